@@ -16,8 +16,8 @@
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
 #include "ScreenModels/ProgramModel.h"
-#include "Screens/Keyboard/Converters/CKP4NameAndAbbreviationConverter.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/Converters/CKP4NameAndAbbreviationConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 
 namespace AppStartup {
 

@@ -35,16 +35,18 @@ void BaseListScreen::BuildList(const ListFrame& frame, const std::function<void(
   if (frame.listLayout) grid.Init(listLayout, GetWidth(), GetHeight());
   const StylesGen::ILayout& shape = frame.listLayout ? listLayout : layout;
   builder->PushColumnWidth(frame.selectedRowWidth);
-  builder->PushRowHeight(shape.GetButtonHeight());
+  if (frame.buttonRowHeight) builder->PushRowHeight(shape.GetButtonHeight());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
   builder->PushColumnWidth(frame.buttonWidth);
   if (addButtons) addButtons();
   if (frame.smallGap) grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushColumnWidth(shape.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
+  list_ = frame.headedPanel ? builder->AddPanel(10, true, nullptr)
+                            : builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(selectedRow);
+  if (frame.rowIndex) list_->AttachRowIndex(frame.rowIndex);
   list_->AddRowObserver(selection_.get());
   grid.Arrange();
 }

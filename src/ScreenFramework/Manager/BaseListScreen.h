@@ -35,6 +35,12 @@ class BaseListScreen : public CKP4BaseScreen {
     float buttonWidth = 0;
     // A small gap between the button row and the list.
     bool smallGap = true;
+    // The first row as high as the layout's buttons; false keeps the height the builder has.
+    bool buttonRowHeight = true;
+    // The list with its header row in the panel's plain look instead of the theme's headerless one.
+    bool headedPanel = false;
+    // Where the panel also writes its current row (null: nowhere).
+    int* rowIndex = nullptr;
   };
 
   explicit BaseListScreen(const ScreenCreateArgs& args);

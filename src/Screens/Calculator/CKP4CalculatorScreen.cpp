@@ -5,7 +5,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
-#include "Screens/Keyboard/layouts/KeyLayoutTable.h"
+#include "KeyboardCore/layouts/KeyLayoutTable.h"
 
 namespace KP4Calculator {
 namespace {

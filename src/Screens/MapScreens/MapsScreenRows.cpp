@@ -13,8 +13,8 @@
 #include "MapAccess/MapObject.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Keyboard/Converters/CKP4NameAndAbbreviationConverter.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/Converters/CKP4NameAndAbbreviationConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Utils/Logging/Log.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Screens/Keyboard/Validations/CKP4ITextValidation.h"
+#include "KeyboardCore/Validations/CKP4ITextValidation.h"
 
 namespace NetworkScreens {
 

@@ -7,7 +7,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Keyboard/Validations/CKP4Validations.h"
+#include "KeyboardCore/Validations/CKP4Validations.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 void SettingsFilesScreen::OnRowSelected(int row) {

@@ -4,10 +4,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
-#include "Controls/Tables/ModelItems.h"
-#include "Controls/Tables/RowObservers.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GuiKit/Values/CGUITableModel.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -26,47 +23,20 @@ Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScree
 
 }  // namespace
 
-class SpectrumFilesScreen::RowObserver : public RowSelectionObserver {
- public:
-  explicit RowObserver(SpectrumFilesScreen& screen) : screen_(screen) {}
-  using RowSelectionObserver::OnNotification;
-  void OnNotification(const CGUIValue& value) override { screen_.ChooseRow(value.ToInt()); }
-
- private:
-  SpectrumFilesScreen& screen_;
-};
-
-SpectrumFilesScreen::SpectrumFilesScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()), observer_(std::make_unique<RowObserver>(*this)) {
-  GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->PushRowHeight(layout.GetButtonHeight());
-  CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
-  select_ = builder->AddCommandButton(Caption(L"Select"),
-                                      CGUICommandPtr(new Commands::CommandWithHandler([this] { SelectChosenTest(); })));
-  builder->AddCommandButton(Caption(L"Rename"), CGUICommandPtr());
-  const CGUICommandPtr remove(new Commands::CommandWithHandler([this] { DeleteChosenTest(); }));
-  delete_ = builder->AddCommandButton(
-      Caption(L"Delete"), Commands::MakeQuestionCommand(remove, Caption(L"Delete Confirmation").Text,
-                                                        Caption(L"Do you really want to delete?").Text,
-                                                        Caption(L"Do Not Delete").Text, Caption(L"Delete").Text, true));
-  grid.NextRow();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(10, true, nullptr);
-  list_->SetNavigator(GetPanelNavigator());
-  list_->AttachSelectedRowView(selectedRow);
-  grid.Arrange();
-  list_->AddRowObserver(observer_.get());
+SpectrumFilesScreen::SpectrumFilesScreen(const ScreenCreateArgs& args) : BaseListScreen(args) {
+  BuildList({false, layout.GetButtonWidthHalf(), layout.GetButtonWidthOneSixth(), false, true, true}, [this] {
+    select_ = builder->AddCommandButton(
+        Caption(L"Select"), CGUICommandPtr(new Commands::CommandWithHandler([this] { SelectChosenTest(); })));
+    builder->AddCommandButton(Caption(L"Rename"), CGUICommandPtr());
+    const CGUICommandPtr remove(new Commands::CommandWithHandler([this] { DeleteChosenTest(); }));
+    delete_ = builder->AddCommandButton(
+        Caption(L"Delete"), Commands::MakeQuestionCommand(remove, Caption(L"Delete Confirmation").Text,
+                                                          Caption(L"Do you really want to delete?").Text,
+                                                          Caption(L"Do Not Delete").Text, Caption(L"Delete").Text,
+                                                          true));
+  });
   bottomLine = BottomLineRecords::MakeBackApply();
   EnableChoiceButtons();
-}
-
-SpectrumFilesScreen::~SpectrumFilesScreen() {
-  if (list_) {
-    list_->RemoveRowObserver(observer_.get());
-    list_->SetModel(nullptr);
-  }
 }
 
 void SpectrumFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
@@ -75,12 +45,11 @@ void SpectrumFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 }
 
 void SpectrumFilesScreen::FillSpectrumFileList() {
-  list_->SetModel(nullptr);
-  rows_ = std::make_unique<CGUITableModel>();
+  // Emptied first, so that a fresh list starts on its first row, also after a delete further down.
+  GetList()->SetModel(nullptr);
   names_.clear();
   ids_.clear();
   hasChosen_ = false;
-  rows_->AddColumn(Caption(L"Names").Text);
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
   filter.ObjectType = 16;
   filter.CurrentMapOnly = true;
@@ -89,13 +58,13 @@ void SpectrumFilesScreen::FillSpectrumFileList() {
   const auto factory = MapAccess::GetMapCommandFactory();
   if (factory && MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &tests)) && tests) {
     for (const auto& test : *tests) {
-      const int row = rows_->AddRow();
-      rows_->SetItem(row, 0, new CKP4ModelItemText(eC_String(test.Name.Value)));
       names_.push_back(test.Name.Value);
       ids_.push_back(_MapAnticorruptionLayer_::ToGuid(test.ID.Value));
     }
   }
-  list_->SetModel(rows_.get());
+  // The ids are the new ones before the panel takes the rows: its report of the current row
+  // chooses among them.
+  SetRows(TextRows(Caption(L"Names").Text, names_));
   EnableChoiceButtons();
 }
 

@@ -5,21 +5,17 @@
 // disabled until a row is chosen. No screen opens it: it is reached by id (remote control, the
 // gallery, tests).
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseListScreen.h"
 #include "Utils/Text/GuidConversion.h"
 
-class CGUITableModel;
 class CKP4ButtonControl;
-class CKP4PanelControl;
 
-class SpectrumFilesScreen : public CKP4BaseScreen {
+class SpectrumFilesScreen : public BaseListScreen {
  public:
   explicit SpectrumFilesScreen(const ScreenCreateArgs& args);
-  ~SpectrumFilesScreen() override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void FillSpectrumFileList();
@@ -31,23 +27,21 @@ class SpectrumFilesScreen : public CKP4BaseScreen {
   bool HasChosenTest() const { return hasChosen_; }
   CKP4ButtonControl* GetSelectButton() const { return select_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
-  CKP4PanelControl* GetList() const { return list_; }
 
   // The two commands of the buttons, on the chosen test.
   void SelectChosenTest();
   void DeleteChosenTest();
 
+ protected:
+  void OnRowSelected(int row) override { ChooseRow(row); }
+
  private:
-  class RowObserver;
   void EnableChoiceButtons();
 
-  std::unique_ptr<CGUITableModel> rows_;
   std::vector<std::wstring> names_;
   std::vector<GUID> ids_;
-  CKP4PanelControl* list_ = nullptr;
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
   GUID chosen_{};
   bool hasChosen_ = false;
-  std::unique_ptr<RowObserver> observer_;
 };

@@ -37,10 +37,9 @@ std::vector<std::wstring> CKP4SurfaceListModel::ListModelFiles(const std::wstrin
 void CKP4SurfaceListModel::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   SurfaceListScreen::DoInitialize(dto);
   paths_ = ListModelFiles(Util::GetDataDirectory() + L"/Surface");
-  BeginRows(TextWithoutHint(L"Model Name", kContext).Text);
-  for (const std::wstring& path : paths_)
-    AddRow(eC_String(std::filesystem::path(path).filename().wstring()));
-  EndRows();
+  std::vector<std::wstring> names;
+  for (const std::wstring& path : paths_) names.push_back(std::filesystem::path(path).filename().wstring());
+  SetRows(TextRows(TextWithoutHint(L"Model Name", kContext).Text, names));
 }
 
 [[maybe_unused]] const bool registered = RegisterSurfaceScreen<CKP4SurfaceListModel>(kModelsScreenId, L"3D Models");

@@ -1,5 +1,7 @@
 // Screen 400 "Trajectories": the trajectories of the current map, read behind a wait message;
 // "Get trajectory" turns the selected one's records into one object of the model.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -10,9 +12,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
-#include "Controls/Window/CKP4Window.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SurfaceScreens/SurfaceListScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Commands/SurfaceCommands/PointCommands.h"
@@ -36,21 +36,14 @@ class CKP4SurfaceTrajectoriesList : public SurfaceListScreen {
   }
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override {
-    saved_ = dto;
     const eC_String message = TextWithoutHint(L"Reading database...", kContext).Text;
-    StartWaitOperation([this] { Fill(); }, [message] { ShowWaitMessage(message); }, 0, {});
-  }
-
-  bool DoDraw() override {
-    const bool drawn = SurfaceListScreen::DoDraw();
-    DrawWaitState();
-    return drawn;
+    ReadBehindWait(std::move(dto), [message] { return message; }, [this] { Fill(); }, false);
   }
 
  private:
   void Fill() {
     ids_.clear();
-    BeginRows(TextWithoutHint(L"Trajectory Name", kContext).Text);
+    std::vector<std::wstring> names;
     _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
     criteria.ObjectType = _DB_Specs_::e_Trajectory;
     criteria.CurrentMapOnly = true;
@@ -62,16 +55,12 @@ class CKP4SurfaceTrajectoriesList : public SurfaceListScreen {
         shapes) {
       for (const ShapeObject& shape : *shapes) {
         ids_.push_back(shape.ID.Value);
-        AddRow(eC_String(shape.Name.Value));
+        names.push_back(shape.Name.Value);
       }
     }
-    EndRows();
-    if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
-    SurfaceListScreen::DoInitialize(saved_);
-    saved_.reset();
+    SetRows(TextRows(TextWithoutHint(L"Trajectory Name", kContext).Text, names));
   }
 
-  CKP4BaseScreenDtoPtr saved_;
   std::vector<boost::uuids::uuid> ids_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "Screens/SurveyScreens/BaseOffsetSurveyScreen.h"
-#include "Screens/SurveyScreens/OffsetSurveyModels.h"
+#include "ScreenModels/Action/OffsetSurveyModels.h"
 
 class OffsetIntersectionSurveyScreen
     : public BaseScreenWithModel<SCREEN_MODEL::OffsetIntersectionSurveyModel, BaseOffsetSurveyScreen> {

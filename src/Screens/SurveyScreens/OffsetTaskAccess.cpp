@@ -20,4 +20,9 @@ bool StoreOffsetResult() {
   return true;
 }
 
+void PushIntersectionSide(const SCREEN_MODEL::OffsetIntersectionSurveyModel& model) {
+  if (auto task = GetCurrentOffsetTaskOf<SURVEY::CoGoOffsetIntersectionTask>())
+    task->SetSide(model.side.GetValue() == L"Left" ? 1 : 0);
+}
+
 }  // namespace SurveyScreens

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenModels/Action/OffsetSurveyModels.h"
 #include "ScreenModels/Action/OffsetSurveyTitle.h"
 #include "Survey/OffsetActions.h"
 
@@ -25,5 +26,7 @@ inline std::wstring GetSurveyTitleText() { return SCREEN_MODEL::GetOffsetTaskTit
 // Finishes the current action so that it stores the computed point, then proposes the next
 // point name. False without a result (nothing is stored then).
 bool StoreOffsetResult();
+// The side of the model into the running intersection task (1 for "Left", else 0).
+void PushIntersectionSide(const SCREEN_MODEL::OffsetIntersectionSurveyModel& model);
 
 }  // namespace SurveyScreens

@@ -16,8 +16,8 @@
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 
 namespace SystemToolsScreens {
 

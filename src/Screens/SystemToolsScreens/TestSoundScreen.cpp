@@ -1,11 +1,9 @@
 #include "Screens/SystemToolsScreens/TestSoundScreen.h"
 
+#include <vector>
+
 #include "Commands/CommandWithHandler.h"
-#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
-#include "Controls/Tables/ModelItems.h"
-#include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
@@ -17,7 +15,6 @@ namespace SystemToolsScreens {
 namespace {
 
 constexpr const wchar_t* kContext = L"Test Sounds";
-constexpr int kVisibleRows = 10;
 
 [[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<TestSound>(
     TestSound::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
@@ -28,50 +25,27 @@ std::wstring TestSound::SoundPath(const wchar_t* name) {
   return Util::GetProgramDirectory() + L"/Sounds/" + name;
 }
 
-TestSound::TestSound(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), tableModel_(std::make_unique<CGUITableModel>()) {
-  const StylesGen::ILayout list = controlTemplates.GetLayout_List();
-  GridLayout& grid = builder->GetGrid();
-  grid.Init(list, GetWidth(), GetHeight());
-  builder->PushColumnWidth(list.GetButtonWidthHalf());
-  CKP4TableRow* selected = builder->AddSelectedRowTable();
-  builder->PopColumnWidth();
-  builder->PushColumnWidth(list.GetButtonWidthOneEighth());
+TestSound::TestSound(const ScreenCreateArgs& args) : BaseListScreen(args) {
+  const StylesGen::ILayout list = ListLayout();
   const StylesGen::StyleGroup* button = &controlTemplates.GetTableButton().Storage();
-  builder->AddCommandButton(SettingsScreens::Text(L"Play", kContext),
-                            CGUICommandPtr(new Commands::CommandWithHandler([this] { Play(); })), button);
-  builder->AddCommandButton(SettingsScreens::Text(L"Stop", kContext),
-                            CGUICommandPtr(new Commands::CommandWithHandler([this] { Stop(); })), button);
-  builder->PopColumnWidth();
-  grid.SetRowGapSmall();
-  grid.NextRow();
-  builder->PushColumnWidth(list.GetButtonWidthWhole());
-  panel_ = builder->AddPanel(kVisibleRows, true, nullptr);
-  builder->PopColumnWidth();
-  if (panel_) {
-    panel_->SetNavigator(GetPanelNavigator());
-    if (selected) panel_->AttachSelectedRowView(selected);
-    panel_->AttachRowIndex(&selectedRow_);
-  }
-  grid.Arrange();
+  BuildList({true, list.GetButtonWidthHalf(), list.GetButtonWidthOneEighth(), true, false, true, &selectedRow_}, [&] {
+    builder->AddCommandButton(SettingsScreens::Text(L"Play", kContext),
+                              CGUICommandPtr(new Commands::CommandWithHandler([this] { Play(); })), button);
+    builder->AddCommandButton(SettingsScreens::Text(L"Stop", kContext),
+                              CGUICommandPtr(new Commands::CommandWithHandler([this] { Stop(); })), button);
+  });
 }
 
-TestSound::~TestSound() {
-  GetSystemFacts().stopSound();
-  if (panel_) panel_->SetModel(nullptr);
-}
+TestSound::~TestSound() { GetSystemFacts().stopSound(); }
 
 void TestSound::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   // The list is three fixed names: it is there before the base restores the focus.
-  if (tableModel_->GetNumberOfColumns() == 0) {
-    tableModel_->AddColumn(SettingsScreens::Text(L"Audio files names", kContext).Text);
-    // The rows name the files: the whole path does not fit a row and would hide the names.
-    for (const wchar_t* name : kFiles) {
-      const int row = tableModel_->AddRow();
-      tableModel_->SetItem(row, 0, new CKP4ModelItemText(eC_String(name)));
-    }
-  }
-  if (panel_) panel_->SetModel(tableModel_.get());
+  // The rows name the files: the whole path does not fit a row and would hide the names.
+  if (GetRows().GetNumberOfColumns() == 0)
+    SetRows(TextRows(SettingsScreens::Text(L"Audio files names", kContext).Text,
+                     std::vector<std::wstring>(kFiles.begin(), kFiles.end())));
+  else
+    GetList()->SetModel(&MutableRows());
   CKP4BaseScreen::DoInitialize(dto);
 }
 
@@ -81,9 +55,7 @@ void TestSound::OnDeactivate() {
   CKP4BaseScreen::OnDeactivate();
 }
 
-void TestSound::Choose(int row) {
-  if (panel_) panel_->SelectRow(row);
-}
+void TestSound::Choose(int row) { GetList()->SelectRow(row); }
 
 std::wstring TestSound::GetSelectedPath() const {
   if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(kFiles.size())) return std::wstring();

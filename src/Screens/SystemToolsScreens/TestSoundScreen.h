@@ -3,18 +3,13 @@
 // speaker; "Play" plays the chosen one, "Stop" and leaving the screen stop it.
 
 #include <array>
-#include <memory>
 #include <string>
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
-
-class CGUITableModel;
-class CKP4ButtonControl;
-class CKP4PanelControl;
+#include "ScreenFramework/Manager/BaseListScreen.h"
 
 namespace SystemToolsScreens {
 
-class TestSound : public CKP4BaseScreen {
+class TestSound : public BaseListScreen {
  public:
   static constexpr int kScreenId = 242;
   static constexpr std::array<const wchar_t*, 3> kFiles = {L"test_music_1.wav", L"test_music_2.wav",
@@ -32,13 +27,10 @@ class TestSound : public CKP4BaseScreen {
   void Choose(int row);
   // The chosen file's path; empty before a row is chosen.
   std::wstring GetSelectedPath() const;
-  CGUITableModel* GetTableModel() const { return tableModel_.get(); }
   // The program folder joined with "Sounds" and the name, with "/".
   static std::wstring SoundPath(const wchar_t* name);
 
  private:
-  std::unique_ptr<CGUITableModel> tableModel_;
-  CKP4PanelControl* panel_ = nullptr;
   int selectedRow_ = -1;
 };
 

@@ -1,7 +1,7 @@
 #include "KeyboardGroup.h"
 
 #include "Quillet/Quillet.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Interfaces/ISettingViewModel.h"
 #include "Settings/Model/SettingsAccess.h"

@@ -20,7 +20,7 @@
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
 #include "ScreenModels/ProgramModel.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 
 namespace {
 

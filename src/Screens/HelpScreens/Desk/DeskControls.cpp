@@ -10,8 +10,8 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 
 namespace HelpScreens {
 

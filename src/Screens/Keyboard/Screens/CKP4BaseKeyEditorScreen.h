@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/Keyboard/Keys/CKP4KeySet.h"
+#include "KeyboardCore/Keys/CKP4KeySet.h"
 
 class CKP4BaseKeyEditorScreen : public CKP4BaseScreen {
  public:

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "AutoTests/Commands/KeyboardCommands.h"
-#include "Screens/Keyboard/Editors/CKP4ITextEditor.h"
+#include "KeyboardCore/Editors/CKP4ITextEditor.h"
 #include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 
 namespace KP4Keyboard {
 

@@ -11,7 +11,7 @@
 #include "GuiKit/Commands/CGUICommand.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "Screens/Keyboard/Keys/CKP4KeySet.h"
+#include "KeyboardCore/Keys/CKP4KeySet.h"
 #include "StyleAccessors.h"
 
 class CKP4BaseKeyEditorScreen;

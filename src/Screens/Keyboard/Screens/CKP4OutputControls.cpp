@@ -4,7 +4,7 @@
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/Keyboard/Text/OutputLayout.h"
+#include "KeyboardCore/Text/OutputLayout.h"
 
 namespace KP4Keyboard {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "Screens/Keyboard/Text/CKP4TextBuffer.h"
+#include "KeyboardCore/Text/CKP4TextBuffer.h"
 #include "StyleAccessors.h"
 
 namespace KP4Keyboard {

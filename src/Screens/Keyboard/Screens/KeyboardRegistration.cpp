@@ -5,14 +5,22 @@
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
+#include "Screens/Keyboard/Screens/KeyboardScreens.h"
 
 namespace {
 
 using KP4Keyboard::CKP4KeyBoardScreen1;
 
 const bool registered = RegisterScreen(CKP4KeyBoardScreen1::kScreenId, L"Keyboard", &CreateScreen<CKP4KeyBoardScreen1>, 7, 0);
+
+// Before any request: the state's Back and its refusals go through the screens from the start.
+const bool screensInstalled = [] {
+  static KP4Keyboard::KeyboardScreens screens;
+  KP4Keyboard::SetKeyboardScreens(&screens);
+  return true;
+}();
 
 // A value button whose setting the keyboard can edit fills the request; the button's follow-up
 // runs after the stored value, before the keyboard goes back.

@@ -3,7 +3,7 @@
 // colour, and the cursor block and bar (filled rectangles of the cursor images' sizes).
 
 #include "GuiKit/Core/eC_String.h"
-#include "Screens/Keyboard/Text/OutputLayout.h"
+#include "KeyboardCore/Text/OutputLayout.h"
 
 namespace KP4Keyboard {
 

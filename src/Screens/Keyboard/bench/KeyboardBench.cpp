@@ -8,7 +8,7 @@
 
 #include "GuiKit/Loop/CGUI.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 
 namespace {

@@ -7,8 +7,10 @@
 #include "Core/Modules/ScheduleAndAlarmModelsMaker.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
-#include "Screens/OnTimeScreens/Models/CAlarmsScreenModel.h"
-#include "Screens/OnTimeScreens/Models/CScheduleScreenModel.h"
+#include "ScreenModels/OnTime/AlarmReminders.h"
+#include "ScreenModels/OnTime/CAlarmsScreenModel.h"
+#include "ScreenModels/OnTime/CScheduleScreenModel.h"
+#include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"
 #include "Utils/Logging/Log.h"
 
 namespace OnTimeModule {
@@ -108,6 +110,8 @@ OnTimeServices& Services() {
 
 [[maybe_unused]] const bool factoryInstalled = [] {
   SetScheduleAndAlarmModelsMaker(&CreateProgramScheduleAndAlarmModels);
+  // Before the models exist: a due alarm opens this module's reminder box.
+  SCREEN_MODEL::SetAlarmReminderMaker(&CKP4AlarmsMessageImplementer::MakeReminderCommand);
   return true;
 }();
 

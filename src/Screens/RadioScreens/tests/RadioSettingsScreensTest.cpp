@@ -8,7 +8,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "Screens/Keyboard/State/KeyboardEditorState.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Screens/RadioScreens/CKP4UHFScreen.h"

@@ -32,9 +32,9 @@ TEST_F(TestSoundTest, PlayStopAndLeavingStops) {
   Open(TestSound::kScreenId);
   ASSERT_NE(Screen(), nullptr);
   const std::wstring sounds = Util::GetProgramDirectory() + L"/Sounds/";
-  ASSERT_EQ(Screen()->GetTableModel()->GetNumberOfRows(), 3);
+  ASSERT_EQ(Screen()->GetRows().GetNumberOfRows(), 3);
   for (int row = 0; row < 3; ++row) {
-    auto* item = dynamic_cast<CKP4ModelItemText*>(Screen()->GetTableModel()->GetItem(row, 0));
+    auto* item = dynamic_cast<CKP4ModelItemText*>(Screen()->GetRows().GetItem(row, 0));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetText().ToWide(), TestSound::kFiles[static_cast<std::size_t>(row)]);
   }

@@ -12,7 +12,7 @@
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/tests/render/RenderTestSupport.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
-#include "Screens/Keyboard/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 #include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
 #include "Screens/Keyboard/Screens/CKP4OutputControls.h"

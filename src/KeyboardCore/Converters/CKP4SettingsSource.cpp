@@ -1,0 +1,14 @@
+#include "Core/Settings/DisplayText.h"
+#include "KeyboardCore/Converters/CKP4IDataSource.h"
+
+namespace KP4Keyboard {
+
+std::wstring CKP4SettingsSource::Read() const {
+  return setting_ ? Settings::GetDisplayValueText(setting_) : std::wstring();
+}
+
+void CKP4SettingsSource::Write(const std::wstring& text) {
+  if (setting_) Settings::SetValueFromDisplayText(setting_, text);
+}
+
+}  // namespace KP4Keyboard

@@ -1,0 +1,65 @@
+#include "KeyboardCore/Keys/CKP4KeySet.h"
+
+namespace KP4Keyboard {
+
+CKP4LabelKeyDescription::CKP4LabelKeyDescription(std::wstring label, std::wstring keyId, KeyColour colour, float width,
+                                                 float height, float spaceAfter, float spaceBefore)
+    : CKP4SimpleKeyDescription(std::move(keyId), colour, width, height, spaceAfter, spaceBefore),
+      label(std::move(label)) {
+  kind = kLabelKey;
+}
+
+CKP4LabelKeyDescription* CKP4LabelKeyDescription::FromId(std::wstring keyId, KeyColour colour, float width,
+                                                         float height, float spaceAfter, float spaceBefore) {
+  std::wstring label = AutomaticLabel(keyId);
+  return new CKP4LabelKeyDescription(std::move(label), std::move(keyId), colour, width, height, spaceAfter,
+                                     spaceBefore);
+}
+
+CKP4ImageKeyDescription::CKP4ImageKeyDescription(int image, std::wstring keyId, KeyColour colour, float width,
+                                                 float height, float spaceAfter, float spaceBefore)
+    : CKP4SimpleKeyDescription(std::move(keyId), colour, width, height, spaceAfter, spaceBefore), imageId(image),
+      selectedImageId(image) {
+  kind = kImageKey;
+}
+
+CKP4ImageKeyDescription* CKP4ImageKeyDescription::FromId(std::wstring keyId, KeyColour colour, float width,
+                                                         float height, float spaceAfter, float spaceBefore) {
+  const int image = AutomaticImage(keyId);
+  return new CKP4ImageKeyDescription(image, std::move(keyId), colour, width, height, spaceAfter, spaceBefore);
+}
+
+std::wstring AutomaticLabel(const std::wstring& keyId) {
+  static const std::pair<const wchar_t*, const wchar_t*> kLabels[] = {
+      {L"clear", L"Clr"}, {L"esc", L"Esc"},           {L"space", L"Space"}, {L"done", L"Done"},
+      {L"switchToSymbols", L"# + ="}, {L"switchToNumpad", L"123"}, {L"insert", L"Ins"},
+  };
+  for (const auto& [id, label] : kLabels)
+    if (keyId == id) return label;
+  return keyId;
+}
+
+int AutomaticImage(const std::wstring& keyId) {
+  static const std::pair<const wchar_t*, int> kImages[] = {
+      {L"left", 401}, {L"right", 402}, {L"delete", 404}, {L"changeLanguage", 407}};
+  for (const auto& [id, image] : kImages)
+    if (keyId == id) return image;
+  return 0;
+}
+
+const CKP4SimpleKeyDescription* CKP4KeySet::Find(const std::wstring& keyId) const {
+  for (const Row& row : rows)
+    for (const auto& key : row)
+      if (key && key->keyId == keyId) return key.get();
+  return nullptr;
+}
+
+std::size_t CKP4KeySet::KeyCount() const {
+  std::size_t count = 0;
+  for (const Row& row : rows) count += row.size();
+  return count;
+}
+
+void ResetKeySet(KeySetPtr& keySet) { keySet = KeySetPtr(new CKP4KeySet()); }
+
+}  // namespace KP4Keyboard

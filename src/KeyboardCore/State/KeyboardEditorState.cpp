@@ -1,0 +1,166 @@
+#include "KeyboardCore/State/KeyboardEditorState.h"
+
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "KeyboardCore/Converters/KeyboardTextStyle.h"
+#include "KeyboardCore/State/IKeyboardScreens.h"
+#include "Localization/Translate.h"
+
+#include "Utils/Logging/Log.h"
+
+using KP4Keyboard::CKP4TextBuffer;
+
+namespace {
+
+std::function<void(const std::wstring&)>& MessagePresenter() {
+  static std::function<void(const std::wstring&)> presenter;
+  return presenter;
+}
+
+std::function<void(const CGUICommandPtr&)>& CommandPoster() {
+  static std::function<void(const CGUICommandPtr&)> poster;
+  return poster;
+}
+
+void ShowMessage(const std::wstring& text) {
+  if (MessagePresenter()) return MessagePresenter()(text);
+  if (KP4Keyboard::IKeyboardScreens* screens = KP4Keyboard::GetKeyboardScreens()) return screens->ShowMessage(text);
+  Util::Log(L"Keyboard: " + text, true, Util::LogUserClickActivity);
+}
+
+void Post(const CGUICommandPtr& command) {
+  if (!command) return;
+  if (CommandPoster()) return CommandPoster()(command);
+  CGUICommandHandler::Instance().AddCommand(command);
+}
+
+CGUICommandPtr Back() {
+  KP4Keyboard::IKeyboardScreens* screens = KP4Keyboard::GetKeyboardScreens();
+  return screens ? screens->MakeBackCommand() : CGUICommandPtr();
+}
+
+}  // namespace
+
+KeyboardEditorArgs::KeyboardEditorArgs()
+    : caption(Localization::Translate(eC_String(L"Keyboard"), eC_String(L"Keyboard")).Text.ToWide()) {}
+
+void KeyboardEditorState::SetPresenters(std::function<void(const std::wstring&)> showMessage,
+                                        std::function<void(const CGUICommandPtr&)> post) {
+  MessagePresenter() = std::move(showMessage);
+  CommandPoster() = std::move(post);
+}
+
+void KeyboardEditorState::Reset() {
+  format.clear();
+  caption = L"Keyboard";
+  layoutId = KP4Keyboard::kEmptyLayout;
+  multiLine = 0;
+  insertMode = 0;
+  secret = false;
+  converter = std::make_shared<KP4Keyboard::CKP4IdleConverter>();
+  validation = std::make_shared<KP4Keyboard::CKP4WithoutValidation>();
+  ++token_;
+}
+
+void KeyboardEditorState::ResetBuffer() {
+  textBuffer.Reset(KP4Keyboard::DefaultColumnWidth());
+  textBuffer.format = format;
+}
+
+void KeyboardEditorState::Remember() {
+  filledTexts_.clear();
+  for (const auto& fragment : textBuffer.GetFragments()) filledTexts_.push_back(fragment.text);
+}
+
+bool KeyboardEditorState::Unchanged() const {
+  if (filledTexts_.size() != textBuffer.Count()) return false;
+  for (std::size_t i = 0; i < filledTexts_.size(); ++i)
+    if (filledTexts_[i] != textBuffer.At(i).text) return false;
+  return true;
+}
+
+KP4Keyboard::CKP4TextBuffer& KeyboardEditorState::ReloadText() {
+  ResetBuffer();
+  if (converter) converter->Fill(textBuffer);
+  Remember();
+  return textBuffer;
+}
+
+KP4Keyboard::CKP4TextBuffer& KeyboardEditorState::SetValueText(const std::wstring& text) {
+  if (converter) converter->SetValueText(text);
+  return ReloadText();
+}
+
+std::wstring KeyboardEditorState::GetValueText() { return converter ? converter->GetValueText() : std::wstring(); }
+
+std::wstring KeyboardEditorState::GetShownValueText() {
+  const std::wstring text = GetValueText();
+  return secret ? std::wstring(text.size(), L'*') : text;
+}
+
+bool KeyboardEditorState::LoadText(const std::wstring& text) {
+  ResetBuffer();
+  // What the user would have typed: nothing is "unchanged" about a text from outside.
+  filledTexts_.clear();
+  bool ok = converter && converter->FillFromText(textBuffer, text);
+  if (validation) {
+    // The final check judges the text as it came, before the live check may correct it (an IP
+    // octet above 255 is clamped while typing; from outside it is refused).
+    CKP4TextBuffer asGiven = textBuffer;
+    validation->FinalCheck(asGiven);
+    validation->LiveCheck(textBuffer);
+    ok = ok && asGiven.valid && textBuffer.valid;
+    if (!asGiven.valid) textBuffer.message = asGiven.message;
+  }
+  textBuffer.valid = ok;
+  return ok;
+}
+
+KeyboardEditorState::AcceptResult KeyboardEditorState::Accept(std::uint64_t token) {
+  if (token != 0 && token != token_) {
+    Util::Log("Keyboard: accept of a replaced request refused", true, Util::LogUserClickActivity);
+    return AcceptResult::kStale;
+  }
+  const bool wasValid = textBuffer.valid;
+  if (validation) {
+    validation->LiveCheck(textBuffer);
+    if (textBuffer.valid) validation->FinalCheck(textBuffer);
+  }
+  // A text from outside that was no value stays refused whatever the checks say.
+  if (!wasValid && filledTexts_.empty()) textBuffer.valid = false;
+  if (!textBuffer.valid) {
+    ShowMessage(textBuffer.message);
+    return AcceptResult::kInvalid;
+  }
+  if (converter && !Unchanged()) converter->Apply(textBuffer);
+  const std::wstring logged = secret ? std::wstring(L"***") : GetValueText();
+  Util::Log(L"\"" + logged + L"\" typed by user", true, Util::LogUserClickActivity);
+  Post(okCommand);
+  return AcceptResult::kStored;
+}
+
+void KeyboardEditorState::Cancel() { Post(cancelCommand); }
+
+KeyboardEditorState& GetKeyboardEditorState() {
+  static KeyboardEditorState state;
+  return state;
+}
+
+void SetKeyboardEditorArgs(KeyboardEditorArgs args) {
+  KeyboardEditorState& state = GetKeyboardEditorState();
+  state.Reset();
+  state.format = args.format;
+  state.layoutId = args.layoutId;
+  state.caption = args.caption;
+  state.insertMode = unsigned(args.insertMode);
+  state.multiLine = unsigned(args.multiLine);
+  state.secret = args.secret;
+  if (args.converter) state.converter = args.converter;
+  if (args.validation) state.validation = args.validation;
+  state.okCommand = args.okCommand ? args.okCommand : Back();
+  state.cancelCommand = args.cancelCommand ? args.cancelCommand : Back();
+}
+
+CGUICommandPtr MakeKeyboardBackCommand() { return Back(); }
+
+void SetOkCommand(const CGUICommandPtr& command) { GetKeyboardEditorState().SetOkCommand(command); }
+void SetCancelCommand(const CGUICommandPtr& command) { GetKeyboardEditorState().SetCancelCommand(command); }

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "KeyboardCore/Keys/CKP4KeySet.h"
+#include "KeyboardCore/layouts/KeyLayoutTable.h"
+#include "Utils/Text/TextConversion.h"
+
+using namespace KP4Keyboard;
+
+namespace {
+
+std::vector<std::wstring> Ids(const KeySetPtr& set, std::size_t row) {
+  std::vector<std::wstring> ids;
+  for (const auto& key : set->rows.at(row)) ids.push_back(key->keyId);
+  return ids;
+}
+
+float RowWidth(const KeySetPtr& set, std::size_t row) {
+  float width = 0;
+  for (const auto& key : set->rows.at(row)) width += key->width + key->spaceBefore + key->spaceAfter;
+  return width;
+}
+
+const CKP4KeySwitch& SwitchOf(const KeySetPtr& set, const wchar_t* id) {
+  const CKP4SimpleKeyDescription* key = set->Find(id);
+  if (!key) throw std::runtime_error("no key " + Util::WideToUtf8(id));
+  return key->keySwitch;
+}
+
+bool IsPage(const KeySetPtr& set) { return set->Find(L"Deutsch") != nullptr; }
+
+}  // namespace
+
+TEST(KeyLayoutsTest, EveryLayoutOfTheTableHasFourRowsOfKnownKeys) {
+  const LayoutTable& table = GetLayoutTable();
+  EXPECT_EQ(table.size(), 29u);  // 2 to 8, the language page, the calculator, 9 to 13 in four languages
+  for (const auto& [id, entry] : table) {
+    const KeySetPtr set = BuildFromTable(id.first, id.second);
+    ASSERT_TRUE(set) << id.first << "/" << id.second;
+    EXPECT_EQ(set->rows.size(), 4u) << id.first << "/" << id.second;
+    for (const auto& row : set->rows)
+      for (const auto& key : row) {
+        if (key->kind == kImageKey) {
+          EXPECT_GT(static_cast<const CKP4ImageKeyDescription&>(*key).imageId, 0);
+        }
+        EXPECT_LE(key->keySwitch.targetLayout, 14);
+      }
+  }
+}
+
+TEST(KeyLayoutsTest, TheTableRefusesWhatItCannotRead) {
+  for (const wchar_t* bad : {L"0\t\"a\"", L"layout 2 0\n0\t\"a\" (wide 2)", L"layout 2 0\n0\t\"a", L"layout 2 0\n5\t\"a\"",
+                             L"layout 2 0\nlayout 2 0"})
+    EXPECT_THROW(ParseLayoutTable(bad), std::runtime_error) << Util::WideToUtf8(bad);
+  const LayoutTable table = ParseLayoutTable(
+      L"layout 3 0\n0\t\"\\\"\" (label \"a, b\", colour 1,2,3,4, width 0.5, switch to 4 selecting \"q\", language 2)");
+  const KeyEntry& key = table.at({3, 0}).rows[0].at(0);
+  EXPECT_EQ(key.keyId, L"\"");
+  EXPECT_EQ(key.label, L"a, b");
+  EXPECT_EQ(key.colour, (KeyColour{1, 2, 3, 4}));
+  EXPECT_FLOAT_EQ(key.width, 0.5f);
+  EXPECT_EQ(key.keySwitch, (CKP4KeySwitch{4, L"q", 2}));
+}
+
+TEST(KeyLayoutsTest, SelectionByIdAndLanguage) {
+  EXPECT_EQ(CreateKeySetFor(99, 0, L"en-US")->rows.size(), 0u);
+  EXPECT_EQ(CreateKeySetFor(kLayoutKeepCurrent, 0, L"en-US")->rows.size(), 0u);
+  CreateKeySetFor(kLayoutLatinCapitals, 0, L"en-US");
+  const KeySetPtr again = CreateKeySetFor(kLayoutKeepCurrent, 0, L"en-US");
+  EXPECT_EQ(SwitchOf(again, L"shift").targetLayout, kLayoutLatinLower);
+  EXPECT_EQ(GetLastLayoutId(), kLayoutLatinCapitals);
+
+  EXPECT_TRUE(CreateKeySetFor(kLayoutNationalLower, 0, L"de-DE")->Find(L"\u00fc"));
+  EXPECT_TRUE(CreateKeySetFor(kLayoutNationalLower, kRussian, L"de-DE")->Find(L"\u00fc"));
+  EXPECT_TRUE(CreateKeySetFor(kLayoutNationalLower, kGerman, L"en-US")->Find(L"\u00fc"));
+  EXPECT_TRUE(IsPage(CreateKeySetFor(kLayoutNationalLower, 0, L"en-US")));
+  EXPECT_TRUE(IsPage(CreateKeySetFor(kLayoutNationalSymbols, 7, L"")));
+
+  // The language page asks for the national id built last, in the language of the key.
+  CreateKeySetFor(kLayoutNationalOneShot, 0, L"en-US");
+  const CKP4KeySwitch czech = SwitchOf(CreateLanguagePageKeySet(), L"\u010cesky");
+  EXPECT_EQ(czech, (CKP4KeySwitch{kLayoutKeepCurrent, L"changeLanguage", kCzech}));
+  EXPECT_TRUE(CreateKeySetFor(czech.targetLayout, czech.language, L"en-US")->Find(L"\u00da"));
+}
+
+TEST(KeyLayoutsTest, DigitPadsAndLatinLetters) {
+  const KeySetPtr digits = CreateKeySetFor(kLayoutDigits, 0, L"");
+  EXPECT_EQ(Ids(digits, 0), (std::vector<std::wstring>{L"7", L"8", L"9"}));
+  ASSERT_EQ(digits->rows[3].size(), 7u);
+  EXPECT_FLOAT_EQ(digits->rows[3][0]->spaceAfter, 1.5f);
+  EXPECT_FLOAT_EQ(digits->rows[3][5]->spaceAfter, 1.5f);
+  EXPECT_EQ(digits->rows[3][0]->colour, kBlackKey);
+  EXPECT_EQ(digits->rows[3][2]->kind, kImageKey);
+
+  const KeySetPtr oneShot = CreateKeySetFor(kLayoutLatinOneShot, 0, L"");
+  EXPECT_EQ(SwitchOf(oneShot, L"Q"), (CKP4KeySwitch{kLayoutLatinLower, L"q", 0}));
+  EXPECT_EQ(SwitchOf(oneShot, L"clear").targetLayout, 0);
+  EXPECT_EQ(SwitchOf(oneShot, L".").targetLayout, 0);
+  const KeySetPtr lower = CreateKeySetFor(kLayoutLatinLower, 0, L"");
+  EXPECT_EQ(SwitchOf(lower, L"."), (CKP4KeySwitch{kLayoutLatinOneShot, L".", 0}));
+  EXPECT_EQ(static_cast<const CKP4ImageKeyDescription*>(lower->Find(L"shift"))->imageId, 409);
+  EXPECT_EQ(static_cast<const CKP4LabelKeyDescription*>(lower->Find(L"switchToNumpad"))->label, L"123");
+}
+
+TEST(KeyLayoutsTest, RowWidthsAddUp) {
+  const KeySetPtr czech = CreateKeySetFor(kLayoutNationalLower, kCzech, L"");
+  EXPECT_EQ(czech->rows[0].size(), 14u);
+  EXPECT_EQ(czech->rows[3].size(), 9u);
+  EXPECT_NEAR(RowWidth(czech, 0), 10.005f, 1e-4);
+  EXPECT_NEAR(RowWidth(czech, 2), 10.0f, 1e-4);
+  for (int page : {kLayoutSymbols, kLayoutMoreSymbols})
+    for (std::size_t row = 0; row < 4; ++row) EXPECT_NEAR(RowWidth(CreateKeySetFor(page, 0, L""), row), 10.0f, 1e-4);
+  const KeySetPtr calculator = CreateCalculatorKeySet();
+  for (std::size_t row = 0; row < 4; ++row) EXPECT_NEAR(RowWidth(calculator, row), 9.5f, 1e-4) << row;
+}
+
+TEST(KeyLayoutsTest, NationalSymbolPagesStayInTheirLanguage) {
+  for (int language : {kRussian, kGerman, kPolish, kCzech}) {
+    SCOPED_TRACE(language);
+    const KeySetPtr symbols = CreateKeySetFor(kLayoutNationalSymbols, language, L"");
+    EXPECT_EQ(Ids(symbols, 0), Ids(CreateKeySetFor(kLayoutSymbols, 0, L""), 0));
+    EXPECT_EQ(SwitchOf(symbols, L"switchToSymbols"), (CKP4KeySwitch{13, L"switchToNumpad", language}));
+    EXPECT_EQ(SwitchOf(symbols, L"switchToLetters"), (CKP4KeySwitch{9, L"switchToNumpad", language}));
+    EXPECT_EQ(SwitchOf(symbols, L"changeLanguage"), (CKP4KeySwitch{7, L"changeLanguage", 0}));
+    const KeySetPtr more = CreateKeySetFor(kLayoutNationalMoreSymbols, language, L"");
+    EXPECT_EQ(SwitchOf(more, L"switchToNumpad"), (CKP4KeySwitch{12, L"switchToSymbols", language}));
+    EXPECT_EQ(SwitchOf(more, L"changeLanguage"), (CKP4KeySwitch{8, L"changeLanguage", 0}));
+    const std::wstring letters =
+        static_cast<const CKP4LabelKeyDescription*>(more->Find(L"switchToLetters"))->label;
+    EXPECT_EQ(letters, language == kRussian ? L"\u0410\u0411\u0412" : L"ABC");
+  }
+}
+
+// The letters beyond ASCII of each national letter set, compared by Unicode name with the list
+// Python's unicodedata made (tests/fixtures/make_national_letters.py).
+TEST(KeyLayoutsTest, NationalLettersAreTheLettersTheirNamesSay) {
+  std::ifstream in(KEYBOARD_FIXTURES "/NationalLetters.tsv");
+  ASSERT_TRUE(in);
+  std::map<std::pair<int, int>, std::map<wchar_t, std::string>> wanted;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string language, layout, name, code;
+    std::getline(fields, language, '\t');
+    std::getline(fields, layout, '\t');
+    std::getline(fields, name, '\t');
+    std::getline(fields, code, '\t');
+    wanted[{std::stoi(layout), std::stoi(language)}][wchar_t(std::stoul(code, nullptr, 16))] = name;
+  }
+  ASSERT_EQ(wanted.size(), 12u);
+  for (const auto& [layout, letters] : wanted) {
+    const KeySetPtr set = CreateKeySetFor(layout.first, layout.second, L"");
+    std::set<wchar_t> found;
+    for (const auto& row : set->rows)
+      for (const auto& key : row)
+        if (key->keyId.size() == 1 && key->keyId[0] > 0x7f && key->keyId[0] != 0x20ac) found.insert(key->keyId[0]);
+    for (const auto& [letter, name] : letters)
+      EXPECT_TRUE(found.count(letter)) << "layout " << layout.first << " language " << layout.second << ": " << name;
+    for (wchar_t letter : found)
+      EXPECT_TRUE(letters.count(letter)) << "layout " << layout.first << " language " << layout.second
+                                         << ": unexpected U+" << std::hex << int(letter);
+  }
+}

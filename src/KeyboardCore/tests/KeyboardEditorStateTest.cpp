@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "Core/tests/CoreTestKit.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/State/IKeyboardScreens.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
+#include "KeyboardCore/Validations/CKP4Validations.h"
+#include "Settings/Views/SettingView.h"
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Text/TextConversion.h"
+
+using namespace KP4Keyboard;
+
+namespace {
+
+class TestCommand : public CGUICommand {
+ public:
+  void Do() override {}
+};
+
+class BackCommand : public TestCommand {};
+
+// The screens as the keyboard's module installs them, remembering what they were asked to show.
+class RecordingScreens : public IKeyboardScreens {
+ public:
+  CGUICommandPtr MakeBackCommand() override { return CGUICommandPtr(new BackCommand()); }
+  void ShowMessage(const std::wstring& text) override { shown.push_back(text); }
+  std::vector<std::wstring> shown;
+};
+
+class KeyboardEditorStateTest : public CoreTest::CoreSettingsTest {
+ protected:
+  void SetUp() override {
+    CoreSettingsTest::SetUp();
+    SetKeyboardScreens(&screens);
+    KeyboardEditorState::SetPresenters([this](const std::wstring& text) { messages.push_back(text); },
+                                       [this](const CGUICommandPtr& command) { posted.push_back(command); });
+    Util::Logger& logger = Util::Logger::Instance();
+    wasEnabled_ = logger.IsCategoryEnabled(Util::LogUserClickActivity);
+    logger.EnableCategory(Util::LogUserClickActivity, true);
+    logger.SetOutput(true, Util::LogOutput::Port);
+    Util::SetDebugOutputSink([this](const std::wstring& text) { log += text; });
+  }
+  void TearDown() override {
+    Util::SetDebugOutputSink(nullptr);
+    Util::Logger::Instance().EnableCategory(Util::LogUserClickActivity, wasEnabled_);
+    KeyboardEditorState::SetPresenters(nullptr, nullptr);
+    SetKeyboardScreens(nullptr);
+    GetKeyboardEditorState().Reset();
+    CoreSettingsTest::TearDown();
+  }
+
+  static Settings::SettingViewPtr View(int kind, const wchar_t* format = L"", const wchar_t* shortName = L"Value") {
+    Settings::SettingViewPtr view(new Settings::SettingView());
+    view->SetKind(kind);
+    view->SetFormat(format);
+    view->SetShortName(shortName);
+    view->SetCaption(L"Caption");
+    return view;
+  }
+  static Settings::SettingObjectPtr Setting(const char* id) { return Settings::GetObjectById(id); }
+  static KeyboardEditorState& State() { return GetKeyboardEditorState(); }
+  // Fills the state for the setting, then types into its value field as the editors would.
+  static bool Prepare(const char* id, int kind, const wchar_t* format = L"") {
+    const bool prepared = SetKeyboardEditorForSetting(Setting(id), View(kind, format));
+    State().ReloadText();
+    return prepared;
+  }
+
+  RecordingScreens screens;
+  std::vector<std::wstring> messages;
+  std::vector<CGUICommandPtr> posted;
+  std::wstring log;
+  bool wasEnabled_ = false;
+};
+
+}  // namespace
+
+TEST_F(KeyboardEditorStateTest, AnUnfilledRequestGivesTheDefaults) {
+  SetKeyboardEditorArgs(KeyboardEditorArgs());
+  const KeyboardEditorState& state = State();
+  EXPECT_EQ(state.format, L"");
+  EXPECT_EQ(state.caption, L"Keyboard");
+  EXPECT_EQ(state.layoutId, 5u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<CKP4IdleConverter>(state.converter));
+  EXPECT_TRUE(std::dynamic_pointer_cast<CKP4WithoutValidation>(state.validation));
+  EXPECT_EQ(state.insertMode, 0u);
+  EXPECT_EQ(state.multiLine, 0u);
+  EXPECT_TRUE(dynamic_cast<BackCommand*>(state.okCommand.get()));
+  EXPECT_TRUE(dynamic_cast<BackCommand*>(state.cancelCommand.get()));
+}
+
+TEST_F(KeyboardEditorStateTest, WithoutPresentersARefusalGoesToTheScreensAndWithoutScreensOnlyToTheLog) {
+  KeyboardEditorState::SetPresenters(nullptr, [this](const CGUICommandPtr& command) { posted.push_back(command); });
+  const char* id = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
+  ASSERT_TRUE(Prepare(id, 512));
+  EXPECT_TRUE(dynamic_cast<BackCommand*>(State().okCommand.get()));
+  ASSERT_FALSE(State().LoadText(L"1.2.300.4"));
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  EXPECT_EQ(screens.shown, std::vector<std::wstring>{State().textBuffer.message});
+
+  SetKeyboardScreens(nullptr);
+  ASSERT_TRUE(Prepare(id, 512));
+  EXPECT_FALSE(State().okCommand) << "no screens, no way back";
+  ASSERT_FALSE(State().LoadText(L"1.2.300.4"));
+  log.clear();
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  EXPECT_EQ(screens.shown.size(), 1u);
+  EXPECT_NE(log.find(L"Keyboard: " + State().textBuffer.message), std::wstring::npos) << Util::WideToUtf8(log);
+  EXPECT_TRUE(posted.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(KeyboardEditorStateTest, TheViewKindChoosesTheEditor) {
+  struct Case {
+    int kind;
+    const wchar_t* format;
+    const wchar_t* wantFormat;
+    unsigned layout, insert, multiLine;
+  };
+  const Case cases[] = {
+      {64, L"", L"VER01:+########0", 3, 0, 0},
+      {4096, L"", L"VER01:########0", 2, 0, 0},
+      {64, L"VER01:##0", L"VER01:##0", 3, 0, 0},
+      {4, L"", L"VER01:+########0.0##", 3, 0, 0},
+      {8192, L"", L"VER01:########0.0##", 2, 0, 0},
+      {2, L"", L"", 5, 1, 0},
+      {256, L"", L"", 5, 1, 1},
+      {512, L"", L"", 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_TRUE(SetKeyboardEditorForSetting(Setting("Stng/Camera/TopCamClbDist"), View(c.kind, c.format)));
+    EXPECT_EQ(State().format, c.wantFormat);
+    EXPECT_EQ(State().layoutId, c.layout);
+    EXPECT_EQ(State().insertMode, c.insert);
+    EXPECT_EQ(State().multiLine, c.multiLine);
+    EXPECT_EQ(State().caption, L"Caption");
+  }
+  EXPECT_FALSE(SetKeyboardEditorForSetting(Setting("Stng/Camera/TopCamClbDist"), View(8)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<CKP4IdleConverter>(State().converter));
+}
+
+TEST_F(KeyboardEditorStateTest, AnglesFollowTheAngleFormat) {
+  using Degrees = CKP4TextConverter<CKP4DegreeConverter, CKP4SettingsSource>;
+  using Real = CKP4TextConverter<CKP4FloatConverter, CKP4SettingsSource>;
+  const char* angle = "Stng/Antenna/CableLength";
+  Settings::SetValueTextById("Stng/Units/Coordinates", L"ANGLE_DMS", Settings::kDeferChange);
+  ASSERT_TRUE(SetKeyboardEditorForSetting(Setting(angle), View(128)));
+  auto degrees = std::dynamic_pointer_cast<Degrees>(State().converter);
+  ASSERT_TRUE(degrees);
+  EXPECT_EQ(degrees->GetSuffix(), L"");
+  EXPECT_TRUE(std::dynamic_pointer_cast<CKP4DegreeValidation>(State().validation));
+  EXPECT_EQ(State().format, L"VER03:maxAbsValue=360");
+
+  Settings::SetValueTextById("Stng/Units/Coordinates", L"ANGLE_DEGREE", Settings::kDeferChange);
+  ASSERT_TRUE(SetKeyboardEditorForSetting(Setting(angle), View(128)));
+  auto real = std::dynamic_pointer_cast<Real>(State().converter);
+  ASSERT_TRUE(real);
+  EXPECT_EQ(real->GetSuffix(), L"m");
+  EXPECT_TRUE(std::dynamic_pointer_cast<CKP4MinMaxValidation<double>>(State().validation));
+}
+
+TEST_F(KeyboardEditorStateTest, AcceptStoresOnlyValidText) {
+  const char* id = "Stng/Camera/TopCamClbDist";
+  ASSERT_TRUE(Prepare(id, 64, L"VER01:+###0;minValue=0;maxValue=2000"));
+  CKP4TextBuffer& buffer = State().textBuffer;
+  buffer.At(2).text = L"2500";
+  State().validation->LiveCheck(buffer);
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  EXPECT_EQ(messages, std::vector<std::wstring>{L"Input data must be corrected"});
+  EXPECT_TRUE(posted.empty());
+  EXPECT_EQ(Setting(id)->GetValue(), L"1000");
+
+  buffer.At(2).text = L"1500";
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(Setting(id)->GetValue(), L"1500");
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0], State().okCommand);
+  EXPECT_NE(log.find(L"\"1500\" typed by user"), std::wstring::npos) << Util::WideToUtf8(log);
+}
+
+TEST_F(KeyboardEditorStateTest, SecretsAreNeverLoggedNorShown) {
+  const char* id = "Stng/Connection/Ethernet/Password";
+  ASSERT_TRUE(Prepare(id, 2));
+  EXPECT_TRUE(State().secret);
+  State().textBuffer.At(1).text = L"hunter2";
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(Setting(id)->GetValue(), L"hunter2");
+  EXPECT_EQ(State().GetShownValueText(), L"*******");
+  EXPECT_EQ(log.find(L"hunter2"), std::wstring::npos);
+  EXPECT_NE(log.find(L"\"***\" typed by user"), std::wstring::npos);
+}
+
+TEST_F(KeyboardEditorStateTest, AReplacedRequestCannotBeAccepted) {
+  ASSERT_TRUE(Prepare("Stng/Setup/SetupName", 2));
+  const std::uint64_t shown = State().GetToken();
+  State().textBuffer.At(1).text = L"OLD";
+  ASSERT_TRUE(SetKeyboardEditorForSetting(Setting("Stng/Antenna/internal/name"), View(2)));
+  EXPECT_EQ(State().Accept(shown), KeyboardEditorState::AcceptResult::kStale);
+  EXPECT_EQ(Setting("Stng/Antenna/internal/name")->GetValue(), L"OrvAnt");
+  EXPECT_EQ(Setting("Stng/Setup/SetupName")->GetValue(), L"SUR");
+  EXPECT_TRUE(posted.empty());
+}
+
+TEST_F(KeyboardEditorStateTest, AcceptingTheShownLengthWritesNothing) {
+  const char* id = "Stng/Antenna/measured_height";
+  Settings::SetValueTextById("Stng/Units/Distance", L"LENGTH_US_FEET", Settings::kDeferChange);
+  Settings::SetValueTextById(id, L"100", Settings::kDeferChange);
+  ASSERT_TRUE(Prepare(id, 8192));
+  EXPECT_EQ(State().textBuffer.Join(1, 4), L"328.083");
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(Setting(id)->GetValue(), L"100");
+
+  State().ReloadText();
+  State().textBuffer.At(1).text = L"10";
+  State().textBuffer.At(3).text = L"0";
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_NEAR(std::stod(Setting(id)->GetValue()), 3.048006096, 1e-9);
+}
+
+TEST_F(KeyboardEditorStateTest, TextFromOutsideIsCheckedBeforeItIsWritten) {
+  const char* id = "Stng/Camera/TopCamClbDist";
+  struct Case {
+    const wchar_t* text;
+    bool stored;
+  };
+  for (const Case& c : {Case{L"2500", false}, Case{L"abc", false}, Case{L"12x", false}, Case{L"-1", false},
+                        Case{L"1999", true}}) {
+    SCOPED_TRACE(Util::WideToUtf8(c.text));
+    ASSERT_TRUE(Prepare(id, 64, L"VER01:+###0;minValue=0;maxValue=2000"));
+    messages.clear();
+    const bool loaded = State().LoadText(c.text);
+    const bool accepted = State().Accept() == KeyboardEditorState::AcceptResult::kStored;
+    EXPECT_EQ(loaded, c.stored);
+    EXPECT_EQ(accepted, c.stored);
+    EXPECT_EQ(Setting(id)->GetValue(), c.stored ? std::wstring(c.text) : L"1000");
+    EXPECT_EQ(messages.empty(), c.stored);
+  }
+}
+
+TEST_F(KeyboardEditorStateTest, AnAddressFromOutsideIsNeverClampedIntoRange) {
+  const char* id = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
+  for (const wchar_t* bad : {L"1.2.300.4", L"300.1.1.1", L"1.2.3", L"a.b.c.d"}) {
+    ASSERT_TRUE(Prepare(id, 512));
+    EXPECT_FALSE(State().LoadText(bad)) << Util::WideToUtf8(bad);
+    EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+    EXPECT_EQ(Setting(id)->GetValue(), L"000.000.000.000");
+  }
+  ASSERT_TRUE(Prepare(id, 512));
+  EXPECT_TRUE(State().LoadText(L"010.0.0.255"));
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(Setting(id)->GetValue(), L"10.0.0.255");
+}
+
+TEST_F(KeyboardEditorStateTest, CancelPostsTheCancelCommandOnly) {
+  KeyboardEditorArgs args;
+  args.cancelCommand = CGUICommandPtr(new TestCommand());
+  SetKeyboardEditorArgs(args);
+  State().Cancel();
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0], args.cancelCommand);
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/Converters/KeyboardTextStyle.h"
+#include "KeyboardCore/Validations/CKP4Validations.h"
+#include "Utils/tests/Paths/TempRoots.h"
+
+using namespace KP4Keyboard;
+
+namespace {
+
+template <template <class> class Converter>
+CKP4TextBuffer Filled(const std::wstring& stored, const std::wstring& format) {
+  CKP4TextConverter<Converter, CKP4PointerSource> converter;
+  converter.GetSource().SetTarget(std::make_shared<std::wstring>(stored));
+  CKP4TextBuffer buffer;
+  buffer.format = format;
+  converter.Fill(buffer);
+  return buffer;
+}
+
+bool Red(const CKP4TextBuffer& buffer, std::size_t index) { return buffer.At(index).style.colour == ErrorTextColour(); }
+
+struct RangeCase {
+  const wchar_t* value;
+  const wchar_t* format;
+  bool valid;
+};
+
+// Each value filled by the converter and judged by the range validation of its type; the value
+// fields are red exactly when the value fails.
+template <template <class> class Converter, class T, std::size_t N>
+void CheckRanges(const RangeCase (&cases)[N]) {
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    CKP4TextBuffer buffer = Filled<Converter>(c.value, c.format);
+    CKP4MinMaxValidation<T> validation;
+    validation.LiveCheck(buffer);
+    EXPECT_EQ(buffer.valid, c.valid);
+    for (std::size_t i = 1; i + 1 < buffer.Count(); ++i) EXPECT_EQ(Red(buffer, i), !c.valid);
+  }
+}
+
+}  // namespace
+
+TEST(ValidationsTest, RangesComeFromTheFormat) {
+  const RangeCase reals[] = {
+      {L"100", L"VER01:##0.0##;minValue=0;maxValue=100", true},
+      {L"0", L"VER01:##0.0##;minValue=0;maxValue=100", true},
+      {L"100.5", L"VER01:##0.0##;minValue=0;maxValue=100", false},
+      {L"99.5", L"VER01:##0.0##;minValue=0;maxValue=100", true},
+      {L"-360", L"VER03:maxAbsValue=360", true},
+      {L"360", L"VER03:maxAbsValue=360", true},
+      {L"360.5", L"VER03:maxAbsValue=360", false},
+  };
+  CheckRanges<CKP4FloatConverter, double>(reals);
+  const RangeCase integers[] = {
+      {L"100", L"VER01:##0;minValue=0;maxValue=100", true},
+      {L"101", L"VER01:##0;minValue=0;maxValue=100", false},
+      {L"-1", L"VER01:+##0;minValue=0;maxValue=100", false},
+      {L"999999", L"VER01:+########0", true},
+  };
+  CheckRanges<CKP4IntConverter, int>(integers);
+}
+
+TEST(ValidationsTest, RangeBoundsAreReadOnceAndTheUserCanCorrect) {
+  CKP4TextBuffer buffer = Filled<CKP4FloatConverter>(L"100.5", L"VER01:##0.0##;minValue=0;maxValue=100");
+  CKP4MinMaxValidation<double> validation;
+  validation.LiveCheck(buffer);
+  EXPECT_FALSE(buffer.valid);
+  buffer.At(1).text = L"99";
+  buffer.format.clear();  // the bounds stay those of the first check
+  validation.LiveCheck(buffer);
+  EXPECT_TRUE(buffer.valid);
+  EXPECT_FALSE(Red(buffer, 1));
+  buffer.At(1).text = L"101";
+  validation.LiveCheck(buffer);
+  EXPECT_FALSE(buffer.valid);
+}
+
+TEST(ValidationsTest, AnglesColourTheFieldsThatAreWrong) {
+  struct Case {
+    const wchar_t* degrees;
+    const wchar_t* minutes;
+    const wchar_t* seconds;
+    const wchar_t* fraction;
+    bool valid;
+    std::vector<std::size_t> red;
+  };
+  const Case cases[] = {
+      {L"90", L"0", L"0", L"0", true, {}},
+      {L"90", L"0", L"0", L"1", false, {2, 4, 6, 8}},
+      {L"89", L"60", L"0", L"0", false, {4}},
+      {L"45", L"30", L"60", L"0", false, {6, 8}},
+      {L"91", L"0", L"0", L"0", false, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(c.degrees) + L" " + c.minutes + L" " + c.seconds + L"." + c.fraction);
+    CKP4TextBuffer buffer = Filled<CKP4DegreeConverter>(L"0", L"VER03:maxAbsValue=90");
+    buffer.At(2).text = c.degrees;
+    buffer.At(4).text = c.minutes;
+    buffer.At(6).text = c.seconds;
+    buffer.At(8).text = c.fraction;
+    CKP4DegreeValidation validation;
+    validation.LiveCheck(buffer);
+    EXPECT_EQ(buffer.valid, c.valid);
+    for (std::size_t i : {2, 4, 6, 8}) {
+      const bool wanted = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
+      EXPECT_EQ(Red(buffer, i), wanted) << i;
+    }
+  }
+  CKP4TextBuffer full = Filled<CKP4DegreeConverter>(L"-360", L"");
+  CKP4DegreeValidation validation;
+  validation.LiveCheck(full);
+  EXPECT_TRUE(full.valid);
+}
+
+TEST(ValidationsTest, IpOctetsAreClampedWhenLeftAndNeverStoredAbove255) {
+  CKP4TextBuffer buffer = Filled<CKP4IPConverter>(L"1.2.3.4", L"");
+  buffer.At(1).text = L"300";
+  buffer.current = 1;
+  buffer.cursor = 2;
+  CKP4IPValidation validation;
+  validation.LiveCheck(buffer);
+  EXPECT_EQ(buffer.At(1).text, L"300");
+  buffer.current = 3;
+  buffer.cursor = 0;
+  validation.LiveCheck(buffer);
+  EXPECT_EQ(buffer.At(1).text, L"255");
+
+  CKP4TextBuffer leading = Filled<CKP4IPConverter>(L"010.000.000.001", L"");
+  validation.FinalCheck(leading);
+  EXPECT_TRUE(leading.valid);
+  EXPECT_EQ(leading.Join(1, 8), L"10.0.0.1");
+
+  // The automation path never moves the cursor: an octet above 255 is refused, not rewritten.
+  CKP4TextBuffer typed = Filled<CKP4IPConverter>(L"300.1.1.1", L"");
+  typed.current = 1;
+  validation.FinalCheck(typed);
+  EXPECT_FALSE(typed.valid);
+  EXPECT_TRUE(Red(typed, 1));
+}
+
+class FileNameValidationTest : public TestSupport::TempRootsTest {};
+
+TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
+  const std::filesystem::path folder = std::filesystem::path(Host("settings"));
+  std::filesystem::create_directories(folder / "sub");
+  std::ofstream(folder / "taken.ini") << "x";
+  CKP4FileExistenceValidation validation;
+  validation.SetFolderAndExtension(folder.wstring() + L"\\", L".ini");
+  struct Case {
+    const wchar_t* name;
+    bool valid;
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {L"fresh", true, kInputMustBeCorrected},   {L"taken", false, kFileAlreadyExists},
+      {L"../fresh", false, kInvalidFileName},    {L"sub/fresh", false, kInvalidFileName},
+      {L"sub\\fresh", false, kInvalidFileName},  {L"..", false, kInvalidFileName},
+      {L"", false, kInvalidFileName},            {L"bad\x01name", false, kInvalidFileName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CKP4TextBuffer buffer;
+    buffer.Append(CKP4TextFragment());
+    CKP4TextFragment name;
+    name.text = c.name;
+    buffer.Append(name);
+    validation.FinalCheck(buffer);
+    EXPECT_EQ(buffer.valid, c.valid);
+    EXPECT_EQ(buffer.message, c.message);
+  }
+  EXPECT_EQ(validation.PathOf(L"fresh"), folder / "fresh.ini");
+}
