@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <vector>
 
 #include "Core/Controllers/ControllerSeams.h"
@@ -26,7 +27,17 @@ std::atomic<IRemoteControlHost*> installedRemoteControl{nullptr};
 }  // namespace
 void SetMainControllerServices(IMainControllerServices* services) { installedServices.store(services); }
 IMainControllerServices* GetMainControllerServices() { return installedServices.load(); }
-void SetRemoteControlHost(IRemoteControlHost* host) { installedRemoteControl.store(host); }
+// Held by the timer thread's check for as long as it calls the host: the host is uninstalled and
+// destroyed on the GUI thread as the program ends, and an uninstall that returned while a check
+// still ran left that check calling into a destroyed object.
+static std::mutex& RemoteControlUse() {
+  static std::mutex use;
+  return use;
+}
+void SetRemoteControlHost(IRemoteControlHost* host) {
+  std::lock_guard<std::mutex> guard(RemoteControlUse());
+  installedRemoteControl.store(host);
+}
 IRemoteControlHost* GetRemoteControlHost() { return installedRemoteControl.load(); }
 
 int RemoteControlCheckPeriodMs() {
@@ -208,6 +219,7 @@ void MainController::UpdateAlarm() {
 }
 
 void MainController::UpdateRemoteControl() {
+  std::lock_guard<std::mutex> inUse(Core::RemoteControlUse());
   Core::IRemoteControlHost* services = Core::GetRemoteControlHost();
   if (!services) return;
   try {

@@ -43,6 +43,8 @@ class IRemoteControlHost {
   virtual bool SendRemoteMessage(const std::string& /*utf8*/) { return false; }
 };
 
+// Returns only once a remote-control check under way on the timer thread has ended, so the host
+// may be destroyed right after it is uninstalled.
 void SetRemoteControlHost(IRemoteControlHost* host);
 IRemoteControlHost* GetRemoteControlHost();
 

@@ -1,6 +1,9 @@
 #include "Core/Controllers/MainController.h"
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/DeviceKind.h"
@@ -144,6 +147,35 @@ TEST_F(MainControllerTest, RemoteControlFollowsTheSettingAndSurvivesFailures) {
   const std::size_t calls = services.calls.size();
   controller.UpdateRemoteControl();
   EXPECT_EQ(services.calls.size(), calls);  // consistent: nothing to do
+}
+
+// The program uninstalls the automation host on the GUI thread and destroys it right after; the
+// timer thread's check may be calling it at that moment.
+TEST_F(MainControllerTest, UninstallingTheRemoteControlHostWaitsForACheckUnderWay) {
+  class HeldHost : public Core::IRemoteControlHost {
+   public:
+    bool IsRemoteControlActive() override {
+      entered.set_value();
+      release.get_future().wait();
+      return false;
+    }
+    std::string GetRemoteControlConnectionType() override { return "None"; }
+    bool HasIpAddress() override { return false; }
+    void SetRemoteControlEnabled(bool) override {}
+    std::promise<void> entered;
+    std::promise<void> release;
+  } host;
+  Core::SetRemoteControlHost(&host);
+  MainController controller;
+  std::thread check([&] { controller.UpdateRemoteControl(); });
+  host.entered.get_future().wait();
+  std::future<void> uninstalled = std::async(std::launch::async, [] { Core::SetRemoteControlHost(nullptr); });
+  // Not a wait for something to happen: the uninstall must still be held when this ends.
+  EXPECT_EQ(uninstalled.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  host.release.set_value();
+  check.join();
+  uninstalled.get();
+  EXPECT_EQ(Core::GetRemoteControlHost(), nullptr);
 }
 
 TEST_F(MainControllerTest, ALoopbackServiceNeedsNoAdapterAddress) {
