@@ -155,8 +155,11 @@ bool SettingDB_Ini::SetValue(const TObjectId<std::string>& id, const std::wstrin
   IniFileWrapper& file = FileFor(id, flags);
   const bool common = (flags & kCommonSetting) != 0;
   if (file.SetValue(id, value, common)) {
-    if (&file == files_[0].get() && (flags & kDeviceSetting) && !DeviceFile())
-      writtenWithoutDevice_.emplace(common ? std::wstring(kCommonSection) : file.GroupSection(), Util::Utf8ToWide(id));
+    if (&file == files_[0].get() && (flags & kDeviceSetting) && !DeviceFile()) {
+      const std::wstring section = common ? std::wstring(kCommonSection) : file.GroupSection();
+      const std::wstring key = Util::Utf8ToWide(id);
+      writtenWithoutDevice_[{section, key}] = file.File().GetValue(section, key, kNotStored);
+    }
     return true;
   }
   Util::Log("Setting not stored, its id cannot be a key of the settings file: " + id.Text());
@@ -269,9 +272,9 @@ void SettingDB_Ini::SwitchDeviceFile(const std::string& folder, const std::strin
   }
   if (!writtenWithoutDevice_.empty()) {
     const Util::IniFile& main = files_[0]->File();
-    for (const auto& [section, key] : writtenWithoutDevice_) {
-      const std::wstring stored = main.GetValue(section, key, kNotStored);
-      if (stored != kNotStored) device.File().SetValue(section, key, stored);
+    for (const auto& [place, written] : writtenWithoutDevice_) {
+      const auto& [section, key] = place;
+      if (main.GetValue(section, key, kNotStored) == written) device.File().SetValue(section, key, written);
     }
     writtenWithoutDevice_.clear();
     device.Save();

@@ -13,6 +13,7 @@
 // each value into the file that its id's flags select. (A device-settings file thus never
 // exports over, or imports into, a place that is not its own.)
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -80,9 +81,10 @@ class SettingDB_Ini : public ISettingDB {
   // A reset or a load of the whole set ran while no device file was open: the device file opened
   // next holds values older than the main file's and takes the main file's device ids instead.
   bool deviceFileBehind_ = false;
-  // Section and key of each device id written to the main file while no device file was open:
-  // those values are newer than the ones the device file opened next has kept.
-  std::set<std::pair<std::wstring, std::wstring>> writtenWithoutDevice_;
+  // Section and key of each device id written to the main file while no device file was open,
+  // with the text written: those values are newer than the ones the device file opened next has
+  // kept (a text the main file no longer holds, say after a reload, is not carried).
+  std::map<std::pair<std::wstring, std::wstring>, std::wstring> writtenWithoutDevice_;
 };
 
 }  // namespace Settings
