@@ -67,12 +67,9 @@ export YQ_LOOPBACK_ONLY=${YQ_LOOPBACK_ONLY:-1}
 # end the program that a test started: a port on loopback where nothing listens.
 export YQ_UPDATE_ENDPOINT=${YQ_UPDATE_ENDPOINT:-http://127.0.0.1:9/cgi-bin/wqgnss/cgi}
 export YQ_INTERNET_PROBE=${YQ_INTERNET_PROBE:-127.0.0.1:9}
-# A test that fails is run once more before the run counts as failed; the log keeps the first
-# failure. The retry stays until the walks that still fail now and then under a loaded machine
-# are deterministic (scripts/stress-tests.sh finds them); YQ_RETRY=0 runs every test once.
-retry=()
-[[ "${YQ_RETRY:-1}" == 0 ]] || retry=(--repeat until-pass:2)
-(cd "$build" && ctest --output-on-failure --timeout 300 "${retry[@]}" -j "$jobs") || status=$?
+# Every test runs once: a test that fails once fails the run. A race shows up as a failure here
+# and under scripts/stress-tests.sh, never as a silent pass on a second try.
+(cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?
 # YQ_RELEASE_CHECK=1 also builds the tests optimised as a release is (-O3 -DNDEBUG, no
 # sanitizers) in a folder of their own and runs them: what differs between the two builds
 # (undefined behaviour, a value left unset, work inside an assert, one name defined twice, a walk

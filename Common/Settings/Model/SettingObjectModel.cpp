@@ -132,6 +132,12 @@ void SettingObjectModel::ReloadWhere(const IdPredicate& selects) {
   });
 }
 
+void SettingObjectModel::ReloadDeviceIdsKeepingPending() {
+  cache_->ForEach([this](ISettingObject* object) {
+    if (IsDeviceId(object->GetId()) && !unitOfWork_.IsPending(object)) persistence_.Load(object);
+  });
+}
+
 void SettingObjectModel::SetCurrentGroup(const std::wstring& group) {
   if (!IsSettingsGroupName(group)) {
     Util::Log(L"Settings group refused: " + group);
@@ -241,7 +247,7 @@ void SettingObjectModel::UseDeviceSettingsFile(const std::string& directory, con
     ScopedLock lock(*this);
     if (database_.GetDeviceSettingsFileName() == name) return;
     database_.UseDeviceSettingsFile(directory, name);
-    ReloadWhere(IsDeviceId);
+    ReloadDeviceIdsKeepingPending();
   }
   observers_.NotifyWhere(IsDeviceId);
 }
@@ -251,7 +257,7 @@ void SettingObjectModel::DropDeviceSettingsFile() {
     ScopedLock lock(*this);
     if (!database_.HasDeviceSettingsFile()) return;
     database_.DropDeviceSettingsFile();
-    ReloadWhere(IsDeviceId);
+    ReloadDeviceIdsKeepingPending();
   }
   observers_.NotifyWhere(IsDeviceId);
 }

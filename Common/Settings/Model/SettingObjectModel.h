@@ -97,6 +97,9 @@ class SettingObjectModel : public Dll::Object,
   std::wstring ReadGroupValue(const std::string& id, const std::wstring& group);
   // Loads every live object that the predicate selects (called under the model lock).
   void ReloadWhere(const IdPredicate& selects);
+  // The same for a switch of the receiver's file: an edit still waiting for its commit is newer
+  // than either file and stays in memory, to be written into the file now in use.
+  void ReloadDeviceIdsKeepingPending();
   SettingBatch NonDefaultStoredSettings();
 
   SettingObjectFactory factory_;

@@ -21,6 +21,7 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 
 const wchar_t* const kCommonSection = L"Common";
 const wchar_t* const kExportGroupSection = L"FN";
+const wchar_t* const kNotStored = L"_(*#*)_";
 
 bool IsDeviceId(const std::wstring& key) {
   return (BaseSettingObject::FlagsForId(Util::WideToUtf8(key)) & kDeviceSetting) != 0;
@@ -77,6 +78,8 @@ void SettingDB_Ini::MoveSecretsOut(IniFileWrapper& file) {
 bool SettingDB_Ini::Open(const std::string& folder) {
   Lock lock(lock_);
   folder_ = Util::Utf8ToWide(folder);
+  writtenWithoutDevice_.clear();
+  deviceFileBehind_ = false;
   if (!files_[0]->Open(Util::CombinePath(folder_, kMainFileName))) return false;
   secrets_->Open(Util::CombinePath(folder_, kSecretFileName));
   secrets_->SetCurrentGroup(files_[0]->GetCurrentGroup());
@@ -141,16 +144,24 @@ bool SettingDB_Ini::GetGroupValue(const TObjectId<std::string>& id, int flags, c
   Lock lock(lock_);
   IniFileWrapper& file = FileFor(id, flags);
   const std::wstring section = (flags & kCommonSetting) ? std::wstring(kCommonSection) : group;
-  const wchar_t* const notStored = L"_(*#*)_";
-  const std::wstring stored = file.File().GetValue(section, Util::Utf8ToWide(id), notStored);
-  if (stored == notStored) return false;
+  const std::wstring stored = file.File().GetValue(section, Util::Utf8ToWide(id), kNotStored);
+  if (stored == kNotStored) return false;
   value = FromStoredText(stored);
   return true;
 }
 
 bool SettingDB_Ini::SetValue(const TObjectId<std::string>& id, const std::wstring& value, int flags) {
   Lock lock(lock_);
-  if (FileFor(id, flags).SetValue(id, value, (flags & kCommonSetting) != 0)) return true;
+  IniFileWrapper& file = FileFor(id, flags);
+  const bool common = (flags & kCommonSetting) != 0;
+  if (file.SetValue(id, value, common)) {
+    if (&file == files_[0].get() && (flags & kDeviceSetting) && !DeviceFile()) {
+      const std::wstring section = common ? std::wstring(kCommonSection) : file.GroupSection();
+      const std::wstring key = Util::Utf8ToWide(id);
+      writtenWithoutDevice_[{section, key}] = file.File().GetValue(section, key, kNotStored);
+    }
+    return true;
+  }
   Util::Log("Setting not stored, its id cannot be a key of the settings file: " + id.Text());
   return false;
 }
@@ -258,6 +269,15 @@ void SettingDB_Ini::SwitchDeviceFile(const std::string& folder, const std::strin
       CopyKeys(files_[0]->File(), group, device.File(), device.GroupSection(), IsDeviceId);
       device.Save();
     }
+  }
+  if (!writtenWithoutDevice_.empty()) {
+    const Util::IniFile& main = files_[0]->File();
+    for (const auto& [place, written] : writtenWithoutDevice_) {
+      const auto& [section, key] = place;
+      if (main.GetValue(section, key, kNotStored) == written) device.File().SetValue(section, key, written);
+    }
+    writtenWithoutDevice_.clear();
+    device.Save();
   }
   MoveSecretsOut(device);
 }

@@ -13,9 +13,11 @@
 // each value into the file that its id's flags select. (A device-settings file thus never
 // exports over, or imports into, a place that is not its own.)
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,8 @@ class SettingDB_Ini : public ISettingDB {
   // use, if any, is dropped and the device ids stay in the main file. After a Clear or LoadFrom
   // made with no device file open, the next device file opened has its current group's device
   // ids replaced by the main file's (the reset or loaded values), so the older ones it kept do
-  // not come back once the receiver answers.
+  // not come back once the receiver answers. Likewise a device id written while no device file was
+  // open (an edit made before the receiver answered) is written into the next one that opens.
   void UseDeviceSettingsFile(const std::string& folder, const std::string& name) override;
   void DropDeviceSettingsFile() override;
   bool HasDeviceSettingsFile() override;
@@ -78,6 +81,10 @@ class SettingDB_Ini : public ISettingDB {
   // A reset or a load of the whole set ran while no device file was open: the device file opened
   // next holds values older than the main file's and takes the main file's device ids instead.
   bool deviceFileBehind_ = false;
+  // Section and key of each device id written to the main file while no device file was open,
+  // with the text written: those values are newer than the ones the device file opened next has
+  // kept (a text the main file no longer holds, say after a reload, is not carried).
+  std::map<std::pair<std::wstring, std::wstring>, std::wstring> writtenWithoutDevice_;
 };
 
 }  // namespace Settings

@@ -28,6 +28,12 @@ bool UnitOfWork::HasPending() {
   return !pending_.empty();
 }
 
+bool UnitOfWork::IsPending(ISettingObject* object) {
+  ScopedLock lock(*this);
+  const SettingObjectPtr held(object);
+  return pending_.count(held) != 0 || unsaved_.count(held) != 0;
+}
+
 void UnitOfWork::ReportFailure(const char* what, const ISettingObject* object) {
   ++saveFailures_;
   std::string text = std::string("Settings not stored (") + what + ")";

@@ -42,6 +42,8 @@ class UnitOfWork : public ICore_UnitOfWork, public Util::TSynch<UnitOfWork> {
   void Rollback();
 
   bool HasPending();
+  // True while the object's change waits for a commit (or a failed write waits to be retried).
+  bool IsPending(ISettingObject* object);
   // Failed writes since construction.
   int GetSaveFailureCount() const { return saveFailures_.load(); }
 

@@ -243,6 +243,35 @@ TEST_F(SettingDatabaseTest, AResetOrRecallBeforeTheReceiversFileOpensIsNotUndone
   EXPECT_EQ(L"5", stored()) << "an ordinary switch";
 }
 
+// Only what the main file still holds is carried into the receiver's file: a write rolled back
+// (the files read again) before the file opens leaves the receiver's own value, not the main
+// file's value of an earlier day.
+TEST_F(SettingDatabaseTest, ADeviceIdWrittenBeforeTheReceiversFileOpensIsCarriedOnlyWhileStored) {
+  const std::string asic = "Stng/Gnss/ASIC_Frequency";
+  const int flags = Settings::BaseSettingObject::FlagsForId(asic);
+  const std::string kept = "[F2]\nStng/Gnss/ASIC_Frequency=5\n\n[GROUP]\nCUR_GROUP=F2\n\n";
+  const struct {
+    bool rolledBack;
+    const wchar_t* expected;
+  } cases[] = {{false, L"9"}, {true, L"5"}};
+  for (const auto& c : cases) {
+    Write("data/Settings/SubDB/R10.ini", kept);
+    Write("data/KP4Settings.ini", "[F2]\nStng/Gnss/ASIC_Frequency=3\n\n[GROUP]\nCUR_GROUP=F2\n\n");
+    OpenModel();
+    ASSERT_TRUE(model.database.SetValue(asic, L"9", flags));
+    if (c.rolledBack) {
+      model.database.ReloadFiles();
+    } else {
+      ASSERT_TRUE(model.database.SaveFiles());
+    }
+    model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10");
+    std::wstring value;
+    EXPECT_TRUE(model.database.GetValue(asic, flags, value));
+    EXPECT_EQ(c.expected, value) << "rolled back: " << c.rolledBack;
+    model.database.Close();
+  }
+}
+
 TEST_F(SettingDatabaseTest, OutsideNamesCannotLeaveTheSettingsFolder) {
   OpenModel();
   model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10");

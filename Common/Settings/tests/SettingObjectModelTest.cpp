@@ -155,6 +155,8 @@ TEST_F(SettingObjectModelTest, DeviceFileSwitchReloadsDeviceSettingsAndExportsOn
   Set("Stng/Antenna/Height", L"1.1", kStoreWithoutMapping);
   Set("Stng/Survey/Comment", L"main", kStoreWithoutMapping);
   Set("Stng/Common/System/SettingsName", L"job", kStoreWithoutMapping);
+  // Values of an earlier run: a receiver's file keeps its own over them.
+  Reopen();
   RecordingObserver observer;
   model->GetObserverHandler()->Subscribe("Stng/Antenna/Height", &observer);
 
@@ -182,6 +184,37 @@ TEST_F(SettingObjectModelTest, DeviceFileSwitchReloadsDeviceSettingsAndExportsOn
   EXPECT_EQ(Value("Stng/Antenna/Height"), L"1.1");
   EXPECT_EQ(observer.Calls("Stng/Antenna/Height"), 4);
   model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+// The receiver's file opens once the board has answered, on another thread, a few seconds after
+// the start: an edit made before then, whether still waiting for its commit or already written to
+// the main file, is newer than what that file kept and must survive the switch (and its commit
+// must still write it and run its mappers).
+TEST_F(SettingObjectModelTest, AnEditMadeBeforeTheReceiversFileOpensIsNotUndoneByIt) {
+  const std::string subDb = Host("data/Settings/SubDB");
+  const std::string kept = "[F2]\nStng/Antenna/Height=4.4\nStng/Gnss/ASIC_Frequency=5\n\n[GROUP]\nCUR_GROUP=F2\n\n";
+  Write("data/Settings/SubDB/R1.ini", kept);
+  Write("data/Settings/SubDB/R2.ini", kept);
+  Reopen();
+
+  Set("Stng/Gnss/ASIC_Frequency", L"7", kStoreWithoutMapping);
+  Set("Stng/Antenna/Height", L"2.5", kDeferChange);
+  MapperLog::Instance().Clear();
+  model->UseDeviceSettingsFile(subDb, "R1");
+  EXPECT_EQ(Value("Stng/Gnss/ASIC_Frequency"), L"7") << "written before the switch";
+  EXPECT_EQ(Value("Stng/Antenna/Height"), L"2.5") << "waiting for its commit at the switch";
+  model->CommitChanges(true);
+  queue.RunAll();
+  EXPECT_EQ(MapperIds(), std::vector<std::string>{"Stng/Antenna/Height"});
+  const std::string file = Read("data/Settings/SubDB/R1.ini");
+  EXPECT_NE(file.find("Stng/Antenna/Height=2.5"), std::string::npos) << file;
+  EXPECT_NE(file.find("Stng/Gnss/ASIC_Frequency=7"), std::string::npos) << file;
+
+  // Carried once: the next receiver's file, opened with no edit in between, keeps its own values.
+  model->DropDeviceSettingsFile();
+  model->UseDeviceSettingsFile(subDb, "R2");
+  EXPECT_EQ(Value("Stng/Gnss/ASIC_Frequency"), L"5");
+  EXPECT_EQ(Value("Stng/Antenna/Height"), L"4.4");
 }
 
 TEST_F(SettingObjectModelTest, ObjectsHeldPastTheModelStayHarmless) {

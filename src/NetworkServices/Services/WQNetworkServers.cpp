@@ -49,12 +49,15 @@ bool WQNetworkServers::ListenLocked() {
 
 void WQNetworkServers::Restart() {
   std::lock_guard<std::mutex> guard(lock_);
+  // Every client is dropped: the trace must say why a logged-in client lost its link.
+  if (tcpServer_->IsRunning()) Util::Log("TcpServer: restarting, its clients are dropped");
   tcpServer_->Stop();
   ListenLocked();
 }
 
 void WQNetworkServers::Close() {
   std::lock_guard<std::mutex> guard(lock_);
+  if (tcpServer_->IsRunning()) Util::Log("TcpServer: stops listening, its clients are dropped");
   tcpServer_->Stop();
 }
 

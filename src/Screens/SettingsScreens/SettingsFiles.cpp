@@ -118,23 +118,29 @@ bool SettingsFiles::Recall(const std::wstring& name) const {
   const std::wstring path = PathOf(name);
   Settings::ISettingObjectModel* model = Settings::GetObjectModel();
   std::error_code error;
-  if (path.empty() || !model || !fs::is_regular_file(fs::path(path), error)) return false;
+  // The log says why a recall did nothing: the screen only says that it failed.
+  const auto refused = [&name](const char* why) {
+    Util::Log("Settings not recalled from " + Util::WideToUtf8(name) + ": " + why);
+    return false;
+  };
+  if (path.empty() || !model || !fs::is_regular_file(fs::path(path), error)) return refused("no such settings file");
   // The values go in without the secrets, which reach the settings only through their objects
   // (and so only the secret store); the file then keeps no copy of them.
   const std::wstring filtered = path + L".recall";
   if (!CopyWithoutSecrets(path, filtered)) {
     fs::remove(fs::path(filtered), error);
-    return false;
+    return refused("its copy could not be written");
   }
   const std::map<std::string, std::wstring> secrets = SecretsOf(path);
   const bool loaded = model->LoadFrom(filtered);
   fs::remove(fs::path(filtered), error);
-  if (!loaded) return false;
+  if (!loaded) return refused("the file could not be read");
   for (const auto& [id, value] : secrets) Settings::SetValue<std::wstring>(id, value, 1);
   if (!secrets.empty() && !CopyWithoutSecrets(path, path))
     Util::Log("Settings file " + Util::WideToUtf8(name) + ": its secrets could not be taken out of it");
   // A file may turn the TCP server's command mode on; without a password that mode goes.
   Settings::RefuseUnprotectedCommandMode();
+  Util::Log("Settings recalled from " + Util::WideToUtf8(name));
   return true;
 }
 

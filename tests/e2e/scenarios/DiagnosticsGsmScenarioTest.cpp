@@ -213,6 +213,9 @@ TEST_F(DiagnosticsGsmScenario, SlotOnePassesSlotTwoFailsAndBothReachTheFile) {
   EXPECT_EQ(transcript.find("RX gsm AT+CSQ", InOrder(transcript, {"RX board PORT SIM 2"}, slotOne)), std::string::npos)
       << "slot 2 stops at its card";
 
+  // The run's box stays up while the modem is started again on the board's slot, and takes every
+  // tap until it closes: Back goes once the screen is unlocked.
+  ASSERT_TRUE(session_->WaitForTrace("Commands::GSMTest: the run has ended, the screen is unlocked", 60000));
   const E2e::CommandResult back = session_->Tap("Back");
   ASSERT_TRUE(back.Ok()) << back.text;
   EXPECT_TRUE(WaitFor(

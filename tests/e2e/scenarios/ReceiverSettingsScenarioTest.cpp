@@ -9,6 +9,7 @@
 #include <string>
 
 #include "E2eSession/E2eSession.h"
+#include "ScenarioTraceLines.h"
 
 namespace {
 
@@ -45,8 +46,12 @@ TEST_F(ReceiverSettingsScenario, TheElevationMaskChosenInTheCaseEditorReachesThe
   ASSERT_TRUE(session_->Tap("15 Degrees").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 294);
   LeaveToHome();
-  EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 20000)) << session_->Transcript().substr(0, 4000);
-  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or(""), "15");
+  const auto settingsLines = [this] {
+    return E2e::TraceLinesWith(session_->Trace(), {"Settings", "OnReceiverWorkStarted", "ElevationMask"});
+  };
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 20000))
+      << session_->Transcript().substr(0, 4000) << settingsLines();
+  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or(""), "15") << settingsLines();
 }
 
 TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSendsTheOrientationAndTheAntennaHeight) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "E2eSession/E2eSession.h"
+#include "ScenarioTraceLines.h"
 
 namespace {
 
@@ -128,9 +129,13 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskBackWhenRecalled) 
   ASSERT_TRUE(session_->Tap("Recall").Ok());
   ASSERT_NO_FATAL_FAILURE(Yes());
   session_->Shot("309-e2e-recalled");
-  EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 30000));
+  const auto settingsLines = [this] {
+    return E2e::TraceLinesWith(session_->Trace(), {"Settings", "OnReceiverWorkStarted", "ElevationMask"});
+  };
+  ASSERT_TRUE(session_->WaitForTrace("Settings recalled from Field A", 30000)) << settingsLines();
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 30000)) << settingsLines();
   EXPECT_EQ(session_->Stop(), 0);
-  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "15");
+  EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "15") << settingsLines();
   session_.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "ProgramTestSupport.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include <X11/keysym.h>
 
@@ -89,6 +90,16 @@ class ProgramOnBoardTest : public ProgramRootTest {
         << "[Common]\nStng/Common/System/Debug=on\n" << lines << "[GROUP]\nCUR_GROUP=F2\n[F2]\n" << lines;
     std::filesystem::create_directories(DataFolder() / "Settings" / "SubDB");
     std::ofstream(DataFolder() / "Settings" / "SubDB" / "SIM00000001.ini") << "[GROUP]\nCUR_GROUP=F2\n[F2]\n" << lines;
+  }
+  // What the trace says of the server and the receiver's settings file, for a failed exchange.
+  std::string ServerLines() const {
+    std::istringstream trace(Trace());
+    std::string lines, line;
+    while (std::getline(trace, line))
+      if (line.find("TcpServer") != std::string::npos || line.find("OnReceiverWorkStarted") != std::string::npos ||
+          line.find("network guard") != std::string::npos)
+        lines += line + "\n";
+    return "\nthe program's server lines:\n" + lines;
   }
   // Ends the program still running when a check failed.
   void StopProgram() {
@@ -317,10 +328,10 @@ TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefuse
   seen.clear();
   bool answered = false;
   for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
-    ASSERT_TRUE(Send(client, "%7%print,/cur/term\r\n"));
+    ASSERT_TRUE(Send(client, "%7%print,/cur/term\r\n")) << ServerLines();
     answered = ReadUntil(client, "%7%", seen, std::chrono::seconds(2));
   }
-  EXPECT_TRUE(answered) << seen;
+  EXPECT_TRUE(answered) << seen << ServerLines();
 
   ::kill(pid, SIGTERM);
   EXPECT_EQ(Wait(pid), 0);

@@ -37,6 +37,12 @@ class ProgramRootTest : public ::testing::Test {
     // LeakSanitizer's exit check, which stops every thread, now and then crashes on them. One
     // thread draws the test frames just as well.
     ::setenv("LP_NUM_THREADS", "0", 1);
+    // The settings these tests write leave the update service and the Internet probe empty, so the
+    // program's first check would look up the built-in host, which the loopback guard of a test
+    // run refuses by ending the program under test (a client's next send then fails). A port on
+    // loopback where nothing listens, unless the run gives its own.
+    ::setenv("YQ_UPDATE_ENDPOINT", "http://127.0.0.1:9/cgi-bin/wqgnss/cgi", 0);
+    ::setenv("YQ_INTERNET_PROBE", "127.0.0.1:9", 0);
     for (const char* name : {"YQ_PROGRAM_DIR", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_DATA_DIR", "YQ_GEODATA_DIR",
                              "YQ_REGISTRY_FILE", "DISPLAY"})
       ::unsetenv(name);

@@ -69,7 +69,12 @@ void RestartConnection() {
 void EndRun(const ScreenHandle& handle) {
   Post(handle, [](Screens::CKP4GSMTestScreen& screen) { screen.EnableTestButtons(true); });
   RestartConnection();
-  Post(handle, [](Screens::CKP4GSMTestScreen& screen) { screen.HideApplicationLock(); });
+  Post(handle, [](Screens::CKP4GSMTestScreen& screen) {
+    screen.HideApplicationLock();
+    // Until here the box takes every key and tap (a Back meanwhile leaves nothing): the trace
+    // says when the screen is the user's again.
+    LogLine(L"Commands::GSMTest: the run has ended, the screen is unlocked");
+  });
 }
 
 class SingleRun : public IRunnable {
