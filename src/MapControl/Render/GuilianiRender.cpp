@@ -292,7 +292,10 @@ Dll::Result GuilianiRender::EndMapFrame() {
       OglStateStack::Scope bracket(&stack_);
       picture_.Draw();
     });
-    if (ok) ++reusedFrames_;
+    if (ok) {
+      ++reusedFrames_;
+      if (picture_.LastDrawCopied()) ++copiedFrames_;
+    }
   } else {
     picture_.Forget();
     Player player{*this};

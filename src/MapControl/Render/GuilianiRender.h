@@ -64,6 +64,8 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   void SetKeepPolicy(const KeepPolicy& policy) { keepPolicy_ = policy; }
   // Map frames drawn from the kept pixels since this back end was made.
   unsigned ReusedFrames() const { return reusedFrames_; }
+  // Of those, the ones put back by a copy into the kit's frame texture (the others by a quad).
+  unsigned CopiedFrames() const { return copiedFrames_; }
   // The next map frame is drawn in full (the host knows its pixels were overwritten).
   void ForgetMapFrame() { picture_.Forget(); }
 
@@ -88,6 +90,7 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   FrameScript lastScript_;
   MapFramePicture picture_;
   unsigned reusedFrames_ = 0;
+  unsigned copiedFrames_ = 0;
   KeepPolicy keepPolicy_;
   std::uint32_t textColour_ = 0xFF000000;
   CFntWrapFreeTypeGL::TextQuads pendingTexts_;

@@ -3,10 +3,33 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Utils/OpenGL/CheckGLError.h"
 
+#include <EGL/egl.h>
 #include <GLES/gl.h>
+
+#include <algorithm>
 
 namespace MapControl {
 namespace {
+
+// Restores the bindings a copy between framebuffers changes.
+class BindingsKept {
+ public:
+  explicit BindingsKept(const GlFramebuffers& calls) : calls_(calls) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &framebuffer_);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture_);
+  }
+  ~BindingsKept() {
+    calls_.bindFramebuffer(GL_FRAMEBUFFER_OES, static_cast<GLuint>(framebuffer_));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture_));
+  }
+  BindingsKept(const BindingsKept&) = delete;
+  BindingsKept& operator=(const BindingsKept&) = delete;
+  GLuint Framebuffer() const { return static_cast<GLuint>(framebuffer_); }
+
+ private:
+  const GlFramebuffers& calls_;
+  GLint framebuffer_ = 0, texture_ = 0;
+};
 
 // The kit clips a partial redraw to its dirty area, and applies that clip as the scissor box
 // whenever it draws; either may cut the frame.
@@ -41,10 +64,11 @@ bool MapFramePicture::Capture(const PixelArea& area, int screenWidth, int screen
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   try {
     if (!picture_.texture || width != textureWidth_ || height != textureHeight_) {
+      DropSource();
       picture_.texture = std::make_shared<OpenGL::Texture2D>(true);
       picture_.texture->Bind();
-      // No alpha: the copy is drawn opaque, as the frame covered its area.
-      picture_.texture->TexImage2D(0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+      // The kit's own format, so that the copy back moves the pixels as they are.
+      picture_.texture->TexImage2D(0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
       Ogl::SetTexParameteri(GL_TEXTURE_MIN_FILTER, GL_NEAREST);
       Ogl::SetTexParameteri(GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       Ogl::SetTexParameteri(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -57,7 +81,9 @@ bool MapFramePicture::Capture(const PixelArea& area, int screenWidth, int screen
     // Row 0 of the texture is the area's bottom row, as the drawing helpers expect.
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.left, screenHeight - area.bottom, area.Width(), area.Height());
     CheckGLError();
+    if (source_ == 0) MakeSource();
   } catch (...) {
+    DropSource();
     picture_.texture.reset();
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     throw;
@@ -66,12 +92,100 @@ bool MapFramePicture::Capture(const PixelArea& area, int screenWidth, int screen
   picture_.width = area.Width();
   picture_.height = area.Height();
   area_ = area;
+  screenHeight_ = screenHeight;
   valid_ = true;
   return true;
 }
 
-void MapFramePicture::Draw() const {
+MapFramePicture::~MapFramePicture() {
+  try {
+    DropSource();
+  } catch (...) {
+  }
+}
+
+void MapFramePicture::MakeSource() {
+  if (!callsLoaded_) {
+    callsLoaded_ = true;
+    if (calls_.Load())
+      attachmentParameter_ = reinterpret_cast<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVOESPROC>(
+          eglGetProcAddress("glGetFramebufferAttachmentParameterivOES"));
+  }
+  if (copyRefused_ || !calls_.IsAvailable() || attachmentParameter_ == nullptr) return;
+  const BindingsKept kept(calls_);
+  calls_.genFramebuffers(1, &source_);
+  calls_.bindFramebuffer(GL_FRAMEBUFFER_OES, source_);
+  calls_.framebufferTexture2D(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, picture_.texture->GetId(), 0);
+  const bool complete = calls_.checkFramebufferStatus(GL_FRAMEBUFFER_OES) == GL_FRAMEBUFFER_COMPLETE_OES;
+  if (!complete || glGetError() != GL_NO_ERROR) {
+    calls_.bindFramebuffer(GL_FRAMEBUFFER_OES, kept.Framebuffer());
+    DropSource();
+  }
+}
+
+void MapFramePicture::DropSource() {
+  if (source_ == 0) return;
+  calls_.deleteFramebuffers(1, &source_);
+  source_ = 0;
+}
+
+void MapFramePicture::Draw() {
+  lastCopied_ = false;
   if (!valid_) return;
+  if (CopyBack()) {
+    lastCopied_ = true;
+    return;
+  }
+  DrawQuad();
+}
+
+bool MapFramePicture::CopyBack() {
+  if (source_ == 0) return false;
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &target);
+  if (target == 0 || static_cast<GLuint>(target) == source_) return false;
+  GLint type = 0, name = 0, level = -1;
+  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE_OES, &type);
+  if (type != GL_TEXTURE) return false;
+  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME_OES, &name);
+  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL_OES,
+                       &level);
+  if (name == 0 || level != 0 || glGetError() != GL_NO_ERROR) return false;
+  // A copy ignores the scissor, so the kit's clip and the scissor box are applied here: outside
+  // them the screen holds what others drew since.
+  PixelArea part = area_;
+  if (const CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+    const CGUIRect clip = gfx->GetCliprect();
+    part.left = std::max(part.left, static_cast<int>(std::ceil(clip.x1)));
+    part.top = std::max(part.top, static_cast<int>(std::ceil(clip.y1)));
+    part.right = std::min(part.right, static_cast<int>(std::floor(clip.x2)));
+    part.bottom = std::min(part.bottom, static_cast<int>(std::floor(clip.y2)));
+  }
+  if (glIsEnabled(GL_SCISSOR_TEST)) {
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    part.left = std::max(part.left, static_cast<int>(box[0]));
+    part.right = std::min(part.right, static_cast<int>(box[0] + box[2]));
+    part.top = std::max(part.top, screenHeight_ - static_cast<int>(box[1] + box[3]));
+    part.bottom = std::min(part.bottom, screenHeight_ - static_cast<int>(box[1]));
+  }
+  if (part.Width() <= 0 || part.Height() <= 0) return true;
+  {
+    const BindingsKept kept(calls_);
+    calls_.bindFramebuffer(GL_FRAMEBUFFER_OES, source_);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
+    // The picture's row 0 is the area's bottom row; the kit's rows count from the screen's bottom.
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, part.left, screenHeight_ - part.bottom, part.left - area_.left,
+                        area_.bottom - part.bottom, part.Width(), part.Height());
+  }
+  if (glGetError() == GL_NO_ERROR) return true;
+  // Refused (a kit texture of another format): the quad from now on.
+  copyRefused_ = true;
+  DropSource();
+  return false;
+}
+
+void MapFramePicture::DrawQuad() const {
   // Blending and texture environment are the 2D bracket's to restore; the binding and the
   // texturing switch are put back here.
   GLint bound = 0;

@@ -14,7 +14,9 @@
 #include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
 #include "Utils/OpenGL/OglStateStack.h"
 
+#include <EGL/egl.h>
 #include <GLES/gl.h>
+#include <GLES/glext.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -148,6 +150,8 @@ TEST_F(MapFrameTest, AnUnchangedFrameIsTheKeptPixelsAndLooksAsDrawnDirectly) {
   EXPECT_EQ(render->ReusedFrames(), 0u);
   const Screen second = MapFrame();
   EXPECT_EQ(render->ReusedFrames(), 1u);
+  // The kit draws into its frame texture here, so the pixels went back by a copy.
+  EXPECT_EQ(render->CopiedFrames(), 1u);
   EXPECT_EQ(Differences(first, direct), 0u);
   EXPECT_EQ(Differences(second, direct), 0u);
   // The frame drew something besides the map's ground colour: points, names and the cursor.
@@ -228,6 +232,70 @@ TEST_F(MapFrameTest, AFrameCutByTheScissorIsNotKept) {
   // The whole frame was kept and serves the next one.
   EXPECT_EQ(Differences(MapFrame(), direct), 0u);
   EXPECT_EQ(render->ReusedFrames(), 1u);
+}
+
+// A partial redraw of an unchanged map puts back only what the kit's clip and the scissor box let
+// it draw: outside them the screen keeps what was drawn over the map since (here magenta, as a
+// dialog would leave it).
+TEST_F(MapFrameTest, AKeptFrameIsPutBackOnlyInsideTheClipAndTheScissor) {
+  struct Cut {
+    const char* what;
+    bool clip, scissor;
+  };
+  const Screen direct = DirectFrame();
+  for (const Cut& cut : {Cut{"kit's clip", true, false}, Cut{"scissor box", false, true}, Cut{"both", true, true}}) {
+    SCOPED_TRACE(cut.what);
+    MapFrame();
+    MapFrame();
+    const unsigned reused = render->ReusedFrames();
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The left half is redrawn: x from 0 to 400, all rows.
+    if (cut.clip) CGfxWrap::GetInstance()->SetCliprect({0, 0, kWidth / 2, kHeight});
+    if (cut.scissor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, kWidth / 2, kHeight);
+    }
+    render->BeginMapFrame({0, 0, kWidth, kHeight});
+    ASSERT_EQ(core->GetController()->DrawFrame().code, 0);
+    ASSERT_EQ(render->EndMapFrame().code, 0);
+    CGfxWrap::GetInstance()->ResetCliprect();
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_EQ(render->ReusedFrames(), reused + 1);
+    const Screen shown = ReadScreen();
+    std::size_t leftWrong = 0, rightNotMagenta = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
+        if (x < kWidth / 2)
+          leftWrong += std::memcmp(&shown[i], &direct[i], 3) != 0 ? 1 : 0;
+        else
+          rightNotMagenta += (shown[i] != 255 || shown[i + 1] != 0 || shown[i + 2] != 255) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(leftWrong, 0u);
+    EXPECT_EQ(rightNotMagenta, 0u);
+  }
+}
+
+// Where the kit draws on the surface itself (no frame texture to copy into), the kept pixels go
+// back as a quad and look the same. The names stay hidden: the kit's text drawing would bind its
+// frame texture again.
+TEST_F(MapFrameTest, OnTheSurfaceItselfTheKeptFrameIsDrawnAsAQuad) {
+  layer->GetAttributes()->SetShowPointNames(false);
+  GLint kitFramebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &kitFramebuffer);
+  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEROESPROC>(eglGetProcAddress("glBindFramebufferOES"));
+  ASSERT_NE(bind, nullptr);
+  bind(GL_FRAMEBUFFER_OES, 0);
+  const Screen direct = DirectFrame();
+  MapFrame();
+  const Screen second = MapFrame();
+  bind(GL_FRAMEBUFFER_OES, static_cast<GLuint>(kitFramebuffer));
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+  EXPECT_EQ(render->CopiedFrames(), 0u);
+  EXPECT_EQ(Differences(second, direct), 0u);
+  EXPECT_GT(Differences(direct, Screen(direct.size(), 0)), 0u);
 }
 
 // Putting the kept pixels back costs more than a fill and a few markers: such a frame is drawn
