@@ -302,7 +302,8 @@ Dll::Result GuilianiRender::EndMapFrame() {
     script_.Replay(player);
     ok = FlushTexts() && !player.failed;
     const double area = static_cast<double>(area_.Width()) * static_cast<double>(area_.Height());
-    const bool worthKeeping = script_.TexturedPixels() >= keepPolicy_.texturedShare * area ||
+    // A copy back costs less than drawing any frame; the policy weighs the quad.
+    const bool worthKeeping = picture_.CopiesBackHere() || script_.TexturedPixels() >= keepPolicy_.texturedShare * area ||
                               script_.VertexCount() >= keepPolicy_.vertices;
     if (ok && !player.faulty && worthKeeping) {
       const bool copied = Checked([&] {

@@ -53,10 +53,10 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   // the kept pixels.
   void BeginMapFrame(const PixelArea& area);
   Dll::Result EndMapFrame();
-  // Which frames are worth keeping. Putting the kept pixels back costs llvmpipe about two plain
-  // fills of the area, so a light frame (a fill and some markers) is drawn directly instead: one
-  // is kept when its images and texts texture at least `texturedShare` of the area or it has at
-  // least `vertices` vertices.
+  // Which frames are worth keeping where the pixels go back as a quad: that costs llvmpipe about
+  // two plain fills of the area, so a light frame (a fill and some markers) is drawn directly
+  // instead; one is kept when its images and texts texture at least `texturedShare` of the area or
+  // it has at least `vertices` vertices. Where they go back by a copy, every frame is kept.
   struct KeepPolicy {
     double texturedShare = 0.25;
     std::size_t vertices = 4096;

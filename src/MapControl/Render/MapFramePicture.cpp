@@ -7,6 +7,7 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace MapControl {
 namespace {
@@ -104,13 +105,36 @@ MapFramePicture::~MapFramePicture() {
   }
 }
 
+void MapFramePicture::LoadCalls() {
+  if (callsLoaded_) return;
+  callsLoaded_ = true;
+  if (calls_.Load())
+    attachmentParameter_ = reinterpret_cast<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVOESPROC>(
+        eglGetProcAddress("glGetFramebufferAttachmentParameterivOES"));
+}
+
+GLuint MapFramePicture::TargetTexture() const {
+  if (attachmentParameter_ == nullptr) return 0;
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &target);
+  if (target == 0 || static_cast<GLuint>(target) == source_) return 0;
+  GLint type = 0, name = 0, level = -1;
+  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE_OES, &type);
+  if (type != GL_TEXTURE) return 0;
+  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME_OES, &name);
+  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL_OES,
+                       &level);
+  if (glGetError() != GL_NO_ERROR || level != 0) return 0;
+  return static_cast<GLuint>(name);
+}
+
+bool MapFramePicture::CopiesBackHere() {
+  LoadCalls();
+  return !copyRefused_ && calls_.IsAvailable() && TargetTexture() != 0;
+}
+
 void MapFramePicture::MakeSource() {
-  if (!callsLoaded_) {
-    callsLoaded_ = true;
-    if (calls_.Load())
-      attachmentParameter_ = reinterpret_cast<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVOESPROC>(
-          eglGetProcAddress("glGetFramebufferAttachmentParameterivOES"));
-  }
+  LoadCalls();
   if (copyRefused_ || !calls_.IsAvailable() || attachmentParameter_ == nullptr) return;
   const BindingsKept kept(calls_);
   calls_.genFramebuffers(1, &source_);
@@ -141,25 +165,18 @@ void MapFramePicture::Draw() {
 
 bool MapFramePicture::CopyBack() {
   if (source_ == 0) return false;
-  GLint target = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &target);
-  if (target == 0 || static_cast<GLuint>(target) == source_) return false;
-  GLint type = 0, name = 0, level = -1;
-  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE_OES, &type);
-  if (type != GL_TEXTURE) return false;
-  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME_OES, &name);
-  attachmentParameter_(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL_OES,
-                       &level);
-  if (name == 0 || level != 0 || glGetError() != GL_NO_ERROR) return false;
+  const GLuint name = TargetTexture();
+  if (name == 0) return false;
   // A copy ignores the scissor, so the kit's clip and the scissor box are applied here: outside
   // them the screen holds what others drew since.
   PixelArea part = area_;
   if (const CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+    // Rounded outwards, as the kit makes its scissor box of its clip.
     const CGUIRect clip = gfx->GetCliprect();
-    part.left = std::max(part.left, static_cast<int>(std::ceil(clip.x1)));
-    part.top = std::max(part.top, static_cast<int>(std::ceil(clip.y1)));
-    part.right = std::min(part.right, static_cast<int>(std::floor(clip.x2)));
-    part.bottom = std::min(part.bottom, static_cast<int>(std::floor(clip.y2)));
+    part.left = std::max(part.left, static_cast<int>(std::floor(clip.x1)));
+    part.top = std::max(part.top, static_cast<int>(std::floor(clip.y1)));
+    part.right = std::min(part.right, static_cast<int>(std::ceil(clip.x2)));
+    part.bottom = std::min(part.bottom, static_cast<int>(std::ceil(clip.y2)));
   }
   if (glIsEnabled(GL_SCISSOR_TEST)) {
     GLint box[4] = {0, 0, 0, 0};
@@ -173,7 +190,7 @@ bool MapFramePicture::CopyBack() {
   {
     const BindingsKept kept(calls_);
     calls_.bindFramebuffer(GL_FRAMEBUFFER_OES, source_);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
+    glBindTexture(GL_TEXTURE_2D, name);
     // The picture's row 0 is the area's bottom row; the kit's rows count from the screen's bottom.
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, part.left, screenHeight_ - part.bottom, part.left - area_.left,
                         area_.bottom - part.bottom, part.Width(), part.Height());

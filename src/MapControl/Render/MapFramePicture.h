@@ -51,11 +51,17 @@ class MapFramePicture {
   // and the scissor box; inside a 2D bracket.
   void Draw();
   void Forget() { valid_ = false; }
+  // Whether pixels kept now would go back by a copy: the kit draws into a texture and no copy
+  // was refused.
+  bool CopiesBackHere();
   // How the last Draw put the pixels back: by a copy between textures, or by a textured quad.
   bool LastDrawCopied() const { return lastCopied_; }
 
  private:
   bool CopyBack();
+  void LoadCalls();
+  // The texture the bound framebuffer draws into (level 0), 0 for any other target.
+  GLuint TargetTexture() const;
   void DrawQuad() const;
   void MakeSource();
   void DropSource();

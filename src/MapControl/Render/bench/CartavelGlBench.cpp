@@ -158,6 +158,7 @@ void RunGlFrames(benchmark::State& state, bool moving) {
                 state.range(3) != 0);
   scene.moving = moving;
   const unsigned reusedBefore = scene.render->ReusedFrames();
+  const unsigned copiedBefore = scene.render->CopiedFrames();
   using Clock = std::chrono::steady_clock;
   scene.issuing = scene.finishing = scene.drawing = Clock::duration{};
   Clock::duration floor{};
@@ -183,6 +184,7 @@ void RunGlFrames(benchmark::State& state, bool moving) {
   state.counters["floor_ms"] = ms(floor, floorFrames);
   state.counters["of_floor"] = frame / ms(floor, floorFrames);
   state.counters["reused"] = static_cast<double>(scene.render->ReusedFrames() - reusedBefore) / std::max(frames, 1);
+  state.counters["copied"] = static_cast<double>(scene.render->CopiedFrames() - copiedBefore) / std::max(frames, 1);
 }
 
 void BM_GlFrameLabelledPoints(benchmark::State& state) { RunGlFrames(state, false); }
@@ -199,6 +201,7 @@ BENCHMARK(BM_GlFrameLabelledPoints)
     ->Iterations(50);
 BENCHMARK(BM_GlFrameLabelledPointsMoving)
     ->Args({100000, 1, 0, 1})
+    ->Args({100000, 1, 0, 0})
     ->Args({100000, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);

@@ -298,19 +298,32 @@ TEST_F(MapFrameTest, OnTheSurfaceItselfTheKeptFrameIsDrawnAsAQuad) {
   EXPECT_GT(Differences(direct, Screen(direct.size(), 0)), 0u);
 }
 
-// Putting the kept pixels back costs more than a fill and a few markers: such a frame is drawn
-// directly; one with a large picture is kept.
+// Putting the kept pixels back as a quad costs more than a fill and a few markers: on the surface
+// itself such a frame is drawn directly, one with a large picture is kept. Into the kit's frame
+// texture the pixels go back by a copy, cheaper than any frame, so the light frame is kept there.
 TEST_F(MapFrameTest, TheProgramKeepsOnlyFramesDearerThanTheirPixels) {
   render->SetKeepPolicy({});
   layer->GetAttributes()->SetShowPointNames(false);
   MapFrame();
   EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
-  EXPECT_EQ(render->ReusedFrames(), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+  EXPECT_EQ(render->CopiedFrames(), 1u);
+  GLint kitFramebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &kitFramebuffer);
+  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEROESPROC>(eglGetProcAddress("glBindFramebufferOES"));
+  ASSERT_NE(bind, nullptr);
+  bind(GL_FRAMEBUFFER_OES, 0);
+  render->ForgetMapFrame();
+  MapFrame();
+  EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 1u);
   const std::vector<std::uint8_t> large = MapControlTest::SolidPng(512, {0, 128, 255});
   cursor->LoadFromMemory(reinterpret_cast<const char*>(large.data()), static_cast<int>(large.size()));
   MapFrame();
   EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
-  EXPECT_EQ(render->ReusedFrames(), 1u);
+  bind(GL_FRAMEBUFFER_OES, static_cast<GLuint>(kitFramebuffer));
+  EXPECT_EQ(render->ReusedFrames(), 2u);
+  EXPECT_EQ(render->CopiedFrames(), 1u);
 }
 
 }  // namespace
