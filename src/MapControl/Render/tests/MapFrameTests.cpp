@@ -126,6 +126,42 @@ class MapFrameTest : public ::testing::Test {
     EXPECT_EQ(render->EndMapFrame().code, 0);
     return ReadScreen();
   }
+  // A map frame over a magenta screen of which the kit redraws the left half only: its clip, which
+  // it applies as the scissor box when it draws, or either alone.
+  void LeftHalfRedrawn(bool clip = true, bool scissor = true) {
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (clip) CGfxWrap::GetInstance()->SetCliprect({0, 0, kWidth / 2, kHeight});
+    if (scissor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, kWidth / 2, kHeight);
+    }
+    render->BeginMapFrame({0, 0, kWidth, kHeight});
+    EXPECT_EQ(core->GetController()->DrawFrame().code, 0);
+    EXPECT_EQ(render->EndMapFrame().code, 0);
+    CGfxWrap::GetInstance()->ResetCliprect();
+    glDisable(GL_SCISSOR_TEST);
+  }
+  // The kit's frame texture unbound while it lives: frames land on the surface itself. Only raw GL
+  // does: the kit's own drawing (texts among it) binds its frame texture again.
+  class OnTheSurface {
+   public:
+    OnTheSurface() {
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &kitFramebuffer_);
+      if (bind_ != nullptr) bind_(GL_FRAMEBUFFER_OES, 0);
+    }
+    ~OnTheSurface() {
+      if (bind_ != nullptr) bind_(GL_FRAMEBUFFER_OES, static_cast<GLuint>(kitFramebuffer_));
+    }
+    OnTheSurface(const OnTheSurface&) = delete;
+    OnTheSurface& operator=(const OnTheSurface&) = delete;
+    bool Works() const { return bind_ != nullptr; }
+
+   private:
+    PFNGLBINDFRAMEBUFFEROESPROC bind_ =
+        reinterpret_cast<PFNGLBINDFRAMEBUFFEROESPROC>(eglGetProcAddress("glBindFramebufferOES"));
+    GLint kitFramebuffer_ = 0;
+  };
   // The same frame drawn straight through the back end, nothing kept: the reference picture.
   Screen DirectFrame() {
     Clear();
@@ -214,18 +250,7 @@ TEST_F(MapFrameTest, AnotherAreaOrAForgottenFrameIsDrawnInFull) {
 // must not be kept as the map.
 TEST_F(MapFrameTest, AFrameCutByTheScissorIsNotKept) {
   const Screen direct = DirectFrame();
-  Clear();
-  glClearColor(1, 0, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  // As the kit redraws the left half: its clip, which it applies as the scissor box when it draws.
-  CGfxWrap::GetInstance()->SetCliprect({0, 0, kWidth / 2, kHeight});
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, kWidth / 2, kHeight);
-  render->BeginMapFrame({0, 0, kWidth, kHeight});
-  ASSERT_EQ(core->GetController()->DrawFrame().code, 0);
-  ASSERT_EQ(render->EndMapFrame().code, 0);
-  CGfxWrap::GetInstance()->ResetCliprect();
-  glDisable(GL_SCISSOR_TEST);
+  LeftHalfRedrawn();
   const Screen whole = MapFrame();
   EXPECT_EQ(render->ReusedFrames(), 0u);
   EXPECT_EQ(Differences(whole, direct), 0u);
@@ -248,19 +273,7 @@ TEST_F(MapFrameTest, AKeptFrameIsPutBackOnlyInsideTheClipAndTheScissor) {
     MapFrame();
     MapFrame();
     const unsigned reused = render->ReusedFrames();
-    glClearColor(1, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The left half is redrawn: x from 0 to 400, all rows.
-    if (cut.clip) CGfxWrap::GetInstance()->SetCliprect({0, 0, kWidth / 2, kHeight});
-    if (cut.scissor) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(0, 0, kWidth / 2, kHeight);
-    }
-    render->BeginMapFrame({0, 0, kWidth, kHeight});
-    ASSERT_EQ(core->GetController()->DrawFrame().code, 0);
-    ASSERT_EQ(render->EndMapFrame().code, 0);
-    CGfxWrap::GetInstance()->ResetCliprect();
-    glDisable(GL_SCISSOR_TEST);
+    LeftHalfRedrawn(cut.clip, cut.scissor);
     EXPECT_EQ(render->ReusedFrames(), reused + 1);
     const Screen shown = ReadScreen();
     std::size_t leftWrong = 0, rightNotMagenta = 0;
@@ -279,19 +292,17 @@ TEST_F(MapFrameTest, AKeptFrameIsPutBackOnlyInsideTheClipAndTheScissor) {
 }
 
 // Where the kit draws on the surface itself (no frame texture to copy into), the kept pixels go
-// back as a quad and look the same. The names stay hidden: the kit's text drawing would bind its
-// frame texture again.
+// back as a quad and look the same. The names stay hidden (the kit's text drawing).
 TEST_F(MapFrameTest, OnTheSurfaceItselfTheKeptFrameIsDrawnAsAQuad) {
   layer->GetAttributes()->SetShowPointNames(false);
-  GLint kitFramebuffer = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &kitFramebuffer);
-  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEROESPROC>(eglGetProcAddress("glBindFramebufferOES"));
-  ASSERT_NE(bind, nullptr);
-  bind(GL_FRAMEBUFFER_OES, 0);
-  const Screen direct = DirectFrame();
-  MapFrame();
-  const Screen second = MapFrame();
-  bind(GL_FRAMEBUFFER_OES, static_cast<GLuint>(kitFramebuffer));
+  Screen direct, second;
+  {
+    const OnTheSurface surface;
+    ASSERT_TRUE(surface.Works());
+    direct = DirectFrame();
+    MapFrame();
+    second = MapFrame();
+  }
   EXPECT_EQ(render->ReusedFrames(), 1u);
   EXPECT_EQ(render->CopiedFrames(), 0u);
   EXPECT_EQ(Differences(second, direct), 0u);
@@ -308,20 +319,18 @@ TEST_F(MapFrameTest, TheProgramKeepsOnlyFramesDearerThanTheirPixels) {
   EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
   EXPECT_EQ(render->ReusedFrames(), 1u);
   EXPECT_EQ(render->CopiedFrames(), 1u);
-  GLint kitFramebuffer = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &kitFramebuffer);
-  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEROESPROC>(eglGetProcAddress("glBindFramebufferOES"));
-  ASSERT_NE(bind, nullptr);
-  bind(GL_FRAMEBUFFER_OES, 0);
-  render->ForgetMapFrame();
-  MapFrame();
-  EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
-  EXPECT_EQ(render->ReusedFrames(), 1u);
-  const std::vector<std::uint8_t> large = MapControlTest::SolidPng(512, {0, 128, 255});
-  cursor->LoadFromMemory(reinterpret_cast<const char*>(large.data()), static_cast<int>(large.size()));
-  MapFrame();
-  EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
-  bind(GL_FRAMEBUFFER_OES, static_cast<GLuint>(kitFramebuffer));
+  {
+    const OnTheSurface surface;
+    ASSERT_TRUE(surface.Works());
+    render->ForgetMapFrame();
+    MapFrame();
+    EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
+    EXPECT_EQ(render->ReusedFrames(), 1u);
+    const std::vector<std::uint8_t> large = MapControlTest::SolidPng(512, {0, 128, 255});
+    cursor->LoadFromMemory(reinterpret_cast<const char*>(large.data()), static_cast<int>(large.size()));
+    MapFrame();
+    EXPECT_EQ(Differences(MapFrame(), DirectFrame()), 0u);
+  }
   EXPECT_EQ(render->ReusedFrames(), 2u);
   EXPECT_EQ(render->CopiedFrames(), 1u);
 }
