@@ -272,9 +272,7 @@ PointD LayersDrawingManager::GetSelectedShapeCenter() const {
 
 TMarshalRect<double> LayersDrawingManager::GetSelectedShapeBoundRect() const {
   const auto selected = GetSelectedShape();
-  if (!selected) return TMarshalRect<double>::Empty();
-  const PointD c = selected->GetCenter();
-  return {c.x, c.y, c.x, c.y};
+  return selected ? selected->GetBoundRect() : TMarshalRect<double>::Empty();
 }
 
 TMarshalRect<double> LayersDrawingManager::GetVisibleShapesBoundRect() const {

@@ -2,6 +2,7 @@
 
 #include "BufferedRender.h"
 #include "Geometry.h"
+#include "LayersDrawingManager.h"
 #include "MapViewer.h"
 #include "RenderConfig.h"
 #include "ResultGuard.h"
@@ -29,6 +30,10 @@ void SimplePointShape::Accept(AbstractShapeVisitor& visitor) { visitor.VisitSimp
 bool SimplePointShape::IsInView() { return IsInside(GetMapViewer().GetVisibleMapRect()); }
 
 TMarshalRect<double> SimplePointShape::GetBoundRect() {
+  // A fit with a point selected centres on the point and still shows every other point: a
+  // surveyor who has just stored a point keeps the rest of the work in view.
+  const TMarshalRect<double> all = GetLayersDrawingManager().GetVisibleShapesBoundRect();
+  if (all.IsValid()) return all;
   const PointD p = GetMapPosition();
   return {p.x, p.y, p.x, p.y};
 }

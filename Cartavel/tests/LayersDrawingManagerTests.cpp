@@ -296,3 +296,29 @@ TEST_F(ManagerTest, HidingTheLastWgsLayerFallsBackToTheBackgroundSystem) {
 }
 
 }  // namespace
+
+// The point just stored is the selected one: the fit centres on it and keeps the others in view.
+TEST_F(ManagerTest, AFitWithAPointSelectedCentresOnItAndShowsEveryPoint) {
+  // Local (0, y) is the map point (y, 0).
+  PointShape* first = Add(map, 0, 0, Id(5));
+  PointShape* middle = Add(map, 0, 10, Id(6));
+  PointShape* last = Add(map, 0, 20, Id(7));
+  Dll::Result r = Dll::Result::Success();
+  const ShapeId id = Id(7);
+  ASSERT_EQ(Layers().SelectShapeById(r, &id).code, 0);
+  const TMarshalRect<double> all = last->GetBoundRect();
+  EXPECT_EQ(all.left, 0.0);
+  EXPECT_EQ(all.right, 20.0);
+
+  Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, 20.0);
+  for (PointShape* p : {first, middle, last}) EXPECT_TRUE(p->IsInView()) << p->GetMapPosition().x;
+  EXPECT_EQ(SelectedId(), id);
+
+  // Alone on a hidden layer, a point has only its own position.
+  ASSERT_EQ(map->SetVisible(r, false).code, 0);
+  const TMarshalRect<double> own = middle->GetBoundRect();
+  EXPECT_EQ(own.left, 10.0);
+  EXPECT_EQ(own.right, 10.0);
+}

@@ -10,6 +10,7 @@
 
 #include <boost/format.hpp>
 
+#include "AutoTests/Model/IAutoTestAliases.h"
 #include "AutoTests/Model/Reply.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
@@ -43,6 +44,7 @@ void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& r
     AddAutoTestObject(map, dynamic_cast<IAutoTestIdentifiable*>(child));
     if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child)) AddAutoTestDescendants(map, *composite);
   }
+  if (const auto* aliases = dynamic_cast<const IAutoTestAliases*>(&root)) aliases->AddAutoTestAliases(map);
 }
 
 int GetAutoTestNumber(const CGUIObject& object) { return (object.GetID() - 97) % 10000; }

@@ -34,7 +34,8 @@ class AutoTestIdentifiableBase : public IAutoTestIdentifiable {
   std::string autoTestId_;
 };
 
-// Every automation object inside the composite, depth first in child order.
+// Every automation object inside the composite, depth first in child order; each composite that
+// offers aliases (IAutoTestAliases) adds them after its own objects.
 void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& root);
 
 // Throws std::bad_cast when the automation object is no kit object.

@@ -151,6 +151,9 @@ bool SetLayerCoordSystemFromFavorite(CoordinateSystemsManager& manager, LayerObj
     uuid newId{};
     if (!AddSelectedFavorite(manager, newId)) return false;
     UseForLayer(layer, newId);
+    // The layer's slot is what the map draws it in and what keeps a layer without a
+    // transformation alone on the map: it follows the layer now, not at the next map open.
+    manager.ApplySelectedFavoriteToSlot(static_cast<unsigned>(layer.LayerNum.Value));
     return true;
   } catch (const std::exception&) {
     return false;

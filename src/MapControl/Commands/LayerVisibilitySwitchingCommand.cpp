@@ -1,6 +1,7 @@
 #include "MapControl/Commands/LayerVisibilitySwitchingCommand.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "Cartavel/ILayerManagers.h"
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
@@ -9,8 +10,13 @@
 namespace Commands {
 
 LayerVisibilitySwitchingCommand::LayerVisibilitySwitchingCommand(MapControl::MapControlDatabaseAdapter& adapter,
-                                                                 int layerIndex, int visibleImage, int hiddenImage)
-    : adapter_(adapter), layerIndex_(layerIndex), visibleImage_(visibleImage), hiddenImage_(hiddenImage) {
+                                                                 int layerIndex, int visibleImage, int hiddenImage,
+                                                                 Fit fit)
+    : adapter_(adapter),
+      layerIndex_(layerIndex),
+      visibleImage_(visibleImage),
+      hiddenImage_(hiddenImage),
+      fit_(std::move(fit)) {
   SetCaption(Localization::TranslatedText(std::to_wstring(layerIndex)));
 }
 
@@ -19,6 +25,7 @@ void LayerVisibilitySwitchingCommand::Execute() {
   Cartavel::IStandardVectorLayersManager* layers = manager != nullptr ? manager->GetStandardVectorLayersManager() : nullptr;
   if (layers == nullptr) throw std::runtime_error("Can't find shape layer");
   MapControl::ToggleLayerVisibility(layerIndex_, *layers, adapter_.GetUnreferencedRule());
+  if (fit_) Dll::ThrowIfFailed(fit_());
 }
 
 int LayerVisibilitySwitchingCommand::GetImage() {

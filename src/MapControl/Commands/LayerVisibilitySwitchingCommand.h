@@ -1,8 +1,12 @@
 #pragma once
 // A layer button's command: shows or hides one of the map's ten layers (showing an unreferenced
-// layer hides the others), and shows the visible or the hidden image as the layer is now.
+// layer hides the others), then asks the map to fit its view (which it does only in auto-fit), and
+// shows the visible or the hidden image as the layer is now.
+
+#include <functional>
 
 #include "Commands/BasicCommand.h"
+#include "Utils/Library/DllResult.h"
 
 namespace MapControl {
 class MapControlDatabaseAdapter;
@@ -12,10 +16,13 @@ namespace Commands {
 
 class LayerVisibilitySwitchingCommand : public BasicCommand {
  public:
-  // The adapter must outlive the command (the map control owns both).
+  // The renderer controller's fit; a failed one is thrown.
+  using Fit = std::function<Dll::Result()>;
+  // The adapter must outlive the command (the map control owns both). Without `fit` the view stays.
   LayerVisibilitySwitchingCommand(MapControl::MapControlDatabaseAdapter& adapter, int layerIndex, int visibleImage,
-                                  int hiddenImage);
-  // Fitting the view afterwards is the auto-scale mode's.
+                                  int hiddenImage, Fit fit = {});
+  // The layers shown change, and with them what an auto-fit view covers and the map's coordinate
+  // system: the fit comes after the new visibility reached the renderer.
   void Execute() override;
   // From a fresh read of the layer set; the hidden image when it cannot be read.
   int GetImage() override;
@@ -25,6 +32,7 @@ class LayerVisibilitySwitchingCommand : public BasicCommand {
   int layerIndex_;
   int visibleImage_;
   int hiddenImage_;
+  Fit fit_;
 };
 
 }  // namespace Commands

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include <boost/format.hpp>
+
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
+#include "Controls/Wrappers/KitControls.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -90,6 +95,22 @@ void CKP4FavoritesScreen2::FillTable() {
     }
   }
   SetRows(std::move(rows), std::max(current, 0));
+}
+
+void CKP4FavoritesScreen2::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  CKP4PanelControl* panel = GetPanel();
+  if (!panel) return;
+  for (const CKP4TableControl* table : {panel->GetLeftTable(), panel->GetRightTable()}) {
+    if (!table) continue;
+    for (int i = 0; i < table->GetRowCount(); ++i) {
+      CKP4TableRow* row = table->GetRow(i);
+      const auto* label = row && row->GetCellCount() > 1 ? dynamic_cast<CKP4Label*>(row->GetCell(1)) : nullptr;
+      if (!label) continue;
+      const std::string name = label->GetLabel()->GetText().ToUtf8();
+      objects.emplace((boost::format("Cell:%1%") % name).str(), row);
+    }
+  }
 }
 
 bool FavoritesScreenRegistered() { return registered; }

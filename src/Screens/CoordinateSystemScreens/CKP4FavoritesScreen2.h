@@ -14,6 +14,9 @@ class CKP4FavoritesScreen2 : public IconListScreen {
   explicit CKP4FavoritesScreen2(const ScreenCreateArgs& args);
 
   virtual void FillTable();
+  // The base screen's objects, then each row of the list as "Cell:" and the name it shows, so
+  // that automation picks a system by its name; a name shown twice keeps its first row.
+  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   const SharedRow& GetSelectedIndex() const { return selected_; }
   CKP4ButtonControl* GetSelectButton() const { return select_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }

@@ -534,7 +534,8 @@ void MapScreen::InitializeMap() {
 
   MapControl::MapUiContext context;
   context.layerCommand = [this](int layer, int visible, int hidden) {
-    return CGUICommandPtr(new Commands::LayerVisibilitySwitchingCommand(adapter_, layer, visible, hidden));
+    return CGUICommandPtr(new Commands::LayerVisibilitySwitchingCommand(adapter_, layer, visible, hidden,
+                                                                        [this] { return Controller()->FitView(); }));
   };
   context.fitAll = [] { return Commands::BasicCommandPtr(new Commands::FitAllCommand); };
   context.zoomOneToOne = [] { return Commands::BasicCommandPtr(new Commands::ZoomOneToOneCommand); };

@@ -127,6 +127,11 @@ CStatusBarButton* CKP4StatusBar::GetButtonAt(std::size_t position) const {
   return position < entries_.size() ? GetButton(entries_[position].screenId) : nullptr;
 }
 
+void CKP4StatusBar::AddAutoTestAliases(AutoTests::AutoTestObjectMap& map) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (CStatusBarButton* button = GetButtonAt(i)) map.emplace(CStatusBarButton::kTestNamePrefix + std::to_string(i), button);
+}
+
 void CKP4StatusBar::FocusButton(int screenId) {
   if (CStatusBarButton* button = GetButton(screenId)) button->RequestFocus();
 }

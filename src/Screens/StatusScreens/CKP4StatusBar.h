@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoTests/Model/IAutoTestAliases.h"
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Window/IStatusBar.h"
 #include "Controls/Wrappers/KitControls.h"
@@ -31,7 +32,8 @@ class CKP4StatusBar : public CGUICompositeObject,
                       public IScreenStatusBar,
                       public IStatusBarScreens,
                       public IStatusBarExtraControl,
-                      public Settings::IObjectObserver {
+                      public Settings::IObjectObserver,
+                      public AutoTests::IAutoTestAliases {
  public:
   static constexpr eC_Value kButtonWidth = 50;
   static constexpr eC_Value kButtonHeight = 56;
@@ -53,6 +55,9 @@ class CKP4StatusBar : public CGUICompositeObject,
 
   CStatusBarButton* GetButton(int screenId) const;
   CStatusBarButton* GetButtonAt(std::size_t position) const;
+  // Automation reaches each button by its kind's name and also by its position in the bar
+  // ("TopStatusBar:6" is the map's).
+  void AddAutoTestAliases(AutoTests::AutoTestObjectMap& map) const override;
   std::size_t GetEntryCount() const { return entries_.size(); }
   void FocusButton(int screenId);
   int GetNextScreenId(int screenId) const;

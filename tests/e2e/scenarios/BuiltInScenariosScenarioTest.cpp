@@ -1,7 +1,8 @@
 // The automation's two built-in scripted runs inside the real program, started by its developer
 // switch (YQ_BUILTIN_SCENARIO) and followed through the trace, where each step and the outcome
 // are written, with the map buttons in the "YQ" style that the map run names. After "CreateMap"
-// the create screen holds the typed name and its abbreviation.
+// the create screen holds the typed name and its abbreviation; "MapView" draws its three stored
+// points as one evenly spaced row.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ class BuiltInScenarios : public ::testing::Test {
     }
   }
   // Starts the program with the run asked for and waits for its outcome line.
-  void RunScenario(const std::string& name) {
+  void StartScenario(const std::string& name) {
     E2e::SessionOptions options;
     options.programEnvironment["YQ_BUILTIN_SCENARIO"] = name;
     // The map run names the "YQ" buttons over the map: six commands in the right column, the
@@ -48,8 +49,12 @@ class BuiltInScenarios : public ::testing::Test {
     ASSERT_TRUE(session_->WaitForTrace(done, kRunWaitMs)) << RunLines(session_->Trace());
     // Where the run ended, passed or not.
     session_->Shot("built-in-" + name + "-end-e2e");
+  }
+  void RunScenario(const std::string& name) {
+    ASSERT_NO_FATAL_FAILURE(StartScenario(name));
     // The steps before the outcome say which one a failed check followed.
-    ASSERT_NE(session_->Trace().find(done + "passed"), std::string::npos) << RunLines(session_->Trace());
+    const std::string done = "Built-in scenario outcome: " + name + " passed";
+    ASSERT_NE(session_->Trace().find(done), std::string::npos) << RunLines(session_->Trace());
   }
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -62,10 +67,23 @@ TEST_F(BuiltInScenarios, CreateMapLeavesTheTypedNameOnTheCreateScreen) {
   EXPECT_EQ(session_->Ini("Stng/Maps/DbAbrv").value_or(""), "TST");
 }
 
-// Off until the map run and the program's map agree: the run reaches its check of three drawn
-// points, but each point stored from "Add Point" becomes the map's selected point, and the
-// view's fit with a point selected fits that point alone: one point is drawn where the run
-// expects the three.
+// The stored points reach the map and a fit with the last one selected keeps all three in view:
+// the run's count of drawn points is 3 and its row check passes, so its next step is taken.
+TEST_F(BuiltInScenarios, MapViewDrawsTheThreeStoredPointsInAnEvenRow) {
+  ASSERT_NO_FATAL_FAILURE(StartScenario("MapView"));
+  const std::string lines = RunLines(session_->Trace());
+  const std::size_t drawn = lines.find("Built-in scenario: drawn points ");
+  ASSERT_NE(drawn, std::string::npos) << lines;
+  EXPECT_NE(lines.rfind("Built-in scenario: rendered points 3 ", drawn), std::string::npos) << lines;
+  const std::string nextStep = "Built-in scenario: move to (1: 0, 0, 0)\n";
+  EXPECT_EQ(lines.substr(lines.find('\n', drawn) + 1, nextStep.size()), nextStep) << lines.substr(drawn);
+}
+
+// Off while the run asks for a selection the map does not make: after its three taps on the
+// autoscale button (and again after coming back to the map from Home), the fit to all points
+// centres the view on the first point and the run expects that point selected; the map selects a
+// point under the cursor only after key navigation, a move to a coordinate or the end of a
+// motion, and a fit is none of them. Every other step of the run passes on the program.
 TEST_F(BuiltInScenarios, DISABLED_MapViewPassesOnTheProgram) {
   ASSERT_NO_FATAL_FAILURE(RunScenario("MapView"));
   EXPECT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();

@@ -97,6 +97,9 @@ TEST_F(CurrentMapCoordSystemsTest, LayerSystemSelectedAsFavouriteAndChangedOnlyB
   ASSERT_TRUE(SetLayerCoordSystemFromFavorite(*manager, layer));
   EXPECT_EQ(ToGuid(layer.CoordSysID.Value), GetLayerCoordSysID(ToGuid(layer.ID.Value)));
   EXPECT_EQ(L"CSG_GRID_B", Stored(layer.CoordSysID.Value)->Sys.Value);
+  // The layer's slot takes the new system at once; the other slots stay.
+  EXPECT_EQ(L"CSG_GRID_B name", manager->GetSlot(1).GetName());
+  EXPECT_NE(L"CSG_GRID_B name", manager->GetSlot(2).GetName());
 
   // A stored system no favourite has becomes a selected favourite.
   manager->GetFavorites().erase(manager->GetFavorites().begin() + 1);

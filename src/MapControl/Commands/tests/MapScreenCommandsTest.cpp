@@ -184,8 +184,14 @@ TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
   (*layers)[3].State = false;
   MapControl::UpdateLayerRecord((*layers)[3]);
 
+  // The view is fitted after each toggle, to the layers as they are now shown.
+  std::vector<bool> shownAtFit;
+  const auto fit = [&] {
+    shownAtFit.push_back(renderer.layers.layers[3].visible);
+    return Dll::Result::Success();
+  };
   SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> button(
-      new Commands::LayerVisibilitySwitchingCommand(adapter, 3, 100, 101));
+      new Commands::LayerVisibilitySwitchingCommand(adapter, 3, 100, 101, fit));
   EXPECT_EQ("3", button->GetCaption().Text.ToUtf8());
   EXPECT_EQ(101, button->GetImage());
   button->Do();
@@ -195,6 +201,7 @@ TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
   button->Do();
   EXPECT_EQ(101, button->GetImage());
   EXPECT_FALSE(renderer.layers.layers[3].visible);
+  EXPECT_EQ((std::vector<bool>{true, false}), shownAtFit);
 
   // Without a renderer the press fails through the command's report; the store is untouched.
   MapControl::MapControlDatabaseAdapter unbound;
@@ -202,6 +209,12 @@ TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
       new Commands::LayerVisibilitySwitchingCommand(unbound, 3, 100, 101));
   EXPECT_THROW(orphan->Execute(), std::runtime_error);
   EXPECT_FALSE((*MapControl::ReadCurrentLayerSet())[3].State.GetValue());
+
+  // A fit the renderer refuses is the press's failure; the toggle itself stays done.
+  SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> refused(new Commands::LayerVisibilitySwitchingCommand(
+      adapter, 3, 100, 101, [] { return Dll::Result(Dll::ResultCode::Failure, "Invalid operation"); }));
+  EXPECT_THROW(refused->Execute(), std::exception);
+  EXPECT_TRUE((*MapControl::ReadCurrentLayerSet())[3].State.GetValue());
 }
 
 TEST_F(MapScreenCommandsTest, AMediaFileSelectsItsPointAndOpensTheMapAnUnknownOneDoesNothing) {

@@ -9,6 +9,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/CoordinateSystemScreens/CKP4CompoundSystemScreen.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Screens/CoordinateSystemScreens/CKP4FavoritesScreen2.h"
 #include "Screens/CoordinateSystemScreens/CKP4Transformation.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -201,6 +202,23 @@ TEST_F(CompoundScreens, FavouritesWithoutTransformationAreHiddenWhenNotAllowed) 
   EXPECT_EQ(favorites->GetRows()[1].value, 2) << "rows carry the manager's index";
   favorites->ChooseRow(1);
   EXPECT_EQ(*favorites->GetSelectedIndex(), 2);
+}
+
+// Automation picks a favourite by the name its row shows, as the scripted map run does with the
+// system without a transformation.
+TEST_F(CompoundScreens, FavouriteRowsAreFoundByTheirShownName) {
+  AddFavorite(L"CSP_A", L"", L"x", true);
+  AddFavorite(L"CSL_X", L"", L"<MDL_NONE />", false);
+  Open(kFavorites);
+  auto* favorites = Shown<CKP4FavoritesScreen2>();
+  ASSERT_NE(favorites, nullptr);
+  auto* row = dynamic_cast<CKP4TableRow*>(favorites->FindAutoTestObject("Cell:CSL_X"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(favorites->FindAutoTestObject("Cell:CSP_A"), nullptr);
+  EXPECT_EQ(favorites->FindAutoTestObject("Cell:CSP_B"), nullptr);
+  EXPECT_EQ(favorites->FindAutoTestObject("Select"), favorites->GetSelectButton()) << "the screen's own ids stay";
+  row->DoClick(0, 0);
+  EXPECT_EQ(*favorites->GetSelectedIndex(), 1);
 }
 
 TEST(LocalSystemName, CountsTheTrailingNumberUp) {

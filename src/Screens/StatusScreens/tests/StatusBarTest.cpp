@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -34,6 +35,18 @@ TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
   EXPECT_EQ(Button(370).GetAutoTestId(), "TopStatusBar:DisplayAudio");
   EXPECT_EQ(Button(376).GetHint().ToWide(), L"WiFi icon");
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(bar_, 1000));
+}
+
+// Automation finds a button by its kind's name and by its position in the bar, the way the
+// scripted map run taps the map's button.
+TEST_F(StatusBarTest, AutomationFindsEachButtonByNameAndByPosition) {
+  AutoTests::AutoTestObjectMap objects;
+  AutoTests::AddAutoTestDescendants(objects, *bar_);
+  for (std::size_t i = 0; i < 10; ++i)
+    EXPECT_EQ(objects["TopStatusBar:" + std::to_string(i)], bar_->GetButtonAt(i)) << "position " << i;
+  EXPECT_EQ(objects.at("TopStatusBar:6"), &Button(203));
+  EXPECT_EQ(objects.at("TopStatusBar:Map"), &Button(203));
+  EXPECT_EQ(objects.count("TopStatusBar:10"), 0u);
 }
 
 TEST_F(StatusBarTest, AnIdWithoutAKindIsRefusedAndTheBarIsNotBuilt) {
