@@ -19,6 +19,8 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace E2e {
@@ -80,25 +82,31 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   return failed ? -1 : pid;
 }
 
-// The exit code (-1 for a signal); -2 while the process still runs after the wait.
-int WaitExit(pid_t pid, std::chrono::milliseconds limit) {
+// The exit code (-1 for a signal, whose number goes to `signal`); -2 while the process still runs
+// after the wait.
+int WaitExit(pid_t pid, std::chrono::milliseconds limit, int* signal = nullptr) {
   const auto deadline = Clock::now() + limit;
   for (;;) {
     int status = 0;
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done == pid) {
+      if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     if (done < 0 || Clock::now() >= deadline) return done < 0 ? -1 : -2;
     std::this_thread::sleep_for(kPollStep);
   }
 }
 
-// Ends a child by its id: SIGTERM, and SIGKILL when it is still there after the bound.
-int EndChild(pid_t pid, std::chrono::milliseconds limit) {
+// Ends a child by its id: SIGTERM, and SIGKILL when it is still there after the bound (then
+// `signal` says SIGKILL).
+int EndChild(pid_t pid, std::chrono::milliseconds limit, int* signal = nullptr) {
   ::kill(pid, SIGTERM);
-  const int code = WaitExit(pid, limit);
+  const int code = WaitExit(pid, limit, signal);
   if (code != -2) return code;
   ::kill(pid, SIGKILL);
   WaitExit(pid, std::chrono::milliseconds(10000));
+  if (signal) *signal = SIGKILL;
   return -1;
 }
 
@@ -276,13 +284,28 @@ bool E2eSession::StartPeripheral(std::string& error) {
 
 int E2eSession::WaitPeripheral(int waitMs) {
   if (peripheral_ <= 0) return -1;
-  int code = WaitExit(peripheral_, std::chrono::milliseconds(waitMs));
+  int signal = 0;
+  int code = WaitExit(peripheral_, std::chrono::milliseconds(waitMs), &signal);
   if (code == -2) {
-    EndChild(peripheral_, std::chrono::seconds(10));
-    code = -1;
+    code = EndChild(peripheral_, std::chrono::seconds(10), &signal);
+    peripheral_ = -1;
+    ReportSimulatorFault(SimulatorFault(options_.peripheral.front(), code, signal, PeripheralOutput()));
+    return -1;
   }
   peripheral_ = -1;
+  // The exit code is the caller's to judge; a sanitizer's report in the output is a fault whatever
+  // the code said.
+  ReportSimulatorFault(SimulatorFault(options_.peripheral.front(), 0, 0, PeripheralOutput()));
   return code;
+}
+
+void E2eSession::ReportSimulatorFault(const std::string& fault) const {
+  if (fault.empty()) return;
+  if (options_.simulatorFault) {
+    options_.simulatorFault(fault);
+    return;
+  }
+  ADD_FAILURE() << fault;
 }
 
 std::string E2eSession::PeripheralOutput() const { return ReadFile(root_ / "peripheral.txt"); }
@@ -316,6 +339,10 @@ bool E2eSession::StartProgram(std::string& error) {
 }
 
 int E2eSession::Stop() {
+  // The listener goes before the link: the program's next check, seeing the link gone, dials
+  // again, and a dial the listener took into its queue but nobody answered held the program's
+  // exit until the handshake's time-out (ten seconds of every walk's end).
+  listener_.Close();
   link_.reset();
   const bool ending = program_ > 0;
   if (program_ > 0) {
@@ -323,12 +350,16 @@ int E2eSession::Stop() {
     program_ = -1;
   }
   if (board_ > 0) {
-    EndChild(board_, std::chrono::seconds(10));
+    int signal = 0;
+    const int code = EndChild(board_, std::chrono::seconds(10), &signal);
     board_ = -1;
+    ReportSimulatorFault(SimulatorFault("the board simulator", code, signal, ReadFile(root_ / "board.txt")));
   }
   if (peripheral_ > 0) {
-    EndChild(peripheral_, std::chrono::seconds(10));
+    int signal = 0;
+    const int code = EndChild(peripheral_, std::chrono::seconds(10), &signal);
     peripheral_ = -1;
+    ReportSimulatorFault(SimulatorFault(options_.peripheral.front(), code, signal, PeripheralOutput()));
   }
   const std::string output = ending && !root_.empty() ? ReadFile(root_ / "program.txt") : std::string();
   // A leak checker that could not finish (its tracer's crash, "Tracer caught signal 11") checked
@@ -533,6 +564,35 @@ const std::map<std::string, int>& E2eSession::ScreenIdsByTitle() {
   }
   ::pclose(pipe);
   return screenIds_;
+}
+
+std::string SimulatorFault(const std::string& name, int exitCode, int signal, const std::string& output) {
+  // A sanitizer writes its report to the standard error, which the session keeps in the output file;
+  // the exit code of a leak report is the runtime's (1 here), which a simulator's own exit codes share.
+  static const char* const kReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                                         "LeakSanitizer has encountered a fatal error", "ThreadSanitizer:"};
+  std::string reason;
+  for (const char* report : kReports)
+    if (output.find(report) != std::string::npos) {
+      reason = std::string("printed a sanitizer's report (\"") + report + "\")";
+      break;
+    }
+  // Ended by the SIGTERM the session sent: a simulator that does not catch it had no exit checks
+  // to run, which is no fault of its own.
+  if (reason.empty() && exitCode > 0) reason = "ended with exit code " + std::to_string(exitCode);
+  if (reason.empty() && exitCode == -1 && signal == SIGKILL) reason = "did not end within its bound after SIGTERM";
+  if (reason.empty() && exitCode == -1 && signal != 0 && signal != SIGTERM)
+    reason = "ended by signal " + std::to_string(signal);
+  if (reason.empty()) return {};
+  std::deque<std::string> tail;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    tail.push_back(line);
+    if (tail.size() > 40) tail.pop_front();
+  }
+  std::string text = name + " " + reason + "; the end of its output:\n";
+  for (const std::string& line : tail) text += "  " + line + "\n";
+  return text;
 }
 
 std::vector<int> ListeningTcpPorts(pid_t pid) {

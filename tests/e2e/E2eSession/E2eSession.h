@@ -56,6 +56,10 @@ struct SessionOptions {
   // through YQ_PORT_MAP as `peripheralPort` ("COM7"). Empty: none.
   std::vector<std::string> peripheral;
   std::string peripheralPort;
+  // Told of a simulator (the board, the peripheral) that ended with a sanitizer's report, an error
+  // exit code, a crash or a hang; empty: the running test fails with the reason and the end of
+  // the simulator's output.
+  std::function<void(const std::string& fault)> simulatorFault;
 };
 
 class E2eSession {
@@ -100,7 +104,7 @@ class E2eSession {
   // The extra simulator's device path; empty when none runs.
   const std::string& PeripheralDevice() const { return peripheralDevice_; }
   // Waits for the extra simulator to end by itself; its exit code, -1 when it had to be ended or
-  // none ran.
+  // none ran. A sanitizer's report in its output is a simulator fault whatever the code.
   int WaitPeripheral(int waitMs);
   // What the extra simulator printed (its standard output and error).
   std::string PeripheralOutput() const;
@@ -139,6 +143,7 @@ class E2eSession {
   bool StartBoard(std::string& error);
   bool StartPeripheral(std::string& error);
   bool StartProgram(std::string& error);
+  void ReportSimulatorFault(const std::string& fault) const;
 
   SessionOptions options_;
   std::filesystem::path root_;
@@ -152,6 +157,10 @@ class E2eSession {
   std::map<std::string, int> screenIds_;
 };
 
+// What a simulator's end says about it: empty when it ended cleanly (exit code 0, or by the
+// session's SIGTERM with no report), else the reason with the end of its output. `exitCode` -1 is
+// an end by `signal`.
+std::string SimulatorFault(const std::string& name, int exitCode, int signal, const std::string& output);
 // The TCP ports on which the process listens (IPv4 and IPv6), from /proc.
 std::vector<int> ListeningTcpPorts(pid_t pid);
 // Standard base64 with or without line breaks; empty for text that is not base64.
