@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -194,6 +195,20 @@ bool E2eSession::Start(std::string& error) {
     return false;
   }
   if (!StartPeripheral(error) || !StartBoard(error) || !StartProgram(error)) return false;
+  if (!AwaitLoopAndDial(error)) return false;
+  // The extended mode reaches the menus through its mapper, which the program runs with the others
+  // after its loop has started (seconds later on a loaded machine): a walk that opened "System"
+  // before then found it without the service entries.
+  if (std::find(options_.settings.begin(), options_.settings.end(), "Stng/Temporary/System/ExtendedMode=on") !=
+          options_.settings.end() &&
+      !WaitForTrace("Post execute ExtendedModeMapper", options_.startWaitMs)) {
+    error = "the program did not apply its extended mode";
+    return false;
+  }
+  return true;
+}
+
+bool E2eSession::AwaitLoopAndDial(std::string& error) {
   if (!options_.awaitDial || options_.servicePort) {
     // The program is up once its loop runs.
     if (WaitForTrace("Starting application...", options_.startWaitMs)) return true;

@@ -69,7 +69,8 @@ class E2eSession {
   E2eSession(const E2eSession&) = delete;
   E2eSession& operator=(const E2eSession&) = delete;
 
-  // Starts the board and YQ and waits for YQ to dial; false with the reason in `error`.
+  // Starts the board and YQ and waits for YQ to dial (and, when the settings turn the extended
+  // mode on, for the program to have applied it); false with the reason in `error`.
   bool Start(std::string& error);
   // Ends YQ (SIGTERM, then SIGKILL after a bound) and the board; YQ's exit code, -1 when it had
   // to be killed or had ended by a signal, kLeakCheckFailed when the leak checker at its exit
@@ -140,6 +141,7 @@ class E2eSession {
   const std::map<std::string, int>& ScreenIdsByTitle();
 
  private:
+  bool AwaitLoopAndDial(std::string& error);
   bool StartBoard(std::string& error);
   bool StartPeripheral(std::string& error);
   bool StartProgram(std::string& error);
