@@ -4,7 +4,8 @@
 #   yq_write_test_list(EXECUTABLE exe WORKING_DIR dir OUT file MODE SUITE|CASE
 #                      [COST n] [LABELS ...] [TEST_COSTS regex=cost ...])
 #
-# MODE SUITE: one ctest test per test suite, all its cases in one process (`--gtest_filter=S.*`).
+# MODE SUITE: one ctest test per test suite, all its cases in one process (`--gtest_filter=S.*`),
+# named "<program>:<suite>".
 # MODE CASE: one ctest test per case, each in a process of its own.
 
 function(_yq_test_list_quote out text)
@@ -57,6 +58,7 @@ function(yq_write_test_list)
     set(labels " LABELS [==[${joined}]==]")
   endif()
 
+  get_filename_component(program "${A_EXECUTABLE}" NAME)
   set(text "")
   if(A_MODE STREQUAL "CASE")
     foreach(case IN LISTS cases)
@@ -94,7 +96,8 @@ function(yq_write_test_list)
           set(enabled TRUE)
         endif()
       endforeach()
-      _yq_test_list_quote(name "${suite}")
+      # Named after the program too: a few suite names recur in several programs.
+      _yq_test_list_quote(name "${program}:${suite}")
       string(APPEND text "add_test(${name} [==[${A_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n")
       # No skip expression here: it would also pass over a failed case beside a skipped one.
       set(suite_properties ${properties})

@@ -563,21 +563,47 @@ std::string E2eSession::CommandOutput(const std::string& shellCommand) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
 }
 
+namespace {
+
+// `yq-tool screens list`, kept beside the tool while it is newer than the tool: the listing is the
+// same for every walk of a build, and each start of the tool costs a sanitizer build most of a
+// second. Written under a name of its own and renamed, so parallel walks never read half a file.
+std::string ScreenList() {
+  const fs::path tool(E2E_YQ_TOOL);
+  const fs::path kept = tool.parent_path() / "e2e-screens-list.tsv";
+  std::error_code failed;
+  const auto toolTime = fs::last_write_time(tool, failed);
+  if (!failed) {
+    std::error_code missing;
+    const auto keptTime = fs::last_write_time(kept, missing);
+    if (!missing && keptTime >= toolTime) return ReadFile(kept);
+  }
+  const std::string listing = E2eSession::CommandOutput("'" + tool.string() + "' screens list 2>/dev/null");
+  if (listing.empty() || failed) return listing;
+  const fs::path part = kept.string() + "." + std::to_string(::getpid());
+  {
+    std::ofstream out(part, std::ios::binary);
+    out << listing;
+    if (!out.flush()) return listing;
+  }
+  std::error_code ignored;
+  fs::rename(part, kept, ignored);
+  if (ignored) fs::remove(part, ignored);
+  return listing;
+}
+
+}  // namespace
+
 const std::map<std::string, int>& E2eSession::ScreenIdsByTitle() {
   if (!screenIds_.empty()) return screenIds_;
-  FILE* pipe = ::popen((std::string("'") + E2E_YQ_TOOL + "' screens list 2>/dev/null").c_str(), "r");
-  if (!pipe) return screenIds_;
-  char buffer[1024];
-  while (std::fgets(buffer, sizeof buffer, pipe)) {
-    std::string line = buffer;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
+  std::istringstream listing(ScreenList());
+  for (std::string line; std::getline(listing, line);) {
     const std::size_t tab = line.find('\t');
     const std::size_t second = line.find('\t', tab + 1);
     if (tab == std::string::npos) continue;
     const std::string title = line.substr(tab + 1, second == std::string::npos ? std::string::npos : second - tab - 1);
     screenIds_.emplace(title, std::atoi(line.substr(0, tab).c_str()));
   }
-  ::pclose(pipe);
   return screenIds_;
 }
 
