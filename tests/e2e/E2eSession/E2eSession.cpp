@@ -636,6 +636,14 @@ std::string SimulatorFault(const std::string& name, int exitCode, int signal, co
   return text;
 }
 
+int EndSimulator(pid_t pid, const std::string& name, const std::filesystem::path& output) {
+  int signal = 0;
+  const int code = EndChild(pid, std::chrono::seconds(10), &signal);
+  const std::string fault = SimulatorFault(name, code, signal, ReadFile(output));
+  if (!fault.empty()) ADD_FAILURE() << fault;
+  return code;
+}
+
 std::vector<int> ListeningTcpPorts(pid_t pid) {
   // The socket inodes the process holds.
   std::set<std::string> inodes;

@@ -163,6 +163,10 @@ class E2eSession {
 // session's SIGTERM with no report), else the reason with the end of its output. `exitCode` -1 is
 // an end by `signal`.
 std::string SimulatorFault(const std::string& name, int exitCode, int signal, const std::string& output);
+// Ends a simulator a scenario started itself (SIGTERM, SIGKILL after a bound) and judges its end
+// as the session judges its own: a fault fails the running test. `output`: the file its output
+// went to. Its exit code, -1 for an end by a signal.
+int EndSimulator(pid_t pid, const std::string& name, const std::filesystem::path& output);
 // The TCP ports on which the process listens (IPv4 and IPv6), from /proc.
 std::vector<int> ListeningTcpPorts(pid_t pid);
 // Standard base64 with or without line breaks; empty for text that is not base64.
