@@ -2,9 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -634,6 +637,32 @@ std::string SimulatorFault(const std::string& name, int exitCode, int signal, co
   std::string text = name + " " + reason + "; the end of its output:\n";
   for (const std::string& line : tail) text += "  " + line + "\n";
   return text;
+}
+
+std::string BoardControl(const std::filesystem::path& deviceRoot, const std::string& name, const std::string& line) {
+  const std::string path = (deviceRoot / "run" / name).string();
+  sockaddr_un address{};
+  if (path.size() >= sizeof address.sun_path) return {};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return {};
+  std::string answer;
+  const std::string text = line + "\n";
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+    // The board answers each line with one word and a line feed; bounded, as every wait here.
+    pollfd ready{fd, POLLIN, 0};
+    char buffer[32];
+    while (answer.find('\n') == std::string::npos && ::poll(&ready, 1, 10000) == 1) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got <= 0) break;
+      answer.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  if (!answer.empty() && answer.back() == '\n') answer.pop_back();
+  return answer;
 }
 
 int EndSimulator(pid_t pid, const std::string& name, const std::filesystem::path& output) {

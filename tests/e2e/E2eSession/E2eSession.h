@@ -163,6 +163,9 @@ class E2eSession {
 // session's SIGTERM with no report), else the reason with the end of its output. `exitCode` -1 is
 // an end by `signal`.
 std::string SimulatorFault(const std::string& name, int exitCode, int signal, const std::string& output);
+// Sends one line to the board's control socket `name` (`--power-control NAME` among the board's
+// arguments) in the device root; the board's answer ("ok", "unknown"), empty when none came.
+std::string BoardControl(const std::filesystem::path& deviceRoot, const std::string& name, const std::string& line);
 // Ends a simulator a scenario started itself (SIGTERM, SIGKILL after a bound) and judges its end
 // as the session judges its own: a fault fails the running test. `output`: the file its output
 // went to. Its exit code, -1 for an end by a signal.
