@@ -3,9 +3,14 @@
 #   yq_add_library(NAME [SHARED] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [INCLUDE_DIRS ...])
 #     A static library (or a shared one) whose public include root is the folder's parent unless
 #     INCLUDE_DIRS says otherwise.
-#   yq_add_test(NAME SOURCES ... [LIBS ...] [COST N])
-#     One GoogleTest executable of a module; every test case is registered with ctest. COST marks
-#     an executable of slow cases (processes, simulators): a parallel run starts them first.
+#   yq_add_test(NAME SOURCES ... [LIBS ...] [COST N] [PER_CASE] [TEST_COSTS regex=N ...])
+#     One GoogleTest executable of a module, registered with ctest one test per test suite (all
+#     of a suite's cases in one process; every program passes that way, shuffled too). PER_CASE
+#     registers each case on its own instead, for programs of slow cases (processes, simulators)
+#     that a parallel run should spread. COST marks them slow: a parallel run starts them first;
+#     TEST_COSTS gives the cases whose names match a regex a cost of their own (the longest first).
+#   yq_register_gtests(TARGET [PER_CASE] [COST N] [LABELS ...] [TEST_COSTS regex=N ...])
+#     The same registration for a GoogleTest executable made without yq_add_test.
 #   yq_add_benchmark(NAME SOURCES ... [LIBS ...])
 #     A Google Benchmark executable; benchmarks are built but never run by ctest.
 #   yq_embed_text(TARGET HEADER <name.h> SYMBOL <name> FILE <path>)
@@ -28,7 +33,7 @@ function(yq_add_test name)
   if(NOT YQ_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "PER_CASE" "COST" "SOURCES;LIBS;TEST_COSTS" ${ARGN})
   # A module whose tests are still being written (a glob that finds nothing) configures anyway.
   if(NOT A_SOURCES)
     message(STATUS "${name}: no test sources yet")
@@ -40,12 +45,50 @@ function(yq_add_test name)
   if(NOT YQ_TESTS_IN_ALL)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   endif()
-  # Discovery at test time keeps the build from running every test binary once more.
-  if(A_COST)
-    set(cost PROPERTIES COST ${A_COST})
+  set(forwarded "")
+  if(A_PER_CASE)
+    list(APPEND forwarded PER_CASE)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${cost})
+  if(A_COST)
+    list(APPEND forwarded COST ${A_COST})
+  endif()
+  if(A_TEST_COSTS)
+    list(APPEND forwarded TEST_COSTS ${A_TEST_COSTS})
+  endif()
+  yq_register_gtests(${name} ${forwarded})
+endfunction()
+
+# Discovery at test time (the include file below, run by ctest) keeps the build from running
+# every test program once more; the list is made again only when the program is newer than it.
+# A process per case costs each case the sanitizer runtime's start and its leak check at exit
+# (about 0.2 s on an idle machine, more than most cases take): per suite, a run starts a few
+# hundred processes instead of thousands.
+set(YQ_TEST_LIST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/YqTestList.cmake)
+function(yq_register_gtests target)
+  cmake_parse_arguments(A "PER_CASE" "COST" "LABELS;TEST_COSTS" ${ARGN})
+  set(mode SUITE)
+  if(A_PER_CASE)
+    set(mode CASE)
+  endif()
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_ctest")
+  set(list_file "${base}_tests.cmake")
+  string(CONCAT content
+    "if(EXISTS [==[$<TARGET_FILE:${target}>]==])\n"
+    "  if(NOT EXISTS [==[${list_file}]==] OR\n"
+    "     NOT [==[${list_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==] OR\n"
+    "     NOT [==[${list_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\" OR\n"
+    "     NOT [==[${list_file}]==] IS_NEWER_THAN [==[${YQ_TEST_LIST_SCRIPT}]==])\n"
+    "    include([==[${YQ_TEST_LIST_SCRIPT}]==])\n"
+    "    yq_write_test_list(EXECUTABLE [==[$<TARGET_FILE:${target}>]==]\n"
+    "      WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==] OUT [==[${list_file}]==] MODE ${mode}\n"
+    "      COST [==[${A_COST}]==] LABELS [==[${A_LABELS}]==] TEST_COSTS [==[${A_TEST_COSTS}]==])\n"
+    "  endif()\n"
+    "  include([==[${list_file}]==])\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 function(yq_add_benchmark name)

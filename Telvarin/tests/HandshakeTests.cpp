@@ -134,6 +134,31 @@ TEST_F(Handshake, SilentServiceFailsAfterTheHandshakeTimeOut) {
   EXPECT_EQ(sleeps, 11);  // 10 s pass, the next look finds the time-out exceeded
 }
 
+// The clock moves only while the handshake waits, so the failure's time says how long it waited.
+TEST_F(Handshake, AServiceThatClosesOrResetsWithoutAnsweringFailsAtOnce) {
+  for (const bool reset : {false, true}) {
+    std::int64_t now = 0;
+    Telvarin::HandshakeClock clock{[&] { return now; }, [&](int ms) { now += ms; }};
+    try {
+      Run(
+          [&](int fd) {
+            ReadRequestHead(fd);
+            if (reset) {
+              const linger abort{1, 0};
+              ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            }
+          },
+          clock);
+      FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), "Protocol error");
+    }
+    EXPECT_LT(now, 1000) << (reset ? "reset" : "closed") << ": waited for the time-out";
+    const auto lines = trace.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The service closed the connection"), lines.end());
+  }
+}
+
 TEST_F(Handshake, EndlessHeaderIsRefused) {
   EXPECT_THROW(Run(
                    [&](int fd) {

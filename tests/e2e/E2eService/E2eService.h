@@ -75,6 +75,8 @@ class ServiceListener {
   // service's path and reads its announcement (each within kWaitMs); null (and the reason in
   // `error`) when any step fails or runs out.
   std::unique_ptr<DeviceLink> AwaitDevice(int waitMs, std::string& error);
+  // No more dials are taken (see LoopbackListener::Close).
+  void Close() { listener_.Close(); }
 
  private:
   LoopbackListener listener_;

@@ -34,8 +34,14 @@ class LoopbackListener {
     ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
   }
-  ~LoopbackListener() { ::close(fd_); }
+  ~LoopbackListener() { Close(); }
   int Port() const { return port_; }
+  // Stops listening: a dial from now on is refused, and one still waiting to be accepted is
+  // reset, so the device learns at once that nobody is there. The port number stays known.
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
   // -1 when nobody connected within the wait.
   int Accept(int waitMs = kWaitMs) {
     pollfd p{fd_, POLLIN, 0};

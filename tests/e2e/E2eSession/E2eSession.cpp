@@ -2,12 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +22,8 @@
 #include <set>
 #include <sstream>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -80,25 +86,31 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   return failed ? -1 : pid;
 }
 
-// The exit code (-1 for a signal); -2 while the process still runs after the wait.
-int WaitExit(pid_t pid, std::chrono::milliseconds limit) {
+// The exit code (-1 for a signal, whose number goes to `signal`); -2 while the process still runs
+// after the wait.
+int WaitExit(pid_t pid, std::chrono::milliseconds limit, int* signal = nullptr) {
   const auto deadline = Clock::now() + limit;
   for (;;) {
     int status = 0;
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done == pid) {
+      if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     if (done < 0 || Clock::now() >= deadline) return done < 0 ? -1 : -2;
     std::this_thread::sleep_for(kPollStep);
   }
 }
 
-// Ends a child by its id: SIGTERM, and SIGKILL when it is still there after the bound.
-int EndChild(pid_t pid, std::chrono::milliseconds limit) {
+// Ends a child by its id: SIGTERM, and SIGKILL when it is still there after the bound (then
+// `signal` says SIGKILL).
+int EndChild(pid_t pid, std::chrono::milliseconds limit, int* signal = nullptr) {
   ::kill(pid, SIGTERM);
-  const int code = WaitExit(pid, limit);
+  const int code = WaitExit(pid, limit, signal);
   if (code != -2) return code;
   ::kill(pid, SIGKILL);
   WaitExit(pid, std::chrono::milliseconds(10000));
+  if (signal) *signal = SIGKILL;
   return -1;
 }
 
@@ -186,6 +198,20 @@ bool E2eSession::Start(std::string& error) {
     return false;
   }
   if (!StartPeripheral(error) || !StartBoard(error) || !StartProgram(error)) return false;
+  if (!AwaitLoopAndDial(error)) return false;
+  // The extended mode reaches the menus through its mapper, which the program runs with the others
+  // after its loop has started (seconds later on a loaded machine): a walk that opened "System"
+  // before then found it without the service entries.
+  if (std::find(options_.settings.begin(), options_.settings.end(), "Stng/Temporary/System/ExtendedMode=on") !=
+          options_.settings.end() &&
+      !WaitForTrace("Post execute ExtendedModeMapper", options_.startWaitMs)) {
+    error = "the program did not apply its extended mode";
+    return false;
+  }
+  return true;
+}
+
+bool E2eSession::AwaitLoopAndDial(std::string& error) {
   if (!options_.awaitDial || options_.servicePort) {
     // The program is up once its loop runs.
     if (WaitForTrace("Starting application...", options_.startWaitMs)) return true;
@@ -276,13 +302,28 @@ bool E2eSession::StartPeripheral(std::string& error) {
 
 int E2eSession::WaitPeripheral(int waitMs) {
   if (peripheral_ <= 0) return -1;
-  int code = WaitExit(peripheral_, std::chrono::milliseconds(waitMs));
+  int signal = 0;
+  int code = WaitExit(peripheral_, std::chrono::milliseconds(waitMs), &signal);
   if (code == -2) {
-    EndChild(peripheral_, std::chrono::seconds(10));
-    code = -1;
+    code = EndChild(peripheral_, std::chrono::seconds(10), &signal);
+    peripheral_ = -1;
+    ReportSimulatorFault(SimulatorFault(options_.peripheral.front(), code, signal, PeripheralOutput()));
+    return -1;
   }
   peripheral_ = -1;
+  // The exit code is the caller's to judge; a sanitizer's report in the output is a fault whatever
+  // the code said.
+  ReportSimulatorFault(SimulatorFault(options_.peripheral.front(), 0, 0, PeripheralOutput()));
   return code;
+}
+
+void E2eSession::ReportSimulatorFault(const std::string& fault) const {
+  if (fault.empty()) return;
+  if (options_.simulatorFault) {
+    options_.simulatorFault(fault);
+    return;
+  }
+  ADD_FAILURE() << fault;
 }
 
 std::string E2eSession::PeripheralOutput() const { return ReadFile(root_ / "peripheral.txt"); }
@@ -316,6 +357,10 @@ bool E2eSession::StartProgram(std::string& error) {
 }
 
 int E2eSession::Stop() {
+  // The listener goes before the link: the program's next check, seeing the link gone, dials
+  // again, and a dial the listener took into its queue but nobody answered held the program's
+  // exit until the handshake's time-out (ten seconds of every walk's end).
+  listener_.Close();
   link_.reset();
   const bool ending = program_ > 0;
   if (program_ > 0) {
@@ -323,12 +368,16 @@ int E2eSession::Stop() {
     program_ = -1;
   }
   if (board_ > 0) {
-    EndChild(board_, std::chrono::seconds(10));
+    int signal = 0;
+    const int code = EndChild(board_, std::chrono::seconds(10), &signal);
     board_ = -1;
+    ReportSimulatorFault(SimulatorFault("the board simulator", code, signal, ReadFile(root_ / "board.txt")));
   }
   if (peripheral_ > 0) {
-    EndChild(peripheral_, std::chrono::seconds(10));
+    int signal = 0;
+    const int code = EndChild(peripheral_, std::chrono::seconds(10), &signal);
     peripheral_ = -1;
+    ReportSimulatorFault(SimulatorFault(options_.peripheral.front(), code, signal, PeripheralOutput()));
   }
   const std::string output = ending && !root_.empty() ? ReadFile(root_ / "program.txt") : std::string();
   // A leak checker that could not finish (its tracer's crash, "Tracer caught signal 11") checked
@@ -517,22 +566,111 @@ std::string E2eSession::CommandOutput(const std::string& shellCommand) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
 }
 
+namespace {
+
+// `yq-tool screens list`, kept beside the tool while it is newer than the tool: the listing is the
+// same for every walk of a build, and each start of the tool costs a sanitizer build most of a
+// second. Written under a name of its own and renamed, so parallel walks never read half a file.
+std::string ScreenList() {
+  const fs::path tool(E2E_YQ_TOOL);
+  const fs::path kept = tool.parent_path() / "e2e-screens-list.tsv";
+  std::error_code failed;
+  const auto toolTime = fs::last_write_time(tool, failed);
+  if (!failed) {
+    std::error_code missing;
+    const auto keptTime = fs::last_write_time(kept, missing);
+    if (!missing && keptTime >= toolTime) return ReadFile(kept);
+  }
+  const std::string listing = E2eSession::CommandOutput("'" + tool.string() + "' screens list 2>/dev/null");
+  if (listing.empty() || failed) return listing;
+  const fs::path part = kept.string() + "." + std::to_string(::getpid());
+  {
+    std::ofstream out(part, std::ios::binary);
+    out << listing;
+    if (!out.flush()) return listing;
+  }
+  std::error_code ignored;
+  fs::rename(part, kept, ignored);
+  if (ignored) fs::remove(part, ignored);
+  return listing;
+}
+
+}  // namespace
+
 const std::map<std::string, int>& E2eSession::ScreenIdsByTitle() {
   if (!screenIds_.empty()) return screenIds_;
-  FILE* pipe = ::popen((std::string("'") + E2E_YQ_TOOL + "' screens list 2>/dev/null").c_str(), "r");
-  if (!pipe) return screenIds_;
-  char buffer[1024];
-  while (std::fgets(buffer, sizeof buffer, pipe)) {
-    std::string line = buffer;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
+  std::istringstream listing(ScreenList());
+  for (std::string line; std::getline(listing, line);) {
     const std::size_t tab = line.find('\t');
     const std::size_t second = line.find('\t', tab + 1);
     if (tab == std::string::npos) continue;
     const std::string title = line.substr(tab + 1, second == std::string::npos ? std::string::npos : second - tab - 1);
     screenIds_.emplace(title, std::atoi(line.substr(0, tab).c_str()));
   }
-  ::pclose(pipe);
   return screenIds_;
+}
+
+std::string SimulatorFault(const std::string& name, int exitCode, int signal, const std::string& output) {
+  // A sanitizer writes its report to the standard error, which the session keeps in the output file;
+  // the exit code of a leak report is the runtime's (1 here), which a simulator's own exit codes share.
+  static const char* const kReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                                         "LeakSanitizer has encountered a fatal error", "ThreadSanitizer:"};
+  std::string reason;
+  for (const char* report : kReports)
+    if (output.find(report) != std::string::npos) {
+      reason = std::string("printed a sanitizer's report (\"") + report + "\")";
+      break;
+    }
+  // Ended by the SIGTERM the session sent: a simulator that does not catch it had no exit checks
+  // to run, which is no fault of its own.
+  if (reason.empty() && exitCode > 0) reason = "ended with exit code " + std::to_string(exitCode);
+  if (reason.empty() && exitCode == -1 && signal == SIGKILL) reason = "did not end within its bound after SIGTERM";
+  if (reason.empty() && exitCode == -1 && signal != 0 && signal != SIGTERM)
+    reason = "ended by signal " + std::to_string(signal);
+  if (reason.empty()) return {};
+  std::deque<std::string> tail;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    tail.push_back(line);
+    if (tail.size() > 40) tail.pop_front();
+  }
+  std::string text = name + " " + reason + "; the end of its output:\n";
+  for (const std::string& line : tail) text += "  " + line + "\n";
+  return text;
+}
+
+std::string BoardControl(const std::filesystem::path& deviceRoot, const std::string& name, const std::string& line) {
+  const std::string path = (deviceRoot / "run" / name).string();
+  sockaddr_un address{};
+  if (path.size() >= sizeof address.sun_path) return {};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return {};
+  std::string answer;
+  const std::string text = line + "\n";
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+    // The board answers each line with one word and a line feed; bounded, as every wait here.
+    pollfd ready{fd, POLLIN, 0};
+    char buffer[32];
+    while (answer.find('\n') == std::string::npos && ::poll(&ready, 1, 10000) == 1) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got <= 0) break;
+      answer.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  if (!answer.empty() && answer.back() == '\n') answer.pop_back();
+  return answer;
+}
+
+int EndSimulator(pid_t pid, const std::string& name, const std::filesystem::path& output) {
+  int signal = 0;
+  const int code = EndChild(pid, std::chrono::seconds(10), &signal);
+  const std::string fault = SimulatorFault(name, code, signal, ReadFile(output));
+  if (!fault.empty()) ADD_FAILURE() << fault;
+  return code;
 }
 
 std::vector<int> ListeningTcpPorts(pid_t pid) {

@@ -56,6 +56,10 @@ struct SessionOptions {
   // through YQ_PORT_MAP as `peripheralPort` ("COM7"). Empty: none.
   std::vector<std::string> peripheral;
   std::string peripheralPort;
+  // Told of a simulator (the board, the peripheral) that ended with a sanitizer's report, an error
+  // exit code, a crash or a hang; empty: the running test fails with the reason and the end of
+  // the simulator's output.
+  std::function<void(const std::string& fault)> simulatorFault;
 };
 
 class E2eSession {
@@ -65,7 +69,8 @@ class E2eSession {
   E2eSession(const E2eSession&) = delete;
   E2eSession& operator=(const E2eSession&) = delete;
 
-  // Starts the board and YQ and waits for YQ to dial; false with the reason in `error`.
+  // Starts the board and YQ and waits for YQ to dial (and, when the settings turn the extended
+  // mode on, for the program to have applied it); false with the reason in `error`.
   bool Start(std::string& error);
   // Ends YQ (SIGTERM, then SIGKILL after a bound) and the board; YQ's exit code, -1 when it had
   // to be killed or had ended by a signal, kLeakCheckFailed when the leak checker at its exit
@@ -100,7 +105,7 @@ class E2eSession {
   // The extra simulator's device path; empty when none runs.
   const std::string& PeripheralDevice() const { return peripheralDevice_; }
   // Waits for the extra simulator to end by itself; its exit code, -1 when it had to be ended or
-  // none ran.
+  // none ran. A sanitizer's report in its output is a simulator fault whatever the code.
   int WaitPeripheral(int waitMs);
   // What the extra simulator printed (its standard output and error).
   std::string PeripheralOutput() const;
@@ -136,9 +141,11 @@ class E2eSession {
   const std::map<std::string, int>& ScreenIdsByTitle();
 
  private:
+  bool AwaitLoopAndDial(std::string& error);
   bool StartBoard(std::string& error);
   bool StartPeripheral(std::string& error);
   bool StartProgram(std::string& error);
+  void ReportSimulatorFault(const std::string& fault) const;
 
   SessionOptions options_;
   std::filesystem::path root_;
@@ -152,6 +159,17 @@ class E2eSession {
   std::map<std::string, int> screenIds_;
 };
 
+// What a simulator's end says about it: empty when it ended cleanly (exit code 0, or by the
+// session's SIGTERM with no report), else the reason with the end of its output. `exitCode` -1 is
+// an end by `signal`.
+std::string SimulatorFault(const std::string& name, int exitCode, int signal, const std::string& output);
+// Sends one line to the board's control socket `name` (`--power-control NAME` among the board's
+// arguments) in the device root; the board's answer ("ok", "unknown"), empty when none came.
+std::string BoardControl(const std::filesystem::path& deviceRoot, const std::string& name, const std::string& line);
+// Ends a simulator a scenario started itself (SIGTERM, SIGKILL after a bound) and judges its end
+// as the session judges its own: a fault fails the running test. `output`: the file its output
+// went to. Its exit code, -1 for an end by a signal.
+int EndSimulator(pid_t pid, const std::string& name, const std::filesystem::path& output);
 // The TCP ports on which the process listens (IPv4 and IPv6), from /proc.
 std::vector<int> ListeningTcpPorts(pid_t pid);
 // Standard base64 with or without line breaks; empty for text that is not base64.

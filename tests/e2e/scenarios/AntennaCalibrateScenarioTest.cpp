@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -44,26 +41,7 @@ class AntennaCalibrateScenario : public ::testing::Test {
     }
   }
   // One line to the board's control socket; its answer.
-  std::string Control(const std::string& line) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0) return "no socket";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = (session_->DeviceRoot() / "run" / kControl).string();
-    if (path.size() >= sizeof address.sun_path) return "path too long";
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-      const std::string text = line + "\n";
-      if (::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
-        char buffer[16] = {};
-        const ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
-        if (got > 0) answer.assign(buffer, static_cast<std::size_t>(got));
-      }
-    }
-    ::close(fd);
-    return answer;
-  }
+  std::string Control(const std::string& line) { return E2e::BoardControl(session_->DeviceRoot(), kControl, line); }
   // Taps "Calibrate" until the taps do what `opens` says (the calibration screen shows, or 252
   // stays); the seconds that took, -1 when it did not within the bound. A tap that opened the
   // calibration while that was not wanted goes back to 252 before the next one.
@@ -102,7 +80,7 @@ TEST_F(AntennaCalibrateScenario, CalibrateFollowsTheAntennaInputTheBoardReports)
   ASSERT_GE(SecondsUntilCalibrate(false), 0) << "the internal antenna is in use: Calibrate is greyed; " << why_;
   EXPECT_FALSE(session_->Shot("252-calibrate-internal-input-e2e").empty());
 
-  ASSERT_EQ(Control("param /par/ant/curinp ext"), "ok\n");
+  ASSERT_EQ(Control("param /par/ant/curinp ext"), "ok");
   const double on = SecondsUntilCalibrate(true);
   ASSERT_GE(on, 0) << "Calibrate never followed the external input: " << why_;
   std::printf("[ calibrate opens after the board's switch ] %.1f s\n", on);
@@ -111,7 +89,7 @@ TEST_F(AntennaCalibrateScenario, CalibrateFollowsTheAntennaInputTheBoardReports)
   ASSERT_EQ(session_->CurrentScreenId(), kAntenna);
   EXPECT_FALSE(session_->Shot("252-calibrate-external-input-e2e").empty());
 
-  ASSERT_EQ(Control("param /par/ant/curinp int"), "ok\n");
+  ASSERT_EQ(Control("param /par/ant/curinp int"), "ok");
   EXPECT_GE(SecondsUntilCalibrate(false), 0) << "Calibrate stayed active on the internal input: " << why_;
 }
 

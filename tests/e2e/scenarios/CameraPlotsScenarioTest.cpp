@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -57,22 +54,9 @@ class CameraPlotsScenario : public ::testing::Test {
   }
   // Holds the board at the attitude (degrees).
   void Turn(double heading, double pitch) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = (session_->DeviceRoot() / "run" / kControl).string();
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
     std::ostringstream line;
-    line << "attitude " << heading << " " << pitch << " 0\n";
-    const std::string text = line.str();
-    ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    char answer[16] = {};
-    const ssize_t got = ::read(fd, answer, sizeof answer - 1);
-    ::close(fd);
-    ASSERT_EQ(std::string(answer, got > 0 ? static_cast<std::size_t>(got) : 0), "ok\n");
+    line << "attitude " << heading << " " << pitch << " 0";
+    ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kControl, line.str()), "ok");
   }
   int Number(const std::string& screen, const std::string& property) {
     const std::string value = session_->Value(screen, property);

@@ -73,10 +73,7 @@ class GsmSimProcess {
     return WaitFor([this] { return Read("gsm: ", modem_) && Read("board: ", board_); }, 10);
   }
   ~GsmSimProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    if (pid_ > 0) E2e::EndSimulator(pid_, "gsm-modem-sim", out_);
   }
   const std::string& Modem() const { return modem_; }
   const std::string& Board() const { return board_; }

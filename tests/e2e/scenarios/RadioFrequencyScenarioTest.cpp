@@ -58,6 +58,8 @@ bool PollFor(const std::function<bool()>& done, int seconds) {
 class SimulatorProcess {
  public:
   bool Start(std::vector<std::string> arguments, const fs::path& out, const std::string& tag) {
+    program_ = arguments.front();
+    out_ = out;
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -82,16 +84,15 @@ class SimulatorProcess {
         10);
   }
   ~SimulatorProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    if (pid_ > 0) E2e::EndSimulator(pid_, program_, out_);
   }
   const std::string& Device() const { return device_; }
 
  private:
   pid_t pid_ = -1;
   std::string device_;
+  std::string program_;
+  fs::path out_;
 };
 
 class RadioFrequencyScenario : public ::testing::Test {

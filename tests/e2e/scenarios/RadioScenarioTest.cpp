@@ -69,10 +69,7 @@ class ModemProcess {
     return false;
   }
   ~ModemProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    if (pid_ > 0) E2e::EndSimulator(pid_, "uhf-modem-sim", out_);
   }
   const std::string& Terminal() const { return terminal_; }
   std::string Transcript() const { return ReadFile(transcript_); }

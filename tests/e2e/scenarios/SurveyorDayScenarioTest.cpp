@@ -373,16 +373,16 @@ TEST_F(SurveyorDayScenario, PointsLandInTheLayerChosenOnThePointSurveyScreen) {
   EXPECT_EQ(LayerOf("L3B"), "3\n");
 }
 
-// The stake-out's board: standing at the known position until its 90th second (time enough for
-// the start and the checks that need it standing), then walking 67 m north in a minute, towards
-// the points the map tool put 100 m north.
+// The stake-out's board: standing at the known position until the walk tells it to go (through
+// its control socket, once the checks that need it standing are done), then walking 67 m north in
+// a minute, towards the points the map tool put 100 m north.
+constexpr const char* kBoardControl = "WALK";
 fs::path WalkingBoard() {
   const fs::path file = fs::temp_directory_path() / ("surveyor-walk-board-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(file) << "seed 5\nstart 2024-03-01T10:00:00Z\nrate 1\nsatellites 10 7\nmask 10\n"
                       << "position " << kLatitude << " " << kLongitude << " " << kHeight << "\n"
-                      << "waypoint 90 " << kLatitude << " " << kLongitude << " " << kHeight << "\n"
-                      << "waypoint 150 47.5006 " << kLongitude << " " << kHeight << "\n"
-                      << "accuracy 0 fixed 0.0 0.0\ncorrection-age 1.0\n";
+                      << "waypoint 60 47.5006 " << kLongitude << " " << kHeight << "\n"
+                      << "hold-track\naccuracy 0 fixed 0.0 0.0\ncorrection-age 1.0\n";
   return file;
 }
 
@@ -399,6 +399,7 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   fs::remove(board_, ignored);
   board_ = WalkingBoard();
   options.boardScenario = board_.string();
+  options.boardArguments = {"--power-control", kBoardControl};
   options.prepareRoot = &TwoTargets;
   ASSERT_NO_FATAL_FAILURE(StartSession(std::move(options)));
 
@@ -459,6 +460,7 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
   // guidance's sounds come at least two seconds apart.
   ASSERT_NO_FATAL_FAILURE(ChooseStakeOut("Stake-Out", kPointsList));
   ASSERT_NO_FATAL_FAILURE(ChooseRow(0, "Select", kAction));
+  ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kBoardControl, "walk"), "ok") << "the board did not walk";
   std::vector<double> distances;
   // Each sound was written between the last poll that did not see it and the first that did. A
   // loaded machine delays a poll by any amount, so only a pair of sounds whose latest and earliest

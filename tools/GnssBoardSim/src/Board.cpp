@@ -627,6 +627,12 @@ bool Board::SetAttitude(double headingDeg, double pitchDeg, double rollDeg, std:
   return true;
 }
 
+bool Board::ReleaseTrack(std::int64_t nowMs) {
+  if (!model_.ReleaseTrack(static_cast<double>(ElapsedMs(nowMs)) / 1000.0)) return false;
+  Note("", "the track walks from here", nowMs);
+  return true;
+}
+
 EpochSnapshot Board::EpochAt(std::int64_t epochGpsMs) const {
   EpochSnapshot epoch = model_.At(epochGpsMs);
   if (attitudeHeld_) {

@@ -77,6 +77,8 @@ class Board {
   // The attitude from outside (a turn of the device by hand): held in every later epoch in place
   // of the scenario's key points. False, and nothing changed, for angles out of range.
   bool SetAttitude(double headingDeg, double pitchDeg, double rollDeg, std::int64_t nowMs);
+  // Sets a held track ("hold-track") walking from now on; false when there is none to release.
+  bool ReleaseTrack(std::int64_t nowMs);
 
  private:
   struct Port {

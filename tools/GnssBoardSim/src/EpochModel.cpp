@@ -237,11 +237,20 @@ void EpochModel::FillSatellites(double elapsedS, EpochSnapshot& epoch) const {
   }
 }
 
+bool EpochModel::ReleaseTrack(double elapsedS) {
+  if (!scenario_.trackHeld || trackReleasedAtS_ >= 0) return false;
+  trackReleasedAtS_ = std::max(0.0, elapsedS);
+  return true;
+}
+
 EpochSnapshot EpochModel::At(std::int64_t gpsMs) const {
   EpochSnapshot epoch;
   FillEpochTime(gpsMs, epoch);
   const double elapsedS = static_cast<double>(gpsMs - startGpsMs_) / 1000.0;
-  FillPosition(elapsedS, static_cast<std::uint64_t>(gpsMs), epoch);
+  const double trackS = !scenario_.trackHeld ? elapsedS
+                        : trackReleasedAtS_ < 0 ? 0.0
+                                                : std::max(0.0, elapsedS - trackReleasedAtS_);
+  FillPosition(trackS, static_cast<std::uint64_t>(gpsMs), epoch);
   FillSatellites(elapsedS, epoch);
   if (epoch.UsedCount() < 4) {
     epoch.solution = SolutionType::None;

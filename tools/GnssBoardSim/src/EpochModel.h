@@ -20,6 +20,9 @@ class EpochModel {
 
   // The epoch at a GPS instant (normally on the epoch grid).
   EpochSnapshot At(std::int64_t gpsMs) const;
+  // A held track ("hold-track") moves from the scenario's second `elapsedS` on, as from its start;
+  // false when the track is not held or was released already.
+  bool ReleaseTrack(double elapsedS);
 
  private:
   void FillPosition(double elapsedS, std::uint64_t noiseIndex, EpochSnapshot& epoch) const;
@@ -31,6 +34,7 @@ class EpochModel {
 
   const Scenario& scenario_;
   std::int64_t startGpsMs_;
+  double trackReleasedAtS_ = -1;  // below 0 while a held track still stands
 };
 
 // WGS-84 geodetic (degrees, metres) to earth-centred coordinates.

@@ -22,6 +22,7 @@ void PowerControlChannel::AddPollFds(std::vector<pollfd>& fds) const {
 std::string PowerControlChannel::Describe() const { return "power control sharedmem " + name_ + " (" + listener_.GetPath() + ")"; }
 
 bool PowerControlChannel::Apply(const std::string& line, std::int64_t nowMs) {
+  if (line == "walk") return board_.ReleaseTrack(nowMs);
   if (line == "power on" || line == "power off") {
     board_.SetPower(line == "power on", nowMs);
     return true;

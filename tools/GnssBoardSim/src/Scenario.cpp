@@ -56,6 +56,11 @@ class LineParser {
     if (keyword == "rate") return ParseRate(in);
     if (keyword == "position") return ParsePoint(in, true);
     if (keyword == "waypoint") return ParsePoint(in, false);
+    if (keyword == "hold-track") {
+      s_.trackHeld = true;
+      std::string extra;
+      return in >> extra ? "hold-track takes nothing" : "";
+    }
     if (keyword == "accuracy") return ParseAccuracy(in);
     if (keyword == "satellites")
       return Read(in, s_.gpsSatellites) && Read(in, s_.glonassSatellites) && s_.gpsSatellites >= 0 &&

@@ -62,6 +62,10 @@ struct Scenario {
   CalendarTime startUtc{2024, 3, 1, 10, 0, 0, 0};
   int epochIntervalMs = 1000;
   std::vector<TrackPoint> track{{0, 55.7558, 37.6173, 150.0}};
+  // "hold-track": the track stands at its first point until the control line "walk" releases it;
+  // its times then count from the release (a test walks the board when it is ready, not at a
+  // second it had to guess).
+  bool trackHeld = false;
   std::vector<AccuracyStep> accuracy{{0, SolutionType::Standalone, 1.5, 3.0}};
   int gpsSatellites = 10;
   int glonassSatellites = 7;

@@ -6,6 +6,8 @@
 // Without --script the script is read from standard input. After the script the pty stays open
 // for --hold milliseconds (default 1000) so the program can finish its side.
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,9 @@
 #endif
 
 namespace {
+
+volatile std::sig_atomic_t terminated = 0;
+void OnTerminate(int) { terminated = 1; }
 
 bool StepAllowed(const InstrumentSim::ScriptStep& step, bool meter) {
   using Step = InstrumentSim::ScriptStep;
@@ -84,16 +89,23 @@ int main(int argc, char** argv) {
   }
   std::printf("%s\n", simulator.GetDevicePath().c_str());
   std::fflush(stdout);
+  // Ended early by SIGTERM (as a test session ends what still runs), it stops as at the script's
+  // end, so the exit checks of a sanitizer build still run.
+  std::signal(SIGTERM, OnTerminate);
   simulator.Play(script);
-  while (!simulator.WaitUntilPlayed(1000)) {
+  while (!terminated && !simulator.WaitUntilPlayed(200)) {
   }
-  InstrumentSim::ScriptStep hold;
-  hold.kind = InstrumentSim::ScriptStep::Pause;
-  hold.first = holdMs;
-  InstrumentSim::Script tail;
-  tail.steps.push_back(hold);
-  simulator.Play(tail);  // keeps collecting what the program sends
-  simulator.WaitUntilPlayed(holdMs + 1000);
+  if (!terminated) {
+    InstrumentSim::ScriptStep hold;
+    hold.kind = InstrumentSim::ScriptStep::Pause;
+    hold.first = holdMs;
+    InstrumentSim::Script tail;
+    tail.steps.push_back(hold);
+    simulator.Play(tail);  // keeps collecting what the program sends
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMs + 1000);
+    while (!terminated && std::chrono::steady_clock::now() < end && !simulator.WaitUntilPlayed(200)) {
+    }
+  }
   simulator.Stop();
   if (!transcriptFile.empty()) {
     std::ofstream out(transcriptFile, std::ios::binary);

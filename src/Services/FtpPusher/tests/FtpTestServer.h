@@ -1,11 +1,13 @@
 #pragma once
 // The pyftpdlib test server of tools/FtpTestServer as a child process: started on 127.0.0.1 with
-// a free port it reports itself, its folder a fresh temporary one, stopped by its pid. The lines
-// it prints after the port (the faults it played) can be waited for.
+// a free port it reports itself, its folder a fresh temporary one, stopped by its pid, and ended
+// by the system when the test process dies first. The lines it prints after the port (the faults
+// it played) can be waited for.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,14 +33,21 @@ class FtpTestServer {
     std::vector<std::string> args = {FTP_TEST_PYTHON, FTP_TEST_SERVER_SCRIPT, "--root", folder_ + "/home",
                                      "--user", kUser, "--password", kPassword};
     args.insert(args.end(), options.begin(), options.end());
+    // Made before the fork: the child of a threaded test may only make async-signal-safe calls.
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {
+      // The server ends with the test process: one that died (a crash, a sanitizer's abort) left
+      // it running, holding the test's standard error open, and ctest waited on that until its
+      // time-out. The check after the call covers a parent that died before it.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(127);
       ::dup2(pipeEnds[1], 1);
       ::close(pipeEnds[0]);
       ::close(pipeEnds[1]);
-      std::vector<char*> argv;
-      for (std::string& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
@@ -64,6 +73,7 @@ class FtpTestServer {
   static constexpr const char* kPassword = "s3cret-Pa55";
 
   int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
   // The user's home folder on the server.
   std::string Home() const { return folder_ + "/home"; }
   std::string Read(const std::string& relative) const {
