@@ -22,6 +22,7 @@
 
 namespace Cartavel {
 class ILayersDrawingManager;
+class ITrajectoryShape;
 }
 
 namespace MapControl {
@@ -64,8 +65,18 @@ class MapControlDatabaseAdapter : public IRunnable {
   void LoadAllShapes();
   // GUI thread, after ShapesWereLoaded: points, then polylines and polygons, trajectories last.
   // A point or trajectory vertex that cannot be placed, and a line's vertex that is thus not on
-  // the map, is left out and logged; the rest is filled.
+  // the map, is left out and logged; the rest is filled. The whole fill in one call.
   void FillMapControlByShapes();
+  // The same fill in steps, so that the GUI thread answers keys and "Cancel" between them:
+  // `BeginFill` starts at the first shape, each `FillSlice` adds shapes in the same order until
+  // `budget` units are spent (a point or a trajectory vertex is one, a polyline or polygon one
+  // and one per vertex; at least one shape a slice) and answers true once everything is in.
+  void BeginFill();
+  bool FillSlice(std::size_t budget);
+  bool IsFilling() const { return fill_.phase != kFillPhases; }
+  // GUI thread: removes every shape from the renderer's vector layers (a fill given up half way);
+  // the layers keep their systems, visibility and styles.
+  void ClearFilledShapes();
   // What the last fill left out.
   std::size_t SkippedCount() const { return skipped_; }
   void FillLayer(std::size_t index);
@@ -103,6 +114,21 @@ class MapControlDatabaseAdapter : public IRunnable {
   void FillLayer(std::size_t index, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
+  void FillPoint(const _MapAnticorruptionLayer_::ShapeObject& point);
+  void FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape);
+  // Adds the trajectory's next vertices, up to `budget`; the units spent.
+  std::size_t FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory, std::size_t budget);
+
+  // Where a fill in steps stands: the list (points, polylines, polygons, trajectories), the shape
+  // in it, and within a trajectory its line and next vertex.
+  static constexpr int kFillPhases = 4;
+  struct FillCursor {
+    int phase = kFillPhases;
+    std::size_t shape = 0;
+    std::size_t vertex = 0;
+    Cartavel::ITrajectoryShape* line = nullptr;
+  };
+  FillCursor fill_;
 
   // Set on the GUI thread before the loader starts and read by it; the read records are handed
   // back with the loader's outcome, through the queue that posts it.

@@ -477,22 +477,70 @@ void MapScreen::ShowReadingProgress() {
 
 void MapScreen::StartMapControlFilling() {
   redrawTimer_->Stop();
-  SetWaitingBottomLine();
+  // "Cancel" stays on the bottom line while the map control fills.
+  SetLoadingBottomLine();
+  // The first step replaces the layers; the shapes follow in slices (`FillNextSlice`), each
+  // posted behind the input that came meanwhile. The message is drawn before the step runs.
   StartWaitOperation(
       [this] {
         Guarded([this] {
+          if (machine_->GetState() != MapScreenStuff::MapScreenState::MapControlFilling) return;
+          // A "Cancel" that came after the read had ended: the previous map is still whole.
+          if (adapter_.IsCancelRequested()) {
+            machine_->RaiseAbortByUser();
+            return;
+          }
           try {
             adapter_.ApplyReadLayers();
-            adapter_.FillMapControlByShapes();
+            adapter_.BeginFill();
           } catch (const std::exception& e) {
             machine_->RaiseError(e.what());
             return;
           }
-          machine_->RaiseMapControlWasFilled();
+          // The half-filled map is not drawn: every frame in between would cost as much as a
+          // slice.
+          if (map_) map_->SetInvisible(true);
+          PostFillStep();
         });
       },
-      [] { DrawCenteredText(eC_String(L"Filling map...")); }, 0, nullptr);
+      nullptr, 0, nullptr);
   InvalidateArea();
+}
+
+void MapScreen::PostFillStep() {
+  const std::weak_ptr<Generation> weak = generation_;
+  const unsigned generation = generation_->value;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak, generation] {
+    const std::shared_ptr<Generation> alive = weak.lock();
+    if (alive && alive->value == generation) Guarded([this] { machine_->RaiseFillStep(); });
+  })));
+  // The wait operation reported idle when the first step ended; the fill is still running.
+  NotifyBusy(true);
+}
+
+void MapScreen::FillNextSlice() {
+  if (adapter_.IsCancelRequested()) {
+    machine_->RaiseAbortByUser();
+    return;
+  }
+  if (!adapter_.FillSlice(fillSliceBudget_)) {
+    PostFillStep();
+    return;
+  }
+  if (map_) map_->SetInvisible(false);
+  machine_->RaiseMapControlWasFilled();
+}
+
+void MapScreen::ShowFillingProgress() {
+  DrawCenteredText(Localization::Translate("Filling map...", "No name group").Text);
+}
+
+void MapScreen::AbandonFill() {
+  model_->fullReload = 1;
+  // Before the first step ran the renderer still holds the previous map, whole.
+  if (!adapter_.IsFilling()) return;
+  adapter_.ClearFilledShapes();
+  if (map_) map_->SetInvisible(false);
 }
 
 void MapScreen::InitializeMap() {
@@ -746,7 +794,13 @@ void MapScreen::SetLoadingBottomLine() {
   record.right.command.reset();
   record.right.pressCommand.reset();
   record.left.pressCommand.reset();
-  record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] { adapter_.RequestCancel(); }));
+  // While the points are read the loader answers the cancel; while the map control fills the
+  // machine takes it at once.
+  record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] {
+    adapter_.RequestCancel();
+    if (machine_->GetState() == MapScreenStuff::MapScreenState::MapControlFilling)
+      Guarded([this] { machine_->RaiseAbortByUser(); });
+  }));
   record.SetFirstOption(true);
   SetBottomLine(record);
   ShowTopStatusBar(false);

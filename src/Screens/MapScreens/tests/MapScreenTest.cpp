@@ -4,6 +4,7 @@
 
 #include "MapScreenWorld.h"
 #include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Loading/ShapeBuilders.h"
 
 namespace {
 
@@ -171,6 +172,50 @@ TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
   Turn();
   EXPECT_EQ(State(), MapScreenState::LayersLoading) << "the next visit reads the map again";
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
+}
+
+// The map control fills in slices between which the screen answers: "Cancel", or leaving, in
+// the middle of the fill stops it, leaves no half map in the renderer, and the next visit reads
+// the map again in full.
+TEST_F(MapScreenTest, AFillLeftHalfWayLeavesNoHalfMapAndTheNextVisitReadsAgain) {
+  // Three slices of points and then some.
+  std::vector<uuid> points;
+  for (int i = 0; i < 340; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
+  ShowMap();
+  MapScreen* map = Map();
+  map->SetFillSliceBudget(100);
+  const auto state = [map] { return map->GetController().GetState(); };
+  const auto shown = [map](const uuid& id) {
+    const Cartavel::ShapeId shape = MapControl::ToShapeId(id);
+    return map->GetMapControl()->GetCore()->GetLayersDrawingManager()->FindShapeById(&shape) != nullptr;
+  };
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "Cancel" : "leaving");
+    ASSERT_EQ(world_->CurrentId(), MapScreen::kScreenId);
+    EXPECT_TRUE(map->OnKeyDown(16));
+    // Each turn runs one slice at most: stop right after the first.
+    ASSERT_TRUE(TurnUntil([&] {
+      return state() == MapScreenState::MapControlFilling && map->GetAdapter().IsFilling() && shown(points.front());
+    }));
+    EXPECT_FALSE(shown(points.back())) << "the fill is half way";
+    if (cancel) {
+      const CGUICommandPtr command = map->GetBottomLineButtons().left.command;
+      ASSERT_TRUE(command) << "Cancel while the map control fills";
+      command->Do();
+    } else {
+      world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+    }
+    EXPECT_EQ(state(), MapScreenState::NotInitialized);
+    for (int i = 0; i < 4; ++i) Turn();  // the slice already posted finds no fill
+    EXPECT_NE(world_->CurrentId(), MapScreen::kScreenId);
+    for (const uuid& id : {points.front(), points.back()}) EXPECT_FALSE(shown(id)) << "no half map";
+    EXPECT_EQ(10, map->GetMapControl()->GetCore()->GetLayersDrawingManager()->GetStandardVectorLayersManager()->GetLayerCount());
+    EXPECT_EQ(1, model_->fullReload.load());
+
+    ShowMap();
+    EXPECT_EQ(Map(), map) << "the cached screen";
+    for (const uuid& id : {points.front(), points.back()}) EXPECT_TRUE(shown(id));
+  }
 }
 
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
