@@ -232,22 +232,30 @@ void DuringLoad(benchmark::State& state, bool cancel) {
 // While the map control fills, half way through: an arrow key pressed and the next frame, or
 // "Cancel" pressed until the screen has left the fill (the half-filled shapes removed) and the
 // next frame is drawn. The fill runs in slices on the GUI thread; a key or "Cancel" that comes
-// while a slice runs waits for the rest of it ("slice_ms", the mean slice with its frame).
+// while a slice runs waits for the rest of it ("slice_ms", the mean slice with its frame;
+// "longest_turn_ms", the longest turn of the loop from key 16 to half way, the first fill step
+// with the previous map's removal among them).
 void DuringFill(benchmark::State& state, bool cancel) {
   MapWorld world(static_cast<int>(state.range(0)));
   if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
   int answered = 0;
-  double sliceMs = 0;
+  double sliceMs = 0, longestMs = 0;
   int slices = 0;
   for (auto _ : state) {
     world.Screen().OnKeyDown(kKeyReload);
+    // The longest turn of the loop from key 16 on: what a key may have to wait for at worst.
+    const auto timedFrame = [&] {
+      const auto before = Clock::now();
+      world.Frame(10);
+      longestMs = std::max(longestMs, 1e3 * Seconds(Clock::now() - before));
+    };
     const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (!world.Filling() && Loading(world.Current()) && Clock::now() < deadline) world.Frame(10);
+    while (!world.Filling() && Loading(world.Current()) && Clock::now() < deadline) timedFrame();
     // Half way: one slice a turn.
     const auto fillStart = Clock::now();
     const auto half = static_cast<int>(state.range(0) / (2 * static_cast<std::int64_t>(MapScreen::kFillSliceBudget)));
     int turns = 0;
-    for (; turns < half && world.Filling(); ++turns) world.Frame(10);
+    for (; turns < half && world.Filling(); ++turns) timedFrame();
     sliceMs += 1e3 * Seconds(Clock::now() - fillStart);
     slices += turns;
     const bool filling = world.Filling();
@@ -266,6 +274,7 @@ void DuringFill(benchmark::State& state, bool cancel) {
   }
   state.counters["during_fill"] = answered;
   state.counters["slice_ms"] = slices > 0 ? sliceMs / slices : 0.0;
+  state.counters["longest_turn_ms"] = longestMs;
 }
 
 void BM_MapScreenKeyWhileFilling(benchmark::State& state) { DuringFill(state, false); }
