@@ -198,6 +198,7 @@ TEST_F(MapScreenTest, AFillLeftHalfWayLeavesNoHalfMapAndTheNextVisitReadsAgain) 
       return state() == MapScreenState::MapControlFilling && map->GetAdapter().IsFilling() && shown(points.front());
     }));
     EXPECT_FALSE(shown(points.back())) << "the fill is half way";
+    if (cancel) Keep("203-filling");
     if (cancel) {
       const CGUICommandPtr command = map->GetBottomLineButtons().left.command;
       ASSERT_TRUE(command) << "Cancel while the map control fills";
