@@ -101,6 +101,23 @@ void MapControlDatabaseAdapter::BeginLoadWithLayers() {
   progress_.cancel.store(0);
   readLayers_.reset();
   readsLayers_ = true;
+  // Read here, on the GUI thread, before the loader replaces the lists.
+  shownPoints_.clear();
+  shownPoints_.reserve(points_.size());
+  for (const auto& point : points_) shownPoints_.push_back(ToShapeId(point->ID.Value));
+}
+
+bool MapControlDatabaseAdapter::TakeDownSlice(std::size_t count) {
+  Cartavel::ILayersDrawingManager& manager = Manager();
+  Dll::Result result = Dll::Result::Success();
+  for (std::size_t i = 0; i < std::max<std::size_t>(count, 1) && !shownPoints_.empty(); ++i) {
+    const Cartavel::ShapeId id = shownPoints_.back();
+    shownPoints_.pop_back();
+    Cartavel::IAbstractShape* found = manager.FindShapeById(&id);
+    if (Cartavel::ISimplePointShape* point = found ? found->AsSimplePointShape() : nullptr)
+      Dll::ThrowIfFailed(manager.RemovePointShape(result, point));
+  }
+  return shownPoints_.empty();
 }
 
 void MapControlDatabaseAdapter::ApplyReadLayers() {
@@ -293,6 +310,7 @@ std::size_t MapControlDatabaseAdapter::FillTrajectory(const _MapAnticorruptionLa
 
 void MapControlDatabaseAdapter::ClearFilledShapes() {
   fill_ = FillCursor{};
+  shownPoints_.clear();
   Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
   Dll::Result result = Dll::Result::Success();
   for (std::int32_t i = 0; i < layers.GetLayerCount(); ++i)

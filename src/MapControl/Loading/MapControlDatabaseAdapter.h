@@ -19,6 +19,7 @@
 #include "MapControl/MapData/LayerVisibility.h"
 #include "Utils/Text/Guid.h"
 #include "Utils/Threads/IRunnable.h"
+#include "Cartavel/IShapes.h"
 
 namespace Cartavel {
 class ILayersDrawingManager;
@@ -54,7 +55,13 @@ class MapControlDatabaseAdapter : public IRunnable {
   void LoadAndFillLayers();
   // GUI thread, before the loader runs: the next `Run` reads the layer records too, and the
   // renderer's layers stay as they are until `ApplyReadLayers`. Starts the load uncancelled.
+  // The points the last fill put in are kept by id for `TakeDownSlice`.
   void BeginLoadWithLayers();
+  // GUI thread, before `ApplyReadLayers`: removes up to `count` of the points the last fill put
+  // in (those gone meanwhile are passed over); true once none is left. Taking the previous map
+  // down in steps keeps the GUI thread answering, where the removal inside `ApplyReadLayers`
+  // is one step (a quarter of a second for 100 000 points); it removes what is left.
+  bool TakeDownSlice(std::size_t count);
   // GUI thread, after ShapesWereLoaded of such a load: replaces the renderer's layers by the read
   // ones (the records become `Layers()`); does nothing when no layers were read.
   void ApplyReadLayers();
@@ -118,6 +125,9 @@ class MapControlDatabaseAdapter : public IRunnable {
   void FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape);
   // Adds the trajectory's next vertices, up to `budget`; the units spent.
   std::size_t FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory, std::size_t budget);
+
+  // The points of the last fill, by id, still to be taken down before the next one.
+  std::vector<Cartavel::ShapeId> shownPoints_;
 
   // Where a fill in steps stands: the list (points, polylines, polygons, trajectories), the shape
   // in it, and within a trajectory its line and next vertex.

@@ -479,8 +479,9 @@ void MapScreen::StartMapControlFilling() {
   redrawTimer_->Stop();
   // "Cancel" stays on the bottom line while the map control fills.
   SetLoadingBottomLine();
-  // The first step replaces the layers; the shapes follow in slices (`FillNextSlice`), each
-  // posted behind the input that came meanwhile. The message is drawn before the step runs.
+  // The previous map is taken down and the new one filled in slices (`FillNextSlice`), each
+  // posted behind the input that came meanwhile. The message is drawn before the first.
+  fillStarted_ = false;
   StartWaitOperation(
       [this] {
         Guarded([this] {
@@ -490,13 +491,7 @@ void MapScreen::StartMapControlFilling() {
             machine_->RaiseAbortByUser();
             return;
           }
-          try {
-            adapter_.ApplyReadLayers();
-            adapter_.BeginFill();
-          } catch (const std::exception& e) {
-            machine_->RaiseError(e.what());
-            return;
-          }
+          fillStarted_ = true;
           // The half-filled map is not drawn: every frame in between would cost as much as a
           // slice.
           if (map_) map_->SetInvisible(true);
@@ -523,10 +518,20 @@ void MapScreen::FillNextSlice() {
     machine_->RaiseAbortByUser();
     return;
   }
+  if (!adapter_.IsFilling()) {
+    // Removing a point costs about a third of adding one.
+    if (adapter_.TakeDownSlice(3 * fillSliceBudget_)) {
+      adapter_.ApplyReadLayers();
+      adapter_.BeginFill();
+    }
+    PostFillStep();
+    return;
+  }
   if (!adapter_.FillSlice(fillSliceBudget_)) {
     PostFillStep();
     return;
   }
+  fillStarted_ = false;
   if (map_) map_->SetInvisible(false);
   machine_->RaiseMapControlWasFilled();
 }
@@ -537,8 +542,9 @@ void MapScreen::ShowFillingProgress() {
 
 void MapScreen::AbandonFill() {
   model_->fullReload = 1;
-  // Before the first step ran the renderer still holds the previous map, whole.
-  if (!adapter_.IsFilling()) return;
+  // Before the first slice the renderer still holds the previous map, whole.
+  if (!fillStarted_) return;
+  fillStarted_ = false;
   adapter_.ClearFilledShapes();
   if (map_) map_->SetInvisible(false);
 }

@@ -165,6 +165,8 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   std::atomic<unsigned> loadGeneration_{0};  // of the load the loader runs
   std::string shownError_;
   std::size_t fillSliceBudget_ = kFillSliceBudget;
+  // The fill's slices have begun changing the renderer (the previous map's take-down first).
+  bool fillStarted_ = false;
   bool markerTimer_ = false;
   bool selectionSubscribed_ = false;
 };

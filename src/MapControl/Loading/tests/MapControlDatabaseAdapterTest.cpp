@@ -176,6 +176,34 @@ TEST_F(MapControlDatabaseAdapterTest, AFillInSlicesAddsTheSameShapesInTheSameOrd
   EXPECT_EQ(3u, VertexCount(track));
 }
 
+// A reload takes the last fill's points down in steps before its layers replace the old ones;
+// a point gone meanwhile is passed over.
+TEST_F(MapControlDatabaseAdapterTest, TheLastFillsPointsAreTakenDownInSteps) {
+  WriteSite();
+  LoadOnLoaderThread();
+  adapter.FillMapControlByShapes();
+  adapter.BeginLoadWithLayers();
+  RunLoader();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  Dll::Result result = Dll::Result::Success();
+  Manager().RemovePointShape(result, Find(b)->AsSimplePointShape());
+  EXPECT_FALSE(adapter.TakeDownSlice(1));
+  EXPECT_EQ(nullptr, Find(c)) << "the last point first";
+  EXPECT_NE(nullptr, Find(a));
+  EXPECT_FALSE(adapter.TakeDownSlice(1)) << "b, gone already";
+  EXPECT_NE(nullptr, Find(a));
+  EXPECT_TRUE(adapter.TakeDownSlice(1));
+  EXPECT_EQ(nullptr, Find(a));
+  EXPECT_NE(nullptr, Find(line)) << "lines go with their layers";
+  EXPECT_TRUE(adapter.TakeDownSlice(1));
+
+  adapter.ApplyReadLayers();
+  EXPECT_EQ(nullptr, Find(line));
+  adapter.FillMapControlByShapes();
+  for (const uuid& id : {a, b, c, line, parcel, track}) EXPECT_NE(nullptr, Find(id));
+  EXPECT_EQ(4u, VertexCount(parcel));
+}
+
 // A fill given up half way leaves layers without shapes, as they were made, and the next fill
 // is whole.
 TEST_F(MapControlDatabaseAdapterTest, AFillGivenUpLeavesEmptyLayersAndTheNextFillIsWhole) {

@@ -3,6 +3,8 @@
 // through the kit's input events; keys come as the screen manager hands them to the screen.
 
 #include "MapScreenWorld.h"
+
+#include <functional>
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Loading/ShapeBuilders.h"
 
@@ -174,13 +176,13 @@ TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
 }
 
-// The map control fills in slices between which the screen answers: "Cancel", or leaving, in
-// the middle of the fill stops it, leaves no half map in the renderer, and the next visit reads
-// the map again in full.
+// The previous map is taken down and the new one filled in slices between which the screen
+// answers: "Cancel", or leaving, in the middle stops it, leaves no half map in the renderer, and
+// the next visit reads the map again in full.
 TEST_F(MapScreenTest, AFillLeftHalfWayLeavesNoHalfMapAndTheNextVisitReadsAgain) {
-  // Three slices of points and then some.
+  // Several slices each way: 300 points taken down, 100 added a slice.
   std::vector<uuid> points;
-  for (int i = 0; i < 340; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
+  for (int i = 0; i < 640; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
   ShowMap();
   MapScreen* map = Map();
   map->SetFillSliceBudget(100);
@@ -189,17 +191,28 @@ TEST_F(MapScreenTest, AFillLeftHalfWayLeavesNoHalfMapAndTheNextVisitReadsAgain) 
     const Cartavel::ShapeId shape = MapControl::ToShapeId(id);
     return map->GetMapControl()->GetCore()->GetLayersDrawingManager()->FindShapeById(&shape) != nullptr;
   };
-  for (const bool cancel : {true, false}) {
-    SCOPED_TRACE(cancel ? "Cancel" : "leaving");
+  const auto filling = [&] { return state() == MapScreenState::MapControlFilling; };
+  struct Case {
+    const char* name;
+    std::function<bool()> reached;  // each turn runs one slice at most: the first turn it holds
+    bool cancel;
+  };
+  const std::vector<Case> cases = {
+      // The previous map's points go last first.
+      {"Cancel while the previous map is taken down",
+       [&] { return filling() && !map->GetAdapter().IsFilling() && !shown(points.back()) && shown(points.front()); },
+       true},
+      {"Cancel half way", [&] { return filling() && map->GetAdapter().IsFilling() && shown(points.front()); }, true},
+      {"leaving half way", [&] { return filling() && map->GetAdapter().IsFilling() && shown(points.front()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ASSERT_EQ(world_->CurrentId(), MapScreen::kScreenId);
     EXPECT_TRUE(map->OnKeyDown(16));
-    // Each turn runs one slice at most: stop right after the first.
-    ASSERT_TRUE(TurnUntil([&] {
-      return state() == MapScreenState::MapControlFilling && map->GetAdapter().IsFilling() && shown(points.front());
-    }));
-    EXPECT_FALSE(shown(points.back())) << "the fill is half way";
-    if (cancel) Keep("203-filling");
-    if (cancel) {
+    ASSERT_TRUE(TurnUntil(c.reached));
+    EXPECT_NE(shown(points.front()), shown(points.back())) << "half way";
+    if (c.cancel) {
+      if (map->GetAdapter().IsFilling()) Keep("203-filling");
       const CGUICommandPtr command = map->GetBottomLineButtons().left.command;
       ASSERT_TRUE(command) << "Cancel while the map control fills";
       command->Do();
