@@ -142,11 +142,17 @@ const bool errorState = ShootStates::Register(MapScreen::kScreenId, "error", [](
   }
 });
 
+// The wait operation ends before the fill's slices do: the gallery waits for the load itself.
+const bool shootReady = ShootStates::RegisterReady(MapScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  auto* map = dynamic_cast<MapScreen*>(&screen);
+  return map == nullptr || !Loading(map->GetController().GetState());
+});
+
 }  // namespace
 
 void SetMapScreenEnvironment(MapScreenEnvironment environment) { Environment() = std::move(environment); }
 
-bool MapScreenRegistered() { return registered && errorState; }
+bool MapScreenRegistered() { return registered && errorState && shootReady; }
 
 // The number a posted outcome must still find; leaving the screen moves it on.
 struct MapScreen::Generation {
@@ -542,6 +548,8 @@ void MapScreen::ShowFillingProgress() {
 
 void MapScreen::AbandonFill() {
   model_->fullReload = 1;
+  // The slices reported the screen busy; none follows.
+  NotifyBusy(false);
   // Before the first slice the renderer still holds the previous map, whole.
   if (!fillStarted_) return;
   fillStarted_ = false;
