@@ -525,7 +525,7 @@ void MapScreen::FillNextSlice() {
     return;
   }
   if (!adapter_.IsFilling()) {
-    // Removing a point costs about a third of adding one.
+    // Removing a point costs well under half of adding one.
     if (adapter_.TakeDownSlice(3 * fillSliceBudget_)) {
       adapter_.ApplyReadLayers();
       adapter_.BeginFill();

@@ -61,9 +61,9 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   static constexpr int kEventsPeriodMs = 1000;
   static constexpr int kRedrawPeriodMs = 200;
   static constexpr unsigned kMarkerPeriodMs = 1000;
-  // Shapes the map control takes per slice of its fill (the adapter's units): 2 000 points are
-  // about 12 ms of the GUI thread in a Release build, so keys and "Cancel" wait little while the
-  // fill's own time grows by little (a turn of the loop per slice).
+  // Shapes the map control takes per slice of its fill (the adapter's units): a slice of 2 000
+  // points and its frame are 10-18 ms of the loop in a Release build, so keys and "Cancel" wait
+  // little while the fill's own time grows by little (a turn of the loop per slice).
   static constexpr std::size_t kFillSliceBudget = 2000;
   // Tests fill small maps in several slices.
   void SetFillSliceBudget(std::size_t budget) { fillSliceBudget_ = budget; }
