@@ -1,5 +1,7 @@
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "Cartavel/ILayerManagers.h"
@@ -99,6 +101,23 @@ void MapControlDatabaseAdapter::BeginLoadWithLayers() {
   progress_.cancel.store(0);
   readLayers_.reset();
   readsLayers_ = true;
+  // Read here, on the GUI thread, before the loader replaces the lists.
+  shownPoints_.clear();
+  shownPoints_.reserve(points_.size());
+  for (const auto& point : points_) shownPoints_.push_back(ToShapeId(point->ID.Value));
+}
+
+bool MapControlDatabaseAdapter::TakeDownSlice(std::size_t count) {
+  Cartavel::ILayersDrawingManager& manager = Manager();
+  Dll::Result result = Dll::Result::Success();
+  for (std::size_t i = 0; i < std::max<std::size_t>(count, 1) && !shownPoints_.empty(); ++i) {
+    const Cartavel::ShapeId id = shownPoints_.back();
+    shownPoints_.pop_back();
+    Cartavel::IAbstractShape* found = manager.FindShapeById(&id);
+    if (Cartavel::ISimplePointShape* point = found ? found->AsSimplePointShape() : nullptr)
+      Dll::ThrowIfFailed(manager.RemovePointShape(result, point));
+  }
+  return shownPoints_.empty();
 }
 
 void MapControlDatabaseAdapter::ApplyReadLayers() {
@@ -211,58 +230,122 @@ void MapControlDatabaseAdapter::LoadAllShapes() {
 }
 
 void MapControlDatabaseAdapter::FillMapControlByShapes() {
+  BeginFill();
+  while (!FillSlice(std::numeric_limits<std::size_t>::max())) {
+  }
+}
+
+void MapControlDatabaseAdapter::BeginFill() {
   Util::ResetLogStopwatch(Util::LogMapScreen);
   coordSystemCache_.Clear();
   skipped_ = 0;
-  FillPoints(points_);
-  FillPolyShapes(polylines_);
-  FillPolyShapes(polygons_);
-  Cartavel::ILayersDrawingManager& manager = Manager();
-  Cartavel::IStandardVectorLayersManager& layers = *manager.GetStandardVectorLayersManager();
-  for (const auto& trajectory : trajectories_) {
-    Cartavel::ILayer& layer = FindShapeLayer(layers, trajectory->Layer.Value);
-    Cartavel::ITrajectoryShape* line = AddShapeToMap(manager, *trajectory)->AsTrajectoryShape();
-    if (line == nullptr) throw std::runtime_error("Shape was not added to map");
-    const Cartavel::CoordSystemInfo system = layer.GetOuterCoordSystem();
-    for (const auto& coordinate : trajectory->Coords.GetValue()) {
-      const PointData vertex = MakeVertexData(coordinate, system, coordSystemCache_.Factory());
-      if (vertex.position.kind == 0) {
-        ++skipped_;
-        LogSkipped("trajectory vertex", coordinate.ID.Value, trajectory->Name.GetValue());
-        continue;
-      }
-      Dll::ThrowIfFailed(line->AddVertex(vertex.Record()));
+  fill_ = FillCursor{};
+  fill_.phase = 0;
+}
+
+bool MapControlDatabaseAdapter::FillSlice(std::size_t budget) {
+  // Lines find their vertices among the points already filled, so the order of the lists holds
+  // across slices as in one go.
+  const ShapeList* const lists[kFillPhases] = {&points_, &polylines_, &polygons_, &trajectories_};
+  const auto skipDone = [&] {
+    while (fill_.phase < kFillPhases && fill_.shape >= lists[fill_.phase]->size()) {
+      ++fill_.phase;
+      fill_.shape = 0;
+    }
+  };
+  budget = std::max<std::size_t>(budget, 1);
+  std::size_t spent = 0;
+  for (skipDone(); spent < budget && fill_.phase < kFillPhases; skipDone()) {
+    const auto& shape = *(*lists[fill_.phase])[fill_.shape];
+    switch (fill_.phase) {
+      case 0:
+        FillPoint(shape);
+        ++spent;
+        ++fill_.shape;
+        break;
+      case 1:
+      case 2:
+        FillPolyShape(shape);
+        spent += 1 + shape.Components.GetValue().size();
+        ++fill_.shape;
+        break;
+      default:
+        spent += FillTrajectory(shape, budget - spent);
+        if (fill_.line == nullptr) ++fill_.shape;
+        break;
     }
   }
+  if (IsFilling()) return false;
   LogStep("FillMapControlByShapes");
+  return true;
+}
+
+std::size_t MapControlDatabaseAdapter::FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory,
+                                                      std::size_t budget) {
+  std::size_t spent = 0;
+  if (fill_.line == nullptr) {
+    Cartavel::ILayersDrawingManager& manager = Manager();
+    FindShapeLayer(*manager.GetStandardVectorLayersManager(), trajectory.Layer.Value);
+    fill_.line = AddShapeToMap(manager, trajectory)->AsTrajectoryShape();
+    if (fill_.line == nullptr) throw std::runtime_error("Shape was not added to map");
+    fill_.vertex = 0;
+    ++spent;
+  }
+  const Cartavel::CoordSystemInfo system =
+      FindShapeLayer(*Manager().GetStandardVectorLayersManager(), trajectory.Layer.Value).GetOuterCoordSystem();
+  const auto& coordinates = trajectory.Coords.GetValue();
+  for (; fill_.vertex < coordinates.size() && spent < budget; ++fill_.vertex, ++spent) {
+    const auto& coordinate = coordinates[fill_.vertex];
+    const PointData vertex = MakeVertexData(coordinate, system, coordSystemCache_.Factory());
+    if (vertex.position.kind == 0) {
+      ++skipped_;
+      LogSkipped("trajectory vertex", coordinate.ID.Value, trajectory.Name.GetValue());
+      continue;
+    }
+    Dll::ThrowIfFailed(fill_.line->AddVertex(vertex.Record()));
+  }
+  if (fill_.vertex >= coordinates.size()) fill_.line = nullptr;
+  return spent;
+}
+
+void MapControlDatabaseAdapter::ClearFilledShapes() {
+  fill_ = FillCursor{};
+  shownPoints_.clear();
+  Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
+  Dll::Result result = Dll::Result::Success();
+  for (std::int32_t i = 0; i < layers.GetLayerCount(); ++i)
+    if (Cartavel::ILayer* layer = layers.GetLayer(i)) Dll::ThrowIfFailed(layer->Clear(result));
 }
 
 void MapControlDatabaseAdapter::FillPoints(const ShapeList& points) {
-  Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
-  for (const auto& point : points) {
-    Cartavel::ILayer& layer = FindShapeLayer(layers, point->Layer.Value);
-    const PointData data = MakePointData(*point, layer.GetOuterCoordSystem(), coordSystemCache_);
-    // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
-    // must not keep the rest of the map from the screen: it is left out and logged.
-    if (data.position.kind == 0) {
-      ++skipped_;
-      LogSkipped("point without a usable coordinate", point->ID.Value, point->Name.GetValue());
-      continue;
-    }
-    if (layer.AddPoint(data.Record()) == nullptr) throw std::runtime_error("Can't add point");
+  for (const auto& point : points) FillPoint(*point);
+}
+
+void MapControlDatabaseAdapter::FillPoint(const _MapAnticorruptionLayer_::ShapeObject& point) {
+  Cartavel::ILayer& layer = FindShapeLayer(*Manager().GetStandardVectorLayersManager(), point.Layer.Value);
+  const PointData data = MakePointData(point, layer.GetOuterCoordSystem(), coordSystemCache_);
+  // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
+  // must not keep the rest of the map from the screen: it is left out and logged.
+  if (data.position.kind == 0) {
+    ++skipped_;
+    LogSkipped("point without a usable coordinate", point.ID.Value, point.Name.GetValue());
+    return;
   }
+  if (layer.AddPoint(data.Record()) == nullptr) throw std::runtime_error("Can't add point");
 }
 
 void MapControlDatabaseAdapter::FillPolyShapes(const ShapeList& shapes) {
+  for (const auto& shape : shapes) FillPolyShape(*shape);
+}
+
+void MapControlDatabaseAdapter::FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape) {
   Cartavel::ILayersDrawingManager& manager = Manager();
-  for (const auto& shape : shapes) {
-    FindShapeLayer(*manager.GetStandardVectorLayersManager(), shape->Layer.Value);
-    // A vertex point left out above leaves a gap in its line, not an unloadable map.
-    AddShapeToMap(manager, *shape, [this, &shape](const boost::uuids::uuid& vertex) {
-      ++skipped_;
-      LogSkipped("vertex not on the map", vertex, shape->Name.GetValue());
-    });
-  }
+  FindShapeLayer(*manager.GetStandardVectorLayersManager(), shape.Layer.Value);
+  // A vertex point left out above leaves a gap in its line, not an unloadable map.
+  AddShapeToMap(manager, shape, [this, &shape](const boost::uuids::uuid& vertex) {
+    ++skipped_;
+    LogSkipped("vertex not on the map", vertex, shape.Name.GetValue());
+  });
 }
 
 boost::optional<GUID> MapControlDatabaseAdapter::ReadMapCoordSystemId() {

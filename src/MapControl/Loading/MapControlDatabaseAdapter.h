@@ -19,9 +19,11 @@
 #include "MapControl/MapData/LayerVisibility.h"
 #include "Utils/Text/Guid.h"
 #include "Utils/Threads/IRunnable.h"
+#include "Cartavel/IShapes.h"
 
 namespace Cartavel {
 class ILayersDrawingManager;
+class ITrajectoryShape;
 }
 
 namespace MapControl {
@@ -53,7 +55,13 @@ class MapControlDatabaseAdapter : public IRunnable {
   void LoadAndFillLayers();
   // GUI thread, before the loader runs: the next `Run` reads the layer records too, and the
   // renderer's layers stay as they are until `ApplyReadLayers`. Starts the load uncancelled.
+  // The points the last fill put in are kept by id for `TakeDownSlice`.
   void BeginLoadWithLayers();
+  // GUI thread, before `ApplyReadLayers`: removes up to `count` of the points the last fill put
+  // in (those gone meanwhile are passed over); true once none is left. Taking the previous map
+  // down in steps keeps the GUI thread answering, where the removal inside `ApplyReadLayers`
+  // is one step (a quarter of a second for 100 000 points); it removes what is left.
+  bool TakeDownSlice(std::size_t count);
   // GUI thread, after ShapesWereLoaded of such a load: replaces the renderer's layers by the read
   // ones (the records become `Layers()`); does nothing when no layers were read.
   void ApplyReadLayers();
@@ -64,8 +72,18 @@ class MapControlDatabaseAdapter : public IRunnable {
   void LoadAllShapes();
   // GUI thread, after ShapesWereLoaded: points, then polylines and polygons, trajectories last.
   // A point or trajectory vertex that cannot be placed, and a line's vertex that is thus not on
-  // the map, is left out and logged; the rest is filled.
+  // the map, is left out and logged; the rest is filled. The whole fill in one call.
   void FillMapControlByShapes();
+  // The same fill in steps, so that the GUI thread answers keys and "Cancel" between them:
+  // `BeginFill` starts at the first shape, each `FillSlice` adds shapes in the same order until
+  // `budget` units are spent (a point or a trajectory vertex is one, a polyline or polygon one
+  // and one per vertex; at least one shape a slice) and answers true once everything is in.
+  void BeginFill();
+  bool FillSlice(std::size_t budget);
+  bool IsFilling() const { return fill_.phase != kFillPhases; }
+  // GUI thread: removes every shape from the renderer's vector layers (a fill given up half way);
+  // the layers keep their systems, visibility and styles.
+  void ClearFilledShapes();
   // What the last fill left out.
   std::size_t SkippedCount() const { return skipped_; }
   void FillLayer(std::size_t index);
@@ -103,6 +121,24 @@ class MapControlDatabaseAdapter : public IRunnable {
   void FillLayer(std::size_t index, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
+  void FillPoint(const _MapAnticorruptionLayer_::ShapeObject& point);
+  void FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape);
+  // Adds the trajectory's next vertices, up to `budget`; the units spent.
+  std::size_t FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory, std::size_t budget);
+
+  // The points of the last fill, by id, still to be taken down before the next one.
+  std::vector<Cartavel::ShapeId> shownPoints_;
+
+  // Where a fill in steps stands: the list (points, polylines, polygons, trajectories), the shape
+  // in it, and within a trajectory its line and next vertex.
+  static constexpr int kFillPhases = 4;
+  struct FillCursor {
+    int phase = kFillPhases;
+    std::size_t shape = 0;
+    std::size_t vertex = 0;
+    Cartavel::ITrajectoryShape* line = nullptr;
+  };
+  FillCursor fill_;
 
   // Set on the GUI thread before the loader starts and read by it; the read records are handed
   // back with the loader's outcome, through the queue that posts it.

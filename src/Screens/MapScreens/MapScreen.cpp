@@ -142,11 +142,17 @@ const bool errorState = ShootStates::Register(MapScreen::kScreenId, "error", [](
   }
 });
 
+// The wait operation ends before the fill's slices do: the gallery waits for the load itself.
+const bool shootReady = ShootStates::RegisterReady(MapScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  auto* map = dynamic_cast<MapScreen*>(&screen);
+  return map == nullptr || !Loading(map->GetController().GetState());
+});
+
 }  // namespace
 
 void SetMapScreenEnvironment(MapScreenEnvironment environment) { Environment() = std::move(environment); }
 
-bool MapScreenRegistered() { return registered && errorState; }
+bool MapScreenRegistered() { return registered && errorState && shootReady; }
 
 // The number a posted outcome must still find; leaving the screen moves it on.
 struct MapScreen::Generation {
@@ -477,22 +483,78 @@ void MapScreen::ShowReadingProgress() {
 
 void MapScreen::StartMapControlFilling() {
   redrawTimer_->Stop();
-  SetWaitingBottomLine();
+  // "Cancel" stays on the bottom line while the map control fills.
+  SetLoadingBottomLine();
+  // The previous map is taken down and the new one filled in slices (`FillNextSlice`), each
+  // posted behind the input that came meanwhile. The message is drawn before the first.
+  fillStarted_ = false;
   StartWaitOperation(
       [this] {
         Guarded([this] {
-          try {
-            adapter_.ApplyReadLayers();
-            adapter_.FillMapControlByShapes();
-          } catch (const std::exception& e) {
-            machine_->RaiseError(e.what());
+          if (machine_->GetState() != MapScreenStuff::MapScreenState::MapControlFilling) return;
+          // A "Cancel" that came after the read had ended: the previous map is still whole.
+          if (adapter_.IsCancelRequested()) {
+            machine_->RaiseAbortByUser();
             return;
           }
-          machine_->RaiseMapControlWasFilled();
+          fillStarted_ = true;
+          // The half-filled map is not drawn: every frame in between would cost as much as a
+          // slice.
+          if (map_) map_->SetInvisible(true);
+          PostFillStep();
         });
       },
-      [] { DrawCenteredText(eC_String(L"Filling map...")); }, 0, nullptr);
+      nullptr, 0, nullptr);
   InvalidateArea();
+}
+
+void MapScreen::PostFillStep() {
+  const std::weak_ptr<Generation> weak = generation_;
+  const unsigned generation = generation_->value;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak, generation] {
+    const std::shared_ptr<Generation> alive = weak.lock();
+    if (alive && alive->value == generation) Guarded([this] { machine_->RaiseFillStep(); });
+  })));
+  // The wait operation reported idle when the first step ended; the fill is still running.
+  NotifyBusy(true);
+}
+
+void MapScreen::FillNextSlice() {
+  if (adapter_.IsCancelRequested()) {
+    machine_->RaiseAbortByUser();
+    return;
+  }
+  if (!adapter_.IsFilling()) {
+    // Removing a point costs well under half of adding one.
+    if (adapter_.TakeDownSlice(3 * fillSliceBudget_)) {
+      adapter_.ApplyReadLayers();
+      adapter_.BeginFill();
+    }
+    PostFillStep();
+    return;
+  }
+  if (!adapter_.FillSlice(fillSliceBudget_)) {
+    PostFillStep();
+    return;
+  }
+  fillStarted_ = false;
+  if (map_) map_->SetInvisible(false);
+  machine_->RaiseMapControlWasFilled();
+}
+
+void MapScreen::ShowFillingProgress() {
+  DrawCenteredText(Localization::Translate("Filling map...", "No name group").Text);
+}
+
+void MapScreen::AbandonFill() {
+  model_->fullReload = 1;
+  // The slices reported the screen busy; none follows.
+  NotifyBusy(false);
+  // Before the first slice the renderer still holds the previous map, whole.
+  if (!fillStarted_) return;
+  fillStarted_ = false;
+  adapter_.ClearFilledShapes();
+  if (map_) map_->SetInvisible(false);
 }
 
 void MapScreen::InitializeMap() {
@@ -747,7 +809,13 @@ void MapScreen::SetLoadingBottomLine() {
   record.right.command.reset();
   record.right.pressCommand.reset();
   record.left.pressCommand.reset();
-  record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] { adapter_.RequestCancel(); }));
+  // While the points are read the loader answers the cancel; while the map control fills the
+  // machine takes it at once.
+  record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] {
+    adapter_.RequestCancel();
+    if (machine_->GetState() == MapScreenStuff::MapScreenState::MapControlFilling)
+      Guarded([this] { machine_->RaiseAbortByUser(); });
+  }));
   record.SetFirstOption(true);
   SetBottomLine(record);
   ShowTopStatusBar(false);

@@ -10,6 +10,7 @@
 // nothing (no late "go back" from another screen).
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,12 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   static constexpr int kEventsPeriodMs = 1000;
   static constexpr int kRedrawPeriodMs = 200;
   static constexpr unsigned kMarkerPeriodMs = 1000;
+  // Shapes the map control takes per slice of its fill (the adapter's units): a slice of 2 000
+  // points and its frame are 10-18 ms of the loop in a Release build, so keys and "Cancel" wait
+  // little while the fill's own time grows by little (a turn of the loop per slice).
+  static constexpr std::size_t kFillSliceBudget = 2000;
+  // Tests fill small maps in several slices.
+  void SetFillSliceBudget(std::size_t budget) { fillSliceBudget_ = budget; }
   static constexpr const char* kPositionFromMap = "Stng/Temporary/MapDraw/Point/PositionFromMap/";
 
   explicit MapScreen(const ScreenCreateArgs& args);
@@ -87,6 +94,9 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   void StartMapControlFilling() override;
   void InitializeMap() override;
   void ShowReadingProgress() override;
+  void FillNextSlice() override;
+  void ShowFillingProgress() override;
+  void AbandonFill() override;
   void AbortLoaderAndWait() override;
   void StopMoving() override;
   void RunMapAction() override;
@@ -120,6 +130,8 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   void PrepareLayersLoading();
   void PrepareMapControl();
   void SetWaitingBottomLine();
+  // Posts the next slice of the fill to the kit's queue, behind the input come meanwhile.
+  void PostFillStep();
   void SetLoadingBottomLine();
   void SetMapBottomLine();
   // The top status bar is hidden while the screen's own bottom line shows (loading and map).
@@ -152,6 +164,9 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   std::shared_ptr<Generation> generation_;
   std::atomic<unsigned> loadGeneration_{0};  // of the load the loader runs
   std::string shownError_;
+  std::size_t fillSliceBudget_ = kFillSliceBudget;
+  // The fill's slices have begun changing the renderer (the previous map's take-down first).
+  bool fillStarted_ = false;
   bool markerTimer_ = false;
   bool selectionSubscribed_ = false;
 };

@@ -142,6 +142,89 @@ TEST_F(MapControlDatabaseAdapterTest, AReloadReadsTheLayersOnTheLoaderAndReplace
   EXPECT_NE(nullptr, Find(d));
 }
 
+// The fill in slices of one unit: a point each, a line whole however many vertices it has, a
+// trajectory made in one slice and then a vertex each; the result is the fill in one go.
+TEST_F(MapControlDatabaseAdapterTest, AFillInSlicesAddsTheSameShapesInTheSameOrder) {
+  WriteSite();
+  LoadOnLoaderThread();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  adapter.BeginFill();
+  std::vector<std::string> after;
+  for (int slice = 0; slice < 20; ++slice) {
+    const bool done = adapter.FillSlice(1);
+    std::string look;
+    for (const uuid& p : {a, b, c}) look += Find(p) ? "p" : "-";
+    look += Find(line) ? " L" + std::to_string(VertexCount(line)) : " -";
+    look += Find(parcel) ? " P" + std::to_string(VertexCount(parcel)) : " -";
+    look += Find(track) ? " T" + std::to_string(VertexCount(track)) : " -";
+    after.push_back(look);
+    if (done) break;
+  }
+  EXPECT_EQ(after, (std::vector<std::string>{"p-- - - -", "pp- - - -", "ppp - - -", "ppp L2 - -", "ppp L2 P4 -",
+                                             "ppp L2 P4 T0", "ppp L2 P4 T1", "ppp L2 P4 T2", "ppp L2 P4 T3"}));
+  EXPECT_FALSE(adapter.IsFilling());
+
+  // A larger budget splits the trajectory where it runs out.
+  adapter.ClearFilledShapes();
+  adapter.BeginFill();
+  EXPECT_FALSE(adapter.FillSlice(7)) << "3 points, the line (3), the polygon counts beyond";
+  EXPECT_EQ(nullptr, Find(track));
+  EXPECT_NE(nullptr, Find(parcel)) << "a shape is never split but for a trajectory's vertices";
+  EXPECT_FALSE(adapter.FillSlice(2));
+  EXPECT_EQ(1u, VertexCount(track));
+  EXPECT_TRUE(adapter.FillSlice(2));
+  EXPECT_EQ(3u, VertexCount(track));
+}
+
+// A reload takes the last fill's points down in steps before its layers replace the old ones;
+// a point gone meanwhile is passed over.
+TEST_F(MapControlDatabaseAdapterTest, TheLastFillsPointsAreTakenDownInSteps) {
+  WriteSite();
+  LoadOnLoaderThread();
+  adapter.FillMapControlByShapes();
+  adapter.BeginLoadWithLayers();
+  RunLoader();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  Dll::Result result = Dll::Result::Success();
+  Manager().RemovePointShape(result, Find(b)->AsSimplePointShape());
+  EXPECT_FALSE(adapter.TakeDownSlice(1));
+  EXPECT_EQ(nullptr, Find(c)) << "the last point first";
+  EXPECT_NE(nullptr, Find(a));
+  EXPECT_FALSE(adapter.TakeDownSlice(1)) << "b, gone already";
+  EXPECT_NE(nullptr, Find(a));
+  EXPECT_TRUE(adapter.TakeDownSlice(1));
+  EXPECT_EQ(nullptr, Find(a));
+  EXPECT_NE(nullptr, Find(line)) << "lines go with their layers";
+  EXPECT_TRUE(adapter.TakeDownSlice(1));
+
+  adapter.ApplyReadLayers();
+  EXPECT_EQ(nullptr, Find(line));
+  adapter.FillMapControlByShapes();
+  for (const uuid& id : {a, b, c, line, parcel, track}) EXPECT_NE(nullptr, Find(id));
+  EXPECT_EQ(4u, VertexCount(parcel));
+}
+
+// A fill given up half way leaves layers without shapes, as they were made, and the next fill
+// is whole.
+TEST_F(MapControlDatabaseAdapterTest, AFillGivenUpLeavesEmptyLayersAndTheNextFillIsWhole) {
+  WriteSite();
+  LoadOnLoaderThread();
+  const Cartavel::LayerStyle style = VectorLayers().GetLayer(0)->GetStyle();
+  adapter.BeginFill();
+  ASSERT_FALSE(adapter.FillSlice(2));
+  ASSERT_NE(nullptr, Find(a));
+  adapter.ClearFilledShapes();
+  EXPECT_FALSE(adapter.IsFilling());
+  EXPECT_EQ(10, VectorLayers().GetLayerCount());
+  for (const uuid& id : {a, b, c, line, parcel, track}) EXPECT_EQ(nullptr, Find(id));
+  EXPECT_EQ(style.colour.red, VectorLayers().GetLayer(0)->GetStyle().colour.red);
+  EXPECT_EQ(style.width, VectorLayers().GetLayer(0)->GetStyle().width);
+
+  adapter.FillMapControlByShapes();
+  for (const uuid& id : {a, b, c, line, parcel, track}) EXPECT_NE(nullptr, Find(id));
+  EXPECT_EQ(4u, VertexCount(parcel));
+}
+
 TEST_F(MapControlDatabaseAdapterTest, UnreferencedLayersAreDrawnInLocalCoordinates) {
   unreferenced = [](int n) { return n == 3; };
   adapter.Init(&Manager(), nullptr, unreferenced);

@@ -59,10 +59,16 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
   MapScreenState Current() { return Map() != nullptr ? State() : MapScreenState::NotInitialized; }
   bool OnMap() { return Map() != nullptr; }
   std::size_t Points() { return Core().GetRenderCounters()->GetPointCount(); }
+  // One turn of the program's loop with the whole screen to draw: input, queued commands,
+  // timers, one redraw. (The tests' Turn redraws once more after the loop's own redraw, which
+  // drew every frame of a pan twice here.)
   void Frame(unsigned ms = 40) {
-    Turn(ms);
+    clock_.Advance(ms);
+    CGfxWrap::GetInstance()->Refresh();
+    root_->RunOnce();
     glFinish();
   }
+  bool Filling() { return OnMap() && State() == MapScreenState::MapControlFilling && Map()->GetAdapter().IsFilling(); }
   bool Shown() {
     world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
     if (Map() == nullptr) return false;
@@ -222,6 +228,59 @@ void DuringLoad(benchmark::State& state, bool cancel) {
   // How many answers came while the load was still running.
   state.counters["during_load"] = answered;
 }
+
+// While the map control fills, half way through: an arrow key pressed and the next frame, or
+// "Cancel" pressed until the screen has left the fill (the half-filled shapes removed) and the
+// next frame is drawn. The fill runs in slices on the GUI thread; a key or "Cancel" that comes
+// while a slice runs waits for the rest of it ("slice_ms", the mean slice with its frame;
+// "longest_turn_ms", the longest turn of the loop from key 16 to half way, the first fill step
+// with the previous map's removal among them).
+void DuringFill(benchmark::State& state, bool cancel) {
+  MapWorld world(static_cast<int>(state.range(0)));
+  if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
+  int answered = 0;
+  double sliceMs = 0, longestMs = 0;
+  int slices = 0;
+  for (auto _ : state) {
+    world.Screen().OnKeyDown(kKeyReload);
+    // The longest turn of the loop from key 16 on: what a key may have to wait for at worst.
+    const auto timedFrame = [&] {
+      const auto before = Clock::now();
+      world.Frame(10);
+      longestMs = std::max(longestMs, 1e3 * Seconds(Clock::now() - before));
+    };
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!world.Filling() && Loading(world.Current()) && Clock::now() < deadline) timedFrame();
+    // Half way: one slice a turn.
+    const auto fillStart = Clock::now();
+    const auto half = static_cast<int>(state.range(0) / (2 * static_cast<std::int64_t>(MapScreen::kFillSliceBudget)));
+    int turns = 0;
+    for (; turns < half && world.Filling(); ++turns) timedFrame();
+    sliceMs += 1e3 * Seconds(Clock::now() - fillStart);
+    slices += turns;
+    const bool filling = world.Filling();
+    const auto start = Clock::now();
+    if (cancel && filling) {
+      if (!world.PressCancel()) return state.SkipWithError("no Cancel while the map control fills");
+    } else if (!cancel) {
+      world.Screen().OnKeyDown(kKeyRight);
+      world.Screen().OnKeyUp(kKeyRight);
+    }
+    world.Frame(10);
+    state.SetIterationTime(Seconds(Clock::now() - start));
+    answered += filling ? 1 : 0;
+    const bool back = world.OnMap() ? world.UntilReady() : world.Shown();
+    if (!back) return state.SkipWithError("the map screen did not come back");
+  }
+  state.counters["during_fill"] = answered;
+  state.counters["slice_ms"] = slices > 0 ? sliceMs / slices : 0.0;
+  state.counters["longest_turn_ms"] = longestMs;
+}
+
+void BM_MapScreenKeyWhileFilling(benchmark::State& state) { DuringFill(state, false); }
+void BM_MapScreenCancelWhileFilling(benchmark::State& state) { DuringFill(state, true); }
+BENCHMARK(BM_MapScreenKeyWhileFilling)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenCancelWhileFilling)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MapScreenKeyWhileLoading(benchmark::State& state) { DuringLoad(state, false); }
 void BM_MapScreenCancelWhileLoading(benchmark::State& state) { DuringLoad(state, true); }

@@ -3,7 +3,10 @@
 // through the kit's input events; keys come as the screen manager hands them to the screen.
 
 #include "MapScreenWorld.h"
+
+#include <functional>
 #include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Loading/ShapeBuilders.h"
 
 namespace {
 
@@ -171,6 +174,62 @@ TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
   Turn();
   EXPECT_EQ(State(), MapScreenState::LayersLoading) << "the next visit reads the map again";
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
+}
+
+// The previous map is taken down and the new one filled in slices between which the screen
+// answers: "Cancel", or leaving, in the middle stops it, leaves no half map in the renderer, and
+// the next visit reads the map again in full.
+TEST_F(MapScreenTest, AFillLeftHalfWayLeavesNoHalfMapAndTheNextVisitReadsAgain) {
+  // Several slices each way: 300 points taken down, 100 added a slice.
+  std::vector<uuid> points;
+  for (int i = 0; i < 640; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
+  ShowMap();
+  MapScreen* map = Map();
+  map->SetFillSliceBudget(100);
+  const auto state = [map] { return map->GetController().GetState(); };
+  const auto shown = [map](const uuid& id) {
+    const Cartavel::ShapeId shape = MapControl::ToShapeId(id);
+    return map->GetMapControl()->GetCore()->GetLayersDrawingManager()->FindShapeById(&shape) != nullptr;
+  };
+  const auto filling = [&] { return state() == MapScreenState::MapControlFilling; };
+  struct Case {
+    const char* name;
+    std::function<bool()> reached;  // each turn runs one slice at most: the first turn it holds
+    bool cancel;
+  };
+  const std::vector<Case> cases = {
+      // The previous map's points go last first.
+      {"Cancel while the previous map is taken down",
+       [&] { return filling() && !map->GetAdapter().IsFilling() && !shown(points.back()) && shown(points.front()); },
+       true},
+      {"Cancel half way", [&] { return filling() && map->GetAdapter().IsFilling() && shown(points.front()); }, true},
+      {"leaving half way", [&] { return filling() && map->GetAdapter().IsFilling() && shown(points.front()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(world_->CurrentId(), MapScreen::kScreenId);
+    EXPECT_TRUE(map->OnKeyDown(16));
+    ASSERT_TRUE(TurnUntil(c.reached));
+    EXPECT_NE(shown(points.front()), shown(points.back())) << "half way";
+    if (c.cancel) {
+      if (map->GetAdapter().IsFilling()) Keep("203-filling");
+      const CGUICommandPtr command = map->GetBottomLineButtons().left.command;
+      ASSERT_TRUE(command) << "Cancel while the map control fills";
+      command->Do();
+    } else {
+      world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+    }
+    EXPECT_EQ(state(), MapScreenState::NotInitialized);
+    for (int i = 0; i < 4; ++i) Turn();  // the slice already posted finds no fill
+    EXPECT_NE(world_->CurrentId(), MapScreen::kScreenId);
+    for (const uuid& id : {points.front(), points.back()}) EXPECT_FALSE(shown(id)) << "no half map";
+    EXPECT_EQ(10, map->GetMapControl()->GetCore()->GetLayersDrawingManager()->GetStandardVectorLayersManager()->GetLayerCount());
+    EXPECT_EQ(1, model_->fullReload.load());
+
+    ShowMap();
+    EXPECT_EQ(Map(), map) << "the cached screen";
+    for (const uuid& id : {points.front(), points.back()}) EXPECT_TRUE(shown(id));
+  }
 }
 
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
