@@ -28,7 +28,7 @@ endfunction()
 # generated again in every file; compiled a few files at a time (one unity source each), a test
 # program generates each of them once. A file that cannot join its neighbours (a name it defines
 # at file scope clashes with theirs and cannot be renamed) sets SKIP_UNITY_BUILD_INCLUSION.
-option(YQ_UNITY_TESTS "Compile each test program's sources in batches (unity build)" OFF)
+option(YQ_UNITY_TESTS "Compile each test program's sources in batches (unity build)" ON)
 set(YQ_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together in one unity source")
 
 # yq_compile_as_test(TARGET): how every test program compiles: the test precompiled header and,
