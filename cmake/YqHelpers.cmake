@@ -110,9 +110,9 @@ endfunction()
 cmake_language(DEFER CALL _yq_check_benchmark_libraries)
 
 # yq_build_tool(TARGET)
-#   A program the build runs to make sources of other targets (a code generator). In a tree that
-#   only checks the sources compile (YQ_COMPILE_CHECK) it and every library it links are still
-#   compiled for real, so that it can be linked and run.
+#   A program the build runs to make sources or data of other targets (a generator). In a tree
+#   that only checks the sources compile (YQ_COMPILE_CHECK) it and every library it links are still
+#   compiled and linked for real, so that it can run.
 function(yq_build_tool target)
   set_property(GLOBAL APPEND PROPERTY YQ_BUILD_TOOLS ${target})
 endfunction()
@@ -128,7 +128,8 @@ function(_yq_compile_for_real target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES _YQ_COMPILED_FOR_REAL TRUE
-    C_COMPILER_LAUNCHER "${YQ_REAL_COMPILER_LAUNCHER}" CXX_COMPILER_LAUNCHER "${YQ_REAL_COMPILER_LAUNCHER}")
+    C_COMPILER_LAUNCHER "${YQ_REAL_COMPILER_LAUNCHER}" CXX_COMPILER_LAUNCHER "${YQ_REAL_COMPILER_LAUNCHER}"
+    C_LINKER_LAUNCHER "" CXX_LINKER_LAUNCHER "")
   get_target_property(libs ${target} LINK_LIBRARIES)
   foreach(lib IN LISTS libs)
     if(TARGET ${lib})
@@ -142,6 +143,10 @@ function(_yq_compile_build_tools_for_real)
     return()
   endif()
   get_property(tools GLOBAL PROPERTY YQ_BUILD_TOOLS)
+  # Linked whole into every executable of the sanitizer build, through a generator expression.
+  if(TARGET yq_sanitizer_defaults)
+    list(APPEND tools yq_sanitizer_defaults)
+  endif()
   foreach(tool IN LISTS tools)
     _yq_compile_for_real(${tool})
   endforeach()
