@@ -29,6 +29,26 @@ function(yq_add_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE yq_warnings ${A_PRIVATE_LIBS})
 endfunction()
 
+# Most of a test source's compile is GoogleTest's and GoogleMock's templates, instantiated and
+# generated again in every file; compiled a few files at a time (one unity source each), a test
+# program generates each of them once. A file that cannot join its neighbours (a name it defines
+# at file scope clashes with theirs and cannot be renamed) sets SKIP_UNITY_BUILD_INCLUSION.
+option(YQ_UNITY_TESTS "Compile each test program's sources in batches (unity build)" ON)
+set(YQ_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together in one unity source")
+
+# yq_compile_as_test(TARGET): how every test program compiles: the test precompiled header and,
+# with YQ_UNITY_TESTS, in batches. yq_add_test does it; a test program made otherwise calls it.
+function(yq_compile_as_test name)
+  yq_use_test_pch(${name})
+  if(YQ_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${YQ_UNITY_TESTS_BATCH})
+    # gcc warns of a class deriving from a type of an anonymous namespace unless both are in the
+    # main file, taking any other file for a header shared between sources; a test file in a
+    # batch is included by its unity source alone, so its fixtures stay private to it.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 function(yq_add_test name)
   if(NOT YQ_BUILD_TESTS)
     return()
@@ -41,7 +61,7 @@ function(yq_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} GTest::gmock GTest::gtest_main)
-  yq_use_test_pch(${name})
+  yq_compile_as_test(${name})
   if(NOT YQ_TESTS_IN_ALL)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   endif()
@@ -131,6 +151,50 @@ function(_yq_check_benchmark_libraries)
   endforeach()
 endfunction()
 cmake_language(DEFER CALL _yq_check_benchmark_libraries)
+
+# yq_build_tool(TARGET)
+#   A program the build runs to make sources or data of other targets (a generator). In a tree
+#   that only checks the sources compile (YQ_COMPILE_CHECK) it and every library it links are still
+#   compiled and linked for real, so that it can run.
+function(yq_build_tool target)
+  set_property(GLOBAL APPEND PROPERTY YQ_BUILD_TOOLS ${target})
+endfunction()
+
+function(_yq_compile_for_real target)
+  get_target_property(type ${target} TYPE)
+  get_target_property(imported ${target} IMPORTED)
+  if(imported OR type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  get_target_property(done ${target} _YQ_COMPILED_FOR_REAL)
+  if(done)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES _YQ_COMPILED_FOR_REAL TRUE
+    C_COMPILER_LAUNCHER "${YQ_REAL_COMPILER_LAUNCHER}" CXX_COMPILER_LAUNCHER "${YQ_REAL_COMPILER_LAUNCHER}"
+    C_LINKER_LAUNCHER "" CXX_LINKER_LAUNCHER "")
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(TARGET ${lib})
+      _yq_compile_for_real(${lib})
+    endif()
+  endforeach()
+endfunction()
+
+function(_yq_compile_build_tools_for_real)
+  if(NOT YQ_COMPILE_CHECK)
+    return()
+  endif()
+  get_property(tools GLOBAL PROPERTY YQ_BUILD_TOOLS)
+  # Linked whole into every executable of the sanitizer build, through a generator expression.
+  if(TARGET yq_sanitizer_defaults)
+    list(APPEND tools yq_sanitizer_defaults)
+  endif()
+  foreach(tool IN LISTS tools)
+    _yq_compile_for_real(${tool})
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL _yq_compile_build_tools_for_real)
 
 # Adds every immediate subfolder that has a CMakeLists.txt of its own.
 # A screen module (an OBJECT library under src/Screens) joins the screens every program shows.

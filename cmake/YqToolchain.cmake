@@ -6,6 +6,21 @@ if(YQ_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${YQ_CCACHE})
 endif()
 
+# A tree that only has to prove every source compiles with its warnings (the clang check of
+# scripts/test.sh) needs no code: its objects are checked by the front end alone and left empty
+# (see the launcher), which roughly halves their compile. Nothing in it links, so build its
+# objects only: `ninja $(ninja -t inputs all | grep '\.o$')`; a program or shared library those
+# wait for is left as an empty file. The programs the build itself runs (yq_build_tool) and the
+# libraries they link still compile and link for real.
+option(YQ_COMPILE_CHECK "Check that every source compiles, generating no code (objects only, no links)" OFF)
+set(YQ_REAL_COMPILER_LAUNCHER ${YQ_CCACHE})
+if(YQ_COMPILE_CHECK)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/YqCompileCheckLauncher.sh ${YQ_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/YqCompileCheckLauncher.sh ${YQ_CCACHE})
+  set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/YqCompileCheckLauncher.sh)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/YqCompileCheckLauncher.sh)
+endif()
+
 # The default linker spends most of a test build's last minutes on the sanitizer programs' debug
 # information; lld links the same programs several times faster. YQ_LLD=OFF keeps the default.
 option(YQ_LLD "Link with lld where the compiler can use it" ON)

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "AngleConstants.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using CoordinatesTest::kPi;
 
 void ExpectAt(const CoordPoint& p, double north, double east, double tolerance = 1e-9) {
   EXPECT_NEAR(p.GetNorth(), north, tolerance);

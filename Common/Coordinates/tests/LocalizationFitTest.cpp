@@ -8,14 +8,16 @@
 #include <cmath>
 #include <vector>
 
+#include "AngleConstants.h"
+
 namespace {
 
 using LocalizationFit::IdenticalPoint;
 using LocalizationFit::Parameters;
 using LocalizationFit::Residual;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180;
+using CoordinatesTest::kPi;
+using CoordinatesTest::kRad;
 constexpr double kA = 6378137.0;
 constexpr double kF = 0.0033528106647474805;
 

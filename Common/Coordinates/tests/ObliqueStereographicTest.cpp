@@ -6,10 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "AngleConstants.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180;
+using CoordinatesTest::kPi;
+using CoordinatesTest::kRad;
 
 // PROJ's stereographic on the same fixed ellipsoid is the independent reference.
 class ProjStereographic {

@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+#include "AngleConstants.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using CoordinatesTest::kPi;
 
 void ExpectCorners(const CoGo::PointList& list, std::initializer_list<std::pair<double, double>> corners) {
   ASSERT_EQ(list.size(), corners.size());

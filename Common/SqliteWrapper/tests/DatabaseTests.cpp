@@ -1,6 +1,7 @@
 #include "SqliteWrapper/Database.h"
 
 #include "SqliteWrapper/Query.h"
+#include "RecordingErrors.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@
 #include <thread>
 
 namespace {
-
-struct RecordingErrors : IError {
-  void error(Database&, Query&, const std::wstring& text) override { reports.push_back(text); }
-  void error(Database&, const std::wstring& text) override { reports.push_back(text); }
-  std::vector<std::wstring> reports;
-};
 
 TEST(DatabaseText, EscapesQuotesNamesPatternsAndXml) {
   struct Case {

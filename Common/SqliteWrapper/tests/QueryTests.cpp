@@ -1,6 +1,7 @@
 #include "SqliteWrapper/Query.h"
 
 #include "SqliteWrapper/StderrLog.h"
+#include "RecordingErrors.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@
 #include <sstream>
 
 namespace {
-
-struct RecordingErrors : IError {
-  void error(Database&, Query&, const std::wstring& text) override { reports.push_back(text); }
-  void error(Database&, const std::wstring& text) override { reports.push_back(text); }
-  std::vector<std::wstring> reports;
-};
 
 class QueryTest : public ::testing::Test {
  protected:

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr unsigned VK_RETURN = 0x0D, VK_LEFT = 0x25, VK_RIGHT = 0x27;
-
 class LoggingBehaviour : public CGUIBehaviour {
  public:
   LoggingBehaviour(std::vector<std::string>* log, bool consume) : log_(log), consume_(consume) {}

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr unsigned VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
-
 // A window whose direction hook can be switched on, like the program's main window.
 class HookedWindow : public LoggingObject {
  public:

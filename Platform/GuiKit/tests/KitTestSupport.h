@@ -20,6 +20,9 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Timers/IKitClock.h"
 
+// Virtual-key codes of the kit's key events, as the tests send them.
+inline constexpr unsigned VK_RETURN = 0x0D, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
+
 class TraceCapture : public ITraceObserver {
  public:
   void Write(const std::string& entry) override {

@@ -7,7 +7,7 @@
 #include "Guidance/LocalFrame.h"
 
 namespace {
-constexpr double kDeg = Geo::kRadiansPerDegree;
+constexpr double kRadPerDeg = Geo::kRadiansPerDegree;
 }
 
 TEST(GeoTest, ReferencePointsAndArgumentOrders) {
@@ -19,21 +19,21 @@ TEST(GeoTest, ReferencePointsAndArgumentOrders) {
   EXPECT_NEAR(g.latitude, 3.14159265358979 / 2, 1e-12);
   EXPECT_NEAR(g.height, 0, 1e-3);
   // Longitude first in, latitude first out: a point at lon 11.6, lat 48.1 must come back so.
-  const Geo::Ecef p = Geo::GeodeticToEcef({11.6 * kDeg, 48.1 * kDeg, 520});
+  const Geo::Ecef p = Geo::GeodeticToEcef({11.6 * kRadPerDeg, 48.1 * kRadPerDeg, 520});
   double x = 0, y = 0, z = 0;
   GeographicLib::Geocentric::WGS84().Forward(48.1, 11.6, 520, x, y, z);
   EXPECT_NEAR(p.x, x, 1e-3);
   EXPECT_NEAR(p.y, y, 1e-3);
   EXPECT_NEAR(p.z, z, 1e-3);
   g = Geo::EcefToGeodetic(p);
-  EXPECT_NEAR(g.latitude / kDeg, 48.1, 1e-9);
-  EXPECT_NEAR(g.longitude / kDeg, 11.6, 1e-9);
+  EXPECT_NEAR(g.latitude / kRadPerDeg, 48.1, 1e-9);
+  EXPECT_NEAR(g.longitude / kRadPerDeg, 11.6, 1e-9);
   EXPECT_NEAR(g.height, 520, 1e-3);
 }
 
 TEST(LocalFrameTest, AgreesWithLocalCartesianOutToTenKilometres) {
   LocalFrame frame;
-  frame.SetOrigin(Geo::GeodeticToEcef({11.6 * kDeg, 48.1 * kDeg, 0}));
+  frame.SetOrigin(Geo::GeodeticToEcef({11.6 * kRadPerDeg, 48.1 * kRadPerDeg, 0}));
   const GeographicLib::LocalCartesian reference(48.1, 11.6, 0);
   for (double east : {-10000.0, -1000.0, 0.0, 3000.0, 10000.0}) {
     for (double north : {-10000.0, 0.0, 700.0, 10000.0}) {
@@ -61,7 +61,7 @@ TEST(LocalFrameTest, AgreesWithLocalCartesianOutToTenKilometres) {
 
 TEST(LocalFrameTest, FirstConversionSetsTheOrigin) {
   LocalFrame frame;
-  const Geo::Ecef p = Geo::GeodeticToEcef({11.6 * kDeg, 48.1 * kDeg, 300});
+  const Geo::Ecef p = Geo::GeodeticToEcef({11.6 * kRadPerDeg, 48.1 * kRadPerDeg, 300});
   traj::Vector2 point, vector;
   frame.EcefToLocal(p, {0, 0, 0}, point, vector);
   EXPECT_TRUE(frame.IsSet());

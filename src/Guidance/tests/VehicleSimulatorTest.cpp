@@ -5,7 +5,7 @@
 #include "Guidance/VehicleSimulator.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiRadians = 3.14159265358979323846;
 }
 
 TEST(VehicleSimulatorTest, StraightStillAndCircle) {
@@ -23,7 +23,7 @@ TEST(VehicleSimulatorTest, StraightStillAndCircle) {
   Guidance::VehicleSimulator circle;
   Guidance::SimulationState state;
   const double radius = 3 / std::tan(0.45);
-  const int frames = static_cast<int>(std::lround(2 * kPi * radius / 2.0 / 0.05));
+  const int frames = static_cast<int>(std::lround(2 * kPiRadians * radius / 2.0 / 0.05));
   for (int i = 0; i < frames; ++i) circle.SimulateFrame(state, std::tan(0.45), 2.0);
   EXPECT_NEAR(std::hypot(state.x, state.y), 0, 0.05);
   EXPECT_NEAR(circle.Time(), frames * 0.05, 1e-9);
@@ -35,7 +35,7 @@ TEST(VehicleSimulatorTest, HeadingWrapsAndWheelbaseFollowsTheSettingRadius) {
   Guidance::TractorPose pose{0, 0, 0.02f, 0.45, 5};
   simulator.SimulateTractorFrame(pose);
   EXPECT_GT(pose.heading, 6.0f);
-  EXPECT_LT(pose.heading, static_cast<float>(2 * kPi));
+  EXPECT_LT(pose.heading, static_cast<float>(2 * kPiRadians));
   simulator.SetWheelbase(6.2);
   EXPECT_NEAR(simulator.Wheelbase(), std::tan(0.45) * 6.2, 1e-12);
 }
@@ -59,7 +59,7 @@ class FakeBoat : public Guidance::IBoatPose {
   void SetHeadingInvalid(bool invalid) override { headingInvalid = invalid; }
   traj::Vector2 position{100, 200};
   traj::Vector2 velocity{0, 0.4};
-  double theta = kPi / 2;
+  double theta = kPiRadians / 2;
   bool headingInvalid = false;
 };
 

@@ -25,7 +25,7 @@ struct Result {
   std::string text;
 };
 
-class Recorder : public IScriptListener {
+class ScriptRecorder : public IScriptListener {
  public:
   void OnScriptStart(int count) override { lines = count; }
   void OnLineStart(int index, int kind, const std::string& text) override {
@@ -69,7 +69,7 @@ class ScriptTest : public Testing::SimulatedBoardTest {
   }
   // Runs the script on the runner's thread, moving the connection's clock on while one of the
   // `waiting` lines waits (the board answers the others in real time).
-  void RunToEnd(RcvCmdScriptParser& runner, const std::wstring& path, Recorder& recorder,
+  void RunToEnd(RcvCmdScriptParser& runner, const std::wstring& path, ScriptRecorder& recorder,
                 const std::set<int>& waiting) {
     ASSERT_EQ(runner.RunScriptFile(path, 3000, &recorder), 1);
     for (;;) {
@@ -87,7 +87,7 @@ TEST_F(ScriptTest, EveryLineReportsItsResult) {
   Written written;
   core_->AddWriteListener(&written);
   RcvCmdScriptParser runner(core_.get());
-  Recorder recorder;
+  ScriptRecorder recorder;
   recorder.onLineStart = [&](int index) {
     if (index != 3) return;
     simClock_->Advance(2000);  // the slow reply starts with the silent line
@@ -130,7 +130,7 @@ TEST_F(ScriptTest, AMissingFileRunsNothing) {
 TEST_F(ScriptTest, StopEndsTheRunBetweenLines) {
   StartSerial();
   RcvCmdScriptParser runner(core_.get());
-  Recorder recorder;
+  ScriptRecorder recorder;
   ASSERT_EQ(runner.RunScriptFile(WriteScript("@sleep 100000\nprint,/par/rcv/model\n"), 3000, &recorder), 1);
   while (clock_->WaiterCount() == 0) std::this_thread::yield();  // the sleep has begun
   EXPECT_TRUE(runner.Stop());

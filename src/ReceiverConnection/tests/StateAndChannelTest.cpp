@@ -49,7 +49,7 @@ TEST(ReceiverModelStateTest, ModelParametersFromTheirTexts) {
   EXPECT_EQ(state.GetEpochSource().GetPoleSettings(), &state);
 }
 
-class Written : public IWriteListener {
+class WriteRecorder : public IWriteListener {
  public:
   void OnWrite(const char* data, int length) override { bytes.append(data, static_cast<std::size_t>(length)); }
   std::string bytes;
@@ -67,7 +67,7 @@ TEST(PortChannelTest, RefusesUntilAttachedAndAfterClose) {
 
   ReceiverModelState state;
   PortChannel channel(state);
-  Written listener;
+  WriteRecorder listener;
   channel.AddWriteListener(&listener);
   EXPECT_EQ(channel.Write("x", 1), 0);
   EXPECT_FALSE(channel.WriteString("x", true));

@@ -12,42 +12,42 @@
 
 namespace {
 
-constexpr int kLeading = CParserData::kLeadingSet;
-constexpr int kTrailing = CParserData::kTrailingSet;
+constexpr int kContractLeading = CParserData::kLeadingSet;
+constexpr int kContractTrailing = CParserData::kTrailingSet;
 
 TEST(ParserContract, ConstructedSeparatorsAreCarriageReturnAndLineFeed) {
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
-  for (int set : {kLeading, kTrailing}) {
+  for (int set : {kContractLeading, kContractTrailing}) {
     ASSERT_EQ(parser->GetSeparatorCount(set), 2);
     EXPECT_STREQ(parser->GetSeparatorText(set, 0), "\\r");
     EXPECT_STREQ(parser->GetSeparatorText(set, 1), "\\n");
     EXPECT_TRUE(parser->IsSeparatorEnabled(set, 1));
   }
-  EXPECT_EQ(parser->GetSeparatorText(kLeading, 2), nullptr);
-  EXPECT_EQ(parser->GetSeparatorText(kLeading, -1), nullptr);
-  EXPECT_EQ(parser->GetSeparatorMaxRepeats(kLeading, 9), 0);
+  EXPECT_EQ(parser->GetSeparatorText(kContractLeading, 2), nullptr);
+  EXPECT_EQ(parser->GetSeparatorText(kContractLeading, -1), nullptr);
+  EXPECT_EQ(parser->GetSeparatorMaxRepeats(kContractLeading, 9), 0);
 }
 
 TEST(ParserContract, SeparatorEditing) {
   ParserDataPtr parser(new TUnknown<BwxParser>());
-  parser->SetSeparatorCount(kLeading, 0);
-  parser->AddSeparator(kLeading, "\\x20\\0", 1, 1);
-  EXPECT_STREQ(parser->GetSeparatorText(kLeading, 0), "\\x20\\0");
-  parser->SetSeparatorCount(kLeading, 3);
-  EXPECT_EQ(parser->GetSeparatorCount(kLeading), 3);
-  EXPECT_TRUE(parser->IsSeparatorEnabled(kLeading, 2));
-  parser->SetSeparatorEnabled(kLeading, 2, 2);
-  EXPECT_FALSE(parser->IsSeparatorEnabled(kLeading, 2));  // only exactly 1 counts as enabled
-  parser->SetSeparatorText(kLeading, 1, "ab");
-  EXPECT_STREQ(parser->GetSeparatorText(kLeading, 1), "ab");
-  parser->SetSeparatorMaxRepeats(kLeading, 7, 3);  // out of range: ignored
-  EXPECT_EQ(parser->GetSeparatorCount(kLeading), 3);
+  parser->SetSeparatorCount(kContractLeading, 0);
+  parser->AddSeparator(kContractLeading, "\\x20\\0", 1, 1);
+  EXPECT_STREQ(parser->GetSeparatorText(kContractLeading, 0), "\\x20\\0");
+  parser->SetSeparatorCount(kContractLeading, 3);
+  EXPECT_EQ(parser->GetSeparatorCount(kContractLeading), 3);
+  EXPECT_TRUE(parser->IsSeparatorEnabled(kContractLeading, 2));
+  parser->SetSeparatorEnabled(kContractLeading, 2, 2);
+  EXPECT_FALSE(parser->IsSeparatorEnabled(kContractLeading, 2));  // only exactly 1 counts as enabled
+  parser->SetSeparatorText(kContractLeading, 1, "ab");
+  EXPECT_STREQ(parser->GetSeparatorText(kContractLeading, 1), "ab");
+  parser->SetSeparatorMaxRepeats(kContractLeading, 7, 3);  // out of range: ignored
+  EXPECT_EQ(parser->GetSeparatorCount(kContractLeading), 3);
 }
 
 TEST(ParserContract, RepeatLimitBoundsTheLeadingSkip) {
   ParserDataPtr parser(new TUnknown<BwxParser>());
-  parser->SetSeparatorCount(kLeading, 0);
-  parser->AddSeparator(kLeading, "\\n", 1, 1);  // a limit of 1 allows two matches
+  parser->SetSeparatorCount(kContractLeading, 0);
+  parser->AddSeparator(kContractLeading, "\\n", 1, 1);  // a limit of 1 allows two matches
   EXPECT_EQ(ParseOnce(parser.get(), "\n\nRE002ok").result, 1);
   EXPECT_EQ(ParseOnce(parser.get(), "\n\n\nRE002ok").result, 0);
 }
@@ -55,14 +55,14 @@ TEST(ParserContract, RepeatLimitBoundsTheLeadingSkip) {
 TEST(ParserContract, CloneKeepsConfigurationCreateInstanceDoesNot) {
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
   parser->SetAcceptUnknownIds(1);
-  parser->AddSeparator(kLeading, "#", ParserSeparator::kNoLimit, 1);
+  parser->AddSeparator(kContractLeading, "#", ParserSeparator::kNoLimit, 1);
   ParserDataPtr clone(parser->Clone());
   EXPECT_TRUE(clone->AcceptsUnknownIds());
-  EXPECT_EQ(clone->GetSeparatorCount(kLeading), 3);
+  EXPECT_EQ(clone->GetSeparatorCount(kContractLeading), 3);
   EXPECT_STREQ(clone->GetName(), "NMEA");
   ParserDataPtr fresh(parser->CreateInstance());
   EXPECT_FALSE(fresh->AcceptsUnknownIds());
-  EXPECT_EQ(fresh->GetSeparatorCount(kLeading), 2);
+  EXPECT_EQ(fresh->GetSeparatorCount(kContractLeading), 2);
 }
 
 TEST(ParserContract, CheckMessageLength) {

@@ -35,7 +35,7 @@ boost::shared_ptr<Application> Record(const wchar_t* uuid, const std::string& na
   return record;
 }
 
-class OtherModuleEvent : public CModuleTypeEvent<kHelpDeskModuleType> {};
+class UpdateNowOtherModuleEvent : public CModuleTypeEvent<kHelpDeskModuleType> {};
 // Of the update manager's module type but not one of its coded events.
 class UncodedUpdateManagerEvent : public CModuleTypeEvent<kUpdateManagerModuleType> {};
 class UnknownUpdateManagerEvent : public Modules::UpdateSoftware::WQKP4UpdateManager::Templ_ModuleEvent<9> {};
@@ -389,7 +389,7 @@ TEST_F(UpdateNowModelTest, ModuleEventsKeepDriveRecordsAndLogTheStates) {
     const wchar_t* record;
   } others[] = {
       {"unknown code", [this] { emitter.Emit(UnknownUpdateManagerEvent()); }, true, L"EventCode[9]"},
-      {"other module", [this] { emitter.Emit(OtherModuleEvent()); }, true, L"ModuleType = [3]"},
+      {"other module", [this] { emitter.Emit(UpdateNowOtherModuleEvent()); }, true, L"ModuleType = [3]"},
       {"uncoded", [this] { emitter.Emit(UncodedUpdateManagerEvent()); }, false, L"it's wrong!"},
   };
   for (auto& other : others) {
@@ -423,7 +423,7 @@ TEST_F(UpdateNowModelTest, TheDestroyedModelLeavesTheEmitterAndTheHub) {
   EXPECT_FALSE(emitter.IsSubscribed(listener));
   EXPECT_EQ(hub.SubscriberCount(), 0u);
   Publish(Progress(50, 1));  // ASan: nothing reaches the freed model
-  emitter.Emit(OtherModuleEvent());
+  emitter.Emit(UpdateNowOtherModuleEvent());
 }
 
 // The update modules' threads publish while a "GUI" thread polls with try-lock, and the model is

@@ -9,12 +9,13 @@
 #include "Utils/Buffers/BufferFactory.h"
 #include "Utils/Buffers/Buffers.h"
 
+#include "ByteText.h"
+
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes B(const std::string& text) { return Bytes(text.begin(), text.end()); }
-std::string S(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+using TestSupport::B;
+using TestSupport::Bytes;
+using TestSupport::S;
 
 std::string Held(Util::IBuffer& buffer) {
   Bytes out;

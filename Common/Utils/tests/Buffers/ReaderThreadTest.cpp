@@ -16,12 +16,13 @@
 #include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/tests/Support/WaitFor.h"
 
+#include "ByteText.h"
+
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes B(const std::string& text) { return Bytes(text.begin(), text.end()); }
-std::string S(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+using TestSupport::B;
+using TestSupport::Bytes;
+using TestSupport::S;
 
 // Waits (briefly, in real time) until the condition holds.
 template <class Condition>

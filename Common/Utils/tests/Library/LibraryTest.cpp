@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string ErrorOf(const std::function<void()>& call) {
+std::string RuntimeErrorOf(const std::function<void()>& call) {
   return TestSupport::ErrorOf<std::runtime_error>(call);
 }
 
@@ -58,10 +58,10 @@ TEST(LibraryTest, FailureTextCrossesTheBorderThroughThePool) {
 }
 
 TEST(LibraryTest, MissingFileAndMissingExport) {
-  EXPECT_EQ(ErrorOf([] { Util::Library library(L"/no/such/libNothing.so"); }),
+  EXPECT_EQ(RuntimeErrorOf([] { Util::Library library(L"/no/such/libNothing.so"); }),
             "Can't load library /no/such/libNothing.so");
   Util::Library library(PluginPath());
-  EXPECT_EQ(ErrorOf([&] { library.GetFunction<void (*)()>(L"NotExported"); }), "Can't get function from dll");
+  EXPECT_EQ(RuntimeErrorOf([&] { library.GetFunction<void (*)()>(L"NotExported"); }), "Can't get function from dll");
   EXPECT_EQ(Util::Library::FileNameOf(L"Cartavel"), L"libCartavel.so");
 }
 

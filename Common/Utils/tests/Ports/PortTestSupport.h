@@ -8,10 +8,15 @@
 #include "Utils/Ports/PortMap.h"
 #include "Utils/Ports/PseudoTerminal.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Time/Clock.h"
 
+#include <cstdint>
 #include <string>
 
 namespace TestSupport {
+
+// Milliseconds of the process clock since start (a value of Util::GetTimeMs()).
+inline std::uint64_t ElapsedSince(std::uint64_t start) { return Util::GetTimeMs() - start; }
 
 class MappedTerminal {
  public:

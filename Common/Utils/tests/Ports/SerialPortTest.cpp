@@ -27,7 +27,7 @@ PortAddress Parsed(const std::wstring& text) {
   return address;
 }
 
-std::uint64_t ElapsedSince(std::uint64_t start) { return Util::GetTimeMs() - start; }
+using TestSupport::ElapsedSince;
 
 TEST(SerialTimeoutsTest, ReadAndWriteTimeoutRules) {
   struct Case {

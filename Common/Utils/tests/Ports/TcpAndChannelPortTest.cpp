@@ -28,7 +28,7 @@ using Communication::PortConnection;
 using TestSupport::ConnectLoopback;
 using TestSupport::ListenOnLoopback;
 
-std::uint64_t ElapsedSince(std::uint64_t start) { return Util::GetTimeMs() - start; }
+using TestSupport::ElapsedSince;
 
 // A listening socket and the server side of the one connection made to it.
 class TcpPortTest : public ::testing::Test {

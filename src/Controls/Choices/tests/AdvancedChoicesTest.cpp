@@ -10,7 +10,7 @@
 
 namespace {
 
-class CountingObserver : public KP4Observer {
+class UpdateCountingObserver : public KP4Observer {
  public:
   int updates = 0;
   void Update(CGUIObject*) override { ++updates; }
@@ -30,7 +30,7 @@ TEST_F(AdvancedChoicesTest, ARadioRowRunsItsCommandAndSelectsItsMark) {
   auto* group = new CAbstractRadioButtonGroup(root_.get(), 0, 0);
   std::vector<CKP4AdvancedRadioButtonControl*> rows;
   int runs = 0;
-  CountingObserver observer;
+  UpdateCountingObserver observer;
   for (int i = 0; i < 2; ++i) {
     auto* row = new CKP4AdvancedRadioButtonControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 10 + i);
     row->SetYPos(static_cast<eC_Value>(60 * i));

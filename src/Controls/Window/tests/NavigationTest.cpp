@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr unsigned kVkRight = 0x27;
-constexpr unsigned kVkDown = 0x28;
+constexpr unsigned kKeyRight = 0x27;
+constexpr unsigned kKeyDown = 0x28;
 
 // Three plain focusable objects in a column on the screen, and one to the right of the first.
 class NavigationTest : public WindowTest {
@@ -40,9 +40,9 @@ TEST_F(NavigationTest, NearestFollowsNeighbourIdsThroughTheParents) {
 TEST_F(NavigationTest, NearestMovesToTheNearestObjectForAnOpenDirection) {
   Build();
   column_[0]->RequestFocus();
-  Press(kVkDown);
+  Press(kKeyDown);
   EXPECT_TRUE(column_[1]->HasFocus());
-  Press(kVkRight);
+  Press(kKeyRight);
   EXPECT_TRUE(side_->HasFocus());
 }
 
@@ -70,7 +70,7 @@ TEST_F(NavigationTest, DummyNeverMovesTheFocusButAcceptsFocusRequests) {
   EXPECT_TRUE(column_[0]->HasFocus());
   // Neither the policy nor spatial navigation moves it; neighbour ids that name no object neither.
   for (CGUIObject* object : column_) object->SetNeighbour(DIR_DOWN, CGUIObject::NEIGHBOUR_NONE);
-  Press(kVkDown);
+  Press(kKeyDown);
   EXPECT_TRUE(column_[0]->HasFocus());
 }
 

@@ -13,7 +13,7 @@ using Bluetooth::ScriptedBluetoothStack;
 
 namespace {
 
-constexpr BtAddress kRadio = 0x0000A1B2C3D4ULL;
+constexpr BtAddress kWqRadio = 0x0000A1B2C3D4ULL;
 const std::string kRadioText = "00000000:a1b2c3d4";
 
 // A stream that only stands for the receiver's corrections port in route calls.
@@ -34,7 +34,7 @@ struct DeviceFixture : ::testing::Test {
   std::unique_ptr<WQBluetooth> device;
 
   void SetUp() override {
-    stack->Edit([](Bluetooth::BluetoothScript& s) { s.devices = {{"radio", kRadio, true, 0x1F00u, std::int8_t(-1)}}; });
+    stack->Edit([](Bluetooth::BluetoothScript& s) { s.devices = {{"radio", kWqRadio, true, 0x1F00u, std::int8_t(-1)}}; });
     BluetoothHost host;
     host.sleeper = &sleeper;
     host.correctionsStream = [this] { return &corrections; };
@@ -72,10 +72,10 @@ TEST_F(DeviceFixture, AddressTextsForRegistrationAndLinkQuality) {
 
 TEST_F(DeviceFixture, ConnectingBindsNothingWhenPairingFails) {
   stack->Edit([](Bluetooth::BluetoothScript& s) { s.encryptionFails = true; });
-  EXPECT_FALSE(device->ConnectToDevice(kRadio, L"1234", true));
+  EXPECT_FALSE(device->ConnectToDevice(kWqRadio, L"1234", true));
   EXPECT_FALSE(device->IsVirtualPortRegistered());
   // Without the secure setting no pairing is tried.
-  ASSERT_TRUE(device->ConnectToDevice(kRadio, L"1234", false));
+  ASSERT_TRUE(device->ConnectToDevice(kWqRadio, L"1234", false));
   EXPECT_TRUE(device->IsVirtualPortRegistered());
   EXPECT_NE(device->GetModel().GetConnectedSinceTick(), 0u);
 }

@@ -17,12 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kLat0 = 0.9, kLon0 = 0.2;
+constexpr double kImportLat0 = 0.9, kImportLon0 = 0.2;
 constexpr double kDegree = M_PI / 180.0;
 
 class HydroTaskImportsTest : public testing::Test {
  protected:
-  HydroTaskImportsTest() : grid_(kLat0, kLon0), state_(grid_, ecef_, records_) {}
+  HydroTaskImportsTest() : grid_(kImportLat0, kImportLon0), state_(grid_, ecef_, records_) {}
   void SetUp() override {
     if (std::system("command -v ogr2ogr > /dev/null") != 0) GTEST_SKIP() << "GDAL's ogr2ogr is not installed";
     char pattern[] = "/tmp/yq-hydro-import-XXXXXX";

@@ -33,7 +33,7 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-struct Released {
+struct FrameReleased {
   void operator()(Dll::IObject* object) const { Dll::ReleaseObject(object); }
 };
 void NoCallback(void*) {}
@@ -173,9 +173,9 @@ class MapFrameTest : public ::testing::Test {
   bool fontLoaded = false;
   OglStateStack stack;
   std::unique_ptr<MapControl::CartavelLibrary> library;
-  std::unique_ptr<MapControl::GuilianiRender, Released> render;
-  std::unique_ptr<MapControl::CxImageHandle, Released> cursor;
-  std::unique_ptr<Cartavel::IMapControlCore, Released> core;
+  std::unique_ptr<MapControl::GuilianiRender, FrameReleased> render;
+  std::unique_ptr<MapControl::CxImageHandle, FrameReleased> cursor;
+  std::unique_ptr<Cartavel::IMapControlCore, FrameReleased> core;
   Cartavel::ILayer* layer = nullptr;
   std::list<std::wstring> names;
 };

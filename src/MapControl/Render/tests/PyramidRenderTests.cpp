@@ -35,11 +35,11 @@ using MapControlTest::SolidPng;
 using MapControlTest::TileColour;
 using MapControlTest::WritePyramid;
 
-struct Released {
+struct PyramidReleased {
   void operator()(Dll::IObject* object) const { Dll::ReleaseObject(object); }
 };
 
-void NoCallback(void*) {}
+void PyramidNoCallback(void*) {}
 
 class PyramidRenderTest : public ::testing::Test {
  protected:
@@ -68,7 +68,7 @@ class PyramidRenderTest : public ::testing::Test {
     resources.centerCursor = cursor.get();
     resources.centerCursorSelected = cursor.get();
     core->GetRenderConfig()->SetResources(resources);
-    core->GetController()->SetHost(nullptr, NoCallback, NoCallback, NoCallback);
+    core->GetController()->SetHost(nullptr, PyramidNoCallback, PyramidNoCallback, PyramidNoCallback);
     Cartavel::CoordSystemInfo wgs{1, {}};
     core->GetBackgroundQuadRoot()->SetCoordSystem(wgs);
     Dll::Result r = Dll::Result::Success();
@@ -134,9 +134,9 @@ class PyramidRenderTest : public ::testing::Test {
   fs::path folder;
   OglStateStack stack;
   std::unique_ptr<MapControl::CartavelLibrary> library;
-  std::unique_ptr<MapControl::GuilianiRender, Released> render;
-  std::unique_ptr<MapControl::CxImageHandle, Released> cursor;
-  std::unique_ptr<Cartavel::IMapControlCore, Released> core;
+  std::unique_ptr<MapControl::GuilianiRender, PyramidReleased> render;
+  std::unique_ptr<MapControl::CxImageHandle, PyramidReleased> cursor;
+  std::unique_ptr<Cartavel::IMapControlCore, PyramidReleased> core;
 };
 
 TEST_F(PyramidRenderTest, EachQuarterShowsItsTileAtZoomOneAndAfterAZoomIn) {

@@ -22,7 +22,7 @@ namespace {
 
 using namespace EpochEncoders;
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
 
 // Puts every dispatched message into one raw epoch, as the epoch assembler does within an epoch.
 class EpochSink : public IParsedMessageSink {
@@ -61,8 +61,8 @@ boost::intrusive_ptr<WQRM::Epoch> Parse(const Bytes& stream, WQRM::EpochSource* 
 }
 
 Bytes ReceiverEpochStream() {
-  const double lat = 48.1173 * kDeg;
-  const double lon = 11.516666667 * kDeg;
+  const double lat = 48.1173 * kRadPerDeg;
+  const double lon = 11.516666667 * kRadPerDeg;
   double x, y, z;
   WQRM::Wgs84::GeodeticToEcef(lat, lon, 600.0, x, y, z);
   Bytes s;
@@ -121,7 +121,7 @@ TEST(EpochStream, ReceiverMessagesGiveTheWholeSolution) {
 
   EXPECT_FLOAT_EQ(static_cast<float>(solution->GetVelocity()[0]), 0.6f);
   EXPECT_FLOAT_EQ(static_cast<float>(solution->GetVelocity()[1]), 0.8f);
-  EXPECT_NEAR(solution->GetTilt()[0], -std::asin(0.05f) / kDeg, 1e-4);  // pitch from "MR"
+  EXPECT_NEAR(solution->GetTilt()[0], -std::asin(0.05f) / kRadPerDeg, 1e-4);  // pitch from "MR"
   EXPECT_FLOAT_EQ(static_cast<float>(solution->GetDop().GetHdop()), 0.8f);
   EXPECT_FLOAT_EQ(static_cast<float>(solution->GetDop().GetPdop()), std::sqrt(0.8f * 0.8f + 1.2f * 1.2f));
   EXPECT_EQ(solution->GetGpsSatelliteCount(), 8);
@@ -192,7 +192,7 @@ TEST(EpochStream, NmeaAloneStillGivesASolution) {
   EXPECT_DOUBLE_EQ(solution->GetDop().GetVdop(), 2.1);
   const double speed = std::hypot(solution->GetVelocity()[0], solution->GetVelocity()[1]);
   EXPECT_NEAR(speed, 11.524, 1e-3);
-  EXPECT_NEAR(std::atan2(solution->GetVelocity()[1], solution->GetVelocity()[0]) / kDeg, 84.4, 1e-9);
+  EXPECT_NEAR(std::atan2(solution->GetVelocity()[1], solution->GetVelocity()[0]) / kRadPerDeg, 84.4, 1e-9);
   EXPECT_EQ(solution->GetGpsSatelliteCount(), 8);
   EXPECT_EQ(solution->GetGlonassSatelliteCount(), 0);
 
@@ -241,7 +241,7 @@ TEST(EpochStream, EarthCentredSolutionAloneGivesAPosition) {
   epoch->AddMessage(FrameMessage("PV", PvBody(x, y, z, 0.3f, 0, 0, 1, 0.1f, 1)));
   boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch->GetSolution();
   ASSERT_TRUE(solution->HasData(WQRM::kDataPosition));
-  EXPECT_NEAR(solution->GetPositionSolution().GetPosition()[0], 0.5 / kDeg, 1e-9);
+  EXPECT_NEAR(solution->GetPositionSolution().GetPosition()[0], 0.5 / kRadPerDeg, 1e-9);
   EXPECT_NEAR(solution->GetPositionSolution().GetPosition()[2], 250.0, 1e-4);
   EXPECT_EQ(solution->GetVelocity()[2], 1.0);
   EXPECT_FALSE(solution->HasData(WQRM::kFlagDataLinks));

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+constexpr double kDegToRad = kPi / 180.0;
 
 // One PROJ transformation, forward or inverse, on (lon, lat, h) in radians or (x, y, z).
 class Proj {
@@ -58,8 +58,8 @@ TEST(Wgs84, ConversionsAgreeWithProjCart) {
   ASSERT_TRUE(cart.ok());
   for (const GridPoint& p : Grid()) {
     double x, y, z;
-    ASSERT_TRUE(WQRM::Wgs84::GeodeticToEcef(p.latitude * kDeg, p.longitude * kDeg, p.height, x, y, z));
-    const PJ_COORD reference = cart.Run(PJ_FWD, p.longitude * kDeg, p.latitude * kDeg, p.height);
+    ASSERT_TRUE(WQRM::Wgs84::GeodeticToEcef(p.latitude * kDegToRad, p.longitude * kDegToRad, p.height, x, y, z));
+    const PJ_COORD reference = cart.Run(PJ_FWD, p.longitude * kDegToRad, p.latitude * kDegToRad, p.height);
     EXPECT_NEAR(x, reference.xyz.x, 1e-4);
     EXPECT_NEAR(y, reference.xyz.y, 1e-4);
     EXPECT_NEAR(z, reference.xyz.z, 1e-4);
@@ -153,7 +153,7 @@ TEST(PoleCorrection, TipAgreesWithProjTopocentric) {
     if (std::fabs(p.latitude) > 85) continue;
     for (bool orient : {false, true}) {
       settings.SetOrientation(orient);
-      WQRM::Triple geodetic{p.latitude * kDeg, p.longitude * kDeg, p.height};
+      WQRM::Triple geodetic{p.latitude * kDegToRad, p.longitude * kDegToRad, p.height};
       WQRM::Triple ecef{NAN, NAN, NAN};
       ASSERT_TRUE(WQRM::ApplyPoleCorrection(&settings, mr.data(), &geodetic, &ecef));
       double east = 0, north = 0, up = -2.0;

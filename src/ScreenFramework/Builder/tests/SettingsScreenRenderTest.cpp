@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr unsigned VK_RIGHT = 0x27, VK_DOWN = 0x28;
+constexpr unsigned kKeyRight = 0x27, kKeyDown = 0x28;
 const std::string kDark = "Stng/Common/DisplayAudio/DarkBackgrounds";
 const std::string kAnimation = "Stng/Common/DisplayAudio/ScreenAnimation";
 
@@ -145,13 +145,13 @@ TEST_F(SettingsScreenRenderTest, ABuiltScreenWritesFollowsAndAppliesItsSettings)
   // Arrow keys follow the grid's links: down from the first, then down again wraps nowhere, and
   // right from the last wraps to the first.
   ASSERT_TRUE(dark->FocusFirst());
-  kit_.Source().PostKey(ET_KEYDOWN, VK_DOWN);
+  kit_.Source().PostKey(ET_KEYDOWN, kKeyDown);
   kit_.Idle();
   EXPECT_TRUE(animation->ContainsFocus());
-  kit_.Source().PostKey(ET_KEYDOWN, VK_DOWN);
+  kit_.Source().PostKey(ET_KEYDOWN, kKeyDown);
   kit_.Idle();
   EXPECT_TRUE(animation->ContainsFocus());
-  kit_.Source().PostKey(ET_KEYDOWN, VK_RIGHT);
+  kit_.Source().PostKey(ET_KEYDOWN, kKeyRight);
   kit_.Idle();
   EXPECT_TRUE(dark->ContainsFocus());
 

@@ -43,7 +43,7 @@ class ListScreen : public BaseListScreen {
   std::vector<std::wstring> chosen;
 };
 
-const bool registered = RegisterScreen(kListScreen, L"List", &CreateScreen<ListScreen>, 8, 0);
+const bool listScreenRegistered = RegisterScreen(kListScreen, L"List", &CreateScreen<ListScreen>, 8, 0);
 
 class BaseListScreenTest : public ScreenWorldTest {
  protected:
@@ -54,7 +54,7 @@ class BaseListScreenTest : public ScreenWorldTest {
 };
 
 TEST_F(BaseListScreenTest, TheChosenRowIsReadFromTheRowsThePanelShows) {
-  ASSERT_TRUE(registered);
+  ASSERT_TRUE(listScreenRegistered);
   ListScreen* screen = Build();
   ASSERT_NE(screen->GetList(), nullptr);
   EXPECT_EQ(screen->buttonRows, 1);

@@ -12,7 +12,7 @@ using namespace SettingsScreens;
 
 namespace {
 
-constexpr const char* kMask = "Stng/Gnss/elevation_mask";
+constexpr const char* kFilesMask = "Stng/Gnss/elevation_mask";
 constexpr const char* kSecret = "Stng/Connection/GnssBoard/Remote/TCP/Password";
 
 TEST(SettingsNamesTest, OnlySafeShortNamesAreAccepted) {
@@ -45,7 +45,7 @@ class SettingsFilesTest : public SettingsScreensTest {
 };
 
 TEST_F(SettingsFilesTest, SaveWritesAnOwnerOnlyFileWithoutSecretsAndRecallBringsTheValuesBack) {
-  Settings::SetValue<std::wstring>(kMask, L"15", 1);
+  Settings::SetValue<std::wstring>(kFilesMask, L"15", 1);
   Settings::SetValue<std::wstring>(kSecret, L"hunter2", 1);
   ASSERT_TRUE(files_.Save(L"Field A"));
   EXPECT_EQ(Value("Stng/Common/System/SettingsName"), L"Field A");
@@ -60,10 +60,10 @@ TEST_F(SettingsFilesTest, SaveWritesAnOwnerOnlyFileWithoutSecretsAndRecallBrings
   ASSERT_EQ(::stat((root_ + "/data/Settings/Field A.ini").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 
-  Settings::SetValue<std::wstring>(kMask, L"20", 1);
+  Settings::SetValue<std::wstring>(kFilesMask, L"20", 1);
   Settings::SetValue<std::wstring>(kSecret, L"changed", 1);
   ASSERT_TRUE(files_.Recall(L"Field A"));
-  EXPECT_EQ(Value(kMask), L"15");
+  EXPECT_EQ(Value(kFilesMask), L"15");
   EXPECT_EQ(Value(kSecret), L"changed") << "the live secret stays";
   EXPECT_NE(Ini().find("elevation_mask=15"), std::string::npos);
   EXPECT_EQ(files_.List(), std::vector<std::wstring>{L"Field A"}) << "no leftover of the recall";
@@ -74,7 +74,7 @@ TEST_F(SettingsFilesTest, ARecalledFileSetsItsSecretsAndKeepsNoCopyOfThem) {
       << "[FN]\nStng/Gnss/elevation_mask=12\n[Common]\n" << kSecret << "=planted\n";
   Settings::SetValue<std::wstring>(kSecret, L"mine", 1);
   ASSERT_TRUE(files_.Recall(L"Foreign"));
-  EXPECT_EQ(Value(kMask), L"12");
+  EXPECT_EQ(Value(kFilesMask), L"12");
   EXPECT_EQ(Value(kSecret), L"planted");
   EXPECT_EQ(Read("data/Settings/Foreign.ini").find("planted"), std::string::npos);
   EXPECT_NE(Read("data/Settings/Foreign.ini").find("elevation_mask=12"), std::string::npos);

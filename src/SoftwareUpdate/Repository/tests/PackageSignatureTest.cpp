@@ -16,7 +16,7 @@ namespace DomainModelNS {
 namespace ApplicationNS {
 namespace {
 
-const char kUuid[] = "6F1C2B3A-0000-4000-8000-00000000ABCD";
+const char kSignedUuid[] = "6F1C2B3A-0000-4000-8000-00000000ABCD";
 
 class PackageSignatureTest : public RepositoryTest::DeviceFixture {
  protected:
@@ -36,14 +36,14 @@ class PackageSignatureTest : public RepositoryTest::DeviceFixture {
   fs::path Part() const { return root / "part"; }
   std::string Key(const char* name) const { return (root / name).string(); }
   bool VerifyWith(const char* pub) const {
-    return PackageSignature::VerifyFolder(Key(pub), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4));
+    return PackageSignature::VerifyFolder(Key(pub), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 4));
   }
 };
 
 TEST_F(PackageSignatureTest, ManifestListsEveryFileButTheSignatureInPathOrder) {
   Write(Part() / "package.sig", "old");
   const std::string manifest =
-      PackageSignature::BuildManifest(kUuid, Util::CVersion(1, 2, 3, 4), PackageSignature::ListFolder(Part().string()));
+      PackageSignature::BuildManifest(kSignedUuid, Util::CVersion(1, 2, 3, 4), PackageSignature::ListFolder(Part().string()));
   std::string expected = "YQ-PART-MANIFEST 1\n6f1c2b3a-0000-4000-8000-00000000abcd\n1.2.3.4\n";
   for (const char* file : {"empty.bin", "firmware.bin", "sub/version.txt"}) {
     std::string sha;
@@ -55,16 +55,16 @@ TEST_F(PackageSignatureTest, ManifestListsEveryFileButTheSignatureInPathOrder) {
 }
 
 TEST_F(PackageSignatureTest, SignedPartVerifiesOnlyWithItsKeyAndUnchangedFiles) {
-  ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)));
+  ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 4)));
   EXPECT_TRUE(VerifyWith("one.pub"));
   EXPECT_FALSE(VerifyWith("two.pub"));
-  EXPECT_FALSE(PackageSignature::VerifyFolder(Key("one.pub"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 5)));
+  EXPECT_FALSE(PackageSignature::VerifyFolder(Key("one.pub"), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 5)));
   // One byte changed, a file added, the signature missing: none verifies.
   std::string bytes = Read(Part() / "firmware.bin");
   bytes[1000] = 'g';
   Write(Part() / "firmware.bin", bytes);
   EXPECT_FALSE(VerifyWith("one.pub"));
-  ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)));
+  ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 4)));
   Write(Part() / "extra.bin", "x");
   EXPECT_FALSE(VerifyWith("one.pub"));
   fs::remove(Part() / "extra.bin");
@@ -72,7 +72,7 @@ TEST_F(PackageSignatureTest, SignedPartVerifiesOnlyWithItsKeyAndUnchangedFiles) 
   fs::remove(Part() / "package.sig");
   EXPECT_FALSE(VerifyWith("one.pub"));
   // A private key is no public key.
-  EXPECT_FALSE(PackageSignature::SignFolder(Key("one.pub"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)));
+  EXPECT_FALSE(PackageSignature::SignFolder(Key("one.pub"), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 4)));
 }
 
 TEST_F(PackageSignatureTest, LinksAndSpecialFilesInASignedFolderAreRefused) {
@@ -93,11 +93,11 @@ TEST_F(PackageSignatureTest, LinksAndSpecialFilesInASignedFolderAreRefused) {
        [&] { fs::remove(Part() / "pipe"); }},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)));
+    ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 4)));
     c.add();
     // Added after signing, the link is no file the manifest lists, yet it must not pass.
     EXPECT_FALSE(VerifyWith("one.pub")) << c.name;
-    EXPECT_FALSE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)))
+    EXPECT_FALSE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 4)))
         << c.name;
     std::vector<PackageSignature::PartFile> files;
     EXPECT_FALSE(PackageSignature::ListFolder(Part().string(), files)) << c.name;
@@ -106,13 +106,13 @@ TEST_F(PackageSignatureTest, LinksAndSpecialFilesInASignedFolderAreRefused) {
   }
   // The part folder itself may not be a link either.
   fs::create_directory_symlink(Part(), root / "linked-part");
-  EXPECT_FALSE(PackageSignature::VerifyFolder(Key("one.pub"), (root / "linked-part").string(), kUuid,
+  EXPECT_FALSE(PackageSignature::VerifyFolder(Key("one.pub"), (root / "linked-part").string(), kSignedUuid,
                                               Util::CVersion(1, 2, 3, 4)));
 }
 
 TEST_F(PackageSignatureTest, SignaturesAgreeWithOpenssl) {
   const std::string manifest =
-      PackageSignature::BuildManifest(kUuid, Util::CVersion(1, 2, 3, 4), PackageSignature::ListFolder(Part().string()));
+      PackageSignature::BuildManifest(kSignedUuid, Util::CVersion(1, 2, 3, 4), PackageSignature::ListFolder(Part().string()));
   Write(root / "manifest.txt", manifest);
   // openssl signs, we verify.
   ASSERT_EQ(Shell("openssl pkeyutl -sign -rawin -inkey '" + Key("two.pem") + "' -in '" + (root / "manifest.txt").string() +
@@ -120,7 +120,7 @@ TEST_F(PackageSignatureTest, SignaturesAgreeWithOpenssl) {
             0);
   EXPECT_TRUE(VerifyWith("two.pub"));
   // We sign, openssl verifies.
-  ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kUuid, Util::CVersion(1, 2, 3, 4)));
+  ASSERT_TRUE(PackageSignature::SignFolder(Key("one.pem"), Part().string(), kSignedUuid, Util::CVersion(1, 2, 3, 4)));
   EXPECT_EQ(Shell("openssl pkeyutl -verify -rawin -pubin -inkey '" + Key("one.pub") + "' -in '" +
                   (root / "manifest.txt").string() + "' -sigfile '" + (Part() / "package.sig").string() + "'"),
             0);
@@ -136,7 +136,7 @@ TEST_F(PackageSignatureTest, PolicyRefusesUnsignedPartsUnlessAllowed) {
   EXPECT_EQ(policy.ResolvedKeyFile(), std::string(YQ_TEST_TEMPLATE_DIR) + "/update-key.pem");
 
   // A part as the repository records it: its files under the internal root, "package.sig" one of them.
-  const boost::uuids::uuid id = boost::uuids::string_generator()(std::string(kUuid));
+  const boost::uuids::uuid id = boost::uuids::string_generator()(std::string(kSignedUuid));
   ApplicationPart part(Util::CVersion(1, 2, 3, 4), 0);
   Write(Nand() / "R" / "firmware.bin", std::string(3000, 'f'));
   for (const char* name : {"firmware.bin", "package.sig"}) {
@@ -147,7 +147,7 @@ TEST_F(PackageSignatureTest, PolicyRefusesUnsignedPartsUnlessAllowed) {
   policy.publicKeyFile = Key("one.pub");
   EXPECT_FALSE(policy.IsPartTrusted(id, part));  // no signature yet
   const std::string manifest = PackageSignature::BuildManifest(
-      kUuid, part.GetVersion(), {PackageSignature::PartFile{"firmware.bin", (Nand() / "R" / "firmware.bin").string()}});
+      kSignedUuid, part.GetVersion(), {PackageSignature::PartFile{"firmware.bin", (Nand() / "R" / "firmware.bin").string()}});
   std::string pem;
   ASSERT_TRUE(PackageSignature::ReadFile(Key("one.pem"), pem));
   const std::vector<unsigned char> signature = PackageSignature::Sign(pem, manifest);
