@@ -29,18 +29,30 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_
   -DYQ_SANITIZE=ON -DYQ_WERROR=ON -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
 t2=$(now)
 cmake --build "$build" -j "$jobs"
-# The tree also builds with clang (warnings as errors), so clang's sanitizers and fuzzers stay
-# usable; this build is compiled only, its tests are not run, so it carries no debug information.
-# The benchmarks are built here rather than in the sanitizer build above, which never runs them.
-# The test programs, half of the compile and already built by gcc above, are left out of it
-# (YQ_CLANG_TESTS=1 builds them too). YQ_CLANG_CHECK=0 skips it.
-if [[ "${YQ_CLANG_CHECK:-1}" != 0 ]] && command -v clang++ >/dev/null; then
+# The fuzz targets build with clang (scripts/fuzz.sh), so their sources must stay clean under
+# clang's warnings as errors: the check builds the replay programs of fuzz/ with clang (-O0, no
+# debug information, through ccache), which compiles every source those targets are made of and
+# links them, about a fifth of the product. What gcc's build above proves is not proved again.
+# YQ_CLANG_CHECK=all checks every product source instead (and the benchmarks'; YQ_CLANG_TESTS=1
+# the tests' too): clang's front end alone on each (YQ_COMPILE_CHECK: parsed, analysed, its
+# templates instantiated, no code generated), only the objects asked for, so only the generators
+# the build runs are linked. YQ_CLANG_CHECK=0 skips it.
+clang_check=${YQ_CLANG_CHECK:-1}
+if [[ "$clang_check" != 0 ]] && command -v clang++ >/dev/null; then
   clang_build=${YQ_CLANG_BUILD_DIR:-$top/build/clang}
+  compile_check=$([[ "$clang_check" == all ]] && echo ON || echo OFF)
   CC=clang CXX=clang++ cmake -S "$top" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-    -DCMAKE_C_FLAGS_DEBUG=-O0 -DYQ_WERROR=ON -DYQ_TESTS_IN_ALL=$([[ "${YQ_CLANG_TESTS:-0}" == 1 ]] && echo ON || echo OFF) >/dev/null
-  cmake --build "$clang_build" -j "$jobs" >"$clang_build/build.log" 2>&1 ||
-    { grep -E "error|FAILED" "$clang_build/build.log" | head -40; echo "clang build failed"; exit 1; }
-  echo "clang build: every target compiles"
+    -DCMAKE_C_FLAGS_DEBUG=-O0 -DYQ_WERROR=ON -DYQ_COMPILE_CHECK=$compile_check \
+    -DYQ_TESTS_IN_ALL=$([[ "${YQ_CLANG_TESTS:-0}" == 1 ]] && echo ON || echo OFF) >/dev/null
+  if [[ "$clang_check" == all ]]; then
+    mapfile -t clang_targets < <(ninja -C "$clang_build" -t inputs all | grep '\.o$')
+  else
+    mapfile -t clang_targets < <(ninja -C "$clang_build" -t targets all | sed -n 's/^\([A-Za-z]*Replay\): .*/\1/p' | sort -u)
+    (( ${#clang_targets[@]} > 0 )) || { echo "clang check: no replay program of fuzz/ found"; exit 1; }
+  fi
+  ninja -C "$clang_build" -j "$jobs" "${clang_targets[@]}" >"$clang_build/build.log" 2>&1 ||
+    { grep -E "error|FAILED" "$clang_build/build.log" | head -40; echo "clang check failed"; exit 1; }
+  echo "clang check: $(grep -c '\.o$' <(ninja -C "$clang_build" -t inputs "${clang_targets[@]}")) sources compile (${#clang_targets[@]} targets)"
 fi
 t3=$(now)
 
