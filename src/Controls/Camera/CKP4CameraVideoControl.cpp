@@ -9,6 +9,7 @@
 #include "Camera/WQCamera.h"
 #include "Camera/processing/FrameConversion.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Camera/PreviewScaling.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -115,7 +116,7 @@ void CKP4CameraVideoControl::DoAnimate(const eC_Value&) {
     frameDirty_ = true;
     InvalidateArea();
   }
-  grabber_.Request(*camera);
+  grabber_.Request(*camera, CameraViews::DrawnSide(window_.width), CameraViews::DrawnSide(window_.height));
 }
 
 bool CKP4CameraVideoControl::DoDraw() {
@@ -151,6 +152,7 @@ void CKP4CameraVideoControl::DrawFrame() {
   if (!texture_) {
     texture_ = std::make_unique<OpenGL::Texture2D>(true);
     textureShape_ = {};
+    textureFilter_ = 0;
     frameDirty_ = true;
   }
   if (frameDirty_) {
@@ -160,8 +162,6 @@ void CKP4CameraVideoControl::DrawFrame() {
       // The store is made only when the picture's shape changes (a new store every frame cost the
       // software renderer an allocation and a clear). Its padding beyond the picture is opaque
       // black, as the linear filter at the picture's edges has always blended it.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       std::vector<std::uint8_t> black(static_cast<std::size_t>(shape.stride) * static_cast<std::size_t>(shape.rows) * 4, 0);
       for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
       texture_->TexImage2D(0, GL_RGBA, shape.stride, shape.rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
@@ -171,6 +171,20 @@ void CKP4CameraVideoControl::DrawFrame() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     frameDirty_ = false;
+  }
+  // A picture the grabber scaled to the drawn size meets every pixel at a texel's centre, where
+  // the linear filter reads that texel alone: unfiltered it shows the same, at a fraction of the
+  // software renderer's work. Any other picture (a frame smaller than the window, one grabbed
+  // for an earlier window) is filtered as it always was.
+  const bool texelPerPixel = frame.width == CameraViews::DrawnSide(window_.width) &&
+                             frame.height == CameraViews::DrawnSide(window_.height);
+  const GLint filter = texelPerPixel ? GL_NEAREST : GL_LINEAR;
+  if (filter != textureFilter_) {
+    texture_->Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    textureFilter_ = filter;
   }
   GlBatchDrawer::Instance().DrawTexturedRect(
       texture_->GetId(), static_cast<float>(window_.x), static_cast<float>(window_.y), static_cast<float>(window_.width),

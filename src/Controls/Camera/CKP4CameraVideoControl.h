@@ -69,6 +69,7 @@ class CKP4CameraVideoControl : public CGUIObject {
     }
   };
   TextureShape textureShape_;
+  int textureFilter_ = 0;  // the store's GL filter; 0 before the first picture
   // Declared last: it goes first, so its thread has ended before the rest of the control.
   CameraViews::PreviewFrameGrabber grabber_;
 };
