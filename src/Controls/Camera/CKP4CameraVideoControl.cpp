@@ -135,18 +135,50 @@ bool CKP4CameraVideoControl::DoDraw() {
     ScissorScope scissor(x, screenHeight - top - height, width, height);
     WriteMaskScope mask;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The picture drawn texel for pixel is opaque and writes every pixel of its area: only the
+    // rest of the rectangle needs the black (a clear under it was a second full-size fill).
+    const CGUIRect covered = clearOpacity == 0.0f ? OpaquePictureArea() : CGUIRect{};
+    if (covered.IsEmpty()) {
+      glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+      const int cx1 = std::clamp(static_cast<int>(covered.x1), x, x + width);
+      const int cx2 = std::clamp(static_cast<int>(covered.x2), x, x + width);
+      const int cy1 = std::clamp(static_cast<int>(covered.y1), top, top + height);
+      const int cy2 = std::clamp(static_cast<int>(covered.y2), top, top + height);
+      const auto clearPart = [&](int px, int py, int pw, int ph) {
+        if (pw <= 0 || ph <= 0) return;
+        ScissorScope part(px, screenHeight - py - ph, pw, ph);
+        glClear(GL_COLOR_BUFFER_BIT);
+      };
+      clearPart(x, top, width, cy1 - top);
+      clearPart(x, cy2, width, top + height - cy2);
+      clearPart(x, cy1, cx1 - x, cy2 - cy1);
+      clearPart(cx2, cy1, x + width - cx2, cy2 - cy1);
+    }
     if (clearOpacity == 0.0f) DrawFrame();
   }
   DrawMarkerBox();
   return true;
 }
 
+bool CKP4CameraVideoControl::HasDrawablePicture() const {
+  return frame_ && frame_->width > 0 && frame_->height > 0 &&
+         frame_->rgba.size() >= static_cast<std::size_t>(frame_->width) * static_cast<std::size_t>(frame_->height) * 4;
+}
+
+bool CKP4CameraVideoControl::IsTexelPerPixel(const CameraViews::PreviewPicture& frame) const {
+  return frame.width == CameraViews::DrawnSide(window_.width) && frame.height == CameraViews::DrawnSide(window_.height);
+}
+
+CGUIRect CKP4CameraVideoControl::OpaquePictureArea() const {
+  if (!HasDrawablePicture() || !IsTexelPerPixel(*frame_)) return {};
+  return {static_cast<eC_Value>(window_.x), static_cast<eC_Value>(window_.y),
+          static_cast<eC_Value>(window_.x + frame_->width), static_cast<eC_Value>(window_.y + frame_->height)};
+}
+
 void CKP4CameraVideoControl::DrawFrame() {
-  if (!frame_) return;
+  if (!HasDrawablePicture()) return;
   const CameraViews::PreviewPicture& frame = *frame_;
-  if (frame.width <= 0 || frame.height <= 0 || frame.rgba.size() < static_cast<std::size_t>(frame.width) * frame.height * 4)
-    return;
   // A texture of powers of two: GL ES 1.1 takes no other sizes.
   const int stride = NextPowerOfTwo(frame.width), rows = NextPowerOfTwo(frame.height);
   if (!texture_) {
@@ -176,9 +208,7 @@ void CKP4CameraVideoControl::DrawFrame() {
   // the linear filter reads that texel alone: unfiltered it shows the same, at a fraction of the
   // software renderer's work. Any other picture (a frame smaller than the window, one grabbed
   // for an earlier window) is filtered as it always was.
-  const bool texelPerPixel = frame.width == CameraViews::DrawnSide(window_.width) &&
-                             frame.height == CameraViews::DrawnSide(window_.height);
-  const GLint filter = texelPerPixel ? GL_NEAREST : GL_LINEAR;
+  const GLint filter = IsTexelPerPixel(frame) ? GL_NEAREST : GL_LINEAR;
   if (filter != textureFilter_) {
     texture_->Bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

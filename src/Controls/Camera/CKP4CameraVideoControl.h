@@ -54,6 +54,11 @@ class CKP4CameraVideoControl : public CGUIObject {
  private:
   void DrawFrame();
   void DrawMarkerBox();
+  bool HasDrawablePicture() const;
+  // Whether the picture is drawn texel for pixel (scaled by the grabber to the drawn size).
+  bool IsTexelPerPixel(const CameraViews::PreviewPicture& frame) const;
+  // The screen pixels the picture writes opaquely when drawn; empty when that is not known.
+  CGUIRect OpaquePictureArea() const;
 
   int scalingMode_;
   int sensor_;

@@ -237,19 +237,20 @@ TEST_F(ScaledPreviewTest, TheScaledPictureShowsAsTheFilteredFrameDid) {
     auto* video = new CKP4CameraVideoControl(root_.get(), c.x, c.y, c.width, c.height, 0, c.mode);
     video->RefreshPreview();
     const CameraViews::PreviewWindow window = video->GetPreviewWindow();
-    // Two refreshes after a picture of this window's size arrived: it is drawn.
+    // A picture grabbed for this window taken; the grab asked for with it finished, so nothing
+    // runs while the frame is compared (an invisible control asks for no more).
     ASSERT_TRUE(TestSupport::WaitFor([&] {
       clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
       root_->RunOnce();
-      return video->HasFrame() && !video->IsGrabbing();
+      return video->HasFrame();
     }));
-    clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
-    root_->RunOnce();
+    video->SetInvisible(true);
     ASSERT_TRUE(TestSupport::WaitFor([&] { return !video->IsGrabbing(); }));
-    video->SetInvisible(true);  // no further grab while the frame is compared
 
+    // Grey left on the screen: what the control neither clears nor covers with the picture (its
+    // last column and row, a fitted window's margins) would show it.
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     gfx_->SetCliprect({0, 0, 800, 480});
     video->DoDraw();
