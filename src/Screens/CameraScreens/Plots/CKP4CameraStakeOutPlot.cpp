@@ -37,28 +37,11 @@ constexpr const char* kUseMeasuredHeight = "Stng/Camera/VisualStakeout/DoUseMeas
 
 bool IsGl() { return dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()) != nullptr; }
 
-// The image with its top-left, top-right, bottom-right and bottom-left corners at these points.
-void DrawImageOnCorners(int image, const YVector3d& tl, const YVector3d& tr, const YVector3d& br,
-                        const YVector3d& bl) {
-  if (!IsGl()) return;
-  const auto f = [](double v) { return static_cast<float>(v); };
-  // The pictures' transparent parts keep the camera picture under them (and its alpha of 0).
-  const GLboolean blend = glIsEnabled(GL_BLEND);
-  GLint source = GL_ONE, destination = GL_ZERO;
-  glGetIntegerv(GL_BLEND_SRC, &source);
-  glGetIntegerv(GL_BLEND_DST, &destination);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  GlBatchDrawer::Instance().DrawImageQuad(image, f(bl.x), f(bl.y), f(br.x), f(br.y), f(tr.x), f(tr.y), f(tl.x),
-                                          f(tl.y), 1.0f, 1.0f);
-  glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
-  if (!blend) glDisable(GL_BLEND);
-}
-
 // The image on each quadrilateral of `corners` (bottom-left, bottom-right, top-right and top-left
-// corners of each, as DrawImageOnCorners takes them the other way round), in one draw.
+// corners of each), in one draw.
 void DrawImagesOnCorners(int image, const std::vector<float>& corners) {
   if (!IsGl() || corners.empty()) return;
+  // The pictures' transparent parts keep the camera picture under them (and its alpha of 0).
   const GLboolean blend = glIsEnabled(GL_BLEND);
   GLint source = GL_ONE, destination = GL_ZERO;
   glGetIntegerv(GL_BLEND_SRC, &source);
@@ -68,6 +51,13 @@ void DrawImagesOnCorners(int image, const std::vector<float>& corners) {
   GlBatchDrawer::Instance().DrawImageQuads(image, corners.data(), corners.size() / 8, 1.0f, 1.0f);
   glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
   if (!blend) glDisable(GL_BLEND);
+}
+
+// The image with its top-left, top-right, bottom-right and bottom-left corners at these points.
+void DrawImageOnCorners(int image, const YVector3d& tl, const YVector3d& tr, const YVector3d& br,
+                        const YVector3d& bl) {
+  const auto f = [](double v) { return static_cast<float>(v); };
+  DrawImagesOnCorners(image, {f(bl.x), f(bl.y), f(br.x), f(br.y), f(tr.x), f(tr.y), f(tl.x), f(tl.y)});
 }
 
 // The ellipses in one draw where the back end can; one by one elsewhere (the recording one).

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Camera/WQCamera.h"
@@ -38,7 +39,13 @@ class VideoFrameRenderTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    views_ = std::make_unique<FakeViewsCamera>();
+    UseCamera();
+  }
+  // The views' camera over the fake driver, serving the folder's pictures when one is given.
+  void UseCamera(const std::string& pictures = {}) {
+    camera_ = nullptr;
+    views_.reset();
+    views_ = std::make_unique<FakeViewsCamera>(pictures);
     camera_ = views_->get();
   }
   void TearDown() override {
@@ -196,27 +203,18 @@ std::vector<uint8_t> DrawnFiltered(const CameraViews::PreviewPicture& frame, con
 
 // A camera picture full of detail (every pixel its own colour, no two neighbours alike), so that
 // a scaled picture read half a pixel off, or a lost row or column, shows in most pixels.
-class ScaledPreviewTest : public RenderTest {
+class ScaledPreviewTest : public VideoFrameRenderTest {
  protected:
   void SetUp() override {
-    RenderTest::SetUp();
+    VideoFrameRenderTest::SetUp();
     WriteTestPng(pictures_.Path() + "/sensor0.png", 1024, 768, [](unsigned x, unsigned y) {
       const unsigned h = (x * 2654435761u) ^ (y * 40503u) ^ ((x + y) * 97u);
       return CGUIColor{static_cast<uint8_t>(h), static_cast<uint8_t>(h >> 8), static_cast<uint8_t>(h >> 16), 255};
     });
-    views_ = std::make_unique<FakeViewsCamera>(pictures_.Path());
-    camera_ = views_->get();
-  }
-  void TearDown() override {
-    root_->DeleteAllChildren();
-    camera_ = nullptr;
-    views_.reset();
-    RenderTest::TearDown();
+    UseCamera(pictures_.Path());
   }
 
   TempFolder pictures_;
-  std::unique_ptr<FakeViewsCamera> views_;
-  WQCamera* camera_ = nullptr;
 };
 
 // The grabber scales each frame to the size the preview is drawn at, and the control draws it
