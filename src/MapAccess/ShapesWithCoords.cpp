@@ -22,10 +22,51 @@ using _MapAnticorruptionLayer_::ShapeObject;
 using _MapAnticorruptionLayer_::ShapesFilterCriteria;
 using _MapAnticorruptionLayer_::SqlStore::GetStoreWithCurrentMap;
 
+using _MapAnticorruptionLayer_::CoordObject;
+using _MapAnticorruptionLayer_::SqlStore::FromStore;
+
+// The columns of the positions read, in the order DecodePositionRow takes them.
+constexpr const char* kPositionColumns =
+    "o.ID,o.Name,o.CTime,o.OType,o.Layer,c.ID,c.CTime,c.GeomObjID,c.CoordsType,c.CoordSysID,c.DataType,c.R1,c.R2,c.R3 ";
+constexpr int kPositionShapeColumns = 5;
+
+void DecodePositionShape(const MapsDb::Statement& s, ShapeObject& shape) {
+  MapsDb::MapsDbShapeRecord header;
+  header.SetID(s.ColumnGuid(0));
+  header.SetName(s.ColumnText(1));
+  header.SetCTime(s.ColumnDouble(2));
+  header.SetType(static_cast<int>(s.ColumnInt(3)));
+  if (!header.ID().IsNil()) shape.ID.Load(FromStore(header.ID()));
+  shape.Name.Load(header.Name());
+  shape.CTime.Load(header.CTime());
+  shape.OType.Load(static_cast<_DB_Specs_::EMapObjectType>(header.Type()));
+  shape.Layer.Load(FromStore(s.ColumnGuid(4)));
+}
+
+void DecodePositionRecord(const MapsDb::Statement& s, CoordObject& o) {
+  constexpr int first = kPositionShapeColumns;
+  // Through the record's setters, so the values are checked as in the whole record's read.
+  MapsDb::MapsDbCoordRecord r;
+  r.SetID(s.ColumnGuid(first));
+  r.SetCTime(s.ColumnDouble(first + 1));
+  r.SetCoordsType(static_cast<int>(s.ColumnInt(first + 3)));
+  r.SetDataType(static_cast<int>(s.ColumnInt(first + 5)));
+  if (!r.ID().IsNil()) o.ID.Load(FromStore(r.ID()));
+  o.CTime.Load(r.CTime());
+  o.GeomObjID.Load(FromStore(s.ColumnGuid(first + 2)));
+  o.CoordsType.Load(static_cast<decltype(o.CoordsType.Value)>(r.CoordsType()));
+  o.CoordSysID.Load(FromStore(s.ColumnGuid(first + 4)));
+  o.DataType.Load(static_cast<decltype(o.DataType.Value)>(r.DataType()));
+  o.R1.Load(s.ColumnDouble(first + 6));
+  o.R2.Load(s.ColumnDouble(first + 7));
+  o.R3.Load(s.ColumnDouble(first + 8));
+}
+
 class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandBase {
  public:
-  ReadShapesWithCoordsCommand(const ShapesFilterCriteria& criteria, std::vector<ShapeObject>* shapes)
-      : criteria_(criteria), shapes_(shapes) {}
+  ReadShapesWithCoordsCommand(const ShapesFilterCriteria& criteria, std::vector<ShapeObject>* shapes,
+                              bool positionsOnly)
+      : criteria_(criteria), shapes_(shapes), positionsOnly_(positionsOnly) {}
 
   void SetContext(_Map_Domain_Model_::MapDomainInfo* context) override { context_ = context; }
 
@@ -52,8 +93,8 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
         return false;
       shapes_->reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.ColumnInt(0), 0)));
     }
-    std::string sql = "SELECT o.*,c.* " + from + "LEFT JOIN Coords AS c ON c.GeomObjID=o.ID WHERE" + condition +
-                      " ORDER BY ";
+    std::string sql = std::string("SELECT ") + (positionsOnly_ ? kPositionColumns : "o.*,c.* ") + from +
+                      "LEFT JOIN Coords AS c ON c.GeomObjID=o.ID WHERE" + condition + " ORDER BY ";
     if (filter.sortKey == MapsDb::SortColumn::Name) sql += "o.Name,";
     if (filter.sortKey == MapsDb::SortColumn::CTime) sql += "o.CTime,";
     sql += "o.rowid,c.CTime,c.rowid";
@@ -73,14 +114,23 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
       ShapeObject* shape = any ? &shapes_->back() : nullptr;
       const MapsDb::Guid id = s.ColumnGuid(0);
       if (!any || !(id == current)) {
-        header.Clear();
-        MapsDb::MapDb::ReadShapeColumns(s, header);
         shape = &shapes_->emplace_back();
-        _MapAnticorruptionLayer_::SqlStore::RecordToObject(header, *shape);
+        if (positionsOnly_) {
+          DecodePositionShape(s, *shape);
+        } else {
+          header.Clear();
+          MapsDb::MapDb::ReadShapeColumns(s, header);
+          _MapAnticorruptionLayer_::SqlStore::RecordToObject(header, *shape);
+        }
         current = id;
         any = true;
       }
       // A stored coordinate's identifier is never NULL.
+      if (positionsOnly_) {
+        if (s.ColumnIsNull(kPositionShapeColumns)) continue;
+        DecodePositionRecord(s, shape->Coords.Value.emplace_back());
+        continue;
+      }
       if (s.ColumnIsNull(MapsDb::MapDb::kShapeColumnCount)) continue;
       coordinate.Clear();
       MapsDb::MapDb::ReadCoordinateColumns(s, coordinate, MapsDb::MapDb::kShapeColumnCount);
@@ -94,6 +144,7 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
  private:
   const ShapesFilterCriteria criteria_;
   std::vector<ShapeObject>* shapes_;
+  const bool positionsOnly_;
   _Map_Domain_Model_::MapDomainInfo* context_ = nullptr;
 };
 
@@ -103,7 +154,12 @@ namespace MapAccess {
 
 bool ReadShapesWithCoords(const ShapesFilterCriteria& criteria, std::vector<ShapeObject>& shapes) {
   shapes.clear();
-  return ExecuteMapCommand(boost::make_shared<ReadShapesWithCoordsCommand>(criteria, &shapes));
+  return ExecuteMapCommand(boost::make_shared<ReadShapesWithCoordsCommand>(criteria, &shapes, false));
+}
+
+bool ReadShapePositions(const ShapesFilterCriteria& criteria, std::vector<ShapeObject>& shapes) {
+  shapes.clear();
+  return ExecuteMapCommand(boost::make_shared<ReadShapesWithCoordsCommand>(criteria, &shapes, true));
 }
 
 }  // namespace MapAccess

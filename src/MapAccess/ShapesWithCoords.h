@@ -19,4 +19,11 @@ namespace MapAccess {
 bool ReadShapesWithCoords(const _MapAnticorruptionLayer_::ShapesFilterCriteria& criteria,
                           std::vector<_MapAnticorruptionLayer_::ShapeObject>& shapes);
 
+// The same shapes and records with only what places them: each shape's identifier, name, time,
+// type and layer, each record's identifier, time, shape, coordinate type, system, data type and
+// three values; every other field is left unassigned. For callers that only need positions: the
+// other columns were most of the read's time.
+bool ReadShapePositions(const _MapAnticorruptionLayer_::ShapesFilterCriteria& criteria,
+                        std::vector<_MapAnticorruptionLayer_::ShapeObject>& shapes);
+
 }  // namespace MapAccess

@@ -213,22 +213,59 @@ void CGfxWrapGL::FilledRect(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) 
   DrawVertices(GL_TRIANGLE_STRIP, xy, 4);
 }
 
-void CGfxWrapGL::Ellipse(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2, bool filled) {
-  if (!glReady_) return;
-  Begin2D(false, colour_.a < 255);
-  glLineWidth(lineWidth_);
+namespace {
+
+// An ellipse's vertices: for a filled one the fan's centre, then the rim from angle 0 round to
+// angle 0 again.
+void EllipseVertices(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2, bool filled, std::vector<float>& xy) {
   const float cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
   const float inset = filled ? 0.0f : 0.5f;
   const float rx = std::abs(x2 - x1) / 2 - inset, ry = std::abs(y2 - y1) / 2 - inset;
   const int segments = std::clamp(static_cast<int>((rx + ry) * 0.75f), 16, 256);
-  std::vector<float> xy;
   if (filled) xy.insert(xy.end(), {cx, cy});
   for (int i = 0; i <= segments; ++i) {
     float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
     xy.push_back(cx + rx * std::cos(angle));
     xy.push_back(cy + ry * std::sin(angle));
   }
+}
+
+}  // namespace
+
+void CGfxWrapGL::Ellipse(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2, bool filled) {
+  if (!glReady_) return;
+  Begin2D(false, colour_.a < 255);
+  glLineWidth(lineWidth_);
+  std::vector<float> xy;
+  EllipseVertices(x1, y1, x2, y2, filled, xy);
   DrawVertices(filled ? GL_TRIANGLE_FAN : GL_LINE_STRIP, xy.data(), static_cast<int>(xy.size() / 2));
+}
+
+void CGfxWrapGL::Ellipses(const CGUIRect* boxes, std::size_t count, bool filled) {
+  if (!glReady_ || count == 0) return;
+  Begin2D(false, colour_.a < 255);
+  glLineWidth(lineWidth_);
+  std::vector<float> one, xy;
+  for (std::size_t e = 0; e < count; ++e) {
+    one.clear();
+    EllipseVertices(boxes[e].x1, boxes[e].y1, boxes[e].x2, boxes[e].y2, filled, one);
+    const std::size_t n = one.size() / 2;
+    const auto put = [&](std::size_t v) { xy.insert(xy.end(), {one[2 * v], one[2 * v + 1]}); };
+    if (filled) {
+      // Fan triangle k is (centre, rim k, rim k + 1).
+      for (std::size_t v = 1; v + 1 < n; ++v) {
+        put(0);
+        put(v);
+        put(v + 1);
+      }
+    } else {
+      for (std::size_t v = 0; v + 1 < n; ++v) {
+        put(v);
+        put(v + 1);
+      }
+    }
+  }
+  DrawVertices(filled ? GL_TRIANGLES : GL_LINES, xy.data(), static_cast<int>(xy.size() / 2));
 }
 
 void CGfxWrapGL::DrawTexture(unsigned texture, const CGUIRect& area, float s0, float t0, float s1, float t1,

@@ -17,6 +17,7 @@
 // a drawer that changed the mask) left in the alpha never shows in a later frame or its
 // screenshot. Bitmaps keep their alpha: the mask writes it while one is the target.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -46,6 +47,11 @@ class CGfxWrapGL : public CGfxWrap {
   void Rect(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) override;
   void FilledRect(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) override;
   void Ellipse(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2, bool filled) override;
+  // The ellipses inside these boxes, in order, in the current colour and line width, in one
+  // draw: each exactly as Ellipse draws it (the fans as triangles, the outlines as segments, the
+  // same vertices). On a software renderer each primitive's state change costs more than a small
+  // ellipse's pixels.
+  void Ellipses(const CGUIRect* boxes, std::size_t count, bool filled);
   void BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                   uint8_t alpha = 255) override;
   unsigned GetImgWidth(ImageResource_t image) const override;

@@ -9,6 +9,7 @@
 #include "Camera/WQCamera.h"
 #include "Camera/processing/FrameConversion.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Camera/PreviewScaling.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -115,7 +116,7 @@ void CKP4CameraVideoControl::DoAnimate(const eC_Value&) {
     frameDirty_ = true;
     InvalidateArea();
   }
-  grabber_.Request(*camera);
+  grabber_.Request(*camera, CameraViews::DrawnSide(window_.width), CameraViews::DrawnSide(window_.height));
 }
 
 bool CKP4CameraVideoControl::DoDraw() {
@@ -134,23 +135,56 @@ bool CKP4CameraVideoControl::DoDraw() {
     ScissorScope scissor(x, screenHeight - top - height, width, height);
     WriteMaskScope mask;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The picture drawn texel for pixel is opaque and writes every pixel of its area: only the
+    // rest of the rectangle needs the black (a clear under it was a second full-size fill).
+    const CGUIRect covered = clearOpacity == 0.0f ? OpaquePictureArea() : CGUIRect{};
+    if (covered.IsEmpty()) {
+      glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+      const int cx1 = std::clamp(static_cast<int>(covered.x1), x, x + width);
+      const int cx2 = std::clamp(static_cast<int>(covered.x2), x, x + width);
+      const int cy1 = std::clamp(static_cast<int>(covered.y1), top, top + height);
+      const int cy2 = std::clamp(static_cast<int>(covered.y2), top, top + height);
+      const auto clearPart = [&](int px, int py, int pw, int ph) {
+        if (pw <= 0 || ph <= 0) return;
+        ScissorScope part(px, screenHeight - py - ph, pw, ph);
+        glClear(GL_COLOR_BUFFER_BIT);
+      };
+      clearPart(x, top, width, cy1 - top);
+      clearPart(x, cy2, width, top + height - cy2);
+      clearPart(x, cy1, cx1 - x, cy2 - cy1);
+      clearPart(cx2, cy1, x + width - cx2, cy2 - cy1);
+    }
     if (clearOpacity == 0.0f) DrawFrame();
   }
   DrawMarkerBox();
   return true;
 }
 
+bool CKP4CameraVideoControl::HasDrawablePicture() const {
+  return frame_ && frame_->width > 0 && frame_->height > 0 &&
+         frame_->rgba.size() >= static_cast<std::size_t>(frame_->width) * static_cast<std::size_t>(frame_->height) * 4;
+}
+
+bool CKP4CameraVideoControl::IsTexelPerPixel(const CameraViews::PreviewPicture& frame) const {
+  return frame.width == CameraViews::DrawnSide(window_.width) && frame.height == CameraViews::DrawnSide(window_.height);
+}
+
+CGUIRect CKP4CameraVideoControl::OpaquePictureArea() const {
+  if (!HasDrawablePicture() || !IsTexelPerPixel(*frame_)) return {};
+  return {static_cast<eC_Value>(window_.x), static_cast<eC_Value>(window_.y),
+          static_cast<eC_Value>(window_.x + frame_->width), static_cast<eC_Value>(window_.y + frame_->height)};
+}
+
 void CKP4CameraVideoControl::DrawFrame() {
-  if (!frame_) return;
+  if (!HasDrawablePicture()) return;
   const CameraViews::PreviewPicture& frame = *frame_;
-  if (frame.width <= 0 || frame.height <= 0 || frame.rgba.size() < static_cast<std::size_t>(frame.width) * frame.height * 4)
-    return;
   // A texture of powers of two: GL ES 1.1 takes no other sizes.
   const int stride = NextPowerOfTwo(frame.width), rows = NextPowerOfTwo(frame.height);
   if (!texture_) {
     texture_ = std::make_unique<OpenGL::Texture2D>(true);
     textureShape_ = {};
+    textureFilter_ = 0;
     frameDirty_ = true;
   }
   if (frameDirty_) {
@@ -160,8 +194,6 @@ void CKP4CameraVideoControl::DrawFrame() {
       // The store is made only when the picture's shape changes (a new store every frame cost the
       // software renderer an allocation and a clear). Its padding beyond the picture is opaque
       // black, as the linear filter at the picture's edges has always blended it.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       std::vector<std::uint8_t> black(static_cast<std::size_t>(shape.stride) * static_cast<std::size_t>(shape.rows) * 4, 0);
       for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
       texture_->TexImage2D(0, GL_RGBA, shape.stride, shape.rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
@@ -171,6 +203,18 @@ void CKP4CameraVideoControl::DrawFrame() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     frameDirty_ = false;
+  }
+  // A picture the grabber scaled to the drawn size meets every pixel at a texel's centre, where
+  // the linear filter reads that texel alone: unfiltered it shows the same, at a fraction of the
+  // software renderer's work. Any other picture (a frame smaller than the window, one grabbed
+  // for an earlier window) is filtered as it always was.
+  const GLint filter = IsTexelPerPixel(frame) ? GL_NEAREST : GL_LINEAR;
+  if (filter != textureFilter_) {
+    texture_->Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    textureFilter_ = filter;
   }
   GlBatchDrawer::Instance().DrawTexturedRect(
       texture_->GetId(), static_cast<float>(window_.x), static_cast<float>(window_.y), static_cast<float>(window_.width),

@@ -54,6 +54,11 @@ class CKP4CameraVideoControl : public CGUIObject {
  private:
   void DrawFrame();
   void DrawMarkerBox();
+  bool HasDrawablePicture() const;
+  // Whether the picture is drawn texel for pixel (scaled by the grabber to the drawn size).
+  bool IsTexelPerPixel(const CameraViews::PreviewPicture& frame) const;
+  // The screen pixels the picture writes opaquely when drawn; empty when that is not known.
+  CGUIRect OpaquePictureArea() const;
 
   int scalingMode_;
   int sensor_;
@@ -69,6 +74,7 @@ class CKP4CameraVideoControl : public CGUIObject {
     }
   };
   TextureShape textureShape_;
+  int textureFilter_ = 0;  // the store's GL filter; 0 before the first picture
   // Declared last: it goes first, so its thread has ended before the rest of the control.
   CameraViews::PreviewFrameGrabber grabber_;
 };

@@ -5,6 +5,7 @@
 #include "Camera/WQCamera.h"
 #include "Camera/processing/CameraSnapshot.h"
 #include "Camera/processing/FrameConversion.h"
+#include "Controls/Camera/PreviewScaling.h"
 
 namespace CameraViews {
 
@@ -17,12 +18,14 @@ PreviewFrameGrabber::~PreviewFrameGrabber() {
   if (thread_.joinable()) thread_.join();
 }
 
-void PreviewFrameGrabber::Request(WQCamera& camera) {
+void PreviewFrameGrabber::Request(WQCamera& camera, int drawnWidth, int drawnHeight) {
   {
     std::lock_guard<std::mutex> guard(lock_);
     if (grabbing_ || stop_) return;
     grabbing_ = true;
     pending_ = &camera;
+    drawnWidth_ = drawnWidth;
+    drawnHeight_ = drawnHeight;
   }
   if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   wake_.notify_all();
@@ -41,11 +44,14 @@ bool PreviewFrameGrabber::IsGrabbing() const {
 void PreviewFrameGrabber::Run() {
   for (;;) {
     WQCamera* camera = nullptr;
+    int drawnWidth = 0, drawnHeight = 0;
     {
       std::unique_lock<std::mutex> guard(lock_);
       wake_.wait(guard, [this] { return stop_ || pending_ != nullptr; });
       if (stop_) return;
       camera = std::exchange(pending_, nullptr);
+      drawnWidth = drawnWidth_;
+      drawnHeight = drawnHeight_;
     }
     // Neither the grab nor the conversion holds the lock the GUI thread takes.
     CameraSnapshot frame;
@@ -54,6 +60,7 @@ void PreviewFrameGrabber::Run() {
       lastFrameNumber_ = frame.frameNumber;
       picture = std::make_unique<PreviewPicture>();
       FrameToOpaqueRgba(frame, picture->rgba, picture->width, picture->height);
+      ScaleAsDrawn(*picture, drawnWidth, drawnHeight);
     }
     std::lock_guard<std::mutex> guard(lock_);
     grabbing_ = false;

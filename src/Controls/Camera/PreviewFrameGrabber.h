@@ -35,8 +35,9 @@ class PreviewFrameGrabber {
   PreviewFrameGrabber& operator=(const PreviewFrameGrabber&) = delete;
 
   // GUI thread: a grab from the camera, unless one is under way. The camera must outlive the
-  // grabber. The thread is started with the first request.
-  void Request(WQCamera& camera);
+  // grabber. The thread is started with the first request. With a size the picture is scaled to
+  // it as it is drawn (ScaleAsDrawn) when the frame is at least that large.
+  void Request(WQCamera& camera, int drawnWidth = 0, int drawnHeight = 0);
   // GUI thread: the newest finished picture not taken yet; null when none. Handed over whole, so
   // taking it copies no pixels.
   std::unique_ptr<PreviewPicture> Take();
@@ -48,6 +49,8 @@ class PreviewFrameGrabber {
   mutable std::mutex lock_;
   std::condition_variable wake_;
   WQCamera* pending_ = nullptr;
+  int drawnWidth_ = 0;
+  int drawnHeight_ = 0;
   bool grabbing_ = false;
   bool stop_ = false;
   std::unique_ptr<PreviewPicture> picture_;

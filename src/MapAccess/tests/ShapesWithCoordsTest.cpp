@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "CurrentMapFixture.h"
 #include "MapAccess/CurrentMapTransaction.h"
@@ -47,6 +48,35 @@ class ShapesWithCoordsTest : public CurrentMapTest {
 
   double NorthOf(const uuid& id) { return ReadWhole(id)->Coords.Value.front().R1.Value; }
 
+  // The shapes are the listed ones in that order, each placed as its whole-shape read places it.
+  void ExpectTheWholeReadsPlaces(const std::vector<ShapeObject>& shapes, const std::vector<uuid>& expected) {
+    ASSERT_EQ(expected.size(), shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      SCOPED_TRACE(i);
+      auto whole = ReadWhole(expected[i]);
+      ASSERT_TRUE(whole);
+      EXPECT_EQ(whole->ID.Value, shapes[i].ID.Value);
+      EXPECT_EQ(whole->Name.Value, shapes[i].Name.Value);
+      EXPECT_EQ(whole->CTime.Value, shapes[i].CTime.Value);
+      EXPECT_EQ(whole->OType.Value, shapes[i].OType.Value);
+      EXPECT_EQ(whole->Layer.Value, shapes[i].Layer.Value);
+      ASSERT_EQ(whole->Coords.Value.size(), shapes[i].Coords.Value.size());
+      for (std::size_t k = 0; k < whole->Coords.Value.size(); ++k) {
+        const CoordObject& w = whole->Coords.Value[k];
+        const CoordObject& r = shapes[i].Coords.Value[k];
+        EXPECT_EQ(w.ID.Value, r.ID.Value);
+        EXPECT_EQ(w.CTime.Value, r.CTime.Value);
+        EXPECT_EQ(w.GeomObjID.Value, r.GeomObjID.Value);
+        EXPECT_EQ(w.CoordSysID.Value, r.CoordSysID.Value);
+        EXPECT_EQ(w.CoordsType.Value, r.CoordsType.Value);
+        EXPECT_EQ(w.DataType.Value, r.DataType.Value);
+        EXPECT_EQ(w.R1.Value, r.R1.Value);
+        EXPECT_EQ(w.R2.Value, r.R2.Value);
+        EXPECT_EQ(w.R3.Value, r.R3.Value);
+      }
+    }
+  }
+
   ShapesFilterCriteria criteria;
 };
 
@@ -66,28 +96,7 @@ TEST_F(ShapesWithCoordsTest, GivesWhatTheWholeShapeReadsGiveInListOrder) {
 
   std::vector<ShapeObject> shapes;
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
-  ASSERT_EQ(3u, shapes.size());
-  const uuid expected[] = {a, empty, c};
-  for (std::size_t i = 0; i < shapes.size(); ++i) {
-    SCOPED_TRACE(i);
-    auto whole = ReadWhole(expected[i]);
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->ID.Value, shapes[i].ID.Value);
-    EXPECT_EQ(whole->Name.Value, shapes[i].Name.Value);
-    EXPECT_EQ(whole->OType.Value, shapes[i].OType.Value);
-    EXPECT_EQ(whole->Layer.Value, shapes[i].Layer.Value);
-    ASSERT_EQ(whole->Coords.Value.size(), shapes[i].Coords.Value.size());
-    for (std::size_t k = 0; k < whole->Coords.Value.size(); ++k) {
-      const CoordObject& w = whole->Coords.Value[k];
-      const CoordObject& r = shapes[i].Coords.Value[k];
-      EXPECT_EQ(w.ID.Value, r.ID.Value);
-      EXPECT_EQ(w.CoordSysID.Value, r.CoordSysID.Value);
-      EXPECT_EQ(w.CoordsType.Value, r.CoordsType.Value);
-      EXPECT_EQ(w.R1.Value, r.R1.Value);
-      EXPECT_EQ(w.R2.Value, r.R2.Value);
-      EXPECT_EQ(w.R3.Value, r.R3.Value);
-    }
-  }
+  ExpectTheWholeReadsPlaces(shapes, {a, empty, c});
 
   // Every layer by creation time; no layer at all; a read across maps is not this read's.
   criteria.Layers.assign(10, true);
@@ -102,6 +111,31 @@ TEST_F(ShapesWithCoordsTest, GivesWhatTheWholeShapeReadsGiveInListOrder) {
   criteria.Layers.assign(10, true);
   criteria.CurrentMapOnly = false;
   EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+}
+
+// The positions read lists and places the same shapes as the whole read, in both orders, and
+// leaves what it does not read unassigned rather than zero, so no caller can take it for data.
+TEST_F(ShapesWithCoordsTest, ThePositionsReadPlacesTheSameShapesAndLeavesTheRestUnread) {
+  const uuid c = AddShape(_DB_Specs_::e_Point, L"C", 1);
+  const uuid a = AddShape(_DB_Specs_::e_Point, L"A", 3);
+  const uuid empty = AddShape(_DB_Specs_::e_Point, L"B", 0);
+  AddShape(_DB_Specs_::e_Polyline, L"Fence", 2);
+
+  std::vector<ShapeObject> shapes;
+  ASSERT_TRUE(MapAccess::ReadShapePositions(criteria, shapes));
+  ExpectTheWholeReadsPlaces(shapes, {a, empty, c});
+  ASSERT_EQ(3u, shapes[0].Coords.Value.size());
+  EXPECT_FALSE(shapes[0].CodeName.IsAssigned());
+  EXPECT_FALSE(shapes[0].Length.IsAssigned());
+  EXPECT_FALSE(shapes[0].Coords.Value[0].AntHeight.IsAssigned());
+  EXPECT_FALSE(shapes[0].Coords.Value[0].HRMS.IsAssigned());
+  EXPECT_FALSE(shapes[0].Coords.Value[0].C.IsAssigned());
+
+  criteria.Ordering = MapsDb::SortColumn::CTime;
+  ASSERT_TRUE(MapAccess::ReadShapePositions(criteria, shapes));
+  ExpectTheWholeReadsPlaces(shapes, {c, a, empty});
+  criteria.CurrentMapOnly = false;
+  EXPECT_FALSE(MapAccess::ReadShapePositions(criteria, shapes));
 }
 
 TEST_F(ShapesWithCoordsTest, ABatchIsKeptWholeOrTakenBackWhole) {
@@ -163,6 +197,7 @@ TEST_F(DomainSideBatchTest, TheDomainModelRunsNoBatchAndNoOneQueryRead) {
   criteria.CurrentMapOnly = true;
   std::vector<ShapeObject> shapes;
   EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+  EXPECT_FALSE(MapAccess::ReadShapePositions(criteria, shapes));
 }
 
 }  // namespace

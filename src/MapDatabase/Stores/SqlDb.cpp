@@ -185,6 +185,7 @@ int SqlDb::Open() {
   if (rc != Result::Ok) return rc;
   rc = ClassifyOpenFailure(CheckVersion());
   if (rc == Result::VersionOlder && upgradeOnOpen) return Upgrade();
+  if (rc == Result::Ok) AddMissingIndices();
   if (rc == Result::VersionNewer) {
     Util::Log(L"Map database " + FilePath() + L" is of a newer version; left unchanged", true,
               Util::LogMapsDatabase);

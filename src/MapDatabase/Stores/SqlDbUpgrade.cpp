@@ -108,11 +108,51 @@ int SqlDb::RunUpgradeSteps() {
 
 // Rebuilt tables come back without their indices; a new file has them, so put back those that the
 // data allows (a unique index over duplicate rows is left out rather than failing the upgrade).
+namespace {
+
+// The index a creation statement makes, as sqlite_master names it; empty for other statements.
+std::string IndexNameOf(const std::string& statement) {
+  const std::size_t at = statement.find("INDEX ");
+  if (statement.rfind("CREATE", 0) != 0 || at == std::string::npos || at > 14) return {};
+  std::size_t begin = at + 6;
+  while (begin < statement.size() && statement[begin] == ' ') ++begin;
+  const bool bracketed = begin < statement.size() && statement[begin] == '[';
+  if (bracketed) ++begin;
+  const std::size_t end = statement.find_first_of(bracketed ? "]" : " (", begin);
+  return end == std::string::npos ? std::string() : statement.substr(begin, end - begin);
+}
+
+}  // namespace
+
+bool SqlDb::IndexExists(const std::string& index) {
+  Statement s;
+  if (s.Prepare(statements_, "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?1", &lastSqlite_) !=
+      Result::Ok)
+    return false;
+  return s.BindUtf8(1, index.c_str()) && s.Step() == SQLITE_ROW && s.ColumnInt(0) > 0;
+}
+
+void SqlDb::AddMissingIndices() {
+  bool missing = false;
+  for (const char* statement : config_.creationStatements) {
+    const std::string index = IndexNameOf(statement);
+    if (!index.empty() && !IndexExists(index)) {
+      missing = true;
+      break;
+    }
+  }
+  if (!missing) return;
+  // An index is no part of the version: older code reads and writes a file with more indices
+  // as it stands, and a file that cannot be written now (busy, read-only) gets them next time.
+  RestoreIndices();
+  ForgetStatements();
+}
+
 void SqlDb::RestoreIndices() {
   for (const char* statement : config_.creationStatements) {
     std::string sql = statement;
+    if (IndexNameOf(sql).empty()) continue;
     const std::size_t at = sql.find("INDEX ");
-    if (sql.rfind("CREATE", 0) != 0 || at == std::string::npos || at > 14) continue;
     sql.insert(at + 6, "IF NOT EXISTS ");
     ExecuteSql("SAVEPOINT map_index");
     if (ExecuteSql(sql) != Result::Ok) {

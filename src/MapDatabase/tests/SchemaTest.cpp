@@ -1,5 +1,6 @@
 // New files of both kinds: their exact layout, their default rows and the keys that hold them.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "MapDatabase/Stores/GeneralMapsDb.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -27,7 +28,7 @@ TEST(Schema, NewMapFileHoldsExactlyTheCreationListAndDefaultRows) {
   const auto& statements = MapCreationStatements();
   EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
   EXPECT_EQ(15, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"));
-  EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  EXPECT_EQ(12, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
 
   EXPECT_EQ("121107",
             look.Text("SELECT Value FROM Params WHERE Name='DBVersion' AND ObjID=zeroblob(16) AND Type=2"));
@@ -93,6 +94,57 @@ TEST(Schema, KeysOfTheMapFileCascadeAndRestrict) {
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM GeometryObjects"));
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM ObjectSets"));
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM GeomObjectInfo"));
+}
+
+// The plan's detail lines of a query (EXPLAIN QUERY PLAN gives them in its fourth column).
+std::vector<std::string> PlanOf(FileLook& look, const std::string& query) {
+  std::vector<std::string> details;
+  sqlite3_stmt* plan = nullptr;
+  if (sqlite3_prepare_v2(look.Db(), ("EXPLAIN QUERY PLAN " + query).c_str(), -1, &plan, nullptr) != SQLITE_OK)
+    return {"not prepared: " + std::string(sqlite3_errmsg(look.Db()))};
+  while (sqlite3_step(plan) == SQLITE_ROW) details.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+  sqlite3_finalize(plan);
+  return details;
+}
+
+// A file made before the list indices existed (the same version: older code wrote it) gets them
+// when opened, keeps its version and rows, and a layer's points with their records come in list
+// order from the indices, never sorted with every column read.
+TEST(Schema, AFileWithoutTheListIndicesGetsThemWhenOpened) {
+  TempFolder temp;
+  {
+    MapDb map;
+    ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
+    ASSERT_EQ(Result::Ok, map.Create());
+    ASSERT_EQ(Result::Ok, map.Close());
+  }
+  const std::filesystem::path file = temp.Path() / "m" / "data.db3";
+  {
+    FileLook look(file);
+    look.Exec("DROP INDEX ind_GeometryObjects_OType_Name");
+    look.Exec("DROP INDEX ind_GeometryObjects_OType_CTime");
+    EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  }
+  {
+    MapDb map;
+    ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
+    ASSERT_EQ(Result::Ok, map.Open());
+    ASSERT_EQ(Result::Ok, map.Close());
+  }
+  FileLook look(file);
+  const auto& statements = MapCreationStatements();
+  EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
+  EXPECT_EQ("121107", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  EXPECT_TRUE(look.Consistent());
+  for (const char* order : {"o.Name", "o.CTime"}) {
+    const std::string query =
+        std::string("SELECT o.*,c.* FROM GeometryObjects AS o LEFT JOIN Layers AS l ON o.Layer=l.ID LEFT JOIN "
+                    "Coords AS c ON c.GeomObjID=o.ID WHERE((o.OType=1)AND(l.LayerNum=0)) ORDER BY ") +
+        order + ",o.rowid,c.CTime,c.rowid";
+    const std::vector<std::string> plan = PlanOf(look, query);
+    ASSERT_FALSE(plan.empty()) << order;
+    for (const std::string& step : plan) EXPECT_EQ(std::string::npos, step.find("TEMP B-TREE")) << order << ": " << step;
+  }
 }
 
 TEST(Schema, IdentifiersAreStoredInTextOrder) {

@@ -21,10 +21,11 @@ using _MapAnticorruptionLayer_::ShapeObject;
 
 constexpr int kSurveyedCoordinate = 1;
 
-// The layer with every position in one query; where the store cannot answer it (the domain
-// model), the list and then each shape on its own, a shape that cannot be read skipped.
+// The layer with every position in one query of the columns that place the points; where the
+// store cannot answer it (the domain model), the list and then each shape on its own, a shape
+// that cannot be read skipped.
 bool ReadLayer(const _MapAnticorruptionLayer_::ShapesFilterCriteria& filter, std::vector<ShapeObject>& shapes) {
-  if (MapAccess::ReadShapesWithCoords(filter, shapes)) return true;
+  if (MapAccess::ReadShapePositions(filter, shapes)) return true;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
   boost::shared_ptr<std::vector<ShapeObject>> listed;

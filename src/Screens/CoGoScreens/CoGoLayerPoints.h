@@ -13,7 +13,9 @@
 
 namespace CoGoScreens {
 
-// The shape, the index of the record the position was read from, and the position: keys of the
+// The shape (with the SQL stores only its identifier, name, time, type and layer, and of each
+// record its identifier, time, types, system and values are read), the index of the record the
+// position was read from, and the position: keys of the
 // layer's system (its braced id) with the values in it, or, when the record cannot be converted
 // into it, the keys of the record's own system with the record's values.
 using LayerPointVisitor =

@@ -51,6 +51,42 @@ TEST_F(RenderTest, LinesOutlinesAndEllipsesLightTheirPixels) {
   EXPECT_TRUE(SameColour(Pixel(300, 230), {255, 255, 0, 255}, 80));
 }
 
+// Ellipses drawn in one go light exactly the pixels of the same ellipses drawn one by one:
+// overlapping discs and rims, fractional centres, thick and translucent lines.
+TEST_F(RenderTest, EllipsesInOneDrawLookAsDrawnOneByOne) {
+  const std::vector<CGUIRect> boxes = {{100.25f, 100.5f, 111.25f, 111.5f}, {105, 104, 116, 115},
+                                       {300, 50, 380, 130},                {330.7f, 90.2f, 400.7f, 140.9f},
+                                       {500, 300, 506, 306}};
+  const struct {
+    const char* what;
+    bool filled;
+    eC_Value width;
+    uint8_t alpha;
+  } cases[] = {{"discs", true, 1, 255}, {"rims", false, 1, 255}, {"thick rims", false, 3, 255},
+               {"translucent discs", true, 1, 128}, {"translucent rims", false, 2, 100}};
+  for (const auto& c : cases) {
+    gfx_->SetLineWidth(c.width);
+    const auto paint = [&](bool together) {
+      gfx_->SetForegroundColor(20, 20, 20, 255);
+      gfx_->FilledRect(0, 0, 800, 480);
+      gfx_->SetForegroundColor(0, 255, 0, c.alpha);
+      if (together) {
+        gfx_->Ellipses(boxes.data(), boxes.size(), c.filled);
+      } else {
+        for (const CGUIRect& b : boxes) gfx_->Ellipse(b.x1, b.y1, b.x2, b.y2, c.filled);
+      }
+      std::vector<uint8_t> pixels(800 * 480 * 4);
+      gfx_->ReadPixels(0, 0, 800, 480, pixels.data());
+      return pixels;
+    };
+    const std::vector<uint8_t> oneByOne = paint(false);
+    EXPECT_TRUE(paint(true) == oneByOne) << c.what;
+    bool lit = false;
+    for (std::size_t i = 1; i < oneByOne.size() && !lit; i += 4) lit = oneByOne[i] > 60;
+    EXPECT_TRUE(lit) << c.what << ": nothing drawn";
+  }
+}
+
 TEST_F(RenderTest, PrimitivesSurviveForeignGlState) {
   // The program draws raw GL between kit primitives and leaves state behind.
   glEnable(GL_TEXTURE_2D);

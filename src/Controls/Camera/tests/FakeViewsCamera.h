@@ -3,6 +3,7 @@
 // stored calibration), installed as the views' camera and taken out again when it goes.
 
 #include <memory>
+#include <string>
 
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
@@ -10,11 +11,14 @@
 
 class FakeViewsCamera {
  public:
-  FakeViewsCamera() {
+  // With a folder, the driver serves its pictures (FakeCameraDriver::ServePictures).
+  explicit FakeViewsCamera(const std::string& pictures = {}) {
     CameraHost host;
     host.sleep = [](int) {};
     host.calibrationDataFolder = "/nonexistent-camera-data";
-    camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+    auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+    if (!pictures.empty()) driver->ServePictures(pictures);
+    camera_ = std::make_unique<WQCamera>(std::move(driver), host);
     WQCamera* camera = camera_.get();
     CameraViews::SetCameraFinder([camera] { return camera; });
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <GLES/gl.h>
 
@@ -36,11 +37,10 @@ constexpr const char* kUseMeasuredHeight = "Stng/Camera/VisualStakeout/DoUseMeas
 
 bool IsGl() { return dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()) != nullptr; }
 
-// The image with its top-left, top-right, bottom-right and bottom-left corners at these points.
-void DrawImageOnCorners(int image, const YVector3d& tl, const YVector3d& tr, const YVector3d& br,
-                        const YVector3d& bl) {
-  if (!IsGl()) return;
-  const auto f = [](double v) { return static_cast<float>(v); };
+// The image on each quadrilateral of `corners` (bottom-left, bottom-right, top-right and top-left
+// corners of each), in one draw.
+void DrawImagesOnCorners(int image, const std::vector<float>& corners) {
+  if (!IsGl() || corners.empty()) return;
   // The pictures' transparent parts keep the camera picture under them (and its alpha of 0).
   const GLboolean blend = glIsEnabled(GL_BLEND);
   GLint source = GL_ONE, destination = GL_ZERO;
@@ -48,10 +48,25 @@ void DrawImageOnCorners(int image, const YVector3d& tl, const YVector3d& tr, con
   glGetIntegerv(GL_BLEND_DST, &destination);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  GlBatchDrawer::Instance().DrawImageQuad(image, f(bl.x), f(bl.y), f(br.x), f(br.y), f(tr.x), f(tr.y), f(tl.x),
-                                          f(tl.y), 1.0f, 1.0f);
+  GlBatchDrawer::Instance().DrawImageQuads(image, corners.data(), corners.size() / 8, 1.0f, 1.0f);
   glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
   if (!blend) glDisable(GL_BLEND);
+}
+
+// The image with its top-left, top-right, bottom-right and bottom-left corners at these points.
+void DrawImageOnCorners(int image, const YVector3d& tl, const YVector3d& tr, const YVector3d& br,
+                        const YVector3d& bl) {
+  const auto f = [](double v) { return static_cast<float>(v); };
+  DrawImagesOnCorners(image, {f(bl.x), f(bl.y), f(br.x), f(br.y), f(tr.x), f(tr.y), f(tl.x), f(tl.y)});
+}
+
+// The ellipses in one draw where the back end can; one by one elsewhere (the recording one).
+void Ellipses(CGfxWrap& gfx, const std::vector<CGUIRect>& boxes, bool filled) {
+  if (auto* gl = dynamic_cast<CGfxWrapGL*>(&gfx)) {
+    gl->Ellipses(boxes.data(), boxes.size(), filled);
+    return;
+  }
+  for (const CGUIRect& b : boxes) gfx.Ellipse(b.x1, b.y1, b.x2, b.y2, filled);
 }
 
 void Circle(CGfxWrap& gfx, double x, double y, double r, bool filled) {
@@ -62,6 +77,24 @@ void Circle(CGfxWrap& gfx, double x, double y, double r, bool filled) {
 void Line(CGfxWrap& gfx, double x1, double y1, double x2, double y2) {
   gfx.Line(static_cast<eC_Value>(x1), static_cast<eC_Value>(y1), static_cast<eC_Value>(x2),
            static_cast<eC_Value>(y2));
+}
+
+// How far a disc's pixels reach from its centre: its radius and the rim's pixel.
+constexpr double kDiscReach = 5.5 + 2;
+
+// The pixels that a shape through these points can light, `reach` beyond them.
+CGUIRect PixelExtent(const YVector3d& a, const YVector3d& b, const YVector3d& c, const YVector3d& d, double reach) {
+  const double x1 = std::min({a.x, b.x, c.x, d.x}) - reach, x2 = std::max({a.x, b.x, c.x, d.x}) + reach;
+  const double y1 = std::min({a.y, b.y, c.y, d.y}) - reach, y2 = std::max({a.y, b.y, c.y, d.y}) + reach;
+  return {static_cast<eC_Value>(x1), static_cast<eC_Value>(y1), static_cast<eC_Value>(x2), static_cast<eC_Value>(y2)};
+}
+
+bool Finite(const CGUIRect& r) {
+  return std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) && std::isfinite(r.y2);
+}
+
+bool Overlap(const CGUIRect& a, const CGUIRect& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
 bool HasBothCalibrations(const CameraCalibrator* calibration) {
@@ -278,11 +311,21 @@ void CKP4CameraStakeOutPlot::DrawTargets() {
   if (!gfx) return;
   const CGUIRect r = GetAbsRect();
   const auto at = [&](const YVector3d& p) { return YVector3d(p.x + r.x1, p.y + r.y1, 0); };
-  for (std::size_t i = 0; i + 4 < projected_.size(); i += 5) {
-    const YVector3d centre = at(projected_[i]);
-    const YVector3d c1 = at(projected_[i + 1]), c2 = at(projected_[i + 2]);
-    const YVector3d c3 = at(projected_[i + 3]), c4 = at(projected_[i + 4]);
-    if (cameraInUse_ == 1) {
+  const bool bottom = cameraInUse_ == 1;
+  // Each target is its mark (the flag, or the bottom camera's circle), then a filled disc, then
+  // the disc's rim, drawn over the targets before it. Consecutive targets go out as one draw of
+  // each part (on a software renderer every draw's state change cost more than a flag's pixels)
+  // as long as that cannot change a pixel: a target joins the run only when neither its mark nor
+  // its disc touches the disc of a target already in it, so every pixel that two parts share is
+  // still painted in the old order.
+  struct Run {
+    std::vector<float> flags;  // DrawImageQuads corners: bottom-left, bottom-right, top-right, top-left
+    std::vector<CGUIRect> circles, discs, rims;
+  } run;
+  std::vector<CGUIRect> runDiscs;  // the discs' pixel extents, for the overlap test
+  const auto flush = [&] {
+    if (run.discs.empty()) return;
+    if (bottom) {
       gfx->SetLineWidth(3);
       if (flagImage_ == kRedFlagImage)
         gfx->SetForegroundColor(255, 0, 0, 255);
@@ -290,16 +333,53 @@ void CKP4CameraStakeOutPlot::DrawTargets() {
         gfx->SetForegroundColor(0, 255, 0, 255);
       else
         gfx->SetForegroundColor(255, 255, 0, 255);
-      Circle(*gfx, centre.x, centre.y, (c1 - c2).Length2D() / 2, false);
+      Ellipses(*gfx, run.circles, false);
     } else {
-      DrawImageOnCorners(flagImage_, c1, c2, c3, c4);
+      DrawImagesOnCorners(flagImage_, run.flags);
     }
     gfx->SetLineWidth(1);
     gfx->SetForegroundColor(0, 255, 0, 255);
-    Circle(*gfx, centre.x, centre.y, 5.5, true);
+    Ellipses(*gfx, run.discs, true);
     gfx->SetForegroundColor(0, 100, 0, 255);
-    Circle(*gfx, centre.x, centre.y, 5.5, false);
+    Ellipses(*gfx, run.rims, false);
+    run = Run{};
+    runDiscs.clear();
+  };
+  const auto box = [](double cx, double cy, double radius) {
+    return CGUIRect(static_cast<eC_Value>(cx - radius), static_cast<eC_Value>(cy - radius),
+                    static_cast<eC_Value>(cx + radius), static_cast<eC_Value>(cy + radius));
+  };
+  for (std::size_t i = 0; i + 4 < projected_.size(); i += 5) {
+    const YVector3d centre = at(projected_[i]);
+    const YVector3d c1 = at(projected_[i + 1]), c2 = at(projected_[i + 2]);
+    const YVector3d c3 = at(projected_[i + 3]), c4 = at(projected_[i + 4]);
+    const CGUIRect disc = PixelExtent(centre, centre, centre, centre, kDiscReach);
+    const CGUIRect mark = bottom ? PixelExtent(centre, centre, centre, centre, (c1 - c2).Length2D() / 2 + 3)
+                                 : PixelExtent(c1, c2, c3, c4, 1);
+    // An extent that is no number (a corner projected from behind the camera) cannot be judged:
+    // such a target is drawn as before, on its own.
+    const bool judged = Finite(mark) && Finite(disc);
+    // A target whose marks lie wholly beyond the plot's window shows nothing in it; left out, it
+    // costs no draw and paints nothing over the controls around the window.
+    if (judged && !Overlap(disc, r) && !Overlap(mark, r)) continue;
+    const auto touches = [&](const CGUIRect& extent) {
+      return std::any_of(runDiscs.begin(), runDiscs.end(),
+                         [&](const CGUIRect& earlier) { return Overlap(extent, earlier); });
+    };
+    if (!judged || touches(mark) || touches(disc)) flush();
+    if (bottom) {
+      run.circles.push_back(box(centre.x, centre.y, (c1 - c2).Length2D() / 2));
+    } else {
+      // c1..c4 run top-left, top-right, bottom-right, bottom-left.
+      for (const YVector3d* corner : {&c4, &c3, &c2, &c1})
+        run.flags.insert(run.flags.end(), {static_cast<float>(corner->x), static_cast<float>(corner->y)});
+    }
+    run.discs.push_back(box(centre.x, centre.y, 5.5));
+    run.rims.push_back(box(centre.x, centre.y, 5.5));
+    runDiscs.push_back(disc);
+    if (!judged) flush();
   }
+  flush();
 }
 
 void CKP4CameraStakeOutPlot::DrawCrosshairAndArrow() {

@@ -6,11 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <GLES/gl.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "Camera/FakeCameraDriver.h"
@@ -18,6 +21,7 @@
 #include "Camera/processing/CameraCalibrator.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "GuiKit/Gles/KitScreenshot.h"
 #include "Quillet/Quillet.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
@@ -46,6 +50,15 @@ std::unique_ptr<WQCamera> MakeCamera() {
   return camera;
 }
 
+// The last drawn frame as <name>.png under YQ_TEST_KEEP_DIR when it is set, so that a change
+// to the drawing can be seen to leave the measured picture as it was.
+void KeepLastFrame(const char* name) {
+  const char* folder = std::getenv("YQ_TEST_KEEP_DIR");
+  if (folder == nullptr || *folder == '\0') return;
+  glFinish();
+  KitScreenshot::SavePng((std::filesystem::path(folder) / (std::string(name) + ".png")).string());
+}
+
 // arg 1: the video control's grab and draw in the tick too; 0: the plot alone.
 void StakeOutTickWith20TargetsOverTheVideo(benchmark::State& state) {
   const bool withVideo = state.range(0) != 0;
@@ -64,24 +77,39 @@ void StakeOutTickWith20TargetsOverTheVideo(benchmark::State& state) {
     const double device[3] = {x, y, z};
     std::memcpy(pv.data(), device, sizeof device);
     pv[pv.size() - 1] = 4;
-    double heading = 0;
-    for (auto _ : state) {
+    const auto tick = [&](double heading) {
       CameraPoseRecord pose;
-      heading += 0.01;
       pose.r = {std::cos(heading), -std::sin(heading), 0, std::sin(heading), std::cos(heading), 0, 0, 0, 1};
       pose.rTransposed = {pose.r[0], pose.r[3], 0, pose.r[1], pose.r[4], 0, 0, 0, 1};
       if (withVideo) {
-        // Each tick takes a finished picture, as at the 100 ms period: a tick that found none
-        // would upload nothing.
-        state.PauseTiming();
-        for (int spins = 0; video->IsGrabbing() && spins < 100000; ++spins) std::this_thread::yield();
-        state.ResumeTiming();
         video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
         video->DoDraw();
       }
       plot->UpdateDevice(pose, pv, 0.01, 0.02);
       plot->DoDraw();
+    };
+    // Each tick takes a finished picture, as at the 100 ms period: a tick that found none would
+    // upload nothing.
+    const auto waitForGrab = [&] {
+      for (int spins = 0; withVideo && video->IsGrabbing() && spins < 100000; ++spins) std::this_thread::yield();
+    };
+    double heading = 0;
+    for (auto _ : state) {
+      heading += 0.01;
+      if (withVideo) {
+        state.PauseTiming();
+        waitForGrab();
+        state.ResumeTiming();
+      }
+      tick(heading);
     }
+    // The frame kept is drawn at one pose whatever the number of ticks, so two builds' pictures
+    // compare pixel for pixel; at this one most flags stand in the picture, overlapping.
+    for (int i = 0; i < 3; ++i) {
+      waitForGrab();
+      tick(0.4);
+    }
+    KeepLastFrame(withVideo ? "camera-stakeout-video" : "camera-stakeout");
     delete plot;
     delete video;
   });
