@@ -121,7 +121,9 @@ TEST_F(QuadTreeTest, LeavesSplitBeyondTheirCapacityAndBordersGoToTheFirstQuadran
   EXPECT_EQ(Query(0.0).cells.size(), 3u);
   // One cell as large as the root: one cell drawn, at most one point.
   EXPECT_EQ(Query(10.0).cells.size(), 1u);
-  for (std::size_t i = 0; i < GeomertyQuadTreeItem::kLeafCapacity; ++i) Point(3, 3 + 0.01 * static_cast<double>(i));
+  // Distinct places inside the root's quadrant (1, 1), however many a leaf keeps.
+  const double step = 1.0 / static_cast<double>(GeomertyQuadTreeItem::kLeafCapacity);
+  for (std::size_t i = 0; i < GeomertyQuadTreeItem::kLeafCapacity; ++i) Point(3, 3 + step * static_cast<double>(i));
   const auto& children = tree.GetRoot()->GetChildren();
   ASSERT_EQ(children.size(), 4u);
   EXPECT_EQ(children[0]->GetItems().count(a), 1u);
