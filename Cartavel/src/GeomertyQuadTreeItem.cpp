@@ -464,22 +464,42 @@ void EmitAll(const QuadTreeQuery& query, bool oneCore, const GeomertyQuadTreeIte
 }  // namespace
 
 void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
-  // The owner lends its buffer of the last walk; a walk started by a visitor meanwhile finds it
-  // lent and uses one of its own.
-  std::vector<DrawnCell> drawn;
-  if (owner_ != nullptr) drawn.swap(owner_->walkCells_);
-  drawn.clear();
-  Collect(query, drawn);
+  // The owner lends its buffers of the last walk; a walk started by a visitor meanwhile finds them
+  // lent and uses its own.
+  WalkOutput out;
+  if (owner_ != nullptr) {
+    std::swap(out, owner_->walkCells_);
+    ++owner_->walksRunning_;
+  }
+  struct Done {
+    GeomertyQuadTree* owner;
+    WalkOutput& out;
+    ~Done() {
+      if (owner == nullptr) return;
+      if (--owner->walksRunning_ == 0) owner->retiredCells_.clear();
+      std::swap(out, owner->walkCells_);
+    }
+  } done{owner_, out};
+  out.cells.clear();
+  out.runs.clear();
+  Collect(query, out);
   const MapControlCore* core = owner_ != nullptr ? owner_->GetPointsCore() : nullptr;
   if (core != nullptr && query.visibleOf != core) {
     query.visibleOf = core;
     query.visible = core->GetMapViewerPart().GetVisibleMapRect();
   }
-  EmitAll(query, core != nullptr, drawn.data(), drawn.data() + drawn.size());
-  if (owner_ != nullptr) owner_->walkCells_.swap(drawn);
+  const bool oneCore = core != nullptr;
+  const DrawnCell* cells = out.cells.data();
+  std::size_t emitted = 0;
+  for (const DrawnRun& run : out.runs) {
+    EmitAll(query, oneCore, cells + emitted, cells + run.at);
+    emitted = run.at;
+    EmitAll(query, oneCore, run.begin, run.end);
+  }
+  EmitAll(query, oneCore, cells + emitted, cells + out.cells.size());
 }
 
-void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, std::vector<DrawnCell>& out) {
+void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, WalkOutput& out) {
   if (!contentBounds_.IsValid()) return;
   if (query.view.IsValid() && !Meets(bounds_, query.view)) return;
   if (children_.empty()) {
@@ -509,10 +529,14 @@ void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, std::vector<Drawn
     return;
   }
   SimplePointShape* representative = RepresentativeRef().get();
-  out.push_back({this, bounds_, representative, representative != nullptr ? representative->GetPosition() : PointD{}});
+  out.cells.push_back({this, bounds_, representative, representative != nullptr ? representative->GetPosition() : PointD{}});
 }
 
 void GeomertyQuadTreeItem::ForgetLayout(bool release) {
+  if (owner_ != nullptr && owner_->walksRunning_ > 0 && !layout_.drawn.empty()) {
+    owner_->retiredCells_.push_back(std::move(layout_.drawn));
+    layout_.drawn = {};
+  }
   if (release) {
     layout_ = LeafLayout();
     return;
@@ -545,10 +569,13 @@ class LeafWalk {
  public:
   using DrawnCell = GeomertyQuadTreeItem::DrawnCell;
 
-  LeafWalk(GeomertyQuadTreeItem* leaf, const LeafLayout& layout, const QuadTreeQuery& query,
-           std::vector<DrawnCell>& out, std::uint32_t selectedCell, SimplePointShape* selected)
-      : leaf_(leaf), layout_(layout), query_(query), out_(out), cull_(query.view.IsValid()),
-        selectedCell_(selectedCell), selected_(selected) {}
+  using WalkOutput = GeomertyQuadTreeItem::WalkOutput;
+
+  // Without runs every cell is copied into the walk's own list.
+  LeafWalk(GeomertyQuadTreeItem* leaf, const LeafLayout& layout, const QuadTreeQuery& query, WalkOutput& out,
+           bool runs, std::uint32_t selectedCell, SimplePointShape* selected)
+      : leaf_(leaf), layout_(layout), query_(query), out_(out.cells), runs_(out.runs), useRuns_(runs),
+        cull_(query.view.IsValid()), selectedCell_(selectedCell), selected_(selected) {}
 
   void Walk(std::int32_t code) {
     if (code < 0) {
@@ -588,7 +615,9 @@ class LeafWalk {
 
  private:
   void Append(const DrawnCell* begin, const DrawnCell* end) {
-    out_.insert(out_.end(), begin, end);
+    if (begin == end) return;
+    if (useRuns_) runs_.push_back({out_.size(), begin, end});
+    else out_.insert(out_.end(), begin, end);
   }
 
   void Select(DrawnCell& drawn) const {
@@ -600,6 +629,8 @@ class LeafWalk {
   const LeafLayout& layout_;
   const QuadTreeQuery& query_;
   std::vector<DrawnCell>& out_;
+  std::vector<GeomertyQuadTreeItem::DrawnRun>& runs_;
+  const bool useRuns_;
   const bool cull_;
   const std::uint32_t selectedCell_;
   SimplePointShape* const selected_;
@@ -607,7 +638,7 @@ class LeafWalk {
 
 }  // namespace
 
-void GeomertyQuadTreeItem::CollectLeaf(const QuadTreeQuery& query, std::vector<DrawnCell>& out) {
+void GeomertyQuadTreeItem::CollectLeaf(const QuadTreeQuery& query, WalkOutput& out) {
   if (items_.empty()) return;
   if (!layout_.built) BuildLayout();
   // The unsplit cell that holds the selected point, when this leaf holds it.
@@ -625,7 +656,8 @@ void GeomertyQuadTreeItem::CollectLeaf(const QuadTreeQuery& query, std::vector<D
       }
     }
   }
-  LeafWalk(this, layout_, query, out, selectedCell, selected).Walk(layout_.top);
+  // Runs only where a change meanwhile parks the leaf's cells with the owner.
+  LeafWalk(this, layout_, query, out, owner_ != nullptr, selectedCell, selected).Walk(layout_.top);
 }
 
 GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {

@@ -57,6 +57,18 @@ class GeomertyQuadTreeItem {
     SimplePointShape* representative;
     PointD position;  // the representative's
   };
+  // A run of cells a walk draws as a leaf keeps them, handed on where `at` cells of the walk's
+  // own list have gone before it.
+  struct DrawnRun {
+    std::size_t at;
+    const DrawnCell* begin;
+    const DrawnCell* end;
+  };
+  // What a walk draws, in its order: its own cells with the runs between them.
+  struct WalkOutput {
+    std::vector<DrawnCell> cells;
+    std::vector<DrawnRun> runs;
+  };
   // The cells of a tree of one-position leaves over a leaf's points, made at the first walk after
   // the points changed and kept until they change again. The cells that never split are kept as
   // they are drawn, in walk order, so a walk hands on a run of them with one copy; the cells that
@@ -130,9 +142,9 @@ class GeomertyQuadTreeItem {
   bool TryPlace(const PointPtr& shape, PointD p);
   void Place(const PointPtr& shape, PointD p);
   // The cells a walk draws, in the walk's order; the visitor hears of them once all are known.
-  void Collect(const QuadTreeQuery& query, std::vector<DrawnCell>& out);
+  void Collect(const QuadTreeQuery& query, WalkOutput& out);
   // The one-position cells of a leaf's points, as a walk reaches them.
-  void CollectLeaf(const QuadTreeQuery& query, std::vector<DrawnCell>& out);
+  void CollectLeaf(const QuadTreeQuery& query, WalkOutput& out);
   void BuildLayout();
   // Drops the leaf's cells, and their memory too once the node no longer is a leaf.
   void ForgetLayout(bool release);
