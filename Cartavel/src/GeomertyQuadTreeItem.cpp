@@ -502,20 +502,25 @@ void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
 void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, WalkOutput& out) {
   if (!contentBounds_.IsValid()) return;
   if (query.view.IsValid() && !Meets(bounds_, query.view)) return;
-  if (children_.empty()) {
+  const PointD size = bounds_.Size();
+  // A leaf drawn as one cell is drawn from the node alone, as any node is: its own cells, in an
+  // allocation of their own, would say the same.
+  const bool split = !IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y);
+  if (split && children_.empty()) {
     CollectLeaf(query, out);
     return;
   }
-  const PointD size = bounds_.Size();
-  if (!IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y)) {
+  if (split) {
     // The walk waits on memory, not on arithmetic: every line of the four quadrants is asked for
     // before the first is read, so their misses overlap.
     for (const ItemPtr& child : children_) {
       const char* bytes = reinterpret_cast<const char*>(child.get());
       for (std::size_t at = 0; at < sizeof(GeomertyQuadTreeItem); at += 64) __builtin_prefetch(bytes + at);
     }
-    // Then the leaves' cells, which live in allocations of their own.
+    // Then the cells of the leaves that split, which live in allocations of their own.
+    const bool quadrantsSplit = query.minCellSize < size.x / 2 || query.minCellSize < size.y / 2;
     for (const ItemPtr& child : children_) {
+      if (!quadrantsSplit) break;
       const LeafLayout& layout = child->layout_;
       if (!layout.built) continue;
       const char* splits = reinterpret_cast<const char*>(layout.splits.data());
