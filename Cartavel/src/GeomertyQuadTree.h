@@ -123,6 +123,11 @@ class GeomertyQuadTree : public IPointIndex {
   std::set<PointPtr> shapes_;
   std::map<ShapeId, PointPtr, IdLess> shapesById_;
   std::set<PointPtr> unindexedShapes_;
+  // Walks hand on runs of the cells the leaves keep; while one runs, a leaf whose cells change
+  // parks the old ones here, so a visitor that changes the tree cannot pull them from under it.
+  // Declared before the root, so they outlive its nodes.
+  int walksRunning_ = 0;
+  std::vector<std::vector<GeomertyQuadTreeItem::DrawnCell>> retiredCells_;
   boost::shared_ptr<GeomertyQuadTreeItem> root_;
   // The points whose label lost a contest since the last change of the level of detail: the
   // change retries only them.
@@ -130,7 +135,7 @@ class GeomertyQuadTree : public IPointIndex {
   SelectionSource selection_;
   // The cells of the last walk: the next one reuses the buffer.
   friend class GeomertyQuadTreeItem;
-  std::vector<GeomertyQuadTreeItem::DrawnCell> walkCells_;
+  GeomertyQuadTreeItem::WalkOutput walkCells_;
   const MapControlCore* pointsCore_ = nullptr;
   bool coresMixed_ = false;
   PointPtr selectedForCells_;

@@ -110,85 +110,88 @@ using PointPtr = GeomertyQuadTreeItem::PointPtr;
 
 namespace {
 
-}  // namespace
-
-// The cells below a leaf in the order a walk reaches them, each with the range of the leaf's points
-// it holds (in `order`) and the first of them; `skip` is the index past its subcells. A walk reads
-// them front to back, stepping over the subcells of a cell it draws or culls.
-struct GeomertyQuadTreeItem::LeafLayout {
-  struct Cell {
-    TMarshalRect<double> cell;
-    // The first point and its position, so a walk reads nothing else of the leaf.
-    PointD position;
-    SimplePointShape* first;
-    std::uint32_t skip;
-    std::uint32_t begin, end;  // in `order`
-    bool whole;                // one position, one point or the deepest level: never split
-  };
-  std::vector<Cell> cells;
-  std::vector<std::uint32_t> order;  // the leaf's points, each cell's together
-};
-
-namespace {
-
 using LeafLayout = GeomertyQuadTreeItem::LeafLayout;
 
 // Splits a leaf's points as a tree of one-position leaves would, down to those leaves. The points
 // are sorted into their quadrants in place at each level (their order in a leaf means nothing).
 class LeafLayoutBuilder {
  public:
-  LeafLayoutBuilder(const GeomertyQuadTreeItem::LeafSet& items, LeafLayout& layout) : items_(items), layout_(layout) {}
+  LeafLayoutBuilder(GeomertyQuadTreeItem* node, const GeomertyQuadTreeItem::LeafSet& items, LeafLayout& layout)
+      : node_(node), items_(items), layout_(layout), order_(items.size()) {
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    layout_.drawnOf.resize(items.size());
+  }
 
-  void Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent, std::uint32_t begin,
-             std::uint32_t end) {
-    const std::size_t at = layout_.cells.size();
-    std::uint32_t* first = layout_.order.data() + begin;
+  // The cell's quadrant code (see `LeafLayout::Split::quadrants`).
+  std::int32_t Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent,
+                     std::uint32_t begin, std::uint32_t end) {
+    std::uint32_t* first = order_.data() + begin;
     const std::size_t n = end - begin;
     std::uint32_t best = first[0];
     for (std::size_t i = 1; i < n; ++i) {
       if (items_[first[i]].point < items_[best].point) best = first[i];
     }
     const bool whole = n == 1 || OnePosition(extent) || depth >= GeomertyQuadTreeItem::kMaxDepth;
-    layout_.cells.push_back({cell, items_[best].position, items_[best].point.get(), 0, begin, end, whole});
-    if (!whole) {
-      TMarshalRect<double> quadrants[4];
-      for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
-      const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
-      constexpr double inf = std::numeric_limits<double>::infinity();
-      double minX[4] = {inf, inf, inf, inf}, minY[4] = {inf, inf, inf, inf};
-      double maxX[4] = {-inf, -inf, -inf, -inf}, maxY[4] = {-inf, -inf, -inf, -inf};
-      std::uint32_t counts[4] = {0, 0, 0, 0};
-      boost::container::small_vector<std::uint8_t, 64> keys(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        const PointD p = items_[first[i]].position;
-        std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
-        if (!CellContains(quadrants[k], p)) {
-          k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
-        }
-        keys[i] = static_cast<std::uint8_t>(k);
-        ++counts[k];
-        minX[k] = std::min(minX[k], p.x);
-        minY[k] = std::min(minY[k], p.y);
-        maxX[k] = std::max(maxX[k], p.x);
-        maxY[k] = std::max(maxY[k], p.y);
-      }
-      std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
-      const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
-      boost::container::small_vector<std::uint32_t, 64> sorted(n);
-      for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = first[i];
-      std::copy(sorted.begin(), sorted.end(), first);
-      for (std::size_t k = 0; k < 4; ++k) {
-        if (counts[k] == 0) continue;
-        Split(quadrants[k], depth + 1, {minX[k], minY[k], maxX[k], maxY[k]}, begin + starts[k],
-              begin + starts[k] + counts[k]);
-      }
+    if (whole) {
+      const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
+      layout_.drawn.push_back({node_, cell, items_[best].point.get(), items_[best].position});
+      for (std::size_t i = 0; i < n; ++i) layout_.drawnOf[first[i]] = at;
+      return ~static_cast<std::int32_t>(at);
     }
-    layout_.cells[at].skip = static_cast<std::uint32_t>(layout_.cells.size());
+    const auto at = static_cast<std::uint32_t>(layout_.splits.size());
+    {
+      LeafLayout::Split split{};
+      split.cell = cell;
+      split.position = items_[best].position;
+      split.first = items_[best].point.get();
+      split.smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
+      split.drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+      layout_.splits.push_back(split);
+    }
+    TMarshalRect<double> quadrants[4];
+    for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
+    const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double minX[4] = {inf, inf, inf, inf}, minY[4] = {inf, inf, inf, inf};
+    double maxX[4] = {-inf, -inf, -inf, -inf}, maxY[4] = {-inf, -inf, -inf, -inf};
+    std::uint32_t counts[4] = {0, 0, 0, 0};
+    boost::container::small_vector<std::uint8_t, 64> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const PointD p = items_[first[i]].position;
+      std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
+      if (!CellContains(quadrants[k], p)) {
+        k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
+      }
+      keys[i] = static_cast<std::uint8_t>(k);
+      ++counts[k];
+      minX[k] = std::min(minX[k], p.x);
+      minY[k] = std::min(minY[k], p.y);
+      maxX[k] = std::max(maxX[k], p.x);
+      maxY[k] = std::max(maxY[k], p.y);
+    }
+    std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
+    const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
+    boost::container::small_vector<std::uint32_t, 64> sorted(n);
+    for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = first[i];
+    std::copy(sorted.begin(), sorted.end(), first);
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (counts[k] == 0) continue;
+      const std::int32_t code = Split(quadrants[k], depth + 1, {minX[k], minY[k], maxX[k], maxY[k]},
+                                      begin + starts[k], begin + starts[k] + counts[k]);
+      // Read again after the call: the quadrants below may have moved the splits.
+      LeafLayout::Split& split = layout_.splits[at];
+      if (code >= 0) split.smallestSplit = std::min(split.smallestSplit, layout_.splits[code].smallestSplit);
+      split.quadrants[split.quadrantCount++] = code;
+    }
+    layout_.splits[at].drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+    return static_cast<std::int32_t>(at);
   }
 
  private:
+  GeomertyQuadTreeItem* node_;
   const GeomertyQuadTreeItem::LeafSet& items_;
   LeafLayout& layout_;
+  boost::container::small_vector<std::uint32_t, 64> order_;  // the leaf's points, each cell's together
 };
 
 bool Inside(PointD p, const TMarshalRect<double>& r) {
@@ -291,13 +294,13 @@ void GeomertyQuadTreeItem::PlaceInLeaf(const PointPtr& shape, PointD p) {
     CreateChildren();
     LeafSet existing;
     existing.swap(items_);
-    layout_.reset();
+    ForgetLayout(true);
     for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position);
     PlaceInChild(shape, p);
     return;
   }
   items_.push_back({p, shape});
-  layout_.reset();
+  ForgetLayout(false);
   shape->SetIndexCell(this);
 }
 
@@ -355,7 +358,7 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
   const PointD p = entry->position;
   if (entry + 1 != leaf->items_.end()) *entry = std::move(leaf->items_.back());
   leaf->items_.pop_back();
-  leaf->layout_.reset();
+  leaf->ForgetLayout(false);
   --count_;
   // Up from the leaf, a node recomputes its extent from the level below unless the point lay
   // strictly inside it (an inner point never bounds the extent), and marks its first point stale
@@ -429,7 +432,7 @@ void GeomertyQuadTreeItem::Clear() {
   ForgetLeaves();
   children_.clear();
   items_.clear();
-  layout_.reset();
+  ForgetLayout(true);
   count_ = 0;
   contentBounds_ = TMarshalRect<double>::Empty();
   bounds_ = TMarshalRect<double>::Empty();
@@ -437,115 +440,229 @@ void GeomertyQuadTreeItem::Clear() {
   firstStale_ = false;
 }
 
+namespace {
+
+// The cells of one stretch of a walk to the visitor. The representatives are read in order, a few
+// cells ahead asked for, so the misses on the shapes overlap.
+void EmitAll(const QuadTreeQuery& query, bool oneCore, const GeomertyQuadTreeItem::DrawnCell* begin,
+             const GeomertyQuadTreeItem::DrawnCell* end) {
+  constexpr std::ptrdiff_t kAhead = 8;
+  const auto ask = [&](const GeomertyQuadTreeItem::DrawnCell* at) {
+    if (at >= end || at->representative == nullptr) return;
+    if (oneCore && !Inside(at->position, query.visible)) return;
+    const char* bytes = reinterpret_cast<const char*>(at->representative);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+  };
+  for (std::ptrdiff_t k = 0; k < kAhead && k < end - begin; ++k) ask(begin + k);
+  for (const GeomertyQuadTreeItem::DrawnCell* at = begin; at < end; ++at) {
+    if (end - at > kAhead) ask(at + kAhead);
+    Emit(query, oneCore, *at);
+  }
+}
+
+}  // namespace
+
 void GeomertyQuadTreeItem::Query(const QuadTreeQuery& query) {
-  // The owner lends its buffer of the last walk; a walk started by a visitor meanwhile finds it
-  // lent and uses one of its own.
-  std::vector<DrawnCell> drawn;
-  if (owner_ != nullptr) drawn.swap(owner_->walkCells_);
-  drawn.clear();
-  Collect(query, drawn);
+  // The owner lends its buffers of the last walk; a walk started by a visitor meanwhile finds them
+  // lent and uses its own.
+  WalkOutput out;
+  if (owner_ != nullptr) {
+    std::swap(out, owner_->walkCells_);
+    ++owner_->walksRunning_;
+  }
+  struct Done {
+    GeomertyQuadTree* owner;
+    WalkOutput& out;
+    ~Done() {
+      if (owner == nullptr) return;
+      if (--owner->walksRunning_ == 0) owner->retiredCells_.clear();
+      std::swap(out, owner->walkCells_);
+    }
+  } done{owner_, out};
+  out.cells.clear();
+  out.runs.clear();
+  Collect(query, out);
   const MapControlCore* core = owner_ != nullptr ? owner_->GetPointsCore() : nullptr;
   if (core != nullptr && query.visibleOf != core) {
     query.visibleOf = core;
     query.visible = core->GetMapViewerPart().GetVisibleMapRect();
   }
   const bool oneCore = core != nullptr;
-  // The representatives are read in the order the walk found them, a few cells ahead asked for,
-  // so the misses on the shapes overlap.
-  constexpr std::size_t kAhead = 8;
-  const auto ask = [&](std::size_t at) {
-    if (at >= drawn.size() || drawn[at].representative == nullptr) return;
-    if (oneCore && !Inside(drawn[at].position, query.visible)) return;
-    const char* bytes = reinterpret_cast<const char*>(drawn[at].representative);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-  };
-  for (std::size_t at = 0; at < kAhead; ++at) ask(at);
-  for (std::size_t at = 0; at < drawn.size(); ++at) {
-    ask(at + kAhead);
-    Emit(query, oneCore, drawn[at]);
+  const DrawnCell* cells = out.cells.data();
+  std::size_t emitted = 0;
+  for (const DrawnRun& run : out.runs) {
+    EmitAll(query, oneCore, cells + emitted, cells + run.at);
+    emitted = run.at;
+    EmitAll(query, oneCore, run.begin, run.end);
   }
-  if (owner_ != nullptr) owner_->walkCells_.swap(drawn);
+  EmitAll(query, oneCore, cells + emitted, cells + out.cells.size());
 }
 
-void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, std::vector<DrawnCell>& out) {
+void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, WalkOutput& out) {
   if (!contentBounds_.IsValid()) return;
   if (query.view.IsValid() && !Meets(bounds_, query.view)) return;
-  if (children_.empty()) {
+  const PointD size = bounds_.Size();
+  // A leaf drawn as one cell is drawn from the node alone, as any node is: its own cells, in an
+  // allocation of their own, would say the same.
+  const bool split = !IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y);
+  if (split && children_.empty()) {
     CollectLeaf(query, out);
     return;
   }
-  const PointD size = bounds_.Size();
-  if (!IsOnePosition() && (query.minCellSize < size.x || query.minCellSize < size.y)) {
+  if (split) {
     // The walk waits on memory, not on arithmetic: every line of the four quadrants is asked for
     // before the first is read, so their misses overlap.
     for (const ItemPtr& child : children_) {
       const char* bytes = reinterpret_cast<const char*>(child.get());
       for (std::size_t at = 0; at < sizeof(GeomertyQuadTreeItem); at += 64) __builtin_prefetch(bytes + at);
     }
-    // Then the leaves' cells, which live in allocations of their own.
+    // Then the cells of the leaves that split, which live in allocations of their own.
+    const bool quadrantsSplit = query.minCellSize < size.x / 2 || query.minCellSize < size.y / 2;
     for (const ItemPtr& child : children_) {
-      if (!child->children_.empty() || !child->layout_) continue;
-      const char* bytes = reinterpret_cast<const char*>(child->layout_->cells.data());
-      const std::size_t size = std::min<std::size_t>(child->layout_->cells.size() * sizeof(LeafLayout::Cell), 512);
-      for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+      if (!quadrantsSplit) break;
+      const LeafLayout& layout = child->layout_;
+      if (!layout.built) continue;
+      const char* splits = reinterpret_cast<const char*>(layout.splits.data());
+      const std::size_t splitBytes = std::min<std::size_t>(layout.splits.size() * sizeof(LeafLayout::Split), 256);
+      for (std::size_t at = 0; at < splitBytes; at += 64) __builtin_prefetch(splits + at);
+      const char* drawn = reinterpret_cast<const char*>(layout.drawn.data());
+      const std::size_t drawnBytes = std::min<std::size_t>(layout.drawn.size() * sizeof(DrawnCell), 512);
+      for (std::size_t at = 0; at < drawnBytes; at += 64) __builtin_prefetch(drawn + at);
     }
     for (const ItemPtr& child : children_) child->Collect(query, out);
     return;
   }
   SimplePointShape* representative = RepresentativeRef().get();
-  out.push_back({this, bounds_, representative, representative != nullptr ? representative->GetPosition() : PointD{}});
+  out.cells.push_back({this, bounds_, representative, representative != nullptr ? representative->GetPosition() : PointD{}});
 }
 
-void GeomertyQuadTreeItem::CollectLeaf(const QuadTreeQuery& query, std::vector<DrawnCell>& out) {
-  if (!layout_) {
-    layout_.reset(new LeafLayout);
-    layout_->order.resize(items_.size());
-    for (std::uint32_t i = 0; i < layout_->order.size(); ++i) layout_->order[i] = i;
-    layout_->cells.reserve(2 * items_.size());
-    LeafLayoutBuilder(items_, *layout_).Split(bounds_, depth_, contentBounds_, 0, static_cast<std::uint32_t>(items_.size()));
+void GeomertyQuadTreeItem::ForgetLayout(bool release) {
+  if (owner_ != nullptr && owner_->walksRunning_ > 0 && !layout_.drawn.empty()) {
+    owner_->retiredCells_.push_back(std::move(layout_.drawn));
+    layout_.drawn = {};
   }
-  // Where the selected point lies among the leaf's points, when this leaf holds it.
-  std::uint32_t selectedAt = std::numeric_limits<std::uint32_t>::max();
-  const PointPtr* selected = nullptr;
+  if (release) {
+    layout_ = LeafLayout();
+    return;
+  }
+  // The buffers stay for the next build: a leaf that changed is usually drawn again.
+  layout_.splits.clear();
+  layout_.drawn.clear();
+  layout_.drawnOf.clear();
+  layout_.built = false;
+}
+
+void GeomertyQuadTreeItem::BuildLayout() {
+  ForgetLayout(false);
+  layout_.drawn.reserve(items_.size());
+  layout_.top = LeafLayoutBuilder(this, items_, layout_)
+                    .Split(bounds_, depth_, contentBounds_, 0, static_cast<std::uint32_t>(items_.size()));
+  layout_.built = true;
+}
+
+namespace {
+
+bool Within(const TMarshalRect<double>& inner, const TMarshalRect<double>& outer) {
+  return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top && inner.bottom <= outer.bottom;
+}
+
+// The walk over one leaf's cells. A split cell that lies wholly in view and is too large to be
+// drawn as one, as are all split cells below it, draws exactly the unsplit cells below it: they
+// go out as one copy, with no test of their own.
+class LeafWalk {
+ public:
+  using DrawnCell = GeomertyQuadTreeItem::DrawnCell;
+
+  using WalkOutput = GeomertyQuadTreeItem::WalkOutput;
+
+  // Without runs every cell is copied into the walk's own list.
+  LeafWalk(GeomertyQuadTreeItem* leaf, const LeafLayout& layout, const QuadTreeQuery& query, WalkOutput& out,
+           bool runs, std::uint32_t selectedCell, SimplePointShape* selected)
+      : leaf_(leaf), layout_(layout), query_(query), out_(out.cells), runs_(out.runs), useRuns_(runs),
+        cull_(query.view.IsValid()), selectedCell_(selectedCell), selected_(selected) {}
+
+  void Walk(std::int32_t code) {
+    if (code < 0) {
+      const auto at = static_cast<std::uint32_t>(~code);
+      const DrawnCell& cell = layout_.drawn[at];
+      if (cull_ && !Meets(cell.cell, query_.view)) return;
+      out_.push_back(cell);
+      if (at == selectedCell_) Select(out_.back());
+      return;
+    }
+    const LeafLayout::Split& split = layout_.splits[static_cast<std::uint32_t>(code)];
+    const TMarshalRect<double>& c = split.cell;
+    if (cull_ && !Meets(c, query_.view)) return;
+    const double minCellSize = query_.minCellSize;
+    const bool holdsSelected = split.drawnBegin <= selectedCell_ && selectedCell_ < split.drawnEnd;
+    if (minCellSize < split.smallestSplit && (!cull_ || Within(c, query_.view))) {
+      const DrawnCell* begin = layout_.drawn.data() + split.drawnBegin;
+      const DrawnCell* end = layout_.drawn.data() + split.drawnEnd;
+      if (!holdsSelected) {
+        Append(begin, end);
+        return;
+      }
+      const DrawnCell* selected = layout_.drawn.data() + selectedCell_;
+      Append(begin, selected);
+      out_.push_back(*selected);
+      Select(out_.back());
+      Append(selected + 1, end);
+      return;
+    }
+    if (!(minCellSize < c.right - c.left || minCellSize < c.bottom - c.top)) {
+      out_.push_back({leaf_, c, split.first, split.position});
+      if (holdsSelected) Select(out_.back());
+      return;
+    }
+    for (std::uint8_t k = 0; k < split.quadrantCount; ++k) Walk(split.quadrants[k]);
+  }
+
+ private:
+  void Append(const DrawnCell* begin, const DrawnCell* end) {
+    if (begin == end) return;
+    if (useRuns_) runs_.push_back({out_.size(), begin, end});
+    else out_.insert(out_.end(), begin, end);
+  }
+
+  void Select(DrawnCell& drawn) const {
+    drawn.representative = selected_;
+    drawn.position = selected_->GetPosition();
+  }
+
+  GeomertyQuadTreeItem* const leaf_;
+  const LeafLayout& layout_;
+  const QuadTreeQuery& query_;
+  std::vector<DrawnCell>& out_;
+  std::vector<GeomertyQuadTreeItem::DrawnRun>& runs_;
+  const bool useRuns_;
+  const bool cull_;
+  const std::uint32_t selectedCell_;
+  SimplePointShape* const selected_;
+};
+
+}  // namespace
+
+void GeomertyQuadTreeItem::CollectLeaf(const QuadTreeQuery& query, WalkOutput& out) {
+  if (items_.empty()) return;
+  if (!layout_.built) BuildLayout();
+  // The unsplit cell that holds the selected point, when this leaf holds it.
+  std::uint32_t selectedCell = std::numeric_limits<std::uint32_t>::max();
+  SimplePointShape* selected = nullptr;
   if (owner_ != nullptr) {
     const PointPtr& current = owner_->GetSelectedForCells();
     if (current && current->GetIndexCell() == this) {
-      for (std::uint32_t i = 0; i < layout_->order.size(); ++i) {
-        if (items_[layout_->order[i]].point == current) {
-          selectedAt = i;
-          selected = &current;
+      for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].point == current) {
+          selectedCell = layout_.drawnOf[i];
+          selected = current.get();
           break;
         }
       }
     }
   }
-  const std::vector<LeafLayout::Cell>& cells = layout_->cells;
-  const bool cull = query.view.IsValid();
-  for (std::size_t at = 0; at < cells.size();) {
-    const LeafLayout::Cell& c = cells[at];
-    if (cull && !Meets(c.cell, query.view)) {
-      at = c.skip;
-      continue;
-    }
-    if (c.whole || !(query.minCellSize < c.cell.right - c.cell.left || query.minCellSize < c.cell.bottom - c.cell.top)) {
-      // Member by member: a record built apart and copied in stalls on the store it reads back.
-      out.emplace_back();
-      DrawnCell& drawn = out.back();
-      drawn.node = this;
-      drawn.cell = c.cell;
-      if (selected != nullptr && c.begin <= selectedAt && selectedAt < c.end) {
-        drawn.representative = selected->get();
-        drawn.position = (*selected)->GetPosition();
-      } else {
-        drawn.representative = c.first;
-        drawn.position = c.position;
-      }
-      at = c.skip;
-      continue;
-    }
-    ++at;
-  }
+  // Runs only where a change meanwhile parks the leaf's cells with the owner.
+  LeafWalk(this, layout_, query, out, owner_ != nullptr, selectedCell, selected).Walk(layout_.top);
 }
 
 GeomertyQuadTreeItem::PointSet GeomertyQuadTreeItem::GetItems() const {

@@ -50,9 +50,6 @@ class GeomertyQuadTreeItem {
   };
   using LeafSet = std::vector<LeafEntry>;
   using Children = boost::container::static_vector<ItemPtr, 4>;
-  // The cells of a tree of one-position leaves over a leaf's points, made at the first walk after
-  // the points changed and kept until they change again.
-  struct LeafLayout;
   // A cell a walk draws: the node that holds it, its cell and its representative.
   struct DrawnCell {
     GeomertyQuadTreeItem* node;
@@ -60,12 +57,51 @@ class GeomertyQuadTreeItem {
     SimplePointShape* representative;
     PointD position;  // the representative's
   };
+  // A run of cells a walk draws as a leaf keeps them, handed on where `at` cells of the walk's
+  // own list have gone before it.
+  struct DrawnRun {
+    std::size_t at;
+    const DrawnCell* begin;
+    const DrawnCell* end;
+  };
+  // What a walk draws, in its order: its own cells with the runs between them.
+  struct WalkOutput {
+    std::vector<DrawnCell> cells;
+    std::vector<DrawnRun> runs;
+  };
+  // The cells of a tree of one-position leaves over a leaf's points, made at the first walk after
+  // the points changed and kept until they change again. The cells that never split are kept as
+  // they are drawn, in walk order, so a walk hands on a run of them with one copy; the cells that
+  // do split keep their quadrants and the run of unsplit cells below them.
+  struct LeafLayout {
+    struct Split {
+      TMarshalRect<double> cell;
+      // The first point below and its position, for drawing the cell as one.
+      PointD position;
+      SimplePointShape* first;
+      // The smallest side, the larger of width and height, of the split cells below, this one
+      // included: a walk whose cell size is below it draws every unsplit cell below.
+      double smallestSplit;
+      std::uint32_t drawnBegin, drawnEnd;  // in `drawn`
+      // The quadrants in walk order: a split's index, or the bitwise complement of an unsplit
+      // cell's index in `drawn`.
+      std::int32_t quadrants[4];
+      std::uint8_t quadrantCount;
+    };
+    std::vector<Split> splits;
+    std::vector<DrawnCell> drawn;
+    // The unsplit cell of each of the leaf's points, by the point's place in the leaf.
+    std::vector<std::uint32_t> drawnOf;
+    // The leaf's whole cell: as a quadrant code above.
+    std::int32_t top = 0;
+    bool built = false;
+  };
 
   // A backstop only: the split test already refuses content that doubles cannot tell apart.
   // Grown roots count downwards, so the cap holds below whatever the root has become.
   static constexpr int kMaxDepth = 128;
   // Points of more than one position a leaf keeps before it splits.
-  static constexpr std::size_t kLeafCapacity = 32;
+  static constexpr std::size_t kLeafCapacity = 256;
 
   // Every point records the leaf that holds it, so removal goes straight to it.
   explicit GeomertyQuadTreeItem(GeomertyQuadTree* owner, int depth = 0);
@@ -106,9 +142,12 @@ class GeomertyQuadTreeItem {
   bool TryPlace(const PointPtr& shape, PointD p);
   void Place(const PointPtr& shape, PointD p);
   // The cells a walk draws, in the walk's order; the visitor hears of them once all are known.
-  void Collect(const QuadTreeQuery& query, std::vector<DrawnCell>& out);
+  void Collect(const QuadTreeQuery& query, WalkOutput& out);
   // The one-position cells of a leaf's points, as a walk reaches them.
-  void CollectLeaf(const QuadTreeQuery& query, std::vector<DrawnCell>& out);
+  void CollectLeaf(const QuadTreeQuery& query, WalkOutput& out);
+  void BuildLayout();
+  // Drops the leaf's cells, and their memory too once the node no longer is a leaf.
+  void ForgetLayout(bool release);
   void PlaceInChild(const PointPtr& shape, PointD p);
   void PlaceInLeaf(const PointPtr& shape, PointD p);
   void CollectInto(PointSet& out) const;
@@ -131,7 +170,8 @@ class GeomertyQuadTreeItem {
   bool firstStale_ = false;
   Children children_;
   LeafSet items_;
-  std::unique_ptr<LeafLayout> layout_;
+  // In the node itself, so a walk reaches a leaf's cells with one read less.
+  LeafLayout layout_;
   std::size_t count_ = 0;
   GeomertyQuadTree* owner_;
   int depth_;

@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <unordered_map>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace Cartavel;
@@ -121,7 +124,9 @@ TEST_F(QuadTreeTest, LeavesSplitBeyondTheirCapacityAndBordersGoToTheFirstQuadran
   EXPECT_EQ(Query(0.0).cells.size(), 3u);
   // One cell as large as the root: one cell drawn, at most one point.
   EXPECT_EQ(Query(10.0).cells.size(), 1u);
-  for (std::size_t i = 0; i < GeomertyQuadTreeItem::kLeafCapacity; ++i) Point(3, 3 + 0.01 * static_cast<double>(i));
+  // Distinct places inside the root's quadrant (1, 1), however many a leaf keeps.
+  const double step = 1.0 / static_cast<double>(GeomertyQuadTreeItem::kLeafCapacity);
+  for (std::size_t i = 0; i < GeomertyQuadTreeItem::kLeafCapacity; ++i) Point(3, 3 + step * static_cast<double>(i));
   const auto& children = tree.GetRoot()->GetChildren();
   ASSERT_EQ(children.size(), 4u);
   EXPECT_EQ(children[0]->GetItems().count(a), 1u);
@@ -387,6 +392,137 @@ TEST_F(QuadTreeTest, WalkDrawsTheCellsOfATreeOfOnePositionLeaves) {
     }
     CheckEveryNode(tree.GetRoot());
     compare(rest, nullptr);
+  }
+}
+
+// Against a scan of every point, over trees of many full leaves: each point in view (and shown by
+// the viewer) is drawn exactly once, for one-position cells as for larger ones, whether its leaf
+// lies wholly in view, across its border, or holds the selection; every drawn cell meets the view
+// and holds its point.
+TEST_F(QuadTreeTest, QueryDrawsEachPointInViewOnceAsAScanFindsThem) {
+  std::mt19937 rng(43);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  // The viewer shows the middle of the points' area and some of its surroundings.
+  Viewer().SetClampCenter(false);
+  Viewer().SetClampZoom(false);
+  Viewer().SetPixelsPerUnit(1.0);
+  Viewer().SetCenterPoint({400.0, 600.0});
+  const TMarshalRect<double> visible = Viewer().GetVisibleMapRect();
+  ASSERT_GT(visible.right - visible.left, 300.0);
+  std::normal_distribution<double> cluster(visible.CenterX(), (visible.right - visible.left) / 4.0);
+  const std::vector<std::pair<const char*, std::function<PointD()>>> cases = {
+      {"uniform", [&] { return PointD{uniform(rng), uniform(rng)}; }},
+      {"clustered in the visible area", [&] { return PointD{cluster(rng), cluster(rng)}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    tree.RemoveAllShapes();
+    namespace bg = boost::geometry;
+    using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+    using BBox = bg::model::box<BPoint>;
+    std::vector<boost::shared_ptr<SimplePointShape>> held;
+    bg::index::rtree<std::pair<BPoint, std::size_t>, bg::index::quadratic<16>> places;
+    for (std::size_t i = 0; i < 40 * GeomertyQuadTreeItem::kLeafCapacity; ++i) {
+      const PointD p = c.second();
+      held.push_back(Point(p.x, p.y));
+      places.insert({BPoint(p.x, p.y), i});
+    }
+    for (const bool withSelection : {false, true}) {
+      boost::shared_ptr<SimplePointShape> selected;
+      if (withSelection) {
+        // A point the viewer shows, so the views below find it.
+        for (const auto& p : held) {
+          if (p->IsInside(visible)) selected = p;
+        }
+        ASSERT_TRUE(selected);
+      }
+      tree.SetSelectionSource([&]() -> boost::shared_ptr<AbstractShape> { return selected; });
+      tree.InvalidateRepresentatives();
+      for (int v = 0; v < 24; ++v) {
+        // From a few points to more than the whole tree, most around the visible area.
+        const double half = std::pow(10.0, std::uniform_real_distribution<double>(-0.5, 3.2)(rng));
+        const PointD centre = v % 2 == 0 ? PointD{uniform(rng), uniform(rng)}
+                                         : PointD{visible.CenterX(), visible.CenterY()};
+        const TMarshalRect<double> view{centre.x - half, centre.y - half, centre.x + half, centre.y + half};
+        for (const double minCell : {0.0, half / 8.0}) {
+          DrawnCellVisitor drawn;
+          tree.GetRoot()->Query(QuadTreeQuery{&drawn, minCell, view});
+          std::unordered_map<SimplePointShape*, int> times;
+          std::vector<int> cellsHolding(held.size(), 0);
+          std::vector<std::pair<BPoint, std::size_t>> inCell;
+          for (const auto& cell : drawn.cells) {
+            const auto& b = cell.cell;
+            ASSERT_TRUE(b.left <= view.right && view.left <= b.right && b.top <= view.bottom && view.top <= b.bottom);
+            if (minCell > 0.0) {
+              inCell.clear();
+              places.query(bg::index::intersects(BBox(BPoint(b.left, b.top), BPoint(b.right, b.bottom))),
+                           std::back_inserter(inCell));
+              for (const auto& place : inCell) ++cellsHolding[place.second];
+            }
+            if (cell.representative == nullptr) continue;
+            ++times[cell.representative];
+            ASSERT_TRUE(cell.representative->IsInside(b));
+            ASSERT_TRUE(cell.representative->IsInside(visible));
+          }
+          for (std::size_t i = 0; i < held.size(); ++i) {
+            const auto& p = held[i];
+            if (!p->IsInside(view) || !p->IsInside(visible)) continue;
+            // A one-position cell shows its point; a larger one shows one of its points, and
+            // each lies in exactly one drawn cell.
+            if (minCell == 0.0) {
+              ASSERT_EQ(times[p.get()], 1) << "view " << v;
+            } else {
+              ASSERT_EQ(cellsHolding[i], 1) << "view " << v;
+            }
+          }
+          for (const auto& entry : times) ASSERT_EQ(entry.second, 1);
+          if (selected && selected->IsInside(view)) {
+            ASSERT_EQ(times.count(selected.get()), 1u);
+          }
+        }
+      }
+    }
+    tree.SetSelectionSource({});
+  }
+}
+
+// A visitor may change the tree while a walk hands it cells: the walk goes on with the cells it
+// found, whose memory the changes must not take away (the sanitizer build checks that).
+TEST_F(QuadTreeTest, AVisitorThatChangesTheTreeSeesTheWalkItStarted) {
+  std::mt19937 rng(47);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  std::vector<boost::shared_ptr<SimplePointShape>> held{Point(0, 0), Point(1000, 1000)};
+  for (std::size_t i = 0; i < 8 * GeomertyQuadTreeItem::kLeafCapacity; ++i) held.push_back(Point(uniform(rng), uniform(rng)));
+  const TMarshalRect<double> view{100, 100, 700, 700};
+  DrawnCellVisitor before;
+  tree.GetRoot()->Query(QuadTreeQuery{&before, 0.0, view});
+  ASSERT_GT(before.cells.size(), 2 * GeomertyQuadTreeItem::kLeafCapacity);
+
+  // At the first cell: every other point leaves, the rest move, and enough new ones come to split
+  // the leaves again; a second walk runs in between.
+  class ChangingVisitor : public DrawnCellVisitor {
+   public:
+    std::function<void()> change;
+    void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>& cell) override {
+      DrawnCellVisitor::VisitQuadTreeCell(node, cell);
+      if (change) std::exchange(change, {})();
+    }
+  } changing;
+  std::vector<boost::shared_ptr<SimplePointShape>> added;
+  changing.change = [&] {
+    for (std::size_t i = 2; i < held.size(); i += 2) tree.RemoveShape(held[i]);
+    for (std::size_t i = 3; i < held.size(); i += 2) held[i]->SetPosition({uniform(rng), uniform(rng)});
+    for (std::size_t i = 0; i < 4 * GeomertyQuadTreeItem::kLeafCapacity; ++i) added.push_back(Point(uniform(rng), uniform(rng)));
+    DrawnCellVisitor inner;
+    tree.GetRoot()->Query(QuadTreeQuery{&inner, 0.0, view});
+    EXPECT_FALSE(inner.cells.empty());
+  };
+  tree.GetRoot()->Query(QuadTreeQuery{&changing, 0.0, view});
+  ASSERT_EQ(changing.cells.size(), before.cells.size());
+  for (std::size_t i = 0; i < before.cells.size(); ++i) {
+    const auto& a = changing.cells[i].cell;
+    const auto& b = before.cells[i].cell;
+    ASSERT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom) << i;
   }
 }
 
