@@ -7,21 +7,15 @@
 #include "BoardTestSupport.h"
 #include "EpochModel.h"
 #include "EpochWriter.h"
+#include "ParsedScenario.h"
 #include "Scenario.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-GnssSim::Scenario Parse(const std::string& text) {
-  GnssSim::Scenario scenario;
-  std::string error;
-  EXPECT_TRUE(GnssSim::ParseScenario(text, scenario, error)) << error;
-  return scenario;
-}
-
 TEST(AttitudeScenarioTest, KeyPointsInterpolateTheShortWayRound) {
-  const GnssSim::Scenario s = Parse("attitude 0 350 0 0\nattitude 10 30 10 -20\nattitude 20 30 10 -20\n");
+  const GnssSim::Scenario s = GnssSimTest::ParsedScenario("attitude 0 350 0 0\nattitude 10 30 10 -20\nattitude 20 30 10 -20\n");
   ASSERT_EQ(s.attitude.size(), 3u);
   const struct {
     double t, heading, pitch, roll;
@@ -35,7 +29,7 @@ TEST(AttitudeScenarioTest, KeyPointsInterpolateTheShortWayRound) {
   }
   double h = 0, p = 0, r = 0;
   EXPECT_FALSE(GnssSim::AttitudeAt({}, 1, h, p, r));
-  EXPECT_NEAR(Parse("attitude 0 -90 0 0\n").attitude[0].headingDeg, 270, 1e-12);
+  EXPECT_NEAR(GnssSimTest::ParsedScenario("attitude 0 -90 0 0\n").attitude[0].headingDeg, 270, 1e-12);
 
   for (const char* bad : {"attitude 0 10 0\n", "attitude -1 0 0 0\n", "attitude 0 0 91 0\n", "attitude 0 0 0 181\n",
                           "attitude 5 0 0 0\nattitude 4 0 0 0\n", "attitude 0 0 0 0 7\n"}) {
@@ -47,7 +41,7 @@ TEST(AttitudeScenarioTest, KeyPointsInterpolateTheShortWayRound) {
 }
 
 TEST(AttitudeScenarioTest, TheMrFrameCarriesTheScriptedAngles) {
-  GnssSim::Scenario scenario = Parse("attitude 0 30 10 -20\n");
+  GnssSim::Scenario scenario = GnssSimTest::ParsedScenario("attitude 0 30 10 -20\n");
   GnssSim::EpochModel model(scenario);
   const GnssSim::EpochSnapshot epoch = model.At(model.FirstEpochGpsMs(1000));
   EXPECT_DOUBLE_EQ(epoch.headingDeg, 30);
@@ -87,7 +81,7 @@ std::string LastMr(const std::string& output) {
 }
 
 TEST(AttitudeScenarioTest, AHeldAttitudeReplacesTheKeyPointsFromTheNextEpoch) {
-  GnssSimTest::BoardBench bench(Parse("attitude 0 30 0 0\n"));
+  GnssSimTest::BoardBench bench(GnssSimTest::ParsedScenario("attitude 0 30 0 0\n"));
   bench.Exchange(GnssSimTest::ProgramLine("1", "em,,{/msg/bwx/MR}"));
   std::string frame = LastMr(bench.Advance(1000));
   ASSERT_FALSE(frame.empty());

@@ -3,21 +3,15 @@
 
 #include "EpochModel.h"
 #include "EpochWriter.h"
+#include "ParsedScenario.h"
 #include "Scenario.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-GnssSim::Scenario Parse(const std::string& text) {
-  GnssSim::Scenario scenario;
-  std::string error;
-  EXPECT_TRUE(GnssSim::ParseScenario(text, scenario, error)) << error;
-  return scenario;
-}
-
 TEST(SlipScenarioTest, LinesParseWithTheirDefaultsAndBadOnesNameTheProblem) {
-  const GnssSim::Scenario scenario = Parse("slip 5 gps 12\nslip 7.5 glonass 3 L2\n");
+  const GnssSim::Scenario scenario = GnssSimTest::ParsedScenario("slip 5 gps 12\nslip 7.5 glonass 3 L2\n");
   ASSERT_EQ(scenario.slips.size(), 2u);
   EXPECT_EQ(scenario.slips[0].system, 1);
   EXPECT_EQ(scenario.slips[0].number, 12);
@@ -36,11 +30,11 @@ TEST(SlipScenarioTest, LinesParseWithTheirDefaultsAndBadOnesNameTheProblem) {
 }
 
 TEST(SlipScenarioTest, OnlyTheNamedCounterDropsAtItsTimeAndRisesAgain) {
-  GnssSim::Scenario scenario = Parse("satellites 6 4\n");
+  GnssSim::Scenario scenario = GnssSimTest::ParsedScenario("satellites 6 4\n");
   GnssSim::EpochModel probe(scenario);
   const std::int64_t first = probe.FirstEpochGpsMs(1000);
   const GnssSim::SatelliteState target = probe.At(first).satellites.at(0);
-  scenario = Parse("satellites 6 4\nslip 3 gps " + std::to_string(target.prn) + "\n");
+  scenario = GnssSimTest::ParsedScenario("satellites 6 4\nslip 3 gps " + std::to_string(target.prn) + "\n");
   GnssSim::EpochModel model(scenario);
 
   std::vector<std::uint16_t> l1, l2, other;
@@ -58,7 +52,7 @@ TEST(SlipScenarioTest, OnlyTheNamedCounterDropsAtItsTimeAndRisesAgain) {
 }
 
 TEST(SlipScenarioTest, TheScAndS2FramesCarryTheCounters) {
-  GnssSim::Scenario scenario = Parse("satellites 2 0\n");
+  GnssSim::Scenario scenario = GnssSimTest::ParsedScenario("satellites 2 0\n");
   GnssSim::EpochModel model(scenario);
   const GnssSim::EpochSnapshot epoch = model.At(model.FirstEpochGpsMs(1000) + 2000);
   GnssSim::EpochWriter writer(GnssSim::EpochWriterOptions{}, [] { return false; });
