@@ -2,18 +2,12 @@
 // waypoints as from its start: a test moves the board when its own checks are done.
 
 #include "EpochModel.h"
+#include "ParsedScenario.h"
 #include "Scenario.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-GnssSim::Scenario Parse(const std::string& text) {
-  GnssSim::Scenario scenario;
-  std::string error;
-  EXPECT_TRUE(GnssSim::ParseScenario(text, scenario, error)) << error;
-  return scenario;
-}
 
 // Exact positions: no noise. 10 s from 47.5 N to 47.501 N.
 const char kWalk[] = "accuracy 0 fixed 0.0 0.0\nposition 47.5 19.0 100\nwaypoint 10 47.501 19.0 100\n";
@@ -23,7 +17,7 @@ double LatitudeAt(const GnssSim::EpochModel& model, double seconds) {
 }
 
 TEST(HeldTrackTest, StandsUntilReleasedThenWalksAsFromItsStart) {
-  const GnssSim::Scenario scenario = Parse(std::string(kWalk) + "hold-track\n");
+  const GnssSim::Scenario scenario = GnssSimTest::ParsedScenario(std::string(kWalk) + "hold-track\n");
   GnssSim::EpochModel model(scenario);
   EXPECT_DOUBLE_EQ(LatitudeAt(model, 30), 47.5) << "held past the last waypoint's time";
   ASSERT_TRUE(model.ReleaseTrack(30));
@@ -34,7 +28,7 @@ TEST(HeldTrackTest, StandsUntilReleasedThenWalksAsFromItsStart) {
 }
 
 TEST(HeldTrackTest, AFreeTrackWalksByTheScenariosClockAndCannotBeReleased) {
-  const GnssSim::Scenario scenario = Parse(kWalk);
+  const GnssSim::Scenario scenario = GnssSimTest::ParsedScenario(kWalk);
   GnssSim::EpochModel model(scenario);
   EXPECT_FALSE(model.ReleaseTrack(3));
   EXPECT_NEAR(LatitudeAt(model, 5), 47.5005, 1e-9);
