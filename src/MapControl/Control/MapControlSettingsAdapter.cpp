@@ -183,12 +183,23 @@ void MapControlSettingsAdapter::OnChanged(Settings::ISettingObject* object) {
   if (object && object->GetId().Text() == kAutoScaleId) ApplyAutoScale();
 }
 
+void MapControlSettingsAdapter::SnapToFittedCentre() {
+  // A surveyor expects a fit to leave the map as a centring does: the point under the cross
+  // selected. Centring on the view's own centre gives the renderer's snap rules unchanged; a map
+  // without a coordinate kind has no centre to give and nothing placed to snap to.
+  Cartavel::MarshalUnivCoord centre{};
+  control_.GetCore()->GetMapViewer()->GetCenter(centre);
+  if (centre.kind == Cartavel::CoordKind::None) return;
+  Dll::ThrowIfFailed(control_.GetCore()->GetController()->CenterOn(centre));
+}
+
 void MapControlSettingsAdapter::ApplyAutoScale() {
   const SilencedViewListener silenced(control_.GetUi());
   const bool autoFit = readSetting_(kAutoScaleId) == L"AutoFit";
   Cartavel::IController& controller = *control_.GetCore()->GetController();
   controller.SetFitEnabled(autoFit);
   Dll::ThrowIfFailed(controller.FitView());
+  if (autoFit) SnapToFittedCentre();
   if (readSetting_(kAutoScaleId) == L"OneToOne") {
     const double width = control_.GetCoordTextBuilder().GetOneToOneScale();
     Dll::Result result = Dll::Result::Success();
