@@ -8,9 +8,11 @@
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/MapData/MeasurementTexts.h"
 #include "Utils/Library/AutoReleasePool.h"
+#include "Utils/Logging/Log.h"
 #include "Settings/Interfaces/ISettingObject.h"
 
 #include <climits>
+#include <exception>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -180,7 +182,14 @@ MapControlSettingsAdapter::~MapControlSettingsAdapter() {
 }
 
 void MapControlSettingsAdapter::OnChanged(Settings::ISettingObject* object) {
-  if (object && object->GetId().Text() == kAutoScaleId) ApplyAutoScale();
+  if (!object || object->GetId().Text() != kAutoScaleId) return;
+  // Called inside the writer's notification: a failure must neither undo the write nor keep the
+  // setting's other observers from hearing of it. The map keeps the view it had.
+  try {
+    ApplyAutoScale();
+  } catch (const std::exception& e) {
+    Util::Log(std::string("Map auto-scale not applied: ") + e.what());
+  }
 }
 
 void MapControlSettingsAdapter::SnapToFittedCentre() {

@@ -37,6 +37,7 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   MapControlSettingsAdapter(const MapControlSettingsAdapter&) = delete;
   MapControlSettingsAdapter& operator=(const MapControlSettingsAdapter&) = delete;
 
+  // Applies the auto-scale mode when it is the changed setting; a failure is logged, not thrown.
   void OnChanged(Settings::ISettingObject* object) override;
   // Where the CoGo preview comes from; without a source the map is never in its CoGo mode.
   void SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84 = Wgs84CoGoPosition);

@@ -389,6 +389,12 @@ TEST_F(MapControlTest, AutoScaleModesFollowTheSettingWhileTheAdapterLives) {
     viewer.SetVisibleWidth(result, 0.25);
     adapter.OnChanged(&autoScale);
     EXPECT_DOUBLE_EQ(0.25, width()) << "NoFit only turns fitting off";
+
+    // A failure inside the writer's notification stays with the adapter.
+    mode = L"AutoFit";
+    ShowKind(0);
+    EXPECT_THROW(adapter.ApplyAutoScale(), std::exception);
+    EXPECT_NO_THROW(adapter.OnChanged(&autoScale));
   }
   EXPECT_TRUE(observers.subscribed.empty()) << "unsubscribed at destruction";
 }
