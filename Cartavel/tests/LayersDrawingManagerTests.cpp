@@ -170,6 +170,25 @@ TEST_F(ManagerTest, SnapToCentreAtTheRadiusBoundary) {
   EXPECT_EQ(selectionEvents, 2);
 }
 
+// A step of under a pixel keeps the selection; the snap then brings the view back onto the point.
+TEST_F(ManagerTest, SnapToTheSelectedPointCentresTheViewAgain) {
+  const double radius = 10.0;
+  Layers().SetSnapRadius(&radius);
+  const PointD target = MapAtCentreOffset(3.0f, 0.0f);
+  Add(map, -target.y, target.x, Id(4));
+  Layers().SnapToCentre();
+  ASSERT_EQ(SelectedId(), Id(4));
+  ASSERT_EQ(selectionEvents, 1);
+  const PointF c = Config().GetViewportCenter();
+  Viewer().SetCenterPoint(Viewer().ScreenToMap({c.x + 0.75f, c.y}));
+  ASSERT_EQ(SelectedId(), Id(4)) << "within a pixel the point stays selected";
+  Layers().SnapToCentre();
+  EXPECT_EQ(SelectedId(), Id(4));
+  EXPECT_EQ(selectionEvents, 1) << "no second selection event";
+  EXPECT_NEAR(Viewer().GetCenterPoint().x, target.x, 1e-9);
+  EXPECT_NEAR(Viewer().GetCenterPoint().y, target.y, 1e-9);
+}
+
 TEST_F(ManagerTest, SnapToAPointWithoutIdentifierMovesTheViewOnly) {
   const double radius = 10.0;
   Layers().SetSnapRadius(&radius);

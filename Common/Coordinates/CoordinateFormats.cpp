@@ -3,6 +3,8 @@
 #include "Coordinates/FormatWString.h"
 #include "Coordinates/GeoAngle.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -50,7 +52,13 @@ const wchar_t* LineTemplate(int type, bool withHeight, bool withName) {
 bool HasDoubledPlaceholder(const std::wstring& format) { return format.find(L"%%ls") != std::wstring::npos; }
 
 std::wstring FormatNumber(const std::wstring& format, double value) {
-  return FormatWString(format.c_str(), value);
+  std::wstring text = FormatWString(format.c_str(), value);
+  // A value that rounds to zero at the shown precision keeps no sign: "-0.000" reads as a place
+  // on the other side of the origin. Not-a-number and infinities keep theirs.
+  if (std::isfinite(value) && text.find(L'-') != std::wstring::npos &&
+      text.find_first_of(L"123456789") == std::wstring::npos)
+    text = FormatWString(format.c_str(), 0.0);
+  return text;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -137,6 +139,25 @@ TEST(CoordinateFormatsTest, CoordinateLines) {
       FormatCoordinateLine(metric, 1, 2, 3, std::wstring(100, L'N'), 3, true, true, false, 60);
   EXPECT_EQ(cut.size(), 60u);
   EXPECT_EQ(cut.substr(0, 12), L"        1.00");
+}
+
+TEST(CoordinateFormatsTest, ValuesRoundingToZeroShowNoSign) {
+  const FakeSettings metres(L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US");
+  const double nan = -std::nan("");
+  struct Case {
+    double value;
+    std::wstring text;
+  } cases[] = {
+      {-0.0, L"        0.000m"},    {-0.0004, L"        0.000m"},  {0.0004, L"        0.000m"},
+      {-0.0005001, L"       -0.001m"}, {-12.0, L"      -12.000m"}, {nan, L"         -nanm"},
+  };
+  for (const auto& c : cases) {
+    std::wstring t1, t2, t3;
+    EXPECT_TRUE(FormatCoordinateText(metres, c.value, c.value, c.value, t1, t2, t3, 4, true)) << c.value;
+    EXPECT_EQ(t1, c.text) << c.value;
+    EXPECT_EQ(t2, c.text) << c.value;
+  }
+  EXPECT_EQ(FormatLength(metres, -0.001, true, false), L"   0.00m") << "heights follow the same rule";
 }
 
 TEST(CoordinateFormatsTest, LengthTexts) {

@@ -15,6 +15,8 @@ class OglStateStack {
     width_ = static_cast<float>(width);
     height_ = static_cast<float>(height);
   }
+  float GetScreenWidth() const { return width_; }
+  float GetScreenHeight() const { return height_; }
   // On a GL error midway, Begin2D undoes what it pushed (states and matrices) before the error
   // leaves it, so the stack and GL's matrix stacks stay balanced.
   void Begin2D();

@@ -15,6 +15,8 @@
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 #include "Styles.h"
 
 namespace {
@@ -77,6 +79,14 @@ CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style
     box->SetYPos((GetHeight() - kMessageBoxHeight) * 0.5f);
   }
   secondBox_->SetOwnerBox(firstBox_);
+
+  // The program's own GL drawing (the map among it) projects onto the whole drawing surface; a
+  // stack left at 0 x 0 would make every one of its frames fail with GL_INVALID_VALUE.
+  if (OglStateStack* stack = GetOglStateStack()) {
+    const CGfxWrap* gfx = CGfxWrap::GetInstance();
+    stack->SetScreenSize(gfx ? gfx->GetPhysicalScreenWidth() : static_cast<unsigned>(GetWidth()),
+                         gfx ? gfx->GetPhysicalScreenHeight() : static_cast<unsigned>(GetHeight()));
+  }
 
   SetBehaviour(new ClickBehaviour());
   if (IMainWindowHost* host = GetMainWindowHost()) host->SetMainWindow(this);

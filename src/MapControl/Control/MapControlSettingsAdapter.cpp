@@ -8,9 +8,11 @@
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/MapData/MeasurementTexts.h"
 #include "Utils/Library/AutoReleasePool.h"
+#include "Utils/Logging/Log.h"
 #include "Settings/Interfaces/ISettingObject.h"
 
 #include <climits>
+#include <exception>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -180,7 +182,24 @@ MapControlSettingsAdapter::~MapControlSettingsAdapter() {
 }
 
 void MapControlSettingsAdapter::OnChanged(Settings::ISettingObject* object) {
-  if (object && object->GetId().Text() == kAutoScaleId) ApplyAutoScale();
+  if (!object || object->GetId().Text() != kAutoScaleId) return;
+  // Called inside the writer's notification: a failure must neither undo the write nor keep the
+  // setting's other observers from hearing of it. The map keeps the view it had.
+  try {
+    ApplyAutoScale();
+  } catch (const std::exception& e) {
+    Util::Log(std::string("Map auto-scale not applied: ") + e.what());
+  }
+}
+
+void MapControlSettingsAdapter::SnapToFittedCentre() {
+  // A surveyor expects a fit to leave the map as a centring does: the point under the cross
+  // selected. Centring on the view's own centre gives the renderer's snap rules unchanged; a map
+  // without a coordinate kind has no centre to give and nothing placed to snap to.
+  Cartavel::MarshalUnivCoord centre{};
+  control_.GetCore()->GetMapViewer()->GetCenter(centre);
+  if (centre.kind == Cartavel::CoordKind::None) return;
+  Dll::ThrowIfFailed(control_.GetCore()->GetController()->CenterOn(centre));
 }
 
 void MapControlSettingsAdapter::ApplyAutoScale() {
@@ -189,6 +208,7 @@ void MapControlSettingsAdapter::ApplyAutoScale() {
   Cartavel::IController& controller = *control_.GetCore()->GetController();
   controller.SetFitEnabled(autoFit);
   Dll::ThrowIfFailed(controller.FitView());
+  if (autoFit) SnapToFittedCentre();
   if (readSetting_(kAutoScaleId) == L"OneToOne") {
     const double width = control_.GetCoordTextBuilder().GetOneToOneScale();
     Dll::Result result = Dll::Result::Success();

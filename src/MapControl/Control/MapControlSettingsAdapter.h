@@ -37,11 +37,13 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   MapControlSettingsAdapter(const MapControlSettingsAdapter&) = delete;
   MapControlSettingsAdapter& operator=(const MapControlSettingsAdapter&) = delete;
 
+  // Applies the auto-scale mode when it is the changed setting; a failure is logged, not thrown.
   void OnChanged(Settings::ISettingObject* object) override;
   // Where the CoGo preview comes from; without a source the map is never in its CoGo mode.
   void SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84 = Wgs84CoGoPosition);
 
-  // "AutoFit" turns fitting on and fits the view; any other mode turns it off, and "OneToOne"
+  // "AutoFit" turns fitting on, fits the view and then centres on the fitted centre, so the point
+  // under the centre cross is selected as after any centring; any other mode turns it off, and "OneToOne"
   // then shows the map at the one-to-one scale of the shown coordinate kind. The UI variant's
   // view listener is silenced meanwhile and listens again afterwards, also when a step throws.
   void ApplyAutoScale();
@@ -58,6 +60,7 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   bool ReadBool(const std::string& id) const;
   double ReadReal(const std::string& id) const;
   int ReadInt(const std::string& id, int fallback) const;
+  void SnapToFittedCentre();
   void ApplyToAllLayers(void (Cartavel::ILayerAttributes::*setter)(bool), bool value);
 
   MapControl& control_;

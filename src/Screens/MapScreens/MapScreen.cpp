@@ -35,6 +35,7 @@
 #include "MapControl/Control/KitQueueOutcomeSink.h"
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Control/MapControl.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "MapControl/Control/MapControlSettingsAdapter.h"
 #include "MapControl/Control/MapControlUiVariants.h"
 #include "MapControl/Control/MapMarkerImages.h"
@@ -216,8 +217,9 @@ void MapScreen::PrepareMapControl() {
                   })(outcome);
                 },
                 &IsUnreferencedLayer);
+  // Subscribed, so that a new auto-scale mode (the map's own button writes it) is applied at once.
   settingsAdapter_ = std::make_unique<MapControl::MapControlSettingsAdapter>(
-      *map_, &Setting);
+      *map_, &Setting, Settings::GetObserverHandler());
 }
 
 MapScreen::~MapScreen() {

@@ -79,12 +79,10 @@ TEST_F(BuiltInScenarios, MapViewDrawsTheThreeStoredPointsInAnEvenRow) {
   EXPECT_EQ(lines.substr(lines.find('\n', drawn) + 1, nextStep.size()), nextStep) << lines.substr(drawn);
 }
 
-// Off while the run asks for a selection the map does not make: after its three taps on the
-// autoscale button (and again after coming back to the map from Home), the fit to all points
-// centres the view on the first point and the run expects that point selected; the map selects a
-// point under the cursor only after key navigation, a move to a coordinate or the end of a
-// motion, and a fit is none of them. Every other step of the run passes on the program.
-TEST_F(BuiltInScenarios, DISABLED_MapViewPassesOnTheProgram) {
+// The whole run: its checks of a selected point after the fits (its three taps on the autoscale
+// button, and again after coming back to the map from Home) hold because a fit leaves the point
+// under the centre selected, as a centring does.
+TEST_F(BuiltInScenarios, MapViewPassesOnTheProgram) {
   ASSERT_NO_FATAL_FAILURE(RunScenario("MapView"));
   EXPECT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
 }

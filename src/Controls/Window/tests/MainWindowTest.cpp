@@ -6,6 +6,9 @@
 #include "Controls/Window/tests/WindowFixture.h"
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
+#include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace {
 
@@ -41,6 +44,33 @@ TEST_F(MainWindowTest, CoversTheRootWithItsBarsAndRegistersWithTheHost) {
   EXPECT_FALSE(window_->GetSpatialNavigation());
   EXPECT_TRUE(IsWaiting());
   EXPECT_EQ(window_->GetNavigation().GetType(), Navigation::kNearestObject);
+}
+
+OglStateStack* InstalledStack() {
+  static OglStateStack stack;
+  return &stack;
+}
+
+class MainWindowGlStackTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    InstallOglStateStack(&InstalledStack);
+    InstalledStack()->SetScreenSize(0, 0);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    InstallOglStateStack(nullptr);
+  }
+};
+
+// Without a size every 2D section of the program's own GL drawing would set up an empty projection.
+TEST_F(MainWindowGlStackTest, SizesTheProgramsGlStateStackToTheDrawingSurface) {
+  const CGfxWrap* gfx = CGfxWrap::GetInstance();
+  ASSERT_NE(gfx, nullptr);
+  ASSERT_GT(gfx->GetPhysicalScreenWidth(), 0u);
+  EXPECT_EQ(InstalledStack()->GetScreenWidth(), static_cast<float>(gfx->GetPhysicalScreenWidth()));
+  EXPECT_EQ(InstalledStack()->GetScreenHeight(), static_cast<float>(gfx->GetPhysicalScreenHeight()));
 }
 
 TEST_F(MainWindowTest, UnregistersFromTheHostWhenItGoes) {

@@ -239,6 +239,61 @@ TEST_F(MapControlTest, AutoScaleSilencesTheViewListenerOnEveryPath) {
   EXPECT_NO_THROW(adapter.ApplyAutoScale()) << "no variant yet";
 }
 
+// The fit centres the view; what ends under the centre cross is selected as after a centring.
+TEST_F(MapControlTest, AnAutoFitSelectsThePointUnderTheCentre) {
+  ShowKind(2);
+  Cartavel::ILayersDrawingManager& layers = *control_->GetCore()->GetLayersDrawingManager();
+  const double radius = 10.0;
+  layers.SetSnapRadius(&radius);
+  Cartavel::ShapeId layerId{};
+  layerId.bytes[0] = 9;
+  Cartavel::ILayer* layer = layers.GetStandardVectorLayersManager()->AddLayer(layerId);
+  ASSERT_NE(nullptr, layer);
+  Dll::Result r = Dll::Result::Success();
+  ASSERT_EQ(0, layer->SetOuterCoordSystem(r, Cartavel::CoordSystemInfo{Cartavel::CoordKind::Local, {}}).code);
+  ASSERT_EQ(0, layer->SetVisible(r, true).code);
+  const auto add = [layer](double x, double y, std::uint8_t id) {
+    Cartavel::ShapeId shapeId{};
+    shapeId.bytes[0] = id;
+    Cartavel::MarshalPointData p{{Cartavel::CoordKind::Local, x, y, 0}, shapeId, L"p", L'*', L"", 0, 0, 0};
+    ASSERT_NE(nullptr, layer->AddPoint(p));
+  };
+  const auto selected = [&layers] {
+    Cartavel::ShapeId id{};
+    layers.GetSelectedShapeId(&id);
+    return static_cast<int>(id.bytes[0]);
+  };
+
+  std::wstring mode = L"NoFit";
+  MapControl::MapControlSettingsAdapter adapter(*control_, [&](const std::string&) { return mode; });
+  // The renderer's screen positions count from a viewport at the top of the window, where the map
+  // screens place their control; the next frame takes the control's new place as the viewport.
+  control_->SetRelRect(CGUIRect(0, 0, 800, 400));
+  ASSERT_TRUE(control_->DoDraw());
+  // Two points either side of the middle: the fit lands between them, with nothing to select.
+  add(0, 0, 1);
+  add(0, 20, 3);
+  mode = L"AutoFit";
+  adapter.ApplyAutoScale();
+  EXPECT_EQ(0, selected()) << "no point under the centre: the selection stays empty";
+
+  // The middle point of an even row sits exactly under the fitted centre.
+  add(0, 10, 2);
+  mode = L"NoFit";
+  adapter.ApplyAutoScale();
+  EXPECT_EQ(0, selected()) << "without fitting nothing is snapped";
+  mode = L"AutoFit";
+  adapter.ApplyAutoScale();
+  EXPECT_EQ(2, selected());
+
+  // A selected point anchors the fit, so the snap keeps it.
+  Cartavel::ShapeId first{};
+  first.bytes[0] = 1;
+  ASSERT_EQ(0, layers.SelectShapeById(r, &first).code);
+  adapter.ApplyAutoScale();
+  EXPECT_EQ(1, selected());
+}
+
 TEST_F(MapControlTest, ApplyAllCarriesTheSettingsIntoTheCore) {
   ShowKind(1);
   auto ui = std::make_shared<RecordingUi>(L"QX");
@@ -334,6 +389,12 @@ TEST_F(MapControlTest, AutoScaleModesFollowTheSettingWhileTheAdapterLives) {
     viewer.SetVisibleWidth(result, 0.25);
     adapter.OnChanged(&autoScale);
     EXPECT_DOUBLE_EQ(0.25, width()) << "NoFit only turns fitting off";
+
+    // A failure inside the writer's notification stays with the adapter.
+    mode = L"AutoFit";
+    ShowKind(0);
+    EXPECT_THROW(adapter.ApplyAutoScale(), std::exception);
+    EXPECT_NO_THROW(adapter.OnChanged(&autoScale));
   }
   EXPECT_TRUE(observers.subscribed.empty()) << "unsubscribed at destruction";
 }
