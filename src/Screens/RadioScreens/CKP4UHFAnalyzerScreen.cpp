@@ -121,12 +121,20 @@ bool CKP4UHFAnalyzerScreen::DoDraw() {
   picture.height = GetHeight();
   picture.usaChannels = type_ == RadioScreens::kFq915 && device.GetRegionCode() == 1;
   RadioScreens::DrawAnalyzer(canvas, picture, sweep_);
-  if (sweep_.StoredCount() != loggedStores_) {
-    // Written after the drawing: whoever waits for it finds the new points on the screen.
-    loggedStores_ = sweep_.StoredCount();
-    Util::Log("RadioScreens: analyzer drew " + std::to_string(sweep_.Points().size()) + " points, the latest at " +
-              std::to_string(sweep_.LastStored().hz) + " Hz");
+  if (sweep_.StoredCount() == loggedStores_) return true;
+  // Any redraw of the window draws this screen, also one clipped to a small part of it (a
+  // control's own change): points read in such a redraw were drawn only inside the clip and
+  // wait for a whole redraw, asked for here rather than by the next tick of the timer.
+  const CGUIRect screen{0, 0, eC_Value(gfx->GetPhysicalScreenWidth()), eC_Value(gfx->GetPhysicalScreenHeight())};
+  const CGUIRect visible = area.Intersection(screen);
+  if (gfx->GetCliprect().Intersection(visible) != visible) {
+    InvalidateArea();
+    return true;
   }
+  // Written after a whole drawing: whoever waits for it finds the new points on the screen.
+  loggedStores_ = sweep_.StoredCount();
+  Util::Log("RadioScreens: analyzer drew " + std::to_string(sweep_.Points().size()) + " points, the latest at " +
+            std::to_string(sweep_.LastStored().hz) + " Hz");
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Screens/RadioScreens/CKP4UHFAnalyzerScreen.h"
 #include "Screens/RadioScreens/CKP4UHFScreen.h"
 #include "Screens/RadioScreens/CKP4UHF_FrequencyEditScreen.h"
 #include "Screens/RadioScreens/EuropeRegionRules.h"
@@ -140,6 +141,34 @@ TEST_F(RadioScreensTest, TheSweepStartsOnlyOnceTheExchangesQueuedBeforeTheHoldHa
   ShowFresh(332);
   longTasks.RunAll();
   Core::SetLongTasksHandler(nullptr);
+}
+
+// Every redraw of the window draws the analyzer, also one clipped to a corner of it: points read
+// in such a redraw are drawn only inside the clip, so the screen asks for a whole redraw at once.
+TEST_F(RadioScreensTest, PointsReadInAClippedRedrawAreDrawnWholeInTheNextFrame) {
+  radio_->type = 4;
+  ShowFresh(332);
+  Press("Start");
+  ASSERT_EQ(CurrentId(), 330);
+  for (int i = 0; i < 12 && radio_->Calls().size() < 2; ++i) {
+    clock_.Advance(500);
+    Current()->InvalidateArea();
+    Step();
+  }
+  ASSERT_EQ(radio_->Calls().size(), 2u);
+  ASSERT_FALSE(gfx_->HasInvalidatedArea());
+  const CGUIRect area = Current()->GetAbsRect();
+  radio_->scanText = "430000000 -60\r\n430500000 -73\r\n";
+  gfx_->InvalidateRect({area.x1, area.y1, area.x1 + 10, area.y1 + 10});
+  Step();
+  const auto* screen = dynamic_cast<CKP4UHFAnalyzerScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetSweep().Points().size(), 2u);
+  ASSERT_TRUE(gfx_->HasInvalidatedArea()) << "the points wait for the timer";
+  EXPECT_EQ(gfx_->GetInvalidatedRect().Intersection(area), area.Intersection({0, 0, 800, 480}));
+  // The whole redraw asks for nothing more.
+  Step();
+  EXPECT_FALSE(gfx_->HasInvalidatedArea());
 }
 
 TEST_F(RadioScreensTest, ProtocolScreensShowTheLinkRateAndLockTheSingleModulation) {
