@@ -1,10 +1,10 @@
 #pragma once
 // Screen 330, the live spectrum: redrawn every 500 ms; each redraw advances the sweep and draws
-// the grid and the trace. The sweep waits until the radio is held: exchanges queued before the
-// screen opened (the UHF screen's return to data mode, a settings apply) would otherwise run
-// after the scan started, read the radio's sweep text as their own answer and drop it. Leaving it ends the sweep on the radio side off the GUI thread: the
-// radio module is switched off and, while it carries corrections, on again. Screens 332 (menu)
-// and 331 (range) lead here.
+// the grid and the trace. The sweep waits until the radio is held: device work queued before the
+// screen opened (the UHF screen's return to data mode) would otherwise run after the scan had
+// started, and its entry into command mode reads and drops the radio's sweep text. Leaving it
+// ends the sweep on the radio side off the GUI thread: the radio module is switched off and,
+// while it carries corrections, on again. Screens 332 (menu) and 331 (range) lead here.
 
 #include <atomic>
 #include <cstdint>
