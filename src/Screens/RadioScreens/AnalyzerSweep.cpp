@@ -123,6 +123,8 @@ void AnalyzerSweep::Parse() {
 }
 
 void AnalyzerSweep::Store(const AnalyzerPoint& point) {
+  ++storedCount_;
+  lastStored_ = point;
   if (points_.size() < range_.pointCount) {
     points_.push_back(point);
     return;

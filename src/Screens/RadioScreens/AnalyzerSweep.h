@@ -61,6 +61,10 @@ class AnalyzerSweep {
   State GetState() const { return state_; }
   bool SweepFlag() const { return sweepFlag_; }
   const std::string& Pending() const { return buffer_; }
+  // Every point stored since the sweep began, and the latest of them: a redraw that saw the count
+  // change has drawn new radio text.
+  std::uint64_t StoredCount() const { return storedCount_; }
+  const AnalyzerPoint& LastStored() const { return lastStored_; }
 
  private:
   void Parse();
@@ -71,6 +75,8 @@ class AnalyzerSweep {
   std::vector<AnalyzerPoint> points_;
   std::string buffer_;
   std::uint32_t writePosition_ = 0;
+  std::uint64_t storedCount_ = 0;
+  AnalyzerPoint lastStored_;
   int ticks_ = 0;
   State state_ = kWaiting;
   bool sweepFlag_ = false;

@@ -10,6 +10,7 @@
 #include "Screens/RadioScreens/AnalyzerDrawing.h"
 #include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -97,7 +98,11 @@ CKP4UHFAnalyzerScreen::CKP4UHFAnalyzerScreen(const ScreenCreateArgs& args)
   builder->GetGrid().Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRedrawMs);
   // The sweep owns the radio from now on: its poll must not write into the scan's text.
-  RadioScreens::RunDeviceWork([] { RadioScreens::GetRadioDevice().HoldForService(); });
+  // The queue runs in order, so once the hold is in place every exchange queued before it is done.
+  RadioScreens::RunDeviceWork([held = held_] {
+    RadioScreens::GetRadioDevice().HoldForService();
+    held->store(true);
+  });
 }
 
 CKP4UHFAnalyzerScreen::~CKP4UHFAnalyzerScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
@@ -106,7 +111,7 @@ void CKP4UHFAnalyzerScreen::DoAnimate(const eC_Value&) { InvalidateArea(); }
 
 bool CKP4UHFAnalyzerScreen::DoDraw() {
   RadioScreens::IRadioDevice& device = RadioScreens::GetRadioDevice();
-  sweep_.Advance(device);
+  if (held_->load()) sweep_.Advance(device);
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return true;
   const CGUIRect area = GetAbsRect();
@@ -116,6 +121,20 @@ bool CKP4UHFAnalyzerScreen::DoDraw() {
   picture.height = GetHeight();
   picture.usaChannels = type_ == RadioScreens::kFq915 && device.GetRegionCode() == 1;
   RadioScreens::DrawAnalyzer(canvas, picture, sweep_);
+  if (sweep_.StoredCount() == loggedStores_) return true;
+  // Any redraw of the window draws this screen, also one clipped to a small part of it (a
+  // control's own change): points read in such a redraw were drawn only inside the clip and
+  // wait for a whole redraw, asked for here rather than by the next tick of the timer.
+  const CGUIRect screen{0, 0, eC_Value(gfx->GetPhysicalScreenWidth()), eC_Value(gfx->GetPhysicalScreenHeight())};
+  const CGUIRect visible = area.Intersection(screen);
+  if (gfx->GetCliprect().Intersection(visible) != visible) {
+    InvalidateArea();
+    return true;
+  }
+  // Written after a whole drawing: whoever waits for it finds the new points on the screen.
+  loggedStores_ = sweep_.StoredCount();
+  Util::Log("RadioScreens: analyzer drew " + std::to_string(sweep_.Points().size()) + " points, the latest at " +
+            std::to_string(sweep_.LastStored().hz) + " Hz");
   return true;
 }
 

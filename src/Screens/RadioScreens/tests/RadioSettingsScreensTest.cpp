@@ -7,10 +7,12 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
+#include "Core/Media/Screenshots.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Screens/RadioScreens/CKP4UHFAnalyzerScreen.h"
 #include "Screens/RadioScreens/CKP4UHFScreen.h"
 #include "Screens/RadioScreens/CKP4UHF_FrequencyEditScreen.h"
 #include "Screens/RadioScreens/EuropeRegionRules.h"
@@ -18,8 +20,29 @@
 #include "Screens/RadioScreens/LBandScreens.h"
 #include "Screens/RadioScreens/ProtocolScreens.h"
 #include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+#include "Utils/Commands/ICommandHandler.h"
 
 namespace {
+
+// A long-task queue that runs its commands only when the test says so.
+class HeldLongTasks : public Util::ICommandHandler {
+ public:
+  bool Post(const boost::shared_ptr<Util::AbstractCommand>& command) override {
+    queued.push_back(command);
+    return true;
+  }
+  std::uint32_t GetPendingCount() override { return std::uint32_t(queued.size()); }
+  bool IsIdle() override { return queued.empty(); }
+  void WaitIdle() override { RunAll(); }
+  void RunAll() {
+    while (!queued.empty()) {
+      const auto command = queued.front();
+      queued.erase(queued.begin());
+      command->Run();
+    }
+  }
+  std::vector<boost::shared_ptr<Util::AbstractCommand>> queued;
+};
 
 TEST_F(RadioScreensTest, UhfScreenLayoutAndTitleFollowTheRadio) {
   Set("Stng/Communication/UHFModem/OutputPowerHigh", L"40");
@@ -87,6 +110,65 @@ TEST_F(RadioScreensTest, TheAnalyzerHoldsTheRadioWhileOpenAndEndsTheSweepOnLeave
   EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"HOLD"});
   ShowFresh(332);
   EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "END off"})) << "no corrections: the module stays off";
+}
+
+// The UHF screen's return to data mode is still queued when the analyzer opens: a sweep started
+// before it ran would have its text read away by that exchange and never be drawn.
+TEST_F(RadioScreensTest, TheSweepStartsOnlyOnceTheExchangesQueuedBeforeTheHoldHaveRun) {
+  HeldLongTasks longTasks;
+  Core::SetLongTasksHandler(&longTasks);
+  radio_->type = 4;
+  ShowFresh(CKP4UHFScreen::kScreenId);
+  Press("Spectrum Analyzer");
+  Press("Start");
+  ASSERT_EQ(CurrentId(), 330);
+  const auto redraws = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      clock_.Advance(500);
+      Current()->InvalidateArea();
+      Step();
+    }
+  };
+  redraws(12);
+  EXPECT_TRUE(radio_->Calls().empty()) << radio_->Calls().front();
+  longTasks.RunAll();
+  redraws(12);
+  const std::vector<std::string> calls = radio_->Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0], "DATAMODE");
+  EXPECT_EQ(calls[1], "HOLD");
+  EXPECT_EQ(calls[2].substr(0, 5), "SCAN ");
+  ShowFresh(332);
+  longTasks.RunAll();
+  Core::SetLongTasksHandler(nullptr);
+}
+
+// Every redraw of the window draws the analyzer, also one clipped to a corner of it: points read
+// in such a redraw are drawn only inside the clip, so the screen asks for a whole redraw at once.
+TEST_F(RadioScreensTest, PointsReadInAClippedRedrawAreDrawnWholeInTheNextFrame) {
+  radio_->type = 4;
+  ShowFresh(332);
+  Press("Start");
+  ASSERT_EQ(CurrentId(), 330);
+  for (int i = 0; i < 12 && radio_->Calls().size() < 2; ++i) {
+    clock_.Advance(500);
+    Current()->InvalidateArea();
+    Step();
+  }
+  ASSERT_EQ(radio_->Calls().size(), 2u);
+  ASSERT_FALSE(gfx_->HasInvalidatedArea());
+  const CGUIRect area = Current()->GetAbsRect();
+  radio_->scanText = "430000000 -60\r\n430500000 -73\r\n";
+  gfx_->InvalidateRect({area.x1, area.y1, area.x1 + 10, area.y1 + 10});
+  Step();
+  const auto* screen = dynamic_cast<CKP4UHFAnalyzerScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetSweep().Points().size(), 2u);
+  ASSERT_TRUE(gfx_->HasInvalidatedArea()) << "the points wait for the timer";
+  EXPECT_EQ(gfx_->GetInvalidatedRect().Intersection(area), area.Intersection({0, 0, 800, 480}));
+  // The whole redraw asks for nothing more.
+  Step();
+  EXPECT_FALSE(gfx_->HasInvalidatedArea());
 }
 
 TEST_F(RadioScreensTest, ProtocolScreensShowTheLinkRateAndLockTheSingleModulation) {
