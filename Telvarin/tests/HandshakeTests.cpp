@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -57,6 +59,7 @@ class Handshake : public ::testing::Test {
       if (fd < 0) return;
       peer(fd);
       ::close(fd);
+      if (afterClose) afterClose();
     });
     struct Joiner {
       std::thread& t;
@@ -67,6 +70,7 @@ class Handshake : public ::testing::Test {
 
   LoopbackListener listener;
   Telvarin::TraceLog trace;
+  std::function<void()> afterClose;  // runs on the peer's thread once its end is closed
 };
 
 TEST_F(Handshake, AcceptedAnswerGivesABlockingStreamAndKeepsWhatFollowedIt) {
@@ -138,7 +142,15 @@ TEST_F(Handshake, SilentServiceFailsAfterTheHandshakeTimeOut) {
 TEST_F(Handshake, AServiceThatClosesOrResetsWithoutAnsweringFailsAtOnce) {
   for (const bool reset : {false, true}) {
     std::int64_t now = 0;
-    Telvarin::HandshakeClock clock{[&] { return now; }, [&](int ms) { now += ms; }};
+    // The handshake's waits stand still until the peer has given up, so the clock counts only
+    // the waits after the close or reset has reached this end, however slowly the peer runs.
+    std::promise<void> peerGaveUp;
+    std::shared_future<void> gaveUp = peerGaveUp.get_future().share();
+    Telvarin::HandshakeClock clock{[&] { return now; }, [&](int ms) {
+                                     gaveUp.wait();
+                                     now += ms;
+                                   }};
+    afterClose = [&] { peerGaveUp.set_value(); };
     try {
       Run(
           [&](int fd) {
