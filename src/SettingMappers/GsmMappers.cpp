@@ -1,5 +1,6 @@
 #include "SettingMappers/GsmMappers.h"
 
+#include "Core/Controllers/GsmModuleHold.h"
 #include "Core/Ports/ReceiverPorts.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
@@ -33,9 +34,12 @@ class GsmSimCardMapper : public SettingMapper {
       korda->SelectSimSlot(slot);
       return;
     }
-    WQComBoard* board = manager->GetComBoard();
-    if (!board) return LogOnce(GetName(), "no communication board, the SIM holder is not switched");
-    board->SelectSim(slot);
+    if (!manager->GetComBoard()) return LogOnce(GetName(), "no communication board, the SIM holder is not switched");
+    // The switch power-cycles the phone: a GSM self-test's run keeps its card until it ends.
+    Core::SwitchGsmModule([slot] {
+      WQKP4DeviceManager* current = WQKP4DeviceManager::GetInstance();
+      if (WQComBoard* board = current ? current->GetComBoard() : nullptr) board->SelectSim(slot);
+    });
   }
 };
 

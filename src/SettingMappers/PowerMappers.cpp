@@ -1,5 +1,6 @@
 #include "SettingMappers/PowerMappers.h"
 
+#include "Core/Controllers/GsmModuleHold.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
@@ -18,6 +19,7 @@ constexpr int kUhfDevice = 5;
 constexpr int kWwanDevice = 6;
 constexpr int kGnssMode = 1;
 constexpr int kNoLine = -1;
+constexpr int kPhoneModule = 1;
 
 constexpr const char* kResumeOnPowerOn = "Stng/Common/Power/ResumeOnPowerOn";
 constexpr const char* kWinCe = "Stng/Common/Power/WinCE";
@@ -51,7 +53,7 @@ struct UhfLine {
 };
 struct GsmLine {
   static constexpr const char* kName = "PowerForGsm";
-  static constexpr int kDevice = kWwanDevice, kMode = 0, kModule = 1;
+  static constexpr int kDevice = kWwanDevice, kMode = 0, kModule = kPhoneModule;
 };
 struct BtWifiLine {
   static constexpr const char* kName = "PowerForBtWiFi";
@@ -69,6 +71,15 @@ struct WifiLine {
   [[maybe_unused]] static constexpr int kMode = 0;  // no power-board line to switch
 };
 
+// The board is looked up when the switch runs: one kept for the end of a self-test runs later.
+template <int Module>
+void SwitchBoardModule(const std::string& mapper, bool on) {
+  WQKP4DeviceManager* manager = DeviceManagerFor(mapper);
+  WQComBoard* board = manager ? manager->GetComBoard() : nullptr;
+  if (!board) return;
+  if (!board->SwitchModule(Module, on)) LogOnce(mapper, "the communication board refused the switch");
+}
+
 // A module of the communication board where the line has one and the board is there, else the
 // power board's own line where it has one.
 template <class Line>
@@ -80,9 +91,13 @@ class PowerSwitchMapper : public Settings::SettingMapper {
     if constexpr (Line::kModule != kNoLine) {
       WQKP4DeviceManager* manager = DeviceManagerFor(GetName());
       if (!manager) return;
-      if (WQComBoard* board = manager->GetComBoard()) {
-        if (!board->SwitchModule(Line::kModule, on))
-          LogOnce(GetName(), "the communication board refused the switch");
+      if (manager->GetComBoard()) {
+        if constexpr (Line::kModule == kPhoneModule) {
+          // A GSM self-test started before the start-up's switch came would lose its phone.
+          Core::SwitchGsmModule([name = GetName(), on] { SwitchBoardModule<Line::kModule>(name, on); });
+        } else {
+          SwitchBoardModule<Line::kModule>(GetName(), on);
+        }
         return;
       }
     }

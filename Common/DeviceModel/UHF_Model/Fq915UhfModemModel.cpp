@@ -7,8 +7,9 @@ int Fq915UhfModemModel::EnterCommandMode(bool direct) {
   if (!WriteTo(direct, "+++")) return 0;
   if (!direct) {
     Sleep(commandSwitchingMs_);
-    std::string discarded;
-    ReadStream(discarded);
+    std::string arrived;
+    ReadStream(arrived);
+    DropEntryText(arrived);
   }
   return 1;
 }

@@ -116,6 +116,24 @@ bool IUhfModemModel::WriteTo(bool direct, const std::string& bytes) {
   return port_ != nullptr && port_->Write(BytesOf(bytes)) != 0;
 }
 
+void IUhfModemModel::KeepEntryText(bool keep) {
+  std::lock_guard<std::mutex> guard(entryLock_);
+  keepEntry_ = keep;
+  if (!keep) entryText_.clear();
+}
+
+void IUhfModemModel::DropEntryText(const std::string& text) {
+  std::lock_guard<std::mutex> guard(entryLock_);
+  if (keepEntry_ && entryText_.size() < std::size_t(kBufferSize)) entryText_ += text;
+}
+
+std::string IUhfModemModel::TakeEntryText() {
+  std::lock_guard<std::mutex> guard(entryLock_);
+  std::string text;
+  text.swap(entryText_);
+  return text;
+}
+
 bool IUhfModemModel::ReadFrom(bool direct, std::string& text, int timeoutMs) {
   return direct ? ReadPort(text, timeoutMs) : ReadStream(text, timeoutMs);
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,11 @@ class IUhfModemModel {
   void SetClearToSendSource(std::function<bool()> source) { clearToSend_ = std::move(source); }
   bool IsClearToSend();
 
+  // While on, what entering command mode reads goes to the next ReadSpectrumText instead of
+  // being dropped: while the analyzer holds the radio, an exchange of another thread that begins
+  // between the scan command and the analyzer's read would take the sweep away with it.
+  void KeepEntryText(bool keep);
+
   int GetCommandSwitchingMs() const { return commandSwitchingMs_; }
   int GetRssiReadingMs() const { return rssiReadingMs_; }
   int GetScanStart() const { return scanStart_; }
@@ -122,6 +128,10 @@ class IUhfModemModel {
   // A line with one number, formatted into the modem's 64-byte line.
   bool SendFormatted(const char* format, int value);
   void Sleep(int ms) { sleeper_.SleepMs(ms); }
+  // What entering command mode read: dropped, or kept while KeepEntryText is on.
+  void DropEntryText(const std::string& text);
+  // The text kept so far, which is emptied.
+  std::string TakeEntryText();
 
   // The private stream reads from the internal buffer and writes into the hold buffer until
   // the returned guard goes; then the port ends come back.
@@ -150,6 +160,10 @@ class IUhfModemModel {
   Util::DataDestination<Util::IBuffer> bufferWriter_;
   std::unique_ptr<Util::CDataStream> stream_;
   std::function<bool()> clearToSend_;
+  // The entry's text is kept by the exchange's thread and taken by the analyzer's.
+  std::mutex entryLock_;
+  bool keepEntry_ = false;
+  std::string entryText_;
 };
 
 class IUhfModemModel::Diversion {

@@ -37,8 +37,9 @@ int UhfModemModel::EnterCommandMode(bool direct) {
     if (!WriteTo(direct, "\r\n")) return 0;
   }
   Sleep(30);
-  std::string discarded;
-  ReadFrom(direct, discarded);
+  std::string arrived;
+  ReadFrom(direct, arrived);
+  DropEntryText(arrived);
   commandMode_ = true;
   return 1;
 }
@@ -184,6 +185,7 @@ std::string UhfModemModel::GetInfo(std::string& out, int item) {
 
 std::string UhfModemModel::ReadSpectrumText(std::string& out) {
   ReadStream(out);
+  out = TakeEntryText() + out;
   return out;
 }
 

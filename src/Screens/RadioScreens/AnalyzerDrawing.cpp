@@ -10,6 +10,15 @@ namespace {
 
 constexpr float kX0 = 50;
 constexpr float kY0 = 30;
+// The frequency labels stand this far below the grid: the lowest level label ("-140") is
+// centred on the grid's bottom line and would otherwise run into the first of them.
+constexpr float kLabelGap = 3;
+// The first frequency label starts just left of its line, clear of the level labels' column,
+// which ends at about x 40 in the screen's font.
+constexpr float kFirstLabelShift = 6;
+// "MHz" ends the row of frequency labels under the grid's right end: the bottom line covers the
+// screen's lowest 56 pixels, and the right edge leaves no room beside the grid.
+constexpr float kUnitWidth = 30;
 
 void Black(IAnalyzerCanvas& c) { c.Colour(0, 0, 0, 255); }
 void DarkGreen(IAnalyzerCanvas& c) { c.Colour(0, 144, 0, 255); }
@@ -32,7 +41,7 @@ void DrawGrid(IAnalyzerCanvas& c, const AnalyzerPicture& p, const AnalyzerRange&
       const double mhz = double(range.start / 1000 + std::uint32_t(i) * ((range.stop - range.start) / 14000)) * 0.001;
       wchar_t text[32];
       std::swprintf(text, 32, L"%.3f", mhz);
-      c.Text(i == 0 ? kX0 - 15 : x - 25, kY0 + float(h), text);
+      c.Text(i == 0 ? kX0 - kFirstLabelShift : x - 25, kY0 + float(h) + kLabelGap, text);
       DarkGreen(c);
     } else {
       c.Colour(144, 144, 0, 255);
@@ -85,7 +94,9 @@ void DrawAnalyzer(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const
   DrawGrid(canvas, picture, sweep.Range());
   Black(canvas);
   canvas.Text(10, 5, L"dBm");
-  canvas.Text(picture.width - 35, picture.height - 70, L"MHz");
+  const float gridRight = kX0 + float(14 * int((picture.width - 2 * kX0) * (1.0f / 14.0f)));
+  const float gridBottom = kY0 + float(10 * int((picture.height - 2 * kY0 - 50) * 0.1f));
+  canvas.Text(gridRight - kUnitWidth, gridBottom + kLabelGap, L"MHz");
   DrawTrace(canvas, picture, sweep);
 }
 

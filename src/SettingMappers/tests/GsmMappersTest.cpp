@@ -3,6 +3,7 @@
 // reaches the board, the GSM receive format starts the call worker dialling and "None" stops it.
 #include <gtest/gtest.h>
 
+#include "Core/Controllers/GsmModuleHold.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "DeviceManager/Wiring/tests/SimulatedGsmDevices.h"
@@ -65,6 +66,35 @@ TEST_F(GsmMappersTest, SimHolderAndCallRole) {
   queue_.RunAll();
   EXPECT_FALSE(modem->IsDataCallMode());
   EXPECT_EQ(BaseGSMModel::Stopped, modem->GetCallRole());
+}
+
+// The start-up's power mapper can come seconds after the user pressed Start on the GSM self-test:
+// switched meanwhile, the phone went off under the run (slot 1 "NOT REGISTERED"). Switches that
+// come during a run are kept and run in their order once it ends.
+TEST_F(GsmMappersTest, PhoneSwitchesThatComeDuringASelfTestRunWaitForItsEnd) {
+  using Board = ComBoardSim::ComBoardSimulator;
+  Settings::SetValueTextById("Stng/Common/Power/GSM_GPRS", L"on", 1);
+  queue_.RunAll();
+  ASSERT_TRUE(sim_.board->IsModuleOn(Board::Phone));
+  ASSERT_EQ(1, sim_.board->GetSim());
+  {
+    Core::GsmModuleHold run;
+    Settings::SetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard", L"simcard2", 1);
+    queue_.RunAll();
+    Settings::SetValueTextById("Stng/Common/Power/GSM_GPRS", L"off", 1);
+    queue_.RunAll();
+    EXPECT_TRUE(sim_.board->IsModuleOn(Board::Phone)) << "the run keeps its phone";
+    EXPECT_EQ(1, sim_.board->GetSim()) << "and its card";
+  }
+  // The SIM switch powers the phone on again: only the order the settings came in ends it off.
+  EXPECT_EQ(2, sim_.board->GetSim());
+  EXPECT_FALSE(sim_.board->IsModuleOn(Board::Phone));
+  EXPECT_FALSE(sim_.modem->IsPhoneOn());
+
+  // Without a run the switch is made at once.
+  Settings::SetValueTextById("Stng/Common/Power/GSM_GPRS", L"on", 1);
+  queue_.RunAll();
+  EXPECT_TRUE(sim_.board->IsModuleOn(Board::Phone));
 }
 
 }  // namespace

@@ -78,26 +78,6 @@ class GsmSimProcess {
   const std::string& Modem() const { return modem_; }
   const std::string& Board() const { return board_; }
   std::string Transcript() const { return ReadFile(transcript_); }
-  // True once the program has read the board's state and sent it nothing for `quietSeconds`.
-  bool WaitForQuietBoard(int quietSeconds, int seconds) const {
-    std::size_t heard = 0;
-    auto since = Clock::now();
-    return WaitFor(
-        [&] {
-          const std::string text = Transcript();
-          std::size_t count = 0;
-          for (std::size_t at = text.find("RX board "); at != std::string::npos; at = text.find("RX board ", at + 1))
-            ++count;
-          if (count != heard) {
-            heard = count;
-            since = Clock::now();
-          }
-          return text.find("RX board STATE TEST") != std::string::npos &&
-                 Clock::now() - since >= std::chrono::seconds(quietSeconds);
-        },
-        seconds);
-  }
-
  private:
   bool Read(const std::string& label, std::string& device) const {
     const std::string text = ReadFile(out_);
@@ -172,10 +152,9 @@ TEST_F(DiagnosticsGsmScenario, SlotOnePassesSlotTwoFailsAndBothReachTheFile) {
   ASSERT_TRUE(session_->Run("SwitchToScreen(Diagnostics)").Ok());
   ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kDiagnostics; }, 20));
   ASSERT_NO_FATAL_FAILURE(Tap("GSM Test", kGsm));
-  // The program's start-up switches the board's modules by its power settings (the phone among
-  // them); a run started meanwhile would lose its phone. The start-up ends with the board's
-  // state read back, then the line falls quiet.
-  ASSERT_TRUE(sim_.WaitForQuietBoard(3, 90)) << sim_.Transcript();
+  // Start is pressed as soon as the screen is there, as a user may: the start-up may still be
+  // switching the board's modules by its power settings (the phone among them), and the run
+  // keeps its phone until it ends.
   session_->Shot("72-gsm-before-run");
   const std::size_t before = sim_.Transcript().size();
   // What the slot showed before (the stored results); the run clears it, then shows its own.

@@ -93,6 +93,7 @@ WQUhfModem::~WQUhfModem() {
 void WQUhfModem::SetModel(std::unique_ptr<IUhfModemModel> model) {
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
   model_ = std::move(model);
+  if (model_ && held_.load()) model_->KeepEntryText(true);
 }
 
 bool WQUhfModem::ClosePort() { return model_ && model_->ClosePort(); }
@@ -299,8 +300,15 @@ void WQUhfModem::SwitchOff() {
 bool WQUhfModem::HoldForService() {
   held_.store(true);
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
+  if (model_) model_->KeepEntryText(true);
   if (Mode() == 1) SwitchOn();
   return true;
+}
+
+void WQUhfModem::SetIdle() {
+  held_.store(false);
+  std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
+  if (model_) model_->KeepEntryText(false);
 }
 
 bool WQUhfModem::PowerOn() {

@@ -144,8 +144,9 @@ class WQUhfModem : public IRunnable {
   bool IsBusy() const { return busy_.load(); }
   // The analyzer's hold: the radio is out of data mode for a sweep, so the periodic poll leaves
   // it alone until SetIdle. In controlling mode 1 the radio is powered for it (line 0, level 0).
+  // While held, what an exchange reads on entering command mode is kept for the sweep's read.
   bool HoldForService();
-  void SetIdle() { held_.store(false); }
+  void SetIdle();
   bool IsHeld() const { return held_.load(); }
   void SetFrequencyNotice(bool on) { frequencyNotice_.store(on); }
   bool GetFrequencyNotice() const { return frequencyNotice_.load(); }

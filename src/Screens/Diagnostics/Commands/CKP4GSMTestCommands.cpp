@@ -81,8 +81,9 @@ class SingleRun : public IRunnable {
  public:
   SingleRun(ScreenHandle handle, Models::CKP4GSMTestPartialModel* partial) : handle_(std::move(handle)), partial_(partial) {}
   void Run() override {
-    // Waits for a start of the GSM connection under way and keeps the periodic one out.
-    std::lock_guard<std::mutex> module(Core::GsmModuleLock());
+    // Waits for a start of the GSM connection or a switch of the phone under way, keeps the
+    // periodic start out and the settings' switches of the phone for the run's end.
+    Core::GsmModuleHold module;
     const eC_String text = LockText("Please whait, the testing SIM: ", partial_->GetId());
     Post(handle_, [text](Screens::CKP4GSMTestScreen& screen) {
       screen.ShowApplicationLock(text, 0, CGUICommandPtr());
@@ -101,7 +102,7 @@ class CombinedRun : public IRunnable {
  public:
   CombinedRun(ScreenHandle handle, Models::CKP4GSMTestCombinedModel* model) : handle_(std::move(handle)), model_(model) {}
   void Run() override {
-    std::lock_guard<std::mutex> module(Core::GsmModuleLock());
+    Core::GsmModuleHold module;
     std::vector<Models::CKP4GSMTestPartialModel*> slots;
     for (auto& partial : model_->GetPartials())
       if (auto* slot = dynamic_cast<Models::CKP4GSMTestPartialModel*>(partial.get())) slots.push_back(slot);

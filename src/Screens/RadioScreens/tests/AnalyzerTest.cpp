@@ -4,6 +4,7 @@
 #include "Screens/RadioScreens/AnalyzerDrawing.h"
 #include "Screens/RadioScreens/AnalyzerSweep.h"
 #include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ TEST(AnalyzerDrawingTest, GridLabelsMarkersAndTraceColours) {
                                               L"460.000", L"-40",     L"-50"};
   EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 9, labels.begin()));
   EXPECT_EQ(labels.back(), L"MHz");
-  // xsp = trunc(700 / 14) = 50, ysp = trunc(370 * 0.1) = 37: the first label at (35, 400).
-  EXPECT_EQ(canvas.texts[0].second, (std::array<float, 2>{35, 400}));
+  // xsp = trunc(700 / 14) = 50, ysp = trunc(370 * 0.1) = 37: the first label at (44, 403).
+  EXPECT_EQ(canvas.texts[0].second, (std::array<float, 2>{44, 403}));
   ASSERT_EQ(canvas.lines.size(), 15u + 11u + 1u);
   // The trace: red, x = trunc(f * 700 / 70e6) + 51, y = trunc((|dBm| - 40) * 3.7) + 30.
   EXPECT_EQ(canvas.lines.back().first, (std::array<int, 4>{250, 0, 0, 255}));
@@ -124,6 +125,41 @@ TEST(AnalyzerDrawingTest, GridLabelsMarkersAndTraceColours) {
   const auto cyan = std::count_if(markers.lines.begin(), markers.lines.end(),
                                   [](const auto& line) { return line.first == std::array<int, 4>{0, 255, 255, 255}; });
   EXPECT_EQ(cyan, 128);
+}
+
+// Every text of the plot in its own box: none over another, all on the screen and above the
+// bottom line (the lowest 56 pixels of the 800 x 480 screen). Boxes as the screen's font draws
+// them: digits and letters about 9.5 pixels wide, a line 17 pixels high.
+TEST(AnalyzerDrawingTest, NoLabelRunsIntoAnotherOrUnderTheBottomLine) {
+  struct Box {
+    std::wstring text;
+    float x1, y1, x2, y2;
+  };
+  const struct {
+    int type;
+    const wchar_t *start, *stop, *step;
+  } ranges[] = {{4, L"406000000", L"470000000", L"50000"}, {2, L"902000000", L"928000000", L"25000"}};
+  for (const auto& range : ranges) {
+    AnalyzerSweep sweep(range.type, MakeAnalyzerRange(range.type, range.start, range.stop, range.step));
+    RecordingCanvas canvas;
+    RadioScreens::DrawAnalyzer(canvas, {800, 480, false}, sweep);
+    std::vector<Box> boxes;
+    for (const auto& text : canvas.texts) {
+      const float x = text.second[0], y = text.second[1];
+      boxes.push_back({text.first, x, y, x + 9.5f * float(text.first.size()), y + 17});
+    }
+    ASSERT_EQ(boxes.size(), 7u + 11u + 2u);
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      const Box& box = boxes[a];
+      const std::string name = Util::WideToUtf8(box.text);
+      EXPECT_TRUE(box.x1 >= 0 && box.y1 >= 0 && box.x2 <= 800 && box.y2 <= 480 - 56) << name;
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const Box& other = boxes[b];
+        const bool apart = box.x2 <= other.x1 || other.x2 <= box.x1 || box.y2 <= other.y1 || other.y2 <= box.y1;
+        EXPECT_TRUE(apart) << name << " runs into " << Util::WideToUtf8(other.text);
+      }
+    }
+  }
 }
 
 }  // namespace

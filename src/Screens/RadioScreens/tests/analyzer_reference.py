@@ -82,7 +82,7 @@ def drawing(width, height, start, stop, step, text, usa=False):
         if i % 2 == 0 and i <= 12:
             calls.append(("colour",) + BLACK)
             mhz = (start // 1000 + i * ((stop - start) // 14000)) * 0.001
-            calls.append(("text", float(X0 - 15 if i == 0 else x - 25), float(Y0 + h), "%.3f" % mhz))
+            calls.append(("text", float(X0 - 6 if i == 0 else x - 25), float(Y0 + h + 3), "%.3f" % mhz))
             calls.append(("colour",) + DARK_GREEN)
         else:
             calls.append(("colour",) + OLIVE)
@@ -95,7 +95,7 @@ def drawing(width, height, start, stop, step, text, usa=False):
         calls.append(("text", 2.0, float(y - 7), str(-40 - 10 * j)))
     calls.append(("colour",) + BLACK)
     calls.append(("text", 10.0, 5.0, "dBm"))
-    calls.append(("text", float(width - 35), float(height - 70), "MHz"))
+    calls.append(("text", float(X0 + 14 * xsp - 30), float(Y0 + h + 3), "MHz"))
 
     x_scale = (width - 100) / float(stop - start)
     y_scale = (height - 110) * 0.01
