@@ -560,6 +560,10 @@ bool Within(const TMarshalRect<double>& inner, const TMarshalRect<double>& outer
 // go out as one copy, with no test of their own.
 class LeafWalk {
  public:
+  // The most cells below a split partly in view that are filtered in one pass (16 to 64 measured
+  // alike at 100 000 points; a filter of whole leaves, about 150 cells, took a third longer).
+  static constexpr std::uint32_t kFilteredCells = 32;
+
   using DrawnCell = GeomertyQuadTreeItem::DrawnCell;
 
   using WalkOutput = GeomertyQuadTreeItem::WalkOutput;
@@ -586,7 +590,13 @@ class LeafWalk {
     const bool holdsSelected = split.drawnBegin <= selectedCell_ && selectedCell_ < split.drawnEnd;
     if (minCellSize < split.smallestSplit) {
       if (cull_ && !Within(c, query_.view)) {
-        Filter(split.drawnBegin, split.drawnEnd, holdsSelected);
+        // A large split is opened first, so that its quadrants wholly in view or out of it are
+        // passed on or left whole and the filter reads only the cells near the view's edge.
+        if (split.drawnEnd - split.drawnBegin > kFilteredCells) {
+          for (std::uint8_t k = 0; k < split.quadrantCount; ++k) Walk(split.quadrants[k]);
+        } else {
+          Filter(split.drawnBegin, split.drawnEnd, holdsSelected);
+        }
         return;
       }
       const DrawnCell* begin = layout_.drawn.data() + split.drawnBegin;
