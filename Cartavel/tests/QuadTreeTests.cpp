@@ -2,6 +2,7 @@
 #include "GeomertyQuadTree.h"
 #include "Layer.h"
 #include "LineStripShape.h"
+#include "ShapeVisitors.h"
 #include "SimplePointShape.h"
 
 #include <boost/geometry.hpp>
@@ -484,6 +485,62 @@ TEST_F(QuadTreeTest, QueryDrawsEachPointInViewOnceAsAScanFindsThem) {
     }
     tree.SetSelectionSource({});
   }
+}
+
+// A leaf across the view's edge is drawn from its cells that meet the view, filtered in one pass
+// once its splits are small; the selected point must still replace its own cell's representative
+// there, and the frame's collector must take the same cells and points as the visit of each cell.
+TEST_F(QuadTreeTest, TheSelectionNearTheViewsEdgeShowsInItsOwnCell) {
+  std::mt19937 rng(53);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  // The viewer shows the whole area and a strip beside it holds no point, so some representatives
+  // lie outside the visible rectangle.
+  Viewer().SetClampCenter(false);
+  Viewer().SetClampZoom(false);
+  Viewer().SetPixelsPerUnit(1.0);
+  Viewer().SetCenterPoint({500.0, 500.0});
+  const TMarshalRect<double> visible = Viewer().GetVisibleMapRect();
+  ASSERT_GT(visible.right, 700.0);
+  std::vector<boost::shared_ptr<SimplePointShape>> held{Point(0, 0), Point(1000, 1000)};
+  for (std::size_t i = 0; i < 6 * GeomertyQuadTreeItem::kLeafCapacity; ++i) held.push_back(Point(uniform(rng), uniform(rng)));
+  const TMarshalRect<double> view{visible.left + 130.0, 170.0, visible.right + 40.0, 610.0};
+  const auto nearEdge = [&](PointD p) {
+    const double d = std::min({std::fabs(p.x - view.left), std::fabs(p.x - view.right), std::fabs(p.y - view.top),
+                               std::fabs(p.y - view.bottom)});
+    return d < 6.0;
+  };
+  boost::shared_ptr<SimplePointShape> selected;
+  tree.SetSelectionSource([&]() -> boost::shared_ptr<AbstractShape> { return selected; });
+  int checked = 0;
+  for (const auto& candidate : held) {
+    if (!nearEdge(candidate->GetPosition())) continue;
+    selected = candidate;
+    tree.InvalidateRepresentatives();
+    ++checked;
+    for (const double minCell : {0.0, 2.0}) {
+      std::vector<ReferenceCell> expected;
+      ReferenceCells(tree.GetRoot()->GetBounds(), 0, held, minCell, view, selected, expected);
+      DrawnCellVisitor drawn;
+      tree.GetRoot()->Query(QuadTreeQuery{&drawn, minCell, view});
+      DrawerToBufferVisitor collector(false, true);
+      tree.GetRoot()->Query(QuadTreeQuery{&collector, minCell, view});
+      ASSERT_EQ(drawn.cells.size(), expected.size()) << "cell size " << minCell;
+      ASSERT_EQ(collector.cells.size(), expected.size());
+      std::vector<SimplePointShape*> shown;
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& b = expected[i].cell;
+        for (const auto& a : {drawn.cells[i].cell, collector.cells[i]}) {
+          ASSERT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom) << i;
+        }
+        SimplePointShape* representative = expected[i].representative->IsInside(visible) ? expected[i].representative : nullptr;
+        ASSERT_EQ(drawn.cells[i].representative, representative) << i;
+        if (representative != nullptr) shown.push_back(representative);
+      }
+      ASSERT_EQ(collector.points, shown);
+    }
+  }
+  EXPECT_GT(checked, 40);
+  tree.SetSelectionSource({});
 }
 
 // A visitor may change the tree while a walk hands it cells: the walk goes on with the cells it
