@@ -424,13 +424,17 @@ void GeomertyQuadTreeItem::ForgetLeaves() {
 }
 
 void GeomertyQuadTreeItem::Clear() {
+  Empty();
+  bounds_ = TMarshalRect<double>::Empty();
+}
+
+void GeomertyQuadTreeItem::Empty() {
   ForgetLeaves();
   children_.clear();
   items_.clear();
   ForgetLayout(true);
   count_ = 0;
   contentBounds_ = TMarshalRect<double>::Empty();
-  bounds_ = TMarshalRect<double>::Empty();
   first_.reset();
   firstStale_ = false;
 }

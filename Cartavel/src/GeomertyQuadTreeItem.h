@@ -116,6 +116,8 @@ class GeomertyQuadTreeItem {
   // Takes the point out of the leaf that holds it and of the counts and extents above it.
   void Remove(const PointPtr& shape);
   void Clear();
+  // Every point out at once, the cell kept, as removing them one by one leaves the node.
+  void Empty();
   void Query(const QuadTreeQuery& query);
   boost::shared_ptr<const SimplePointShape> GetRepresentative();
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <random>
 #include <set>
@@ -229,6 +230,78 @@ TEST_F(QuadTreeTest, HiddenLayerLeavesTheTreeAndRemoveLayerShapesUnregisters) {
   tree.RemoveLayerShapes(&layer);
   EXPECT_EQ(tree.GetPointCount(), 0u);
   EXPECT_TRUE(Query(0.0).cells.empty());
+}
+
+// A layer's points leave at once: every listener hears of each point once while it is still
+// registered and indexed, the points of other layers stay exact and drawn, the root keeps its cell
+// as removals one by one leave it, and listeners that change the index meanwhile lose nothing.
+TEST_F(QuadTreeTest, ALayersPointsLeaveTogetherAsTheyWouldOneByOne) {
+  Layer other(*core);
+  other.SetInnerCoordSystem(GetRelationalCoordSystem());
+  std::mt19937 rng(59);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  // Identified points for the other layer, unidentified ones for ours.
+  int nextId = 1;
+  const auto pointOf = [&](Layer& owner) {
+    auto p = boost::make_shared<TestPoint>(*core);
+    p->SetOwnerLayer(&owner);
+    if (&owner == &other) {
+      ShapeId shapeId{};
+      shapeId.bytes[0] = static_cast<std::uint8_t>(nextId & 0xff);
+      shapeId.bytes[1] = static_cast<std::uint8_t>(nextId >> 8);
+      ++nextId;
+      p->SetId(shapeId);
+    }
+    p->SetPosition({uniform(rng), uniform(rng)});
+    p->SetPointIndex(&tree);
+    tree.AddShape(p);
+    return boost::static_pointer_cast<SimplePointShape>(p);
+  };
+  struct Case {
+    const char* name;
+    int others;             // points of the other layer
+    bool listenerChanges;   // the first listener call adds a point of the other layer and removes one of ours
+  };
+  for (const Case& c : {Case{"the layer holds every point", 0, false}, Case{"another layer stays", 300, false},
+                        Case{"a listener changes the index", 0, true}}) {
+    SCOPED_TRACE(c.name);
+    tree.RemoveAllShapes();
+    std::vector<boost::shared_ptr<SimplePointShape>> ours, theirs;
+    for (std::size_t i = 0; i < 3 * GeomertyQuadTreeItem::kLeafCapacity; ++i) ours.push_back(pointOf(layer));
+    for (int i = 0; i < c.others; ++i) theirs.push_back(pointOf(other));
+    Query(0.0);  // the leaves' cells are made, as on a drawn map
+    const TMarshalRect<double> cell = tree.GetRoot()->GetBounds();
+    std::map<SimplePointShape*, int> heard;
+    bool changed = !c.listenerChanges;
+    tree.pointRemoved.Subscribe(
+        [&](SimplePointShape* p) {
+          if (++heard[p] == 1) {
+            EXPECT_EQ(tree.GetShapes().count(boost::static_pointer_cast<SimplePointShape>(p->shared_from_this())), 1u);
+            EXPECT_TRUE(p->GetIndexCell() != nullptr && tree.GetRoot()->Holds(*p));
+          }
+          if (changed) return;
+          changed = true;
+          theirs.push_back(pointOf(other));
+          tree.RemoveShape(ours.back());
+        },
+        7);
+    tree.RemoveLayerShapes(&layer);
+    tree.pointRemoved.Unsubscribe(7);
+    // The point a listener removed was heard twice: by its own removal and by the layer's.
+    for (const auto& p : ours) EXPECT_EQ(heard[p.get()], p == ours.back() && c.listenerChanges ? 2 : 1);
+    for (const auto& p : ours) EXPECT_EQ(p->GetIndexCell(), nullptr);
+    EXPECT_EQ(tree.GetPointCount(), theirs.size());
+    EXPECT_EQ(tree.GetRoot()->GetCount(), theirs.size());
+    CheckEveryNode(tree.GetRoot());
+    const auto& kept = tree.GetRoot()->GetBounds();
+    EXPECT_TRUE(kept.left == cell.left && kept.top == cell.top && kept.right == cell.right && kept.bottom == cell.bottom);
+    const auto drawn = ItemsOf(Query(0.0).cells);
+    EXPECT_EQ(drawn.size(), theirs.size());
+    for (const auto& p : theirs) {
+      EXPECT_EQ(drawn.count(p.get()), 1u);
+      EXPECT_EQ(tree.FindShapeById(p->GetId()), p);
+    }
+  }
 }
 
 // Every node's representative and extent stay exact through removals in any order, whatever
