@@ -127,6 +127,32 @@ void BM_IndexAddRemove(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexAddRemove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A layer's `Clear` alone (what "Cancel" waits for while the map fills): N named points leave the
+// index and are destroyed.
+void BM_LayerClear(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      FrameScene scene(0);
+      std::mt19937 random(3);
+      std::uniform_real_distribution<double> u(0.0, kArea);
+      for (int i = 0; i < n; ++i) {
+        MarshalPointData record{{CoordKind::Local, u(random), u(random), 0}, {}, L"P", L'*', L"", 0, 0, 0};
+        scene.layer->AddPoint(record);
+      }
+      scene.Frame();  // the cells of the leaves are made, as on a map that was drawn
+      state.ResumeTiming();
+      Dll::Result r = Dll::Result::Success();
+      scene.layer->Clear(r);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_LayerClear)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The same positions in Boost.Geometry's R-tree (quadratic split, 16 per node), for comparison.
 void BM_RTreeAddRemove(benchmark::State& state) {
   namespace bg = boost::geometry;

@@ -1,10 +1,14 @@
 // The spatial index alone beside Boost.Geometry's R-tree on the same points: add N points, ask
 // for the points of 100 views of 1 % of the area, remove them all; the whole round and each of
-// its three phases apart (the other phases' work outside the timing).
+// its three phases apart (the other phases' work outside the timing). A query does on both sides
+// what a frame needs of it: the list of the points to draw, in a buffer kept from view to view
+// (the index through the frame's own collector, the R-tree through an output iterator).
 
 #include "AbstractShape.h"
 #include "GeomertyQuadTree.h"
+#include "MapViewer.h"
 #include "ShapeLayer.h"
+#include "ShapeVisitors.h"
 #include "SimplePointShape.h"
 
 #include "BenchCore.h"
@@ -12,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 #include <boost/make_shared.hpp>
 
 #include <random>
@@ -24,12 +29,15 @@ using namespace Cartavel;
 constexpr double kSide = 1000.0;
 constexpr int kQueries = 100;
 
-// Counts the cells the walk reaches; without a cell size limit each is one position.
-class CountingVisitor : public AbstractShapeVisitor {
- public:
-  void VisitQuadTreeItem(GeomertyQuadTreeItem*) override { ++count; }
-  std::size_t count = 0;
-};
+// Shows the whole square, so every cell a walk draws has its representative in view, as in a
+// frame whose view is the walk's.
+void ShowTheSquare(MapControlCore& core) {
+  MapViewer& viewer = core.GetMapViewerPart();
+  viewer.SetClampCenter(false);
+  viewer.SetClampZoom(false);
+  viewer.SetCenterPoint({kSide / 2, kSide / 2});
+  viewer.SetPixelsPerUnit(0.4);  // 2 000 x 1 200 units in the 800 x 480 viewport
+}
 
 std::vector<PointD> Positions(int n) {
   std::mt19937 random(5);
@@ -50,11 +58,17 @@ std::vector<TMarshalRect<double>> Views() {
   return views;
 }
 
-// The cells the 100 views reach in the index.
-std::size_t QueryViews(GeomertyQuadTree& tree, const std::vector<TMarshalRect<double>>& views) {
-  CountingVisitor visitor;
-  for (const auto& view : views) tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
-  return visitor.count;
+// The points the 100 views draw from the index; without a cell size limit each cell is one
+// position.
+std::size_t QueryViews(GeomertyQuadTree& tree, const std::vector<TMarshalRect<double>>& views,
+                       DrawerToBufferVisitor& visitor) {
+  std::size_t found = 0;
+  for (const auto& view : views) {
+    visitor.points.clear();
+    tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, view});
+    found += visitor.points.size();
+  }
+  return found;
 }
 
 void BM_PointIndex(benchmark::State& state) {
@@ -67,12 +81,14 @@ void BM_PointIndex(benchmark::State& state) {
     point->SetPosition(p);
     points.push_back(point);
   }
+  ShowTheSquare(*bench.core);
   const auto views = Views();
+  DrawerToBufferVisitor visitor(false, false);
   std::size_t found = 0;
   for (auto _ : state) {
     GeomertyQuadTree tree;
     for (const auto& point : points) tree.AddShape(point);
-    found = QueryViews(tree, views);
+    found = QueryViews(tree, views, visitor);
     for (const auto& point : points) tree.RemoveShape(point);
   }
   state.counters["found"] = static_cast<double>(found);
@@ -90,13 +106,14 @@ void BM_PointRTree(benchmark::State& state) {
   for (const PointD& p : positions) values.emplace_back(Point(p.x, p.y), &p);
   const auto views = Views();
   std::size_t found = 0;
+  std::vector<const void*> hits;
   for (auto _ : state) {
     bg::index::rtree<Value, bg::index::quadratic<16>> tree;
     for (const Value& v : values) tree.insert(v);
-    std::vector<Value> hits;
     for (const auto& view : views) {
       hits.clear();
-      tree.query(bg::index::intersects(Box(Point(view.left, view.top), Point(view.right, view.bottom))), std::back_inserter(hits));
+      tree.query(bg::index::intersects(Box(Point(view.left, view.top), Point(view.right, view.bottom))),
+                 boost::make_function_output_iterator([&](const Value& v) { hits.push_back(v.second); }));
       found += hits.size();
     }
     benchmark::DoNotOptimize(found);
@@ -113,6 +130,7 @@ enum Phase { kAdd, kQuery, kRemove };
 
 struct IndexPoints {
   explicit IndexPoints(int n) {
+    ShowTheSquare(*bench.core);
     for (const PointD& p : Positions(n)) {
       auto point = boost::make_shared<SimplePointShape>(*bench.core);
       point->SetOwnerLayer(&layer);
@@ -135,7 +153,8 @@ void IndexPhase(benchmark::State& state, Phase phase) {
   if (phase == kQuery) {  // the queries leave the tree as it was: one tree for every iteration
     GeomertyQuadTree tree;
     fill(tree);
-    for (auto _ : state) found = QueryViews(tree, views);
+    DrawerToBufferVisitor visitor(false, false);
+    for (auto _ : state) found = QueryViews(tree, views, visitor);
     tree.RemoveAllShapes();
     state.counters["found"] = static_cast<double>(found);
     return;
@@ -164,13 +183,13 @@ using RBox = bg::model::box<RPoint>;
 using RValue = std::pair<RPoint, const void*>;
 using RTree = bg::index::rtree<RValue, bg::index::quadratic<16>>;
 
-// The values the 100 views find in the R-tree.
-std::size_t QueryViews(const RTree& tree, const std::vector<TMarshalRect<double>>& views, std::vector<RValue>& hits) {
+// The points the 100 views find in the R-tree.
+std::size_t QueryViews(const RTree& tree, const std::vector<TMarshalRect<double>>& views, std::vector<const void*>& hits) {
   std::size_t found = 0;
   for (const auto& view : views) {
     hits.clear();
     tree.query(bg::index::intersects(RBox(RPoint(view.left, view.top), RPoint(view.right, view.bottom))),
-               std::back_inserter(hits));
+               boost::make_function_output_iterator([&](const RValue& v) { hits.push_back(v.second); }));
     found += hits.size();
   }
   return found;
@@ -188,7 +207,7 @@ void RTreePhase(benchmark::State& state, Phase phase) {
   if (phase == kQuery) {
     RTree tree;
     fill(tree);
-    std::vector<RValue> hits;
+    std::vector<const void*> hits;
     for (auto _ : state) {
       found = QueryViews(tree, views, hits);
       benchmark::DoNotOptimize(found);

@@ -1,6 +1,7 @@
 #include "AbstractShape.h"
 
 #include "ShapeLayer.h"
+#include "SimplePointShape.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -21,6 +22,13 @@ const InnerCoordSystemBase& AbstractShape::GetInnerSystem() const {
   if (innerOverride_ != nullptr) return *innerOverride_;
   if (layer_ == nullptr) throw std::logic_error("Shape is in no layer");
   return layer_->GetInnerCoordSystem();
+}
+
+void AbstractShapeVisitor::VisitQuadTreeCells(const QuadTreeCellSpan& cells) {
+  for (const QuadTreeCell* at = cells.begin; at != cells.end; ++at) {
+    VisitQuadTreeCell(at->node, at->cell);
+    if (at->representative != nullptr && IsDrawnAt(at->position, *cells.visible)) at->representative->Accept(*this);
+  }
 }
 
 }  // namespace Cartavel

@@ -4,6 +4,7 @@
 
 #include "Cartavel/IShapes.h"
 #include "CartavelObjectBase.h"
+#include "QuadTreeCell.h"
 
 #include <boost/enable_shared_from_this.hpp>
 
@@ -96,6 +97,10 @@ class AbstractShapeVisitor : private boost::noncopyable {
   virtual void VisitQuadTreeItem(GeomertyQuadTreeItem*) {}
   // A cell a walk draws by one point, with the node that holds it (a leaf holds several cells).
   virtual void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>&) { VisitQuadTreeItem(node); }
+  // The cells of a walk a stretch at a time. By default each cell goes to VisitQuadTreeCell, then
+  // its representative is visited where it is drawn; a visitor that only collects overrides this
+  // and spares two virtual calls a cell and a read of every shape.
+  virtual void VisitQuadTreeCells(const QuadTreeCellSpan& cells);
   virtual void Finish() {}
   // True: trajectories are not visited by the plain walk.
   virtual bool SkipsTrajectories() { return false; }

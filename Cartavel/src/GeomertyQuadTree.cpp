@@ -41,12 +41,14 @@ void GeomertyQuadTree::ZoomChanged(const void* self) {
 }
 
 void GeomertyQuadTree::RegisterShape(const PointPtr& shape) {
+  ++registryChanges_;
   shapes_.insert(shape);
   const ShapeId id = shape->GetId();
   if (!id.IsNil()) shapesById_.emplace(id, shape);  // an identifier already present keeps its shape
 }
 
 void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
+  ++registryChanges_;
   shapes_.erase(shape);
   const ShapeId id = shape->GetId();
   if (id.IsNil()) return;
@@ -138,7 +140,43 @@ std::vector<GeomertyQuadTree::PointPtr> GeomertyQuadTree::ShapesOfLayer(const IS
 }
 
 void GeomertyQuadTree::RemoveLayerShapes(const IShapeLayer* layer) {
-  for (const PointPtr& shape : ShapesOfLayer(layer)) RemoveShape(shape);
+  const std::vector<PointPtr> ofLayer = ShapesOfLayer(layer);
+  // While a walk hands on the leaves' cells, each leaf must park them as its points go.
+  if (walksRunning_ > 0) {
+    for (const PointPtr& shape : ofLayer) RemoveShape(shape);
+    return;
+  }
+  // Listeners hear of every point while it is still registered and indexed, as for one removal.
+  const std::uint64_t changesBefore = registryChanges_;
+  for (const PointPtr& shape : ofLayer) pointRemoved.Raise(shape.get());
+  const bool untouched = registryChanges_ == changesBefore;
+  // A layer that holds every point of the tree (the map's one big layer) empties it in one step:
+  // removals one at a time rewalk the leaves and their first points, most of a large clear.
+  std::size_t indexed = 0;
+  for (const PointPtr& shape : ofLayer) {
+    if (shape->GetIndexCell() != nullptr && root_->Holds(*shape)) ++indexed;
+  }
+  const bool wholeTree = indexed > 0 && indexed == root_->GetCount();
+  if (wholeTree) root_->Empty();
+  const bool wholeRegistry = untouched && ofLayer.size() == shapes_.size();
+  if (wholeRegistry) {
+    shapes_.clear();
+    shapesById_.clear();
+    unindexedShapes_.clear();
+    collided_.clear();
+    ++registryChanges_;
+  }
+  for (const PointPtr& shape : ofLayer) {
+    if (!wholeTree) RemoveFromTree(shape);
+    if (wholeRegistry) continue;
+    UnregisterShape(shape);
+    unindexedShapes_.erase(shape);
+    collided_.erase(shape.get());
+  }
+  if (selectedForCells_ && selectedForCells_->GetOwnerLayer() == layer) {
+    selectedForCells_.reset();
+    selectedStale_ = true;
+  }
 }
 
 void GeomertyQuadTree::RemoveAllShapes() {

@@ -15,6 +15,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
@@ -123,6 +124,9 @@ class GeomertyQuadTree : public IPointIndex {
   std::set<PointPtr> shapes_;
   std::map<ShapeId, PointPtr, IdLess> shapesById_;
   std::set<PointPtr> unindexedShapes_;
+  // Counts registrations and removals, so a bulk removal sees whether listeners changed the
+  // registry meanwhile.
+  std::uint64_t registryChanges_ = 0;
   // Walks hand on runs of the cells the leaves keep; while one runs, a leaf whose cells change
   // parks the old ones here, so a visitor that changes the tree cannot pull them from under it.
   // Declared before the root, so they outlive its nodes.

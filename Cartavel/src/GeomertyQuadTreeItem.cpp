@@ -194,22 +194,17 @@ class LeafLayoutBuilder {
   boost::container::small_vector<std::uint32_t, 64> order_;  // the leaf's points, each cell's together
 };
 
-bool Inside(PointD p, const TMarshalRect<double>& r) {
-  return r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom;
-}
-
-// A drawn cell: the cell to the visitor, then its representative when it lies in the viewer's
-// visible rectangle. With one core for every point the rectangle is already known, and a point
-// outside it is never read.
-void Emit(const QuadTreeQuery& query, bool oneCore, const GeomertyQuadTreeItem::DrawnCell& drawn) {
+// A drawn cell of a tree whose points belong to several cores: the cell to the visitor, then its
+// representative when it lies in the visible rectangle of its own core's viewer.
+void Emit(const QuadTreeQuery& query, const GeomertyQuadTreeItem::DrawnCell& drawn) {
   query.visitor->VisitQuadTreeCell(drawn.node, drawn.cell);
   SimplePointShape* shape = drawn.representative;
   if (shape == nullptr) return;
-  if (!oneCore && query.visibleOf != &shape->GetCore()) {
+  if (query.visibleOf != &shape->GetCore()) {
     query.visibleOf = &shape->GetCore();
     query.visible = shape->GetMapViewer().GetVisibleMapRect();
   }
-  if (Inside(drawn.position, query.visible)) shape->Accept(*query.visitor);
+  if (IsDrawnAt(drawn.position, query.visible)) shape->Accept(*query.visitor);
 }
 
 }  // namespace
@@ -429,36 +424,33 @@ void GeomertyQuadTreeItem::ForgetLeaves() {
 }
 
 void GeomertyQuadTreeItem::Clear() {
+  Empty();
+  bounds_ = TMarshalRect<double>::Empty();
+}
+
+void GeomertyQuadTreeItem::Empty() {
   ForgetLeaves();
   children_.clear();
   items_.clear();
   ForgetLayout(true);
   count_ = 0;
   contentBounds_ = TMarshalRect<double>::Empty();
-  bounds_ = TMarshalRect<double>::Empty();
   first_.reset();
   firstStale_ = false;
 }
 
 namespace {
 
-// The cells of one stretch of a walk to the visitor. The representatives are read in order, a few
-// cells ahead asked for, so the misses on the shapes overlap.
+// The cells of one stretch of a walk to the visitor: with one core for every point as one span,
+// else one by one, each representative tested against its own viewer.
 void EmitAll(const QuadTreeQuery& query, bool oneCore, const GeomertyQuadTreeItem::DrawnCell* begin,
              const GeomertyQuadTreeItem::DrawnCell* end) {
-  constexpr std::ptrdiff_t kAhead = 8;
-  const auto ask = [&](const GeomertyQuadTreeItem::DrawnCell* at) {
-    if (at >= end || at->representative == nullptr) return;
-    if (oneCore && !Inside(at->position, query.visible)) return;
-    const char* bytes = reinterpret_cast<const char*>(at->representative);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-  };
-  for (std::ptrdiff_t k = 0; k < kAhead && k < end - begin; ++k) ask(begin + k);
-  for (const GeomertyQuadTreeItem::DrawnCell* at = begin; at < end; ++at) {
-    if (end - at > kAhead) ask(at + kAhead);
-    Emit(query, oneCore, *at);
+  if (begin == end) return;
+  if (oneCore) {
+    query.visitor->VisitQuadTreeCells({begin, end, &query.visible});
+    return;
   }
+  for (const GeomertyQuadTreeItem::DrawnCell* at = begin; at < end; ++at) Emit(query, *at);
 }
 
 }  // namespace
@@ -572,6 +564,10 @@ bool Within(const TMarshalRect<double>& inner, const TMarshalRect<double>& outer
 // go out as one copy, with no test of their own.
 class LeafWalk {
  public:
+  // The most cells below a split partly in view that are filtered in one pass (16 to 64 measured
+  // alike at 100 000 points; a filter of whole leaves, about 150 cells, took a third longer).
+  static constexpr std::uint32_t kFilteredCells = 32;
+
   using DrawnCell = GeomertyQuadTreeItem::DrawnCell;
 
   using WalkOutput = GeomertyQuadTreeItem::WalkOutput;
@@ -596,7 +592,17 @@ class LeafWalk {
     if (cull_ && !Meets(c, query_.view)) return;
     const double minCellSize = query_.minCellSize;
     const bool holdsSelected = split.drawnBegin <= selectedCell_ && selectedCell_ < split.drawnEnd;
-    if (minCellSize < split.smallestSplit && (!cull_ || Within(c, query_.view))) {
+    if (minCellSize < split.smallestSplit) {
+      if (cull_ && !Within(c, query_.view)) {
+        // A large split is opened first, so that its quadrants wholly in view or out of it are
+        // passed on or left whole and the filter reads only the cells near the view's edge.
+        if (split.drawnEnd - split.drawnBegin > kFilteredCells) {
+          for (std::uint8_t k = 0; k < split.quadrantCount; ++k) Walk(split.quadrants[k]);
+        } else {
+          Filter(split.drawnBegin, split.drawnEnd, holdsSelected);
+        }
+        return;
+      }
       const DrawnCell* begin = layout_.drawn.data() + split.drawnBegin;
       const DrawnCell* end = layout_.drawn.data() + split.drawnEnd;
       if (!holdsSelected) {
@@ -619,6 +625,31 @@ class LeafWalk {
   }
 
  private:
+  // Every unsplit cell below a split that is drawn unsplit: a cell meets the view exactly when it
+  // would have been reached through the splits above it (each holds it), so one pass over the
+  // cells, in their order, keeps those that meet the view. Each candidate is written and the
+  // count moves only for the kept ones, so the random edges of a view cost no mispredictions.
+  void Filter(std::uint32_t begin, std::uint32_t end, bool holdsSelected) {
+    const DrawnCell* cells = layout_.drawn.data();
+    const std::size_t base = out_.size();
+    out_.resize(base + (end - begin), boost::container::default_init);
+    DrawnCell* written = out_.data() + base;
+    const TMarshalRect<double> view = query_.view;
+    std::size_t kept = 0;
+    for (std::uint32_t at = begin; at < end; ++at) {
+      const TMarshalRect<double>& c = cells[at].cell;
+      written[kept] = cells[at];
+      kept += static_cast<std::size_t>((c.left <= view.right) & (view.left <= c.right) & (c.top <= view.bottom) &
+                                       (view.top <= c.bottom));
+    }
+    out_.resize(base + kept);
+    if (!holdsSelected || !Meets(cells[selectedCell_].cell, view)) return;
+    // The selected cell's place among the kept ones: the cells after it that were kept.
+    std::size_t after = 0;
+    for (std::uint32_t at = selectedCell_ + 1; at < end; ++at) after += Meets(cells[at].cell, view) ? 1 : 0;
+    Select(out_[base + kept - 1 - after]);
+  }
+
   void Append(const DrawnCell* begin, const DrawnCell* end) {
     if (begin == end) return;
     if (useRuns_) runs_.push_back({out_.size(), begin, end});
@@ -633,7 +664,7 @@ class LeafWalk {
   GeomertyQuadTreeItem* const leaf_;
   const LeafLayout& layout_;
   const QuadTreeQuery& query_;
-  std::vector<DrawnCell>& out_;
+  boost::container::vector<DrawnCell>& out_;
   std::vector<GeomertyQuadTreeItem::DrawnRun>& runs_;
   const bool useRuns_;
   const bool cull_;

@@ -8,8 +8,10 @@
 // any node can stand for its subtree by one representative point.
 
 #include "Cartavel/ValueTypes.h"
+#include "QuadTreeCell.h"
 
 #include <boost/container/static_vector.hpp>
+#include <boost/container/vector.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <cstddef>
@@ -51,12 +53,7 @@ class GeomertyQuadTreeItem {
   using LeafSet = std::vector<LeafEntry>;
   using Children = boost::container::static_vector<ItemPtr, 4>;
   // A cell a walk draws: the node that holds it, its cell and its representative.
-  struct DrawnCell {
-    GeomertyQuadTreeItem* node;
-    TMarshalRect<double> cell;
-    SimplePointShape* representative;
-    PointD position;  // the representative's
-  };
+  using DrawnCell = QuadTreeCell;
   // A run of cells a walk draws as a leaf keeps them, handed on where `at` cells of the walk's
   // own list have gone before it.
   struct DrawnRun {
@@ -66,7 +63,9 @@ class GeomertyQuadTreeItem {
   };
   // What a walk draws, in its order: its own cells with the runs between them.
   struct WalkOutput {
-    std::vector<DrawnCell> cells;
+    // Grown without initialising: a leaf partly in view writes every candidate and keeps those
+    // that meet the view.
+    boost::container::vector<DrawnCell> cells;
     std::vector<DrawnRun> runs;
   };
   // The cells of a tree of one-position leaves over a leaf's points, made at the first walk after
@@ -117,6 +116,8 @@ class GeomertyQuadTreeItem {
   // Takes the point out of the leaf that holds it and of the counts and extents above it.
   void Remove(const PointPtr& shape);
   void Clear();
+  // Every point out at once, the cell kept, as removing them one by one leaves the node.
+  void Empty();
   void Query(const QuadTreeQuery& query);
   boost::shared_ptr<const SimplePointShape> GetRepresentative();
 

@@ -21,6 +21,20 @@ void DrawerToBufferVisitor::VisitQuadTreeCell(GeomertyQuadTreeItem* node, const 
   cells.push_back(cell);
 }
 
+void DrawerToBufferVisitor::VisitQuadTreeCells(const QuadTreeCellSpan& cells) {
+  if (collectItems_) {
+    for (const QuadTreeCell* at = cells.begin; at != cells.end; ++at) {
+      items.push_back(at->node);
+      this->cells.push_back(at->cell);
+    }
+  }
+  if (pointsOff_) return;
+  const TMarshalRect<double> visible = *cells.visible;
+  for (const QuadTreeCell* at = cells.begin; at != cells.end; ++at) {
+    if (at->representative != nullptr && IsDrawnAt(at->position, visible)) points.push_back(at->representative);
+  }
+}
+
 void SelectedPointVisitor::VisitPoint(PointShape* point) {
   if (ignoreUnidentified_ && point->GetId().IsNil()) return;
   const PointF p = point->GetScreenPosition();

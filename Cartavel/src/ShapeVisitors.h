@@ -14,6 +14,9 @@ class DrawerToBufferVisitor : public AbstractShapeVisitor {
   void VisitSimplePoint(SimplePointShape* point) override;
   void VisitQuadTreeItem(GeomertyQuadTreeItem* item) override;
   void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>& cell) override;
+  // Every point kind visits VisitSimplePoint first and this visitor hears nothing else of a
+  // point, so a walk's cells are taken in as they come, with no shape read.
+  void VisitQuadTreeCells(const QuadTreeCellSpan& cells) override;
   std::vector<SimplePointShape*> points;
   std::vector<GeomertyQuadTreeItem*> items;
   // The drawn cells, beside `items`.

@@ -2,6 +2,7 @@
 #include "GeomertyQuadTree.h"
 #include "Layer.h"
 #include "LineStripShape.h"
+#include "ShapeVisitors.h"
 #include "SimplePointShape.h"
 
 #include <boost/geometry.hpp>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <random>
 #include <set>
@@ -228,6 +230,78 @@ TEST_F(QuadTreeTest, HiddenLayerLeavesTheTreeAndRemoveLayerShapesUnregisters) {
   tree.RemoveLayerShapes(&layer);
   EXPECT_EQ(tree.GetPointCount(), 0u);
   EXPECT_TRUE(Query(0.0).cells.empty());
+}
+
+// A layer's points leave at once: every listener hears of each point once while it is still
+// registered and indexed, the points of other layers stay exact and drawn, the root keeps its cell
+// as removals one by one leave it, and listeners that change the index meanwhile lose nothing.
+TEST_F(QuadTreeTest, ALayersPointsLeaveTogetherAsTheyWouldOneByOne) {
+  Layer other(*core);
+  other.SetInnerCoordSystem(GetRelationalCoordSystem());
+  std::mt19937 rng(59);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  // Identified points for the other layer, unidentified ones for ours.
+  int nextId = 1;
+  const auto pointOf = [&](Layer& owner) {
+    auto p = boost::make_shared<TestPoint>(*core);
+    p->SetOwnerLayer(&owner);
+    if (&owner == &other) {
+      ShapeId shapeId{};
+      shapeId.bytes[0] = static_cast<std::uint8_t>(nextId & 0xff);
+      shapeId.bytes[1] = static_cast<std::uint8_t>(nextId >> 8);
+      ++nextId;
+      p->SetId(shapeId);
+    }
+    p->SetPosition({uniform(rng), uniform(rng)});
+    p->SetPointIndex(&tree);
+    tree.AddShape(p);
+    return boost::static_pointer_cast<SimplePointShape>(p);
+  };
+  struct Case {
+    const char* name;
+    int others;             // points of the other layer
+    bool listenerChanges;   // the first listener call adds a point of the other layer and removes one of ours
+  };
+  for (const Case& c : {Case{"the layer holds every point", 0, false}, Case{"another layer stays", 300, false},
+                        Case{"a listener changes the index", 0, true}}) {
+    SCOPED_TRACE(c.name);
+    tree.RemoveAllShapes();
+    std::vector<boost::shared_ptr<SimplePointShape>> ours, theirs;
+    for (std::size_t i = 0; i < 3 * GeomertyQuadTreeItem::kLeafCapacity; ++i) ours.push_back(pointOf(layer));
+    for (int i = 0; i < c.others; ++i) theirs.push_back(pointOf(other));
+    Query(0.0);  // the leaves' cells are made, as on a drawn map
+    const TMarshalRect<double> cell = tree.GetRoot()->GetBounds();
+    std::map<SimplePointShape*, int> heard;
+    bool changed = !c.listenerChanges;
+    tree.pointRemoved.Subscribe(
+        [&](SimplePointShape* p) {
+          if (++heard[p] == 1) {
+            EXPECT_EQ(tree.GetShapes().count(boost::static_pointer_cast<SimplePointShape>(p->shared_from_this())), 1u);
+            EXPECT_TRUE(p->GetIndexCell() != nullptr && tree.GetRoot()->Holds(*p));
+          }
+          if (changed) return;
+          changed = true;
+          theirs.push_back(pointOf(other));
+          tree.RemoveShape(ours.back());
+        },
+        7);
+    tree.RemoveLayerShapes(&layer);
+    tree.pointRemoved.Unsubscribe(7);
+    // The point a listener removed was heard twice: by its own removal and by the layer's.
+    for (const auto& p : ours) EXPECT_EQ(heard[p.get()], p == ours.back() && c.listenerChanges ? 2 : 1);
+    for (const auto& p : ours) EXPECT_EQ(p->GetIndexCell(), nullptr);
+    EXPECT_EQ(tree.GetPointCount(), theirs.size());
+    EXPECT_EQ(tree.GetRoot()->GetCount(), theirs.size());
+    CheckEveryNode(tree.GetRoot());
+    const auto& kept = tree.GetRoot()->GetBounds();
+    EXPECT_TRUE(kept.left == cell.left && kept.top == cell.top && kept.right == cell.right && kept.bottom == cell.bottom);
+    const auto drawn = ItemsOf(Query(0.0).cells);
+    EXPECT_EQ(drawn.size(), theirs.size());
+    for (const auto& p : theirs) {
+      EXPECT_EQ(drawn.count(p.get()), 1u);
+      EXPECT_EQ(tree.FindShapeById(p->GetId()), p);
+    }
+  }
 }
 
 // Every node's representative and extent stay exact through removals in any order, whatever
@@ -484,6 +558,62 @@ TEST_F(QuadTreeTest, QueryDrawsEachPointInViewOnceAsAScanFindsThem) {
     }
     tree.SetSelectionSource({});
   }
+}
+
+// A leaf across the view's edge is drawn from its cells that meet the view, filtered in one pass
+// once its splits are small; the selected point must still replace its own cell's representative
+// there, and the frame's collector must take the same cells and points as the visit of each cell.
+TEST_F(QuadTreeTest, TheSelectionNearTheViewsEdgeShowsInItsOwnCell) {
+  std::mt19937 rng(53);
+  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+  // The viewer shows the whole area and a strip beside it holds no point, so some representatives
+  // lie outside the visible rectangle.
+  Viewer().SetClampCenter(false);
+  Viewer().SetClampZoom(false);
+  Viewer().SetPixelsPerUnit(1.0);
+  Viewer().SetCenterPoint({500.0, 500.0});
+  const TMarshalRect<double> visible = Viewer().GetVisibleMapRect();
+  ASSERT_GT(visible.right, 700.0);
+  std::vector<boost::shared_ptr<SimplePointShape>> held{Point(0, 0), Point(1000, 1000)};
+  for (std::size_t i = 0; i < 6 * GeomertyQuadTreeItem::kLeafCapacity; ++i) held.push_back(Point(uniform(rng), uniform(rng)));
+  const TMarshalRect<double> view{visible.left + 130.0, 170.0, visible.right + 40.0, 610.0};
+  const auto nearEdge = [&](PointD p) {
+    const double d = std::min({std::fabs(p.x - view.left), std::fabs(p.x - view.right), std::fabs(p.y - view.top),
+                               std::fabs(p.y - view.bottom)});
+    return d < 6.0;
+  };
+  boost::shared_ptr<SimplePointShape> selected;
+  tree.SetSelectionSource([&]() -> boost::shared_ptr<AbstractShape> { return selected; });
+  int checked = 0;
+  for (const auto& candidate : held) {
+    if (!nearEdge(candidate->GetPosition())) continue;
+    selected = candidate;
+    tree.InvalidateRepresentatives();
+    ++checked;
+    for (const double minCell : {0.0, 2.0}) {
+      std::vector<ReferenceCell> expected;
+      ReferenceCells(tree.GetRoot()->GetBounds(), 0, held, minCell, view, selected, expected);
+      DrawnCellVisitor drawn;
+      tree.GetRoot()->Query(QuadTreeQuery{&drawn, minCell, view});
+      DrawerToBufferVisitor collector(false, true);
+      tree.GetRoot()->Query(QuadTreeQuery{&collector, minCell, view});
+      ASSERT_EQ(drawn.cells.size(), expected.size()) << "cell size " << minCell;
+      ASSERT_EQ(collector.cells.size(), expected.size());
+      std::vector<SimplePointShape*> shown;
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& b = expected[i].cell;
+        for (const auto& a : {drawn.cells[i].cell, collector.cells[i]}) {
+          ASSERT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom) << i;
+        }
+        SimplePointShape* representative = expected[i].representative->IsInside(visible) ? expected[i].representative : nullptr;
+        ASSERT_EQ(drawn.cells[i].representative, representative) << i;
+        if (representative != nullptr) shown.push_back(representative);
+      }
+      ASSERT_EQ(collector.points, shown);
+    }
+  }
+  EXPECT_GT(checked, 40);
+  tree.SetSelectionSource({});
 }
 
 // A visitor may change the tree while a walk hands it cells: the walk goes on with the cells it
