@@ -45,11 +45,14 @@ TEST(UhfStatusFrequencyScenario, ThePopupShowsTheStoredFrequencyInHertz) {
   ASSERT_TRUE(session.Tap("TopStatusBar:UHF").Ok()) << session.Run("GetControlsIds").text;
   ASSERT_TRUE(TestSupport::WaitFor([&] { return session.CurrentScreenId() == kUhfStatus; }, 20000))
       << session.CurrentScreenObject();
+  // Until the board has told its serial number the program reads the main settings file, where
+  // the frequency is the default; the pop-up refreshes its rows and shows the board file's value
+  // once that file is open. A fast walk reaches 375 before then.
   std::string table;
   EXPECT_TRUE(TestSupport::WaitFor(
       [&] {
         table = session.Value("TablePanel", "FormattedText");
-        return !RowValue(table, "Frequency").empty();
+        return RowValue(table, "Frequency") == "438125000 Hz";
       },
       20000))
       << table;
