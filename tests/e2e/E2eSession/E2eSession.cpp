@@ -427,7 +427,18 @@ bool E2eSession::AwaitReconnect(std::string& error) {
 
 CommandResult E2eSession::Run(const std::string& commandText) {
   if (!link_) return {};
-  return link_->Execute(commandText);
+  // The program drops a press of either key that comes within 0.4 s of the last one it took
+  // (InputEventProcessor::kRepeatGuardSeconds) and writes nothing when that window ends, so the
+  // walk keeps to a hand's pace instead: a walk over a board whose fix is there at once pressed
+  // the action-screen key again inside the window and lost the press.
+  const bool guarded = commandText == "PressHardwareKey(FN)" || commandText == "PressHardwareKey(ACTION)";
+  if (guarded) {
+    const auto last = lastGuardedPress_.find(commandText);
+    if (last != lastGuardedPress_.end()) std::this_thread::sleep_until(last->second + std::chrono::milliseconds(500));
+  }
+  CommandResult result = link_->Execute(commandText);
+  if (guarded) lastGuardedPress_[commandText] = Clock::now();
+  return result;
 }
 
 std::string E2eSession::CurrentScreenObject() {

@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -78,7 +79,10 @@ class E2eSession {
   int Stop();
   static constexpr int kLeakCheckFailed = -3;
 
-  // One command text, e.g. `PressHardwareKey("HOME")` or `?`.
+  // One command text, e.g. `PressHardwareKey("HOME")` or `?`. A press of the action-screen key
+  // (FN) or of the Return key (ACTION) comes at least half a second after the last press of the
+  // same key: the program takes a quicker one for a bounce and drops it, as no hand presses a key
+  // twice that fast.
   CommandResult Run(const std::string& commandText);
   // The id of the screen shown (from its "Id" property, the registry title); 0 when unknown.
   int CurrentScreenId();
@@ -157,6 +161,7 @@ class E2eSession {
   pid_t program_ = -1;
   mutable int programStatus_ = -2;  // -2 while running
   std::map<std::string, int> screenIds_;
+  std::map<std::string, std::chrono::steady_clock::time_point> lastGuardedPress_;
 };
 
 // What a simulator's end says about it: empty when it ended cleanly (exit code 0, or by the

@@ -138,17 +138,13 @@ TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeav
 
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
-  const auto firstPress = std::chrono::steady_clock::now();
   ASSERT_EQ(session_->CurrentScreenId(), 2);
   // The key opens the secondary screen only over the board's solution, which the action screen
   // shows: a quick walk (an optimised build, a slow board on a busy machine) would press it first.
   ASSERT_TRUE(session_->WaitForValue("RTK", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60))
       << Value("RTK", "AccuracyType");
-  // The program drops a second press of the action-screen key within 0.4 s of the first as a
-  // bounce (InputEventProcessor::kRepeatGuardSeconds); over a board whose fix is there at once the
-  // walk would otherwise press again inside that window. Nothing is written when the window ends,
-  // so the walk lets it pass.
-  std::this_thread::sleep_until(firstPress + std::chrono::milliseconds(500));
+  // Over a board whose fix is there at once this second press would come inside the program's
+  // bounce window of the first; the session keeps the two apart (E2eSession::Run).
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 354) << session_->Trace().substr(session_->Trace().size() > 4000 ? session_->Trace().size() - 4000 : 0);
   const std::string screen = session_->CurrentScreenObject();
