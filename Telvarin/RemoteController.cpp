@@ -36,6 +36,9 @@ RemoteController::RemoteController(IByteStream& stream, const std::string& devic
 }
 
 RemoteController::~RemoteController() {
+  // A call still waiting for the main program's subscription would hold the reader, which the
+  // channel's destruction joins.
+  if (handler_) handler_->EndWaits();
   stub_.reset();
   channel_.reset();
   ownedStream_.reset();
@@ -44,6 +47,8 @@ RemoteController::~RemoteController() {
 
 void RemoteController::Connect(IByteStream& stream, const std::string& deviceName, TraceLog& trace) {
   handler_ = std::make_unique<TestServiceHandler>();
+  // The announcement below reaches the service before the main program can subscribe.
+  handler_->AwaitFirstSubscriptions();
   channel_ = std::make_unique<CallChannel>(stream, kelvo::protobuf::yq::YqTestService_Listner::descriptor(),
                                            *handler_, trace);
   stub_ = std::make_unique<kelvo::protobuf::yq::YqTestService_Client_Stub>(channel_.get());

@@ -22,6 +22,7 @@ void TestServiceHandler::Execute(google::protobuf::RpcController*, const kelvo::
     if (const char* refusal = RefuseCommandText(request->body())) {
       text = refusal;
     } else if (auto command = ParseCommand(request->body())) {
+      requestEvent_.WaitForFirstSubscriber();
       RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
       text = command->GetResult();
       code = command->GetErrorCode();
@@ -42,6 +43,7 @@ void TestServiceHandler::GetScreen(google::protobuf::RpcController*, const kelvo
                                    kelvo::protobuf::yq::YqScreenResponse* response, google::protobuf::Closure* done) {
   try {
     auto command = ParseCommand(kTakeScreenshotCommand);
+    requestEvent_.WaitForFirstSubscriber();
     RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
     if (command->GetErrorCode() == 0) {
       const std::string& text = command->GetResult();
@@ -61,6 +63,7 @@ void TestServiceHandler::GetScreen(google::protobuf::RpcController*, const kelvo
 void TestServiceHandler::OnMessage(google::protobuf::RpcController*, const kelvo::protobuf::yq::TestGisMessage* request,
                                    kelvo::protobuf::VoidType*, google::protobuf::Closure* done) {
   try {
+    messageEvent_.WaitForFirstSubscriber();
     RaiseEvent(messageEvent_, request->message().c_str());
   } catch (...) {
   }
@@ -71,6 +74,7 @@ void TestServiceHandler::GetMaps(google::protobuf::RpcController*, const kelvo::
                                  kelvo::protobuf::yq::YqMaps* response, google::protobuf::Closure* done) {
   try {
     auto command = ParseCommand(kGetGisMapsCommand);
+    requestEvent_.WaitForFirstSubscriber();
     RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
     if (command->GetErrorCode() == 0) response->ParsePartialFromString(command->GetResult());
   } catch (...) {

@@ -217,7 +217,10 @@ TEST(CreateOverDataStream, AnnouncesOnceAndClosesButKeepsTheCallersStream) {
   kelvo::protobuf::yq::YqDeviceInfo info;
   ASSERT_TRUE(info.ParseFromString(first.body()));
   EXPECT_EQ(info.id(), "unit");
-  // An unanswered request comes back empty with the error code 1.
+  // A request the main program's handler leaves unanswered comes back empty with the error code 1.
+  int host = 0;
+  controller->GetRequestEvent().Subscribe([](const void*, Telvarin::IRemoteCommandRequest*) {},
+                                          EventHandling::KeyOf(&host));
   kelvo::protobuf::StringType text;
   text.set_body("Anything");
   ASSERT_TRUE(SendAll(pair[1], FrameBytes(Call("Execute", 2, text))));
@@ -227,6 +230,7 @@ TEST(CreateOverDataStream, AnnouncesOnceAndClosesButKeepsTheCallersStream) {
   ASSERT_TRUE(result.ParseFromString(answer.body()));
   EXPECT_EQ(result.result(), "");
   EXPECT_EQ(result.error_code(), 1);
+  controller->GetRequestEvent().Unsubscribe(EventHandling::KeyOf(&host));
   controller->Release();
   EXPECT_GE(stream.closes, 1);
   ::close(pair[1]);

@@ -9,9 +9,11 @@
 
 #include <google/protobuf/stubs/callback.h>
 
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,6 +80,42 @@ TEST_F(Served, ExecuteTurnsBadTextsAndExceptionsIntoErrorAnswers) {
   handler.GetRequestEvent().Subscribe(&ThrowsOther, EventHandling::KeyOf(&contexts[0]));
   EXPECT_EQ(Execute("Go").result(), "Unhandled exception");
   EXPECT_EQ(doneRuns, 4);
+}
+
+// The controller arms the wait: the service may call as soon as it has the announcement, before
+// the main program has subscribed. Each case calls on a thread of its own (the reader's part),
+// waits until the call is held, then subscribes or ends the waits.
+TEST_F(Served, ACallBeforeTheFirstSubscriptionWaitsForItUnlessTheWaitsEnd) {
+  struct Case {
+    bool subscribe;
+    const char* result;
+    int code;
+  };
+  for (const Case& c : {Case{true, "first", 0}, Case{false, "", 1}}) {
+    Telvarin::TestServiceHandler served;
+    served.AwaitFirstSubscriptions();
+    kelvo::protobuf::yq::TestCommandResultType answer;
+    std::thread reader([&] {
+      kelvo::protobuf::StringType request;
+      request.set_body("Go(1)");
+      std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
+      served.Execute(nullptr, &request, &answer, done.get());
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (served.GetRequestEvent().Waiting() == 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    EXPECT_EQ(served.GetRequestEvent().Waiting(), 1) << c.subscribe;
+    if (c.subscribe)
+      served.GetRequestEvent().Subscribe(&First, EventHandling::KeyOf(&contexts[0]));
+    else
+      served.EndWaits();
+    reader.join();
+    EXPECT_EQ(answer.result(), c.result) << c.subscribe;
+    EXPECT_EQ(answer.error_code(), c.code) << c.subscribe;
+  }
+  EXPECT_EQ(doneRuns, 2);
+  // Unarmed (as the channel tests use it), nothing waits: an unsubscribed call is answered at once.
+  EXPECT_EQ(Execute("Go(1)").error_code(), 1);
 }
 
 void Echo(const void*, Telvarin::IRemoteCommandRequest* request) {
