@@ -37,12 +37,12 @@ class AwaitedEvent : public Event {
   }
 
   // Returns at once unless armed; else once a handler has been subscribed, the waits have been
-  // ended or the bound has passed.
-  void WaitForFirstSubscriber(std::chrono::milliseconds bound = kFirstSubscriptionWait) {
+  // ended or kFirstSubscriptionWait has passed.
+  void WaitForFirstSubscriber() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!armed_) return;
     ++waiting_;
-    changed_.wait_for(lock, bound, [this] { return subscribed_ || ended_; });
+    changed_.wait_for(lock, kFirstSubscriptionWait, [this] { return subscribed_ || ended_; });
     --waiting_;
   }
 
