@@ -1,5 +1,8 @@
 #include "Instruments/TotalStationPointImport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <boost/lexical_cast.hpp>
 #include <boost/make_shared.hpp>
 
@@ -70,15 +73,24 @@ bool ParseNumberToken(const std::wstring& token, double& value) {
   return true;
 }
 
-bool ParsePointLine(const std::wstring& line, ReceivedPoint& point) {
+bool ParsePointLine(const std::wstring& line, ReceivedPoint& point, std::string* refusal) {
+  const auto refuse = [refusal](const char* why) {
+    if (refusal) *refusal = why;
+    return false;
+  };
   std::wstring rest = line;
   std::wstring name, x, y, z;
   if (!CutToken(rest, name, L',') || !CutToken(rest, x, L',') || !CutToken(rest, y, L',') ||
       !CutToken(rest, z, L','))
-    return false;
+    return refuse("fewer than four commas");
   ReceivedPoint parsed;
-  if (!ParseNumberToken(x, parsed.X) || !ParseNumberToken(y, parsed.Y) || !ParseNumberToken(z, parsed.Z)) return false;
-  if (Util::ToUtf16(rest).size() > kMaxReceivedCodeLength) return false;
+  if (!ParseNumberToken(x, parsed.X) || !ParseNumberToken(y, parsed.Y) || !ParseNumberToken(z, parsed.Z))
+    return refuse("a coordinate that is no number");
+  // The number reader takes "nan" and "inf"; a point there would poison every figure drawn or
+  // computed from the map.
+  if (!std::isfinite(parsed.X) || !std::isfinite(parsed.Y) || !std::isfinite(parsed.Z))
+    return refuse("a coordinate that is not finite");
+  if (Util::ToUtf16(rest).size() > kMaxReceivedCodeLength) return refuse("a code over 50 UTF-16 units");
   parsed.name = std::move(name);
   parsed.code = std::move(rest);
   point = std::move(parsed);
@@ -89,17 +101,30 @@ void ParseReceivedLines(TotalStationReceivedData& data) {
   std::lock_guard<std::mutex> guard(data.lock);
   std::string bytes;
   std::size_t beyondCap = 0;
+  std::size_t refused = 0;
+  std::string firstRefusal;
   while (data.text.NextLine(bytes)) {
     const std::wstring line = Util::Utf8ToWide(bytes);
     ReceivedPoint point;
+    std::string why;
     // Malformed UTF-8 decodes to the empty text, which no point line is.
-    if (line.empty() || !ParsePointLine(line, point)) continue;
+    if (line.empty() || !ParsePointLine(line, point, &why)) {
+      if (line.empty()) why = "no UTF-8 text";
+      // The line itself, so that the station's output can be checked; one line per read keeps a
+      // garbled stream from flooding the log.
+      if (refused++ == 0) firstRefusal = why + ": \"" + Util::MakePrintable(bytes.data(), static_cast<int>(
+                                                                   std::min<std::size_t>(bytes.size(), 200))) + "\"";
+      continue;
+    }
     if (data.points.size() >= TotalStationReceivedData::kMaxPoints) {
       ++beyondCap;
       continue;
     }
     data.points.push_back(std::move(point));
   }
+  if (refused)
+    Util::Log("Total station: " + std::to_string(refused) + " received line(s) refused, the first for " + firstRefusal,
+              true, Util::LogPort);
   if (beyondCap)
     Util::Log("Total station: " + std::to_string(beyondCap) + " received points dropped, " +
                   std::to_string(TotalStationReceivedData::kMaxPoints) + " are waiting to be saved",

@@ -19,11 +19,12 @@ constexpr std::size_t kMaxReceivedCodeLength = 50;
 // The whole UTF-8 form of the text must read as a double; false, `value` untouched, otherwise.
 bool ParseNumberToken(const std::wstring& token, double& value);
 // One line without its CR LF: name, X, Y, Z each ended by a comma, the rest the code (which may
-// hold commas). False for fewer than four commas, a coordinate that is no number or a code over
-// 50 UTF-16 units.
-bool ParsePointLine(const std::wstring& line, ReceivedPoint& point);
+// hold commas). False for fewer than four commas, a coordinate that is no finite number ("nan" and
+// "inf" are refused) or a code over 50 UTF-16 units; `refusal`, when given, then says which.
+bool ParsePointLine(const std::wstring& line, ReceivedPoint& point, std::string* refusal = nullptr);
 // Moves every complete line of the received bytes into the records; a line that is not UTF-8
-// or does not parse is dropped. Takes the data's lock.
+// or does not parse is dropped, with one log line per call naming the count and the first such
+// line. Takes the data's lock.
 void ParseReceivedLines(TotalStationReceivedData& data);
 // True when all that is left of the received bytes is the end marker. Takes the lock.
 bool IsEndOfTransmission(TotalStationReceivedData& data);

@@ -10,6 +10,7 @@
 #include "Instruments/ReceivedLineBuffer.h"
 #include "Instruments/TotalStationPointImport.h"
 #include "Instruments/TotalStationSendText.h"
+#include "Ports/PortTestSupport.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ TEST(PointLineTest, FieldsAndRefusals) {
       {L"P8,1,2,3," + code51, false, L"", 0, 0, 0, L""},
       {L"P9,1,2,3," + astral49, true, L"P9", 1, 2, 3, astral49},
       {L"P10,1,2,3," + astral50, false, L"", 0, 0, 0, L""},
+      // The number reader takes these in any case; none is a place.
+      {L",nAn,0,1,", false, L"", 0, 0, 0, L""},
+      {L"N1,1,-nan,3,", false, L"", 0, 0, 0, L""},
+      {L"N2,1,2,INF,", false, L"", 0, 0, 0, L""},
+      {L"N3,-Infinity,2,3,", false, L"", 0, 0, 0, L""},
+      {L"N4,1e999,2,3,", false, L"", 0, 0, 0, L""},
+      {L"N5,1.7976931348623157e308,2,-0,", true, L"N5", 1.7976931348623157e308, 2, 0, L""},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     ReceivedPoint point;
@@ -88,6 +96,17 @@ TEST(ReceivedLinesTest, OnlyCompleteLinesAreDecoded) {
   EXPECT_TRUE(SCREEN_MODEL::IsEndOfTransmission(data));
   data.text.Append(std::string("E"));
   EXPECT_FALSE(SCREEN_MODEL::IsEndOfTransmission(data));
+}
+
+TEST(ReceivedLinesTest, ARefusedLineIsLoggedAndNoPointIsMadeOfIt) {
+  TestSupport::PortLogCapture log;
+  SCREEN_MODEL::TotalStationReceivedData data;
+  data.text.Append(std::string(",nAn,0,1,\r\nG1,1,2,3,\r\nG2,inf,2,3,\r\n"));
+  SCREEN_MODEL::ParseReceivedLines(data);
+  EXPECT_EQ(Names(data), (std::vector<std::wstring>{L"G1"}));
+  EXPECT_NE(log.Text().find("2 received line(s) refused, the first for a coordinate that is not finite: \",nAn,0,1,\""),
+            std::string::npos)
+      << log.Text();
 }
 
 TEST(ReceivedLinesTest, AnOverlongLineIsDroppedUpToItsEnd) {
