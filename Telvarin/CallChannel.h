@@ -21,8 +21,9 @@ namespace Telvarin {
 
 class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandler {
  public:
+  // `frameStallMs`: see FrameTransport.
   CallChannel(IByteStream& stream, const google::protobuf::ServiceDescriptor* servedDescriptor,
-              google::protobuf::Service& servedService, TraceLog& trace);
+              google::protobuf::Service& servedService, TraceLog& trace, int frameStallMs = kFrameStallMs);
   ~CallChannel() override;
 
   // Takes ownership of the controller and the response; `done` (not owned) runs on the reader

@@ -2,6 +2,7 @@
 // Cuts the byte stream into frames (a 4-byte big-endian length and a Frame message) on its own
 // reader thread, hands every call frame on, and sends call frames whole.
 
+#include "FrameReadWatchdog.h"
 #include "IByteStream.h"
 #include "TraceLog.h"
 
@@ -36,8 +37,10 @@ class ICallFrameHandler {
 
 class FrameTransport {
  public:
-  // `closed` is the owner's flag: set when the connection ends, read before every frame.
-  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace);
+  // `closed` is the owner's flag: set when the connection ends, read before every frame. A frame
+  // whose bytes stop coming for longer than `frameStallMs` ends the connection.
+  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace,
+                 int frameStallMs = kFrameStallMs);
   // Starts the reader thread "Stream reader". Separate from construction so that the owner holds
   // the transport before the first frame can be answered through it.
   void Start();
@@ -54,8 +57,9 @@ class FrameTransport {
 
   ClosedEvent& GetClosedEvent();
 
-  static bool ReadExactly(IByteStream& stream, std::string& buffer, int count);
-  static bool ReadFrame(IByteStream& stream, std::string& buffer);
+  // `watchdog`, when given, is told when a frame's body is under way and when its bytes come.
+  static bool ReadExactly(IByteStream& stream, std::string& buffer, int count, FrameReadWatchdog* watchdog = nullptr);
+  static bool ReadFrame(IByteStream& stream, std::string& buffer, FrameReadWatchdog* watchdog = nullptr);
 
   // The reader loop with what it reads from and reports to: shared with the reader's run.
   struct Reader;

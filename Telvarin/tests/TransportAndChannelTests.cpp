@@ -60,9 +60,9 @@ class Channel : public ::testing::Test {
     channel.reset();
     ::close(peer);
   }
-  void Open(google::protobuf::Service& service) {
+  void Open(google::protobuf::Service& service, int frameStallMs = Telvarin::kFrameStallMs) {
     channel = std::make_unique<Telvarin::CallChannel>(
-        device, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
+        device, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace, frameStallMs);
     channel->GetClosedEvent().Subscribe(&ClosedCounter::OnClosed, EventHandling::KeyOf(&closed));
   }
   bool TraceHas(const std::string& line) {
@@ -199,6 +199,29 @@ TEST_F(Channel, ConnectionThatClosesInsideAFrameEndsWithOneClosedEvent) {
   ASSERT_TRUE(closed.WaitFor(1));
   EXPECT_EQ(closed.count, 1);
 }
+
+// A peer that begins a frame and then falls silent must not hold the link: the silence inside a
+// frame is bounded (small here), while the silence between frames is not. The cases: a 1 MiB
+// length with 10 bytes of its body, and half a length.
+class FrameStall : public Channel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FrameStall, EndsTheConnectionOnce) {
+  const std::string bytes =
+      GetParam() == 0 ? LengthPrefix(1048576) + std::string(10, 'x') : LengthPrefix(100).substr(0, 2);
+  Telvarin::TestServiceHandler service;
+  Open(service, 50);
+  // A whole call first: its answer shows the channel alive after its idle start.
+  EXPECT_EQ(Ask("Execute", 8, Text("?")).seqid(), 8);
+  ASSERT_TRUE(SendAll(peer, bytes));
+  ASSERT_TRUE(closed.WaitFor(1));
+  EXPECT_TRUE(channel->IsClosed());
+  EXPECT_TRUE(TraceHas("Frame stalled: no byte for 50 ms, connection closed"));
+  channel->GetClosedEvent().Unsubscribe(EventHandling::KeyOf(&closed));
+  channel.reset();
+  EXPECT_EQ(closed.count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, FrameStall, ::testing::Values(0, 1));
 
 TEST_F(Channel, DestroyingTheChannelEndsABlockedReadAndDropsPendingCalls) {
   Telvarin::TestServiceHandler service;
