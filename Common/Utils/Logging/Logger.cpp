@@ -6,6 +6,7 @@
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Clock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -80,10 +81,22 @@ void Logger::SetPortSink(std::shared_ptr<IByteWriter> sink) {
 
 namespace {
 
-void AppendBytes(const std::string& name, const std::string& text, std::uintmax_t cap) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(name, error);
-  if (!error && size > 0 && size + text.size() > cap) std::filesystem::rename(name, name + ".1", error);
+// The line as the repeat count sees it: every run of digits is one '#', so that "closing
+// 127.0.0.1 : 40112" and "closing 127.0.0.1 : 40113" are the same text.
+std::string RepeatKey(const std::string& line) {
+  std::string key;
+  key.reserve(line.size());
+  for (const char c : line) {
+    const bool digit = c >= '0' && c <= '9';
+    if (!digit)
+      key += c;
+    else if (key.empty() || key.back() != '#')
+      key += '#';
+  }
+  return key;
+}
+
+void WriteBytes(const std::string& name, const std::string& text) {
   FILE* file = std::fopen(name.c_str(), "ab");
   if (!file) return;
   std::fwrite(text.data(), 1, text.size(), file);
@@ -92,13 +105,38 @@ void AppendBytes(const std::string& name, const std::string& text, std::uintmax_
 
 }  // namespace
 
+void Logger::AppendLine(const std::string& name, const std::string& text) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(name, error);
+  if (!error && size > 0 && size + text.size() > fileCap_) {
+    std::filesystem::rename(name, name + ".1", error);
+    // The start-up and the settings read then explain every later line, so they survive a flood
+    // that rotates the rest away.
+    if (!error && !sessionHead_.empty()) {
+      const std::string base = std::filesystem::path(name).filename().string();
+      WriteBytes(name, sessionHead_ + "(the session's first lines; what followed them is in " + base + ".1)\n");
+    }
+  }
+  if (!headSealed_) {
+    const std::uintmax_t bound = std::min<std::uintmax_t>(kSessionHeadBytes, fileCap_ / 4);
+    if (sessionHead_.size() + text.size() <= bound)
+      sessionHead_ += text;
+    else
+      headSealed_ = true;
+  }
+  WriteBytes(name, text);
+}
+
 void Logger::SetFileName(const std::string& name) {
   std::lock_guard<std::mutex> fileGuard(fileLock_);
   // The fragments of lines not ended yet belong to the file they were logged for.
   const std::string previous = GetFileName();
   if (!previous.empty())
-    for (const auto& fragment : pendingLines_) AppendBytes(previous, fragment.second, fileCap_);
+    for (const auto& fragment : pendingLines_) AppendLine(previous, fragment.second);
   pendingLines_.clear();
+  // A new file is a new session, with a head of its own.
+  sessionHead_.clear();
+  headSealed_ = false;
   std::lock_guard<std::mutex> guard(lock_);
   fileName_ = name;
 }
@@ -160,7 +198,7 @@ void Logger::AppendToFile(const std::string& record) {
   const std::uint64_t now = clock_ ? clock_() : GetTimeMs();
   if (!windowOpen_ || now - windowStart_ >= kRepeatWindowMs) {
     if (droppedInWindow_ > 0)
-      AppendBytes(name, "(" + std::to_string(droppedInWindow_) + " repeated log lines left out)\n", fileCap_);
+      AppendLine(name, "(" + std::to_string(droppedInWindow_) + " repeated log lines left out)\n");
     windowOpen_ = true;
     windowStart_ = now;
     windowCounts_.clear();
@@ -169,14 +207,15 @@ void Logger::AppendToFile(const std::string& record) {
   // The distinct texts of one window are few in practice; a flood of distinct ones is not
   // counted beyond this bound, and the size cap still holds it.
   constexpr std::size_t kCountedTexts = 256;
-  auto counted = windowCounts_.find(line);
+  const std::string key = RepeatKey(line);
+  auto counted = windowCounts_.find(key);
   if (counted == windowCounts_.end() && windowCounts_.size() < kCountedTexts)
-    counted = windowCounts_.emplace(line, 0).first;
+    counted = windowCounts_.emplace(key, 0).first;
   if (counted != windowCounts_.end() && ++counted->second > kRepeatLimit) {
     ++droppedInWindow_;
     return;
   }
-  AppendBytes(name, line, fileCap_);
+  AppendLine(name, line);
 }
 
 }  // namespace Util

@@ -62,12 +62,17 @@ class Logger {
   std::string GetFileName() const;
 
   // The trace file's bound: a record that would take the file past it first moves the file to
-  // "<name>.1" (replacing the older one), so the two together stay under twice the cap.
+  // "<name>.1" (replacing the older one), so the two together stay under twice the cap. The new
+  // file begins with the session's head (below), so a flood never rotates the start-up out.
   static constexpr std::uintmax_t kDefaultFileCap = 4u * 1024u * 1024u;
   void SetFileCap(std::uintmax_t bytes);
+  // The first whole lines written to a file after SetFileName, up to this many bytes (and at most
+  // a quarter of the cap): they are kept in memory and open every file a rotation starts.
+  static constexpr std::size_t kSessionHeadBytes = 256u * 1024u;
   // One line written more than kRepeatLimit times within one kRepeatWindowMs window is left out of
   // the file for the rest of the window; the next window's first record is preceded by a line
-  // saying how many were left out. A reconnecting peer cannot so fill the data folder. A line
+  // saying how many were left out. Lines that differ only in their numbers (a peer's port, a
+  // count) are one line to this count. A reconnecting peer cannot so fill the data folder. A line
   // logged in fragments reaches the file whole, once its line end comes, and counts as that line.
   static constexpr int kRepeatLimit = 20;
   static constexpr std::uint64_t kRepeatWindowMs = 1000;
@@ -78,6 +83,8 @@ class Logger {
   std::shared_ptr<IByteWriter> GetSink() const;
   void WriteToPort(const std::string& record) const;
   void AppendToFile(const std::string& record);
+  // Appends under fileLock_, moving the file aside first when the cap calls for it.
+  void AppendLine(const std::string& name, const std::string& text);
 
   mutable std::mutex lock_;
   std::set<int> categories_;
@@ -93,6 +100,9 @@ class Logger {
   bool windowOpen_ = false;
   std::map<std::string, int> windowCounts_;
   std::uint64_t droppedInWindow_ = 0;
+  // The session's first lines (see kSessionHeadBytes); sealed once a line no longer fits.
+  std::string sessionHead_;
+  bool headSealed_ = false;
   // Each thread's line so far, while it is logged in fragments without its line end yet.
   static constexpr std::size_t kMaxPendingLine = 4096;
   static constexpr std::size_t kMaxPendingThreads = 64;

@@ -186,12 +186,14 @@ TEST_F(LoggerTest, ARepeatedTextIsLeftOutOfTheTraceFileForTheRestOfItsWindow) {
 // written between the two fragments must not land inside the line.
 TEST_F(LoggerTest, ALineLoggedInFragmentsReachesTheFileWholeAndIsCountedWhole) {
   std::string expected;
+  // Names that differ in letters: lines differing only in numbers count as one (see below).
+  const auto name = [](int i) { return std::string(1, char('a' + i % 26)) + char('a' + i / 26); };
   for (int i = 0; i < 2 * Logger::kRepeatLimit; ++i) {
     Util::Log("Processing command: ", false, 0);
     if (i == 3) std::thread([] { Util::Log("from another thread", true, 0); }).join();
-    Util::Log("Get(" + std::to_string(i) + ")", true, 0);
+    Util::Log("Get(" + name(i) + ")", true, 0);
     if (i == 3) expected += "from another thread\n";
-    expected += "Processing command: Get(" + std::to_string(i) + ")\n";
+    expected += "Processing command: Get(" + name(i) + ")\n";
   }
   // The same whole line repeated is still held to the limit.
   for (int i = 0; i < Logger::kRepeatLimit + 5; ++i) {
@@ -209,6 +211,54 @@ TEST_F(LoggerTest, ALineLoggedInFragmentsReachesTheFileWholeAndIsCountedWhole) {
   Util::Log("fresh", true, 0);
   EXPECT_EQ(Trace(), expected + "unended");
   EXPECT_EQ(TestSupport::ReadFile(folder_.File("other.txt")), "fresh\n");
+}
+
+// A connection flood logs one text with a new port each time: its numbers must not make every
+// line a text of its own, or the limit never holds.
+TEST_F(LoggerTest, LinesThatDifferOnlyInTheirNumbersAreOneTextToTheRepeatLimit) {
+  for (int port = 40000; port < 41000; ++port)
+    Util::Log("TcpServer: closing 127.0.0.1 : " + std::to_string(port) + ": a newer client waits for the login", true, 0);
+  Util::Log("TcpServer: closing 127.0.0.1 : 40000: a newer client is gone", true, 0);  // another text
+  now_ += Logger::kRepeatWindowMs;
+  Util::Log("next", true, 0);
+  std::string expected;
+  for (int port = 40000; port < 40000 + Logger::kRepeatLimit; ++port)
+    expected += "TcpServer: closing 127.0.0.1 : " + std::to_string(port) + ": a newer client waits for the login\n";
+  expected += "TcpServer: closing 127.0.0.1 : 40000: a newer client is gone\n(980 repeated log lines left out)\nnext\n";
+  EXPECT_EQ(Trace(), expected);
+}
+
+// A flood of distinct lines rotates the file again and again; the session's first lines (the
+// start-up and the settings it read) open every new file, so both files still explain the run.
+TEST_F(LoggerTest, TheSessionsFirstLinesOpenEveryFileARotationStarts) {
+  Logger::Instance().SetFileCap(1000);  // a head of at most 250 bytes
+  Util::Log("start-up: version 1.2", true, 0);
+  Util::Log("settings: Stng/Common/System/Debug = 1", true, 0);
+  for (int i = 0; i < 200; ++i) {
+    now_ += Logger::kRepeatWindowMs;
+    Util::Log("flood line " + std::string(1, char('a' + i % 26)) + std::string(30, 'x'), true, 0);
+  }
+  // The head is the first whole lines up to 250 bytes: the two, and the first four of the flood.
+  std::string head = "start-up: version 1.2\nsettings: Stng/Common/System/Debug = 1\n";
+  for (char c = 'a'; c <= 'd'; ++c) head += std::string("flood line ") + c + std::string(30, 'x') + "\n";
+  head += "(the session's first lines; what followed them is in YQ_TRACE.txt.1)\n";
+  const std::string current = Trace();
+  const std::string previous = TestSupport::ReadFile(folder_.File("YQ_TRACE.txt.1"));
+  EXPECT_EQ(current.substr(0, head.size()), head);
+  EXPECT_EQ(previous.substr(0, head.size()), head);
+  EXPECT_LE(current.size(), 1000u);
+  EXPECT_LE(previous.size(), 1000u);
+  EXPECT_NE(current.find("flood line r"), std::string::npos);  // the newest line is there too
+  // A head never holds more than its share of the cap: the next session's first line is too
+  // long for it, so its rotation starts the file bare.
+  Logger::Instance().SetFileName(folder_.File("YQ_TRACE.txt"));
+  Util::Log(std::string(300, 'H'), true, 0);
+  for (int i = 0; i < 40; ++i) {
+    now_ += Logger::kRepeatWindowMs;
+    Util::Log("later " + std::string(40, char('a' + i % 26)), true, 0);
+  }
+  EXPECT_EQ(Trace().find("HHH"), std::string::npos);
+  EXPECT_EQ(Trace().find("(the session's first lines"), std::string::npos);
 }
 
 TEST_F(LoggerTest, TheTraceFileMovesAsideAtItsCap) {
