@@ -6,9 +6,8 @@
 #include "FakeMessage.h"
 #include "FrameEncoder.h"
 
-#include "Utils/Logging/DebugOutput.h"
+#include "Generic/LogCapture.h"
 #include "Utils/Logging/Log.h"
-#include "Utils/Logging/Logger.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <gtest/gtest.h>
@@ -135,34 +134,10 @@ TEST_F(ListenerTest, ProgressEndsAtTheLastIndexOrAfterTenSecondsWithoutProgress)
   EXPECT_EQ(listener_.GetMessageCount(), 2);
 }
 
-// What the listener logs (receiver category) while it lives.
-class ReceiverLog {
- public:
-  ReceiverLog() {
-    Util::Logger& logger = Util::Logger::Instance();
-    wasEnabled_ = logger.IsCategoryEnabled(Util::LogGnssReceiver);
-    hadOutput_ = logger.HasOutput(Util::LogOutput::Port);
-    logger.EnableCategory(Util::LogGnssReceiver, true);
-    logger.SetOutput(true, Util::LogOutput::Port);
-    Util::SetDebugOutputSink([this](const std::wstring& text) { text_ += text; });
-  }
-  ~ReceiverLog() {
-    Util::SetDebugOutputSink(nullptr);
-    Util::Logger::Instance().EnableCategory(Util::LogGnssReceiver, wasEnabled_);
-    if (!hadOutput_) Util::Logger::Instance().SetOutput(false, Util::LogOutput::Port);
-  }
-  std::string Text() const { return Util::WideToUtf8(text_); }
-
- private:
-  std::wstring text_;
-  bool wasEnabled_ = false;
-  bool hadOutput_ = false;
-};
-
 // One small message naming 255 bands of 32 768 samples must not make the listener hold them: the
 // bands stop at the six the program knows, the trace at the reading's expected length.
 TEST_F(ListenerTest, AMessageCannotSizeMoreThanTheReadingKnows) {
-  ReceiverLog log;
+  TestSupport::LogCapture log(Util::LogGnssReceiver);
   const std::vector<Sample> many(255, Sample{10, 1, 1});
   listener_.Start(2048);
   listener_.OnMessage(Message(Body(0, 32767, many)));
@@ -170,9 +145,9 @@ TEST_F(ListenerTest, AMessageCannotSizeMoreThanTheReadingKnows) {
   EXPECT_TRUE(listener_.GetCollection()->empty());
   EXPECT_EQ(listener_.GetMessageCount(), 0);
   EXPECT_EQ(listener_.GetOversizedCount(), 2);
-  EXPECT_NE(log.Text().find("IFSpectrumListener: a message with 32768 samples for 2048 expected is dropped\n"),
+  EXPECT_NE(Util::WideToUtf8(log.Text()).find("IFSpectrumListener: a message with 32768 samples for 2048 expected is dropped\n"),
             std::string::npos)
-      << log.Text();
+      << Util::WideToUtf8(log.Text());
 
   // Bands beyond the sixth are left out, the six known ones stored; a reading that knows no
   // length is held to what the 16-bit index names.
@@ -184,9 +159,9 @@ TEST_F(ListenerTest, AMessageCannotSizeMoreThanTheReadingKnows) {
   EXPECT_EQ(collection->at(EFrequencyBand::GPSL1).Size(), 32768u);
   EXPECT_FLOAT_EQ(collection->at(EFrequencyBand::GLNL3).First()[2], 1.0f);
   EXPECT_EQ(listener_.GetMessageCount(), 1);
-  EXPECT_NE(log.Text().find("IFSpectrumListener: 255 bands named, the 249 beyond the 6 known are left out\n"),
+  EXPECT_NE(Util::WideToUtf8(log.Text()).find("IFSpectrumListener: 255 bands named, the 249 beyond the 6 known are left out\n"),
             std::string::npos)
-      << log.Text();
+      << Util::WideToUtf8(log.Text());
 }
 
 }  // namespace
