@@ -309,7 +309,11 @@ bool UhfModemModel::Save() {
 bool UhfModemModel::SaveChannelMap() {
   if (!SendCommand("MAP SAVE\r\n")) return false;
   std::string text;
-  AwaitAnswerCode(text, kMapSaveLimitMs);
+  // A modem that answers ends the wait; one that never does costs the whole limit, which the log
+  // says, since the settings' storage that follows then waits behind it.
+  if (!AwaitAnswerCode(text, kMapSaveLimitMs))
+    Util::Log("UhfModemModel::SaveChannelMap - no answer to MAP SAVE within " + std::to_string(kMapSaveLimitMs) +
+              " ms");
   Save();
   return true;
 }

@@ -125,9 +125,15 @@ CommandOutcome ModemCommands::Handle(const std::string& line, int baudRate) {
     out.note = "channel " + line.substr(4);
     return out;
   }
-  if (line == "MAP DEL" || line == "MAP SAVE") {
-    if (line == "MAP DEL") channels_.clear();
-    out.note = line == "MAP DEL" ? "channel map deleted" : "channel map saved";
+  if (line == "MAP DEL") {
+    channels_.clear();
+    out.note = "channel map deleted";
+    return out;
+  }
+  // The map is stored like the settings, and answered like them once it is written.
+  if (line == "MAP SAVE") {
+    out.note = "channel map saved";
+    if (!fq915) out.reply = std::string("@00") + kLineEnd;
     return out;
   }
   if (Known(line) && line != "SPECTRUM" && line != "SCAN") {

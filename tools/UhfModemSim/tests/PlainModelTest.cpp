@@ -202,6 +202,18 @@ TEST(PlainModel, StorageAndFlowControl) {
   EXPECT_THAT(bench.LinesUpTo("MAP SAVE"), ::testing::IsSupersetOf({"STAT START", "STAT MSGON", "MAP SAVE"}));
 }
 
+// The channel map's storage ends on the modem's answer, before its limit: the model logs a wait
+// that ran out.
+TEST(PlainModel, TheChannelMapsStorageEndsOnTheModemsAnswer) {
+  ModemBench bench(Scenario(""));
+  UhfModemModel model(&bench.port, bench.sleeper);
+  ASSERT_TRUE(model.EnterCommandMode(false));
+  TestSupport::LogCapture log;
+  EXPECT_TRUE(model.SaveChannelMap());
+  EXPECT_EQ(log.TextNow().find(L"no answer to MAP SAVE"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
+  EXPECT_THAT(bench.LinesUpTo("DATAMODE"), ::testing::IsSupersetOf({"MAP SAVE", "SAVE", "DATAMODE"}));
+}
+
 TEST(PlainModel, StorageWaitsForTheModemsAnswerNotAFixedTime) {
   ModemBench bench(Scenario(""));
   UhfModemModel model(&bench.port, bench.sleeper);
