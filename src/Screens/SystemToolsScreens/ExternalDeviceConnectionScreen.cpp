@@ -76,16 +76,20 @@ void ExternalDeviceConnectionScreen::AddMessage(const wchar_t* message, float he
   builder->PushRowHeight(heightFactor * layout.GetButtonHeight());
   const StylesGen::ILabel centred = builder->GetControlTemplates().GetDefault_Label_Center();
   message_ = builder->AddLabelSized(SettingsScreens::Text(message, context_), &centred.Storage(), false);
-  // The translation's hint is not shown under the message.
-  if (message_) {
-    message_->GetLabel()->SetMultiLine(true);
-    message_->SetTextAndHint(SettingsScreens::Text(message, context_).Text, eC_String());
-  }
+  if (message_) message_->GetLabel()->SetMultiLine(true);
+  SetMessageText(message);
   external_.push_back(message_);
   builder->PopRowHeight();
   builder->PopColumnWidth();
   builder->BeginRadioGroup();
   builder->PushColumnWidth(1.2f * layout.GetButtonWidthHalf());
+}
+
+void ExternalDeviceConnectionScreen::SetMessageText(const wchar_t* message) {
+  if (!message_) return;
+  // The translation's hint is not shown under the message.
+  message_->SetTextAndHint(*message ? SettingsScreens::Text(message, context_).Text : eC_String(), eC_String());
+  InvalidateArea();
 }
 
 CGUIObject* ExternalDeviceConnectionScreen::AddConnectionSwitch(const wchar_t* caption, const std::string& item,

@@ -38,6 +38,8 @@ class ExternalDeviceConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::
   // Arranges and empties the grid, then starts the external block one row below its top.
   void BeginExternalBlock();
   void AddMessage(const wchar_t* message, float heightFactor);
+  // Replaces the message's text (translated); an empty text leaves the label blank.
+  void SetMessageText(const wchar_t* message);
   // One a row; the external block holds them.
   CGUIObject* AddConnectionButton(const wchar_t* caption, const std::string& item);
   CGUIObject* AddConnectionSwitch(const wchar_t* caption, const std::string& item, int screenId);

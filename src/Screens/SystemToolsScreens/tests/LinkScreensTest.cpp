@@ -8,6 +8,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Object/CGUIObject.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "ScreenModels/Instruments/BluetoothLinkArbiter.h"
 #include "ScreenModels/Instruments/TotalStationConnectionModel.h"
 #include "ScreenModels/ProgramModel.h"
@@ -25,6 +26,13 @@ class LinkScreensTest : public SystemToolsScreensTest {
   void SetUp() override {
     SystemToolsScreensTest::SetUp();
     SetLinks(false, false, false);
+    // The radio's answer is asked off the GUI thread; here at once, unless a test holds it.
+    ScreenWork::GuiBoundWork::SetRunner([](std::function<void()> work) { work(); });
+  }
+  void TearDown() override {
+    ScreenWork::GuiBoundWork::SetRunner(nullptr);
+    CKP4BaseScreen::SetBusyListener(nullptr);
+    SystemToolsScreensTest::TearDown();
   }
   void SetLinks(bool radio, bool receiver, bool remoteControl) {
     SetSystem(2, true);
@@ -105,6 +113,53 @@ TEST_F(LinkScreensTest, MessagesTellWhetherTheRemoteDeviceIsLinked) {
     EXPECT_EQ(MessageOf().rfind(c.start, 0), 0u) << MessageOf();
     EXPECT_NE(MessageOf().find(L"\n"), std::wstring::npos);
   }
+}
+
+// A radio that does not answer held the GUI thread for the modem's time-out while the screen was
+// built: the question goes to the worker, the screen is drawn and usable meanwhile, and the
+// message comes with the answer.
+TEST_F(LinkScreensTest, TheRadioIsAskedOffTheGuiThread) {
+  Write(BluetoothLinkArbiter::kRadioConnectionMode, L"ExternalRadio");
+  int asked = 0;
+  SystemToolsScreens::SystemFacts facts = SystemToolsScreens::GetSystemFacts();
+  facts.isRemoteRadioConnected = [&asked] {
+    ++asked;
+    return true;
+  };
+  SystemToolsScreens::SetSystemFacts(facts);
+  std::vector<std::function<void()>> held;
+  ScreenWork::GuiBoundWork::SetRunner([&held](std::function<void()> work) { held.push_back(std::move(work)); });
+  bool busy = false;
+  CKP4BaseScreen::SetBusyListener([&busy](bool on) { busy = on; });
+
+  Open(RadioConnectionScreen::kScreenId);
+  auto* screen = dynamic_cast<RadioConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(asked, 0) << "the GUI thread asked the radio";
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_TRUE(screen->IsAskingTheRadio());
+  EXPECT_TRUE(busy) << "the automation would read a message not chosen yet";
+  EXPECT_EQ(MessageOf(), L"");
+  EXPECT_TRUE(Usable("Disconnect"));
+
+  held.front()();
+  EXPECT_EQ(asked, 1);
+  RunUntilIdle();
+  EXPECT_FALSE(screen->IsAskingTheRadio());
+  EXPECT_FALSE(busy);
+  EXPECT_EQ(MessageOf().rfind(L"You have connection with remote radio.", 0), 0u) << MessageOf();
+
+  // An answer that comes after the screen was left finds no screen, and its busy mark ended.
+  held.clear();
+  Open(RadioConnectionScreen::kScreenId);
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_TRUE(busy);
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_FALSE(busy);
+  held.front()();
+  RunUntilIdle();
+  EXPECT_FALSE(busy);
 }
 
 TEST_F(LinkScreensTest, BluetoothIsRefusedWhileTheOtherLinkHoldsIt) {
