@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <linux/videodev2.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 
 namespace CameraDriver {
@@ -39,11 +42,29 @@ V4l2CameraDriver::V4l2CameraDriver(std::string first, std::string second)
   // The photo size until a mode list says otherwise.
   registers_[0x3088] = 0x04;
   registers_[0x308A] = 0x03;
+  wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
 V4l2CameraDriver::~V4l2CameraDriver() {
   std::lock_guard<std::mutex> lock(mutex_);
   CloseNode();
+  if (wake_ >= 0) ::close(wake_);
+}
+
+V4l2CameraDriver::ControlLock::ControlLock(V4l2CameraDriver& driver) : driver_(driver) {
+  // Counted before the wake, so that a grab that drains the wake still sees the count.
+  driver_.controlsWaiting_.fetch_add(1);
+  if (driver_.wake_ >= 0) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(driver_.wake_, &one, sizeof one);
+  }
+  lock_ = std::unique_lock<std::mutex>(driver_.mutex_);
+  driver_.controlsWaiting_.fetch_sub(1);
+}
+
+V4l2CameraDriver::ControlLock::~ControlLock() {
+  lock_.unlock();
+  driver_.controlDone_.notify_all();
 }
 
 std::string V4l2CameraDriver::DriverName(const std::string& node) {
@@ -79,7 +100,7 @@ void V4l2CameraDriver::CloseNode() {
 }
 
 bool V4l2CameraDriver::InitSensor() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  const ControlLock lock(*this);
   if (!OpenNode(sensor_)) return false;
   v4l2_capability capability{};
   if (Ioctl(fd_, VIDIOC_QUERYCAP, &capability) != 0) return false;
@@ -135,7 +156,7 @@ void V4l2CameraDriver::StopStreaming() {
 }
 
 bool V4l2CameraDriver::Start(std::uint32_t /*flag*/) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  const ControlLock lock(*this);
   if (!OpenNode(sensor_)) return false;
   StopStreaming();
   if (StartStreaming()) return true;
@@ -144,13 +165,13 @@ bool V4l2CameraDriver::Start(std::uint32_t /*flag*/) {
 }
 
 bool V4l2CameraDriver::Stop() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  const ControlLock lock(*this);
   StopStreaming();
   return true;
 }
 
 bool V4l2CameraDriver::SelectSensor(std::uint32_t value) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  const ControlLock lock(*this);
   const int wanted = value != 0 ? 1 : 0;
   if (wanted == sensor_) return true;
   const bool wasStreaming = streaming_;
@@ -160,10 +181,25 @@ bool V4l2CameraDriver::SelectSensor(std::uint32_t value) {
 }
 
 bool V4l2CameraDriver::Grab(std::uint8_t* out, std::size_t size, GrabReport& report) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (!streaming_) return false;
-  pollfd ready{fd_, POLLIN, 0};
-  if (::poll(&ready, 1, kFrameTimeoutMs) <= 0) return false;
+  std::unique_lock<std::mutex> lock(mutex_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFrameTimeoutMs);
+  for (;;) {
+    // A call that wants the node goes first; the wait for the frame goes on after it.
+    controlDone_.wait(lock, [this] { return controlsWaiting_.load() == 0; });
+    if (!streaming_) return false;
+    std::uint64_t drained = 0;
+    if (wake_ >= 0) while (::read(wake_, &drained, sizeof drained) > 0) {}
+    if (controlsWaiting_.load() > 0) continue;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return false;
+    pollfd ready[2] = {{fd_, POLLIN, 0}, {wake_, POLLIN, 0}};
+    const int count = ::poll(ready, wake_ >= 0 ? 2 : 1, static_cast<int>(left));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    if ((ready[0].revents & POLLIN) != 0) break;
+    if ((ready[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
+  }
   v4l2_buffer buffer{};
   buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
   buffer.memory = V4L2_MEMORY_MMAP;
@@ -179,19 +215,19 @@ bool V4l2CameraDriver::Grab(std::uint8_t* out, std::size_t size, GrabReport& rep
 bool V4l2CameraDriver::SetWindow(const WindowBlock& window) {
   // The preview is composed by the screens from the latest frame; the node only needs the size,
   // which the output registers already carry.
-  std::lock_guard<std::mutex> lock(mutex_);
+  const ControlLock lock(*this);
   window_ = window;
   return true;
 }
 
 bool V4l2CameraDriver::ReadRegister(std::uint32_t entry, std::uint8_t& value) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  const ControlLock lock(*this);
   value = registers_[entry & 0xFFFFu];
   return true;
 }
 
 bool V4l2CameraDriver::WriteRegister(std::uint32_t entry) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  const ControlLock lock(*this);
   const auto address = static_cast<std::uint16_t>(entry & 0xFFFFu);
   registers_[address] = static_cast<std::uint8_t>((entry >> 16) & 0xFFu);
   ApplyPictureControl(address);

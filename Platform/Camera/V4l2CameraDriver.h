@@ -4,7 +4,12 @@
 // node with two inputs. YUYV at the size the output registers hold, mmap streaming, the frame
 // number from the buffer sequence. Brightness, contrast and saturation writes become the node's
 // picture controls; every other sensor register lives in a shadow map.
+// A grab waits for its frame (up to a second) holding the node; any other call wakes that wait
+// first, goes ahead, and the grab then waits on: a start, stop or window change never waits for
+// a frame.
 
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -35,6 +40,18 @@ class V4l2CameraDriver : public ICameraDriver {
   bool WriteRegister(std::uint32_t entry) override;
 
  private:
+  // The node for any call but a grab: the grab under way lets it in at once.
+  class ControlLock {
+   public:
+    explicit ControlLock(V4l2CameraDriver& driver);
+    ~ControlLock();
+    ControlLock(const ControlLock&) = delete;
+    ControlLock& operator=(const ControlLock&) = delete;
+
+   private:
+    V4l2CameraDriver& driver_;
+    std::unique_lock<std::mutex> lock_;
+  };
   struct Mapped {
     void* start = nullptr;
     std::size_t length = 0;
@@ -47,6 +64,10 @@ class V4l2CameraDriver : public ICameraDriver {
   bool SetControl(std::uint32_t id, int value, int low, int high);
 
   std::mutex mutex_;
+  // An eventfd that wakes a grab's poll (-1 when none could be made: the grab then waits its time).
+  int wake_ = -1;
+  std::atomic<int> controlsWaiting_{0};
+  std::condition_variable controlDone_;
   std::string nodes_[2];
   int fd_ = -1;
   int openSensor_ = -1;

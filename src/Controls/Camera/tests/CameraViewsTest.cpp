@@ -225,4 +225,47 @@ TEST_F(CameraViewsTest, TheVideoRefreshNeverWaitsForTheCameraGrab) {
   for (const std::thread::id& grabber : held.grabbers) EXPECT_NE(grabber, gui) << "a grab ran on the GUI thread";
 }
 
+// A start, stop or move of the preview from the GUI thread while the grabber's thread waits in
+// the driver for a frame goes ahead at once: it used to wait on the camera's lock for the grab.
+TEST_F(CameraViewsTest, AStartStopOrMoveDuringAGrabDoesNotWaitForIt) {
+  auto driver = std::make_unique<HeldDriver>();
+  HeldDriver& held = *driver;
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = "/nonexistent-camera-data";
+  WQCamera camera(std::move(driver), host);
+  CameraViews::SetCameraFinder([&camera] { return &camera; });
+  ASSERT_TRUE(camera.Initialize(0));
+  ASSERT_TRUE(camera.Start());
+  auto* video = new CKP4CameraVideoControl(root_.get(), 5, 48, 512, 384, 0, 3);
+  video->RefreshPreview();
+  const int sends = held.WindowSends();
+  held.Hold(true);
+  clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+  Step();
+  // Each call returns while the grab is still held: a call that waited for it would find it let
+  // go by the driver's own bound.
+  const auto grabHeld = [&held] {
+    std::lock_guard<std::mutex> lock(held.mutex);
+    return held.waiting == 1;
+  };
+  ASSERT_TRUE(TestSupport::WaitFor(grabHeld));
+  video->UpdatePreviewWindow(1);  // a move hands the window to the camera again
+  EXPECT_TRUE(grabHeld()) << "the move waited for the grab";
+  EXPECT_GT(held.WindowSends(), sends);
+  EXPECT_TRUE(camera.Stop());
+  EXPECT_TRUE(grabHeld()) << "the stop waited for the grab";
+  EXPECT_FALSE(camera.IsRunning());
+  EXPECT_TRUE(camera.Start());
+  EXPECT_TRUE(grabHeld()) << "the start waited for the grab";
+  held.Hold(false);
+  EXPECT_TRUE(TestSupport::WaitFor([&] {
+    clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+    Step();
+    return video->HasFrame();
+  }));
+  root_->DeleteAllChildren();  // the control and its grabber go before the camera
+  CameraViews::SetCameraFinder([this] { return camera_; });
+}
+
 }  // namespace
