@@ -75,7 +75,7 @@ std::shared_ptr<WQUhfModem> OnReceiverWorkStarted(WQRM::WQReceiver& receiver) {
 
   Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel();
   if (model) {
-    const std::wstring folder = Util::GetSettingsDirectory() + L"/SubDB";
+    const std::wstring folder = Settings::DeviceSettingsFolder(Util::GetDataDirectory());
     std::error_code error;
     std::filesystem::create_directories(Util::ToHostPathUtf8(folder), error);
     const std::string name = DeviceSettingsNameFor(identity.serial);

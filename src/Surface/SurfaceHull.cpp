@@ -47,7 +47,7 @@ bool ConvexHullVolume(const double* points, int n, double& volume) {
   return true;
 }
 
-void SurfaceModel::MakeConvexHull(const int* indices, int n) {
+std::vector<double> SurfaceModel::HullPoints(const int* indices, int n) const {
   std::vector<double> points;
   auto addObject = [&](const SurfaceObject& object) {
     for (const auto& pl : object.polylines)
@@ -59,6 +59,16 @@ void SurfaceModel::MakeConvexHull(const int* indices, int n) {
     for (int k = 0; k < n; ++k)
       if (indices[k] >= 0 && indices[k] < Count()) addObject(objects[static_cast<size_t>(indices[k])]);
   }
+  return points;
+}
+
+bool SurfaceModel::HullVolume(const int* indices, int n, double& volume) const {
+  const std::vector<double> points = HullPoints(indices, n);
+  return ConvexHullVolume(points.data(), static_cast<int>(points.size() / 3), volume);
+}
+
+void SurfaceModel::MakeConvexHull(const int* indices, int n) {
+  std::vector<double> points = HullPoints(indices, n);
   if (points.empty()) return;
 
   QhullRun run;

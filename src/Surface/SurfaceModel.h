@@ -32,6 +32,9 @@ class SurfaceModel {
   // Appends the convex hull of the listed objects' points (all objects when n <= 0). Throws
   // std::runtime_error when qhull fails (too few or coplanar points, memory).
   void MakeConvexHull(const int* indices, int n);
+  // The volume MakeConvexHull would give for the same objects, from the same points and the same
+  // qhull run, without the mesh; false when qhull finds no hull.
+  bool HullVolume(const int* indices, int n, double& volume) const;
   bool ComputeNormals();
   void UpdateBounds();
   void UpdateObjectBounds(SurfaceObject& object);
@@ -41,4 +44,8 @@ class SurfaceModel {
   int Save(const std::string& path) const;
   int SaveObjects(const std::string& path, const int* indices, int n) const;
   std::vector<unsigned char> SaveObjectsToBytes(const int* indices, int n) const;
+
+ private:
+  // The points of the listed objects (all when n <= 0) as qhull takes them.
+  std::vector<double> HullPoints(const int* indices, int n) const;
 };

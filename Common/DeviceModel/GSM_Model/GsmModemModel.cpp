@@ -44,7 +44,7 @@ GsmModemModel::GsmModemModel(BasicPort* port, IGsmCallHost* host, Util::ISleeper
       worker_(std::make_unique<Util::Thread>("GSMRoutine", std::make_shared<Body>(*this))) {}
 
 GsmModemModel::~GsmModemModel() {
-  Stop();
+  StopForGood();
   worker_.reset();
   if (router_) router_->Stop();
 }
@@ -66,10 +66,14 @@ void GsmModemModel::Close() {
 }
 
 bool GsmModemModel::Write(const std::string& bytes) {
+  // No port (an address the settings could not give): nothing to write to, and nothing to read.
+  if (port_ == nullptr) return false;
   return GetDataStream()->Write(std::vector<unsigned char>(bytes.begin(), bytes.end())) != 0;
 }
 
 bool GsmModemModel::Read(std::string& text, int timeoutMs) {
+  text.clear();
+  if (port_ == nullptr) return false;
   std::vector<unsigned char> bytes;
   const bool got = GetDataStream()->Read(bytes, timeoutMs) != 0 && !bytes.empty();
   text.assign(bytes.begin(), bytes.end());
@@ -193,6 +197,9 @@ void GsmModemModel::SetPacketQos() {
 }
 
 bool GsmModemModel::Start() {
+  // Cleared here and not by the worker: a stop that comes before the new thread runs must not
+  // be forgotten by it, or the stop's join would wait for good.
+  stop_.store(false);
   worker_->Start();
   return true;
 }
@@ -203,10 +210,14 @@ bool GsmModemModel::Stop() {
   return worker_->Join(-1);
 }
 
+bool GsmModemModel::StopForGood() {
+  ending_.store(true);
+  return Stop();
+}
+
 // --- the call worker -----------------------------------------------------------------------
 
 void GsmModemModel::Run() {
-  stop_.store(false);
   if (workMode_.load() == Originate) OriginateLoop();
   else if (workMode_.load() == Answer) AnswerLoop();
 }
@@ -224,17 +235,18 @@ void GsmModemModel::ResetAnswerState() {
 
 void GsmModemModel::PowerCyclePhone() {
   if (host_) host_->SwitchPhone(false);
-  sleeper_.SleepMs(timing_.powerCycleMs);
+  Pause(timing_.powerCycleMs);
   if (host_) host_->SwitchPhone(true);
 }
 
 void GsmModemModel::WakeUp() {
-  for (int attempt = 0; attempt < kWakeTries; ++attempt) {
+  // A worker told to stop makes no call: it stops trying.
+  for (int attempt = 0; attempt < kWakeTries && !Stopping(); ++attempt) {
     if (IsResponding()) {
       EchoOff();
       return;
     }
-    sleeper_.SleepMs(kWakeRetryMs);
+    Pause(kWakeRetryMs);
   }
 }
 
@@ -263,7 +275,7 @@ void GsmModemModel::OriginateLoop() {
         StopRoute();
         PowerCyclePhone();
         ResetDialState();
-        sleeper_.SleepMs(kAnswerWaitMs);
+        Pause(kAnswerWaitMs);
       }
     } else if (Dial()) {
       sendTime = receiveTime = ticks_();
@@ -278,12 +290,13 @@ bool GsmModemModel::Dial() {
   PowerCyclePhone();
   ResetDialState();
   WakeUp();
+  if (Stopping()) return false;
   SetBearerService(bearerFlag_);
   SetNetworkMode(1);
   if (!IsValidDialNumber(dialNumber_)) {
     // No built-in number: an empty or malformed one is never dialled.
     LogLine("no valid dial number; not dialling");
-    sleeper_.SleepMs(kWakeRetryMs);
+    Pause(kWakeRetryMs);
     return false;
   }
   const std::string command = "ATD" + Narrow(dialNumber_) + "\r\n";
@@ -311,7 +324,7 @@ bool GsmModemModel::Dial() {
         }
       }
     }
-    sleeper_.SleepMs(kWakeRetryMs);
+    Pause(kWakeRetryMs);
   }
   return false;
 }
@@ -367,7 +380,7 @@ void GsmModemModel::AnswerLoop() {
         StopRoute();
         PowerCyclePhone();
         ResetAnswerState();
-        sleeper_.SleepMs(kAnswerWaitMs);
+        Pause(kAnswerWaitMs);
       }
     } else {
       AnswerCall();

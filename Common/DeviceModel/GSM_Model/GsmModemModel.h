@@ -60,6 +60,9 @@ class GsmModemModel : public BaseGSMModel {
   bool IsModemReady() override;
   bool Start() override;
   bool Stop() override;
+  // Ends the worker without its pauses: the power cycle switches the phone off and on at once,
+  // and the wake tries stop, so the program's exit waits on none of them.
+  bool StopForGood() override;
   void SetPacketQos() override;
 
   bool SelectGsmNetwork() { return SetNetworkMode(1); }
@@ -98,6 +101,8 @@ class GsmModemModel : public BaseGSMModel {
   bool StartRoute(bool toReceiver);
   void StopRoute();
   bool Stopping() const { return stop_.load(); }
+  // A fixed wait of the worker, through the sleeper; over at once once the model is stopped for good.
+  void Pause(int ms) { sleeper_.SleepUnlessMs(ms, ending_); }
 
   BasicPort* port_;
   IGsmCallHost* host_;
@@ -105,6 +110,7 @@ class GsmModemModel : public BaseGSMModel {
   TickSource ticks_;
   GsmCallTiming timing_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> ending_{false};
   std::atomic<int> linkCheckCounter_{0};
   Util::DataSource<BasicPort> portReader_;
   Util::DataDestination<BasicPort> portWriter_;

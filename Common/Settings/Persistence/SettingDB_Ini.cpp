@@ -1,5 +1,6 @@
 #include "Settings/Persistence/SettingDB_Ini.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "Settings/Interfaces/ISettingObject.h"
@@ -11,6 +12,7 @@
 #include "Settings/Persistence/StoredText.h"
 #include "Utils/Ini/IniFile.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -232,6 +234,26 @@ void SettingDB_Ini::Clear() {
   for (auto& file : files_) file->Clear();
   secrets_->Clear();
   if (!DeviceFile()) deviceFileBehind_ = true;
+  ClearStoredDeviceFiles();
+}
+
+void SettingDB_Ini::ClearStoredDeviceFiles() {
+  if (folder_.empty() && deviceFolder_.empty()) return;
+  const std::wstring folder = deviceFolder_.empty() ? DeviceSettingsFolder(folder_) : deviceFolder_;
+  const std::wstring open = DeviceFile() ? Util::CombinePath(deviceFolder_, Util::Utf8ToWide(deviceFileName_) + L".ini")
+                                         : std::wstring();
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator(Util::ToHostPathUtf8(folder), failed)) {
+    std::error_code ignored;
+    if (!entry.is_regular_file(ignored) || entry.path().extension() != ".ini") continue;
+    const std::wstring path = Util::CombinePath(folder, Util::Utf8ToWide(entry.path().filename().string()));
+    if (path == open) continue;
+    IniFileWrapper file;
+    if (!file.Open(path)) continue;
+    file.SetCurrentGroup(files_[0]->GetCurrentGroup());
+    file.Clear();
+    file.Close();
+  }
 }
 
 void SettingDB_Ini::UseDeviceSettingsFile(const std::string& folder, const std::string& name) {
@@ -247,6 +269,7 @@ void SettingDB_Ini::UseDeviceSettingsFile(const std::string& folder, const std::
 void SettingDB_Ini::SwitchDeviceFile(const std::string& folder, const std::string& name) {
   if (name == deviceFileName_) return;
   deviceFileName_ = name;
+  if (!name.empty()) deviceFolder_ = Util::Utf8ToWide(folder);
   if (IniFileWrapper* device = DeviceFile()) {
     device->Save();
     device->Close();

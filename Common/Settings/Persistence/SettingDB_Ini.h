@@ -50,6 +50,11 @@ class SettingDB_Ini : public ISettingDB {
   bool LoadFrom(const std::wstring& path, std::set<std::string>* ids) override;
   void GetStoredIds(std::set<std::string>& ids) override;
   void Clear() override;
+  // Clear (the factory reset) also clears the current group of every receiver's file on disk in
+  // the device folder (the one last used, else DeviceSettingsFolder of the main folder), not only
+  // the one in use: no older value is left for a receiver's next connection, or for the next start
+  // when the program ended before its receiver answered, to take up again.
+  //
   // A name that is not a plain file name (see SettingsFileNames.h) is refused: the device file in
   // use, if any, is dropped and the device ids stay in the main file. After a Clear or LoadFrom
   // made with no device file open, the next device file opened has its current group's device
@@ -72,12 +77,15 @@ class SettingDB_Ini : public ISettingDB {
   void SwitchDeviceFile(const std::string& folder, const std::string& name);
   // Moves every secret value of the file into the secret file; both saved when one moved.
   void MoveSecretsOut(IniFileWrapper& file);
+  // Clears the current group of the device files on disk that are not open.
+  void ClearStoredDeviceFiles();
 
   std::recursive_mutex lock_;
   std::vector<std::unique_ptr<IniFileWrapper>> files_;
   std::unique_ptr<IniFileWrapper> secrets_;
   std::wstring folder_;
   std::string deviceFileName_;
+  std::wstring deviceFolder_;  // of the device file last used; empty before one
   // A reset or a load of the whole set ran while no device file was open: the device file opened
   // next holds values older than the main file's and takes the main file's device ids instead.
   bool deviceFileBehind_ = false;

@@ -28,6 +28,10 @@ bool IsSafeSettingsFileName(const std::string& utf8Name) {
   return IsSafeSettingsFileName(Util::Utf8ToWide(utf8Name));
 }
 
+std::wstring DeviceSettingsFolder(const std::wstring& mainFolder) {
+  return Util::CombinePath(Util::CombinePath(mainFolder, L"Settings"), L"SubDB");
+}
+
 bool MakeSettingsFilePath(const std::wstring& folder, const std::wstring& name, std::wstring& out) {
   if (!IsSafeSettingsFileName(name)) return false;
   out = Util::CombinePath(folder, name + L".ini");

@@ -10,6 +10,10 @@ namespace Settings {
 bool IsSafeSettingsFileName(const std::wstring& name);
 bool IsSafeSettingsFileName(const std::string& utf8Name);
 
+// The folder of the receivers' device-settings files for the folder of the main settings file
+// (the data folder): "Settings/SubDB" in it.
+std::wstring DeviceSettingsFolder(const std::wstring& mainFolder);
+
 // folder + "/" + name + ".ini" when the name is safe; false (out unchanged) otherwise.
 bool MakeSettingsFilePath(const std::wstring& folder, const std::wstring& name, std::wstring& out);
 

@@ -224,11 +224,13 @@ TEST_F(SettingDatabaseTest, AResetOrRecallBeforeTheReceiversFileOpensIsNotUndone
     return model.database.GetValue(asic, flags, value) ? value : L"<none>";
   };
   const std::string kept = "[F2]\nStng/Gnss/ASIC_Frequency=5\n\n[GROUP]\nCUR_GROUP=F2\n\n";
-  for (const char* name : {"R10", "R11", "R12"}) Write(std::string("data/Settings/SubDB/") + name + ".ini", kept);
+  for (const char* name : {"R10", "R11"}) Write(std::string("data/Settings/SubDB/") + name + ".ini", kept);
   Write("data/Settings/Other.ini", "[Common]\n\n[FN]\nStng/Gnss/ASIC_Frequency=7\n\n");
   OpenModel();
 
   model.database.Clear();
+  // A receiver's file that comes after the reset (another board's, say) is no older state.
+  Write("data/Settings/SubDB/R12.ini", kept);
   model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10");
   EXPECT_EQ(L"<none>", stored()) << "reset";
   EXPECT_EQ(std::string::npos, Read("data/Settings/SubDB/R10.ini").find("ASIC")) << "reset";
@@ -241,6 +243,26 @@ TEST_F(SettingDatabaseTest, AResetOrRecallBeforeTheReceiversFileOpensIsNotUndone
 
   model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R12");
   EXPECT_EQ(L"5", stored()) << "an ordinary switch";
+}
+
+// A factory reset leaves no receiver's file on disk with a value of the reset group, whether a
+// receiver's file was in use or none was yet (a program that ends before its receiver answers
+// never opens one, and its next start would take the old values up again); other groups stay.
+TEST_F(SettingDatabaseTest, AResetLeavesNoReceiversFileWithAnOlderValue) {
+  const std::string kept = "[F2]\nStng/Gnss/ASIC_Frequency=5\n\n[F3]\nStng/Gnss/ASIC_Frequency=6\n\n[GROUP]\nCUR_GROUP=F3\n\n";
+  for (const char* inUse : {"", "R10"}) {
+    for (const char* name : {"R10", "R11"}) Write(std::string("data/Settings/SubDB/") + name + ".ini", kept);
+    OpenModel();
+    if (*inUse) model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), inUse);
+    model.database.Clear();
+    ASSERT_TRUE(model.database.SaveFiles());
+    model.database.Close();
+    for (const char* name : {"R10", "R11"}) {
+      const std::string file = Read(std::string("data/Settings/SubDB/") + name + ".ini");
+      EXPECT_EQ(file.find("ASIC_Frequency=5"), std::string::npos) << "in use: " << inUse << ", " << name << ":\n" << file;
+      EXPECT_NE(file.find("ASIC_Frequency=6"), std::string::npos) << "in use: " << inUse << ", " << name << ":\n" << file;
+    }
+  }
 }
 
 // Only what the main file still holds is carried into the receiver's file: a write rolled back

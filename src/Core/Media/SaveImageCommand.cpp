@@ -16,6 +16,8 @@ SaveImageCommand::SaveImageCommand(boost::shared_ptr<CxImage> image, std::wstrin
 void SaveImageCommand::Execute() {
   written_ = image_ && SaveImageFile(*image_, path_, format_, chunked_);
   if (written_) {
+    // Written once the file is closed: a reader of the trace knows the picture is whole.
+    Util::Log(L"Image saved: " + path_, true, 0);
     Core::PlaySound(Core::kAcceptedSound);
     if (onSaved_) onSaved_(path_);
     return;

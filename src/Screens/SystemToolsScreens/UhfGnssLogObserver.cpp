@@ -75,11 +75,15 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
     if (!stream_) return;
     // The route goes first, so no chunk reaches the stream or the file after this.
     router_->RemoveRoute(source_.get(), stream_.get());
+    const std::wstring path = file_ ? file_->GetPath() : std::wstring();
     stream_.reset();
     destination_.reset();
     file_.reset();
     source_ = nullptr;
     router_ = nullptr;
+    // From this line on the file is closed and nothing is routed to it: whoever reads the trace
+    // (a field report, a test) knows the log can no longer grow.
+    Util::Log(L"UHF log: stopped, " + path + L" closed");
   }
 
   void SetLink(UhfLogLink link) {

@@ -170,19 +170,17 @@ bool ComputeLayerHullVolume(const GUID& layer, double& volume) {
 bool ComputeHullVolume(const std::vector<double>& xyz, double& volume) {
   const int count = static_cast<int>(xyz.size() / 3);
   if (count == 0) return false;
-  // The points as a model holds them (in the local frame of the first, to float precision), so
-  // the volume is the one the surface screens show for the same points; the hull's mesh, which
-  // the volume does not need, is not built (most of a 10 000-point layer's time).
-  SurfaceLocalFrame frame;
-  SetupLocalFrame(frame, xyz.data());  // as a model does, a first point at the centre leaves no frame
-  std::vector<double> local(static_cast<std::size_t>(count) * 3);
-  for (int i = 0; i < count; ++i) {
-    double p[3];
-    ToLocal(frame, xyz.data() + 3 * static_cast<std::size_t>(i), p);
-    for (int a = 0; a < 3; ++a) local[3 * static_cast<std::size_t>(i) + a] = static_cast<float>(p[a]);
-  }
+  // The points go into a model as the surface screens' points do, and the volume comes from the
+  // model's own hull computation, so it is the one those screens show for the same points: a
+  // copy of the model's conversion to its local frame here was compiled differently (an
+  // optimised build kept the coordinates in double precision) and gave another volume. The
+  // hull's mesh, which the volume does not need, is not built (most of a 10 000-point layer's
+  // time).
   try {
-    return ConvexHullVolume(local.data(), count, volume);
+    SurfaceModel model;
+    model.Init();
+    if (model.AddPoints(xyz.data(), count) != SurfaceOk) return false;
+    return model.HullVolume(nullptr, 0, volume);
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -29,6 +29,20 @@ int Remaining(std::chrono::steady_clock::time_point start, int waitMs) {
 
 }  // namespace
 
+CommandCheck CommandResult::Ok() const {
+  const bool ok = answered && errorCode == 0;
+  if (ok) return {true, {}};
+  // Copies: the check may be read after the result is gone (a temporary in an assertion).
+  return {false, [command = command, answer = Describe(), context = context] {
+            return "the command " + command + ": " + answer + (context ? "\n" + context() : std::string());
+          }};
+}
+
+std::string CommandResult::Describe() const {
+  if (!answered) return "no answer (none within the wait, or the connection ended)";
+  return "the host answered \"" + text + "\" with error code " + std::to_string(errorCode);
+}
+
 DeviceLink::DeviceLink(int fd) : fd_(fd) {}
 
 DeviceLink::~DeviceLink() { ::close(fd_); }
@@ -71,7 +85,11 @@ bool DeviceLink::Call(const std::string& method, const google::protobuf::Message
   for (;;) {
     CallFrame frame;
     if (!ReadCallFrame(fd_, frame, Remaining(start, waitMs))) return false;
-    if ((frame.type() == CallFrame::REPLY || frame.type() == CallFrame::EXCEPTION) && frame.seqid() == seqId) {
+    const bool isReply = frame.type() == CallFrame::REPLY || frame.type() == CallFrame::EXCEPTION;
+    // The late answer of an earlier call that was given up: not this one's, and no fault of the
+    // device's; the stream goes on with the next frame.
+    if (isReply && frame.seqid() < seqId) continue;
+    if (isReply && frame.seqid() == seqId) {
       if (frame.type() == CallFrame::EXCEPTION) {
         kelvo::protobuf::FaultException exception;
         exception.ParsePartialFromString(frame.body());
@@ -89,6 +107,7 @@ CommandResult DeviceLink::Execute(const std::string& commandText, int waitMs) {
   request.set_body(commandText);
   kelvo::protobuf::yq::TestCommandResultType reply;
   CommandResult result;
+  result.command = commandText;
   if (!Call("Execute", request, reply, waitMs)) return result;
   result.answered = true;
   result.text = reply.result();

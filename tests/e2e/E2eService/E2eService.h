@@ -9,8 +9,10 @@
 // and recorded.
 
 #include <google/protobuf/message.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +21,39 @@
 
 namespace E2e {
 
+// The bound of one command's answer: longer than the program's own wait for its interface to
+// settle (30 s), whose answer "Can't wait for idle UI" then reaches the walk instead of nothing.
+inline constexpr int kCommandWaitMs = 45000;
+
+// Whether a command succeeded. In a condition it is a plain truth value; in an assertion
+// (`ASSERT_TRUE(session.Run(...).Ok())`) a failure says why: the command, the host's answer (or
+// that none came) and what the session adds (the screen shown, the end of the program's trace),
+// gathered only then, so a walk that polls pays nothing for it.
+class CommandCheck {
+ public:
+  CommandCheck(bool ok, std::function<std::string()> why) : ok_(ok), why_(std::move(why)) {}
+  operator bool() const { return ok_; }
+  operator ::testing::AssertionResult() const {
+    if (ok_) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (why_ ? why_() : std::string());
+  }
+
+ private:
+  bool ok_;
+  std::function<std::string()> why_;
+};
+
 // The answer to one "Execute": the command's result text and its error code (0 success).
 struct CommandResult {
   bool answered = false;  // false: no reply within the wait, or the connection ended
   std::string text;
   int errorCode = 1;
-  bool Ok() const { return answered && errorCode == 0; }
+  // The command as sent, and what a failure adds to its message (set by the session).
+  std::string command;
+  std::function<std::string()> context;
+  CommandCheck Ok() const;
+  // The answer in words: the text and the error code, or that none came.
+  std::string Describe() const;
 };
 
 // One connected device.
@@ -39,7 +68,7 @@ class DeviceLink {
   const std::string& DeviceName() const { return deviceName_; }
 
   // The test service's "Execute" with a command text such as `PressHardwareKey("HOME")`.
-  CommandResult Execute(const std::string& commandText, int waitMs = kWaitMs);
+  CommandResult Execute(const std::string& commandText, int waitMs = kCommandWaitMs);
   // Any method of the test service: false when no reply came within the wait; an EXCEPTION
   // answer gives false with its message in `fault`.
   bool Call(const std::string& method, const google::protobuf::Message& request, google::protobuf::Message& reply,

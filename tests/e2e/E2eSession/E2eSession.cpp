@@ -143,6 +143,7 @@ E2eSession::E2eSession(SessionOptions options) : options_(std::move(options)) {
 }
 
 E2eSession::~E2eSession() {
+  alive_.reset();
   Stop();
   std::error_code ignored;
   if (!root_.empty() && !std::getenv("YQ_E2E_KEEP_ROOT")) fs::remove_all(root_, ignored);
@@ -198,30 +199,130 @@ bool E2eSession::Start(std::string& error) {
     return false;
   }
   if (!StartPeripheral(error) || !StartBoard(error) || !StartProgram(error)) return false;
-  if (!AwaitLoopAndDial(error)) return false;
+  if (!AwaitLoopAndDial(error)) {
+    error += "\n" + TraceTail();
+    return false;
+  }
   // The extended mode reaches the menus through its mapper, which the program runs with the others
   // after its loop has started (seconds later on a loaded machine): a walk that opened "System"
   // before then found it without the service entries.
   if (std::find(options_.settings.begin(), options_.settings.end(), "Stng/Temporary/System/ExtendedMode=on") !=
           options_.settings.end() &&
-      !WaitForTrace("Post execute ExtendedModeMapper", options_.startWaitMs)) {
-    error = "the program did not apply its extended mode";
+      !WaitForTrace("Post execute ExtendedModeMapper", StartMsLeft())) {
+    error = "the program did not apply its extended mode\n" + TraceTail();
+    return false;
+  }
+  if (!AwaitReady(error)) {
+    error += "\n" + TraceTail();
     return false;
   }
   return true;
 }
 
+int E2eSession::StartMsLeft() const {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(startDeadline_ - Clock::now()).count();
+  return left > 0 ? int(left) : 0;
+}
+
+bool E2eSession::AwaitReady(std::string& error) {
+  // The walk begins once the program says it is ready, however long its start took on this
+  // machine: a first command sent earlier met a screen still being built or a board not yet
+  // answering, and failed for no reason of the walk's.
+  if (options_.awaitBoard && !WaitForBoard(StartMsLeft())) {
+    error = ProgramRunning() ? "YQ did not take the board as working within the start's bound"
+                             : "YQ ended during its start";
+    return false;
+  }
+  if (!link_ || options_.readyScreen == 0) return true;
+  // The host answers only once the interface has settled (or says it could not wait for it):
+  // asked again until it reports the main screen.
+  ScreenSeen seen;
+  for (;;) {
+    const int left = StartMsLeft();
+    seen = SeeScreen(std::max(left, 1));
+    if (seen.id == options_.readyScreen) return true;
+    if (!ProgramRunning()) {
+      error = "YQ ended during its start";
+      return false;
+    }
+    if (StartMsLeft() == 0) break;
+    std::this_thread::sleep_for(kPollStep);
+  }
+  error = "YQ did not show its main screen (" + std::to_string(options_.readyScreen) +
+          ") within the start's bound; the screen: " + Describe(seen);
+  return false;
+}
+
+E2eSession::ScreenSeen E2eSession::SeeScreen(int waitMs) {
+  ScreenSeen seen;
+  if (!link_) {
+    seen.failure = "no connection";
+    return seen;
+  }
+  const CommandResult ids = link_->Execute("GetControlsIds", waitMs);
+  if (!ids.answered || ids.errorCode != 0) {
+    seen.failure = "GetControlsIds: " + ids.Describe();
+    return seen;
+  }
+  // Only screens carry the property "Id" (their registry title).
+  for (const std::string& id : Lines(ids.text)) {
+    const CommandResult title = link_->Execute("GetControlPropertyValue(" + Quoted(id) + ", \"Id\")", waitMs);
+    if (!title.answered) {
+      seen.failure = "GetControlPropertyValue: " + title.Describe();
+      return seen;
+    }
+    if (title.errorCode != 0) continue;
+    seen.object = id;
+    seen.title = title.text;
+    const auto& screens = ScreenIdsByTitle();
+    const auto found = screens.find(title.text);
+    seen.id = found == screens.end() ? 0 : found->second;
+    return seen;
+  }
+  seen.failure = "no control carries a screen's \"Id\" (between two screens)";
+  return seen;
+}
+
+std::string E2eSession::Describe(const ScreenSeen& screen) const {
+  if (!screen.failure.empty()) return "unknown (" + screen.failure + ")";
+  return std::to_string(screen.id) + " \"" + screen.title + "\" (object \"" + screen.object + "\")";
+}
+
+std::string E2eSession::FailureContext() {
+  std::string text;
+  if (ProgramRunning()) {
+    // Short waits: the context of a failure must not hold the walk much longer than the failure.
+    text = "the screen shown: " + Describe(SeeScreen(5000)) + "\n";
+  } else {
+    text = "YQ is not running (exit status " + std::to_string(programStatus_) + ")\n";
+  }
+  return text + "the end of YQ's trace:\n" + TraceTail();
+}
+
+std::string E2eSession::TraceTail(std::size_t lines) const {
+  const std::string trace = Trace();
+  std::size_t at = trace.size();
+  for (std::size_t seen = 0; at > 0 && seen <= lines;)
+    if (trace[--at] == '\n') ++seen;
+  std::istringstream in(trace.substr(at));
+  std::string text;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) text += "  " + line + "\n";
+  }
+  return text.empty() ? "  (empty)\n" : text;
+}
+
 bool E2eSession::AwaitLoopAndDial(std::string& error) {
   if (!options_.awaitDial || options_.servicePort) {
     // The program is up once its loop runs.
-    if (WaitForTrace("Starting application...", options_.startWaitMs)) return true;
+    if (WaitForTrace("Starting application...", StartMsLeft())) return true;
     error = ProgramRunning() ? "YQ did not reach its loop" : "YQ ended during its start";
     return false;
   }
   // The check may dial while the program is still starting; a dial whose handshake the
   // program gave up meanwhile is followed by the next check's.
-  const auto deadline = Clock::now() + std::chrono::milliseconds(options_.startWaitMs);
-  while (Clock::now() < deadline) {
+  while (Clock::now() < startDeadline_) {
     if (!ProgramRunning()) {
       error = "YQ ended during its start";
       return false;
@@ -230,7 +331,7 @@ bool E2eSession::AwaitLoopAndDial(std::string& error) {
     if (!link_) continue;
     // The remote-control host can dial before the program's loop runs; keys and taps sent
     // before that reach a screen that is not shown yet.
-    if (WaitForTrace("Starting application...", options_.startWaitMs)) return true;
+    if (WaitForTrace("Starting application...", StartMsLeft())) return true;
     error = ProgramRunning() ? "YQ dialled but did not reach its loop" : "YQ ended during its start";
     return false;
   }
@@ -353,6 +454,7 @@ bool E2eSession::StartProgram(std::string& error) {
     return false;
   }
   programStatus_ = -2;
+  startDeadline_ = Clock::now() + std::chrono::milliseconds(options_.startWaitMs);
   return true;
 }
 
@@ -426,7 +528,12 @@ bool E2eSession::AwaitReconnect(std::string& error) {
 }
 
 CommandResult E2eSession::Run(const std::string& commandText) {
-  if (!link_) return {};
+  if (!link_) {
+    CommandResult none;
+    none.command = commandText;
+    none.context = [] { return std::string("(no connection to YQ)"); };
+    return none;
+  }
   // The program drops a press of either key that comes within 0.4 s of the last one it took
   // (InputEventProcessor::kRepeatGuardSeconds) and writes nothing when that window ends, so the
   // walk keeps to a hand's pace instead: a walk over a board whose fix is there at once pressed
@@ -438,6 +545,10 @@ CommandResult E2eSession::Run(const std::string& commandText) {
   }
   CommandResult result = link_->Execute(commandText);
   if (guarded) lastGuardedPress_[commandText] = Clock::now();
+  result.context = [alive = std::weak_ptr<E2eSession*>(alive_)]() -> std::string {
+    const auto session = alive.lock();
+    return session ? (*session)->FailureContext() : "(the session has ended)";
+  };
   return result;
 }
 
@@ -476,7 +587,12 @@ CommandResult E2eSession::EnterString(const std::string& controlId, const std::s
   const CommandResult tapped = Tap(controlId);
   if (!tapped.Ok()) return tapped;
   const std::string keyboard = CurrentScreenObject();
-  if (keyboard.empty()) return {};
+  if (keyboard.empty()) {
+    CommandResult none = tapped;
+    none.answered = false;
+    none.command = "EnterString after the tap on " + controlId + " (no keyboard screen seen)";
+    return none;
+  }
   return Run("ExecuteControlMethod(" + Quoted(keyboard) + ", \"EnterString\", " + Quoted(text) + ")");
 }
 

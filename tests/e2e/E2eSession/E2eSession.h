@@ -34,8 +34,15 @@ struct SessionOptions {
   // groups to "[Common]".
   std::vector<std::string> settings;
   std::vector<std::string> commonSettings;
-  // The first dial may follow a slow start of the program (sanitizer build, busy machine).
-  int startWaitMs = 90000;
+  // One bound for the whole start, from the program's launch until it is ready: its loop, its
+  // first dial, the board taken as working and its main screen shown and settled (a sanitizer
+  // build on a busy machine takes minutes; a program that never gets there fails with the reason).
+  int startWaitMs = 240000;
+  // Start returns once the program takes the board as working (the trace's "GnssBoardController:
+  // the board works") and, with a dial awaited, the host answers that this screen is shown;
+  // 0: any screen. The main screen is Home.
+  bool awaitBoard = true;
+  int readyScreen = 168;
   // After the program is up, or after a lost connection, the next check must dial within this.
   int dialWaitMs = 5000;
   // False: Start returns once the program's loop runs, without waiting for its dial.
@@ -70,14 +77,22 @@ class E2eSession {
   E2eSession(const E2eSession&) = delete;
   E2eSession& operator=(const E2eSession&) = delete;
 
-  // Starts the board and YQ and waits for YQ to dial (and, when the settings turn the extended
-  // mode on, for the program to have applied it); false with the reason in `error`.
+  // Starts the board and YQ and waits until the program is ready: it has dialled, takes the board
+  // as working and the host answers that the main screen is shown (and, when the settings turn the
+  // extended mode on, the program has applied it); false with the reason and the end of the
+  // trace in `error`.
   bool Start(std::string& error);
   // Ends YQ (SIGTERM, then SIGKILL after a bound) and the board; YQ's exit code, -1 when it had
   // to be killed or had ended by a signal, kLeakCheckFailed when the leak checker at its exit
   // could not finish (whatever the exit code said: nothing was checked).
   int Stop();
   static constexpr int kLeakCheckFailed = -3;
+
+  // What a failed command's message adds: whether YQ runs, the screen shown and the end of YQ's
+  // trace.
+  std::string FailureContext();
+  // The last lines of YQ's trace, indented.
+  std::string TraceTail(std::size_t lines = 30) const;
 
   // One command text, e.g. `PressHardwareKey("HOME")` or `?`. A press of the action-screen key
   // (FN) or of the Return key (ACTION) comes at least half a second after the last press of the
@@ -145,7 +160,17 @@ class E2eSession {
   const std::map<std::string, int>& ScreenIdsByTitle();
 
  private:
+  struct ScreenSeen {
+    int id = 0;
+    std::string title, object;
+    std::string failure;  // why nothing was seen
+  };
+  // The screen the host reports as shown, each answer awaited at most `waitMs`.
+  ScreenSeen SeeScreen(int waitMs);
+  std::string Describe(const ScreenSeen& screen) const;
+  int StartMsLeft() const;
   bool AwaitLoopAndDial(std::string& error);
+  bool AwaitReady(std::string& error);
   bool StartBoard(std::string& error);
   bool StartPeripheral(std::string& error);
   bool StartProgram(std::string& error);
@@ -162,6 +187,9 @@ class E2eSession {
   mutable int programStatus_ = -2;  // -2 while running
   std::map<std::string, int> screenIds_;
   std::map<std::string, std::chrono::steady_clock::time_point> lastGuardedPress_;
+  std::chrono::steady_clock::time_point startDeadline_;
+  // A failure's context asks the session only while it lives.
+  std::shared_ptr<E2eSession*> alive_ = std::make_shared<E2eSession*>(this);
 };
 
 // What a simulator's end says about it: empty when it ended cleanly (exit code 0, or by the

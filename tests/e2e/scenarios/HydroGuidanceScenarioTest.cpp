@@ -42,9 +42,7 @@ class HydroGuidanceScenario : public ::testing::Test {
   }
   // From Home through the action key, as a user opens the action screen.
   void OpenActionScreen() {
-    E2e::CommandResult home = Run("PressHardwareKey(HOME)");
-    for (int attempt = 0; attempt < 3 && !home.Ok(); ++attempt) home = Run("PressHardwareKey(HOME)");
-    ASSERT_TRUE(home.Ok()) << home.text;
+    ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
     ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), kHydro) << session_->CurrentScreenObject();
   }

@@ -123,9 +123,7 @@ TEST_F(HydroTaskEditingScenario, ATrackFromAFileASnakeFromPointsTheTrackDeletedA
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
 
-  E2e::CommandResult home = Run("PressHardwareKey(HOME)");
-  for (int attempt = 0; attempt < 3 && !home.Ok(); ++attempt) home = Run("PressHardwareKey(HOME)");
-  ASSERT_TRUE(home.Ok()) << home.text;
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   if (Screen() != kHydroGuidance && !Run("SwitchToScreen(\"Hydro Guidance\")").Ok())
     GTEST_SKIP() << "this build has no hydro-guidance screen to start from";

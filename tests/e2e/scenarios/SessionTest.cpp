@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "E2eSession/E2eSession.h"
+#include "kelvo/protobuf/yq_test_services.pb.h"
 
 namespace {
 
@@ -29,6 +32,58 @@ TEST(E2eSessionTest, StartsTheBoardAndTheProgramWhichDialsAndEndsBothCleanly) {
   EXPECT_EQ(session.Stop(), 0) << session.Trace().substr(0, 2000);
   EXPECT_NE(::kill(program, 0), 0) << "the program is gone";
   EXPECT_NE(session.Trace().find("AppEntryPoint completed"), std::string::npos);
+}
+
+// The walk begins on the settled main screen with the board working, whatever the machine's load
+// made of the start; a failed command names the host's answer, the screen and the trace's end.
+TEST(E2eSessionTest, AWalkBeginsWhenTheProgramIsReadyAndAFailedCommandSaysWhy) {
+  E2e::E2eSession session;
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  EXPECT_NE(session.Trace().find("GnssBoardController: the board works"), std::string::npos);
+  EXPECT_EQ(session.CurrentScreenId(), 168);
+  const E2e::CommandResult missing = session.Run("SwitchToScreen(\"No Such Screen\")");
+  EXPECT_FALSE(missing.Ok()) << "a plain truth value in a condition";
+  const testing::AssertionResult check = missing.Ok();
+  ASSERT_FALSE(check);
+  const std::string message = check.message();
+  for (const char* part : {"the command SwitchToScreen(\"No Such Screen\")", "answered \"Can't find screen\" with error code 1",
+                           "the screen shown: 168 ", "the end of YQ's trace:\n  "})
+    EXPECT_NE(message.find(part), std::string::npos) << part << " in:\n" << message;
+  EXPECT_EQ(session.Stop(), 0);
+  const testing::AssertionResult afterEnd = session.Run("?").Ok();
+  EXPECT_NE(std::string(afterEnd.message()).find("no answer"), std::string::npos) << afterEnd.message();
+}
+
+// The answer of a call the walk gave up on may still come: it is passed over, and the next call
+// gets its own answer rather than failing on the stranger.
+TEST(E2eSessionTest, ALateAnswerToAnEarlierCallIsPassedOver) {
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  E2e::DeviceLink link(ends[0]);
+  const auto reply = [](int seqId, const std::string& text) {
+    kelvo::protobuf::yq::TestCommandResultType result;
+    result.set_result(text);
+    result.set_error_code(0);
+    kelvo::protobuf::CallFrame frame;
+    frame.set_type(kelvo::protobuf::CallFrame::REPLY);
+    frame.set_seqid(seqId);
+    frame.set_body(result.SerializePartialAsString());
+    return E2e::FrameBytes(frame);
+  };
+  std::thread device([&] {
+    kelvo::protobuf::CallFrame first, second;
+    if (!E2e::ReadCallFrame(ends[1], first)) return;  // given up on at once
+    if (!E2e::ReadCallFrame(ends[1], second)) return;
+    E2e::SendAll(ends[1], reply(first.seqid(), "late"));
+    E2e::SendAll(ends[1], reply(second.seqid(), "second"));
+  });
+  EXPECT_FALSE(link.Execute("first", 1).answered);
+  const E2e::CommandResult second = link.Execute("second");
+  device.join();
+  ::close(ends[1]);
+  EXPECT_TRUE(second.Ok()) << second.Describe();
+  EXPECT_EQ(second.text, "second");
 }
 
 // A simulator's own end is judged too: its leak check and its sanitizers report only there.

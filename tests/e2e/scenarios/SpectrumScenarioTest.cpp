@@ -54,16 +54,20 @@ class SpectrumScenario : public ::testing::Test {
     });
     return files;
   }
-  // Every picture written and none growing between two looks.
+  // Every picture closed by the program: it writes "Image saved: <path>" in its trace once a
+  // picture's file is whole.
   bool Settled() const {
-    const auto sizes = [this] {
-      std::vector<std::uintmax_t> list;
-      for (const auto& file : SpectrumPictures()) list.push_back(std::filesystem::file_size(file));
-      return list;
-    };
-    const std::vector<std::uintmax_t> first = sizes();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return first == sizes() && std::none_of(first.begin(), first.end(), [](std::uintmax_t n) { return n == 0; });
+    const std::string trace = session_->Trace();
+    const std::vector<std::filesystem::path> pictures = SpectrumPictures();
+    return std::all_of(pictures.begin(), pictures.end(), [&](const std::filesystem::path& file) {
+      const std::string name = file.filename().string();
+      for (std::size_t at = trace.find("Image saved: "); at != std::string::npos; at = trace.find("Image saved: ", at + 1)) {
+        const std::size_t end = trace.find_first_of("\r\n", at);
+        const std::string line = trace.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (line.size() >= name.size() && line.compare(line.size() - name.size(), name.size(), name) == 0) return true;
+      }
+      return false;
+    });
   }
   std::string Value(const std::string& control, const std::string& property) {
     const E2e::CommandResult value =

@@ -93,11 +93,8 @@ TEST_F(SurfaceScenario, LayerPointsBecomeAHullWhoseVolumeMatchesQconvexAndTheMod
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
 
-  // The action screen of the "Surface" action type. The first key may come while the program
-  // is still bringing Home up: it is given a few answers' time, no more.
-  E2e::CommandResult home = Run("PressHardwareKey(HOME)");
-  for (int attempt = 0; attempt < 3 && !home.Ok(); ++attempt) home = Run("PressHardwareKey(HOME)");
-  ASSERT_TRUE(home.Ok()) << home.text;
+  // The action screen of the "Surface" action type.
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kSurface) << session_->CurrentScreenObject();
   session_->Shot("393-e2e-empty");

@@ -321,15 +321,14 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
   EXPECT_EQ(logged.size(), sent.size());
   EXPECT_TRUE(logged == sent) << "the log differs from the modem's bytes";
 
-  // Unchecked: the modem's next bytes are on the line, the file keeps its size. A file that
-  // still grew would do so within a few of the program's reads; the check gives it a second.
+  // Unchecked: the program says in its trace that the log is closed with no route to it left, so
+  // the modem's next bytes, sent after that line, cannot reach the file.
+  ASSERT_TRUE(session_->WaitForTrace("UHF log: stopped, ", 30000));
+  EXPECT_NE(session_->Trace().find(log.filename().string() + " closed"), std::string::npos);
   std::ofstream(goAgain).put('1');
   ASSERT_TRUE(PollFor([this] { return session_->PeripheralOutput().find("air: 1024 bytes") != std::string::npos; }, 10))
       << session_->PeripheralOutput();
-  for (int poll = 0; poll < 10; ++poll) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_EQ(fs::file_size(log), sent.size()) << "the stopped log still grows";
-  }
+  EXPECT_EQ(fs::file_size(log), sent.size()) << "the stopped log grew";
 }
 
 // A category's box on the Log Manager lets that category's lines into the trace file or keeps them

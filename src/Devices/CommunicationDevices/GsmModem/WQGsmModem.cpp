@@ -6,7 +6,8 @@ WQGsmModem::WQGsmModem(std::unique_ptr<BaseGSMModel> model, int controllingMode)
     : model_(std::move(model)), controllingMode_(controllingMode) {}
 
 WQGsmModem::~WQGsmModem() {
-  if (model_) model_->Stop();
+  // The modem's end is the device set's (the program's exit): the worker's pauses end at once.
+  if (model_) model_->StopForGood();
 }
 
 void WQGsmModem::SetDataFormats(int transmit, int receive) {
