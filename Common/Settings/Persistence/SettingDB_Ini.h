@@ -72,6 +72,10 @@ class SettingDB_Ini : public ISettingDB {
   void SwitchDeviceFile(const std::string& folder, const std::string& name);
   // Moves every secret value of the file into the secret file; both saved when one moved.
   void MoveSecretsOut(IniFileWrapper& file);
+  // The other way, for the values an earlier version kept in the secret file (it took every id
+  // whose last name held "key", "pin", ... for a secret): each goes to the main file, unless that
+  // holds the key already, and a device id also to the next device file that opens.
+  void MoveNonSecretsBack();
 
   std::recursive_mutex lock_;
   std::vector<std::unique_ptr<IniFileWrapper>> files_;
