@@ -133,8 +133,12 @@ void SettingObjectModel::ReloadWhere(const IdPredicate& selects) {
 }
 
 void SettingObjectModel::ReloadDeviceIdsKeepingPending() {
+  // The unit of work's lock is held over the whole walk, so no change registers between an
+  // object's pending check and its load; an edit whose value is set but not yet registered is
+  // left alone by the object itself.
+  UnitOfWork::ScopedLock pendingLock(unitOfWork_);
   cache_->ForEach([this](ISettingObject* object) {
-    if (IsDeviceId(object->GetId()) && !unitOfWork_.IsPending(object)) persistence_.Load(object);
+    if (IsDeviceId(object->GetId()) && !unitOfWork_.IsPending(object)) persistence_.LoadUnlessEditUnderWay(object);
   });
 }
 

@@ -30,7 +30,13 @@ void SettingObject::SetValue(const wchar_t* text, int mode) {
     if (newValue == HeldValue()) return;
     if (State() && !State()->IsEnabled(GetId())) return;
     StoreValue(newValue);
+    // The value and the mark change together, so a reload sees either the old value or the mark.
+    BeginEdit();
   }
+  struct EditEnd {
+    SettingObject& object;
+    ~EditEnd() { object.EndEdit(); }
+  } editEnd{*this};
   if (UnitOfWork()) {
     UnitOfWork()->RegisterChange(this, mode);
   } else if (Observers()) {

@@ -28,6 +28,21 @@ void SimpleSettingObject::StoreValue(const std::wstring& text) {
   value_ = text;
 }
 
+bool SimpleSettingObject::IsEditUnderWay() const {
+  ScopedLock lock(*this);
+  return editsUnderWay_ > 0;
+}
+
+void SimpleSettingObject::BeginEdit() {
+  ScopedLock lock(*this);
+  ++editsUnderWay_;
+}
+
+void SimpleSettingObject::EndEdit() {
+  ScopedLock lock(*this);
+  --editsUnderWay_;
+}
+
 std::wstring SimpleSettingObject::HeldValue() const {
   ScopedLock lock(*this);
   return value_;

@@ -1,21 +1,38 @@
 #include "Settings/Persistence/SecretSettings.h"
 
-#include <algorithm>
-#include <cctype>
+#include <unordered_set>
 
 namespace Settings {
 
+const std::vector<std::string>& SecretSettingIds() {
+  // A new password, PIN or key setting of the catalogue belongs here; the catalogue's test
+  // compares this list with every id the catalogue registers.
+  static const std::vector<std::string> ids = {
+      "Stng/Communication/GSM_GPRS/SimCard1/PIN",
+      "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Password",
+      "Stng/Communication/GSM_GPRS/SimCard2/PIN",
+      "Stng/Communication/GSM_GPRS/SimCard2/Profile/GPRS/Password",
+      "Stng/Communication/NetworkServices/tcp_server/settings/Password",
+      "Stng/Communication/NetworkServices/ftp_pusher/settings/Password",
+      "Stng/Communication/NetworkServices/ddns_client/DynDNS/Password",
+      "Stng/Communication/NetworkServices/ddns_client/TZO/TZOPassword",
+      "Stng/Connection/GnssBoard/Internal/TCP/Password",
+      "Stng/Connection/GnssBoard/Remote/TCP/Password",
+      "Stng/Connection/Ethernet/Password",
+      "Stng/Connection/Bluetooth/Profile/PIN",
+      "Stng/Connection/WiFi/Profile/Key",
+      "Stng/Share/Spectrum/FTPServerSettings/Password",
+      "Stng/Vrs/NetworkServices/rcv_client/settings/Password",
+      "Stng/Vrs/NetworkServices/ntrip_client/settings/Password",
+      "Stng/Vrs/NetworkServices/ntrip_server/settings/Password",
+  };
+  return ids;
+}
+
 bool IsSecretSettingId(const std::string& id) {
-  const std::size_t slash = id.find_last_of('/');
-  std::string name = slash == std::string::npos ? id : id.substr(slash + 1);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  // Hiding too much only hides a log value; hiding too little leaks a secret.
-  static const char* const kWords[] = {"password", "passwd", "passphrase", "secret", "token", "key", "pin"};
-  for (const char* word : kWords) {
-    if (name.find(word) != std::string::npos) return true;
-  }
-  return false;
+  // Asked at every value access: looked up, not searched.
+  static const std::unordered_set<std::string> secret(SecretSettingIds().begin(), SecretSettingIds().end());
+  return secret.count(id) != 0;
 }
 
 std::wstring ValueForLog(const std::string& id, const std::wstring& value) {

@@ -77,6 +77,28 @@ void SettingDB_Ini::MoveSecretsOut(IniFileWrapper& file) {
   if (secrets_->Save()) file.Save();
 }
 
+void SettingDB_Ini::MoveNonSecretsBack() {
+  Util::IniFile& main = files_[0]->File();
+  bool moved = false;
+  std::vector<std::wstring> sections;
+  secrets_->File().GetSections(sections);
+  for (const std::wstring& section : sections) {
+    for (const std::wstring& key : KeysOf(secrets_->File(), section)) {
+      // The file's own keys (the current group's) are no settings.
+      if (key.compare(0, 5, L"Stng/") != 0 || IsSecretSettingId(Util::WideToUtf8(key))) continue;
+      const std::wstring stored = secrets_->File().GetValue(section, key, L"");
+      secrets_->File().RemoveKey(section, key);
+      moved = true;
+      if (main.GetValue(section, key, kNotStored) != kNotStored) continue;
+      main.SetValue(section, key, stored);
+      if (IsDeviceId(key)) writtenWithoutDevice_[{section, key}] = stored;
+    }
+  }
+  if (!moved) return;
+  // The main file first: a failed write there leaves the values where they were on disk.
+  if (files_[0]->Save()) secrets_->Save();
+}
+
 bool SettingDB_Ini::Open(const std::string& folder) {
   Lock lock(lock_);
   folder_ = Util::Utf8ToWide(folder);
@@ -86,6 +108,7 @@ bool SettingDB_Ini::Open(const std::string& folder) {
   secrets_->Open(Util::CombinePath(folder_, kSecretFileName));
   secrets_->SetCurrentGroup(files_[0]->GetCurrentGroup());
   MoveSecretsOut(*files_[0]);
+  MoveNonSecretsBack();
   return true;
 }
 

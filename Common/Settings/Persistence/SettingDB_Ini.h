@@ -79,6 +79,10 @@ class SettingDB_Ini : public ISettingDB {
   void MoveSecretsOut(IniFileWrapper& file);
   // Clears the current group of the device files on disk that are not open.
   void ClearStoredDeviceFiles();
+  // The other way, for the values an earlier version kept in the secret file (it took every id
+  // whose last name held "key", "pin", ... for a secret): each goes to the main file, unless that
+  // holds the key already, and a device id also to the next device file that opens.
+  void MoveNonSecretsBack();
 
   std::recursive_mutex lock_;
   std::vector<std::unique_ptr<IniFileWrapper>> files_;

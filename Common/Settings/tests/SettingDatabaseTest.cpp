@@ -314,9 +314,45 @@ TEST_F(SettingDatabaseTest, OutsideNamesCannotLeaveTheSettingsFolder) {
 TEST(SecretSettings, ValuesOfSecretIdsAreMasked) {
   for (const char* id :
        {"Stng/Communication/NetworkServices/tcp_server/settings/Password", "Stng/Connection/WiFi/Profile/Key",
-        "Stng/Connection/Modem/SimPIN", "Stng/X/ApiToken"})
+        "Stng/Communication/GSM_GPRS/SimCard1/PIN"})
     EXPECT_EQ(L"***", Settings::ValueForLog(id, L"hunter2")) << id;
-  EXPECT_EQ(L"Rover", Settings::ValueForLog("Stng/Common/System/SettingsName", L"Rover"));
+  for (const char* id : {"Stng/Common/System/SettingsName", "Stng/Communication/GSM_GPRS/SimCard1/UsePin",
+                         "Stng/Support/UpdateFirmware/PackageKey"})
+    EXPECT_EQ(L"Rover", Settings::ValueForLog(id, L"Rover")) << id;
+}
+
+// An earlier version took every id whose last name held "pin", "key", ... for a secret and kept
+// its value in the secret file: such a value is read where the id lives now, a device id's in the
+// next device file too; a real secret stays where it is.
+TEST_F(SettingDatabaseTest, ValuesAnEarlierVersionTookForSecretsAreReadWhereTheyLiveNow) {
+  const std::string usePin = "Stng/Communication/GSM_GPRS/SimCard1/UsePin";
+  const std::string pin = "Stng/Communication/GSM_GPRS/SimCard1/PIN";
+  const std::string index = "Stng/HydroGuidance/NewSpecialPoint/TmpInd";
+  Write("data/KP4Settings.ini", "[F2]\n" + index + "=7\n\n[GROUP]\nCUR_GROUP=F2\n\n");
+  Write("data/KP4Secrets.ini", "[F2]\n" + usePin + "=off\n" + pin + "=1234\n" + index + "=5\n\n[F3]\n" + index +
+                                   "=6\n\n[GROUP]\nCUR_GROUP=F2\n\n");
+  OpenModel();
+  const auto stored = [this](const std::string& id) {
+    std::wstring value = L"<none>";
+    model.database.GetValue(id, Settings::BaseSettingObject::FlagsForId(id), value);
+    return value;
+  };
+  EXPECT_EQ(stored(usePin), L"off");
+  EXPECT_EQ(stored(pin), L"1234");
+  EXPECT_EQ(stored(index), L"7") << "the main file's own value is the newer one";
+  std::wstring other;
+  EXPECT_TRUE(model.database.GetGroupValue(index, Settings::BaseSettingObject::FlagsForId(index), L"F3", other));
+  EXPECT_EQ(other, L"6");
+  const std::string secrets = Read("data/KP4Secrets.ini");
+  EXPECT_EQ(secrets.find("UsePin"), std::string::npos) << secrets;
+  EXPECT_EQ(secrets.find("TmpInd"), std::string::npos) << secrets;
+  EXPECT_NE(secrets.find(pin + "=1234"), std::string::npos) << secrets;
+  EXPECT_NE(MainFile().find(usePin + "=off"), std::string::npos) << MainFile();
+
+  model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R1");
+  EXPECT_EQ(stored(usePin), L"off");
+  EXPECT_EQ(stored(pin), L"1234");
+  EXPECT_NE(Read("data/Settings/SubDB/R1.ini").find(usePin + "=off"), std::string::npos);
 }
 
 TEST_F(SettingDatabaseTest, IdsThatCannotBeKeysAreRefusedNotWritten) {
