@@ -104,6 +104,17 @@ bool ResumePointName() {
   return true;
 }
 
+std::wstring ProposedPointName() {
+  const SurveySettingKeys* keys = CurrentKeys();
+  if (keys == nullptr || keys->name.empty()) return std::wstring();
+  std::wstring name = SettingText(keys->name);
+  SurveyManager* manager = SurveyManager::GetInstance();
+  if (manager == nullptr || !manager->ResumesPointNameOnStart()) return name;
+  // The search that start makes; a search that gives up shows where it got, as the start stores.
+  AdvanceWhileTaken(name);
+  return name;
+}
+
 void IncrementPointName() {
   const SurveySettingKeys* keys = CurrentKeys();
   if (keys == nullptr || keys->name.empty()) return;

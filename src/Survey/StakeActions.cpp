@@ -47,10 +47,11 @@ CoordPoint CStakePoint::GetTarget() const {
 
 CoordPoint CStakePoint::GetStakeDelta() {
   Lock hold(lock_);
+  CoordPoint delta;
+  if (!HasPosition()) return delta.SetNorth(CS::NoValue).SetEast(CS::NoValue).SetElevation(CS::NoValue);
   const CoordPoint target = OnPlane(target_);
   CoordPoint position;
   GetCoordinate(position, 2);
-  CoordPoint delta;
   delta.SetNorth(target.GetNorth() - position.GetNorth())
       .SetEast(target.GetEast() - position.GetEast())
       .SetElevation(target.GetElevation() - position.GetElevation());
@@ -60,6 +61,7 @@ CoordPoint CStakePoint::GetStakeDelta() {
 bool StakeFollowingAction::AddCoordinate(const CoordPoint& point, int dataKind) {
   Lock hold(lock_);
   current_ = point;
+  positionGiven_ = true;
   if (!IsRunning()) return true;
   averagingActive_ = true;
   return BaseSurveyAction::AddCoordinate(point, dataKind);
@@ -70,6 +72,11 @@ CoordPoint& StakeFollowingAction::GetCoordinate(CoordPoint& out, int kind) {
   if (averagingActive_) return BaseSurveyWithAveraging::GetCoordinate(out, kind);
   out = kind == 2 ? OnPlane(current_) : current_;
   return out;
+}
+
+bool StakeFollowingAction::HasPosition() const {
+  Lock hold(lock_);
+  return positionGiven_ || averagingActive_;
 }
 
 void StakeFollowingAction::OnClear() {

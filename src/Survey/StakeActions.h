@@ -23,6 +23,9 @@ class StakeFollowingAction : public BaseSurveyWithAveraging {
   explicit StakeFollowingAction(int type) : BaseSurveyWithAveraging(type) {}
   bool AddCoordinate(const CoordPoint& point, int dataKind) override;
   CoordPoint& GetCoordinate(CoordPoint& out, int kind) override;
+  // False until the first position reaches the action: before it the action's coordinate is the
+  // empty record, which projects onto the plane's origin, the target itself.
+  bool HasPosition() const;
 
  protected:
   void OnClear() override;
@@ -32,6 +35,7 @@ class StakeFollowingAction : public BaseSurveyWithAveraging {
 
  private:
   CoordPoint current_;
+  bool positionGiven_ = false;
   bool averagingActive_ = false;
 };
 
@@ -43,7 +47,8 @@ class CStakePoint : public StakeFollowingAction {
   void SetTarget(const CoordPoint& target);
   bool HasTarget() const;
   CoordPoint GetTarget() const;
-  // Target minus the action's position on the local plane (north, east, elevation).
+  // Target minus the action's position on the local plane (north, east, elevation); all three
+  // NaN while the action has no position.
   CoordPoint GetStakeDelta();
 
  private:

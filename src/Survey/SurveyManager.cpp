@@ -64,10 +64,22 @@ int SurveyManager::GetCurrentLayerIndex() {
 
 bool SurveyManager::AdvancePointName() { return SURVEY::AdvancePointName(); }
 
+bool SurveyManager::ResumesPointNameOnStart() {
+  if (pointNameResumed_ || !registry_.HasCurrentAction()) return false;
+  const std::shared_ptr<ISurveyAction> action = registry_.GetCurrentAction();
+  return !IsStakeOutType(action->GetType()) && !IsRemeasure(*action);
+}
+
 void SurveyManager::CreateSurveyAction(int type) {
   Util::Log("SurveyManager::CreateSurveyAction()", true, Util::LogSurveyManager);
   if (registry_.HasCurrentAction()) {
     if (registry_.GetCurrentAction()->GetType() == type) return;
+    // A survey still running (or a start still counting down) is stopped as a Stop does, so what
+    // it measured is stored; left running it would stop being current with its points unstored.
+    if (IsSurveyStarted() || delay_.IsArmed()) {
+      Util::Log("SurveyManager::CreateSurveyAction: the running survey is stopped first", true, Util::LogSurveyManager);
+      StopSurvey();
+    }
     EndSurvey();
   }
   registry_.CreateCurrentAction(type);
@@ -84,7 +96,7 @@ void SurveyManager::StartSurvey() {
   // Once per run, before the first point: after a crash the name setting is the one of the last
   // clean exit, and the points stored since then hold it and its successors. A re-measure keeps
   // the name of the point it replaces.
-  if (!pointNameResumed_ && !IsStakeOutType(action->GetType()) && !IsRemeasure(*action)) {
+  if (ResumesPointNameOnStart()) {
     pointNameResumed_ = true;
     ResumePointName();
   }
@@ -105,6 +117,8 @@ bool SurveyManager::StopSurvey() {
   action->SetBasePosition(CaptureBasePosition());
   RequestPhotos(1, 0);
   if (!IsStakeOutType(type)) mediator_.Stop();
+  // Read once no epoch can come any more (a stake-out's epochs no longer count once stopped).
+  lastStopEpochs_ = action->GetEpochCount();
   action->Stop();
   recorder_->StopRecording();
   RequestVoiceStop();

@@ -56,6 +56,9 @@ class SurveyManager {
   // The Name setting advanced past the names the current map already has (PointNames.h).
   static bool AdvancePointName();
   void SetCurrentLayerIndex(int index) { currentLayerIndex_ = index; }
+  // Whether the next StartSurvey moves the Name setting past the map's names first: the run's
+  // first start of a survey that names a new point (stake-outs and re-measures keep theirs).
+  bool ResumesPointNameOnStart();
 
   std::shared_ptr<ISurveyAction> GetCurrentAction() { return registry_.GetCurrentAction(); }
   SurveySettingKeys& GetLastSurveyInfo() { return registry_.GetLastSurveyInfo(); }
@@ -71,6 +74,9 @@ class SurveyManager {
   void ClearSurvey();
   void EndSurvey();
   void ChangeStopAndGoMode(int mode);
+  // The epochs the action had taken when the last StopSurvey stopped it (none: no point was
+  // stored then); -1 before the first stop.
+  int GetEpochsOfLastStop() const { return lastStopEpochs_; }
 
   EventHandling::TEvent<>& GetEvent(int number) { return events_[number]; }
   void UnsubscribeAll(EventHandling::EventKey key);
@@ -98,6 +104,7 @@ class SurveyManager {
   bool keepLastSurveyInformation_ = true;
   ISurveyMapStore* listenedMap_ = nullptr;
   bool pointNameResumed_ = false;
+  int lastStopEpochs_ = -1;
 };
 
 // Free queries over the instance.

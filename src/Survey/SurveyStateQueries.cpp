@@ -8,6 +8,7 @@
 #include "Coordinates/SystemKeys.h"
 #include "Survey/AveragingActions.h"
 #include "Survey/PathStatistics.h"
+#include "Survey/PointNames.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
@@ -75,19 +76,21 @@ void GetAntennaHeights(double& referencePoint, double& phaseCentre) {
 
 bool IsSurveyActive() { return IsSurveyStarted() || AutoStarterArmed() || DelayArmed(); }
 
-bool CanStartSurvey() {
+StartRefusal GetStartRefusal() {
   IDeviceFacade* device = GetSurveyEnvironment().device;
-  if (device == nullptr || device->GetConnectionState() != 2) return false;
-  if (DelayArmed() || IsSurveyStarted() || AutoStarterArmed()) return false;
+  if (device == nullptr || device->GetConnectionState() != 2) return StartRefusal::kBoardNotWorking;
+  if (DelayArmed() || IsSurveyStarted() || AutoStarterArmed()) return StartRefusal::kSurveyActive;
   if (auto blocked = GetSurveyScreenHooks().isStartBlocked) {
-    if (blocked()) return false;
+    if (blocked()) return StartRefusal::kScreenCheck;
   }
   if (GetCurrentSurveyActionType() == 8) {
     if (auto line = std::dynamic_pointer_cast<CSurveyStakeLine>(GetSurveyActionShared()))
-      return line->IsStartSet() && line->IsEndSet();
+      if (!line->IsStartSet() || !line->IsEndSet()) return StartRefusal::kStakeLineIncomplete;
   }
-  return true;
+  return StartRefusal::kNone;
 }
+
+bool CanStartSurvey() { return GetStartRefusal() == StartRefusal::kNone; }
 
 bool CanStopSurvey() { return IsSurveyStarted() || AutoStarterArmed() || DelayArmed(); }
 
@@ -210,11 +213,7 @@ std::string GetCodeSuffix() {
   return " [" + Util::WideToUtf8(code.substr(0, 5)) + "]";
 }
 
-std::wstring GetPointNameWithCode() {
-  const SurveySettingKeys keys = LastKeys();
-  const std::wstring name = keys.name.empty() ? std::wstring() : SettingText(keys.name);
-  return name + Util::Utf8ToWide(GetCodeSuffix());
-}
+std::wstring GetPointNameWithCode() { return ProposedPointName() + Util::Utf8ToWide(GetCodeSuffix()); }
 
 std::wstring GetSurveyDisplayName() {
   const std::shared_ptr<ISurveyAction> action = GetSurveyActionShared();
@@ -233,8 +232,8 @@ std::wstring GetSurveyDisplayName() {
       auto title = GetSurveyScreenHooks().offsetTitle;
       return title ? title() : std::wstring();
     }
-    case 11: return setting->GetPointName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
-    default: return setting->GetPointName();
+    case 11: return ProposedPointName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
+    default: return ProposedPointName();
   }
 }
 

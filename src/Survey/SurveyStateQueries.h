@@ -15,7 +15,21 @@
 namespace SURVEY {
 
 bool IsSurveyActive();
-// Also false while the screens' start check (SurveyScreenHooks) blocks.
+// Why a survey cannot start now, the first reason in this order; kNone when it can.
+enum class StartRefusal {
+  kNone,
+  // The board has not taken up its work yet (or no longer works).
+  kBoardNotWorking,
+  // A survey runs, or a delayed or tilt start is armed.
+  kSurveyActive,
+  // The screens' start check (SurveyScreenHooks): the layer's system, the position's zone, the
+  // fixed base's setup.
+  kScreenCheck,
+  // A line stake-out without both of its points.
+  kStakeLineIncomplete,
+};
+StartRefusal GetStartRefusal();
+// GetStartRefusal() == kNone.
 bool CanStartSurvey();
 bool CanStopSurvey();
 bool CanEndSurvey();

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kFixedBaseType = 10;
 constexpr int kParcelType = 2;
+constexpr int kPolylineType = 3;
 constexpr int kStopAndGoType = 5;
 constexpr int kAutoStopAndGoType = 6;
 constexpr int kSpectrumScreenId = 97;
@@ -39,6 +40,15 @@ int SurveyType() { return Survey() != nullptr ? Survey()->GetSurveyType() : 0; }
 bool IsStopAndGo(int type) { return type == kStopAndGoType || type == kAutoStopAndGoType; }
 bool TiltWanted() { return Settings::GetValueBoolById("Stng/Gnss/MountingMethod/AutoStartStopByTilt"); }
 std::wstring SpectrumPeriod() { return GetSettingText("Stng/Gnss/Spectrum/SpectrumPeriod"); }
+
+// Point, parcel and polyline surveys store their point as they stop.
+bool StoresPointOnStop(int type) { return type == 1 || type == kParcelType || type == kPolylineType; }
+
+void SayNothingStored(const char* text) {
+  Util::Log(std::string("SurveyCommands: ") + text, true, Util::LogSurveyManager);
+  if (IScreenServices* services = GetScreenServices())
+    services->ShowMessageBox(Localization::Translate(text, "Commands").Text, 0.0f, 1);
+}
 
 void DiscardPendingInput() {
   if (ISurveyScreens* screens = Environment().screens) screens->DiscardPendingInput();
@@ -107,7 +117,16 @@ void StartPointCommand::Execute() {
 
 void StopPointCommand::Execute() {
   ISurveyControl* survey = Survey();
-  if (survey == nullptr || !survey->StopSurvey()) return;
+  if (survey == nullptr) return;
+  const bool startPending = survey->IsStartPending();
+  if (!survey->StopSurvey()) {
+    // The Stop tile stands from the tap on Start on, through the start's delay: a stop in that
+    // time records nothing, and says so.
+    if (startPending) SayNothingStored(kStopBeforeRecordingText);
+    return;
+  }
+  if (StoresPointOnStop(survey->GetSurveyType()) && survey->GetEpochsOfLastStop() == 0)
+    SayNothingStored(kStopWithoutEpochText);
   survey->ShowAndClearCollectedErrors();
   const std::wstring period = SpectrumPeriod();
   if (period == L"-2" || period == L"-3") ShowSpectrumAnalysis();

@@ -48,7 +48,12 @@ TEST_F(StakeActions, FollowsThePositionWhileStoppedAndAveragesWhileRunning) {
   SURVEY::CSurveyStakeOut action(7);
   action.SetTarget(frame.Origin());
   EXPECT_TRUE(action.HasTarget());
+  // No position yet: no offset, where the empty record would sit on the target.
+  EXPECT_FALSE(action.HasPosition());
+  EXPECT_TRUE(std::isnan(action.GetStakeDelta().GetNorth()));
+  EXPECT_TRUE(std::isnan(action.GetStakeDelta().GetElevation()));
   action.AddCoordinate(frame.At(2, 1), 2);
+  EXPECT_TRUE(action.HasPosition());
   EXPECT_EQ(action.GetEpochCount(), 0);
   const CoordPoint delta = action.GetStakeDelta();
   EXPECT_NEAR(delta.GetNorth(), -2, 1e-6);

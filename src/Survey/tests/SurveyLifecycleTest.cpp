@@ -4,6 +4,7 @@
 #include "Survey/PointNames.h"
 #include "Survey/PolyShapeMeasure.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyStateQueries.h"
 #include "Survey/SurveyStorage.h"
 
 #include "MapFixture.h"
@@ -75,14 +76,44 @@ TEST_F(SurveyLifecycle, AfterACrashTheFirstPointTakesTheNameAfterTheStoredOnes) 
   manager_.reset();
   manager_ = std::make_unique<SURVEY::SurveyManager>();
   manager_->CreateSurveyAction(1);
+  // What the screens propose is the name the point will get, before the start has moved the
+  // setting; the proposal alone writes nothing.
+  EXPECT_EQ(SURVEY::GetPointNameWithCode(), L"Yellow Stone 86");
+  EXPECT_EQ(SURVEY::GetSurveyDisplayName(), L"Yellow Stone 86");
+  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"Yellow Stone 84");
   Measure(47.7, 19.2);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='Yellow Stone 84'"), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='Yellow Stone 86'"), 1);
   EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"Yellow Stone 87");
-  // Within a run a name typed by the user is taken as it stands.
+  // Within a run a name typed by the user is taken as it stands, and proposed as it stands.
   settings.Set("Stng/Common/Survey/PointSurvey/Name", L"Yellow Stone 84");
+  EXPECT_EQ(SURVEY::GetPointNameWithCode(), L"Yellow Stone 84");
   Measure(47.8, 19.3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='Yellow Stone 84'"), 2);
+}
+
+// Another survey type chosen while a survey runs: the running one is stopped as a Stop stops it,
+// its point stored and its name advanced, before the new action becomes current.
+TEST_F(SurveyLifecycle, ChangingTheTypeWhileASurveyRunsStoresWhatItMeasured) {
+  manager_->CreateSurveyAction(1);
+  const std::shared_ptr<SURVEY::ISurveyAction> point = SURVEY::GetSurveyActionShared();
+  manager_->StartSurvey();
+  for (int i = 0; i < 3; ++i) {
+    ScriptedEpoch epoch(4, 47.5, 19.0, 100.0);
+    manager_->GetMediator().OnSolution(&epoch);
+  }
+  manager_->CreateSurveyAction(4);
+  EXPECT_EQ(SURVEY::GetCurrentSurveyActionType(), 4);
+  EXPECT_FALSE(point->IsRunning());
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='P1'"), 1);
+  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"P2");
+
+  // A start still counting down is called off: it would start the new action unasked.
+  manager_->GetSurveyDelay().ArmStart(5);
+  manager_->CreateSurveyAction(1);
+  EXPECT_FALSE(manager_->GetSurveyDelay().IsArmed());
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
 }
 
 TEST_F(SurveyLifecycle, ARemeasureReplacesThePointOnceThenNewPointsFollow) {

@@ -1,5 +1,6 @@
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 
+#include "Commands/ApplicationCommands.h"
 #include "Commands/CommandFunctions.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Core/Controllers/DeviceKind.h"
@@ -9,6 +10,7 @@
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
+#include "Utils/Logging/Log.h"
 
 namespace ActionScreen {
 
@@ -29,7 +31,15 @@ void ControlFocusingCommand::Do() {
 }
 
 void StartCommand::Do() {
-  if (SURVEY::CanStartSurvey()) Post(Commands::SurveyCommands::MakeSmartStartPointCommand());
+  const SURVEY::StartRefusal refusal = SURVEY::GetStartRefusal();
+  if (refusal == SURVEY::StartRefusal::kNone) {
+    Post(Commands::SurveyCommands::MakeSmartStartPointCommand());
+  } else if (refusal == SURVEY::StartRefusal::kBoardNotWorking) {
+    // Right after start-up the tile can be tapped before the board has answered (its grey
+    // look follows once a second): the tap is not dropped without a word.
+    Util::Log("ActionScreen: Start refused, the board does not work yet", true, Util::LogActionScreen);
+    Post(CGUICommandPtr(new Commands::ShowMessageBoxCommand(Localization::Translate(kBoardNotWorkingText, "Action Screen").Text)));
+  }
   RequestRefresh();
   ControlFocusingCommand::Do();
 }

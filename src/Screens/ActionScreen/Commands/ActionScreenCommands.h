@@ -22,7 +22,12 @@ class ControlFocusingCommand : public CGUICommand {
   std::wstring controlName_;
 };
 
-// Start: the smart start when a survey may start; a refresh; the focus to Stop.
+// What a Start tapped before the board works says.
+inline constexpr const char* kBoardNotWorkingText =
+    "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
+
+// Start: the smart start when a survey may start (a Start refused because the board does not
+// work yet says so in a message box); a refresh; the focus to Stop.
 class StartCommand : public ControlFocusingCommand {
  public:
   StartCommand() : ControlFocusingCommand(L"SurveyManaging - Stop") {}

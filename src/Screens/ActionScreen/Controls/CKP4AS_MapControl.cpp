@@ -162,9 +162,11 @@ bool CKP4AS_MapControl::UpdateDistanceLabel() {
   bool changed = false;
   if (shown) {
     const CoordPoint delta = stake->GetStakeDelta();
-    std::wstring number, unit;
-    FormatDistance(std::hypot(delta.GetNorth(), delta.GetEast()), number, unit);
-    changed |= SetLabelText(*distanceLabel_, Tr(L"Distance:") + L" " + number + L" " + unit);
+    const double distance = std::hypot(delta.GetNorth(), delta.GetEast());
+    std::wstring number = L"--", unit;
+    // No figure before the action has a position (the offsets are NaN then).
+    if (!std::isnan(distance)) FormatDistance(distance, number, unit);
+    changed |= SetLabelText(*distanceLabel_, Tr(L"Distance:") + L" " + number + (unit.empty() ? L"" : L" " + unit));
   }
   Hide(*distanceLabel_, !shown, changed);
   return changed;

@@ -1,5 +1,7 @@
 #include "Screens/ActionScreen/Controls/CKP4ResultControls.h"
 
+#include <cmath>
+
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
@@ -53,7 +55,13 @@ void CKP4NEUControl2::Update() {
     const double offsets[3] = {delta.GetNorth(), delta.GetEast(), delta.GetElevation()};
     bool large = true;
     for (int i = 0; i < 3; ++i) {
-      FormatDistance(offsets[i], values_[i], units_[i]);
+      // No figure before the action has a position: an offset from nowhere reads as the target.
+      if (std::isnan(offsets[i])) {
+        values_[i] = L"--";
+        units_[i].clear();
+      } else {
+        FormatDistance(offsets[i], values_[i], units_[i]);
+      }
       large = large && values_[i].size() < kLargeLimit;
     }
     Set& set = large ? large_ : small_;

@@ -35,7 +35,8 @@ bool ASMapControl_Stakeout::PlaceTarget() {
   const ImageSize image = KitImageSize(IMG_CONTROLS_ACTIONSCREEN_ACCURACY);
   pinned_ = PinToView(pivot, drawnTarget_, image.width, image.height, Geometry());
   auto* stake = dynamic_cast<SURVEY::CStakePoint*>(SURVEY::GetSurveyAction());
-  drawn_ = stake != nullptr && stake->HasTarget();
+  // Without a position the marker would stand for an offset from nowhere, and guide by it.
+  drawn_ = stake != nullptr && stake->HasTarget() && stake->HasPosition();
   return drawn_;
 }
 

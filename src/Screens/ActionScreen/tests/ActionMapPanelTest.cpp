@@ -20,6 +20,7 @@
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 #include "Screens/ActionScreen/Map/NavigationAnnouncer.h"
 #include "Screens/ActionScreen/tests/ActionScreenWorld.h"
+#include "Survey/StakeActions.h"
 
 namespace ActionScreenTest {
 namespace {
@@ -108,6 +109,39 @@ TEST_F(ActionMapPanelTest, TheCoordinatesShowTheBoardsPositionBeforeASurveyOnly)
   EXPECT_EQ(Property(L"Map", "Coordinates Layer X"), "Cannot Start");
   EXPECT_EQ(Property(L"Map", "Coordinates Layer Y"), "Unknown System");
   EXPECT_EQ(Property(L"Map", "Coordinates Layer CS"), "");
+}
+
+// A target chosen before the stake-out has a position: the NEU tile and the map's distance show
+// no figure (the empty position projects onto the target: "0.000", you are there), and the
+// marker is not drawn, so the guidance says nothing; the first position brings the figures.
+TEST_F(ActionMapPanelTest, AStakeOutShowsNoOffsetUntilItHasAPosition) {
+  survey_->CreateSurveyAction(7);
+  auto stake = std::dynamic_pointer_cast<SURVEY::CStakePoint>(SURVEY::GetSurveyActionShared());
+  ASSERT_NE(stake, nullptr);
+  CoordPoint target;
+  target.SetLatitude(47.5 + 10 / 111320.0).SetLongitude(19.0).SetHeight(130);
+  stake->SetTarget(target);
+  Model().lastSurveyType = 7;
+  Model().surveyTypeChanged = true;
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  RefreshNow();
+  for (const char* value : {"NorthValue", "EastValue", "UpValue"}) EXPECT_EQ(Property(L"NEU", value), "--") << value;
+  EXPECT_EQ(Property(L"NEU", "UpUnit"), "");
+  EXPECT_EQ(Property(L"Map", "Distance"), "Distance: --");
+  auto* overlay = dynamic_cast<ASMapControl_Stakeout*>(Map()->MapArea().GetOverlay());
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_FALSE(overlay->PlaceTarget());
+
+  CoordPoint here;
+  here.SetLatitude(47.5).SetLongitude(19.0).SetHeight(129);
+  stake->AddCoordinate(here, SURVEY::kMeasuredCoordinate);
+  RefreshNow();
+  EXPECT_NE(Property(L"NEU", "NorthValue"), "--");
+  EXPECT_EQ(Property(L"NEU", "UpValue"), "1.00");
+  const std::string distance = Property(L"Map", "Distance");
+  ASSERT_EQ(distance.rfind("Distance: ", 0), 0u) << distance;
+  EXPECT_NEAR(std::atof(distance.c_str() + 10), 10.0, 0.05) << distance;
+  EXPECT_TRUE(overlay->PlaceTarget());
 }
 
 TEST_F(ActionMapPanelTest, HeadingAndTiltTilesFollowTheOrientation) {

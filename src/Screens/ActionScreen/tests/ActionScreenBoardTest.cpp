@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ActionScreenWorld.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
 #include "ScreenModels/Action/StartDelayCheck.h"
 #include "ScreenModels/ModelAccess.h"
 #include "ScreenModels/Points/FixedBaseStationModel.h"
@@ -85,6 +86,42 @@ TEST_F(ActionScreenBoardTest, APointSurveyFromStartToStopStoresOnePoint) {
   EXPECT_FALSE(SURVEY::IsSurveyStarted());
   ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), before + 1);
+}
+
+// Stop stands from the tap on Start on; a stop that stores no point says so: one during the
+// start's delay (the delay tile counted it down), and one before any position was accepted.
+TEST_F(ActionScreenBoardTest, AStopThatStoresNoPointSaysSo) {
+  Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
+  Set("Stng/Gnss/ReceiveData/AcceptPosition", L"RTKFixedOnly");
+  ASSERT_NO_FATAL_FAILURE(StartBoard("rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\naccuracy 0 standalone 1.8 3.5\n"));
+  ASSERT_TRUE(Epochs(2));
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  const long long before = Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1");
+
+  Tap(Tile(L"SurveyManaging - Start"));
+  Advance(100);
+  ASSERT_NE(Tile(L"Delay"), nullptr);
+  EXPECT_EQ(Property(L"Delay", "Counter"), "5");
+  ASSERT_NE(Tile(L"SurveyManaging - Stop"), nullptr);
+  EXPECT_FALSE(MessageShown());
+  Tap(Tile(L"SurveyManaging - Stop"));
+  Advance(100);
+  EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), Util::Utf8ToWide(Commands::SurveyCommands::kStopBeforeRecordingText));
+
+  // Started, but the filter takes none of the board's stand-alone epochs.
+  ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
+  Tap(Tile(L"SurveyManaging - Start"));
+  delaySeconds_ += 10;
+  ActionScreen::ProcessPendingSurveyEvent();
+  ASSERT_TRUE(SURVEY::IsSurveyStarted());
+  ASSERT_TRUE(Epochs(3));
+  Advance(100);
+  Tap(Tile(L"SurveyManaging - Stop"));
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+  EXPECT_EQ(MessageText(), Util::Utf8ToWide(Commands::SurveyCommands::kStopWithoutEpochText));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), before);
 }
 
 TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAfterTheSecond) {

@@ -76,6 +76,26 @@ TEST_F(ActionScreenTest, WhileSurveyingTheTilesAreGreyedButRtkAndTheColumnFollow
     EXPECT_TRUE(Tile(enabled) && !Tile(enabled)->IsGrayedOut()) << Util::WideToUtf8(enabled);
 }
 
+// Right after start-up the board has not answered yet: Start is greyed, and a tap on it all the
+// same says why nothing starts instead of doing nothing; once the board works it starts.
+TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts) {
+  Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
+  device_.connected = false;
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
+  EXPECT_TRUE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
+  Tap(Tile(L"SurveyManaging - Start"));
+  EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), Util::Utf8ToWide(ActionScreen::kBoardNotWorkingText));
+
+  device_.connected = true;
+  Advance(1100);
+  EXPECT_FALSE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
+  Tap(Tile(L"SurveyManaging - Start"));
+  EXPECT_TRUE(survey_->GetSurveyDelay().IsArmed()) << "the start waits out its delay";
+}
+
 TEST_F(ActionScreenTest, ARefreshComesAfterMoreThanASecondOrAtOnceWhenTheModelAsks) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
