@@ -111,6 +111,8 @@ function(yq_register_gtests target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
+set(YQ_BENCH_SMOKE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/YqBenchSmoke.py)
+find_program(YQ_BENCH_PYTHON python3 REQUIRED)
 function(yq_add_benchmark name)
   if(NOT YQ_BUILD_BENCHMARKS)
     return()
@@ -133,6 +135,13 @@ function(yq_add_benchmark name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} benchmark::benchmark_main)
   set_property(GLOBAL APPEND PROPERTY YQ_BENCHMARKS ${name})
+  # Each benchmark also runs once at its smallest size in the test run, so one that stops
+  # building or aborts fails there instead of rotting until somebody measures again.
+  if(YQ_BUILD_TESTS)
+    add_test(NAME bench:${name} COMMAND ${YQ_BENCH_PYTHON} ${YQ_BENCH_SMOKE_SCRIPT} $<TARGET_FILE:${name}>
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(bench:${name} PROPERTIES LABELS bench TIMEOUT 120)
+  endif()
 endfunction()
 
 # A benchmark that names a library this configuration does not build (one made only with the

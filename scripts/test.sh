@@ -23,36 +23,43 @@ python3 "$top/scripts/check-include-direction.py"
 seams=$(python3 "$top/scripts/check-seams.py") || { echo "$seams"; exit 1; }
 echo "seams: ${seams##*$'\n'}"
 t1=$(now)
+status=0
 # Line tables (-g1) are all a sanitizer report needs for file and line; full debug information
 # would nearly double the objects the build writes and the linker reads.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
   -DYQ_SANITIZE=ON -DYQ_WERROR=ON -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
 t2=$(now)
 cmake --build "$build" -j "$jobs"
-# The fuzz targets build with clang (scripts/fuzz.sh), so their sources must stay clean under
-# clang's warnings as errors: the check builds the replay programs of fuzz/ with clang (-O0, no
-# debug information, through ccache), which compiles every source those targets are made of and
-# links them, about a fifth of the product. What gcc's build above proves is not proved again.
-# YQ_CLANG_CHECK=all checks every product source instead (and the benchmarks'; YQ_CLANG_TESTS=1
-# the tests' too): clang's front end alone on each (YQ_COMPILE_CHECK: parsed, analysed, its
-# templates instantiated, no code generated), only the objects asked for, so only the generators
-# the build runs are linked. YQ_CLANG_CHECK=0 skips it.
+# The clang check: every product source (the libraries, the program, the tools, the simulators,
+# the fuzz targets' replay programs and the benchmarks; the test programs, which gcc builds and
+# runs above, are left out) compiled and linked by clang with its warnings as errors, at -O0 with
+# no debug information and through ccache, so a warm run costs little. The fuzz targets build with
+# clang (scripts/fuzz.sh), and a header that only one compiler takes fails here, not on a
+# developer's machine. Then every benchmark program runs once at its smallest size with a short
+# minimum time (label "bench", cmake/YqBenchSmoke.py): a benchmark that stops building, aborts or
+# throws fails the test command instead of rotting until somebody measures again.
+# YQ_CLANG_CHECK=replay builds only the fuzz replay programs (about a fifth of the product), =syntax
+# runs clang's front end alone over every product source (parsed, analysed, templates
+# instantiated, no code generated; YQ_CLANG_TESTS=1 the tests' sources too: not cached by ccache,
+# so every run pays for it in full), =0 skips it and the benchmarks.
 clang_check=${YQ_CLANG_CHECK:-1}
 if [[ "$clang_check" != 0 ]] && command -v clang++ >/dev/null; then
   clang_build=${YQ_CLANG_BUILD_DIR:-$top/build/clang}
-  compile_check=$([[ "$clang_check" == all ]] && echo ON || echo OFF)
+  compile_check=$([[ "$clang_check" == syntax || "$clang_check" == all ]] && echo ON || echo OFF)
+  clang_tests=$([[ "$compile_check" == ON && "${YQ_CLANG_TESTS:-0}" == 1 ]] && echo ON || echo OFF)
   CC=clang CXX=clang++ cmake -S "$top" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-    -DCMAKE_C_FLAGS_DEBUG=-O0 -DYQ_WERROR=ON -DYQ_COMPILE_CHECK=$compile_check \
-    -DYQ_TESTS_IN_ALL=$([[ "${YQ_CLANG_TESTS:-0}" == 1 ]] && echo ON || echo OFF) >/dev/null
-  if [[ "$clang_check" == all ]]; then
-    mapfile -t clang_targets < <(ninja -C "$clang_build" -t inputs all | grep '\.o$')
-  else
-    mapfile -t clang_targets < <(ninja -C "$clang_build" -t targets all | sed -n 's/^\([A-Za-z]*Replay\): .*/\1/p' | sort -u)
-    (( ${#clang_targets[@]} > 0 )) || { echo "clang check: no replay program of fuzz/ found"; exit 1; }
-  fi
+    -DCMAKE_C_FLAGS_DEBUG=-O0 -DYQ_WERROR=ON -DYQ_COMPILE_CHECK=$compile_check -DYQ_TESTS_IN_ALL=$clang_tests \
+    -DYQ_BUILD_BENCHMARKS=$([[ "$clang_check" == 1 ]] && echo ON || echo OFF) >/dev/null
+  case "$clang_check" in
+    replay)
+      mapfile -t clang_targets < <(ninja -C "$clang_build" -t targets all | sed -n 's/^\([A-Za-z]*Replay\): .*/\1/p' | sort -u)
+      (( ${#clang_targets[@]} > 0 )) || { echo "clang check: no replay program of fuzz/ found"; exit 1; } ;;
+    syntax|all) mapfile -t clang_targets < <(ninja -C "$clang_build" -t inputs all | grep '\.o$') ;;
+    *) clang_targets=(all) ;;
+  esac
   ninja -C "$clang_build" -j "$jobs" "${clang_targets[@]}" >"$clang_build/build.log" 2>&1 ||
     { grep -E "error|FAILED" "$clang_build/build.log" | head -40; echo "clang check failed"; exit 1; }
-  echo "clang check: $(grep -c '\.o$' <(ninja -C "$clang_build" -t inputs "${clang_targets[@]}")) sources compile (${#clang_targets[@]} targets)"
+  echo "clang check: $(grep -c '\.o$' <(ninja -C "$clang_build" -t inputs "${clang_targets[@]}")) sources compile"
 fi
 t3=$(now)
 
@@ -70,7 +77,6 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # which every executable of the sanitizer build now turns off (cmake/YqSanitizerDefaults.c,
 # tests/sanitizer/README.md); both settings stay, for fewer threads and no cache in the home folder.
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
-status=0
 # No test, benchmark or gallery run reaches beyond the machine: the program's network layer
 # refuses every name and address outside loopback while this is set (and says so).
 export YQ_LOOPBACK_ONLY=${YQ_LOOPBACK_ONLY:-1}
@@ -82,6 +88,9 @@ export YQ_INTERNET_PROBE=${YQ_INTERNET_PROBE:-127.0.0.1:9}
 # Every test runs once: a test that fails once fails the run. A race shows up as a failure here
 # and under scripts/stress-tests.sh, never as a silent pass on a second try.
 (cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?
+if [[ "$clang_check" == 1 ]] && command -v clang++ >/dev/null; then
+  (cd "$clang_build" && ctest -L bench --output-on-failure --timeout 120 -j "$jobs") || status=$?
+fi
 # YQ_RELEASE_CHECK=1 also builds the tests optimised as a release is (-O3 -DNDEBUG, no
 # sanitizers) in a folder of their own and runs them: what differs between the two builds
 # (undefined behaviour, a value left unset, work inside an assert, one name defined twice, a walk
