@@ -279,7 +279,7 @@ bool Application::LoadMapDatabase() {
     return result;
   boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
   if (MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) && map) {
-    Settings::SetValueTextById("Stng/Maps/DbName", map->BriefName.GetValue(), 2);
+    Settings::SetValueTextById("Stng/Maps/DbName", map->Name.GetValue(), 2);
     if (CoordinateSystemsManager* coordinateSystems = registry_->GetCoordinateSystemsManager())
       _MapAnticorruptionLayer_::SyncCurMapCoordSystems(*coordinateSystems);
   }

@@ -50,18 +50,19 @@ void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context,
                                    eC_String(SelectedFavoriteName()), kFavoritesScreenId);
 }
 
-void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId, float width) {
+void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId,
+                             float width, const MapNameConfirmed& confirmed) {
   GridLayout& grid = builder.GetGrid();
   builder.PushColumnWidth(width);
   builder.AddValueCommandButton(Localization::Translate(eC_String(L"Name"), context), "Stng/Maps/DbName",
-                                MakeMapNameEditorCommand(context), nullptr);
+                                MakeMapNameEditorCommand(context, confirmed), nullptr);
   grid.NextRow();
   AddMapCoordinateSystemRow(builder, context, returnScreenId);
   grid.NextRow();
   grid.Arrange();
 }
 
-void OpenMapNameEditor(const eC_String& context) {
+void OpenMapNameEditor(const eC_String& context, const MapNameConfirmed& confirmed) {
   auto name = std::make_shared<std::wstring>(Commands::GetSettingText(kDbName));
   auto abbreviation = std::make_shared<std::wstring>(Commands::GetSettingText(kDbAbbreviation));
   auto converter = std::make_shared<KP4Keyboard::CKP4NameAndAbbreviationConverter>();
@@ -69,18 +70,21 @@ void OpenMapNameEditor(const eC_String& context) {
   KeyboardEditorArgs editor;
   editor.caption = Localization::Translate(eC_String(L"Name"), context).Text.ToWide();
   editor.converter = converter;
-  editor.okCommand = CGUICommandPtr(new Commands::DelegatedCommand([name, abbreviation] {
-    Commands::SetSettingText(kDbName, *name);
-    Commands::SetSettingText(kDbAbbreviation, *abbreviation);
-    Commands::BackScreenCommand().Do();
-  }));
+  editor.okCommand = CGUICommandPtr(new Commands::DelegatedCommand(
+      [name, abbreviation, confirmed, openedName = *name, openedAbbreviation = *abbreviation] {
+        Commands::SetSettingText(kDbName, *name);
+        Commands::SetSettingText(kDbAbbreviation, *abbreviation);
+        if (confirmed) confirmed(MapNameEdit{openedName, openedAbbreviation, *name, *abbreviation});
+        Commands::BackScreenCommand().Do();
+      }));
   SetKeyboardEditorArgs(editor);
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
       new Commands::SwitchToScreen(Commands::kKeyboardScreenId, ScreenArgsPtr(), Commands::kForward)));
 }
 
-CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context) {
-  return CGUICommandPtr(new Commands::DelegatedCommand([context] { OpenMapNameEditor(context); }));
+CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context, const MapNameConfirmed& confirmed) {
+  return CGUICommandPtr(
+      new Commands::DelegatedCommand([context, confirmed] { OpenMapNameEditor(context, confirmed); }));
 }
 
 bool CheckTypedMapName(const std::wstring& name, const eC_String& context) {

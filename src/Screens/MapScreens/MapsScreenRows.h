@@ -3,6 +3,7 @@
 // favourites (a favourite without a transformation is replaced by WGS-84 first) and the check of
 // a typed map name with its message.
 
+#include <functional>
 #include <string>
 
 #include "GuiKit/Commands/CGUICommand.h"
@@ -19,13 +20,22 @@ std::wstring CurrentMapName();
 // The favourites are made ready for a new or re-systemed map: a transformable selection, this
 // screen to come back to, no favourites without a transformation listed. Then the row.
 void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context, int returnScreenId);
+// What the keyboard opened with and what the user confirmed on it.
+struct MapNameEdit {
+  std::wstring openedName;
+  std::wstring openedAbbreviation;
+  std::wstring name;
+  std::wstring abbreviation;
+};
+using MapNameConfirmed = std::function<void(const MapNameEdit& edit)>;
 // The keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv" together (name, "$", abbreviation);
-// its OK writes both settings and goes back.
-void OpenMapNameEditor(const eC_String& context);
-CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context);
+// its OK writes both settings, tells `confirmed` (when set) and goes back.
+void OpenMapNameEditor(const eC_String& context, const MapNameConfirmed& confirmed = {});
+CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context, const MapNameConfirmed& confirmed = {});
 // The name row (the keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv") and the coordinate
 // system row, one above the other across the width; the grid is arranged.
-void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId, float width);
+void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId,
+                             float width, const MapNameConfirmed& confirmed = {});
 // The selected favourite's name; empty when there is none.
 std::wstring SelectedFavoriteName();
 // False, with a message, for a name that cannot be a map's folder.

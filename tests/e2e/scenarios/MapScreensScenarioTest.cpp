@@ -2,7 +2,7 @@
 // before the program starts, the map key (16) from whatever screen is shown (Home once it is
 // there), the idle wait behind the load, a picture with the markers drawn, and the key again on
 // the map screen, which loads the map anew; the maps screens create a map and refuse a name that
-// cannot be a folder.
+// cannot be a folder, and a map keeps its name over a restart and an unedited "Apply" on 205.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "E2eSession/E2eSession.h"
 
@@ -156,6 +158,58 @@ TEST_F(MapScreensScenario, TheMapsScreensCreateAMapAndRefuseANameThatIsNoFolder)
   session_->Tap("OK");
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
   EXPECT_EQ(session_->Run("GetControlPropertyValue(\"Open Current Map\", \"Value\")").text, "Y2Check");
+}
+
+// A map made on 199 with its name and abbreviation, the program started again over its maps with
+// the abbreviation in the name setting (as an older start left it), 205 opened and "Apply" pressed
+// without an edit: the map keeps its name in the maps database, its folder and on 198 (the start
+// once put the abbreviation into the name setting, which "Apply" then took for a rename).
+TEST_F(MapScreensScenario, AnUneditedApplyOnModifyCurrentMapKeepsTheMapsName) {
+  session_ = std::make_unique<E2e::E2eSession>();
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 198) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+  const E2e::CommandResult named = session_->EnterString("Name", "Riverside North$RIV");
+  ASSERT_TRUE(named.Ok()) << named.text << " on " << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+  ASSERT_TRUE(fs::exists(session_->DataFolder() / "Maps" / "Riverside North" / "data.db3"));
+  EXPECT_EQ(session_->Stop(), 0);
+  const fs::path kept = fs::temp_directory_path() / ("maps-e2e-" + std::to_string(::getpid()));
+  fs::remove_all(kept);
+  fs::copy(session_->DataFolder() / "Maps", kept, fs::copy_options::recursive);
+  session_.reset();
+
+  E2e::SessionOptions again;
+  // A device's settings file from before, where the start wrote the abbreviation.
+  again.settings = {"Stng/Maps/DbName=RIV"};
+  again.prepareRoot = [kept](const fs::path& root) {
+    const fs::path maps = root / "Mounted Volume" / "YQ Data" / "Maps";
+    fs::create_directories(maps);
+    fs::copy(kept, maps, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(kept);
+    return true;
+  };
+  session_ = std::make_unique<E2e::E2eSession>(std::move(again));
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  const fs::path maps = session_->DataFolder() / "Maps";
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Modify Current Map\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 205) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Name", "Value"), "Riverside North");
+  session_->Shot("205-after-restart-e2e");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  EXPECT_NE(session_->CurrentScreenId(), 205) << "Apply goes back";
+
+  const std::string rows = Query(maps / "GenMapsData.db3", "SELECT Name, BriefName FROM Maps");
+  EXPECT_NE(rows.find("Riverside North|RIV\n"), std::string::npos) << rows;
+  EXPECT_EQ(rows.find("RIV|"), std::string::npos) << rows;
+  EXPECT_TRUE(fs::exists(maps / "Riverside North" / "data.db3"));
+  EXPECT_FALSE(fs::exists(maps / "RIV"));
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Riverside North");
 }
 
 }  // namespace

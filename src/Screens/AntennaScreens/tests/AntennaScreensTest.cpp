@@ -304,6 +304,34 @@ TEST_F(AntennaScreensTest, ReadFailureEditOfADatabaseAntennaAndDeleteAreRefusedO
   EXPECT_EQ(Column(0).front(), L"KELVO-1");
 }
 
+// Without "antennas.db3" and without user antennas the list is empty: "Select", "Edit" and
+// "Delete" have no row to act on, so they are greyed and a tap on them does nothing (no message,
+// no question, nothing staged); "Add" stays. One user antenna gives them their row again.
+TEST_F(AntennaScreensTest, AnEmptyListGreysTheRowCommandsAndTheirTapsDoNothing) {
+  Show(CKP4AntennaScreen::kScreenId);
+  Show(CKP4ExternalAntennaScreen::kScreenId);
+  ASSERT_NE(External(), nullptr);
+  ASSERT_EQ(External()->GetRows().GetNumberOfRows(), 0);
+  const std::wstring id = Value(kIdSetting);
+  const std::wstring name = Value(kNameSetting);
+  for (const char* button : {"Select", "Edit", "Delete"}) {
+    ASSERT_NE(Control<CKP4ButtonControl>(button), nullptr) << button;
+    EXPECT_TRUE(Control<CKP4ButtonControl>(button)->IsGrayedOut()) << button;
+    Press(button);
+    EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId) << button;
+    EXPECT_EQ(TakeMessage(), L"") << button;
+  }
+  EXPECT_EQ(Value(kIdSetting), id);
+  EXPECT_EQ(Value(kNameSetting), name);
+  EXPECT_FALSE(Control<CKP4ButtonControl>("Add")->IsGrayedOut());
+
+  ASSERT_TRUE(UserAntennas::Write(MakeAntenna(1, L"Mast")));
+  Show(CKP4AntennaScreen::kScreenId);
+  Show(CKP4ExternalAntennaScreen::kScreenId);
+  for (const char* button : {"Select", "Edit", "Delete"})
+    EXPECT_FALSE(Control<CKP4ButtonControl>(button)->IsGrayedOut()) << button;
+}
+
 TEST(AntennaNameProposal, TakesTheFirstNumberWhoseNameAndIdAreFree) {
   const struct {
     std::vector<UserAntenna> antennas;

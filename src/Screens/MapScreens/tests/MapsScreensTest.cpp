@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Commands/MapCommands/MapAccessSteps.h"
+#include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
-#include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/MapScreens/CKP4MapsCreateScreen.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "MapAccess/CoordSysObject.h"
+#include "Screens/MapScreens/CKP4MapsCreateScreen.h"
 #include "Screens/MapScreens/CKP4MapsManageScreen.h"
 #include "Screens/MapScreens/CKP4MapsModifyCurrentScreen.h"
 #include "Screens/MapScreens/CKP4MapsScreen.h"
@@ -91,28 +92,85 @@ TEST_F(MapsScreensTest, NamesThatCannotBeFoldersAreRefusedBeforeAnythingIsCreate
   EXPECT_FALSE(fs::exists(MapsRoot() / "a" / "b"));
 }
 
-// "Apply" renames the current map and gives it the favourite chosen on the screen.
-TEST_F(MapsScreensTest, ModifyCurrentMapRenamesAndReSystemsTheMap) {
+// "Apply" renames the current map only by what was changed on the screen's keyboard; without such
+// an edit the map keeps its name, whatever the name setting holds (the start writes the map's name
+// there, the create screen its proposal, an older start the abbreviation). The chosen favourite
+// becomes the map's system either way.
+TEST_F(MapsScreensTest, ModifyCurrentMapRenamesOnlyToANameTypedThere) {
   ASSERT_TRUE(MapsModifyCurrentScreenRegistered());
   AddFavorite(L"CSG_GRID_A", true);
   AddFavorite(L"CSG_GRID_B", false);
-  auto* modify = Show<CKP4MapsModifyCurrentScreen>(CKP4MapsModifyCurrentScreen::kScreenId);
-  ASSERT_NE(modify, nullptr);
+  const auto show = [this] {
+    return Show<CKP4MapsModifyCurrentScreen>(CKP4MapsModifyCurrentScreen::kScreenId);
+  };
+  const auto type = [&](const std::wstring& text) {
+    CKP4MapsModifyCurrentScreen* modify = show();
+    ASSERT_NE(modify, nullptr);
+    auto* name = dynamic_cast<CKP4ValueButtonControl*>(modify->FindAutoTestObject("Name"));
+    ASSERT_NE(name, nullptr);
+    Run(name->GetCaptionButton()->GetCommand());
+    KeyboardEditorState& keyboard = GetKeyboardEditorState();
+    keyboard.converter->SetValueText(text);
+    Run(keyboard.okCommand);
+  };
+  const auto current = [] {
+    _MapAnticorruptionLayer_::MapObject map;
+    EXPECT_TRUE(Commands::ReadCurrentMap(map));
+    return map.Name.Value + L"$" + map.BriefName.Value;
+  };
+
+  for (const wchar_t* setting : {L"S", L"Map.2026-12-30 21.14.05", L"a/b"}) {
+    Settings::SetValueTextById("Stng/Maps/DbName", setting, 0);
+    ASSERT_TRUE(show()->ApplyModifyCurrentMap()) << setting;
+    EXPECT_EQ(current(), L"Site$S") << setting;
+    EXPECT_FALSE(MessageShown()) << setting;
+  }
+  EXPECT_TRUE(fs::exists(MapsRoot() / "Site"));
+
+  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$S2"));
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Maps/DbName"), L"Site 2");
   systems_->SelectFavorite(1);
-  Settings::SetValueTextById("Stng/Maps/DbName", L"Site 2", 0);
-  ASSERT_TRUE(modify->ApplyModifyCurrentMap());
-  EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Site 2");
+  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
+  EXPECT_EQ(current(), L"Site 2$S2");
   EXPECT_EQ(memory_.currentMapName, L"Site 2");
+  EXPECT_TRUE(fs::exists(MapsRoot() / "Site 2"));
   boost::uuids::uuid own{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->GetCoordSysID_CurMap(&own)));
   boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(own, &stored)));
   EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_B");
 
-  Settings::SetValueTextById("Stng/Maps/DbName", L"a/b", 0);
-  EXPECT_FALSE(modify->ApplyModifyCurrentMap());
+  // A part confirmed as the keyboard opened with it is no change, though the abbreviation setting
+  // holds another map's (here the create screen's proposal).
+  Settings::SetValueTextById("Stng/Maps/DbName", L"Site 2", 0);
+  Settings::SetValueTextById("Stng/Maps/DbAbrv", L"Map", 0);
+  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$Map"));
+  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
+  EXPECT_EQ(current(), L"Site 2$S2");
+  ASSERT_NO_FATAL_FAILURE(type(L"Site 5$Map"));
+  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
+  EXPECT_EQ(current(), L"Site 5$S2");
+  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$Map"));
+  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
+  EXPECT_EQ(current(), L"Site 2$S2");
+  EXPECT_FALSE(fs::exists(MapsRoot() / "Site 5"));
+
+  // An edit serves one "Apply"; one overwritten before it (by a create screen's proposal) none.
+  Settings::SetValueTextById("Stng/Maps/DbName", L"Site 3", 0);
+  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
+  ASSERT_NO_FATAL_FAILURE(type(L"Site 4$S4"));
+  Settings::SetValueTextById("Stng/Maps/DbName", L"Map.2026-12-30 21.14.06", 0);
+  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
+  EXPECT_EQ(current(), L"Site 2$S2");
+
+  // The abbreviation alone is an edit too; a typed name that cannot be a folder is refused.
+  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$ST2"));
+  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
+  EXPECT_EQ(current(), L"Site 2$ST2");
+  ASSERT_NO_FATAL_FAILURE(type(L"a/b$AB"));
+  EXPECT_FALSE(show()->ApplyModifyCurrentMap());
   EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Site 2");
+  EXPECT_EQ(current(), L"Site 2$ST2");
 }
 
 }  // namespace
