@@ -1,8 +1,9 @@
 // The spatial index alone beside Boost.Geometry's R-tree on the same points: add N points, ask
 // for the points of 100 views of 1 % of the area, remove them all; the whole round and each of
-// its three phases apart (the other phases' work outside the timing). A query does on both sides
-// what a frame needs of it: the list of the points to draw, in a buffer kept from view to view
-// (the index through the frame's own collector, the R-tree through an output iterator).
+// its phases apart (the other phases' work outside the timing), the views once on a structure
+// just filled and once on one that has answered them before. A query does on both sides what a
+// frame needs of it: the list of the points to draw, in a buffer kept from view to view (the
+// index through the frame's own collector, the R-tree through an output iterator).
 
 #include "AbstractShape.h"
 #include "GeomertyQuadTree.h"
@@ -126,7 +127,9 @@ BENCHMARK(BM_PointRTree)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark:
 
 // Each phase of the round apart, over the same points and views as above. A phase that needs a
 // filled structure builds it with the timing paused.
-enum Phase { kAdd, kQuery, kRemove };
+// kFirstQuery is the 100 views on a tree just filled, as the first frame after the points
+// changed sees it; kQuery the same views again on a tree that has answered them before.
+enum Phase { kAdd, kFirstQuery, kQuery, kRemove };
 
 struct IndexPoints {
   explicit IndexPoints(int n) {
@@ -159,14 +162,17 @@ void IndexPhase(benchmark::State& state, Phase phase) {
     state.counters["found"] = static_cast<double>(found);
     return;
   }
+  DrawerToBufferVisitor visitor(false, false);
   for (auto _ : state) {
     state.PauseTiming();
     {
       GeomertyQuadTree tree;
-      if (phase == kRemove) fill(tree);
+      if (phase == kRemove || phase == kFirstQuery) fill(tree);
       state.ResumeTiming();
       if (phase == kAdd) {
         fill(tree);
+      } else if (phase == kFirstQuery) {
+        found = QueryViews(tree, views, visitor);
       } else {
         for (const auto& point : data.points) tree.RemoveShape(point);
       }
@@ -175,6 +181,7 @@ void IndexPhase(benchmark::State& state, Phase phase) {
     }
     state.ResumeTiming();
   }
+  if (phase == kFirstQuery) state.counters["found"] = static_cast<double>(found);
 }
 
 namespace bg = boost::geometry;
@@ -215,14 +222,18 @@ void RTreePhase(benchmark::State& state, Phase phase) {
     state.counters["found"] = static_cast<double>(found);
     return;
   }
+  std::vector<const void*> hits;
   for (auto _ : state) {
     state.PauseTiming();
     {
       RTree tree;
-      if (phase == kRemove) fill(tree);
+      if (phase == kRemove || phase == kFirstQuery) fill(tree);
       state.ResumeTiming();
       if (phase == kAdd) {
         fill(tree);
+      } else if (phase == kFirstQuery) {
+        found = QueryViews(tree, views, hits);
+        benchmark::DoNotOptimize(found);
       } else {
         for (const RValue& v : values) tree.remove(v);
       }
@@ -230,16 +241,21 @@ void RTreePhase(benchmark::State& state, Phase phase) {
     }
     state.ResumeTiming();
   }
+  if (phase == kFirstQuery) state.counters["found"] = static_cast<double>(found);
 }
 
 void BM_PointIndexAdd(benchmark::State& state) { IndexPhase(state, kAdd); }
 void BM_PointRTreeAdd(benchmark::State& state) { RTreePhase(state, kAdd); }
+void BM_PointIndexFirstQuery(benchmark::State& state) { IndexPhase(state, kFirstQuery); }
+void BM_PointRTreeFirstQuery(benchmark::State& state) { RTreePhase(state, kFirstQuery); }
 void BM_PointIndexQuery(benchmark::State& state) { IndexPhase(state, kQuery); }
 void BM_PointRTreeQuery(benchmark::State& state) { RTreePhase(state, kQuery); }
 void BM_PointIndexRemove(benchmark::State& state) { IndexPhase(state, kRemove); }
 void BM_PointRTreeRemove(benchmark::State& state) { RTreePhase(state, kRemove); }
 BENCHMARK(BM_PointIndexAdd)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointRTreeAdd)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointIndexFirstQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeFirstQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointIndexQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointRTreeQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointIndexRemove)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

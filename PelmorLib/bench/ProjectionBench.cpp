@@ -1,7 +1,7 @@
 // Points per second of the projection classes against PROJ's proj_trans_generic for the same
-// definitions, in the same run: transverse Mercator (UTM zone 32), Lambert 2SP (Lambert-93) and
-// Mercator, forward and inverse. Each iteration converts one batch of points spread over the
-// projection's area with ours and then with PROJ, interleaved.
+// definitions, in the same run: transverse Mercator (UTM zone 32), Lambert 2SP (Lambert-93),
+// Mercator on the ellipsoid and Web Mercator, forward and inverse. Each iteration converts one
+// batch of points spread over the projection's area with ours and then with PROJ, interleaved.
 #include <benchmark/benchmark.h>
 #include <proj.h>
 
@@ -58,6 +58,18 @@ Definition mercator() {
           70,
           -180,
           180};
+}
+
+// EPSG:3857, the map's own system: Mercator on the sphere of the WGS 84 semi-major axis, against
+// PROJ's webmerc (which takes the geodetic latitude as spherical, as this does with f = 0).
+Definition webMercator() {
+  return {
+      std::make_unique<SpacialReferencing::PelmorMercator1sp>(0.0, 0.0, 1.0, 0.0, 0.0, 6378137.0, 0.0, 0.0),
+      "+proj=webmerc +datum=WGS84",
+      -85,
+      85,
+      -180,
+      180};
 }
 
 struct Batch {
@@ -148,5 +160,7 @@ BENCHMARK_CAPTURE(compare, Lambert93Forward, lambert93, true);
 BENCHMARK_CAPTURE(compare, Lambert93Inverse, lambert93, false);
 BENCHMARK_CAPTURE(compare, MercatorForward, mercator, true);
 BENCHMARK_CAPTURE(compare, MercatorInverse, mercator, false);
+BENCHMARK_CAPTURE(compare, WebMercatorForward, webMercator, true);
+BENCHMARK_CAPTURE(compare, WebMercatorInverse, webMercator, false);
 
 }  // namespace

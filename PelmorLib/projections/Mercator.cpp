@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "PelmorLib/PelmorMercator1sp.h"
@@ -42,6 +43,15 @@ bool PelmorMercator1sp::inverse(double northing, double easting, double h, doubl
   const double lambda = (easting - fe_) / K_ + lambda0_;
   const double t = std::exp(-(northing - fn_) / K_);
   double phi;
+  // On the sphere the conformal latitude is the latitude: chi = atan2(1 - t^2, 2t), the closed
+  // form's ratio without its common factor 1 / (1 + t^2), and no series after it. This is the map's
+  // own system (EPSG:3857), where the arc tangent is most of the inverse's time. A t^2 that
+  // overflows (northings beyond any map) keeps the general path and its answer.
+  const double t2 = t * t;
+  if (e_ == 0.0 && t >= 0.0 && t2 <= std::numeric_limits<double>::max()) {
+    phi = Projection::arcTangent2(1.0 - t2, 2.0 * t);
+    return Projection::accept(phi, lambda, latitude, longitude, height);
+  }
   if (!Projection::latitudeFromT(toGeodetic_, t, e_, kLatitudeTolerance, phi))
     return Projection::fail(latitude, longitude, height);
   return Projection::accept(phi, lambda, latitude, longitude, height);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PelmorLib/PelmorCassiniSoldner.h"
 #include "PelmorLib/PelmorFactory.h"
@@ -283,6 +284,28 @@ TEST(Mercator, OriginPolesAndUnreducedLongitudes) {
   ASSERT_TRUE(p.inverse(200.0, 100.0 + 4 * PelmorTest::kPi * WGS.a, 0, lat, lon, h));
   EXPECT_EQ(lat, 0.0);
   EXPECT_NEAR(lon, 1.0 + 4 * PelmorTest::kPi, 1e-12);
+}
+
+// On the sphere the inverse has a form of its own; it must give the latitude of the textbook
+// formula, 2 atan(e^psi) - pi/2 (here in extended precision), wherever a northing has one: from
+// the equator out past both poles' last representable latitudes, and between the grid's nodes.
+TEST(Mercator, SphereInverseKeepsTheClosedFormsLatitudes) {
+  const double R = WGS.a;
+  const PelmorMercator1sp p(0.0, 0.0, 1.0, 500.0, -300.0, R, 0.0, 0.0);
+  std::vector<double> psis = {0.0, 1e-300, -1e-12, 1e-8, 0.5, -1.0625, 3.14, -3.14, 20.0, -37.0, 300.0};
+  for (int i = -40000; i <= 40000; ++i) psis.push_back(i * 1e-3 + 3.7e-7 * (i % 7));
+  for (double psi : psis) {
+    double lat, lon, h;
+    ASSERT_TRUE(p.inverse(-300.0 + psi * R, 500.0, 0, lat, lon, h)) << psi;
+    const long double expected =
+        2.0L * std::atan(std::exp(static_cast<long double>(psi))) - PelmorTest::kPi / 2;
+    EXPECT_NEAR(lat, static_cast<double>(expected), 1e-12) << psi;
+    EXPECT_EQ(lon, 0.0);
+  }
+  double lat, lon, h;
+  ASSERT_TRUE(p.inverse(-300.0, 500.0, 7.0, lat, lon, h));
+  EXPECT_EQ(lat, 0.0);
+  EXPECT_EQ(h, 7.0);
 }
 
 // ---- Cassini-Soldner ----

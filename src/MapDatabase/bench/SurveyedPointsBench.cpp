@@ -2,7 +2,7 @@
 // through the map stores and through bare SQLite statements on the same schema. Each Store_<case>
 // has a Bare_<case> doing the same rows, indices and foreign-key checks in the same journal mode;
 // write_ms and read_ms split each run into its two halves.
-//   OneTransaction  100 000 points into one map in one transaction (the map store alone);
+//   OneTransaction  20 000 and 100 000 points into one map in one transaction (the map store alone);
 //   MapsStore        5 000 points in one transaction of the current map of the maps store, with
 //                    the general file's object index kept as the program keeps it;
 //   PerPoint         1 000 points through the maps store, each committed on its own, as a survey
@@ -107,11 +107,12 @@ MapsDbShapeRecord Point(const Guid& layer, int i) {
 }
 
 void Store_OneTransaction(benchmark::State& state) {
+  const auto points = static_cast<int>(state.range(0));
   for (auto _ : state) {
     Fixture f("store");
     Halves halves(state);
     f.map.BeginTransaction();
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < points; ++i) {
       MapsDbShapeRecord shape = Point(f.layer, i);
       if (f.map.AddShape(shape, f.lineId, 5, -1, false) != 0) state.SkipWithError("AddShape failed");
     }
@@ -127,7 +128,7 @@ void Store_OneTransaction(benchmark::State& state) {
       f.map.GetShape(shape, link.objId, true, false, false, false);
       coords += shape.coordinates.size();
     }
-    if (coords != kPoints) state.SkipWithError("points lost");
+    if (coords != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
   }
 }
 
@@ -245,6 +246,7 @@ std::size_t BareReadBack(sqlite3* db, const Guid& line) {
 
 // The same rows with statements prepared once: the floor of what SQLite itself needs.
 void Bare_OneTransaction(benchmark::State& state) {
+  const auto points = static_cast<int>(state.range(0));
   for (auto _ : state) {
     Fixture f("bare");
     Halves halves(state);
@@ -252,11 +254,11 @@ void Bare_OneTransaction(benchmark::State& state) {
     {
       BarePointWriter writer(db);
       Exec(db, "BEGIN TRANSACTION");
-      for (int i = 0; i < kPoints; ++i) writer.Write(Guid::New(), "P" + std::to_string(i), i, f.layer, f.lineId);
+      for (int i = 0; i < points; ++i) writer.Write(Guid::New(), "P" + std::to_string(i), i, f.layer, f.lineId);
       Exec(db, "COMMIT TRANSACTION");
     }
     halves.WriteDone();
-    if (BareReadBack(db, f.lineId) != kPoints) state.SkipWithError("points lost");
+    if (BareReadBack(db, f.lineId) != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
   }
 }
 
@@ -392,8 +394,8 @@ void Bare_MapsStore(benchmark::State& state) { BareWrites(state, false, kStorePo
 void Store_PerPoint(benchmark::State& state) { StoreWrites(state, true, kPerPointPoints); }
 void Bare_PerPoint(benchmark::State& state) { BareWrites(state, true, kPerPointPoints); }
 
-BENCHMARK(Store_OneTransaction)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bare_OneTransaction)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Store_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Store_MapsStore)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bare_MapsStore)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Store_PerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
