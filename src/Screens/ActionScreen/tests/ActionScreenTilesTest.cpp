@@ -211,6 +211,22 @@ TEST(ActionScreenCoordinateLines, LinesAreRightAlignedToTheLongestAndCutTo17) {
   EXPECT_EQ(SCREEN_MODEL::AlignCoordinateLines(Lines{}), Lines{});
 }
 
+// A surveyed result is read to the millimetre: grid and local values, ECEF and the heights.
+TEST_F(ActionScreenTilesTest, TheResultCoordinateShowsMillimetres) {
+  const struct {
+    double x, y, z;
+    int type;
+    SCREEN_MODEL::CoordinateLines lines;
+  } cases[] = {
+      {5262416.1234, 537583.0276, 130.0006, 3, {L"  5262416.123m", L"   537583.028m", L" 130.001m"}},
+      {-12.3456, 0.0004, -0.0016, 4, {L"      -12.346m", L"        0.000m", L"  -0.002m"}},
+      {4100000.0014, 1400000.0, 4700000.0026, 1, {L"  4100000.001m", L"  1400000.000m", L"  4700000.003m"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SCREEN_MODEL::FormatResultCoordinate(c.x, c.y, c.z, c.type), c.lines) << c.type;
+  EXPECT_EQ(SCREEN_MODEL::FormatResultCoordinate(1, 2, 3, 7), SCREEN_MODEL::CoordinateLines{});
+}
+
 TEST_F(ActionScreenTilesTest, TimedTimerShowsTimeLeftElapsedAndItsBar) {
   Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
   Set("Stng/Gnss/Duration/Length", L"60");
