@@ -19,6 +19,7 @@
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
+#include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/Controls/LinkInfo.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
@@ -369,6 +370,30 @@ TEST(ActionScreenLinkFigures, TheFirstLinkWithQualityAndAFreshMessageIsShown) {
       EXPECT_EQ(picked, &c.links[static_cast<std::size_t>(c.picked)]);
     }
   }
+}
+
+// Any age the solution gives replaces the link's, a negative one too; only no number keeps it.
+TEST(ActionScreenLinkFigures, TheSolutionsCorrectionAgeReplacesTheLinksWhenItIsANumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double age;
+    const wchar_t* shown;
+  } cases[] = {{1.95, L"2"}, {1.85, L"1"}, {0.0, L"0"}, {-0.5, L"0"}, {-3.0, L"-2"}, {nan, L"7"}, {inf, L"7"}};
+  for (const auto& c : cases) EXPECT_EQ(ActionScreen::CorrectionAgeText(c.age, L"7"), c.shown) << c.age;
+}
+
+// Without a position the tile empties its labels and asks for no redraw, even when they held a
+// solution before.
+TEST_F(ActionScreenTilesTest, TheRtkTileClearsWithoutARedrawWhenThereIsNoPosition) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
+  ASSERT_NE(rtk, nullptr);
+  rtk->SetValues(4, 0.012, 0.02, 1.84, 100);
+  ASSERT_EQ(Property(L"RTK", "AccuracyType"), "RTK Fixed");
+  const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  rtk->Update();
+  EXPECT_EQ(Property(L"RTK", "AccuracyType"), "");
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations);
 }
 
 TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {
