@@ -421,6 +421,9 @@ TEST_F(CoGoScreensTest, ThePickerTakesTheMapsOrATypedPositionAndApplyCommitsItIn
   EXPECT_NEAR(kNorth, Settings::GetValueDoubleById(current.latitude), 1e-6) << "it starts from the row's point";
   const std::wstring rowText = picker->GetPointLabel()->GetLabel()->GetText().ToWide();
   EXPECT_FALSE(rowText.empty());
+  EXPECT_EQ(picker->GetPointLabel()->GetStoredTextStyle().GetFont(),
+            static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD")))
+      << "the point is shown in the bold value type";
 
   // Where the map screen leaves a picked position; choosing the source shows it at once.
   const CoGoPointSettings& map = SelectPointCoordsScreen::MapPoint();
