@@ -155,7 +155,8 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const std::vector<ShapeObject>& shapes = *shapes_;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return byName ? shapes[a].Name.Value < shapes[b].Name.Value : shapes[a].CTime.Value < shapes[b].CTime.Value;
+      return byName ? shapes[a].Name.Value < shapes[b].Name.Value
+                    : shapes[a].CTime.Value < shapes[b].CTime.Value;
     });
     std::vector<ShapeObject> sorted;
     sorted.reserve(order.size());

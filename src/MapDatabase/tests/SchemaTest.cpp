@@ -114,9 +114,10 @@ std::vector<std::string> PlanOf(FileLook& look, const std::string& query) {
 // time, which the file's own indices give without SQLite sorting the joined rows.
 void ExpectTheLayerReadUnsorted(FileLook& look) {
   const std::vector<std::string> plan =
-      PlanOf(look, "SELECT o.*,c.* FROM GeometryObjects AS o LEFT JOIN Layers AS l ON o.Layer=l.ID LEFT JOIN "
-                   "Coords AS c ON c.GeomObjID=o.ID WHERE((o.OType=1)AND(l.LayerNum=0)) ORDER BY "
-                   "o.rowid,c.CTime,c.rowid");
+      PlanOf(look,
+             "SELECT o.*,c.* FROM GeometryObjects AS o LEFT JOIN Layers AS l ON o.Layer=l.ID LEFT JOIN "
+             "Coords AS c ON c.GeomObjID=o.ID WHERE((o.OType=1)AND(l.LayerNum=0)) ORDER BY "
+             "o.rowid,c.CTime,c.rowid");
   ASSERT_FALSE(plan.empty());
   for (const std::string& step : plan) EXPECT_EQ(std::string::npos, step.find("TEMP B-TREE")) << step;
 }
@@ -177,8 +178,9 @@ TEST(Schema, AFileWithTheFormerListIndicesOpensAsItStands) {
     MapDb map;
     ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
     ASSERT_EQ(Result::Ok, map.Open());
-    ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Layers VALUES (X'A1','L',0," + BlobLiteral(map.MapId()) +
-                                         ",0,1,1,NULL," + BlobLiteral(Wgs84GeodeticId()) + ")"));
+    ASSERT_EQ(Result::Ok,
+              map.ExecuteSql("INSERT INTO Layers VALUES (X'A1','L',0," + BlobLiteral(map.MapId()) +
+                             ",0,1,1,NULL," + BlobLiteral(Wgs84GeodeticId()) + ")"));
     ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeometryObjects VALUES "
                                          "(X'B1','p',0,1,X'A1',NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
     ASSERT_EQ(Result::Ok, map.Close());

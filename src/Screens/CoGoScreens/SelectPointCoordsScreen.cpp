@@ -156,7 +156,8 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   // The point in the value look, in the bold 34 px type the position texts of the map use.
   const StylesGen::ILabel value = controlTemplates.GetLabelValue();
-  pointLabel_ = builder->AddLabelSized(Localization::TranslatedText(FormatCurrentPoint()), &value.Storage(), false);
+  pointLabel_ =
+      builder->AddLabelSized(Localization::TranslatedText(FormatCurrentPoint()), &value.Storage(), false);
   if (pointLabel_) {
     TextStyleValues style = pointLabel_->GetStoredTextStyle();
     style.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD")));

@@ -339,7 +339,8 @@ TEST_F(SurveyorDayScenario, ADayFromTheCatalogueToTwentyPointsInLayerThree) {
   const std::vector<double> stored = Numbers(E2e::E2eSession::CommandOutput(
       "sqlite3 -bail '" + map.string() +
       "' \"SELECT printf('%.11f %.11f %.4f', c.R1, c.R2, c.R3) FROM Coords c JOIN GeometryObjects g ON "
-      "g.ID = c.GeomObjID WHERE g.Name GLOB 'D[0-9]*' AND c.CoordSysID = X'9C61CD097B400E4EB02E195FC33C803D';\" | "
+      "g.ID = c.GeomObjID WHERE g.Name GLOB 'D[0-9]*' AND c.CoordSysID = "
+      "X'9C61CD097B400E4EB02E195FC33C803D';\" | "
       "cs2cs -f %.4f EPSG:4326 EPSG:25834"));
   ASSERT_GE(stored.size(), 60u) << "twenty records, three numbers each";
   ASSERT_EQ(stored.size() % 3, 0u);

@@ -51,8 +51,9 @@ TEST(VersionsScenario, TheCommunicationBoardsFirmwareAndHardwareAreShown) {
   options.peripheral = {E2E_COMBOARD_SIM};
   options.peripheralPort = "COM9";
   for (auto* section : {&options.settings, &options.commonSettings})
-    for (const char* line : {"Stng/Connection/CommBoard/PortPrefix=COM", "Stng/Connection/CommBoard/PortIndex=9",
-                             "Stng/Connection/CommBoard/Baudrate=115200"})
+    for (const char* line :
+         {"Stng/Connection/CommBoard/PortPrefix=COM", "Stng/Connection/CommBoard/PortIndex=9",
+          "Stng/Connection/CommBoard/Baudrate=115200"})
       section->push_back(line);
   // The board's port is chosen on its connection page, which acts on the device only in the
   // extended mode: "Reconnect" opens the board on "COM9".
@@ -62,11 +63,11 @@ TEST(VersionsScenario, TheCommunicationBoardsFirmwareAndHardwareAreShown) {
   ASSERT_TRUE(session.Start(error)) << error << "\n" << session.Trace().substr(0, 4000);
   ASSERT_TRUE(session.Run("PressHardwareKey(HOME)").Ok());
   for (const auto& [control, opens] : std::vector<std::pair<std::string, int>>{{"System", 402},
-                                                                              {"System Tools", 239},
-                                                                              {"Managers", 240},
-                                                                              {"Setup Connections", 343},
-                                                                              {"Comm Board Connection", 342},
-                                                                              {"Reconnect", 342}}) {
+                                                                               {"System Tools", 239},
+                                                                               {"Managers", 240},
+                                                                               {"Setup Connections", 343},
+                                                                               {"Comm Board Connection", 342},
+                                                                               {"Reconnect", 342}}) {
     ASSERT_TRUE(session.Tap(control).Ok()) << control;
     ASSERT_EQ(session.CurrentScreenId(), opens) << control << " " << session.CurrentScreenObject();
   }

@@ -378,7 +378,8 @@ TEST(ActionScreenLinkFigures, TheSolutionsCorrectionAgeReplacesTheLinksWhenItIsA
   const struct {
     double age;
     const wchar_t* shown;
-  } cases[] = {{1.95, L"2"}, {1.85, L"1"}, {0.0, L"0"}, {-0.5, L"0"}, {-3.0, L"-2"}, {nan, L"7"}, {inf, L"7"}};
+  } cases[] = {{1.95, L"2"},  {1.85, L"1"}, {0.0, L"0"}, {-0.5, L"0"},
+               {-3.0, L"-2"}, {nan, L"7"},  {inf, L"7"}};
   for (const auto& c : cases) EXPECT_EQ(ActionScreen::CorrectionAgeText(c.age, L"7"), c.shown) << c.age;
 }
 
