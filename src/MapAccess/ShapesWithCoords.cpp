@@ -93,11 +93,12 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
         return false;
       shapes_->reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.ColumnInt(0), 0)));
     }
-    std::string sql = std::string("SELECT ") + (positionsOnly_ ? kPositionColumns : "o.*,c.* ") + from +
-                      "LEFT JOIN Coords AS c ON c.GeomObjID=o.ID WHERE" + condition + " ORDER BY ";
-    if (filter.sortKey == MapsDb::SortColumn::Name) sql += "o.Name,";
-    if (filter.sortKey == MapsDb::SortColumn::CTime) sql += "o.CTime,";
-    sql += "o.rowid,c.CTime,c.rowid";
+    // In the order the file's indices give without a sort (a type's shapes in row order, each
+    // shape's records by time); the list order by name or time is made here afterwards. SQLite
+    // sorting the joined rows would carry every column of every record through its sorter.
+    const std::string sql = std::string("SELECT ") + (positionsOnly_ ? kPositionColumns : "o.*,c.* ") + from +
+                            "LEFT JOIN Coords AS c ON c.GeomObjID=o.ID WHERE" + condition +
+                            " ORDER BY o.rowid,c.CTime,c.rowid";
 
     MapsDb::Statement s;
     if (s.Prepare(map.Statements(), sql, map.LastSqliteSlot()) != MapsDb::Result::Ok ||
@@ -136,12 +137,33 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
       MapsDb::MapDb::ReadCoordinateColumns(s, coordinate, MapsDb::MapDb::kShapeColumnCount);
       _MapAnticorruptionLayer_::SqlStore::RecordToObject(coordinate, shape->Coords.Value.emplace_back());
     }
-    if (step == SQLITE_DONE) return true;
-    shapes_->clear();
-    return false;
+    if (step != SQLITE_DONE) {
+      shapes_->clear();
+      return false;
+    }
+    PutInListOrder(filter.sortKey);
+    return true;
   }
 
  private:
+  // By name or by time, shapes of the same key in row order (as ORDER BY <key>, rowid gives):
+  // names compare by code point, as the file's binary collation compares their UTF-8 text.
+  void PutInListOrder(int sortKey) {
+    const bool byName = sortKey == MapsDb::SortColumn::Name;
+    if (!byName && sortKey != MapsDb::SortColumn::CTime) return;
+    std::vector<std::size_t> order(shapes_->size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::vector<ShapeObject>& shapes = *shapes_;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return byName ? shapes[a].Name.Value < shapes[b].Name.Value
+                    : shapes[a].CTime.Value < shapes[b].CTime.Value;
+    });
+    std::vector<ShapeObject> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move((*shapes_)[i]));
+    shapes_->swap(sorted);
+  }
+
   const ShapesFilterCriteria criteria_;
   std::vector<ShapeObject>* shapes_;
   const bool positionsOnly_;

@@ -80,12 +80,17 @@ void ApplyPrefixToPointName() {
 }
 
 bool AdvancePointName() {
-  ApplyPrefixToPointName();
   const SurveySettingKeys* keys = CurrentKeys();
-  if (keys == nullptr || keys->name.empty()) return false;
-  std::wstring name = SettingText(keys->name);
+  return keys != nullptr && AdvancePointName(keys->name);
+}
+
+bool AdvancePointName(const std::string& nameSetting) {
+  if (nameSetting.empty()) return false;
+  const std::shared_ptr<ISurveyAction> action = GetSurveyActionShared();
+  std::wstring name = ApplyStopAndGoPrefix(SettingText(nameSetting), action.get());
+  SetSettingText(nameSetting, name);
   if (!AdvanceWhileTaken(name)) return false;
-  SetSettingText(keys->name, name);
+  SetSettingText(nameSetting, name);
   return true;
 }
 

@@ -25,6 +25,9 @@ void ApplyPrefixToPointName();
 // After a stored point: the prefix, then the Name setting advanced past every name the map
 // already has. False when the search gave up (the setting then keeps the prefixed name).
 bool AdvancePointName();
+// The same advance for a given name setting: what stores points outside a survey (the CoGo
+// results) names them as the survey does.
+bool AdvancePointName(const std::string& nameSetting);
 void IncrementPointName();
 // The Name setting moved past every name the map already has, without a prefix: the setting is
 // saved only at a clean exit, so after a crash it can hold a name that stored points took since.

@@ -11,6 +11,7 @@
 
 #include "CurrentMapFixture.h"
 #include "MapAccess/CurrentMapTransaction.h"
+#include "MapAccess/ShapeNamePages.h"
 #include "MapAccess/ShapesWithCoords.h"
 #include "MapDatabase/Stores/SortOrder.h"
 
@@ -111,6 +112,26 @@ TEST_F(ShapesWithCoordsTest, GivesWhatTheWholeShapeReadsGiveInListOrder) {
   criteria.Layers.assign(10, true);
   criteria.CurrentMapOnly = false;
   EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+}
+
+// Both reads put the shapes in the order the map's own list query gives (SQLite's ORDER BY the
+// key, then the row): equal names in stored order, capitals before small letters, letters beyond
+// ASCII after them.
+TEST_F(ShapesWithCoordsTest, TheListOrderIsTheMapQuerysOrderWithEqualKeysInStoredOrder) {
+  for (const wchar_t* name : {L"\u00C4", L"b", L"A", L"B", L"A", L"a", L"\u00C4", L"Z1", L"Z10", L"Z2"})
+    AddShape(_DB_Specs_::e_Point, name, 1);
+  for (int key : {MapsDb::SortColumn::Name, MapsDb::SortColumn::CTime, 0}) {
+    SCOPED_TRACE(key);
+    criteria.Ordering = key;
+    std::vector<uuid> listed;
+    ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, listed));
+    ASSERT_EQ(10u, listed.size());
+    std::vector<ShapeObject> shapes;
+    ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
+    ExpectTheWholeReadsPlaces(shapes, listed);
+    ASSERT_TRUE(MapAccess::ReadShapePositions(criteria, shapes));
+    ExpectTheWholeReadsPlaces(shapes, listed);
+  }
 }
 
 // The positions read lists and places the same shapes as the whole read, in both orders, and

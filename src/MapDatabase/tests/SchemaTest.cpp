@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "MapDatabase/Stores/GeneralMapsDb.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
@@ -27,8 +29,9 @@ TEST(Schema, NewMapFileHoldsExactlyTheCreationListAndDefaultRows) {
   FileLook look(temp.Path() / "Field 7" / "data.db3");
   const auto& statements = MapCreationStatements();
   EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
+  EXPECT_EQ(25u, statements.size());
   EXPECT_EQ(15, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"));
-  EXPECT_EQ(12, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
 
   EXPECT_EQ("121107",
             look.Text("SELECT Value FROM Params WHERE Name='DBVersion' AND ObjID=zeroblob(16) AND Type=2"));
@@ -107,10 +110,21 @@ std::vector<std::string> PlanOf(FileLook& look, const std::string& query) {
   return details;
 }
 
-// A file made before the list indices existed (the same version: older code wrote it) gets them
-// when opened, keeps its version and rows, and a layer's points with their records come in list
-// order from the indices, never sorted with every column read.
-TEST(Schema, AFileWithoutTheListIndicesGetsThemWhenOpened) {
+// The read of a layer's points with their records: in row order with each shape's records by
+// time, which the file's own indices give without SQLite sorting the joined rows.
+void ExpectTheLayerReadUnsorted(FileLook& look) {
+  const std::vector<std::string> plan =
+      PlanOf(look,
+             "SELECT o.*,c.* FROM GeometryObjects AS o LEFT JOIN Layers AS l ON o.Layer=l.ID LEFT JOIN "
+             "Coords AS c ON c.GeomObjID=o.ID WHERE((o.OType=1)AND(l.LayerNum=0)) ORDER BY "
+             "o.rowid,c.CTime,c.rowid");
+  ASSERT_FALSE(plan.empty());
+  for (const std::string& step : plan) EXPECT_EQ(std::string::npos, step.find("TEMP B-TREE")) << step;
+}
+
+// A file that lacks an index of the creation list (older code wrote it, the version is the same)
+// gets it when opened and keeps its version.
+TEST(Schema, AFileMissingAnIndexOfTheListGetsItWhenOpened) {
   TempFolder temp;
   {
     MapDb map;
@@ -121,9 +135,8 @@ TEST(Schema, AFileWithoutTheListIndicesGetsThemWhenOpened) {
   const std::filesystem::path file = temp.Path() / "m" / "data.db3";
   {
     FileLook look(file);
-    look.Exec("DROP INDEX ind_GeometryObjects_OType_Name");
-    look.Exec("DROP INDEX ind_GeometryObjects_OType_CTime");
-    EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+    look.Exec("DROP INDEX ind_Coords_ObjID_CTime");
+    EXPECT_EQ(9, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
   }
   {
     MapDb map;
@@ -132,19 +145,55 @@ TEST(Schema, AFileWithoutTheListIndicesGetsThemWhenOpened) {
     ASSERT_EQ(Result::Ok, map.Close());
   }
   FileLook look(file);
-  const auto& statements = MapCreationStatements();
-  EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
+  // The index made again comes last in the file's own list.
+  std::vector<std::string> expected(MapCreationStatements().begin(), MapCreationStatements().end());
+  std::vector<std::string> stored = StoredSchema(look);
+  std::sort(expected.begin(), expected.end());
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(expected, stored);
   EXPECT_EQ("121107", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
   EXPECT_TRUE(look.Consistent());
-  for (const char* order : {"o.Name", "o.CTime"}) {
-    const std::string query =
-        std::string("SELECT o.*,c.* FROM GeometryObjects AS o LEFT JOIN Layers AS l ON o.Layer=l.ID LEFT JOIN "
-                    "Coords AS c ON c.GeomObjID=o.ID WHERE((o.OType=1)AND(l.LayerNum=0)) ORDER BY ") +
-        order + ",o.rowid,c.CTime,c.rowid";
-    const std::vector<std::string> plan = PlanOf(look, query);
-    ASSERT_FALSE(plan.empty()) << order;
-    for (const std::string& step : plan) EXPECT_EQ(std::string::npos, step.find("TEMP B-TREE")) << order << ": " << step;
+  ExpectTheLayerReadUnsorted(look);
+}
+
+// A file that an earlier release gave two more indices (a type's shapes by name and by time)
+// opens as it stands: nothing of it is dropped or added, it is written and read as any other.
+TEST(Schema, AFileWithTheFormerListIndicesOpensAsItStands) {
+  TempFolder temp;
+  {
+    MapDb map;
+    ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
+    ASSERT_EQ(Result::Ok, map.Create());
+    ASSERT_EQ(Result::Ok, map.Close());
   }
+  const std::filesystem::path file = temp.Path() / "m" / "data.db3";
+  const std::vector<std::string> former = {
+      "CREATE INDEX [ind_GeometryObjects_OType_Name] ON [GeometryObjects]([OType],[Name])",
+      "CREATE INDEX [ind_GeometryObjects_OType_CTime] ON [GeometryObjects]([OType],[CTime])"};
+  {
+    FileLook look(file);
+    for (const std::string& index : former) look.Exec(index);
+  }
+  {
+    MapDb map;
+    ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
+    ASSERT_EQ(Result::Ok, map.Open());
+    ASSERT_EQ(Result::Ok,
+              map.ExecuteSql("INSERT INTO Layers VALUES (X'A1','L',0," + BlobLiteral(map.MapId()) +
+                             ",0,1,1,NULL," + BlobLiteral(Wgs84GeodeticId()) + ")"));
+    ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeometryObjects VALUES "
+                                         "(X'B1','p',0,1,X'A1',NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
+    ASSERT_EQ(Result::Ok, map.Close());
+  }
+  FileLook look(file);
+  std::vector<std::string> expected(MapCreationStatements().begin(), MapCreationStatements().end());
+  expected.insert(expected.end(), former.begin(), former.end());
+  EXPECT_EQ(expected, StoredSchema(look));
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects INDEXED BY ind_GeometryObjects_OType_Name "
+                        "WHERE OType=1 AND Name='p'"));
+  EXPECT_EQ("121107", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  EXPECT_TRUE(look.Consistent());
+  ExpectTheLayerReadUnsorted(look);
 }
 
 TEST(Schema, IdentifiersAreStoredInTextOrder) {

@@ -97,7 +97,11 @@ class GnssLink : public Core::IGnssReceiverLink {
   // The shared-memory channels have no line settings.
   void SetControllerPortRate(const std::string&, int) override {}
   void SetControllerPortRtsCts(const std::string&) override {}
-  bool ReadBoardTemperature(double&) override { return false; }
+  // The board's own thermometer ("/par/pwr/thermo", else "/par/dev/thermo/out", as its identity
+  // says), from the values the receiver polls.
+  bool ReadBoardTemperature(double& degrees) override {
+    return Receiver() && Receiver()->GetReceiverManager().GetBoardTemperature(degrees);
+  }
   // Asked of the board each time (1 internal, 2 external; 1 without an answer): the screens that
   // offer the external antenna's calibration follow what is plugged in now.
   int ReadAntennaInput() override { return Receiver() ? Receiver()->GetReceiverManager().GetAntennaInput(true) : 1; }

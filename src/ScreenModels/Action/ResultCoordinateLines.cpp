@@ -20,20 +20,25 @@ constexpr std::size_t kMaxLine = 17;
 constexpr int kGeodeticKind = 1;
 
 CoordinateLines LinesInLayerSystem(const CoordPoint& point) {
-  CoordinateLines lines;
   const GUID system = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
-  if (system == GUID{}) return lines;
+  if (system == GUID{}) return CoordinateLines{};
   double x = 0, y = 0, z = 0;
   int type = 0;
   std::wstring sourceName, targetName;
   if (!ConvertByIdsWithNames(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), Ids::kWgs84Geodetic, system,
                              x, y, z, type, sourceName, targetName))
-    return lines;
-  if (!FormatCoordinateText(x, y, z, lines[0], lines[1], lines[2], type, false)) return CoordinateLines{};
-  return lines;
+    return CoordinateLines{};
+  return FormatResultCoordinate(x, y, z, type);
 }
 
 }  // namespace
+
+CoordinateLines FormatResultCoordinate(double x, double y, double z, int type) {
+  CoordinateLines lines;
+  // The long form: a surveyed result is read to the millimetre.
+  if (!FormatCoordinateText(x, y, z, lines[0], lines[1], lines[2], type, true)) return CoordinateLines{};
+  return lines;
+}
 
 CoordinateLines AlignCoordinateLines(const CoordinateLines& lines) {
   std::size_t width = 0;

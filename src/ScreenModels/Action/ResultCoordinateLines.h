@@ -13,6 +13,10 @@ class CActionScreenModel;
 
 using CoordinateLines = std::array<std::wstring, 3>;
 
+// The unaligned lines of a coordinate already in its system (x, y, z of the system's type): the
+// long number form, grid values and heights to the millimetre. Empty lines for a type that
+// cannot be shown.
+CoordinateLines FormatResultCoordinate(double x, double y, double z, int type);
 // Pads each line on the left to the longest line's length, after cutting it to 17 characters.
 CoordinateLines AlignCoordinateLines(const CoordinateLines& lines);
 // False when the action holds no valid coordinate (the model is left as it was). A failed

@@ -61,10 +61,8 @@ std::vector<GUID> StorePointsOneByOne(const std::vector<CoordPoint>& points, con
       return {};
     }
     stored.push_back(id);
-    // The next point takes the next name that no point of the map has.
-    std::wstring name = Settings::GetValueTextById(keys.name);
-    SURVEY::IncrementName(name);
-    if (SURVEY::MakeUniquePointName(name, nullptr)) Settings::SetValue<std::wstring>(keys.name, name, 0);
+    // The next point takes the name the survey proposes after a stored point.
+    SURVEY::AdvancePointName(keys.name);
   }
   return stored;
 }

@@ -154,7 +154,15 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
   grid.SetRowGapLarge();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  pointLabel_ = builder->AddLabel(Localization::TranslatedText(FormatCurrentPoint()));
+  // The point in the value look, in the bold 34 px type the position texts of the map use.
+  const StylesGen::ILabel value = controlTemplates.GetLabelValue();
+  pointLabel_ =
+      builder->AddLabelSized(Localization::TranslatedText(FormatCurrentPoint()), &value.Storage(), false);
+  if (pointLabel_) {
+    TextStyleValues style = pointLabel_->GetStoredTextStyle();
+    style.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD")));
+    pointLabel_->SetTextStyle(style);
+  }
   builder->PopColumnWidth();
   group_->AddObserver(observer_.get());
   grid.Arrange();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -117,6 +119,12 @@ void SetSetting(const std::string& id, const std::wstring& value) {
   }
 }
 bool SettingOn(const std::string& id) { return Setting(id) == L"on"; }
+// Seventeen significant digits read back as the same double.
+std::wstring ExactNumberText(double value) {
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.17g", value);
+  return std::wstring(digits, digits + std::strlen(digits));
+}
 
 // A layer without a transformation model is drawn in local coordinates.
 bool IsUnreferencedLayer(int layer) {
@@ -378,8 +386,9 @@ void MapScreen::StoreViewCentre() {
   CoordPoint& point = model_->currentCoordinate;
   point.Keys = CS::SplitCompoundKey(systemText);
   point.SetLatitude(converted.x).SetLongitude(converted.y).SetHeight(0);
-  SetSetting(prefix + "Latitude", std::to_wstring(converted.x));
-  SetSetting(prefix + "Longitude", std::to_wstring(converted.y));
+  // Every digit of the centre: six decimals of a degree would move a picked point by centimetres.
+  SetSetting(prefix + "Latitude", ExactNumberText(converted.x));
+  SetSetting(prefix + "Longitude", ExactNumberText(converted.y));
   SetSetting(prefix + "CS", systemText);
 }
 

@@ -59,10 +59,15 @@ VersionSources VersionSources::Program() {
     // The modem's "--" says it gave nothing: the cell stays empty, as for any other device.
     return revision == L"--" ? std::wstring() : revision;
   };
+  sources.device[8] = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
+    return board ? board->GetHWVersionText() : std::wstring();
+  };
   sources.device[12] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
-    return board ? board->GetFWVersion() : std::wstring();
+    return board ? VersionTexts::ValidVersionText(board->GetFWVersionNumber()) : std::wstring();
   };
   sources.device[15] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();

@@ -62,6 +62,10 @@ std::string KernelRelease() {
   return name.release;
 }
 
+std::wstring ValidVersionText(const Util::CVersion& version) {
+  return version.IsValid() ? version.ToString() : std::wstring();
+}
+
 std::wstring RadioCaption(int modemType, bool firmware) {
   const wchar_t* kind = modemType == 2 ? L"FQ915" : modemType == 3 ? L"L-Band" : L"UHF";
   return std::wstring(kind) + (firmware ? L" FW" : L" HW");

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "Utils/Versions/CVersion.h"
+
 namespace VersionTexts {
 
 // The program version for display: the whole text in hidden mode or at an update level above
@@ -18,6 +20,8 @@ std::wstring BoardRevision(const std::wstring& text);
 std::wstring OsVersionText(const std::string& release);
 // The running kernel's release (uname).
 std::string KernelRelease();
+// A board's firmware number as its four parts joined by "."; empty when any part is unset.
+std::wstring ValidVersionText(const Util::CVersion& version);
 // The captions of the radio cells by the modem type: 2 FQ915, 3 L-Band, else UHF.
 std::wstring RadioCaption(int modemType, bool firmware);
 

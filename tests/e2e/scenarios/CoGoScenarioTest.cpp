@@ -182,8 +182,9 @@ TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsAndSh
 
 // Under Stop&Go: the Direct task's station picked on the map screen (the picker's "Pick From The
 // Map", then the action key there), the result named "CP7" on "CoGo Result Setup", stored as CP7
-// in the UTM layer, and "CP8" proposed for the next one.
-TEST_F(CoGoScenario, UnderStopAndGoAStationPickedOnTheMapGivesCP7AndProposesCP8) {
+// in the UTM layer, and the survey's own next name proposed for the next one: the Stop&Go survey
+// rests in its moving mode, whose points take "t_", and no point is named "t_CP7" yet.
+TEST_F(CoGoScenario, UnderStopAndGoAStationPickedOnTheMapGivesCP7AndProposesTheSurveysNextName) {
   StartSession({"Stng/Survey/Actions/ActionType=StopAndGoSurvey", "Stng/Cogo/Direct/AngleB=90",
                 "Stng/Cogo/Direct/Distance=10", "Stng/Cogo/Direct/dHeight=0",
                 "Stng/Cogo/Direct/Point/CS={00000000-0000-0000-0000-000000000000}", "Stng/Cogo/Direct/Point/Lat=0",
@@ -223,7 +224,7 @@ TEST_F(CoGoScenario, UnderStopAndGoAStationPickedOnTheMapGivesCP7AndProposesCP8)
   OpenTask("Direct", kDirect);
   ASSERT_TRUE(session_->Tap("Result").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kResultSetup) << session_->CurrentScreenObject();
-  EXPECT_EQ(session_->Value("Name", "Value"), "CP8");
+  EXPECT_EQ(session_->Value("Name", "Value"), "t_CP7");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The status bar end to end: from the screen shown at start-up the D&A button opens
 // "Display/Audio", the brightness slider steps right to 75 and a new stand-alone tone is chosen on
 // "Tones"; the settings file keeps both, the trace holds the brightness line, and the GNSS button,
-// once the simulated board is connected, opens "Satellites" with one row per simulated satellite.
+// once the simulated board is connected, opens "Satellites" with one row per simulated satellite;
+// the battery button shows the board's temperature as the board's control socket moves it.
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,22 @@ TEST_F(StatusBarScenario, TheMapButtonShowsTheMapMadeCurrent) {
   ASSERT_EQ(session_->CurrentScreenId(), 203) << session_->CurrentScreenObject();
   EXPECT_TRUE(WaitFor([&] { return Value("TopStatusBar:Map", "Text") == "Alpha"; }, 10))
       << Value("TopStatusBar:Map", "Text");
+}
+
+// The battery button shows the GNSS board's own thermometer, rounded to the degree: the board
+// reports 36.50 from the start and then what its control socket sets.
+TEST_F(StatusBarScenario, TheBatteryButtonShowsTheTemperatureTheBoardReports) {
+  E2e::SessionOptions options;
+  options.boardArguments = {"--power-control", "THERMO"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never answered";
+  ASSERT_TRUE(WaitFor([&] { return Value("TopStatusBar:Battery", "Text") == "37\u00B0C"; }, 60))
+      << Value("TopStatusBar:Battery", "Text");
+  ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), "THERMO", "param /par/pwr/thermo 52.40"), "ok");
+  EXPECT_TRUE(WaitFor([&] { return Value("TopStatusBar:Battery", "Text") == "52\u00B0C"; }, 30))
+      << Value("TopStatusBar:Battery", "Text");
 }
 
 }  // namespace

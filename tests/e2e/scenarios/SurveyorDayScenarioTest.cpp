@@ -3,9 +3,10 @@
 // - the day: the catalogue's groups on 61 (the run build brings the catalogue), ETRS89 / UTM zone
 //   34N picked there and made the selected favourite, a new map made with it from "Maps", layer 3
 //   chosen on the point survey's screen 220 with a code made and picked there, the first point's
-//   result on the Coordinate tile (to its centimetre) and the position line (to the millimetre)
-//   agreeing with PROJ's cs2cs, 20 points surveyed from the action screen (names,
-//   code and layer checked with sqlite3, the map's file read by GDAL's ogrinfo); its time printed;
+//   result on the Coordinate tile and the position line agreeing with PROJ's cs2cs to the
+//   millimetre, 20 points surveyed from the action screen (names, code and layer checked with
+//   sqlite3, each stored record through cs2cs to the millimetre, the map's file read by GDAL's
+//   ogrinfo); its time printed;
 // - the layer walk: the layer chosen on 220 is where a point goes, and a new start keeps it;
 // - stake-out: "Stake-Out" chosen on "Actions" takes effect at once, the point chosen on the list
 //   titled "Stake-out Points" with "Select" becomes the target (its name in the title, its offsets
@@ -317,10 +318,13 @@ TEST_F(SurveyorDayScenario, ADayFromTheCatalogueToTwentyPointsInLayerThree) {
     return shown.size() >= 2 && std::fabs(shown[0]) > 1000;
   }, 30)) << Value("Coordinate", "Longitude") << " / " << Value("Coordinate", "Latitude") << "\n" << Ids();
   session_->Shot("2-e2e-day");
-  // The tile shows northing and easting to the centimetre; cs2cs gives easting then northing.
+  // The tile shows northing and easting to the millimetre; cs2cs gives easting then northing.
   const double north = std::max(shown[0], shown[1]), east = std::min(shown[0], shown[1]);
-  EXPECT_NEAR(north, proj[1], 0.005);
-  EXPECT_NEAR(east, proj[0], 0.005);
+  EXPECT_NEAR(north, proj[1], 0.001);
+  EXPECT_NEAR(east, proj[0], 0.001);
+  EXPECT_NE(Value("Coordinate", "Longitude").find('.'), std::string::npos);
+  EXPECT_EQ(Value("Coordinate", "Longitude").size() - Value("Coordinate", "Longitude").find('.'), 5u)
+      << "three decimals and the unit: " << Value("Coordinate", "Longitude");
   std::printf("[ coordinate tile ] %s / %s; cs2cs %.4f %.4f\n", Value("Coordinate", "Longitude").c_str(),
               Value("Coordinate", "Latitude").c_str(), proj[1], proj[0]);
 
@@ -330,6 +334,20 @@ TEST_F(SurveyorDayScenario, ADayFromTheCatalogueToTwentyPointsInLayerThree) {
                      "WHERE l.LayerNum = 3 AND g.CodeName = 'TREE' AND g.Name GLOB 'D[0-9]*';"),
             "20\n");
   EXPECT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects WHERE Name IN ('D1','D10','D20');"), "3\n");
+  // Each stored WGS-84 record, through cs2cs into the layer's UTM zone, is where the board stands
+  // to the millimetre.
+  const std::vector<double> stored = Numbers(E2e::E2eSession::CommandOutput(
+      "sqlite3 -bail '" + map.string() +
+      "' \"SELECT printf('%.11f %.11f %.4f', c.R1, c.R2, c.R3) FROM Coords c JOIN GeometryObjects g ON "
+      "g.ID = c.GeomObjID WHERE g.Name GLOB 'D[0-9]*' AND c.CoordSysID = "
+      "X'9C61CD097B400E4EB02E195FC33C803D';\" | "
+      "cs2cs -f %.4f EPSG:4326 EPSG:25834"));
+  ASSERT_GE(stored.size(), 60u) << "twenty records, three numbers each";
+  ASSERT_EQ(stored.size() % 3, 0u);
+  for (std::size_t i = 0; i + 2 < stored.size(); i += 3) {
+    EXPECT_NEAR(stored[i], proj[0], 0.001) << "record " << i / 3;
+    EXPECT_NEAR(stored[i + 1], proj[1], 0.001) << "record " << i / 3;
+  }
   EXPECT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects g JOIN Layers l ON g.Layer = l.ID WHERE l.LayerNum <> 3;"),
             "0\n");
   const std::string gdal = E2e::E2eSession::CommandOutput(

@@ -1,10 +1,12 @@
 // The versions page in the running program: the simulated board's identity as the receiver read
 // it when it connected (main firmware without its date, the father board, the board revision
-// without its family prefix).
+// without its family prefix), and the communication board's versions over its simulator.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "E2eSession/E2eSession.h"
 #include "Utils/tests/Support/WaitFor.h"
@@ -39,6 +41,55 @@ TEST(VersionsScenario, TheBoardsFirmwareAndHardwareAreShown) {
   EXPECT_EQ(session.Value("FTHR HW", "Value"), "2.1.4");
   EXPECT_EQ(session.Value("Antenna HW", "Value"), "");
   session.Shot("392-e2e");
+  session.Stop();
+}
+
+// The communication board's two cells over the board simulator on "COM9": "Com FW" the firmware
+// of its "info sw" answer as four numbers, "Com HW" its "info hw" answer without the head.
+TEST(VersionsScenario, TheCommunicationBoardsFirmwareAndHardwareAreShown) {
+  E2e::SessionOptions options;
+  options.peripheral = {E2E_COMBOARD_SIM};
+  options.peripheralPort = "COM9";
+  for (auto* section : {&options.settings, &options.commonSettings})
+    for (const char* line :
+         {"Stng/Connection/CommBoard/PortPrefix=COM", "Stng/Connection/CommBoard/PortIndex=9",
+          "Stng/Connection/CommBoard/Baudrate=115200"})
+      section->push_back(line);
+  // The board's port is chosen on its connection page, which acts on the device only in the
+  // extended mode: "Reconnect" opens the board on "COM9".
+  options.settings.push_back("Stng/Temporary/System/ExtendedMode=on");
+  E2e::E2eSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error << "\n" << session.Trace().substr(0, 4000);
+  ASSERT_TRUE(session.Run("PressHardwareKey(HOME)").Ok());
+  for (const auto& [control, opens] : std::vector<std::pair<std::string, int>>{{"System", 402},
+                                                                               {"System Tools", 239},
+                                                                               {"Managers", 240},
+                                                                               {"Setup Connections", 343},
+                                                                               {"Comm Board Connection", 342},
+                                                                               {"Reconnect", 342}}) {
+    ASSERT_TRUE(session.Tap(control).Ok()) << control;
+    ASSERT_EQ(session.CurrentScreenId(), opens) << control << " " << session.CurrentScreenObject();
+  }
+  std::string hardware;
+  const bool shown = TestSupport::WaitFor(
+      [&] {
+        if (!session.Run("SwitchToScreen(\"Versions\")").Ok()) return false;
+        if (!TestSupport::WaitFor([&] { return session.CurrentScreenId() == kVersions; }, 5000)) return false;
+        TestSupport::WaitFor(
+            [&] {
+              hardware = session.Value("Com HW", "Value");
+              return !hardware.empty();
+            },
+            5000);
+        if (hardware.empty()) (void)session.Run("PressHardwareKey(HOME)");
+        return !hardware.empty();
+      },
+      60000);
+  ASSERT_TRUE(shown) << session.CurrentScreenObject();
+  EXPECT_EQ(hardware, "2.0");
+  EXPECT_EQ(session.Value("Com FW", "Value"), "1.4.2.7");
+  session.Shot("392-e2e-com-board");
   session.Stop();
 }
 

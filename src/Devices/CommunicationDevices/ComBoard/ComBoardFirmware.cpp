@@ -9,12 +9,8 @@
 namespace ComBoardDevice {
 
 Util::CVersion ComBoardFirmware::GetFWVersion() {
-  Util::CVersion version;
   WQComBoard* board = Board();
-  const std::wstring text = board ? board->GetFWVersion() : std::wstring();
-  // "1.4 Rev 02 B7" is 1.4.2.7.
-  if (!text.empty()) version.ParseDigits(text);
-  return version;
+  return board ? board->GetFWVersionNumber() : Util::CVersion();
 }
 
 int ComBoardFirmware::PrepareFirmwareUpdate() {

@@ -33,6 +33,23 @@ std::wstring WQComBoard::GetFWVersion() {
   return version;
 }
 
+Util::CVersion WQComBoard::GetFWVersionNumber() {
+  Util::CVersion version;
+  const std::wstring text = GetFWVersion();
+  if (!text.empty()) version.ParseDigits(text);
+  return version;
+}
+
+std::wstring WQComBoard::GetHWVersionText() {
+  constexpr std::size_t kHead = 10;
+  std::wstring info = model_->GetHardwareInfo();
+  if (info.find(L"HW") == std::wstring::npos) info = model_->GetHardwareInfo();
+  if (info.find(L"HW") == std::wstring::npos || info.size() <= kHead) return {};
+  // The head ends in the blank before the value ("HW Version "): the cell shows the value alone.
+  const std::size_t start = info.find_first_not_of(L' ', kHead);
+  return start == std::wstring::npos ? std::wstring() : info.substr(start);
+}
+
 bool WQComBoard::InstallFirmware(const std::wstring& file) {
   model_->Suspend();
   return model_->InstallFirmware(file);

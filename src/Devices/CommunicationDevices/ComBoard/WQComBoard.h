@@ -10,6 +10,7 @@
 
 #include "ComBoard_Model/BaseComBoardModel.h"
 #include "UHF_Model/IReceiverParameters.h"
+#include "Utils/Versions/CVersion.h"
 
 class WQComBoard {
  public:
@@ -38,6 +39,12 @@ class WQComBoard {
   // The version text out of the software information ("1.4 Rev 02 B7" of "FW Version 1.4 Rev
   // 02 B7"); empty when the board did not answer.
   std::wstring GetFWVersion();
+  // The same version as four numbers ("1.4 Rev 02 B7" is 1.4.2.7); unset parts when the board did
+  // not answer.
+  Util::CVersion GetFWVersionNumber();
+  // The hardware information without its ten-character head ("2.0" of "HW Version 2.0"), asked a
+  // second time when the first reply holds no "HW"; empty when neither does.
+  std::wstring GetHWVersionText();
   bool InstallFirmware(const std::wstring& file);
   // Reset, power off, 100 ms, power on, 100 ms, resume, connect.
   bool RestartAfterUpdate();

@@ -85,9 +85,8 @@ void CKP4RTKControl::Update() {
   const boost::intrusive_ptr<WQRM::IEpoch> epoch = GetReceiverLink().GetLastEpoch();
   const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
   if (!solution || !solution->HasPosition()) {
-    const bool changed = !LabelText(*typeLabel_).empty() || !LabelText(*valueLabel_).empty();
+    // An emptied label redraws its own area; the tile asks for no redraw of its own here.
     Clear();
-    InvalidateIfChanged(changed);
     return;
   }
   Util::Log("m_pRTK->SetValues(solutionTypeNew,", true, Util::LogActionScreen);

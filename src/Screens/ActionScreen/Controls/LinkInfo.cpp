@@ -57,11 +57,15 @@ void FillLinkStatistics(ReceiverLinkInfo& info) {
     info.messagesCount = std::to_wstring(link->value2);
     info.elapsedTime = std::to_wstring(link->value1);
   }
-  const double age = solution->GetRecord().GetCorrectionAge();
-  if (std::isfinite(age) && age >= 0) info.elapsedTime = std::to_wstring(static_cast<long long>(std::trunc(age + 0.1)));
+  info.elapsedTime = CorrectionAgeText(solution->GetRecord().GetCorrectionAge(), info.elapsedTime);
 }
 
 }  // namespace
+
+std::wstring CorrectionAgeText(double age, const std::wstring& linkAge) {
+  if (!std::isfinite(age)) return linkAge;
+  return std::to_wstring(static_cast<long long>(std::trunc(age + 0.1)));
+}
 
 const WQRM::DataLinkRecord* FirstWorkingLink(const std::vector<WQRM::DataLinkRecord>& links) {
   for (const WQRM::DataLinkRecord& link : links)

@@ -38,6 +38,10 @@ void FillTransmitterLinkInfo(TransmitterLinkInfo& info);
 // the messages received (value2), a second counter (value3) and the quality in percent (value).
 const WQRM::DataLinkRecord* FirstWorkingLink(const std::vector<WQRM::DataLinkRecord>& links);
 
+// The elapsed-time text of the solution's correction age (seconds): the age plus 0.1, cut toward
+// zero; the link's own text stays when the age is not a number (an infinite age is none either).
+std::wstring CorrectionAgeText(double age, const std::wstring& linkAge);
+
 // The format without a leading translated "<prefix> - " (compared over its exact length).
 std::wstring WithoutPrefix(const std::wstring& format, const wchar_t* prefix);
 // The output-power index of the radio: "Stng/Communication/UHFModem/OutputPower", or

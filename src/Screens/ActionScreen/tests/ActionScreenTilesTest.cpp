@@ -19,6 +19,7 @@
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
+#include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/Controls/LinkInfo.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
@@ -211,6 +212,22 @@ TEST(ActionScreenCoordinateLines, LinesAreRightAlignedToTheLongestAndCutTo17) {
   EXPECT_EQ(SCREEN_MODEL::AlignCoordinateLines(Lines{}), Lines{});
 }
 
+// A surveyed result is read to the millimetre: grid and local values, ECEF and the heights.
+TEST_F(ActionScreenTilesTest, TheResultCoordinateShowsMillimetres) {
+  const struct {
+    double x, y, z;
+    int type;
+    SCREEN_MODEL::CoordinateLines lines;
+  } cases[] = {
+      {5262416.1234, 537583.0276, 130.0006, 3, {L"  5262416.123m", L"   537583.028m", L" 130.001m"}},
+      {-12.3456, 0.0004, -0.0016, 4, {L"      -12.346m", L"        0.000m", L"  -0.002m"}},
+      {4100000.0014, 1400000.0, 4700000.0026, 1, {L"  4100000.001m", L"  1400000.000m", L"  4700000.003m"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SCREEN_MODEL::FormatResultCoordinate(c.x, c.y, c.z, c.type), c.lines) << c.type;
+  EXPECT_EQ(SCREEN_MODEL::FormatResultCoordinate(1, 2, 3, 7), SCREEN_MODEL::CoordinateLines{});
+}
+
 TEST_F(ActionScreenTilesTest, TimedTimerShowsTimeLeftElapsedAndItsBar) {
   Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
   Set("Stng/Gnss/Duration/Length", L"60");
@@ -353,6 +370,31 @@ TEST(ActionScreenLinkFigures, TheFirstLinkWithQualityAndAFreshMessageIsShown) {
       EXPECT_EQ(picked, &c.links[static_cast<std::size_t>(c.picked)]);
     }
   }
+}
+
+// Any age the solution gives replaces the link's, a negative one too; only no number keeps it.
+TEST(ActionScreenLinkFigures, TheSolutionsCorrectionAgeReplacesTheLinksWhenItIsANumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double age;
+    const wchar_t* shown;
+  } cases[] = {{1.95, L"2"},  {1.85, L"1"}, {0.0, L"0"}, {-0.5, L"0"},
+               {-3.0, L"-2"}, {nan, L"7"},  {inf, L"7"}};
+  for (const auto& c : cases) EXPECT_EQ(ActionScreen::CorrectionAgeText(c.age, L"7"), c.shown) << c.age;
+}
+
+// Without a position the tile empties its labels and asks for no redraw, even when they held a
+// solution before.
+TEST_F(ActionScreenTilesTest, TheRtkTileClearsWithoutARedrawWhenThereIsNoPosition) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
+  ASSERT_NE(rtk, nullptr);
+  rtk->SetValues(4, 0.012, 0.02, 1.84, 100);
+  ASSERT_EQ(Property(L"RTK", "AccuracyType"), "RTK Fixed");
+  const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  rtk->Update();
+  EXPECT_EQ(Property(L"RTK", "AccuracyType"), "");
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations);
 }
 
 TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {

@@ -47,6 +47,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/ProgramModel.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -151,6 +152,38 @@ TEST_F(CoGoScreensTest, UnderStopAndGoTheResultIsNamedAsTypedOnTheResultSetup) {
   EXPECT_EQ(L"CP8", Settings::GetValueTextById(stopAndGo.name)) << "the next result's name is proposed";
   EXPECT_EQ(L"P1", Settings::GetValueTextById(PointNameSetting())) << "the point survey's name is not touched";
   Settings::SetValueTextById("Stng/Survey/Actions/ActionType", L"PointSurvey", 0);
+}
+
+// A result names the next point as the survey does after one of its own: in a Stop&Go survey's
+// second mode that name carries the survey's "t_".
+TEST_F(CoGoScreensTest, ResultsUnderAStopAndGoInItsSecondModeTakeTheSurveysNextName) {
+  SURVEY::SurveyManager manager;
+  manager.CreateSurveyAction(5);
+  manager.GetCurrentAction()->SetMode(2);
+  const std::string name = manager.GetLastSurveyInfo().name;
+  ASSERT_FALSE(name.empty());
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  Settings::SetValue("Stng/Cogo/Direct/Distance", 20.0, 0);
+  Settings::SetValueTextById(name, L"CP7", 0);
+  for (int k = 0; k < 2; ++k) {
+    auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+    ASSERT_NE(direct, nullptr);
+    direct->OnCreate();
+    RunUntilIdle();
+  }
+  std::vector<std::wstring> names;
+  for (const auto& point : LayerPoints()) names.push_back(point.Name.Value);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"CP7", L"t_CP7"}));
+  EXPECT_EQ(L"t_CP8", Settings::GetValueTextById(name));
+
+  // Back in the first mode the prefix goes again.
+  manager.GetCurrentAction()->SetMode(1);
+  auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(direct, nullptr);
+  direct->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(L"CP8", Settings::GetValueTextById(name));
 }
 
 TEST_F(CoGoScreensTest, DirectFromAPointInAnUnknownSystemHasNoSolutionAndStoresNothing) {
@@ -388,6 +421,9 @@ TEST_F(CoGoScreensTest, ThePickerTakesTheMapsOrATypedPositionAndApplyCommitsItIn
   EXPECT_NEAR(kNorth, Settings::GetValueDoubleById(current.latitude), 1e-6) << "it starts from the row's point";
   const std::wstring rowText = picker->GetPointLabel()->GetLabel()->GetText().ToWide();
   EXPECT_FALSE(rowText.empty());
+  EXPECT_EQ(picker->GetPointLabel()->GetStoredTextStyle().GetFont(),
+            static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD")))
+      << "the point is shown in the bold value type";
 
   // Where the map screen leaves a picked position; choosing the source shows it at once.
   const CoGoPointSettings& map = SelectPointCoordsScreen::MapPoint();

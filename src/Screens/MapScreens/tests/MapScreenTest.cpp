@@ -45,10 +45,14 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   Keep("203-ready");
 
   // Leaving keeps the view centre for the point screens (WGS-84 here).
+  const Cartavel::MarshalUnivCoord shownCentre = Centre();
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   EXPECT_EQ(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/CS"], L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}");
   EXPECT_NEAR(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"]), 47.0, 0.01);
   EXPECT_NEAR(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude"]), 19.0045, 0.01);
+  // The centre the map shows, to the last digit (a degree's sixth decimal is centimetres).
+  EXPECT_EQ(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"]), shownCentre.x);
+  EXPECT_EQ(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude"]), shownCentre.y);
   EXPECT_EQ(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Altitude"], L"0");
   ShowMap();
 

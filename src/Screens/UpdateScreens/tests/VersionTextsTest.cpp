@@ -40,4 +40,11 @@ TEST(VersionTextsTest, FirmwareRevisionAndOsTexts) {
   EXPECT_EQ(RadioCaption(0, true), L"UHF FW");
 }
 
+TEST(VersionTextsTest, AFirmwareNumberIsShownOnlyWhenEveryPartIsSet) {
+  EXPECT_EQ(ValidVersionText(Util::CVersion(1, 4, 2, 7)), L"1.4.2.7");
+  EXPECT_EQ(ValidVersionText(Util::CVersion(0, 0, 0, 0)), L"0.0.0.0") << "a rejecting board's version zero";
+  EXPECT_EQ(ValidVersionText(Util::CVersion(1, 4, -1, 7)), L"");
+  EXPECT_EQ(ValidVersionText(Util::CVersion()), L"");
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// The board's device object against the simulated board: the firmware version text, a firmware
-// upload, and the restart after it through the power switch.
+// The board's device object against the simulated board: the firmware version text and number,
+// the hardware text, a firmware upload, and the restart after it through the power switch.
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 
 #include "BoardScenario.h"
@@ -67,6 +67,36 @@ TEST(WQComBoard, RejectingBoardReadsAsVersionZero) {
   ASSERT_TRUE(device.GetModel().Connect());
   EXPECT_EQ(L"0.0 Rev 00 B0", device.GetFWVersion());
   EXPECT_FALSE(device.SwitchModule(1, true));
+}
+
+// The versions page's two cells of the board: the firmware as four numbers, the hardware text
+// without its head; a reply without "HW" is asked twice and gives nothing.
+TEST(WQComBoard, VersionsForTheVersionsPage) {
+  const struct {
+    const wchar_t* port;
+    const char* reply;
+    const wchar_t* shown;
+    int asked;
+  } cases[] = {{L"COM94", "HW Version 2.0", L"2.0", 1}, {L"COM95", "Board 2.0", L"", 2}};
+  for (const auto& c : cases) {
+    ComBoardSim::BoardScenario scenario;
+    scenario.startHigh = true;
+    scenario.values["INFO HW"] = c.reply;
+    ComBoardSim::ComBoardSimulator board(scenario);
+    board.Open(c.port);
+    ASSERT_TRUE(board.Start());
+    Util::ScaledSleeper sleeper(0.01);
+    WQComBoard::Setup setup;
+    setup.address = std::wstring(L"Serial:") + c.port + L":115200";
+    setup.sleeper = &sleeper;
+    WQComBoard device(std::move(setup));
+    EXPECT_EQ(device.GetFWVersionNumber(), Util::CVersion(1, 4, 2, 7));
+    EXPECT_EQ(device.GetHWVersionText(), c.shown) << c.reply;
+    int asked = 0;
+    for (const GnssSim::TranscriptEntry& line : board.GetTranscript().Received())
+      if (line.bytes.find("info hw") != std::string::npos) ++asked;
+    EXPECT_EQ(asked, c.asked) << c.reply;
+  }
 }
 
 }  // namespace
