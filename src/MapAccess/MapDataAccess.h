@@ -24,8 +24,8 @@ struct MapDataAccessSettings {
   std::wstring division;      // "Stng/Common/System/Division"
   std::wstring operatorName;  // "Stng/Common/System/Operator"
   std::wstring receiverName;  // "Stng/Gnss/ReceiverName"
-  // Deletes a receiver log file that a map resource kept on the receiver names (true when the
-  // receiver confirmed it); without one such a deletion is refused and the resource's row stays.
+  // Deletes the receiver log file a map resource kept on the receiver names (true: confirmed);
+  // without one the receiver is never asked and keeps the file (the map drops the row either way).
   std::function<bool(const std::wstring& name)> receiverFiles;
 };
 
