@@ -86,7 +86,8 @@ std::shared_ptr<const MapAccess::IFSpectrumSnapshot> ProgramMapReceiver::Spectru
 
 std::shared_ptr<const MapAccess::SignalStatistics> ProgramMapReceiver::Statistics() {
   WQRM::WQReceiver* receiver = devices_.GetReceiver();
-  const std::shared_ptr<WQRM::GnssAnalysisSnapshot> kept = receiver ? receiver->GetKeptAnalysisData() : nullptr;
+  const std::shared_ptr<WQRM::GnssAnalysisSnapshot> kept =
+      receiver ? receiver->GetKeptAnalysisData() : nullptr;
   if (!kept) return nullptr;
   return std::make_shared<const MapAccess::SignalStatistics>(ToMapStatistics(*kept));
 }

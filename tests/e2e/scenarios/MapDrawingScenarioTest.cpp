@@ -42,7 +42,8 @@ class MapDrawingScenario : public ::testing::Test {
   }
   std::string Sql(const std::string& statement) {
     const fs::path database = session_->DataFolder() / "Maps" / "Draw" / "data.db3";
-    return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement + "\" 2>&1");
+    return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement +
+                                          "\" 2>&1");
   }
   void BackToTheDrawing() {
     ASSERT_TRUE(session_->Run("SwitchToScreen(\"Polygon/Polyline\")").Ok());
@@ -98,11 +99,14 @@ TEST_F(MapDrawingScenario, APolylineDrawnAfterItsLayerWasChangedLiesInThatLayer)
   ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
 
   const std::string layerOf =
-      "SELECT group_concat(l.LayerNum) FROM GeometryObjects g JOIN Layers l ON g.Layer = l.ID WHERE g.OType = ";
+      "SELECT group_concat(l.LayerNum) FROM GeometryObjects g JOIN Layers l ON g.Layer = l.ID WHERE g.OType "
+      "= ";
   const std::string polylines = Sql(layerOf + "5");
-  EXPECT_EQ(polylines, "3\n") << "one polyline, in layer 3\n" << Sql("SELECT OType, Name, hex(Layer) FROM GeometryObjects");
-  EXPECT_EQ(Sql("SELECT count(*) FROM ObjectSets s JOIN GeometryObjects l ON l.ID = s.SetID WHERE l.OType = 5"),
-            "2\n")
+  EXPECT_EQ(polylines, "3\n") << "one polyline, in layer 3\n"
+                              << Sql("SELECT OType, Name, hex(Layer) FROM GeometryObjects");
+  EXPECT_EQ(
+      Sql("SELECT count(*) FROM ObjectSets s JOIN GeometryObjects l ON l.ID = s.SetID WHERE l.OType = 5"),
+      "2\n")
       << "its two vertices";
   EXPECT_EQ(Sql("SELECT group_concat(l.LayerNum) FROM ObjectSets s JOIN GeometryObjects p ON p.ID = s.ObjID "
                 "JOIN Layers l ON p.Layer = l.ID JOIN GeometryObjects o ON o.ID = s.SetID WHERE o.OType = 5"),

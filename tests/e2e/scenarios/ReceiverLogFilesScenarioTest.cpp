@@ -32,18 +32,20 @@ class ReceiverLogFilesScenario : public ::testing::Test {
     options.boardScenario = board_.string();
     options.prepareRoot = [](const fs::path& root) {
       const fs::path data = root / "Mounted Volume" / "YQ Data";
-      if (E2e::E2eSession::RunTool(root, "maps --data '" + data.string() + "' add-point Logs P1 47.5 19.0 130") != 0)
+      if (E2e::E2eSession::RunTool(
+              root, "maps --data '" + data.string() + "' add-point Logs P1 47.5 19.0 130") != 0)
         return false;
       // The point's raw data, kept on the receiver (store place 1) under the log file's name, and
       // its line in the maps' own object index, which the list searches.
       const std::string id = "X'52415744415441524F56455237303031'";
       const std::string resource =
-          "INSERT INTO Resources(ID, Name, OType, CTime, ObjID, StorePlace, DataSource, Path) SELECT " + id + ", '" +
-          kFile + "', 8, 0, ID, 1, 0, '" + kFile + "' FROM GeometryObjects WHERE Name = 'P1';";
-      const std::string indexed = "INSERT INTO Objects(ID, MapID, Name, OType, CTime) SELECT " + id + ", ID, '" +
-                                  kFile + "', 8, 0 FROM Maps WHERE Name = 'Logs';";
+          "INSERT INTO Resources(ID, Name, OType, CTime, ObjID, StorePlace, DataSource, Path) SELECT " + id +
+          ", '" + kFile + "', 8, 0, ID, 1, 0, '" + kFile + "' FROM GeometryObjects WHERE Name = 'P1';";
+      const std::string indexed = "INSERT INTO Objects(ID, MapID, Name, OType, CTime) SELECT " + id +
+                                  ", ID, '" + kFile + "', 8, 0 FROM Maps WHERE Name = 'Logs';";
       const auto sql = [](const fs::path& database, const std::string& statement) {
-        return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement + "\" 2>&1");
+        return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement +
+                                              "\" 2>&1");
       };
       return sql(data / "Maps" / "Logs" / "data.db3", resource).empty() &&
              sql(data / "Maps" / "GenMapsData.db3", indexed).empty();

@@ -99,7 +99,8 @@ class StakeOutScenario : public ::testing::Test {
     E2e::SessionOptions options;
     options.boardScenario = board_.string();
     options.boardArguments = {"--power-control", kBoardControl};
-    options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=0"};
+    options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on",
+                        "Stng/Gnss/Duration/Delay=0"};
     options.prepareRoot = [](const fs::path& root) {
       const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
       for (const Target& target : kTargets) {
@@ -130,7 +131,8 @@ class StakeOutScenario : public ::testing::Test {
   void TapTo(const std::string& control, int screen) {
     const E2e::CommandResult tapped = session_->Tap(control);
     ASSERT_TRUE(tapped.Ok()) << control << ": " << tapped.text;
-    ASSERT_EQ(session_->CurrentScreenId(), screen) << "after " << control << " on " << session_->CurrentScreenObject();
+    ASSERT_EQ(session_->CurrentScreenId(), screen)
+        << "after " << control << " on " << session_->CurrentScreenObject();
   }
   // "Stake-Out" on "Actions", then on 365: the list of stake-out points.
   void OpenTheList() {
@@ -154,16 +156,20 @@ class StakeOutScenario : public ::testing::Test {
   }
   void ChooseRow(int row) {
     ASSERT_TRUE(
-        Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + std::to_string(row) + "\")").Ok());
+        Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + std::to_string(row) + "\")")
+            .Ok());
     ASSERT_NO_FATAL_FAILURE(TapTo("Select", kAction));
   }
   // The action screen's N/E offsets to the target once the solution reaches them.
   std::vector<double> Offsets() {
     std::vector<double> offsets;
-    session_->WaitForValue("NEU", "NorthValue", [&](const std::string& v) {
-      offsets = Numbers(v + " " + Value("NEU", "EastValue"));
-      return offsets.size() == 2 && std::hypot(offsets[0], offsets[1]) > 1.0;
-    }, 60);
+    session_->WaitForValue(
+        "NEU", "NorthValue",
+        [&](const std::string& v) {
+          offsets = Numbers(v + " " + Value("NEU", "EastValue"));
+          return offsets.size() == 2 && std::hypot(offsets[0], offsets[1]) > 1.0;
+        },
+        60);
     return offsets;
   }
   // The secondary screen's nine cells.
@@ -188,9 +194,10 @@ TEST_F(StakeOutScenario, TheThirdRowChosenIsTheTargetTheSurveyStakesOut) {
   for (const Target& target : kTargets) {
     const std::vector<double> geod = Geod(target);
     ASSERT_EQ(geod.size(), 2u) << "geod (proj-bin) did not answer";
-    const bool same = std::fabs(distance - geod[1]) < 0.02 && std::fabs(std::remainder(direction - geod[0], 360.0)) < 0.1;
-    EXPECT_EQ(same, &target == &third) << target.name << ": shown " << distance << " m at " << direction << ", geod "
-                                       << geod[1] << " m at " << geod[0];
+    const bool same =
+        std::fabs(distance - geod[1]) < 0.02 && std::fabs(std::remainder(direction - geod[0], 360.0)) < 0.1;
+    EXPECT_EQ(same, &target == &third) << target.name << ": shown " << distance << " m at " << direction
+                                       << ", geod " << geod[1] << " m at " << geod[0];
   }
   session_->Shot("2-e2e-third-target");
 }
@@ -213,10 +220,14 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
 
   // View 0: N, E and U to the target.
   std::vector<std::string> cells;
-  ASSERT_TRUE(session_->WaitForValue(screen, "Cells", [&](const std::string& v) {
-    cells = Split(v, '|');
-    return cells.size() == 9 && Numbers(cells[1]).size() == 1 && Numbers(cells[4]).size() == 1;
-  }, 30)) << Value(screen, "Cells");
+  ASSERT_TRUE(session_->WaitForValue(
+      screen, "Cells",
+      [&](const std::string& v) {
+        cells = Split(v, '|');
+        return cells.size() == 9 && Numbers(cells[1]).size() == 1 && Numbers(cells[4]).size() == 1;
+      },
+      30))
+      << Value(screen, "Cells");
   EXPECT_EQ(cells[0], "N");
   EXPECT_EQ(cells[3], "E");
   EXPECT_EQ(cells[6], "U");
@@ -229,27 +240,38 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
 
   // View 1: CTT and DTT.
   ASSERT_TRUE(Run("PressHardwareKey(LEFT)").Ok());
-  ASSERT_TRUE(session_->WaitForValue(screen, "Cells", [&](const std::string& v) {
-    cells = Split(v, '|');
-    return cells.size() == 9 && cells[0] == "CTT" && !std::isnan(DegreesOf(cells[1])) && Numbers(cells[4]).size() == 1;
-  }, 30)) << Value(screen, "Cells");
+  ASSERT_TRUE(session_->WaitForValue(
+      screen, "Cells",
+      [&](const std::string& v) {
+        cells = Split(v, '|');
+        return cells.size() == 9 && cells[0] == "CTT" && !std::isnan(DegreesOf(cells[1])) &&
+               Numbers(cells[4]).size() == 1;
+      },
+      30))
+      << Value(screen, "Cells");
   EXPECT_EQ(cells[3], "DTT");
   EXPECT_NEAR(std::remainder(DegreesOf(cells[1]) - geod[0], 360.0), 0.0, 0.1) << cells[1];
   EXPECT_NEAR(Numbers(cells[4])[0], geod[1], 0.02) << cells[4];
   session_->Shot("354-e2e-stake-ctt-dtt");
 
   // The board walks north towards the target: DTT falls reading by reading.
-  ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kBoardControl, "walk"), "ok") << "the board did not walk";
+  ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kBoardControl, "walk"), "ok")
+      << "the board did not walk";
   std::vector<double> distances{Numbers(cells[4])[0]};
-  const bool approached = session_->WaitForValue(screen, "Cells", [&](const std::string& v) {
-    const std::vector<std::string> now = Split(v, '|');
-    if (now.size() != 9 || now[3] != "DTT" || Numbers(now[4]).size() != 1) return false;
-    const double d = Numbers(now[4])[0];
-    if (std::fabs(d - distances.back()) > 1.0) distances.push_back(d);
-    return distances.size() >= 3 && d < distances.front() - 30.0;
-  }, 200);
-  ASSERT_TRUE(approached) << "DTT did not fall by 30 m: " << distances.size() << " readings, " << Value(screen, "Cells");
-  for (std::size_t i = 1; i < distances.size(); ++i) EXPECT_LT(distances[i], distances[i - 1]) << "reading " << i;
+  const bool approached = session_->WaitForValue(
+      screen, "Cells",
+      [&](const std::string& v) {
+        const std::vector<std::string> now = Split(v, '|');
+        if (now.size() != 9 || now[3] != "DTT" || Numbers(now[4]).size() != 1) return false;
+        const double d = Numbers(now[4])[0];
+        if (std::fabs(d - distances.back()) > 1.0) distances.push_back(d);
+        return distances.size() >= 3 && d < distances.front() - 30.0;
+      },
+      200);
+  ASSERT_TRUE(approached) << "DTT did not fall by 30 m: " << distances.size() << " readings, "
+                          << Value(screen, "Cells");
+  for (std::size_t i = 1; i < distances.size(); ++i)
+    EXPECT_LT(distances[i], distances[i - 1]) << "reading " << i;
 }
 
 }  // namespace

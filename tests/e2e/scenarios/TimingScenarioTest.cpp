@@ -53,11 +53,16 @@ TEST_F(TimingScenario, WithGpsChosenTheLargeClockIsTheReceiversEpochTime) {
 
   // The board's time of day, 10:00 and a few minutes at most, on its own date.
   std::string time;
-  ASSERT_TRUE(session_->WaitForValue(screen, "Time", [&](const std::string& v) {
-    time = v;
-    return SecondsOf(v) >= 0 && v == session_->Value(screen, "GpsTime");
-  }, 20)) << "the large clock is not the receiver's: " << time << " against " << session_->Value(screen, "GpsTime")
-           << "\n" << session_->Run("GetControlAllPropertyValues(\"" + screen + "\")").text;
+  ASSERT_TRUE(session_->WaitForValue(
+      screen, "Time",
+      [&](const std::string& v) {
+        time = v;
+        return SecondsOf(v) >= 0 && v == session_->Value(screen, "GpsTime");
+      },
+      20))
+      << "the large clock is not the receiver's: " << time << " against "
+      << session_->Value(screen, "GpsTime") << "\n"
+      << session_->Run("GetControlAllPropertyValues(\"" + screen + "\")").text;
   EXPECT_GE(SecondsOf(time), 10 * 3600) << time;
   EXPECT_LT(SecondsOf(time), 10 * 3600 + 15 * 60) << time;
   const std::string date = session_->Value(screen, "Date");
@@ -69,10 +74,14 @@ TEST_F(TimingScenario, WithGpsChosenTheLargeClockIsTheReceiversEpochTime) {
 
   // The next epochs move it on.
   std::string later;
-  EXPECT_TRUE(session_->WaitForValue(screen, "Time", [&](const std::string& v) {
-    later = v;
-    return SecondsOf(v) >= SecondsOf(time) + 2;
-  }, 30)) << "the clock stood at " << time << ": " << later;
+  EXPECT_TRUE(session_->WaitForValue(
+      screen, "Time",
+      [&](const std::string& v) {
+        later = v;
+        return SecondsOf(v) >= SecondsOf(time) + 2;
+      },
+      30))
+      << "the clock stood at " << time << ": " << later;
   EXPECT_LT(SecondsOf(later), SecondsOf(time) + 60) << later;
 }
 

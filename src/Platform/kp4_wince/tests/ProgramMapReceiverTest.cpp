@@ -55,8 +55,11 @@ TEST(ProgramMapReceiver, TheSnapshotKeepsItsConditionsAndEachChannelItsOwnBand) 
     double nominal, measured, rms;  // NaN: none
   };
   const double none = std::nan("");
-  const Channel expected[] = {{0, 48.0, 40.0, 1.5}, {1, none, none, none}, {2, none, none, none},
-                              {3, 0.0, 30.0, 0.5}, {4, none, none, none}};
+  const Channel expected[] = {{0, 48.0, 40.0, 1.5},
+                              {1, none, none, none},
+                              {2, none, none, none},
+                              {3, 0.0, 30.0, 0.5},
+                              {4, none, none, none}};
   for (const Channel& c : expected) {
     const auto& agc = map.channels[c.index];
     const auto same = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b; };
@@ -125,7 +128,8 @@ TEST(ProgramMapReceiver, ALogFileIsRemovedByItsOwnCommandAndOnlyThere) {
   };
   for (const Case& c : cases) {
     boost::intrusive_ptr<CommandPort> port(new CommandPort(c.connected, c.code));
-    EXPECT_EQ(AppStartup::RemoveLogFileOn(port, c.name, Core::kReceiverFileReplyTimeoutMs), c.result) << c.what;
+    EXPECT_EQ(AppStartup::RemoveLogFileOn(port, c.name, Core::kReceiverFileReplyTimeoutMs), c.result)
+        << c.what;
     EXPECT_EQ(port->commands, c.commands) << c.what;
   }
   EXPECT_EQ(AppStartup::RemoveLogFileOn(nullptr, "rover7", 3000), 0);
