@@ -10,8 +10,13 @@ The rule, as the check applies it:
   3. A seam that nothing installs fails the check unless scripts/seam-defaults.txt names it with
      the default the program runs on and why that default is right; a stale line fails too.
 
-Declarations and their scopes come from universal-ctags; the call search is a name match, so a
-seam whose name another function shares counts as called (rename it if that hides a gap).
+Declarations and their scopes come from universal-ctags. A call installs the seam of its qualified
+name: a call on an object ("x.SetState(", "p->SetState(") installs no seam, a call qualified with a
+scope ("Core::SetAudioOutput(", "&Survey::SetHook") installs the seam declared in a scope that
+ends with it, and an unqualified call installs the seam only where the calling file can reach its
+scope without a qualifier (the seam is global, or the file opens its namespace or class, or names
+the scope elsewhere: a using-directive, argument-dependent lookup). Seams are listed by their plain name,
+or by "Scope::Name" where two scopes declare the same name.
 Exit 0 when every seam is installed or listed; otherwise one line per finding and a count.
 """
 import os
@@ -51,19 +56,20 @@ def acts_on_an_object(parameters):
 
 
 def declared_seams():
+    """The seams by qualified name: {"Scope::Name": {"name", "scope", "stems", "declarations"}}."""
     try:
         out = subprocess.run(
             ["ctags", "-R", "--languages=C++", "--langmap=C++:+.h", "--kinds-C++=+p", "-x",
-             "--_xformat=%N|%K|%{scopeKind}|%{C++.properties}|%F|%{signature}"] + ROOTS,
+             "--_xformat=%N|%K|%{scopeKind}|%{scope}|%{C++.properties}|%F|%{signature}"] + ROOTS,
             cwd=TOP, capture_output=True, text=True, check=True).stdout
     except FileNotFoundError:
         sys.exit("check-seams: universal-ctags is missing (scripts/setup.sh installs it)")
-    seams, declarations = {}, {}
+    seams = {}
     for line in out.splitlines():
         fields = line.split("|")
-        if len(fields) < 6:
+        if len(fields) < 7:
             continue
-        name, kind, scope_kind, properties, path, signature = fields[:6]
+        name, kind, scope_kind, scope, properties, path, signature = fields[:7]
         if not re.match(r"(Set|Install)[A-Z]", name) or kind not in ("prototype", "function"):
             continue
         if not path.endswith(".h") or NOT_PRODUCT.search(path):
@@ -72,15 +78,44 @@ def declared_seams():
             continue
         if acts_on_an_object(split_parameters(signature or "()")):
             continue
-        seams.setdefault(name, set()).add(os.path.splitext(path)[0])
-        declarations[name] = declarations.get(name, 0) + 1
-    return seams, declarations
+        key = f"{scope}::{name}" if scope else name
+        seam = seams.setdefault(key, {"name": name, "scope": scope, "stems": set(), "declarations": 0})
+        seam["stems"].add(os.path.splitext(path)[0])
+        seam["declarations"] += 1
+    return seams
 
 
-def called_names(seams, declarations):
-    """Names called (or taken by address) in product code, beyond their own declarations."""
-    names = "|".join(sorted(seams, key=len, reverse=True))
-    pattern = re.compile(r"(?:\b(" + names + r")\s*\(|&\s*(?:\w+::)*(" + names + r")\b)")
+def display_names(seams):
+    """The plain name where one scope declares it, "Scope::Name" where several do."""
+    count = {}
+    for seam in seams.values():
+        count[seam["name"]] = count.get(seam["name"], 0) + 1
+    return {key: seam["name"] if count[seam["name"]] == 1 else key for key, seam in seams.items()}
+
+
+def reaches_unqualified(text, scope):
+    """Whether code of this file may name a member of the scope without a qualifier."""
+    if not scope:
+        return True
+    last = scope.split("::")[-1]
+    return re.search(r"\b(?:namespace|class|struct)\s+(?:\w+::)*" + last + r"\b|\b" + last + r"\s*::", text) is not None
+
+
+def qualifier_fits(qualifier, scope):
+    """A qualifier written before the name ("Core::", "::A::B::") names a scope ending in it."""
+    written = [part for part in qualifier.split("::") if part]
+    declared = scope.split("::") if scope else []
+    return len(written) <= len(declared) and declared[len(declared) - len(written):] == written
+
+
+def called_names(seams):
+    """Qualified names of the seams called (or taken by address) in product code, beyond their
+    own declarations."""
+    by_name = {}
+    for key, seam in seams.items():
+        by_name.setdefault(seam["name"], []).append(key)
+    names = "|".join(sorted(by_name, key=len, reverse=True))
+    pattern = re.compile(r"(\.|->|&)?\s*((?:::)?(?:\w+\s*::\s*)*)\b(" + names + r")\b(\s*\()?")
     called, own = set(), {}
     for root in ROOTS:
         for folder, _, files in os.walk(os.path.join(TOP, root)):
@@ -94,13 +129,24 @@ def called_names(seams, declarations):
                 with open(os.path.join(TOP, rel), errors="replace") as src:
                     text = re.sub(r"//[^\n]*|/\*.*?\*/", "", src.read(), flags=re.S)
                 for match in pattern.finditer(text):
-                    name = match.group(1) or match.group(2)
-                    if stem in seams[name]:
-                        own[name] = own.get(name, 0) + 1
-                    else:
-                        called.add(name)
+                    before, qualifier, name, paren = match.groups()
+                    if before in (".", "->"):
+                        continue
+                    if before != "&" and not paren:
+                        continue
+                    qualifier = re.sub(r"\s+", "", qualifier)
+                    for key in by_name[name]:
+                        seam = seams[key]
+                        fits = (qualifier_fits(qualifier, seam["scope"]) if qualifier
+                                else reaches_unqualified(text, seam["scope"]))
+                        if not fits:
+                            continue
+                        if stem in seam["stems"]:
+                            own[key] = own.get(key, 0) + 1
+                        else:
+                            called.add(key)
     # A seam that its own source calls beyond its declaration and definition is installed there.
-    called |= {n for n, count in own.items() if count > declarations[n] + 1}
+    called |= {k for k, count in own.items() if count > seams[k]["declarations"] + 1}
     return called
 
 
@@ -121,11 +167,13 @@ def listed_defaults():
 
 
 def main():
-    seams, declarations = declared_seams()
-    uninstalled = set(seams) - called_names(seams, declarations)
+    seams = declared_seams()
+    shown = display_names(seams)
+    uninstalled = {shown[k] for k in set(seams) - called_names(seams)}
     listed = listed_defaults()
-    findings = [f"not installed by the program and not listed: {n} ({sorted(seams[n])[0]}.h)"
-                for n in sorted(uninstalled - set(listed))]
+    findings = [f"not installed by the program and not listed: {n} ({sorted(seams[k]['stems'])[0]}.h)"
+                for k, n in sorted(shown.items(), key=lambda item: item[1])
+                if n in uninstalled and n not in listed]
     findings += [f"listed but installed or gone, drop its line: {n}"
                  for n in sorted(set(listed) - uninstalled)]
     findings += [f"listed without a reason: {n}" for n, why in sorted(listed.items()) if why is None]

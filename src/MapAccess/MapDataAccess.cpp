@@ -86,7 +86,7 @@ void InitOldMapStore(std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileM
 
 boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const MapDataAccessSettings& settings) {
   auto context = boost::make_shared<_Map_Domain_Model_::MapDomainInfo>(settings.isOldUormUsed);
-  auto receiverFiles = std::make_shared<MapsDbHelpers::ReceiverFileManager>();
+  auto receiverFiles = std::make_shared<MapsDbHelpers::ReceiverFileManager>(settings.receiverFiles);
   // The resource and spectrum slots run the SQL store under both settings, so it is installed
   // for both, over the same maps folder as the domain model.
   InitOldMapStore(receiverFiles, Util::GetDataDirectory(), StorageCardDataFolder());

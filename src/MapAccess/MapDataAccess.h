@@ -7,6 +7,7 @@
 //   if (ExecuteMapCommand(command)) { ... read maps ... }
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ struct MapDataAccessSettings {
   std::wstring division;      // "Stng/Common/System/Division"
   std::wstring operatorName;  // "Stng/Common/System/Operator"
   std::wstring receiverName;  // "Stng/Gnss/ReceiverName"
+  // Deletes the receiver log file a map resource kept on the receiver names (true: confirmed);
+  // without one the receiver is never asked and keeps the file (the map drops the row either way).
+  std::function<bool(const std::wstring& name)> receiverFiles;
 };
 
 // From the settings model; a flag that reads as neither "on" nor "off" (no model yet) keeps the

@@ -9,6 +9,7 @@
 #include "Core/Controllers/MainController.h"
 #include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Maps/MapsStoreQueries.h"
+#include "Core/Maps/ReceiverLogFiles.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -180,7 +181,11 @@ void YQcoreRegistry::SetupSettingsModel(const Settings::SettingsTranslator& tran
 }
 
 void YQcoreRegistry::InitMapDataAccess() {
-  mapAccess_ = MapAccess::InitMapDataAccess(MapAccess::ReadMapDataAccessSettings());
+  MapAccess::MapDataAccessSettings settings = MapAccess::ReadMapDataAccessSettings();
+  // A resource kept on the receiver is deleted there, through the receiver the device side
+  // installs once it is up.
+  settings.receiverFiles = [](const std::wstring& name) { return Core::RemoveReceiverLogFile(name); };
+  mapAccess_ = MapAccess::InitMapDataAccess(settings);
   // Layer lists, the point's own coordinate and the map's photo folder are asked through these
   // queries; without them every such question fails.
   queriedMaps_ = MapsDb::MapsStoreHolder::Get();

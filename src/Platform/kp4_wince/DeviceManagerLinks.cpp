@@ -26,6 +26,7 @@
 #include "Platform/kp4_wince/ProgramBluetooth.h"
 #include "Platform/kp4_wince/ProgramCommDevices.h"
 #include "Platform/kp4_wince/ProgramGprsModem.h"
+#include "Platform/kp4_wince/ProgramMapReceiver.h"
 #include "Platform/kp4_wince/ProgramModuleRequests.h"
 #include "Platform/kp4_wince/ProgramSpectrum.h"
 #include "Platform/kp4_wince/ProgramTimeReaders.h"
@@ -172,6 +173,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
                                                              [sampled] { return ReadPowerQuantities(*sampled); });
     powerSampler_->Start(std::chrono::seconds(1));
     InstallEnvironmentMeasurementService(*devices_);
+    InstallMapReceiver(*devices_);
     InstallTimeReaders(*devices_);
     StartNetworkServices();
     DeviceServices services;
@@ -223,6 +225,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     SetDeviceServices(DeviceServices{});
     powerSampler_.reset();
     RemoveEnvironmentMeasurementService();
+    RemoveMapReceiver();
     RemoveTimeReaders();
     Core::SetGnssReceiverLink(nullptr);
     Core::SetReceiverPortHost(nullptr);

@@ -6,6 +6,7 @@
 
 #include "AutoTests/Commands/HardwareKeys.h"
 #include "Controls/Behaviours/LogBehaviour.h"
+#include "Controls/Window/CKP4Window.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Text/Translation.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -14,6 +15,8 @@
 #include "Core/Units/CoordinateTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/Options/SettingsModelOptionsModel.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Commands/AbstractCommand.h"
 #include "Utils/Commands/ICommandHandler.h"
@@ -67,6 +70,23 @@ KeyDevices ProgramKeyDevices() {
   return keys;
 }
 
+// Where a change made on the application options lands at once: the device manager's audio
+// flag, the registry's string resources and the main window's navigation. Each looks its owner
+// up when the change comes, so a change before or after the owner lives is dropped.
+SCREEN_MODEL::SettingsModelOptionsModel::Targets ProgramOptionTargets() {
+  SCREEN_MODEL::SettingsModelOptionsModel::Targets targets;
+  targets.audioEnabled = [](bool enabled) {
+    if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) devices->SetAudioEnabled(enabled);
+  };
+  targets.stringResourceProviderKind = [](int kind) {
+    if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderKind(kind);
+  };
+  targets.navigationKind = [](int kind) {
+    if (CKP4Window* window = GetMainWindow()) window->SetNavigationMode(kind);
+  };
+  return targets;
+}
+
 }  // namespace
 
 KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
@@ -96,6 +116,7 @@ void InstallProgramSeams() {
     const auto found = names->find(key);
     return found == names->end() ? std::string("None") : found->second;
   });
+  SCREEN_MODEL::SettingsModelOptionsModel::SetTargets(ProgramOptionTargets());
   Core::SetCoordinateConverterSource([]() -> CS::ICWSConverter* {
     SURVEY::ISurveyAction* action = SURVEY::GetSurveyAction();
     return action ? action->GetConverter() : nullptr;

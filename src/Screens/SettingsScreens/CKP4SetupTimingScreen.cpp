@@ -1,5 +1,7 @@
 #include "Screens/SettingsScreens/CKP4SetupTimingScreen.h"
 
+#include <utility>
+
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Time/DateTimeTexts.h"
@@ -10,6 +12,7 @@
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -92,6 +95,15 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
 CKP4SetupTimingScreen::~CKP4SetupTimingScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
 
 void CKP4SetupTimingScreen::DoAnimate(const eC_Value&) { UpdateClocks(); }
+
+AutoTests::PropertyMap CKP4SetupTimingScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  const std::pair<const char*, CKP4LabelControl*> labels[] = {
+      {"LocalTime", local_}, {"UtcTime", utc_}, {"GpsTime", gps_}, {"Date", date_}, {"Time", time_}};
+  for (const auto& label : labels)
+    properties[label.first] = label.second ? Util::WideToUtf8(label.second->GetLabel()->GetText().ToWide()) : "";
+  return properties;
+}
 
 void CKP4SetupTimingScreen::UpdateClocks() {
   SYSTEMTIME local, utc, gps;

@@ -18,6 +18,8 @@ class CKP4SetupTimingScreen : public CKP4BaseScreen {
 
   void DoAnimate(const eC_Value& step) override;
   void UpdateClocks();
+  // The five clock texts as shown: "LocalTime", "UtcTime", "GpsTime", "Date" and "Time".
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   CKP4LabelControl* GetLocalLabel() const { return local_; }
   CKP4LabelControl* GetUtcLabel() const { return utc_; }

@@ -93,4 +93,26 @@ TEST_F(AntennaCalibrateScenario, CalibrateFollowsTheAntennaInputTheBoardReports)
   EXPECT_GE(SecondsUntilCalibrate(false), 0) << "Calibrate stayed active on the internal input: " << why_;
 }
 
+// The action screen's antenna tile shows the external antenna's icon while the board reports the
+// external input, and the placement's icon again once it reports the internal one.
+TEST_F(AntennaCalibrateScenario, TheActionScreensAntennaIconFollowsTheInputTheBoardReports) {
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2) << session_->CurrentScreenObject();
+  const std::string placement = session_->Value("Antenna", "HoldType");
+  ASSERT_FALSE(placement.empty()) << "the tile names no icon";
+  EXPECT_NE(placement, "ExternalAntenna") << "the internal antenna is in use";
+
+  ASSERT_EQ(Control("param /par/ant/curinp ext"), "ok");
+  EXPECT_TRUE(session_->WaitForValue("Antenna", "HoldType", [](const std::string& v) { return v == "ExternalAntenna"; },
+                                     kFollowSeconds))
+      << "the icon never followed the external input: " << session_->Value("Antenna", "HoldType");
+  EXPECT_FALSE(session_->Shot("2-external-antenna-e2e").empty());
+
+  ASSERT_EQ(Control("param /par/ant/curinp int"), "ok");
+  EXPECT_TRUE(session_->WaitForValue("Antenna", "HoldType", [&](const std::string& v) { return v == placement; },
+                                     kFollowSeconds))
+      << "the placement's icon did not come back: " << session_->Value("Antenna", "HoldType");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCoGoMenu = 51, kAreaPerimeter = 35, kDirect = 40, kDivideLine = 41, kShift = 52, kMapScreen = 203;
-constexpr int kPointPicker = 245, kResultSetup = 49;
+constexpr int kPointPicker = 245, kResultSetup = 49, kEnterPosition = 89;
 // A corner of the square in the UTM plane (north, east).
 constexpr double kNorth = 5260000.0, kEast = 515000.0;
 const char kMapName[] = "CoGoSite";
@@ -225,6 +226,53 @@ TEST_F(CoGoScenario, UnderStopAndGoAStationPickedOnTheMapGivesCP7AndProposesTheS
   ASSERT_TRUE(session_->Tap("Result").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kResultSetup) << session_->CurrentScreenObject();
   EXPECT_EQ(session_->Value("Name", "Value"), "t_CP7");
+}
+
+// The Direct task's station typed in: 245's "Type-in Position" opens 89 in the layer's UTM system
+// (North, East, Height), the typed station comes back through 245 to the task, and the point the
+// task stores lies where plain trigonometry puts it: 20 m on a bearing of 30 degrees from the
+// typed station, 1.5 m lower, in the layer's system.
+TEST_F(CoGoScenario, ATypedInStationGivesTheDirectResultOfPlainTrigonometry) {
+  StartSession({"Stng/Cogo/Direct/Point/CS={00000000-0000-0000-0000-000000000000}", "Stng/Cogo/Direct/Point/Lat=0",
+                "Stng/Cogo/Direct/Point/Lon=0", "Stng/Cogo/Direct/Point/Height=0", "Stng/Cogo/Direct/AngleB=30",
+                "Stng/Cogo/Direct/Distance=20", "Stng/Cogo/Direct/dHeight=-1.5"});
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+
+  OpenTask("Direct", kDirect);
+  ASSERT_TRUE(session_->Tap("P1").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kPointPicker) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("Type-in Position").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kEnterPosition) << session_->CurrentScreenObject();
+  const double north = 5260040.5, east = 515030.25, height = 101.0;
+  // The rows' value buttons stand beside their captions and carry no name of their own: the host
+  // numbers them in the rows' order, North, East, Height.
+  ASSERT_TRUE(session_->EnterString("Control 1", "5260040.5").Ok()) << session_->Run("GetControlsIds").text;
+  ASSERT_TRUE(session_->EnterString("Control 2", "515030.25").Ok());
+  ASSERT_TRUE(session_->EnterString("Control 3", "101").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kEnterPosition) << session_->CurrentScreenObject();
+  session_->Shot("89-typed-station-e2e");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  ASSERT_EQ(session_->CurrentScreenId(), kPointPicker) << session_->CurrentScreenObject();
+  session_->Shot("245-typed-station-e2e");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  ASSERT_EQ(session_->CurrentScreenId(), kDirect) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
+
+  const std::string stored =
+      Query("SELECT printf('%.4f %.4f %.4f', c.R1, c.R2, c.R3) FROM Coords c JOIN GeometryObjects g ON g.ID = "
+            "c.GeomObjID WHERE g.Name NOT IN ('A', 'B', 'C', 'D') AND c.CoordSysID = " + std::string(kUtmBlob) + ";");
+  std::istringstream fields(stored);
+  double n = 0, e = 0, h = 0;
+  ASSERT_TRUE(fields >> n >> e >> h) << "no result in the layer's system: " << stored
+                                     << Query("SELECT g.Name, c.R1, c.R2, c.R3, hex(c.CoordSysID) FROM Coords c "
+                                              "JOIN GeometryObjects g ON g.ID = c.GeomObjID;");
+  const double bearing = 30.0 * 3.14159265358979323846 / 180.0;
+  EXPECT_NEAR(n, north + 20.0 * std::cos(bearing), 0.001) << stored;
+  EXPECT_NEAR(e, east + 20.0 * std::sin(bearing), 0.001) << stored;
+  EXPECT_NEAR(h, height - 1.5, 0.001) << stored;
+  EXPECT_NEAR(std::hypot(n - north, e - east), 20.0, 0.001) << "20 m from the typed station";
 }
 
 }  // namespace

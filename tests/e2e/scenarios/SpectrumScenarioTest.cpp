@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,6 +145,32 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
   EXPECT_TRUE(WaitFor([&] { return Value("TablePanel", "Text").find("Spectrum_") != std::string::npos; }, 10))
       << Value("TablePanel", "Text");
   session_->Shot("360-e2e-list");
+
+  // The same test in the map database, read with sqlite3: it names the board that measured and
+  // holds the run's measurement, one row per channel, the swept GPS L1 with its AGC.
+  std::string tests, channels;
+  for (const auto& entry : std::filesystem::directory_iterator(session_->DataFolder() / "Maps")) {
+    const std::filesystem::path database = entry.path() / "data.db3";
+    if (!std::filesystem::exists(database)) continue;
+    const auto sql = [&](const std::string& statement) {
+      return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' '" + statement + "' 2>&1");
+    };
+    tests += sql("SELECT Name || \"|\" || RCVName || \"|\" || RCVID FROM SpectrumTests");
+    channels += sql(
+        "SELECT d.SatSys || \"/\" || d.FrqBand || \"|\" || d.DataFlags || \"|\" || d.AGC_Meas FROM SpectrumTestMeasData d "
+        "JOIN SpectrumTestMeas m ON m.ID = d.MeasID JOIN SpectrumTests t ON t.ID = m.TestID ORDER BY d.SatSys, d.FrqBand");
+  }
+  EXPECT_NE(tests.find("Spectrum_"), std::string::npos) << tests;
+  EXPECT_EQ(tests.find("||"), std::string::npos) << "the receiver's identification is stored: " << tests;
+  EXPECT_EQ(tests.find("|\n"), std::string::npos) << "the receiver's identification is stored: " << tests;
+  EXPECT_NE(channels.find("1/1|"), std::string::npos) << channels;
+  std::istringstream rows(channels);
+  std::string gpsL1;
+  for (std::string row; std::getline(rows, row);)
+    if (row.rfind("1/1|", 0) == 0) gpsL1 = row;
+  ASSERT_FALSE(gpsL1.empty()) << channels;
+  const int flags = std::stoi(gpsL1.substr(4));
+  EXPECT_TRUE(flags & 1) << "GPS L1 was swept, its AGC stored: " << channels;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The UHF status pop-up's frequency row end to end: the frequency the settings file holds is the
-// one 375 shows, in hertz, beside the radio's other settings. The radio settings are the
-// receiver's own, so the frequency is written into the board's settings file.
+// The UHF status pop-up's rows end to end: the frequency the settings file holds is the one 375
+// shows, in hertz, beside the radio's other settings (the radio settings are the receiver's own,
+// so the frequency is written into the board's settings file); and with the board's internal
+// radio receiving, the "BER" row is the bit-error figure the board reports for it.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,48 @@ TEST(UhfStatusFrequencyScenario, ThePopupShowsTheStoredFrequencyInHertz) {
       << table;
   EXPECT_EQ(RowValue(table, "Frequency"), "438125000 Hz") << table;
   session.Shot("375-e2e-frequency");
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The internal radio is the board's own (modem port "a"): the "BER" row is the bit-error figure
+// the board reports for it, first its default, then the one its control socket sets.
+TEST(UhfStatusFrequencyScenario, TheBerRowIsTheFigureTheBoardsRadioReports) {
+  constexpr const char* kControl = "UHFBER";
+  E2e::SessionOptions options;
+  options.boardScenario = std::string(E2E_BOARD_SCENARIOS) + "/static-fixed.txt";
+  options.boardArguments = {"--power-control", kControl};
+  options.prepareRoot = [](const std::filesystem::path& root) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+      if (entry.path().parent_path().filename() == "SubDB" && entry.path().extension() == ".ini") {
+        std::ofstream(entry.path(), std::ios::app) << "Stng/Gnss/ReceiveData/UHFModemFormat=RTK - RTCM 3.0\n";
+        return true;
+      }
+    return false;
+  };
+  E2e::E2eSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error << "\n" << session.Trace().substr(0, 4000);
+  ASSERT_TRUE(session.WaitForBoard(60000)) << "the board never took up its work";
+
+  ASSERT_TRUE(session.Tap("TopStatusBar:UHF").Ok()) << session.Run("GetControlsIds").text;
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return session.CurrentScreenId() == kUhfStatus; }, 20000))
+      << session.CurrentScreenObject();
+  // The main controller asks the radio on its slower turn; the pop-up shows what it kept.
+  std::string table;
+  const auto showsBer = [&](const std::string& ber) {
+    return TestSupport::WaitFor(
+        [&] {
+          table = session.Value("TablePanel", "FormattedText");
+          return RowValue(table, "BER") == ber;
+        },
+        60000);
+  };
+  ASSERT_TRUE(showsBer("0.00")) << "the board's default figure: " << table;
+  EXPECT_NE(session.Transcript().find("modem/a/uhf/inf/link/rx/ber"), std::string::npos)
+      << "the figure is not the board's answer";
+  ASSERT_EQ(E2e::BoardControl(session.DeviceRoot(), kControl, "param /par/modem/a/uhf/inf/link/rx/ber 1.5E-04"), "ok");
+  EXPECT_TRUE(showsBer("1.5E-04")) << table;
+  session.Shot("375-e2e-ber");
   EXPECT_EQ(session.Stop(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -26,6 +27,7 @@
 #include "Survey/SurveyDelay.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Survey/TrackActions.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace ActionScreen {
 
@@ -448,6 +450,14 @@ bool SimpleActionScreenNt::DoDraw() {
 AutoTests::PropertyMap SimpleActionScreenNt::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
   properties["StakeOutView"] = std::to_string(Model().GetStakeOutMode());
+  // The nine cells as shown, "|" between them; a cell's second line follows a space.
+  std::string cells;
+  for (int cell = 0; cell < SimpleActionGrid::kCellCount; ++cell) {
+    std::string text = grid_ ? Util::WideToUtf8(grid_->CellText(cell).ToWide()) : std::string();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    cells += (cell == 0 ? "" : "|") + text;
+  }
+  properties["Cells"] = cells;
   if (WQCamera* camera = CameraViews::GetCamera()) {
     properties["CameraMode"] = std::to_string(camera->GetMode().mode) + (camera->GetMode().zoom ? "z" : "");
     properties["CameraSensor"] = std::to_string(camera->GetSensorIndex());
