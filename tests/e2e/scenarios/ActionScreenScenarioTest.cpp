@@ -2,9 +2,12 @@
 // survey-managing column switched on; from Home the action-screen key opens screen 2, the RTK tile
 // reaches "RTK Fixed", the title in the status bar names the next point, a point is started and
 // stopped there after five epochs, and the current map holds the new point where the board stands.
+// On a board that answers late, a Start tapped at once says why nothing starts, and a Stop in the
+// start's delay says that no point was stored.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -14,7 +17,6 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "E2eSession/E2eSession.h"
 
@@ -142,7 +144,8 @@ const char kLateBoard[] =
 // starts, and Start is taken once the board works. A Stop during the delay says that no point
 // was stored, and none is.
 TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrSaysWhy) {
-  const std::string notReady = "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
+  const std::string notReady =
+      "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
   const std::string nothingStored = "Stopped before recording began: no point was stored.";
   char pattern[] = "/tmp/yq-e2e-late-board-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -179,7 +182,8 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrSaysWhy) {
   }
   ASSERT_TRUE(refused || taken) << "the tap on Start did nothing that shows";
   // A machine slow enough to start the program after the board's silence takes the first path.
-  std::cout << "[ start at once ] " << (refused ? "refused, the board did not work yet" : "taken") << std::endl;
+  std::cout << "[ start at once ] " << (refused ? "refused, the board did not work yet" : "taken")
+            << std::endl;
   if (refused) {
     session_->Shot("2-e2e-start-before-board");
     EXPECT_NE(session_->Trace().find("Start refused, the board does not work yet"), std::string::npos);
@@ -188,10 +192,12 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrSaysWhy) {
     ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
     ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
   }
-  ASSERT_TRUE(WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+  ASSERT_TRUE(WaitForValue(
+      "SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
       << "the start was not taken";
   // The wait is the start's delay, counted down on screen.
-  ASSERT_TRUE(WaitForValue("Delay", "Counter", [](const std::string& v) { return std::atoi(v.c_str()) >= 1; }, 10))
+  ASSERT_TRUE(WaitForValue(
+      "Delay", "Counter", [](const std::string& v) { return std::atoi(v.c_str()) >= 1; }, 10))
       << Value("Delay", "Counter");
   EXPECT_EQ(Value("Delay", "Name"), "Delay");
   session_->Shot("2-e2e-start-delay");
@@ -206,7 +212,8 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrSaysWhy) {
   ASSERT_TRUE(said) << "a Stop that stored nothing said nothing: " << Value("MessageBox", "Text");
   session_->Shot("2-e2e-stop-in-delay");
   ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
-  ASSERT_TRUE(WaitForValue("SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+  ASSERT_TRUE(WaitForValue(
+      "SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
       << "Start is not back";
   EXPECT_FALSE(Shows(nothingStored)) << "the message box closed";
   EXPECT_EQ(Tool("points '" + map + "'"), before);
