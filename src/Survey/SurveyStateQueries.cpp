@@ -232,8 +232,10 @@ std::wstring GetSurveyDisplayName() {
       auto title = GetSurveyScreenHooks().offsetTitle;
       return title ? title() : std::wstring();
     }
-    case 11: return ProposedPointName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
-    default: return ProposedPointName();
+    case 11:
+      return ProposedPointName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
+    default:
+      return ProposedPointName();
   }
 }
 

@@ -14,7 +14,8 @@ namespace SurveyCommands {
 
 // What a stop that stored no point says: stopped while the start's delay still counted down, and
 // stopped (point, parcel, polyline) before any position was accepted.
-inline constexpr const char* kStopBeforeRecordingText = "Stopped before recording began: no point was stored.";
+inline constexpr const char* kStopBeforeRecordingText =
+    "Stopped before recording began: no point was stored.";
 inline constexpr const char* kStopWithoutEpochText = "No position was accepted: no point was stored.";
 
 class StartPointCommand : public BasicCommand {

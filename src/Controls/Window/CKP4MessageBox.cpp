@@ -65,6 +65,7 @@ CKP4MessageBox::CKP4MessageBox(CGUICompositeObject* window, eC_Value width, eC_V
   yes_->SetCommand(CGUICommandPtr(new HideMessageBox(*this, false)));
   LinkPair(*no_, *yes_, false);
 
+  SetAutoTestId("MessageBox");
   // Arrow keys never leave an open box for the screen behind its veil.
   SetFocusScope(true);
   SetClickThrough(true);
@@ -181,6 +182,13 @@ void CKP4MessageBox::CheckTimedCommands() {
 }
 
 void CKP4MessageBox::OnStateChanged(const int&) { label_->ApplyTextStyle(textStyle_); }
+
+AutoTests::PropertyMap CKP4MessageBox::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
+  const CGUIText* text = label_->GetLabel();
+  properties["Text"] = text != nullptr ? text->GetText().ToUtf8() : std::string();
+  return properties;
+}
 
 void HideMessageBox::Do() {
   if (life_.expired()) return;

@@ -15,6 +15,7 @@
 #include "Controls/Choices/CKP4RadioButtonControl2.h"
 #include "Controls/Text/TimerControl.h"
 #include "Controls/Window/CKP4MessageBox.h"
+#include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
@@ -308,6 +309,11 @@ void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& object
   if (CGUICompositeObject* bottomLine = ::GetBottomLine()) AutoTests::AddAutoTestDescendants(objects, *bottomLine);
   if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestDescendants(objects, *statusBar);
   AutoTests::AddAutoTestDescendants(objects, *this);
+  // The main window's box stands in front of the screen while shown: what it says is on screen.
+  if (CKP4Window* window = ::GetMainWindow()) {
+    CKP4MessageBox& box = window->GetFirstMessageBox();
+    if (box.IsShown()) AutoTests::AddAutoTestObject(objects, &box);
+  }
 }
 
 AutoTests::IAutoTestIdentifiable* CKP4BaseScreen::FindAutoTestObject(const std::string& id) {

@@ -2,13 +2,19 @@
 // survey-managing column switched on; from Home the action-screen key opens screen 2, the RTK tile
 // reaches "RTK Fixed", the title in the status bar names the next point, a point is started and
 // stopped there after five epochs, and the current map holds the new point where the board stands.
+// On a board that answers late, a Start tapped at once says why nothing starts, and a Stop in the
+// start's delay says that no point was stored.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -41,6 +47,8 @@ class ActionScreenScenario : public ::testing::Test {
     }
     return false;
   }
+  // The main window's message box, while it is shown, says this.
+  bool Shows(const std::string& text) { return Value("MessageBox", "Text") == text; }
   std::string Tool(const std::string& arguments) {
     const std::string data = session_->DataFolder().string();
     return E2e::E2eSession::ToolOutput(session_->DeviceRoot(), "maps --data '" + data + "' " + arguments);
@@ -77,7 +85,8 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
   // A survey starts only on a board that has taken up its work; a Start tapped before then is
-  // refused without a word, and a loaded machine can show the fix on screen before that.
+  // refused with a message (the walk below), and a loaded machine can show the fix on screen
+  // before that.
   ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
 
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
@@ -123,6 +132,93 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   EXPECT_TRUE(found) << "no point " << name << " in\n" << after;
 }
 
+// The static board of the first walks, silent for its first 15 s: the program's window and its
+// host are up well before the board answers, as on the device right after switching on.
+const char kLateBoard[] =
+    "seed 11\nstart 2024-03-01T10:00:00Z\nrate 1\nsatellites 10 7\nmask 10\n"
+    "position 47.500000 19.000000 130.000\naccuracy 0 fixed 0.010 0.018\ncorrection-age 1.0\n"
+    "fault 0 silence 15\n";
+
+// Start tapped at once after start-up, without waiting for the board: either the board already
+// works and the start is taken (its delay counted down on screen), or the screen says why nothing
+// starts, and Start is taken once the board works. A Stop during the delay says that no point
+// was stored, and none is.
+TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrSaysWhy) {
+  const std::string notReady =
+      "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
+  const std::string nothingStored = "Stopped before recording began: no point was stored.";
+  char pattern[] = "/tmp/yq-e2e-late-board-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path folder = pattern;
+  std::ofstream(folder / "late-board.txt") << kLateBoard;
+  struct Remove {
+    std::filesystem::path folder;
+    ~Remove() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } remove{folder};
+  E2e::SessionOptions options;
+  options.boardScenario = (folder / "late-board.txt").string();
+  // A delay long enough for the walk's taps on a loaded machine.
+  options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=30"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  session_->Shot("2-e2e-start-at-once");
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+  // The tap's command posts its outcome: the main window's message box, or the start, whose Stop
+  // replaces Start.
+  bool refused = false, taken = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!refused && !taken && std::chrono::steady_clock::now() < deadline) {
+    taken = !Value("SurveyManaging - Stop", "IsVisible").empty();
+    refused = !taken && Shows(notReady);
+    if (!refused && !taken) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  ASSERT_TRUE(refused || taken) << "the tap on Start did nothing that shows";
+  // A machine slow enough to start the program after the board's silence takes the first path.
+  std::cout << "[ start at once ] " << (refused ? "refused, the board did not work yet" : "taken")
+            << std::endl;
+  if (refused) {
+    session_->Shot("2-e2e-start-before-board");
+    EXPECT_NE(session_->Trace().find("Start refused, the board does not work yet"), std::string::npos);
+    ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
+    // The board's state is stored before the trace line: a Start from here on is taken.
+    ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+    ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+  }
+  ASSERT_TRUE(WaitForValue(
+      "SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+      << "the start was not taken";
+  // The wait is the start's delay, counted down on screen.
+  ASSERT_TRUE(WaitForValue(
+      "Delay", "Counter", [](const std::string& v) { return std::atoi(v.c_str()) >= 1; }, 10))
+      << Value("Delay", "Counter");
+  EXPECT_EQ(Value("Delay", "Name"), "Delay");
+  session_->Shot("2-e2e-start-delay");
+
+  const std::string current = Tool("--current");
+  const std::string map = current.substr(0, current.find('\n'));
+  const std::string before = Tool("points '" + map + "'");
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
+  bool said = false;
+  for (int poll = 0; poll < 50 && !(said = Shows(nothingStored)); ++poll)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(said) << "a Stop that stored nothing said nothing: " << Value("MessageBox", "Text");
+  session_->Shot("2-e2e-stop-in-delay");
+  ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
+  ASSERT_TRUE(WaitForValue(
+      "SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+      << "Start is not back";
+  EXPECT_FALSE(Shows(nothingStored)) << "the message box closed";
+  EXPECT_EQ(Tool("points '" + map + "'"), before);
+}
+
 // While a survey runs, the screens that would change what it records are refused: Settings stays
 // closed from Home, and opens once the survey has stopped.
 TEST_F(ActionScreenScenario, SettingsIsRefusedWhileASurveyRunsAndOpensOnceItStops) {
@@ -134,7 +230,7 @@ TEST_F(ActionScreenScenario, SettingsIsRefusedWhileASurveyRunsAndOpensOnceItStop
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
   // A survey starts only on a board that has taken up its work; a Start tapped before then is
-  // refused without a word, and a loaded machine can show the fix on screen before that.
+  // refused with a message, and a loaded machine can show the fix on screen before that.
   ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
 
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());

@@ -38,7 +38,8 @@ void StartCommand::Do() {
     // Right after start-up the tile can be tapped before the board has answered (its grey
     // look follows once a second): the tap is not dropped without a word.
     Util::Log("ActionScreen: Start refused, the board does not work yet", true, Util::LogActionScreen);
-    Post(CGUICommandPtr(new Commands::ShowMessageBoxCommand(Localization::Translate(kBoardNotWorkingText, "Action Screen").Text)));
+    Post(CGUICommandPtr(new Commands::ShowMessageBoxCommand(
+        Localization::Translate(kBoardNotWorkingText, "Action Screen").Text)));
   }
   RequestRefresh();
   ControlFocusingCommand::Do();

@@ -166,7 +166,8 @@ bool CKP4AS_MapControl::UpdateDistanceLabel() {
     std::wstring number = L"--", unit;
     // No figure before the action has a position (the offsets are NaN then).
     if (!std::isnan(distance)) FormatDistance(distance, number, unit);
-    changed |= SetLabelText(*distanceLabel_, Tr(L"Distance:") + L" " + number + (unit.empty() ? L"" : L" " + unit));
+    changed |=
+        SetLabelText(*distanceLabel_, Tr(L"Distance:") + L" " + number + (unit.empty() ? L"" : L" " + unit));
   }
   Hide(*distanceLabel_, !shown, changed);
   return changed;

@@ -3,6 +3,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
@@ -19,6 +20,13 @@ CKP4StartStopControl::CKP4StartStopControl(CGUICompositeObject* parent, eC_Value
   SetLabelText(*label_, Tr(text));
   // A newly shown Start or Stop takes the focus at the next refresh.
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->SetFocusRequest(name);
+}
+
+bool CKP4StartControl::DoClick(eC_Value absX, eC_Value absY) {
+  const bool consumed = CKP4StartStopControl::DoClick(absX, absY);
+  // The inner button posts the command only while the tile is not greyed.
+  if (IsGrayedOut() && GetCommand()) CGUICommandHandler::Instance().AddCommand(GetCommand());
+  return consumed;
 }
 
 CKP4ParcelControl::CKP4ParcelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,

@@ -24,6 +24,10 @@ class CKP4StartControl : public CKP4StartStopControl {
  public:
   CKP4StartControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
       : CKP4StartStopControl(parent, x, y, templates, L"SurveyManaging - Start", L"START") {}
+  // A tap on the greyed tile still runs its command, which checks for itself: grey is a look that
+  // lags the board by up to a refresh, and a Start refused because the board does not work yet
+  // says so rather than doing nothing.
+  bool DoClick(eC_Value absX, eC_Value absY) override;
 };
 
 class CKP4StopControl : public CKP4StartStopControl {

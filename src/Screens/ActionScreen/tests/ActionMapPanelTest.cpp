@@ -125,7 +125,8 @@ TEST_F(ActionMapPanelTest, AStakeOutShowsNoOffsetUntilItHasAPosition) {
   Model().surveyTypeChanged = true;
   ASSERT_NE(OpenActionScreen(), nullptr);
   RefreshNow();
-  for (const char* value : {"NorthValue", "EastValue", "UpValue"}) EXPECT_EQ(Property(L"NEU", value), "--") << value;
+  for (const char* value : {"NorthValue", "EastValue", "UpValue"})
+    EXPECT_EQ(Property(L"NEU", value), "--") << value;
   EXPECT_EQ(Property(L"NEU", "UpUnit"), "");
   EXPECT_EQ(Property(L"Map", "Distance"), "Distance: --");
   auto* overlay = dynamic_cast<ASMapControl_Stakeout*>(Map()->MapArea().GetOverlay());

@@ -7,11 +7,11 @@
 
 #include "ActionScreenWorld.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
+#include "GuiKit/Controls/CGUIProgressBar.h"
 #include "ScreenModels/Action/StartDelayCheck.h"
 #include "ScreenModels/ModelAccess.h"
 #include "ScreenModels/Points/FixedBaseStationModel.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
-#include "GuiKit/Controls/CGUIProgressBar.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/SurveyDelay.h"
 
@@ -93,7 +93,8 @@ TEST_F(ActionScreenBoardTest, APointSurveyFromStartToStopStoresOnePoint) {
 TEST_F(ActionScreenBoardTest, AStopThatStoresNoPointSaysSo) {
   Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
   Set("Stng/Gnss/ReceiveData/AcceptPosition", L"RTKFixedOnly");
-  ASSERT_NO_FATAL_FAILURE(StartBoard("rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\naccuracy 0 standalone 1.8 3.5\n"));
+  ASSERT_NO_FATAL_FAILURE(
+      StartBoard("rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\naccuracy 0 standalone 1.8 3.5\n"));
   ASSERT_TRUE(Epochs(2));
   ASSERT_NE(OpenActionScreen(), nullptr);
   const long long before = Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1");

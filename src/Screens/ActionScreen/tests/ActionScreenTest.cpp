@@ -84,7 +84,7 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
   EXPECT_TRUE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
-  Tap(Tile(L"SurveyManaging - Start"));
+  Click(Tile(L"SurveyManaging - Start"));
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), Util::Utf8ToWide(ActionScreen::kBoardNotWorkingText));
@@ -92,8 +92,10 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts) {
   device_.connected = true;
   Advance(1100);
   EXPECT_FALSE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
-  Tap(Tile(L"SurveyManaging - Start"));
-  EXPECT_TRUE(survey_->GetSurveyDelay().IsArmed()) << "the start waits out its delay";
+  window_->GetFirstMessageBox().Hide();
+  Click(Tile(L"SurveyManaging - Start"));
+  EXPECT_TRUE(survey_->GetSurveyDelay().IsArmed()) << "the start waits out its delay, started once";
+  EXPECT_FALSE(MessageShown());
 }
 
 TEST_F(ActionScreenTest, ARefreshComesAfterMoreThanASecondOrAtOnceWhenTheModelAsks) {

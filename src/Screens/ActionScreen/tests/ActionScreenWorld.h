@@ -18,6 +18,8 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GnssReceiver/WQReceiver.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Events/CGUIEvent.h"
+#include "GuiKit/Events/CGUIEventDispatcher.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "ScreenModel/Core/ModelStorage.h"
@@ -243,6 +245,17 @@ class ActionScreenWorld : public ScreenWorldTest {
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(control->GetCommand());
     CGUICommandHandler::Instance().AddCommand(control->GetCommand());
+    RunUntilIdle();
+  }
+  // A finger on the tile's centre, through the kit's dispatch as the program's input gets it:
+  // what the tile and its children do with a tap (a greyed button posts nothing of itself).
+  void Click(ActionScreen::CKP4BaseActionScreenControl* control) {
+    ASSERT_NE(control, nullptr);
+    const int x = static_cast<int>(control->GetAbsXPos() + control->GetWidth() / 2);
+    const int y = static_cast<int>(control->GetAbsYPos() + control->GetHeight() / 2);
+    CGUIEventDispatcher dispatcher(*window_);
+    dispatcher.Dispatch(CGUIMouseEvent(ET_LBUTTONDOWN, 0, x, y, true, false));
+    dispatcher.Dispatch(CGUIMouseEvent(ET_LBUTTONUP, 0, x, y, false, false));
     RunUntilIdle();
   }
   ActionScreen::CKP4BaseActionScreenControl* Tile(const wchar_t* name) {
