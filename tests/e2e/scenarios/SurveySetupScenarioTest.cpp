@@ -113,7 +113,8 @@ TEST_F(SurveySetupScenario, ThePointSurveyScreenSetsNameAndCodeOfTheNextPoint) {
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   ASSERT_TRUE(session_->WaitForTranscript("print,/par/rcv/model", 60000)) << "the receiver is not connected";
   // A survey starts only on a board that has taken up its work; a Start tapped before then is
-  // refused without a word, and a loaded machine can show the fix on screen before that.
+  // refused with a message the walk does not expect, and a loaded machine can show the fix on
+  // screen before that.
   ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
 
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
