@@ -257,6 +257,9 @@ void CheckGlyphContrast(const std::vector<DrawnText>& texts, const std::vector<D
   std::map<std::string, std::pair<double, std::string>> worst;
   for (const Drawing& picture : drawings) {
     if (picture.kind != Drawing::Kind::Image || !picture.mask || !frame.rgba) continue;
+    // A control that cannot be used is drawn faint on purpose ("Camera_disable.png").
+    static const std::regex kDisabled("disabled?([_.-]|$)", std::regex::icase);
+    if (std::regex_search(picture.name, kDisabled)) continue;
     const PictureMask& mask = *picture.mask;
     if (mask.clearShare < 0.1 || mask.solidShare < 0.02 || mask.colourShare < 0.4) continue;
     Box area = IsEmpty(picture.clip) ? picture.box : Intersection(picture.box, picture.clip);

@@ -84,8 +84,8 @@ struct Finding {
 // is a little taller than the ink), and how much two lines must share to count as overlapping.
 constexpr double kOutsideTolerance = 2.0;
 constexpr double kOverlapWidth = 3.0, kOverlapHeight = 6.0;
-// Every text needs 3:1 against its background; letters less than kLargeText px above the
-// baseline 4.5:1 (widened); a glyph drawn as an image 3:1 against what lies under it (widened).
+// Every text needs 3:1 against its background; letters standing less than kLargeText px above
+// the baseline 4.5:1 (widened); a glyph drawn as an image 3:1 against what lies under it (widened).
 constexpr double kLeastContrast = 3.0;
 constexpr double kLeastSmallTextContrast = 4.5;
 constexpr double kLargeText = 18.0;

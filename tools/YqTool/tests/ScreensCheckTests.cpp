@@ -279,7 +279,9 @@ TEST(ScreensCheck, AGlyphIsReadAgainstWhatLiesUnderIt) {
     striped[at + ((at / 4) + 1) % 3] = 0;
   }
   const Drawing coloured = Image("logo.png", {10, 10, 30, 30}, 1, striped, 20, 20);
-  EXPECT_TRUE(CheckFrameWidened({}, {photo, coloured}, frame.Get()).empty());
+  // The glyph of a control that cannot be used is faint on purpose.
+  const Drawing disabled = Image("Camera_disable.png", {10, 10, 30, 30}, 1, white, 20, 20);
+  EXPECT_TRUE(CheckFrameWidened({}, {photo, coloured, disabled}, frame.Get()).empty());
   // With a caption or an icon drawn on it later, the picture is a button's body, not a glyph.
   DrawnText caption = Text("OK", {10, 10, 30, 30}, {12, 14, 28, 26}, 0xff000000);
   caption.order = 2;
