@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GuiKit/Core/CGUITrace.h"
+#include "GuiKit/Drawing/DrawnShapes.h"
 #include "GuiKit/Images/CGUIImageLoader.h"
 #include "GuiKit/Resources/CGUIResourceFileHandler.h"
 
@@ -187,6 +188,24 @@ void CGfxWrapGL::DrawVertices(unsigned mode, const float* xy, int count) {
   glDrawArrays(mode, 0, count);
 }
 
+namespace {
+
+// Tells a watcher of the frame what was drawn (DrawnShapes.h); nothing while none watches.
+void ReportShape(DrawnShape::Kind kind, const CGUIRect& box, bool ellipse, eC_Value lineWidth,
+                 const CGUIColor& colour, const CGUIRect& clip) {
+  if (!DrawnShapes::IsObserved()) return;
+  DrawnShape shape;
+  shape.kind = kind;
+  shape.box = box;
+  shape.ellipse = ellipse;
+  shape.lineWidth = lineWidth;
+  shape.colour = colour;
+  shape.clip = clip;
+  DrawnShapes::Report(shape);
+}
+
+}  // namespace
+
 void CGfxWrapGL::Line(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) {
   if (!glReady_) return;
   Begin2D(false, colour_.a < 255);
@@ -194,6 +213,7 @@ void CGfxWrapGL::Line(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) {
   // Through the pixel centres, so a line from x to x lights the pixels it names.
   const float xy[] = {x1 + 0.5f, y1 + 0.5f, x2 + 0.5f, y2 + 0.5f};
   DrawVertices(GL_LINES, xy, 2);
+  ReportShape(DrawnShape::Kind::Line, {x1, y1, x2, y2}, false, lineWidth_, colour_, GetCliprect());
 }
 
 void CGfxWrapGL::Rect(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) {
@@ -204,6 +224,7 @@ void CGfxWrapGL::Rect(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) {
   const float l = x1 + 0.5f, t = y1 + 0.5f, r = x2 - 0.5f, b = y2 - 0.5f;
   const float xy[] = {l, t, r, t, r, b, l, b};
   DrawVertices(GL_LINE_LOOP, xy, 4);
+  ReportShape(DrawnShape::Kind::Outline, {x1, y1, x2, y2}, false, lineWidth_, colour_, GetCliprect());
 }
 
 void CGfxWrapGL::FilledRect(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) {
@@ -211,6 +232,7 @@ void CGfxWrapGL::FilledRect(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2) 
   Begin2D(false, colour_.a < 255);
   const float xy[] = {x1, y1, x2, y1, x1, y2, x2, y2};
   DrawVertices(GL_TRIANGLE_STRIP, xy, 4);
+  ReportShape(DrawnShape::Kind::Fill, {x1, y1, x2, y2}, false, lineWidth_, colour_, GetCliprect());
 }
 
 namespace {
@@ -239,6 +261,8 @@ void CGfxWrapGL::Ellipse(eC_Value x1, eC_Value y1, eC_Value x2, eC_Value y2, boo
   std::vector<float> xy;
   EllipseVertices(x1, y1, x2, y2, filled, xy);
   DrawVertices(filled ? GL_TRIANGLE_FAN : GL_LINE_STRIP, xy.data(), static_cast<int>(xy.size() / 2));
+  ReportShape(filled ? DrawnShape::Kind::Fill : DrawnShape::Kind::Outline, {x1, y1, x2, y2}, true, lineWidth_,
+              colour_, GetCliprect());
 }
 
 void CGfxWrapGL::Ellipses(const CGUIRect* boxes, std::size_t count, bool filled) {
@@ -266,6 +290,10 @@ void CGfxWrapGL::Ellipses(const CGUIRect* boxes, std::size_t count, bool filled)
     }
   }
   DrawVertices(filled ? GL_TRIANGLES : GL_LINES, xy.data(), static_cast<int>(xy.size() / 2));
+  if (DrawnShapes::IsObserved())
+    for (std::size_t e = 0; e < count; ++e)
+      ReportShape(filled ? DrawnShape::Kind::Fill : DrawnShape::Kind::Outline, boxes[e], true, lineWidth_,
+                  colour_, GetCliprect());
 }
 
 void CGfxWrapGL::DrawTexture(unsigned texture, const CGUIRect& area, float s0, float t0, float s1, float t1,
@@ -299,6 +327,16 @@ void CGfxWrapGL::BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Va
   DrawTexture(texture, {x, y, x + width, y + height}, insetS / tw, insetT / th, (w - insetS) / tw,
               (h - insetT) / th);
   colour_ = previous;
+  if (DrawnShapes::IsObserved()) {
+    DrawnShape shape;
+    shape.kind = DrawnShape::Kind::Image;
+    shape.box = {x, y, x + width, y + height};
+    shape.colour = {255, 255, 255, alpha};
+    shape.clip = GetCliprect();
+    shape.image = image;
+    shape.picture = &record;
+    DrawnShapes::Report(shape);
+  }
 }
 
 unsigned CGfxWrapGL::GetImgWidth(ImageResource_t image) const {

@@ -395,8 +395,12 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   plan->shots = &shots;
   plan->outFolder = outFolder;
   plan->hooks = hooks;
-  for (const auto& [id, registration] : registrations) {
-    if (!ids.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+  std::vector<int> order;
+  for (const auto& [id, registration] : registrations)
+    if (ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end()) order.push_back(id);
+  if (hooks.reversed) std::reverse(order.begin(), order.end());
+  for (const int id : order) {
+    const auto& registration = registrations.at(id);
     std::vector<ShootStates::State> states{{id, ShootStates::kInitialState, {}}};
     for (ShootStates::State& state : ShootStates::ForScreen(id)) states.push_back(std::move(state));
     for (ShootStates::State& state : states) {

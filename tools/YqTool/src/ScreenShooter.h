@@ -28,6 +28,9 @@ std::filesystem::path ShooterProgramFolder();
 // What a caller may do around each picture, on the GUI thread.
 struct ShootHooks {
   bool writePictures = true;
+  // The screens in falling id order (each screen's states still follow its first look), so
+  // that what an earlier screen leaves behind meets other screens than in the rising order.
+  bool reversed = false;
   // Just before the frame is drawn for the picture.
   std::function<void(const ScreenShot&)> beforeDraw;
   // The drawn frame, RGBA rows top first; the shot's error may be set.
@@ -35,7 +38,8 @@ struct ShootHooks {
 };
 
 // Every registered screen (ids empty) or the listed ones, each in "initial" and its registered
-// states, in id order. `toolPath` is this tool, which makes the map of the device root.
+// states, in id order (or the reverse, `hooks.reversed`). `toolPath` is this tool, which makes
+// the map of the device root.
 // `startError` is set (and nothing drawn) when the program could not run.
 std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const std::filesystem::path& outFolder,
                                      const std::string& toolPath, std::string& startError,

@@ -4,9 +4,13 @@
 // running out of its control or off the screen, two texts over each other, a character no font
 // has, an item name or resource id shown as a word, a text that hardly stands out from what is
 // behind it (a text whose colour no longer shows in its line, covered by what was drawn later,
-// is not judged by its contrast).
+// is not judged by its contrast). The widened rules, reported on their own: a small text that
+// stands out less than small letters need, a caption cut to fit with "...", a text over a
+// drawing or a glyph, a glyph drawn as an image that hardly stands out from what lies under it.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,39 @@ struct DrawnText {
   const void* owner = nullptr;  // which control; texts of one control never count as overlapping
   bool behindVeil = false;      // under a message box's veil: not meant to be read, contrast moot
   bool covered = false;         // under a box drawn later: not seen at all, not checked
+  double size = 0;              // the letters' height above the baseline (the font's ascent); 0: the line's
+  std::size_t order = 0;        // place in the frame's drawing, shared with the drawings
+  bool elided = false;          // cut to its box, ending in "..."
+  bool dataRow = false;         // a row of a table or list: long data may end in "..."
+  std::string fullText;         // what an elided line was before it was cut
+};
+
+// What a picture covers: its opacity pixel by pixel and how much of it is see-through, made once
+// per picture.
+struct PictureMask {
+  unsigned width = 0, height = 0;
+  std::vector<unsigned char> alpha;  // width * height, top row first
+  double clearShare = 0;             // pixels with alpha under 16
+  double solidShare = 0;             // pixels with alpha of 224 or more
+  double colourShare = 0;            // the solid pixels' most common colour, its share of them
+  Box ink;                           // the pixels of alpha 128 or more, in picture pixels; empty when none
+
+  // From RGBA rows, top first.
+  static std::shared_ptr<const PictureMask> Of(unsigned width, unsigned height, const unsigned char* rgba);
+};
+
+// A drawing of the frame other than a text: a primitive or an image blit.
+struct Drawing {
+  enum class Kind { Line, Outline, Fill, Image };
+  Kind kind = Kind::Fill;
+  Box box;  // a line's end points as (left, top) and (right, bottom); else the box drawn into
+  bool ellipse = false;
+  double lineWidth = 1;
+  bool translucent = false;                 // drawn with an opacity under 255
+  Box clip;                                 // cut to; an empty box means not cut
+  std::size_t order = 0;                    // place in the frame's drawing, shared with the texts
+  std::string name;                         // a picture's file name
+  std::shared_ptr<const PictureMask> mask;  // pictures only
 };
 
 struct Frame {
@@ -36,7 +73,9 @@ struct Frame {
 };
 
 struct Finding {
-  std::string kind;  // "outside", "overlap", "glyph", "name", "contrast"
+  // "outside", "overlap", "glyph", "name", "contrast"; widened: "small-contrast", "cut",
+  // "drawing", "image-contrast", "placeholder" (ScreensValues.h), "order"
+  std::string kind;
   std::string text;
   std::string detail;
 };
@@ -45,10 +84,20 @@ struct Finding {
 // is a little taller than the ink), and how much two lines must share to count as overlapping.
 constexpr double kOutsideTolerance = 2.0;
 constexpr double kOverlapWidth = 3.0, kOverlapHeight = 6.0;
+// Every text needs 3:1 against its background; letters standing less than kLargeText px above
+// the baseline 4.5:1 (widened); a glyph drawn as an image 3:1 against what lies under it (widened).
 constexpr double kLeastContrast = 3.0;
+constexpr double kLeastSmallTextContrast = 4.5;
+constexpr double kLargeText = 18.0;
+constexpr double kLeastGlyphContrast = 3.0;
 
 // Texts of blanks alone draw nothing and are left out.
 std::vector<Finding> CheckFrame(const std::vector<DrawnText>& texts, const Frame& frame);
+// The widened rules alone, over the texts and the frame's other drawings: small texts under
+// 4.5:1 (but not under 3:1, which CheckFrame finds), captions cut to fit, texts over drawings and
+// glyphs, glyphs' contrast.
+std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& texts,
+                                       const std::vector<Drawing>& drawings, const Frame& frame);
 
 // An upper-case word joined by "_" ("LENGTH_METRIC", "FNT_15"), a lower-case one
 // ("ntrip_client"), a picture's or a setting's id ("IMG_...", "Stng/...").

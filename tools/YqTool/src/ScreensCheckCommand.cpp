@@ -13,19 +13,29 @@
 #include <memory>
 #include <sstream>
 
-#include "GuiKit/Controls/CGUIText.h"
-#include "GuiKit/Drawing/CFntWrap.h"
-#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
-#include "Controls/Behaviours/DummyControl.h"
 #include "Controls/Base/IBoxInFront.h"
+#include "Controls/Behaviours/DummyControl.h"
+#include "Controls/Labels/KP4LabelControlWithCaption.h"
+#include "Controls/Tables/CKP4TableRow.h"
+#include "GuiKit/Controls/CGUIButton.h"
+#include "GuiKit/Controls/CGUISelectable.h"
+#include "GuiKit/Controls/CGUIText.h"
+#include "GuiKit/Controls/CGUITextField.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/DrawnShapes.h"
+#include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
+#include "GuiKit/Images/CGUIImageData.h"
 #include "GuiKit/Loop/CGUI.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "GuiKit/Object/CGUIObject.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
 #include "Platform/kp4_wince/ProgramModules.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenShooter.h"
 #include "ScreensCheck.h"
 #include "ScreensGroup.h"
+#include "ScreensValues.h"
 #include "Utils/Text/TextConversion.h"
 
 extern char** environ;
@@ -48,18 +58,51 @@ std::string MissingCharacters(const std::wstring& text, FontResource_t font) {
   return Util::WideToUtf8(missing);
 }
 
-// Collects the lines of text while one frame is drawn.
+// The kit text an owner draws, when it is a kit label, button or check box.
+const CGUIText* TextOf(const CGUIObject* owner) {
+  auto* object = const_cast<CGUIObject*>(owner);
+  if (auto* field = dynamic_cast<CGUITextField*>(object)) return field->GetLabel();
+  if (auto* button = dynamic_cast<CGUIButton*>(object)) return button->GetLabel();
+  if (auto* selectable = dynamic_cast<CGUISelectable*>(object)) return selectable->GetLabel();
+  return nullptr;
+}
+
+// A row of a table, or the value of a caption-and-value line: data whose long texts are cut
+// on purpose, unlike a caption the program names.
+bool IsDataRow(const CGUIObject* owner) {
+  if (const auto* parent = dynamic_cast<const KP4LabelControlWithCaption*>(owner->GetParent());
+      parent && static_cast<const CGUIObject*>(parent->GetValueLabel()) == owner)
+    return true;
+  for (const CGUIObject* at = owner; at; at = at->GetParent())
+    if (dynamic_cast<const CKP4TableRow*>(at)) return true;
+  return false;
+}
+
+Box ToBox(const CGUIRect& rect, bool empty) { return empty ? Box{} : ToBox(rect); }
+
+// Collects the lines of text and the drawings while one frame is drawn, in one drawing order.
 class TextCollector {
  public:
-  TextCollector() {
+  // The drawings are watched for the widened rules only: reading every picture's mask costs time.
+  explicit TextCollector(bool drawings) {
     previous_ = CGUIText::SetDrawObserver([this](const CGUIText::DrawnLine& line) { Add(line); });
+    if (drawings)
+      previousShapes_ = DrawnShapes::SetDrawObserver([this](const DrawnShape& shape) { Add(shape); });
   }
-  ~TextCollector() { CGUIText::SetDrawObserver(std::move(previous_)); }
+  ~TextCollector() {
+    CGUIText::SetDrawObserver(std::move(previous_));
+    DrawnShapes::SetDrawObserver(std::move(previousShapes_));
+  }
   TextCollector(const TextCollector&) = delete;
   TextCollector& operator=(const TextCollector&) = delete;
 
-  void Clear() { texts_.clear(); }
+  void Clear() {
+    texts_.clear();
+    drawings_.clear();
+    order_ = 0;
+  }
   std::vector<DrawnText>& Texts() { return texts_; }
+  const std::vector<Drawing>& Drawings() const { return drawings_; }
 
  private:
   void Add(const CGUIText::DrawnLine& line) {
@@ -77,7 +120,67 @@ class TextCollector {
     text.colour = line.colour;
     text.missing = MissingCharacters(wide, line.font);
     text.owner = line.owner;
+    text.order = order_++;
+    // The letters' height: a caption in a 22 px font stands 17 px above its baseline.
+    if (auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance())) text.size = fonts->GetAscent(line.font);
+    if (const CGUIText* kit = TextOf(line.owner);
+        kit && kit->IsElided() && !kit->IsMultiLine() && !(kit->GetText() == line.text)) {
+      text.elided = true;
+      text.fullText = kit->GetText().ToUtf8();
+      text.dataRow = IsDataRow(line.owner);
+    }
     texts_.push_back(std::move(text));
+  }
+
+  void Add(const DrawnShape& shape) {
+    Drawing drawing;
+    switch (shape.kind) {
+      case DrawnShape::Kind::Line:
+        drawing.kind = Drawing::Kind::Line;
+        break;
+      case DrawnShape::Kind::Outline:
+        drawing.kind = Drawing::Kind::Outline;
+        break;
+      case DrawnShape::Kind::Fill:
+        drawing.kind = Drawing::Kind::Fill;
+        break;
+      case DrawnShape::Kind::Image:
+        drawing.kind = Drawing::Kind::Image;
+        break;
+    }
+    drawing.box = {shape.box.x1, shape.box.y1, shape.box.x2, shape.box.y2};
+    drawing.ellipse = shape.ellipse;
+    drawing.lineWidth = shape.lineWidth;
+    drawing.translucent = shape.colour.a < 255;
+    drawing.clip = ToBox(shape.clip, shape.clip.IsEmpty());
+    drawing.order = order_++;
+    if (shape.kind == DrawnShape::Kind::Image) {
+      if (!shape.picture || shape.picture->width <= 0 || shape.picture->height <= 0) return;
+      drawing.mask = MaskOf(shape);
+      drawing.name = NameOf(shape.image);
+    }
+    drawings_.push_back(std::move(drawing));
+  }
+
+  // A picture's mask is made once for each decoding of it.
+  std::shared_ptr<const PictureMask> MaskOf(const DrawnShape& shape) {
+    const CGUIImageData& picture = *shape.picture;
+    auto& cached = masks_[shape.image];
+    if (!cached.second || cached.first != picture.pixels.data() ||
+        cached.second->width != unsigned(picture.width) ||
+        cached.second->height != unsigned(picture.height)) {
+      if (picture.pixels.size() < std::size_t(picture.width) * std::size_t(picture.height) * 4)
+        return nullptr;
+      cached = {picture.pixels.data(),
+                PictureMask::Of(unsigned(picture.width), unsigned(picture.height), picture.pixels.data())};
+    }
+    return cached.second;
+  }
+
+  static std::string NameOf(ImageResource_t image) {
+    const std::string path = CGUIResourceManager::Instance().GetImagePath(image).ToUtf8();
+    const std::string name = fs::path(path).filename().string();
+    return name.empty() ? "image " + std::to_string(image) : name;
   }
 
   static double Width(const std::wstring& blanks, FontResource_t font) {
@@ -90,7 +193,11 @@ class TextCollector {
   }
 
   CGUIText::DrawObserver previous_;
+  DrawnShapes::DrawObserver previousShapes_;
   std::vector<DrawnText> texts_;
+  std::vector<Drawing> drawings_;
+  std::size_t order_ = 0;
+  std::map<ImageResource_t, std::pair<const void*, std::shared_ptr<const PictureMask>>> masks_;
 };
 
 struct Cover {
@@ -144,15 +251,38 @@ std::string OneLine(std::string text) {
 struct Part {
   std::vector<int> ids;
   fs::path output;
+  fs::path values;
   pid_t pid = -1;
 };
 
-bool Start(Part& part, const std::string& reviewedFile, const fs::path& pictures) {
+struct CheckFiles {
+  std::string reviewed, sourceless;
+  fs::path pictures;
+  bool widened = false;
+};
+
+bool Start(Part& part, const CheckFiles& files, bool reversed) {
   std::ostringstream ids;
   for (std::size_t i = 0; i < part.ids.size(); ++i) ids << (i ? "," : "") << part.ids[i];
   const std::string tool = fs::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> all{tool, "screens", "check", "--jobs", "1", "--ids", ids.str(), "--reviewed", reviewedFile};
-  if (!pictures.empty()) all.insert(all.end(), {"--out", pictures.string()});
+  std::vector<std::string> all{tool,
+                               "screens",
+                               "check",
+                               "--jobs",
+                               "1",
+                               "--ids",
+                               ids.str(),
+                               "--reviewed",
+                               files.reviewed,
+                               "--sourceless",
+                               files.sourceless,
+                               "--orders",
+                               reversed ? "reversed" : "forward",
+                               "--values",
+                               part.values.string()};
+  if (!files.pictures.empty()) all.insert(all.end(), {"--out", files.pictures.string()});
+  if (files.widened) all.push_back("--widened");
+  all.push_back("--part");
   std::vector<char*> argv;
   for (std::string& argument : all) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -165,28 +295,43 @@ bool Start(Part& part, const std::string& reviewedFile, const fs::path& pictures
   return failed == 0;
 }
 
-// Every registered screen, in id order, dealt out over `jobs` copies of the tool, each running
-// the program on its own device root; their lines are passed on part by part, their counts
-// summed. Exit 1 when a part failed or found something.
-int CheckInParts(unsigned jobs, const std::string& reviewedFile, const fs::path& pictures, std::ostream& out,
-                 std::ostream& err) {
-  AppStartup::RegisterStandInScreens();
-  std::vector<int> all;
-  for (const auto& [id, registration] : KP4ScreensFactory::Instance()->GetRegistrations()) all.push_back(id);
-  char pattern[] = "/tmp/yq-screens-check-XXXXXX";
-  if (!::mkdtemp(pattern)) {
-    err << "no temporary folder\n";
-    return 1;
-  }
-  const fs::path folder = pattern;
-  std::vector<Part> parts(std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(all.size()))));
-  for (std::size_t i = 0; i < all.size(); ++i) parts[i % parts.size()].ids.push_back(all[i]);
-  bool failed = false;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    parts[i].output = folder / ("part-" + std::to_string(i) + ".txt");
-    if (!Start(parts[i], reviewedFile, pictures)) failed = true;
-  }
+struct Counts {
   std::size_t counted = 0, passed = 0, checked = 0;
+  std::map<std::string, std::size_t> byKind;  // the findings counted, by kind
+};
+
+// "by kind: contrast 2, cut 5": the findings of a widened run told apart rule by rule.
+void PrintByKind(const Counts& counts, std::ostream& out) {
+  out << "by kind:";
+  if (counts.byKind.empty()) out << " none";
+  bool first = true;
+  for (const auto& [kind, count] : counts.byKind)
+    out << (first ? " " : ", ") << kind << " " << count, first = false;
+  out << "\n";
+}
+
+// The kind of a finding line ("id<TAB>state<TAB>kind<TAB>..."), empty for another line.
+std::string KindOf(const std::string& line) {
+  const std::size_t first = line.find('\t');
+  const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+  const std::size_t third = second == std::string::npos ? second : line.find('\t', second + 1);
+  return third == std::string::npos ? std::string() : line.substr(second + 1, third - second - 1);
+}
+
+// The finding lines of one order, keyed by id, state, kind and text (the detail left out).
+std::string FindingKey(const std::string& line) {
+  std::size_t at = 0;
+  for (int tabs = 0; tabs < 4 && at != std::string::npos; ++tabs) at = line.find('\t', at + (tabs ? 1 : 0));
+  return at == std::string::npos ? line : line.substr(0, at);
+}
+
+// Runs the parts in one order and passes their lines on; a finding line whose key `known`
+// holds is left out (and not counted), the others added to it. False when a part failed.
+bool RunParts(std::vector<Part>& parts, const CheckFiles& files, bool reversed, std::set<std::string>& known,
+              Counts& counts, std::ostream& out, std::ostream& err) {
+  bool failed = false;
+  for (Part& part : parts)
+    if (!Start(part, files, reversed)) failed = true;
   for (Part& part : parts) {
     int status = 0;
     if (part.pid <= 0 || ::waitpid(part.pid, &status, 0) != part.pid) {
@@ -195,23 +340,128 @@ int CheckInParts(unsigned jobs, const std::string& reviewedFile, const fs::path&
     }
     std::ifstream in(part.output);
     std::string line, last;
+    std::size_t repeated = 0;
     while (std::getline(in, line)) {
-      if (!last.empty()) (last.find('\t') == std::string::npos && last.find("findings") == std::string::npos ? err : out) << last << "\n";
+      if (!last.empty()) {
+        if (last.find('\t') == std::string::npos && last.find("findings") == std::string::npos) {
+          err << last << "\n";
+        } else if (last.find("not checked:") != std::string::npos) {
+          out << last << "\n";
+        } else if (!known.insert(FindingKey(last)).second) {
+          ++repeated;
+        } else {
+          ++counts.byKind[KindOf(last)];
+          out << last << (reversed ? " (reversed order)" : "") << "\n";
+        }
+      }
       last = line;
     }
     std::size_t c = 0, p = 0, k = 0;
     if (std::sscanf(last.c_str(), "%zu findings (%zu reviewed, %zu pictures checked)", &c, &p, &k) == 3) {
-      counted += c, passed += p, checked += k;
+      counts.counted += c - std::min(c, repeated), counts.passed += p, counts.checked += k;
     } else {
       err << last << "\n";
       failed = true;
     }
     if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && c == 0)) failed = true;
   }
+  return !failed;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) {
+    if (joined.size() > 160) return joined + ", ...";
+    joined += (joined.empty() ? "\"" : ", \"") + text + "\"";
+  }
+  return joined.empty() ? "nothing" : joined;
+}
+
+// The screens (every registered one when `ids` is empty), dealt out over `jobs` copies of the
+// tool, each running the program on its own device root, in the orders asked for; their lines
+// are passed on part by part, their counts summed. With both orders the reversed run adds the
+// findings the rising order did not have, then one "order" finding for each picture whose values
+// differ between the runs. Exit 1 when a part failed or something was found.
+int CheckInParts(std::vector<int> ids, unsigned jobs, bool forward, bool reversed, const CheckFiles& files,
+                 const std::set<std::pair<std::string, std::string>>& reviewed, std::ostream& out,
+                 std::ostream& err) {
+  if (ids.empty()) {
+    AppStartup::RegisterStandInScreens();
+    for (const auto& [id, registration] : KP4ScreensFactory::Instance()->GetRegistrations())
+      ids.push_back(id);
+  }
+  char pattern[] = "/tmp/yq-screens-check-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    err << "no temporary folder\n";
+    return 1;
+  }
+  const fs::path folder = pattern;
+  const auto deal = [&](const std::string& name) {
+    std::vector<Part> parts(std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(ids.size()))));
+    for (std::size_t i = 0; i < ids.size(); ++i) parts[i % parts.size()].ids.push_back(ids[i]);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      parts[i].output = folder / (name + "-" + std::to_string(i) + ".txt");
+      parts[i].values = folder / (name + "-" + std::to_string(i) + ".values");
+    }
+    return parts;
+  };
+  Counts counts;
+  std::set<std::string> known;
+  bool ok = true;
+  std::vector<Part> rising = deal("forward"), falling = deal("reversed");
+  if (forward) ok = RunParts(rising, files, false, known, counts, out, err) && ok;
+  if (reversed) ok = RunParts(falling, files, true, known, counts, out, err) && ok;
+  if (forward && reversed) {
+    ShotValues first, second;
+    for (const Part& part : rising) ReadValues(part.values.string(), first);
+    for (const Part& part : falling) ReadValues(part.values.string(), second);
+    for (const OrderDifference& difference : CompareOrders(first, second)) {
+      const std::string& text =
+          difference.onlyFirst.empty() ? difference.onlySecond.front() : difference.onlyFirst.front();
+      if (reviewed.count({"order", text})) {
+        ++counts.passed;
+        continue;
+      }
+      ++counts.counted;
+      ++counts.byKind["order"];
+      out << difference.screenId << "\t" << difference.state << "\torder\t\"" << OneLine(text)
+          << "\"\tin id order " << OneLine(Joined(difference.onlyFirst)) << ", in reversed order "
+          << OneLine(Joined(difference.onlySecond)) << "\n";
+    }
+  }
   std::error_code ignored;
   fs::remove_all(folder, ignored);
-  out << counted << " findings (" << passed << " reviewed, " << checked << " pictures checked)\n";
-  return counted == 0 && !failed ? 0 : 1;
+  if (files.widened || (forward && reversed)) PrintByKind(counts, out);
+  out << counts.counted << " findings (" << counts.passed << " reviewed, " << counts.checked
+      << " pictures checked)\n";
+  return counts.counted == 0 && ok ? 0 : 1;
+}
+
+// One finding for each kind and text of a picture (a table of "65535" is one fault), telling
+// how often it stood there.
+std::vector<Finding> OncePerText(const std::vector<Finding>& findings) {
+  std::vector<Finding> once;
+  std::map<std::pair<std::string, std::string>, std::pair<std::size_t, std::size_t>> seen;  // at, times
+  for (const Finding& finding : findings) {
+    const auto [at, fresh] = seen.try_emplace({finding.kind, finding.text}, once.size(), 0);
+    if (fresh) once.push_back(finding);
+    ++at->second.second;
+  }
+  for (const auto& [key, place] : seen)
+    if (place.second > 1) once[place.first].detail += " (" + std::to_string(place.second) + " times)";
+  return once;
+}
+
+// The texts a picture shows below the status bar, as the orders are compared on them.
+std::vector<std::string> ShownValues(const std::vector<DrawnText>& texts) {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  const double statusBar = manager ? manager->GetStatusBarHeight() : 0;
+  std::vector<std::string> values;
+  for (const DrawnText& text : texts)
+    if (!text.covered && text.line.top >= statusBar &&
+        text.text.find_first_not_of(" \t") != std::string::npos)
+      values.push_back(text.text);
+  return values;
 }
 
 }  // namespace
@@ -230,8 +480,9 @@ bool ReadReviewedTexts(const std::string& path, std::set<std::pair<std::string, 
 
 int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
   std::vector<int> ids;
-  std::string reviewedFile = YQ_TOOL_REVIEWED_TEXTS;
-  fs::path pictures;
+  CheckFiles files{YQ_TOOL_REVIEWED_TEXTS, YQ_TOOL_SOURCELESS_STATES, {}};
+  std::string valuesFile;
+  bool forward = true, reversed = false, part = false;
   unsigned jobs = kCheckJobs;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--ids" && i + 1 < args.size() && ParseScreenIds(args[i + 1], ids)) {
@@ -239,48 +490,78 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
     } else if (args[i] == "--jobs" && i + 1 < args.size() && args[i + 1].size() == 1 && args[i + 1][0] >= '1' &&
                args[i + 1][0] <= '8') {
       jobs = static_cast<unsigned>(args[++i][0] - '0');
+    } else if (args[i] == "--orders" && i + 1 < args.size() &&
+               (args[i + 1] == "forward" || args[i + 1] == "reversed" || args[i + 1] == "both")) {
+      forward = args[i + 1] != "reversed";
+      reversed = args[++i] != "forward";
     } else if (args[i] == "--reviewed" && i + 1 < args.size()) {
-      reviewedFile = args[++i];
+      files.reviewed = args[++i];
+    } else if (args[i] == "--sourceless" && i + 1 < args.size()) {
+      files.sourceless = args[++i];
+    } else if (args[i] == "--widened") {
+      files.widened = true;
+    } else if (args[i] == "--part") {
+      part = true;  // a copy started by the check in parts: its caller sums up
+    } else if (args[i] == "--values" && i + 1 < args.size()) {
+      valuesFile = args[++i];
     } else if (args[i] == "--out" && i + 1 < args.size()) {
-      pictures = fs::absolute(args[++i]);
+      files.pictures = fs::absolute(args[++i]);
     } else {
       err << "usage: yq-tool " << kScreensUsage << "\n";
       return 2;
     }
   }
   std::set<std::pair<std::string, std::string>> reviewed;
-  if (!ReadReviewedTexts(reviewedFile, reviewed)) {
-    err << "cannot read the reviewed list " << reviewedFile << "\n";
+  if (!ReadReviewedTexts(files.reviewed, reviewed)) {
+    err << "cannot read the reviewed list " << files.reviewed << "\n";
     return 2;
   }
-  if (ids.empty() && jobs > 1) return CheckInParts(jobs, reviewedFile, pictures, out, err);
+  SourcelessStates sourceless;
+  if (!sourceless.Read(files.sourceless)) {
+    err << "cannot read the list of states without a source " << files.sourceless << "\n";
+    return 2;
+  }
+  if ((forward && reversed) || (ids.empty() && jobs > 1))
+    return CheckInParts(ids, jobs, forward, reversed, files, reviewed, out, err);
 
   auto collector = std::make_shared<std::unique_ptr<TextCollector>>();
-  std::size_t counted = 0, passed = 0;
+  Counts counts;
   ShootHooks hooks;
-  hooks.writePictures = !pictures.empty();
-  hooks.beforeDraw = [collector](const ScreenShot&) {
+  hooks.writePictures = !files.pictures.empty();
+  hooks.reversed = reversed;
+  const bool widened = files.widened;
+  hooks.beforeDraw = [collector, widened](const ScreenShot&) {
     // Installed on the GUI thread once the program runs, so the program's own start is not watched.
-    if (!*collector) *collector = std::make_unique<TextCollector>();
+    if (!*collector) *collector = std::make_unique<TextCollector>(widened);
     (*collector)->Clear();
   };
   hooks.inspect = [&](ScreenShot& shot, const std::vector<unsigned char>& rgba, unsigned width, unsigned height) {
     const Frame frame{width, height, &rgba};
-    MarkVeiled((*collector)->Texts());
-    for (const Finding& finding : CheckFrame((*collector)->Texts(), frame)) {
+    std::vector<DrawnText>& texts = (*collector)->Texts();
+    MarkVeiled(texts);
+    std::vector<Finding> findings = CheckFrame(texts, frame);
+    if (widened) {
+      std::vector<Finding> more = CheckFrameWidened(texts, (*collector)->Drawings(), frame);
+      for (Finding& finding : FindPlaceholders(texts))
+        if (!sourceless.IsMarked(shot.screenId, shot.state, finding.text)) more.push_back(std::move(finding));
+      for (Finding& finding : OncePerText(more)) findings.push_back(std::move(finding));
+    }
+    for (const Finding& finding : findings) {
       if (reviewed.count({finding.kind, finding.text})) {
-        ++passed;
+        ++counts.passed;
         continue;
       }
-      ++counted;
+      ++counts.counted;
+      ++counts.byKind[finding.kind];
       out << shot.screenId << "\t" << shot.state << "\t" << finding.kind << "\t\"" << OneLine(finding.text) << "\"\t"
           << OneLine(finding.detail) << "\n";
     }
+    if (!valuesFile.empty()) AppendValues(valuesFile, shot.screenId, shot.state, ShownValues(texts));
     (*collector)->Clear();
   };
   std::string startError;
   const std::vector<ScreenShot> shots =
-      ShootScreens(ids, pictures, fs::read_symlink("/proc/self/exe").string(), startError, hooks);
+      ShootScreens(ids, files.pictures, fs::read_symlink("/proc/self/exe").string(), startError, hooks);
   collector->reset();
   int undrawn = 0;
   for (const ScreenShot& shot : shots) {
@@ -289,8 +570,10 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
     err << shot.screenId << "\t" << shot.state << "\tnot checked: " << shot.error << "\n";
   }
   if (!startError.empty()) err << startError << "\n";
-  out << counted << " findings (" << passed << " reviewed, " << shots.size() - undrawn << " pictures checked)\n";
-  return counted == 0 && undrawn == 0 && startError.empty() ? 0 : 1;
+  if (widened && !part) PrintByKind(counts, out);
+  out << counts.counted << " findings (" << counts.passed << " reviewed, " << shots.size() - undrawn
+      << " pictures checked)\n";
+  return counts.counted == 0 && undrawn == 0 && startError.empty() ? 0 : 1;
 }
 
 }  // namespace YqTool

@@ -1,14 +1,22 @@
 #pragma once
-// `yq-tool screens check [--ids A,B,...] [--jobs N] [--reviewed FILE] [--out DIR]`: every registered screen
-// (or the listed ones) in every gallery state is drawn as `screens shoot` draws it, and each
-// frame is checked (ScreensCheck.h) from the lines of text it drew and its pixels. One line per
-// finding ("id<TAB>state<TAB>kind<TAB>text<TAB>detail"), then "N findings". Findings whose kind
-// and text the reviewed list names (texts shown as they are meant, one "kind<TAB>text" a line,
-// "#" comments) are not counted; the list defaults to the committed
-// tools/YqTool/screens-check-reviewed.tsv. `--out DIR` also writes the pictures. Without
-// `--ids` the screens are dealt out over N copies of the tool (default kCheckJobs, 1 to 8), each
-// running the program on a device root of its own, so the whole gallery is checked in a fraction
-// of the time; their lines follow part by part.
+// `yq-tool screens check [--ids A,B,...] [--jobs N] [--widened] [--orders forward|reversed|both]
+// [--reviewed FILE] [--sourceless FILE] [--out DIR]`: every registered screen (or the listed
+// ones) in every gallery state is drawn as `screens shoot` draws it, and each frame is checked
+// (ScreensCheck.h) from the lines of text it drew and its pixels. One line per finding
+// ("id<TAB>state<TAB>kind<TAB>text<TAB>detail"), then "N findings". Findings whose kind and text
+// the reviewed list names (texts shown as they are meant, one "kind<TAB>text" a line, "#"
+// comments) are not counted; the list defaults to the committed
+// tools/YqTool/screens-check-reviewed.tsv. `--out DIR` also writes the pictures. Without `--ids`
+// the screens are dealt out over N copies of the tool (default kCheckJobs, 1 to 8), each running
+// the program on a device root of its own, so the whole gallery is checked in a fraction of the
+// time; their lines follow part by part.
+// `--widened` adds the widened rules (CheckFrameWidened, from the frame's drawings as well) and
+// placeholders (ScreensValues.h), one finding per kind and text of a picture; placeholders of a
+// state the sourceless list marks (tools/YqTool/screens-check-sourceless.tsv) are not findings;
+// a line "by kind: ..." comes before the count. `--orders reversed` draws the screens in falling
+// id order; `both` draws them in each order (one after the other, so twice the time), adds the
+// findings only the reversed run had and an "order" finding for each picture whose texts differ
+// between the two.
 //
 // Exit 0 when nothing outside the list was found, 1 otherwise or when a screen could not be
 // drawn, 2 for bad arguments.

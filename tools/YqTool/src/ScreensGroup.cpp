@@ -13,7 +13,8 @@
 namespace YqTool {
 
 const char* const kScreensUsage =
-    "screens list | shoot [--out DIR] [--ids A,B,...] | check [--ids A,B,...] [--reviewed FILE] [--out DIR]";
+    "screens list | shoot [--out DIR] [--ids A,B,...] [--reversed] | check [--ids A,B,...] [--jobs N] "
+    "[--widened] [--orders forward|reversed|both] [--reviewed FILE] [--sourceless FILE] [--out DIR]";
 
 bool ParseScreenIds(const std::string& text, std::vector<int>& ids) {
   std::istringstream in(text);
@@ -39,9 +40,12 @@ int List(std::ostream& out) {
 int Shoot(const Arguments& args, std::ostream& out, std::ostream& err) {
   fs::path folder = "screens";
   std::vector<int> ids;
+  ShootHooks hooks;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--out" && i + 1 < args.size()) {
       folder = args[++i];
+    } else if (args[i] == "--reversed") {
+      hooks.reversed = true;
     } else if (args[i] == "--ids" && i + 1 < args.size() && ParseScreenIds(args[i + 1], ids)) {
       ++i;
     } else {
@@ -57,7 +61,8 @@ int Shoot(const Arguments& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   std::string startError;
-  const std::vector<ScreenShot> shots = ShootScreens(ids, folder, fs::read_symlink("/proc/self/exe").string(), startError);
+  const std::vector<ScreenShot> shots =
+      ShootScreens(ids, folder, fs::read_symlink("/proc/self/exe").string(), startError, hooks);
   if (!startError.empty()) err << startError << "\n";
   int failures = 0;
   for (const ScreenShot& shot : shots) {

@@ -121,6 +121,177 @@ TEST(ScreensCheck, ContrastIsReadAgainstThePixelsBehindTheText) {
   EXPECT_EQ(BackgroundBehind(frame.Get(), {4, 8, 20, 16}, 0xffffffff), 0xffffffu);
 }
 
+TEST(ScreensCheck, SmallTextNeedsMoreContrastThanLargeText) {
+  // Grey #868686 on white is 3.64:1: enough for letters 18 px high, too little for smaller ones.
+  TestFrame white(0xffffff);
+  white.Paint({4, 4, 20, 12}, 0x868686);
+  white.Paint({4, 24, 20, 32}, 0x868686);
+  white.Paint({64, 4, 80, 12}, 0x868686);
+  DrawnText small = Text("small", {0, 0, 60, 20}, {0, 0, 60, 20}, 0xff868686);
+  small.size = 15;
+  DrawnText large = Text("large", {0, 20, 60, 48}, {0, 20, 60, 44}, 0xff868686);
+  large.size = 18;
+  // Without its font's measure, a line's height stands for its size.
+  const DrawnText unmeasured = Text("unmeasured", {60, 0, 100, 20}, {60, 0, 100, 16}, 0xff868686);
+  const std::vector<DrawnText> texts{small, large, unmeasured};
+  const std::vector<Finding> findings = CheckFrameWidened(texts, {}, white.Get());
+  ASSERT_EQ(Kinds(findings), (Strings{"small-contrast:small", "small-contrast:unmeasured"}));
+  EXPECT_NE(findings[0].detail.find("3.64:1, text #868686 on #ffffff, 15 px (4.5:1 wanted)"),
+            std::string::npos)
+      << findings[0].detail;
+  // The common check holds to 3:1 for every size, and a text under 3:1 is its finding alone.
+  EXPECT_TRUE(CheckFrame(texts, white.Get()).empty());
+  TestFrame light(0xffffff);
+  light.Paint({4, 4, 20, 12}, 0xb0b0b0);
+  DrawnText faint = Text("faint", {0, 0, 60, 20}, {0, 0, 60, 20}, 0xffb0b0b0);
+  faint.size = 12;
+  EXPECT_EQ(Kinds(CheckFrame({faint}, light.Get())), (Strings{"contrast:faint"}));
+  EXPECT_TRUE(CheckFrameWidened({faint}, {}, light.Get()).empty());
+}
+
+TEST(ScreensCheck, ACaptionCutToFitIsFoundButACutDataRowIsNot) {
+  const TestFrame dark(0x202428);
+  DrawnText caption = Text("Antenna He...", {0, 0, 60, 20}, {0, 0, 60, 20});
+  caption.elided = true;
+  caption.fullText = "Antenna Height";
+  DrawnText row = Text("AERAT2775_1...", {0, 20, 60, 40}, {0, 20, 60, 40});
+  row.elided = row.dataRow = true;
+  row.fullText = "AERAT2775_150 NONE";
+  // Three dots of its own are no cut.
+  const DrawnText waiting = Text("Filling map...", {0, 40, 100, 60}, {0, 40, 70, 60});
+  const std::vector<Finding> findings = CheckFrameWidened({caption, row, waiting}, {}, dark.Get());
+  ASSERT_EQ(Kinds(findings), (Strings{"cut:Antenna Height"}));
+  EXPECT_EQ(findings[0].detail, "cut to \"Antenna He...\" in its 0,0-60,20");
+}
+
+// A picture of w x h whose pixels inside `solid` are opaque `rgb`, the rest see-through.
+std::vector<unsigned char> Picture(unsigned w, unsigned h, const Box& solid, uint32_t rgb) {
+  std::vector<unsigned char> rgba(std::size_t{w} * h * 4, 0);
+  for (unsigned y = 0; y < h; ++y)
+    for (unsigned x = 0; x < w; ++x)
+      if (x >= solid.left && x < solid.right && y >= solid.top && y < solid.bottom) {
+        unsigned char* p = &rgba[(std::size_t{y} * w + x) * 4];
+        p[0] = (rgb >> 16) & 0xff, p[1] = (rgb >> 8) & 0xff, p[2] = rgb & 0xff, p[3] = 0xff;
+      }
+  return rgba;
+}
+
+Drawing Image(const std::string& name, Box box, std::size_t order, const std::vector<unsigned char>& rgba,
+              unsigned w, unsigned h) {
+  Drawing drawing;
+  drawing.kind = Drawing::Kind::Image;
+  drawing.box = box;
+  drawing.order = order;
+  drawing.name = name;
+  drawing.mask = PictureMask::Of(w, h, rgba.data());
+  return drawing;
+}
+
+Drawing Shape(Drawing::Kind kind, Box box, std::size_t order, bool translucent = false) {
+  Drawing drawing;
+  drawing.kind = kind;
+  drawing.box = box;
+  drawing.order = order;
+  drawing.translucent = translucent;
+  return drawing;
+}
+
+TEST(ScreensCheck, ATextOverADrawingOrAGlyphIsFoundButNotOverItsBackground) {
+  const TestFrame dark(0x202428);
+  // The text's letters lie in 10..90 x 24..36 of its 20 px line 20..40, drawn as the 5th item.
+  DrawnText text = Text("Pos: N", {0, 0, 100, 60}, {10, 20, 90, 40});
+  text.order = 5;
+  const auto glyph = Picture(10, 10, {2, 2, 8, 8}, 0xffffff);
+  const auto opaque = Picture(10, 10, {0, 0, 10, 10}, 0x404040);
+  const struct {
+    const char* name;
+    Drawing drawing;
+    bool found;
+  } cases[] = {
+      {"a line through the letters", Shape(Drawing::Kind::Line, {0, 30, 100, 30}, 2), true},
+      {"a slanted line across them", Shape(Drawing::Kind::Line, {20, 10, 40, 50}, 2), true},
+      {"an underline below them", Shape(Drawing::Kind::Line, {10, 39, 90, 39}, 2), false},
+      {"a frame around the line", Shape(Drawing::Kind::Outline, {8, 18, 92, 42}, 2), false},
+      {"a frame whose side cuts the letters", Shape(Drawing::Kind::Outline, {50, 10, 120, 50}, 2), true},
+      {"the panel under the text", Shape(Drawing::Kind::Fill, {0, 0, 100, 60}, 1), false},
+      {"a fill under part of it", Shape(Drawing::Kind::Fill, {0, 0, 40, 60}, 1), false},
+      {"a box drawn over part of it", Shape(Drawing::Kind::Fill, {60, 0, 100, 60}, 8), true},
+      {"a veil over all of it", Shape(Drawing::Kind::Fill, {0, 0, 100, 60}, 9, true), false},
+      {"a glyph beside it, its clear margin on the line",
+       Image("eye.png", {85, 10, 105, 30}, 3, glyph, 10, 10), false},
+      {"a glyph in the letters' way", Image("eye.png", {70, 20, 90, 40}, 3, glyph, 10, 10), true},
+      {"a glyph drawn over the letters", Image("eye.png", {70, 20, 90, 40}, 7, glyph, 10, 10), true},
+      {"a round button holding the line",
+       Image("button.png", {0, 10, 100, 50}, 1, Picture(10, 10, {0, 1, 10, 9}, 0x404040), 10, 10), false},
+      {"an opaque picture under part of it", Image("map.png", {0, 0, 40, 60}, 1, opaque, 10, 10), false},
+  };
+  // The frame does not show the glyphs: their contrast is another finding, left out here.
+  const auto overDrawings = [](const std::vector<Finding>& findings) {
+    Strings kinds;
+    for (const Finding& f : findings)
+      if (f.kind == "drawing") kinds.push_back(f.kind + ":" + f.text);
+    return kinds;
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(overDrawings(CheckFrameWidened({text}, {c.drawing}, dark.Get())),
+              c.found ? Strings{"drawing:Pos: N"} : Strings{})
+        << c.name;
+  // Many drawings on one text make one finding.
+  const std::vector<Finding> grid = CheckFrameWidened(
+      {text},
+      {Shape(Drawing::Kind::Line, {30, 0, 30, 60}, 6), Shape(Drawing::Kind::Line, {60, 0, 60, 60}, 6)},
+      dark.Get());
+  ASSERT_EQ(grid.size(), 1u);
+  EXPECT_NE(grid[0].detail.find("over a line at 30,20-31,40 and 1 more drawings"), std::string::npos)
+      << grid[0].detail;
+}
+
+TEST(ScreensCheck, AGlyphIsReadAgainstWhatLiesUnderIt) {
+  // White glyphs 12 x 12 inside 20 x 20 pictures, drawn on the beige map (1.36:1) and on the dark bar.
+  TestFrame frame(0xe8dcc0);
+  frame.Paint({50, 0, 100, 60}, 0x202428);
+  const auto white = Picture(20, 20, {4, 4, 16, 16}, 0xffffff);
+  frame.Paint({14, 14, 26, 26}, 0xffffff);
+  frame.Paint({64, 14, 76, 26}, 0xffffff);
+  const Drawing onMap = Image("softkey.png", {10, 10, 30, 30}, 1, white, 20, 20);
+  const Drawing onBar = Image("eye.png", {60, 10, 80, 30}, 2, white, 20, 20);
+  const std::vector<Finding> findings = CheckFrameWidened({}, {onMap, onBar}, frame.Get());
+  ASSERT_EQ(Kinds(findings), (Strings{"image-contrast:softkey.png"}));
+  EXPECT_NE(findings[0].detail.find("1.36:1, glyph #ffffff on #e8dcc0"), std::string::npos)
+      << findings[0].detail;
+  // Stretched to twice its size the same glyph is read the same way.
+  TestFrame big(0xe8dcc0);
+  big.Paint({8, 8, 32, 32}, 0xffffff);
+  EXPECT_EQ(CheckFrameWidened({}, {Image("softkey.png", {0, 0, 40, 40}, 1, white, 20, 20)}, big.Get()).size(),
+            1u);
+  // Hidden by a box drawn later, or under a message box's veil, it is not judged.
+  EXPECT_TRUE(
+      CheckFrameWidened({}, {onMap, Shape(Drawing::Kind::Fill, {0, 0, 50, 60}, 5)}, frame.Get()).empty());
+  EXPECT_TRUE(
+      CheckFrameWidened({}, {onMap, Shape(Drawing::Kind::Fill, {0, 0, 100, 60}, 5, true)}, frame.Get())
+          .empty());
+  // A picture without see-through parts (a photo, a panel) or of many colours is no glyph.
+  Drawing photo = Image("photo.png", {10, 10, 30, 30}, 1, Picture(20, 20, {0, 0, 20, 20}, 0xffffff), 20, 20);
+  // Red, green and blue stripes where the white glyph was.
+  std::vector<unsigned char> striped = white;
+  for (std::size_t at = 0; at + 3 < striped.size(); at += 4) {
+    striped[at + (at / 4) % 3] = 0xff;
+    striped[at + ((at / 4) + 1) % 3] = 0;
+  }
+  const Drawing coloured = Image("logo.png", {10, 10, 30, 30}, 1, striped, 20, 20);
+  // The glyph of a control that cannot be used is faint on purpose.
+  const Drawing disabled = Image("Camera_disable.png", {10, 10, 30, 30}, 1, white, 20, 20);
+  EXPECT_TRUE(CheckFrameWidened({}, {photo, coloured, disabled}, frame.Get()).empty());
+  // With a caption or an icon drawn on it later, the picture is a button's body, not a glyph.
+  DrawnText caption = Text("OK", {10, 10, 30, 30}, {12, 14, 28, 26}, 0xff000000);
+  caption.order = 2;
+  EXPECT_TRUE(CheckFrameWidened({caption}, {onMap}, frame.Get()).empty());
+  // (the icon itself, white on the white glyph, is judged).
+  EXPECT_EQ(Kinds(CheckFrameWidened({}, {onMap, Image("icon.png", {14, 14, 26, 26}, 2, white, 20, 20)},
+                                    frame.Get())),
+            (Strings{"image-contrast:icon.png"}));
+}
+
 TEST(ScreensCheck, TheReviewedListPairsKindAndText) {
   const std::string path = ::testing::TempDir() + "reviewed.tsv";
   std::ofstream(path) << "# comment\nname\tAHMM_NOT_SET\n\ncontrast\tNo Recording\nnot a pair\n";

@@ -129,6 +129,23 @@ TEST_F(ScreensGroupTest, TheServiceScreensAreDrawnInTheExtendedModeAndTheScreens
   EXPECT_NE(ReadFile(folder / "402-initial.png"), ReadFile(folder / "402-extended.png"));
 }
 
+TEST_F(ScreensGroupTest, TheReversedOrderDrawsTheScreensFromTheHighestIdEachStillFromItsFirstLook) {
+  const std::filesystem::path folder = root / "reversed";
+  std::string out;
+  EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 208,402 --reversed --out '" +
+                    folder.string() + "'",
+                &out),
+            0)
+      << out;
+  const std::size_t high = out.find("402\tinitial\t"), low = out.find("208\tinitial\t");
+  ASSERT_NE(high, std::string::npos) << out;
+  ASSERT_NE(low, std::string::npos) << out;
+  EXPECT_LT(high, low) << out;
+  EXPECT_EQ(out.find("\n402\t", low), std::string::npos) << "402's states follow its first look: " << out;
+  for (const char* arguments : {"check --orders sideways", "check --orders", "check --sourceless"})
+    EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens " + arguments), 2) << arguments;
+}
+
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
   // 10 x 4 pixels; the first row stands for the status bar.
   const std::vector<unsigned char> frame(4 * 10 * 4, 0);

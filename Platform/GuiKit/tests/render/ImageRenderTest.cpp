@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 
+#include "GuiKit/Drawing/DrawnShapes.h"
+
 namespace {
 
 // Every pixel of the 5 x 3 fixture differs, so a shift, a flip or a swapped channel shows.
@@ -85,4 +87,36 @@ TEST_F(ImageRenderTest, ImageControlDrawsItsImageStretchedOverItsRectangle) {
   EXPECT_EQ(1, CGUIResourceManager::Instance().GetImageClaimCount(7));
   RedrawAll();
   EXPECT_TRUE(SameColour(Pixel(302, 201), FixturePixel(2, 1)));
+}
+
+TEST_F(ImageRenderTest, AWatcherOfTheFrameIsToldEveryPrimitiveAndBlitWithItsPicture) {
+  CGUIResourceManager::Instance().RequestImageResource(7);
+  std::vector<DrawnShape> seen;
+  DrawnShapes::SetDrawObserver([&](const DrawnShape& shape) { seen.push_back(shape); });
+  gfx_->SetForegroundColor(10, 20, 30, 128);
+  gfx_->SetLineWidth(3);
+  gfx_->Line(1, 2, 30, 40);
+  gfx_->SetCliprect({0, 0, 100, 100});
+  gfx_->FilledRect(5, 6, 50, 60);
+  const CGUIRect boxes[] = {{0, 0, 10, 10}, {20, 20, 30, 30}};
+  gfx_->Ellipses(boxes, 2, false);
+  gfx_->BlitImgExt(7, 200, 0, 50, 30, 200);
+  EXPECT_TRUE(DrawnShapes::SetDrawObserver({}));  // hands the test's own back
+  gfx_->Rect(0, 0, 5, 5);                         // nobody watches any more
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].kind, DrawnShape::Kind::Line);
+  EXPECT_EQ(seen[0].box, CGUIRect(1, 2, 30, 40));
+  EXPECT_EQ(seen[0].lineWidth, 3);
+  EXPECT_EQ(seen[0].colour.a, 128);
+  EXPECT_EQ(seen[1].kind, DrawnShape::Kind::Fill);
+  EXPECT_EQ(seen[1].clip, CGUIRect(0, 0, 100, 100));
+  EXPECT_TRUE(seen[2].ellipse && seen[3].ellipse);
+  EXPECT_EQ(seen[3].kind, DrawnShape::Kind::Outline);
+  EXPECT_EQ(seen[3].box, CGUIRect(20, 20, 30, 30));
+  EXPECT_EQ(seen[4].kind, DrawnShape::Kind::Image);
+  EXPECT_EQ(seen[4].image, 7);
+  EXPECT_EQ(seen[4].colour.a, 200);
+  ASSERT_NE(seen[4].picture, nullptr);
+  EXPECT_EQ(seen[4].picture->width, 5);
+  EXPECT_EQ(seen[4].picture->pixels.size(), 5u * 3 * 4);
 }
