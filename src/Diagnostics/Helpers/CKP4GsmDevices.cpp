@@ -7,6 +7,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+#include "Utils/Time/ProgramPause.h"
 
 namespace Diagnostics {
 namespace Helpers {
@@ -76,7 +77,13 @@ void SetGsmDevices(std::shared_ptr<IKP4GsmDevices> devices) {
 
 std::shared_ptr<Util::ISleeper> GetGsmSleeper() {
   std::lock_guard<std::mutex> guard(Lock());
-  if (!Sleeper()) Sleeper() = std::make_shared<Util::RealSleeper>();
+  if (!Sleeper()) {
+    const double factor = Util::ProgramPauseFactor();
+    if (factor < 1.0)
+      Sleeper() = std::make_shared<Util::ScaledSleeper>(factor);
+    else
+      Sleeper() = std::make_shared<Util::RealSleeper>();
+  }
   return Sleeper();
 }
 

@@ -29,6 +29,8 @@
 #include "Platform/kp4_wince/ProgramMapReceiver.h"
 #include "Platform/kp4_wince/ProgramModuleRequests.h"
 #include "Platform/kp4_wince/ProgramSpectrum.h"
+#include "Utils/Time/ProgramPause.h"
+#include "Utils/Time/Sleeper.h"
 #include "Platform/kp4_wince/ProgramTimeReaders.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
@@ -151,7 +153,14 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   void Init() override {
     DeviceManagerHost host;
     host.uhfDevices = [](WQKP4DeviceManager& manager) { return UhfDevice::MakeUhfDevices(manager); };
-    host.gsmDevices = [](WQKP4DeviceManager& manager) { return GsmDevice::MakeGsmDevices(manager); };
+    host.gsmDevices = [](WQKP4DeviceManager& manager) {
+      // The phone's power cycle and wake tries wait for a module to come up: at the program's
+      // pause factor, which is 1 unless a walk on a simulated module asks for less.
+      GsmDevice::GsmDeviceOptions options;
+      static Util::ScaledSleeper paced(Util::ProgramPauseFactor());
+      if (Util::ProgramPauseFactor() < 1.0) options.sleeper = &paced;
+      return GsmDevice::MakeGsmDevices(manager, std::move(options));
+    };
     host.gprsModem = ProgramGprsModemFactory();
     host.bluetooth = ProgramBluetoothFactory();
     host.receiver.spectrumRadios = std::make_shared<ProgramSpectrumRadios>(*devices_);

@@ -1,6 +1,7 @@
 // The compass self-test walked as a user does, on the simulated board: Diagnostics, "Compass
 // Test", Start opens the calibration (a fresh device is not calibrated), which switches the
-// board's compass calibration on and, 24 seconds later, off; Start again measures four times.
+// board's compass calibration on and, at the end of its 24 steps, off; Start again measures four
+// times.
 // Between two "Measure" presses the test turns the board by hand, through the board's control
 // socket, to the headings 300, 210, 120 and 30: every turn is 90 degrees, so the verdict is "OK".
 
@@ -47,6 +48,9 @@ class DiagnosticsCompassScenario : public ::testing::Test {
   void SetUp() override {
     E2e::SessionOptions options;
     options.boardArguments = {"--power-control", kControl};
+    // The calibration's 24 one-second steps, a pace for a hand turning the device, at a tenth of
+    // a second each: the walk waits for the board's switch off, not for the clock.
+    options.programEnvironment = {{"YQ_PAUSE_DIVISOR", "10"}};
     session_ = std::make_unique<E2e::E2eSession>(options);
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -98,7 +102,7 @@ TEST_F(DiagnosticsCompassScenario, FourQuarterTurnsAfterTheCalibrationPass) {
   ASSERT_TRUE(WaitFor([&] { return session_->Tap("Start Calibration").Ok(); }, 20))
       << session_->Run("GetControlsIds()").text;
   session_->Shot("70-compass-calibrating");
-  // The calibration runs its 24 seconds and switches the board's compass calibration off again.
+  // The calibration runs its 24 steps and switches the board's compass calibration off again.
   ASSERT_TRUE(WaitFor(
       [&] {
         const std::string transcript = session_->Transcript();

@@ -120,7 +120,10 @@ class DiagnosticsGsmScenario : public ::testing::Test {
       for (const char* line : {"Stng/Connection/GSMModem/PortPrefix=COM", "Stng/Connection/GSMModem/PortIndex=5",
                                "Stng/Connection/GSMModem/Baudrate=115200"})
         section->push_back(line);
-    options.programEnvironment = {{"YQ_PORT_MAP", "COM5=" + sim_.Modem() + ";COM2=" + sim_.Board()}};
+    // The self-test's pauses before each of its tries (a second each, ten for the missing card)
+    // at a tenth: the simulated module answers at once.
+    options.programEnvironment = {{"YQ_PORT_MAP", "COM5=" + sim_.Modem() + ";COM2=" + sim_.Board()},
+                                  {"YQ_PAUSE_DIVISOR", "10"}};
     session_ = std::make_unique<E2e::E2eSession>(options);
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -163,7 +166,7 @@ TEST_F(DiagnosticsGsmScenario, SlotOnePassesSlotTwoFailsAndBothReachTheFile) {
   ASSERT_TRUE(started.Ok()) << started.text;
   session_->Shot("72-gsm-running");
 
-  // Slot 2 tries its missing card ten times, a second apart.
+  // Slot 2 tries its missing card ten times.
   ASSERT_TRUE(WaitFor(
       [&] {
         const std::string shown = Line(2, 1);

@@ -1,7 +1,8 @@
 // A schedule end to end: "Schedule_1" set to "Start Survey" at 10:02 UTC on every weekday. The
-// program takes its clock from the board, whose scenario here starts at 10:01:00 UTC, so when
-// 10:02 comes the program shows the action screen and starts the survey on the simulated board;
-// the Schedule screen shows the row.
+// program takes its clock from the board, which here knows no time until the walk tells it
+// 10:01:57 UTC (once the program is listening for the board's time and the Schedule screen has
+// been seen), so when 10:02 comes the program shows the action screen and starts the survey on
+// the simulated board; the Schedule screen shows the row.
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,23 @@ namespace {
 
 constexpr int kActionScreen = 2;
 constexpr int kScheduleScreen = 291;
-// The board starts at 10:01:00 UTC. A schedule read during its own minute waits for the next
-// day, so the program has that one minute to come up (a sanitizer build on a busy machine takes
-// well under it); any later start only makes the run longer.
+// The board's time is told once the program has read the schedule and listens for the time, so
+// the program gets no chance to read the schedule during its own minute (which would wait for the
+// next day), and 10:02 comes three seconds after the program has the time.
 constexpr int kDueHour = 10;
 constexpr int kDueMinute = 2;
-constexpr const char* kBoardStart = "start 2024-03-01T10:01:00Z";
-constexpr int kDueWaitSeconds = 140;
+constexpr const char* kToldTime = "2024-03-01T10:01:57Z";
+constexpr const char* kTimeTaken = "::SetSystemTime : 2024_3_1 10:1:5";
+constexpr const char* kControl = "CLOCK";
+constexpr int kDueWaitSeconds = 60;
 
-// The fixed-rover scenario with the start line moved; the file is kept in the test's temporary
+// The fixed-rover scenario on a board without a time; the file is kept in the test's temporary
 // folder and named after the process, so parallel runs do not share it.
-std::filesystem::path LateStartScenario() {
+std::filesystem::path UnsetClockScenario() {
   const std::filesystem::path source = std::filesystem::path(E2E_BOARD_SCENARIOS) / "static-fixed.txt";
   std::ifstream in(source);
   std::ostringstream text;
-  for (std::string line; std::getline(in, line);) text << (line.rfind("start ", 0) == 0 ? kBoardStart : line) << '\n';
+  text << in.rdbuf() << "\nclock-unset\n";
   const std::filesystem::path target =
       std::filesystem::temp_directory_path() / ("ontime-scenario-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(target) << text.str();
@@ -73,8 +76,9 @@ class OnTimeScenario : public ::testing::Test {
 TEST_F(OnTimeScenario, AStartSurveyScheduleShowsTheActionScreenAndStartsTheSurveyInItsMinute) {
   const std::string group = "Stng/Time/OnTime/Schedule_1/";
   E2e::SessionOptions options;
-  scenario_ = LateStartScenario();
+  scenario_ = UnsetClockScenario();
   options.boardScenario = scenario_.string();
+  options.boardArguments = {"--power-control", kControl};
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on",
                       "Stng/Gnss/Duration/Delay=0",
                       "Stng/Time/SystemTime/Type=UTC",
@@ -92,6 +96,11 @@ TEST_F(OnTimeScenario, AStartSurveyScheduleShowsTheActionScreenAndStartsTheSurve
   ASSERT_EQ(session_->CurrentScreenId(), kScheduleScreen) << session_->CurrentScreenObject();
   session_->Shot("291-e2e");
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+
+  // The program keeps trying the board's time sentences while they carry none.
+  ASSERT_TRUE(session_->WaitForTrace("Error with NmeaParser::ParseZda", 60000)) << "the program reads no ZDA";
+  ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kControl, std::string("clock ") + kToldTime), "ok");
+  ASSERT_TRUE(session_->WaitForTrace(kTimeTaken, 30000)) << "the program did not take the board's time";
 
   ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kActionScreen; }, kDueWaitSeconds))
       << "the schedule did not show the action screen; now " << session_->CurrentScreenId() << "; root "

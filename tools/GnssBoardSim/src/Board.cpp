@@ -633,6 +633,14 @@ bool Board::ReleaseTrack(std::int64_t nowMs) {
   return true;
 }
 
+void Board::SetClock(const CalendarTime& utc, std::int64_t nowMs) {
+  model_.SetClock(model_.StartGpsMs() + ElapsedMs(nowMs), utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "clock set to %04d-%02d-%02dT%02d:%02d:%02dZ", utc.year, utc.month,
+                utc.day, utc.hour, utc.minute, utc.second);
+  Note("", text, nowMs);
+}
+
 EpochSnapshot Board::EpochAt(std::int64_t epochGpsMs) const {
   EpochSnapshot epoch = model_.At(epochGpsMs);
   if (attitudeHeld_) {

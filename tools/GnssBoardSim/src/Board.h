@@ -79,6 +79,8 @@ class Board {
   bool SetAttitude(double headingDeg, double pitchDeg, double rollDeg, std::int64_t nowMs);
   // Sets a held track ("hold-track") walking from now on; false when there is none to release.
   bool ReleaseTrack(std::int64_t nowMs);
+  // The board's clock reads `utc` now (the control line "clock YYYY-MM-DDThh:mm:ss").
+  void SetClock(const CalendarTime& utc, std::int64_t nowMs);
 
  private:
   struct Port {

@@ -243,9 +243,16 @@ bool EpochModel::ReleaseTrack(double elapsedS) {
   return true;
 }
 
+void EpochModel::SetClock(std::int64_t gpsMs, const CalendarTime& utc) {
+  const std::int64_t shift = GpsMsFromUtc(utc) - gpsMs;
+  clockShiftMs_ = (shift >= 0 ? shift + 500 : shift - 500) / 1000 * 1000;
+  clockSet_ = true;
+}
+
 EpochSnapshot EpochModel::At(std::int64_t gpsMs) const {
   EpochSnapshot epoch;
-  FillEpochTime(gpsMs, epoch);
+  FillEpochTime(gpsMs + clockShiftMs_, epoch);
+  epoch.timeKnown = clockSet_ || !scenario_.clockUnset;
   const double elapsedS = static_cast<double>(gpsMs - startGpsMs_) / 1000.0;
   const double trackS = !scenario_.trackHeld ? elapsedS
                         : trackReleasedAtS_ < 0 ? 0.0

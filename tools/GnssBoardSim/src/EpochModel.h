@@ -23,6 +23,10 @@ class EpochModel {
   // A held track ("hold-track") moves from the scenario's second `elapsedS` on, as from its start;
   // false when the track is not held or was released already.
   bool ReleaseTrack(double elapsedS);
+  // The board's clock reads `utc` at the GPS instant `gpsMs` of the scenario's own clock, to the
+  // whole second (so that epochs stay on their grid); the scenario's track, accuracy and
+  // satellites keep counting from its start. A "clock-unset" board tells its time from then on.
+  void SetClock(std::int64_t gpsMs, const CalendarTime& utc);
 
  private:
   void FillPosition(double elapsedS, std::uint64_t noiseIndex, EpochSnapshot& epoch) const;
@@ -35,6 +39,8 @@ class EpochModel {
   const Scenario& scenario_;
   std::int64_t startGpsMs_;
   double trackReleasedAtS_ = -1;  // below 0 while a held track still stands
+  std::int64_t clockShiftMs_ = 0;  // what the told time adds to the scenario's own
+  bool clockSet_ = false;
 };
 
 // WGS-84 geodetic (degrees, metres) to earth-centred coordinates.

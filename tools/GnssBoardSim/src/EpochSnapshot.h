@@ -43,6 +43,7 @@ struct EpochSnapshot {
   CalendarTime utc;
   std::uint32_t utcMsOfDay = 0;
   std::uint32_t gpsMsOfDay = 0;  // the board's epoch stamps ("~~", "::") run in GPS time
+  bool timeKnown = true;         // false until a "clock-unset" board's clock is set: ZDA empty
 
   SolutionType solution = SolutionType::Standalone;
   double latitudeDeg = 0, longitudeDeg = 0, heightM = 0;  // ellipsoidal

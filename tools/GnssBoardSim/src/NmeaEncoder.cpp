@@ -144,6 +144,7 @@ std::string Rmc(const EpochSnapshot& e) {
 }
 
 std::string Zda(const EpochSnapshot& e) {
+  if (!e.timeKnown) return "GPZDA,,,,,,";
   const CalendarTime& t = e.utc;
   return "GPZDA," + TimeField(t) + Format(",%02d,%02d,%04d,00,00", t.day, t.month, t.year);
 }

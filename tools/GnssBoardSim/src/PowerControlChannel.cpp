@@ -30,6 +30,13 @@ bool PowerControlChannel::Apply(const std::string& line, std::int64_t nowMs) {
   std::istringstream words(line);
   std::string word, extra;
   if (!(words >> word)) return false;
+  if (word == "clock") {
+    std::string text;
+    CalendarTime utc;
+    if (!(words >> text) || (words >> extra) || !ParseDateTime(text, utc)) return false;
+    board_.SetClock(utc, nowMs);
+    return true;
+  }
   if (word == "param") {
     std::string path, value;
     if (!(words >> path >> value) || (words >> extra) || path.rfind("/par/", 0) != 0) return false;

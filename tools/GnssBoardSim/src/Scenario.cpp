@@ -6,7 +6,6 @@
 #include <sstream>
 
 namespace GnssSim {
-namespace {
 
 bool ParseDateTime(const std::string& text, CalendarTime& time) {
   CalendarTime t;
@@ -20,6 +19,8 @@ bool ParseDateTime(const std::string& text, CalendarTime& time) {
   time = t;
   return true;
 }
+
+namespace {
 
 bool ParseSolution(const std::string& text, SolutionType& type) {
   static const std::pair<const char*, SolutionType> names[] = {{"none", SolutionType::None},
@@ -60,6 +61,11 @@ class LineParser {
       s_.trackHeld = true;
       std::string extra;
       return in >> extra ? "hold-track takes nothing" : "";
+    }
+    if (keyword == "clock-unset") {
+      s_.clockUnset = true;
+      std::string extra;
+      return in >> extra ? "clock-unset takes nothing" : "";
     }
     if (keyword == "accuracy") return ParseAccuracy(in);
     if (keyword == "satellites")

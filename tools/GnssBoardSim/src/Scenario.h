@@ -66,6 +66,10 @@ struct Scenario {
   // its times then count from the release (a test walks the board when it is ready, not at a
   // second it had to guess).
   bool trackHeld = false;
+  // "clock-unset": the board does not know the time until the control line "clock" sets it; its
+  // ZDA carries empty time and date fields until then (a program that takes its clock from the
+  // board then takes it when the test says, not at a second counted from the board's start).
+  bool clockUnset = false;
   std::vector<AccuracyStep> accuracy{{0, SolutionType::Standalone, 1.5, 3.0}};
   int gpsSatellites = 10;
   int glonassSatellites = 7;
@@ -95,5 +99,7 @@ struct Scenario {
 // and the scenario holds the lines before the faulty one.
 bool ParseScenario(const std::string& text, Scenario& scenario, std::string& error);
 bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error);
+// "YYYY-MM-DDThh:mm:ss" with an optional "Z", as the `start` line writes it.
+bool ParseDateTime(const std::string& text, CalendarTime& time);
 
 }  // namespace GnssSim

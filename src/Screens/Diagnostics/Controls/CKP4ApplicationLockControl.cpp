@@ -9,6 +9,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
+#include "Utils/Time/ProgramPause.h"
 
 namespace Diagnostics {
 namespace Controls {
@@ -94,7 +95,8 @@ void CKP4ApplicationLockControl::LockWithCompletion(const eC_String& text, int s
 
 void CKP4ApplicationLockControl::StartCountdown(int seconds) {
   countdown_ = seconds;
-  if (seconds > 0 && !IsCounting()) CGUITimer::Instance().AddAnimationCallback(this, kCountdownPeriodMs);
+  if (seconds > 0 && !IsCounting())
+    CGUITimer::Instance().AddAnimationCallback(this, Util::ProgramPauseMs(kCountdownPeriodMs));
 }
 
 void CKP4ApplicationLockControl::DoAnimate(const eC_Value&) {
