@@ -39,6 +39,9 @@ class BuiltInScenarios : public ::testing::Test {
   void StartScenario(const std::string& name) {
     E2e::SessionOptions options;
     options.programEnvironment["YQ_BUILTIN_SCENARIO"] = name;
+    // The run drives the program from its first screen on, so Home may never be the screen the
+    // host reports: the session is ready once the program's loop runs and the board works.
+    options.readyScreen = 0;
     // The map run names the "YQ" buttons over the map: six commands in the right column, the
     // sixth the autoscale cycle with its "disable" picture (the default "QX" has two).
     options.settings.push_back("Stng/Maps/Draw/DebugParameters/UiStyle=YQ");
