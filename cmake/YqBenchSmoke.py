@@ -6,7 +6,9 @@ building, aborts or throws fails the test run; its figures are not looked at.
 
 Each family (the name up to the first '/') runs its first registered instance only, which is
 the smallest size wherever a benchmark registers its sizes in rising order, for a short minimum
-time and one repetition."""
+time and one repetition; a fixed iteration count is cut to one (YQ_BENCH_SMOKE=1,
+tests/bench/BenchIterations.h)."""
+import os
 import re
 import subprocess
 import sys
@@ -27,8 +29,11 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, extra = sys.argv[1], sys.argv[2:]
+    # A fixed iteration count ignores the minimum time: under this the benchmarks cut theirs to one
+    # (tests/bench/BenchIterations.h).
+    env = dict(os.environ, YQ_BENCH_SMOKE="1")
     listed = subprocess.run([program, "--benchmark_list_tests=true", *extra],
-                            stdout=subprocess.PIPE, text=True, check=False)
+                            stdout=subprocess.PIPE, text=True, check=False, env=env)
     if listed.returncode != 0:
         print(f"{program}: listing its benchmarks failed ({listed.returncode})", file=sys.stderr)
         return 1
@@ -41,7 +46,7 @@ def main():
     # The listing repeats a family's name for each argument; --benchmark_filter takes a regular
     # expression, so each chosen name is escaped and anchored to select exactly itself.
     run = subprocess.run([program, f"--benchmark_filter={pattern}", "--benchmark_min_time=0.001",
-                          "--benchmark_repetitions=1", *extra], check=False)
+                          "--benchmark_repetitions=1", *extra], check=False, env=env)
     if run.returncode != 0:
         print(f"{program}: exited with {run.returncode}", file=sys.stderr)
         return 1

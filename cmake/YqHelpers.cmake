@@ -133,7 +133,12 @@ function(yq_add_benchmark name)
     endforeach()
   endif()
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE yq_warnings ${A_LIBS} benchmark::benchmark_main)
+  if(NOT TARGET yq_bench_support)
+    # What every benchmark shares (tests/bench/README.md).
+    add_library(yq_bench_support INTERFACE)
+    target_include_directories(yq_bench_support INTERFACE ${PROJECT_SOURCE_DIR}/tests/bench)
+  endif()
+  target_link_libraries(${name} PRIVATE yq_warnings yq_bench_support ${A_LIBS} benchmark::benchmark_main)
   set_property(GLOBAL APPEND PROPERTY YQ_BENCHMARKS ${name})
   # Each benchmark also runs once at its smallest size in the test run, so one that stops
   # building or aborts fails there instead of rotting until somebody measures again.

@@ -1,6 +1,7 @@
 // Whole frames of many labelled points through the spatial index, panning, and the index's own
 // add and remove throughput beside Boost.Geometry's R-tree.
 
+#include "BenchIterations.h"
 #include "Controller.h"
 #include "GeomertyQuadTree.h"
 #include "LayersDrawingManager.h"
@@ -85,7 +86,7 @@ void BM_FrameLabelledPoints(benchmark::State& state) {
 BENCHMARK(BM_FrameLabelledPoints)
     ->ArgsProduct({{1000, 10000, 100000, 1000000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Iterations(YqBench::Iterations(20));
 
 // 60 frames of a pan across the square at 1 % zoom: what moving the map costs.
 void BM_FramePanning(benchmark::State& state) {
@@ -101,7 +102,7 @@ void BM_FramePanning(benchmark::State& state) {
   }
   scene.Report(state, (scene.render.calls + scene.render.texts - before) / 60);
 }
-BENCHMARK(BM_FramePanning)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FramePanning)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 // Adding N points to the core's index and removing them with their layer.
 void BM_IndexAddRemove(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Inserts and reads of 100 000 rows through the mapping against the same work done with the bare
 // SQLite C interface, each inside one transaction on a fresh file.
 
+#include "BenchIterations.h"
 #include "../tests/TestSupport.h"
 #include "Orm/Query/BaseQueryable.h"
 #include "Orm/Storage/OutputIterators.h"
@@ -191,11 +192,11 @@ void BM_ReadMapped(benchmark::State& state) {
   });
 }
 
-BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_InsertMappedPrepared)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_InsertMappedPerRow)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_InsertPerRowOverRaw)->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ReadMapped)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(5));
+BENCHMARK(BM_InsertMappedPrepared)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(5));
+BENCHMARK(BM_InsertMappedPerRow)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(5));
+BENCHMARK(BM_InsertPerRowOverRaw)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(7));
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(5));
+BENCHMARK(BM_ReadMapped)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(5));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchIterations.h"
 #include "MapAccess/SqlStore/SqlStoreGroups.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
 #include <boost/make_shared.hpp>
@@ -99,7 +100,7 @@ void StraightFromStore(benchmark::State& state) {
   }
 }
 
-BENCHMARK(StraightFromStore)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ThroughCommand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StraightFromStore)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(1));
+BENCHMARK(ThroughCommand)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(1));
 
 }  // namespace

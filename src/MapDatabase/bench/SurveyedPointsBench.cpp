@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchIterations.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -394,12 +395,12 @@ void Bare_MapsStore(benchmark::State& state) { BareWrites(state, false, kStorePo
 void Store_PerPoint(benchmark::State& state) { StoreWrites(state, true, kPerPointPoints); }
 void Bare_PerPoint(benchmark::State& state) { BareWrites(state, true, kPerPointPoints); }
 
-BENCHMARK(Store_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bare_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Store_MapsStore)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bare_MapsStore)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Store_PerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bare_PerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ThroughRepository)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Store_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(Store_MapsStore)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare_MapsStore)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(Store_PerPoint)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(Bare_PerPoint)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(ThroughRepository)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
 
 }  // namespace

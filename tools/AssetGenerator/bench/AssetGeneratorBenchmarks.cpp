@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "BenchIterations.h"
 #include "IconFontMap.h"
 #include "PictureSet.h"
 
@@ -22,6 +23,6 @@ void BM_AllPicturesFromCold(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_AllPicturesFromCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AllPicturesFromCold)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 }  // namespace

@@ -2,6 +2,7 @@
 // timing against the simulated modem: command mode, ids 0-7, two identification items, data
 // mode. The fixed waits of that sequence are 1150 ms; the counter "overhead_ms" is the rest (the
 // read windows ending on their 50 ms gap, the pty and the simulator's thread).
+#include "BenchIterations.h"
 #include "UhfModemSimulator.h"
 
 #include "UHF_Model/UhfModemModel.h"
@@ -38,6 +39,6 @@ void ReadAllParameters(benchmark::State& state) {
   }
   state.counters["overhead_ms"] = totalMs / static_cast<double>(state.iterations()) - kFixedWaitsMs;
 }
-BENCHMARK(ReadAllParameters)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadAllParameters)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 }  // namespace

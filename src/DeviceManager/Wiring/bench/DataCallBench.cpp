@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "BenchIterations.h"
 #include "CallSide.h"
 
 namespace {
@@ -51,6 +52,6 @@ void BM_CorrectionsThroughACall(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
   rmdir(rendezvous.c_str());
 }
-BENCHMARK(BM_CorrectionsThroughACall)->Arg(200000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CorrectionsThroughACall)->Arg(200000)->Iterations(YqBench::Iterations(2))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the memory after an hour of board time: the manual clock steps ten epochs at once, so the hour
 // takes minutes, not an hour.
 
+#include "BenchIterations.h"
 #include "GnssReceiver/WQReceiver.h"
 #include "Simulator.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -123,7 +124,7 @@ void BM_EpochsToLastEpoch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["missed"] = missed;
 }
-BENCHMARK(BM_EpochsToLastEpoch)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EpochsToLastEpoch)->Iterations(YqBench::Iterations(2000))->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_EpochsMemory(benchmark::State& state) {
   Bench bench;
@@ -133,7 +134,7 @@ void BM_EpochsMemory(benchmark::State& state) {
   state.counters["rss_start_kb"] = static_cast<double>(start);
   state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - start);
 }
-BENCHMARK(BM_EpochsMemory)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EpochsMemory)->Iterations(YqBench::Iterations(3000))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One hour of board time at 20 Hz (72000 epochs, in steps of ten); resident memory and live heap
 // after ten minutes of warming up, after the half hour and at the end. No growth between the
@@ -158,6 +159,6 @@ void BM_OneHourMemory(benchmark::State& state) {
     state.counters["heap_60min_kb"] = HeapInUseKb();
   }
 }
-BENCHMARK(BM_OneHourMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_OneHourMemory)->Iterations(YqBench::Iterations(1))->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A 20 MiB attachment uploaded from disk over loopback with progress reporting on.
 
+#include "BenchIterations.h"
 #include "HelpDeskServiceProxy.h"
 #include "LoopbackService.h"
 
@@ -60,6 +61,6 @@ void UploadTwentyMiB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
   std::filesystem::remove(file);
 }
-BENCHMARK(UploadTwentyMiB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(UploadTwentyMiB)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 }  // namespace

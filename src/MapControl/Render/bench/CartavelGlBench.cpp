@@ -1,6 +1,7 @@
 // Frames of labelled points over a tile background on the real back end: libCartavel.so through
 // CartavelLibrary, the kit's OpenGL ES 1.1 in headless EGL (Mesa llvmpipe), 800 x 480.
 
+#include "BenchIterations.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/CxImageHandle.h"
 #include "MapControl/Render/GuilianiRender.h"
@@ -198,12 +199,12 @@ BENCHMARK(BM_GlFrameLabelledPoints)
     ->Args({100000, 1, 0, 0})
     ->Args({0, 1, 0, 0})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
+    ->Iterations(YqBench::Iterations(50));
 BENCHMARK(BM_GlFrameLabelledPointsMoving)
     ->Args({100000, 1, 0, 1})
     ->Args({100000, 1, 0, 0})
     ->Args({100000, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
+    ->Iterations(YqBench::Iterations(50));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "BenchIterations.h"
 #include "Commands/ApplicationCommands.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Loop/CGUI.h"
@@ -77,7 +78,7 @@ void BM_StartupToFirstHomeFrame(benchmark::State& state) {
     state.SetIterationTime(startup);
   }
 }
-BENCHMARK(BM_StartupToFirstHomeFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstHomeFrame)->UseManualTime()->Iterations(YqBench::Iterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_FullHomeRedraw(benchmark::State& state) {
   constexpr int kRedraws = 50;
@@ -87,6 +88,6 @@ void BM_FullHomeRedraw(benchmark::State& state) {
     state.SetIterationTime(redraw / kRedraws);
   }
 }
-BENCHMARK(BM_FullHomeRedraw)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullHomeRedraw)->UseManualTime()->Iterations(YqBench::Iterations(2))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // clock stepped as fast as the recording keeps up; and the cost of one write of the file writer
 // on the reading thread.
 
+#include "BenchIterations.h"
 #include "GnssReceiver/RawDataFileWriter.h"
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/ReceiverModel.h"
@@ -69,7 +70,7 @@ void BM_DiskRecordingAt50Hz(benchmark::State& state) {
   // Recorded against sent: 1 when the recording keeps up with the port.
   state.counters["recorded_share"] = static_cast<double>(logger.GetBytesWritten()) / static_cast<double>(sent);
 }
-BENCHMARK(BM_DiskRecordingAt50Hz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DiskRecordingAt50Hz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(YqBench::Iterations(3));
 
 void BM_WriterChunk(benchmark::State& state) {
   Folder folder;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchIterations.h"
 #include "InstrumentSimulator.h"
 #include "Instruments/TotalStationReceivingManager.h"
 #include "Utils/Ports/BasicPort.h"
@@ -47,7 +48,7 @@ void BM_PointLinesThroughPty(benchmark::State& state) {
   state.counters["records"] = static_cast<double>(records);
   state.SetItemsProcessed(state.iterations() * lines);
 }
-BENCHMARK(BM_PointLinesThroughPty)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PointLinesThroughPty)->Arg(100000)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EndlessLineMemory(benchmark::State& state) {
   const long before = PeakKilobytes();
@@ -60,6 +61,6 @@ void BM_EndlessLineMemory(benchmark::State& state) {
   state.counters["pending_bytes"] = static_cast<double>(pending);
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EndlessLineMemory)->Arg(100000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EndlessLineMemory)->Arg(100000000)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

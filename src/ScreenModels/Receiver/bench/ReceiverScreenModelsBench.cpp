@@ -6,6 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "BenchIterations.h"
 #include "../tests/ReceiverModelFixtures.h"
 #include "ScreenModels/Receiver/CycleSlipsOfSnrModel.h"
 
@@ -56,6 +57,6 @@ void BM_ResidentMemoryOverAnHourAt20Hz(benchmark::State& state) {
     state.counters["rss_growth_MB"] = ResidentMegabytes() - start;
   }
 }
-BENCHMARK(BM_ResidentMemoryOverAnHourAt20Hz)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ResidentMemoryOverAnHourAt20Hz)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(1));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchIterations.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
@@ -105,7 +106,7 @@ void AreaPerimeterFirstShow(benchmark::State& state) {
   FirstShow<CoGoAreaPerimeterScreen>(state, CoGoAreaPerimeterScreen::kScreenId,
                                      [](const CoGoAreaPerimeterScreen& screen) { return screen.GetMeasure().count; });
 }
-BENCHMARK(AreaPerimeterFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AreaPerimeterFirstShow)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 void AreaPerimeterCreate(benchmark::State& state) {
   LayerWorld world;
@@ -120,19 +121,19 @@ void AreaPerimeterCreate(benchmark::State& state) {
   }
   if (world.Current() != 203) state.SkipWithError("\"Create\" did not go to the map");
 }
-BENCHMARK(AreaPerimeterCreate)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(AreaPerimeterCreate)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(5));
 
 void ShiftFirstShow(benchmark::State& state) {
   FirstShow<CoGoMovePointsScreen>(state, kShiftId,
                                   [](const CoGoMovePointsScreen& screen) { return screen.GetPointCount(); });
 }
-BENCHMARK(ShiftFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ShiftFirstShow)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 void PolylineLengthFirstShow(benchmark::State& state) {
   FirstShow<CoGoPolylineLengthScreen>(state, CoGoPolylineLengthScreen::kScreenId,
                                       [](const CoGoPolylineLengthScreen& screen) { return screen.GetMeasure().count; });
 }
-BENCHMARK(PolylineLengthFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PolylineLengthFirstShow)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 // Each "Create" moves all 10 000 points once more; the question before a second move is
 // forgotten outside the timing.
@@ -152,9 +153,9 @@ void MoveCreate(benchmark::State& state, int id) {
 }
 
 void ShiftCreate(benchmark::State& state) { MoveCreate(state, kShiftId); }
-BENCHMARK(ShiftCreate)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ShiftCreate)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(1));
 
 void RotateCreate(benchmark::State& state) { MoveCreate(state, kRotateId); }
-BENCHMARK(RotateCreate)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RotateCreate)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(1));
 
 }  // namespace

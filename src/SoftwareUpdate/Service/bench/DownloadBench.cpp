@@ -2,6 +2,7 @@
 // on its own thread), streamed into the download folder; reports the throughput and how much the
 // peak resident size grew during the transfers (the attachment must stream, not be buffered).
 
+#include "BenchIterations.h"
 #include "SoftwareUpdate/Service/UpdateServiceCommands.h"
 #include "UpdateServiceSim.h"
 #include "Utils/FileSystem/Device.h"
@@ -67,6 +68,6 @@ void BM_DownloadUpdate50MiB(benchmark::State& state) {
   serving.join();
   fs::remove_all(root);
 }
-BENCHMARK(BM_DownloadUpdate50MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DownloadUpdate50MiB)->Unit(benchmark::kMillisecond)->Iterations(YqBench::Iterations(3));
 
 }  // namespace
