@@ -8,6 +8,7 @@
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/TrackActions.h"
 
 namespace ActionScreen {
 
@@ -50,8 +51,13 @@ const bool traceState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-
   Refresh(screen);
 });
 
+// The walk's coordinates go to the action directly, past the survey mediator, which hands the
+// trajectory each accepted epoch's speed: the state gives the walk's speed as the mediator would.
 const bool trajectoryState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-trajectory", [](CKP4BaseScreen& screen) {
-  if (SURVEY::ISurveyAction* action = Survey(4)) Walk(*action, 12);
+  if (SURVEY::ISurveyAction* action = Survey(4)) {
+    Walk(*action, 12);
+    if (auto* trajectory = dynamic_cast<SURVEY::CSurveyTrajectory*>(action)) trajectory->SetSpeed(0.22);
+  }
   Refresh(screen);
 });
 
@@ -74,6 +80,8 @@ const bool stakeLineState = ShootStates::Register(CKP4ActionScreen::kScreenId, "
     line->SetEndPoint(At(3, 2));
     line->AddCoordinate(At(0, 1), SURVEY::kMeasuredCoordinate);
   }
+  // The name the stake target's choice gives the title, as for a line chosen from the map.
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->stakeInfoText = L"Line 1";
   Refresh(screen);
 });
 
