@@ -8,7 +8,6 @@
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
-#include "Survey/TrackActions.h"
 
 namespace ActionScreen {
 
@@ -51,13 +50,8 @@ const bool traceState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-
   Refresh(screen);
 });
 
-// The walk's coordinates go to the action directly, past the survey mediator, which hands the
-// trajectory each accepted epoch's speed: the state gives the walk's speed as the mediator would.
 const bool trajectoryState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-trajectory", [](CKP4BaseScreen& screen) {
-  if (SURVEY::ISurveyAction* action = Survey(4)) {
-    Walk(*action, 12);
-    if (auto* trajectory = dynamic_cast<SURVEY::CSurveyTrajectory*>(action)) trajectory->SetSpeed(0.22);
-  }
+  if (SURVEY::ISurveyAction* action = Survey(4)) Walk(*action, 12);
   Refresh(screen);
 });
 
