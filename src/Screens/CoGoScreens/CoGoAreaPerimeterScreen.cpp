@@ -36,7 +36,10 @@ CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
     lines_[i] = builder->AddLabel(Localization::TranslatedText(GetValueLine(i)));
   }
   AddCreateButton(n > 2 && measure_.simple);
-  if (n > 2 && !measure_.simple) SetStatusText(Text(L"The sides of this order cross: no area").Text);
+  if (n > 2 && !measure_.simple)
+    SetStatusText(Text(L"The sides of this order cross: no area").Text);
+  else
+    ReportLeftOut();
   grid.Arrange();
 }
 

@@ -4,6 +4,8 @@
 // measures, the status label that counts them, the two order choices and the ring handed to the
 // map, closed by the first point again under an empty name.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,10 @@ class CoGoLayerRingScreen : public BaseCoGoScreen {
   void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
   void OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record,
                           const CoordPoint& point) override;
-  // Loads the layer's points and measures their ring in the plane.
+  // Loads the layer's points and measures their ring in the plane: the points given in the
+  // layer's system; the others are left out and counted (`GetLeftOut`).
   void Compute();
+  int GetLeftOut() const { return leftOut_; }
   const CoGoScreens::RingMeasure& GetMeasure() const { return measure_; }
 
  protected:
@@ -33,20 +37,27 @@ class CoGoLayerRingScreen : public BaseCoGoScreen {
   // The value as a distance or area text with its unit; "--" when it is not a number.
   static std::wstring MeasureText(void (*format)(double, std::wstring&, std::wstring&), double value);
 
+  // The status line says how many points were left out, when any were.
+  void ReportLeftOut();
+
   // The ring's sides into the CoGo polygon model, each once in reading order, the closing side
   // last ("A - B" (0, 1), ..., "C - A" (2, 0)); with `bothWays` each also in reverse after it.
   void FillPolygonModel(bool bothWays) const;
 
+  // The points the ring uses, in reading order.
   std::vector<MapControl::NamedPoint> points_;
-  // The same points in the plane; `inPlane_` false when one could not be converted.
+  // The same points in the plane; `inPlane_` false when a point of the layer was left out.
   CoGo::PointList plane_;
   bool inPlane_ = true;
   CoGoScreens::RingMeasure measure_;
-  // X, Y, Z of each point's first record, as the surface engine takes a layer's points; records
-  // that do not convert are left out.
+  // X, Y, Z of each used point's first record, as the surface engine takes a layer's points;
+  // records that do not convert are left out.
   std::vector<double> earthCentred_;
 
  private:
+  int leftOut_ = 0;
+  // Per point loaded, its first record earth-centred (none when it does not convert).
+  std::vector<std::optional<std::array<double, 3>>> earthCentredOfPoint_;
   bool keepEarthCentred_;
   ECEFTransformer earthCentredOf_;
 };

@@ -33,6 +33,7 @@ CoGoPolygonCutScreen::CoGoPolygonCutScreen(const ScreenCreateArgs& args, const T
 void CoGoPolygonCutScreen::Finish() {
   solved_ = Compute();
   AddCreateButton(solved_);
+  ReportLeftOut();
   builder->GetGrid().Arrange();
 }
 

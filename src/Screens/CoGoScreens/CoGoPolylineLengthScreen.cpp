@@ -22,6 +22,7 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
   AddCreateButton(measure_.count >= 2);
+  ReportLeftOut();
   grid.Arrange();
 }
 

@@ -1,8 +1,8 @@
 // The gallery's arrangements of the point screens: the edit point, antenna and point data screens
 // only ever open on a point the map screen or the points list chose, so the gallery puts the
-// current map's first point into their models; the add point screens take its position, the
-// average point screen shows it as the shared record; the move screen is also drawn with a
-// vector entered.
+// current map's first point into their models; the add point screens take its position; the
+// average point screen shows the survey layer's mean as the shared record; the move screen is
+// also drawn with a vector entered.
 
 #include <stdexcept>
 
@@ -23,6 +23,9 @@
 #include "Screens/MapScreens/AntenaScreen.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
 #include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
+#include "Screens/MapScreens/CKP4MapCurveFitModel.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "Survey/SurveySetting.h"
 #include "Screens/MapScreens/MapAddPointScreen.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/MovePointScreen.h"
@@ -30,7 +33,16 @@
 
 namespace {
 
+// The sample map's "P1" where it is found: the map's first point would be whichever point an
+// earlier screen of the gallery stored (a CoGo result, a point placed without a position).
 GUID FirstPoint() {
+  auto factory = MapAccess::GetMapCommandFactory();
+  _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
+  _MapAnticorruptionLayer_::LoadProgress progress;
+  if (factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
+                     &points, &trajectories, &polylines, &parcels, &progress, false, false, false)))
+    for (const auto& point : points)
+      if (point && point->Name.Value == L"P1") return SCREEN_MODEL::Ids::FromStorageOrder(point->ID.Value);
   _MapAnticorruptionLayer_::CoordObject record;
   boost::uuids::uuid id{};
   if (!SCREEN_MODEL::ReadFirstPointOfCurrentMap(record, nullptr, &id)) throw std::runtime_error("the current map has no point");
@@ -48,12 +60,17 @@ void AddAtFirstPoint() {
   model->SetPositionFromPoint(FirstPoint());
 }
 
-void AverageAtFirstPoint() {
-  CoordPoint position;
-  LoadPointCoordinates(SCREEN_MODEL::Ids::ToStorageOrder(FirstPoint()), position);
+// The shared record as the curve-fit screen's "single point" leaves it: the mean of the survey
+// layer's points in the layer's system. The map's first point would be whichever point an earlier
+// screen added, perhaps one without a system.
+void AverageOfTheSurveyLayer() {
+  std::vector<_MapAnticorruptionLayer_::ShapeObject> points;
+  if (!SCREEN_MODEL::ReadSurveyLayerPoints(0, points)) throw std::runtime_error("the survey layer cannot be read");
+  const GUID system = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
+  const SCREEN_MODEL::MeanPosition mean = SCREEN_MODEL::AveragePositions(points, system);
+  if (mean.count == 0) throw std::runtime_error("no point of the survey layer has a position");
   if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage())
-    memory->sharedCoordinate = SharedCoordinateRecord{position.GetX(), position.GetY(), position.GetZ(),
-                                                      SCREEN_MODEL::Ids::GuidOfText(position.Keys.first)};
+    memory->sharedCoordinate = SharedCoordinateRecord{mean.first, mean.second, mean.third, mean.system};
   SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::AddPointModel>()->Name.SetValue(L"AVG1");
 }
 
@@ -61,7 +78,7 @@ const bool arranged[] = {ShootStates::RegisterArrange(CKP4EditPoint::kScreenId, 
                          ShootStates::RegisterArrange(ViewPointDataScreen::kScreenId, &ShowFirstPointsData),
                          ShootStates::RegisterArrange(MapAddPointScreen::kScreenId, &AddAtFirstPoint),
                          ShootStates::RegisterArrange(MapAddPointScreen::kAbsoluteScreenId, &AddAtFirstPoint),
-                         ShootStates::RegisterArrange(CKP4MapAddAveragePoint::kScreenId, &AverageAtFirstPoint),
+                         ShootStates::RegisterArrange(CKP4MapAddAveragePoint::kScreenId, &AverageOfTheSurveyLayer),
                          ShootStates::RegisterArrange(AntenaScreen::kScreenId, &EditFirstPoint),
                          ShootStates::Register(MovePointScreen::kScreenId, "north3-east4", [](CKP4BaseScreen&) {
                            auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::MovePointModel>();

@@ -2,6 +2,7 @@
 // files it shows into the gallery's own temporary device root first.
 
 #include <boost/make_shared.hpp>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -50,7 +51,10 @@ std::vector<std::wstring> SamplePictures() {
 }
 
 // Points of the current map, each with a voice note in the map's media folder, as a survey
-// leaves them; the second note's name is long, as dated file names under deep folders are.
+// leaves them (in the map's system, at the height of the point they are beside); the second
+// note's name is long, as dated file names under deep folders are. They go to the map's second
+// layer: the survey layer keeps the ring of points the CoGo tasks over a layer work on, whatever
+// screen the gallery shows before them.
 void AddSampleVoiceNotes() {
   namespace Acl = _MapAnticorruptionLayer_;
   auto factory = MapAccess::GetMapCommandFactory();
@@ -70,18 +74,24 @@ void AddSampleVoiceNotes() {
   if (!SCREEN_MODEL::ReadFirstPointOfCurrentMap(origin)) {
     origin.R1 = 52.1;
     origin.R2 = 15.2;
+    origin.R3 = 100.0;
   }
+  boost::uuids::uuid system{};
+  if (!MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&system)))
+    throw std::runtime_error("the current map has no system");
+  const Acl::LayerObject& layer = layers->size() > 1 ? (*layers)[1] : layers->front();
   double offset = 0;
   for (const auto& [name, file] : notes) {
     std::ofstream(folder / file) << "RIFF";
     auto shape = boost::make_shared<Acl::ShapeObject>();
     shape->OType = _DB_Specs_::e_Point;
     shape->Name = std::wstring(name);
-    shape->Layer = layers->front().ID.Value;
+    shape->Layer = layer.ID.Value;
     Acl::CoordObject c;
     c.R1 = origin.R1.Value + 0.00005 + offset;
     c.R2 = origin.R2.Value + 0.0001;
-    c.CoordSysID = origin.CoordSysID;
+    c.R3 = std::isfinite(origin.R3.Value) ? origin.R3.Value : 100.0;
+    c.CoordSysID.Set(system);
     c.CoordsType = _DB_Specs_::e_Survey;
     shape->Coords.Edit().push_back(c);
     offset += 0.0001;

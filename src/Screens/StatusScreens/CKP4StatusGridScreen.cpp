@@ -144,6 +144,7 @@ void CKP4StatusGridScreen::OnTick() {
       byNumber.emplace(row.item.number, &row);
   }
   bool anyBad = false;
+  bool anyValue = false;
   int position = 0;
   for (auto& [number, row] : byNumber) {
     double value = 0.0;
@@ -152,9 +153,23 @@ void CKP4StatusGridScreen::OnTick() {
     OnWalk(position++, *row, bad);
     if (!has) continue;
     Show(*row, value);
+    anyValue = true;
     anyBad = anyBad || bad;
+  }
+  // Nothing measured yet is no "GOOD": the verdict waits, empty, for the first value.
+  if (!anyValue) {
+    if (overall) ClearShown(*overall);
+    return;
   }
   Write(overallNumber_, anyBad ? 1.0 : 0.0);
   double verdict = 0.0;
   if (overall && Read(overallNumber_, &verdict)) Show(*overall, verdict);
+}
+
+void CKP4StatusGridScreen::ClearShown(Row& row) {
+  if (!row.hasShown) return;
+  row.hasShown = false;
+  if (!row.value) return;
+  row.value->SetCaption(eC_String());
+  row.value->InvalidateArea();
 }

@@ -4,15 +4,28 @@
 
 namespace SystemToolsScreens {
 
+namespace {
+
+void RaiseOne(std::uint16_t counter, bool& any, std::uint16_t& maximum) {
+  if (counter == CycleSlipMaxima::kNoCounter) return;
+  maximum = any ? std::max(maximum, counter) : counter;
+  any = true;
+}
+
+}  // namespace
+
 void CycleSlipMaxima::Raise(std::uint16_t l1, std::uint16_t p2) {
-  l1_ = any_ ? std::max(l1_, l1) : l1;
-  p2_ = any_ ? std::max(p2_, p2) : p2;
-  any_ = true;
+  RaiseOne(l1, anyL1_, l1_);
+  RaiseOne(p2, anyP2_, p2_);
+}
+
+std::wstring CycleSlipMaxima::CounterText(std::uint16_t counter) {
+  return counter == kNoCounter ? std::wstring(L"--") : std::to_wstring(counter);
 }
 
 std::wstring CycleSlipMaxima::Text() const {
-  if (!any_) return std::wstring();
-  return std::to_wstring(l1_) + L" / " + std::to_wstring(p2_);
+  if (!Any()) return std::wstring();
+  return CounterText(L1()) + L" / " + CounterText(P2());
 }
 
 }  // namespace SystemToolsScreens

@@ -110,11 +110,11 @@ void SatellitesCycleSlipScreen::Show(const boost::intrusive_ptr<WQRM::IEpoch>& e
     };
     set(0, SatelliteCells::SatelliteLabel(view), StyleColor{});
     set(1, SatelliteCells::SatelliteElevationText(view), StyleColor{});
-    set(2, std::to_wstring(satellite.GetAzimuth()), StyleColor{});
+    set(2, CycleSlipMaxima::CounterText(satellite.GetAzimuth()), StyleColor{});
     signal(3, kL1Signal);
-    set(4, std::to_wstring(satellite.GetCycleSlipsL1()), StyleColor{});
+    set(4, CycleSlipMaxima::CounterText(satellite.GetCycleSlipsL1()), StyleColor{});
     signal(5, kP2Signal);
-    set(6, std::to_wstring(satellite.GetCycleSlipsL2()), StyleColor{});
+    set(6, CycleSlipMaxima::CounterText(satellite.GetCycleSlipsL2()), StyleColor{});
     maxima_.Raise(satellite.GetCycleSlipsL1(), satellite.GetCycleSlipsL2());
   }
   if (panel_) panel_->SetModel(tableModel_.get());

@@ -5,6 +5,7 @@
 #include "Core/Settings/SettingStrings.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/ActionScreen/Controls/CKP4TrackInfoControls.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
@@ -50,7 +51,7 @@ TitleTexts MakeTitleTexts() {
     }
     case 8: {
       const auto line = std::dynamic_pointer_cast<SURVEY::CSurveyStakeLine>(action);
-      texts.centre = line && line->IsProjectionValid() ? TargetName() : L"**---**";
+      texts.centre = line && EnsureStakePoint(*line) ? TargetName() : L"**---**";
       break;
     }
     case 9: {

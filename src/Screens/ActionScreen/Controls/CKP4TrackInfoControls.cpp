@@ -62,6 +62,16 @@ AutoTests::PropertyMap CKP4TrajectoryControl::GetAutoTestProperties() const {
   return properties;
 }
 
+bool EnsureStakePoint(SURVEY::CSurveyStakeLine& line) {
+  if (line.IsProjectionValid()) return true;
+  if (!line.IsStartSet() || !line.IsEndSet()) return false;
+  CoordPoint position;
+  if (!line.GetCoordinate(position, 1).IsValid()) return false;
+  CoordPoint projection;
+  line.ComputeProjection(projection);
+  return line.IsProjectionValid();
+}
+
 bool StakeLineNeedsSmallLayout(const std::wstring& dtl, const std::wstring& dal) {
   return dtl.size() > 8 || dal.size() > 8;
 }
@@ -97,7 +107,7 @@ bool CKP4StakeLineInfoOutControl::SmallLayoutShown() const { return !small_.labe
 void CKP4StakeLineInfoOutControl::Update() {
   bool changed = false;
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(SURVEY::GetSurveyAction());
-  if (line != nullptr && line->IsProjectionValid()) {
+  if (line != nullptr && EnsureStakePoint(*line)) {
     double along = 0.0, across = 0.0;
     line->GetLineOffsets(along, across);
     std::wstring dtl, dtlUnit, dal, dalUnit;

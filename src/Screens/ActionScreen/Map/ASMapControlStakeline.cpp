@@ -74,6 +74,7 @@ void ASMapControl_Stakeline::DrawGuideLine(MapPixel from, MapPixel to, bool high
   const MapAreaGeometry area = Geometry();
   const GuideLine centre{static_cast<float>(from.x) + area.absX, static_cast<float>(from.y) + area.absY + kMarkerDrop,
                          static_cast<float>(to.x) + area.absX, static_cast<float>(to.y) + area.absY + kMarkerDrop};
+  const UntexturedDrawing plain;
   Ogl::SetColor(highlighted ? 0xFF8080FFu : 0xFFFFFFFFu);
   Ogl::SetLineWidth(2.0f);
   const float centreLine[] = {centre.x1, centre.y1, centre.x2, centre.y2};

@@ -85,6 +85,7 @@ void BaseASMapControlWithTrace::Draw() {
   if (!showEachPosition_) return;
   BuildBatch();
   OglStateStack::Scope scope(&MapGlStack());
+  const UntexturedDrawing plain;
   batch_.Flush();
   if (!showAveragedPosition_ || averaged_.hidden || GetMapArea() == nullptr || averaged_.x == 0.0) return;
   const MapAreaGeometry area = Geometry();

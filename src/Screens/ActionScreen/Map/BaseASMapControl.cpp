@@ -6,6 +6,7 @@
 #include "Survey/SurveyManager.h"
 #include "Utils/OpenGL/OglStateStack.h"
 #include "Utils/OpenGL/OglStateStackSlot.h"
+#include "Utils/OpenGL/OglHelpers.h"
 
 namespace ActionScreen {
 
@@ -34,6 +35,14 @@ OglStateStack& MapGlStack() {
     stack->SetScreenSize(800, 480);
   }
   return *stack;
+}
+
+UntexturedDrawing::UntexturedDrawing() : wasTextured_(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE) {
+  if (wasTextured_) glDisable(GL_TEXTURE_2D);
+}
+
+UntexturedDrawing::~UntexturedDrawing() {
+  if (wasTextured_) glEnable(GL_TEXTURE_2D);
 }
 
 void ConvertToPlane(const CoordPoint& record, SURVEY::SurveyedTrace& out) {

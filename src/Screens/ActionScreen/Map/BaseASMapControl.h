@@ -41,6 +41,20 @@ class BaseASMapControl : public IASMapControl {
 // The program's GL state stack, or one of the map's own where no registry runs (tests, tools).
 OglStateStack& MapGlStack();
 
+// Untextured GL drawing for its lifetime, texturing as it was afterwards. The kit leaves
+// texturing on after each image it draws (the map's own pictures, a marker image): a line or
+// square drawn then takes the alpha of the bound texture's texel and mostly vanishes.
+class UntexturedDrawing {
+ public:
+  UntexturedDrawing();
+  ~UntexturedDrawing();
+  UntexturedDrawing(const UntexturedDrawing&) = delete;
+  UntexturedDrawing& operator=(const UntexturedDrawing&) = delete;
+
+ private:
+  bool wasTextured_ = false;
+};
+
 // Copies the north, east and elevation of the record converted by the current action's
 // converter into the trace record; nothing without an action or a converter.
 void ConvertToPlane(const CoordPoint& record, SURVEY::SurveyedTrace& out);

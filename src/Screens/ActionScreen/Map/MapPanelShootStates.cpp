@@ -74,6 +74,8 @@ const bool stakeLineState = ShootStates::Register(CKP4ActionScreen::kScreenId, "
     line->SetEndPoint(At(3, 2));
     line->AddCoordinate(At(0, 1), SURVEY::kMeasuredCoordinate);
   }
+  // The name the stake target's choice gives the title, as for a line chosen from the map.
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->stakeInfoText = L"Line 1";
   Refresh(screen);
 });
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <boost/make_shared.hpp>
 
@@ -10,6 +11,8 @@
 #include "Core/Media/Screenshots.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GnssReceiver/WQReceiver.h"
+#include "ReceiverData/Epochs/IEpoch.h"
+#include "ReceiverData/Epochs/IEpochSolution.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "Utils/Commands/AbstractCommand.h"
@@ -66,9 +69,14 @@ std::optional<double> LastCorrectionAge() {
   const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver->GetLastEpoch();
   const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
   if (!solution) return std::nullopt;
+  // The solution's own age (from its NMEA position) is the finer; a board whose NMEA output
+  // does not reach the program still lists its correction links with their age in whole seconds.
   const double age = solution->GetRecord().GetCorrectionAge();
-  if (!std::isfinite(age)) return std::nullopt;
-  return age;
+  if (std::isfinite(age)) return age;
+  if (!solution->HasData(WQRM::kFlagDataLinks)) return std::nullopt;
+  const std::vector<WQRM::DataLinkRecord>& links = solution->GetDataLinks();
+  if (links.empty()) return std::nullopt;
+  return static_cast<double>(links.front().value1);
 }
 
 void RequestPositionReset(const std::wstring& failureText) {

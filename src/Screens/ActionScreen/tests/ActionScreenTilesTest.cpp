@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Survey/StakeActions.h"
 #include "Survey/SurveyDelay.h"
+#include "Survey/SurveyManager.h"
 
 #include <cmath>
 #include <limits>
@@ -167,6 +169,22 @@ TEST_F(ActionScreenTilesTest, TitleLinesFollowTheSurveyType) {
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---") << "no target chosen";
   survey_->CreateSurveyAction(8);
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"**---**");
+  // A line with both ends and a position names its target whether or not a map panel has drawn
+  // it (the panel computed the line's stake point only while drawing).
+  Model().stakeInfoText = L"Line 1";
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(SURVEY::GetSurveyAction());
+  ASSERT_NE(line, nullptr);
+  const auto at = [](double north, double east) {
+    CoordPoint point;
+    point.SetLatitude(47.5 + north / 111320.0).SetLongitude(19.0 + east / 75220.0).SetHeight(130);
+    point.SolutionType = 4;
+    return point;
+  };
+  line->SetStartPoint(at(-3, -2));
+  EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"**---**") << "one end is no line";
+  line->SetEndPoint(at(3, 2));
+  line->AddCoordinate(at(0, 1), SURVEY::kMeasuredCoordinate);
+  EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"Line 1");
   survey_->CreateSurveyAction(9);
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---");
 }

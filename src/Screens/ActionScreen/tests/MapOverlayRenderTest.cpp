@@ -8,8 +8,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include <GLES/gl.h>
 
 #include "Controls/Integration/tests/WidgetPanelHarness.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -116,6 +119,26 @@ TEST_F(MapOverlayRenderTest, ASinglePointIsTheRedSixPixelSquareAtTheCentre) {
     EXPECT_TRUE(Is(x, y, 255, 0, 0)) << x << "," << y;
   for (const auto& [x, y] : {std::pair{395, 258}, {402, 258}, {399, 255}, {399, 262}})
     EXPECT_FALSE(Is(x, y, 255, 0, 0)) << x << "," << y;
+}
+
+// The kit leaves texturing on after each picture it draws (the panel's background, a marker
+// image): the squares are drawn untextured all the same, and texturing is left as it was.
+TEST_F(MapOverlayRenderTest, TheSquaresShowOverWhatAPictureLeftTextured) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  const std::uint8_t transparent[4] = {0, 0, 0, 0};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, transparent);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glEnable(GL_TEXTURE_2D);
+  AddEpochs(1, 4);
+  map_->UpdateOverlay();
+  map_->GetOverlay()->Draw();
+  EXPECT_TRUE(Is(399, 258, 255, 0, 0));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  glDisable(GL_TEXTURE_2D);
+  glDeleteTextures(1, &texture);
 }
 
 TEST_F(MapOverlayRenderTest, TheTraceKeepsItsLimitsAndStartsAgainOnReset) {

@@ -352,6 +352,72 @@ TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
   EXPECT_FALSE(crossing->HasResult());
 }
 
+// A point whose record is in a system of the map that cannot be converted (a datum without its
+// transformation, as an imported file leaves it) cannot be read in the layer's system. Taken
+// first, it used to set the converter's system for the whole ring, so that every good point was
+// refused and the layer read as empty.
+TEST_F(CoGoScreensTest, LayerTasksLeaveOutAPointOutsideTheLayersSystemWhereverItStands) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  auto datum = boost::make_shared<CoordSysObject>();
+  datum->Name = std::wstring(L"Old datum");
+  datum->Sys = std::wstring(L"CSG_OLD");
+  datum->Zone = std::wstring();
+  datum->VSys = std::wstring();
+  datum->VZone = std::wstring();
+  datum->CoordSysType = _DB_Specs_::GEODETIC;
+  datum->Transform = std::wstring();
+  boost::uuids::uuid old{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(datum, &old)));
+  const auto addForeign = [this, old] {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(L"X");
+    shape->Layer = layers_.at(0).ID.Value;
+    CoordObject c;
+    c.R1 = 47.5;
+    c.R2 = 19.0;
+    c.R3 = 130.0;
+    c.CoordSysID.Set(old);
+    c.CoordsType = _DB_Specs_::e_Survey;
+    shape->Coords.Edit().push_back(c);
+    boost::uuids::uuid id{};
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  };
+  const auto addSquare = [this] {
+    AddUtmPoint(L"A", kNorth, kEast);
+    AddUtmPoint(L"B", kNorth, kEast + 100);
+    AddUtmPoint(L"C", kNorth + 100, kEast + 100);
+    AddUtmPoint(L"D", kNorth + 100, kEast);
+  };
+  for (const bool foreignFirst : {true, false}) {
+    SCOPED_TRACE(foreignFirst ? "the foreign point first" : "the foreign point last");
+    for (const auto& point : LayerPoints())
+      ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(point.ID.Value)));
+    if (foreignFirst) addForeign();
+    addSquare();
+    if (!foreignFirst) addForeign();
+
+    auto* area = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(4, area->GetMeasure().count);
+    EXPECT_EQ(1, area->GetLeftOut());
+    EXPECT_NEAR(400.0, area->GetMeasure().perimeter, 1e-6);
+    EXPECT_NEAR(10000.0, area->GetMeasure().area, 1e-6);
+    EXPECT_TRUE(area->HasResult());
+    EXPECT_EQ(L"1 point without a position in the layer's system is left out", area->GetStatusText());
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    ASSERT_TRUE(area->Calculate(selection, showOnMap, false));
+    ASSERT_EQ(5u, selection.second.size());
+    EXPECT_EQ(L"A", selection.second[0].name) << "the ring takes only the points it measured";
+
+    auto* polyline = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+    ASSERT_NE(polyline, nullptr);
+    EXPECT_NEAR(400.0, polyline->GetMeasure().perimeter, 1e-6);
+    EXPECT_EQ(1, polyline->GetLeftOut());
+  }
+}
+
 TEST_F(CoGoScreensTest, DivideLineStoresItsPointsAndRefusesTooMany) {
   SetPoint("Stng/Cogo/DivideLine/Point1", kNorth, kEast, 10);
   SetPoint("Stng/Cogo/DivideLine/Point2", kNorth, kEast + 100, 20);

@@ -192,8 +192,12 @@ void CKP4GuidanceFieldControl::TakePose() {
     Guidance::VehicleSimulator::Instance().SimulateTractorFrame(pose_);
     return;
   }
-  if (input.TakePosition(position, velocity, solution, Parameters().rtkFixedOnly)) {
-    solution_ = solution;
+  const bool moved = input.TakePosition(position, velocity, solution, Parameters().rtkFixedOnly);
+  // The board's solution of its latest position, also when that position is the one taken
+  // before (a vehicle standing still, or a position another screen took first); between two
+  // position messages the last one stays.
+  if (moved || solution != 0) solution_ = solution;
+  if (moved) {
     traj::Vector2 point, direction;
     LocalFrame::Instance().EcefToLocal(Geo::Ecef{position[0], position[1], position[2]},
                                        Geo::Ecef{velocity[0], velocity[1], velocity[2]}, point, direction);

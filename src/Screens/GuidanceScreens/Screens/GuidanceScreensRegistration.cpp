@@ -80,6 +80,13 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                             screen.SetPolygons({{L"North field", {{48, 11, 0}, {48, 11.01, 0}, {48.01, 11, 0}}},
                                                 {L"River meadow", {{48, 11, 0}, {48, 11.02, 0}, {48.02, 11, 0}}}});
                           }),
+    // Drawn once the board's first position has reached the view (it comes once an epoch), as a
+    // driver sees it a moment after opening; a board that sends none leaves "Pos: N/A".
+    ShootStates::RegisterReady(113,
+                               [](CKP4BaseScreen& s) {
+                                 auto* action = dynamic_cast<CKP4GuidanceActionScreen*>(&s);
+                                 return action == nullptr || action->GetFieldControl().PositionText() != "Pos: N/A";
+                               }),
     ShootStates::Register(113, "loading",
                           [](CKP4BaseScreen& s) {
                             ShowView(s, 0);

@@ -13,6 +13,7 @@
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Controls/Wrappers/KitControls.h"
+#include "Core/Time/TimeSource.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
@@ -241,6 +242,11 @@ void CalendarPanel::SetMonthBuilder(CalendarMonthBuilder* builder) {
 
 CalendarDate CalendarPanel::Today() {
   if (TodaySource()) return TodaySource()();
+  // The program's own clock, as Home's date shows it (local, UTC or the board's time by
+  // "Stng/Time/SystemTime/Type"); the host's clock only while that has no time to give.
+  SYSTEMTIME program{};
+  GetCurrentTime(program);
+  if (IsValidTime(program) && program.wYear != 0) return {program.wYear, program.wMonth, program.wDay};
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

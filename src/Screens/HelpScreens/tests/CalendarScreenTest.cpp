@@ -3,12 +3,14 @@
 // limits, and "Today".
 
 #include <cmath>
+#include <ctime>
 
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "GuiKit/Controls/CGUIText.h"
+#include "Core/Time/TimeSource.h"
 #include "Screens/HelpScreens/Calendar/CalendarScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
 
@@ -171,6 +173,37 @@ TEST_F(CalendarScreenTest, NoControlHintWhileTheCalendarShowsAndHintsAgainAfterI
   Show(91);
   EXPECT_EQ(CurrentId(), 91);
   EXPECT_TRUE(window_->GetHintFlag()) << "the next switch turns hints on again";
+}
+
+}  // namespace
+
+namespace {
+
+// Today is the program's date, as Home shows it: by "Stng/Time/SystemTime/Type" that can be the
+// board's, which differs from the host's clock; the host's date only while the board has none.
+TEST(CalendarTodayTest, TodayIsTheProgramsDateAndTheHostsOnlyWithoutOne) {
+  Core::SetTimeTypeReader([] { return static_cast<int>(kGpsTimeType); });
+  Core::SetLastEpochTimeReader([](SYSTEMTIME& time) {
+    time = SYSTEMTIME{};
+    time.wYear = 2024;
+    time.wMonth = 3;
+    time.wDay = 1;
+    time.wHour = 10;
+    return true;
+  });
+  EXPECT_TRUE(CalendarPanel::Today() == (HelpScreens::CalendarDate{2024, 3, 1}));
+
+  Core::SetLastEpochTimeReader({});
+  const auto hostDate = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return HelpScreens::CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  };
+  const HelpScreens::CalendarDate before = hostDate();
+  const HelpScreens::CalendarDate today = CalendarPanel::Today();
+  EXPECT_TRUE(today == before || today == hostDate()) << "no board time yet";
+  Core::SetTimeTypeReader({});
 }
 
 }  // namespace

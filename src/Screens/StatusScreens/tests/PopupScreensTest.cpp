@@ -421,7 +421,7 @@ TEST_F(PopupScreensTest, TheHardwareGridFitsTheLongRevisionCaptionIntoItsColumn)
   EXPECT_EQ(replaced.caption->GetStoredTextStyle().GetFont(), replaced.captionFont);
 }
 
-TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndStoresTheVerdict) {
+TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndAVerdictOnlyOverValues) {
   std::mutex lock;
   std::condition_variable answered;
   bool release = false;
@@ -437,8 +437,8 @@ TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndStore
   EXPECT_NE(screen->FindRow(L"--"), nullptr);
   const CKP4StatusGridScreen::Row* overall = screen->FindRow(L"OVERALL");
   ASSERT_NE(overall, nullptr);
-  EXPECT_EQ(overall->value->GetCaption().ToWide(), L"GOOD");
-  EXPECT_EQ(devices_.state.GetHardwareValue(32), 0.0);
+  EXPECT_EQ(overall->value->GetCaption().ToWide(), L"") << "nothing measured yet is no verdict";
+  EXPECT_TRUE(std::isnan(devices_.state.GetHardwareValue(32)));
   {
     std::lock_guard<std::mutex> guard(lock);
     release = true;

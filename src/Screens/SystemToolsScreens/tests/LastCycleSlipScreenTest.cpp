@@ -1,6 +1,7 @@
 // The last-cycle-slip table from epochs of scripted satellites: only tracked GPS and GLONASS
 // satellites, rows following the epoch as satellites come and go, the counters' maxima in the
-// status bar (a counter of 65535 included), nothing without an epoch.
+// status bar, the board's 65535 ("no value") shown as "--" and raising no maximum, nothing
+// without an epoch.
 
 #include <string>
 #include <vector>
@@ -19,14 +20,18 @@ using ReceiverModelsTest::Sat;
 using SystemToolsScreens::CycleSlipMaxima;
 using SystemToolsScreens::SatellitesCycleSlipScreen;
 
-TEST(CycleSlipMaximaTest, NoneYetIsItsOwnStateAndTheLargestCountersWin) {
+TEST(CycleSlipMaximaTest, TheLargestCountersWinAndTheNoValueMarkerRaisesNothing) {
   CycleSlipMaxima maxima;
   EXPECT_FALSE(maxima.Any());
   EXPECT_EQ(maxima.Text(), L"");
+  maxima.Raise(65535, 65535);
+  EXPECT_FALSE(maxima.Any()) << "a satellite without counters gives no maximum";
   maxima.Raise(65535, 3);
-  EXPECT_EQ(maxima.Text(), L"65535 / 3");
+  EXPECT_EQ(maxima.Text(), L"-- / 3");
   maxima.Raise(2, 9);
-  EXPECT_EQ(maxima.Text(), L"65535 / 9");
+  EXPECT_EQ(maxima.Text(), L"2 / 9");
+  maxima.Raise(65535, 1);
+  EXPECT_EQ(maxima.Text(), L"2 / 9");
   maxima.Clear();
   maxima.Raise(0, 0);
   EXPECT_EQ(maxima.Text(), L"0 / 0");
@@ -63,10 +68,10 @@ TEST_F(LastCycleSlipScreenTest, OnlyTrackedGpsAndGlonassSatellitesFillTheRowsInT
   ASSERT_EQ(Screen()->GetTableModel()->GetNumberOfRows(), 3);
   EXPECT_EQ(Screen()->GetTableModel()->GetNumberOfColumns(), 7);
   EXPECT_EQ(Column(4), (std::vector<std::wstring>{L"7", L"3", L"11"}));
-  EXPECT_EQ(Column(6), (std::vector<std::wstring>{L"65535", L"2", L"4"}));
+  EXPECT_EQ(Column(6), (std::vector<std::wstring>{L"--", L"2", L"4"}));
   EXPECT_EQ(Column(3), (std::vector<std::wstring>{L"45", L"41", L"40"}));
   EXPECT_EQ(Column(1)[0].substr(0, 2), L"--") << "no elevation known (a trend mark may follow)";
-  EXPECT_EQ(Screen()->GetMaxima().Text(), L"11 / 65535");
+  EXPECT_EQ(Screen()->GetMaxima().Text(), L"11 / 4");
 
   // The GLONASS satellite is lost: the table shrinks from the end and the rest move up.
   Screen()->Show(MakeEpoch({gps, second}));

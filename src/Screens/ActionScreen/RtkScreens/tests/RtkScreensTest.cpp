@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ReceiverData/Epochs/IEpoch.h"
+#include "ReceiverData/Epochs/IEpochSolution.h"
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKDataControl.h"
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKEnginesScreen.h"
 #include "Screens/ActionScreen/RtkScreens/KezCssScreen.h"
@@ -91,6 +94,24 @@ TEST_F(RtkScreensTest, TheEnginesScreenShowsSixColumnsWhileTheBoardSendsAndStops
   manager_->SwitchToScreen(KezCssScreen::kScreenId, nullptr, 0);
   RunUntilIdle();
   EXPECT_TRUE(WaitHeard("dm,,{/msg/bwx/mu}")) << "leaving stops the records";
+}
+
+// A board whose NMEA output does not reach the program (another port takes it) still lists its
+// correction links with the age of their last message: that age is shown, not "No Data".
+TEST_F(RtkScreensTest, WithoutTheNmeaPositionTheCorrectionAgeIsTheLinksOwn) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(receiver_->GetReceiverManager().GetReceiverModel()->WriteRaw("dm,,{/msg/nmea/GGA}\n"));
+  ASSERT_TRUE(BoardUntil([&] {
+    const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver_->GetLastEpoch();
+    const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+    return solution && solution->HasData(WQRM::kFlagDataLinks) &&
+           !std::isfinite(solution->GetRecord().GetCorrectionAge());
+  })) << "epochs without the NMEA position";
+  Advance(1000);
+  EXPECT_EQ(screen->GetCorrectionAgeButton()->GetCaption().ToUtf8(), "1");
+  EXPECT_EQ(screen->GetCorrectionAgeColour(), ActionScreen::kRtkGreen);
 }
 
 TEST_F(RtkScreensTest, ColumnsFollowTheRecordCountAndADisabledEngineShowsSo) {

@@ -3,8 +3,10 @@
 // light bar and the field loaded on the second frame.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Controls/Base/tests/ThemeFixture.h"
@@ -14,6 +16,8 @@
 #include "Guidance/EngineParameters.h"
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
+#include "Guidance/ReceiverInput.h"
+#include "ReceiverData/Messages/GnssMessage.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
 #include "Screens/GuidanceScreens/ABLine/CKP4GuidanceABLine.h"
@@ -145,6 +149,37 @@ TEST_F(GuidanceScreenTest, OpensByIdWithTheFieldNameAsTitleAndLoadsOnTheSecondFr
   field.UpdateFrame();
   field.UpdateFrame();
   EXPECT_TRUE(Guidance::GuidanceSession::Instance().fieldLoaded);
+}
+
+// The receiver input is one for the program: a standing vehicle's position (or one another view
+// took first) is no new position, yet the board's solution for it is what the view must name.
+TEST_F(GuidanceScreenTest, TheSolutionOfAPositionTakenBeforeIsShown) {
+  Guidance::PvBody body{};
+  body.x = 4.0e6;
+  body.y = 1.4e6;
+  body.z = 4.7e6;
+  body.solutionType = 4;
+  const auto deliver = [&body] {
+    std::string frame = "PV02D";
+    frame.append(reinterpret_cast<const char*>(&body), sizeof body);
+    frame.push_back('\0');
+    boost::intrusive_ptr<WQRM::IGnssMessage> message(WQRM::GnssMessagePool::Instance().Acquire());
+    message->SetData(frame.data(), static_cast<int>(frame.size()));
+    Guidance::ReceiverInput::Instance().PvListener().OnMessage(message);
+  };
+  auto& input = Guidance::ReceiverInput::Instance();
+  std::array<double, 3> position{};
+  std::array<float, 3> velocity{};
+  int solution = 0;
+  deliver();
+  input.TakePosition(position, velocity, solution, false);  // taken before this view
+  deliver();
+
+  auto& field = Open().GetFieldControl();
+  field.UpdateFrame();
+  EXPECT_EQ(field.PositionText(), "Pos: RTK Fixed");
+  field.UpdateFrame();  // no message between the frames: the last solution stays
+  EXPECT_EQ(field.PositionText(), "Pos: RTK Fixed");
 }
 
 TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
