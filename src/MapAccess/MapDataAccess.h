@@ -25,7 +25,7 @@ struct MapDataAccessSettings {
   std::wstring operatorName;  // "Stng/Common/System/Operator"
   std::wstring receiverName;  // "Stng/Gnss/ReceiverName"
   // Deletes the receiver log file a map resource kept on the receiver names (true: confirmed);
-  // without one the receiver is never asked and keeps the file (the map drops the row either way).
+  // without one the receiver is never asked and keeps the file, and the map keeps the resource.
   std::function<bool(const std::wstring& name)> receiverFiles;
 };
 

@@ -10,6 +10,7 @@
 #include "CurrentMapFixture.h"
 #include "MapAccess/SqlStore/MapWriteCommands.h"
 #include "MapAccess/SqlStore/ShapeCommands.h"
+#include "MapDatabase/Stores/MapsDbResourceRecord.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -191,6 +192,44 @@ TEST_F(SqlStoreCommandsTest, PendingResourcesAttachAndReportTheRealResult) {
   std::wstring folder;
   EXPECT_TRUE(Run(resources->GetResourceFolder_CurMap(9, &folder)));
   EXPECT_NE(std::wstring::npos, folder.find(L"Pictures"));
+}
+
+// A raw-data file kept on the receiver: the delete command fails and the map keeps the resource
+// until the receiver confirmed the file's removal.
+TEST_F(SqlStoreCommandsTest, DeletingAResourceOnTheReceiverWaitsForTheReceiversYes) {
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  bool receiverSaysYes = false;
+  std::vector<std::wstring> asked;
+  MapAccess::MapDataAccessSettings settings;
+  settings.receiverFiles = [&](const std::wstring& name) {
+    asked.push_back(name);
+    return receiverSaysYes;
+  };
+  context = MapAccess::InitMapDataAccess(settings);
+  factory = MapAccess::GetMapCommandFactory();
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  auto* resources = factory->GetResourceCommands();
+
+  ResourceObject raw;
+  raw.ID.GenerateNew();
+  raw.Path = std::wstring(L"P1_0001.jps");
+  raw.ObjID = AddShape(_DB_Specs_::e_Point, L"P1");
+  raw.OType = _DB_Specs_::e_RawData;
+  raw.StorePlace = static_cast<_DB_Specs_::EResourceStorePlace>(MapsDb::StorePlace::Receiver);
+  ASSERT_TRUE(Run(resources->AddResource_CurMap(raw)));
+  const GUID id = ToGuid(raw.ID.Value);
+  boost::shared_ptr<ResourceObject> read;
+
+  EXPECT_FALSE(Run(resources->DeleteResource(id)));
+  EXPECT_EQ(std::vector<std::wstring>{L"P1_0001.jps"}, asked);
+  EXPECT_TRUE(Run(resources->ReadResource(id, &read)));
+  EXPECT_EQ(1, MapsDbTest::FileLook(SiteFile()).Int("SELECT RawCount FROM GeometryObjects WHERE OType=1"));
+
+  receiverSaysYes = true;
+  EXPECT_TRUE(Run(resources->DeleteResource(id)));
+  EXPECT_FALSE(Run(resources->ReadResource(id, &read)));
+  EXPECT_EQ(0, MapsDbTest::FileLook(SiteFile()).Int("SELECT COUNT(*) FROM Resources"));
 }
 
 // A resource found by the search carries its own fields too, in the current map and in another.

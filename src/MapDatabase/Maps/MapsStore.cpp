@@ -254,11 +254,13 @@ int MapsStore::ObjectChanged(const MapsDbRecord& record, const Guid& mapId) {
 }
 
 int MapsStore::ResourceDeleted(const MapsDbResourceRecord& resource, const Guid& mapId) {
+  if (resource.Type() == ObjectType::RawData && resource.StorePlace() == StorePlace::Receiver) {
+    // A refusal keeps the map's row, so the index keeps its entry with it.
+    if (!receiver_) return Result::NoReceiverManager;
+    if (!receiver_->DeleteFile(resource.path)) return Result::SqliteFailed;
+  }
   ObjectDeleted(resource.ID(), mapId);
-  if (resource.Type() != ObjectType::RawData || resource.StorePlace() != StorePlace::Receiver)
-    return Result::Ok;
-  if (!receiver_) return Result::NoReceiverManager;
-  return receiver_->DeleteFile(resource.path) ? Result::Ok : Result::SqliteFailed;
+  return Result::Ok;
 }
 
 bool MapsStore::IsInsideStoreFolders(const std::wstring& path) const {

@@ -146,7 +146,14 @@ int MapDb::DeleteResource(const Guid& id, bool useTransaction) {
   int rc = GetResource(resource, id);
   if (rc != Result::Ok) return rc;
   if (resource.StorePlace() == StorePlace::Receiver && Listener() != nullptr) {
-    Listener()->ResourceDeleted(resource, MapId());
+    // The row is the map's only trace of a file on the receiver: while the receiver keeps the
+    // file (it refused, did not answer, or cannot be asked), the map keeps the row.
+    rc = Listener()->ResourceDeleted(resource, MapId());
+    if (rc != Result::Ok) {
+      Util::Log(L"Resource kept on the receiver was not deleted there, its row stays: " + resource.path, true,
+                Util::LogMapsDatabase);
+      return rc;
+    }
   }
   {
     WriteScope scope(*this, useTransaction);

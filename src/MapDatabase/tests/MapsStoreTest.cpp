@@ -214,6 +214,57 @@ TEST_F(MapsStoreTest, ListenerFileDeletionStaysInsideTheRoots) {
   EXPECT_EQ(Result::NoReceiverManager, store.ResourceDeleted(raw, Guid::New()));
 }
 
+// A receiver that answers as it is told and remembers what it was asked to remove.
+class ScriptedReceiverFiles : public IReceiverFileManager {
+ public:
+  bool DeleteFile(const std::wstring& path) override {
+    asked.push_back(path);
+    return answer;
+  }
+  bool answer = false;
+  std::vector<std::wstring> asked;
+};
+
+// The map's row is its only trace of a file on the receiver: it goes only once the receiver
+// removed the file, and the caller learns of a refusal.
+TEST_F(MapsStoreTest, AResourceOnTheReceiverStaysUntilTheReceiverRemovedIt) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"M"));
+  MapDb& map = store.CurrentMap();
+  const Guid point = AddPoint(map, L"P");
+  MapsDbResourceRecord raw;
+  raw.SetType(ObjectType::RawData);
+  raw.objId = point;
+  raw.SetStorePlace(StorePlace::Receiver);
+  raw.path = L"P_001.jps";
+  ASSERT_EQ(Result::Ok, map.InsertResource(raw, true));
+  const std::string rowOfMap = "SELECT COUNT(*) FROM Resources WHERE ID=" + BlobLiteral(raw.ID());
+  const std::string rowOfIndex = "SELECT COUNT(*) FROM Objects WHERE ID=" + BlobLiteral(raw.ID());
+  const std::string rawCount = "SELECT RawCount FROM GeometryObjects WHERE ID=" + BlobLiteral(point);
+  ASSERT_EQ(1, GeneralCount(rowOfIndex));
+
+  // No way to ask the receiver, then a receiver that refuses or stays silent: all keep the row.
+  EXPECT_EQ(Result::NoReceiverManager, map.DeleteResource(raw.ID(), true));
+  auto receiver = std::make_shared<ScriptedReceiverFiles>();
+  store.SetReceiverFileManager(receiver);
+  EXPECT_NE(Result::Ok, map.DeleteResource(raw.ID(), true));
+  EXPECT_EQ(std::vector<std::wstring>{L"P_001.jps"}, receiver->asked);
+  {
+    FileLook look(Root() / "M" / "data.db3");
+    EXPECT_EQ(1, look.Int(rowOfMap));
+    EXPECT_EQ(1, look.Int(rawCount));
+  }
+  EXPECT_EQ(1, GeneralCount(rowOfIndex));
+
+  receiver->answer = true;
+  EXPECT_EQ(Result::Ok, map.DeleteResource(raw.ID(), true));
+  {
+    FileLook look(Root() / "M" / "data.db3");
+    EXPECT_EQ(0, look.Int(rowOfMap));
+    EXPECT_EQ(0, look.Int(rawCount));
+  }
+  EXPECT_EQ(0, GeneralCount(rowOfIndex));
+}
+
 TEST_F(MapsStoreTest, PendingFilesAttachToTheCurrentMap) {
   EXPECT_EQ(Result::NotOpen, store.AddFileResource(L"/x/a.jpg", 9, 3, Guid::New()));
   ASSERT_EQ(Result::Ok, store.CreateMap(L"M"));

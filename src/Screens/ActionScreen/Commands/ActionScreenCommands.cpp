@@ -34,12 +34,8 @@ void StartCommand::Do() {
   const SURVEY::StartRefusal refusal = SURVEY::GetStartRefusal();
   if (refusal == SURVEY::StartRefusal::kNone) {
     Post(Commands::SurveyCommands::MakeSmartStartPointCommand());
-  } else if (refusal == SURVEY::StartRefusal::kBoardNotWorking) {
-    // Right after start-up the tile can be tapped before the board has answered (its grey
-    // look follows once a second): the tap is not dropped without a word.
-    Util::Log("ActionScreen: Start refused, the board does not work yet", true, Util::LogActionScreen);
-    Post(CGUICommandPtr(new Commands::ShowMessageBoxCommand(
-        Localization::Translate(kBoardNotWorkingText, "Action Screen").Text)));
+  } else {
+    Commands::SurveyCommands::SayWhyStartIsRefused(refusal);
   }
   RequestRefresh();
   ControlFocusingCommand::Do();

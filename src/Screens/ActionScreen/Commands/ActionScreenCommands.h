@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Commands/BasicCommand.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
 #include "GuiKit/Commands/CGUICommand.h"
 #include "GuiKit/Core/eC_String.h"
 
@@ -22,9 +23,8 @@ class ControlFocusingCommand : public CGUICommand {
   std::wstring controlName_;
 };
 
-// What a Start tapped before the board works says.
-inline constexpr const char* kBoardNotWorkingText =
-    "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
+// What a Start tapped before the board works says; the secondary action screen's Start says it too.
+using Commands::SurveyCommands::kBoardNotWorkingText;
 
 // Start: the smart start when a survey may start (a Start refused because the board does not
 // work yet says so in a message box); a refresh; the focus to Stop.

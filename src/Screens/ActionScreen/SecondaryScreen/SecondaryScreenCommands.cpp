@@ -29,6 +29,14 @@ int StopAndGoState() {
 }  // namespace
 
 StartSurvey::StartSurvey() { SetCaption(Caption(L"Start")); }
+void StartSurvey::Do() {
+  const SURVEY::StartRefusal refusal = SURVEY::GetStartRefusal();
+  if (refusal == SURVEY::StartRefusal::kNone) {
+    BasicCommand::Do();
+  } else {
+    SurveyCommands::SayWhyStartIsRefused(refusal);
+  }
+}
 bool StartSurvey::CanExecute() { return SURVEY::CanStartSurvey(); }
 void StartSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeStartPointCommand()); }
 

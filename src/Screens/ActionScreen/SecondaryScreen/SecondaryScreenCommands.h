@@ -7,9 +7,12 @@
 
 namespace Commands {
 
+// Its button posts it also while greyed (grey lags the board by up to a refresh): a Start that
+// may not start says why when the board does not work yet, as the action screen's Start does.
 class StartSurvey : public BasicCommand {
  public:
   StartSurvey();
+  void Do() override;
   bool CanExecute() override;
   void Execute() override;
 };

@@ -25,6 +25,18 @@ void NotFocusable(CGUIObject* object) {
 
 eC_Value Midpoint(eC_Value a, eC_Value b) { return std::floor((a + b) / 2 + 0.5f); }
 
+// The greyed inner button posts nothing of itself, so the tap is posted here.
+class PostsWhileGreyedButton : public CKP4ButtonControl {
+ public:
+  using CKP4ButtonControl::CKP4ButtonControl;
+  bool DoClick(eC_Value absX, eC_Value absY) override {
+    const bool consumed = CKP4ButtonControl::DoClick(absX, absY);
+    const CGUICommandPtr command = GetInnerButton()->GetCommand();
+    if (IsGrayedOut() && command) CGUICommandHandler::Instance().AddCommand(command);
+    return consumed;
+  }
+};
+
 }  // namespace
 
 SimpleActionGrid::SimpleActionGrid(ScreenBuilder& builder, const StylesGen::ILayout& layout)
@@ -72,11 +84,22 @@ void SimpleActionGrid::AddEmptyCell() {
   AddTextCell([] { return eC_String(); }, kButtonFont);
 }
 
-void SimpleActionGrid::AddCommandButton(const CGUICommandPtr& command) {
+void SimpleActionGrid::AddCommandButton(const CGUICommandPtr& command, bool postsWhileGreyed) {
   builder_.PushColumnWidth(ColumnWidth());
   auto* basic = dynamic_cast<Commands::BasicCommand*>(command.get());
-  CKP4ButtonControl* button =
-      builder_.AddCommandButton(basic ? basic->GetCaption() : Localization::TranslatedText(L""), command);
+  const Localization::TranslatedText caption =
+      basic ? basic->GetCaption() : Localization::TranslatedText(L"");
+  CKP4ButtonControl* button = nullptr;
+  if (postsWhileGreyed) {
+    button = builder_.CreateControl<PostsWhileGreyedButton>(
+        0, &builder_.GetControlTemplates().GetButtonWithCenteredLabel().Storage());
+    button->SetTextAndHint(caption.Text, caption.Hint);
+    button->SetAutoTestId(caption.SourceText.ToUtf8());
+    builder_.AddToGrid(button);
+    button->SetCommand(command);
+  } else {
+    button = builder_.AddCommandButton(caption, command);
+  }
   builder_.PopColumnWidth();
   keys_.emplace(CellKey(cells_), command);
   // The large font in every look, the greyed one of a command that cannot run included.

@@ -30,7 +30,9 @@ class SimpleActionGrid {
 
   void AddTextCell(TextFunction text, int font);
   void AddEmptyCell();
-  void AddCommandButton(const CGUICommandPtr& command);
+  // With `postsWhileGreyed` a tap on the greyed button still posts the command, which then
+  // decides for itself (Start says why it cannot start).
+  void AddCommandButton(const CGUICommandPtr& command, bool postsWhileGreyed = false);
   void AddIconCommandButton(const CGUICommandPtr& command);
   // The keys 4, 5, 3 and 2, replacing what they had.
   void BindKeys(const CGUICommandPtr& command);

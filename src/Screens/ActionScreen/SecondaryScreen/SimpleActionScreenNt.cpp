@@ -294,7 +294,7 @@ void SimpleActionScreenNt::BuildSurveyLayout(const std::function<void()>& cell0,
                                              const std::function<void()>& cell8) {
   cell0();
   grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()), true);
   cell3();
   grid_->AddTextCell(&EpochCount, kEpochFont);
   grid_->AddCommandButton(Make(new Commands::StopSurvey()));
@@ -338,7 +338,7 @@ void SimpleActionScreenNt::BuildFixedBaseLayout() {
 void SimpleActionScreenNt::BuildStakeLineLayout() {
   grid_->AddTextCell(Fixed(L"DTL"), kCaptionFont);
   grid_->AddTextCell([] { return LineOffset(0); }, kValueFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()), true);
   grid_->AddTextCell(Fixed(L"DAL"), kCaptionFont);
   grid_->AddTextCell([] { return LineOffset(1); }, kValueFont);
   grid_->AddCommandButton(Make(new Commands::StopSurvey()));
@@ -351,7 +351,7 @@ void SimpleActionScreenNt::BuildStakeLineLayout() {
 void SimpleActionScreenNt::BuildStakeOutLayout(int view) {
   grid_->AddTextCell(Fixed(view == 0 ? L"N" : L"CTT"), kCaptionFont);
   grid_->AddTextCell(view == 0 ? SimpleActionGrid::TextFunction([] { return Difference(0); }) : &Direction, kValueFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()), true);
   grid_->AddTextCell(Fixed(view == 0 ? L"E" : L"DTT"), kCaptionFont);
   grid_->AddTextCell(view == 0 ? SimpleActionGrid::TextFunction([] { return Difference(1); }) : &TargetDistance,
                      kValueFont);

@@ -9,8 +9,12 @@
 
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/WQCamera.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Events/CGUIEvent.h"
+#include "GuiKit/Events/CGUIEventDispatcher.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
@@ -18,7 +22,11 @@
 #include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
 #include "Survey/StakeActions.h"
+#include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyScreenHooks.h"
+#include "Survey/SurveyStateQueries.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -86,6 +94,63 @@ TEST_F(SecondaryScreenTest, APointSurveyShowsNineCellsWithTheirKeysAndFourSepara
   int wide = 0;
   for (const std::string& call : gfx_->GetCalls()) wide += call == "SetLineWidth 3" ? 1 : 0;
   EXPECT_EQ(wide, 4);
+}
+
+// The smallest board the start check asks: connected or not.
+class Board : public SURVEY::IDeviceFacade {
+ public:
+  int GetConnectionState() override { return connected ? 2 : 0; }
+  bool IsStorageAvailable() override { return true; }
+  void PlaySound(const std::wstring&) override {}
+  bool connected = false;
+};
+
+// A finger on the control's centre, through the kit's dispatch as the program's input gets it.
+void Click(CGUIObject& window, CGUIObject& control) {
+  const int x = static_cast<int>(control.GetAbsXPos() + control.GetWidth() / 2);
+  const int y = static_cast<int>(control.GetAbsYPos() + control.GetHeight() / 2);
+  CGUIEventDispatcher dispatcher(window);
+  dispatcher.Dispatch(CGUIMouseEvent(ET_LBUTTONDOWN, 0, x, y, true, false));
+  dispatcher.Dispatch(CGUIMouseEvent(ET_LBUTTONUP, 0, x, y, false, false));
+}
+
+// Right after start-up the board has not answered: Start is greyed, and a tap on it all the same
+// says why nothing starts. Greyed for another reason (a screen check refuses), the tap stays
+// quiet: that refusal has its own sign.
+TEST_F(SecondaryScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts) {
+  Board board;
+  SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
+  environment.device = &board;
+  SURVEY::SetSurveyEnvironment(environment);
+  SimpleActionScreenNt* screen = Open(1);
+  ASSERT_NE(screen, nullptr);
+  auto* start = dynamic_cast<CKP4ButtonControl*>(screen->GetGrid().GetControls().at(2));
+  ASSERT_NE(start, nullptr);
+  ASSERT_EQ(start->GetCaption().ToWide(), L"Start");
+  EXPECT_TRUE(start->IsGrayedOut());
+
+  Click(*window_, *start);
+  RunUntilIdle();
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), Util::Utf8ToWide(Commands::SurveyCommands::kBoardNotWorkingText));
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+  window_->GetFirstMessageBox().Hide();
+
+  board.connected = true;
+  SURVEY::SurveyScreenHooks hooks;
+  hooks.isStartBlocked = [] { return true; };
+  SURVEY::SetSurveyScreenHooks(hooks);
+  screen->GetGrid().Refresh();
+  start->Refresh();
+  EXPECT_TRUE(start->IsGrayedOut());
+  Click(*window_, *start);
+  RunUntilIdle();
+  EXPECT_FALSE(MessageShown());
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+
+  SURVEY::SetSurveyScreenHooks({});
+  environment.device = nullptr;
+  SURVEY::SetSurveyEnvironment(environment);
 }
 
 TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt) {
