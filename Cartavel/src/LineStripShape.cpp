@@ -102,6 +102,14 @@ void LineStripShape::RemoveVertex(const boost::shared_ptr<SimplePointShape>& poi
   InvalidateAll();
 }
 
+std::vector<boost::shared_ptr<SimplePointShape>> LineStripShape::TakeVertices() {
+  std::vector<boost::shared_ptr<SimplePointShape>> taken;
+  taken.swap(vertices_);
+  for (const auto& point : taken) point->SetOwnerLayer(nullptr);
+  InvalidateAll();
+  return taken;
+}
+
 void LineStripShape::Accept(AbstractShapeVisitor& visitor) {
   visitor.EnterLineStrip(this);
   visitor.LeaveLineStrip(this);

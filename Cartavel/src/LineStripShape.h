@@ -50,6 +50,9 @@ class LineStripShape : public AbstractShape, public virtual ILineStripShape, pro
 
   // Removes every entry of the point, clears its layer and marks the caches stale.
   void RemoveVertex(const boost::shared_ptr<SimplePointShape>& point);
+  // Takes every vertex out at once, as an owner does at its end: each loses its layer, the caches
+  // are marked stale once. One by one, each removal would scan the whole line again.
+  std::vector<boost::shared_ptr<SimplePointShape>> TakeVertices();
   // The core's point index is about to let the point go (its removed event, which the line
   // follows from its first vertex on): every entry of it leaves the line, so a point taken off
   // the map is no corner of a line any more.

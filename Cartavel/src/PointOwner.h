@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 namespace Cartavel {
@@ -58,12 +59,18 @@ class PointOwner : public PointOwnerBase {
     });
   }
 
+  // In one pass: a trajectory of a long day holds 100 000 vertices or more, and removing them one
+  // by one scanned the line for each (quadratic: minutes at that size). The line is emptied first,
+  // so the index's removed events find no entry left to take out of it.
   void ReleaseAllPointShapes() {
-    const std::vector<boost::shared_ptr<SimplePointShape>> copy = Owner().Vertices();
-    for (const auto& point : copy) {
-      // A point listed twice left with its first entry.
-      const auto& now = Owner().Vertices();
-      if (std::find(now.begin(), now.end(), point) != now.end()) RemovePointShape(point);
+    T& owner = Owner();
+    IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex();
+    std::unordered_set<const SimplePointShape*> released;
+    for (const auto& point : owner.TakeVertices()) {
+      // A point listed twice is released once.
+      if (!released.insert(point.get()).second) continue;
+      point->SetPointIndex(nullptr);
+      if (index) index->RemoveShape(point);
     }
   }
 

@@ -141,7 +141,8 @@ BENCHMARK(BM_EpochsMemory)->Iterations(YqBench::Iterations(3000))->UseRealTime()
 // half hour and the end is the figure to watch.
 void BM_OneHourMemory(benchmark::State& state) {
   constexpr int kStep = 10;
-  constexpr int kStepsPerMinute = 60 * 20 / kStep;
+  // The test command's single run takes a second of board time a "minute": it proves the run works.
+  const int kStepsPerMinute = YqBench::IsSmokeRun() ? 2 : 60 * 20 / kStep;
   Bench bench;
   for (auto _ : state) {
     long received = 0;
