@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Coordinates/ICWSConverter.h"
@@ -69,6 +70,8 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   std::wstring GetStatusText() const;
   const GUID& GetLayerSystemId() const { return layerSystemId_; }
   CS::ICWSConverter& GetConverter() { return *converter_; }
+  // A converter made (and given its plane) elsewhere, such as by a read off the GUI thread.
+  void SetConverter(std::unique_ptr<CS::ICWSConverter> converter) { converter_ = std::move(converter); }
 
   // The point in the four settings: keys from the CS text (split at "|"), the three values.
   static void LoadPointFromSettings(CoordPoint& point, const CoGoPointSettings& ids);

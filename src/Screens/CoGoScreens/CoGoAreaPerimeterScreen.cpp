@@ -1,13 +1,11 @@
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 
 #include <cmath>
-#include <exception>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Surface/Map/SurfacePointSources.h"
 
 namespace {
 
@@ -18,15 +16,10 @@ const bool registered = RegisterScreen(CoGoAreaPerimeterScreen::kScreenId, L"Are
 CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
     : CoGoLayerRingScreen(args, L"Area/Perimeter", IMG_CONTROLS_COGO_BIG_AREAPERIMETER, true) {
   GridLayout& grid = builder->GetGrid();
-  const int n = measure_.count;
-  // The hull engine refuses what has no hull; its other failures are no volume either.
-  volume_ = std::nan("");
-  try {
-    double volume = 0;
-    // The points of the ring's own read: the layer is not read a second time for the hull.
-    if (ComputeHullVolume(earthCentred_, volume)) volume_ = std::fabs(volume);
-  } catch (const std::exception&) {
-  }
+  // The read of a large layer (and the hull of its points) is most of the first show: it runs
+  // off the GUI thread, and the count, the values, "Create" and the status line stay blank until
+  // the ring comes (`ShowRing`).
+  ReadRingOffGuiThread();
   AddCountLabel(3, L"Too few points in the layer");
   grid.NextRow();
   AddOrderChoice();
@@ -35,31 +28,50 @@ CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
     AddRowCaption(Localization::TranslatedText(L""));
     lines_[i] = builder->AddLabel(Localization::TranslatedText(GetValueLine(i)));
   }
-  AddCreateButton(n > 2 && measure_.simple);
+  AddCreateButton(false);
+  SetStatusText(eC_String(L""));
+  grid.Arrange();
+  FollowOrder();
+}
+
+void CoGoAreaPerimeterScreen::ShowRing() {
+  const int n = measure_.count;
+  UpdateCountLabel();
+  for (int i = 0; i < 3; ++i) {
+    if (lines_[i]) lines_[i]->SetTextIfChanged(eC_String(GetValueLine(i)));
+  }
+  if (IsReadingLayer()) {
+    SetResultState(false);
+    SetStatusText(eC_String(L""));
+    return;
+  }
+  SetResultState(n > 2 && measure_.simple);
   if (n > 2 && !measure_.simple)
     SetStatusText(Text(L"The sides of this order cross: no area").Text);
   else
     ReportLeftOut();
-  grid.Arrange();
 }
 
 std::wstring CoGoAreaPerimeterScreen::GetValueLine(int index) const {
+  if (IsReadingLayer()) return index == 0 ? L"  P = --" : index == 1 ? L"  S = --" : L"  V = --";
   switch (index) {
     case 0:
       return L"  P = " + MeasureText(&FormatDistance, measure_.perimeter);
     case 1:
       return L"  S = " + (measure_.simple ? MeasureText(&FormatArea, measure_.area) : std::wstring(L"--"));
     default:
-      return L"  V = " + MeasureText(&FormatVolume, volume_);
+      return L"  V = " + MeasureText(&FormatVolume, hullVolume_);
   }
 }
 
 bool CoGoAreaPerimeterScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
+  // No ring yet: the chart's preview has nothing to show.
+  if (IsReadingLayer()) return false;
   selection.taskCode = 18;
   AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;
   selection.values[2] = measure_.simple ? measure_.area : std::nan("");
-  selection.values[4] = volume_;
+  selection.values[4] = hullVolume_;
   showOnMap = true;
   return true;
 }

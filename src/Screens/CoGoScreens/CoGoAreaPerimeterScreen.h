@@ -3,6 +3,7 @@
 // chronological order: its perimeter and plane area. An order whose sides cross has no area of
 // its outline: the area then reads "--" with a warning and nothing is handed on. The volume is
 // that of the convex hull of the points in space; "--" when they have none (fewer than four, flat).
+// The layer is read off the GUI thread: the values read "--" and "Create" is hidden until it comes.
 
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 
@@ -16,9 +17,10 @@ class CoGoAreaPerimeterScreen : public CoGoLayerRingScreen {
   // "  P = ...", "  S = ...", "  V = ...".
   std::wstring GetValueLine(int index) const;
   // The volume of the 3-D hull of the layer's points; NaN when they have none.
-  double GetVolume() const { return volume_; }
+  double GetVolume() const { return hullVolume_; }
 
  private:
+  void ShowRing() override;
+
   CKP4LabelControl* lines_[3] = {nullptr, nullptr, nullptr};
-  double volume_ = 0;
 };

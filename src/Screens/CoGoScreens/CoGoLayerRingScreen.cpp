@@ -5,69 +5,195 @@
 #include <optional>
 #include <vector>
 
+#include <exception>
+#include <utility>
+
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/SystemKeys.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
+#include "ScreenModels/Points/LocalSystemConverter.h"
+#include "Screens/CoGoScreens/CoGoLayerPoints.h"
+#include "Surface/Map/ECEFTransformer.h"
+#include "Surface/Map/SurfacePointSources.h"
+#include "Survey/SurveySetting.h"
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
-CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart,
-                                         bool keepEarthCentred)
-    : BaseCoGoScreen(args), keepEarthCentred_(keepEarthCentred) {
-  context_ = eC_String(title);
-  AddLayerAndChart(chart);
-  Compute();
-}
+namespace {
 
-void CoGoLayerRingScreen::Compute() {
-  points_.clear();
-  plane_.clear();
-  earthCentred_.clear();
-  earthCentredOfPoint_.clear();
-  inPlane_ = true;
-  leftOut_ = 0;
-  LoadLayerPoints();
+const char kOrderSetting[] = "Stng/Cogo/Common/AreaOrder";
+
+// Everything a read needs is taken before it starts: the worker touches no screen, settings or
+// converter of the GUI thread.
+struct PointsRead {
+  std::vector<MapControl::NamedPoint> points;
+  std::vector<std::optional<std::array<double, 3>>> earthCentred;
+};
+
+}  // namespace
+
+struct CoGoLayerRingScreen::RingRead {
+  std::vector<MapControl::NamedPoint> points;
+  CoGo::PointList plane;
+  std::vector<double> earthCentred;
+  double hullVolume = std::nan("");
+  int leftOut = 0;
+  CoGoScreens::RingMeasure measure;
+  std::unique_ptr<CS::ICWSConverter> converter;
+  bool alphabetical = true;
+};
+
+namespace {
+
+CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& question) {
+  CoGoLayerRingScreen::RingRead ring;
+  ring.alphabetical = question.alphabetical;
+  // A converter of the read's own: its plane follows the first point it converts, and the screen
+  // takes it over with the ring, so that the ring's points go back to the map through that plane.
+  ring.converter.reset(TransformationHelper::CreateICWSConverter(question.layerSystemText));
+  PointsRead read;
+  ECEFTransformer earthCentredOf;
+  if (MapAccess::GetMapCommandFactory()) {
+    CoGoScreens::VisitLayerPoints(
+        question.layerIndex, question.alphabetical, question.layerSystem,
+        [&](const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t, const CoordPoint& point) {
+          read.points.push_back({shape.Name.Value, point});
+          // One entry for every point loaded, so that the hull takes exactly the ring's points.
+          std::optional<std::array<double, 3>> earthCentred;
+          double x = 0, y = 0, z = 0;
+          if (question.withHull && !shape.Coords.Value.empty() &&
+              earthCentredOf.ToEcef(shape.Coords.Value.front(), x, y, z))
+            earthCentred = std::array<double, 3>{x, y, z};
+          read.earthCentred.push_back(earthCentred);
+        });
+  }
   // A point the layer's system cannot take (a record whose system does not convert into it, a
   // coordinate missing) is left out and counted before any point reaches the converter: the
   // converter's plane follows the first point it converts, so such a point taken first would
   // have every other point read in its system and refused. What the ring uses is thus the same
   // whatever else the layer (or an earlier screen) put before it.
-  const CS::KeyPair layerKeys = CS::SplitCompoundKey(LayerSystemText());
-  std::vector<MapControl::NamedPoint> usable;
-  GetConverter().ResetOrigin();
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    const MapControl::NamedPoint& named = points_[i];
+  const CS::KeyPair layerKeys = CS::SplitCompoundKey(question.layerSystemText);
+  ring.converter->ResetOrigin();
+  for (std::size_t i = 0; i < read.points.size(); ++i) {
+    const MapControl::NamedPoint& named = read.points[i];
     CoordPoint copy = named.coordinate;
     const bool inLayerSystem = copy.Keys == layerKeys && std::isfinite(copy.GetX()) && std::isfinite(copy.GetY()) &&
                                std::isfinite(copy.GetZ());
-    if (!inLayerSystem || !GetConverter().ToLocalPlane(copy)) {
-      ++leftOut_;
+    if (!inLayerSystem || !ring.converter->ToLocalPlane(copy)) {
+      ++ring.leftOut;
       continue;
     }
-    usable.push_back(named);
-    plane_.push_back(copy);
-    if (i < earthCentredOfPoint_.size() && earthCentredOfPoint_[i])
-      earthCentred_.insert(earthCentred_.end(), earthCentredOfPoint_[i]->begin(), earthCentredOfPoint_[i]->end());
+    ring.points.push_back(named);
+    ring.plane.push_back(copy);
+    if (read.earthCentred[i])
+      ring.earthCentred.insert(ring.earthCentred.end(), read.earthCentred[i]->begin(),
+                               read.earthCentred[i]->end());
   }
-  points_.swap(usable);
+  ring.measure = CoGoScreens::MeasureRing(ring.plane);
+  if (question.withHull) {
+    // The hull engine refuses what has no hull; its other failures are no volume either.
+    try {
+      double volume = 0;
+      if (ComputeHullVolume(ring.earthCentred, volume)) ring.hullVolume = std::fabs(volume);
+    } catch (const std::exception&) {
+    }
+  }
+  return ring;
+}
+
+}  // namespace
+
+CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title,
+                                         ImageResource_t chart, bool keepEarthCentred)
+    : BaseCoGoScreen(args), hullVolume_(std::nan("")), keepEarthCentred_(keepEarthCentred) {
+  context_ = eC_String(title);
+  AddLayerAndChart(chart);
+}
+
+CoGoLayerRingScreen::~CoGoLayerRingScreen() {
+  if (observing_) {
+    if (Settings::IObserverHandler* observers = Settings::GetObserverHandler())
+      observers->UnsubscribeAll(this);
+  }
+  // A read that has not come back finds no screen; the busy mark it holds ends here.
+  if (work_.IsBusy()) NotifyBusy(false);
+}
+
+CoGoLayerRingScreen::RingQuestion CoGoLayerRingScreen::Question() const {
+  RingQuestion question;
+  question.layerIndex = SURVEY::GetSurveyLayerIndex();
+  question.alphabetical = Settings::GetValueTextById(kOrderSetting) == L"Alphabetical";
+  question.layerSystem = GetLayerSystemId();
+  question.layerSystemText = LayerSystemText();
+  question.withHull = keepEarthCentred_;
+  return question;
+}
+
+void CoGoLayerRingScreen::Apply(RingRead& ring) {
+  points_ = std::move(ring.points);
+  plane_ = std::move(ring.plane);
+  earthCentred_ = std::move(ring.earthCentred);
+  hullVolume_ = ring.hullVolume;
+  leftOut_ = ring.leftOut;
   inPlane_ = leftOut_ == 0;
-  measure_ = CoGoScreens::MeasureRing(plane_);
+  measure_ = ring.measure;
+  readAlphabetical_ = ring.alphabetical;
+  SetConverter(std::move(ring.converter));
 }
 
-void CoGoLayerRingScreen::OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record,
-                                             const CoordPoint& point) {
-  BaseCoGoScreen::OnLayerShapeLoaded(shape, record, point);
-  // One entry for every point loaded, so that the hull takes exactly the ring's points.
-  std::optional<std::array<double, 3>> earthCentred;
-  double x = 0, y = 0, z = 0;
-  if (keepEarthCentred_ && !shape.Coords.Value.empty() && earthCentredOf_.ToEcef(shape.Coords.Value.front(), x, y, z))
-    earthCentred = std::array<double, 3>{x, y, z};
-  earthCentredOfPoint_.resize(points_.size());
-  if (!points_.empty()) earthCentredOfPoint_.back() = earthCentred;
+void CoGoLayerRingScreen::Compute() {
+  RingRead ring = ReadRing(Question());
+  Apply(ring);
 }
 
-void CoGoLayerRingScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {
-  points_.push_back({name, point});
+bool CoGoLayerRingScreen::ReadRingOffGuiThread() {
+  if (work_.IsBusy()) return false;
+  // Posted: the switch to this screen ends before the mark, which then holds until the ring.
+  const std::weak_ptr<bool> alive = alive_;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([alive, this] {
+    if (alive.lock() && work_.IsBusy()) NotifyBusy(true);
+  })));
+  const RingQuestion question = Question();
+  return work_.Run([this, question]() -> std::function<void()> {
+    auto ring = std::make_shared<RingRead>(ReadRing(question));
+    return [this, ring] {
+      Apply(*ring);
+      ShowRing();
+      NotifyBusy(false);
+      // The order was changed while it was read.
+      ReadAgainInNewOrder();
+    };
+  });
+}
+
+void CoGoLayerRingScreen::FollowOrder() {
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) {
+    observers->Subscribe(kOrderSetting, this);
+    observing_ = true;
+  }
+}
+
+void CoGoLayerRingScreen::OnChanged(Settings::ISettingObject*) {
+  // The change may be told on another thread: the ring is read again from the GUI thread.
+  const std::weak_ptr<bool> alive = alive_;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([alive, this] {
+    if (alive.lock()) ReadAgainInNewOrder();
+  })));
+}
+
+void CoGoLayerRingScreen::ReadAgainInNewOrder() {
+  // A read under way is followed by the next when it comes.
+  if (IsReadingLayer() || !OrderChanged()) return;
+  if (ReadRingOffGuiThread()) ShowRing();
+}
+
+bool CoGoLayerRingScreen::OrderChanged() const {
+  return readAlphabetical_ != (Settings::GetValueTextById(kOrderSetting) == L"Alphabetical");
 }
 
 void CoGoLayerRingScreen::ReportLeftOut() {
@@ -78,16 +204,24 @@ void CoGoLayerRingScreen::ReportLeftOut() {
 }
 
 void CoGoLayerRingScreen::AddCountLabel(int minimum, const wchar_t* tooFew) {
+  countMinimum_ = minimum;
+  tooFew_ = tooFew;
+  if (!IsReadingLayer() && measure_.count < minimum) bottomLine = BottomLineRecords::MakeBackApply();
+  AddRowCaption(Localization::TranslatedText(L""));
+  countLabel_ = builder->AddLabel(Localization::TranslatedText(L""));
+  UpdateCountLabel();
+}
+
+void CoGoLayerRingScreen::UpdateCountLabel() {
   const int n = measure_.count;
   eC_String status;
-  if (n >= minimum) {
+  if (IsReadingLayer())
+    status = eC_String(L"");
+  else if (n >= countMinimum_)
     status = CountText(L"Connect all %1% points of this layer", n);
-  } else {
-    bottomLine = BottomLineRecords::MakeBackApply();
-    status = Text(n == 0 ? L"Selected layer is empty." : tooFew).Text;
-  }
-  AddRowCaption(Localization::TranslatedText(L""));
-  builder->AddLabel(Localization::TranslatedText(status));
+  else
+    status = Text(n == 0 ? L"Selected layer is empty." : tooFew_).Text;
+  if (countLabel_) countLabel_->SetTextIfChanged(status);
 }
 
 void CoGoLayerRingScreen::AddOrderChoice() {

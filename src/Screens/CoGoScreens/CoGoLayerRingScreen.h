@@ -3,39 +3,68 @@
 // of "Stng/Cogo/Common/AreaOrder" (Area/Perimeter, Polyline Length): the points with their ring
 // measures, the status label that counts them, the two order choices and the ring handed to the
 // map, closed by the first point again under an empty name.
+//
+// A large layer takes long to read: Area/Perimeter and Polyline Length read it off the GUI thread
+// (`ReadRingOffGuiThread`) and show the ring when it comes; the cut tasks read it as they build.
 
-#include <array>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
-#include "Surface/Map/ECEFTransformer.h"
+#include "Settings/Interfaces/IObserverHandler.h"
 
-class CoGoLayerRingScreen : public BaseCoGoScreen {
+class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObserver {
  public:
-  void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
-  void OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record,
-                          const CoordPoint& point) override;
-  // Loads the layer's points and measures their ring in the plane: the points given in the
-  // layer's system; the others are left out and counted (`GetLeftOut`).
+  ~CoGoLayerRingScreen() override;
+
+  // Reads the layer's points and measures their ring in the plane, on the calling thread: the
+  // points given in the layer's system; the others are left out and counted (`GetLeftOut`).
   void Compute();
   int GetLeftOut() const { return leftOut_; }
   const CoGoScreens::RingMeasure& GetMeasure() const { return measure_; }
+  // True from the start of a read off the GUI thread until its ring is shown.
+  bool IsReadingLayer() const { return work_.IsBusy(); }
+
+  // What one read of the ring takes from the GUI thread, and what it hands back.
+  struct RingQuestion {
+    int layerIndex = -1;
+    bool alphabetical = true;
+    GUID layerSystem{};
+    std::wstring layerSystemText;
+    bool withHull = false;
+  };
+  struct RingRead;
 
  protected:
   // With `keepEarthCentred` the read also keeps every point's first record in earth-centred
-  // coordinates (`earthCentred_`), so that a hull of the layer needs no second read.
+  // coordinates (`earthCentred_`) and takes the volume of their hull (`hullVolume_`), so that a
+  // hull of the layer needs no second read.
   CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart,
                       bool keepEarthCentred = false);
+  // The read on the long-task queue; `ShowRing` on the GUI thread once it is in place (never
+  // when the screen was left first). The screen is busy for the automation meanwhile. False
+  // while an earlier read has not come back.
+  bool ReadRingOffGuiThread();
+  // Called once the ring is in place, and when a read in a new order starts (`IsReadingLayer`).
+  virtual void ShowRing() {}
+  // A change of the order reads the ring again off the GUI thread and shows it.
+  void FollowOrder();
+  void OnChanged(Settings::ISettingObject* object) override;
+
   // "Connect all %1% points of this layer" from `minimum` points on; below, the bottom line is
   // Back/Apply alone and the label says why (`tooFew` for some points, the empty layer for none).
+  // Blank while a ring is read off the GUI thread (`UpdateCountLabel` when it is shown).
   void AddCountLabel(int minimum, const wchar_t* tooFew);
+  void UpdateCountLabel();
   void AddOrderChoice();
   void AddRingToSelection(MapControl::MapSelection& selection) const;
   // The value as a distance or area text with its unit; "--" when it is not a number.
   static std::wstring MeasureText(void (*format)(double, std::wstring&, std::wstring&), double value);
+  // The order the ring was read in differs from the setting's now.
+  bool OrderChanged() const;
 
   // The status line says how many points were left out, when any were.
   void ReportLeftOut();
@@ -53,11 +82,21 @@ class CoGoLayerRingScreen : public BaseCoGoScreen {
   // X, Y, Z of each used point's first record, as the surface engine takes a layer's points;
   // records that do not convert are left out.
   std::vector<double> earthCentred_;
+  // The volume of their hull (with `keepEarthCentred`); NaN when they have none.
+  double hullVolume_;
 
  private:
+  RingQuestion Question() const;
+  void Apply(RingRead& read);
+  void ReadAgainInNewOrder();
+
   int leftOut_ = 0;
-  // Per point loaded, its first record earth-centred (none when it does not convert).
-  std::vector<std::optional<std::array<double, 3>>> earthCentredOfPoint_;
   bool keepEarthCentred_;
-  ECEFTransformer earthCentredOf_;
+  bool readAlphabetical_ = true;
+  int countMinimum_ = 0;
+  const wchar_t* tooFew_ = L"";
+  CKP4LabelControl* countLabel_ = nullptr;
+  bool observing_ = false;
+  ScreenWork::GuiBoundWork work_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

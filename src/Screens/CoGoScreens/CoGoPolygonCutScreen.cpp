@@ -12,6 +12,8 @@
 CoGoPolygonCutScreen::CoGoPolygonCutScreen(const ScreenCreateArgs& args, const Task& task)
     : CoGoLayerRingScreen(args, task.title, task.chart), task_(task) {
   GridLayout& grid = builder->GetGrid();
+  // The cut needs the ring as the screen is built (its edges for the edge picker).
+  CoGoLayerRingScreen::Compute();
   FillPolygonModel(task.edgesBothWays);
   AddCountLabel(3, L"Too few points in the layer");
   grid.NextRow();

@@ -1,5 +1,6 @@
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -13,26 +14,44 @@ const bool registered = RegisterScreen(CoGoPolylineLengthScreen::kScreenId, L"Po
 CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
     : CoGoLayerRingScreen(args, L"Polyline Length", IMG_CONTROLS_COGO_BIG_POLYLINELENGTH) {
   GridLayout& grid = builder->GetGrid();
+  // The layer is read off the GUI thread; the count, the length, "Create" and the status line
+  // stay blank until the ring comes (`ShowRing`), and a new order reads it again.
+  ReadRingOffGuiThread();
   AddCountLabel(2, L"Only one point in the layer");
   grid.NextRow();
   AddOrderChoice();
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
-  builder->AddLabel(Localization::TranslatedText(GetLengthLine()));
+  length_ = builder->AddLabel(Localization::TranslatedText(GetLengthLine()));
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
-  AddCreateButton(measure_.count >= 2);
-  ReportLeftOut();
+  AddCreateButton(false);
+  SetStatusText(eC_String(L""));
   grid.Arrange();
+  FollowOrder();
+}
+
+void CoGoPolylineLengthScreen::ShowRing() {
+  UpdateCountLabel();
+  if (length_) length_->SetTextIfChanged(eC_String(GetLengthLine()));
+  if (IsReadingLayer()) {
+    SetResultState(false);
+    SetStatusText(eC_String(L""));
+    return;
+  }
+  SetResultState(measure_.count >= 2);
+  ReportLeftOut();
 }
 
 std::wstring CoGoPolylineLengthScreen::GetLengthLine() const {
-  return L"  P = " + MeasureText(&FormatDistance, measure_.perimeter);
+  return L"  P = " +
+         (IsReadingLayer() ? std::wstring(L"--") : MeasureText(&FormatDistance, measure_.perimeter));
 }
 
 bool CoGoPolylineLengthScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
-  // The order may have changed since the screen was built.
-  Compute();
+  // The ring follows the order (read again off the GUI thread when it changes): none while it
+  // is read.
+  if (IsReadingLayer()) return false;
   selection.taskCode = 19;
   AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;

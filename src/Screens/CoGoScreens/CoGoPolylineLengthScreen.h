@@ -1,9 +1,12 @@
 #pragma once
 // Screen 48: all points of the target layer joined in alphabetical or chronological order into a
 // closed line, and its plane length, the side back to the first point included. Nothing is
-// stored; the chart and "Create" show the line on the map.
+// stored; the chart and "Create" show the line on the map. The layer is read off the GUI thread, again
+// when the order changes.
 
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
+
+class CKP4LabelControl;
 
 class CoGoPolylineLengthScreen : public CoGoLayerRingScreen {
  public:
@@ -12,4 +15,9 @@ class CoGoPolylineLengthScreen : public CoGoLayerRingScreen {
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
   // "  P = ..." of the current ring.
   std::wstring GetLengthLine() const;
+
+ private:
+  void ShowRing() override;
+
+  CKP4LabelControl* length_ = nullptr;
 };

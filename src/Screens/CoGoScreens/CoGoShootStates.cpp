@@ -16,8 +16,9 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
+#include "ScreenModels/Points/PointLookup.h"
+#include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 
 namespace {
 
@@ -105,6 +106,15 @@ void ArrangeSquareCut(const std::string& shareSetting, double share) {
   SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(0);
   SetReal(shareSetting, share);
 }
+
+// Area/Perimeter and Polyline Length read the ring off the GUI thread: drawn once it is shown.
+bool RingShown(CKP4BaseScreen& screen) {
+  const auto* ring = dynamic_cast<const CoGoLayerRingScreen*>(&screen);
+  return ring == nullptr || !ring->IsReadingLayer();
+}
+
+[[maybe_unused]] const bool ringReady[] = {ShootStates::RegisterReady(35, &RingShown),
+                                           ShootStates::RegisterReady(48, &RingShown)};
 
 [[maybe_unused]] const bool arranged[] = {
     ShootStates::RegisterArrange(35, &ArrangeSquare),

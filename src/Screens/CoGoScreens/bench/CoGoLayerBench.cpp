@@ -45,7 +45,7 @@ class LayerWorld : public CoGoTest::CoGoScreensTest {
   bool Ready() const { return ready_; }
   template <class Screen>
   Screen* Shown(int id) {
-    return Show<Screen>(id);
+    return Open<Screen>(id);
   }
   void Leave() {
     manager_->SwitchToScreen(CoGoTest::kOpenerId, nullptr, 0);

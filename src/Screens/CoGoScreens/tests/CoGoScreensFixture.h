@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -23,12 +26,14 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapDatabase/Maps/MapsStore.h"
-#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
+#include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/ModelAccess.h"
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyMapStore.h"
@@ -148,6 +153,12 @@ class ProgramSettings : public SURVEY::ISettingsAccess {
 class CoGoScreensTest : public MapWorldTest {
  protected:
   void SetUp() override {
+    // The layer tasks read the layer on a worker: each on a thread of its own, which the test
+    // joins to take the ring (`AwaitLayerRead`).
+    ScreenWork::GuiBoundWork::SetRunner([this](std::function<void()> work) {
+      std::lock_guard<std::mutex> guard(workersLock_);
+      workers_.emplace_back(std::move(work));
+    });
     MapWorldTest::SetUp();
     CS::SetCoordSysDescriptionReader(&reader_);
     surveyMap_ = std::make_unique<SURVEY::MapDbSurveyStore>(*MapsDb::MapsStoreHolder::Get());
@@ -171,6 +182,8 @@ class CoGoScreensTest : public MapWorldTest {
     layers_ = ReadLayers();
   }
   void TearDown() override {
+    JoinWorkers();
+    ScreenWork::GuiBoundWork::SetRunner(nullptr);
     SURVEY::SetSurveyEnvironment({});
     surveyMap_.reset();
     CS::SetCoordSysDescriptionReader(nullptr);
@@ -224,10 +237,26 @@ class CoGoScreensTest : public MapWorldTest {
     }
     return whole;
   }
+  // Joins the workers started so far; true when there were any.
+  bool JoinWorkers() {
+    std::vector<std::thread> done;
+    {
+      std::lock_guard<std::mutex> guard(workersLock_);
+      done.swap(workers_);
+    }
+    for (std::thread& worker : done) worker.join();
+    return !done.empty();
+  }
+  // Until the screen shows the ring it reads: each read's end, then its step on the GUI thread.
+  void AwaitLayerRead(const CoGoLayerRingScreen& screen) {
+    while (screen.IsReadingLayer() && JoinWorkers()) RunUntilIdle();
+  }
+  // A layer task is taken once it shows its ring.
   template <class Screen>
   Screen* Open(int id) {
     Screen* screen = Show<Screen>(id);
     EXPECT_NE(screen, nullptr) << id;
+    if (auto* ring = dynamic_cast<CoGoLayerRingScreen*>(screen)) AwaitLayerRead(*ring);
     return screen;
   }
   bool CreateShown(const CKP4BaseScreen& screen) const { return screen.GetBottomLineButtons().right.shown; }
@@ -236,6 +265,10 @@ class CoGoScreensTest : public MapWorldTest {
   ProgramSettings settings_;
   std::unique_ptr<SURVEY::MapDbSurveyStore> surveyMap_;
   boost::uuids::uuid utm_{};
+
+ private:
+  std::mutex workersLock_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace CoGoTest

@@ -5,48 +5,51 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
-#include "Core/Maps/MapQueries.h"
-#include "Core/Maps/MapsStoreQueries.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "Core/Maps/MapQueries.h"
+#include "Core/Maps/MapsStoreQueries.h"
 #include "MapDatabase/Stores/ResultCodes.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
+#include "ScreenModels/Codes/CodeModel.h"
+#include "ScreenModels/Points/EnterPositionModel.h"
+#include "ScreenModels/ProgramModel.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
+#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
 #include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
 #include "Screens/CoGoScreens/CoGoDirectScreen.h"
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
-#include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
 #include "Screens/CoGoScreens/CoGoHingeScreen.h"
 #include "Screens/CoGoScreens/CoGoHorzCurveResultScreen.h"
 #include "Screens/CoGoScreens/CoGoHorzCurveScreen.h"
+#include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
-#include "Screens/CoGoScreens/CoGoResultPointSetupScreen.h"
 #include "Screens/CoGoScreens/CoGoParallelScreen.h"
-#include "ScreenModel/Holders/CCoGoPolygonModel.h"
-#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
+#include "Screens/CoGoScreens/CoGoResultPointSetupScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutLineScreen.h"
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
 #include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
-#include "ScreenModels/Codes/CodeModel.h"
-#include "Controls/Labels/CKP4LabelControl.h"
-#include "ScreenModels/Points/EnterPositionModel.h"
-#include "ScreenModels/ProgramModel.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 
@@ -1176,5 +1179,93 @@ TEST_F(CoGoScreensTest, AreaPerimeterShowsTheVolumeOfThePointsHull) {
   EXPECT_NEAR(screen->GetVolume(), selection.values[4], 1e-9);
 }
 
+// The layer tasks read the layer off the GUI thread: while the read is held the screen is shown,
+// the GUI loop runs other commands, the values read "--" and "Create" is hidden; the ring comes
+// with the read. A screen left first is not touched by it, and a new order reads it again.
+TEST_F(CoGoScreensTest, LayerTasksReadTheLayerOffTheGuiThread) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  AddUtmPoint(L"D", kNorth + 100, kEast);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 100);
+  AddUtmPoint(L"C", kNorth + 100, kEast + 100);
+  std::vector<std::function<void()>> held;
+  ScreenWork::GuiBoundWork::SetRunner(
+      [&held](std::function<void()> work) { held.push_back(std::move(work)); });
+  bool busy = false;
+  CKP4BaseScreen::SetBusyListener([&busy](bool on) { busy = on; });
+  // The held read let go on a thread of its own, then its step taken on the GUI thread.
+  const auto release = [&] {
+    ASSERT_EQ(held.size(), 1u) << "the read was not handed to the worker";
+    std::thread worker(held.front());
+    worker.join();
+    held.clear();
+    RunUntilIdle();
+  };
+  const auto open = [this](int id) {
+    manager_->SwitchToScreen(id, nullptr, 1);
+    RunUntilIdle();
+    return dynamic_cast<CoGoLayerRingScreen*>(Current());
+  };
+
+  for (const int id : {CoGoAreaPerimeterScreen::kScreenId, CoGoPolylineLengthScreen::kScreenId}) {
+    SCOPED_TRACE(id);
+    CoGoLayerRingScreen* screen = open(id);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsReadingLayer());
+    EXPECT_EQ(0, screen->GetMeasure().count) << "the GUI thread read the layer";
+    bool answered = false;
+    Run(CGUICommandPtr(new Commands::DelegatedCommand([&answered] { answered = true; })));
+    EXPECT_TRUE(answered) << "the GUI loop waits for the read";
+    EXPECT_TRUE(busy) << "the automation would act on a ring not read yet";
+    EXPECT_FALSE(CreateShown(*screen));
+    EXPECT_EQ(L"", screen->GetStatusText());
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    EXPECT_FALSE(screen->Calculate(selection, showOnMap, false)) << "a preview of no ring";
+    if (auto* area = dynamic_cast<CoGoAreaPerimeterScreen*>(screen)) {
+      EXPECT_EQ(L"  P = --", area->GetValueLine(0));
+    }
+
+    release();
+    ASSERT_EQ(screen, Current());
+    EXPECT_FALSE(screen->IsReadingLayer());
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(4, screen->GetMeasure().count);
+    EXPECT_NEAR(400.0, screen->GetMeasure().perimeter, 1e-6);
+    EXPECT_TRUE(CreateShown(*screen));
+    EXPECT_EQ(L"Click \"Create\" and see on map", screen->GetStatusText());
+    if (auto* area = dynamic_cast<CoGoAreaPerimeterScreen*>(screen)) {
+      EXPECT_EQ(0u, area->GetValueLine(0).find(L"  P = 400"));
+      EXPECT_NEAR(10000.0, screen->GetMeasure().area, 1e-6);
+    }
+  }
+
+  // Chronological D A B C; alphabetical A B C D: the same square from another corner.
+  auto* polyline = dynamic_cast<CoGoPolylineLengthScreen*>(Current());
+  ASSERT_NE(polyline, nullptr);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  RunUntilIdle();
+  EXPECT_TRUE(polyline->IsReadingLayer()) << "a new order is not read again";
+  EXPECT_FALSE(CreateShown(*polyline));
+  release();
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(polyline->Calculate(selection, showOnMap, false));
+  ASSERT_EQ(5u, selection.second.size());
+  EXPECT_EQ(L"A", selection.second[0].name);
+  EXPECT_NEAR(400.0, selection.values[0], 1e-6);
+
+  // Left before the read comes: the ring finds no screen and the busy mark has ended.
+  ASSERT_NE(open(CoGoAreaPerimeterScreen::kScreenId), nullptr);
+  manager_->SwitchToScreen(kOpenerId, nullptr, 1);
+  RunSlide();
+  RunUntilIdle();
+  ASSERT_EQ(kOpenerId, CurrentId());
+  EXPECT_FALSE(busy) << "a screen that is gone keeps the automation waiting";
+  release();
+  EXPECT_EQ(kOpenerId, CurrentId());
+  EXPECT_FALSE(busy);
+  CKP4BaseScreen::SetBusyListener(nullptr);
+}
 
 }  // namespace
