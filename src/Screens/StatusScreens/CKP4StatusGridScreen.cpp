@@ -121,10 +121,14 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   ++row.redraws;
   if (!row.value) return;
   CKP4Button* inner = row.value->GetInnerButton();
-  TextStyleValues style = TextStyleOf(*inner->GetLabel());
+  CGUIText& label = *inner->GetLabel();
   // Pure red is dark beside the light theme texts on the dark value fields: lightened to read.
-  style.SetColor(ReadableOn(row.good ? kGood : kBad, kThemeText));
-  inner->ApplyTextStyle(style);
+  // Only the standard colour carries the verdict: a highlighted or focused field is drawn on the
+  // selection's blue, where green and red do not read, so those slots keep the theme's colours.
+  const StyleColor verdict = ReadableOn(row.good ? kGood : kBad, kThemeText);
+  label.SetTextColor(verdict.AsUint32(), label.GetTextColor(CGUIText::COLOR_HIGHLIGHTED),
+                     label.GetTextColor(CGUIText::COLOR_GRAYED_OUT), label.GetTextColor(CGUIText::COLOR_FOCUSSED));
+  inner->InvalidateArea();
   const eC_String context(context_);
   if (row.item.number == overallNumber_)
     row.value->SetCaption(Localization::Translate(eC_String(row.good ? L"GOOD" : L"BAD"), context).Text);
