@@ -178,12 +178,33 @@ TEST_F(HelpDeskScenario, ANewMessageReachesTheServiceOnceAndIsListed) {
 
 // A map made today marks today's cell, which has the focus; pressing it opens the map screen.
 TEST_F(HelpDeskScenario, TheCalendarMarksTodaysMapAndOpensItOnTheMapScreen) {
+  // The calendar's today is the program's date, which it takes from the board; the simulator's
+  // scenarios carry a day of their own, so this board starts without a time and is told the
+  // host's, the day the tool below dates the map with.
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  ::gmtime_r(&now, &today);
+  const fs::path scenario = work_ / "no-clock-scenario.txt";
+  {
+    std::ifstream in(fs::path(E2E_BOARD_SCENARIOS) / "stakeout-walk.txt");
+    std::ofstream(scenario) << in.rdbuf() << "\nclock-unset\n";
+  }
   E2e::SessionOptions options;
+  options.boardScenario = scenario.string();
+  options.boardArguments = {"--power-control", "CLOCK"};
+  options.settings.push_back("Stng/Time/SystemTime/Type=UTC");
   options.prepareRoot = [](const fs::path& root) {
     const std::string data = (root / "Mounted Volume" / "YQ Data").string();
     return E2e::E2eSession::RunTool(root, "maps --data '" + data + "' add-point E2E-Map P1 52.1 15.2 100") == 0;
   };
   ASSERT_NO_FATAL_FAILURE(StartSession(std::move(options)));
+  ASSERT_TRUE(session_->WaitForTrace("Error with NmeaParser::ParseZda", 60000)) << "the program reads no ZDA";
+  char told[32];
+  std::strftime(told, sizeof told, "%Y-%m-%dT%H:%M:%SZ", &today);
+  ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), "CLOCK", std::string("clock ") + told), "ok");
+  const std::string taken = "::SetSystemTime : " + std::to_string(today.tm_year + 1900) + "_" +
+                            std::to_string(today.tm_mon + 1) + "_" + std::to_string(today.tm_mday) + " ";
+  ASSERT_TRUE(session_->WaitForTrace(taken, 30000)) << "the program did not take the board's time";
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kHome);
   ASSERT_TRUE(session_->Tap("Calendar").Ok());
@@ -202,9 +223,6 @@ TEST_F(HelpDeskScenario, TheCalendarMarksTodaysMapAndOpensItOnTheMapScreen) {
   for (std::size_t i = 0; first < 0 && i + 41 < numbers.size(); ++i)
     if (numbers[i + 41] == numbers[i] + 41) first = numbers[i];
   ASSERT_GE(first, 0) << "no block of 42 day cells";
-  const std::time_t now = std::time(nullptr);
-  std::tm today{};
-  ::localtime_r(&now, &today);
   const int firstWeekDay = ((today.tm_wday - (today.tm_mday - 1) % 7) + 7 + 6) % 7;  // of the 1st, Monday 0
   ASSERT_TRUE(session_->Tap("Control " + std::to_string(first + firstWeekDay + today.tm_mday - 1)).Ok());
   const auto deadline = Clock::now() + std::chrono::seconds(20);
