@@ -56,6 +56,9 @@ TEST(StreamManagerTest, PortConfigurationTables) {
   EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(8, 1), "rtcm3{/1004:1,/1012:1,/1006:10,/1008:10}");
   EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(11, 5), "nmea{/GGA:5}");
   EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(42, 5), "");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetNames(8), "rtcm3{/1004,/1012,/1006,/1008}");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetNames(2), "/msg/rtk/bwx/max");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetNames(1), "");
 }
 
 class StreamManagerBoardTest : public Testing::SimulatedBoardTest {
@@ -94,6 +97,37 @@ TEST_F(StreamManagerBoardTest, ARepeatedConfigurationIsSentAgainAfterAReconnect)
   manager.ForgetConfiguration();
   EXPECT_EQ(manager.ConfigureReceiverPort_Input(6, "/dev/ser/c"), 1);
   EXPECT_EQ(Requests("/dev/ser/c/imode,rtcm3", 2), 2u);
+  model.reset();
+}
+
+class CountingListener : public IGnssMessageListener {
+ public:
+  void OnMessage(const boost::intrusive_ptr<IGnssMessage>&) override { ++count; }
+  std::atomic<int> count{0};
+};
+
+// A radio fed through the command port in the internal board mode: its output set comes and goes
+// there while the epochs go on.
+TEST_F(StreamManagerBoardTest, AnOutputSetOnTheCommandPortLeavesTheEpochMessages) {
+  ReceiverModelPtr model = StartLocalModel();
+  RcvGnssStreamManager manager;
+  manager.SetReceiverModel(model);
+  manager.OrderMessages(MessageList(), 1);
+  ASSERT_EQ(WaitForReceived("em,,{", 3).size(), 3u);
+  const std::string port = RcvGnssStreamManager::kCommandPortName;
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(1, 0, port), 1);
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, port), 1);
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(1, 0, port), 1);
+  EXPECT_EQ(WaitForReceived("dm," + port + ",rtcm3{/1004,/1012,/1006,/1008}", 1).size(), 1u);
+  for (const auto& entry : ReceivedWith("dm," + port)) EXPECT_NE(entry.bytes.find("rtcm3{"), std::string::npos);
+
+  CountingListener elevations;
+  ASSERT_NE(model->Subscribe(&elevations, "BWX", "EL"), 0);
+  // The next epoch of the board's clock brings them.
+  simClock_->Advance(1000);
+  sim_->Wake();
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return elevations.count >= 1; }));
+  model->Unsubscribe(&elevations);
   model.reset();
 }
 
