@@ -90,7 +90,9 @@ int RcvGnssStreamManager::AddMessages(const MessageList& messages) {
   epochTime.Add(kBwx, kEpochTime, 0);
   const std::vector<std::string> off = MessageOutputCommand::Build(false, epochTime, "");
   MessageList list;
-  list.SetTrailer(kBwx, kEpochTime, 0);
+  // At the epoch header's period: without one the board sends the epoch time at its position
+  // rate, and at a rate above the header's every epoch between two headers would be a lone "::".
+  list.SetTrailer(kBwx, kEpochTime, defaultPeriod_);
   for (const MessageEntry& item : messages.Entries()) list.Add(item);
   std::string text = off.empty() ? std::string() : off.front();
   for (const std::string& line : MessageOutputCommand::Build(true, list, "")) text += ";" + line;

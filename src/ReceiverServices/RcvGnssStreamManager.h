@@ -37,7 +37,8 @@ class RcvGnssStreamManager {
   // the epoch delimiters set from it, and its lines sent.
   MessageList StandardMessageSet(const MessageList& extra, int boardType) const;
   void OrderMessages(const MessageList& extra, int boardType);
-  // "ET" is disabled and enabled again behind the new messages, so it stays the last of each epoch.
+  // "ET" is disabled and enabled again behind the new messages at the header's period, so it
+  // stays the last of each epoch and comes with every header.
   int AddMessages(const MessageList& messages);
   int RemoveMessages(const MessageList& messages);
   int StopMessageStream();

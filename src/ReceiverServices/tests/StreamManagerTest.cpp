@@ -131,6 +131,40 @@ TEST_F(StreamManagerBoardTest, AnOutputSetOnTheCommandPortLeavesTheEpochMessages
   model.reset();
 }
 
+class EpochCounter : public IEpochListener {
+ public:
+  void OnEpoch(const boost::intrusive_ptr<IEpoch>& epoch) override {
+    ++epochs;
+    if (epoch->GetMessageCount() < 2) ++lone;
+  }
+  std::atomic<int> epochs{0};
+  std::atomic<int> lone{0};
+};
+
+// A position rate above the epoch header's (10 Hz here) with extra messages switched on: every
+// epoch still opens with its header.
+TEST_F(StreamManagerBoardTest, ExtraMessagesAtAFastPositionRateKeepTheEpochsWhole) {
+  ReceiverModelPtr model = StartLocalModel("rate 10\n");
+  RcvGnssStreamManager manager;
+  manager.SetReceiverModel(model);
+  manager.OrderMessages(MessageList(), 1);
+  ASSERT_EQ(WaitForReceived("em,,{", 3).size(), 3u);
+  MessageList flags;
+  for (const char* id : {"sc", "SC"}) flags.Add(2, id, 1.0);
+  ASSERT_EQ(manager.AddMessages(flags), 1);
+  ASSERT_EQ(WaitForReceived("dm,,{/msg/bwx/ET};em,,{", 1).size(), 1u);
+  EpochCounter counter;
+  ASSERT_EQ(model->RegisterEpochListener(&counter), 1);
+  for (int i = 0; i < 3; ++i) {
+    simClock_->Advance(1000);
+    sim_->Wake();
+    EXPECT_TRUE(TestSupport::WaitFor([&] { return counter.epochs >= i + 1; }));
+  }
+  model->UnregisterEpochListener(&counter);
+  EXPECT_EQ(counter.lone, 0);
+  model.reset();
+}
+
 TEST_F(StreamManagerBoardTest, TheBoardReceivesTheLinesAndEpochsAreFramed) {
   ReceiverModelPtr model = StartLocalModel();
   RcvGnssStreamManager manager;
@@ -144,7 +178,7 @@ TEST_F(StreamManagerBoardTest, TheBoardReceivesTheLinesAndEpochsAreFramed) {
   MessageList bl;
   bl.Add(2, "BL", 0);
   EXPECT_EQ(manager.AddMessages(bl), 1);
-  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/ET};em,,{/msg/bwx/BL,/msg/bwx/ET}", 1).empty());
+  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/ET};em,,{/msg/bwx/BL,/msg/bwx/ET:1}", 1).empty());
   EXPECT_EQ(manager.StopMessageStream(), 1);
   model.reset();
 }
