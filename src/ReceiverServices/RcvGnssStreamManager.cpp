@@ -158,7 +158,8 @@ std::string RcvGnssStreamManager::OutputSetNames(int outputType) {
       names += set[i];
       continue;
     }
-    while (i + 1 < set.size() && (std::isdigit(static_cast<unsigned char>(set[i + 1])) || set[i + 1] == '.')) ++i;
+    while (i + 1 < set.size() && (std::isdigit(static_cast<unsigned char>(set[i + 1])) || set[i + 1] == '.'))
+      ++i;
   }
   return names;
 }

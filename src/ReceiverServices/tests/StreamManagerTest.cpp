@@ -119,7 +119,8 @@ TEST_F(StreamManagerBoardTest, AnOutputSetOnTheCommandPortLeavesTheEpochMessages
   EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, port), 1);
   EXPECT_EQ(manager.ConfigureReceiverPort_Output(1, 0, port), 1);
   EXPECT_EQ(WaitForReceived("dm," + port + ",rtcm3{/1004,/1012,/1006,/1008}", 1).size(), 1u);
-  for (const auto& entry : ReceivedWith("dm," + port)) EXPECT_NE(entry.bytes.find("rtcm3{"), std::string::npos);
+  for (const auto& entry : ReceivedWith("dm," + port))
+    EXPECT_NE(entry.bytes.find("rtcm3{"), std::string::npos);
 
   CountingListener elevations;
   ASSERT_NE(model->Subscribe(&elevations, "BWX", "EL"), 0);
