@@ -1,5 +1,7 @@
 #include "ReceiverServices/RcvGnssStreamManager.h"
 
+#include <cctype>
+
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverConnection/EpochAssembler.h"
 #include "Utils/Logging/Log.h"
@@ -88,7 +90,9 @@ int RcvGnssStreamManager::AddMessages(const MessageList& messages) {
   epochTime.Add(kBwx, kEpochTime, 0);
   const std::vector<std::string> off = MessageOutputCommand::Build(false, epochTime, "");
   MessageList list;
-  list.SetTrailer(kBwx, kEpochTime, 0);
+  // At the epoch header's period: without one the board sends the epoch time at its position
+  // rate, and at a rate above the header's every epoch between two headers would be a lone "::".
+  list.SetTrailer(kBwx, kEpochTime, defaultPeriod_);
   for (const MessageEntry& item : messages.Entries()) list.Add(item);
   std::string text = off.empty() ? std::string() : off.front();
   for (const std::string& line : MessageOutputCommand::Build(true, list, "")) text += ";" + line;
@@ -146,6 +150,20 @@ std::string RcvGnssStreamManager::OutputSetFor(int outputType, int rate) {
   return set;
 }
 
+std::string RcvGnssStreamManager::OutputSetNames(int outputType) {
+  std::string set = OutputSetFor(outputType, 1);
+  std::string names;
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    if (set[i] != ':') {
+      names += set[i];
+      continue;
+    }
+    while (i + 1 < set.size() && (std::isdigit(static_cast<unsigned char>(set[i + 1])) || set[i + 1] == '.'))
+      ++i;
+  }
+  return names;
+}
+
 void RcvGnssStreamManager::ForgetConfiguration() {
   std::lock_guard<std::mutex> lock(mutex_);
   ForgetLocked();
@@ -198,10 +216,12 @@ int RcvGnssStreamManager::ConfigureReceiverPort_Output(int outputType, int rate,
   Util::Log("RcvGnssStreamManager::ConfigureReceiverPort_Output: " + std::to_string(outputType));
   const ReceiverModelPtr model = Model();
   const PortHandle connection = model ? model->GetPort() : nullptr;  // asked outside the lock
+  int previousType = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ForgetIfReconnected(connection);
     if (outputType == lastOutputType_ && rate == lastOutputRate_) return 1;
+    previousType = lastOutputType_;
     if (!model) {
       lastOutputType_ = outputType;
       lastOutputRate_ = rate;
@@ -209,7 +229,14 @@ int RcvGnssStreamManager::ConfigureReceiverPort_Output(int outputType, int rate,
     }
   }
   std::string reply;
-  model->ExecuteCommand(("dm," + port).c_str(), &reply, 3000);
+  if (port != kCommandPortName) {
+    model->ExecuteCommand(("dm," + port).c_str(), &reply, 3000);
+  } else {
+    // The program's own epoch messages come on this port: a plain "dm" there would stop them
+    // all, and with them every screen that reads the epochs. Only the set enabled before goes.
+    const std::string previous = OutputSetNames(previousType);
+    if (!previous.empty()) model->ExecuteCommand(("dm," + port + "," + previous).c_str(), &reply, 3000);
+  }
   if (outputType != 1 && rate > 0) {
     const std::string line = "em," + port + "," + OutputSetFor(outputType, rate);
     // As for the input: a refused set stays to be sent again.

@@ -37,7 +37,8 @@ class RcvGnssStreamManager {
   // the epoch delimiters set from it, and its lines sent.
   MessageList StandardMessageSet(const MessageList& extra, int boardType) const;
   void OrderMessages(const MessageList& extra, int boardType);
-  // "ET" is disabled and enabled again behind the new messages, so it stays the last of each epoch.
+  // "ET" is disabled and enabled again behind the new messages at the header's period, so it
+  // stays the last of each epoch and comes with every header.
   int AddMessages(const MessageList& messages);
   int RemoveMessages(const MessageList& messages);
   int StopMessageStream();
@@ -45,7 +46,11 @@ class RcvGnssStreamManager {
   // The input mode of a board port ("/dev/ser/c"): position mode and "/par<port>/imode"; 1, or 0
   // when the board did not take both writes (then nothing is remembered).
   int ConfigureReceiverPort_Input(unsigned inputType, const std::string& port);
-  // The output set of a board port at a rate; 0 when the final "em" was not answered with 1.
+  // The board's name of the port the command port's model is on, where the epoch messages run.
+  static constexpr const char* kCommandPortName = "/dev/ser/a";
+
+  // The output set of a board port at a rate; 0 when the final "em" was not answered with 1. On
+  // the command port only the set configured before is switched off, never the epoch messages.
   int ConfigureReceiverPort_Output(int outputType, int rate, const std::string& port);
   // A request equal to the last one sends nothing; what was configured last is forgotten when the
   // board's connection changes (a reconnect) and here (a board reset), so it is sent again.
@@ -54,6 +59,8 @@ class RcvGnssStreamManager {
   static const char* PositionModeFor(unsigned inputType);
   static const char* InputModeFor(unsigned inputType);
   static std::string OutputSetFor(int outputType, int rate);
+  // The type's output set without its periods, as a "dm" names it; empty for none.
+  static std::string OutputSetNames(int outputType);
 
  private:
   ReceiverModelPtr Model() const;

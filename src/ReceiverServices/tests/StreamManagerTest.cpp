@@ -56,6 +56,9 @@ TEST(StreamManagerTest, PortConfigurationTables) {
   EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(8, 1), "rtcm3{/1004:1,/1012:1,/1006:10,/1008:10}");
   EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(11, 5), "nmea{/GGA:5}");
   EXPECT_EQ(RcvGnssStreamManager::OutputSetFor(42, 5), "");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetNames(8), "rtcm3{/1004,/1012,/1006,/1008}");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetNames(2), "/msg/rtk/bwx/max");
+  EXPECT_EQ(RcvGnssStreamManager::OutputSetNames(1), "");
 }
 
 class StreamManagerBoardTest : public Testing::SimulatedBoardTest {
@@ -97,6 +100,72 @@ TEST_F(StreamManagerBoardTest, ARepeatedConfigurationIsSentAgainAfterAReconnect)
   model.reset();
 }
 
+class CountingListener : public IGnssMessageListener {
+ public:
+  void OnMessage(const boost::intrusive_ptr<IGnssMessage>&) override { ++count; }
+  std::atomic<int> count{0};
+};
+
+// A radio fed through the command port in the internal board mode: its output set comes and goes
+// there while the epochs go on.
+TEST_F(StreamManagerBoardTest, AnOutputSetOnTheCommandPortLeavesTheEpochMessages) {
+  ReceiverModelPtr model = StartLocalModel();
+  RcvGnssStreamManager manager;
+  manager.SetReceiverModel(model);
+  manager.OrderMessages(MessageList(), 1);
+  ASSERT_EQ(WaitForReceived("em,,{", 3).size(), 3u);
+  const std::string port = RcvGnssStreamManager::kCommandPortName;
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(1, 0, port), 1);
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, port), 1);
+  EXPECT_EQ(manager.ConfigureReceiverPort_Output(1, 0, port), 1);
+  EXPECT_EQ(WaitForReceived("dm," + port + ",rtcm3{/1004,/1012,/1006,/1008}", 1).size(), 1u);
+  for (const auto& entry : ReceivedWith("dm," + port))
+    EXPECT_NE(entry.bytes.find("rtcm3{"), std::string::npos);
+
+  CountingListener elevations;
+  ASSERT_NE(model->Subscribe(&elevations, "BWX", "EL"), 0);
+  // The next epoch of the board's clock brings them.
+  simClock_->Advance(1000);
+  sim_->Wake();
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return elevations.count >= 1; }));
+  model->Unsubscribe(&elevations);
+  model.reset();
+}
+
+class EpochCounter : public IEpochListener {
+ public:
+  void OnEpoch(const boost::intrusive_ptr<IEpoch>& epoch) override {
+    ++epochs;
+    if (epoch->GetMessageCount() < 2) ++lone;
+  }
+  std::atomic<int> epochs{0};
+  std::atomic<int> lone{0};
+};
+
+// A position rate above the epoch header's (10 Hz here) with extra messages switched on: every
+// epoch still opens with its header.
+TEST_F(StreamManagerBoardTest, ExtraMessagesAtAFastPositionRateKeepTheEpochsWhole) {
+  ReceiverModelPtr model = StartLocalModel("rate 10\n");
+  RcvGnssStreamManager manager;
+  manager.SetReceiverModel(model);
+  manager.OrderMessages(MessageList(), 1);
+  ASSERT_EQ(WaitForReceived("em,,{", 3).size(), 3u);
+  MessageList flags;
+  for (const char* id : {"sc", "SC"}) flags.Add(2, id, 1.0);
+  ASSERT_EQ(manager.AddMessages(flags), 1);
+  ASSERT_EQ(WaitForReceived("dm,,{/msg/bwx/ET};em,,{", 1).size(), 1u);
+  EpochCounter counter;
+  ASSERT_EQ(model->RegisterEpochListener(&counter), 1);
+  for (int i = 0; i < 3; ++i) {
+    simClock_->Advance(1000);
+    sim_->Wake();
+    EXPECT_TRUE(TestSupport::WaitFor([&] { return counter.epochs >= i + 1; }));
+  }
+  model->UnregisterEpochListener(&counter);
+  EXPECT_EQ(counter.lone, 0);
+  model.reset();
+}
+
 TEST_F(StreamManagerBoardTest, TheBoardReceivesTheLinesAndEpochsAreFramed) {
   ReceiverModelPtr model = StartLocalModel();
   RcvGnssStreamManager manager;
@@ -110,7 +179,7 @@ TEST_F(StreamManagerBoardTest, TheBoardReceivesTheLinesAndEpochsAreFramed) {
   MessageList bl;
   bl.Add(2, "BL", 0);
   EXPECT_EQ(manager.AddMessages(bl), 1);
-  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/ET};em,,{/msg/bwx/BL,/msg/bwx/ET}", 1).empty());
+  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/ET};em,,{/msg/bwx/BL,/msg/bwx/ET:1}", 1).empty());
   EXPECT_EQ(manager.StopMessageStream(), 1);
   model.reset();
 }

@@ -3,6 +3,7 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Guidance/Hydro/FixRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -73,6 +74,13 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp, bool upright = false, int 
                                  [] {
                                    Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Guidance", 1);
                                  }),
+    // Each state starts from a reset, which forgets the board's last fix: drawn once the board's
+    // next position has come (once an epoch on the gallery's board), as a user sees the view a
+    // moment later; a board that sends none leaves "Solution: N/A".
+    ShootStates::RegisterReady(CKP4HGActionScreen::kScreenId,
+                               [](CKP4BaseScreen&) {
+                                 return HydroGuidance::FixRecords::Instance().Copy().receiver.pgSolutionType != 0;
+                               }),
     ShootStates::Register(CKP4HGActionScreen::kScreenId, "north-up", [](CKP4BaseScreen& s) { ShowSample(s, true); }),
     ShootStates::Register(CKP4HGActionScreen::kScreenId, "heading-up", [](CKP4BaseScreen& s) { ShowSample(s, false); }),
     ShootStates::Register(CKP4HGActionScreen::kScreenId, "measure",
