@@ -25,6 +25,10 @@
 
 namespace {
 
+// The test command's single run of each benchmark (unoptimised) takes a fifth of the map, which
+// still reads and fills for long enough to press a key and "Cancel" while it does.
+const long kMapPoints = YqBench::IsSmokeRun() ? 20000 : 100000;
+
 using MapScreenStuff::MapScreenState;
 using Clock = std::chrono::steady_clock;
 
@@ -142,7 +146,7 @@ void BM_MapScreenFirstShow(benchmark::State& state) {
     world.Leave();
   }
 }
-BENCHMARK(BM_MapScreenFirstShow)->Arg(100000)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenFirstShow)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole reload the screen's key 16 asks for, until the points are drawn again.
 void BM_MapScreenFill(benchmark::State& state) {
@@ -156,7 +160,7 @@ void BM_MapScreenFill(benchmark::State& state) {
   }
   state.counters["drawn"] = static_cast<double>(world.Points());
 }
-BENCHMARK(BM_MapScreenFill)->Arg(100000)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenFill)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One frame each at a tenth of the fitted width (about 1 % of the points' area). Panning: an
 // arrow key pressed and released, then the frame. Zooming: the view's width changed by a fifth,
@@ -190,8 +194,8 @@ void Frames(benchmark::State& state, bool zoom) {
 
 void BM_MapScreenPan(benchmark::State& state) { Frames(state, false); }
 void BM_MapScreenZoom(benchmark::State& state) { Frames(state, true); }
-BENCHMARK(BM_MapScreenPan)->Arg(100000)->Iterations(YqBench::Iterations(60))->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapScreenZoom)->Arg(100000)->Iterations(YqBench::Iterations(40))->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenPan)->Arg(kMapPoints)->Iterations(YqBench::Iterations(60))->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenZoom)->Arg(kMapPoints)->Iterations(YqBench::Iterations(40))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // While the points load: a key pressed and the next frame, from the start of a reload (key 16),
 // or "Cancel" pressed while the points are read on the loader thread, until the screen has left
@@ -280,12 +284,12 @@ void DuringFill(benchmark::State& state, bool cancel) {
 
 void BM_MapScreenKeyWhileFilling(benchmark::State& state) { DuringFill(state, false); }
 void BM_MapScreenCancelWhileFilling(benchmark::State& state) { DuringFill(state, true); }
-BENCHMARK(BM_MapScreenKeyWhileFilling)->Arg(100000)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapScreenCancelWhileFilling)->Arg(100000)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenKeyWhileFilling)->Arg(kMapPoints)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenCancelWhileFilling)->Arg(kMapPoints)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MapScreenKeyWhileLoading(benchmark::State& state) { DuringLoad(state, false); }
 void BM_MapScreenCancelWhileLoading(benchmark::State& state) { DuringLoad(state, true); }
-BENCHMARK(BM_MapScreenKeyWhileLoading)->Arg(100000)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapScreenCancelWhileLoading)->Arg(100000)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenKeyWhileLoading)->Arg(kMapPoints)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenCancelWhileLoading)->Arg(kMapPoints)->Iterations(YqBench::Iterations(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
