@@ -41,11 +41,30 @@ endif()
 if(YQ_SANITIZE)
   set(_yq_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${_yq_san})
+  # gcc gives every undefined-behaviour check its own static record, and AddressSanitizer pads
+  # each of those globals with a red zone: two thirds of every test program's writable data was
+  # padding, 25 GB for the tree, and a CI run over a shared disk ran out of space. The globals of
+  # our own code lose their red zones with them; indexing a fixed-size array past its end is still
+  # caught by the undefined-behaviour bounds check, heap and stack overflows by AddressSanitizer.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=asan-globals=0)
+  endif()
   add_link_options(-fsanitize=address,undefined)
   # The sanitizers' check data is full of addresses: as position-independent executables the test
   # programs carried one run-time relocation for each (a third of every file). Fixed-address
   # executables drop them; the objects stay position-independent for the shared libraries.
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
+  # The line tables and symbols a report needs stay, compressed (a sixth of each program), and
+  # the libraries are thin archives naming their objects instead of a second copy of them.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -Wl,--compress-debug-sections=zlib YQ_HAVE_COMPRESSED_DEBUG)
+  if(YQ_HAVE_COMPRESSED_DEBUG)
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+  endif()
+  foreach(_yq_lang C CXX)
+    set(CMAKE_${_yq_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${_yq_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
   # Every executable (each one links yq_warnings) carries the runtime defaults the sanitizer
   # build needs; see the file for why. Whole, since the runtime's own weak definition would
   # otherwise keep the archive's member out of the link.

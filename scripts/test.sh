@@ -22,6 +22,13 @@ python3 "$top/scripts/check-include-direction.py"
 # Every process-wide seam a test installs is installed by the program or listed with its default.
 seams=$(python3 "$top/scripts/check-seams.py") || { echo "$seams"; exit 1; }
 echo "seams: ${seams##*$'\n'}"
+# A build from nothing writes about 16 GB (the sanitizer tree 13, the clang tree 3, not counting
+# ccache's own folder); a disk that fills up stops the compiler in the middle of a file with a
+# message that names no cause, so say it first.
+if [[ ! -f "$build/build.ninja" ]]; then
+  free_gb=$(df -Pk "$top" | awk 'NR == 2 { print int($4 / 1048576) }')
+  (( free_gb >= 16 )) || echo "warning: ${free_gb} GB free on the checkout's disk; a build from nothing writes about 16 GB"
+fi
 t1=$(now)
 status=0
 # Line tables (-g1) are all a sanitizer report needs for file and line; full debug information

@@ -3,6 +3,7 @@
 // and the Romanian quasi-geoid. A file is read or refused; a transformation on it answers or fails,
 // never a fault, and whatever fails leaves the copied inputs or NaN.
 #include "../FuzzCheck.h"
+#include "../FuzzScratchFolder.h"
 
 #include "PelmorLib/PelmorBase.h"
 #include "PelmorLib/PelmorFactory.h"
@@ -31,14 +32,10 @@ constexpr int kReaders = 10;
 
 // One folder per process, the data folder of every reader.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/yq-grid-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    std::string path = made ? made : "/tmp";
-    SpacialReferencing::PelmorBase::SetDataPathUtf8(path.c_str());
-    return path;
-  }();
-  return folder;
+  static const FuzzScratchFolder folder("yq-grid-fuzz");
+  static const bool readersPointed = (SpacialReferencing::PelmorBase::SetDataPathUtf8(folder.Path().c_str()), true);
+  (void)readersPointed;
+  return folder.Path();
 }
 
 void Write(const std::string& name, const std::uint8_t* data, std::size_t size) {

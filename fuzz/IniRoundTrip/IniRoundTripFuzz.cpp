@@ -1,6 +1,7 @@
 // INI files: whatever Load accepts, Save writes so that loading and saving again gives the same
 // bytes (a setting never changes or disappears across a save and reopen).
 #include "../FuzzCheck.h"
+#include "../FuzzScratchFolder.h"
 
 #include "Utils/Ini/IniFile.h"
 
@@ -19,12 +20,8 @@ std::string ReadAll(const std::string& path) {
 
 // One folder for the whole run, removed with the process's other temporary files.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/yq-fuzz-ini-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    return std::string(made != nullptr ? made : "/tmp");
-  }();
-  return folder;
+  static const FuzzScratchFolder folder("yq-fuzz-ini");
+  return folder.Path();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // them (three bytes of offset, little endian, within the file; one byte of length; the bytes),
 // so that most inputs are a real file with a few damaged places.
 #include "../FuzzCheck.h"
+#include "../FuzzScratchFolder.h"
 
 #include "MapDatabase/Stores/GeneralMapsDb.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -32,12 +33,8 @@ namespace fs = std::filesystem;
 
 // One folder for the whole run; each input starts from an empty one.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/yq-fuzz-maps-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    return std::string(made != nullptr ? made : "/tmp");
-  }();
-  return folder;
+  static const FuzzScratchFolder folder("yq-fuzz-maps");
+  return folder.Path();
 }
 
 std::string ReadAll(const fs::path& path) {

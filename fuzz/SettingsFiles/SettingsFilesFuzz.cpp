@@ -3,6 +3,7 @@
 // gives the same ids again, but the secret ones. A value set from the input (any text) reads back
 // as it was set after a save and reopen.
 #include "../FuzzCheck.h"
+#include "../FuzzScratchFolder.h"
 
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Persistence/SecretSettings.h"
@@ -22,12 +23,8 @@ namespace {
 
 // One folder for the whole run; each input starts from an empty one.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/yq-fuzz-settings-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    return std::string(made != nullptr ? made : "/tmp");
-  }();
-  return folder;
+  static const FuzzScratchFolder folder("yq-fuzz-settings");
+  return folder.Path();
 }
 
 void Fresh(const std::string& path) {

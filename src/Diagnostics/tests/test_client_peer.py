@@ -28,8 +28,11 @@ def receive_until(peer, end, limit=10.0):
 
 
 def main():
-    driver = sys.argv[1]
-    folder = tempfile.mkdtemp(prefix="yq-test-client-peer-")
+    with tempfile.TemporaryDirectory(prefix="yq-test-client-peer-") as folder:
+        return run(sys.argv[1], folder)
+
+
+def run(driver, folder):
     data_file = os.path.join(folder, "TestResults.txt")
     content = "[GSM Test]\nSIM Card #1 Operator=Telekom Ü\n\n[LED Test]\nResult=1\n\n".encode("utf-8")
     with open(data_file, "wb") as out:

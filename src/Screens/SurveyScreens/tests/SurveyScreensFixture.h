@@ -38,14 +38,20 @@ namespace SurveyScreensTesting {
 
 namespace fs = std::filesystem;
 
+// The folder goes with the static that names it: a handler registered while the static was
+// still being made ran after its destructor and removed nothing, leaving a folder per run.
+struct CodeFolderOfTheRun {
+  fs::path path = fs::temp_directory_path() / ("yq-surveycodes-" + std::to_string(::getpid()));
+  CodeFolderOfTheRun() { fs::create_directories(path); }
+  ~CodeFolderOfTheRun() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
 inline const fs::path& CodeFolder() {
-  static const fs::path folder = [] {
-    const fs::path path = fs::temp_directory_path() / ("yq-surveycodes-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    std::atexit([] { std::error_code ignored; fs::remove_all(CodeFolder(), ignored); });
-    return path;
-  }();
-  return folder;
+  static const CodeFolderOfTheRun folder;
+  return folder.path;
 }
 
 // The rows of a query on a code file, fields joined by "|", as the sqlite3 shell shows them.
