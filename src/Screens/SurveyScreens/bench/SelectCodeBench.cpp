@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "ScreenModels/Codes/CodeModel.h"
@@ -24,8 +25,17 @@ namespace fs = std::filesystem;
 constexpr int kCodes = 10000;
 
 // "Code.db3" with the library, written in one transaction before the model first reads it.
+// Removed with the static at exit, so that each run of the benchmark leaves no folder behind.
+struct BenchFolder {
+  fs::path path;
+  ~BenchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
 const fs::path& Library() {
-  static const fs::path folder = [] {
+  static const BenchFolder folder{[] {
     const fs::path path = fs::temp_directory_path() / ("yq-codebench-" + std::to_string(::getpid()));
     fs::create_directories(path);
     CodeDB::SetDataDirectory(Util::Utf8ToWide(path.string()));
@@ -44,8 +54,8 @@ const fs::path& Library() {
     sqlite3_close(db);
     SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
     return path;
-  }();
-  return folder;
+  }()};
+  return folder.path;
 }
 
 void SelectCodeFirstShow(benchmark::State& state) {
