@@ -236,7 +236,8 @@ class MapDb : public SqlDb {
   std::vector<FileQueue> pendingFiles_{1};
   void DeletePendingFiles();
   // The member last appended to each set with its position, so that appending to a long polyline
-  // need not scan the whole set for its end (the key of ObjectSets does not order by position).
+  // need not look its end up each time (a scan of the whole set in a file still without the
+  // index by position: the key of ObjectSets does not order by it).
   // Checked against the file before use; any other change to a set's positions forgets it.
   // Also forgotten when the connection's epoch moved or another connection committed since.
   struct SetEnd {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "MapDatabase/Stores/Guid.h"
 
@@ -38,6 +39,8 @@ class MapsDbRecord {
   void SetCTime(double mjd) { ctime_ = mjd; }
   const std::wstring& Name() const { return name_; }
   void SetName(const std::wstring& name) { name_ = name; }
+  // A name read from a row is taken over, not copied.
+  void SetName(std::wstring&& name) { name_ = std::move(name); }
   // The creation time := the present UTC time as a Modified Julian Date with the day's fraction.
   // The stores call it on a record whose time is still 0 before they insert it.
   void SetTimeNow();

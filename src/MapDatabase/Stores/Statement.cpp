@@ -150,44 +150,23 @@ int Statement::ColumnCount() const { return stmt_.ColumnCount(); }
 
 // Rows are read column by column into records: the values are taken straight from SQLite's own
 // buffers instead of through a copy each.
-bool Statement::HasColumn(int column) const { return column >= 0 && column < rowColumns_; }
-
-Guid Statement::ColumnGuid(int column) const {
-  if (!HasColumn(column) || sqlite3_column_type(stmt_.Handle(), column) == SQLITE_NULL) return Guid{};
-  const void* bytes = sqlite3_column_blob(stmt_.Handle(), column);
-  const int size = sqlite3_column_bytes(stmt_.Handle(), column);
-  return Guid::FromBlob(bytes, size > 0 ? static_cast<std::size_t>(size) : 0);
-}
-
 std::wstring Statement::ColumnText(int column) const {
   if (!HasColumn(column)) return {};
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.Handle(), column));
   if (text == nullptr) return {};
   const int size = sqlite3_column_bytes(stmt_.Handle(), column);
-  std::wstring wide;
-  wide.reserve(static_cast<std::size_t>(size));
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
   for (int i = 0; i < size; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     // Anything but plain ASCII (or a NUL, where the converter stops) goes through the converter.
     if (byte == 0 || byte >= 0x80) return Util::Utf8ToWide(std::string(text, static_cast<std::size_t>(size)));
-    wide.push_back(static_cast<wchar_t>(byte));
+    wide[static_cast<std::size_t>(i)] = static_cast<wchar_t>(byte);
   }
   return wide;
 }
 
 std::string Statement::ColumnUtf8(int column) const { return stmt_.ColumnText(column); }
-
-std::int64_t Statement::ColumnInt(int column) const {
-  return HasColumn(column) ? sqlite3_column_int64(stmt_.Handle(), column) : 0;
-}
-
-double Statement::ColumnDouble(int column) const {
-  return HasColumn(column) ? sqlite3_column_double(stmt_.Handle(), column) : 0.0;
-}
-
-bool Statement::ColumnIsNull(int column) const {
-  return !HasColumn(column) || sqlite3_column_type(stmt_.Handle(), column) == SQLITE_NULL;
-}
 
 std::vector<std::uint8_t> Statement::ColumnBlob(int column) const { return stmt_.ColumnBlob(column); }
 

@@ -59,18 +59,32 @@ class Statement {
   bool BindNull(int index);
 
   // A NULL identifier, or a column past the row's end, reads as nil; a NULL text as empty.
-  Guid ColumnGuid(int column) const;
+  // The readers of numbers and identifiers are inline: a record's read calls them for every column
+  // of every row.
+  Guid ColumnGuid(int column) const {
+    // A NULL (or empty) value has no bytes: SQLite answers a null pointer for it.
+    const void* bytes = HasColumn(column) ? sqlite3_column_blob(stmt_.Handle(), column) : nullptr;
+    if (bytes == nullptr) return Guid{};
+    const int size = sqlite3_column_bytes(stmt_.Handle(), column);
+    return Guid::FromBlob(bytes, size > 0 ? static_cast<std::size_t>(size) : 0);
+  }
   std::wstring ColumnText(int column) const;
   std::string ColumnUtf8(int column) const;
-  std::int64_t ColumnInt(int column) const;
-  double ColumnDouble(int column) const;
-  bool ColumnIsNull(int column) const;
+  std::int64_t ColumnInt(int column) const {
+    return HasColumn(column) ? sqlite3_column_int64(stmt_.Handle(), column) : 0;
+  }
+  double ColumnDouble(int column) const {
+    return HasColumn(column) ? sqlite3_column_double(stmt_.Handle(), column) : 0.0;
+  }
+  bool ColumnIsNull(int column) const {
+    return !HasColumn(column) || sqlite3_column_type(stmt_.Handle(), column) == SQLITE_NULL;
+  }
   std::vector<std::uint8_t> ColumnBlob(int column) const;
   int ColumnCount() const;
 
  private:
   bool Note(int rc, int expected = SQLITE_OK);
-  bool HasColumn(int column) const;
+  bool HasColumn(int column) const { return column >= 0 && column < rowColumns_; }
   void GiveBack();
 
   SqliteStatement stmt_;

@@ -29,9 +29,9 @@ TEST(Schema, NewMapFileHoldsExactlyTheCreationListAndDefaultRows) {
   FileLook look(temp.Path() / "Field 7" / "data.db3");
   const auto& statements = MapCreationStatements();
   EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
-  EXPECT_EQ(25u, statements.size());
+  EXPECT_EQ(26u, statements.size());
   EXPECT_EQ(15, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"));
-  EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  EXPECT_EQ(11, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
 
   EXPECT_EQ("121107",
             look.Text("SELECT Value FROM Params WHERE Name='DBVersion' AND ObjID=zeroblob(16) AND Type=2"));
@@ -136,7 +136,7 @@ TEST(Schema, AFileMissingAnIndexOfTheListGetsItWhenOpened) {
   {
     FileLook look(file);
     look.Exec("DROP INDEX ind_Coords_ObjID_CTime");
-    EXPECT_EQ(9, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+    EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
   }
   {
     MapDb map;
@@ -194,6 +194,108 @@ TEST(Schema, AFileWithTheFormerListIndicesOpensAsItStands) {
   EXPECT_EQ("121107", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
   EXPECT_TRUE(look.Consistent());
   ExpectTheLayerReadUnsorted(look);
+}
+
+// The members of a set are read in their order from an index that holds every column a link
+// carries. A file without that index (older code made it and it could not be written since) reads
+// the same members in the same order, ties of position included; opened writable it gets the index
+// and keeps its version, so older code opens it as before.
+TEST(Schema, SetMembersReadTheSameWithAndWithoutTheirOrderIndex) {
+  TempFolder temp;
+  const std::filesystem::path file = temp.Path() / "m" / "data.db3";
+  const auto open = [&](MapDb& map) {
+    ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
+    ASSERT_EQ(Result::Ok, map.Open());
+  };
+  const auto members = [](MapDb& map, const Guid& set) {
+    std::vector<ObjectSetLink> links;
+    EXPECT_EQ(Result::Ok, map.GetSetMembers(links, set));
+    std::vector<std::string> rows;
+    for (const ObjectSetLink& l : links)
+      rows.push_back(BlobLiteral(l.objId) + "|" + std::to_string(l.objOType) + "|" +
+                     std::to_string(l.objNum) + "|" + std::to_string(l.linkTime));
+    return rows;
+  };
+  const char* const kIndex = "ind_ObjectSets_SetID_ObjNum";
+  const Guid kHigh = Guid::Parse("{FF000000-0000-0000-0000-000000000000}");
+  const Guid kLow = Guid::Parse("{00000000-0000-0000-0000-000000000001}");
+  const std::string hasIndex = std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + kIndex + "'";
+  Guid line;
+  std::vector<std::string> expected;
+  {
+    MapDb map;
+    ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
+    ASSERT_EQ(Result::Ok, map.Create());
+    MapsDbLayerRecord layer;
+    layer.coordSysId = Wgs84GeodeticId();
+    ASSERT_EQ(Result::Ok, map.AddLayer(layer, true));
+    MapsDbShapeRecord polyline;
+    polyline.SetType(5);
+    polyline.layer = layer.ID();
+    ASSERT_EQ(Result::Ok, map.AddShape(polyline, true));
+    line = polyline.ID();
+    // Appends, insertions before the first and in the middle, and a point linked twice.
+    Guid first;
+    for (const int position : {-1, -1, 0, 2, -1}) {
+      MapsDbShapeRecord point;
+      point.SetType(1);
+      point.layer = layer.ID();
+      ASSERT_EQ(Result::Ok, map.AddShape(point, line, 5, position, true));
+      if (first.IsNil()) first = point.ID();
+    }
+    ObjectSetLink again;
+    again.objId = first;
+    again.objOType = 1;
+    ASSERT_EQ(Result::Ok, map.AddSetMember(line, 5, again, true));
+    // Two members at one position (rows written by other code): they come in identifier order.
+    // The higher identifier is written first, so row order and identifier order differ.
+    for (const Guid& id : {kHigh, kLow}) {
+      ASSERT_EQ(Result::Ok,
+                map.ExecuteSql("INSERT INTO GeometryObjects VALUES (" + BlobLiteral(id) + ",' ',0,1," +
+                               BlobLiteral(layer.ID()) + ",NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
+      ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO ObjectSets VALUES (" + BlobLiteral(line) + ",5," +
+                                           BlobLiteral(id) + ",1,100,58000.5)"));
+    }
+    expected = members(map, line);
+    ASSERT_EQ(8u, expected.size());
+    EXPECT_EQ(BlobLiteral(kLow) + "|1|100|58000.500000", expected[6]);
+    EXPECT_EQ(BlobLiteral(kHigh) + "|1|100|58000.500000", expected[7]);
+    ASSERT_EQ(Result::Ok, map.Close());
+  }
+  {
+    FileLook look(file);
+    EXPECT_EQ(1, look.Int(hasIndex));
+    // Read from the index alone: neither a sort nor a visit to the table's rows.
+    const std::vector<std::string> plan = PlanOf(
+        look, "SELECT ObjID,ObjOType,ObjNum,LinkTime FROM ObjectSets WHERE SetID=X'01' ORDER BY ObjNum");
+    ASSERT_EQ(1u, plan.size());
+    EXPECT_NE(std::string::npos, plan[0].find(std::string("COVERING INDEX ") + kIndex)) << plan[0];
+    look.Exec(std::string("DROP INDEX ") + kIndex);
+  }
+  {
+    // Another program holds the file for writing: the map opens and reads without the index.
+    FileLook writer(file);
+    writer.Exec("BEGIN IMMEDIATE");
+    MapDb map;
+    open(map);
+    EXPECT_EQ(expected, members(map, line));
+    ASSERT_EQ(Result::Ok, map.Close());
+    EXPECT_EQ(0, writer.Int(hasIndex));
+    writer.Exec("ROLLBACK");
+  }
+  {
+    MapDb map;
+    open(map);
+    EXPECT_EQ(expected, members(map, line));
+    // Writes keep the index in step with the rows: a member removed, one appended.
+    ASSERT_EQ(Result::Ok, map.RemoveSetMember(line, kHigh, -1, true));
+    EXPECT_EQ(7u, members(map, line).size());
+    ASSERT_EQ(Result::Ok, map.Close());
+  }
+  FileLook look(file);
+  EXPECT_EQ(1, look.Int(hasIndex));
+  EXPECT_EQ("121107", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  EXPECT_TRUE(look.Consistent());
 }
 
 TEST(Schema, IdentifiersAreStoredInTextOrder) {
