@@ -72,6 +72,39 @@ TEST_F(DataCall, CarriesCorrectionsFromTheBaseToTheRover) {
   EXPECT_EQ(BaseGSMModel::Stopped, base.model->GetWorkMode());
 }
 
+TEST_F(DataCall, TheBaseWatchesForTheHangUpWithoutHoldingBackTheCorrections) {
+  const std::string payload = RandomBytes(20000);
+  CallSide base("number 204\n", rendezvous_, L"COM97", L"COM98", payload);
+  CallSide rover("number 304\n", rendezvous_, L"COM99", L"COM100");
+  TestSupport::LogCapture log;
+  // A watch for "NO CARRIER" longer than the receive wait below gives up after: the corrections
+  // must pass while the base watches, not in the instants between two watches.
+  GsmCallTiming timing;
+  timing.dialReadMs = 3000;
+  timing.answerReadMs = 200;
+  timing.callReadMs = 45000;
+  base.model->SetTiming(timing);
+  base.model->Configure(L"", L"", 2, 5, -1, false);
+  rover.model->Configure(L"204", L"", 2, 5, -1, false);
+  base.model->SetWorkMode(BaseGSMModel::Answer);
+  rover.model->SetWorkMode(BaseGSMModel::Originate);
+  rover.manualTicks = 0;
+  ASSERT_TRUE(base.model->Start());
+  ASSERT_TRUE(rover.model->Start());
+  ASSERT_TRUE(ReceivesAll(rover.corrections, payload.size(), 30000))
+      << rover.corrections.Received().size() << " of " << payload.size();
+  EXPECT_TRUE(rover.corrections.Received().substr(0, payload.size()) == payload);
+
+  // The caller hangs up: the base sees "NO CARRIER" while it watches and hangs up by power.
+  const int basePhoneOffs = base.board.CountLines("PORT PHONE OFF");
+  rover.modem.HangUp();
+  ASSERT_TRUE(
+      Eventually([&] { return log.Text().find(L"the caller hung up") != std::wstring::npos; }, 30000));
+  ASSERT_TRUE(Eventually([&] { return base.board.CountLines("PORT PHONE OFF") > basePhoneOffs; }, 30000));
+  EXPECT_TRUE(rover.model->Stop());
+  EXPECT_TRUE(base.model->Stop());
+}
+
 TEST_F(DataCall, BusyDialsAgainAndALostCallIsRedialled) {
   CallSide base("number 201\n", rendezvous_, L"COM85", L"COM86", "only a few bytes, then silence");
   CallSide rover("number 301\ndial busy connect\n", rendezvous_, L"COM87", L"COM88");
