@@ -142,7 +142,15 @@ TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
   rover.manualTicks = now;
   base.model->Start();
   rover.model->Start();
+  // The worker takes its send time from the clock just after the dial state or the count has
+  // changed: a step made before that read would become the send time itself, and that step's
+  // check would never come. Two more reads of the clock mean the send time has been taken.
+  const auto sendTimeTaken = [&] {
+    const long reads = rover.tickReads.load();
+    return Eventually([&] { return rover.tickReads.load() >= reads + 2; }, 10000);
+  };
   ASSERT_TRUE(Eventually([&] { return rover.model->GetDialState() == 4; }, 20000));
+  ASSERT_TRUE(sendTimeTaken());
   ASSERT_EQ(0, rover.model->GetLinkCheckCounter());
   const auto step = [&] {
     now += 1000;
@@ -151,6 +159,7 @@ TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
   for (int check = 1; check <= 100; ++check) {
     step();
     ASSERT_TRUE(Eventually([&] { return rover.model->GetLinkCheckCounter() == check; }, 10000)) << "check " << check;
+    ASSERT_TRUE(sendTimeTaken()) << "check " << check;
   }
   EXPECT_EQ(std::string::npos, rover.modem.DataReceived().find("\r\n")) << "no keep-alive in the first hundred checks";
   step();
