@@ -1,5 +1,6 @@
 #include "GSM_Model/GsmModemModel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -360,6 +361,26 @@ bool GsmModemModel::CheckLink(std::uint32_t& sendTime, std::uint32_t& receiveTim
   return true;
 }
 
+void GsmModemModel::WatchCall(std::string& text, int windowMs) {
+  // The router writes the corrections into this same port, and a read holds the port for its
+  // whole time-out. One read of the full window gave the port back for an instant only, before
+  // the next window took it again; the port's lock is not fair, so in an optimised build the
+  // router's write got in once a window at best (about 5 kB/s), on a busy machine not at all,
+  // and the corrections stopped reaching the caller. Reads that return at once, with the port
+  // free while the worker waits between them, let the router's writes through.
+  text.clear();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowMs);
+  for (;;) {
+    std::string piece;
+    if (Read(piece, 0)) text += piece;
+    if (Has(text, "NO CARRIER") || Stopping()) return;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(kPollMs)));
+  }
+}
+
 void GsmModemModel::AnswerLoop() {
   ResetAnswerState();
   IsResponding();
@@ -374,7 +395,7 @@ void GsmModemModel::AnswerLoop() {
       workMode_.store(Answer);
       if (router_ && !router_->HasRoute()) StartRoute(false);
       std::string text;
-      Read(text, timing_.callReadMs);
+      WatchCall(text, timing_.callReadMs);
       if (Has(text, "NO CARRIER")) {
         LogLine("the caller hung up");
         StopRoute();

@@ -25,7 +25,7 @@
 struct GsmCallTiming {
   int dialReadMs = 12000;     // the answer to "ATD"
   int answerReadMs = 1000;    // one wait for RING / CONNECT
-  int callReadMs = 100;       // the base's look for "NO CARRIER" during a call
+  int callReadMs = 100;       // the base's watch for "NO CARRIER" during a call
   int powerCycleMs = 6000;    // the phone stays off this long to hang up
 };
 
@@ -87,6 +87,9 @@ class GsmModemModel : public BaseGSMModel {
   bool Exchange(const std::string& command, int pauseMs, int readMs, std::string& answer, bool needWrite = false);
   bool Write(const std::string& bytes);
   bool Read(std::string& text, int timeoutMs);
+  // Gathers what the module says for `windowMs` (real) without keeping the port between short
+  // looks; over early on "NO CARRIER" or a stop.
+  void WatchCall(std::string& text, int windowMs);
   std::wstring QuotedQuery(const std::string& command, int readMs);
 
   void ResetDialState();

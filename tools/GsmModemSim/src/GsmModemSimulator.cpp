@@ -130,13 +130,8 @@ void GsmModemSimulator::Feed(const std::string& bytes, std::int64_t nowMs) {
   if (call_ == CallState::Connected || gprs_) {
     data_ += bytes;
     if (peer_ >= 0) {
-      std::size_t written = 0;
-      while (written < bytes.size()) {
-        const ssize_t n = send(peer_, bytes.data() + written, bytes.size() - written, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-      }
-      dataToPeer_ += written;
+      heldForPeer_ += bytes;
+      SendToPeer();
     }
     return;
   }
@@ -153,6 +148,33 @@ void GsmModemSimulator::Feed(const std::string& bytes, std::int64_t nowMs) {
     HandleLine(line, nowMs);
     if (call_ == CallState::Connected || gprs_) return;
   }
+}
+
+// What the call socket does not take now stays for the next pass: a burst larger than the
+// socket's buffer is delayed, never cut.
+void GsmModemSimulator::SendToPeer() {
+  std::size_t written = 0;
+  while (written < heldForPeer_.size()) {
+    const ssize_t n = send(peer_, heldForPeer_.data() + written, heldForPeer_.size() - written, MSG_NOSIGNAL);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  heldForPeer_.erase(0, written);
+  dataToPeer_ += written;
+}
+
+// Likewise towards the program: the terminal holds some 12 to 20 kB only, and the program may be
+// slow to read them on a busy machine. Waiting here with a deadline and then dropping the rest
+// cut a call's data whenever the program was late.
+void GsmModemSimulator::WriteHeldToProgram() {
+  std::size_t written = 0;
+  while (written < heldForProgram_.size()) {
+    const ssize_t n =
+        write(pty_.NearHandle(), heldForProgram_.data() + written, heldForProgram_.size() - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  heldForProgram_.erase(0, written);
 }
 
 void GsmModemSimulator::HandleLine(const std::string& line, std::int64_t nowMs) {
@@ -271,6 +293,7 @@ void GsmModemSimulator::DropCall(bool tellProgram, std::int64_t nowMs) {
   peer_ = -1;
   call_ = CallState::Idle;
   heldForProgram_.clear();
+  heldForPeer_.clear();
   Note("call ended (" + std::to_string(dataToPeer_) + " bytes out, " + std::to_string(dataFromPeer_) + " in)", nowMs);
   if (tellProgram) Reply("NO CARRIER", nowMs);
 }
@@ -284,6 +307,7 @@ void GsmModemSimulator::ServiceCall(std::int64_t nowMs) {
     heldForProgram_ += airOut_;
     airOut_.clear();
   }
+  if (peer_ >= 0 && !heldForPeer_.empty()) SendToPeer();
   if (peer_ >= 0) {
     char buffer[4096];
     for (;;) {
@@ -309,10 +333,8 @@ void GsmModemSimulator::ServiceCall(std::int64_t nowMs) {
       }
     }
   }
-  if (call_ == CallState::Connected && nowMs >= settleEndMs_ && !heldForProgram_.empty() && phoneOn_) {
-    pty_.Terminal().Write(heldForProgram_);
-    heldForProgram_.clear();
-  }
+  if (call_ == CallState::Connected && nowMs >= settleEndMs_ && !heldForProgram_.empty() && phoneOn_)
+    WriteHeldToProgram();
 }
 
 void GsmModemSimulator::SetPhonePower(bool on) {

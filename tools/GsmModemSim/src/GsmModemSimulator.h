@@ -76,6 +76,8 @@ class GsmModemSimulator {
   void ServiceCall(std::int64_t nowMs);
   void Connect(std::int64_t nowMs);
   void DropCall(bool tellProgram, std::int64_t nowMs);
+  void SendToPeer();
+  void WriteHeldToProgram();
   void Say(const std::string& bytes, std::int64_t nowMs);
   void Reply(const std::string& body, std::int64_t nowMs);
   void Note(const std::string& text, std::int64_t nowMs);
@@ -101,6 +103,7 @@ class GsmModemSimulator {
   std::int64_t nextRingMs_ = 0;
   std::int64_t settleEndMs_ = 0;
   std::string heldForProgram_;
+  std::string heldForPeer_;
   std::string data_;
   std::string airOut_;
   std::size_t dataToPeer_ = 0;

@@ -72,6 +72,39 @@ TEST_F(DataCall, CarriesCorrectionsFromTheBaseToTheRover) {
   EXPECT_EQ(BaseGSMModel::Stopped, base.model->GetWorkMode());
 }
 
+TEST_F(DataCall, TheBaseWatchesForTheHangUpWithoutHoldingBackTheCorrections) {
+  const std::string payload = RandomBytes(20000);
+  CallSide base("number 204\n", rendezvous_, L"COM97", L"COM98", payload);
+  CallSide rover("number 304\n", rendezvous_, L"COM99", L"COM100");
+  TestSupport::LogCapture log;
+  // A watch for "NO CARRIER" longer than the receive wait below gives up after: the corrections
+  // must pass while the base watches, not in the instants between two watches.
+  GsmCallTiming timing;
+  timing.dialReadMs = 3000;
+  timing.answerReadMs = 200;
+  timing.callReadMs = 45000;
+  base.model->SetTiming(timing);
+  base.model->Configure(L"", L"", 2, 5, -1, false);
+  rover.model->Configure(L"204", L"", 2, 5, -1, false);
+  base.model->SetWorkMode(BaseGSMModel::Answer);
+  rover.model->SetWorkMode(BaseGSMModel::Originate);
+  rover.manualTicks = 0;
+  ASSERT_TRUE(base.model->Start());
+  ASSERT_TRUE(rover.model->Start());
+  ASSERT_TRUE(ReceivesAll(rover.corrections, payload.size(), 30000))
+      << rover.corrections.Received().size() << " of " << payload.size();
+  EXPECT_TRUE(rover.corrections.Received().substr(0, payload.size()) == payload);
+
+  // The caller hangs up: the base sees "NO CARRIER" while it watches and hangs up by power.
+  const int basePhoneOffs = base.board.CountLines("PORT PHONE OFF");
+  rover.modem.HangUp();
+  ASSERT_TRUE(
+      Eventually([&] { return log.Text().find(L"the caller hung up") != std::wstring::npos; }, 30000));
+  ASSERT_TRUE(Eventually([&] { return base.board.CountLines("PORT PHONE OFF") > basePhoneOffs; }, 30000));
+  EXPECT_TRUE(rover.model->Stop());
+  EXPECT_TRUE(base.model->Stop());
+}
+
 TEST_F(DataCall, BusyDialsAgainAndALostCallIsRedialled) {
   CallSide base("number 201\n", rendezvous_, L"COM85", L"COM86", "only a few bytes, then silence");
   CallSide rover("number 301\ndial busy connect\n", rendezvous_, L"COM87", L"COM88");
@@ -109,7 +142,15 @@ TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
   rover.manualTicks = now;
   base.model->Start();
   rover.model->Start();
+  // The worker takes its send time from the clock just after the dial state or the count has
+  // changed: a step made before that read would become the send time itself, and that step's
+  // check would never come. Two more reads of the clock mean the send time has been taken.
+  const auto sendTimeTaken = [&] {
+    const long reads = rover.tickReads.load();
+    return Eventually([&] { return rover.tickReads.load() >= reads + 2; }, 10000);
+  };
   ASSERT_TRUE(Eventually([&] { return rover.model->GetDialState() == 4; }, 20000));
+  ASSERT_TRUE(sendTimeTaken());
   ASSERT_EQ(0, rover.model->GetLinkCheckCounter());
   const auto step = [&] {
     now += 1000;
@@ -118,6 +159,7 @@ TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
   for (int check = 1; check <= 100; ++check) {
     step();
     ASSERT_TRUE(Eventually([&] { return rover.model->GetLinkCheckCounter() == check; }, 10000)) << "check " << check;
+    ASSERT_TRUE(sendTimeTaken()) << "check " << check;
   }
   EXPECT_EQ(std::string::npos, rover.modem.DataReceived().find("\r\n")) << "no keep-alive in the first hundred checks";
   step();
