@@ -13,6 +13,8 @@
 #include <limits>
 
 #include "ActionScreenWorld.h"
+#include "Controls/Base/ReadableColour.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
@@ -22,8 +24,6 @@
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
-#include "Controls/Base/ReadableColour.h"
-#include "Controls/Labels/CKP4LabelControl.h"
 #include "Screens/ActionScreen/Controls/LinkInfo.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
