@@ -251,9 +251,13 @@ class ThemeWriter {
         // The warning label (Mounting Method's, the antenna screen's) reads red in every look, a
         // lighter red on the dark panels, where the palette's red stays under 3:1.
         const bool warning = text && InGroup("LabelBold_Center_Red");
+        // A focused control's texts stand on the selection blue, which is dark enough for white
+        // texts only (dark ones read 4:1 on it): white in the light look too.
+        const bool onSelection = text && InGroup("ItemLabelActive");
         const char* colour = greyed ? (theme_.dark ? "textgrey" : "disabled")
                              : warning ? (theme_.dark ? "lightred" : "red")
                              : onMap ? "textdark"
+                             : onSelection ? "text"
                              : text ? (theme_.dark ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"
                                   : Has(name, "Pressed")  ? "pressed"

@@ -23,8 +23,10 @@ StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText) {
   // A dark theme text means light rows: the colour was made for them.
   if (RelativeLuminance(themeText) < 0.5 || RelativeLuminance(colour) >= kLeastLuminanceOnDark) return colour;
   StyleColor lighter = colour;
-  for (int step = 1; step <= 20 && RelativeLuminance(lighter) < kLeastLuminanceOnDark; ++step) {
-    const double share = step / 20.0;
+  // Steps of 2.5 %: near the bound one step moves the luminance by about 0.02, so the colour is
+  // not paled more than needed.
+  for (int step = 1; step <= 40 && RelativeLuminance(lighter) < kLeastLuminanceOnDark; ++step) {
+    const double share = step / 40.0;
     lighter = {TowardsWhite(colour.red, share), TowardsWhite(colour.green, share), TowardsWhite(colour.blue, share),
                colour.opacity};
   }

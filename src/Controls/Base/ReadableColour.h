@@ -11,8 +11,9 @@ double RelativeLuminance(const StyleColor& colour);
 
 // `colour` as it is shown where the theme writes its texts in `themeText`: unchanged beside a
 // dark theme text (light rows) or when already light enough; otherwise mixed with white, in
-// steps, until its luminance reaches `kLeastLuminanceOnDark`. Opacity is kept.
+// small steps, until its luminance reaches `kLeastLuminanceOnDark`. Opacity is kept.
 StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText);
 
-// Enough for 3:1 against the dark themes' rows and panels (#4a5057 and darker).
-constexpr double kLeastLuminanceOnDark = 0.36;
+// Enough for 4.5:1 against the dark themes' rows and panels (#4a5057 and darker): the rows' texts
+// are small.
+constexpr double kLeastLuminanceOnDark = 0.54;

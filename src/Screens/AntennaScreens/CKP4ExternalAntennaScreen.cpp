@@ -193,8 +193,9 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     // left under two pixels: the list shows it only to the bindings.
     columns->SetColumnCount(rows->GetNumberOfColumns());
     const float width = columns->totalWidth;
-    const float device = std::floor(width * 0.8f);
-    const float manufacturer = std::floor(width * 0.2f);
+    // A third for the manufacturer holds its caption whole; the Ids (20 characters at most) fit the rest.
+    const float device = std::floor(width * 0.66f);
+    const float manufacturer = std::floor(width * 0.34f);
     columns->SetColumnWidth(0, device);
     columns->SetColumnWidth(1, manufacturer);
     columns->SetColumnWidth(2, width - device - manufacturer);

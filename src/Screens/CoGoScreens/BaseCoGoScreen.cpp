@@ -51,9 +51,10 @@ GUID SystemOfPoint(const CoordPoint& point) {
   return SCREEN_MODEL::Ids::GuidOfText(text.substr(open, close == std::wstring::npos ? close : close - open + 1));
 }
 
-// Two thirds the theme's colour, one third the hue.
+// Three quarters the theme's colour, one quarter the hue: with a third of pure blue or red the
+// white values fell under 4.5:1 on the grey buttons, too little for their small figures.
 StyleColor Tint(const StyleColor& theme, const StyleColor& hue) {
-  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((2 * a + b) / 3); };
+  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((3 * a + b) / 4); };
   return {mix(theme.red, hue.red), mix(theme.green, hue.green), mix(theme.blue, hue.blue), theme.opacity};
 }
 

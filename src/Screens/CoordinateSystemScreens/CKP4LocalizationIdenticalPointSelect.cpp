@@ -77,8 +77,9 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
     panel->SetAutoTestId(id);
     AddModelItemValueObserver<int>(*panel, row, {});
     panel->GetColumnModel()->SetColumnCount(2);
-    panel->GetColumnModel()->SetColumnWidth(0, half * 0.16f);
-    panel->GetColumnModel()->SetColumnWidth(1, half * 0.34f);
+    // A fifth of the half holds the "Names" caption whole.
+    panel->GetColumnModel()->SetColumnWidth(0, half * 0.2f);
+    panel->GetColumnModel()->SetColumnWidth(1, half * 0.3f);
     return panel;
   };
   wgsPanel_ = addPanel(wgsView, &wgsRow_, "WgsPoints");

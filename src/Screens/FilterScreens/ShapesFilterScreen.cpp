@@ -41,13 +41,23 @@ ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : CKP4BaseS
   const float whole = layout.GetButtonWidthWhole();
   const float half = layout.GetButtonWidthHalf();
 
-  builder->PushColumnWidth(half);
+  // The captions a list gives the two scopes (the images' "Show Image files in Below Layers of
+  // the Current Map") can be longer than a half row holds beside the mark: then each scope takes
+  // a whole row, so that its caption is neither cut nor run off the screen.
+  const Localization::TranslatedText allMaps = Given(model.GetAllMapsCaption(), L"All Maps");
+  const Localization::TranslatedText currentMap = Given(model.GetCurrentMapCaption(), L"Current Map (below layers)");
+  const StylesGen::IBGContainer radioStyle(controlTemplates.GetCheckBox());
+  const auto captionFont =
+      static_cast<FontResource_t>(TextStyleValues::FromStyle(radioStyle.GetItemLabelNormal()).GetFont());
+  const float captionRoom = half - layout.GetButtonHeight() - 2.0f * layout.GetLeftBound();
+  const bool rowEach = MeasureText(allMaps.Text, captionFont).first > captionRoom ||
+                       MeasureText(currentMap.Text, captionFont).first > captionRoom;
+  builder->PushColumnWidth(rowEach ? whole : half);
   builder->BeginRadioGroup();
   SCREEN_MODEL::ShapesFilterModel::TextProperty& scope = model._mapType ? *model._mapType : model._mapType_variable;
-  firstRadio_ = builder->AddRadioButton(Given(model.GetAllMapsCaption(), L"All Maps"),
-                                        scope.GetChoiceSettingId(kAllPoints));
-  builder->AddRadioButton(Given(model.GetCurrentMapCaption(), L"Current Map (below layers)"),
-                          scope.GetChoiceSettingId(kSelectedPoints));
+  firstRadio_ = builder->AddRadioButton(allMaps, scope.GetChoiceSettingId(kAllPoints));
+  if (rowEach) grid.NextRow();
+  builder->AddRadioButton(currentMap, scope.GetChoiceSettingId(kSelectedPoints));
   builder->PopColumnWidth();
   grid.NextRow();
 

@@ -108,7 +108,8 @@ void CycleSlipsOfSnrScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
       tableModel_->AddColumn(eC_String(Text(name).c_str()));
   }
   table_->GetColumnModel()->SetTableModel(tableModel_.get());
-  const float widths[CycleSlipCells::kColumns] = {43, 51, 130, 100, 100, 100, 130, 138};
+  // The SNR column holds its caption whole; the epoch counts below need less than their column had.
+  const float widths[CycleSlipCells::kColumns] = {56, 51, 117, 100, 100, 100, 130, 138};
   for (int column = 0; column < CycleSlipCells::kColumns; ++column)
     table_->GetColumnModel()->SetColumnWidth(column, widths[column]);
   table_->SetModel(tableModel_.get());

@@ -133,10 +133,12 @@ void CKP4UpdateNowScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     for (const wchar_t* name : {L"software / firmware", L"current", L"", L"update", L"size"})
       tableModel_->AddColumn(eC_String(Translate(name)));
   }
-  TableModelChanged();
-  table_->SetRowsValue(false);
+  // The widths are set before the model reaches the table, which lays out its header then: set
+  // later, the first look kept equal columns and cut "software / firmware".
   const float widths[] = {348, 150, 30, 150, 114};
   for (int column = 0; column < 5; ++column) table_->GetColumnModel()->SetColumnWidth(column, widths[column]);
+  TableModelChanged();
+  table_->SetRowsValue(false);
   // The level may have changed since the screen was made (a cached screen, the hidden mode).
   if (ProgramHiddenModeState().GetUpdateLevel() != updateLevel_) ApplyUpdateLevel(ProgramHiddenModeState().GetUpdateLevel());
   mediator_.DisableButtons();

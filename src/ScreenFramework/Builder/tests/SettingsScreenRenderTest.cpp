@@ -225,7 +225,7 @@ TEST_F(SettingsScreenRenderTest, AGreyedMenuButtonsCaptionIsDrawnInTheGreyedText
   };
   const CGUIColor normalText = enabled->GetNormalTextStyle().GetColor().ToKitColor();
   const CGUIColor greyedText = greyed->GetDisabledTextStyle().GetColor().ToKitColor();
-  EXPECT_TRUE(SameColour(greyedText, CGUIColor(0xa4, 0xaa, 0xb0, 0xff))) << "the theme's greyed text colour";
+  EXPECT_TRUE(SameColour(greyedText, CGUIColor(0xbf, 0xc4, 0xc8, 0xff))) << "the theme's greyed text colour";
   EXPECT_TRUE(SameColour(caption(*enabled), normalText, 6));
   EXPECT_TRUE(SameColour(caption(*greyed), greyedText, 6));
   FreeAllFonts();

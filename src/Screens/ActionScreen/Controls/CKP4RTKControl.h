@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Controls/Base/StyleValues.h"
 #include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"
 
 class CGUIProgressBar;
@@ -29,6 +30,8 @@ class CKP4RTKControl : public CKP4BaseActionScreenControl {
   CKP4LabelControl* valueLabel_;
   CKP4LabelControl* typeLabel_;
   CGUIProgressBar* progressBar_;
+  // The theme's own value colour: the solution's colour is shown as it reads beside it.
+  StyleColor themeText_;
   std::string hrmsValue_, hrmsUnit_, vrmsValue_, vrmsUnit_, pdop_;
 };
 

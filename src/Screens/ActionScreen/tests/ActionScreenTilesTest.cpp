@@ -13,6 +13,8 @@
 #include <limits>
 
 #include "ActionScreenWorld.h"
+#include "Controls/Base/ReadableColour.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
@@ -413,6 +415,23 @@ TEST_F(ActionScreenTilesTest, TheRtkTileClearsWithoutARedrawWhenThereIsNoPositio
   rtk->Update();
   EXPECT_EQ(Property(L"RTK", "AccuracyType"), "");
   EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations);
+}
+
+// The fixed solution's green is 3:1 on the dark tile; its small figures are lightened to 4.5:1,
+// still green, and the light tile of a light theme would keep it as it is.
+TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresReadOnTheDarkTile) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
+  ASSERT_NE(rtk, nullptr);
+  rtk->SetValues(4, 0.012, 0.02, 1.84, 100);
+  const StyleColor shown = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
+  EXPECT_GE(RelativeLuminance(shown), kLeastLuminanceOnDark);
+  EXPECT_GT(shown.green, shown.red);
+  EXPECT_GT(shown.green, shown.blue);
+  rtk->SetValues(1, 0.5, 0.8, 1.84, 0);
+  const StyleColor standAlone = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
+  EXPECT_GE(RelativeLuminance(standAlone), kLeastLuminanceOnDark);
+  EXPECT_GT(standAlone.red, standAlone.blue);
 }
 
 TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {

@@ -235,7 +235,7 @@ TEST_F(AntennaScreensTest, ListShowsUserAntennasThenTheDatabaseGroupsAndPreselec
   EXPECT_EQ(Value(kIdSetting), L"USER_ANTENNA_2");
   const ColumnModelPtr& columns = External()->GetList()->GetColumnModel();
   ASSERT_GT(columns->totalWidth, 100);
-  EXPECT_FLOAT_EQ(columns->GetColumnWidth(0), std::floor(columns->totalWidth * 0.8f));
+  EXPECT_FLOAT_EQ(columns->GetColumnWidth(0), std::floor(columns->totalWidth * 0.66f));
   EXPECT_LT(columns->GetColumnWidth(2), 2);
 }
 

@@ -1137,12 +1137,12 @@ TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySetting
     if (button && button->GetAutoTestId() == "Result") result = button;
   }
   ASSERT_TRUE(result && result->GetCaptionButton());
-  // The result stays red and readable on the dark theme's buttons (grey 4a5057): a contrast of 3
-  // at least, where pure red has 2.
+  // The result stays red and readable on the dark theme's buttons (grey 4a5057): a contrast of
+  // 4.5 at least for its small figures, where pure red has 2.
   const StyleColor red = result->GetValueTextStyleOf(vs_Normal).GetColor();
   EXPECT_GT(red.red, red.green + 40);
   EXPECT_GT(red.red, red.blue + 40);
-  EXPECT_GE(Contrast(red, StyleColor{0x4a, 0x50, 0x57, 255}), 3.0)
+  EXPECT_GE(Contrast(red, StyleColor{0x4a, 0x50, 0x57, 255}), 4.5)
       << int(red.red) << "," << int(red.green) << "," << int(red.blue);
   Run(result->GetCaptionButton()->GetCommand());
   ASSERT_EQ(CoGoResultPointSetupScreen::kScreenId, CurrentId());

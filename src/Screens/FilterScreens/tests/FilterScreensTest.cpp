@@ -8,8 +8,12 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/FilterScreens/CodeFilterScreen.h"
@@ -106,6 +110,44 @@ TEST_F(FilterScreensTest, CodeFiltersAreOfferedOnlyWhenAskedAndAButtonOpensItsFi
   EXPECT_TRUE(Codes()->GetAttributeCondition(1)->IsGrayedOut());
   EXPECT_TRUE(Codes()->GetAttributeValue(1)->IsGrayedOut());
   EXPECT_EQ(model._codeFilters[0]._codeAttrNames[0].GetValue(), L"") << "the other filters keep their values";
+}
+
+// The images' scope captions run longer than half a row beside the mark: each scope then takes a
+// whole row; the points' short ones share a row.
+TEST_F(FilterScreensTest, ScopeCaptionsTooLongForHalfARowTakeARowEach) {
+  // Measured texts: every character half the font size wide, every font 20 px.
+  struct Fonts {
+    Fonts() {
+      CFntWrap::SetInstance(new CFntWrapRecorder());
+      for (int font = StylesGen::kFirstFontResource + 1; font <= StylesGen::kLastFontResource; ++font)
+        CFntWrap::GetInstance()->LoadFont(static_cast<FontResource_t>(font), "font.ttf", 20, 0);
+    }
+    ~Fonts() { CFntWrap::DeleteInstance(); }
+  } fonts;
+  const auto radios = [this] {
+    std::vector<CKP4RadioButtonControl*> found;
+    for (unsigned i = 0; i < Shapes()->GetNumberOfChildren(); ++i)
+      if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(Shapes()->GetChild(i))) found.push_back(radio);
+    return found;
+  };
+  Open(false);
+  ASSERT_NE(Shapes(), nullptr);
+  std::vector<CKP4RadioButtonControl*> shown = radios();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->GetRelYPos(), shown[1]->GetRelYPos());
+  EXPECT_LT(shown[0]->GetRelXPos() + shown[0]->GetWidth(), shown[1]->GetRelXPos());
+
+  GetShapesFilterModel().SetFilter(L"Image files to Show", L"Show All Image files of All Maps",
+                                   L"Show Image files in Below Layers of the Current Map", false);
+  manager_->SwitchToScreen(ShapesFilterScreen::kScreenId, nullptr, 1);
+  RunSlide();
+  RunUntilIdle();
+  ASSERT_NE(Shapes(), nullptr);
+  shown = radios();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_LT(shown[0]->GetRelYPos(), shown[1]->GetRelYPos());
+  EXPECT_EQ(shown[0]->GetRelXPos(), shown[1]->GetRelXPos());
+  EXPECT_GT(shown[1]->GetWidth(), Shapes()->GetWidth() / 2) << "a whole row";
 }
 
 }  // namespace

@@ -88,8 +88,9 @@ bool MapModified(double from, double to) {
   return query ? query(from, to) : HelpScreens::MapDatabaseQuery()(from, to);
 }
 
-// The neighbouring months' days: dimmer than the month's own, still readable on the dark keys.
-constexpr uint32_t kGreyDay = 0xFFA4AAB0u;
+// The neighbouring months' days: dimmer than the month's own, the theme's greyed text, still
+// readable on the dark keys at 4.5:1.
+constexpr uint32_t kGreyDay = 0xFFBFC4C8u;
 
 const bool registered = RegisterScreen(CalendarScreen::kScreenId, L"Calendar", &CreateScreen<CalendarScreen>, 8, 0);
 

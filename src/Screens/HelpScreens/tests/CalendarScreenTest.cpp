@@ -57,7 +57,7 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   EXPECT_EQ(Text(month.GetCells()[6]), L"1");
   int grey = 0;
   for (CKP4ButtonControl* cell : month.GetCells())
-    grey += cell->GetInnerButton()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD) == 0xFFA4AAB0u ? 1 : 0;
+    grey += cell->GetInnerButton()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD) == 0xFFBFC4C8u ? 1 : 0;
   EXPECT_EQ(grey, 42 - 30);
   // 15 September is marked; 2 October is a trailing day and is marked too.
   ASSERT_EQ(month.GetIcons().size(), 2u);

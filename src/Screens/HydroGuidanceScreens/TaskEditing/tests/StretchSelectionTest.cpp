@@ -1,12 +1,51 @@
 #include <gtest/gtest.h>
 
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
+#include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewMapping.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/StretchSelection.h"
 
 namespace {
 
 using namespace HydroTaskEditing;
+
+// Lines are cut at the preview's box: a task far larger than the preview draws nothing across
+// the screen's bars and buttons.
+TEST(PreviewDrawing, LinesAreCutAtTheBox) {
+  auto* gfx = new CGfxWrapRecorder;
+  CGfxWrap::SetInstance(gfx);
+  const PreviewMapping mapping({100, 100, 200, 200});
+  const PreviewDrawing draw(mapping);
+  const auto line = [](float x1, float y1, float x2, float y2) {
+    return "Line " + FormatRecordedValue(x1) + " " + FormatRecordedValue(y1) + " " + FormatRecordedValue(x2) + " " +
+           FormatRecordedValue(y2);
+  };
+  struct Case {
+    float x1, y1, x2, y2;
+    std::string drawn;  // empty: nothing drawn
+  };
+  const Case cases[] = {{120, 120, 180, 180, line(120, 120, 180, 180)},
+                        {0, 150, 150, 150, line(100, 150, 150, 150)},
+                        {0, 0, 300, 300, line(100, 100, 200, 200)},
+                        {150, 250, 150, 50, line(150, 200, 150, 100)},
+                        {0, 0, 50, 300, ""},
+                        {0, 50, 300, 50, ""}};
+  for (const Case& c : cases) {
+    gfx->ClearCalls();
+    draw.Line(c.x1, c.y1, c.x2, c.y2, kBlack, 1);
+    std::vector<std::string> lines;
+    for (const std::string& call : gfx->GetCalls())
+      if (call.rfind("Line ", 0) == 0) lines.push_back(call);
+    if (c.drawn.empty()) {
+      EXPECT_TRUE(lines.empty()) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    } else {
+      ASSERT_EQ(lines.size(), 1u) << c.drawn;
+      EXPECT_EQ(lines[0], c.drawn);
+    }
+  }
+  CGfxWrap::DeleteInstance();
+}
 
 TEST(StretchSelection, DensifiesOnlySegmentsLongerThanOneAndAHalfSteps) {
   struct Case {

@@ -483,7 +483,7 @@ TEST_F(TaskEditingScreensTest, BuildersShowTheirChoicesAndRefuseTinySteps) {
   Show(156);
   builder = dynamic_cast<CKP4HGMakeParallelTracksScreen*>(Current());
   ASSERT_TRUE(builder->Mapping().Usable()) << "north-south: scaled by its north extent";
-  EXPECT_FLOAT_EQ(builder->Mapping().Scale(), 150.0f / 100);
+  EXPECT_FLOAT_EQ(builder->Mapping().Scale(), 116.0f / 100) << "the box's 126 px less the margins";
   Write(hc::kParallelTracksPeriod, L"0.5");
   Press(L"Make Tracks");
   EXPECT_EQ(MessageText(), L"Step must be at least 1 m");
