@@ -44,6 +44,12 @@ class CGfxWrap {
   // An image stretched over (x, y, width, height) with an opacity.
   virtual void BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                           uint8_t alpha = 255) = 0;
+  // The same, each texel multiplied by `tint` (its opacity the blit's): a white picture drawn in a
+  // colour. A back end without tinting blits the picture as it is.
+  virtual void BlitImgTinted(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                             const CGUIColor& tint) {
+    BlitImgExt(image, x, y, width, height, tint.a);
+  }
   virtual unsigned GetImgWidth(ImageResource_t image) const = 0;
   virtual unsigned GetImgHeight(ImageResource_t image) const = 0;
 

@@ -314,11 +314,16 @@ void CGfxWrapGL::DrawTextureVertices(unsigned texture, unsigned mode, const floa
 
 void CGfxWrapGL::BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                             uint8_t alpha) {
+  BlitImgTinted(image, x, y, width, height, {255, 255, 255, alpha});
+}
+
+void CGfxWrapGL::BlitImgTinted(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                               const CGUIColor& tint) {
   unsigned texture = GetTextureID(image);
   if (texture == 0) return;
   const GLImage& record = *images_.at(image);
   CGUIColor previous = colour_;
-  colour_ = {255, 255, 255, alpha};
+  colour_ = tint;
   // At its own size every pixel meets its texel's centre. Stretched, the outermost half texel
   // is left out so that the zero padding beside the picture does not bleed into its edge.
   const float w = static_cast<float>(record.width), h = static_cast<float>(record.height);
@@ -331,7 +336,7 @@ void CGfxWrapGL::BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Va
     DrawnShape shape;
     shape.kind = DrawnShape::Kind::Image;
     shape.box = {x, y, x + width, y + height};
-    shape.colour = {255, 255, 255, alpha};
+    shape.colour = tint;
     shape.clip = GetCliprect();
     shape.image = image;
     shape.picture = &record;

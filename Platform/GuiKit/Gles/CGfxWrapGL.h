@@ -54,6 +54,8 @@ class CGfxWrapGL : public CGfxWrap {
   void Ellipses(const CGUIRect* boxes, std::size_t count, bool filled);
   void BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                   uint8_t alpha = 255) override;
+  void BlitImgTinted(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                     const CGUIColor& tint) override;
   unsigned GetImgWidth(ImageResource_t image) const override;
   unsigned GetImgHeight(ImageResource_t image) const override;
   void SetCliprect(const CGUIRect& rect) override;

@@ -76,6 +76,11 @@ void SkyPlot::DrawGrid() {
   const float cx = square.x1 + side / 2.0f;
   const float cy = square.y1 + side / 2.0f;
 
+  // Black diameters, grey rings and blue names are the colours of a light chart: on the dark
+  // panels of the program's looks the names read at 1.6:1 and the horizon hardly showed, so the
+  // chart stands on a light disc of its own (names 7:1, rings 3:1).
+  gfx->SetForegroundColor(0xe8, 0xea, 0xec, 255);
+  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, true);
   gfx->SetForegroundColor(0, 0, 0, 255);
   gfx->SetLineWidth(1.5f);
   gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, false);
@@ -122,7 +127,7 @@ void SkyPlot::Satellite::Draw(float x, float y) const {
   if (colorKind_ >= 0 && colorKind_ <= 3) {
     const SatelliteColor color = SatelliteStateColor(colorKind_);
     gfx->SetForegroundColor(color.red, color.green, color.blue, 128);
-    gfx->BlitImgExt(image, x - w / 2.0f, y - h / 2.0f, w, h, 128);
+    gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, 128});
   }
 
   CFntWrap* fonts = CFntWrap::GetInstance();

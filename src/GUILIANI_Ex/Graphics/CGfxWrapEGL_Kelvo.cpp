@@ -107,3 +107,9 @@ void CGfxWrapEGL_Kelvo::BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y
   if (blitsDisabled_) return;
   CGfxWrapEGL_OGLES1_1::BlitImgExt(image, x, y, width, height, alpha);
 }
+
+void CGfxWrapEGL_Kelvo::BlitImgTinted(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width,
+                                      eC_Value height, const CGUIColor& tint) {
+  if (blitsDisabled_) return;
+  CGfxWrapEGL_OGLES1_1::BlitImgTinted(image, x, y, width, height, tint);
+}

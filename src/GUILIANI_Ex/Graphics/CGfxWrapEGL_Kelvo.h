@@ -40,6 +40,8 @@ class CGfxWrapEGL_Kelvo : public CGfxWrapEGL_OGLES1_1 {
 
   void BlitImgExt(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                   uint8_t alpha = 255) override;
+  void BlitImgTinted(ImageResource_t image, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
+                     const CGUIColor& tint) override;
   ~CGfxWrapEGL_Kelvo() override;
 
  protected:

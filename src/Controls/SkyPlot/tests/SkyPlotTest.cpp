@@ -91,6 +91,12 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   // The inscribed circle, then ten passes from the horizon (radius 90) to the zenith (a point).
   ASSERT_EQ(rings.size(), 11u);
   EXPECT_TRUE(Calls("BlitImgExt").empty());
+  // Under them a light disc, so that the chart's dark lines and names read on a dark panel.
+  const auto discs = Calls("FilledEllipse");
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_NE(discs[0].find("0 23 180 203"), std::string::npos) << discs[0];
+  EXPECT_EQ(gfx_->GetCalls().front().find("SetForegroundColor"), 0u);
+  EXPECT_EQ(gfx_->GetCalls()[1], discs[0]);
   EXPECT_NE(rings.front().find("0 23 180 203"), std::string::npos) << rings.front();
   EXPECT_NE(rings[1].find("0 23 180 203"), std::string::npos) << rings[1];
   EXPECT_NE(rings[9].find("80 103 100 123"), std::string::npos) << rings[9];

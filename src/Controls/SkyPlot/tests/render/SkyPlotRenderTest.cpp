@@ -41,6 +41,8 @@ class SkyPlotRenderTest : public RenderTest {
 
 bool IsRedTinted(const CGUIColor& c) { return c.r > 200 && c.g < 200 && c.b < 200; }
 bool IsWhite(const CGUIColor& c) { return c.r > 240 && c.g > 240 && c.b > 240; }
+// The chart's own disc, a light grey.
+bool IsLight(const CGUIColor& c) { return c.r > 220 && c.g > 220 && c.b > 220; }
 
 TEST_F(SkyPlotRenderTest, SatellitesAppearWhereTheProjectionPutsThem) {
   plot_->AddSatellite("G01", 45, 45, 2);   // north-east
@@ -54,7 +56,7 @@ TEST_F(SkyPlotRenderTest, SatellitesAppearWhereTheProjectionPutsThem) {
   EXPECT_TRUE(IsRedTinted(Pixel(x, y))) << x << "," << y;
   // Nothing in the opposite quadrant.
   At(45, 225, x, y);
-  EXPECT_TRUE(IsWhite(Pixel(x, y))) << x << "," << y;
+  EXPECT_TRUE(IsLight(Pixel(x, y))) << x << "," << y;
   // The zenith symbol sits on the centre, beside the crossing of the diameters.
   EXPECT_TRUE(IsRedTinted(Pixel(252, 221)));
   // The label in blue below the north-east symbol.
@@ -79,10 +81,21 @@ TEST_F(SkyPlotRenderTest, TheGridHasItsHorizonRingsAndDiameters) {
   const float r = 8.0f * 300.0f / 18.0f;
   const CGUIColor ring = Pixel(static_cast<int>(std::lround(250 + r * 0.7071f)), static_cast<int>(std::lround(223 - r * 0.7071f)));
   EXPECT_LT(ring.r, 230) << int(ring.r);
-  // Inside the rings, away from every line: the background.
-  EXPECT_TRUE(IsWhite(Pixel(250 + 40, 223 - 12)));
+  // Inside the rings, away from every line: the chart's disc.
+  EXPECT_TRUE(IsLight(Pixel(250 + 40, 223 - 12)));
   // Outside the horizon.
   EXPECT_TRUE(IsWhite(Pixel(105, 78)));
+}
+
+TEST_F(SkyPlotRenderTest, OnADarkPanelTheChartKeepsItsLightDisc) {
+  new FilledBox(root_.get(), 0, 0, 800, 480, CGUIColor{45, 49, 54, 255});
+  root_->RemoveObject(plot_);
+  root_->AddObject(plot_);
+  RedrawAll();
+  // Inside the horizon the chart's dark lines and names have their light ground; outside it, the
+  // panel.
+  EXPECT_TRUE(IsLight(Pixel(250 + 40, 223 - 12)));
+  EXPECT_LT(Pixel(105, 78).r, 60);
 }
 
 }  // namespace
