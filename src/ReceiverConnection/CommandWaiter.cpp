@@ -22,9 +22,10 @@ void CommandWaiter::Reset() {
 
 bool CommandWaiter::Wait(std::int64_t ms) {
   std::unique_lock<std::mutex> lock(lock_);
-  const bool got = clock_->WaitFor(lock, signal_, ms < 0 ? 0 : ms, [this] { return signalled_; });
+  const bool got =
+      clock_->WaitFor(lock, signal_, ms < 0 ? 0 : ms, [this] { return signalled_ || interrupted_; });
   signalled_ = false;
-  return got;
+  return got || interrupted_;
 }
 
 bool CommandWaiter::GetReply(std::string& out) const {
@@ -68,6 +69,18 @@ void CommandWaiter::OnDisconnect() {
   signal_.notify_all();
 }
 
+void CommandWaiter::Interrupt() {
+  std::lock_guard<std::mutex> guard(lock_);
+  interrupted_ = true;
+  failed_ = true;
+  signal_.notify_all();
+}
+
+bool CommandWaiter::IsInterrupted() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return interrupted_;
+}
+
 bool CommandWaiter::WaitStrict(std::int64_t timeoutMs) {
   for (;;) {
     if (Wait(timeoutMs)) return true;
@@ -77,7 +90,7 @@ bool CommandWaiter::WaitStrict(std::int64_t timeoutMs) {
 
 void CommandWaiter::WaitCollecting(std::int64_t firstMs, std::int64_t gapMs) {
   bool more = Wait(firstMs) || IsActiveWithin(firstMs);
-  while (more) more = Wait(gapMs) || IsActiveWithin(gapMs);
+  while (more && !IsInterrupted()) more = Wait(gapMs) || IsActiveWithin(gapMs);
 }
 
 }  // namespace WQRM

@@ -37,6 +37,10 @@ class CommandWaiter : public IReplyListener {
   void OnReply(const char* tag, bool ok, const char* text, int length) override;
   void OnReplyPart(const char* tag) override;
   void OnDisconnect() override;
+  // Ends the wait at once as failed, and every later wait of this waiter too: the command is
+  // given up (the program is closing).
+  void Interrupt();
+  bool IsInterrupted() const;
 
   // Strict wait: returns once a reply came; a reply in progress extends the wait by `timeoutMs`
   // after each part. False when nothing came in time (the caller's time-out).
@@ -53,6 +57,7 @@ class CommandWaiter : public IReplyListener {
   std::string tag_;
   std::string reply_;
   bool failed_ = true;
+  bool interrupted_ = false;
   std::int64_t lastActivity_ = 0;
 };
 

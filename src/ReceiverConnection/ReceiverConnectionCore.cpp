@@ -1,5 +1,7 @@
 #include "ReceiverConnection/ReceiverConnectionCore.h"
 
+#include <algorithm>
+
 #include "ReceiverData/Parsers/ParserOptionsFile.h"
 #include "ReceiverData/Runtime/DataStreamParserDetectors.h"
 #include "ReceiverData/Runtime/DataStreamParserSettings.h"
@@ -275,6 +277,11 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
   BuildCommandLine(command, line, tag, true, true);
   CommandWaiter waiter(clock_);
   waiter.SetTag(tag);
+  {
+    std::lock_guard<std::mutex> guard(waitersLock_);
+    if (commandsHeld_) return ReplyCode::NotAccepting;
+    waiters_.push_back(&waiter);
+  }
   // Whatever is still pending under this tag belongs to a command long gone.
   replies_.ForgetPending(tag);
   replies_.AddListener(&waiter);
@@ -282,6 +289,10 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     result = Attempt(waiter, line, reply, firstTimeoutMs, followingTimeoutMs, mode, force);
     if (result == ReplyCode::Done) break;
+    if (waiter.IsInterrupted()) {
+      result = ReplyCode::NotAccepting;
+      break;
+    }
     if (!IsConnected()) {
       result = ReplyCode::NoConnection;
       break;
@@ -294,7 +305,23 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
     waiter.Reset();
   }
   replies_.RemoveListener(&waiter);
+  {
+    std::lock_guard<std::mutex> guard(waitersLock_);
+    waiters_.erase(std::remove(waiters_.begin(), waiters_.end(), &waiter), waiters_.end());
+  }
   return result;
+}
+
+void ReceiverConnectionCore::HoldCommands(bool held) {
+  std::lock_guard<std::mutex> guard(waitersLock_);
+  commandsHeld_ = held;
+  if (held)
+    for (CommandWaiter* waiter : waiters_) waiter->Interrupt();
+}
+
+bool ReceiverConnectionCore::AreCommandsHeld() const {
+  std::lock_guard<std::mutex> guard(waitersLock_);
+  return commandsHeld_;
 }
 
 int ReceiverConnectionCore::Print(const std::string& path, std::string& reply, int firstTimeoutMs,

@@ -130,6 +130,11 @@ class ReceiverConnectionCore {
   bool SendCommand(const std::string& command);
   bool PrintNoWait(const std::string& path, std::string& tag, bool generate);
   bool SetNoWait(const std::string& path, const std::string& value, std::string& tag);
+  // While held, a command waiting for its reply gives up at once and a new one is not sent
+  // (NotAccepting, forced or not): the program's closing lets no worker wait out a board that
+  // does not answer. Released, commands go as before.
+  void HoldCommands(bool held);
+  bool AreCommandsHeld() const;
 
   // --- reading modes
   int GetReadingMode() const { return reading_.GetMode(); }
@@ -170,6 +175,10 @@ class ReceiverConnectionCore {
   std::vector<AddedDetector> addedDetectors_;
   bool feedRegistered_ = false;
   std::atomic<int> status_{0};
+  // The commands waiting now, for a hold to end them.
+  mutable std::mutex waitersLock_;
+  std::vector<CommandWaiter*> waiters_;
+  bool commandsHeld_ = false;
   std::atomic<int> failedAttempts_{0};
   std::atomic<int> timeouts_{0};
 };

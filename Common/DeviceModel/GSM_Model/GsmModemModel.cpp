@@ -85,7 +85,9 @@ bool GsmModemModel::Exchange(const std::string& command, int pauseMs, int readMs
   answer.clear();
   const bool written = Write(command);
   if (needWrite && !written) return false;
-  if (pauseMs > 0) sleeper_.SleepMs(pauseMs);
+  // The network selection's seconds for the module to settle are a pause like the others: the
+  // program's end does not wait them out.
+  if (pauseMs > 0) Pause(pauseMs);
   return Read(answer, readMs);
 }
 
@@ -191,9 +193,9 @@ void GsmModemModel::EchoOff() {
 
 void GsmModemModel::SetPacketQos() {
   Write("AT+MCONN=3\r\n");
-  sleeper_.SleepMs(500);
+  Pause(500);
   Write("AT+CGEQMIN=1,4,0,0,0,0,2,0,\"0E0\",\"0E0\",3,0,0\r\n");
-  sleeper_.SleepMs(250);
+  Pause(250);
   Write("AT+CGEQREQ=1,4,0,0,0,0,2,0,\"0E0\",\"0E0\",3,0,0\r\n");
 }
 

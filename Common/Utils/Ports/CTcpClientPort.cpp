@@ -103,7 +103,7 @@ int CTcpClientPort::read(void* buffer, int count, int totalMs, int gapMs) {
   if (totalMs == 0) gapMs = 0;
   if (count <= 0) return count;
   bool peerClosed = false;
-  const int got = ReadWithGaps(socket_, buffer, count, totalMs, gapMs, &peerClosed);
+  const int got = ReadWithGaps(socket_, buffer, count, totalMs, gapMs, &peerClosed, CancelHandle());
   if (got < 0 || peerClosed) {
     close();
     return got < 0 ? 0 : got;

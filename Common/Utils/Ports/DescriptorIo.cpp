@@ -13,17 +13,23 @@
 namespace Communication {
 namespace {
 
-int WaitFor(int fd, short events, int timeoutMs) {
+// 1 ready, 0 time-out or cancelled (the cancel's event taken), -1 failure.
+int WaitFor(int fd, short events, int timeoutMs, int cancelFd = -1) {
   const std::int64_t deadline = static_cast<std::int64_t>(Util::GetTimeMs()) + timeoutMs;
   for (;;) {
-    pollfd entry{fd, events, 0};
-    const int result = ::poll(&entry, 1, timeoutMs);
+    pollfd entries[2] = {{fd, events, 0}, {cancelFd, POLLIN, 0}};
+    const int result = ::poll(entries, cancelFd >= 0 ? 2 : 1, timeoutMs);
     if (result > 0) {
-      if ((entry.revents & POLLNVAL) != 0) {
+      if (cancelFd >= 0 && (entries[1].revents & POLLIN) != 0) {
+        std::uint64_t taken = 0;
+        [[maybe_unused]] const ssize_t n = ::read(cancelFd, &taken, sizeof taken);
+        return 0;
+      }
+      if ((entries[0].revents & POLLNVAL) != 0) {
         errno = EBADF;
         return -1;
       }
-      return 1;
+      return entries[0].revents != 0 ? 1 : 0;
     }
     if (result == 0) return 0;
     if (errno != EINTR) return -1;
@@ -40,13 +46,13 @@ std::int64_t Remaining(std::int64_t deadline) {
 int WaitReadable(int fd, int timeoutMs) { return WaitFor(fd, POLLIN, timeoutMs); }
 int WaitWritable(int fd, int timeoutMs) { return WaitFor(fd, POLLOUT, timeoutMs); }
 
-int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* peerClosed) {
+int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* peerClosed, int cancelFd) {
   if (peerClosed) *peerClosed = false;
   if (count <= 0) return 0;
   char* bytes = static_cast<char*>(buffer);
   const std::int64_t deadline = static_cast<std::int64_t>(Util::GetTimeMs()) + std::max(totalMs, 0);
   int got = 0;
-  int wait = WaitReadable(fd, std::max(totalMs, 0));
+  int wait = WaitFor(fd, POLLIN, std::max(totalMs, 0), cancelFd);
   while (wait > 0) {
     const ssize_t n = ::read(fd, bytes + got, static_cast<size_t>(count - got));
     if (n == 0) {
@@ -61,7 +67,7 @@ int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* 
     if (got == count || totalMs == 0) return got;
     const std::int64_t left = Remaining(deadline);
     if (left == 0) return got;
-    wait = WaitReadable(fd, static_cast<int>(std::min<std::int64_t>(std::max(gapMs, 0), left)));
+    wait = WaitFor(fd, POLLIN, static_cast<int>(std::min<std::int64_t>(std::max(gapMs, 0), left)), cancelFd);
   }
   return wait < 0 && got == 0 ? -1 : got;
 }

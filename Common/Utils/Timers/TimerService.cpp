@@ -135,9 +135,13 @@ void TimerService::Start() {
 }
 
 bool TimerService::Stop(int timeoutMs) {
+  RequestStop();
+  return worker_->Join(timeoutMs > 0 ? timeoutMs : -1);
+}
+
+void TimerService::RequestStop() {
   worker_->RequestStop();
   loop_->Wake();
-  return worker_->Join(timeoutMs > 0 ? timeoutMs : -1);
 }
 
 bool TimerService::IsStopRequested() { return worker_->IsStopRequested(); }

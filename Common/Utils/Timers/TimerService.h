@@ -35,6 +35,8 @@ class TimerService : public ITimerService {
   void Start() override;
   // Wakes the worker at once and joins it.
   bool Stop(int timeoutMs) override;
+  // The first half of Stop: no callback starts after it, the one running finishes; Stop joins.
+  void RequestStop();
   bool IsStopRequested() override;
   void SetPaused(bool paused) override;
   // How often the worker went round its loop paused, without a tick (a pause can be waited on).

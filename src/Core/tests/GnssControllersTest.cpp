@@ -1,6 +1,7 @@
 #include "Core/Controllers/GnssControllers.h"
 
 #include <cmath>
+#include <future>
 
 #include "Core/Controllers/GnssReceiverLink.h"
 #include "Core/Ports/ReceiverPortHost.h"
@@ -10,6 +11,7 @@
 #include "Utils/Logging/Logger.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Timers/ITimerService.h"
+#include "Utils/Timers/TimerService.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 namespace CoreTest {
@@ -208,6 +210,32 @@ TEST_F(GnssControllersTest, TemperatureAndAntennaInput) {
   EXPECT_EQ(receiver.log.size(), 2u);
   EXPECT_EQ(receiver.log[0], "antenna INT-ANT");
   EXPECT_EQ(receiver.log[1].rfind("antenna ", 0), 0u);
+  EXPECT_EQ(receiver.storedInput, 2);
+}
+
+// The close cuts the antenna read of a running timer task short (its reply not awaited): what
+// it gives then is no reading, so the reference antenna stays. The same read off the closing
+// timer counts.
+TEST_F(GnssControllersTest, AnAntennaReadCutShortByTheCloseChangesNothing) {
+  receiver.boardState = 2;
+  receiver.antennaInput = 2;
+  GnssAntennaController antenna;
+  Util::TimerService timer("AntennaTimer", Util::kCoreTimerToleranceMs);
+  std::promise<void> ran;
+  int owner = 0;
+  timer.AddTimer(10, Util::TimerCallback(
+                         [&] {
+                           timer.RequestStop();
+                           antenna.OnTimer();
+                           ran.set_value();
+                         },
+                         &owner));
+  timer.Start();
+  ran.get_future().wait();
+  timer.Stop(0);
+  EXPECT_TRUE(receiver.log.empty());
+  EXPECT_EQ(receiver.storedInput, 0);
+  antenna.OnTimer();
   EXPECT_EQ(receiver.storedInput, 2);
 }
 

@@ -1,6 +1,7 @@
 #include "GnssReceiver/WQReceiver.h"
 
 #include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "ReceiverServices/RtkFlagMessages.h"
 #include "Spectrum/Model/GnssAnalysisSnapshot.h"
@@ -94,6 +95,13 @@ void WQReceiver::BlockStartWork(bool blocked) {
   int held = startBlocks_.load();
   while (held > 0 && !startBlocks_.compare_exchange_weak(held, held - 1)) {
   }
+}
+
+void WQReceiver::HoldCommands(bool held) {
+  LogLine(held ? "WQReceiver::HoldCommands" : "WQReceiver::HoldCommands released");
+  for (const int port : {Command, RawData, Corrections})
+    if (auto* model = dynamic_cast<ReceiverModel*>(ports_.GetReceiverModel(port).get()))
+      model->GetConnection().HoldCommands(held);
 }
 
 void WQReceiver::CreateOrientationReader() {

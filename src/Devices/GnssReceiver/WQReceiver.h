@@ -71,6 +71,9 @@ class WQReceiver {
   void SetFirmwareUpdating(bool on) { firmwareUpdating_.store(on); }
   void BeginClosing() { ++closingCount_; }
   bool IsClosing() const { return closingCount_.load() > 0; }
+  // The program's close holds the commands of every port while it stops the workers that send
+  // them: a command waiting for a silent board gives up at once instead of after its attempts.
+  void HoldCommands(bool held);
   // While any block is held, StartWork refuses (the firmware update, the device self-tests and
   // the shutdown hold one each); false gives one back.
   void BlockStartWork(bool blocked = true);

@@ -218,6 +218,9 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   void BlockReceiverStartWork() override {
     if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->BlockStartWork(true);
   }
+  void HoldReceiverCommands(bool held) override {
+    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->HoldCommands(held);
+  }
   void StopReceiverDataStreams() override {
     if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->StopDataStreams(true);
   }

@@ -180,13 +180,30 @@ TEST_F(GuidanceScenario, AFieldDrivenTrackedAndSavedOpensAgainUnderItsName) {
   // A circle: 10 m/s and the wheel 3 degrees to the left (near 60 m in radius with the default
   // turning radius, room for a 50 m AB line); a point every 2.5 m, once round, back to where it
   // started.
+  // The lap is the vehicle's own: its heading has turned three quarters round (each poll sees a
+  // small part of a turn more, whatever the polls' pace), and then the distance to the start has
+  // stopped falling: the closest point is passed, by one poll's travel at most. No poll has to
+  // land in a window near the start.
   const std::string start = View("Position");
   ASSERT_NO_FATAL_FAILURE(Tap("Boundary", kGuidance));
   ASSERT_NO_FATAL_FAILURE(Key("UP", 20));
   ASSERT_NO_FATAL_FAILURE(Key("LEFT", 1));
-  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, start) > 20; }, 60));
-  ASSERT_TRUE(WaitView("Position", [&](const std::string& v) { return Distance(v, start) < 8; }, 120))
-      << View("BoundaryPoints") << " " << View("Position") << " " << View("Speed");
+  double lastHeading = std::stod(View("Heading")), turned = 0, lastDistance = 1e9;
+  const auto lapClosed = [&](const std::string& v) {
+    if (v.empty()) return false;
+    const double heading = std::stod(v);
+    turned += TurnedBy(lastHeading, heading);
+    lastHeading = heading;
+    if (turned < 270) return false;
+    const double distance = Distance(View("Position"), start);
+    const bool passed = distance > lastDistance;
+    lastDistance = distance;
+    return passed;
+  };
+  ASSERT_TRUE(WaitView("Heading", lapClosed, 120))
+      << turned << " deg " << View("BoundaryPoints") << " " << View("Position") << " " << View("Speed");
+  // A poll's travel past the closest point: a few metres, tens on a machine that polls slowly.
+  ASSERT_LT(lastDistance, 30) << "the circle does not come back to its start";
   ASSERT_NO_FATAL_FAILURE(Tap("Boundary", kGuidance));
   ASSERT_EQ(View("HasBoundary"), "1");
 

@@ -13,11 +13,17 @@
 namespace {
 
 // Its pauses last until they are cancelled, as a real pause of seconds would outlast the test's
-// look; bounded, so a pause that is never cancelled shows as a failure and not as a hang.
+// look; bounded, so a pause that is never cancelled shows as a failure and not as a hang. Given a
+// length, only pauses of that length are held; the others pass at once.
 class HeldSleeper : public Util::ISleeper {
  public:
+  explicit HeldSleeper(int onlyMs = 0) : onlyMs_(onlyMs) {}
   void SleepMs(int ms) override { Record(ms, false); }
   void SleepUnlessMs(int ms, const std::atomic<bool>& cancel) override {
+    if (onlyMs_ != 0 && ms != onlyMs_) {
+      Record(ms, cancel.load());
+      return;
+    }
     {
       std::lock_guard<std::mutex> guard(lock_);
       ++held_;
@@ -46,6 +52,7 @@ class HeldSleeper : public Util::ISleeper {
     std::lock_guard<std::mutex> guard(lock_);
     waits_.push_back({ms, cancelled});
   }
+  const int onlyMs_;
   std::mutex lock_;
   std::condition_variable changed_;
   int held_ = 0;
@@ -66,6 +73,21 @@ TEST(GsmWorkerStop, TheModelsEndCutsThePowerCycleShortAndTriesNoMore) {
   EXPECT_EQ(waits.front().ms, GsmCallTiming().powerCycleMs);
   for (const auto& wait : waits) EXPECT_TRUE(wait.cancelled) << wait.ms << " ms waited out";
   EXPECT_LE(waits.size(), 2u) << "no wake tries after the stop";
+}
+
+// The network selection's wait for the module (5 s after "AT+COPS") is a pause of the worker too:
+// the model's end cuts it short instead of waiting it out.
+TEST(GsmWorkerStop, TheModelsEndCutsTheNetworkSelectionsWaitShort) {
+  constexpr int kNetworkSettleMs = 5000;
+  HeldSleeper sleeper(kNetworkSettleMs);
+  GsmModemModel model(nullptr, nullptr, sleeper);
+  model.SetWorkMode(BaseGSMModel::Originate);
+  ASSERT_TRUE(model.Start());
+  ASSERT_TRUE(sleeper.AwaitHeld(1));
+  EXPECT_TRUE(model.StopForGood());
+  bool cut = false;
+  for (const auto& wait : sleeper.Waits()) cut = cut || (wait.ms == kNetworkSettleMs && wait.cancelled);
+  EXPECT_TRUE(cut);
 }
 
 TEST(GsmWorkerStop, AStopOfTheCallKeepsTheHangUpsPowerCycle) {

@@ -158,6 +158,32 @@ TEST_F(SharedMemoryPortTest, IsOpenAnswersWhileAReadWaitsOnTheQuietPort) {
   EXPECT_EQ(port.IsOpen(), 0);
 }
 
+// A reader stopping on a quiet board: the cancel ends a read of an hour at once (or, sent before
+// the read began, the next read), takes effect once, and a cleared cancel cuts nothing short.
+TEST_F(SharedMemoryPortTest, ACancelEndsAReadOnTheQuietPortOnce) {
+  Communication::LocalChannelListener board(L"GTA3");
+  ASSERT_TRUE(board.IsListening());
+  BasicPort port;
+  ASSERT_EQ(port.Open(L"sharedmem:GTA3"), 1);
+  TCP::SocketHandle channel(board.Accept(1000));
+  ASSERT_TRUE(channel.IsValid());
+  PortConnection& connection = *port.GetPort();
+  constexpr int kHourMs = 3600 * 1000;
+  char buffer[8] = {};
+  int got = -2;
+  std::thread reader([&] { got = connection.ReadWithTimeouts(buffer, sizeof buffer, kHourMs, 50); });
+  connection.CancelRead();
+  reader.join();
+  EXPECT_EQ(got, 0);
+  EXPECT_EQ(port.IsOpen(), 1);
+
+  connection.CancelRead();
+  connection.ClearCancel();
+  ASSERT_EQ(channel.Send("ok", 2, nullptr, TCP::kNoTimeout), 2);
+  EXPECT_EQ(connection.ReadWithTimeouts(buffer, 2, kHourMs, 50), 2);
+  EXPECT_EQ(std::string(buffer, 2), "ok");
+}
+
 TEST_F(SharedMemoryPortTest, ChannelConnectsToItsSocketInTheRunFolder) {
   Communication::LocalChannelListener board(L"GTA1");
   ASSERT_TRUE(board.IsListening());

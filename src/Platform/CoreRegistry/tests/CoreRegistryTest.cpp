@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -14,6 +17,8 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
+#include "Utils/Threads/Thread.h"
+#include "Utils/Timers/TimerService.h"
 #include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/tests/Paths/TempRoots.h"
 
@@ -23,14 +28,19 @@ namespace {
 // as a device thread might while it winds down.
 class RecordingDevices : public ICoreDeviceManager {
  public:
-  explicit RecordingDevices(std::vector<std::string>& calls, bool throwOnDisconnect = false)
-      : calls_(calls), throwOnDisconnect_(throwOnDisconnect) {}
+  explicit RecordingDevices(std::vector<std::string>& calls, bool throwOnDisconnect = false,
+                            std::function<void(bool)> onHold = {})
+      : calls_(calls), throwOnDisconnect_(throwOnDisconnect), onHold_(std::move(onHold)) {}
   void SetEventHub(CoreEventHub* hub) override {
     hub_ = hub;
     calls_.push_back(hub ? "hub" : "no hub");
   }
   void Init() override { calls_.push_back("init"); }
   void BlockReceiverStartWork() override { calls_.push_back("block"); }
+  void HoldReceiverCommands(bool held) override {
+    calls_.push_back(held ? "hold" : "release");
+    if (onHold_) onHold_(held);
+  }
   void StopReceiverDataStreams() override { calls_.push_back("stop streams"); }
   void DisconnectReceiver(bool negotiate) override {
     calls_.push_back(negotiate ? "disconnect" : "disconnect without negotiation");
@@ -45,6 +55,7 @@ class RecordingDevices : public ICoreDeviceManager {
   std::vector<std::string>& calls_;
   CoreEventHub* hub_ = nullptr;
   bool throwOnDisconnect_;
+  std::function<void(bool)> onHold_;
 };
 
 Settings::SettingsTranslator Untranslated() {
@@ -102,7 +113,8 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
                  L"Domain Model closing", L"YQcoreRegistry::DeinitializeModules successful"});
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
   EXPECT_EQ(Core::GetMapQueries(), nullptr);
-  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "stop streams", "disconnect", "close"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams",
+                                             "disconnect", "close"}));
   // The map data access and the hub stay for late users until the registry goes.
   EXPECT_NE(registry->GetMapAccess(), nullptr);
   // The screens' slot reads the hub of the registry alive now.
@@ -128,6 +140,43 @@ TEST_F(CoreRegistryTest, AFailedCloseIsReportedAndTheDestructorFinishesWithTheHu
   EXPECT_EQ(calls.back(), "close");
   EXPECT_EQ(published, 1);
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
+}
+
+// A core timer task stuck on a board that does not answer (here: until the receiver's commands
+// are held, with no time limit of its own) holds the timer's join; the close asks the timer to
+// stop first, so no task starts under the hold, then holds the commands, which ends the wait.
+TEST_F(CoreRegistryTest, TheCloseEndsATimerTaskWaitingForTheBoard) {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool entered = false, held = false, stopAskedBeforeHold = false;
+  YQcoreRegistry::Factories factories;
+  factories.deviceManager = [&] {
+    return std::make_unique<RecordingDevices>(calls, false, [&](bool hold) {
+      std::lock_guard<std::mutex> guard(lock);
+      held = hold;
+      changed.notify_all();
+    });
+  };
+  YQcoreRegistry registry(std::move(factories));
+  registry.InitializeModules(Untranslated());
+  int task = 0;
+  registry.GetTimer()->AddTimer(10, Util::TimerCallback(
+                                        [&] {
+                                          std::unique_lock<std::mutex> guard(lock);
+                                          entered = true;
+                                          changed.notify_all();
+                                          changed.wait(guard, [&] { return held; });
+                                          stopAskedBeforeHold = Util::Thread::IsCurrentRunStopRequested();
+                                        },
+                                        &task));
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [&] { return entered; });
+  }
+  registry.PrepareForClosing();
+  EXPECT_TRUE(stopAskedBeforeHold);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams"}));
+  EXPECT_TRUE(registry.DeinitializeModules());
 }
 
 TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
