@@ -419,6 +419,8 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   }
   const fs::path data = root.Path() / "Mounted Volume" / "YQ Data";
   fs::create_directories(data);
+  // A storage card in its slot, so the screens that show the card's size and free space have one.
+  fs::create_directories(root.Path() / "Storage Card");
   if (hooks.writePictures) fs::create_directories(outFolder);
   // The services the program would reach outside the machine get a loopback port that refuses.
   const RefusingLoopbackPort nowhere;

@@ -129,6 +129,24 @@ TEST_F(ScreensGroupTest, TheServiceScreensAreDrawnInTheExtendedModeAndTheScreens
   EXPECT_NE(ReadFile(folder / "402-initial.png"), ReadFile(folder / "402-extended.png"));
 }
 
+// The values the gallery's sources give stand where the screens used to show placeholders: the
+// board's memory on the action screen's first look (its read answers after the first frame), the
+// storage card's size on the action screen and System Statistics, a stake-out target's name in
+// the title, and the CoGo tasks' given points and result.
+TEST_F(ScreensGroupTest, TheGallerysSourcesFillTheValuesTheirScreensShow) {
+  std::string out;
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --ids 2,33,38,45,55,403", &out);
+  ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.find("\tplaceholder\t") == std::string::npos) continue;
+    EXPECT_EQ(line.find("GB\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("bytes"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"---\""), std::string::npos) << line;
+  }
+}
+
 TEST_F(ScreensGroupTest, TheReversedOrderDrawsTheScreensFromTheHighestIdEachStillFromItsFirstLook) {
   const std::filesystem::path folder = root / "reversed";
   std::string out;
