@@ -436,7 +436,10 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     // FAILED" on every screen that shows the link), and pointed at the refusing port should a
     // state switch it on.
     const std::string port = std::to_string(nowhere.Port());
-    const std::string values = "Stng/Common/System/Debug=on\nStng/Support/UpdateFirmware/ServiceAddress=" + serviceUrl +
+    // The operator's own entries, which a new device shows as "Unknown" until they are typed in.
+    const std::string values = "Stng/Common/System/Debug=on\nStng/Common/System/Organization=Gallery Survey"
+                               "\nStng/Common/System/Division=Field Crew\nStng/Common/System/Operator=A. Surveyor"
+                               "\nStng/Support/UpdateFirmware/ServiceAddress=" + serviceUrl +
                                "\nStng/Support/UpdateFirmware/ProbeAddress=127.0.0.1:" + port +
                                "\nStng/Vrs/NetworkServices/ntrip_client/settings/IPAddress=127.000.000.001"
                                "\nStng/Vrs/NetworkServices/ntrip_client/settings/TCPport=" + port +
