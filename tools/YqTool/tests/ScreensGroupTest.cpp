@@ -132,11 +132,11 @@ TEST_F(ScreensGroupTest, TheServiceScreensAreDrawnInTheExtendedModeAndTheScreens
 // The values the gallery's sources give stand where the screens used to show placeholders: the
 // board's memory on the action screen's first look (its read answers after the first frame), the
 // storage card's size on the action screen and System Statistics, a stake-out target's name in
-// the title, the given points of the CoGo tasks (with their result) and of the AB line, and the
+// the title, the given points of the CoGo tasks (with their result), the AB line and Get Point, the
 // spread of the analyzer's S/N losses, and the operator's entries on Receiver Details.
 TEST_F(ScreensGroupTest, TheGallerysSourcesFillTheValuesTheirScreensShow) {
   std::string out;
-  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --ids 2,33,38,45,55,97,112,231,403", &out);
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --ids 2,33,38,45,55,97,112,231,395,403", &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
   std::istringstream lines(out);
   std::string line;
