@@ -5,6 +5,7 @@
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/SurveyManager.h"
 
@@ -41,10 +42,24 @@ const bool surveyingState = ShootStates::Register(CKP4ActionScreen::kScreenId, "
   RefreshNow(screen);
 });
 
+// The memory tile asks the board for its memory off the GUI thread as it first updates; drawn
+// at once, the first look would show the tile's placeholder where the board's figures come a
+// moment later. Once they have, the screen refreshes so the tile takes them before the picture.
+const bool memoryReady = ShootStates::RegisterReady(CKP4ActionScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  ReceiverMemoryCache& memory = ReceiverMemoryCache::Instance();
+  if (!memory.Last()) {
+    memory.Request();
+    return false;
+  }
+  RefreshNow(screen);
+  return true;
+});
+
 }  // namespace
 
 bool ActionScreenRegistered() {
-  return registered && portsInstalled && centrePanelState && surveyingState && MapPanelShootStatesRegistered();
+  return registered && portsInstalled && centrePanelState && surveyingState && memoryReady &&
+         MapPanelShootStatesRegistered();
 }
 
 }  // namespace ActionScreen

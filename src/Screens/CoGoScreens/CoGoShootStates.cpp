@@ -93,6 +93,21 @@ void AddSquareCorners() {
   added = true;
 }
 
+// The two given points of a task ("Point1", "Point2"): the map's first point and one about
+// 110 m east of it, so that a task over a base line has one to work from.
+void ArrangeBaseline(const std::string& group) {
+  SetPointBeside(group + "/Point1", 0, 0);
+  SetPointBeside(group + "/Point2", 0, 0.0015);
+}
+
+// An intersection over the base line with two values that meet north of it.
+void ArrangeIntersection(const std::string& group, const char* first, double value1, const char* second,
+                         double value2) {
+  ArrangeBaseline(group);
+  SetReal(group + "/" + first, value1);
+  SetReal(group + "/" + second, value2);
+}
+
 void ArrangeSquare() {
   AddSquareCorners();
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", Settings::kDeferChange);
@@ -155,6 +170,43 @@ bool RingShown(CKP4BaseScreen& screen) {
                                    SetPointBeside("Stng/Cogo/Diagonals/Point2", 0, 0.0015);
                                    SetPointBeside("Stng/Cogo/Diagonals/Point3", 0.0009, 0.0015);
                                    SetPointBeside("Stng/Cogo/Diagonals/Point4", 0.0009, 0);
+                                 }),
+    ShootStates::RegisterArrange(33, [] { ArrangeIntersection("Stng/Cogo/A_A", "AngleA1", -45.0, "AngleA2", 45.0); }),
+    ShootStates::RegisterArrange(34,
+                                 [] { ArrangeIntersection("Stng/Cogo/A_D", "AngleA1", 30.0, "Distance", 80.0); }),
+    ShootStates::RegisterArrange(36,
+                                 [] { ArrangeIntersection("Stng/Cogo/B_B", "Bearing1", 45.0, "Bearing2", 315.0); }),
+    ShootStates::RegisterArrange(37,
+                                 [] { ArrangeIntersection("Stng/Cogo/B_D", "Bearing", 45.0, "Distance", 80.0); }),
+    ShootStates::RegisterArrange(38,
+                                 [] { ArrangeIntersection("Stng/Cogo/D_D", "Radius1", 70.0, "Radius2", 70.0); }),
+    ShootStates::RegisterArrange(40,
+                                 [] {
+                                   SetPointBeside("Stng/Cogo/Direct/Point", 0, 0);
+                                   SetReal("Stng/Cogo/Direct/AngleB", 45.0);
+                                   SetReal("Stng/Cogo/Direct/Distance", 50.0);
+                                   SetReal("Stng/Cogo/Direct/dHeight", 1.0);
+                                 }),
+    ShootStates::RegisterArrange(41,
+                                 [] {
+                                   ArrangeBaseline("Stng/Cogo/DivideLine");
+                                   Settings::SetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement",
+                                                              L"PointNumber", Settings::kDeferChange);
+                                   Settings::SetValue("Stng/Cogo/DivideLine/PointNumber", 3, Settings::kDeferChange);
+                                 }),
+    ShootStates::RegisterArrange(45, [] { ArrangeBaseline("Stng/Cogo/Inverse"); }),
+    ShootStates::RegisterArrange(46,
+                                 [] {
+                                   ArrangeBaseline("Stng/Cogo/Offset");
+                                   SetReal("Stng/Cogo/Offset/Distance1", 40.0);
+                                   SetReal("Stng/Cogo/Offset/Distance2", 10.0);
+                                 }),
+    ShootStates::RegisterArrange(55,
+                                 [] {
+                                   ArrangeBaseline("Stng/Cogo/Traverse");
+                                   SetReal("Stng/Cogo/Traverse/AngleA", 90.0);
+                                   SetReal("Stng/Cogo/Traverse/Distance", 50.0);
+                                   SetReal("Stng/Cogo/Traverse/dHeight", 0.0);
                                  }),
     ShootStates::RegisterArrange(52,
                                  [] {

@@ -64,12 +64,18 @@ std::shared_ptr<WQRM::GnssAnalysisSnapshot> MakeDemoGnssResult() {
     double ca, p;
     int caCount, pCount;
   } rows[] = {{GPSL1, -1.2, -2.0, 9, 7}, {GPSL2, -3.4, -2.8, 7, 7}, {GLNL1, -0.6, -1.1, 6, 5}};
+  // Two intervals a fifth of a dB apart and the series finished, as a run leaves them: the table
+  // shows each loss with its spread.
   for (const auto& row : rows) {
     WQRM::GnssSignalResults& signals = result->signals[row.band];
-    for (int i = 0; i < row.caCount; ++i) signals[0].Add(row.ca);
-    for (int i = 0; i < row.pCount; ++i) signals[1].Add(row.p);
-    signals[0].CloseInterval();
-    signals[1].CloseInterval();
+    for (const double step : {-0.1, 0.1}) {
+      for (int i = 0; i < row.caCount; ++i) signals[0].Add(row.ca + step);
+      for (int i = 0; i < row.pCount; ++i) signals[1].Add(row.p + step);
+      signals[0].CloseInterval();
+      signals[1].CloseInterval();
+    }
+    signals[0].Finish();
+    signals[1].Finish();
   }
   result->epochCount = 20;
   result->elevationMask = 10;

@@ -1,5 +1,5 @@
 // The gallery's states of the 3D surface screen: no model, a hull over a heap of points, and the
-// hull highlighted by a tap in the middle of the view.
+// hull highlighted by a tap in the middle of the view; and the point "Get Point" opens on.
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -28,6 +28,14 @@ void ShowHull(CKP4BaseScreen& screen) {
 [[maybe_unused]] const bool arranged = ShootStates::RegisterArrange(kSurfaceScreenId, [] {
   Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Surface", 1);
   GetSurfaceEngine().ClearModel();
+});
+
+// "Get Point" opens on the point its row took last; the gallery gives one at its board's place,
+// where a new device shows the dashes of a point not yet taken.
+[[maybe_unused]] const bool pointArranged = ShootStates::RegisterArrange(SurfaceScreens::kPointScreenId, [] {
+  Settings::SetValue("Stng/Cogo/SurfaceGetPoint/Point/Lat", 47.5, Settings::kDeferChange);
+  Settings::SetValue("Stng/Cogo/SurfaceGetPoint/Point/Lon", 19.0, Settings::kDeferChange);
+  Settings::SetValue("Stng/Cogo/SurfaceGetPoint/Point/Height", 130.0, Settings::kDeferChange);
 });
 
 // The first look is the empty model.

@@ -6,6 +6,9 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/ProgramModel.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -44,6 +47,17 @@ eC_String Text(const wchar_t* text) {
 }
 
 const bool registered = RegisterScreen(EnterPositionScreen::kScreenId, L"Enter Position", &CreateScreen<EnterPositionScreen>, 8, 0);
+
+// Its openers hand it the position to edit with its system; the gallery hands it the board's
+// place in WGS-84 as the base station's opener would, where without one it shows no system.
+const bool galleryPosition = ShootStates::RegisterArrange(EnterPositionScreen::kScreenId, [] {
+  SCREEN_MODEL::PositionWithSystem position;
+  position.first = 47.5;
+  position.second = 19.0;
+  position.third = 130.0;
+  position.system = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>()->SetPosition(position);
+});
 
 }  // namespace
 
@@ -84,4 +98,4 @@ EnterPositionScreen::EnterPositionScreen(const ScreenCreateArgs& args)
   grid.Arrange();
 }
 
-bool EnterPositionScreenRegistered() { return registered; }
+bool EnterPositionScreenRegistered() { return registered && galleryPosition; }

@@ -419,6 +419,8 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   }
   const fs::path data = root.Path() / "Mounted Volume" / "YQ Data";
   fs::create_directories(data);
+  // A storage card in its slot, so the screens that show the card's size and free space have one.
+  fs::create_directories(root.Path() / "Storage Card");
   if (hooks.writePictures) fs::create_directories(outFolder);
   // The services the program would reach outside the machine get a loopback port that refuses.
   const RefusingLoopbackPort nowhere;
@@ -434,7 +436,10 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     // FAILED" on every screen that shows the link), and pointed at the refusing port should a
     // state switch it on.
     const std::string port = std::to_string(nowhere.Port());
-    const std::string values = "Stng/Common/System/Debug=on\nStng/Support/UpdateFirmware/ServiceAddress=" + serviceUrl +
+    // The operator's own entries, which a new device shows as "Unknown" until they are typed in.
+    const std::string values = "Stng/Common/System/Debug=on\nStng/Common/System/Organization=Gallery Survey"
+                               "\nStng/Common/System/Division=Field Crew\nStng/Common/System/Operator=A. Surveyor"
+                               "\nStng/Support/UpdateFirmware/ServiceAddress=" + serviceUrl +
                                "\nStng/Support/UpdateFirmware/ProbeAddress=127.0.0.1:" + port +
                                "\nStng/Vrs/NetworkServices/ntrip_client/settings/IPAddress=127.000.000.001"
                                "\nStng/Vrs/NetworkServices/ntrip_client/settings/TCPport=" + port +

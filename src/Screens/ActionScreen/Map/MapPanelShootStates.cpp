@@ -60,6 +60,9 @@ void StakeOut(CKP4BaseScreen& screen, double northMetres) {
     stake->SetTarget(At(northMetres, northMetres));
     stake->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
   }
+  // The name the title shows for a target chosen from the list; the target itself is only a
+  // position here.
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->stakeInfoText = L"S1";
   Refresh(screen);
 }
 

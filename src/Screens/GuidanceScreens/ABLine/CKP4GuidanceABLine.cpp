@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "Commands/SwitchToScreen.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Guidance/Geo.h"
 #include "Guidance/LocalFrame.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/GuidanceScreens/Drawing/FieldRules.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
@@ -22,6 +24,21 @@ CoGoPointSettings PointSettings(int index) {
 
 [[maybe_unused]] const bool registered =
     RegisterScreen(CKP4GuidanceABLine::kScreenId, L"Define AB line", &CreateScreen<CKP4GuidanceABLine>, 8, 0);
+
+// The gallery opens the screen with a line already given, from the gallery board's position
+// 100 m north: its first look would otherwise show the dashes of two points not yet taken.
+[[maybe_unused]] const bool galleryLine = ShootStates::RegisterArrange(CKP4GuidanceABLine::kScreenId, [] {
+  const struct {
+    int index;
+    double latitude;
+  } points[] = {{0, 47.5}, {1, 47.5009}};
+  for (const auto& point : points) {
+    const std::string group = "Stng/Cogo/DefineABLine/Point" + std::to_string(point.index + 1);
+    Settings::SetValue(group + "/Lat", point.latitude, Settings::kDeferChange);
+    Settings::SetValue(group + "/Lon", 19.0, Settings::kDeferChange);
+    Settings::SetValue(group + "/Height", 130.0, Settings::kDeferChange);
+  }
+});
 
 // Degrees and metres to the earth-centred point; false for what is no place on the earth.
 bool ToEcef(const CoordPoint& point, Geo::Ecef& out) {
