@@ -23,11 +23,24 @@ void ShowHull(CKP4BaseScreen& screen) {
   screen.InvalidateArea();
 }
 
-// The screen is shown in place of the action screen only while the action type is "Surface"; the
-// gallery draws the ids in order, so the action screens before it keep their own look.
+// The screen is shown in place of the action screen only while the action type is "Surface".
+// The type it found comes back after its last picture: drawn in falling id order, the action
+// screen after it would otherwise open as this one.
+std::wstring& ActionTypeBefore() {
+  static std::wstring type;
+  return type;
+}
+
 [[maybe_unused]] const bool arranged = ShootStates::RegisterArrange(kSurfaceScreenId, [] {
+  // Each state arranges again: the type before the first one is the one to give back.
+  const std::wstring type = Settings::GetValueTextById(ScreenManagerSettings::kActionType);
+  if (type != L"Surface") ActionTypeBefore() = type;
   Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Surface", 1);
   GetSurfaceEngine().ClearModel();
+});
+
+[[maybe_unused]] const bool left = ShootStates::RegisterLeave(kSurfaceScreenId, [] {
+  Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, ActionTypeBefore(), 1);
 });
 
 // "Get Point" opens on the point its row took last; the gallery gives one at its board's place,

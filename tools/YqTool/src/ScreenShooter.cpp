@@ -247,7 +247,11 @@ class ShootStep : public CGUICommand {
       CKP4BaseScreen* screen = manager->GetCurrentBaseScreen();
       if (!screen || screen->GetScreenId() != target.screenId) {
         const std::string& report = KP4ScreensFactory::Instance()->GetLastCreationError();
-        Current().error = report.empty() ? "the switch did not show the screen (refused by the access rules?)" : report;
+        // Which screen stands instead tells a refusal (Home or the screen before) from a message
+        // that came up on its own at that moment.
+        const std::string shown = screen ? "screen " + std::to_string(screen->GetScreenId()) + " stayed" : "no screen";
+        Current().error =
+            report.empty() ? "the switch did not show the screen (" + shown + "; refused by the access rules?)" : report;
         plan_->failedScreens.insert(target.screenId);
         continue;
       }

@@ -171,6 +171,20 @@ TEST_F(ScreensGroupTest, TheReversedOrderDrawsTheScreensFromTheHighestIdEachStil
     EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens " + arguments), 2) << arguments;
 }
 
+TEST_F(ScreensGroupTest, TheSurfaceScreenGivesTheActionTypeBackForTheScreensAfterIt) {
+  // The surface screen stands in for the action screen while the action type says so; drawn
+  // before it in falling order, the action screen must still open as itself.
+  const std::filesystem::path folder = root / "surface-first";
+  std::string out;
+  EXPECT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens shoot --ids 2,393 --reversed --out '" +
+                    folder.string() + "'",
+                &out),
+            0)
+      << out;
+  EXPECT_TRUE(std::filesystem::exists(folder / "393-initial.png")) << out;
+  EXPECT_TRUE(std::filesystem::exists(folder / "2-initial.png")) << out;
+}
+
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
   // 10 x 4 pixels; the first row stands for the status bar.
   const std::vector<unsigned char> frame(4 * 10 * 4, 0);
