@@ -30,22 +30,30 @@ void PowerStatisticsSampler::Sample() {
   PowerQuantities reading;
   reading.fill(kNaN);
   if (reader_) reading = reader_();
+  bool brought = false;
   for (std::size_t q = 0; q < reading.size(); ++q) {
     const double v = reading[q];
     last_[q] = v;
     if (!std::isfinite(v)) continue;
+    if (!recorded_[q]) brought = true;
     if (count_[q] == 0 || v < min_[q]) min_[q] = v;
     if (count_[q] == 0 || v > max_[q]) max_[q] = v;
     sum_[q] += v;
     ++count_[q];
   }
   ++samples_;
-  if (!firstRecordDone_ || samples_ >= samplesPerRecord_) AddRecord();
+  if (samples_ >= samplesPerRecord_) {
+    firstWindowDone_ = true;
+    AddRecord();
+  } else if (!firstRecordDone_ || (brought && !firstWindowDone_)) {
+    AddRecord();
+  }
 }
 
 void PowerStatisticsSampler::AddRecord() {
   PowerStatRecord record;
   for (std::size_t q = 0; q < last_.size(); ++q) {
+    recorded_[q] = count_[q] > 0;
     if (count_[q] == 0) continue;
     record.values[q] = {std::isfinite(last_[q]) ? last_[q] : kNaN, min_[q], max_[q], sum_[q] / count_[q]};
   }

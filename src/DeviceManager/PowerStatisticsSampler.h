@@ -4,6 +4,9 @@
 // readings one record of the window's instant (the last reading), minimum, maximum and average
 // value per quantity; a quantity without any finite reading in the window stays NaN. The first
 // record comes with the first reading, so the statistics screen has a current value at once.
+// The program starts the sampler before the boards work, so that record lacks their figures:
+// until the first window is full, a reading that brings a quantity the newest record lacks adds
+// a record at once and the window starts anew from it.
 // Runs on a thread of its own (the power board's answers may take their time-out); Stop wakes and
 // joins it.
 
@@ -32,7 +35,8 @@ class PowerStatisticsSampler {
   PowerStatisticsSampler(const PowerStatisticsSampler&) = delete;
   PowerStatisticsSampler& operator=(const PowerStatisticsSampler&) = delete;
 
-  // One reading into the window; adds the record when the window is full.
+  // One reading into the window; adds the record when the window is full (or, before the first
+  // full window, when the reading brings a quantity the newest record lacks).
   void Sample();
 
   void Start(std::chrono::milliseconds period);
@@ -50,6 +54,9 @@ class PowerStatisticsSampler {
   std::array<int, PowerStatRecord::kQuantities> count_{};
   int samples_ = 0;
   bool firstRecordDone_ = false;
+  bool firstWindowDone_ = false;
+  // The quantities the newest record has a value of.
+  std::array<bool, PowerStatRecord::kQuantities> recorded_{};
 
   std::mutex lock_;
   std::condition_variable wake_;

@@ -16,15 +16,16 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Quantity 0 follows the script, quantity 7 is there in every second reading only, the rest never.
+// Quantities 0 and 7 follow their scripts (7 with gaps), the rest are never there.
 struct ScriptedReadings {
   std::vector<double> series;
+  std::vector<double> gappy{12.5, kNaN};
   std::size_t next = 0;
   PowerQuantities operator()() {
     PowerQuantities q;
     q.fill(kNaN);
     q[0] = series[next % series.size()];
-    q[7] = next % 2 == 1 ? 12.5 : kNaN;
+    q[7] = gappy[next % gappy.size()];
     ++next;
     return q;
   }
@@ -32,7 +33,7 @@ struct ScriptedReadings {
 
 TEST(PowerStatisticsSampler, TheFirstReadingIsARecordThenOneRecordAWindow) {
   CPowerStatistics history;
-  ScriptedReadings script{{7.0, 7.4, 6.8, 7.2}};
+  ScriptedReadings script{{7.0, 7.4, 6.8, 7.2}, {12.5, kNaN, 12.5, 12.5, kNaN}};
   const auto at = std::chrono::system_clock::time_point(std::chrono::seconds(1000));
   PowerStatisticsSampler sampler(history, [&] { return script(); }, 4, [at] { return at; });
   sampler.Sample();
@@ -77,6 +78,55 @@ TEST(PowerStatisticsSampler, TheThreadSamplesUntilStopped) {
   sampler.Stop();
   EXPECT_EQ(history.GetCount(), count) << "nothing is sampled after Stop";
   history.Disconnect(handle);
+}
+
+// The program starts the sampler before the GNSS board works: its temperature reaches the
+// history at the first reading after the board gave it, not a window later; the period then runs
+// from that record.
+TEST(PowerStatisticsSampler, TheBoardTemperatureIsRecordedOnceTheBoardGivesIt) {
+  WQKP4DeviceManager devices;
+  SystemState& state = devices.GetSystemState();
+  CPowerStatistics history;
+  PowerStatisticsSampler sampler(
+      history, [&] { return ReadPowerQuantities(devices); }, 60);
+  sampler.Sample();
+  ASSERT_EQ(history.GetCount(), 1u);
+  EXPECT_TRUE(std::isnan(history.GetCurrent().values[8][0]));
+  // Ready, but the state controller has not read the temperature yet: nothing new to record.
+  state.boardTemperature.store(kNaN);
+  state.SetGnssBoardState(SystemState::kGnssBoardConnected);
+  sampler.Sample();
+  EXPECT_EQ(history.GetCount(), 1u);
+  state.boardTemperature.store(41.5);
+  sampler.Sample();
+  ASSERT_EQ(history.GetCount(), 2u);
+  EXPECT_DOUBLE_EQ(history.GetCurrent().values[8][0], 41.5);
+  for (int i = 0; i < 59; ++i) sampler.Sample();
+  EXPECT_EQ(history.GetCount(), 2u) << "the window starts at the early record";
+  sampler.Sample();
+  EXPECT_EQ(history.GetCount(), 3u);
+}
+
+// Only the start catches up on late figures: once a window was full, a quantity that comes (a
+// board connected later, a quantity that was missing for a window) waits for the next record.
+TEST(PowerStatisticsSampler, AfterTheFirstWindowANewQuantityWaitsForThePeriod) {
+  CPowerStatistics history;
+  int readings = 0;
+  PowerStatisticsSampler sampler(
+      history,
+      [&] {
+        PowerQuantities q;
+        q.fill(kNaN);
+        q[0] = 7.0;
+        if (readings++ >= 5) q[3] = 1.5;
+        return q;
+      },
+      4);
+  for (int i = 0; i < 6; ++i) sampler.Sample();
+  EXPECT_EQ(history.GetCount(), 2u);
+  for (int i = 0; i < 3; ++i) sampler.Sample();
+  ASSERT_EQ(history.GetCount(), 3u);
+  EXPECT_DOUBLE_EQ(history.GetCurrent().values[3][3], 1.5);
 }
 
 // A device manager without a power board connected: the dummy's supply, no GNSS temperature.

@@ -29,6 +29,10 @@ const StyleColor kOffFirst = {255, 255, 255, 255};
 
 const Localization::ContextTexts Text(L"Battery");
 
+std::wstring MissingValueText() {
+  return Localization::Translate(eC_String(L"?.?"), eC_String(L"No name group")).Text.ToWide();
+}
+
 const bool registered = RegisterScreen(KP4PowerStatisticScreen::kScreenId, L"Battery", &CreateScreen<KP4PowerStatisticScreen>, 5, 0);
 
 }  // namespace
@@ -103,6 +107,11 @@ bool KP4PowerStatisticScreen::IsOn(int index) const {
   return false;
 }
 
+bool KP4PowerStatisticScreen::ShowsValue(int index) const {
+  const CKP4ButtonControl* button = GetButton(index);
+  return button && button->GetCaption().ToWide() != MissingValueText();
+}
+
 void KP4PowerStatisticScreen::ShowState(std::size_t position) {
   QuantityToggle& toggle = toggles_[position];
   toggle.button->SetNormalBackgroundColor(toggle.on ? kOnFirst : kOffFirst);
@@ -128,7 +137,7 @@ void KP4PowerStatisticScreen::DoAnimate(const eC_Value&) {
   for (std::size_t i = 0; i < toggles_.size(); ++i) {
     QuantityToggle& toggle = toggles_[i];
     std::wstring text = PowerStat::ValueText(*toggle.quantity, record, connected);
-    if (text == L"?.?") text = Localization::Translate(eC_String(text), eC_String(L"No name group")).Text.ToWide();
+    if (text == L"?.?") text = MissingValueText();
     toggle.button->SetCaption(eC_String(text));
     // A setting changed elsewhere (another screen, a remote) shows here too.
     const bool on = Settings::GetValueBoolById(toggle.quantity->setting);

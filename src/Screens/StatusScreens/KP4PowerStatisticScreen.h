@@ -31,6 +31,8 @@ class KP4PowerStatisticScreen : public CKP4StatusBarScreen {
   // The button of the quantity with this record index (null for none).
   CKP4ButtonControl* GetButton(int index) const;
   bool IsOn(int index) const;
+  // Whether the quantity's button shows a figure (not the missing-value text).
+  bool ShowsValue(int index) const;
   PowerStat::StatisticGraph* GetGraph() const { return graph_; }
   void Toggle(int index);
 

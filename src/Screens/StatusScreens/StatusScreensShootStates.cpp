@@ -1,19 +1,24 @@
 // The gallery states of the status pop-ups and the bar beyond their first looks.
 
 #include "Controls/Sliders/CKP4IconSliderControl.h"
+#include "DeviceManager/SystemState.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/StatusScreens/CKP4HardwareStatusScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 #include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
 #include "Screens/StatusScreens/CStatusBarButton.h"
+#include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
 #include "Screens/StatusScreens/SatelliteListEpoch.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
 
 namespace {
 
 // More satellites than the table shows at once, every system and grade among them.
 constexpr int kSampleSatellites = 60;
+// The power statistics' entry of the GNSS board's temperature.
+constexpr int kGnssBoardTemperature = 8;
 
 const bool satellitesState =
     ShootStates::Register(CKP4StatusBarGPSScreen::kScreenId, "satellites", [](CKP4BaseScreen& screen) {
@@ -53,8 +58,20 @@ const bool hardwareReady = ShootStates::RegisterReady(CKP4HardwareStatusScreen::
   return false;
 });
 
+// The battery figures are drawn once the working GNSS board's temperature has come through the
+// power statistics to the screen's refresh, as a surveyor sees it a few seconds after the start;
+// a board that does not work has none to wait for, one that never reports stays at the bound.
+const bool batteryReady =
+    ShootStates::RegisterReady(KP4PowerStatisticScreen::kScreenId, [](CKP4BaseScreen& screen) {
+      auto* battery = dynamic_cast<KP4PowerStatisticScreen*>(&screen);
+      const SystemState* state = GetStatusBarDevices().GetSystemState();
+      if (battery == nullptr || state == nullptr || !state->IsGnssBoardReady()) return true;
+      return battery->ShowsValue(kGnssBoardTemperature);
+    });
+
 }  // namespace
 
 bool StatusShootStatesRegistered() {
-  return satellitesState && brightnessState && barState && boardRevisionState && hardwareReady;
+  return satellitesState && brightnessState && barState && boardRevisionState && hardwareReady &&
+         batteryReady;
 }

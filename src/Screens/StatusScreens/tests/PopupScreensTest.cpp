@@ -16,17 +16,17 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Tables/ModelItems.h"
 #include "Controls/Wrappers/KitControls.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Media/Screenshots.h"
-#include "Utils/Commands/CommandHandler.h"
 #include "DeviceManager/HardwareValueRefresh.h"
-#include "GuiKit/Values/CGUITableModel.h"
-#include "Controls/Tables/ModelItems.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "GuiKit/Values/CGUITableModel.h"
 #include "Power/SystemSuspend.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Screens/StatusScreens/CKP4HardwareStatusScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarBluetoothScreen.h"
@@ -40,6 +40,7 @@
 #include "Screens/StatusScreens/ProgramEnding.h"
 #include "Screens/StatusScreens/StatusPopupSources.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
+#include "Utils/Commands/CommandHandler.h"
 #include "Utils/Text/TextConversion.h"
 
 bool BluetoothStatusScreenRegistered();
@@ -51,6 +52,7 @@ bool LowPowerScreenRegistered();
 bool HardwareStatusScreenRegistered();
 bool SoftwareStatusScreenRegistered();
 bool PowerStatisticScreenRegistered();
+bool StatusShootStatesRegistered();
 bool MessageScreenRegistered();
 
 namespace {
@@ -539,6 +541,26 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   Run(screen->GetButton(0)->GetCommand());
   EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage"), !before);
   EXPECT_EQ(screen->IsOn(0), !before);
+  devices_.state.GetPowerHistory().Clear();
+}
+
+// The gallery draws the battery screen once the working board's temperature shows on it.
+TEST_F(PopupScreensTest, TheBatteryScreenIsReadyForItsPictureOnceTheBoardTemperatureShows) {
+  ASSERT_TRUE(StatusShootStatesRegistered());
+  const ShootStates::Ready ready = ShootStates::ReadyFor(227);
+  ASSERT_TRUE(ready);
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(ready(*screen)) << "a board that does not work gives nothing to wait for";
+  devices_.state.SetGnssBoardState(SystemState::kGnssBoardConnected);
+  EXPECT_FALSE(ready(*screen));
+  PowerStatRecord record;
+  record.values[8][0] = 38.0;
+  devices_.state.GetPowerHistory().Add(record);
+  EXPECT_FALSE(ready(*screen)) << "not before the screen's refresh shows it";
+  Tick(screen);
+  EXPECT_TRUE(ready(*screen));
+  devices_.state.SetGnssBoardState(0);
   devices_.state.GetPowerHistory().Clear();
 }
 
