@@ -9,6 +9,7 @@
 #include "Survey/PointNames.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/TrackActions.h"
 #include "Utils/Logging/Log.h"
 
 namespace SURVEY {
@@ -116,7 +117,12 @@ void SurveyMediator::AddAcceptedEpoch(WQRM::IEpochSolution& epoch) {
   CoordPoint point;
   MakeCoordinateFromEpoch(epoch, point);
   SafeAddCoordinate(point);
-  // The trajectory's speed comes with the trajectory action.
+  // The trajectory tile shows the speed of the epoch that was last taken.
+  const std::shared_ptr<ISurveyAction> action = GetSurveyActionShared();
+  if (action && action->GetType() == 4) {
+    if (auto* trajectory = dynamic_cast<CSurveyTrajectory*>(action.get()))
+      trajectory->SetSpeed(SpeedOfVelocity(epoch.GetVelocity()));
+  }
   const WQRM::SOLUTION_TYPE type = static_cast<WQRM::SOLUTION_TYPE>(epoch.GetPositionSolution().solutionType);
   Events().EpochAccepted(type);
 }

@@ -3,6 +3,7 @@
 // serves it. The application wires the real parts (settings model, receiver model, typed event
 // hub, tilt auto-starter, raw-data recorder, device manager) behind them; the tests put doubles.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ inline void FillLastSolution(WQRM::IEpochSolution& epoch, LastSolution& out) {
   out.hrms = position.hrms;
   out.vrms = position.vrms;
   out.pdop = epoch.GetDop().GetPdop();
+  const double* velocity = epoch.GetVelocity();
+  for (int i = 0; i < 3; ++i) out.velocity[i] = velocity != nullptr ? velocity[i] : std::nan("");
 }
 
 // The GNSS receiver as the survey uses it.

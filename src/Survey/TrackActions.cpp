@@ -18,6 +18,11 @@ void LogFailure(const char* what) { Util::Log(std::string("Survey: ") + what, tr
 
 }  // namespace
 
+double SpeedOfVelocity(const double* velocity) {
+  if (velocity == nullptr) return kNan;
+  return std::sqrt(velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]);
+}
+
 CSurveyTrajectory::CSurveyTrajectory(int type) : BaseSurveyAction(type) {
   OnClear();
   SetMode(2);

@@ -14,6 +14,10 @@
 
 namespace SURVEY {
 
+// The speed a trajectory shows: the length of the board's velocity vector (its three components,
+// m/s); NaN, shown as unknown, for an epoch without one.
+double SpeedOfVelocity(const double* velocity);
+
 class CSurveyTrajectory : public BaseSurveyAction {
  public:
   // Beyond this horizontal distance from the anchor the plane's origin moves to the new vertex,

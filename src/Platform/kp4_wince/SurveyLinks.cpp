@@ -63,6 +63,15 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
     SURVEY::FillLastSolution(*solution, out);
     return true;
   }
+  // The link age tiles: the board's link status list of its last epoch, as the link controls read it.
+  bool GetLastLinkRecords(std::vector<WQRM::DataLinkRecord>& out) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver ? receiver->GetLastEpoch() : nullptr;
+    const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+    if (!solution || !solution->HasData(WQRM::kFlagDataLinks)) return false;
+    out = solution->GetDataLinks();
+    return true;
+  }
 };
 
 class SurveyDevice : public SURVEY::IDeviceFacade {

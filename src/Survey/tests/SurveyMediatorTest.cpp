@@ -2,6 +2,7 @@
 
 #include "Survey/AveragingActions.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/TrackActions.h"
 #include "SurveyTestKit.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,33 @@ TEST_F(Mediator, AThrowingActionDropsTheEpochAndTheMediatorGoesOn) {
   Feed(ScriptedEpoch(4, 47, 19, 100));
   EXPECT_EQ(probe_->GetEpochCount(), 1);
   EXPECT_EQ(events.Count("accepted4"), 3);
+}
+
+// The trajectory tile's speed: the length of the last kept epoch's velocity; a rejected epoch
+// leaves it, an epoch without a velocity makes it unknown.
+TEST_F(Mediator, ATrajectoryTakesTheSpeedOfEachKeptEpoch) {
+  auto trajectory = std::make_shared<SURVEY::CSurveyTrajectory>(4);
+  manager_.reset();
+  SURVEY::SurveyManager::Parts parts;
+  parts.factory = [trajectory](int, std::shared_ptr<SURVEY::ISurveySetting>) { return trajectory; };
+  manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+  manager_->CreateSurveyAction(4);
+  Start(L"Manual");
+  EXPECT_TRUE(std::isnan(trajectory->GetSpeed()));
+  ScriptedEpoch moving(4, 47, 19, 100);
+  moving.velocity[0] = 1.2;
+  moving.velocity[1] = -0.9;
+  moving.velocity[2] = 0.8;
+  Feed(moving);
+  EXPECT_DOUBLE_EQ(trajectory->GetSpeed(), 1.7);
+  ScriptedEpoch rejected(4, 47, 19, 100);
+  rejected.hasPosition = false;
+  Feed(rejected);
+  EXPECT_DOUBLE_EQ(trajectory->GetSpeed(), 1.7);
+  ScriptedEpoch noVelocity(4, 47, 19, 100);
+  noVelocity.velocity[0] = std::numeric_limits<double>::quiet_NaN();
+  Feed(noVelocity);
+  EXPECT_TRUE(std::isnan(trajectory->GetSpeed()));
 }
 
 TEST_F(Mediator, TheDurationModeChangesOnlyWhileStopped) {

@@ -7,7 +7,9 @@
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Survey/StakeActions.h"
+#include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/TrackActions.h"
 
 namespace ActionScreen {
 
@@ -51,7 +53,16 @@ const bool traceState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-
 });
 
 const bool trajectoryState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-trajectory", [](CKP4BaseScreen& screen) {
-  if (SURVEY::ISurveyAction* action = Survey(4)) Walk(*action, 12);
+  if (SURVEY::ISurveyAction* action = Survey(4)) {
+    Walk(*action, 12);
+    // The walk is scripted, the speed is not: a running survey takes it from each epoch it keeps,
+    // here the board's last one.
+    SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
+    SURVEY::LastSolution board;
+    auto* trajectory = dynamic_cast<SURVEY::CSurveyTrajectory*>(action);
+    if (trajectory != nullptr && receiver != nullptr && receiver->GetLastSolution(board))
+      trajectory->SetSpeed(SURVEY::SpeedOfVelocity(board.velocity));
+  }
   Refresh(screen);
 });
 

@@ -1,0 +1,91 @@
+// The survey engine's receiver port over the program's device manager and the simulated board:
+// the link status list of the board's last epoch, which the link age tiles read.
+
+#include "ProgramTestSupport.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Platform/kp4_wince/DeviceManagerLinks.h"
+#include "Platform/kp4_wince/SurveyLinks.h"
+#include "ReceiverData/Epochs/IEpoch.h"
+#include "Scenario.h"
+#include "Simulator.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Utils/tests/Support/WaitFor.h"
+
+namespace {
+
+// Signals the first epoch that came with the board's link list.
+class LinkEpochs : public WQRM::IEpochListener {
+ public:
+  void OnEpoch(const boost::intrusive_ptr<WQRM::IEpoch>& epoch) override {
+    const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+    if (!solution || !solution->HasData(WQRM::kFlagDataLinks)) return;
+    std::lock_guard<std::mutex> hold(lock_);
+    seen_ = true;
+    changed_.notify_all();
+  }
+  bool Wait() {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::seconds(60), [this] { return seen_; });
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool seen_ = false;
+};
+
+class SurveyLinksTest : public ProgramTest::InProcessRootTest {};
+
+TEST_F(SurveyLinksTest, TheReceiverPortHandsOnTheLinkListOfTheBoardsLastEpoch) {
+  GnssSim::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(
+      GnssSim::ParseScenario("position 47.5 19.0 130\naccuracy 0 fixed 0 0\ncorrection-age 3.0\n"
+                             "link-quality 87\n",
+                             scenario, error))
+      << error;
+  GnssSim::Simulator board(scenario);
+  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(board.AddLocalChannel(L"GTA" + std::to_wstring(i)));
+  ASSERT_TRUE(board.Start());
+
+  std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();
+  devices->Init();
+  AppStartup::InstallSurveyEnvironment();
+  SURVEY::IReceiverAccess* port = SURVEY::GetSurveyEnvironment().receiver;
+  ASSERT_NE(port, nullptr);
+  std::vector<WQRM::DataLinkRecord> links;
+  EXPECT_FALSE(port->GetLastLinkRecords(links)) << "no epoch yet";
+
+  WQRM::WQReceiver* receiver = WQKP4DeviceManager::GetInstance()->GetReceiver();
+  ASSERT_NE(receiver, nullptr);
+  for (int channel = 0; channel < 3; ++channel) {
+    // As the board controller does on its timer, a failed attempt is tried again.
+    for (int attempt = 0; attempt < 3 && receiver->GetConnectionWorkerState(channel) != 2; ++attempt) {
+      receiver->Connect(L"sharedmem:GTA" + std::to_wstring(channel + 1), channel);
+      TestSupport::WaitFor([&] { return receiver->GetConnectionWorkerState(channel) != 1; }, 20000);
+    }
+    ASSERT_EQ(receiver->GetConnectionWorkerState(channel), 2) << channel;
+    receiver->CompletePortConnection(channel);
+  }
+  LinkEpochs epochs;
+  receiver->RegisterEpochListener(&epochs);
+  ASSERT_TRUE(receiver->StartWork());
+  const bool seen = epochs.Wait();
+  receiver->UnregisterEpochListener(&epochs);
+  ASSERT_TRUE(seen);
+
+  ASSERT_TRUE(port->GetLastLinkRecords(links));
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0].value1, 3) << "the age of the link's last message, whole seconds";
+  EXPECT_DOUBLE_EQ(links[0].value, 87.0);
+
+  AppStartup::RemoveSurveyEnvironment();
+  devices->Close();
+  board.Stop();
+}
+
+}  // namespace
