@@ -244,9 +244,10 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
     if (e.correctionAgeS < 0) return TextList(id, "{1,0}");
     char station[8];
     std::snprintf(station, sizeof station, "%04d", e.baseStationId % 10000);
-    // One link: kind, state, station, age of its last message in whole seconds, messages
-    // received, messages lost, quality in percent.
-    const std::string item = std::string("{R,A,") + station + "," +
+    // One link: its identifier (port D, where the board takes the corrections in), state,
+    // station, age of its last message in whole seconds, messages received, messages lost,
+    // quality in percent. The program's action screens show the age of the "D" link.
+    const std::string item = std::string("{D,A,") + station + "," +
                              std::to_string(static_cast<int>(e.correctionAgeS)) + "," +
                              std::to_string(e.correctionMessages) + ",0," + Fixed("%.1f", e.linkQualityPercent) + "}";
     return TextList(id, "{1,1," + item + "}");

@@ -137,7 +137,7 @@ TEST_F(ScreensGroupTest, TheServiceScreensAreDrawnInTheExtendedModeAndTheScreens
 // Position's system as its opener hands it, and the trajectory tile's speed from the board.
 TEST_F(ScreensGroupTest, TheGallerysSourcesFillTheValuesTheirScreensShow) {
   std::string out;
-  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --ids 2,33,38,45,55,89,97,112,231,395,403", &out);
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --ids 2,33,38,45,55,89,97,112,231,354,395,403", &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
   std::istringstream lines(out);
   std::string line;
@@ -146,7 +146,8 @@ TEST_F(ScreensGroupTest, TheGallerysSourcesFillTheValuesTheirScreensShow) {
     EXPECT_EQ(line.find("GB\""), std::string::npos) << line;
     EXPECT_EQ(line.find("bytes"), std::string::npos) << line;
     EXPECT_EQ(line.find("(---)"), std::string::npos) << line;
-    for (const char* whole : {"89\t", "231\t", "2\tmap-trajectory\t"}) EXPECT_NE(line.rfind(whole, 0), 0u) << line;
+    for (const char* whole : {"89\t", "231\t", "2\tmap-trajectory\t", "354\tpoint\t", "354\tparcel\t"})
+      EXPECT_NE(line.rfind(whole, 0), 0u) << line;
     // The analyzer's run measured three of its six bands; the others keep their dashes.
     if (line.rfind("97\t", 0) != 0) {
       EXPECT_EQ(line.find("\"---\""), std::string::npos) << line;
