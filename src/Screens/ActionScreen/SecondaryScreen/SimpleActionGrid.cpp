@@ -1,12 +1,16 @@
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "Commands/BasicCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 
@@ -64,7 +68,7 @@ void SimpleActionGrid::NextCell() {
   if (cells_ % 3 == 0) builder_.GetGrid().NextRow();
 }
 
-void SimpleActionGrid::AddTextCell(TextFunction text, int font) {
+void SimpleActionGrid::AddTextCell(TextFunction text, int font, int narrowFont) {
   builder_.PushColumnWidth(ColumnWidth());
   CKP4LabelControl* label = builder_.AddLabel(Localization::TranslatedText(L""));
   builder_.PopColumnWidth();
@@ -74,7 +78,7 @@ void SimpleActionGrid::AddTextCell(TextFunction text, int font) {
   label->SetTextStyle(style);
   // The accuracy pair and the trajectory values stand on two lines.
   label->GetLabel()->SetMultiLine(true);
-  bindings_.push_back({label, std::move(text)});
+  bindings_.push_back({label, std::move(text), font, narrowFont});
   textCells_[cells_] = label;
   controls_.push_back(label);
   NextCell();
@@ -138,7 +142,31 @@ void SimpleActionGrid::BindKeys(const CGUICommandPtr& command) {
 void SimpleActionGrid::AddControl(CGUIObject* control) { controls_.push_back(control); }
 
 void SimpleActionGrid::Refresh() {
-  for (const Binding& binding : bindings_) binding.label->SetTextAndHint(binding.text(), eC_String());
+  for (const Binding& binding : bindings_) {
+    const eC_String text = binding.text();
+    if (binding.narrowFont != 0) FitFont(binding, text);
+    binding.label->SetTextAndHint(text, eC_String());
+  }
+}
+
+// A value that has grown past its cell in the large font ("0.00 km/h" once the trajectory has a
+// speed) is drawn a size smaller instead of spilling over the cells beside it.
+void SimpleActionGrid::FitFont(const Binding& binding, const eC_String& text) {
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (fonts == nullptr) return;
+  fonts->SetFont(static_cast<FontResource_t>(binding.font));
+  eC_Value widest = 0;
+  std::wistringstream lines(text.ToWide());
+  for (std::wstring line; std::getline(lines, line);) {
+    eC_Value width = 0, height = 0;
+    fonts->GetTextExtent(eC_String(line), width, height);
+    widest = std::max(widest, width);
+  }
+  const int wanted = widest > binding.label->GetWidth() ? binding.narrowFont : binding.font;
+  TextStyleValues style = binding.label->GetStoredTextStyle();
+  if (style.GetFont() == wanted) return;
+  style.SetFont(wanted);
+  binding.label->SetTextStyle(style);
 }
 
 void SimpleActionGrid::Clear() {

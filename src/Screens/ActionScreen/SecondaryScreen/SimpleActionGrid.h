@@ -28,7 +28,8 @@ class SimpleActionGrid {
   SimpleActionGrid(const SimpleActionGrid&) = delete;
   SimpleActionGrid& operator=(const SimpleActionGrid&) = delete;
 
-  void AddTextCell(TextFunction text, int font);
+  // With a `narrowFont`, a text with a line wider than its cell in `font` is drawn in that one.
+  void AddTextCell(TextFunction text, int font, int narrowFont = 0);
   void AddEmptyCell();
   // With `postsWhileGreyed` a tap on the greyed button still posts the command, which then
   // decides for itself (Start says why it cannot start).
@@ -59,7 +60,10 @@ class SimpleActionGrid {
   struct Binding {
     CKP4LabelControl* label;
     TextFunction text;
+    int font = 0;
+    int narrowFont = 0;
   };
+  static void FitFont(const Binding& binding, const eC_String& text);
   float ColumnWidth() const;
   void NextCell();
 

@@ -37,6 +37,7 @@ constexpr int kStakeOutType = 7;
 constexpr int kStakeType = 9;
 constexpr int kStakeLineType = 8;
 constexpr int kResultFont = 82;
+constexpr int kNarrowResultFont = 80;
 constexpr int kVisualView = 2;
 constexpr int kPhotoMode = 2;
 constexpr int kCaptionFont = 90;
@@ -318,8 +319,9 @@ void SimpleActionScreenNt::BuildParcelLayout() {
 
 void SimpleActionScreenNt::BuildTrajectoryLayout() {
   const auto empty = [this] { grid_->AddEmptyCell(); };
-  BuildSurveyLayout(empty, [this] { grid_->AddTextCell(&TrajectoryValues, kResultFont); }, empty, kCaptionFont,
-                    [this] { grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand())); });
+  BuildSurveyLayout(
+      empty, [this] { grid_->AddTextCell(&TrajectoryValues, kResultFont, kNarrowResultFont); }, empty,
+      kCaptionFont, [this] { grid_->AddCommandButton(Make(new Commands::ClearSurveyCommand())); });
 }
 
 void SimpleActionScreenNt::BuildStopAndGoLayout() {
