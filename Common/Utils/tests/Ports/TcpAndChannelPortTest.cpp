@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -134,15 +135,34 @@ TEST_F(TcpPortTest, PurgeDrainsPendingInput) {
   EXPECT_EQ(port.read(buffer, 8, 0, 0), 0);
 }
 
-class SharedMemoryPortTest : public TestSupport::TempRootsTest {};
+class SharedMemoryPortTest : public TestSupport::TempRootsTest {
+ protected:
+  // A port open on the board's channel `name`, and the board's end of it accepted.
+  void OpenOnBoard(const wchar_t* name) {
+    board_ = std::make_unique<Communication::LocalChannelListener>(name);
+    ASSERT_TRUE(board_->IsListening());
+    port_ = std::make_unique<BasicPort>();
+    ASSERT_EQ(port_->Open(std::wstring(L"sharedmem:") + name), 1);
+    channel_ = std::make_unique<TCP::SocketHandle>(board_->Accept(1000));
+    ASSERT_TRUE(channel_->IsValid());
+  }
+  // Both ends close before the run folder that holds the channel goes.
+  void TearDown() override {
+    channel_.reset();
+    port_.reset();
+    board_.reset();
+    TestSupport::TempRootsTest::TearDown();
+  }
+
+  std::unique_ptr<Communication::LocalChannelListener> board_;
+  std::unique_ptr<BasicPort> port_;
+  std::unique_ptr<TCP::SocketHandle> channel_;
+};
 
 TEST_F(SharedMemoryPortTest, IsOpenAnswersWhileAReadWaitsOnTheQuietPort) {
-  Communication::LocalChannelListener board(L"GTA2");
-  ASSERT_TRUE(board.IsListening());
-  BasicPort port;
-  ASSERT_EQ(port.Open(L"sharedmem:GTA2"), 1);
-  TCP::SocketHandle channel(board.Accept(1000));
-  ASSERT_TRUE(channel.IsValid());
+  ASSERT_NO_FATAL_FAILURE(OpenOnBoard(L"GTA2"));
+  BasicPort& port = *port_;
+  TCP::SocketHandle& channel = *channel_;
   std::atomic<bool> reading{false}, readDone{false};
   std::thread reader([&] {
     std::vector<unsigned char> out;
@@ -161,12 +181,9 @@ TEST_F(SharedMemoryPortTest, IsOpenAnswersWhileAReadWaitsOnTheQuietPort) {
 // A reader stopping on a quiet board: the cancel ends a read of an hour at once (or, sent before
 // the read began, the next read), takes effect once, and a cleared cancel cuts nothing short.
 TEST_F(SharedMemoryPortTest, ACancelEndsAReadOnTheQuietPortOnce) {
-  Communication::LocalChannelListener board(L"GTA3");
-  ASSERT_TRUE(board.IsListening());
-  BasicPort port;
-  ASSERT_EQ(port.Open(L"sharedmem:GTA3"), 1);
-  TCP::SocketHandle channel(board.Accept(1000));
-  ASSERT_TRUE(channel.IsValid());
+  ASSERT_NO_FATAL_FAILURE(OpenOnBoard(L"GTA3"));
+  BasicPort& port = *port_;
+  TCP::SocketHandle& channel = *channel_;
   PortConnection& connection = *port.GetPort();
   constexpr int kHourMs = 3600 * 1000;
   char buffer[8] = {};
@@ -185,12 +202,9 @@ TEST_F(SharedMemoryPortTest, ACancelEndsAReadOnTheQuietPortOnce) {
 }
 
 TEST_F(SharedMemoryPortTest, ChannelConnectsToItsSocketInTheRunFolder) {
-  Communication::LocalChannelListener board(L"GTA1");
-  ASSERT_TRUE(board.IsListening());
-  BasicPort port;
-  ASSERT_EQ(port.Open(L"sharedmem:GTA1"), 1);
-  TCP::SocketHandle channel(board.Accept(1000));
-  ASSERT_TRUE(channel.IsValid());
+  ASSERT_NO_FATAL_FAILURE(OpenOnBoard(L"GTA1"));
+  BasicPort& port = *port_;
+  TCP::SocketHandle& channel = *channel_;
 
   ASSERT_EQ(channel.Send("epoch", 5, nullptr, TCP::kNoTimeout), 5);
   std::vector<unsigned char> out;

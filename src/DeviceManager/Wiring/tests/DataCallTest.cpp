@@ -21,6 +21,18 @@ class DataCall : public ::testing::Test {
     rendezvous_ = folder;
   }
   void TearDown() override { rmdir(rendezvous_.c_str()); }
+  // The base answers and the rover dials `number` for the base's corrections. The rover's clock
+  // stands still: its receive time-out cannot take a slow stretch of a busy machine for a lost
+  // call, and the test waits on the bytes themselves.
+  static void StartCorrectionsCall(CallSide& base, CallSide& rover, const wchar_t* number) {
+    base.model->Configure(L"", L"", 2, 5, -1, false);
+    rover.model->Configure(number, L"", 2, 5, -1, false);
+    base.model->SetWorkMode(BaseGSMModel::Answer);
+    rover.model->SetWorkMode(BaseGSMModel::Originate);
+    rover.manualTicks = 0;
+    ASSERT_TRUE(base.model->Start());
+    ASSERT_TRUE(rover.model->Start());
+  }
   std::string rendezvous_;
 };
 
@@ -35,15 +47,7 @@ TEST_F(DataCall, CarriesCorrectionsFromTheBaseToTheRover) {
   const std::string payload = RandomBytes(20000);
   CallSide base("number 200\n", rendezvous_, L"COM81", L"COM82", payload);
   CallSide rover("number 300\n", rendezvous_, L"COM83", L"COM84");
-  base.model->Configure(L"", L"", 2, 5, -1, false);
-  rover.model->Configure(L"200", L"", 2, 5, -1, false);
-  base.model->SetWorkMode(BaseGSMModel::Answer);
-  rover.model->SetWorkMode(BaseGSMModel::Originate);
-  // The rover's clock stands still: its receive time-out cannot take a slow stretch of a busy
-  // machine for a lost call. The test waits on the bytes themselves.
-  rover.manualTicks = 0;
-  ASSERT_TRUE(base.model->Start());
-  ASSERT_TRUE(rover.model->Start());
+  ASSERT_NO_FATAL_FAILURE(StartCorrectionsCall(base, rover, L"200"));
   ASSERT_TRUE(ReceivesAll(rover.corrections, payload.size(), 30000))
       << rover.corrections.Received().size() << " of " << payload.size();
   EXPECT_TRUE(rover.corrections.Received() == payload) << "the rover's bytes are the base's";
@@ -84,13 +88,7 @@ TEST_F(DataCall, TheBaseWatchesForTheHangUpWithoutHoldingBackTheCorrections) {
   timing.answerReadMs = 200;
   timing.callReadMs = 45000;
   base.model->SetTiming(timing);
-  base.model->Configure(L"", L"", 2, 5, -1, false);
-  rover.model->Configure(L"204", L"", 2, 5, -1, false);
-  base.model->SetWorkMode(BaseGSMModel::Answer);
-  rover.model->SetWorkMode(BaseGSMModel::Originate);
-  rover.manualTicks = 0;
-  ASSERT_TRUE(base.model->Start());
-  ASSERT_TRUE(rover.model->Start());
+  ASSERT_NO_FATAL_FAILURE(StartCorrectionsCall(base, rover, L"204"));
   ASSERT_TRUE(ReceivesAll(rover.corrections, payload.size(), 30000))
       << rover.corrections.Received().size() << " of " << payload.size();
   EXPECT_TRUE(rover.corrections.Received().substr(0, payload.size()) == payload);
