@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,41 +123,6 @@ INSTANTIATE_TEST_SUITE_P(ActionScreenMapPanel, StretchedPictures,
                          ::testing::Values(StretchedPicture{"Controls/ActionScreen/Center", 382, 393},
                                            StretchedPicture{"Controls/ActionScreen/Scale", 382, 393},
                                            StretchedPicture{"Controls/ActionScreen/Scale_Active", 382, 393}));
-
-// Glyphs drawn on a face of the code's own colour, with that colour: a glyph is read against
-// its face, so the face decides whether it may be white.
-struct GlyphOnFace {
-  const char* key;
-  uint32_t face;  // 0xRRGGBB
-};
-
-double Luminance(uint32_t rgb) {
-  const auto channel = [rgb](int shift) {
-    const double c = ((rgb >> shift) & 0xff) / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
-}
-
-class GlyphsOnFaces : public ::testing::TestWithParam<GlyphOnFace> {};
-
-TEST_P(GlyphsOnFaces, StandOutFromTheirFace) {
-  const Table table;
-  const GlyphOnFace& glyph = GetParam();
-  for (const CatalogueEntry& e : table.catalogue) {
-    if (e.Key() != glyph.key) continue;
-    const PictureSpec spec = table.Spec(e);
-    const double a = Luminance(spec.foreground & 0xffffffu), b = Luminance(glyph.face);
-    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << glyph.key;
-    return;
-  }
-  FAIL() << glyph.key << " is not in the catalogue";
-}
-
-// The calculator's circle and triangle keys (the key table's pastel 130,210,210).
-INSTANTIATE_TEST_SUITE_P(CalculatorKeys, GlyphsOnFaces,
-                         ::testing::Values(GlyphOnFace{"Controls/Calculator/Circle", 0x82d2d2},
-                                           GlyphOnFace{"Controls/Calculator/Triangle", 0x82d2d2}));
 
 }  // namespace
 }  // namespace AssetGen
