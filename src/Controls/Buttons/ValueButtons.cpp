@@ -1,5 +1,8 @@
 #include "Controls/Buttons/ValueButtons.h"
 
+#include <algorithm>
+#include <string>
+
 #include "Controls/Buttons/CaptionButton.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Drawing/CFntWrap.h"
@@ -21,7 +24,15 @@ ValueButtonBase::ValueButtonBase(CGUICompositeObject* parent, eC_Value width, eC
   captionButton_ = MakeCaptionButton(*this);
 }
 
-void ValueButtonBase::SetCaption(const eC_String& text) { captionButton_->SetLabel(text); }
+void ValueButtonBase::SetCaption(const eC_String& text) {
+  caption_ = text;
+  captionButton_->SetLabel(text);
+  OnCaptionChanged();
+}
+
+void ValueButtonBase::ShowCaptionAs(const eC_String& shown) {
+  if (captionButton_->GetLabel()->GetText() != shown) captionButton_->SetLabel(shown);
+}
 
 void ValueButtonBase::SetNormalValueTextStyle(const TextStyleValues& style) {
   normalValue_ = style;
@@ -99,6 +110,32 @@ void CKP4ValueButtonControl::FitCaption() {
   }
   const eC_Value left = valueWidth > 0 ? full - kValueRightMargin - valueWidth - kCaptionValueGap : full;
   caption.SetTextWidth(left > 0 ? left : 1);
+
+  // A caption wider than its place breaks at the blank that leaves the narrower longest line,
+  // if both lines fit and the button holds them; the words stay as given.
+  const std::wstring given = GetCaption().ToWide();
+  std::wstring shown = given;
+  if (fonts && left > 0) {
+    fonts->SetFont(caption.GetFont());
+    const auto width = [fonts](const std::wstring& text) {
+      eC_Value w = 0, h = 0;
+      fonts->GetTextExtent(eC_String(text), w, h);
+      return std::make_pair(w, h);
+    };
+    const auto whole = width(given);
+    if (given.find(L'\n') == std::wstring::npos && whole.first > left && 2 * whole.second <= GetHeight()) {
+      eC_Value best = left + 1;
+      for (std::size_t at = given.find(L' '); at != std::wstring::npos; at = given.find(L' ', at + 1)) {
+        const std::wstring first = given.substr(0, at), second = given.substr(at + 1);
+        if (first.empty() || second.empty()) continue;
+        const eC_Value longest = std::max(width(first).first, width(second).first);
+        if (longest <= left && longest < best) best = longest, shown = first + L"\n" + second;
+      }
+    }
+  }
+  caption.SetMultiLine(shown != given);
+  caption.SetElided(shown == given);
+  ShowCaptionAs(eC_String(shown));
 }
 
 CKP4MultiValueButton::CKP4MultiValueButton(CGUICompositeObject* parent, eC_Value width, eC_Value height,

@@ -13,7 +13,8 @@
 class ValueButtonBase : public CKP4BGContainer, public KP4Subject {
  public:
   void SetCaption(const eC_String& text);
-  eC_String GetCaption() const { return captionButton_->GetLabel()->GetText(); }
+  // As given, also when the button shows it on two lines.
+  eC_String GetCaption() const { return caption_; }
   // The base properties and "Text", the caption.
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4Button* GetCaptionButton() const { return captionButton_; }
@@ -32,9 +33,14 @@ class ValueButtonBase : public CKP4BGContainer, public KP4Subject {
   ValueButtonBase(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                   const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup& style, ObjectHandle_t id);
   virtual void ApplyValueStyle(const TextStyleValues& style) = 0;
+  // What the caption label shows when it differs from the caption (its two lines).
+  void ShowCaptionAs(const eC_String& shown);
 
  private:
+  virtual void OnCaptionChanged() {}
+
   CKP4Button* captionButton_;
+  eC_String caption_;
   TextStyleValues normalValue_;
   TextStyleValues activeValue_;
   TextStyleValues disabledValue_;
@@ -47,7 +53,9 @@ class CKP4ValueButtonControl : public ValueButtonBase {
                          const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* style,
                          ObjectHandle_t id);
 
-  // The caption gives way to the value: it is cut with "..." before it would run under the value.
+  // The caption gives way to the value: a caption too long for its line breaks at a blank onto
+  // two lines where the button is tall enough for both, else it is cut with "..." before it
+  // would run under the value.
   void SetValueText(const eC_String& text);
   eC_String GetValueText() const { return valueLabel_->GetLabel()->GetText(); }
   // Also "Value", the value text.
@@ -58,6 +66,7 @@ class CKP4ValueButtonControl : public ValueButtonBase {
   void ApplyValueStyle(const TextStyleValues& style) override;
 
  private:
+  void OnCaptionChanged() override { FitCaption(); }
   void FitCaption();
 
   CKP4Label* valueLabel_;

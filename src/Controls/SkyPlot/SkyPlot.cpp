@@ -11,6 +11,14 @@ namespace {
 
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 
+double Luminance(double r, double g, double b) {
+  const auto channel = [](double c) {
+    c /= 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
 }  // namespace
 
 SkyPlot::SkyPlot(CGUICompositeObject* parent, eC_Value width, eC_Value height,
@@ -79,7 +87,7 @@ void SkyPlot::DrawGrid() {
   // Black diameters, grey rings and blue names are the colours of a light chart: on the dark
   // panels of the program's looks the names read at 1.6:1 and the horizon hardly showed, so the
   // chart stands on a light disc of its own (names 7:1, rings 3:1).
-  gfx->SetForegroundColor(0xe8, 0xea, 0xec, 255);
+  gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
   gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, true);
   gfx->SetForegroundColor(0, 0, 0, 255);
   gfx->SetLineWidth(1.5f);
@@ -116,18 +124,32 @@ void SkyPlot::DrawSatellites() {
   }
 }
 
+SatelliteColor SkyPlot::ShownColour(int level) {
+  const SatelliteColor colour = SatelliteStateColor(level);
+  const double disc = Luminance((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff);
+  for (int step = 20; step > 0; --step) {
+    const double f = step / 20.0;
+    const SatelliteColor shade{static_cast<std::uint8_t>(colour.red * f), static_cast<std::uint8_t>(colour.green * f),
+                               static_cast<std::uint8_t>(colour.blue * f)};
+    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.0) return shade;
+  }
+  return {0, 0, 0};
+}
+
 void SkyPlot::Satellite::Draw(float x, float y) const {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (gfx == nullptr) return;
   const int image = owner_->GetSymbolImage();
   const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
   const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
-  // The kit's blit in the level's colour at half opacity; a level without a colour leaves the
-  // symbol out and only the label shows.
+  // The level's colour is all the symbol tells: at half opacity on the light disc the green of a
+  // good satellite stood out 1.5:1 and hardly showed, so the symbol is opaque, in its level's
+  // hue darkened to stand out 3:1. A level without a colour leaves the symbol out and only the
+  // label shows.
   if (colorKind_ >= 0 && colorKind_ <= 3) {
-    const SatelliteColor color = SatelliteStateColor(colorKind_);
-    gfx->SetForegroundColor(color.red, color.green, color.blue, 128);
-    gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, 128});
+    const SatelliteColor color = ShownColour(colorKind_);
+    gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
+    gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, 255});
   }
 
   CFntWrap* fonts = CFntWrap::GetInstance();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/SkyPlot/SatelliteStateColor.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Core/CGUIRect.h"
 #include "GuiKit/Core/eC_String.h"
@@ -62,6 +63,12 @@ class SkyPlot : public CGUICompositeObject {
   bool DoDraw() override;
   void DrawGrid();
   void DrawSatellites();
+
+  // The chart's light disc (0xRRGGBB), under its rings, names and symbols.
+  static constexpr unsigned kDiscColour = 0xe8eaec;
+  // A level's colour as its symbol shows it on the disc: opaque, and darkened as far as needed
+  // (in steps of a twentieth, the hue kept) to stand out 3:1 from the disc.
+  static SatelliteColor ShownColour(int level);
 
   int GetSymbolImage() const { return symbol_.Get(); }
   int GetLabelFont() const { return font_.Get(); }

@@ -2,6 +2,7 @@
 
 #include "Controls/Base/IShownCommand.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "StyleAccessors.h"
 
@@ -30,6 +31,28 @@ CKP4Image::CKP4Image(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Val
                      ImageResource_t image, bool stretch, ObjectHandle_t id)
     : CGUIImage(parent, x, y, width, height, image, stretch, id) {
   SetClickThrough(true);
+}
+
+void CKP4Image::SetTint(const CGUIColor& tint) {
+  if (tinted_ && tint_.r == tint.r && tint_.g == tint.g && tint_.b == tint.b && tint_.a == tint.a) return;
+  tinted_ = true;
+  tint_ = tint;
+  InvalidateArea();
+}
+
+void CKP4Image::ClearTint() {
+  if (!tinted_) return;
+  tinted_ = false;
+  InvalidateArea();
+}
+
+bool CKP4Image::DoDraw() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!tinted_ || !gfx || GetImage() == 0) return CGUIImage::DoDraw();
+  const eC_Value width = IsStretched() ? GetWidth() : static_cast<eC_Value>(gfx->GetImgWidth(GetImage()));
+  const eC_Value height = IsStretched() ? GetHeight() : static_cast<eC_Value>(gfx->GetImgHeight(GetImage()));
+  gfx->BlitImgTinted(GetImage(), GetAbsXPos(), GetAbsYPos(), width, height, tint_);
+  return true;
 }
 
 CKP4Button::CKP4Button(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,

@@ -30,6 +30,18 @@ class CKP4Image : public CGUIImage {
             ImageResource_t image, bool stretch = true, ObjectHandle_t id = NO_HANDLE);
   CKP4Image(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE)
       : CKP4Image(parent, 0, 0, width, height, 0, true, id) {}
+
+  // A white glyph drawn in the colour of what it stands for (a caption beside it on a light
+  // face); without a tint the picture shows as it is.
+  void SetTint(const CGUIColor& tint);
+  void ClearTint();
+  bool IsTinted() const { return tinted_; }
+  const CGUIColor& GetTint() const { return tint_; }
+  bool DoDraw() override;
+
+ private:
+  bool tinted_ = false;
+  CGUIColor tint_;
 };
 
 // A press posts the press command; a release off the button posts the click command, so a press

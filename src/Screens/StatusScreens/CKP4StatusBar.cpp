@@ -1,11 +1,15 @@
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 
+#include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "Controls/Window/CKP4Window.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "Devices/Camera/WQCamera.h"
+#include "GUILIANI_Ex/Resources/FontTable.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
@@ -166,7 +170,45 @@ void CKP4StatusBar::SetTitle(const eC_String& title) {
   // Home's clock is the date over the time; a style change may have put in a new label.
   title_->GetLabel()->SetMultiLine(true);
   title_->GetLabel()->SetText(title);
+  FitTitle();
   InvalidateArea();
+}
+
+void CKP4StatusBar::FitTitle() {
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!title_ || !titleStyled_ || !fonts) return;
+  const auto widest = [&](int font) {
+    fonts->SetFont(static_cast<FontResource_t>(font));
+    eC_Value most = 0;
+    std::wistringstream lines(title_->GetLabel()->GetText().ToWide());
+    for (std::wstring line; std::getline(lines, line);) {
+      eC_Value width = 0, height = 0;
+      fonts->GetTextExtent(eC_String(line), width, height);
+      most = std::max(most, width);
+    }
+    return most;
+  };
+  const eC_Value room = titleWidth_ - 2 * kTitleMargin;
+  int font = titleStyle_.GetFont();
+  if (widest(font) > room) {
+    const auto& rows = FontTable::PlainFonts();
+    const auto own = std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; });
+    if (own != rows.end()) {
+      // The same face's smaller sizes, largest first: the first that fits, else the smallest.
+      std::vector<FontTable::Row> smaller;
+      for (const FontTable::Row& row : rows)
+        if (std::string(row.file) == own->file && row.size < own->size && row.size >= kSmallestTitleSize)
+          smaller.push_back(row);
+      std::sort(smaller.begin(), smaller.end(), [](const FontTable::Row& a, const FontTable::Row& b) { return a.size > b.size; });
+      for (const FontTable::Row& row : smaller) {
+        font = row.id;
+        if (widest(font) <= room) break;
+      }
+    }
+  }
+  TextStyleValues style = titleStyle_;
+  style.SetFont(font);
+  title_->ApplyTextStyle(style);
 }
 
 eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->GetText() : eC_String(); }
@@ -174,7 +216,11 @@ eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->
 TextStyleValues CKP4StatusBar::GetTitleTextStyle() const { return title_ ? title_->GetTextStyle() : TextStyleValues(); }
 
 void CKP4StatusBar::SetTitleTextStyle(const TextStyleValues& style) {
-  if (title_) title_->ApplyTextStyle(style);
+  if (!title_) return;
+  title_->ApplyTextStyle(style);
+  titleStyle_ = style;
+  titleStyled_ = true;
+  FitTitle();
 }
 
 void CKP4StatusBar::ShowTitleAndBackground() {
@@ -208,8 +254,7 @@ void CKP4StatusBar::ApplyStyle(const StylesGen::IStyle& style) {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (CStatusBarButton* button = GetButtonAt(i)) button->ApplyStyle(style);
   background_ = StyleColor::FromStyle(style.Root().GetCommon().GetBackgroundColor());
-  if (title_)
-    title_->ApplyTextStyle(TextStyleValues::FromStyle(style.Root().GetTopStatusBar().GetNormal().GetTitle()));
+  if (title_) SetTitleTextStyle(TextStyleValues::FromStyle(style.Root().GetTopStatusBar().GetNormal().GetTitle()));
   UpdateButtons();
   InvalidateArea();
 }

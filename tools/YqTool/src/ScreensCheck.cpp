@@ -177,6 +177,14 @@ bool LiesOnLetters(const Drawing& drawing, const DrawnText& text, const Box& scr
   return shared.Width() >= 2 && shared.Height() >= 2;
 }
 
+// Whether the drawing belongs to the box in front that was drawn over a part of the text: the
+// box hides that part by design, as a message box hides what is behind it.
+bool DrawnByBoxInFront(const Drawing& drawing, const DrawnText& text, const Box& screen) {
+  if (IsEmpty(text.inFront) || drawing.order < text.order) return false;
+  const Box footprint = Footprint(drawing, screen);
+  return !IsEmpty(footprint) && Contains(text.inFront, footprint, 1);
+}
+
 std::string DescribeDrawing(const Drawing& drawing) {
   switch (drawing.kind) {
     case Drawing::Kind::Line:
@@ -262,6 +270,9 @@ void CheckGlyphContrast(const std::vector<DrawnText>& texts, const std::vector<D
     if (std::regex_search(picture.name, kDisabled)) continue;
     const PictureMask& mask = *picture.mask;
     if (mask.clearShare < 0.1 || mask.solidShare < 0.02 || mask.colourShare < 0.4) continue;
+    // A border is judged as a frame drawn with lines is: not at all. The icon and the caption in
+    // it name the control, and a faint outline at rest hides nothing a user reads.
+    if (mask.border) continue;
     Box area = IsEmpty(picture.clip) ? picture.box : Intersection(picture.box, picture.clip);
     area = Intersection(area, screen);
     if (IsEmpty(area) || picture.box.Width() < 1 || picture.box.Height() < 1) continue;
@@ -299,6 +310,32 @@ void CheckGlyphContrast(const std::vector<DrawnText>& texts, const std::vector<D
   for (const auto& [name, entry] : worst) findings.push_back({"image-contrast", name, entry.second});
 }
 
+// Whether the ink lies in a band along the picture's edges only (a tenth of its size, 2 px at
+// least) and follows each of the four edges for most of its length: a rounded frame does, a
+// ring or a glyph with a margin does not.
+bool IsBorder(const PictureMask& mask) {
+  const unsigned w = mask.width, h = mask.height;
+  if (w < 8 || h < 8) return false;
+  const unsigned band = std::max(2u, std::min(w, h) / 10);
+  std::vector<bool> top(w), bottom(w), left(h), right(h);
+  bool any = false;
+  for (unsigned y = 0; y < h; ++y)
+    for (unsigned x = 0; x < w; ++x) {
+      if (mask.alpha[std::size_t{y} * w + x] < 128) continue;
+      const bool nearTop = y < band, nearBottom = y >= h - band, nearLeft = x < band, nearRight = x >= w - band;
+      if (!nearTop && !nearBottom && !nearLeft && !nearRight) return false;
+      any = true;
+      if (nearTop) top[x] = true;
+      if (nearBottom) bottom[x] = true;
+      if (nearLeft) left[y] = true;
+      if (nearRight) right[y] = true;
+    }
+  const auto follows = [](const std::vector<bool>& side) {
+    return std::count(side.begin(), side.end(), true) >= 0.8 * double(side.size());
+  };
+  return any && follows(top) && follows(bottom) && follows(left) && follows(right);
+}
+
 }  // namespace
 
 bool LooksLikeItemName(const std::string& text) {
@@ -329,6 +366,7 @@ std::shared_ptr<const PictureMask> PictureMask::Of(unsigned width, unsigned heig
         right = std::max<double>(right, x + 1), bottom = std::max<double>(bottom, y + 1);
       }
     }
+  mask->border = IsBorder(*mask);
   const double all = std::max<double>(1, double(width) * height);
   mask->clearShare = double(clear) / all;
   mask->solidShare = double(solid) / all;
@@ -465,7 +503,8 @@ std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
       std::size_t over = 0;
       const Drawing* first = nullptr;
       for (const Drawing& drawing : drawings)
-        if (LiesOnLetters(drawing, text, screen) && ++over == 1) first = &drawing;
+        if (!DrawnByBoxInFront(drawing, text, screen) && LiesOnLetters(drawing, text, screen) && ++over == 1)
+          first = &drawing;
       if (first)
         findings.push_back({"drawing", text.text,
                             "over " + DescribeDrawing(*first) + " at " +

@@ -32,6 +32,9 @@ struct DrawnText {
   const void* owner = nullptr;  // which control; texts of one control never count as overlapping
   bool behindVeil = false;      // under a message box's veil: not meant to be read, contrast moot
   bool covered = false;         // under a box drawn later: not seen at all, not checked
+  // A box in front (a test screen's lock box) drawn later over a part of the line: what that box
+  // draws hides the part, it does not stand on the letters. Empty when there is none.
+  Box inFront;
   double size = 0;              // the letters' height above the baseline (the font's ascent); 0: the line's
   std::size_t order = 0;        // place in the frame's drawing, shared with the drawings
   bool elided = false;          // cut to its box, ending in "..."
@@ -48,6 +51,9 @@ struct PictureMask {
   double solidShare = 0;             // pixels with alpha of 224 or more
   double colourShare = 0;            // the solid pixels' most common colour, its share of them
   Box ink;                           // the pixels of alpha 128 or more, in picture pixels; empty when none
+  // Its ink runs along its own four edges and nowhere else: a tile's outline or a focus ring
+  // around what stands inside it, not a glyph.
+  bool border = false;
 
   // From RGBA rows, top first.
   static std::shared_ptr<const PictureMask> Of(unsigned width, unsigned height, const unsigned char* rgba);

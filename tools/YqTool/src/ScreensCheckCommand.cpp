@@ -223,8 +223,14 @@ bool Inside(const Box& inner, const Box& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
+bool Overlaps(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool IsEmpty(const Box& box) { return box.right <= box.left || box.bottom <= box.top; }
+
 // Texts drawn before an open message box's veil lie under it; those inside the area of a box in
-// front are hidden by the box itself.
+// front are hidden by the box itself, those partly inside it hidden there.
 void MarkVeiled(std::vector<DrawnText>& texts) {
   const CGUI* root = CGUI::GetInstance();
   if (!root) return;
@@ -236,8 +242,13 @@ void MarkVeiled(std::vector<DrawnText>& texts) {
     const auto at = order.find(text.owner);
     if (at == order.end()) continue;
     text.behindVeil = veil != 0 && at->second < veil;
-    for (const Cover& box : boxes)
-      if (at->second < box.order && Inside(text.line, box.area)) text.covered = true;
+    for (const Cover& box : boxes) {
+      if (at->second >= box.order) continue;
+      if (Inside(text.line, box.area))
+        text.covered = true;
+      else if (IsEmpty(text.inFront) && Overlaps(text.line, box.area))
+        text.inFront = box.area;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -290,6 +291,72 @@ TEST(ScreensCheck, AGlyphIsReadAgainstWhatLiesUnderIt) {
   EXPECT_EQ(Kinds(CheckFrameWidened({}, {onMap, Image("icon.png", {14, 14, 26, 26}, 2, white, 20, 20)},
                                     frame.Get())),
             (Strings{"image-contrast:icon.png"}));
+}
+
+TEST(ScreensCheck, ATextPartlyUnderABoxInFrontIsHiddenThereNotDrawnOn) {
+  const TestFrame dark(0x202428);
+  // A test screen's lock box (60..100) drawn after the text stands over the text's right end.
+  DrawnText text = Text("Re-calibrate", {0, 0, 100, 60}, {10, 20, 90, 40});
+  text.order = 5;
+  const Drawing boxBody = Shape(Drawing::Kind::Fill, {60, 0, 100, 60}, 8);
+  const Drawing lineOutside = Shape(Drawing::Kind::Line, {30, 0, 30, 60}, 9);
+  const auto drawingFindings = [&](const DrawnText& t, const std::vector<Drawing>& drawings) {
+    return Kinds(CheckFrameWidened({t}, drawings, dark.Get()));
+  };
+  // Without the box in front the body covers the letters: a panel laid over a text by mistake.
+  EXPECT_EQ(drawingFindings(text, {boxBody}), (Strings{"drawing:Re-calibrate"}));
+  DrawnText underBox = text;
+  underBox.inFront = {60, 0, 100, 60};
+  EXPECT_TRUE(drawingFindings(underBox, {boxBody}).empty());
+  // What the box does not draw still counts: a line through the letters left of it, a cover
+  // reaching past it, and whatever was drawn before the text.
+  EXPECT_EQ(drawingFindings(underBox, {boxBody, lineOutside}), (Strings{"drawing:Re-calibrate"}));
+  EXPECT_EQ(drawingFindings(underBox, {Shape(Drawing::Kind::Fill, {50, 0, 100, 60}, 8)}),
+            (Strings{"drawing:Re-calibrate"}));
+  EXPECT_EQ(drawingFindings(underBox, {Shape(Drawing::Kind::Line, {70, 0, 70, 60}, 2)}),
+            (Strings{"drawing:Re-calibrate"}));
+}
+
+// A w x w picture whose ink is a frame `width` px wide along its edges, with `inside` also inked.
+std::vector<unsigned char> BorderPicture(unsigned w, unsigned width, uint32_t rgb, const Box& inside = {}) {
+  std::vector<unsigned char> rgba = Picture(w, w, {0, 0, double(w), double(w)}, rgb);
+  for (unsigned y = width; y < w - width; ++y)
+    for (unsigned x = width; x < w - width; ++x)
+      if (!(x >= inside.left && x < inside.right && y >= inside.top && y < inside.bottom))
+        rgba[(std::size_t{y} * w + x) * 4 + 3] = 0;
+  return rgba;
+}
+
+TEST(ScreensCheck, ABorderAroundATileIsNoGlyphButARingOrAMarkedFrameIs) {
+  // The home tiles' outline at rest, #393e43 on the panel #2e3338 (1.2:1).
+  TestFrame frame(0x2e3338);
+  const unsigned w = 40;
+  const auto paintInk = [&](const std::vector<unsigned char>& rgba, double left, double top) {
+    for (unsigned y = 0; y < w; ++y)
+      for (unsigned x = 0; x < w; ++x)
+        if (rgba[(std::size_t{y} * w + x) * 4 + 3] >= 128) frame.Paint({left + x, top + y, left + x + 1, top + y + 1}, 0x393e43);
+  };
+  const auto border = BorderPicture(w, 2, 0x393e43);
+  std::vector<unsigned char> ring(std::size_t{w} * w * 4, 0);
+  for (unsigned y = 0; y < w; ++y)
+    for (unsigned x = 0; x < w; ++x) {
+      const double r = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - w / 2.0);
+      if (r >= w / 2.0 - 3 && r < w / 2.0) {
+        unsigned char* p = &ring[(std::size_t{y} * w + x) * 4];
+        p[0] = 0x39, p[1] = 0x3e, p[2] = 0x43, p[3] = 0xff;
+      }
+    }
+  const auto marked = BorderPicture(w, 2, 0x393e43, {18, 18, 22, 22});  // a frame with a dot inside
+  paintInk(border, 0, 0);
+  paintInk(ring, 50, 0);
+  paintInk(marked, 0, 20);
+  const Drawing tile = Image("IconEmpty.png", {0, 0, 40, 40}, 1, border, w, w);
+  EXPECT_TRUE(PictureMask::Of(w, w, border.data())->border);
+  EXPECT_TRUE(CheckFrameWidened({}, {tile}, frame.Get()).empty());
+  EXPECT_EQ(Kinds(CheckFrameWidened({}, {Image("RadioButtonEmpty.png", {50, 0, 90, 40}, 1, ring, w, w)},
+                                    frame.Get())),
+            (Strings{"image-contrast:RadioButtonEmpty.png"}));
+  EXPECT_FALSE(PictureMask::Of(w, w, marked.data())->border);
 }
 
 TEST(ScreensCheck, TheReviewedListPairsKindAndText) {

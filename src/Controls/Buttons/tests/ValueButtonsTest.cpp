@@ -80,3 +80,42 @@ TEST_F(ValueButtonsTest, TheCaptionEndsWhereTheValueBeginsAndTakesTheWholeWidthW
   }
   CFntWrap::DeleteInstance();
 }
+
+TEST_F(ValueButtonsTest, ACaptionTooLongForItsLineBreaksOntoTwoWhereTheButtonHoldsThem) {
+  auto* fonts = new CFntWrapRecorder();
+  CFntWrap::SetInstance(fonts);
+  const struct {
+    const char* caption;
+    eC_Value height;
+    const char* shown;  // empty: one line, cut to fit
+  } cases[] = {
+      // 20 letters of 8 px are wider than the place left of "None"; "Int. Memory" and
+      // "(Format)" each fit it, and two 16 px lines fit 60 px.
+      {"Int. Memory (Format)", 60, "Int. Memory\n(Format)"},
+      // Too low for two lines, or without a blank to break at: cut.
+      {"Int. Memory (Format)", 30, ""},
+      {"Int.Memory(Format)xx", 60, ""},
+      // A caption that fits stays on its line.
+      {"SD Card", 60, "SD Card"},
+  };
+  for (const auto& c : cases) {
+    auto* button = new CKP4ValueButtonControl(root_.get(), 200, c.height, DefaultTemplates(), nullptr, 3);
+    fonts->LoadFont(button->GetValueLabel()->GetLabel()->GetFont(), "value.ttf", 10, 0);
+    const CGUIText& caption = *button->GetCaptionButton()->GetLabel();
+    fonts->LoadFont(caption.GetFont(), "caption.ttf", 16, 0);
+    button->SetValueText("None");
+    button->SetTextAndHint(c.caption, "");
+    EXPECT_EQ(button->GetCaption(), eC_String(c.caption)) << "the words stay as given";
+    if (*c.shown) {
+      EXPECT_EQ(caption.GetText(), eC_String(c.shown)) << c.caption << " " << c.height;
+      EXPECT_EQ(caption.IsMultiLine(), std::string(c.shown).find('\n') != std::string::npos);
+    } else {
+      EXPECT_EQ(caption.GetText(), eC_String(c.caption)) << c.caption << " " << c.height;
+      EXPECT_TRUE(caption.IsElided());
+      EXPECT_FALSE(caption.IsMultiLine());
+    }
+    root_->RemoveObject(button);
+    delete button;
+  }
+  CFntWrap::DeleteInstance();
+}

@@ -118,7 +118,7 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   const auto blits = Calls("BlitImgExt");
   // Level 7 has no colour: its label alone shows.
   ASSERT_EQ(blits.size(), 1u);
-  // Half the natural 20 x 16, centred on (200, 123), half transparent.
+  // Half the natural 20 x 16, centred on (200, 123).
   EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
   std::string texts;
   for (const std::string& call : calls) {
@@ -131,6 +131,30 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   gfx_->ClearCalls();
   plot->DoDraw();
   EXPECT_TRUE(Calls("BlitImgExt").empty());
+}
+
+TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
+  const auto luminance = [](double r, double g, double b) {
+    const auto c = [](double v) {
+      v /= 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * c(r) + 0.7152 * c(g) + 0.0722 * c(b);
+  };
+  const double disc = luminance(0xe8, 0xea, 0xec);
+  for (int level = 0; level <= 3; ++level) {
+    const SatelliteColor given = SatelliteStateColor(level), shown = SkyPlot::ShownColour(level);
+    EXPECT_GE((disc + 0.05) / (luminance(shown.red, shown.green, shown.blue) + 0.05), 3.0) << level;
+    // The same hue: each channel the given one's share, no brighter.
+    EXPECT_LE(shown.red, given.red);
+    EXPECT_LE(shown.green, given.green);
+    EXPECT_LE(shown.blue, given.blue);
+    EXPECT_GT(shown.red + shown.green + shown.blue, 0) << level;
+  }
+  // The green of a good satellite is darkened; blue and red stand out as given.
+  EXPECT_LT(SkyPlot::ShownColour(1).green, 192);
+  EXPECT_EQ(SkyPlot::ShownColour(0).blue, 255);
+  EXPECT_EQ(SkyPlot::ShownColour(2).red, 192);
 }
 
 TEST_F(SkyPlotTest, WithoutAFontWrapperTheLabelsAreLeftOut) {

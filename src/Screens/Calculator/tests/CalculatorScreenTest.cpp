@@ -6,6 +6,7 @@
 #include "AutoTests/Commands/KeyboardCommands.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4ColouredButtonControl.h"
+#include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -111,6 +112,25 @@ TEST_F(CalculatorScreenTest, TheTriangleKeyShowsNextSideAndFocusJoinsClearAndEqu
   Tap(L"3|=|4|=|5|=");
   EXPECT_EQ(Shown(1), L"12");
   EXPECT_EQ(Shown(2), L"6");
+}
+
+TEST_F(CalculatorScreenTest, TheCircleAndTriangleGlyphsAreDarkOnTheirLightKeysAndWhiteWhenGreyed) {
+  const auto glyph = [this](const wchar_t* id) {
+    auto* key = dynamic_cast<CKP4CenterdImageButtonControl*>(Key(id));
+    return key ? key->GetImage() : nullptr;
+  };
+  for (const wchar_t* id : {L"Circle", L"Triangle"}) {
+    ASSERT_NE(glyph(id), nullptr);
+    EXPECT_TRUE(glyph(id)->IsTinted());
+    const CGUIColor tint = glyph(id)->GetTint();
+    EXPECT_LT(tint.r + tint.g + tint.b, 3 * 40);  // the dark caption colour of light keys
+  }
+  Tap(L"Triangle");
+  ASSERT_TRUE(Key(L"Circle")->IsGrayedOut());
+  EXPECT_FALSE(glyph(L"Circle")->IsTinted());
+  Tap(L"Clear");
+  ASSERT_FALSE(Key(L"Circle")->IsGrayedOut());
+  EXPECT_TRUE(glyph(L"Circle")->IsTinted());
 }
 
 TEST_F(CalculatorScreenTest, EnterStringTypesKeysAndAnswersTheResult) {

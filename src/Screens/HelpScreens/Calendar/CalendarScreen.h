@@ -100,8 +100,9 @@ class CalendarScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 19;
   static constexpr int kNavigatorItems = 12;
-  // Arial 18: twelve month names fit their buttons.
-  static constexpr int kNavigatorFont = 36;
+  // Arial 16: the widest month name ("May") keeps within its dot; in Arial 18 the names ran
+  // past the dots' edges, dark letters of the current month onto the dark bar.
+  static constexpr int kNavigatorFont = 32;
 
   explicit CalendarScreen(const ScreenCreateArgs& args);
   ~CalendarScreen() override;

@@ -136,6 +136,10 @@ void CKP4KeySetControl::ApplyKeyLook(CKP4ButtonControl& button, const KeyColour&
     TextStyleValues text = button.GetNormalTextStyle();
     text.SetColor(kDarkCaption);
     button.SetNormalTextStyle(text);
+    // The white glyph of an image key (the calculator's circle and triangle) names the key as
+    // a caption does: dark on the light face too, white again once the key is greyed.
+    if (auto* key = dynamic_cast<CKP4CenterdImageButtonControl*>(&button))
+      key->SetGlyphTint(CGUIColor{kDarkCaption.red, kDarkCaption.green, kDarkCaption.blue, 255});
   }
 }
 
