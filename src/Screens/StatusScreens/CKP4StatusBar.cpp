@@ -190,14 +190,18 @@ void CKP4StatusBar::FitTitle() {
   };
   const eC_Value room = titleWidth_ - 2 * kTitleMargin;
   int font = titleStyle_.GetFont();
-  if (widest(font) > room) {
+  // Fonts load with the program's resources, after the bar's first style: until then the title
+  // keeps its style's own font, unmeasured.
+  const auto loaded = [fonts](int id) { return fonts->IsFontLoaded(static_cast<FontResource_t>(id)); };
+  if (loaded(font) && widest(font) > room) {
     const auto& rows = FontTable::PlainFonts();
     const auto own = std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; });
     if (own != rows.end()) {
       // The same face's smaller sizes, largest first: the first that fits, else the smallest.
       std::vector<FontTable::Row> smaller;
       for (const FontTable::Row& row : rows)
-        if (std::string(row.file) == own->file && row.size < own->size && row.size >= kSmallestTitleSize)
+        if (std::string(row.file) == own->file && row.size < own->size && row.size >= kSmallestTitleSize &&
+            loaded(row.id))
           smaller.push_back(row);
       std::sort(smaller.begin(), smaller.end(), [](const FontTable::Row& a, const FontTable::Row& b) { return a.size > b.size; });
       for (const FontTable::Row& row : smaller) {

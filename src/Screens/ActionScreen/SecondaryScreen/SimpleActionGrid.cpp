@@ -153,7 +153,7 @@ void SimpleActionGrid::Refresh() {
 // speed) is drawn a size smaller instead of spilling over the cells beside it.
 void SimpleActionGrid::FitFont(const Binding& binding, const eC_String& text) {
   CFntWrap* fonts = CFntWrap::GetInstance();
-  if (fonts == nullptr) return;
+  if (fonts == nullptr || !fonts->IsFontLoaded(static_cast<FontResource_t>(binding.font))) return;
   fonts->SetFont(static_cast<FontResource_t>(binding.font));
   eC_Value widest = 0;
   std::wistringstream lines(text.ToWide());

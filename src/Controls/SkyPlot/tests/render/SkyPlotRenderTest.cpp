@@ -39,7 +39,8 @@ class SkyPlotRenderTest : public RenderTest {
   SkyPlot* plot_ = nullptr;
 };
 
-bool IsRedTinted(const CGUIColor& c) { return c.r > 200 && c.g < 200 && c.b < 200; }
+// The symbol stands opaque in its level's colour (level 2: a red of 192).
+bool IsRedTinted(const CGUIColor& c) { return c.r > 150 && c.g < 100 && c.b < 100; }
 bool IsWhite(const CGUIColor& c) { return c.r > 240 && c.g > 240 && c.b > 240; }
 // The chart's own disc, a light grey.
 bool IsLight(const CGUIColor& c) { return c.r > 220 && c.g > 220 && c.b > 220; }
