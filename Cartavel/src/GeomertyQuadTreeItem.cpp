@@ -180,22 +180,25 @@ class LeafLayoutBuilder {
     if (n > 0xFFFF) return false;
     const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
     constexpr double inf = std::numeric_limits<double>::infinity();
+    // The extent only decides (a tie of 0 and -0 may go either way here, which neither the
+    // containment below nor `OnePosition` can tell), so it takes one instruction a side.
     double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
-    // x - x is 0 exactly for a finite x, so the sum stays 0 unless a position is not finite.
-    double notFinite = 0.0;
+    // Finite while every position is (a sum too large for a double only sends the cell to the
+    // exact pass).
+    double sum = 0.0;
     std::uint64_t counts = 0;  // four counts of 16 bits
     for (std::size_t i = 0; i < n; ++i) {
       const PointD p = items_[points[i]].position;
       const unsigned k = (p.x <= splitX ? 0u : 1u) | (p.y <= splitY ? 0u : 2u);
       keys[i] = static_cast<std::uint8_t>(k);
       counts += std::uint64_t{1} << (16 * k);
-      minX = std::min(minX, p.x);
-      minY = std::min(minY, p.y);
-      maxX = std::max(maxX, p.x);
-      maxY = std::max(maxY, p.y);
-      notFinite += (p.x - p.x) + (p.y - p.y);
+      minX = minX < p.x ? minX : p.x;
+      minY = minY < p.y ? minY : p.y;
+      maxX = maxX > p.x ? maxX : p.x;
+      maxY = maxY > p.y ? maxY : p.y;
+      sum += p.x + p.y;
     }
-    if (!(notFinite == 0.0) || quadrants[1].left != splitX || quadrants[2].top != splitY ||
+    if (!(sum - sum == 0.0) || quadrants[1].left != splitX || quadrants[2].top != splitY ||
         !(quadrants[0].left <= minX && maxX <= quadrants[1].right && quadrants[0].top <= minY &&
           maxY <= quadrants[2].bottom)) {
       return false;
@@ -608,7 +611,13 @@ void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, WalkOutput& out) 
     for (const ItemPtr& child : children_) {
       if (!quadrantsSplit) break;
       const LeafLayout& layout = child->layout_;
-      if (!layout.built) continue;
+      if (!layout.built) {
+        // A leaf whose cells are still to be made reads all of its points first.
+        const char* items = reinterpret_cast<const char*>(child->items_.data());
+        const std::size_t itemBytes = child->items_.size() * sizeof(LeafEntry);
+        for (std::size_t at = 0; at < itemBytes; at += 64) __builtin_prefetch(items + at);
+        continue;
+      }
       const char* splits = reinterpret_cast<const char*>(layout.splits.data());
       const std::size_t splitBytes = std::min<std::size_t>(layout.splits.size() * sizeof(LeafLayout::Split), 256);
       for (std::size_t at = 0; at < splitBytes; at += 64) __builtin_prefetch(splits + at);
