@@ -112,86 +112,183 @@ namespace {
 
 using LeafLayout = GeomertyQuadTreeItem::LeafLayout;
 
-// Splits a leaf's points as a tree of one-position leaves would, down to those leaves. The points
-// are sorted into their quadrants in place at each level (their order in a leaf means nothing).
+// Splits a leaf's points as a tree of one-position leaves would, down to those leaves. A level
+// sorts its points into their quadrants from one half of `order_` into the other, where the level
+// below finds them and sorts them back, so no level copies or allocates; a cell's pass over its
+// points also finds their extent, which decides whether the cell splits at all. Each cell hands
+// its first point up, and a split takes the smallest of its quadrants' instead of searching its
+// points again. Inside a cell the points keep their order in the leaf (every sort is stable), and
+// the first point is the smallest by shared owner, then by that order, as a search would find it.
 class LeafLayoutBuilder {
  public:
   LeafLayoutBuilder(GeomertyQuadTreeItem* node, const GeomertyQuadTreeItem::LeafSet& items, LeafLayout& layout)
-      : node_(node), items_(items), layout_(layout), order_(items.size()) {
-    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+      : node_(node), items_(items), layout_(layout), n_(static_cast<std::uint32_t>(items.size())),
+        order_(2 * items.size(), boost::container::default_init),
+        keys_(items.size(), boost::container::default_init) {
+    for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
     layout_.drawnOf.resize(items.size());
   }
 
-  // The cell's quadrant code (see `LeafLayout::Split::quadrants`).
-  std::int32_t Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent,
-                     std::uint32_t begin, std::uint32_t end) {
-    std::uint32_t* first = order_.data() + begin;
-    const std::size_t n = end - begin;
-    std::uint32_t best = first[0];
+  // The leaf's quadrant code (see `LeafLayout::Split::quadrants`); `extent` is its points'.
+  std::int32_t Build(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent) {
+    return Split(cell, depth, &extent, 0, n_, 0).code;
+  }
+
+ private:
+  struct Made {
+    std::int32_t code;
+    std::uint32_t first;  // the cell's first point, by its place in the leaf
+  };
+
+  // What a cell's pass over its points finds.
+  struct Pass {
+    std::uint32_t counts[4];
+    TMarshalRect<double> extent;
+  };
+
+  bool Before(std::uint32_t a, std::uint32_t b) const {
+    const PointPtr& pa = items_[a].point;
+    const PointPtr& pb = items_[b].point;
+    if (pa < pb) return true;
+    if (pb < pa) return false;
+    return a < b;
+  }
+
+  Made One(const TMarshalRect<double>& cell, std::uint32_t point) {
+    const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
+    layout_.drawn.push_back({node_, cell, items_[point].point.get(), items_[point].position});
+    layout_.drawnOf[point] = at;
+    return {~static_cast<std::int32_t>(at), point};
+  }
+
+  Made Whole(const TMarshalRect<double>& cell, const std::uint32_t* points, std::size_t n) {
+    std::uint32_t best = points[0];
     for (std::size_t i = 1; i < n; ++i) {
-      if (items_[first[i]].point < items_[best].point) best = first[i];
+      if (Before(points[i], best)) best = points[i];
     }
-    const bool whole = n == 1 || OnePosition(extent) || depth >= GeomertyQuadTreeItem::kMaxDepth;
-    if (whole) {
-      const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
-      layout_.drawn.push_back({node_, cell, items_[best].point.get(), items_[best].position});
-      for (std::size_t i = 0; i < n; ++i) layout_.drawnOf[first[i]] = at;
-      return ~static_cast<std::int32_t>(at);
-    }
-    const auto at = static_cast<std::uint32_t>(layout_.splits.size());
-    {
-      LeafLayout::Split split{};
-      split.cell = cell;
-      split.position = items_[best].position;
-      split.first = items_[best].point.get();
-      split.smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
-      split.drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
-      layout_.splits.push_back(split);
-    }
-    TMarshalRect<double> quadrants[4];
-    for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
+    const Made made = One(cell, best);
+    for (std::size_t i = 0; i < n; ++i) layout_.drawnOf[points[i]] = ~static_cast<std::uint32_t>(made.code);
+    return made;
+  }
+
+  // Each point's quadrant by the split lines alone, with the counts and the extent. That is the
+  // quadrant `ChildFor` picks whenever the extent lies in the quadrants' union and every position
+  // is finite (each quadrant's sides depend on its column or its row only, and the inner sides
+  // meet at the split lines); otherwise `ExactPass` decides point by point.
+  bool FastPass(const std::uint32_t* points, std::size_t n, const TMarshalRect<double>* quadrants, std::uint8_t* keys,
+                Pass& pass) const {
+    if (n > 0xFFFF) return false;
     const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
     constexpr double inf = std::numeric_limits<double>::infinity();
-    double minX[4] = {inf, inf, inf, inf}, minY[4] = {inf, inf, inf, inf};
-    double maxX[4] = {-inf, -inf, -inf, -inf}, maxY[4] = {-inf, -inf, -inf, -inf};
-    std::uint32_t counts[4] = {0, 0, 0, 0};
-    boost::container::small_vector<std::uint8_t, 64> keys(n);
+    // The extent only decides (a tie of 0 and -0 may go either way here, which neither the
+    // containment below nor `OnePosition` can tell), so it takes one instruction a side.
+    double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+    // Finite while every position is (a sum too large for a double only sends the cell to the
+    // exact pass).
+    double sum = 0.0;
+    std::uint64_t counts = 0;  // four counts of 16 bits
     for (std::size_t i = 0; i < n; ++i) {
-      const PointD p = items_[first[i]].position;
+      const PointD p = items_[points[i]].position;
+      const unsigned k = (p.x <= splitX ? 0u : 1u) | (p.y <= splitY ? 0u : 2u);
+      keys[i] = static_cast<std::uint8_t>(k);
+      counts += std::uint64_t{1} << (16 * k);
+      minX = minX < p.x ? minX : p.x;
+      minY = minY < p.y ? minY : p.y;
+      maxX = maxX > p.x ? maxX : p.x;
+      maxY = maxY > p.y ? maxY : p.y;
+      sum += p.x + p.y;
+    }
+    if (!(sum - sum == 0.0) || quadrants[1].left != splitX || quadrants[2].top != splitY ||
+        !(quadrants[0].left <= minX && maxX <= quadrants[1].right && quadrants[0].top <= minY &&
+          maxY <= quadrants[2].bottom)) {
+      return false;
+    }
+    for (int k = 0; k < 4; ++k) pass.counts[k] = static_cast<std::uint32_t>((counts >> (16 * k)) & 0xFFFF);
+    pass.extent = {minX, minY, maxX, maxY};
+    return true;
+  }
+
+  void ExactPass(const TMarshalRect<double>& cell, const std::uint32_t* points, std::size_t n,
+                 const TMarshalRect<double>* quadrants, std::uint8_t* keys, Pass& pass) const {
+    const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+    std::uint32_t counts[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < n; ++i) {
+      const PointD p = items_[points[i]].position;
       std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
       if (!CellContains(quadrants[k], p)) {
         k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
       }
       keys[i] = static_cast<std::uint8_t>(k);
       ++counts[k];
-      minX[k] = std::min(minX[k], p.x);
-      minY[k] = std::min(minY[k], p.y);
-      maxX[k] = std::max(maxX[k], p.x);
-      maxY[k] = std::max(maxY[k], p.y);
+      minX = std::min(minX, p.x);
+      minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
     }
-    std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
-    const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
-    boost::container::small_vector<std::uint32_t, 64> sorted(n);
-    for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = first[i];
-    std::copy(sorted.begin(), sorted.end(), first);
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (counts[k] == 0) continue;
-      const std::int32_t code = Split(quadrants[k], depth + 1, {minX[k], minY[k], maxX[k], maxY[k]},
-                                      begin + starts[k], begin + starts[k] + counts[k]);
-      // Read again after the call: the quadrants below may have moved the splits.
-      LeafLayout::Split& split = layout_.splits[at];
-      if (code >= 0) split.smallestSplit = std::min(split.smallestSplit, layout_.splits[code].smallestSplit);
-      split.quadrants[split.quadrantCount++] = code;
-    }
-    layout_.splits[at].drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-    return static_cast<std::int32_t>(at);
+    std::copy(counts, counts + 4, pass.counts);
+    pass.extent = {minX, minY, maxX, maxY};
   }
 
- private:
+  // The cell of the points at [begin, end) of the half of `order_` at `from` (0 or n_). The extent
+  // is given for the leaf's own cell only; below, the cell's pass finds it.
+  Made Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>* extent, std::uint32_t begin,
+             std::uint32_t end, std::uint32_t from) {
+    const std::uint32_t* points = order_.data() + from + begin;
+    const std::size_t n = end - begin;
+    if (n == 1 || depth >= GeomertyQuadTreeItem::kMaxDepth || (extent != nullptr && OnePosition(*extent))) {
+      return Whole(cell, points, n);
+    }
+    TMarshalRect<double> quadrants[4];
+    for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
+    std::uint8_t* keys = keys_.data() + begin;
+    Pass pass;
+    if (!FastPass(points, n, quadrants, keys, pass)) ExactPass(cell, points, n, quadrants, keys, pass);
+    if (extent == nullptr && OnePosition(pass.extent)) return Whole(cell, points, n);
+    // The split's place comes before its quadrants'; its fields follow once they are made.
+    const auto at = static_cast<std::uint32_t>(layout_.splits.size());
+    const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+    layout_.splits.emplace_back();
+    const std::uint32_t* counts = pass.counts;
+    std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
+    const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
+    const std::uint32_t to = n_ - from;
+    std::uint32_t* sorted = order_.data() + to + begin;
+    for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = points[i];
+    double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
+    std::int32_t codes[4];
+    std::uint8_t made = 0;
+    std::uint32_t first = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (counts[k] == 0) continue;
+      const Made quadrant = counts[k] == 1 ? One(quadrants[k], sorted[starts[k]])
+                                           : Split(quadrants[k], depth + 1, nullptr, begin + starts[k],
+                                                   begin + starts[k] + counts[k], to);
+      if (quadrant.code >= 0) smallestSplit = std::min(smallestSplit, layout_.splits[quadrant.code].smallestSplit);
+      if (made == 0 || Before(quadrant.first, first)) first = quadrant.first;
+      codes[made++] = quadrant.code;
+    }
+    LeafLayout::Split& split = layout_.splits[at];
+    split.cell = cell;
+    split.position = items_[first].position;
+    split.first = items_[first].point.get();
+    split.smallestSplit = smallestSplit;
+    split.drawnBegin = drawnBegin;
+    split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+    std::copy(codes, codes + made, split.quadrants);
+    split.quadrantCount = made;
+    return {static_cast<std::int32_t>(at), first};
+  }
+
   GeomertyQuadTreeItem* node_;
   const GeomertyQuadTreeItem::LeafSet& items_;
   LeafLayout& layout_;
-  boost::container::small_vector<std::uint32_t, 64> order_;  // the leaf's points, each cell's together
+  const std::uint32_t n_;
+  // The leaf's points by their place in it, twice: each level sorts from one half into the other.
+  boost::container::small_vector<std::uint32_t, 2 * GeomertyQuadTreeItem::kLeafCapacity> order_;
+  // Each point's quadrant at the level that sorts it, by its place in the level's cell.
+  boost::container::small_vector<std::uint8_t, GeomertyQuadTreeItem::kLeafCapacity> keys_;
 };
 
 // A drawn cell of a tree whose points belong to several cores: the cell to the visitor, then its
@@ -514,7 +611,13 @@ void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, WalkOutput& out) 
     for (const ItemPtr& child : children_) {
       if (!quadrantsSplit) break;
       const LeafLayout& layout = child->layout_;
-      if (!layout.built) continue;
+      if (!layout.built) {
+        // A leaf whose cells are still to be made reads all of its points first.
+        const char* items = reinterpret_cast<const char*>(child->items_.data());
+        const std::size_t itemBytes = child->items_.size() * sizeof(LeafEntry);
+        for (std::size_t at = 0; at < itemBytes; at += 64) __builtin_prefetch(items + at);
+        continue;
+      }
       const char* splits = reinterpret_cast<const char*>(layout.splits.data());
       const std::size_t splitBytes = std::min<std::size_t>(layout.splits.size() * sizeof(LeafLayout::Split), 256);
       for (std::size_t at = 0; at < splitBytes; at += 64) __builtin_prefetch(splits + at);
@@ -547,9 +650,11 @@ void GeomertyQuadTreeItem::ForgetLayout(bool release) {
 
 void GeomertyQuadTreeItem::BuildLayout() {
   ForgetLayout(false);
+  // A leaf has at most a cell for each point, and about three splits for four points where they
+  // spread evenly (more only where they crowd), so neither buffer grows step by step.
   layout_.drawn.reserve(items_.size());
-  layout_.top = LeafLayoutBuilder(this, items_, layout_)
-                    .Split(bounds_, depth_, contentBounds_, 0, static_cast<std::uint32_t>(items_.size()));
+  layout_.splits.reserve(items_.size());
+  layout_.top = LeafLayoutBuilder(this, items_, layout_).Build(bounds_, depth_, contentBounds_);
   layout_.built = true;
 }
 
