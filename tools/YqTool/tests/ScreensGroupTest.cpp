@@ -186,6 +186,23 @@ TEST_F(ScreensGroupTest, TheSurfaceScreenGivesTheActionTypeBackForTheScreensAfte
   EXPECT_TRUE(std::filesystem::exists(folder / "2-initial.png")) << out;
 }
 
+// The action screen and the secondary one each make their own survey for every picture, the
+// storage card's and the flash's figures are the gallery's fixed ones, and the action screen's
+// survey stores no point: drawn in one order and the other (one part, so each follows the others),
+// the same texts, no placeholder where the other order had a value, and the CoGo task after them
+// still counts the map's four points.
+TEST_F(ScreensGroupTest, TheActionScreensAndTheTasksAfterThemDrawTheSameInBothOrders) {
+  std::string out;
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --orders both --jobs 1 --ids 2,50,354", &out);
+  ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(line.find("\torder\t"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\tplaceholder\t"), std::string::npos) << line;
+  }
+}
+
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
   // 10 x 4 pixels; the first row stands for the status bar.
   const std::vector<unsigned char> frame(4 * 10 * 4, 0);
