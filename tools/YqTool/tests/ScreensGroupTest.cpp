@@ -188,13 +188,14 @@ TEST_F(ScreensGroupTest, TheSurfaceScreenGivesTheActionTypeBackForTheScreensAfte
 
 // The action screen and the secondary one each make their own survey for every picture, the
 // storage card's, the flash's and the memory's figures are the gallery's fixed ones (the action
-// screen's memory tile, System Statistics), the Task Viewer's threads too, and the action screen's
-// survey stores no point: drawn in one order and the other (one part, so each follows the others),
-// the same texts, no placeholder where the other order had a value, and the CoGo task after them
-// still counts the map's four points.
+// screen's memory tile, System Statistics), the Task Viewer's threads too, the action screen's
+// survey stores no point, and the hydro guidance gives the action type back: drawn in one order
+// and the other (one part, so each follows the others), the same texts, no placeholder where the
+// other order had a value, the CoGo task after them still counts the map's four points, and the
+// current settings (248) name the action the program started with.
 TEST_F(ScreensGroupTest, TheActionScreensAndTheTasksAfterThemDrawTheSameInBothOrders) {
   std::string out;
-  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --orders both --jobs 1 --ids 2,50,354,403,405", &out);
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --widened --orders both --jobs 1 --ids 2,50,127,248,354,403,405", &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
   std::istringstream lines(out);
   std::string line;
