@@ -2,7 +2,8 @@
 // its volumes and the program's threads (named with their handles, loaded as the host happens to
 // be) would read otherwise on every run and in every order of the gallery. While the screen is
 // drawn it reads fixed figures a device could show; after its last picture the program's sources
-// come back.
+// come back. Part of the tool's program, which links the screen modules whole; the program
+// itself keeps its own sources.
 
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/SystemToolsScreens/SystemStatisticsScreen.h"
