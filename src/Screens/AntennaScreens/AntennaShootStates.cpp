@@ -1,5 +1,6 @@
 // The states of the antenna screens that the screen gallery draws besides their first look.
 
+#include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -15,6 +16,13 @@ namespace {
   Settings::SetValue<std::wstring>(AntennaScreens::kIdSetting, L"", Settings::kDeferChange);
   Settings::SetValue<std::wstring>(AntennaScreens::kNameSetting, L"", Settings::kDeferChange);
 });
+
+// The "list" state selects a row, which stages that antenna as the external one until Select
+// applies it; the gallery leaves without it, so what was staged is dropped as the screen's Back
+// drops it. Left staged, the next commit of anyone's settings would choose the antenna for the
+// screens after it (252 would name it).
+[[maybe_unused]] const bool externalLeft = ShootStates::RegisterLeave(
+    CKP4ExternalAntennaScreen::kScreenId, [] { Commands::CloseSettingsTransaction(false); });
 
 [[maybe_unused]] const bool states[] = {
     ShootStates::Register(CKP4AntennaScreen::kScreenId, "calibrate-enabled",

@@ -19,6 +19,12 @@ namespace {
 
 constexpr int kStyle = 8;
 
+// The action type the gallery found before the action screen's first picture.
+std::wstring& ActionTypeBefore() {
+  static std::wstring type;
+  return type;
+}
+
 CKP4HGFieldControl& Field(CKP4BaseScreen& screen) {
   return dynamic_cast<CKP4HGActionScreen&>(screen).GetFieldControl();
 }
@@ -69,11 +75,20 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp, bool upright = false, int 
     RegisterScreen(CKP4HGSettingsScreen::kScreenId, L"Guidance Settings", &CreateScreen<CKP4HGSettingsScreen>, kStyle, 0),
     RegisterScreen(CKP4HGTaskOptionsScreen::kScreenId, L"Task Options", &CreateScreen<CKP4HGTaskOptionsScreen>, kStyle, 0),
 
-    // The action screen shows only while the action type is "Guidance".
+    // The action screen shows only while the action type is "Guidance". The type it found comes
+    // back after its last picture: the screens after it (the status bar's action screen 248, the
+    // action screen itself in falling order) would otherwise show the guidance's.
     ShootStates::RegisterArrange(CKP4HGActionScreen::kScreenId,
                                  [] {
+                                   // Each state arranges again: the type before the first one is the one to give back.
+                                   const std::wstring type = Settings::GetValueTextById(ScreenManagerSettings::kActionType);
+                                   if (type != L"Guidance") ActionTypeBefore() = type;
                                    Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, L"Guidance", 1);
                                  }),
+    ShootStates::RegisterLeave(CKP4HGActionScreen::kScreenId,
+                               [] {
+                                 Settings::SetValue<std::wstring>(ScreenManagerSettings::kActionType, ActionTypeBefore(), 1);
+                               }),
     // Each state starts from a reset, which forgets the board's last fix: drawn once the board's
     // next position has come (once an epoch on the gallery's board), as a user sees the view a
     // moment later; a board that sends none leaves "Solution: N/A".

@@ -21,6 +21,7 @@
 #include "GnssReceiver/WQReceiver.h"
 #include "GalleryBoard.h"
 #include "GalleryNetwork.h"
+#include "GalleryStorage.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/Images/CxImage.h"
@@ -63,6 +64,7 @@ struct Plan {
   std::size_t next = 0;
   std::set<int> failedScreens;  // not shown: their further states are not tried
   ShootHooks hooks;
+  GalleryStorage* storage = nullptr;  // put in front of the program's records at the first turn
   std::chrono::steady_clock::time_point boardDeadline;
   std::chrono::steady_clock::time_point waitDeadline;  // of the screen being drawn
   std::chrono::steady_clock::time_point modeDeadline;  // of the extended mode's switch
@@ -148,6 +150,7 @@ class ShootStep : public CGUICommand {
   void Do() override {
     switch (phase_) {
       case Phase::Begin:
+        if (plan_->storage) plan_->storage->Install();
         // The first turn runs the commands before it draws Home. The receiver screens come
         // first in id order: they wait for the board's first solution (bounded, so a board
         // that never answers still leaves a gallery).
@@ -496,6 +499,9 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   Util::ReloadFolderRoots();
   Util::ResetProgramPaths();
 
+  // The storage card's, the flash's and the memory's figures the same in every run.
+  GalleryStorage storage;
+  plan->storage = &storage;
   CGUICommandHandler::Instance().RemoveAllCommands();
   plan->boardDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   Post(new ShootStep(plan, ShootStep::Phase::Begin));

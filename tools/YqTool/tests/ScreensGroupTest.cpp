@@ -186,6 +186,28 @@ TEST_F(ScreensGroupTest, TheSurfaceScreenGivesTheActionTypeBackForTheScreensAfte
   EXPECT_TRUE(std::filesystem::exists(folder / "2-initial.png")) << out;
 }
 
+// Screens that spoiled the ones after them, each mended: the action screen and the secondary one
+// make their own survey for every picture and the action screen's survey stores no point (the
+// CoGo task 50 still counts the map's four points); the storage card's, the flash's, the memory's
+// and the threads' figures are the gallery's fixed ones (2's memory tile, 403, 405); the hydro
+// guidance gives the action type back (248 names the program's action); the external antenna
+// list drops the antenna its state staged (252 has none chosen). Drawn in one order and the
+// other, in one part so that each follows the others: the same texts, and no placeholder where
+// the other order had a value.
+TEST_F(ScreensGroupTest, ScreensThatSpoiledTheOnesAfterThemDrawTheSameInBothOrders) {
+  std::string out;
+  Run(std::string(YQ_TOOL_PROGRAM) +
+          " screens check --widened --orders both --jobs 1 --ids 2,50,127,248,252,256,354,403,405",
+      &out);
+  ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(line.find("\torder\t"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\tplaceholder\t"), std::string::npos) << line;
+  }
+}
+
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
   // 10 x 4 pixels; the first row stands for the status bar.
   const std::vector<unsigned char> frame(4 * 10 * 4, 0);

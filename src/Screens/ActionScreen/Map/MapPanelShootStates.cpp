@@ -24,11 +24,13 @@ CoordPoint At(double northMetres, double eastMetres, int solutionType = 4) {
   return point;
 }
 
-// A fresh action of the type, made current, and the panel asked to make its overlay.
+// An empty action of the type, made current, and the panel asked to make its overlay. The program
+// keeps one action per type: emptied, it holds no points another screen's state left in it.
 SURVEY::ISurveyAction* Survey(int type) {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
   if (manager == nullptr) return nullptr;
   manager->CreateSurveyAction(type);
+  if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
     model->centerControlsShown = false;
     model->lastSurveyType = type;
@@ -84,9 +86,10 @@ const bool stakePinnedState = ShootStates::Register(CKP4ActionScreen::kScreenId,
 
 const bool stakeLineState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-stakeline", [](CKP4BaseScreen& screen) {
   if (auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(Survey(8))) {
-    line->SetStartPoint(At(-3, -2));
-    line->SetEndPoint(At(3, 2));
-    line->AddCoordinate(At(0, 1), SURVEY::kMeasuredCoordinate);
+    // The rover where the board stands, so the board's next epoch moves it nowhere.
+    line->SetStartPoint(At(-3, -3));
+    line->SetEndPoint(At(3, 1));
+    line->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
   }
   // The name the stake target's choice gives the title, as for a line chosen from the map.
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->stakeInfoText = L"Line 1";

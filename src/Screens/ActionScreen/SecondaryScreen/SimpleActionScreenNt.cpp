@@ -16,8 +16,8 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/ActionScreen/SecondaryScreen/SecondaryScreenCommands.h"
+#include "Screens/ActionScreen/SecondaryScreen/SecondaryShootStates.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "Survey/AveragingActions.h"
@@ -174,10 +174,14 @@ eC_String StartDelay() {
   return eC_String(std::to_wstring(left));
 }
 
-// 0 the signed offset from the line, 1 the distance along it; empty before the stake point is known.
+// 0 the signed offset from the line, 1 the distance along it; empty until the line has both ends
+// and the survey a position. The offsets come from the line and the position alone: the foot
+// point that the action screen's map computes is not needed, so the screen shows them also when
+// it is opened without the map having drawn.
 eC_String LineOffset(int which) {
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(CurrentAction().get());
-  if (line == nullptr || SURVEY::GetCurrentSurveyActionType() != kStakeLineType || !line->IsProjectionValid())
+  if (line == nullptr || SURVEY::GetCurrentSurveyActionType() != kStakeLineType || !line->IsStartSet() ||
+      !line->IsEndSet() || !line->HasPosition())
     return eC_String();
   double station = NAN, offset = NAN;
   line->GetLineOffsets(station, offset);
@@ -490,37 +494,6 @@ const bool registered =
 
 }  // namespace
 
-namespace {
-
-// Gallery states: the survey type's layout and, for the stake-out, each of its views.
-void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
-  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) manager->CreateSurveyAction(type);
-  auto& secondary = dynamic_cast<SimpleActionScreenNt&>(screen);
-  SCREEN_MODEL::SimpleActionModelNt::Instance().SetStakeOutMode(view);
-  secondary.Rebuild();
-  secondary.DoAnimate(1);
-}
-
-// The first look is the screen before a survey is chosen (no layout), whatever survey an earlier
-// screen of the gallery left (the stake-out line's, which would leave that state no look of its
-// own); each state makes its own survey.
-const bool states = ShootStates::RegisterArrange(354,
-                                                 [] {
-                                                   SURVEY::StopAndEndSurvey();
-                                                   SURVEY::CreateSurveyAction(0);
-                                                 }) &&
-                    ShootStates::Register(354, "point", [](CKP4BaseScreen& s) { ShowLayout(s, 1, 0); }) &&
-                    ShootStates::Register(354, "stakeout-view-0", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 0); }) &&
-                    ShootStates::Register(354, "stakeout-view-1", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 1); }) &&
-                    ShootStates::Register(354, "stakeout-view-2", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 2); }) &&
-                    ShootStates::Register(354, "parcel", [](CKP4BaseScreen& s) { ShowLayout(s, 2, 0); }) &&
-                    ShootStates::Register(354, "trajectory", [](CKP4BaseScreen& s) { ShowLayout(s, 4, 0); }) &&
-                    ShootStates::Register(354, "stop-and-go", [](CKP4BaseScreen& s) { ShowLayout(s, 5, 0); }) &&
-                    ShootStates::Register(354, "fixed-base", [](CKP4BaseScreen& s) { ShowLayout(s, 10, 0); }) &&
-                    ShootStates::Register(354, "stake-line", [](CKP4BaseScreen& s) { ShowLayout(s, 8, 0); });
-
-}  // namespace
-
-bool SecondaryScreenRegistered() { return registered && states; }
+bool SecondaryScreenRegistered() { return registered && SecondaryShootStatesRegistered(); }
 
 }  // namespace ActionScreen

@@ -279,6 +279,30 @@ TEST_F(SecondaryScreenTest, EverySurveyTypeHasItsLayoutAndKeys) {
   }
 }
 
+// The offsets from the line and along it come from the line's ends and the position alone: shown
+// without the action screen's map having drawn the line (which computes the foot point), and
+// empty while an end or the position is missing.
+TEST_F(SecondaryScreenTest, TheStakeLineShowsItsOffsetsOnceTheLineHasBothEndsAndThePositionIsKnown) {
+  SimpleActionScreenNt* screen = Open(8);
+  ASSERT_NE(screen, nullptr);
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction().get());
+  ASSERT_NE(line, nullptr);
+  // Metres north and east of 47.5 N, 19 E (a degree there: 111 181 m north, 75 343 m east).
+  const auto onPlane = [](double north, double east) {
+    return Wgs84Point(47.5 + north / 111181.0, 19.0 + east / 75343.0, 130);
+  };
+  SimpleActionGrid& grid = screen->GetGrid();
+  line->SetStartPoint(onPlane(0, 0));
+  line->AddCoordinate(onPlane(4, 3), SURVEY::kMeasuredCoordinate);
+  screen->DoAnimate(1);
+  EXPECT_EQ(grid.CellText(1).ToWide(), L"") << "no end yet";
+  line->SetEndPoint(onPlane(10, 0));
+  screen->DoAnimate(1);
+  EXPECT_FALSE(line->IsProjectionValid()) << "nothing computed the foot point";
+  EXPECT_EQ(grid.CellText(1).ToWide(), L"-3.00 m") << "right of the line";
+  EXPECT_EQ(grid.CellText(4).ToWide(), L"4.00 m") << "along the line";
+}
+
 TEST_F(SecondaryScreenTest, APolylineSurveyShowsNothingAndItsKeysDoNothing) {
   SimpleActionScreenNt* screen = Open(3);
   ASSERT_NE(screen, nullptr);

@@ -1,0 +1,96 @@
+#include "Screens/ActionScreen/SecondaryScreen/SecondaryShootStates.h"
+
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModel/Holders/SimpleActionModelNt.h"
+#include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
+#include "Survey/ISurveyAction.h"
+#include "Survey/StakeActions.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/TrackActions.h"
+
+namespace ActionScreen {
+
+namespace {
+
+constexpr int kTrajectoryType = 4;
+constexpr int kStakeOutType = 7;
+constexpr int kStakeLineType = 8;
+
+// Where the gallery's board stands (47.5 N, 19 E, 130 m), moved by metres.
+CoordPoint At(double northMetres, double eastMetres) {
+  CoordPoint point;
+  point.SetLatitude(47.5 + northMetres / 111320.0).SetLongitude(19.0 + eastMetres / 75220.0).SetHeight(130);
+  point.SolutionType = 4;
+  return point;
+}
+
+// What the layout of the type shows, put into its emptied action.
+void Fill(SURVEY::ISurveyAction& action, int type) {
+  switch (type) {
+    case kTrajectoryType: {
+      for (int i = 0; i < 12; ++i) action.AddCoordinate(At(0.2 * i, 0.1 * i), SURVEY::kMeasuredCoordinate);
+      // A running survey takes its speed from each epoch it keeps: here the board's last one.
+      SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
+      SURVEY::LastSolution board;
+      auto* trajectory = dynamic_cast<SURVEY::CSurveyTrajectory*>(&action);
+      if (trajectory != nullptr && receiver != nullptr && receiver->GetLastSolution(board))
+        trajectory->SetSpeed(SURVEY::SpeedOfVelocity(board.velocity));
+      return;
+    }
+    case kStakeOutType:
+      if (auto* stake = dynamic_cast<SURVEY::CStakePoint*>(&action)) {
+        stake->SetTarget(At(3, 4));
+        stake->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
+      }
+      return;
+    case kStakeLineType:
+      if (auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(&action)) {
+        // The rover where the board stands, so the board's next epoch moves it nowhere.
+        line->SetStartPoint(At(-3, -3));
+        line->SetEndPoint(At(3, 1));
+        line->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
+  SURVEY::CreateSurveyAction(type);
+  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) {
+    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
+      action->Clear();
+      Fill(*action, type);
+    }
+  }
+  auto& secondary = dynamic_cast<SimpleActionScreenNt&>(screen);
+  SCREEN_MODEL::SimpleActionModelNt::Instance().SetStakeOutMode(view);
+  secondary.Rebuild();
+  secondary.DoAnimate(1);
+}
+
+// The first look is the screen before a survey is chosen (no layout), whatever survey an earlier
+// screen of the gallery left (the stake-out line's, which would leave that state no look of its
+// own).
+const bool states = ShootStates::RegisterArrange(354,
+                                                 [] {
+                                                   SURVEY::StopAndEndSurvey();
+                                                   SURVEY::CreateSurveyAction(0);
+                                                 }) &&
+                    ShootStates::Register(354, "point", [](CKP4BaseScreen& s) { ShowLayout(s, 1, 0); }) &&
+                    ShootStates::Register(354, "stakeout-view-0", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 0); }) &&
+                    ShootStates::Register(354, "stakeout-view-1", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 1); }) &&
+                    ShootStates::Register(354, "stakeout-view-2", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 2); }) &&
+                    ShootStates::Register(354, "parcel", [](CKP4BaseScreen& s) { ShowLayout(s, 2, 0); }) &&
+                    ShootStates::Register(354, "trajectory", [](CKP4BaseScreen& s) { ShowLayout(s, 4, 0); }) &&
+                    ShootStates::Register(354, "stop-and-go", [](CKP4BaseScreen& s) { ShowLayout(s, 5, 0); }) &&
+                    ShootStates::Register(354, "fixed-base", [](CKP4BaseScreen& s) { ShowLayout(s, 10, 0); }) &&
+                    ShootStates::Register(354, "stake-line", [](CKP4BaseScreen& s) { ShowLayout(s, 8, 0); });
+
+}  // namespace
+
+bool SecondaryShootStatesRegistered() { return states; }
+
+}  // namespace ActionScreen
