@@ -83,13 +83,25 @@ CKP4StatusBarPowerOffScreen::CKP4StatusBarPowerOffScreen(const ScreenCreateArgs&
 }
 
 ShutingdownScreen::ShutingdownScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
+  if (CGUICompositeObject* bar = GetStatusBar()) {
+    bar->SetInvisible(true);
+    barHidden_ = true;
+  }
   bottomLine = BottomLineRecords::MakeBackApply();
   bottomLine.SetFirstOption(true);
   new CKP4Image(this, 0, 0, 800, 480, IMG_SCREENSBACKGROUNDS_SHUTDOWN, true);
 }
 
-ShutingdownScreen::~ShutingdownScreen() {
+ShutingdownScreen::~ShutingdownScreen() { RestoreStatusBar(); }
+
+void ShutingdownScreen::OnDeactivate() {
+  RestoreStatusBar();
+  CKP4BaseScreen::OnDeactivate();
+}
+
+void ShutingdownScreen::RestoreStatusBar() {
+  if (!barHidden_) return;
+  barHidden_ = false;
   if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(false);
 }
 

@@ -291,6 +291,27 @@ TEST_F(PopupScreensTest, TheShuttingDownScreenIsTheWholeDisplaysPictureWithoutTh
   EXPECT_FALSE(bar->IsInvisible()) << "the bar comes back should the program go on";
 }
 
+// A screen that takes the whole display hides the bar as it is made.
+class BarHidingScreen : public CKP4BaseScreen {
+ public:
+  static constexpr int kScreenId = 9353;
+  explicit BarHidingScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+    if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
+  }
+};
+
+TEST_F(PopupScreensTest, TheBarTheShuttingDownScreenGivesBackLeavesTheNextScreensChoiceStanding) {
+  static const bool registered =
+      RegisterScreen(BarHidingScreen::kScreenId, L"Bar Hiding", &CreateScreen<BarHidingScreen>, 8, 0);
+  ASSERT_TRUE(registered);
+  ASSERT_NE(Open<ShutingdownScreen>(ShutingdownScreen::kScreenId), nullptr);
+  ASSERT_NE(Open<BarHidingScreen>(BarHidingScreen::kScreenId), nullptr);
+  CGUICompositeObject* bar = GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsInvisible()) << "the screen after it keeps the bar it hid";
+  if (bar) bar->SetInvisible(false);
+}
+
 TEST_F(PopupScreensTest, AMissingApplicationChooserKeepsTheProgramRunning) {
   ProgramEnding::SetChooserProgram(L"/nonexistent/chooser");
   ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
