@@ -131,7 +131,8 @@ SatelliteColor SkyPlot::ShownColour(int level) {
     const double f = step / 20.0;
     const SatelliteColor shade{static_cast<std::uint8_t>(colour.red * f), static_cast<std::uint8_t>(colour.green * f),
                                static_cast<std::uint8_t>(colour.blue * f)};
-    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.0) return shade;
+    // A little over 3:1, since the drawn disc comes out a shade darker than its colour.
+    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.1) return shade;
   }
   return {0, 0, 0};
 }
