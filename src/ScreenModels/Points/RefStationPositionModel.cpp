@@ -3,7 +3,9 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModels/Ids/ObjectIds.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenModels/Points/PointLookup.h"
+#include "Survey/SurveySetting.h"
 
 namespace SCREEN_MODEL {
 
@@ -39,6 +41,13 @@ void RefStationPositionModel::SetPositionFromList(const GUID& pointId) {
   if (!ReadPointCoordinate(Ids::ToStorageOrder(pointId), record, &error)) {
     SetErrorText(error);
     return;
+  }
+  // Reached without the fixed-base screen having handed a position, the record has no system to
+  // convert into: it takes the one the fixed-base screen would give it, the survey layer's, so a
+  // point picked here is not refused for want of a system.
+  if (info_.position.system.is_nil()) {
+    const GUID layerSystem = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
+    info_.position.system = Ids::ToStorageOrder(Ids::IsNil(layerSystem) ? Ids::kWgs84Geodetic : layerSystem);
   }
   double first = 0, second = 0, third = 0;
   if (!ConvertCoordinates(record.R1.Value, record.R2.Value, record.R3.Value,

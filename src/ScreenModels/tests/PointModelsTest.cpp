@@ -242,10 +242,13 @@ TEST_F(PointModels, BasePositionFromTheListAndItsThreeFailures) {
   const auto row = FixtureRows("utm33_moves.txt").at(3);
   const auto id = AddShape(L"B1", 0, {Coordinate(row[0], row[1], 80, Wgs84(), 2)});
   auto* ref = Model<RefStationPositionModel>();
-  // Before any position was given the record has no system: nothing to convert into.
+  // Before any position was given (the screen reached without the fixed-base screen) the record
+  // has no system: it takes the survey layer's rather than refusing every point.
   ref->SetPositionFromList(Guid(id));
-  EXPECT_EQ("Can't convert coordinate system of selected point", ref->GetErrorText());
-  EXPECT_TRUE(ref->GetInfo().position.HasNaN());
+  EXPECT_EQ("", ref->GetErrorText());
+  EXPECT_EQ(utm_, ref->GetInfo().position.system);
+  EXPECT_NEAR(row[4], ref->GetInfo().position.first, 1e-3);
+  EXPECT_NEAR(row[5], ref->GetInfo().position.second, 1e-3);
   PositionWithSystem start;
   start.first = 1;
   start.second = 2;

@@ -36,12 +36,19 @@ const CoordinateSettingPaths kShown{"Stng/Temporary/MapDraw/Point/PositionFromMa
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
 
 // Geographic systems in degrees, minutes and seconds, others in metres; the shared record names its
-// system by the map's record id, so the kind comes from the map's description of it.
+// system by the map's record id, so the kind comes from the map's description of it. A system the
+// map does not describe is geographic only when it is the fixed WGS-84 one; any other could be
+// either, so rather than print degrees as metres the screen says it does not know the system.
 std::wstring PositionText(const CoordPoint& position, const GUID& system) {
   CoordinateSystem description;
   bool built = false;
-  const bool geographic = _MapAnticorruptionLayer_::FillCoordSysDescription(system, description, built) &&
-                          description.GetType() == CS::kGeodeticSystemType;
+  bool geographic = false;
+  if (_MapAnticorruptionLayer_::FillCoordSysDescription(system, description, built))
+    geographic = description.GetType() == CS::kGeodeticSystemType;
+  else if (system == SCREEN_MODEL::Ids::kWgs84Geodetic)
+    geographic = true;
+  else
+    return Text(L"Unknown coordinate system").Text.ToWide();
   std::wstring texts[3];
   FormatCoordinateTexts(position, geographic ? 1 : 3, kLengthMetres, texts[0], texts[1], texts[2], true);
   return texts[0] + L" " + texts[1] + L" " + texts[2];

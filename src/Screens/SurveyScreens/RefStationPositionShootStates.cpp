@@ -1,0 +1,39 @@
+// The gallery's states of the base position screen: its first look follows the catalogue's
+// "Calculate" (nothing known before the start), so a state picks the sample map's "P1" from the
+// list as a surveyor does, with the screen reached directly rather than from the fixed-base screen.
+
+#include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapesFilterCriteria.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/ProgramModel.h"
+#include "Screens/SurveyScreens/RefStationPositionScreen.h"
+
+namespace {
+
+constexpr const char* kSource = "Stng/Survey/Actions/FixedBaseStation/PositionFrom";
+
+GUID SamplePoint() {
+  auto factory = MapAccess::GetMapCommandFactory();
+  _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
+  _MapAnticorruptionLayer_::LoadProgress progress;
+  if (factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
+                     &points, &trajectories, &polylines, &parcels, &progress, false, false, false)))
+    for (const auto& point : points)
+      if (point && point->Name.Value == L"P1") return SCREEN_MODEL::Ids::FromStorageOrder(point->ID.Value);
+  return GUID{};
+}
+
+const bool fromListState = ShootStates::Register(RefStationPositionScreen::kScreenId, "from-list", [](CKP4BaseScreen& screen) {
+  Settings::SetValueTextById(kSource, L"FromList", Settings::kStoreAndMap);
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::RefStationPositionModel>()->SetPositionFromList(SamplePoint());
+  dynamic_cast<RefStationPositionScreen&>(screen).RefreshPositionRows();
+});
+
+// The screens after it see the catalogue's choice again.
+const bool leave = ShootStates::RegisterLeave(RefStationPositionScreen::kScreenId,
+                                              [] { Settings::SetValueTextById(kSource, L"Calculate", Settings::kStoreAndMap); });
+
+}  // namespace
