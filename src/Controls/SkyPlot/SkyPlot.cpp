@@ -131,8 +131,9 @@ SatelliteColor SkyPlot::ShownColour(int level) {
     const double f = step / 20.0;
     const SatelliteColor shade{static_cast<std::uint8_t>(colour.red * f), static_cast<std::uint8_t>(colour.green * f),
                                static_cast<std::uint8_t>(colour.blue * f)};
-    // A little over 3:1, since the drawn disc comes out a shade darker than its colour.
-    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.1) return shade;
+    // Some way over 3:1: the drawn disc comes out a shade darker than its colour, and the
+    // symbol's picture is not pure white, so the blit lands a little off the shade.
+    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.3) return shade;
   }
   return {0, 0, 0};
 }
