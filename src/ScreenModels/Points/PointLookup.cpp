@@ -59,14 +59,32 @@ bool ReadPointCoordinate(const boost::uuids::uuid& id, CoordObject& out, std::st
   return ReadPointCoordinate(id, 0, out, error);
 }
 
-bool ReadFirstPointOfCurrentMap(CoordObject& out, std::vector<std::wstring>* names, boost::uuids::uuid* id) {
+namespace {
+
+bool ReadPointsOfCurrentMap(_MapAnticorruptionLayer_::ShapeList& points) {
   auto factory = MapAccess::GetMapCommandFactory();
-  _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
+  _MapAnticorruptionLayer_::ShapeList trajectories, polylines, parcels;
   _MapAnticorruptionLayer_::LoadProgress progress;
-  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
-                      &points, &trajectories, &polylines, &parcels, &progress, false, false, false)) ||
-      points.empty() || !points.front())
-    return false;
+  return factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
+                        &points, &trajectories, &polylines, &parcels, &progress, false, false, false));
+}
+
+}  // namespace
+
+bool FindPointOfCurrentMap(const std::wstring& name, boost::uuids::uuid& id) {
+  _MapAnticorruptionLayer_::ShapeList points;
+  if (!ReadPointsOfCurrentMap(points)) return false;
+  for (const auto& point : points)
+    if (point && point->Name.Value == name) {
+      id = point->ID.Value;
+      return true;
+    }
+  return false;
+}
+
+bool ReadFirstPointOfCurrentMap(CoordObject& out, std::vector<std::wstring>* names, boost::uuids::uuid* id) {
+  _MapAnticorruptionLayer_::ShapeList points;
+  if (!ReadPointsOfCurrentMap(points) || points.empty() || !points.front()) return false;
   if (names) {
     names->clear();
     for (const auto& point : points)

@@ -38,4 +38,8 @@ bool ReadPointCoordinate(const boost::uuids::uuid& id, _MapAnticorruptionLayer_:
 bool ReadFirstPointOfCurrentMap(_MapAnticorruptionLayer_::CoordObject& out, std::vector<std::wstring>* names = nullptr,
                                 boost::uuids::uuid* id = nullptr);
 
+// The id (uuid order) of the current map's first point of that name; false when the map cannot be
+// read or holds no such point, `id` then untouched.
+bool FindPointOfCurrentMap(const std::wstring& name, boost::uuids::uuid& id);
+
 }  // namespace SCREEN_MODEL

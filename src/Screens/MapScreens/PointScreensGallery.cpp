@@ -36,15 +36,9 @@ namespace {
 // The sample map's "P1" where it is found: the map's first point would be whichever point an
 // earlier screen of the gallery stored (a CoGo result, a point placed without a position).
 GUID FirstPoint() {
-  auto factory = MapAccess::GetMapCommandFactory();
-  _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
-  _MapAnticorruptionLayer_::LoadProgress progress;
-  if (factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
-                     &points, &trajectories, &polylines, &parcels, &progress, false, false, false)))
-    for (const auto& point : points)
-      if (point && point->Name.Value == L"P1") return SCREEN_MODEL::Ids::FromStorageOrder(point->ID.Value);
-  _MapAnticorruptionLayer_::CoordObject record;
   boost::uuids::uuid id{};
+  if (SCREEN_MODEL::FindPointOfCurrentMap(L"P1", id)) return SCREEN_MODEL::Ids::FromStorageOrder(id);
+  _MapAnticorruptionLayer_::CoordObject record;
   if (!SCREEN_MODEL::ReadFirstPointOfCurrentMap(record, nullptr, &id)) throw std::runtime_error("the current map has no point");
   return SCREEN_MODEL::Ids::FromStorageOrder(id);
 }

@@ -3,11 +3,9 @@
 // list as a surveyor does, with the screen reached directly rather than from the fixed-base screen.
 
 #include "Core/Settings/SettingAccessors.h"
-#include "MapAccess/CommandFactoryX.h"
-#include "MapAccess/MapDataAccess.h"
-#include "MapAccess/ShapesFilterCriteria.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/SurveyScreens/RefStationPositionScreen.h"
 
@@ -16,14 +14,8 @@ namespace {
 constexpr const char* kSource = "Stng/Survey/Actions/FixedBaseStation/PositionFrom";
 
 GUID SamplePoint() {
-  auto factory = MapAccess::GetMapCommandFactory();
-  _MapAnticorruptionLayer_::ShapeList points, trajectories, polylines, parcels;
-  _MapAnticorruptionLayer_::LoadProgress progress;
-  if (factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadAllShapes_CurMap(
-                     &points, &trajectories, &polylines, &parcels, &progress, false, false, false)))
-    for (const auto& point : points)
-      if (point && point->Name.Value == L"P1") return SCREEN_MODEL::Ids::FromStorageOrder(point->ID.Value);
-  return GUID{};
+  boost::uuids::uuid id{};
+  return SCREEN_MODEL::FindPointOfCurrentMap(L"P1", id) ? SCREEN_MODEL::Ids::FromStorageOrder(id) : GUID{};
 }
 
 const bool fromListState = ShootStates::Register(RefStationPositionScreen::kScreenId, "from-list", [](CKP4BaseScreen& screen) {

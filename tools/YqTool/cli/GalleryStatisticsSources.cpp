@@ -5,6 +5,7 @@
 // come back. Part of the tool's program, which links the screen modules whole; the program
 // itself keeps its own sources.
 
+#include "GalleryStorage.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/SystemToolsScreens/SystemStatisticsScreen.h"
 #include "Screens/SystemToolsScreens/TaskManagerScreen.h"
@@ -25,14 +26,8 @@ DiskSpaceInfo Space(std::int64_t total, std::int64_t free) {
 
 void FixedStatistics() {
   SystemStatisticsScreen::Sources sources;
-  sources.memory = [] {
-    Core::MemoryInfo info;
-    info.totalPhysical = info.totalVirtual = 512ull << 20;
-    info.availablePhysical = info.availableVirtual = 320ull << 20;
-    info.loadText = "37%";
-    info.availableText = "320M";
-    return info;
-  };
+  // The same memory the action screen's tile reads in the gallery.
+  sources.memory = [] { return YqTool::GalleryStorage::Memory(); };
   sources.rates = [] {
     std::array<Core::MemoryLossTracker, 3> rates{};
     for (Core::MemoryLossTracker& rate : rates) rate.lastAvailable = 320ll << 20, rate.samples = 1;
