@@ -1,5 +1,11 @@
 #include "Controls/Wrappers/TextStyling.h"
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "GuiKit/Drawing/CFntWrap.h"
+
 void ApplyTextStyles(CGUIText& label, const TextStyleValues& first, const TextStyleValues& second,
                      const TextStyleValues& third) {
   label.SetFont(first.GetFont());
@@ -18,4 +24,18 @@ TextStyleValues TextStyleOf(const CGUIText& label) {
   style.SetHorAlignment(label.GetHorAlignment());
   style.SetVerAlignment(label.GetVerAlignment());
   return style;
+}
+
+std::optional<eC_Value> WidestLineWidth(const eC_String& text, int font) {
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (fonts == nullptr || !fonts->IsFontLoaded(static_cast<FontResource_t>(font))) return std::nullopt;
+  fonts->SetFont(static_cast<FontResource_t>(font));
+  eC_Value widest = 0;
+  std::wistringstream lines(text.ToWide());
+  for (std::wstring line; std::getline(lines, line);) {
+    eC_Value width = 0, height = 0;
+    fonts->GetTextExtent(eC_String(line), width, height);
+    widest = std::max(widest, width);
+  }
+  return widest;
 }

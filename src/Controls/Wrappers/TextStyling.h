@@ -3,6 +3,8 @@
 // state colours (standard, highlighted, greyed out, focused) from the first, second, third and
 // second style.
 
+#include <optional>
+
 #include "Controls/Base/StyleValues.h"
 #include "GuiKit/Controls/CGUIText.h"
 
@@ -11,6 +13,11 @@ void ApplyTextStyles(CGUIText& label, const TextStyleValues& first, const TextSt
 
 // The look a kit label has now: its font, its standard colour, its alignment.
 TextStyleValues TextStyleOf(const CGUIText& label);
+
+// The width of the widest line of a text in a font, for a label that takes a smaller font when
+// its text outgrows its place; nothing while the font is not loaded (a style can be applied
+// before the program's fonts are), which leaves the label its own font.
+std::optional<eC_Value> WidestLineWidth(const eC_String& text, int font);
 
 // The text-style operations of the text-bearing wrappers, over the label the control gives.
 template <class Derived>

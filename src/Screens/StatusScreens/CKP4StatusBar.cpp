@@ -1,15 +1,15 @@
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "Controls/Window/CKP4Window.h"
+#include "Controls/Wrappers/TextStyling.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "Devices/Camera/WQCamera.h"
 #include "GUILIANI_Ex/Resources/FontTable.h"
-#include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
@@ -19,7 +19,6 @@
 #include "Screens/StatusScreens/CStatusBarButtonKinds.h"
 #include "Screens/StatusScreens/StatusBarDevices.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
-#include "Core/Settings/SettingAccessors.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
@@ -175,38 +174,28 @@ void CKP4StatusBar::SetTitle(const eC_String& title) {
 }
 
 void CKP4StatusBar::FitTitle() {
-  CFntWrap* fonts = CFntWrap::GetInstance();
-  if (!title_ || !titleStyled_ || !fonts) return;
-  const auto widest = [&](int font) {
-    fonts->SetFont(static_cast<FontResource_t>(font));
-    eC_Value most = 0;
-    std::wistringstream lines(title_->GetLabel()->GetText().ToWide());
-    for (std::wstring line; std::getline(lines, line);) {
-      eC_Value width = 0, height = 0;
-      fonts->GetTextExtent(eC_String(line), width, height);
-      most = std::max(most, width);
-    }
-    return most;
-  };
+  if (!title_ || !titleStyled_) return;
+  const eC_String text = title_->GetLabel()->GetText();
   const eC_Value room = titleWidth_ - 2 * kTitleMargin;
   int font = titleStyle_.GetFont();
   // Fonts load with the program's resources, after the bar's first style: until then the title
   // keeps its style's own font, unmeasured.
-  const auto loaded = [fonts](int id) { return fonts->IsFontLoaded(static_cast<FontResource_t>(id)); };
-  if (loaded(font) && widest(font) > room) {
+  const std::optional<eC_Value> own = WidestLineWidth(text, font);
+  if (own && *own > room) {
     const auto& rows = FontTable::PlainFonts();
-    const auto own = std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; });
-    if (own != rows.end()) {
+    const auto ownRow = std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; });
+    if (ownRow != rows.end()) {
       // The same face's smaller sizes, largest first: the first that fits, else the smallest.
       std::vector<FontTable::Row> smaller;
       for (const FontTable::Row& row : rows)
-        if (std::string(row.file) == own->file && row.size < own->size && row.size >= kSmallestTitleSize &&
-            loaded(row.id))
+        if (std::string(row.file) == ownRow->file && row.size < ownRow->size && row.size >= kSmallestTitleSize)
           smaller.push_back(row);
       std::sort(smaller.begin(), smaller.end(), [](const FontTable::Row& a, const FontTable::Row& b) { return a.size > b.size; });
       for (const FontTable::Row& row : smaller) {
+        const std::optional<eC_Value> width = WidestLineWidth(text, row.id);
+        if (!width) continue;
         font = row.id;
-        if (widest(font) <= room) break;
+        if (*width <= room) break;
       }
     }
   }

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "Commands/BasicCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Wrappers/TextStyling.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 
@@ -152,17 +151,9 @@ void SimpleActionGrid::Refresh() {
 // A value that has grown past its cell in the large font ("0.00 km/h" once the trajectory has a
 // speed) is drawn a size smaller instead of spilling over the cells beside it.
 void SimpleActionGrid::FitFont(const Binding& binding, const eC_String& text) {
-  CFntWrap* fonts = CFntWrap::GetInstance();
-  if (fonts == nullptr || !fonts->IsFontLoaded(static_cast<FontResource_t>(binding.font))) return;
-  fonts->SetFont(static_cast<FontResource_t>(binding.font));
-  eC_Value widest = 0;
-  std::wistringstream lines(text.ToWide());
-  for (std::wstring line; std::getline(lines, line);) {
-    eC_Value width = 0, height = 0;
-    fonts->GetTextExtent(eC_String(line), width, height);
-    widest = std::max(widest, width);
-  }
-  const int wanted = widest > binding.label->GetWidth() ? binding.narrowFont : binding.font;
+  const std::optional<eC_Value> widest = WidestLineWidth(text, binding.font);
+  if (!widest) return;
+  const int wanted = *widest > binding.label->GetWidth() ? binding.narrowFont : binding.font;
   TextStyleValues style = binding.label->GetStoredTextStyle();
   if (style.GetFont() == wanted) return;
   style.SetFont(wanted);
