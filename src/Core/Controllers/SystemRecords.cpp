@@ -4,6 +4,9 @@
 #include <sys/sysinfo.h>
 
 #include <atomic>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "Core/Controllers/PowerBoardPort.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -40,7 +43,49 @@ DiskSpaceRecord ReadDiskSpace(const std::wstring& path) {
   return record;
 }
 
+namespace {
+
+void FillTexts(MemoryInfo& info) {
+  const std::uint64_t used = info.totalPhysical > info.availablePhysical ? info.totalPhysical - info.availablePhysical : 0;
+  info.loadText = std::to_string(info.totalPhysical ? used * 100 / info.totalPhysical : 0) + "%";
+  info.availableText = Mebibytes(info.availablePhysical);
+}
+
+}  // namespace
+
+bool ParseMemoryInfo(const std::string& meminfo, MemoryInfo& info) {
+  std::map<std::string, std::uint64_t> kibibytes;
+  std::istringstream lines(meminfo);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string name;
+    std::uint64_t value = 0;
+    if (!(fields >> name >> value) || name.size() < 2 || name.back() != ':') continue;
+    name.pop_back();
+    kibibytes[name] = value;
+  }
+  const auto figure = [&](const char* key) {
+    const auto found = kibibytes.find(key);
+    return found == kibibytes.end() ? std::uint64_t{0} : found->second << 10;
+  };
+  if (figure("MemTotal") == 0) return false;
+  info.totalPhysical = figure("MemTotal");
+  // Free memory alone reads low on a kernel that keeps files cached, and falls as files are
+  // written: the trackers would count the cache as memory lost.
+  info.availablePhysical = kibibytes.count("MemAvailable") ? figure("MemAvailable")
+                                                           : figure("MemFree") + figure("Buffers") + figure("Cached");
+  if (info.availablePhysical > info.totalPhysical) info.availablePhysical = info.totalPhysical;
+  info.totalVirtual = info.totalPhysical + figure("SwapTotal");
+  info.availableVirtual = info.availablePhysical + figure("SwapFree");
+  FillTexts(info);
+  return true;
+}
+
 bool ReadMemoryInfo(MemoryInfo& info) {
+  std::ifstream file("/proc/meminfo");
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file && ParseMemoryInfo(text.str(), info)) return true;
   struct sysinfo figures {};
   if (::sysinfo(&figures) != 0) return false;
   const std::uint64_t unit = figures.mem_unit ? figures.mem_unit : 1;
@@ -48,9 +93,7 @@ bool ReadMemoryInfo(MemoryInfo& info) {
   info.availablePhysical = (figures.freeram + figures.bufferram) * unit;
   info.totalVirtual = (figures.totalram + figures.totalswap) * unit;
   info.availableVirtual = (figures.freeram + figures.bufferram + figures.freeswap) * unit;
-  const std::uint64_t used = info.totalPhysical - info.availablePhysical;
-  info.loadText = std::to_string(info.totalPhysical ? used * 100 / info.totalPhysical : 0) + "%";
-  info.availableText = Mebibytes(info.availablePhysical);
+  FillTexts(info);
   return true;
 }
 

@@ -52,5 +52,10 @@ ISystemStateRecords* GetSystemStateRecords();
 DiskSpaceRecord ReadDiskSpace(const std::wstring& path);
 // The kernel's memory figures; false when they cannot be read.
 bool ReadMemoryInfo(MemoryInfo& info);
+// The figures of a /proc/meminfo text (lines "Name: N kB"): the available physical memory is the
+// kernel's estimate of what can be had without swapping (page cache and reclaimable buffers
+// included), free + buffers + cache on a kernel without that line; virtual adds the swap. False
+// without a total.
+bool ParseMemoryInfo(const std::string& meminfo, MemoryInfo& info);
 
 }  // namespace Core

@@ -191,5 +191,42 @@ TEST_F(PowerAndMemoryTest, MemoryFiguresTrackersAndSpace) {
   EXPECT_GT(records.internal.totalBytes, 0);
 }
 
+// The available memory is what the kernel can hand out, cache included: free memory alone reads
+// low and falls as files are written, which the trackers would take for memory lost.
+TEST_F(PowerAndMemoryTest, MemoryFiguresFromTheKernelsTable) {
+  const struct {
+    const char* text;
+    bool read;
+    std::uint64_t totalPhysical, availablePhysical, totalVirtual, availableVirtual;
+    const char* load;
+  } cases[] = {
+      {"MemTotal:        524288 kB\nMemFree:          65536 kB\nMemAvailable:    327680 kB\n"
+       "Buffers:          16384 kB\nCached:          229376 kB\nSwapTotal:       262144 kB\nSwapFree:        131072 kB\n",
+       true, 512ull << 20, 320ull << 20, 768ull << 20, 448ull << 20, "37%"},
+      // A kernel without the estimate: free, buffers and cache.
+      {"MemTotal: 1048576 kB\nMemFree: 262144 kB\nBuffers: 65536 kB\nCached: 196608 kB\nHugePages_Total: 0\n",
+       true, 1ull << 30, 512ull << 20, 1ull << 30, 512ull << 20, "50%"},
+      {"MemFree: 262144 kB\n", false, 0, 0, 0, 0, ""},
+      {"", false, 0, 0, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Core::MemoryInfo info;
+    ASSERT_EQ(Core::ParseMemoryInfo(c.text, info), c.read);
+    if (!c.read) continue;
+    EXPECT_EQ(info.totalPhysical, c.totalPhysical);
+    EXPECT_EQ(info.availablePhysical, c.availablePhysical);
+    EXPECT_EQ(info.totalVirtual, c.totalVirtual);
+    EXPECT_EQ(info.availableVirtual, c.availableVirtual);
+    EXPECT_EQ(info.loadText, c.load);
+    EXPECT_EQ(info.availableText, std::to_string(c.availablePhysical >> 20) + "M");
+  }
+  Core::MemoryInfo host;
+  ASSERT_TRUE(Core::ReadMemoryInfo(host));
+  EXPECT_GT(host.availablePhysical, 0u);
+  EXPECT_LE(host.availablePhysical, host.totalPhysical);
+  EXPECT_GE(host.totalVirtual, host.totalPhysical);
+}
+
 }  // namespace
 }  // namespace CoreTest

@@ -42,13 +42,8 @@ void RefStationPositionModel::SetPositionFromList(const GUID& pointId) {
     SetErrorText(error);
     return;
   }
-  // Reached without the fixed-base screen having handed a position, the record has no system to
-  // convert into: it takes the one the fixed-base screen would give it, the survey layer's, so a
-  // point picked here is not refused for want of a system.
-  if (info_.position.system.is_nil()) {
-    const GUID layerSystem = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
-    info_.position.system = Ids::ToStorageOrder(Ids::IsNil(layerSystem) ? Ids::kWgs84Geodetic : layerSystem);
-  }
+  // A point picked here is not refused for want of a system to convert into.
+  TakeLayerSystemIfNone();
   double first = 0, second = 0, third = 0;
   if (!ConvertCoordinates(record.R1.Value, record.R2.Value, record.R3.Value,
                           Ids::FromStorageOrder(record.CoordSysID.Value), Ids::FromStorageOrder(info_.position.system),
@@ -59,6 +54,12 @@ void RefStationPositionModel::SetPositionFromList(const GUID& pointId) {
   info_.position.first = first;
   info_.position.second = second;
   info_.position.third = third;
+}
+
+void RefStationPositionModel::TakeLayerSystemIfNone() {
+  if (!info_.position.system.is_nil()) return;
+  const GUID layerSystem = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
+  info_.position.system = Ids::ToStorageOrder(Ids::IsNil(layerSystem) ? Ids::kWgs84Geodetic : layerSystem);
 }
 
 bool RefStationPositionModel::Apply() {

@@ -548,6 +548,49 @@ TEST_F(PopupScreensTest, AFreshCounterStoreIsBadUntilBothSuccessCountersCount) {
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
 }
 
+// The verdict is the colour the value's text is given, judged by each counter's own ranges: an
+// error count above 0 and a success count of 0 read red, the rest green, and a count that
+// changes takes its colour along.
+TEST_F(PopupScreensTest, EachCountersColourFollowsItsOwnVerdict) {
+  auto* screen = Open<KP4SoftwareStatusScreen>(387);
+  ASSERT_NE(screen, nullptr);
+  const auto hue = [&](const wchar_t* caption) {
+    const CKP4StatusGridScreen::Row* row = screen->FindRow(caption);
+    if (!row || !row->value) return std::string("none");
+    const CGUIText& text = *row->value->GetInnerButton()->GetLabel();
+    const CGUIColor colour = CGUIColor::Unpack(text.GetTextColor(CGUIText::COLOR_STANDARD));
+    return colour.r > colour.g ? std::string("red") : colour.g > colour.r ? std::string("green") : std::string("grey");
+  };
+  const struct {
+    const wchar_t* caption;
+    int number;
+    int first, second;
+    const char* firstHue;
+    const char* secondHue;
+  } counters[] = {
+      {L"UHF_ERR", 5, 3, 0, "red", "green"},   {L"GSM_ERR", 7, 0, 2, "green", "red"},
+      {L"UHF_OK", 4, 5, 5, "green", "green"},  {L"GSM_OK", 6, 0, 1, "red", "green"},
+      {L"DL %", 30, 50, 97, "red", "green"},   {L"DL_ERR", 29, 7, 7, "green", "green"},
+      {L"COGO_ER", 16, 0, 0, "green", "green"},
+  };
+  for (const auto& c : counters) devices_.state.SetParameter(c.number, c.first);
+  Tick(screen);
+  for (const auto& c : counters) EXPECT_EQ(hue(c.caption), c.firstHue) << Util::WideToUtf8(c.caption) << " " << c.first;
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
+  EXPECT_EQ(hue(L"OVERALL"), "red");
+
+  for (const auto& c : counters) devices_.state.SetParameter(c.number, c.second);
+  Tick(screen);
+  for (const auto& c : counters)
+    EXPECT_EQ(hue(c.caption), c.secondHue) << Util::WideToUtf8(c.caption) << " " << c.second;
+  EXPECT_EQ(hue(L"OVERALL"), "red") << "GSM_ERR counts 2";
+  devices_.state.SetParameter(7, 0);
+  Tick(screen);
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
+  EXPECT_EQ(hue(L"OVERALL"), "green");
+  EXPECT_EQ(hue(L"GSM_ERR"), "green");
+}
+
 TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves) {
   PowerStatRecord record;
   record.values[8][0] = 41.4;

@@ -10,17 +10,23 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "MapAccess/CoordSysObject.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/ProgramModel.h"
+#include "Screens/SurveyScreens/EnterPositionScreen.h"
 #include "Screens/SurveyScreens/FixedBaseStationScreen.h"
 #include "Screens/SurveyScreens/RefStationPositionScreen.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyMapStore.h"
+#include "Utils/Text/TextConversion.h"
 
 bool FixedBaseStationScreenRegistered();
 bool RefStationPositionScreenRegistered();
+bool EnterPositionScreenRegistered();
 
 namespace {
 
@@ -60,7 +66,8 @@ class BaseStationScreensTest : public SurveyScreensTest {
  protected:
   void SetUp() override {
     SurveyScreensTest::SetUp();
-    ASSERT_TRUE(FixedBaseStationScreenRegistered() && RefStationPositionScreenRegistered());
+    ASSERT_TRUE(FixedBaseStationScreenRegistered() && RefStationPositionScreenRegistered() &&
+                EnterPositionScreenRegistered());
     CS::SetCoordSysDescriptionReader(&reader_);
   }
   void TearDown() override {
@@ -203,6 +210,64 @@ TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
   EXPECT_FALSE(ref->GetRows().wgs.valid);
   EXPECT_FALSE(ref->GetRows().system.valid);
   EXPECT_TRUE(ref->GetRows().wgs.caption->IsGrayedOut());
+}
+
+// Reached without the fixed-base screen the record names no system: "Enter Position" opens 89 in
+// the survey layer's (WGS-84 while the layer names none), never with three "Unknown" rows.
+TEST_F(BaseStationScreensTest, EnterPositionWithoutTheFixedBaseOpensInTheSurveyLayersSystem) {
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) && layers &&
+              !layers->empty());
+  auto grid = boost::make_shared<_MapAnticorruptionLayer_::CoordSysObject>();
+  grid->Name = std::wstring(L"Site Grid");
+  grid->Sys = std::wstring(L"CSP_UTM");
+  grid->Zone = std::wstring(L"33N");
+  grid->VSys = std::wstring();
+  grid->VZone = std::wstring();
+  grid->CoordSysType = _DB_Specs_::GRID;
+  grid->Transform = std::wstring();
+  boost::uuids::uuid gridId{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(grid, &gridId)));
+  // The survey finds its layer in the maps store the map access holds.
+  SURVEY::MapDbSurveyStore surveyMap(*MapsDb::MapsStoreHolder::Get());
+  SURVEY::SurveyEnvironment environment;
+  environment.map = &surveyMap;
+  environment.coordSystems = &surveyMap;
+  SURVEY::SetSurveyEnvironment(environment);
+  struct GiveBack {
+    ~GiveBack() { SURVEY::SetSurveyEnvironment({}); }
+  } giveBack;
+
+  const struct {
+    bool layerHasSystem;
+    boost::uuids::uuid system;
+    const wchar_t* name;
+    const wchar_t* firstRow;
+  } cases[] = {
+      {false, SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic), L"WGS84", L"Latitude"},
+      {true, gridId, L"Site Grid", L"North"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Util::WideToUtf8(c.name));
+    // The map's layers name no system until one is tied to them.
+    if (c.layerHasSystem) {
+      _MapAnticorruptionLayer_::LayerObject layer = layers->front();
+      layer.CoordSysID.Set(gridId);
+      ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+    }
+    Ref().SetPosition(PositionWithSystem());
+    Set(kSource, L"TypeIN");
+    ASSERT_NE(OpenRef(), nullptr);
+    RefStationPositionScreen::EnterPosition();
+    RunUntilIdle();
+    RunSlide();
+    auto* entered = dynamic_cast<EnterPositionScreen*>(Current());
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(Ref().GetInfo().position.system, c.system);
+    EXPECT_EQ(entered->GetSystemLabel()->GetLabel()->GetText().ToWide(), std::wstring(L"Coordinate System: ") + c.name);
+    ASSERT_EQ(entered->GetRows().size(), 3u);
+    EXPECT_EQ(entered->GetRows()[0]->GetCaption().ToWide(), c.firstRow);
+  }
 }
 
 TEST_F(BaseStationScreensTest, APointThatCannotBeReadIsToldOnceAndFillsNothing) {
