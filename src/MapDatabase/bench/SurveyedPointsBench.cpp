@@ -315,7 +315,7 @@ double Median(std::vector<double> v) {
 // ratios, and the probe's walk after each turn (its spread says whether the run crossed modes).
 void ReadBack_OneTransaction(benchmark::State& state) {
   const auto points = static_cast<int>(state.range(0));
-  const int turns = YqBench::IsSmokeRun() ? 1 : (points > 20000 ? 5 : 9);
+  const int turns = YqBench::IsSmokeRun() ? 1 : 9;
   for (auto _ : state) {
     Fixture f("readback");
     f.map.BeginTransaction();
