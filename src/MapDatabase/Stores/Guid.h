@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <boost/uuid/uuid.hpp>
@@ -41,6 +42,18 @@ struct Guid : GUID {
 
   bool IsNil() const;
 };
+
+// Inline: every identifier column of every row read goes through it.
+inline Guid Guid::FromBlob(const void* bytes, std::size_t size) {
+  Guid g;
+  if (bytes == nullptr || size != 16) return g;
+  const auto* b = static_cast<const std::uint8_t*>(bytes);
+  g.Data1 = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+  g.Data2 = static_cast<std::uint16_t>((b[4] << 8) | b[5]);
+  g.Data3 = static_cast<std::uint16_t>((b[6] << 8) | b[7]);
+  std::memcpy(g.Data4, b + 8, 8);
+  return g;
+}
 
 bool operator==(const Guid& a, const Guid& b);
 bool operator!=(const Guid& a, const Guid& b);

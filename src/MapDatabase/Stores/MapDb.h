@@ -80,7 +80,10 @@ class MapDb : public SqlDb {
   int AddCoordinates(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId, bool useTransaction);
   int ReadCoordinateRow(MapsDbCoordRecord& record, Statement& statement);
   // The Coords columns (as SELECT * gives them) of the row a statement stands at, from `first` on.
-  static void ReadCoordinateColumns(const Statement& statement, MapsDbCoordRecord& record, int first);
+  // With a known shape the columns lack GeomObjID (it follows CTime otherwise) and the record gets
+  // that shape instead.
+  static void ReadCoordinateColumns(const Statement& statement, MapsDbCoordRecord& record, int first,
+                                    const Guid* knownShape = nullptr);
   int OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Guid& id, bool byShape);
   int GetCoordinatesOfShape(std::vector<MapsDbCoordRecord>& list, const Guid& shapeId);
   int DeleteCoordinate(const Guid& id);
@@ -176,6 +179,8 @@ class MapDb : public SqlDb {
   // columns of a joined table follow from kShapeColumnCount on.
   static constexpr int kShapeColumnCount = 17;
   static void ReadShapeColumns(const Statement& statement, MapsDbShapeRecord& record);
+  // The same columns but the first (ID), from `first` on.
+  static void ReadShapeColumnsAfterId(const Statement& statement, MapsDbShapeRecord& record, int first);
   // nullptr types: the ten default kinds; nullptr layers: no layer condition. With a layer list,
   // resources go only with a shape on one of those layers.
   int DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector<Guid>* layers,

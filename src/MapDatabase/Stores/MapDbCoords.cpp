@@ -115,11 +115,16 @@ int MapDb::ReadCoordinateRow(MapsDbCoordRecord& r, Statement& s) {
   return Result::Ok;
 }
 
-void MapDb::ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, int first) {
+void MapDb::ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, int first, const Guid* knownShape) {
   r.SetID(s.ColumnGuid(first + 0));
   r.SetName(s.ColumnText(first + 1));
   r.SetCTime(s.ColumnDouble(first + 2));
-  r.geomObjId = s.ColumnGuid(first + 3);
+  if (knownShape != nullptr) {
+    r.geomObjId = *knownShape;
+    --first;
+  } else {
+    r.geomObjId = s.ColumnGuid(first + 3);
+  }
   r.coordsNum = static_cast<int>(s.ColumnInt(first + 4));
   r.baseCoordsId = s.ColumnGuid(first + 5);
   r.baseObjectId = s.ColumnGuid(first + 6);

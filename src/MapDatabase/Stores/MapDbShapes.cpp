@@ -37,23 +37,29 @@ const std::string& ShapeInsertText() {
 
 void MapDb::ReadShapeColumns(const Statement& s, MapsDbShapeRecord& r) {
   r.SetID(s.ColumnGuid(0));
-  r.SetName(s.ColumnText(1));
-  r.SetCTime(s.ColumnDouble(2));
-  r.SetType(static_cast<int>(s.ColumnInt(3)));
-  r.layer = s.ColumnGuid(4);
-  r.geodeticType = s.ColumnGuid(5);
-  r.sign = static_cast<std::uint16_t>(s.ColumnInt(6) & 0xFFFF);
-  r.length = s.ColumnDouble(7);
-  r.area = s.ColumnDouble(8);
+  ReadShapeColumnsAfterId(s, r, 1);
+}
+
+void MapDb::ReadShapeColumnsAfterId(const Statement& s, MapsDbShapeRecord& r, int first) {
+  // Column numbers as SELECT * gives them.
+  const int at = first - 1;
+  r.SetName(s.ColumnText(at + 1));
+  r.SetCTime(s.ColumnDouble(at + 2));
+  r.SetType(static_cast<int>(s.ColumnInt(at + 3)));
+  r.layer = s.ColumnGuid(at + 4);
+  r.geodeticType = s.ColumnGuid(at + 5);
+  r.sign = static_cast<std::uint16_t>(s.ColumnInt(at + 6) & 0xFFFF);
+  r.length = s.ColumnDouble(at + 7);
+  r.area = s.ColumnDouble(at + 8);
   r.resourceFlags = 0;
-  if (s.ColumnInt(9) != 0) r.resourceFlags |= ResourceFlag::Raw;
-  if (s.ColumnInt(10) != 0) r.resourceFlags |= ResourceFlag::Media;
-  if (s.ColumnInt(11) != 0) r.resourceFlags |= ResourceFlag::Pictures;
-  r.codeId = static_cast<int>(s.ColumnInt(12));
-  r.codeName = s.ColumnText(13);
-  r.codeDescription = s.ColumnText(14);
-  r.codeCategory = s.ColumnText(15);
-  r.codeComment = s.ColumnText(16);
+  if (s.ColumnInt(at + 9) != 0) r.resourceFlags |= ResourceFlag::Raw;
+  if (s.ColumnInt(at + 10) != 0) r.resourceFlags |= ResourceFlag::Media;
+  if (s.ColumnInt(at + 11) != 0) r.resourceFlags |= ResourceFlag::Pictures;
+  r.codeId = static_cast<int>(s.ColumnInt(at + 12));
+  r.codeName = s.ColumnText(at + 13);
+  r.codeDescription = s.ColumnText(at + 14);
+  r.codeCategory = s.ColumnText(at + 15);
+  r.codeComment = s.ColumnText(at + 16);
 }
 
 int MapDb::InsertShapeRow(const MapsDbShapeRecord& shape) {
@@ -266,27 +272,41 @@ int MapDb::GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinat
   if (withCoordinates || withSetLinks || withResources || withInfo) read.emplace(*this);
   // With its coordinates, the shape comes in one statement: its columns first, then one row per
   // coordinate in time order (none, all NULL, for a shape without coordinates). A statement for
-  // each cost a second bind, step and reset per shape.
-  static const std::string withCoords = std::string("SELECT g.*,c.* FROM ") + kShapeTable +
-                                        " AS g LEFT JOIN Coords AS c ON c.GeomObjID=g.ID WHERE g.ID=?1"
-                                        " ORDER BY c.CTime";
+  // each cost a second bind, step and reset per shape. The shape's identifier and the
+  // coordinates' shape are the bound one (blobs only ever equal the same bytes), so neither is
+  // read: each would be one more copy in SQLite and one more column read here.
+  static const std::string withCoords =
+      std::string("SELECT g.Name,g.CTime,g.OType,g.Layer,g.GeodeticType,g.Sign,g.Length,g.Area,g.RawCount,"
+                  "g.MediaCount,g.PicturesCount,g.CodeID,g.CodeName,g.CodeDescription,g.CodeCategory,"
+                  "g.CodeComment,c.ID,c.Name,c.CTime,c.CoordsNum,c.BaseCoordsID,c.BaseObjectID,c.AntID,"
+                  "c.AntHeight,c.AntHeightMode,c.CoordsType,c.CoordSysID,c.DataType,c.R1,c.R2,c.R3,"
+                  "c.ErrorType,c.C1,c.C2,c.C3,c.C4,c.C5,c.C6,c.C7,c.C8,c.C9,c.C10,c.HDOP,c.VDOP,c.TDOP,"
+                  "c.HRMS,c.VRMS,c.GPSSats,c.GLOSats,c.Epochs,c.ExData FROM ") +
+      kShapeTable + " AS g LEFT JOIN Coords AS c ON c.GeomObjID=?1 WHERE g.ID=?1 ORDER BY c.CTime";
+  constexpr int kFirstCoordColumn = kShapeColumns - 1;
   {
     const std::string& text = withCoordinates ? withCoords : sql;
+    // The key's bytes stay here while the statement runs.
+    const GuidBytes key = id.ToBlob();
     Statement s;
-    if (s.PrepareFullyBound(Statements(), text, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, id))
+    if (s.PrepareFullyBound(Statements(), text, LastSqliteSlot()) != Result::Ok ||
+        !(id.IsNil() ? s.BindNull(1) : s.BindGuidBytesInPlace(1, key)))
       return Result::SqliteFailed;
     int step = s.Step();
     if (step == SQLITE_DONE) return Result::NotFound;
     if (step != SQLITE_ROW) return Result::SqliteFailed;
     shape.Clear();
-    ReadShapeColumns(s, shape);
     if (withCoordinates) {
+      shape.SetID(id);
+      ReadShapeColumnsAfterId(s, shape, 0);
       // The coordinate's identifier is never NULL in a stored row.
       for (; step == SQLITE_ROW; step = s.Step()) {
-        if (!s.ColumnIsNull(kShapeColumns))
-          ReadCoordinateColumns(s, shape.coordinates.emplace_back(), kShapeColumns);
+        if (!s.ColumnIsNull(kFirstCoordColumn))
+          ReadCoordinateColumns(s, shape.coordinates.emplace_back(), kFirstCoordColumn, &id);
       }
       if (step != SQLITE_DONE) return Result::SqliteFailed;
+    } else {
+      ReadShapeColumns(s, shape);
     }
   }
   if (withSetLinks && (rc = GetSetMembers(shape.setLinks, id)) != Result::Ok) return rc;

@@ -23,11 +23,21 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     fixedText_ = other.fixedText_;
     rowColumns_ = other.rowColumns_;
     lastResult_ = other.lastResult_;
+    borrowed_ = other.borrowed_;
+    other.borrowed_ = false;
   }
   return *this;
 }
 
+void Statement::DropBorrowed() {
+  if (!borrowed_) return;
+  borrowed_ = false;
+  stmt_.Reset();
+  stmt_.ClearBindings();
+}
+
 void Statement::GiveBack() {
+  DropBorrowed();
   const std::shared_ptr<StatementCache> cache = cache_.lock();
   cache_.reset();
   if (cache != nullptr && stmt_.IsOpen()) {
@@ -72,6 +82,7 @@ int Statement::PrepareFullyBound(const std::shared_ptr<StatementCache>& cache, c
 
 int Statement::Finalize() {
   rowColumns_ = 0;
+  DropBorrowed();
   if (!cache_.expired()) {
     GiveBack();
     return Result::Ok;
@@ -83,7 +94,12 @@ int Statement::Finalize() {
 int Statement::Reset() {
   rowColumns_ = 0;
   if (!stmt_.IsOpen()) return Result::Ok;
-  return Note(stmt_.Reset()) ? Result::Ok : Result::SqliteFailed;
+  const bool ok = Note(stmt_.Reset());
+  if (borrowed_) {
+    borrowed_ = false;
+    stmt_.ClearBindings();
+  }
+  return ok ? Result::Ok : Result::SqliteFailed;
 }
 
 void Statement::ClearBindings() { stmt_.ClearBindings(); }
@@ -146,16 +162,27 @@ bool Statement::BindBlob(int index, const void* bytes, int size) {
 
 bool Statement::BindNull(int index) { return Note(stmt_.BindNull(index)); }
 
+bool Statement::BindGuidBytesInPlace(int index, const GuidBytes& bytes) {
+  // A copy costs an allocation and its release for every row a hot read looks up.
+  const bool ok = Note(sqlite3_bind_blob(stmt_.Handle(), index, bytes.data(), static_cast<int>(bytes.size()),
+                                         SQLITE_STATIC));
+  borrowed_ = borrowed_ || ok;
+  return ok;
+}
+
 int Statement::ColumnCount() const { return stmt_.ColumnCount(); }
 
 // Rows are read column by column into records: the values are taken straight from SQLite's own
 // buffers instead of through a copy each.
 std::wstring Statement::ColumnText(int column) const {
   if (!HasColumn(column)) return {};
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.Handle(), column));
-  if (text == nullptr) return {};
+  // The length first: most texts of a row are empty, and a NULL has none either. Asking for it
+  // before the text is safe here, both being UTF-8 (a value stored otherwise is turned into
+  // UTF-8 text by the first call, and the second reads that text).
   const int size = sqlite3_column_bytes(stmt_.Handle(), column);
   if (size <= 0) return {};
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.Handle(), column));
+  if (text == nullptr) return {};
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   for (int i = 0; i < size; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);

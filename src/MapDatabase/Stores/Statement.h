@@ -56,6 +56,9 @@ class Statement {
   bool BindInt(int index, std::int64_t value);
   bool BindDouble(int index, double value);
   bool BindBlob(int index, const void* bytes, int size);
+  // Binds the bytes where they are instead of a copy of them: the caller keeps them unchanged
+  // until this statement is reset, finalized or gone, which drops every binding the statement has.
+  bool BindGuidBytesInPlace(int index, const GuidBytes& bytes);
   bool BindNull(int index);
 
   // A NULL identifier, or a column past the row's end, reads as nil; a NULL text as empty.
@@ -86,6 +89,8 @@ class Statement {
   bool Note(int rc, int expected = SQLITE_OK);
   bool HasColumn(int column) const { return column >= 0 && column < rowColumns_; }
   void GiveBack();
+  // Resets and unbinds when a binding points at the caller's bytes.
+  void DropBorrowed();
 
   SqliteStatement stmt_;
   std::weak_ptr<StatementCache> cache_;
@@ -94,6 +99,8 @@ class Statement {
   // Columns of the row the last step stopped at (0 when it stopped at none).
   int rowColumns_ = 0;
   int* lastResult_ = nullptr;
+  // A binding points at the caller's bytes: it must not outlive this run of the statement.
+  bool borrowed_ = false;
 };
 
 }  // namespace MapsDb

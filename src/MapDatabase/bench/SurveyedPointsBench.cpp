@@ -8,14 +8,21 @@
 //   PerPoint         1 000 points through the maps store, each committed on its own, as a survey
 //                    stores them.
 // The repository over the mapping library runs the first case as well.
+//   ReadBack         the read-back of OneTransaction alone, store and bare in turns on one file,
+//                    medians of several turns and the median of the turns' ratios.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchIterations.h"
 #include "MapDatabase/Maps/MapsStore.h"
@@ -107,6 +114,21 @@ MapsDbShapeRecord Point(const Guid& layer, int i) {
   return shape;
 }
 
+// The members of the line in order, each shape with its coordinates; answers the coordinates read.
+std::size_t StoreReadBack(MapDb& map, const Guid& lineId) {
+  // One state of the file for the whole read-back, as the bare loop reads it.
+  const SqlDb::ReadScope read(map);
+  std::vector<ObjectSetLink> members;
+  map.GetSetMembers(members, lineId);
+  std::size_t coords = 0;
+  for (const ObjectSetLink& link : members) {
+    MapsDbShapeRecord shape;
+    map.GetShape(shape, link.objId, true, false, false, false);
+    coords += shape.coordinates.size();
+  }
+  return coords;
+}
+
 void Store_OneTransaction(benchmark::State& state) {
   const auto points = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -119,17 +141,7 @@ void Store_OneTransaction(benchmark::State& state) {
     }
     f.map.CommitTransaction();
     halves.WriteDone();
-    // One state of the file for the whole read-back, as the bare loop reads it.
-    const SqlDb::ReadScope read(f.map);
-    std::vector<ObjectSetLink> members;
-    f.map.GetSetMembers(members, f.lineId);
-    std::size_t coords = 0;
-    for (const ObjectSetLink& link : members) {
-      MapsDbShapeRecord shape;
-      f.map.GetShape(shape, link.objId, true, false, false, false);
-      coords += shape.coordinates.size();
-    }
-    if (coords != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
+    if (StoreReadBack(f.map, f.lineId) != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
   }
 }
 
@@ -263,6 +275,92 @@ void Bare_OneTransaction(benchmark::State& state) {
   }
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The thread's kernel time so far (sampled at the scheduler's ticks, so a rough share only): pages
+// that SQLite's own cache does not hold come from the kernel's.
+double ThreadSysMs() {
+  rusage u{};
+  ::getrusage(RUSAGE_THREAD, &u);
+  return u.ru_stime.tv_sec * 1e3 + u.ru_stime.tv_usec / 1e3;
+}
+
+// A fixed walk over a buffer the size of the last-level cache: its time says how much of the
+// shared cache and memory the other programs on the machine leave this one at that moment.
+double CacheProbeMs(std::vector<std::uint8_t>& buffer) {
+  const double start = ThreadCpuMs();
+  std::uint64_t sum = 0;
+  for (std::size_t k = 0; k < buffer.size(); k += 64) sum += buffer[(k * 7919) % buffer.size()];
+  benchmark::DoNotOptimize(sum);
+  return ThreadCpuMs() - start;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : (v.size() % 2 != 0 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+// The read-back of OneTransaction alone, both sides on the same file and connection. On this
+// shared machine a read-back's speed moves by up to two times from one second to the next, with
+// the share of the last-level cache and memory that the other programs leave it (a walk over a
+// buffer of that size slows down with it, a loop of arithmetic does not, and the writes slow down
+// with the reads): separate runs of the store and the bare loop, one after the other, compare two
+// different machines. Here each turn reads the points once through the store and once bare, in
+// alternating order, after one untimed read of each (SQLite's page cache, the statement cache and
+// the heap warmed alike); the figures are the medians of the turns, the median of the turns'
+// ratios, and the probe's walk after each turn (its spread says whether the run crossed modes).
+void ReadBack_OneTransaction(benchmark::State& state) {
+  const auto points = static_cast<int>(state.range(0));
+  const int turns = YqBench::IsSmokeRun() ? 1 : 9;
+  for (auto _ : state) {
+    Fixture f("readback");
+    f.map.BeginTransaction();
+    for (int i = 0; i < points; ++i) {
+      MapsDbShapeRecord shape = Point(f.layer, i);
+      if (f.map.AddShape(shape, f.lineId, 5, -1, false) != 0) state.SkipWithError("AddShape failed");
+    }
+    f.map.CommitTransaction();
+    sqlite3* db = f.map.Connection();
+    auto store = [&] { return StoreReadBack(f.map, f.lineId); };
+    auto bare = [&] { return BareReadBack(db, f.lineId); };
+    if (store() != static_cast<std::size_t>(points) || bare() != static_cast<std::size_t>(points))
+      state.SkipWithError("points lost");
+    std::vector<double> storeCpu, bareCpu, storeSys, bareSys, probes, ratios;
+    std::vector<std::uint8_t> probe(32u << 20, 1);
+    auto timed = [](const auto& read, std::vector<double>& cpu, std::vector<double>& sys) {
+      const double sys0 = ThreadSysMs();
+      const double cpu0 = ThreadCpuMs();
+      benchmark::DoNotOptimize(read());
+      cpu.push_back(ThreadCpuMs() - cpu0);
+      sys.push_back(ThreadSysMs() - sys0);
+    };
+    for (int turn = 0; turn < turns; ++turn) {
+      if (turn % 2 == 0) {
+        timed(store, storeCpu, storeSys);
+        timed(bare, bareCpu, bareSys);
+      } else {
+        timed(bare, bareCpu, bareSys);
+        timed(store, storeCpu, storeSys);
+      }
+      ratios.push_back(storeCpu.back() / std::max(bareCpu.back(), 1e-3));
+      probes.push_back(CacheProbeMs(probe));
+    }
+    state.counters["store_cpu"] = Median(storeCpu);
+    state.counters["bare_cpu"] = Median(bareCpu);
+    state.counters["ratio_cpu"] = Median(ratios);
+    state.counters["bare_cpu_min"] = *std::min_element(bareCpu.begin(), bareCpu.end());
+    state.counters["bare_cpu_max"] = *std::max_element(bareCpu.begin(), bareCpu.end());
+    state.counters["store_sys"] = Median(storeSys);
+    state.counters["bare_sys"] = Median(bareSys);
+    state.counters["probe_min"] = *std::min_element(probes.begin(), probes.end());
+    state.counters["probe_max"] = *std::max_element(probes.begin(), probes.end());
+  }
+}
+
 // A data folder with a maps store, its current map and a polyline in it.
 struct StoreFixture {
   explicit StoreFixture(const char* name) {
@@ -301,19 +399,6 @@ struct StoreFixture {
   Guid mapId;
 };
 
-std::size_t ReadBackThroughStore(MapDb& map, const Guid& lineId) {
-  const SqlDb::ReadScope read(map);
-  std::vector<ObjectSetLink> members;
-  map.GetSetMembers(members, lineId);
-  std::size_t coords = 0;
-  for (const ObjectSetLink& link : members) {
-    MapsDbShapeRecord shape;
-    map.GetShape(shape, link.objId, true, false, false, false);
-    coords += shape.coordinates.size();
-  }
-  return coords;
-}
-
 void StoreWrites(benchmark::State& state, bool perPoint, int points) {
   for (auto _ : state) {
     StoreFixture f(perPoint ? "store_point" : "store_batch");
@@ -326,7 +411,7 @@ void StoreWrites(benchmark::State& state, bool perPoint, int points) {
     }
     if (!perPoint) map.CommitTransaction();
     halves.WriteDone();
-    if (ReadBackThroughStore(map, f.lineId) != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
+    if (StoreReadBack(map, f.lineId) != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
   }
 }
 
@@ -397,6 +482,7 @@ void Bare_PerPoint(benchmark::State& state) { BareWrites(state, true, kPerPointP
 
 BENCHMARK(Store_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
 BENCHMARK(Bare_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBack_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
 BENCHMARK(Store_MapsStore)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
 BENCHMARK(Bare_MapsStore)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
 BENCHMARK(Store_PerPoint)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);

@@ -216,6 +216,97 @@ TEST_F(ShapesStore, LayerChangesTakeTheLinkedShapesAlong) {
   EXPECT_EQ(2, count);
 }
 
+void ExpectSameCoordinate(const MapsDbCoordRecord& a, const MapsDbCoordRecord& b) {
+  EXPECT_EQ(a.ID(), b.ID());
+  EXPECT_EQ(a.Name(), b.Name());
+  EXPECT_EQ(a.CTime(), b.CTime());
+  EXPECT_EQ(a.geomObjId, b.geomObjId);
+  EXPECT_EQ(a.coordsNum, b.coordsNum);
+  EXPECT_EQ(a.baseCoordsId, b.baseCoordsId);
+  EXPECT_EQ(a.baseObjectId, b.baseObjectId);
+  EXPECT_EQ(a.antId, b.antId);
+  EXPECT_EQ(a.antHeight, b.antHeight);
+  EXPECT_EQ(a.AntHeightMode(), b.AntHeightMode());
+  EXPECT_EQ(a.CoordsType(), b.CoordsType());
+  EXPECT_EQ(a.coordSysId, b.coordSysId);
+  EXPECT_EQ(a.DataType(), b.DataType());
+  EXPECT_EQ(a.r, b.r);
+  EXPECT_EQ(a.ErrorType(), b.ErrorType());
+  EXPECT_EQ(a.c, b.c);
+  EXPECT_EQ(a.dop, b.dop);
+  EXPECT_EQ(a.hrms, b.hrms);
+  EXPECT_EQ(a.vrms, b.vrms);
+  EXPECT_EQ(a.gpsSats, b.gpsSats);
+  EXPECT_EQ(a.gloSats, b.gloSats);
+  EXPECT_EQ(a.epochs, b.epochs);
+  EXPECT_EQ(a.exData, b.exData);
+}
+
+// A shape read with its coordinates in one statement, which takes the shape's identifier and the
+// coordinates' shape from the key instead of the row, reads what the shape's row and its
+// coordinates read apart give, over rows of every kind a file may hold.
+TEST_F(ShapesStore, ShapeWithItsCoordinatesReadsAsItsRowsReadApart) {
+  const Guid full = Guid::New();
+  const Guid bare = Guid::New();
+  ASSERT_EQ(Result::Ok,
+            map.ExecuteSql("INSERT INTO GeometryObjects VALUES (" + BlobLiteral(full) +
+                           ",'H\xC3\xB6he 7',60001.25,1," + BlobLiteral(layerId) +
+                           ",NULL,3,12,0.5,1,0,2,42,'Tree','Oak','Flora','')"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeometryObjects VALUES (" + BlobLiteral(bare) + ",'',0,2," +
+                                       BlobLiteral(layerId) + ",NULL,0,0,0,0,0,0,-1,NULL,NULL,NULL,NULL)"));
+  // Out of time order, with and without a name, base, antenna, extra data; whole numbers in REAL
+  // columns.
+  const std::string values[] = {
+      "X'C2',NULL,60001.5,?,2,NULL,NULL,'',0,0,0," + BlobLiteral(Wgs84GeodeticId()) +
+          ",1,47.5,8.25,501,0,1,2,3,4,5,6,7,8,9,10,1.5,2.5,3.5,0.01,0.02,9,8,30,X'0102'",
+      "X'C1','first',60001.25,?," + std::string("1,X'C2',") + BlobLiteral(shapeA) +
+          ",'Ant \xE2\x80\x93 1',1.8,1,2,NULL,6,47,8,500,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,NULL",
+      "X'C3','third',60002,?,3,NULL,NULL,'ant',0,0,0,NULL,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,X''",
+  };
+  for (const std::string& v : values) {
+    std::string row = v;
+    row.replace(row.find('?'), 1, BlobLiteral(full));
+    ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Coords VALUES (" + row + ")"));
+  }
+  for (const Guid& id : {full, bare, shapeA}) {
+    MapsDbShapeRecord together;
+    MapsDbShapeRecord apart;
+    ASSERT_EQ(Result::Ok, map.GetShape(together, id, true, false, false, false));
+    ASSERT_EQ(Result::Ok, map.GetShape(apart, id, false, false, false, false));
+    ASSERT_EQ(Result::Ok, map.GetCoordinatesOfShape(apart.coordinates, id));
+    EXPECT_EQ(apart.ID(), together.ID());
+    EXPECT_EQ(apart.Name(), together.Name());
+    EXPECT_EQ(apart.CTime(), together.CTime());
+    EXPECT_EQ(apart.Type(), together.Type());
+    EXPECT_EQ(apart.layer, together.layer);
+    EXPECT_EQ(apart.geodeticType, together.geodeticType);
+    EXPECT_EQ(apart.sign, together.sign);
+    EXPECT_EQ(apart.length, together.length);
+    EXPECT_EQ(apart.area, together.area);
+    EXPECT_EQ(apart.resourceFlags, together.resourceFlags);
+    EXPECT_EQ(apart.codeId, together.codeId);
+    EXPECT_EQ(apart.codeName, together.codeName);
+    EXPECT_EQ(apart.codeDescription, together.codeDescription);
+    EXPECT_EQ(apart.codeCategory, together.codeCategory);
+    EXPECT_EQ(apart.codeComment, together.codeComment);
+    ASSERT_EQ(apart.coordinates.size(), together.coordinates.size());
+    for (std::size_t i = 0; i < apart.coordinates.size(); ++i)
+      ExpectSameCoordinate(apart.coordinates[i], together.coordinates[i]);
+  }
+  MapsDbShapeRecord read;
+  ASSERT_EQ(Result::Ok, map.GetShape(read, full, true, false, false, false));
+  EXPECT_EQ(L"H\u00F6he 7", read.Name());
+  EXPECT_EQ(ResourceFlag::Raw | ResourceFlag::Pictures, read.resourceFlags);
+  ASSERT_EQ(3u, read.coordinates.size());
+  EXPECT_EQ(L"first", read.coordinates[0].Name());
+  EXPECT_EQ(L"Ant \u2013 1", read.coordinates[0].antId);
+  EXPECT_EQ(std::vector<std::uint8_t>({1, 2}), read.coordinates[1].exData);
+  EXPECT_EQ(Guid{}, read.coordinates[2].coordSysId);
+  for (const MapsDbCoordRecord& c : read.coordinates) EXPECT_EQ(full, c.geomObjId);
+  EXPECT_EQ(Result::NotFound, map.GetShape(read, Guid{}, true, false, false, false));
+  EXPECT_EQ(Result::NotFound, map.GetShape(read, Guid::New(), true, false, false, false));
+}
+
 TEST(ShapeRecord, ResourcesInfoAndCoordinates) {
   MapsDbShapeRecord shape;
   EXPECT_EQ(18, shape.Type());

@@ -144,6 +144,38 @@ TEST_F(StatementReuse, KeptStatementComesBackResetWithoutBindings) {
   EXPECT_TRUE(s.ColumnIsNull(0));
 }
 
+// A key bound where it lies (no copy) must not stay bound once its bytes are gone: a kept
+// statement that a later user steps before binding would read them.
+TEST_F(StatementReuse, KeyBoundInPlaceIsDroppedWhenTheStatementGoesBack) {
+  static const std::string text = "SELECT ?1";
+  for (const bool finalize : {false, true}) {
+    SCOPED_TRACE(finalize ? "finalized" : "gone");
+    {
+      const GuidBytes key = Guid::New().ToBlob();
+      Statement s;
+      ASSERT_EQ(Result::Ok, s.PrepareFullyBound(map.Statements(), text, map.LastSqliteSlot()));
+      ASSERT_TRUE(s.BindGuidBytesInPlace(1, key));
+      ASSERT_EQ(SQLITE_ROW, s.Step());
+      EXPECT_EQ(Guid::FromBlob(key.data(), key.size()), s.ColumnGuid(0));
+      if (finalize) {
+        ASSERT_EQ(Result::Ok, s.Finalize());
+      }
+    }
+    Statement again;
+    ASSERT_EQ(Result::Ok, again.PrepareFullyBound(map.Statements(), text, map.LastSqliteSlot()));
+    ASSERT_EQ(SQLITE_ROW, again.Step());
+    EXPECT_TRUE(again.ColumnIsNull(0));
+  }
+  // Reset drops it too, for a statement kept and run again by its owner.
+  const GuidBytes key = Guid::New().ToBlob();
+  Statement s;
+  ASSERT_EQ(Result::Ok, s.PrepareFullyBound(map.Statements(), text, map.LastSqliteSlot()));
+  ASSERT_TRUE(s.BindGuidBytesInPlace(1, key));
+  ASSERT_EQ(Result::Ok, s.Reset());
+  ASSERT_EQ(SQLITE_ROW, s.Step());
+  EXPECT_TRUE(s.ColumnIsNull(0));
+}
+
 // A run of points appended to one set: the store remembers the set's end, its layer and that its
 // measures are reset from one append to the next, and writes a shape inside a caller's
 // transaction without a savepoint. What it remembers must never survive a change it did not make
