@@ -231,5 +231,8 @@ void CKP4Window::PrepareBarsForSwitch() {
   bottomLine_->SetDisabled(false);
   bottomLine_->SetInvisible(false);
   bottomLine_->ResetNavigator();
+  // The old screen's hint or caption is no text of the new one: a screen whose controls take no
+  // focus would show it under its own title.
+  bottomLine_->SetCaption(eC_String());
   hintFlag_ = true;
 }

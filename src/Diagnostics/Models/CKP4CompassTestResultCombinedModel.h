@@ -20,7 +20,7 @@ class CKP4CompassTestResultPartialModel : public CKP4LocalTestPartialModelBase {
   void SetAzimuth(double azimuth);
 
  private:
-  double azimuth_ = 0.0;
+  double azimuth_ = -1.0;  // never measured until loaded or measured
 };
 
 class CKP4CompassTestResultCombinedModel : public CKP4LocalTestCombinedModelWithCalibrationBase {

@@ -18,7 +18,15 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "ScreenModels/Points/PointLookup.h"
+#include "Commands/SwitchToScreen.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/CoGoScreens/CoGoLayerPoints.h"
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
+#include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
+#include "Survey/SurveySetting.h"
 
 namespace {
 
@@ -219,6 +227,52 @@ bool RingShown(CKP4BaseScreen& screen) {
                                    SetReal("Stng/Cogo/Rotate/Bearing", 45.0);
                                    SetReal("Stng/Cogo/Rotate/Distance", 10.0);
                                  }),
+};
+
+// The point picker is only ever opened from a task's point row, on that row's input point: the
+// gallery opens it from the "Direct" task's point, at the map's first point (as 40's arrangement
+// puts it) in the survey layer's system (as the row gives a point without one). What the picker
+// keeps in its own settings (its current, listed and typed point and the chosen source, the
+// typed one being "Enter Position"'s) goes back once its picture is taken.
+const std::string kPickerSource = "Stng/Maps/Point/GetPoint";
+
+std::vector<std::string> PickerSettings() {
+  std::vector<std::string> ids{kPickerSource};
+  for (const CoGoPointSettings& point : {SelectPointCoordsScreen::CurrentPoint(), SelectPointCoordsScreen::ListPoint(),
+                                         SelectPointCoordsScreen::TypedPoint()})
+    for (const std::string* id : {&point.cs, &point.latitude, &point.longitude, &point.height}) ids.push_back(*id);
+  return ids;
+}
+
+std::vector<std::pair<std::string, std::wstring>>& KeptPickerSettings() {
+  static std::vector<std::pair<std::string, std::wstring>> kept;
+  return kept;
+}
+
+void OpenPickerOnDirectPoint() {
+  KeptPickerSettings().clear();
+  for (const std::string& id : PickerSettings()) KeptPickerSettings().emplace_back(id, Settings::GetValueTextById(id));
+  auto parameters = std::make_shared<CoordinatesParameters>();
+  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->layerCsId = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
+  SetPointBeside("Stng/Cogo/Direct/Point", 0, 0);
+  if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(parameters->point.cs))))
+    Settings::SetValue<std::wstring>(parameters->point.cs, CoGoScreens::SystemKeyText(parameters->layerCsId),
+                                     Settings::kDeferChange);
+  SelectPointCoordsScreen::RequestFreshStart();
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())
+    manager->SwitchToScreen(SelectPointCoordsScreen::kScreenId, parameters, Commands::kForward);
+}
+
+[[maybe_unused]] const bool pickerOpened[] = {
+    ShootStates::RegisterOpen(SelectPointCoordsScreen::kScreenId, &OpenPickerOnDirectPoint),
+    ShootStates::RegisterLeave(SelectPointCoordsScreen::kScreenId,
+                               [] {
+                                 for (const auto& [id, text] : KeptPickerSettings())
+                                   if (Settings::GetValueTextById(id) != text)
+                                     Settings::SetValue<std::wstring>(id, text, 0);
+                                 KeptPickerSettings().clear();
+                               }),
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // files it shows into the gallery's own temporary device root first.
 
 #include <boost/make_shared.hpp>
+#include <array>
+#include <iterator>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "Screens/MediaScreens/ImageViewerScreen.h"
 #include "Screens/MediaScreens/MediaModels.h"
 #include "Screens/MediaScreens/ViewListenScreen.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace {
@@ -105,6 +108,13 @@ void AddSampleVoiceNotes() {
   }
 }
 
+// Where the voice notes go, and what the "no-storage" state found there.
+const char* const kVoicePlaces[] = {"Stng/Survey/PhotoAndVoice/InternalMemory", "Stng/Survey/PhotoAndVoice/SDCard"};
+std::array<std::wstring, 2>& KeptVoicePlaces() {
+  static std::array<std::wstring, 2> kept;
+  return kept;
+}
+
 void ShowInViewer(CKP4BaseScreen& screen, const std::wstring& current, const std::vector<std::wstring>& images) {
   MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()->Setup(current, images, CGUICommandPtr());
   auto& viewer = dynamic_cast<ImageViewerScreen&>(screen);
@@ -146,10 +156,22 @@ const bool states[] = {
                           }),
     ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "no-storage",
                           [](CKP4BaseScreen& screen) {
-                            Settings::SetValueTextById("Stng/Survey/PhotoAndVoice/InternalMemory", L"off", Settings::kStoreAndMap);
-                            Settings::SetValueTextById("Stng/Survey/PhotoAndVoice/SDCard", L"off", Settings::kStoreAndMap);
+                            for (std::wstring& kept : KeptVoicePlaces()) kept.clear();
+                            for (std::size_t i = 0; i < std::size(kVoicePlaces); ++i) {
+                              KeptVoicePlaces()[i] = Settings::GetValueTextById(kVoicePlaces[i]);
+                              Settings::SetValueTextById(kVoicePlaces[i], L"off", Settings::kStoreAndMap);
+                            }
                             dynamic_cast<CKP4MicrophoneAbstractScreen&>(screen).ApplyStorageChoice();
                           }),
+    // The places go back as they were: "Append Voice" (8) and the survey's notes read them too.
+    ShootStates::RegisterLeave(CKP4RecordVoiceScreen::kScreenId,
+                               [] {
+                                 for (std::size_t i = 0; i < std::size(kVoicePlaces); ++i)
+                                   if (!KeptVoicePlaces()[i].empty())
+                                     Settings::SetValueTextById(kVoicePlaces[i], KeptVoicePlaces()[i],
+                                                                Settings::kStoreAndMap);
+                                 for (std::wstring& kept : KeptVoicePlaces()) kept.clear();
+                               }),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Screens/ReceiverSettingsScreens/ReceiverSettingsScreens.h"
 
+#include "Commands/SettingEdits/SettingEditCommands.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/ReceiverSettingsScreens/CKP4AcceptPositionScreen.h"
@@ -37,6 +38,11 @@ const bool lockedState = ShootStates::Register(CKP4ReceiveDataScreen::kScreenId,
   Settings::GetObjectById(kReceiveFormatIds[kReceiveGsm])->SetValue(L"RTK - RTCM 3.0", Settings::kDeferChange);
   screen.DoInitialize(CKP4BaseScreenDtoPtr());
 });
+// The choice is staged as the screen stages a user's choice; the gallery leaves the screen as a
+// user leaves it with Back, which drops it. Committed by a later screen, it would switch the GSM
+// modem to a data call for the screens after it (373 would show the call's profile).
+const bool gsmLeft = ShootStates::RegisterLeave(CKP4ReceiveDataScreen::kScreenId,
+                                                [] { Commands::CloseSettingsTransaction(false); });
 const bool warningState = ShootStates::Register(CKP4MountingMethod::kScreenId, "lift-and-tilt", [](CKP4BaseScreen& screen) {
   Settings::GetObjectById("Stng/Gnss/MountingMethod/AutoStartStopByTilt")->SetValue(L"on", Settings::kDeferChange);
   screen.DoAnimate(eC_Value(1.0f));
@@ -61,6 +67,6 @@ const std::vector<ScreenRow>& ScreenRows() {
   return rows;
 }
 
-bool ScreensRegistered() { return registered && lockedState && warningState; }
+bool ScreensRegistered() { return registered && lockedState && gsmLeft && warningState; }
 
 }  // namespace ReceiverSettings

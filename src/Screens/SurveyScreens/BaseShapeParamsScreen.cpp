@@ -73,9 +73,8 @@ CodeRecord BaseShapeParamsScreen::FavouriteSlot(const std::string& slot) {
   return record;
 }
 
-void BaseShapeParamsScreen::LoadCodeModel() {
+void BaseShapeParamsScreen::LoadCodeModel(SCREEN_MODEL::CodeModel& model) {
   const SURVEY::SurveySettingKeys keys = CurrentSurveyKeys();
-  SCREEN_MODEL::CodeModel& model = GetModel();
   model.pointName = keys.name;
   model.comment = keys.comment;
   CodeRecord& code = model.surveyCodeKeys;

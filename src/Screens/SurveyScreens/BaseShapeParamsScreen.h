@@ -31,7 +31,8 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   ~BaseShapeParamsScreen() override;
 
   // The code model names the settings of the survey type about to run.
-  void LoadCodeModel();
+  void LoadCodeModel() { LoadCodeModel(GetModel()); }
+  static void LoadCodeModel(SCREEN_MODEL::CodeModel& model);
   void SetNextToActionScreen();
   void AdjustLayout();
   using TextOf = Localization::TranslatedText (*)(const wchar_t*);

@@ -229,8 +229,10 @@ TEST_F(MainWindowTest, PreparingASwitchRestoresTheBarsAndTheHint) {
   CKP4BaseNavigablePanel panel;
   panel.SetNavigator(&bar.GetNavigator());
   window_->SetHintFlag(false);
+  bar.SetCaption(eC_String("Hint of the screen before"));
 
   window_->RestoreBars();
+  EXPECT_EQ(bar.GetCaption().ToWide(), L"");
   EXPECT_FALSE(status->IsInvisible());
   EXPECT_EQ(status->resets, 1);
   EXPECT_FALSE(bar.IsInvisible());

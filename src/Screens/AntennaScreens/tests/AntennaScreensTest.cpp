@@ -435,3 +435,22 @@ TEST_F(AntennaScreensTest, InternalOffsetsAreReadOnlyAndExternalOnesOpenTheirEdi
 }
 
 }  // namespace
+
+namespace {
+
+// The definitions screen writes its relation into the bottom line; the internal offset screens,
+// whose buttons never take the focus, come next with a bar of their own, never with that text.
+TEST_F(AntennaScreensTest, TheDefinitionsRelationStaysWithItsScreen) {
+  CKP4BottomLine* bar = window_->GetBottomLine();
+  ASSERT_NE(bar, nullptr);
+  Show(254);
+  EXPECT_EQ(bar->GetCaption().ToWide(), L"Antenna Height = Vertical Height + Height Offset + Phase Center Offset");
+  for (int id : {261, 262, 263}) {
+    SCOPED_TRACE(id);
+    Show(254);
+    Show(id);
+    EXPECT_EQ(bar->GetCaption().ToWide(), L"");
+  }
+}
+
+}  // namespace

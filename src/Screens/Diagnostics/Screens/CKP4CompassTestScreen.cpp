@@ -98,6 +98,12 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   grid.NextRow();
 }
 
+void CKP4CompassTestScreen::OnActivate() {
+  CKP4LocalTestScreenBase::OnActivate();
+  // The content was built before the stored results were read.
+  UpdateResults();
+}
+
 void CKP4CompassTestScreen::ShowCalibration() {
   Discard(calibrationBox_);
   calibrationBox_ = new Controls::CKP4CompassCalibrationControl(this, kBoxWidth, kBoxHeight);
@@ -128,6 +134,7 @@ void CKP4CompassTestScreen::UpdateResults() {
   const int result = model->GetResult();
   if (result == NotTested || result == Incomplete) {
     resultsButton_->SetCaption(eC_String("Undefined"));
+    if (resultLabel_) resultLabel_->SetTextAndHint(eC_String(), eC_String());
     return;
   }
   std::vector<double> azimuths;

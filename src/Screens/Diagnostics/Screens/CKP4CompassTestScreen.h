@@ -28,6 +28,8 @@ class CKP4CompassTestScreen : public CKP4LocalTestScreenBase {
   ~CKP4CompassTestScreen() override;
 
   void CreateContent(CKP4BaseScreenDtoPtr dto) override;
+  // Reads the stored results (the base) and shows them.
+  void OnActivate() override;
   void ShowCalibration();
   void ShowMeasurement();
   void UpdateResults();

@@ -154,4 +154,29 @@ TEST_F(CompassTestScreenTest, FourMeasurementsAQuarterTurnApartPassAndNaNShowsAs
   EXPECT_NE(ReadWhole(ResultsFile()).find("[Compass Test]"), std::string::npos);
 }
 
+TEST_F(CompassTestScreenTest, TheFirstLookShowsTheStoredMeasurementsWhateverTheModelHeld) {
+  struct Case {
+    std::vector<std::wstring> stored;
+    std::wstring caption, verdict;
+  };
+  const Case cases[] = {
+      {{}, L"Undefined", L""},
+      {{L"300", L"210", L"120", L"30"}, L"(300\u00B0) (210\u00B0) (120\u00B0) (30\u00B0)", L"OK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    // A run nobody stored: what the models hold before any screen read the results.
+    for (auto& partial : Model()->GetPartials())
+      dynamic_cast<Models::CKP4CompassTestResultPartialModel&>(*partial).SetAzimuth(0);
+    TestResultsIni().Clear();
+    for (std::size_t i = 0; i < c.stored.size(); ++i)
+      TestResultsIni().SetValue(L"Compass Test", L"Measurement #" + std::to_wstring(i + 1), c.stored[i]);
+    Show(70);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(ResultsCaption(), c.caption);
+    EXPECT_EQ(Verdict(), c.verdict);
+    Show(380);
+  }
+}
+
 }  // namespace
