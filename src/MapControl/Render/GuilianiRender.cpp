@@ -1,5 +1,6 @@
 #include "GuilianiRender.h"
 
+#include "CoveredImages.h"
 #include "CxImageHandle.h"
 #include "GuilianiImageHandle.h"
 #include "GuiKit/Drawing/CFntWrap.h"
@@ -10,6 +11,7 @@
 
 #include <GLES/gl.h>
 
+#include <array>
 #include <exception>
 
 namespace MapControl {
@@ -30,8 +32,75 @@ Dll::Result CheckedResult(bool ok) { return ok ? Dll::Result::Success() : Dll::R
 
 }  // namespace
 
+// Where the script's images land on the screen and whether each paints over what lies below: the
+// matrices followed as the GL composes them, the colour's alpha, the picture's own opacity.
+struct GuilianiRender::ImageSurvey {
+  using Matrix = std::array<double, 16>;  // column-major
+  static Matrix Identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
+
+  std::vector<Matrix> matrices{Identity()};
+  std::uint32_t colour = 0xFFFFFFFF;
+  Cartavel::IImageHandle* image = nullptr;
+  std::vector<CoveredImages::Image> images;
+  // A transform other than a scale and a shift, or matrices out of step: nothing is left out.
+  bool unsure = false;
+
+  void PlayBeginFrame() { matrices.push_back(Identity()); }
+  void PlayEndFrame() { PlayPopMatrix(); }
+  void PlaySetColor(std::uint32_t argb) { colour = argb; }
+  void PlaySetPointSize(float) {}
+  void PlayMultMatrix(const float* m) {
+    const Matrix a = matrices.back();
+    Matrix& out = matrices.back();
+    for (int column = 0; column < 4; ++column)
+      for (int row = 0; row < 4; ++row) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * static_cast<double>(m[column * 4 + k]);
+        out[column * 4 + row] = sum;
+      }
+  }
+  void PlaySetLineWidth(float) {}
+  void PlaySetImage(Cartavel::IImageHandle* handle) { image = handle; }
+  void PlayPushMatrix() { matrices.push_back(matrices.back()); }
+  void PlayPopMatrix() {
+    if (matrices.size() > 1)
+      matrices.pop_back();
+    else
+      unsure = true;
+  }
+  void PlayDrawImage(float x1, float y1, float x2, float y2) {
+    const Matrix& m = matrices.back();
+    if (m[1] != 0 || m[4] != 0 || m[3] != 0 || m[7] != 0 || m[15] != 1) unsure = true;
+    const auto* decoded = dynamic_cast<const CxImageHandle*>(image);
+    const bool opaque = decoded != nullptr && decoded->IsOpaque() && (colour >> 24) == 0xFF;
+    images.push_back({static_cast<float>(m[0] * x1 + m[12]), static_cast<float>(m[5] * y1 + m[13]),
+                      static_cast<float>(m[0] * x2 + m[12]), static_cast<float>(m[5] * y2 + m[13]), opaque});
+  }
+  void PlayDrawPrimitives(int, const OpenGL::Vertex2*, int) {}
+  void PlaySetTextColor(std::uint32_t) {}
+  void PlaySetFont(int) {}
+  void PlayDrawText(float, float, const wchar_t*) {}
+};
+
+std::vector<bool> GuilianiRender::CoveredImagesOf(const FrameScript& script) const {
+  if (!leaveOutCovered_) return {};
+  // The 2D bracket maps one unit to one pixel only over a viewport of the stack's screen size.
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[0] != 0 || viewport[1] != 0 || static_cast<float>(viewport[2]) != stack_.GetScreenWidth() ||
+      static_cast<float>(viewport[3]) != stack_.GetScreenHeight())
+    return {};
+  ImageSurvey survey;
+  script.Replay(survey);
+  if (survey.unsure || survey.images.empty()) return {};
+  return CoveredImages::Find(survey.images, viewport[2], viewport[3]);
+}
+
 struct GuilianiRender::Player {
   GuilianiRender& render;
+  // The images to leave out, by their place among the script's DrawImage calls (none if empty).
+  std::vector<bool> covered;
+  std::size_t image = 0;
   // A failure the renderer's frame would have reported, and any failure at all: a frame drawn
   // with either is not kept.
   bool failed = false;
@@ -51,7 +120,13 @@ struct GuilianiRender::Player {
   void PlaySetImage(Cartavel::IImageHandle* image) { render.image_ = image; }
   void PlayPushMatrix() { Note(CheckedResult(Checked([] { Ogl::PushMatrix(); }))); }
   void PlayPopMatrix() { Note(CheckedResult(Checked([] { Ogl::PopMatrix(); }))); }
-  void PlayDrawImage(float x1, float y1, float x2, float y2) { Note(render.DoDrawImage(x1, y1, x2, y2)); }
+  void PlayDrawImage(float x1, float y1, float x2, float y2) {
+    if (image < covered.size() && covered[image++]) {
+      ++render.leftOutImages_;
+      return;
+    }
+    Note(render.DoDrawImage(x1, y1, x2, y2));
+  }
   void PlayDrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
     Note(render.DoDrawPrimitives(type, vertices, count));
   }
@@ -298,7 +373,7 @@ Dll::Result GuilianiRender::EndMapFrame() {
     }
   } else {
     picture_.Forget();
-    Player player{*this};
+    Player player{*this, CoveredImagesOf(script_)};
     script_.Replay(player);
     ok = FlushTexts() && !player.failed;
     const double area = static_cast<double>(area_.Width()) * static_cast<double>(area_.Height());
