@@ -367,6 +367,7 @@ Dll::Result GuilianiRender::EndMapFrame() {
       OglStateStack::Scope bracket(&stack_);
       picture_.Draw();
     });
+    lastDiffered_ = false;
     if (ok) {
       ++reusedFrames_;
       if (picture_.LastDrawCopied()) ++copiedFrames_;
@@ -380,7 +381,13 @@ Dll::Result GuilianiRender::EndMapFrame() {
     // A copy back costs less than drawing any frame; the policy weighs the quad.
     const bool worthKeeping = picture_.CopiesBackHere() || script_.TexturedPixels() >= keepPolicy_.texturedShare * area ||
                               script_.VertexCount() >= keepPolicy_.vertices;
-    if (ok && !player.faulty && worthKeeping) {
+    // While the map moves every frame differs from the one before: its pixels are not copied for
+    // nothing each time. The first frame that repeats its predecessor is kept, and the next one is
+    // drawn from it.
+    const bool differs = script_ != lastScript_;
+    const bool moving = differs && lastDiffered_;
+    lastDiffered_ = differs;
+    if (ok && !player.faulty && worthKeeping && !moving) {
       const bool copied = Checked([&] {
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);

@@ -102,6 +102,8 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   unsigned copiedFrames_ = 0;
   KeepPolicy keepPolicy_;
   bool leaveOutCovered_ = true;
+  // The last map frame drawn in full differed from the one before it.
+  bool lastDiffered_ = false;
   unsigned leftOutImages_ = 0;
   std::uint32_t textColour_ = 0xFF000000;
   CFntWrapFreeTypeGL::TextQuads pendingTexts_;

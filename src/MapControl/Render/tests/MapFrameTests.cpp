@@ -194,6 +194,34 @@ TEST_F(MapFrameTest, AnUnchangedFrameIsTheKeptPixelsAndLooksAsDrawnDirectly) {
   EXPECT_GT(Differences(direct, Screen(direct.size(), 0)), 0u);
 }
 
+// While the view moves every frame, no frame's pixels are copied for keeping: the first frame that
+// repeats the one before is kept instead, and the one after it is drawn from the kept pixels;
+// every frame of the way looks as drawn directly.
+TEST_F(MapFrameTest, WhileTheViewMovesTheFirstRepeatedFrameIsKept) {
+  Dll::Result r = Dll::Result::Success();
+  const auto moveTo = [&](double lon) {
+    ASSERT_EQ(core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 2.75, lon, 0.0}).code, 0);
+  };
+  for (const double lon : {12.6, 12.61, 12.62, 12.63}) {
+    moveTo(lon);
+    const Screen direct = DirectFrame();
+    EXPECT_EQ(Differences(MapFrame(), direct), 0u) << lon;
+  }
+  EXPECT_EQ(render->ReusedFrames(), 0u);
+  // The view stands: the first repeat is drawn in full, since the moving frames were not kept.
+  const Screen direct = DirectFrame();
+  EXPECT_EQ(Differences(MapFrame(), direct), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 0u);
+  EXPECT_EQ(Differences(MapFrame(), direct), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+  // One change after standing still is kept at once, as before.
+  moveTo(12.5);
+  const Screen moved = DirectFrame();
+  EXPECT_EQ(Differences(MapFrame(), moved), 0u);
+  EXPECT_EQ(Differences(MapFrame(), moved), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 2u);
+}
+
 // Every kind of change of what the map shows: the frame after it is drawn in full and shows it.
 TEST_F(MapFrameTest, EveryChangeReachesTheNextFrame) {
   Cartavel::ISimplePointShape* moved = AddPoint(100, 2.0, 12.0);
