@@ -11,6 +11,7 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -96,11 +97,83 @@ std::vector<bool> GuilianiRender::CoveredImagesOf(const FrameScript& script) con
   return CoveredImages::Find(survey.images, viewport[2], viewport[3]);
 }
 
+namespace {
+
+// An opaque fill of the whole viewport, as the map's ground is drawn, put down as a clear of the
+// viewport instead: llvmpipe blends every pixel of a drawn rectangle (the kit leaves the screen's
+// alpha out of the write mask, which keeps it off its opaque path), where a clear of all channels
+// is a plain fill of its tiles. The alpha written is the fill's, 1, which the kit keeps on the
+// screen anyway. False, and nothing done, for anything else.
+bool ClearedInstead(int type, const OpenGL::Vertex2* v, int count, std::uint32_t argb) {
+  if (type != 5 || count != 4 || (argb >> 24) != 0xFF) return false;  // a strip of one rectangle
+  if (glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_STENCIL_TEST) || glIsEnabled(GL_ALPHA_TEST)) return false;
+  GLboolean mask[4];
+  glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+  if (!mask[0] || !mask[1] || !mask[2]) return false;
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  GLfloat modelview[16], projection[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  // The corners in window coordinates.
+  double x[4], y[4];
+  for (int i = 0; i < 4; ++i) {
+    double eye[4], clip[4];
+    for (int row = 0; row < 4; ++row)
+      eye[row] = modelview[row] * v[i].x + modelview[4 + row] * v[i].y + modelview[12 + row];
+    for (int row = 0; row < 4; ++row)
+      clip[row] = projection[row] * eye[0] + projection[4 + row] * eye[1] + projection[8 + row] * eye[2] +
+                  projection[12 + row] * eye[3];
+    if (!(clip[3] > 0)) return false;
+    x[i] = viewport[0] + (clip[0] / clip[3] + 1.0) * 0.5 * viewport[2];
+    y[i] = viewport[1] + (clip[1] / clip[3] + 1.0) * 0.5 * viewport[3];
+  }
+  // A strip covers its rectangle when the first and last corners are opposite, and so are the
+  // middle two.
+  const double left = std::min({x[0], x[1], x[2], x[3]}), right = std::max({x[0], x[1], x[2], x[3]});
+  const double bottom = std::min({y[0], y[1], y[2], y[3]}), top = std::max({y[0], y[1], y[2], y[3]});
+  for (int i = 0; i < 4; ++i)
+    if ((x[i] != left && x[i] != right) || (y[i] != bottom && y[i] != top)) return false;
+  if (x[0] == x[3] || y[0] == y[3] || x[1] == x[2] || y[1] == y[2]) return false;
+  if (left > viewport[0] || bottom > viewport[1] || right < viewport[0] + viewport[2] ||
+      top < viewport[1] + viewport[3])
+    return false;
+  // A clear ignores the viewport: the scissor box keeps it there.
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  GLint box[4];
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  GLint cut[4] = {viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]};
+  if (scissored) {
+    cut[0] = std::max(cut[0], box[0]);
+    cut[1] = std::max(cut[1], box[1]);
+    cut[2] = std::min(cut[2], box[0] + box[2]);
+    cut[3] = std::min(cut[3], box[1] + box[3]);
+  }
+  GLfloat clearColour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+  constexpr float kScale = 1.0f / 255.0f;
+  glClearColor(static_cast<float>((argb >> 16) & 0xff) * kScale, static_cast<float>((argb >> 8) & 0xff) * kScale,
+               static_cast<float>(argb & 0xff) * kScale, 1.0f);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(cut[0], cut[1], std::max(0, cut[2] - cut[0]), std::max(0, cut[3] - cut[1]));
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(box[0], box[1], box[2], box[3]);
+  if (!scissored) glDisable(GL_SCISSOR_TEST);
+  glColorMask(mask[0], mask[1], mask[2], mask[3]);
+  glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  return true;
+}
+
+}  // namespace
+
 struct GuilianiRender::Player {
   GuilianiRender& render;
   // The images to leave out, by their place among the script's DrawImage calls (none if empty).
   std::vector<bool> covered;
   std::size_t image = 0;
+  std::uint32_t colour = 0;
+  bool colourSet = false;
   // A failure the renderer's frame would have reported, and any failure at all: a frame drawn
   // with either is not kept.
   bool failed = false;
@@ -113,7 +186,11 @@ struct GuilianiRender::Player {
   }
   void PlayBeginFrame() { Note(render.DoBeginFrame()); }
   void PlayEndFrame() { Note(render.DoEndFrame()); }
-  void PlaySetColor(std::uint32_t argb) { Note(Checked([&] { Ogl::SetColor(argb); })); }
+  void PlaySetColor(std::uint32_t argb) {
+    colour = argb;
+    colourSet = true;
+    Note(Checked([&] { Ogl::SetColor(argb); }));
+  }
   void PlaySetPointSize(float size) { Note(Checked([&] { Ogl::SetPointSize(size); })); }
   void PlayMultMatrix(const float* m) { Note(Checked([&] { Ogl::MultMatrix(m); })); }
   void PlaySetLineWidth(float width) { Note(Checked([&] { Ogl::SetLineWidth(width); })); }
@@ -128,6 +205,14 @@ struct GuilianiRender::Player {
     Note(render.DoDrawImage(x1, y1, x2, y2));
   }
   void PlayDrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
+    if (colourSet && render.clearFills_) {
+      bool cleared = false;
+      Note(Checked([&] { cleared = ClearedInstead(type, vertices, count, colour); }));
+      if (cleared) {
+        ++render.clearedFills_;
+        return;
+      }
+    }
     Note(render.DoDrawPrimitives(type, vertices, count));
   }
   void PlaySetTextColor(std::uint32_t argb) { Note(render.DoSetTextColor(argb)); }

@@ -70,6 +70,11 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   // Whether a map frame drawn in full leaves out the images that would leave no pixel on the
   // screen (outside it, or painted over by opaque tiles drawn later); on unless a test compares.
   void SetLeavesOutCoveredImages(bool leaveOut) { leaveOutCovered_ = leaveOut; }
+  // Whether a map frame drawn in full puts an opaque fill of the whole viewport down as a clear;
+  // on unless a test compares.
+  void SetClearsFills(bool clear) { clearFills_ = clear; }
+  // Fills put down so since this back end was made.
+  unsigned ClearedFills() const { return clearedFills_; }
   // Images left out so since this back end was made.
   unsigned LeftOutImages() const { return leftOutImages_; }
   // The next map frame is drawn in full (the host knows its pixels were overwritten).
@@ -102,6 +107,8 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   unsigned copiedFrames_ = 0;
   KeepPolicy keepPolicy_;
   bool leaveOutCovered_ = true;
+  bool clearFills_ = true;
+  unsigned clearedFills_ = 0;
   // The last map frame drawn in full differed from the one before it.
   bool lastDiffered_ = false;
   unsigned leftOutImages_ = 0;
