@@ -106,7 +106,9 @@ namespace {
 // screen anyway. False, and nothing done, for anything else.
 bool ClearedInstead(int type, const OpenGL::Vertex2* v, int count, std::uint32_t argb) {
   if (type != 5 || count != 4 || (argb >> 24) != 0xFF) return false;  // a strip of one rectangle
-  if (glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_STENCIL_TEST) || glIsEnabled(GL_ALPHA_TEST)) return false;
+  if (glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_STENCIL_TEST) || glIsEnabled(GL_ALPHA_TEST) ||
+      glIsEnabled(GL_COLOR_LOGIC_OP))
+    return false;
   GLboolean mask[4];
   glGetBooleanv(GL_COLOR_WRITEMASK, mask);
   if (!mask[0] || !mask[1] || !mask[2]) return false;
