@@ -382,6 +382,11 @@ const CFntWrapFreeTypeGL::Label* CFntWrapFreeTypeGL::LabelOf(Face& face, std::u3
     }
     AtlasPage page;
     page.texture = NewAlphaTexture(page.side);
+    // A picture is only ever drawn at whole pixels and its own size, each pixel on its texel's
+    // centre, where the nearest texel is what linear filtering gives; llvmpipe samples it in
+    // about half the work, and the labels' pixels are most of a moving map frame's.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     face.labelPages.push_back(page);
     face.labelPages.back().Place(width, height, x, y);
   }

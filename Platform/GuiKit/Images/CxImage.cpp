@@ -160,6 +160,13 @@ bool CxImage::Encode2RGBA(uint8_t*& buffer, int32_t& size, bool flipY) const {
   return true;
 }
 
+bool CxImage::IsOpaque() const {
+  if (!hasAlpha_) return true;
+  for (std::size_t i = 3; i < bgra_.size(); i += 4)
+    if (bgra_[i] != 255) return false;
+  return true;
+}
+
 uint32_t CxImage::GetPixelRGBA(uint32_t x, uint32_t yFromTop) const {
   if (x >= width_ || yFromTop >= height_) return 0;
   const uint8_t* p = bgra_.data() + (std::size_t{height_ - 1 - yFromTop} * width_ + x) * 4;

@@ -24,6 +24,8 @@ class CxImage {
   // 32 with an alpha channel, else 24.
   uint32_t GetBpp() const { return hasAlpha_ ? 32 : 24; }
   bool AlphaIsValid() const { return hasAlpha_; }
+  // Every pixel fully opaque (always, without an alpha channel).
+  bool IsOpaque() const;
   uint8_t GetColorType() const;
   void Destroy();
 

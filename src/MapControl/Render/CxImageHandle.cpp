@@ -42,12 +42,15 @@ std::unique_ptr<CxImage> CxImageHandle::Decode(const char* bytes, int length) {
 
 void CxImageHandle::LoadFromMemory(const char* bytes, int length) {
   pictureKey_ = NewPictureKey();
+  opaque_ = false;
   empty_ = true;
   width_ = height_ = 0;
   image_ = Decode(bytes, length);
   if (!image_) return;
   width_ = image_->GetWidth();
   height_ = image_->GetHeight();
+  const auto powerOfTwo = [](std::uint32_t side) { return (side & (side - 1)) == 0; };
+  opaque_ = powerOfTwo(width_) && powerOfTwo(height_) && image_->IsOpaque();
   empty_ = false;
 }
 

@@ -30,6 +30,9 @@ class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public 
   std::uint32_t GetTexture() override;
   std::uint64_t GetPictureKey() const override { return pictureKey_.load(); }
 
+  // Every pixel its quad draws replaces what lies below at full colour alpha: an opaque picture
+  // whose sides are powers of two, so that the texture has no padding for the edges to blend in.
+  bool IsOpaque() const { return opaque_.load(); }
   // The picture part of the texture (after GetTexture).
   const Ogl::TextureImage& GetTextureImage() const { return texture_; }
   // The host's factory of the renderer.
@@ -47,6 +50,7 @@ class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public 
   std::atomic<std::uint64_t> pictureKey_{NewPictureKey()};
   std::uint64_t textureKey_ = 0;  // the picture the texture was made of
   bool empty_ = true;
+  std::atomic<bool> opaque_{false};
   std::uint32_t width_ = 0;
   std::uint32_t height_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "GuilianiRender.h"
 
+#include "CoveredImages.h"
 #include "CxImageHandle.h"
 #include "GuilianiImageHandle.h"
 #include "GuiKit/Drawing/CFntWrap.h"
@@ -10,6 +11,8 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 
 namespace MapControl {
@@ -30,8 +33,149 @@ Dll::Result CheckedResult(bool ok) { return ok ? Dll::Result::Success() : Dll::R
 
 }  // namespace
 
+// Where the script's images land on the screen and whether each paints over what lies below: the
+// matrices followed as the GL composes them, the colour's alpha, the picture's own opacity.
+struct GuilianiRender::ImageSurvey {
+  using Matrix = std::array<double, 16>;  // column-major
+  static Matrix Identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
+
+  std::vector<Matrix> matrices{Identity()};
+  std::uint32_t colour = 0xFFFFFFFF;
+  Cartavel::IImageHandle* image = nullptr;
+  std::vector<CoveredImages::Image> images;
+  // A transform other than a scale and a shift, or matrices out of step: nothing is left out.
+  bool unsure = false;
+
+  void PlayBeginFrame() { matrices.push_back(Identity()); }
+  void PlayEndFrame() { PlayPopMatrix(); }
+  void PlaySetColor(std::uint32_t argb) { colour = argb; }
+  void PlaySetPointSize(float) {}
+  void PlayMultMatrix(const float* m) {
+    const Matrix a = matrices.back();
+    Matrix& out = matrices.back();
+    for (int column = 0; column < 4; ++column)
+      for (int row = 0; row < 4; ++row) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * static_cast<double>(m[column * 4 + k]);
+        out[column * 4 + row] = sum;
+      }
+  }
+  void PlaySetLineWidth(float) {}
+  void PlaySetImage(Cartavel::IImageHandle* handle) { image = handle; }
+  void PlayPushMatrix() { matrices.push_back(matrices.back()); }
+  void PlayPopMatrix() {
+    if (matrices.size() > 1)
+      matrices.pop_back();
+    else
+      unsure = true;
+  }
+  void PlayDrawImage(float x1, float y1, float x2, float y2) {
+    const Matrix& m = matrices.back();
+    if (m[1] != 0 || m[4] != 0 || m[3] != 0 || m[7] != 0 || m[15] != 1) unsure = true;
+    const auto* decoded = dynamic_cast<const CxImageHandle*>(image);
+    const bool opaque = decoded != nullptr && decoded->IsOpaque() && (colour >> 24) == 0xFF;
+    images.push_back({static_cast<float>(m[0] * x1 + m[12]), static_cast<float>(m[5] * y1 + m[13]),
+                      static_cast<float>(m[0] * x2 + m[12]), static_cast<float>(m[5] * y2 + m[13]), opaque});
+  }
+  void PlayDrawPrimitives(int, const OpenGL::Vertex2*, int) {}
+  void PlaySetTextColor(std::uint32_t) {}
+  void PlaySetFont(int) {}
+  void PlayDrawText(float, float, const wchar_t*) {}
+};
+
+std::vector<bool> GuilianiRender::CoveredImagesOf(const FrameScript& script) const {
+  if (!leaveOutCovered_) return {};
+  // The 2D bracket maps one unit to one pixel only over a viewport of the stack's screen size.
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[0] != 0 || viewport[1] != 0 || static_cast<float>(viewport[2]) != stack_.GetScreenWidth() ||
+      static_cast<float>(viewport[3]) != stack_.GetScreenHeight())
+    return {};
+  ImageSurvey survey;
+  script.Replay(survey);
+  if (survey.unsure || survey.images.empty()) return {};
+  return CoveredImages::Find(survey.images, viewport[2], viewport[3]);
+}
+
+namespace {
+
+// An opaque fill of the whole viewport, as the map's ground is drawn, put down as a clear of the
+// viewport instead: llvmpipe blends every pixel of a drawn rectangle (the kit leaves the screen's
+// alpha out of the write mask, which keeps it off its opaque path), where a clear of all channels
+// is a plain fill of its tiles. The alpha written is the fill's, 1, which the kit keeps on the
+// screen anyway. False, and nothing done, for anything else.
+bool ClearedInstead(int type, const OpenGL::Vertex2* v, int count, std::uint32_t argb) {
+  if (type != 5 || count != 4 || (argb >> 24) != 0xFF) return false;  // a strip of one rectangle
+  if (glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_STENCIL_TEST) || glIsEnabled(GL_ALPHA_TEST) ||
+      glIsEnabled(GL_COLOR_LOGIC_OP))
+    return false;
+  GLboolean mask[4];
+  glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+  if (!mask[0] || !mask[1] || !mask[2]) return false;
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  GLfloat modelview[16], projection[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  // The corners in window coordinates.
+  double x[4], y[4];
+  for (int i = 0; i < 4; ++i) {
+    double eye[4], clip[4];
+    for (int row = 0; row < 4; ++row)
+      eye[row] = modelview[row] * v[i].x + modelview[4 + row] * v[i].y + modelview[12 + row];
+    for (int row = 0; row < 4; ++row)
+      clip[row] = projection[row] * eye[0] + projection[4 + row] * eye[1] + projection[8 + row] * eye[2] +
+                  projection[12 + row] * eye[3];
+    if (!(clip[3] > 0)) return false;
+    x[i] = viewport[0] + (clip[0] / clip[3] + 1.0) * 0.5 * viewport[2];
+    y[i] = viewport[1] + (clip[1] / clip[3] + 1.0) * 0.5 * viewport[3];
+  }
+  // A strip covers its rectangle when the first and last corners are opposite, and so are the
+  // middle two.
+  const double left = std::min({x[0], x[1], x[2], x[3]}), right = std::max({x[0], x[1], x[2], x[3]});
+  const double bottom = std::min({y[0], y[1], y[2], y[3]}), top = std::max({y[0], y[1], y[2], y[3]});
+  for (int i = 0; i < 4; ++i)
+    if ((x[i] != left && x[i] != right) || (y[i] != bottom && y[i] != top)) return false;
+  if (x[0] == x[3] || y[0] == y[3] || x[1] == x[2] || y[1] == y[2]) return false;
+  if (left > viewport[0] || bottom > viewport[1] || right < viewport[0] + viewport[2] ||
+      top < viewport[1] + viewport[3])
+    return false;
+  // A clear ignores the viewport: the scissor box keeps it there.
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  GLint box[4];
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  GLint cut[4] = {viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]};
+  if (scissored) {
+    cut[0] = std::max(cut[0], box[0]);
+    cut[1] = std::max(cut[1], box[1]);
+    cut[2] = std::min(cut[2], box[0] + box[2]);
+    cut[3] = std::min(cut[3], box[1] + box[3]);
+  }
+  GLfloat clearColour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+  constexpr float kScale = 1.0f / 255.0f;
+  glClearColor(static_cast<float>((argb >> 16) & 0xff) * kScale, static_cast<float>((argb >> 8) & 0xff) * kScale,
+               static_cast<float>(argb & 0xff) * kScale, 1.0f);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(cut[0], cut[1], std::max(0, cut[2] - cut[0]), std::max(0, cut[3] - cut[1]));
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(box[0], box[1], box[2], box[3]);
+  if (!scissored) glDisable(GL_SCISSOR_TEST);
+  glColorMask(mask[0], mask[1], mask[2], mask[3]);
+  glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  return true;
+}
+
+}  // namespace
+
 struct GuilianiRender::Player {
   GuilianiRender& render;
+  // The images to leave out, by their place among the script's DrawImage calls (none if empty).
+  std::vector<bool> covered;
+  std::size_t image = 0;
+  std::uint32_t colour = 0;
+  bool colourSet = false;
   // A failure the renderer's frame would have reported, and any failure at all: a frame drawn
   // with either is not kept.
   bool failed = false;
@@ -44,15 +188,33 @@ struct GuilianiRender::Player {
   }
   void PlayBeginFrame() { Note(render.DoBeginFrame()); }
   void PlayEndFrame() { Note(render.DoEndFrame()); }
-  void PlaySetColor(std::uint32_t argb) { Note(Checked([&] { Ogl::SetColor(argb); })); }
+  void PlaySetColor(std::uint32_t argb) {
+    colour = argb;
+    colourSet = true;
+    Note(Checked([&] { Ogl::SetColor(argb); }));
+  }
   void PlaySetPointSize(float size) { Note(Checked([&] { Ogl::SetPointSize(size); })); }
   void PlayMultMatrix(const float* m) { Note(Checked([&] { Ogl::MultMatrix(m); })); }
   void PlaySetLineWidth(float width) { Note(Checked([&] { Ogl::SetLineWidth(width); })); }
   void PlaySetImage(Cartavel::IImageHandle* image) { render.image_ = image; }
   void PlayPushMatrix() { Note(CheckedResult(Checked([] { Ogl::PushMatrix(); }))); }
   void PlayPopMatrix() { Note(CheckedResult(Checked([] { Ogl::PopMatrix(); }))); }
-  void PlayDrawImage(float x1, float y1, float x2, float y2) { Note(render.DoDrawImage(x1, y1, x2, y2)); }
+  void PlayDrawImage(float x1, float y1, float x2, float y2) {
+    if (image < covered.size() && covered[image++]) {
+      ++render.leftOutImages_;
+      return;
+    }
+    Note(render.DoDrawImage(x1, y1, x2, y2));
+  }
   void PlayDrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
+    if (colourSet && render.clearFills_) {
+      bool cleared = false;
+      Note(Checked([&] { cleared = ClearedInstead(type, vertices, count, colour); }));
+      if (cleared) {
+        ++render.clearedFills_;
+        return;
+      }
+    }
     Note(render.DoDrawPrimitives(type, vertices, count));
   }
   void PlaySetTextColor(std::uint32_t argb) { Note(render.DoSetTextColor(argb)); }
@@ -292,20 +454,27 @@ Dll::Result GuilianiRender::EndMapFrame() {
       OglStateStack::Scope bracket(&stack_);
       picture_.Draw();
     });
+    lastDiffered_ = false;
     if (ok) {
       ++reusedFrames_;
       if (picture_.LastDrawCopied()) ++copiedFrames_;
     }
   } else {
     picture_.Forget();
-    Player player{*this};
+    Player player{*this, CoveredImagesOf(script_)};
     script_.Replay(player);
     ok = FlushTexts() && !player.failed;
     const double area = static_cast<double>(area_.Width()) * static_cast<double>(area_.Height());
     // A copy back costs less than drawing any frame; the policy weighs the quad.
     const bool worthKeeping = picture_.CopiesBackHere() || script_.TexturedPixels() >= keepPolicy_.texturedShare * area ||
                               script_.VertexCount() >= keepPolicy_.vertices;
-    if (ok && !player.faulty && worthKeeping) {
+    // While the map moves every frame differs from the one before: its pixels are not copied for
+    // nothing each time. The first frame that repeats its predecessor is kept, and the next one is
+    // drawn from it.
+    const bool differs = script_ != lastScript_;
+    const bool moving = differs && lastDiffered_;
+    lastDiffered_ = differs;
+    if (ok && !player.faulty && worthKeeping && !moving) {
       const bool copied = Checked([&] {
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);

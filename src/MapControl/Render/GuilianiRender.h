@@ -14,6 +14,7 @@
 #include "MapControl/Render/MapFramePicture.h"
 
 #include <cstdint>
+#include <vector>
 
 class OglStateStack;
 
@@ -66,6 +67,16 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   unsigned ReusedFrames() const { return reusedFrames_; }
   // Of those, the ones put back by a copy into the kit's frame texture (the others by a quad).
   unsigned CopiedFrames() const { return copiedFrames_; }
+  // Whether a map frame drawn in full leaves out the images that would leave no pixel on the
+  // screen (outside it, or painted over by opaque tiles drawn later); on unless a test compares.
+  void SetLeavesOutCoveredImages(bool leaveOut) { leaveOutCovered_ = leaveOut; }
+  // Whether a map frame drawn in full puts an opaque fill of the whole viewport down as a clear;
+  // on unless a test compares.
+  void SetClearsFills(bool clear) { clearFills_ = clear; }
+  // Fills put down so since this back end was made.
+  unsigned ClearedFills() const { return clearedFills_; }
+  // Images left out so since this back end was made.
+  unsigned LeftOutImages() const { return leftOutImages_; }
   // The next map frame is drawn in full (the host knows its pixels were overwritten).
   void ForgetMapFrame() { picture_.Forget(); }
 
@@ -74,6 +85,9 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
 
  private:
   struct Player;
+  struct ImageSurvey;
+  // One flag a DrawImage of the script, in order: true for those that change no pixel.
+  std::vector<bool> CoveredImagesOf(const FrameScript& script) const;
   bool DoBeginFrame();
   bool DoEndFrame();
   Dll::Result DoDrawImage(float x1, float y1, float x2, float y2);
@@ -92,6 +106,12 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   unsigned reusedFrames_ = 0;
   unsigned copiedFrames_ = 0;
   KeepPolicy keepPolicy_;
+  bool leaveOutCovered_ = true;
+  bool clearFills_ = true;
+  unsigned clearedFills_ = 0;
+  // The last map frame drawn in full differed from the one before it.
+  bool lastDiffered_ = false;
+  unsigned leftOutImages_ = 0;
   std::uint32_t textColour_ = 0xFF000000;
   CFntWrapFreeTypeGL::TextQuads pendingTexts_;
 };

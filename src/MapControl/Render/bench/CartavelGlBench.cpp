@@ -160,6 +160,7 @@ void RunGlFrames(benchmark::State& state, bool moving) {
   scene.moving = moving;
   const unsigned reusedBefore = scene.render->ReusedFrames();
   const unsigned copiedBefore = scene.render->CopiedFrames();
+  const unsigned leftOutBefore = scene.render->LeftOutImages();
   using Clock = std::chrono::steady_clock;
   scene.issuing = scene.finishing = scene.drawing = Clock::duration{};
   Clock::duration floor{};
@@ -185,6 +186,7 @@ void RunGlFrames(benchmark::State& state, bool moving) {
   state.counters["floor_ms"] = ms(floor, floorFrames);
   state.counters["of_floor"] = frame / ms(floor, floorFrames);
   state.counters["reused"] = static_cast<double>(scene.render->ReusedFrames() - reusedBefore) / std::max(frames, 1);
+  state.counters["left_out"] = static_cast<double>(scene.render->LeftOutImages() - leftOutBefore) / std::max(frames, 1);
   state.counters["copied"] = static_cast<double>(scene.render->CopiedFrames() - copiedBefore) / std::max(frames, 1);
 }
 

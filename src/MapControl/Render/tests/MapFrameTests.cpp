@@ -194,6 +194,75 @@ TEST_F(MapFrameTest, AnUnchangedFrameIsTheKeptPixelsAndLooksAsDrawnDirectly) {
   EXPECT_GT(Differences(direct, Screen(direct.size(), 0)), 0u);
 }
 
+// A frame drawn in full puts its ground down as a clear of the viewport: it stays inside the
+// scissor box and inside a viewport smaller than the screen, and looks as the ground drawn as a
+// rectangle (the direct frame) does.
+TEST_F(MapFrameTest, TheGroundClearStaysInsideTheScissorAndTheViewport) {
+  const auto magentaRightAndLeftAs = [&](const Screen& shown, const Screen& expected) {
+    std::size_t leftWrong = 0, rightNotMagenta = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
+        if (x < kWidth / 2)
+          leftWrong += std::memcmp(&shown[i], &expected[i], 3) != 0 ? 1 : 0;
+        else
+          rightNotMagenta += (shown[i] != 255 || shown[i + 1] != 0 || shown[i + 2] != 255) ? 1 : 0;
+      }
+    EXPECT_EQ(leftWrong, 0u);
+    EXPECT_EQ(rightNotMagenta, 0u);
+  };
+  const Screen direct = DirectFrame();
+  render->ForgetMapFrame();
+  LeftHalfRedrawn(false, true);
+  magentaRightAndLeftAs(ReadScreen(), direct);
+  EXPECT_EQ(render->ClearedFills(), 1u);
+
+  // The left half of the screen as the viewport: the 2D bracket squeezes the frame into it.
+  const auto squeezed = [&](bool mapFrame) {
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(0, 0, kWidth / 2, kHeight);
+    render->ForgetMapFrame();
+    if (mapFrame) render->BeginMapFrame({0, 0, kWidth, kHeight});
+    EXPECT_EQ(core->GetController()->DrawFrame().code, 0);
+    EXPECT_EQ(mapFrame ? render->EndMapFrame().code : (render->FlushTexts() ? 0 : 3), 0);
+    glViewport(0, 0, kWidth, kHeight);
+    return ReadScreen();
+  };
+  const Screen expected = squeezed(false);
+  const unsigned cleared = render->ClearedFills();
+  magentaRightAndLeftAs(squeezed(true), expected);
+  EXPECT_EQ(render->ClearedFills(), cleared + 1);
+}
+
+// While the view moves every frame, no frame's pixels are copied for keeping: the first frame that
+// repeats the one before is kept instead, and the one after it is drawn from the kept pixels;
+// every frame of the way looks as drawn directly.
+TEST_F(MapFrameTest, WhileTheViewMovesTheFirstRepeatedFrameIsKept) {
+  Dll::Result r = Dll::Result::Success();
+  const auto moveTo = [&](double lon) {
+    ASSERT_EQ(core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 2.75, lon, 0.0}).code, 0);
+  };
+  for (const double lon : {12.6, 12.61, 12.62, 12.63}) {
+    moveTo(lon);
+    const Screen direct = DirectFrame();
+    EXPECT_EQ(Differences(MapFrame(), direct), 0u) << lon;
+  }
+  EXPECT_EQ(render->ReusedFrames(), 0u);
+  // The view stands: the first repeat is drawn in full, since the moving frames were not kept.
+  const Screen direct = DirectFrame();
+  EXPECT_EQ(Differences(MapFrame(), direct), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 0u);
+  EXPECT_EQ(Differences(MapFrame(), direct), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 1u);
+  // One change after standing still is kept at once, as before.
+  moveTo(12.5);
+  const Screen moved = DirectFrame();
+  EXPECT_EQ(Differences(MapFrame(), moved), 0u);
+  EXPECT_EQ(Differences(MapFrame(), moved), 0u);
+  EXPECT_EQ(render->ReusedFrames(), 2u);
+}
+
 // Every kind of change of what the map shows: the frame after it is drawn in full and shows it.
 TEST_F(MapFrameTest, EveryChangeReachesTheNextFrame) {
   Cartavel::ISimplePointShape* moved = AddPoint(100, 2.0, 12.0);

@@ -155,6 +155,61 @@ TEST_F(PyramidRenderTest, EachQuarterShowsItsTileAtZoomOneAndAfterAZoomIn) {
   if (const char* keep = std::getenv("YQ_TEST_KEEP_DIR")) KitScreenshot::SavePng((fs::path(keep) / "pyramid.png").string());
 }
 
+// The coarser levels under the loaded finer tiles are left out of a frame drawn in full, and the
+// picture stays the same to the bit: views where the tiles' edges fall between pixels, on them,
+// on the screen's border and inside it, over a pyramid with holes in its finer levels, through
+// which the coarser tiles show.
+TEST_F(PyramidRenderTest, LeavingOutCoveredTilesKeepsEveryPixel) {
+  const fs::path holes = folder / "holes.sqlitedb";
+  WritePyramid(holes);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(holes.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DELETE FROM images WHERE (zoom = 4 AND (x + 3 * y) % 5 = 1) OR (zoom = 3 AND x = 2)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  Dll::Result r = Dll::Result::Success();
+  ASSERT_EQ(core->GetImageStorageManager()->OpenStorage(r, holes.wstring().c_str()).code, 0) << r.message;
+  const auto screen = [] {
+    glFinish();
+    std::vector<std::uint8_t> pixels(800 * 480 * 4);
+    glReadPixels(0, 0, 800, 480, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+    return pixels;
+  };
+  const auto frame = [&](bool leaveOut) {
+    render->SetLeavesOutCoveredImages(leaveOut);
+    render->ForgetMapFrame();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    render->BeginMapFrame({0, 0, 800, 480});
+    EXPECT_EQ(core->GetController()->DrawFrame().code, 0);
+    EXPECT_EQ(render->EndMapFrame().code, 0);
+    return screen();
+  };
+  struct View {
+    double lat, lon, width;
+  };
+  for (const View& v : {View{10.0, 15.0, 0.8}, View{0.0, 0.0, 1.3}, View{10.0, 15.0, 0.2}, View{33.3, -41.7, 0.13},
+                        View{-5.01, 100.003, 0.05}}) {
+    ASSERT_EQ(core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, v.lat, v.lon, 0.0}).code, 0);
+    ASSERT_EQ(core->GetMapViewer()->SetVisibleWidth(r, v.width).code, 0);
+    // Tiles arrive on the loader thread: the two pictures count only when the frame drawn in full
+    // before and after the one with tiles left out shows the same tiles.
+    bool compared = false;
+    for (int attempt = 0; attempt < 200 && !compared; ++attempt) {
+      const unsigned before = render->LeftOutImages();
+      const std::vector<std::uint8_t> all = frame(false);
+      const std::vector<std::uint8_t> fewer = frame(true);
+      const bool leftOut = render->LeftOutImages() > before;
+      if (frame(false) != all || !leftOut) continue;
+      compared = true;
+      EXPECT_TRUE(all == fewer) << "view " << v.lat << ", " << v.lon << ", " << v.width;
+    }
+    EXPECT_TRUE(compared) << "view " << v.lat << ", " << v.lon << ", " << v.width;
+  }
+}
+
 // A pyramid made by GDAL from a raster in EPSG:3857 whose quarters have four colours: its TMS rows
 // are flipped into the table's rows, and each quarter of the world shows its colour.
 TEST_F(PyramidRenderTest, GdalPyramidShowsItsQuartersAtTheirPlaces) {
