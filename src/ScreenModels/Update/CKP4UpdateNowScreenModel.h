@@ -121,6 +121,9 @@ class CKP4UpdateNowScreenModel : public SCREEN_MODEL::CSynchModuleScreenModel {
   int UpdateNow();
   int Reset();
   void CancelUpdate();
+  // Whether the update manager still serves a request (its events may still change the model);
+  // false without one. Takes no lock of the model.
+  bool IsRequestRunning() const;
 
   void doOnModuleEvent(const IModuleEvent& event) override;
 

@@ -11,6 +11,8 @@
 #include <boost/uuid/string_generator.hpp>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -468,6 +470,35 @@ TEST_F(UpdateNowModelTest, PublishersOnWorkerThreadsAndATryLockingReaderSeeWhole
   first.join();
   second.join();
   EXPECT_GE(refreshes, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// What the gallery waits on before it sets a screen state by hand: a request counts as running
+// from the moment the manager takes it until its thread has let it go.
+TEST_F(UpdateNowModelTest, ARequestRunsFromItsStartUntilTheManagersThreadIsIdle) {
+  EXPECT_FALSE(model->IsRequestRunning()) << "without an update manager";
+  Modules::UpdateSoftware::WQKP4UpdateManager manager{Modules::UpdateSoftware::StrategyEnvironment{}};
+  UpdateNowModelSources sources = Sources();
+  sources.updateManager = &manager;
+  const Model watching(sources);
+  EXPECT_FALSE(watching.IsRequestRunning());
+
+  std::promise<void> running, release;
+  ASSERT_TRUE(manager.GetCommandHandler().Post(boost::make_shared<Util::CommandWithDelegate>([&] {
+    running.set_value();
+    release.get_future().wait();
+  })));
+  running.get_future().wait();
+  EXPECT_TRUE(watching.IsRequestRunning()) << "its thread still works";
+  release.set_value();
+  ASSERT_TRUE(manager.TryBeginRequest());
+  EXPECT_TRUE(watching.IsRequestRunning()) << "a request taken, whether or not on its thread yet";
+  manager.Start(Modules::UpdateSoftware::WQKP4UpdateManager::kReset);
+  ASSERT_TRUE(manager.Close(std::chrono::seconds(10)));
+  EXPECT_FALSE(watching.IsRequestRunning());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The states the screen gallery draws of the update screens, over hand-set model states.
 
+#include <utility>
+
 #include <boost/make_shared.hpp>
 
 #include "Core/Controllers/DeviceKind.h"
@@ -28,10 +30,37 @@ boost::shared_ptr<Application> Offered(unsigned char id, const char* name, const
   return application;
 }
 
-// Sets the model's state under its lock and lets the screen refresh from it.
+// Showing the screen starts a real check for updates, whose worker reports into the same model
+// (over the gallery's refusing service): a state set by hand before the worker has done would be
+// overwritten at a moment of the worker's choosing. So a state only records what it sets, and the
+// screen's readiness test below sets it once the check has ended; nothing changes the model then.
+ShootStates::Prepare& PendingState() {
+  static ShootStates::Prepare pending;
+  return pending;
+}
+
+const bool updateNowReady = ShootStates::RegisterReady(UpdateScreenIds::kUpdateNow, [](CKP4BaseScreen& base) {
+  auto* screen = dynamic_cast<CKP4UpdateNowScreen*>(&base);
+  if (!screen) return true;
+  Model& model = screen->GetModel();
+  if (model.IsRequestRunning()) return false;
+  if (const ShootStates::Prepare pending = std::exchange(PendingState(), nullptr)) {
+    pending(base);
+    // The picture follows on a later turn, once what the refresh posted has run.
+    return false;
+  }
+  // The screen follows its model on a timer: it refreshes now, and shows the model's last state
+  // once it has read it.
+  screen->DoAnimate(1);
+  Util::TSynch<CSynchModuleEventListener>::ScopedLock lock(model);
+  return model.isRead;
+});
+
+// Sets the model's state under its lock and lets the screen refresh from it, once the screen's
+// own check has ended.
 template <class Arrange>
 ShootStates::Prepare UpdateNowState(Arrange arrange) {
-  return [arrange](CKP4BaseScreen& base) {
+  const ShootStates::Prepare apply = [arrange](CKP4BaseScreen& base) {
     auto* screen = dynamic_cast<CKP4UpdateNowScreen*>(&base);
     if (!screen) return;
     Model& model = screen->GetModel();
@@ -46,6 +75,7 @@ ShootStates::Prepare UpdateNowState(Arrange arrange) {
     screen->DoAnimate(1);
     screen->DoAnimate(1);
   };
+  return [apply](CKP4BaseScreen&) { PendingState() = apply; };
 }
 
 void SetStates(Model& model, int manager, int managerCode, int client, int clientCode) {
@@ -71,7 +101,8 @@ ShootStates::Prepare TargetsOfKind(int kind) {
   };
 }
 
-const bool states[] = {
+[[maybe_unused]] const bool states[] = {
+    updateNowReady,
     ShootStates::Register(UpdateScreenIds::kUpdateNow, "checking",
                           UpdateNowState([](Model& m) { SetStates(m, 1, 0, 1, 0); })),
     ShootStates::Register(UpdateScreenIds::kUpdateNow, "up-to-date", UpdateNowState([](Model& m) {

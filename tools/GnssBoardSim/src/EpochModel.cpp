@@ -253,11 +253,14 @@ EpochSnapshot EpochModel::At(std::int64_t gpsMs) const {
   EpochSnapshot epoch;
   FillEpochTime(gpsMs + clockShiftMs_, epoch);
   epoch.timeKnown = clockSet_ || !scenario_.clockUnset;
-  const double elapsedS = static_cast<double>(gpsMs - startGpsMs_) / 1000.0;
+  // A held epoch keeps everything the scenario describes, its noise included, at that second.
+  const bool held = scenario_.heldEpochS >= 0;
+  const std::int64_t sceneMs = held ? startGpsMs_ + std::llround(scenario_.heldEpochS * 1000.0) : gpsMs;
+  const double elapsedS = static_cast<double>(sceneMs - startGpsMs_) / 1000.0;
   const double trackS = !scenario_.trackHeld ? elapsedS
                         : trackReleasedAtS_ < 0 ? 0.0
                                                 : std::max(0.0, elapsedS - trackReleasedAtS_);
-  FillPosition(trackS, static_cast<std::uint64_t>(gpsMs), epoch);
+  FillPosition(trackS, static_cast<std::uint64_t>(sceneMs), epoch);
   FillSatellites(elapsedS, epoch);
   if (epoch.UsedCount() < 4) {
     epoch.solution = SolutionType::None;

@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,12 @@ class LineParser {
       s_.trackHeld = true;
       std::string extra;
       return in >> extra ? "hold-track takes nothing" : "";
+    }
+    if (keyword == "hold-epoch") {
+      std::string extra;
+      return Read(in, s_.heldEpochS) && std::isfinite(s_.heldEpochS) && s_.heldEpochS >= 0 && !(in >> extra)
+                 ? ""
+                 : "hold-epoch needs seconds (0 or more)";
     }
     if (keyword == "clock-unset") {
       s_.clockUnset = true;

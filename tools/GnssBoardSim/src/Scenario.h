@@ -70,6 +70,11 @@ struct Scenario {
   // ZDA carries empty time and date fields until then (a program that takes its clock from the
   // board then takes it when the test says, not at a second counted from the board's start).
   bool clockUnset = false;
+  // "hold-epoch T": every epoch tells the scenario as it stands at second T (position, solution,
+  // satellites, their signals and lock counters, the data link's message count); only the epochs'
+  // time runs on. A run that looks at the board at moments of its own choosing (the screen
+  // gallery) then reads the same figures at every moment. Below 0: the scenario runs.
+  double heldEpochS = -1;
   std::vector<AccuracyStep> accuracy{{0, SolutionType::Standalone, 1.5, 3.0}};
   int gpsSatellites = 10;
   int glonassSatellites = 7;

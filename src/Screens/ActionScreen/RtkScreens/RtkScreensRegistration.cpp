@@ -7,6 +7,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKEnginesScreen.h"
 #include "Screens/ActionScreen/RtkScreens/KezCssScreen.h"
+#include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
 
 namespace ActionScreen {
 
@@ -58,8 +59,16 @@ const bool cssState = ShootStates::Register(KezCssScreen::kScreenId, "six-engine
   css.FillFlagRows(counters);
 });
 
+// The flag counting that showing the screen switched on stays on by design, and with it the
+// board's lock-counter messages: the gallery switches it off after the screen's last picture, so
+// the cycle-slip screens drawn later (65, 66) count as on a device where this screen was not
+// opened, in either order.
+const bool cssLeave = ShootStates::RegisterLeave(KezCssScreen::kScreenId, [] {
+  if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) engines->EnableFlagCounting(false);
+});
+
 }  // namespace
 
-bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && cssState; }
+bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && cssState && cssLeave; }
 
 }  // namespace ActionScreen

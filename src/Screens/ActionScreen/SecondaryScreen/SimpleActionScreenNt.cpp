@@ -19,7 +19,10 @@
 #include "Screens/ActionScreen/SecondaryScreen/SecondaryScreenCommands.h"
 #include "Screens/ActionScreen/SecondaryScreen/SecondaryShootStates.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModels/Action/LayerSystemCheck.h"
+#include "ScreenModels/ModelAccess.h"
 #include "Survey/AveragingActions.h"
 #include "Survey/ISurveyAction.h"
 #include "Survey/StakeActions.h"
@@ -202,6 +205,15 @@ void SetStatusBarShown(bool shown) {
   if (window != nullptr && window->GetStatusBar() != nullptr) window->GetStatusBar()->SetInvisible(!shown);
 }
 
+// Start's rule reads the layer system's flags of the action screen's model, which only the action
+// screen itself brings up to date: opened without it (the first screen after the start, or after
+// the survey layer changed elsewhere), this screen would grey Start, or offer it, on what the
+// action screen saw last. They are checked afresh before every refresh of the buttons.
+void RefreshStartCheck() {
+  if (ModelStorage* models = GetModelStorage())
+    SCREEN_MODEL::UpdateLayerSystemFlags(*SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::CActionScreenModel>(*models));
+}
+
 }  // namespace
 
 SimpleActionScreenNt::SimpleActionScreenNt(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
@@ -209,6 +221,7 @@ SimpleActionScreenNt::SimpleActionScreenNt(const ScreenCreateArgs& args) : CKP4B
   SetupBottomLine();
   focusSink_ = new CGUIObject(this, 1, 1, 1, 1);
   focusSink_->SetFocussable(true);
+  RefreshStartCheck();
   RebuildLayout();
   CKP4BaseScreen::Refresh();
   grid_->Refresh();
@@ -440,6 +453,7 @@ void SimpleActionScreenNt::DoInitialize(CKP4BaseScreenDtoPtr) {
 }
 
 void SimpleActionScreenNt::DoAnimate(const eC_Value&) {
+  RefreshStartCheck();
   CKP4BaseScreen::Refresh();
   grid_->Refresh();
 }

@@ -17,7 +17,12 @@
 #include "GuiKit/Events/CGUIEventDispatcher.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
+#include "ScreenModel/Core/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
+#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModels/ModelAccess.h"
+#include "ScreenModels/SurveyLinks/SurveyScreenLinks.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
 #include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
@@ -149,6 +154,40 @@ TEST_F(SecondaryScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts)
   EXPECT_FALSE(SURVEY::IsSurveyStarted());
 
   SURVEY::SetSurveyScreenHooks({});
+  environment.device = nullptr;
+  SURVEY::SetSurveyEnvironment(environment);
+}
+
+ModelStorage* TestModels() {
+  static ModelStorage models(nullptr);
+  return &models;
+}
+
+// Start's screen check reads the layer system's flags that the action screen keeps. Opened
+// without the action screen, the secondary screen checks them itself: flags the action screen
+// left "convertible" while the survey layer now has no known system (here: there is no map at
+// all) do not offer Start.
+TEST_F(SecondaryScreenTest, StartFollowsTheSurveyLayersSystemAsItIsNowNotAsTheActionScreenSawIt) {
+  Board board;
+  board.connected = true;
+  SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
+  environment.device = &board;
+  SURVEY::SetSurveyEnvironment(environment);
+  InstallModelStorages(&TestModels, nullptr);
+  SCREEN_MODEL::InstallSurveyScreenLinks(*TestModels());
+  auto* action = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::CActionScreenModel>(*TestModels());
+  action->noTransformationModel = false;
+  action->positionNotConvertible = false;
+
+  SimpleActionScreenNt* screen = Open(1);
+  ASSERT_NE(screen, nullptr);
+  auto* start = dynamic_cast<CKP4ButtonControl*>(screen->GetGrid().GetControls().at(2));
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->IsGrayedOut()) << "the layer's system is not known now";
+  EXPECT_TRUE(action->noTransformationModel.load());
+
+  SCREEN_MODEL::RemoveSurveyScreenLinks();
+  InstallModelStorages(nullptr, nullptr);
   environment.device = nullptr;
   SURVEY::SetSurveyEnvironment(environment);
 }
