@@ -219,6 +219,13 @@ void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
 }
 
 void MapControlDatabaseAdapter::Run() {
+  // The previous read's records are freed once the outcome is posted: freeing 100 000 of them
+  // first kept the first points, and the first picture, waiting.
+  ShapeList previous[4];
+  previous[0].swap(points_);
+  previous[1].swap(trajectories_);
+  previous[2].swap(polylines_);
+  previous[3].swap(polygons_);
   MapLoadOutcome outcome;
   try {
     if (readsLayers_) {
@@ -285,7 +292,10 @@ void MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorrupt
       return;
     }
     handed_.push_back(point);
-    if (!signalled_ && handed_.size() - handedTaken_ >= handOverBatch_) {
+    // The first picture needs a few points, not a whole batch: the first call comes early.
+    constexpr std::size_t kFirstPicturePoints = 256;
+    const std::size_t due = handedTaken_ == 0 ? std::min(handOverBatch_, kFirstPicturePoints) : handOverBatch_;
+    if (!signalled_ && handed_.size() - handedTaken_ >= due) {
       signalled_ = true;
       ready = handOverReady_;
     }

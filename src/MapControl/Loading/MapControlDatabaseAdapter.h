@@ -70,8 +70,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   // GUI thread, after `BeginLoadWithLayers` and before the loader runs, for a renderer that holds
   // no map (`HoldsShapes` false: a cancel has nothing to keep whole). The loader hands the points
   // over as it reads them and calls `ready` (on the loader thread, once until the next
-  // `FillHandedOver`) whenever `batch` of them wait, so that the map is drawn before the rest is
-  // read. A point whose position needs a stored system ends the hand-over (the look-up would wait
+  // `FillHandedOver`) whenever `batch` of them wait (the first time already at 256), so that the
+  // map is drawn before the rest is read. A point whose position needs a stored system ends the hand-over (the look-up would wait
   // for the read), so does a layer without a style (its new style is written with the layer);
   // the fill after the read starts behind the points filled so far, so the map is the same.
   void HandOverWhileReading(std::size_t batch, std::function<void()> ready);
