@@ -1,5 +1,6 @@
 // Filling a renderer core from a real map: 10 000 points and a trajectory of 10 000 vertices
-// written to the stores once, read through the map access, then created in a fresh core.
+// written to the stores once, read through the map access, then created in a fresh core; and
+// 100 000 or 1 000 000 points made in memory as the read gives them, put into a fresh core.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -182,8 +183,12 @@ void BM_FillPoints(benchmark::State& state) {
   Cartavel::Library::Uninit();
 }
 BENCHMARK(BM_FillPoints)
-    ->Arg(YqBench::IsSmokeRun() ? 20000 : 100000)
-    ->Arg(YqBench::IsSmokeRun() ? 20000 : 1000000)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      if (YqBench::IsSmokeRun())
+        b->Arg(20000);
+      else
+        b->Arg(100000)->Arg(1000000);
+    })
     ->Iterations(YqBench::Iterations(3))
     ->Unit(benchmark::kMillisecond);
 
