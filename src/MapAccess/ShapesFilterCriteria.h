@@ -2,8 +2,11 @@
 // The caller's filter of an object search, and the progress record of the current map's shape load.
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <boost/shared_ptr.hpp>
 
 namespace _MapAnticorruptionLayer_ {
 
@@ -39,11 +42,17 @@ struct ShapesFilterCriteria : ShapesFilterFlags {
   std::vector<CodeCondition> Conditions;
 };
 
+class ShapeObject;
+
 // Shared by the shape load on the map loader's thread and the GUI thread, which may set `cancel`
 // while the load runs; both words are atomic, so neither side needs the command lock.
 struct LoadProgress {
   std::atomic<long> loaded{0};
   std::atomic<long> cancel{0};
+  // Optional, set before the load and called on the loading thread with each point as it joins
+  // the list, in list order: a caller may show the first points before the rest are read. A
+  // store that cannot tell points one by one does not call it.
+  std::function<void(const boost::shared_ptr<ShapeObject>&)> onPointRead;
 };
 using ShapeLoadProgress = LoadProgress;
 

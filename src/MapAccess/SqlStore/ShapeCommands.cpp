@@ -1,5 +1,7 @@
 #include "MapAccess/SqlStore/ShapeCommands.h"
 
+#include <optional>
+
 #include <boost/make_shared.hpp>
 
 #include "MapAccess/SqlStore/RecordConversions.h"
@@ -114,12 +116,25 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
   if (map.IsOpen()) map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{});
   list.clear();
   list.reserve(rows.size());
-  for (const MapsDb::MapsDbRecord& row : rows) {
+  // A point is never a set: asking for its members was one statement more per point.
+  const bool members = components_ && type != _DB_Specs_::e_Point;
+  // The shapes are read in runs of one read transaction each: every shape read on its own took
+  // and dropped the file's lock and read the file's pages again. A run is short, so another
+  // connection's write waits for one run at most.
+  constexpr std::size_t kShapesPerReadRun = 512;
+  std::optional<MapsDb::SqlDb::ReadScope> run;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const MapsDb::MapsDbRecord& row = rows[i];
+    if (i % kShapesPerReadRun == 0) {
+      run.reset();
+      run.emplace(map);
+    }
     MapsDb::MapsDbShapeRecord record;
-    if (map.GetShape(record, row.ID(), coords_, components_, false, info_) != MapsDb::Result::Ok) return false;
+    if (map.GetShape(record, row.ID(), coords_, members, false, info_) != MapsDb::Result::Ok) return false;
     auto shape = boost::make_shared<ShapeObject>();
     RecordToObject(record, *shape);
     list.push_back(shape);
+    if (type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead) progress_->onPointRead(shape);
     if (progress_ != nullptr) {
       progress_->loaded.fetch_add(1);
       if (progress_->cancel.load() != 0) return false;

@@ -9,6 +9,7 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/Loading/ShapeBuilders.h"
+#include "MapControl/MapData/MapIdentifiers.h"
 #include "MapControl/MapData/DefaultMapStyle.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Utils/Colours/NamedColors.h"
@@ -27,6 +28,20 @@ void LogStep(const char* step) { Util::LogWithTime(step, Util::LogMapScreen); }
 void LogSkipped(const char* what, const boost::uuids::uuid& id, const std::wstring& name) {
   Util::Log(std::string("Map load: ") + what + " left out, " + Util::UuidToString(id), false, Util::LogMapScreen);
   Util::Log(L" \"" + name + L"\"", true, Util::LogMapScreen);
+}
+
+// The point's position is read without a stored system: none, WGS-84, or no usable coordinate
+// at all (the fill leaves such a point out). The same choice of record as the fill's.
+bool PlacedWithoutStoredSystem(const _MapAnticorruptionLayer_::ShapeObject& point) {
+  const _MapAnticorruptionLayer_::CoordObject* target = nullptr;
+  for (const auto& c : point.Coords.GetValue()) {
+    if (c.CoordsType.GetValue() == _DB_Specs_::e_Survey) {
+      target = &c;
+      break;
+    }
+    if (c.CoordsType.GetValue() == _DB_Specs_::e_Target && target == nullptr) target = &c;
+  }
+  return target == nullptr || target->CoordSysID.Value.is_nil() || target->CoordSysID.Value == Wgs84CoordSystemId();
 }
 
 FontResource_t FontOf(const std::wstring& name) {
@@ -87,6 +102,7 @@ void MapControlDatabaseAdapter::LoadAndFillLayers() {
   // the loader runs, so a cancel given while this load runs is never lost.
   progress_.cancel.store(0);
   readsLayers_ = false;
+  EndHandOver();
   readLayers_.reset();
   Util::ResetLogStopwatch(Util::LogMapScreen);
   layerSet_.reset();
@@ -99,10 +115,13 @@ void MapControlDatabaseAdapter::LoadAndFillLayers() {
 
 void MapControlDatabaseAdapter::BeginLoadWithLayers() {
   progress_.cancel.store(0);
+  EndHandOver();
   readLayers_.reset();
   readsLayers_ = true;
-  // Read here, on the GUI thread, before the loader replaces the lists.
+  // Read here, on the GUI thread, before the loader replaces the lists. A renderer emptied since
+  // has none to take down (the same ids may come back early).
   shownPoints_.clear();
+  if (!holdsShapes_) return;
   shownPoints_.reserve(points_.size());
   for (const auto& point : points_) shownPoints_.push_back(ToShapeId(point->ID.Value));
 }
@@ -122,9 +141,13 @@ bool MapControlDatabaseAdapter::TakeDownSlice(std::size_t count) {
 
 void MapControlDatabaseAdapter::ApplyReadLayers() {
   readsLayers_ = false;
-  if (!readLayers_) return;
-  LayerRecords records = std::move(*readLayers_);
-  readLayers_.reset();
+  boost::optional<LayerRecords> read;
+  {
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    read.swap(readLayers_);
+  }
+  if (!read) return;
+  LayerRecords records = std::move(*read);
   Util::ResetLogStopwatch(Util::LogMapScreen);
   ApplyLayerRecords(std::move(records));
   LogStep("ApplyReadLayers");
@@ -148,6 +171,7 @@ MapControlDatabaseAdapter::LayerRecords MapControlDatabaseAdapter::ReadLayerReco
 
 void MapControlDatabaseAdapter::ApplyLayerRecords(LayerRecords records) {
   layerSet_ = records.layers;
+  holdsShapes_ = false;
   Cartavel::ILayersDrawingManager& manager = Manager();
   const Cartavel::ShapeId mapShapeId = ToShapeId(records.mapId);
   manager.SetCurrentMapId(&mapShapeId);
@@ -195,13 +219,34 @@ void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
 }
 
 void MapControlDatabaseAdapter::Run() {
+  // The previous read's records are freed once the outcome is posted: freeing 100 000 of them
+  // first kept the first points, and the first picture, waiting.
+  ShapeList previous[4];
+  previous[0].swap(points_);
+  previous[1].swap(trajectories_);
+  previous[2].swap(polylines_);
+  previous[3].swap(polygons_);
   MapLoadOutcome outcome;
   try {
     if (readsLayers_) {
       Util::ResetLogStopwatch(Util::LogMapScreen);
-      readLayers_ = ReadLayerRecords();
+      LayerRecords records = ReadLayerRecords();
+      std::lock_guard<std::mutex> lock(handOverLock_);
+      readLayers_ = std::move(records);
       LogStep("ReadLayerRecords");
     }
+    bool handOver = false;
+    {
+      std::lock_guard<std::mutex> lock(handOverLock_);
+      handOver = handOver_;
+    }
+    if (handOver) progress_.onPointRead = [this](const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
+      HandOver(point);
+    };
+    struct Unhook {
+      _MapAnticorruptionLayer_::LoadProgress& progress;
+      ~Unhook() { progress.onPointRead = nullptr; }
+    } unhook{progress_};
     LoadAllShapes();
     outcome.kind = IsCancelRequested() ? MapLoadOutcome::Kind::AbortByUser : MapLoadOutcome::Kind::ShapesWereLoaded;
   } catch (const std::exception& error) {
@@ -213,6 +258,89 @@ void MapControlDatabaseAdapter::Run() {
     outcome.errorText = "Unknown error";
   }
   Post(outcome);
+}
+
+void MapControlDatabaseAdapter::HandOverWhileReading(std::size_t batch, std::function<void()> ready) {
+  std::lock_guard<std::mutex> lock(handOverLock_);
+  handOver_ = true;
+  signalled_ = false;
+  handOverBatch_ = std::max<std::size_t>(batch, 1);
+  handOverReady_ = std::move(ready);
+  handed_.clear();
+  handedTaken_ = 0;
+}
+
+void MapControlDatabaseAdapter::EndHandOver() {
+  std::lock_guard<std::mutex> lock(handOverLock_);
+  handOver_ = false;
+  signalled_ = false;
+  handOverReady_ = nullptr;
+  handed_.clear();
+  handedTaken_ = 0;
+  earlyLayersApplied_ = false;
+  earlyFilled_ = 0;
+}
+
+void MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
+  std::function<void()> ready;
+  {
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    if (!handOver_) return;
+    if (!point || !PlacedWithoutStoredSystem(*point)) {
+      // The points after it wait for the fill after the read, which keeps the list's order.
+      handOver_ = false;
+      return;
+    }
+    handed_.push_back(point);
+    // The first picture needs a few points, not a whole batch: the first call comes early.
+    constexpr std::size_t kFirstPicturePoints = 256;
+    const std::size_t due = handedTaken_ == 0 ? std::min(handOverBatch_, kFirstPicturePoints) : handOverBatch_;
+    if (!signalled_ && handed_.size() - handedTaken_ >= due) {
+      signalled_ = true;
+      ready = handOverReady_;
+    }
+  }
+  if (ready) ready();
+}
+
+std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
+  boost::optional<LayerRecords> layers;
+  ShapeList taken;
+  std::size_t waiting = 0;
+  {
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    signalled_ = false;
+    if (!earlyLayersApplied_) {
+      if (!readLayers_) return handed_.size() - handedTaken_;
+      const auto& styles = readLayers_->styles;
+      if (std::find(styles.begin(), styles.end(), nullptr) != styles.end()) {
+        // A layer without a style gets one written as the layers are made: not while the loader
+        // holds the map's commands. This load fills after the read.
+        handOver_ = false;
+        handed_.clear();
+        handedTaken_ = 0;
+        return 0;
+      }
+      layers.swap(readLayers_);
+    }
+    const std::size_t n = std::min(std::max<std::size_t>(budget, 1), handed_.size() - handedTaken_);
+    taken.assign(handed_.begin() + static_cast<std::ptrdiff_t>(handedTaken_),
+                 handed_.begin() + static_cast<std::ptrdiff_t>(handedTaken_ + n));
+    handedTaken_ += n;
+    waiting = handed_.size() - handedTaken_;
+  }
+  if (layers) {
+    Util::ResetLogStopwatch(Util::LogMapScreen);
+    ApplyLayerRecords(std::move(*layers));
+    earlyLayersApplied_ = true;
+    holdsShapes_ = true;
+    coordSystemCache_.Clear();
+    skipped_ = 0;
+    earlyFilled_ = 0;
+  }
+  for (const auto& point : taken) FillPoint(*point);
+  earlyFilled_ += taken.size();
+  return waiting;
 }
 
 void MapControlDatabaseAdapter::LoadAllShapes() {
@@ -236,11 +364,20 @@ void MapControlDatabaseAdapter::FillMapControlByShapes() {
 }
 
 void MapControlDatabaseAdapter::BeginFill() {
-  Util::ResetLogStopwatch(Util::LogMapScreen);
-  coordSystemCache_.Clear();
-  skipped_ = 0;
   fill_ = FillCursor{};
   fill_.phase = 0;
+  if (earlyLayersApplied_) {
+    // The points filled while the list was read are its first ones, in its order.
+    fill_.shape = std::min(earlyFilled_, points_.size());
+  } else {
+    Util::ResetLogStopwatch(Util::LogMapScreen);
+    coordSystemCache_.Clear();
+    skipped_ = 0;
+  }
+  holdsShapes_ = true;
+  const bool early = earlyLayersApplied_;
+  EndHandOver();
+  earlyLayersApplied_ = early;
 }
 
 bool MapControlDatabaseAdapter::FillSlice(std::size_t budget) {
@@ -310,6 +447,8 @@ std::size_t MapControlDatabaseAdapter::FillTrajectory(const _MapAnticorruptionLa
 
 void MapControlDatabaseAdapter::ClearFilledShapes() {
   fill_ = FillCursor{};
+  EndHandOver();
+  holdsShapes_ = false;
   shownPoints_.clear();
   Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
   Dll::Result result = Dll::Result::Success();

@@ -5,6 +5,7 @@
 // one go on the calling thread.)
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,25 @@ class MapControlDatabaseAdapter : public IRunnable {
   // is one step (a quarter of a second for 100 000 points); it removes what is left.
   bool TakeDownSlice(std::size_t count);
   // GUI thread, after ShapesWereLoaded of such a load: replaces the renderer's layers by the read
-  // ones (the records become `Layers()`); does nothing when no layers were read.
+  // ones (the records become `Layers()`); does nothing when no layers were read or they were
+  // made the renderer's while the points were read (`FillHandedOver`).
   void ApplyReadLayers();
+  // GUI thread, after `BeginLoadWithLayers` and before the loader runs, for a renderer that holds
+  // no map (`HoldsShapes` false: a cancel has nothing to keep whole). The loader hands the points
+  // over as it reads them and calls `ready` (on the loader thread, once until the next
+  // `FillHandedOver`) whenever `batch` of them wait (the first time already at 256), so that the
+  // map is drawn before the rest is read. A point whose position needs a stored system ends the hand-over (the look-up would wait
+  // for the read), so does a layer without a style (its new style is written with the layer);
+  // the fill after the read starts behind the points filled so far, so the map is the same.
+  void HandOverWhileReading(std::size_t batch, std::function<void()> ready);
+  // GUI thread, while the loader reads: the read layers made the renderer's the first time, then
+  // up to `budget` of the points handed over added in list order. How many wait after it.
+  std::size_t FillHandedOver(std::size_t budget);
+  // The renderer's layers were replaced and points put in while the points were read.
+  bool HasEarlyShapes() const { return earlyLayersApplied_; }
+  // The renderer holds a map of this adapter's making (a fill ended, or points came early); a
+  // fill given up (`ClearFilledShapes`) and a new set of layers leave it without.
+  bool HoldsShapes() const { return holdsShapes_; }
   // Loader thread: reads the shapes and posts the outcome; every exception becomes an Error.
   void Run() override;
   // Reads the four shape lists; std::runtime_error("Can't get points from db") on a failed read
@@ -125,6 +143,25 @@ class MapControlDatabaseAdapter : public IRunnable {
   void FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape);
   // Adds the trajectory's next vertices, up to `budget`; the units spent.
   std::size_t FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory, std::size_t budget);
+
+  // Loader thread, inside the read: one point joined the points' list.
+  void HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point);
+  void EndHandOver();
+
+  // The hand-over of the points as they are read. The lock guards the hand-over's words and
+  // `readLayers_` while the loader runs; the points handed over are the list's own, in its
+  // order, so those filled early are the first `earlyFilled_` of `points_` once it is read.
+  std::mutex handOverLock_;
+  bool handOver_ = false;
+  bool signalled_ = false;
+  std::size_t handOverBatch_ = 0;
+  std::function<void()> handOverReady_;
+  ShapeList handed_;
+  std::size_t handedTaken_ = 0;
+  // GUI thread.
+  bool earlyLayersApplied_ = false;
+  std::size_t earlyFilled_ = 0;
+  bool holdsShapes_ = false;
 
   // The points of the last fill, by id, still to be taken down before the next one.
   std::vector<Cartavel::ShapeId> shownPoints_;

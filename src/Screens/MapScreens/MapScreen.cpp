@@ -424,6 +424,14 @@ void MapScreen::StartLayersLoading() {
             // replaced only when the map is filled: the step leaves the GUI thread at once, and
             // "Cancel" is offered from the start of the read.
             adapter_.BeginLoadWithLayers();
+            // With no map in the renderer a cancel has nothing to keep whole: the points are
+            // drawn as they are read.
+            if (!adapter_.HoldsShapes()) {
+              const std::weak_ptr<Generation> weak = generation_;
+              const unsigned generation = generation_->value;
+              adapter_.HandOverWhileReading(fillSliceBudget_,
+                                            [this, weak, generation] { PostHandOverStep(weak, generation); });
+            }
           } catch (const std::exception& e) {
             machine_->RaiseError(e.what());
             return;
@@ -484,6 +492,29 @@ void MapScreen::OnOutcome(const MapControl::MapLoadOutcome& outcome) {
   InvalidateArea();
 }
 
+void MapScreen::PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned generation) {
+  // Any thread (the loader calls it when a slice's worth waits): reads nothing of the screen.
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak, generation] {
+    const std::shared_ptr<Generation> alive = weak.lock();
+    if (alive && alive->value == generation) Guarded([this] { FillHandedOverSlice(); });
+  })));
+}
+
+void MapScreen::FillHandedOverSlice() {
+  // Once the read has ended the fill takes the rest, in the same order.
+  if (machine_->GetState() != MapScreenStuff::MapScreenState::ShapesLoading || adapter_.IsCancelRequested()) return;
+  const std::size_t waiting = adapter_.FillHandedOver(fillSliceBudget_);
+  if (map_ && adapter_.HasEarlyShapes()) map_->SetInvisible(false);
+  if (waiting >= fillSliceBudget_) PostHandOverStep(generation_, generation_->value);
+  InvalidateArea();
+}
+
+void MapScreen::DropEarlyShapes() {
+  if (!adapter_.HasEarlyShapes()) return;
+  adapter_.ClearFilledShapes();
+  model_->fullReload = 1;
+}
+
 void MapScreen::ShowReadingProgress() {
   const std::wstring format = Localization::Translate("Reading objects: %1%", "No name group").Text.ToWide();
   std::wstring text = format;
@@ -510,8 +541,8 @@ void MapScreen::StartMapControlFilling() {
           }
           fillStarted_ = true;
           // The half-filled map is not drawn: every frame in between would cost as much as a
-          // slice.
-          if (map_) map_->SetInvisible(true);
+          // slice. One whose points came while they were read stays drawn: the rest is small.
+          if (map_ && !adapter_.HasEarlyShapes()) map_->SetInvisible(true);
           PostFillStep();
         });
       },
@@ -652,9 +683,14 @@ void MapScreen::AbortLoaderAndWait() {
   if (MapScreenLoading::IsLoaderBusy(*loader_)) adapter_.RequestCancel();
   loader_->WaitIdle();
   redrawTimer_->Stop();
+  DropEarlyShapes();
 }
 
-void MapScreen::GoBack() { MapScreenLoading::GoBack(); }
+void MapScreen::GoBack() {
+  // "Cancel" while the points were read: no part of the map stays behind.
+  if (machine_->GetState() == MapScreenStuff::MapScreenState::ShapesLoading) DropEarlyShapes();
+  MapScreenLoading::GoBack();
+}
 
 void MapScreen::SetIdle() { NotifyBusy(false); }
 

@@ -132,6 +132,12 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   void SetWaitingBottomLine();
   // Posts the next slice of the fill to the kit's queue, behind the input come meanwhile.
   void PostFillStep();
+  // While the points are read into a renderer without a map: the points read so far filled, a
+  // slice a turn, and the map drawn under the progress text.
+  void PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned generation);
+  void FillHandedOverSlice();
+  // A load left before its fill: the points filled while they were read go with it.
+  void DropEarlyShapes();
   void SetLoadingBottomLine();
   void SetMapBottomLine();
   // The top status bar is hidden while the screen's own bottom line shows (loading and map).

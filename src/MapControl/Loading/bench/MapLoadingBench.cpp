@@ -1,14 +1,20 @@
 // Filling a renderer core from a real map: 10 000 points and a trajectory of 10 000 vertices
-// written to the stores once, read through the map access, then created in a fresh core.
+// written to the stores once, read through the map access, then created in a fresh core; and
+// 100 000 or 1 000 000 points made in memory as the read gives them, put into a fresh core.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <boost/make_shared.hpp>
+
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchIterations.h"
 #include "Cartavel/ILayerManagers.h"
 #include "LayersDrawingManager.h"
 #include "Library.h"
@@ -115,6 +121,76 @@ void BM_FillMapControlByShapes(benchmark::State& state) {
   Cartavel::Library::Uninit();
 }
 BENCHMARK(BM_FillMapControlByShapes)->Unit(benchmark::kMillisecond);
+
+// `count` points as the store's read gives them, in memory: a square of about 11 x 11 km in
+// layer 0 with a small irregular offset, one surveyed WGS-84 coordinate each.
+const MapControl::MapControlDatabaseAdapter::ShapeList& PointsInMemory(long count, const boost::uuids::uuid& layerId) {
+  static std::map<long, MapControl::MapControlDatabaseAdapter::ShapeList> made;
+  auto& list = made[count];
+  if (!list.empty()) return list;
+  const long side = static_cast<long>(std::ceil(std::sqrt(static_cast<double>(count))));
+  list.reserve(static_cast<std::size_t>(count));
+  for (long i = 0; i < count; ++i) {
+    auto point = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+    point->ID.GenerateNew();
+    point->OType = _DB_Specs_::e_Point;
+    point->Name = L"P" + std::to_wstring(i);
+    point->Layer = layerId;
+    _MapAnticorruptionLayer_::CoordObject c;
+    c.ID.GenerateNew();
+    c.CoordsType = static_cast<decltype(c.CoordsType.Value)>(_DB_Specs_::e_Survey);
+    const double row = static_cast<double>(i / side) + 0.3 * std::sin(static_cast<double>(i) * 1.7);
+    const double column = static_cast<double>(i % side) + 0.3 * std::cos(static_cast<double>(i) * 2.3);
+    c.R1 = 47.0 + row * 0.1 / static_cast<double>(side);
+    c.R2 = 19.0 + column * 0.15 / static_cast<double>(side);
+    c.R3 = 100.0;
+    point->Coords = std::vector<_MapAnticorruptionLayer_::CoordObject>{c};
+    list.push_back(point);
+  }
+  return list;
+}
+
+// Putting points that were read into the map: each record made a renderer point with its label
+// and added to the point index, into a fresh core whose layers are made (not timed).
+void BM_FillPoints(benchmark::State& state) {
+  Map();
+  Cartavel::Library::Init();
+  MapControl::MapControlDatabaseAdapter adapter;
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
+  if (!MapAccess::ExecuteMapCommand(MapAccess::GetMapCommandFactory()->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) ||
+      !layers || layers->empty())
+    return state.SkipWithError("no layers");
+  const auto& points = PointsInMemory(static_cast<long>(state.range(0)), layers->front().ID.Value);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core(new Cartavel::MapControlCore([] { return 0.0; }));
+    Cartavel::ResourceRecord resources{};
+    core->GetRenderConfigPart().SetResources(resources);
+    core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
+    adapter.Init(&core->GetLayersDrawingManagerPart(), nullptr, [](int) { return false; });
+    adapter.LoadAndFillLayers();
+    state.ResumeTiming();
+    adapter.FillPoints(points);
+    state.PauseTiming();
+    if (adapter.SkippedCount() != 0) {
+      state.SkipWithError("points were left out");
+      break;
+    }
+    core.reset();
+    state.ResumeTiming();
+  }
+  state.counters["points"] = static_cast<double>(points.size());
+  Cartavel::Library::Uninit();
+}
+BENCHMARK(BM_FillPoints)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      if (YqBench::IsSmokeRun())
+        b->Arg(20000);
+      else
+        b->Arg(100000)->Arg(1000000);
+    })
+    ->Iterations(YqBench::Iterations(3))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadAllShapes(benchmark::State& state) {
   Map();

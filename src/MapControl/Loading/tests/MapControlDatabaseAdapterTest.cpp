@@ -299,3 +299,58 @@ TEST_F(MapControlDatabaseAdapterTest, TheMapsCoordinateSystemIsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Points handed over while the loader reads, filled before the read ends, then the fill after
+// the read from behind them: the same shapes as a fill after the read, none twice. The renderer
+// was emptied before (a fill given up), so the reload has nothing to take down: the points that
+// come early under the last fill's ids stay.
+TEST_F(MapControlDatabaseAdapterTest, PointsFilledWhileTheyAreReadMakeTheSameMap) {
+  WriteSite();
+  const uuid d = AddPointAt(L"D", 47.3);
+  LoadOnLoaderThread();
+  adapter.FillMapControlByShapes();
+  const auto look = [&] {
+    std::string s;
+    for (const uuid& p : {a, b, c, d}) s += Find(p) ? std::to_string(PositionOf(p).y).substr(0, 6) + " " : "- ";
+    return s + std::to_string(VertexCount(line)) + " " + std::to_string(VertexCount(parcel)) + " " +
+           std::to_string(VertexCount(track));
+  };
+  const std::string whole = look();
+  ASSERT_EQ(std::string::npos, whole.find('-')) << whole;
+  EXPECT_TRUE(adapter.HoldsShapes());
+  adapter.ClearFilledShapes();
+  EXPECT_FALSE(adapter.HoldsShapes());
+
+  adapter.BeginLoadWithLayers();
+  std::atomic<int> signals{0};
+  adapter.HandOverWhileReading(2, [&] { ++signals; });
+  RunLoader();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  EXPECT_EQ(1, signals.load()) << "once until the points waiting are taken";
+  EXPECT_EQ(3u, adapter.FillHandedOver(1));
+  EXPECT_TRUE(adapter.HasEarlyShapes());
+  EXPECT_NE(nullptr, Find(a));
+  EXPECT_EQ(nullptr, Find(b));
+  EXPECT_EQ(1u, adapter.FillHandedOver(2));
+  EXPECT_NE(nullptr, Find(c));
+
+  // As the screen goes on after the read.
+  EXPECT_TRUE(adapter.TakeDownSlice(100));
+  adapter.ApplyReadLayers();
+  EXPECT_NE(nullptr, Find(a)) << "the layers were made once, before the first point";
+  adapter.BeginFill();
+  while (!adapter.FillSlice(1)) {
+  }
+  EXPECT_EQ(whole, look());
+  EXPECT_EQ(0u, adapter.SkippedCount());
+  // A point put in twice would still be found once removed.
+  Dll::Result result = Dll::Result::Success();
+  for (const uuid& p : {a, b, c}) {
+    Manager().RemovePointShape(result, Find(p)->AsSimplePointShape());
+    EXPECT_EQ(nullptr, Find(p));
+  }
+}
+
+}  // namespace

@@ -79,6 +79,25 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
     if (Map() == nullptr) return false;
     return UntilReady();
   }
+  // Switched to and turned as the program's loop turns (one redraw a turn) until the map is
+  // ready; `firstPicture` is when a frame first drew points, `ready` when the map was ready and
+  // drawn.
+  bool ShownTimed(Clock::duration& firstPicture, Clock::duration& ready) {
+    const auto start = Clock::now();
+    firstPicture = Clock::duration::zero();
+    world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+    if (Map() == nullptr) return false;
+    const auto deadline = start + std::chrono::seconds(60);
+    while (State() != MapScreenState::Ready && State() != MapScreenState::Error && Clock::now() < deadline) {
+      Frame(10);
+      if (firstPicture == Clock::duration::zero() && Points() > 0) firstPicture = Clock::now() - start;
+    }
+    if (State() != MapScreenState::Ready) return false;
+    Frame();
+    ready = Clock::now() - start;
+    if (firstPicture == Clock::duration::zero()) firstPicture = ready;
+    return true;
+  }
   bool UntilReady() {
     const bool settled =
         TurnUntil([this] { return State() == MapScreenState::Ready || State() == MapScreenState::Error; });
@@ -92,6 +111,12 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
   void Leave() {
     world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
     Frame();
+  }
+  // While shown: the renderer emptied and a reload asked for, so that the next show reads and
+  // fills the whole map into an empty renderer, as the first one does.
+  void Forget() {
+    Map()->GetAdapter().ClearFilledShapes();
+    model_->fullReload = 1;
   }
   MapScreen& Screen() { return *Map(); }
   void StopFitting() { Core().GetController()->SetFitEnabled(false); }
@@ -133,18 +158,33 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
   bool ready_ = false;
 };
 
-// Built, switched to, the layers and points read on the loader thread, the map control filled,
-// the first frame with the points drawn; then back to Home outside the timing.
+// Switched to, the layers and points read on the loader thread, the map control filled, the
+// frame with the whole map drawn; "first_picture_ms" until a frame first drew points. Each
+// iteration shows the cached screen over an emptied renderer, so it reads and fills the whole
+// map as a first show does; the process's very first show (the screen built, the renderer's
+// first frames) is untimed, its figures in "cold_first_picture_ms" and "cold_ready_ms". Back to
+// Home outside the timing.
 void BM_MapScreenFirstShow(benchmark::State& state) {
   MapWorld world(static_cast<int>(state.range(0)));
   if (!world.Ready()) return state.SkipWithError("no headless EGL or no map");
+  Clock::duration first{}, ready{};
+  if (!world.ShownTimed(first, ready)) return state.SkipWithError("the map screen did not get ready");
+  state.counters["cold_first_picture_ms"] = 1e3 * Seconds(first);
+  state.counters["cold_ready_ms"] = 1e3 * Seconds(ready);
+  world.Forget();
+  world.Leave();
+  double firstMs = 0.0;
+  int n = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    if (!world.Shown()) return state.SkipWithError("the map screen did not get ready");
-    state.SetIterationTime(Seconds(Clock::now() - start));
+    if (!world.ShownTimed(first, ready)) return state.SkipWithError("the map screen did not get ready");
+    state.SetIterationTime(Seconds(ready));
+    firstMs += 1e3 * Seconds(first);
+    ++n;
     state.counters["drawn"] = static_cast<double>(world.Points());
+    world.Forget();
     world.Leave();
   }
+  state.counters["first_picture_ms"] = n > 0 ? firstMs / n : 0.0;
 }
 BENCHMARK(BM_MapScreenFirstShow)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 

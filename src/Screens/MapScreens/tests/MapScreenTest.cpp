@@ -180,6 +180,46 @@ TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
 }
 
+// A load into a renderer without a map (the first show of a map whose layers have their styles)
+// draws the points read so far under "Reading objects" before the read ends; a "Cancel" then
+// takes them with it (no part of the map stays in the renderer), and the next visit shows the
+// whole map.
+TEST_F(MapScreenTest, AFirstShowDrawsThePointsAsTheyAreReadAndACancelTakesThemAway) {
+  std::vector<uuid> points;
+  for (int i = 0; i < 2000; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
+  ShowMap();
+  MapScreen* map = Map();
+  // The layers have their styles now; the renderer emptied as before a first show.
+  map->GetAdapter().ClearFilledShapes();
+  model_->fullReload = 1;
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  Turn();
+  map->SetFillSliceBudget(50);
+  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+  ASSERT_EQ(map, Map());
+  const auto state = [map] { return map->GetController().GetState(); };
+  const auto shown = [map](const uuid& id) {
+    const Cartavel::ShapeId shape = MapControl::ToShapeId(id);
+    return map->GetMapControl()->GetCore()->GetLayersDrawingManager()->FindShapeById(&shape) != nullptr;
+  };
+  const auto readEnded = [&] {
+    return state() == MapScreenState::MapControlFilling || state() == MapScreenState::Initialized ||
+           state() == MapScreenState::Ready || state() == MapScreenState::Error;
+  };
+  ASSERT_TRUE(TurnUntil([&] { return shown(points.front()) || readEnded(); }));
+  if (state() != MapScreenState::ShapesLoading) GTEST_SKIP() << "the read ended before a point was handed over";
+  EXPECT_FALSE(map->GetMapControl()->IsInvisible()) << "the map is drawn under the progress";
+  EXPECT_FALSE(shown(points.back()));
+  map->GetBottomLineButtons().left.command->Do();
+  ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::ShapesLoading && state() != MapScreenState::MapControlFilling; }));
+  if (state() == MapScreenState::Ready) GTEST_SKIP() << "the read ended before the cancel was seen";
+  EXPECT_NE(world_->CurrentId(), MapScreen::kScreenId) << "a cancel goes back";
+  EXPECT_FALSE(shown(points.front())) << "no half map stays";
+  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
+  for (const uuid& id : points) ASSERT_TRUE(shown(id));
+}
+
 // The previous map is taken down and the new one filled in slices between which the screen
 // answers: "Cancel", or leaving, in the middle stops it, leaves no half map in the renderer, and
 // the next visit reads the map again in full.
