@@ -5,6 +5,8 @@
 #include "MapControlCore.h"
 #include "MapViewer.h"
 #include "Geometry.h"
+#include "LeafLayoutBuilder.h"
+#include "QuadTreeSplit.h"
 #include "SimplePointShape.h"
 
 #include <boost/container/small_vector.hpp>
@@ -19,13 +21,7 @@
 namespace Cartavel {
 namespace {
 
-// Extents below this are one position: an absolute floor for small coordinates, and a few ulps
-// of the coordinates' magnitude for large ones (a northing of 5e6 has ulps near 1e-9, so two
-// points a few ulps apart would otherwise split until the cells underflow).
-double SplitTolerance(const TMarshalRect<double>& r) {
-  const double magnitude = std::max({std::fabs(r.left), std::fabs(r.top), std::fabs(r.right), std::fabs(r.bottom)});
-  return std::max(1e-14, 8.0 * std::numeric_limits<double>::epsilon() * magnitude);
-}
+using namespace QuadTreeSplit;
 
 void ExtendBy(TMarshalRect<double>& r, PointD p) {
   if (!r.IsValid()) {
@@ -54,55 +50,6 @@ bool Meets(const TMarshalRect<double>& a, const TMarshalRect<double>& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-bool CellUnset(const TMarshalRect<double>& r) {
-  return !r.IsValid() || (r.left == r.right && r.top == r.bottom);
-}
-
-bool CellContains(const TMarshalRect<double>& r, PointD p) {
-  return r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom;
-}
-
-bool OnePosition(const TMarshalRect<double>& extent) {
-  if (!extent.IsValid()) return false;
-  const double tolerance = SplitTolerance(extent);
-  return extent.right - extent.left <= tolerance && extent.bottom - extent.top <= tolerance;
-}
-
-TMarshalRect<double> QuadrantOf(const TMarshalRect<double>& cell, int i, int j) {
-  const double halfW = (cell.right - cell.left) / 2.0;
-  const double halfH = (cell.bottom - cell.top) / 2.0;
-  const double left = cell.left + i * halfW;
-  const double top = cell.top + j * halfH;
-  return {left, top, left + halfW, top + halfH};
-}
-
-// The child of a split cell that takes a position, the children given by their cells in their
-// order: the quadrant the split's first cell points to when its cell holds the position, else the
-// first child whose cell holds it (or is unset), else the nearest one (rounding can leave a
-// position just outside every quadrant).
-template <class CellOf>
-std::size_t ChildFor(const TMarshalRect<double>& cell, PointD p, std::size_t count, CellOf cellOf) {
-  if (count == 4) {
-    const TMarshalRect<double> first = QuadrantOf(cell, 0, 0);
-    const std::size_t k = (p.x <= first.right ? 0 : 1) + (p.y <= first.bottom ? 0 : 2);
-    if (CellContains(cellOf(k), p)) return k;
-  }
-  for (std::size_t k = 0; k < count; ++k) {
-    const TMarshalRect<double>& c = cellOf(k);
-    if (CellUnset(c) || CellContains(c, p)) return k;
-  }
-  std::size_t nearest = 0;
-  double best = DistanceToRect(cellOf(0), p);
-  for (std::size_t k = 1; k < count; ++k) {
-    const double d = DistanceToRect(cellOf(k), p);
-    if (d < best) {
-      best = d;
-      nearest = k;
-    }
-  }
-  return nearest;
-}
-
 using LeafEntry = GeomertyQuadTreeItem::LeafEntry;
 using PointPtr = GeomertyQuadTreeItem::PointPtr;
 
@@ -111,185 +58,6 @@ using PointPtr = GeomertyQuadTreeItem::PointPtr;
 namespace {
 
 using LeafLayout = GeomertyQuadTreeItem::LeafLayout;
-
-// Splits a leaf's points as a tree of one-position leaves would, down to those leaves. A level
-// sorts its points into their quadrants from one half of `order_` into the other, where the level
-// below finds them and sorts them back, so no level copies or allocates; a cell's pass over its
-// points also finds their extent, which decides whether the cell splits at all. Each cell hands
-// its first point up, and a split takes the smallest of its quadrants' instead of searching its
-// points again. Inside a cell the points keep their order in the leaf (every sort is stable), and
-// the first point is the smallest by shared owner, then by that order, as a search would find it.
-class LeafLayoutBuilder {
- public:
-  LeafLayoutBuilder(GeomertyQuadTreeItem* node, const GeomertyQuadTreeItem::LeafSet& items, LeafLayout& layout)
-      : node_(node), items_(items), layout_(layout), n_(static_cast<std::uint32_t>(items.size())),
-        order_(2 * items.size(), boost::container::default_init),
-        keys_(items.size(), boost::container::default_init) {
-    for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
-    layout_.drawnOf.resize(items.size());
-  }
-
-  // The leaf's quadrant code (see `LeafLayout::Split::quadrants`); `extent` is its points'.
-  std::int32_t Build(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent) {
-    return Split(cell, depth, &extent, 0, n_, 0).code;
-  }
-
- private:
-  struct Made {
-    std::int32_t code;
-    std::uint32_t first;  // the cell's first point, by its place in the leaf
-  };
-
-  // What a cell's pass over its points finds.
-  struct Pass {
-    std::uint32_t counts[4];
-    TMarshalRect<double> extent;
-  };
-
-  bool Before(std::uint32_t a, std::uint32_t b) const {
-    const PointPtr& pa = items_[a].point;
-    const PointPtr& pb = items_[b].point;
-    if (pa < pb) return true;
-    if (pb < pa) return false;
-    return a < b;
-  }
-
-  Made One(const TMarshalRect<double>& cell, std::uint32_t point) {
-    const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
-    layout_.drawn.push_back({node_, cell, items_[point].point.get(), items_[point].position});
-    layout_.drawnOf[point] = at;
-    return {~static_cast<std::int32_t>(at), point};
-  }
-
-  Made Whole(const TMarshalRect<double>& cell, const std::uint32_t* points, std::size_t n) {
-    std::uint32_t best = points[0];
-    for (std::size_t i = 1; i < n; ++i) {
-      if (Before(points[i], best)) best = points[i];
-    }
-    const Made made = One(cell, best);
-    for (std::size_t i = 0; i < n; ++i) layout_.drawnOf[points[i]] = ~static_cast<std::uint32_t>(made.code);
-    return made;
-  }
-
-  // Each point's quadrant by the split lines alone, with the counts and the extent. That is the
-  // quadrant `ChildFor` picks whenever the extent lies in the quadrants' union and every position
-  // is finite (each quadrant's sides depend on its column or its row only, and the inner sides
-  // meet at the split lines); otherwise `ExactPass` decides point by point.
-  bool FastPass(const std::uint32_t* points, std::size_t n, const TMarshalRect<double>* quadrants, std::uint8_t* keys,
-                Pass& pass) const {
-    if (n > 0xFFFF) return false;
-    const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    // The extent only decides (a tie of 0 and -0 may go either way here, which neither the
-    // containment below nor `OnePosition` can tell), so it takes one instruction a side.
-    double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
-    // Finite while every position is (a sum too large for a double only sends the cell to the
-    // exact pass).
-    double sum = 0.0;
-    std::uint64_t counts = 0;  // four counts of 16 bits
-    for (std::size_t i = 0; i < n; ++i) {
-      const PointD p = items_[points[i]].position;
-      const unsigned k = (p.x <= splitX ? 0u : 1u) | (p.y <= splitY ? 0u : 2u);
-      keys[i] = static_cast<std::uint8_t>(k);
-      counts += std::uint64_t{1} << (16 * k);
-      minX = minX < p.x ? minX : p.x;
-      minY = minY < p.y ? minY : p.y;
-      maxX = maxX > p.x ? maxX : p.x;
-      maxY = maxY > p.y ? maxY : p.y;
-      sum += p.x + p.y;
-    }
-    if (!(sum - sum == 0.0) || quadrants[1].left != splitX || quadrants[2].top != splitY ||
-        !(quadrants[0].left <= minX && maxX <= quadrants[1].right && quadrants[0].top <= minY &&
-          maxY <= quadrants[2].bottom)) {
-      return false;
-    }
-    for (int k = 0; k < 4; ++k) pass.counts[k] = static_cast<std::uint32_t>((counts >> (16 * k)) & 0xFFFF);
-    pass.extent = {minX, minY, maxX, maxY};
-    return true;
-  }
-
-  void ExactPass(const TMarshalRect<double>& cell, const std::uint32_t* points, std::size_t n,
-                 const TMarshalRect<double>* quadrants, std::uint8_t* keys, Pass& pass) const {
-    const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
-    std::uint32_t counts[4] = {0, 0, 0, 0};
-    for (std::size_t i = 0; i < n; ++i) {
-      const PointD p = items_[points[i]].position;
-      std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
-      if (!CellContains(quadrants[k], p)) {
-        k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
-      }
-      keys[i] = static_cast<std::uint8_t>(k);
-      ++counts[k];
-      minX = std::min(minX, p.x);
-      minY = std::min(minY, p.y);
-      maxX = std::max(maxX, p.x);
-      maxY = std::max(maxY, p.y);
-    }
-    std::copy(counts, counts + 4, pass.counts);
-    pass.extent = {minX, minY, maxX, maxY};
-  }
-
-  // The cell of the points at [begin, end) of the half of `order_` at `from` (0 or n_). The extent
-  // is given for the leaf's own cell only; below, the cell's pass finds it.
-  Made Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>* extent, std::uint32_t begin,
-             std::uint32_t end, std::uint32_t from) {
-    const std::uint32_t* points = order_.data() + from + begin;
-    const std::size_t n = end - begin;
-    if (n == 1 || depth >= GeomertyQuadTreeItem::kMaxDepth || (extent != nullptr && OnePosition(*extent))) {
-      return Whole(cell, points, n);
-    }
-    TMarshalRect<double> quadrants[4];
-    for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
-    std::uint8_t* keys = keys_.data() + begin;
-    Pass pass;
-    if (!FastPass(points, n, quadrants, keys, pass)) ExactPass(cell, points, n, quadrants, keys, pass);
-    if (extent == nullptr && OnePosition(pass.extent)) return Whole(cell, points, n);
-    // The split's place comes before its quadrants'; its fields follow once they are made.
-    const auto at = static_cast<std::uint32_t>(layout_.splits.size());
-    const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
-    layout_.splits.emplace_back();
-    const std::uint32_t* counts = pass.counts;
-    std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
-    const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
-    const std::uint32_t to = n_ - from;
-    std::uint32_t* sorted = order_.data() + to + begin;
-    for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = points[i];
-    double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
-    std::int32_t codes[4];
-    std::uint8_t made = 0;
-    std::uint32_t first = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (counts[k] == 0) continue;
-      const Made quadrant = counts[k] == 1 ? One(quadrants[k], sorted[starts[k]])
-                                           : Split(quadrants[k], depth + 1, nullptr, begin + starts[k],
-                                                   begin + starts[k] + counts[k], to);
-      if (quadrant.code >= 0) smallestSplit = std::min(smallestSplit, layout_.splits[quadrant.code].smallestSplit);
-      if (made == 0 || Before(quadrant.first, first)) first = quadrant.first;
-      codes[made++] = quadrant.code;
-    }
-    LeafLayout::Split& split = layout_.splits[at];
-    split.cell = cell;
-    split.position = items_[first].position;
-    split.first = items_[first].point.get();
-    split.smallestSplit = smallestSplit;
-    split.drawnBegin = drawnBegin;
-    split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-    std::copy(codes, codes + made, split.quadrants);
-    split.quadrantCount = made;
-    return {static_cast<std::int32_t>(at), first};
-  }
-
-  GeomertyQuadTreeItem* node_;
-  const GeomertyQuadTreeItem::LeafSet& items_;
-  LeafLayout& layout_;
-  const std::uint32_t n_;
-  // The leaf's points by their place in it, twice: each level sorts from one half into the other.
-  boost::container::small_vector<std::uint32_t, 2 * GeomertyQuadTreeItem::kLeafCapacity> order_;
-  // Each point's quadrant at the level that sorts it, by its place in the level's cell.
-  boost::container::small_vector<std::uint8_t, GeomertyQuadTreeItem::kLeafCapacity> keys_;
-};
 
 // A drawn cell of a tree whose points belong to several cores: the cell to the visitor, then its
 // representative when it lies in the visible rectangle of its own core's viewer.

@@ -87,7 +87,8 @@ class GeomertyQuadTreeItem {
       std::int32_t quadrants[4];
       std::uint8_t quadrantCount;
     };
-    std::vector<Split> splits;
+    // Grown without initialising: a split's fields are written once its quadrants are made.
+    boost::container::vector<Split> splits;
     std::vector<DrawnCell> drawn;
     // The unsplit cell of each of the leaf's points, by the point's place in the leaf.
     std::vector<std::uint32_t> drawnOf;

@@ -1,0 +1,475 @@
+#include "LeafLayoutBuilder.h"
+
+#include "QuadTreeSplit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Cartavel {
+
+using namespace QuadTreeSplit;
+using PointPtr = GeomertyQuadTreeItem::PointPtr;
+using LeafEntry = GeomertyQuadTreeItem::LeafEntry;
+
+// What a cell's pass over its points finds.
+struct LeafLayoutBuilder::Pass {
+  std::uint32_t counts[4];
+  TMarshalRect<double> extent;
+};
+
+LeafLayoutBuilder::LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& items, LeafLayout& layout)
+    : node_(node), items_(items), layout_(layout), n_(static_cast<std::uint32_t>(items.size())),
+      order_(2 * items.size(), boost::container::default_init),
+      keys_(items.size(), boost::container::default_init) {
+  for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
+  layout_.drawnOf.resize(items.size());
+}
+
+bool LeafLayoutBuilder::Before(std::uint32_t a, std::uint32_t b) const {
+  const PointPtr& pa = items_[a].point;
+  const PointPtr& pb = items_[b].point;
+  if (pa < pb) return true;
+  if (pb < pa) return false;
+  return a < b;
+}
+
+LeafLayoutBuilder::Made LeafLayoutBuilder::One(const TMarshalRect<double>& cell, std::uint32_t point) {
+  const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
+  layout_.drawn.push_back({node_, cell, items_[point].point.get(), items_[point].position});
+  layout_.drawnOf[point] = at;
+  return {~static_cast<std::int32_t>(at), point};
+}
+
+LeafLayoutBuilder::Made LeafLayoutBuilder::Whole(const TMarshalRect<double>& cell, const std::uint32_t* points,
+                                                 std::size_t n) {
+  std::uint32_t best = points[0];
+  for (std::size_t i = 1; i < n; ++i) {
+    if (Before(points[i], best)) best = points[i];
+  }
+  const Made made = One(cell, best);
+  for (std::size_t i = 0; i < n; ++i) layout_.drawnOf[points[i]] = ~static_cast<std::uint32_t>(made.code);
+  return made;
+}
+
+// ---- Level by level ----
+//
+// A level sorts its points into their quadrants from one half of `order_` into the other, where
+// the level below finds them and sorts them back, so no level copies or allocates; a cell's pass
+// over its points also finds their extent, which decides whether the cell splits at all. Each cell
+// hands its first point up, and a split takes the smallest of its quadrants' instead of searching
+// its points again. Inside a cell the points keep their order in the leaf (every sort is stable).
+
+std::int32_t LeafLayoutBuilder::BuildByLevels(const TMarshalRect<double>& cell, int depth,
+                                              const TMarshalRect<double>& extent) {
+  return Split(cell, depth, &extent, 0, n_, 0).code;
+}
+
+// Each point's quadrant by the split lines alone, with the counts and the extent. That is the
+// quadrant `ChildFor` picks whenever the extent lies in the quadrants' union and every position
+// is finite (each quadrant's sides depend on its column or its row only, and the inner sides
+// meet at the split lines); otherwise `ExactPass` decides point by point.
+bool LeafLayoutBuilder::FastPass(const std::uint32_t* points, std::size_t n, const TMarshalRect<double>* quadrants,
+                                 std::uint8_t* keys, Pass& pass) const {
+  if (n > 0xFFFF) return false;
+  const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  // The extent only decides (a tie of 0 and -0 may go either way here, which neither the
+  // containment below nor `OnePosition` can tell), so it takes one instruction a side.
+  double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+  // Finite while every position is (a sum too large for a double only sends the cell to the
+  // exact pass).
+  double sum = 0.0;
+  std::uint64_t counts = 0;  // four counts of 16 bits
+  for (std::size_t i = 0; i < n; ++i) {
+    const PointD p = items_[points[i]].position;
+    const unsigned k = (p.x <= splitX ? 0u : 1u) | (p.y <= splitY ? 0u : 2u);
+    keys[i] = static_cast<std::uint8_t>(k);
+    counts += std::uint64_t{1} << (16 * k);
+    minX = minX < p.x ? minX : p.x;
+    minY = minY < p.y ? minY : p.y;
+    maxX = maxX > p.x ? maxX : p.x;
+    maxY = maxY > p.y ? maxY : p.y;
+    sum += p.x + p.y;
+  }
+  if (!(sum - sum == 0.0) || quadrants[1].left != splitX || quadrants[2].top != splitY ||
+      !(quadrants[0].left <= minX && maxX <= quadrants[1].right && quadrants[0].top <= minY &&
+        maxY <= quadrants[2].bottom)) {
+    return false;
+  }
+  for (int k = 0; k < 4; ++k) pass.counts[k] = static_cast<std::uint32_t>((counts >> (16 * k)) & 0xFFFF);
+  pass.extent = {minX, minY, maxX, maxY};
+  return true;
+}
+
+void LeafLayoutBuilder::ExactPass(const TMarshalRect<double>& cell, const std::uint32_t* points, std::size_t n,
+                                  const TMarshalRect<double>* quadrants, std::uint8_t* keys, Pass& pass) const {
+  const double splitX = quadrants[0].right, splitY = quadrants[0].bottom;
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+  std::uint32_t counts[4] = {0, 0, 0, 0};
+  for (std::size_t i = 0; i < n; ++i) {
+    const PointD p = items_[points[i]].position;
+    std::size_t k = (p.x <= splitX ? 0 : 1) + (p.y <= splitY ? 0 : 2);
+    if (!CellContains(quadrants[k], p)) {
+      k = ChildFor(cell, p, 4, [&](std::size_t c) -> const TMarshalRect<double>& { return quadrants[c]; });
+    }
+    keys[i] = static_cast<std::uint8_t>(k);
+    ++counts[k];
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  std::copy(counts, counts + 4, pass.counts);
+  pass.extent = {minX, minY, maxX, maxY};
+}
+
+// The cell of the points at [begin, end) of the half of `order_` at `from` (0 or n_). The extent
+// is given for the leaf's own cell only; below, the cell's pass finds it.
+LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cell, int depth,
+                                                 const TMarshalRect<double>* extent, std::uint32_t begin,
+                                                 std::uint32_t end, std::uint32_t from) {
+  const std::uint32_t* points = order_.data() + from + begin;
+  const std::size_t n = end - begin;
+  if (n == 1 || depth >= GeomertyQuadTreeItem::kMaxDepth || (extent != nullptr && OnePosition(*extent))) {
+    return Whole(cell, points, n);
+  }
+  TMarshalRect<double> quadrants[4];
+  for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(cell, k % 2, k / 2);
+  std::uint8_t* keys = keys_.data() + begin;
+  Pass pass;
+  if (!FastPass(points, n, quadrants, keys, pass)) ExactPass(cell, points, n, quadrants, keys, pass);
+  if (extent == nullptr && OnePosition(pass.extent)) return Whole(cell, points, n);
+  // The split's place comes before its quadrants'; its fields follow once they are made.
+  const auto at = static_cast<std::uint32_t>(layout_.splits.size());
+  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  layout_.splits.emplace_back(boost::container::default_init);
+  const std::uint32_t* counts = pass.counts;
+  std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
+  const std::uint32_t starts[4] = {offsets[0], offsets[1], offsets[2], offsets[3]};
+  const std::uint32_t to = n_ - from;
+  std::uint32_t* sorted = order_.data() + to + begin;
+  for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = points[i];
+  double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
+  std::int32_t codes[4];
+  std::uint8_t made = 0;
+  std::uint32_t first = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (counts[k] == 0) continue;
+    const Made quadrant = counts[k] == 1 ? One(quadrants[k], sorted[starts[k]])
+                                         : Split(quadrants[k], depth + 1, nullptr, begin + starts[k],
+                                                 begin + starts[k] + counts[k], to);
+    if (quadrant.code >= 0) smallestSplit = std::min(smallestSplit, layout_.splits[quadrant.code].smallestSplit);
+    if (made == 0 || Before(quadrant.first, first)) first = quadrant.first;
+    codes[made++] = quadrant.code;
+  }
+  LeafLayout::Split& split = layout_.splits[at];
+  split.cell = cell;
+  split.position = items_[first].position;
+  split.first = items_[first].point.get();
+  split.smallestSplit = smallestSplit;
+  split.drawnBegin = drawnBegin;
+  split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+  std::copy(codes, codes + made, split.quadrants);
+  split.quadrantCount = made;
+  return {static_cast<std::int32_t>(at), first};
+}
+
+// ---- By codes ----
+//
+// A point's column after `levels_` halvings of the leaf's cell follows from its x alone, as its
+// row from its y: the split lines of all columns, in order, are sorted, so the column is the
+// number of split lines the position lies beyond (each level's test, `x <= split` for the left
+// half, agrees). That is the quadrant the level sort picks wherever the position lies in its
+// quadrant at every level; a leaf with a point that does not (rounding can leave a position past a
+// right-hand half's far side), with a position that is not finite, or whose split lines are not in
+// order (cells a few ulps wide) is sorted level by level instead.
+
+std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent) {
+  if (n_ == 1 || n_ > GeomertyQuadTreeItem::kLeafCapacity || depth >= GeomertyQuadTreeItem::kMaxDepth ||
+      OnePosition(extent)) {
+    return BuildByLevels(cell, depth, extent);
+  }
+  // Enough levels to part most points of an even spread (one beyond a cell a point); the few
+  // groups still together below them are sorted level by level.
+  int levels = 1;
+  for (std::uint32_t cells = 1; cells < n_; cells *= 4) ++levels;
+  levels_ = std::min({levels, kCodeLevels, GeomertyQuadTreeItem::kMaxDepth - depth});
+  if (!Code(cell)) return BuildByLevels(cell, depth, extent);
+  SortByCode();
+  std::int32_t top = 0;
+  if (!Stacked(cell, depth, top)) {
+    // A cell of the codes that is one position after all (points a few ulps apart across a split
+    // line): rare enough to start again level by level.
+    layout_.splits.clear();
+    layout_.drawn.clear();
+    for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
+    return BuildByLevels(cell, depth, extent);
+  }
+  usedCodes_ = true;
+  return top;
+}
+
+// The cells from the sorted codes in one pass, without a call a cell: the points of one code are a
+// group, and two neighbouring groups share as many levels as their codes' leading quadrants, so a
+// group lies in the split cells down to the larger of what it shares with its neighbours and has
+// the cell below to itself. The split cells open on the way down (their place comes before their
+// quadrants') and close once the next group leaves them.
+bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std::int32_t& top) {
+  const std::uint16_t* codes = codes_.data() + n_;
+  if (codes[0] == codes[n_ - 1]) {
+    top = Coded(cell, depth, 0, 0, n_).code;
+    return true;
+  }
+  struct Open {
+    TMarshalRect<double> cell;
+    double smallestSplit;
+    std::uint32_t at, begin, drawnBegin, first;
+    std::int32_t quadrants[4];
+    std::uint8_t made;
+  };
+  Open open[kCodeLevels + 1];
+  const unsigned unused = 32u - 2u * static_cast<unsigned>(levels_);
+  const auto shared = [&](std::uint16_t a, std::uint16_t b) {
+    return static_cast<int>((static_cast<unsigned>(__builtin_clz(static_cast<unsigned>(a ^ b))) - unused) / 2);
+  };
+  const auto digit = [&](std::uint16_t code, int level) {
+    return static_cast<int>((code >> (2 * (levels_ - 1 - level))) & 3u);
+  };
+  const auto add = [&](Open& split, const Made& child) {
+    if (child.code >= 0) split.smallestSplit = std::min(split.smallestSplit, layout_.splits[child.code].smallestSplit);
+    if (split.made == 0 || Before(child.first, split.first)) split.first = child.first;
+    split.quadrants[split.made++] = child.code;
+  };
+  const auto openAt = [&](int level, const TMarshalRect<double>& c, std::uint32_t begin) {
+    Open& split = open[level];
+    split.cell = c;
+    split.smallestSplit = std::max(c.right - c.left, c.bottom - c.top);
+    split.at = static_cast<std::uint32_t>(layout_.splits.size());
+    split.begin = begin;
+    split.drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+    split.made = 0;
+    layout_.splits.emplace_back(boost::container::default_init);
+  };
+  // Closes the split at `level`, whose points end before `end`; false where it is one position.
+  const auto close = [&](int level, std::uint32_t end) -> bool {
+    Open& o = open[level];
+    if (level > 0 && OnePositionAt(o.begin, end)) return false;
+    LeafLayout::Split& split = layout_.splits[o.at];
+    split.cell = o.cell;
+    split.position = items_[o.first].position;
+    split.first = items_[o.first].point.get();
+    split.smallestSplit = o.smallestSplit;
+    split.drawnBegin = o.drawnBegin;
+    split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+    std::copy(o.quadrants, o.quadrants + o.made, split.quadrants);
+    split.quadrantCount = o.made;
+    if (level > 0) add(open[level - 1], {static_cast<std::int32_t>(o.at), o.first});
+    return true;
+  };
+  openAt(0, cell, 0);
+  int before = -1;  // the levels the group shares with the one before
+  for (std::uint32_t begin = 0; begin < n_;) {
+    std::uint32_t end = begin + 1;
+    while (end < n_ && codes[end] == codes[begin]) ++end;
+    const int after = end < n_ ? shared(codes[begin], codes[end]) : -1;
+    const int deepest = std::max(before, after);
+    for (int level = std::max(before, 0) + 1; level <= deepest; ++level) {
+      const int k = digit(codes[begin], level - 1);
+      openAt(level, QuadrantOf(open[level - 1].cell, k % 2, k / 2), begin);
+    }
+    const int k = digit(codes[begin], deepest);
+    const TMarshalRect<double> own = QuadrantOf(open[deepest].cell, k % 2, k / 2);
+    add(open[deepest], end - begin == 1 ? One(own, order_[begin]) : Coded(own, depth + deepest + 1, deepest + 1, begin, end));
+    for (int level = deepest; level > after; --level) {
+      if (!close(level, end)) return false;
+    }
+    before = after;
+    begin = end;
+  }
+  top = static_cast<std::int32_t>(open[0].at);
+  return true;
+}
+
+// The halves of [low, high] as `QuadrantOf` makes them, [low, low + h] and [low + h, low + h + h],
+// level by level down to the columns.
+bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
+  const std::uint32_t columns = 1u << levels_;
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  // The intervals of one level, by their place in it, with the most of each: each level's in
+  // the other half.
+  double lows[2 << kCodeLevels], highs[2 << kCodeLevels], mosts[2 << kCodeLevels];
+  lows[0] = low;
+  highs[0] = high;
+  mosts[0] = inf;
+  std::uint32_t from = 0, to = columns;
+  for (int level = 0; level < levels_; ++level) {
+    const std::uint32_t count = 1u << level;
+    const std::uint32_t width = columns >> level;  // columns an interval of this level spans
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const double l = lows[from + i], h = highs[from + i], most = mosts[from + i];
+      const double half = (h - l) / 2.0;
+      const double split = l + half;
+      const double far = split + half;
+      axis.split[i * width + width / 2 - 1] = split;
+      lows[to + 2 * i] = l;
+      highs[to + 2 * i] = split;
+      mosts[to + 2 * i] = most;
+      lows[to + 2 * i + 1] = split;
+      highs[to + 2 * i + 1] = far;
+      mosts[to + 2 * i + 1] = std::min(most, far);
+    }
+    std::swap(from, to);
+  }
+  axis.split[columns - 1] = inf;
+  for (std::uint32_t c = 0; c < columns; ++c) {
+    axis.most[c] = std::min(mosts[from + c], axis.split[c]);
+    if (c + 1 < columns && !(axis.split[c] <= axis.split[c + 1])) return false;
+  }
+  axis.origin = low;
+  axis.scale = columns / (high - low);
+  return true;
+}
+
+std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, bool& outside) const {
+  const std::uint32_t last = (1u << levels_) - 1;
+  const double t = (v - axis.origin) * axis.scale;
+  // The guess is off by one at most next to a split line; the split lines decide.
+  std::uint32_t c = t >= 0.0 ? (t < static_cast<double>(last) ? static_cast<std::uint32_t>(t) : last) : 0;
+  while (c > 0 && v <= axis.split[c - 1]) --c;
+  while (v > axis.split[c]) ++c;
+  outside |= v > axis.most[c];
+  return c;
+}
+
+namespace {
+
+// Bit i of v at bit 2i.
+std::uint32_t Spread(std::uint32_t v) {
+  v = (v | (v << 4)) & 0x0F0Fu;
+  v = (v | (v << 2)) & 0x3333u;
+  v = (v | (v << 1)) & 0x5555u;
+  return v;
+}
+
+}  // namespace
+
+bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  double minX = inf, minY = inf, magnitude = 0.0, sum = 0.0;
+  for (const LeafEntry& item : items_) {
+    const PointD p = item.position;
+    minX = minX < p.x ? minX : p.x;
+    minY = minY < p.y ? minY : p.y;
+    magnitude = std::max(magnitude, std::max(std::fabs(p.x), std::fabs(p.y)));
+    sum += p.x + p.y;
+  }
+  // Every position finite and none left of or above the cell (the far sides are the columns').
+  if (!(sum - sum == 0.0) || !(cell.left <= minX && cell.top <= minY)) return false;
+  tolerance_ = std::max(1e-14, 8.0 * std::numeric_limits<double>::epsilon() * magnitude);
+  Axis x, y;
+  if (!MakeAxis(cell.left, cell.right, x) || !MakeAxis(cell.top, cell.bottom, y)) return false;
+  codes_.resize(2 * n_, boost::container::default_init);
+  bool outside = false;
+  for (std::uint32_t i = 0; i < n_; ++i) {
+    const PointD p = items_[i].position;
+    const std::uint32_t column = Column(x, p.x, outside);
+    const std::uint32_t row = Column(y, p.y, outside);
+    codes_[i] = static_cast<std::uint16_t>(Spread(column) | (Spread(row) << 1));
+  }
+  return !outside;
+}
+
+// Two stable passes of counting sort, the low half of the code first: the points of one code keep
+// their order in the leaf. The points go to `order_`'s first half, their codes to `codes_`'s
+// second.
+void LeafLayoutBuilder::SortByCode() {
+  const std::uint32_t digits = 1u << levels_;
+  const unsigned shift = static_cast<unsigned>(levels_);
+  std::uint16_t* byPlace = codes_.data();
+  std::uint16_t* sortedCodes = codes_.data() + n_;
+  std::uint32_t* scratch = order_.data() + n_;
+  std::uint32_t low[1 << kCodeLevels] = {};
+  std::uint32_t high[1 << kCodeLevels] = {};
+  for (std::uint32_t i = 0; i < n_; ++i) {
+    ++low[byPlace[i] & (digits - 1)];
+    ++high[byPlace[i] >> shift];
+  }
+  std::uint32_t lowAt = 0, highAt = 0;
+  for (std::uint32_t d = 0; d < digits; ++d) {
+    const std::uint32_t l = low[d], h = high[d];
+    low[d] = lowAt;
+    high[d] = highAt;
+    lowAt += l;
+    highAt += h;
+  }
+  for (std::uint32_t i = 0; i < n_; ++i) scratch[low[byPlace[i] & (digits - 1)]++] = i;
+  for (std::uint32_t i = 0; i < n_; ++i) {
+    const std::uint32_t point = scratch[i];
+    const std::uint32_t at = high[byPlace[point] >> shift]++;
+    order_[at] = point;
+    sortedCodes[at] = byPlace[point];
+  }
+}
+
+// Whether the points at [begin, end) of the sorted order are one position. Two points farther
+// apart than the leaf's largest tolerance settle it for most groups without the extent.
+bool LeafLayoutBuilder::OnePositionAt(std::uint32_t begin, std::uint32_t end) const {
+  const PointD a = items_[order_[begin]].position;
+  const PointD b = items_[order_[end - 1]].position;
+  if (std::fabs(a.x - b.x) > tolerance_ || std::fabs(a.y - b.y) > tolerance_) return false;
+  TMarshalRect<double> extent{a.x, a.y, a.x, a.y};
+  for (std::uint32_t i = begin + 1; i < end; ++i) {
+    const PointD p = items_[order_[i]].position;
+    extent.left = extent.left < p.x ? extent.left : p.x;
+    extent.top = extent.top < p.y ? extent.top : p.y;
+    extent.right = extent.right > p.x ? extent.right : p.x;
+    extent.bottom = extent.bottom > p.y ? extent.bottom : p.y;
+  }
+  return OnePosition(extent);
+}
+
+// The cell at `level` below the leaf's of the sorted points at [begin, end), which share their
+// code's first `level` quadrants.
+LeafLayoutBuilder::Made LeafLayoutBuilder::Coded(const TMarshalRect<double>& cell, int depth, int level,
+                                                 std::uint32_t begin, std::uint32_t end) {
+  if (end - begin == 1) return One(cell, order_[begin]);
+  // Below the coded levels the level sort goes on from the sorted order (the first half of
+  // `order_`, the second its scratch).
+  if (level == levels_) return Split(cell, depth, nullptr, begin, end, 0);
+  if (level > 0 && OnePositionAt(begin, end)) return Whole(cell, order_.data() + begin, end - begin);
+  const auto at = static_cast<std::uint32_t>(layout_.splits.size());
+  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  layout_.splits.emplace_back(boost::container::default_init);
+  const std::uint16_t* codes = codes_.data() + n_;
+  const unsigned shift = static_cast<unsigned>(2 * (levels_ - 1 - level));
+  double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
+  std::int32_t quadrants[4];
+  std::uint8_t made = 0;
+  std::uint32_t first = 0;
+  std::uint32_t from = begin;
+  while (from < end) {
+    const unsigned k = (codes[from] >> shift) & 3u;
+    std::uint32_t to = from + 1;
+    while (to < end && ((codes[to] >> shift) & 3u) == k) ++to;
+    const TMarshalRect<double> quadrant = QuadrantOf(cell, static_cast<int>(k % 2), static_cast<int>(k / 2));
+    const Made child = to - from == 1 ? One(quadrant, order_[from]) : Coded(quadrant, depth + 1, level + 1, from, to);
+    if (child.code >= 0) smallestSplit = std::min(smallestSplit, layout_.splits[child.code].smallestSplit);
+    if (made == 0 || Before(child.first, first)) first = child.first;
+    quadrants[made++] = child.code;
+    from = to;
+  }
+  LeafLayout::Split& split = layout_.splits[at];
+  split.cell = cell;
+  split.position = items_[first].position;
+  split.first = items_[first].point.get();
+  split.smallestSplit = smallestSplit;
+  split.drawnBegin = drawnBegin;
+  split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+  std::copy(quadrants, quadrants + made, split.quadrants);
+  split.quadrantCount = made;
+  return {static_cast<std::int32_t>(at), first};
+}
+
+}  // namespace Cartavel
