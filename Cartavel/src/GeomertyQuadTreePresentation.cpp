@@ -21,6 +21,9 @@ bool Meets(const TMarshalRect<double>& a, const TMarshalRect<double>& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+// How far ahead of the gathering the shapes are asked for.
+constexpr std::size_t kAhead = 8;
+
 bool Inside(PointD p, const TMarshalRect<double>& r) {
   return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
@@ -81,7 +84,16 @@ void GeomertyQuadTree::DrawPointPasses(bool basic, bool additional, PlacedLabels
   // this core it is read once (the view does not change while the passes draw).
   const MapControlCore* core = &Core();
   const TMarshalRect<double> visible = core->GetMapViewerPart().GetVisibleMapRect();
-  for (SimplePointShape* point : drawer.points) {
+  const std::vector<SimplePointShape*>& points = drawer.points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    // The shapes lie all over the heap, and this is the frame's first read of each: the reads
+    // of the shapes some places ahead are started now, so their misses overlap.
+    if (i + kAhead < points.size()) {
+      const SimplePointShape* ahead = points[i + kAhead];
+      __builtin_prefetch(static_cast<const CartavelObjectBase*>(ahead));
+      __builtin_prefetch(&ahead->GetPosition());
+    }
+    SimplePointShape* point = points[i];
     if (!(&point->GetCore() == core ? point->IsInside(visible) : point->IsInView())) continue;
     if (basic) point->Draw();
     if (additional) gathered.push_back({point->GetLabelStamp(), point->GetLabelState(), point});

@@ -14,7 +14,8 @@ constexpr float kGridOrigin = -1024.0f;
 constexpr int kGridCells = 64;
 
 int CellIndex(float coordinate) {
-  const float c = std::floor((coordinate - kGridOrigin) / kCellSize);
+  // A power of two: the product is the quotient exactly; truncation is the floor from 0 up.
+  const float c = (coordinate - kGridOrigin) * (1.0f / kCellSize);
   // Infinities and far coordinates land in the border cells.
   if (!(c >= 0.0f)) return 0;
   if (!(c < static_cast<float>(kGridCells))) return kGridCells - 1;
