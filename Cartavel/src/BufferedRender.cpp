@@ -13,7 +13,31 @@ namespace Cartavel {
 
 BufferedRender::BufferedRender(MapControlCore& core) : CartavelObjectBase(core) {}
 
+BufferedRender::Entry* BufferedRender::FindRecent(const BatchKey& batchKey) const {
+  if (batchKey.state.image != nullptr) return nullptr;
+  // Newest first: runs of one batch (the markers of a layer) find it at once.
+  for (std::size_t n = 0; n < recentCount_; ++n) {
+    const Recent& r = recent_[(recentNext_ + kRecent - 1 - n) % kRecent];
+    if (r.key.stage == batchKey.key.stage && r.key.order == batchKey.key.order &&
+        r.key.subOrder == batchKey.key.subOrder && r.state == batchKey.state)
+      return r.entry;
+  }
+  return nullptr;
+}
+
+void BufferedRender::RememberRecent(const BatchKey& batchKey, Entry* entry) {
+  if (batchKey.state.image != nullptr) return;
+  recent_[recentNext_] = Recent{batchKey.key, batchKey.state, entry};
+  recentNext_ = (recentNext_ + 1) % kRecent;
+  if (recentCount_ < kRecent) ++recentCount_;
+}
+
 void BufferedRender::GetBatch(const BatchKey& batchKey) {
+  if (Entry* entry = FindRecent(batchKey)) {
+    if (entry != current_) RememberRecent(batchKey, entry);
+    current_ = entry;
+    return;
+  }
   auto keyEntry = batches_.find(batchKey.key);
   if (keyEntry == batches_.end()) {
     StateMap states(11);
@@ -22,11 +46,13 @@ void BufferedRender::GetBatch(const BatchKey& batchKey) {
   }
   auto stateEntry = keyEntry->second.try_emplace(batchKey.state).first;
   current_ = &*stateEntry;
+  RememberRecent(batchKey, current_);
 }
 
 void BufferedRender::Clear() {
   batches_.clear();
   current_ = nullptr;
+  recentCount_ = recentNext_ = 0;
 }
 
 BufferedRender::Entry& BufferedRender::Current() {

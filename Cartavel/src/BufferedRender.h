@@ -41,9 +41,24 @@ class BufferedRender : public CartavelObjectBase {
   using Entry = StateMap::value_type;
 
   Entry& Current();
+  Entry* FindRecent(const BatchKey& batchKey) const;
+  void RememberRecent(const BatchKey& batchKey, Entry* entry);
 
   std::map<PrimitiveKey, StateMap> batches_;
   Entry* current_ = nullptr;
+  // The batches selected last: a frame alternates between a few (a layer's markers, its names
+  // and symbols), and each selection through the maps cost a tree search and a hash. Only states
+  // without a picture are kept here, since a picture's emptiness, which their equality reads,
+  // can change while the state sits in the map.
+  struct Recent {
+    PrimitiveKey key;
+    GraphicState state;
+    Entry* entry;
+  };
+  static constexpr std::size_t kRecent = 4;
+  Recent recent_[kRecent] = {};
+  std::size_t recentCount_ = 0;
+  std::size_t recentNext_ = 0;
 };
 
 // Lines of a text split at "\n"; empty lines are dropped.

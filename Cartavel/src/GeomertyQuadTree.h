@@ -69,6 +69,8 @@ class GeomertyQuadTree : public IPointIndex {
   void Draw(int pass, PlacedLabels& placed);
   void DrawBasicPresentation(PlacedLabels& placed);
   void DrawAdditionalPresentation(PlacedLabels& placed);
+  // The markers, the labels or both from one walk of the cells in view.
+  void DrawPointPasses(bool basic, bool additional, PlacedLabels& placed);
   // The unindexed points, then one representative per visible cell of the kind's size.
   void VisitVisible(AbstractShapeVisitor& visitor, int kind) const;
   void QueryVisible(AbstractShapeVisitor& visitor, int kind) const;
@@ -113,7 +115,13 @@ class GeomertyQuadTree : public IPointIndex {
   void GrowRootTowards(PointD p);
   std::vector<PointPtr> ShapesOfLayer(const IShapeLayer* layer) const;
   PointPtr Find(SimplePointShape& point) const;
-  void LayoutPass(const std::vector<SimplePointShape*>& sorted, LabelState state, PlacedLabels& placed);
+  // A point in view as the label pass needs it, read from the shape once a frame.
+  struct GatheredPoint {
+    float stamp;
+    LabelState state;
+    SimplePointShape* point;
+  };
+  void LayoutPass(const std::vector<GatheredPoint>& sorted, LabelState state, PlacedLabels& placed);
   void DrawNodeBorders(const std::vector<TMarshalRect<double>>& cells);
   void VisitNearIn(const GeomertyQuadTreeItem& node, AbstractShapeVisitor& visitor, const TMarshalRect<double>& area) const;
   MapControlCore& Core() const;
@@ -136,6 +144,8 @@ class GeomertyQuadTree : public IPointIndex {
   // The points whose label lost a contest since the last change of the level of detail: the
   // change retries only them.
   std::unordered_set<SimplePointShape*> collided_;
+  // The label pass's entries of the last frame: the next one reuses the buffer.
+  std::vector<GatheredPoint> gathered_;
   SelectionSource selection_;
   // The cells of the last walk: the next one reuses the buffer.
   friend class GeomertyQuadTreeItem;

@@ -21,6 +21,9 @@ bool Meets(const TMarshalRect<double>& a, const TMarshalRect<double>& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+// How far ahead of the gathering the shapes are asked for.
+constexpr std::size_t kAhead = 8;
+
 bool Inside(PointD p, const TMarshalRect<double>& r) {
   return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
@@ -41,6 +44,10 @@ void GeomertyQuadTree::Draw(int pass, PlacedLabels& placed) {
   else if (pass == PresentationKind::Additional) DrawAdditionalPresentation(placed);
 }
 
+void GeomertyQuadTree::DrawBasicPresentation(PlacedLabels& placed) { DrawPointPasses(true, false, placed); }
+
+void GeomertyQuadTree::DrawAdditionalPresentation(PlacedLabels& placed) { DrawPointPasses(false, true, placed); }
+
 void GeomertyQuadTree::VisitUnindexed(AbstractShapeVisitor& visitor) const {
   for (const PointPtr& shape : unindexedShapes_) shape->Accept(visitor);
 }
@@ -57,17 +64,46 @@ void GeomertyQuadTree::VisitVisible(AbstractShapeVisitor& visitor, int kind) con
   QueryVisible(visitor, kind);
 }
 
-void GeomertyQuadTree::DrawBasicPresentation(PlacedLabels&) {
+// One walk for both passes: the label pass walks the same cells as the markers (so every label
+// belongs to a drawn marker), and each shape is read once here for what the passes need of it;
+// the label pass then sorts and filters the gathered entries, not the shapes.
+void GeomertyQuadTree::DrawPointPasses(bool basic, bool additional, PlacedLabels& placed) {
+  if (!basic && !additional) return;
   RenderConfig& config = Core().GetRenderConfigPart();
   const RenderSettings& settings = config.GetSettingsRecord();
-  const bool borders = settings.IsBasicQuadTreeItemBorderVisible != 0;
+  const bool borders = basic && settings.IsBasicQuadTreeItemBorderVisible != 0;
   DrawerToBufferVisitor drawer(settings.IsDrawerToBufferVisitorDummy != 0, borders);
   VisitVisible(drawer, PresentationKind::Basic);
   if (borders) DrawNodeBorders(drawer.cells);
-  config.GetFrameState().PresentationCounts()[0] = static_cast<std::int32_t>(drawer.points.size());
-  for (SimplePointShape* point : drawer.points) {
-    if (point->IsInView()) point->Draw();
+  const auto count = static_cast<std::int32_t>(drawer.points.size());
+  if (basic) config.GetFrameState().PresentationCounts()[0] = count;
+  if (additional) config.GetFrameState().PresentationCounts()[1] = count;
+  std::vector<GatheredPoint>& gathered = gathered_;
+  gathered.clear();
+  // A point's `IsInView` computes its viewer's visible rectangle every time: for the points of
+  // this core it is read once (the view does not change while the passes draw).
+  const MapControlCore* core = &Core();
+  const TMarshalRect<double> visible = core->GetMapViewerPart().GetVisibleMapRect();
+  const std::vector<SimplePointShape*>& points = drawer.points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    // The shapes lie all over the heap, and this is the frame's first read of each: the reads
+    // of the shapes some places ahead are started now, so their misses overlap.
+    if (i + kAhead < points.size()) {
+      const SimplePointShape* ahead = points[i + kAhead];
+      __builtin_prefetch(static_cast<const CartavelObjectBase*>(ahead));
+      __builtin_prefetch(&ahead->GetPosition());
+    }
+    SimplePointShape* point = points[i];
+    if (!(&point->GetCore() == core ? point->IsInside(visible) : point->IsInView())) continue;
+    if (basic) point->Draw();
+    if (additional) gathered.push_back({point->GetLabelStamp(), point->GetLabelState(), point});
   }
+  if (!additional) return;
+  // Stable, so equal stamps keep the visiting order and frames repeat exactly.
+  std::stable_sort(gathered.begin(), gathered.end(),
+                   [](const GatheredPoint& a, const GatheredPoint& b) { return a.stamp > b.stamp; });
+  LayoutPass(gathered, LabelState::Placed, placed);
+  LayoutPass(gathered, LabelState::NeverPassed, placed);
 }
 
 void GeomertyQuadTree::DrawNodeBorders(const std::vector<TMarshalRect<double>>& cells) {
@@ -83,25 +119,14 @@ void GeomertyQuadTree::DrawNodeBorders(const std::vector<TMarshalRect<double>>& 
   }
 }
 
-void GeomertyQuadTree::DrawAdditionalPresentation(PlacedLabels& placed) {
-  RenderConfig& config = Core().GetRenderConfigPart();
-  DrawerToBufferVisitor drawer(config.GetSettingsRecord().IsDrawerToBufferVisitorDummy != 0, false);
-  // The same cells as the markers, so every label belongs to a drawn marker.
-  VisitVisible(drawer, PresentationKind::Basic);
-  config.GetFrameState().PresentationCounts()[1] = static_cast<std::int32_t>(drawer.points.size());
-  // Stable, so equal stamps keep the visiting order and frames repeat exactly.
-  std::stable_sort(drawer.points.begin(), drawer.points.end(), [](const SimplePointShape* a, const SimplePointShape* b) {
-    return a->GetLabelStamp() > b->GetLabelStamp();
-  });
-  LayoutPass(drawer.points, LabelState::Placed, placed);
-  LayoutPass(drawer.points, LabelState::NeverPassed, placed);
-}
-
-void GeomertyQuadTree::LayoutPass(const std::vector<SimplePointShape*>& sorted, LabelState state,
-                                  PlacedLabels& placed) {
+// An entry's gathered state decides without reading its shape; the shape's own state is read
+// again for the entries that match, as it was read for every point before.
+void GeomertyQuadTree::LayoutPass(const std::vector<GatheredPoint>& sorted, LabelState state, PlacedLabels& placed) {
   const float frame = static_cast<float>(Core().GetRenderConfigPart().GetFrameState().GetFrameNumber());
-  for (SimplePointShape* point : sorted) {
-    if (point->GetLabelState() != state || !point->IsInView()) continue;
+  for (const GatheredPoint& entry : sorted) {
+    if (entry.state != state) continue;
+    SimplePointShape* point = entry.point;
+    if (point->GetLabelState() != state) continue;
     if (point->Layout(placed)) {
       point->SetLabelStamp(frame);
       point->SetLabelState(LabelState::Placed);

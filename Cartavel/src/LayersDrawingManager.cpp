@@ -204,8 +204,8 @@ void LayersDrawingManager::Draw() {
     selected->SetLabelState(LabelState::Placed);
   }
   const RenderSettings& settings = GetRenderConfig().GetSettingsRecord();
-  if (settings.IsBasicPresentationDisabled == 0) quadTree_.Draw(PresentationKind::Basic, placed);
-  if (settings.IsAdditionalPresentationDisabled == 0) quadTree_.Draw(PresentationKind::Additional, placed);
+  quadTree_.DrawPointPasses(settings.IsBasicPresentationDisabled == 0, settings.IsAdditionalPresentationDisabled == 0,
+                            placed);
   for (IBasicLayer* layer : GetDrawableLayers()) {
     if (!layer->IsVisible()) continue;
     if (settings.IsBasicPresentationDisabled == 0) layer->DrawBasicPresentation(placed);

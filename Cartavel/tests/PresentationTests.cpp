@@ -1,4 +1,8 @@
+#include "BufferedRender.h"
 #include "Controller.h"
+#include "LayersDrawingManager.h"
+#include "RenderConfig.h"
+#include "ShapeVisitors.h"
 #include "CoreFixture.h"
 #include "GeomertyQuadTree.h"
 #include "Layer.h"
@@ -7,6 +11,8 @@
 #include "PresentationQuadSizes.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <list>
 #include <random>
@@ -217,6 +223,125 @@ TEST_F(PresentationTest, MarkersOfOneStyleGoOutInOneVertexArray) {
   EXPECT_EQ(Count("DrawPrimitives 0 " + std::to_string(markers) + " "), 1);
   // One colour change a run of texts: the layer's names, the black symbols.
   EXPECT_LE(Count("SetTextColor"), 2);
+}
+
+
+// The point passes as two walks of the index, each reading every shape, as they were drawn before
+// the frame gathered the points in view once: the reference the frame's calls are compared with.
+void DrawPointPassesByTwoWalks(LayersDrawingManager& layers, GeomertyQuadTree& tree, float frame, PlacedLabels& placed) {
+  const float previous = frame - 1.0f;
+  if (const auto highlighted = layers.GetHighlightedShape()) {
+    highlighted->SetLabelStamp(previous + 0.25f);
+    highlighted->SetLabelState(LabelState::Placed);
+  }
+  if (const auto selected = layers.GetSelectedShape()) {
+    selected->SetLabelStamp(previous + 0.5f);
+    selected->SetLabelState(LabelState::Placed);
+  }
+  DrawerToBufferVisitor markers(false, false);
+  tree.VisitVisible(markers, PresentationKind::Basic);
+  for (SimplePointShape* point : markers.points)
+    if (point->IsInView()) point->Draw();
+  DrawerToBufferVisitor labels(false, false);
+  tree.VisitVisible(labels, PresentationKind::Basic);
+  std::stable_sort(labels.points.begin(), labels.points.end(), [](const SimplePointShape* a, const SimplePointShape* b) {
+    return a->GetLabelStamp() > b->GetLabelStamp();
+  });
+  for (LabelState state : {LabelState::Placed, LabelState::NeverPassed}) {
+    for (SimplePointShape* point : labels.points) {
+      if (point->GetLabelState() != state || !point->IsInView()) continue;
+      if (point->Layout(placed)) {
+        point->SetLabelStamp(frame);
+        point->SetLabelState(LabelState::Placed);
+      } else {
+        point->SetLabelState(LabelState::Collided);
+      }
+    }
+  }
+}
+
+// The frame's one walk draws the calls of the two walks, and leaves every label in the same state
+// with the same stamp: crowded names that collide, two layers of which one is hidden and shown
+// again, a selected and a highlighted point, over views from fitted to zoomed and panned.
+TEST_F(PresentationTest, OneWalkDrawsWhatTheTwoWalksDrew) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> x(-200.0f, 1000.0f), y(-150.0f, 630.0f);
+  std::vector<PointShape*> points;
+  for (int i = 0; i < 600; ++i) points.push_back(AddAtScreen(x(random), y(random), L"Name" + std::to_wstring(i % 37)));
+  ILayer* second = Layers().GetStandardVectorLayersManager()->AddLayer(ShapeId{{7}});
+  Dll::Result r = Dll::Result::Success();
+  second->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Local, {}});
+  second->SetVisible(r, true);
+  second->GetAttributes()->SetShowPointNames(true);
+  for (int i = 0; i < 200; ++i) {
+    const PointD m = Viewer().ScreenToMap({x(random), y(random)});
+    names.push_back(L"S" + std::to_wstring(i));
+    MarshalPointData record{{CoordKind::Local, -m.y, m.x, 0}, {}, names.back().c_str(), L'#', L"", 0, 0, 0};
+    record.id.bytes[5] = static_cast<std::uint8_t>(i + 1);
+    record.id.bytes[6] = 9;
+    points.push_back(dynamic_cast<PointShape*>(second->AddPoint(record)));
+  }
+  for (PointShape* p : points) ASSERT_NE(p, nullptr);
+  Layers().SetSelectedShape(points[5]);
+  Layers().SetHighlightedShape(points[11]);
+
+  BufferedRender& buffer = Config().GetBuffer();
+  const auto labelsOf = [&] {
+    std::vector<std::pair<LabelState, float>> states;
+    for (PointShape* p : points) states.emplace_back(p->GetLabelState(), p->GetLabelStamp());
+    return states;
+  };
+  const auto drawn = [&](const std::function<void()>& draw) {
+    render.calls.clear();
+    buffer.Clear();
+    draw();
+    buffer.Flush();
+    return render.calls;
+  };
+  const PointD centre = Viewer().ScreenToMap({400, 240});
+  struct View {
+    double width;  // times the first view's
+    double dx, dy;  // screen widths
+    bool secondHidden;
+  };
+  const View views[] = {{1.0, 0, 0, false}, {1.0, 0, 0, false}, {3.0, 0, 0, false}, {0.3, 0.1, 0.05, false},
+                        {0.3, 0.13, 0.05, true}, {1.0, -0.2, 0.1, false}, {0.1, 0.0, 0.0, false}};
+  const double width = Viewer().ScreenToMap({800, 0}).x - Viewer().ScreenToMap({0, 0}).x;
+  int step = 0;
+  long collided = 0, placedLabels = 0;
+  for (const View& v : views) {
+    const float frame = static_cast<float>(Config().GetFrameState().GetFrameNumber());
+    second->SetVisible(r, !v.secondHidden);
+    Viewer().SetCenterPoint({centre.x + v.dx * width, centre.y + v.dy * width});
+    Viewer().SetVisibleWidth(r, width * v.width);
+    const auto before = labelsOf();
+    const std::vector<std::string> oneWalk = drawn([&] { Layers().Draw(); });
+    const auto after = labelsOf();
+    // Back to the labels' states before the frame, then the same frame by two walks.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      points[i]->SetLabelState(before[i].first);
+      points[i]->SetLabelStamp(before[i].second);
+    }
+    const std::vector<std::string> twoWalks = drawn([&] {
+      PlacedLabels placed;
+      DrawPointPassesByTwoWalks(Layers(), Tree(), frame, placed);
+      for (IBasicLayer* l : Layers().GetDrawableLayers()) {
+        if (!l->IsVisible()) continue;
+        l->DrawBasicPresentation(placed);
+        l->DrawAdditionalPresentation(placed);
+      }
+    });
+    EXPECT_EQ(oneWalk, twoWalks) << "view " << step;
+    EXPECT_TRUE(labelsOf() == after) << "view " << step;
+    for (const auto& label : after) {
+      collided += label.first == LabelState::Collided;
+      placedLabels += label.first == LabelState::Placed;
+    }
+    ++step;
+    ASSERT_EQ(Controller().DrawFrame().code, 0);  // the next view's frame number and stamps
+  }
+  EXPECT_GT(collided, 0);
+  EXPECT_GT(placedLabels, 0);
 }
 
 }  // namespace
