@@ -1,6 +1,7 @@
 // The tractor guidance screens under their ids (style 8, flag 0) and the gallery's states of them.
 
 #include <filesystem>
+#include <vector>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -29,6 +30,13 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
   session.viewMode = mode;
   session.Engine().State().strayed = false;
   Action(screen).GetFieldControl().InvalidateArea();
+}
+
+// The fields the list's pictures were given, gone again after them: the hydro guidance keeps its
+// tasks in the same "Guidance" folder.
+std::vector<std::filesystem::path>& SampleFields() {
+  static std::vector<std::filesystem::path> fields;
+  return fields;
 }
 
 [[maybe_unused]] const bool registered[] = {
@@ -66,9 +74,17 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                                  [] {
                                    namespace fs = std::filesystem;
                                    std::error_code ignored;
-                                   for (const char* name : {"North", "South"})
-                                     fs::create_directories(fs::path(GuidanceCommands::GuidanceFolder()) / name, ignored);
+                                   for (const char* name : {"North", "South"}) {
+                                     const fs::path field = fs::path(GuidanceCommands::GuidanceFolder()) / name;
+                                     if (fs::create_directories(field, ignored)) SampleFields().push_back(field);
+                                   }
                                  }),
+    ShootStates::RegisterLeave(120,
+                               [] {
+                                 std::error_code ignored;
+                                 for (const auto& field : SampleFields()) std::filesystem::remove_all(field, ignored);
+                                 SampleFields().clear();
+                               }),
     ShootStates::Register(114, "black", [](CKP4BaseScreen& s) {
       dynamic_cast<CKP4GuidanceColorScreen&>(s).SetColour({0, 0, 0});
     }),
