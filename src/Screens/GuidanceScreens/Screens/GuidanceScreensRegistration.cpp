@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
@@ -85,6 +86,14 @@ std::vector<std::filesystem::path>& SampleFields() {
                                  for (const auto& field : SampleFields()) std::filesystem::remove_all(field, ignored);
                                  SampleFields().clear();
                                }),
+    // "Save Field as" opens on the name its opener, the control panel's save tile, copies from
+    // the open field; never on one an earlier screen left.
+    ShootStates::RegisterOpen(CKP4GuidanceSaveField::kScreenId,
+                              [] {
+                                GuidanceCommands::MakeSaveFieldAsCommand();
+                                if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())
+                                  manager->SwitchToScreen(CKP4GuidanceSaveField::kScreenId, nullptr, 0);
+                              }),
     ShootStates::Register(114, "black", [](CKP4BaseScreen& s) {
       dynamic_cast<CKP4GuidanceColorScreen&>(s).SetColour({0, 0, 0});
     }),
