@@ -201,13 +201,19 @@ void CKP4BaseScreen::RestoreFocus(const CKP4BaseScreenDtoPtr& dto) {
   }
   // With nothing of its own taking the focus, the screen holds it itself: left on a control of
   // the screen before (about to go, or hidden in the cache) or on a status-bar button, it would
-  // keep that control's hint in the bottom line under a screen that has no such control. (A
-  // status-bar screen gives its button the focus on purpose; a panel of empty rows may answer
-  // that it took the focus while the control before still holds it.)
+  // keep that control's hint in the bottom line under a screen that has no such control.
   const bool taken = FocusSavedControl(*this, dto);
   if (ContainsFocus()) return;
   focused = CGUIFocus::GetFocussedObject();
-  if (!taken || !focused || OnAnotherScreen(*focused, *this)) CGUIFocus::SetFocussedObject(this);
+  if (taken && focused && !OnAnotherScreen(*focused, *this)) {
+    // Outside the screen and said to be taken: a status-bar screen gives its button the focus
+    // on purpose, but a greyed button reports success and leaves the focus where it was. Asked
+    // again with the focus dropped, only the first gives it to something.
+    CGUIFocus::SetFocussedObject(nullptr);
+    FocusSavedControl(*this, dto);
+    if (CGUIFocus::GetFocussedObject()) return;
+  }
+  CGUIFocus::SetFocussedObject(this);
 }
 
 CKP4BaseScreenDtoPtr CKP4BaseScreen::GetDto() {

@@ -110,6 +110,17 @@ class ClaimingControl : public CGUIObject {
   bool FocusFirst() override { return true; }
 };
 
+// Gives the focus to a control outside itself, as a status-bar screen gives it to its button.
+CGUIObject* g_chosenOutside = nullptr;
+class OutsideChoosingScreen : public DummyScreen {
+ public:
+  using DummyScreen::DummyScreen;
+  bool FocusFirst() override { return g_chosenOutside && g_chosenOutside->RequestFocus(); }
+};
+constexpr int kOutsideChoosing = 16;
+const bool outsideChoosingRegistered =
+    RegisterScreen(kOutsideChoosing, L"Outside choosing", &CreateScreen<OutsideChoosingScreen>, 8, 0);
+
 TEST_F(BaseScreenTest, AScreenWithNothingToFocusHoldsTheFocusAndShowsNoHintOfAnother) {
   CKP4BottomLine& bottom = *window_->GetBottomLine();
   DummyScreen* before = Build(kPlainA);
@@ -120,7 +131,8 @@ TEST_F(BaseScreenTest, AScreenWithNothingToFocusHoldsTheFocusAndShowsNoHintOfAno
     bool claiming;
   } cases[] = {{"a control of the screen before", before, false},
                {"a status-bar button", bar, false},
-               {"a control before, a child claiming the focus", before, true}};
+               {"a control before, a child claiming the focus", before, true},
+               {"a status-bar button, a child claiming the focus", bar, true}};
   for (const auto& c : cases) {
     auto* hinted = new HintedControl(c.holder, "Battery icon");
     ASSERT_TRUE(hinted->RequestFocus());
@@ -135,8 +147,23 @@ TEST_F(BaseScreenTest, AScreenWithNothingToFocusHoldsTheFocusAndShowsNoHintOfAno
     c.holder->RemoveObject(hinted);
     delete hinted;
   }
-  // A screen with a control of its own still gives the focus to it.
   auto* hinted = new HintedControl(bar, "Battery icon");
+  // A screen that gives the focus outside itself on purpose keeps it there, also when the
+  // control had it already.
+  ASSERT_TRUE(outsideChoosingRegistered);
+  g_chosenOutside = hinted;
+  for (bool already : {false, true}) {
+    if (!already) {
+      ASSERT_TRUE(before->first->RequestFocus());
+    }
+    DummyScreen* choosing = Build(kOutsideChoosing);
+    choosing->Initialize(nullptr);
+    EXPECT_EQ(CGUIFocus::GetFocussedObject(), hinted) << already;
+    EXPECT_EQ(bottom.GetCaption(), eC_String("Battery icon")) << already;
+    delete choosing;
+  }
+  g_chosenOutside = nullptr;
+  // A screen with a control of its own still gives the focus to it.
   ASSERT_TRUE(hinted->RequestFocus());
   before->Initialize(nullptr);
   EXPECT_EQ(CGUIFocus::GetFocussedObject(), before->first);
