@@ -64,6 +64,35 @@ FontResource_t FontByName(const wchar_t* name) {
 
 void LogScreen(const char* text) { Util::Log(text, true, Util::LogScreenManager); }
 
+// Whether the object belongs to a screen other than `screen` (one being left, or one hidden in
+// the cache).
+bool OnAnotherScreen(const CGUIObject& object, const CKP4BaseScreen& screen) {
+  for (const CGUIObject* at = &object; at; at = at->GetParent())
+    if (const auto* owner = dynamic_cast<const CKP4BaseScreen*>(at)) return owner != &screen;
+  return false;
+}
+
+// Focuses the control the record names (or the screen's first one); whether one took the focus.
+bool FocusSavedControl(CKP4BaseScreen& screen, const CKP4BaseScreenDtoPtr& dto) {
+  CGUIObject* child = dto && dto->focusedObjectId != NO_HANDLE ? screen.GetObjectByID(dto->focusedObjectId) : nullptr;
+  if (!child || child == &screen || !child->IsShown() || child->IsGrayedOut()) return screen.FocusFirst();
+  if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(child)) {
+    CAbstractRadioButtonGroup* group = radio->GetGroup();
+    CGUIObject* chosen = group ? group->GetSelected() : nullptr;
+    if (!chosen) return false;
+    if (dynamic_cast<CKP4RadioButtonControl2*>(chosen)) {
+      for (CGUIObject* owner = chosen->GetParent(); owner; owner = owner->GetParent()) {
+        if (dynamic_cast<CKP4AdvancedRadioButtonControl*>(owner)) {
+          chosen = owner;
+          break;
+        }
+      }
+    }
+    return chosen->HasFocus() || chosen->FocusFirst();
+  }
+  return child->FocusFirst();
+}
+
 }  // namespace
 
 CKP4BaseScreen::CKP4BaseScreen(const ScreenCreateArgs& args)
@@ -170,27 +199,21 @@ void CKP4BaseScreen::RestoreFocus(const CKP4BaseScreenDtoPtr& dto) {
     CKP4MessageBox* box = manager->GetMessageBox(0);
     if (box && focused && (focused == box || focused->IsDescendantOf(box))) return;
   }
-  CGUIObject* child = dto && dto->focusedObjectId != NO_HANDLE ? GetObjectByID(dto->focusedObjectId) : nullptr;
-  if (!child || child == this || !child->IsShown() || child->IsGrayedOut()) {
-    FocusFirst();
-    return;
+  // With nothing of its own taking the focus, the screen holds it itself: left on a control of
+  // the screen before (about to go, or hidden in the cache) or on a status-bar button, it would
+  // keep that control's hint in the bottom line under a screen that has no such control.
+  const bool taken = FocusSavedControl(*this, dto);
+  if (ContainsFocus()) return;
+  focused = CGUIFocus::GetFocussedObject();
+  if (taken && focused && !OnAnotherScreen(*focused, *this)) {
+    // Outside the screen and said to be taken: a status-bar screen gives its button the focus
+    // on purpose, but a greyed button reports success and leaves the focus where it was. Asked
+    // again with the focus dropped, only the first gives it to something.
+    CGUIFocus::SetFocussedObject(nullptr);
+    FocusSavedControl(*this, dto);
+    if (CGUIFocus::GetFocussedObject()) return;
   }
-  if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(child)) {
-    CAbstractRadioButtonGroup* group = radio->GetGroup();
-    CGUIObject* chosen = group ? group->GetSelected() : nullptr;
-    if (!chosen) return;
-    if (dynamic_cast<CKP4RadioButtonControl2*>(chosen)) {
-      for (CGUIObject* owner = chosen->GetParent(); owner; owner = owner->GetParent()) {
-        if (dynamic_cast<CKP4AdvancedRadioButtonControl*>(owner)) {
-          chosen = owner;
-          break;
-        }
-      }
-    }
-    if (!chosen->HasFocus()) chosen->FocusFirst();
-    return;
-  }
-  child->FocusFirst();
+  CGUIFocus::SetFocussedObject(this);
 }
 
 CKP4BaseScreenDtoPtr CKP4BaseScreen::GetDto() {

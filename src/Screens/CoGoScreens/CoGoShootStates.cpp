@@ -27,6 +27,8 @@
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Survey/SurveySetting.h"
+#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
+#include "Screens/CoGoScreens/CoGoParallelScreen.h"
 
 namespace {
 
@@ -138,6 +140,16 @@ bool RingShown(CKP4BaseScreen& screen) {
 
 [[maybe_unused]] const bool ringReady[] = {ShootStates::RegisterReady(35, &RingShown),
                                            ShootStates::RegisterReady(48, &RingShown)};
+
+// "Select edge" lists the edges of the ring its opener read: the gallery opens it from Parallel's
+// edge button, as a surveyor does, and never on a ring another screen left.
+[[maybe_unused]] const bool edgeOpened = ShootStates::RegisterOpen(CSelectEdgeScreen::kScreenId, [] {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  if (!manager) return;
+  ArrangeSquareCut("Stng/Cogo/Parallel/S", 30.0);
+  manager->SwitchToScreen(CoGoParallelScreen::kScreenId, nullptr, 0);
+  manager->SwitchToScreen(CSelectEdgeScreen::kScreenId, nullptr, 0);
+});
 
 [[maybe_unused]] const bool arranged[] = {
     ShootStates::RegisterArrange(35, &ArrangeSquare),

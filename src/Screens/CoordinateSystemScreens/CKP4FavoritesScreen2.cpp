@@ -1,6 +1,7 @@
 #include "Screens/CoordinateSystemScreens/CKP4FavoritesScreen2.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <boost/format.hpp>
 
@@ -14,7 +15,9 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 
 using namespace CoordSystemScreens;
 
@@ -25,6 +28,27 @@ eC_String Translated(const wchar_t* text) {
 }
 
 const bool registered = RegisterScreen(kFavorites, L"Favorites", &CreateScreen<CKP4FavoritesScreen2>, 8, 0);
+
+// Whether systems without a transformation are offered is its opener's choice (the layer editor
+// offers them, the new map's system does not). The gallery opens the list as the layer editor
+// does, as it also is after start-up, and gives the flag an earlier screen left back after the
+// last picture.
+std::optional<bool>& AllowedBefore() {
+  static std::optional<bool> allowed;
+  return allowed;
+}
+const bool shootArranged = ShootStates::RegisterArrange(kFavorites, [] {
+  CoordinateSystemsManager* manager = GetManager();
+  if (!manager) return;
+  // Each state arranges again: the flag before the first one is the one to give back.
+  if (!AllowedBefore()) AllowedBefore() = manager->GetAllowNoTransformation();
+  manager->SetAllowNoTransformation(true);
+});
+const bool shootLeft = ShootStates::RegisterLeave(kFavorites, [] {
+  CoordinateSystemsManager* manager = GetManager();
+  if (manager && AllowedBefore()) manager->SetAllowNoTransformation(*AllowedBefore());
+  AllowedBefore().reset();
+});
 
 IconListScreen::Row RowOf(const CoordinateSystemFavorite& favorite, int index) {
   struct Kind {
@@ -113,4 +137,4 @@ void CKP4FavoritesScreen2::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& 
   }
 }
 
-bool FavoritesScreenRegistered() { return registered; }
+bool FavoritesScreenRegistered() { return registered && shootArranged && shootLeft; }

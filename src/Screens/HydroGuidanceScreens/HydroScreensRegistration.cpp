@@ -1,9 +1,11 @@
 // The hydro guidance screens built here under their ids (style 8, flag 0), and the gallery's
 // states of them (the chase view has none: the view switch never reaches it). The task-editing screens register their own ids beside their classes.
 
-#include "Core/Settings/SettingAccessors.h"
 #include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/TaskCommands.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "Guidance/Hydro/FixRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -125,8 +127,24 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp, bool upright = false, int 
                           [](CKP4BaseScreen& s) { ShowSample(s, false, true, CKP4HGFieldControl::kDriverView); }),
     ShootStates::Register(CKP4HGSettingsScreen::kScreenId, "test-mode",
                           [](CKP4BaseScreen& s) { dynamic_cast<CKP4HGSettingsScreen&>(s).ShowDebugButton(true); }),
+    // The lists' folders are made for their pictures and go again after them: the tractor
+    // guidance keeps its fields in the same "Guidance" folder.
     ShootStates::RegisterArrange(CKP4HGListTaskDirsToLoad::kScreenId, [] { HydroGuidanceScreens::MakeShowcaseFolders(); }),
+    ShootStates::RegisterLeave(CKP4HGListTaskDirsToLoad::kScreenId, [] { HydroGuidanceScreens::RemoveShowcaseFolders(); }),
     ShootStates::RegisterArrange(CKP4HGListTaskDirsToSave::kScreenId, [] { HydroGuidanceScreens::MakeShowcaseFolders(); }),
+    ShootStates::RegisterLeave(CKP4HGListTaskDirsToSave::kScreenId, [] { HydroGuidanceScreens::RemoveShowcaseFolders(); }),
+    ShootStates::RegisterLeave(CKP4HGListFilesToSavePath::kScreenId, [] { HydroGuidanceScreens::RemoveShowcaseFolders(); }),
+    // The two name forms open on the name their opener writes: the task's from the save list's
+    // "New", the path's from the path file list, whose construction writes it.
+    ShootStates::RegisterArrange(CKP4HGSaveNewTaskScreen::kScreenId,
+                                 [] { CGUICommandPtr(new HydroGuidanceCommands::RunSaveNewTaskScreenCommand)->Do(); }),
+    ShootStates::RegisterOpen(CKP4HGSaveNewPathScreen::kScreenId,
+                              [] {
+                                if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) {
+                                  manager->SwitchToScreen(CKP4HGListFilesToSavePath::kScreenId, nullptr, 0);
+                                  manager->SwitchToScreen(CKP4HGSaveNewPathScreen::kScreenId, nullptr, 0);
+                                }
+                              }),
     ShootStates::RegisterArrange(CKP4HGListFilesToSavePath::kScreenId,
                                  [] {
                                    HydroGuidanceScreens::MakeShowcaseFolders();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Guidance/Hydro/GuidanceState.h"
@@ -71,13 +73,33 @@ void MeasureAcross(CKP4HGFieldControl& field) {
   field.Tap(w * 0.65f, h * 0.6f);
 }
 
+namespace {
+
+// What MakeShowcaseFolders made that was not there before, for RemoveShowcaseFolders.
+std::vector<std::filesystem::path>& MadeForShowcase() {
+  static std::vector<std::filesystem::path> made;
+  return made;
+}
+
+}  // namespace
+
 void MakeShowcaseFolders() {
   namespace fs = std::filesystem;
   std::error_code ignored;
   const fs::path guidance(Util::ToHostPath(HydroGuidanceCommands::DataFolder() + L"\\Guidance"));
-  for (const char* name : {"Harbour survey", "River mouth", "Old pier"}) fs::create_directories(guidance / name, ignored);
-  fs::create_directories(guidance / "Paths", ignored);
-  for (const char* ext : {".shx", ".shp", ".dbf"}) std::ofstream(guidance / (std::string("Morning run") + ext));
+  const auto made = [](const fs::path& entry) { MadeForShowcase().push_back(entry); };
+  for (const char* name : {"Harbour survey", "River mouth", "Old pier", "Paths"})
+    if (fs::create_directories(guidance / name, ignored)) made(guidance / name);
+  for (const char* ext : {".shx", ".shp", ".dbf"}) {
+    const fs::path file = guidance / (std::string("Morning run") + ext);
+    if (!fs::exists(file, ignored) && std::ofstream(file)) made(file);
+  }
+}
+
+void RemoveShowcaseFolders() {
+  std::error_code ignored;
+  for (const std::filesystem::path& entry : MadeForShowcase()) std::filesystem::remove_all(entry, ignored);
+  MadeForShowcase().clear();
 }
 
 }  // namespace HydroGuidanceScreens

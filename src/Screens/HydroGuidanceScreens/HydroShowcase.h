@@ -13,7 +13,10 @@ namespace HydroGuidanceScreens {
 void FillShowcaseTask(HydroGuidance::GuidanceState& state);
 // Two measurement taps across the view.
 void MeasureAcross(CKP4HGFieldControl& field);
-// Two task folders and a path shapefile in the data folder's "Guidance".
+// Three task folders, a "Paths" folder and a path shapefile in the data folder's "Guidance".
 void MakeShowcaseFolders();
+// Removes what MakeShowcaseFolders made (not what was there before it), so that the screens
+// after it list the folder as they find it.
+void RemoveShowcaseFolders();
 
 }  // namespace HydroGuidanceScreens

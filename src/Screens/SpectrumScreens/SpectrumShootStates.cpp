@@ -1,5 +1,8 @@
 // The states the screen gallery draws of the spectrum screens, over the made-up result.
 
+#include <optional>
+#include <string>
+
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Receiver/ScriptedMeasurementService.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
@@ -67,11 +70,21 @@ ShootStates::Prepare Analyzer(void (*arrange)(EnvironmentAnalyzerScreen&)) {
   };
 }
 
+constexpr const char* kGraphSlices = "Stng/Gnss/Spectrum/SpectrumGraphSlices";
+
+// The number of strips before the analyzer's first state set its own: given back after its last
+// picture, so that the settings screen shows the stored number in either order.
+std::optional<std::wstring>& SlicesBefore() {
+  static std::optional<std::wstring> slices;
+  return slices;
+}
+
 ShootStates::Prepare Strips(const wchar_t* slices, bool withData) {
   return [slices, withData](CKP4BaseScreen& base) {
     auto* screen = dynamic_cast<SpectrumAnalyzerScreen*>(&base);
     if (!screen) return;
-    Settings::SetValueTextById("Stng/Gnss/Spectrum/SpectrumGraphSlices", slices, Settings::kStoreAndMap);
+    if (!SlicesBefore()) SlicesBefore() = Settings::GetValueTextById(kGraphSlices);
+    Settings::SetValueTextById(kGraphSlices, slices, Settings::kStoreAndMap);
     SpectrumAnalyzerScreen::SetSourceProvider([withData] {
       auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
       if (withData) source->SetSnapshot(SpectrumScreens::MakeDemoSpectrum(kDemoSamples));
@@ -127,6 +140,12 @@ const bool states[] = {
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "two-strips", Strips(L"2", true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "three-strips", Strips(L"3", true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "no-data", Strips(L"2", false)),
+    ShootStates::RegisterLeave(SpectrumScreenIds::kSpectrumAnalyzer,
+                               [] {
+                                 if (!SlicesBefore()) return;
+                                 Settings::SetValueTextById(kGraphSlices, *SlicesBefore(), Settings::kStoreAndMap);
+                                 SlicesBefore().reset();
+                               }),
 };
 
 }  // namespace

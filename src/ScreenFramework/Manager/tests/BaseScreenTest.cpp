@@ -7,6 +7,7 @@
 
 #include "Commands/ScreenTasks.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
+#include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -87,6 +88,88 @@ TEST_F(BaseScreenTest, FocusIsRestoredFromTheRecordOrGivenToTheScreen) {
   CGUIFocus::SetFocussedObject(nullptr);
   EXPECT_EQ(screen->GetDto()->focusedObjectId, 0);
   delete screen;
+}
+
+// A control with a hint, as a status-bar button or a control of the screen before carries one.
+class HintedControl : public CGUIObject, public IHintable {
+ public:
+  HintedControl(CGUICompositeObject* parent, const char* hint) : CGUIObject(parent, 0, 0, 40, 40, 0), hint_(hint) {
+    SetFocussable(true);
+  }
+  void SetTextAndHint(const eC_String&, const eC_String& hint) override { hint_ = hint; }
+  eC_String GetHint() const override { return hint_; }
+
+ private:
+  eC_String hint_;
+};
+
+// Answers that it took the focus and takes none, as a panel of empty rows may.
+class ClaimingControl : public CGUIObject {
+ public:
+  explicit ClaimingControl(CGUICompositeObject* parent) : CGUIObject(parent, 0, 300, 40, 40, 0) {}
+  bool FocusFirst() override { return true; }
+};
+
+// Gives the focus to a control outside itself, as a status-bar screen gives it to its button.
+CGUIObject* g_chosenOutside = nullptr;
+class OutsideChoosingScreen : public DummyScreen {
+ public:
+  using DummyScreen::DummyScreen;
+  bool FocusFirst() override { return g_chosenOutside && g_chosenOutside->RequestFocus(); }
+};
+constexpr int kOutsideChoosing = 16;
+const bool outsideChoosingRegistered =
+    RegisterScreen(kOutsideChoosing, L"Outside choosing", &CreateScreen<OutsideChoosingScreen>, 8, 0);
+
+TEST_F(BaseScreenTest, AScreenWithNothingToFocusHoldsTheFocusAndShowsNoHintOfAnother) {
+  CKP4BottomLine& bottom = *window_->GetBottomLine();
+  DummyScreen* before = Build(kPlainA);
+  auto* bar = new CGUICompositeObject(window_, 0, 0, 800, 40, 0);
+  const struct {
+    const char* name;
+    CGUICompositeObject* holder;
+    bool claiming;
+  } cases[] = {{"a control of the screen before", before, false},
+               {"a status-bar button", bar, false},
+               {"a control before, a child claiming the focus", before, true},
+               {"a status-bar button, a child claiming the focus", bar, true}};
+  for (const auto& c : cases) {
+    auto* hinted = new HintedControl(c.holder, "Battery icon");
+    ASSERT_TRUE(hinted->RequestFocus());
+    ASSERT_EQ(bottom.GetCaption(), eC_String("Battery icon")) << c.name;
+    DummyScreen* bare = Build(kPlainB);
+    for (CGUIObject* control : {bare->first, bare->second}) control->SetFocussable(false);
+    if (c.claiming) new ClaimingControl(bare);
+    bare->Initialize(nullptr);
+    EXPECT_EQ(CGUIFocus::GetFocussedObject(), bare) << c.name;
+    EXPECT_EQ(bottom.GetCaption(), eC_String()) << c.name;
+    delete bare;
+    c.holder->RemoveObject(hinted);
+    delete hinted;
+  }
+  auto* hinted = new HintedControl(bar, "Battery icon");
+  // A screen that gives the focus outside itself on purpose keeps it there, also when the
+  // control had it already.
+  ASSERT_TRUE(outsideChoosingRegistered);
+  g_chosenOutside = hinted;
+  for (bool already : {false, true}) {
+    if (!already) {
+      ASSERT_TRUE(before->first->RequestFocus());
+    }
+    DummyScreen* choosing = Build(kOutsideChoosing);
+    choosing->Initialize(nullptr);
+    EXPECT_EQ(CGUIFocus::GetFocussedObject(), hinted) << already;
+    EXPECT_EQ(bottom.GetCaption(), eC_String("Battery icon")) << already;
+    delete choosing;
+  }
+  g_chosenOutside = nullptr;
+  // A screen with a control of its own still gives the focus to it.
+  ASSERT_TRUE(hinted->RequestFocus());
+  before->Initialize(nullptr);
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), before->first);
+  window_->RemoveObject(bar);
+  delete bar;
+  delete before;
 }
 
 TEST_F(BaseScreenTest, AShownMessageBoxKeepsTheFocus) {

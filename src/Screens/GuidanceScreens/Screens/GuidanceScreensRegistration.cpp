@@ -1,8 +1,10 @@
 // The tractor guidance screens under their ids (style 8, flag 0) and the gallery's states of them.
 
 #include <filesystem>
+#include <vector>
 
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
@@ -29,6 +31,13 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
   session.viewMode = mode;
   session.Engine().State().strayed = false;
   Action(screen).GetFieldControl().InvalidateArea();
+}
+
+// The fields the list's pictures were given, gone again after them: the hydro guidance keeps its
+// tasks in the same "Guidance" folder.
+std::vector<std::filesystem::path>& SampleFields() {
+  static std::vector<std::filesystem::path> fields;
+  return fields;
 }
 
 [[maybe_unused]] const bool registered[] = {
@@ -66,9 +75,25 @@ void ShowView(CKP4BaseScreen& screen, int mode) {
                                  [] {
                                    namespace fs = std::filesystem;
                                    std::error_code ignored;
-                                   for (const char* name : {"North", "South"})
-                                     fs::create_directories(fs::path(GuidanceCommands::GuidanceFolder()) / name, ignored);
+                                   for (const char* name : {"North", "South"}) {
+                                     const fs::path field = fs::path(GuidanceCommands::GuidanceFolder()) / name;
+                                     if (fs::create_directories(field, ignored)) SampleFields().push_back(field);
+                                   }
                                  }),
+    ShootStates::RegisterLeave(120,
+                               [] {
+                                 std::error_code ignored;
+                                 for (const auto& field : SampleFields()) std::filesystem::remove_all(field, ignored);
+                                 SampleFields().clear();
+                               }),
+    // "Save Field as" opens on the name its opener, the control panel's save tile, copies from
+    // the open field; never on one an earlier screen left.
+    ShootStates::RegisterOpen(CKP4GuidanceSaveField::kScreenId,
+                              [] {
+                                GuidanceCommands::MakeSaveFieldAsCommand();
+                                if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())
+                                  manager->SwitchToScreen(CKP4GuidanceSaveField::kScreenId, nullptr, 0);
+                              }),
     ShootStates::Register(114, "black", [](CKP4BaseScreen& s) {
       dynamic_cast<CKP4GuidanceColorScreen&>(s).SetColour({0, 0, 0});
     }),
