@@ -59,6 +59,24 @@ const bool cssState = ShootStates::Register(KezCssScreen::kScreenId, "six-engine
   css.FillFlagRows(counters);
 });
 
+// The screen orders "mu" and switches the flag counting on as it shows, and its table takes what
+// they bring at its next refresh, a second later: drawn at once, the first look showed the engine
+// rows empty or filled as the board's second happened to fall. It is drawn once the records of the
+// first "mu" have come, refreshed at that moment, as a user sees it a second after opening; the
+// counters are then those of the epochs before that "mu" (the counting starts afresh with the
+// screen, and a satellite counts from its second epoch with lock counters). A state that planted
+// its own rows is drawn as it planted them.
+const bool cssReady = ShootStates::RegisterReady(KezCssScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  auto& css = dynamic_cast<KezCssScreen&>(screen);
+  if (!css.CellText(0, 1).empty()) return true;
+  WQRM::RtkMultiEngine* engines = FindRtkMultiEngine();
+  if (!engines) return true;
+  std::vector<WQRM::RtkEngineRecord> records;
+  if (!engines->GetEngineRecords(records) || records.empty()) return false;
+  css.DoAnimate(1);
+  return true;
+});
+
 // The flag counting that showing the screen switched on stays on by design, and with it the
 // board's lock-counter messages: the gallery switches it off after the screen's last picture, so
 // the cycle-slip screens drawn later (65, 66) count as on a device where this screen was not
@@ -69,6 +87,6 @@ const bool cssLeave = ShootStates::RegisterLeave(KezCssScreen::kScreenId, [] {
 
 }  // namespace
 
-bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && cssState && cssLeave; }
+bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && cssState && cssReady && cssLeave; }
 
 }  // namespace ActionScreen

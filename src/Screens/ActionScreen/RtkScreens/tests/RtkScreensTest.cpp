@@ -17,6 +17,7 @@
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKEnginesScreen.h"
 #include "Screens/ActionScreen/RtkScreens/KezCssScreen.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineTexts.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "RtkScreensWorld.h"
 
 namespace RtkScreensTest {
@@ -197,6 +198,36 @@ TEST_F(RtkScreensTest, TheTableShowsTheEnginesAndCountsOnAfterLeaving) {
   manager_->SwitchToScreen(CKP4RTKEnginesScreen::kScreenId, nullptr, 0);
   RunUntilIdle();
   EXPECT_TRUE(receiver_->GetRtkMultiEngine().IsRtkFlagsMonitorOn()) << "the counting goes on";
+}
+
+
+// The gallery draws the first look once the board's first "mu" after the screen showed has come,
+// with the table refreshed then: engine rows filled and the counting started afresh. A state that
+// planted its own rows is drawn as it planted them, never refreshed over.
+TEST_F(RtkScreensTest, TheGalleryWaitsForTheFirstRecordsAndKeepsAPlantedState) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<KezCssScreen>(KezCssScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  const ShootStates::Ready ready = ShootStates::ReadyFor(KezCssScreen::kScreenId);
+  ASSERT_TRUE(ready);
+  ASSERT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}"));
+  EXPECT_FALSE(ready(*screen)) << "no epoch since the screen showed";
+  EXPECT_EQ(screen->CellText(0, 1), L"");
+
+  ASSERT_TRUE(BoardUntil([&] { return ready(*screen); }));
+  EXPECT_EQ(screen->CellText(1, 1), L"Fixed") << "the table took the records as they came";
+  EXPECT_FALSE(screen->CellText(0, 6).empty());
+  for (int column = 1; column <= 6; ++column)
+    for (int row = 5; row < 9; ++row) EXPECT_EQ(screen->CellText(row, column), L"0") << row << "," << column;
+
+  const std::vector<ShootStates::State> states = ShootStates::ForScreen(KezCssScreen::kScreenId);
+  ASSERT_EQ(states.size(), 1u);
+  states.front().prepare(*screen);
+  const std::wstring planted = screen->CellText(0, 1);
+  const std::wstring plantedCount = screen->CellText(5, 1);
+  EXPECT_TRUE(ready(*screen));
+  EXPECT_EQ(screen->CellText(0, 1), planted);
+  EXPECT_EQ(screen->CellText(5, 1), plantedCount);
 }
 
 }  // namespace
