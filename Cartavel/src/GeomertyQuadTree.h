@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Cartavel {
@@ -104,8 +105,23 @@ class GeomertyQuadTree : public IPointIndex {
 
 
  private:
-  struct IdLess {
-    bool operator()(const ShapeId& a, const ShapeId& b) const { return std::memcmp(a.bytes, b.bytes, sizeof a.bytes) < 0; }
+  // Identifiers are looked up one by one and never walked in order, so they are hashed: an ordered
+  // map spent most of a large fill comparing them. Both halves are mixed, since the host's
+  // identifiers may differ in a few bytes only (counters, time-based GUIDs).
+  struct IdHash {
+    std::size_t operator()(const ShapeId& id) const {
+      std::uint64_t lo = 0;
+      std::uint64_t hi = 0;
+      std::memcpy(&lo, id.bytes, sizeof lo);
+      std::memcpy(&hi, id.bytes + sizeof lo, sizeof hi);
+      std::uint64_t h = lo ^ (hi * 0x9E3779B97F4A7C15ull);
+      h ^= h >> 30;
+      h *= 0xBF58476D1CE4E5B9ull;
+      h ^= h >> 27;
+      h *= 0x94D049BB133111EBull;
+      h ^= h >> 31;
+      return static_cast<std::size_t>(h);
+    }
   };
 
   void RegisterShape(const PointPtr& shape);
@@ -130,7 +146,7 @@ class GeomertyQuadTree : public IPointIndex {
   MapControlCore* core_;
 
   std::set<PointPtr> shapes_;
-  std::map<ShapeId, PointPtr, IdLess> shapesById_;
+  std::unordered_map<ShapeId, PointPtr, IdHash> shapesById_;
   std::set<PointPtr> unindexedShapes_;
   // Counts registrations and removals, so a bulk removal sees whether listeners changed the
   // registry meanwhile.
