@@ -110,35 +110,45 @@ bool ReadAllShapesCommand_CurMap::Execute() {
 }
 
 bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, SharedShapes& list, int type) {
-  std::vector<MapsDb::MapsDbRecord> rows;
   MapsDb::MapDb& map = store.CurrentMap();
-  // A listing that fails is an empty map.
-  if (map.IsOpen()) map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{});
   list.clear();
-  list.reserve(rows.size());
   // A point is never a set: asking for its members was one statement more per point.
   const bool members = components_ && type != _DB_Specs_::e_Point;
+  // Each shape on its own record is handed on, counted and followed by a look at the cancel word.
+  auto take = [&](MapsDb::MapsDbShapeRecord& record) {
+    auto shape = boost::make_shared<ShapeObject>();
+    RecordToObject(record, *shape);
+    list.push_back(shape);
+    if (type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead) progress_->onPointRead(shape);
+    if (progress_ == nullptr) return true;
+    progress_->loaded.fetch_add(1);
+    return progress_->cancel.load() == 0;
+  };
+  // A closed map lists nothing: an empty map.
+  if (!map.IsOpen()) return true;
+  if (coords_ && !members && !info_) {
+    // One statement reads the shapes with their coordinates as it steps: the first shapes are
+    // handed on at once, where listing them all first and then reading each with a statement of
+    // its own held the first back and cost a statement per shape.
+    return map.ForEachShapeWithCoordinates(type, take) == MapsDb::Result::Ok;
+  }
+  std::vector<MapsDb::MapsDbRecord> rows;
+  // A listing that fails is an empty map.
+  map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{});
+  list.reserve(rows.size());
   // The shapes are read in runs of one read transaction each: every shape read on its own took
   // and dropped the file's lock and read the file's pages again. A run is short, so another
   // connection's write waits for one run at most.
   constexpr std::size_t kShapesPerReadRun = 512;
   std::optional<MapsDb::SqlDb::ReadScope> run;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const MapsDb::MapsDbRecord& row = rows[i];
     if (i % kShapesPerReadRun == 0) {
       run.reset();
       run.emplace(map);
     }
     MapsDb::MapsDbShapeRecord record;
-    if (map.GetShape(record, row.ID(), coords_, members, false, info_) != MapsDb::Result::Ok) return false;
-    auto shape = boost::make_shared<ShapeObject>();
-    RecordToObject(record, *shape);
-    list.push_back(shape);
-    if (type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead) progress_->onPointRead(shape);
-    if (progress_ != nullptr) {
-      progress_->loaded.fetch_add(1);
-      if (progress_->cancel.load() != 0) return false;
-    }
+    if (map.GetShape(record, rows[i].ID(), coords_, members, false, info_) != MapsDb::Result::Ok) return false;
+    if (!take(record)) return false;
   }
   return true;
 }

@@ -4,6 +4,7 @@
 // fields, and carries the table stores of the map (coordinates, layers, styles, resources,
 // coordinate systems, object info and geodetic types).
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -144,6 +145,13 @@ class MapDb : public SqlDb {
                   bool replaceResources, bool replaceInfo, bool useTransaction);
   int GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinates, bool withSetLinks,
                bool withResources, bool withInfo);
+  // Every shape of the type with its coordinates, in the order GetObjectList gives without a sort
+  // key, each handed over as its last row is read: the records GetShape with coordinates reads.
+  // The shapes are read in runs of one read transaction (outside a caller's read scope), so that
+  // another connection's write waits for one run at most; a run picks up after the last shape
+  // handed over. `visit` answers false to stop: Result::Some then, Ok when every shape went.
+  int ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
+                                  std::size_t shapesPerRun = 512);
   int DeleteShape(const Guid& id, bool withMembers, bool useTransaction);
   int MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction);
   int GetShapeLayer(Guid& layerId, const Guid& shapeId);

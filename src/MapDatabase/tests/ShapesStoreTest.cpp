@@ -307,6 +307,89 @@ TEST_F(ShapesStore, ShapeWithItsCoordinatesReadsAsItsRowsReadApart) {
   EXPECT_EQ(Result::NotFound, map.GetShape(read, Guid::New(), true, false, false, false));
 }
 
+void ExpectSameShapeWithCoordinates(const MapsDbShapeRecord& a, const MapsDbShapeRecord& b) {
+  EXPECT_EQ(a.ID(), b.ID());
+  EXPECT_EQ(a.Name(), b.Name());
+  EXPECT_EQ(a.CTime(), b.CTime());
+  EXPECT_EQ(a.Type(), b.Type());
+  EXPECT_EQ(a.layer, b.layer);
+  EXPECT_EQ(a.geodeticType, b.geodeticType);
+  EXPECT_EQ(a.sign, b.sign);
+  EXPECT_EQ(a.length, b.length);
+  EXPECT_EQ(a.area, b.area);
+  EXPECT_EQ(a.resourceFlags, b.resourceFlags);
+  EXPECT_EQ(a.codeId, b.codeId);
+  EXPECT_EQ(a.codeName, b.codeName);
+  EXPECT_EQ(a.codeDescription, b.codeDescription);
+  EXPECT_EQ(a.codeCategory, b.codeCategory);
+  EXPECT_EQ(a.codeComment, b.codeComment);
+  EXPECT_TRUE(b.setLinks.empty());
+  ASSERT_EQ(a.coordinates.size(), b.coordinates.size());
+  for (std::size_t i = 0; i < a.coordinates.size(); ++i) ExpectSameCoordinate(a.coordinates[i], b.coordinates[i]);
+}
+
+// Reading every shape of a type in one statement gives the records, in the order, that listing
+// the type and reading each shape with its coordinates gives: whatever length the read's runs
+// have, over shapes with several coordinates (some of one time), none, NULL and empty texts, a gap
+// in the rows, and lines and sets beside the points.
+TEST_F(ShapesStore, EveryShapeOfATypeReadsAsTheListAndEachShapeRead) {
+  // Identifiers out of row order, so that an order by identifier would show.
+  const Guid low = Guid::Parse("00000000-0000-0000-0000-000000000001");
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeometryObjects VALUES (" + BlobLiteral(low) +
+                                       ",'',60000,1," + BlobLiteral(layerId) +
+                                       ",NULL,7,1.5,2.5,1,1,1,42,'','Oak',NULL,'x')"));
+  for (int i = 0; i < 3; ++i) {
+    MapsDbShapeRecord point = Point(L"P", i == 1 ? 0 : 3);
+    ASSERT_EQ(Result::Ok, map.AddShape(point, true));
+  }
+  MapsDbShapeRecord line = Point(L"L", 2);
+  line.SetType(15);
+  ASSERT_EQ(Result::Ok, map.AddShape(line, true));
+  MapsDbShapeRecord set = Point(L"S", 0);
+  set.SetType(5);
+  ObjectSetLink member;
+  member.objId = shapeB;
+  member.objOType = 1;
+  set.setLinks.push_back(member);
+  ASSERT_EQ(Result::Ok, map.AddShape(set, true));
+  // Coordinates of one time, and one of the low point, with NULL texts and blob.
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("UPDATE Coords SET CTime=60005"));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Coords VALUES (X'C9',NULL,60001," + BlobLiteral(low) +
+                                       ",0,NULL,NULL,'',0,0,0,NULL,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                                       "NULL)"));
+  ASSERT_EQ(Result::Ok, map.DeleteShape(shapeA, false, true));
+
+  for (int type : {1, 5, 15}) {
+    std::vector<MapsDbRecord> rows;
+    ASSERT_EQ(Result::Ok, map.GetObjectList(type, rows, nullptr, {}, SortOrder{}));
+    std::vector<MapsDbShapeRecord> expected;
+    for (const MapsDbRecord& row : rows) {
+      ASSERT_EQ(Result::Ok, map.GetShape(expected.emplace_back(), row.ID(), true, false, false, false));
+    }
+    for (std::size_t run : {1, 2, 3, 512}) {
+      SCOPED_TRACE("type " + std::to_string(type) + ", runs of " + std::to_string(run));
+      std::vector<MapsDbShapeRecord> streamed;
+      ASSERT_EQ(Result::Ok, map.ForEachShapeWithCoordinates(
+                                type, [&](MapsDbShapeRecord& shape) { return streamed.push_back(shape), true; }, run));
+      ASSERT_EQ(expected.size(), streamed.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) ExpectSameShapeWithCoordinates(expected[i], streamed[i]);
+    }
+  }
+  EXPECT_FALSE(map.InTransaction());
+}
+
+TEST_F(ShapesStore, EveryShapeOfATypeStopsWhenAskedAndRefusesWhatIsNoShape) {
+  std::vector<Guid> seen;
+  const auto firstOnly = [&](MapsDbShapeRecord& shape) { return seen.push_back(shape.ID()), false; };
+  EXPECT_EQ(Result::Some, map.ForEachShapeWithCoordinates(1, firstOnly, 1));
+  EXPECT_EQ(std::vector<Guid>({shapeA}), seen);
+  EXPECT_EQ(Result::Ok, map.ForEachShapeWithCoordinates(5, firstOnly));
+  EXPECT_EQ(std::vector<Guid>({shapeA}), seen) << "no polyline to hand over";
+  EXPECT_EQ(Result::BadArgument, map.ForEachShapeWithCoordinates(ObjectType::Picture, firstOnly));
+  map.Close();
+  EXPECT_EQ(Result::NotOpen, map.ForEachShapeWithCoordinates(1, firstOnly));
+}
+
 TEST(ShapeRecord, ResourcesInfoAndCoordinates) {
   MapsDbShapeRecord shape;
   EXPECT_EQ(18, shape.Type());
