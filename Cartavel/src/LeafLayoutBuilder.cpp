@@ -34,6 +34,22 @@ bool LeafLayoutBuilder::Before(std::uint32_t a, std::uint32_t b) const {
   return a < b;
 }
 
+LeafLayoutBuilder::Made LeafLayoutBuilder::Finish(std::uint32_t at, const TMarshalRect<double>& cell,
+                                                  std::uint32_t first, double smallestSplit, std::uint32_t drawnBegin,
+                                                  const std::int32_t* quadrants, std::uint8_t made) {
+  // The split's place was taken before its quadrants were made; its fields follow them.
+  LeafLayout::Split& split = layout_.splits[at];
+  split.cell = cell;
+  split.position = items_[first].position;
+  split.first = items_[first].point.get();
+  split.smallestSplit = smallestSplit;
+  split.drawnBegin = drawnBegin;
+  split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+  std::copy(quadrants, quadrants + made, split.quadrants);
+  split.quadrantCount = made;
+  return {static_cast<std::int32_t>(at), first};
+}
+
 LeafLayoutBuilder::Made LeafLayoutBuilder::One(const TMarshalRect<double>& cell, std::uint32_t point) {
   const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
   layout_.drawn.push_back({node_, cell, items_[point].point.get(), items_[point].position});
@@ -164,16 +180,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cel
     if (made == 0 || Before(quadrant.first, first)) first = quadrant.first;
     codes[made++] = quadrant.code;
   }
-  LeafLayout::Split& split = layout_.splits[at];
-  split.cell = cell;
-  split.position = items_[first].position;
-  split.first = items_[first].point.get();
-  split.smallestSplit = smallestSplit;
-  split.drawnBegin = drawnBegin;
-  split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-  std::copy(codes, codes + made, split.quadrants);
-  split.quadrantCount = made;
-  return {static_cast<std::int32_t>(at), first};
+  return Finish(at, cell, first, smallestSplit, drawnBegin, codes, made);
 }
 
 // ---- By codes ----
@@ -460,16 +467,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Coded(const TMarshalRect<double>& cel
     quadrants[made++] = child.code;
     from = to;
   }
-  LeafLayout::Split& split = layout_.splits[at];
-  split.cell = cell;
-  split.position = items_[first].position;
-  split.first = items_[first].point.get();
-  split.smallestSplit = smallestSplit;
-  split.drawnBegin = drawnBegin;
-  split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-  std::copy(quadrants, quadrants + made, split.quadrants);
-  split.quadrantCount = made;
-  return {static_cast<std::int32_t>(at), first};
+  return Finish(at, cell, first, smallestSplit, drawnBegin, quadrants, made);
 }
 
 }  // namespace Cartavel

@@ -54,6 +54,8 @@ class LeafLayoutBuilder {
 
   bool Before(std::uint32_t a, std::uint32_t b) const;
   Made One(const TMarshalRect<double>& cell, std::uint32_t point);
+  Made Finish(std::uint32_t at, const TMarshalRect<double>& cell, std::uint32_t first, double smallestSplit,
+              std::uint32_t drawnBegin, const std::int32_t* quadrants, std::uint8_t made);
   Made Whole(const TMarshalRect<double>& cell, const std::uint32_t* points, std::size_t n);
   bool FastPass(const std::uint32_t* points, std::size_t n, const TMarshalRect<double>* quadrants, std::uint8_t* keys,
                 Pass& pass) const;

@@ -95,18 +95,25 @@ struct CoreDeleter {
   void operator()(Cartavel::MapControlCore* core) const { Dll::ReleaseObject(core); }
 };
 
+// A map core of the screen's size with the map's layers filled in, as the map screen's is before
+// its shapes come.
+std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> CoreWithLayers(MapControl::MapControlDatabaseAdapter& adapter) {
+  std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core(new Cartavel::MapControlCore([] { return 0.0; }));
+  Cartavel::ResourceRecord resources{};
+  core->GetRenderConfigPart().SetResources(resources);
+  core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
+  adapter.Init(&core->GetLayersDrawingManagerPart(), nullptr, [](int) { return false; });
+  adapter.LoadAndFillLayers();
+  return core;
+}
+
 void BM_FillMapControlByShapes(benchmark::State& state) {
   Map();
   Cartavel::Library::Init();
   MapControl::MapControlDatabaseAdapter adapter;
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core(new Cartavel::MapControlCore([] { return 0.0; }));
-    Cartavel::ResourceRecord resources{};
-    core->GetRenderConfigPart().SetResources(resources);
-    core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
-    adapter.Init(&core->GetLayersDrawingManagerPart(), nullptr, [](int) { return false; });
-    adapter.LoadAndFillLayers();
+    auto core = CoreWithLayers(adapter);
     adapter.LoadAllShapes();
     if (adapter.Points().size() != static_cast<std::size_t>(kPoints) || adapter.Trajectories().size() != 1u) {
       state.SkipWithError("the map was not read");
@@ -163,12 +170,7 @@ void BM_FillPoints(benchmark::State& state) {
   const auto& points = PointsInMemory(static_cast<long>(state.range(0)), layers->front().ID.Value);
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core(new Cartavel::MapControlCore([] { return 0.0; }));
-    Cartavel::ResourceRecord resources{};
-    core->GetRenderConfigPart().SetResources(resources);
-    core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
-    adapter.Init(&core->GetLayersDrawingManagerPart(), nullptr, [](int) { return false; });
-    adapter.LoadAndFillLayers();
+    auto core = CoreWithLayers(adapter);
     state.ResumeTiming();
     adapter.FillPoints(points);
     state.PauseTiming();
