@@ -1,5 +1,7 @@
 #include "Screens/ActionScreen/ActionScreenRegistration.h"
 
+#include "MapAccess/IdentifierForms.h"
+#include "MapAccess/MapDataAccess.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
@@ -10,6 +12,7 @@
 #include "Survey/ISurveyAction.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
+#include "Survey/TrackActions.h"
 
 namespace ActionScreen {
 
@@ -32,13 +35,28 @@ void RefreshNow(CKP4BaseScreen& screen) {
 // nothing measured yet), whatever survey an earlier screen of the gallery left: the program keeps
 // one action per type, so a stake line chosen on the secondary screen would otherwise title every
 // look of this screen.
-// The survey the "surveying" picture started has measured nothing a user took: emptied before it
-// stops, it stores no point in the gallery's map (the CoGo tasks and the point names after it
-// would count it).
-const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, [] {
-  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance(); manager && SURVEY::IsSurveyStarted())
-    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
+// What an earlier picture measured (the "surveying" picture's survey, the map states' scripted
+// walks) is no user's measurement: emptied before the survey ends or changes type, it stores
+// nothing in the gallery's map (the CoGo tasks and the point names after it would count a point,
+// Trajectories would list a walked trajectory).
+// A trajectory is stored vertex by vertex as it comes, so its line is already in the map: it is
+// deleted there before the action forgets it.
+void DropWhatPicturesMeasured() {
+  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
+    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
+      if (const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(action.get())) {
+        const GUID line = trajectory->GetLineId();
+        const auto factory = MapAccess::GetMapCommandFactory();
+        if (line != GUID{} && factory)
+          MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(line)));
+      }
+      action->Clear();
+    }
   SURVEY::StopAndEndSurvey();
+}
+
+const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, [] {
+  DropWhatPicturesMeasured();
   const int type = SURVEY::GetSurveyTypeFromSetting();
   SURVEY::CreateSurveyAction(type);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
@@ -48,6 +66,9 @@ const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, 
     model->surveyTypeChanged = true;
   }
 });
+
+// After the last picture too, whichever state it was: the next screen's switch would end it.
+const bool left = ShootStates::RegisterLeave(CKP4ActionScreen::kScreenId, [] { DropWhatPicturesMeasured(); });
 
 // The centre panel of shortcut tiles in place of the map.
 const bool centrePanelState = ShootStates::Register(CKP4ActionScreen::kScreenId, "centre-panel", [](CKP4BaseScreen& screen) {
@@ -89,7 +110,7 @@ const bool memoryReady = ShootStates::RegisterReady(CKP4ActionScreen::kScreenId,
 }  // namespace
 
 bool ActionScreenRegistered() {
-  return registered && portsInstalled && arranged && centrePanelState && surveyingState && memoryReady &&
+  return registered && portsInstalled && arranged && left && centrePanelState && surveyingState && memoryReady &&
          MapPanelShootStatesRegistered();
 }
 

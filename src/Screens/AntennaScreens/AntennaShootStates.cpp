@@ -1,5 +1,7 @@
 // The states of the antenna screens that the screen gallery draws besides their first look.
 
+#include <string>
+
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -11,10 +13,31 @@
 
 namespace {
 
+// The external antenna the add screen found, given back after its last picture.
+std::wstring& KeptName() {
+  static std::wstring name;
+  return name;
+}
+std::wstring& KeptId() {
+  static std::wstring id;
+  return id;
+}
+
 // The add screen is opened by "Add", which empties the name so that a free one is proposed.
 [[maybe_unused]] const bool addArranged = ShootStates::RegisterArrange(253, [] {
+  KeptName() = Settings::GetValueTextById(AntennaScreens::kNameSetting);
+  KeptId() = Settings::GetValueTextById(AntennaScreens::kIdSetting);
   Settings::SetValue<std::wstring>(AntennaScreens::kIdSetting, L"", Settings::kDeferChange);
   Settings::SetValue<std::wstring>(AntennaScreens::kNameSetting, L"", Settings::kDeferChange);
+});
+
+// The proposed name and Id reach the store when the gallery switches on (the screen manager
+// commits a settings screen's changes as it is left), so dropping the transaction is not enough:
+// the antenna found before is written back, or 256 after it would name the proposal.
+[[maybe_unused]] const bool addLeft = ShootStates::RegisterLeave(253, [] {
+  Commands::CloseSettingsTransaction(false);
+  Settings::SetValue<std::wstring>(AntennaScreens::kIdSetting, KeptId(), Settings::kStoreWithoutMapping);
+  Settings::SetValue<std::wstring>(AntennaScreens::kNameSetting, KeptName(), Settings::kStoreWithoutMapping);
 });
 
 // The "list" state selects a row, which stages that antenna as the external one until Select

@@ -12,6 +12,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/FilterScreens/FilterModelAccess.h"
 
 namespace FilterScreens {
@@ -31,6 +32,14 @@ Localization::TranslatedText Given(const std::wstring& text, const wchar_t* fall
 }
 
 const bool registered = RegisterScreen(ShapesFilterScreen::kScreenId, L"Points to Show", &CreateScreen<ShapesFilterScreen>, 8, 0);
+
+// Every list opens this screen on its own filter (the captions, the shape options), and the
+// filter model is shared: in the gallery the screen is opened on the points' filter, as the
+// points list opens it, not on the one a list drawn before left (the images' filter).
+const bool shootArranged = ShootStates::RegisterArrange(ShapesFilterScreen::kScreenId, [] {
+  GetShapesFilterModel().SetFilter(Text(L"Points to Show").Text.ToWide(), Text(L"All Maps").Text.ToWide(),
+                                   Text(L"Current Map (below layers)").Text.ToWide(), true);
+});
 
 }  // namespace
 
@@ -122,4 +131,4 @@ void ShapesFilterScreen::OnDeactivate() { GetShapesFilterModel().OnScreenDeactiv
 
 }  // namespace FilterScreens
 
-bool ShapesFilterScreenRegistered() { return FilterScreens::registered; }
+bool ShapesFilterScreenRegistered() { return FilterScreens::registered && FilterScreens::shootArranged; }

@@ -157,11 +157,38 @@ const bool shootReady = ShootStates::RegisterReady(MapScreen::kScreenId, [](CKP4
   return map == nullptr || !Loading(map->GetController().GetState());
 });
 
+// The gallery's program tree ships no background tile database, so the map refuses the default
+// one and empties its choice, as it must on a device without the file. That is the gallery's own
+// lack, not a choice: the background settings found before the map showed are given back after
+// its last picture, or Map View after it would show no background map.
+struct KeptBackground {
+  bool kept = false;  // the arrangement runs before each picture: the first one's values count
+  std::wstring file, visible;
+};
+KeptBackground& Kept() {
+  static KeptBackground kept;
+  return kept;
+}
+constexpr char kBackgroundFile[] = "Stng/Maps/Draw/BackgroundFilename";
+constexpr char kBackgroundVisible[] = "Stng/Maps/Draw/IsBackgroundVisible";
+
+const bool shootArranged = ShootStates::RegisterArrange(MapScreen::kScreenId, [] {
+  if (!Kept().kept)
+    Kept() = {true, Settings::GetValueTextById(kBackgroundFile), Settings::GetValueTextById(kBackgroundVisible)};
+});
+
+const bool shootLeave = ShootStates::RegisterLeave(MapScreen::kScreenId, [] {
+  if (!Kept().kept) return;
+  Settings::SetValue<std::wstring>(kBackgroundFile, Kept().file, Settings::kStoreWithoutMapping);
+  Settings::SetValue<std::wstring>(kBackgroundVisible, Kept().visible, Settings::kStoreWithoutMapping);
+  Kept() = {};
+});
+
 }  // namespace
 
 void SetMapScreenEnvironment(MapScreenEnvironment environment) { Environment() = std::move(environment); }
 
-bool MapScreenRegistered() { return registered && errorState && shootReady; }
+bool MapScreenRegistered() { return registered && errorState && shootReady && shootArranged && shootLeave; }
 
 // The number a posted outcome must still find; leaving the screen moves it on.
 struct MapScreen::Generation {

@@ -140,6 +140,16 @@ const bool states[] = {
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "two-strips", Strips(L"2", true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "three-strips", Strips(L"3", true)),
     ShootStates::Register(SpectrumScreenIds::kSpectrumAnalyzer, "no-data", Strips(L"2", false)),
+    // The calibration's states hand the program's analyzer model a scripted service that holds
+    // their finished run; kept, Spectrum Analysis after it would show that run as its own. The
+    // model makes its own service again once the scripted one is gone.
+    ShootStates::RegisterLeave(SpectrumScreenIds::kCalibration,
+                               [] {
+                                 auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>();
+                                 if (!model) return;
+                                 model->StopMeasurement();
+                                 model->ReplaceMeasurementService(nullptr);
+                               }),
     ShootStates::RegisterLeave(SpectrumScreenIds::kSpectrumAnalyzer,
                                [] {
                                  if (!SlicesBefore()) return;
