@@ -38,6 +38,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -123,7 +124,13 @@ bool ReceiverHasPosition() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
   const boost::intrusive_ptr<WQRM::IEpochSolution> solution = receiver ? receiver->GetLastSolution() : nullptr;
-  return solution && solution->HasPosition();
+  if (!solution || !solution->HasPosition()) return false;
+  // The status bar's satellite count reads the tracked satellites of the epoch's record, which
+  // may come an epoch after the first solution: the first screen of a copy would show "--".
+  const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver->GetLastEpoch();
+  boost::intrusive_ptr<WQRM::IEpochRecord> record;
+  if (epoch) epoch->GetRecord(record);
+  return record && record->HasFlags(16);
 }
 
 // Turns of the loop between showing a screen and taking its picture: the first runs the
@@ -159,6 +166,10 @@ class ShootStep : public CGUICommand {
           Post(new ShootStep(plan_, Phase::Begin));
           return;
         }
+        // The bar ticks once a second: the first screen would be drawn before its first tick
+        // with the board's figures still unread ("--" satellites). One tick now, as its timer
+        // gives it.
+        if (CGUICompositeObject* bar = GetStatusBar()) bar->DoAnimate(eC_Value(1));
         Post(new ShootStep(plan_, Phase::Show));
         return;
       case Phase::Mode:
