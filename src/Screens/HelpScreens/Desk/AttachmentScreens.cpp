@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
@@ -66,7 +67,7 @@ CAttachment GalleryFile(const char* path, const char* name) {
   return file;
 }
 
-void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
+void PlantState(CKP4BaseScreen& screen, bool filled, bool busy) {
   auto& files = dynamic_cast<Files&>(screen);
   AttachmentModel& model = files.GetModel();
   {
@@ -84,7 +85,27 @@ void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
   files.ReloadAvailableAttachments();
 }
 
+// The screen asks the desk's service for the files as it is built, and the answer replaces the
+// list: a state planted before the answer came would be drawn or not as the two raced. A state is
+// set once the service has served the screen's request.
+ShootStates::Prepare& PendingState() {
+  static ShootStates::Prepare pending;
+  return pending;
+}
+
+void GalleryState(CKP4BaseScreen&, bool filled, bool busy) {
+  PendingState() = [filled, busy](CKP4BaseScreen& screen) { PlantState(screen, filled, busy); };
+}
+
 const bool galleryStates = HelpScreens::RegisterDeskStates(Files::kScreenId, &GalleryState, kNoService, kFilesContext);
+
+const bool galleryReady = ShootStates::RegisterReady(Files::kScreenId, [](CKP4BaseScreen& screen) {
+  if (!PendingState()) return true;
+  if (const Client* client = Desk().GetServiceClient(); client && client->IsBusy()) return false;
+  std::exchange(PendingState(), nullptr)(screen);
+  // The picture follows on a later turn, once the reload has been drawn.
+  return false;
+});
 
 }  // namespace
 
