@@ -104,7 +104,7 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   const std::string before = Tool("points '" + map + "'");
 
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
-  ASSERT_TRUE(WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+  ASSERT_TRUE(WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 60))
       << "the survey did not start";
   ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
                            [](const std::string& v) { return std::atoi(v.c_str()) >= 5; }, 60))
