@@ -92,11 +92,13 @@ TEST_F(ReceiverLogFilesScenario, DeletingTheRawDataOnTheReceiverRemovesTheBoards
 
   const std::string command = std::string("remove,/log/") + kFile + ":a";
   ASSERT_TRUE(session_->WaitForTranscript(command, 20000)) << "the board was not asked to remove the file";
-  // The board's empty answer under the request's tag is its confirmation.
+  // The board's empty answer under the request's tag is its confirmation; it follows the request
+  // into the transcript a moment later.
   const std::string transcript = session_->Transcript();
   const std::size_t asked = transcript.rfind('%', transcript.find(command) - 2);
   const std::string tag = transcript.substr(asked, transcript.find(command) - asked);
-  EXPECT_NE(transcript.find("RE004" + tag, asked), std::string::npos) << "the board refused: " << tag;
+  EXPECT_TRUE(session_->WaitForTranscript("RE004" + tag, 20000))
+      << "the board refused: " << tag << "\n" << session_->Transcript().substr(asked);
   EXPECT_TRUE(TestSupport::WaitFor([&] { return Resources().empty(); }, 20000))
       << "the resource stayed in the map: " << Resources();
   EXPECT_EQ(session_->Value("TablePanel", "Text").find(kFile), std::string::npos)
