@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Cartavel {
@@ -22,7 +23,6 @@ LeafLayoutBuilder::LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& 
     : node_(node), items_(items), layout_(layout), n_(static_cast<std::uint32_t>(items.size())),
       order_(2 * items.size(), boost::container::default_init),
       keys_(items.size(), boost::container::default_init) {
-  for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
   layout_.drawnOf.resize(items.size());
 }
 
@@ -45,12 +45,16 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Finish(std::uint32_t at, const TMarsh
   split.smallestSplit = smallestSplit;
   split.drawnBegin = drawnBegin;
   split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-  std::copy(quadrants, quadrants + made, split.quadrants);
+  // All four, as bytes: a fixed copy, where one of `made` entries is a call (those past `made` are
+  // never read).
+  std::memcpy(split.quadrants, quadrants, sizeof split.quadrants);
   split.quadrantCount = made;
   return {static_cast<std::int32_t>(at), first};
 }
 
-LeafLayoutBuilder::Made LeafLayoutBuilder::One(const TMarshalRect<double>& cell, std::uint32_t point) {
+// Every point that has a cell to itself comes here once: inlined into the loops that make cells.
+inline __attribute__((always_inline)) LeafLayoutBuilder::Made LeafLayoutBuilder::One(const TMarshalRect<double>& cell,
+                                                                                      std::uint32_t point) {
   const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
   layout_.drawn.push_back({node_, cell, items_[point].point.get(), items_[point].position});
   layout_.drawnOf[point] = at;
@@ -78,6 +82,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Whole(const TMarshalRect<double>& cel
 
 std::int32_t LeafLayoutBuilder::BuildByLevels(const TMarshalRect<double>& cell, int depth,
                                               const TMarshalRect<double>& extent) {
+  for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
   return Split(cell, depth, &extent, 0, n_, 0).code;
 }
 
@@ -168,7 +173,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cel
   std::uint32_t* sorted = order_.data() + to + begin;
   for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = points[i];
   double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
-  std::int32_t codes[4];
+  std::int32_t codes[4] = {};
   std::uint8_t made = 0;
   std::uint32_t first = 0;
   for (std::size_t k = 0; k < 4; ++k) {
@@ -203,7 +208,7 @@ std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int dept
   int levels = 1;
   for (std::uint32_t cells = 1; cells < n_; cells *= 4) ++levels;
   levels_ = std::min({levels, kCodeLevels, GeomertyQuadTreeItem::kMaxDepth - depth});
-  if (!Code(cell)) return BuildByLevels(cell, depth, extent);
+  if (!Code(cell, extent)) return BuildByLevels(cell, depth, extent);
   SortByCode();
   std::int32_t top = 0;
   if (!Stacked(cell, depth, top)) {
@@ -211,7 +216,6 @@ std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int dept
     // line): rare enough to start again level by level.
     layout_.splits.clear();
     layout_.drawn.clear();
-    for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
     return BuildByLevels(cell, depth, extent);
   }
   usedCodes_ = true;
@@ -270,9 +274,15 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
     split.smallestSplit = o.smallestSplit;
     split.drawnBegin = o.drawnBegin;
     split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-    std::copy(o.quadrants, o.quadrants + o.made, split.quadrants);
+    std::memcpy(split.quadrants, o.quadrants, sizeof split.quadrants);
     split.quadrantCount = o.made;
-    if (level > 0) add(open[level - 1], {static_cast<std::int32_t>(o.at), o.first});
+    if (level > 0) {
+      // As `add` does, without reading back the split just written.
+      Open& parent = open[level - 1];
+      parent.smallestSplit = std::min(parent.smallestSplit, o.smallestSplit);
+      if (parent.made == 0 || Before(o.first, parent.first)) parent.first = o.first;
+      parent.quadrants[parent.made++] = static_cast<std::int32_t>(o.at);
+    }
     return true;
   };
   openAt(0, cell, 0);
@@ -330,6 +340,8 @@ bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
     std::swap(from, to);
   }
   axis.split[columns - 1] = inf;
+  axis.below[0] = -inf;
+  for (std::uint32_t c = 1; c < columns; ++c) axis.below[c] = axis.split[c - 1];
   for (std::uint32_t c = 0; c < columns; ++c) {
     axis.most[c] = std::min(mosts[from + c], axis.split[c]);
     if (c + 1 < columns && !(axis.split[c] <= axis.split[c + 1])) return false;
@@ -341,39 +353,43 @@ bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
 
 std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, bool& outside) const {
   const std::uint32_t last = (1u << levels_) - 1;
+  // Every position lies at or right of the origin and is finite (`Code` checked), so the guess
+  // needs no test below; it is off by one at most next to a split line, where the split lines
+  // decide without a branch. A guess off by more leaves the column between the wrong split lines,
+  // which sends the leaf to the level sort.
   const double t = (v - axis.origin) * axis.scale;
-  // The guess is off by one at most next to a split line; the split lines decide.
-  std::uint32_t c = t >= 0.0 ? (t < static_cast<double>(last) ? static_cast<std::uint32_t>(t) : last) : 0;
-  while (c > 0 && v <= axis.split[c - 1]) --c;
-  while (v > axis.split[c]) ++c;
-  outside |= v > axis.most[c];
+  const auto guess = static_cast<std::uint32_t>(std::min(t, static_cast<double>(last)));
+  const std::uint32_t c = (guess - static_cast<std::uint32_t>(v <= axis.below[guess]) +
+                           static_cast<std::uint32_t>(v > axis.split[guess])) &
+                          last;
+  outside |= !((axis.below[c] < v) & (v <= axis.split[c])) | (v > axis.most[c]);
   return c;
 }
 
 namespace {
 
-// Bit i of v at bit 2i.
-std::uint32_t Spread(std::uint32_t v) {
-  v = (v | (v << 4)) & 0x0F0Fu;
-  v = (v | (v << 2)) & 0x3333u;
-  v = (v | (v << 1)) & 0x5555u;
-  return v;
-}
+// Bit i of v at bit 2i, for every column of the coded levels.
+struct SpreadTable {
+  std::uint16_t of[1 << LeafLayoutBuilder::kCodeLevels];
+  constexpr SpreadTable() : of() {
+    for (std::uint32_t v = 0; v < (1u << LeafLayoutBuilder::kCodeLevels); ++v) {
+      std::uint32_t s = 0;
+      for (int bit = 0; bit < LeafLayoutBuilder::kCodeLevels; ++bit) s |= ((v >> bit) & 1u) << (2 * bit);
+      of[v] = static_cast<std::uint16_t>(s);
+    }
+  }
+};
+constexpr SpreadTable kSpread;
 
 }  // namespace
 
-bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  double minX = inf, minY = inf, magnitude = 0.0, sum = 0.0;
-  for (const LeafEntry& item : items_) {
-    const PointD p = item.position;
-    minX = minX < p.x ? minX : p.x;
-    minY = minY < p.y ? minY : p.y;
-    magnitude = std::max(magnitude, std::max(std::fabs(p.x), std::fabs(p.y)));
-    sum += p.x + p.y;
-  }
-  // Every position finite and none left of or above the cell (the far sides are the columns').
-  if (!(sum - sum == 0.0) || !(cell.left <= minX && cell.top <= minY)) return false;
+bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent) {
+  // The leaf's extent holds every position: finite, none left of or above the cell (the far sides
+  // are the columns'), and its largest side bounds the split tolerance of every group.
+  const double sum = extent.left + extent.top + extent.right + extent.bottom;
+  if (!(sum - sum == 0.0) || !(cell.left <= extent.left && cell.top <= extent.top)) return false;
+  const double magnitude = std::max({std::fabs(extent.left), std::fabs(extent.top), std::fabs(extent.right),
+                                     std::fabs(extent.bottom)});
   tolerance_ = std::max(1e-14, 8.0 * std::numeric_limits<double>::epsilon() * magnitude);
   Axis x, y;
   if (!MakeAxis(cell.left, cell.right, x) || !MakeAxis(cell.top, cell.bottom, y)) return false;
@@ -383,7 +399,7 @@ bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell) {
     const PointD p = items_[i].position;
     const std::uint32_t column = Column(x, p.x, outside);
     const std::uint32_t row = Column(y, p.y, outside);
-    codes_[i] = static_cast<std::uint16_t>(Spread(column) | (Spread(row) << 1));
+    codes_[i] = static_cast<std::uint16_t>(kSpread.of[column] | (kSpread.of[row] << 1));
   }
   return !outside;
 }
@@ -452,7 +468,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Coded(const TMarshalRect<double>& cel
   const std::uint16_t* codes = codes_.data() + n_;
   const unsigned shift = static_cast<unsigned>(2 * (levels_ - 1 - level));
   double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
-  std::int32_t quadrants[4];
+  std::int32_t quadrants[4] = {};
   std::uint8_t made = 0;
   std::uint32_t first = 0;
   std::uint32_t from = begin;

@@ -47,6 +47,8 @@ class LeafLayoutBuilder {
   struct Axis {
     // The split line between column c and c + 1 (the last is +inf).
     double split[1 << kCodeLevels];
+    // The split line before column c (the first is -inf).
+    double below[1 << kCodeLevels];
     // The most a position of column c may be and still lie in its quadrant at every level.
     double most[1 << kCodeLevels];
     double origin, scale;
@@ -64,7 +66,7 @@ class LeafLayoutBuilder {
   Made Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>* extent, std::uint32_t begin,
              std::uint32_t end, std::uint32_t from);
 
-  bool Code(const TMarshalRect<double>& cell);
+  bool Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent);
   bool MakeAxis(double low, double high, Axis& axis) const;
   std::uint32_t Column(const Axis& axis, double v, bool& outside) const;
   void SortByCode();
