@@ -188,6 +188,84 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cel
   return Finish(at, cell, first, smallestSplit, drawnBegin, codes, made);
 }
 
+// Two points still together below the coded levels, the commonest group left there: the level
+// sort's steps for them without its passes, buffers or calls. Each level takes a split of one
+// quadrant until the two part (or are one position, or reach the depth cap), as `Split` makes
+// them: the same quadrant rule point by point, the splits in the same order, each split's fields
+// once the level below is known.
+LeafLayoutBuilder::Made LeafLayoutBuilder::Pair(const TMarshalRect<double>& cell, int depth, std::uint32_t a,
+                                                std::uint32_t b) {
+  const PointD pa = items_[a].position, pb = items_[b].position;
+  const std::uint32_t first = Before(b, a) ? b : a;
+  const TMarshalRect<double> extent{std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::max(pa.x, pb.x),
+                                    std::max(pa.y, pb.y)};
+  if (OnePosition(extent)) {
+    const std::uint32_t points[2] = {a, b};
+    return Whole(cell, points, 2);
+  }
+  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  // The splits of the chain, top down: each one's cell and its place in `splits`.
+  struct Link {
+    TMarshalRect<double> cell;
+    std::uint32_t at;
+  };
+  boost::container::small_vector<Link, 8> chain;
+  TMarshalRect<double> c = cell;
+  std::int32_t bottom[2] = {0, 0};
+  std::uint8_t made = 0;
+  for (int d = depth;; ++d) {
+    if (d >= GeomertyQuadTreeItem::kMaxDepth) {
+      const std::uint32_t points[2] = {a, b};
+      bottom[made++] = Whole(c, points, 2).code;
+      break;
+    }
+    TMarshalRect<double> quadrants[4];
+    for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(c, k % 2, k / 2);
+    const auto quadrantOf = [&](PointD p) {
+      std::size_t k = (p.x <= quadrants[0].right ? 0 : 1) + (p.y <= quadrants[0].bottom ? 0 : 2);
+      if (!CellContains(quadrants[k], p)) {
+        k = ChildFor(c, p, 4, [&](std::size_t q) -> const TMarshalRect<double>& { return quadrants[q]; });
+      }
+      return k;
+    };
+    const std::size_t ka = quadrantOf(pa), kb = quadrantOf(pb);
+    chain.push_back({c, static_cast<std::uint32_t>(layout_.splits.size())});
+    layout_.splits.emplace_back(boost::container::default_init);
+    if (ka == kb) {
+      c = quadrants[ka];
+      continue;
+    }
+    // The quadrants in their order; the point of the lower one first.
+    const bool aFirst = ka < kb;
+    bottom[made++] = One(quadrants[aFirst ? ka : kb], aFirst ? a : b).code;
+    bottom[made++] = One(quadrants[aFirst ? kb : ka], aFirst ? b : a).code;
+    break;
+  }
+  const auto drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+  double smallestSplit = std::numeric_limits<double>::infinity();
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    const Link& link = chain[i];
+    smallestSplit = std::min(smallestSplit, std::max(link.cell.right - link.cell.left, link.cell.bottom - link.cell.top));
+    LeafLayout::Split& split = layout_.splits[link.at];
+    split.cell = link.cell;
+    split.position = items_[first].position;
+    split.first = items_[first].point.get();
+    split.smallestSplit = smallestSplit;
+    split.drawnBegin = drawnBegin;
+    split.drawnEnd = drawnEnd;
+    if (i + 1 == chain.size()) {
+      split.quadrants[0] = bottom[0];
+      split.quadrants[1] = made > 1 ? bottom[1] : 0;
+      split.quadrantCount = made;
+    } else {
+      split.quadrants[0] = static_cast<std::int32_t>(chain[i + 1].at);
+      split.quadrantCount = 1;
+    }
+  }
+  if (chain.empty()) return {bottom[0], first};
+  return {static_cast<std::int32_t>(chain[0].at), first};
+}
+
 // ---- By codes ----
 //
 // A point's column after `levels_` halvings of the leaf's cell follows from its x alone, as its
@@ -460,7 +538,10 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Coded(const TMarshalRect<double>& cel
   if (end - begin == 1) return One(cell, order_[begin]);
   // Below the coded levels the level sort goes on from the sorted order (the first half of
   // `order_`, the second its scratch).
-  if (level == levels_) return Split(cell, depth, nullptr, begin, end, 0);
+  if (level == levels_) {
+    return end - begin == 2 ? Pair(cell, depth, order_[begin], order_[begin + 1])
+                            : Split(cell, depth, nullptr, begin, end, 0);
+  }
   if (level > 0 && OnePositionAt(begin, end)) return Whole(cell, order_.data() + begin, end - begin);
   const auto at = static_cast<std::uint32_t>(layout_.splits.size());
   const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());

@@ -65,6 +65,7 @@ class LeafLayoutBuilder {
                  const TMarshalRect<double>* quadrants, std::uint8_t* keys, Pass& pass) const;
   Made Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>* extent, std::uint32_t begin,
              std::uint32_t end, std::uint32_t from);
+  Made Pair(const TMarshalRect<double>& cell, int depth, std::uint32_t a, std::uint32_t b);
 
   bool Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent);
   bool MakeAxis(double low, double high, Axis& axis) const;
