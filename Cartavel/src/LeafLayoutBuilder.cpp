@@ -440,7 +440,7 @@ std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, bool& outsid
   const std::uint32_t c = (guess - static_cast<std::uint32_t>(v <= axis.below[guess]) +
                            static_cast<std::uint32_t>(v > axis.split[guess])) &
                           last;
-  outside |= !((axis.below[c] < v) & (v <= axis.split[c])) | (v > axis.most[c]);
+  outside |= !(axis.below[c] < v) | (v > axis.most[c]);
   return c;
 }
 
