@@ -24,7 +24,9 @@ LeafLayoutBuilder::LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& 
       order_(2 * items.size(), boost::container::default_init),
       keys_(items.size(), boost::container::default_init) {
   layout_.drawnOf.resize(items.size());
+  layout_.drawn.resize(items.size(), boost::container::default_init);
 }
+
 
 bool LeafLayoutBuilder::Before(std::uint32_t a, std::uint32_t b) const {
   const PointPtr& pa = items_[a].point;
@@ -44,7 +46,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Finish(std::uint32_t at, const TMarsh
   split.first = items_[first].point.get();
   split.smallestSplit = smallestSplit;
   split.drawnBegin = drawnBegin;
-  split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+  split.drawnEnd = drawnCount_;
   // All four, as bytes: a fixed copy, where one of `made` entries is a call (those past `made` are
   // never read).
   std::memcpy(split.quadrants, quadrants, sizeof split.quadrants);
@@ -55,8 +57,8 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Finish(std::uint32_t at, const TMarsh
 // Every point that has a cell to itself comes here once: inlined into the loops that make cells.
 inline __attribute__((always_inline)) LeafLayoutBuilder::Made LeafLayoutBuilder::One(const TMarshalRect<double>& cell,
                                                                                       std::uint32_t point) {
-  const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
-  layout_.drawn.push_back({node_, cell, items_[point].point.get(), items_[point].position});
+  const auto at = drawnCount_++;
+  layout_.drawn[at] = {node_, cell, items_[point].point.get(), items_[point].position};
   layout_.drawnOf[point] = at;
   return {~static_cast<std::int32_t>(at), point};
 }
@@ -83,7 +85,9 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Whole(const TMarshalRect<double>& cel
 std::int32_t LeafLayoutBuilder::BuildByLevels(const TMarshalRect<double>& cell, int depth,
                                               const TMarshalRect<double>& extent) {
   for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
-  return Split(cell, depth, &extent, 0, n_, 0).code;
+  const std::int32_t top = Split(cell, depth, &extent, 0, n_, 0).code;
+  layout_.drawn.resize(drawnCount_);
+  return top;
 }
 
 // Each point's quadrant by the split lines alone, with the counts and the extent. That is the
@@ -164,7 +168,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cel
   if (extent == nullptr && OnePosition(pass.extent)) return Whole(cell, points, n);
   // The split's place comes before its quadrants'; its fields follow once they are made.
   const auto at = static_cast<std::uint32_t>(layout_.splits.size());
-  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  const auto drawnBegin = drawnCount_;
   layout_.splits.emplace_back(boost::container::default_init);
   const std::uint32_t* counts = pass.counts;
   std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
@@ -203,7 +207,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Pair(const TMarshalRect<double>& cell
     const std::uint32_t points[2] = {a, b};
     return Whole(cell, points, 2);
   }
-  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  const auto drawnBegin = drawnCount_;
   // The splits of the chain, top down: each one's cell and its place in `splits`.
   struct Link {
     TMarshalRect<double> cell;
@@ -241,7 +245,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Pair(const TMarshalRect<double>& cell
     bottom[made++] = One(quadrants[aFirst ? kb : ka], aFirst ? b : a).code;
     break;
   }
-  const auto drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+  const auto drawnEnd = drawnCount_;
   double smallestSplit = std::numeric_limits<double>::infinity();
   for (std::size_t i = chain.size(); i-- > 0;) {
     const Link& link = chain[i];
@@ -293,10 +297,11 @@ std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int dept
     // A cell of the codes that is one position after all (points a few ulps apart across a split
     // line): rare enough to start again level by level.
     layout_.splits.clear();
-    layout_.drawn.clear();
+    drawnCount_ = 0;
     return BuildByLevels(cell, depth, extent);
   }
   usedCodes_ = true;
+  layout_.drawn.resize(drawnCount_);
   return top;
 }
 
@@ -337,7 +342,7 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
     split.smallestSplit = std::max(c.right - c.left, c.bottom - c.top);
     split.at = static_cast<std::uint32_t>(layout_.splits.size());
     split.begin = begin;
-    split.drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+    split.drawnBegin = drawnCount_;
     split.made = 0;
     layout_.splits.emplace_back(boost::container::default_init);
   };
@@ -351,7 +356,7 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
     split.first = items_[o.first].point.get();
     split.smallestSplit = o.smallestSplit;
     split.drawnBegin = o.drawnBegin;
-    split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
+    split.drawnEnd = drawnCount_;
     std::memcpy(split.quadrants, o.quadrants, sizeof split.quadrants);
     split.quadrantCount = o.made;
     if (level > 0) {
@@ -544,7 +549,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Coded(const TMarshalRect<double>& cel
   }
   if (level > 0 && OnePositionAt(begin, end)) return Whole(cell, order_.data() + begin, end - begin);
   const auto at = static_cast<std::uint32_t>(layout_.splits.size());
-  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  const auto drawnBegin = drawnCount_;
   layout_.splits.emplace_back(boost::container::default_init);
   const std::uint16_t* codes = codes_.data() + n_;
   const unsigned shift = static_cast<unsigned>(2 * (levels_ - 1 - level));

@@ -25,9 +25,11 @@ class LeafLayoutBuilder {
 
   // Fills an empty `layout` with the cells of `items`, the points of `node`.
   LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& items, LeafLayout& layout);
+  LeafLayoutBuilder(const LeafLayoutBuilder&) = delete;
+  LeafLayoutBuilder& operator=(const LeafLayoutBuilder&) = delete;
 
-  // The leaf's quadrant code (see `LeafLayout::Split::quadrants`); `extent` is its points'. Use one
-  // of the two once a builder.
+  // The leaf's quadrant code (see `LeafLayout::Split::quadrants`); `extent` holds its points. Use
+  // one of the two once a builder.
   std::int32_t Build(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent);
   std::int32_t BuildByLevels(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent);
 
@@ -89,6 +91,8 @@ class LeafLayoutBuilder {
   // Above every split tolerance of a group of the leaf's points.
   double tolerance_ = 0.0;
   bool usedCodes_ = false;
+  // The cells made so far in `layout_.drawn`, which holds a place for each of the leaf's points.
+  std::uint32_t drawnCount_ = 0;
 };
 
 }  // namespace Cartavel
