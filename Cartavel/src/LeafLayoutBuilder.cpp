@@ -27,7 +27,6 @@ LeafLayoutBuilder::LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& 
   layout_.drawn.resize(items.size(), boost::container::default_init);
 }
 
-
 bool LeafLayoutBuilder::Before(std::uint32_t a, std::uint32_t b) const {
   const PointPtr& pa = items_[a].point;
   const PointPtr& pb = items_[b].point;
