@@ -155,7 +155,7 @@ class GeomertyQuadTree : public IPointIndex {
   // parks the old ones here, so a visitor that changes the tree cannot pull them from under it.
   // Declared before the root, so they outlive its nodes.
   int walksRunning_ = 0;
-  std::vector<std::vector<GeomertyQuadTreeItem::DrawnCell>> retiredCells_;
+  std::vector<boost::container::vector<GeomertyQuadTreeItem::DrawnCell>> retiredCells_;
   boost::shared_ptr<GeomertyQuadTreeItem> root_;
   // The points whose label lost a contest since the last change of the level of detail: the
   // change retries only them.

@@ -89,7 +89,9 @@ class GeomertyQuadTreeItem {
     };
     // Grown without initialising: a split's fields are written once its quadrants are made.
     boost::container::vector<Split> splits;
-    std::vector<DrawnCell> drawn;
+    // Grown without initialising: the build writes each cell into its place (a leaf has at most a
+    // cell a point) and then drops the places left over.
+    boost::container::vector<DrawnCell> drawn;
     // The unsplit cell of each of the leaf's points, by the point's place in the leaf.
     std::vector<std::uint32_t> drawnOf;
     // The leaf's whole cell: as a quadrant code above.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Cartavel {
@@ -22,8 +23,8 @@ LeafLayoutBuilder::LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& 
     : node_(node), items_(items), layout_(layout), n_(static_cast<std::uint32_t>(items.size())),
       order_(2 * items.size(), boost::container::default_init),
       keys_(items.size(), boost::container::default_init) {
-  for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
   layout_.drawnOf.resize(items.size());
+  layout_.drawn.resize(items.size(), boost::container::default_init);
 }
 
 bool LeafLayoutBuilder::Before(std::uint32_t a, std::uint32_t b) const {
@@ -44,15 +45,19 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Finish(std::uint32_t at, const TMarsh
   split.first = items_[first].point.get();
   split.smallestSplit = smallestSplit;
   split.drawnBegin = drawnBegin;
-  split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-  std::copy(quadrants, quadrants + made, split.quadrants);
+  split.drawnEnd = drawnCount_;
+  // All four, as bytes: a fixed copy, where one of `made` entries is a call (those past `made` are
+  // never read).
+  std::memcpy(split.quadrants, quadrants, sizeof split.quadrants);
   split.quadrantCount = made;
   return {static_cast<std::int32_t>(at), first};
 }
 
-LeafLayoutBuilder::Made LeafLayoutBuilder::One(const TMarshalRect<double>& cell, std::uint32_t point) {
-  const auto at = static_cast<std::uint32_t>(layout_.drawn.size());
-  layout_.drawn.push_back({node_, cell, items_[point].point.get(), items_[point].position});
+// Every point that has a cell to itself comes here once: inlined into the loops that make cells.
+inline __attribute__((always_inline)) LeafLayoutBuilder::Made LeafLayoutBuilder::One(const TMarshalRect<double>& cell,
+                                                                                      std::uint32_t point) {
+  const auto at = drawnCount_++;
+  layout_.drawn[at] = {node_, cell, items_[point].point.get(), items_[point].position};
   layout_.drawnOf[point] = at;
   return {~static_cast<std::int32_t>(at), point};
 }
@@ -78,7 +83,10 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Whole(const TMarshalRect<double>& cel
 
 std::int32_t LeafLayoutBuilder::BuildByLevels(const TMarshalRect<double>& cell, int depth,
                                               const TMarshalRect<double>& extent) {
-  return Split(cell, depth, &extent, 0, n_, 0).code;
+  for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
+  const std::int32_t top = Split(cell, depth, &extent, 0, n_, 0).code;
+  layout_.drawn.resize(drawnCount_);
+  return top;
 }
 
 // Each point's quadrant by the split lines alone, with the counts and the extent. That is the
@@ -159,7 +167,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cel
   if (extent == nullptr && OnePosition(pass.extent)) return Whole(cell, points, n);
   // The split's place comes before its quadrants'; its fields follow once they are made.
   const auto at = static_cast<std::uint32_t>(layout_.splits.size());
-  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  const auto drawnBegin = drawnCount_;
   layout_.splits.emplace_back(boost::container::default_init);
   const std::uint32_t* counts = pass.counts;
   std::uint32_t offsets[4] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2]};
@@ -168,7 +176,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cel
   std::uint32_t* sorted = order_.data() + to + begin;
   for (std::size_t i = 0; i < n; ++i) sorted[offsets[keys[i]]++] = points[i];
   double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
-  std::int32_t codes[4];
+  std::int32_t codes[4] = {};
   std::uint8_t made = 0;
   std::uint32_t first = 0;
   for (std::size_t k = 0; k < 4; ++k) {
@@ -181,6 +189,84 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Split(const TMarshalRect<double>& cel
     codes[made++] = quadrant.code;
   }
   return Finish(at, cell, first, smallestSplit, drawnBegin, codes, made);
+}
+
+// Two points still together below the coded levels, the commonest group left there: the level
+// sort's steps for them without its passes, buffers or calls. Each level takes a split of one
+// quadrant until the two part (or are one position, or reach the depth cap), as `Split` makes
+// them: the same quadrant rule point by point, the splits in the same order, each split's fields
+// once the level below is known.
+LeafLayoutBuilder::Made LeafLayoutBuilder::Pair(const TMarshalRect<double>& cell, int depth, std::uint32_t a,
+                                                std::uint32_t b) {
+  const PointD pa = items_[a].position, pb = items_[b].position;
+  const std::uint32_t first = Before(b, a) ? b : a;
+  const TMarshalRect<double> extent{std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::max(pa.x, pb.x),
+                                    std::max(pa.y, pb.y)};
+  if (OnePosition(extent)) {
+    const std::uint32_t points[2] = {a, b};
+    return Whole(cell, points, 2);
+  }
+  const auto drawnBegin = drawnCount_;
+  // The splits of the chain, top down: each one's cell and its place in `splits`.
+  struct Link {
+    TMarshalRect<double> cell;
+    std::uint32_t at;
+  };
+  boost::container::small_vector<Link, 8> chain;
+  TMarshalRect<double> c = cell;
+  std::int32_t bottom[2] = {0, 0};
+  std::uint8_t made = 0;
+  for (int d = depth;; ++d) {
+    if (d >= GeomertyQuadTreeItem::kMaxDepth) {
+      const std::uint32_t points[2] = {a, b};
+      bottom[made++] = Whole(c, points, 2).code;
+      break;
+    }
+    TMarshalRect<double> quadrants[4];
+    for (int k = 0; k < 4; ++k) quadrants[k] = QuadrantOf(c, k % 2, k / 2);
+    const auto quadrantOf = [&](PointD p) {
+      std::size_t k = (p.x <= quadrants[0].right ? 0 : 1) + (p.y <= quadrants[0].bottom ? 0 : 2);
+      if (!CellContains(quadrants[k], p)) {
+        k = ChildFor(c, p, 4, [&](std::size_t q) -> const TMarshalRect<double>& { return quadrants[q]; });
+      }
+      return k;
+    };
+    const std::size_t ka = quadrantOf(pa), kb = quadrantOf(pb);
+    chain.push_back({c, static_cast<std::uint32_t>(layout_.splits.size())});
+    layout_.splits.emplace_back(boost::container::default_init);
+    if (ka == kb) {
+      c = quadrants[ka];
+      continue;
+    }
+    // The quadrants in their order; the point of the lower one first.
+    const bool aFirst = ka < kb;
+    bottom[made++] = One(quadrants[aFirst ? ka : kb], aFirst ? a : b).code;
+    bottom[made++] = One(quadrants[aFirst ? kb : ka], aFirst ? b : a).code;
+    break;
+  }
+  const auto drawnEnd = drawnCount_;
+  double smallestSplit = std::numeric_limits<double>::infinity();
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    const Link& link = chain[i];
+    smallestSplit = std::min(smallestSplit, std::max(link.cell.right - link.cell.left, link.cell.bottom - link.cell.top));
+    LeafLayout::Split& split = layout_.splits[link.at];
+    split.cell = link.cell;
+    split.position = items_[first].position;
+    split.first = items_[first].point.get();
+    split.smallestSplit = smallestSplit;
+    split.drawnBegin = drawnBegin;
+    split.drawnEnd = drawnEnd;
+    if (i + 1 == chain.size()) {
+      split.quadrants[0] = bottom[0];
+      split.quadrants[1] = made > 1 ? bottom[1] : 0;
+      split.quadrantCount = made;
+    } else {
+      split.quadrants[0] = static_cast<std::int32_t>(chain[i + 1].at);
+      split.quadrantCount = 1;
+    }
+  }
+  if (chain.empty()) return {bottom[0], first};
+  return {static_cast<std::int32_t>(chain[0].at), first};
 }
 
 // ---- By codes ----
@@ -203,18 +289,18 @@ std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int dept
   int levels = 1;
   for (std::uint32_t cells = 1; cells < n_; cells *= 4) ++levels;
   levels_ = std::min({levels, kCodeLevels, GeomertyQuadTreeItem::kMaxDepth - depth});
-  if (!Code(cell)) return BuildByLevels(cell, depth, extent);
+  if (!Code(cell, extent)) return BuildByLevels(cell, depth, extent);
   SortByCode();
   std::int32_t top = 0;
   if (!Stacked(cell, depth, top)) {
     // A cell of the codes that is one position after all (points a few ulps apart across a split
     // line): rare enough to start again level by level.
     layout_.splits.clear();
-    layout_.drawn.clear();
-    for (std::uint32_t i = 0; i < n_; ++i) order_[i] = i;
+    drawnCount_ = 0;
     return BuildByLevels(cell, depth, extent);
   }
   usedCodes_ = true;
+  layout_.drawn.resize(drawnCount_);
   return top;
 }
 
@@ -255,7 +341,7 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
     split.smallestSplit = std::max(c.right - c.left, c.bottom - c.top);
     split.at = static_cast<std::uint32_t>(layout_.splits.size());
     split.begin = begin;
-    split.drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+    split.drawnBegin = drawnCount_;
     split.made = 0;
     layout_.splits.emplace_back(boost::container::default_init);
   };
@@ -269,10 +355,16 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
     split.first = items_[o.first].point.get();
     split.smallestSplit = o.smallestSplit;
     split.drawnBegin = o.drawnBegin;
-    split.drawnEnd = static_cast<std::uint32_t>(layout_.drawn.size());
-    std::copy(o.quadrants, o.quadrants + o.made, split.quadrants);
+    split.drawnEnd = drawnCount_;
+    std::memcpy(split.quadrants, o.quadrants, sizeof split.quadrants);
     split.quadrantCount = o.made;
-    if (level > 0) add(open[level - 1], {static_cast<std::int32_t>(o.at), o.first});
+    if (level > 0) {
+      // As `add` does, without reading back the split just written.
+      Open& parent = open[level - 1];
+      parent.smallestSplit = std::min(parent.smallestSplit, o.smallestSplit);
+      if (parent.made == 0 || Before(o.first, parent.first)) parent.first = o.first;
+      parent.quadrants[parent.made++] = static_cast<std::int32_t>(o.at);
+    }
     return true;
   };
   openAt(0, cell, 0);
@@ -330,6 +422,8 @@ bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
     std::swap(from, to);
   }
   axis.split[columns - 1] = inf;
+  axis.below[0] = -inf;
+  for (std::uint32_t c = 1; c < columns; ++c) axis.below[c] = axis.split[c - 1];
   for (std::uint32_t c = 0; c < columns; ++c) {
     axis.most[c] = std::min(mosts[from + c], axis.split[c]);
     if (c + 1 < columns && !(axis.split[c] <= axis.split[c + 1])) return false;
@@ -341,39 +435,43 @@ bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
 
 std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, bool& outside) const {
   const std::uint32_t last = (1u << levels_) - 1;
+  // Every position lies at or right of the origin and is finite (`Code` checked), so the guess
+  // needs no test below; it is off by one at most next to a split line, where the split lines
+  // decide without a branch. A guess off by more leaves the column between the wrong split lines,
+  // which sends the leaf to the level sort.
   const double t = (v - axis.origin) * axis.scale;
-  // The guess is off by one at most next to a split line; the split lines decide.
-  std::uint32_t c = t >= 0.0 ? (t < static_cast<double>(last) ? static_cast<std::uint32_t>(t) : last) : 0;
-  while (c > 0 && v <= axis.split[c - 1]) --c;
-  while (v > axis.split[c]) ++c;
-  outside |= v > axis.most[c];
+  const auto guess = static_cast<std::uint32_t>(std::min(t, static_cast<double>(last)));
+  const std::uint32_t c = (guess - static_cast<std::uint32_t>(v <= axis.below[guess]) +
+                           static_cast<std::uint32_t>(v > axis.split[guess])) &
+                          last;
+  outside |= !(axis.below[c] < v) | (v > axis.most[c]);
   return c;
 }
 
 namespace {
 
-// Bit i of v at bit 2i.
-std::uint32_t Spread(std::uint32_t v) {
-  v = (v | (v << 4)) & 0x0F0Fu;
-  v = (v | (v << 2)) & 0x3333u;
-  v = (v | (v << 1)) & 0x5555u;
-  return v;
-}
+// Bit i of v at bit 2i, for every column of the coded levels.
+struct SpreadTable {
+  std::uint16_t of[1 << LeafLayoutBuilder::kCodeLevels];
+  constexpr SpreadTable() : of() {
+    for (std::uint32_t v = 0; v < (1u << LeafLayoutBuilder::kCodeLevels); ++v) {
+      std::uint32_t s = 0;
+      for (int bit = 0; bit < LeafLayoutBuilder::kCodeLevels; ++bit) s |= ((v >> bit) & 1u) << (2 * bit);
+      of[v] = static_cast<std::uint16_t>(s);
+    }
+  }
+};
+constexpr SpreadTable kSpread;
 
 }  // namespace
 
-bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  double minX = inf, minY = inf, magnitude = 0.0, sum = 0.0;
-  for (const LeafEntry& item : items_) {
-    const PointD p = item.position;
-    minX = minX < p.x ? minX : p.x;
-    minY = minY < p.y ? minY : p.y;
-    magnitude = std::max(magnitude, std::max(std::fabs(p.x), std::fabs(p.y)));
-    sum += p.x + p.y;
-  }
-  // Every position finite and none left of or above the cell (the far sides are the columns').
-  if (!(sum - sum == 0.0) || !(cell.left <= minX && cell.top <= minY)) return false;
+bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent) {
+  // The leaf's extent holds every position: finite, none left of or above the cell (the far sides
+  // are the columns'), and its largest side bounds the split tolerance of every group.
+  const double sum = extent.left + extent.top + extent.right + extent.bottom;
+  if (!(sum - sum == 0.0) || !(cell.left <= extent.left && cell.top <= extent.top)) return false;
+  const double magnitude = std::max({std::fabs(extent.left), std::fabs(extent.top), std::fabs(extent.right),
+                                     std::fabs(extent.bottom)});
   tolerance_ = std::max(1e-14, 8.0 * std::numeric_limits<double>::epsilon() * magnitude);
   Axis x, y;
   if (!MakeAxis(cell.left, cell.right, x) || !MakeAxis(cell.top, cell.bottom, y)) return false;
@@ -383,7 +481,7 @@ bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell) {
     const PointD p = items_[i].position;
     const std::uint32_t column = Column(x, p.x, outside);
     const std::uint32_t row = Column(y, p.y, outside);
-    codes_[i] = static_cast<std::uint16_t>(Spread(column) | (Spread(row) << 1));
+    codes_[i] = static_cast<std::uint16_t>(kSpread.of[column] | (kSpread.of[row] << 1));
   }
   return !outside;
 }
@@ -444,15 +542,18 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Coded(const TMarshalRect<double>& cel
   if (end - begin == 1) return One(cell, order_[begin]);
   // Below the coded levels the level sort goes on from the sorted order (the first half of
   // `order_`, the second its scratch).
-  if (level == levels_) return Split(cell, depth, nullptr, begin, end, 0);
+  if (level == levels_) {
+    return end - begin == 2 ? Pair(cell, depth, order_[begin], order_[begin + 1])
+                            : Split(cell, depth, nullptr, begin, end, 0);
+  }
   if (level > 0 && OnePositionAt(begin, end)) return Whole(cell, order_.data() + begin, end - begin);
   const auto at = static_cast<std::uint32_t>(layout_.splits.size());
-  const auto drawnBegin = static_cast<std::uint32_t>(layout_.drawn.size());
+  const auto drawnBegin = drawnCount_;
   layout_.splits.emplace_back(boost::container::default_init);
   const std::uint16_t* codes = codes_.data() + n_;
   const unsigned shift = static_cast<unsigned>(2 * (levels_ - 1 - level));
   double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
-  std::int32_t quadrants[4];
+  std::int32_t quadrants[4] = {};
   std::uint8_t made = 0;
   std::uint32_t first = 0;
   std::uint32_t from = begin;

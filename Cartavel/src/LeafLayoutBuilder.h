@@ -25,9 +25,11 @@ class LeafLayoutBuilder {
 
   // Fills an empty `layout` with the cells of `items`, the points of `node`.
   LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& items, LeafLayout& layout);
+  LeafLayoutBuilder(const LeafLayoutBuilder&) = delete;
+  LeafLayoutBuilder& operator=(const LeafLayoutBuilder&) = delete;
 
-  // The leaf's quadrant code (see `LeafLayout::Split::quadrants`); `extent` is its points'. Use one
-  // of the two once a builder.
+  // The leaf's quadrant code (see `LeafLayout::Split::quadrants`); `extent` holds its points. Use
+  // one of the two once a builder.
   std::int32_t Build(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent);
   std::int32_t BuildByLevels(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>& extent);
 
@@ -47,6 +49,8 @@ class LeafLayoutBuilder {
   struct Axis {
     // The split line between column c and c + 1 (the last is +inf).
     double split[1 << kCodeLevels];
+    // The split line before column c (the first is -inf).
+    double below[1 << kCodeLevels];
     // The most a position of column c may be and still lie in its quadrant at every level.
     double most[1 << kCodeLevels];
     double origin, scale;
@@ -63,8 +67,9 @@ class LeafLayoutBuilder {
                  const TMarshalRect<double>* quadrants, std::uint8_t* keys, Pass& pass) const;
   Made Split(const TMarshalRect<double>& cell, int depth, const TMarshalRect<double>* extent, std::uint32_t begin,
              std::uint32_t end, std::uint32_t from);
+  Made Pair(const TMarshalRect<double>& cell, int depth, std::uint32_t a, std::uint32_t b);
 
-  bool Code(const TMarshalRect<double>& cell);
+  bool Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent);
   bool MakeAxis(double low, double high, Axis& axis) const;
   std::uint32_t Column(const Axis& axis, double v, bool& outside) const;
   void SortByCode();
@@ -86,6 +91,8 @@ class LeafLayoutBuilder {
   // Above every split tolerance of a group of the leaf's points.
   double tolerance_ = 0.0;
   bool usedCodes_ = false;
+  // The cells made so far in `layout_.drawn`, which holds a place for each of the leaf's points.
+  std::uint32_t drawnCount_ = 0;
 };
 
 }  // namespace Cartavel

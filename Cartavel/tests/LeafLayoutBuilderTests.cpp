@@ -107,6 +107,18 @@ std::vector<Case> Cases() {
   close.push_back({close[1].x, close[1].y + 1e-14});
   close.push_back({close[2].x + 1e-9, close[2].y - 1e-9});
   cases.push_back({"close pairs", square, close, Case::kCodes});
+  // Pairs that share every coded level and part one, a few or many levels below them, on a split
+  // line below them, or never (one position), beside a triple that shares them too.
+  auto pairs = Spread(square, 100, 17);
+  const double parts[] = {8.0, 1.0, 1e-3, 1e-7, 1e-12, 1e-15};
+  for (std::size_t i = 0; i < 6; ++i) pairs.push_back({pairs[i].x + parts[i], pairs[i].y});
+  for (std::size_t i = 6; i < 9; ++i) pairs.push_back({pairs[i].x, pairs[i].y - parts[i - 6]});
+  const double column = 1000.0 / 32;  // the coded levels' column of 100 points
+  pairs.push_back({3.5 * column, 20 * column + 1});
+  pairs.push_back({3.5 * column + 1e-3, 20 * column + 2});
+  pairs.push_back({pairs[9].x + 2, pairs[9].y + 2});
+  pairs.push_back({pairs[9].x + 2.5, pairs[9].y + 1});
+  cases.push_back({"pairs below the coded levels", square, pairs, Case::kCodes});
   // One position, though a split line below the leaf's parts the two codes.
   cases.push_back({"an ulp across a split line", square,
                    {{250, 100}, {std::nextafter(250.0, 1e3), 100}, {900, 900}}, Case::kLevels});
@@ -169,6 +181,21 @@ TEST_F(LeafLayoutBuilderTest, CodesStopAtTheDepthCap) {
   EXPECT_TRUE(builder.UsedCodes());
   ExpectSameLayout(coded, levels, "depth cap");
   EXPECT_LE(coded.drawn.size(), 16u);
+
+  // Pairs that share the coded levels just above the cap: parted at the last level or drawn whole.
+  std::vector<PointD> pairs = Spread(cell, 40, 23);
+  for (std::size_t i = 0; i < 8; ++i) pairs.push_back({pairs[i].x + (i % 2 == 0 ? 0.01 : 1e-6), pairs[i].y});
+  const auto pairItems = Items(pairs);
+  const TMarshalRect<double> pairExtent{0, 0, 1, 1};
+  for (int above : {3, 4}) {
+    LeafLayout pairCoded, pairLevels;
+    LeafLayoutBuilder pairBuilder(nullptr, pairItems, pairCoded);
+    const int pairDepth = GeomertyQuadTreeItem::kMaxDepth - above;
+    pairCoded.top = pairBuilder.Build(cell, pairDepth, pairExtent);
+    pairLevels.top = LeafLayoutBuilder(nullptr, pairItems, pairLevels).BuildByLevels(cell, pairDepth, pairExtent);
+    EXPECT_TRUE(pairBuilder.UsedCodes());
+    ExpectSameLayout(pairCoded, pairLevels, "pairs " + std::to_string(above) + " levels above the cap");
+  }
 }
 
 }  // namespace
