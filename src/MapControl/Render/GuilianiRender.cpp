@@ -167,6 +167,39 @@ bool ClearedInstead(int type, const OpenGL::Vertex2* v, int count, std::uint32_t
   return true;
 }
 
+// An opaque flat colour blended over the screen gives its own colour, and the screen's alpha is
+// kept at 1: drawn unblended with every channel written, the pixels are the same, and llvmpipe
+// neither reads the screen back nor blends. Undoes its state when the draw is done.
+class OpaqueDraw {
+ public:
+  explicit OpaqueDraw(std::uint32_t argb) {
+    if ((argb >> 24) != 0xFF || !glIsEnabled(GL_BLEND)) return;
+    if (glIsEnabled(GL_ALPHA_TEST) || glIsEnabled(GL_COLOR_LOGIC_OP)) return;
+    GLint source = 0, destination = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    if (source != GL_SRC_ALPHA || destination != GL_ONE_MINUS_SRC_ALPHA) return;
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask_);
+    // Only over the screen, whose alpha the kit leaves out of the mask and keeps at 1.
+    if (!mask_[0] || !mask_[1] || !mask_[2] || mask_[3]) return;
+    active_ = true;
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  ~OpaqueDraw() {
+    if (!active_) return;
+    glEnable(GL_BLEND);
+    glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+  }
+  OpaqueDraw(const OpaqueDraw&) = delete;
+  OpaqueDraw& operator=(const OpaqueDraw&) = delete;
+  bool Active() const { return active_; }
+
+ private:
+  GLboolean mask_[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  bool active_ = false;
+};
+
 }  // namespace
 
 struct GuilianiRender::Player {
@@ -214,6 +247,16 @@ struct GuilianiRender::Player {
         ++render.clearedFills_;
         return;
       }
+    }
+    if (colourSet && render.opaqueFlats_) {
+      bool ok = false;
+      Note(Checked([&] {
+        OpaqueDraw opaque(colour);
+        ok = render.DoDrawPrimitives(type, vertices, count);
+        if (opaque.Active()) ++render.unblendedFlats_;
+      }));
+      Note(ok);
+      return;
     }
     Note(render.DoDrawPrimitives(type, vertices, count));
   }
