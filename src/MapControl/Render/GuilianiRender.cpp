@@ -103,8 +103,15 @@ namespace {
 // viewport instead: llvmpipe blends every pixel of a drawn rectangle (the kit leaves the screen's
 // alpha out of the write mask, which keeps it off its opaque path), where a clear of all channels
 // is a plain fill of its tiles. The alpha written is the fill's, 1, which the kit keeps on the
-// screen anyway. False, and nothing done, for anything else.
-bool ClearedInstead(int type, const OpenGL::Vertex2* v, int count, std::uint32_t argb) {
+// screen anyway. Where the viewport and the scissor box hold the whole screen, the clear is not
+// cut to them: the kit's frame texture is larger than the screen (its sides powers of two), and
+// llvmpipe clears a whole texture as a plain fill of its tiles but draws a cut clear as a
+// rectangle, four times the work; the texels past the screen are never shown nor read (the kit
+// shows and reads the screen's part only, the kept pixels are copied from the map's area).
+// `screenWidth` and `screenHeight` are 0 where that does not hold (off the screen). False, and
+// nothing done, for anything else.
+bool ClearedInstead(int type, const OpenGL::Vertex2* v, int count, std::uint32_t argb, int screenWidth,
+                    int screenHeight) {
   if (type != 5 || count != 4 || (argb >> 24) != 0xFF) return false;  // a strip of one rectangle
   if (glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_STENCIL_TEST) || glIsEnabled(GL_ALPHA_TEST) ||
       glIsEnabled(GL_COLOR_LOGIC_OP))
@@ -157,15 +164,57 @@ bool ClearedInstead(int type, const OpenGL::Vertex2* v, int count, std::uint32_t
   glClearColor(static_cast<float>((argb >> 16) & 0xff) * kScale, static_cast<float>((argb >> 8) & 0xff) * kScale,
                static_cast<float>(argb & 0xff) * kScale, 1.0f);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(cut[0], cut[1], std::max(0, cut[2] - cut[0]), std::max(0, cut[3] - cut[1]));
+  const bool wholeScreen =
+      screenWidth > 0 && cut[0] == 0 && cut[1] == 0 && cut[2] == screenWidth && cut[3] == screenHeight;
+  if (wholeScreen) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(cut[0], cut[1], std::max(0, cut[2] - cut[0]), std::max(0, cut[3] - cut[1]));
+  }
   glClear(GL_COLOR_BUFFER_BIT);
   glScissor(box[0], box[1], box[2], box[3]);
-  if (!scissored) glDisable(GL_SCISSOR_TEST);
+  if (scissored)
+    glEnable(GL_SCISSOR_TEST);
+  else
+    glDisable(GL_SCISSOR_TEST);
   glColorMask(mask[0], mask[1], mask[2], mask[3]);
   glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
   return true;
 }
+
+// An opaque flat colour blended over the screen gives its own colour, and the screen's alpha is
+// kept at 1: drawn unblended with every channel written, the pixels are the same, and llvmpipe
+// neither reads the screen back nor blends. Undoes its state when the draw is done.
+class OpaqueDraw {
+ public:
+  explicit OpaqueDraw(std::uint32_t argb) {
+    if ((argb >> 24) != 0xFF || !glIsEnabled(GL_BLEND)) return;
+    if (glIsEnabled(GL_ALPHA_TEST) || glIsEnabled(GL_COLOR_LOGIC_OP)) return;
+    GLint source = 0, destination = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    if (source != GL_SRC_ALPHA || destination != GL_ONE_MINUS_SRC_ALPHA) return;
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask_);
+    // Only over the screen, whose alpha the kit leaves out of the mask and keeps at 1.
+    if (!mask_[0] || !mask_[1] || !mask_[2] || mask_[3]) return;
+    active_ = true;
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  ~OpaqueDraw() {
+    if (!active_) return;
+    glEnable(GL_BLEND);
+    glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+  }
+  OpaqueDraw(const OpaqueDraw&) = delete;
+  OpaqueDraw& operator=(const OpaqueDraw&) = delete;
+  bool Active() const { return active_; }
+
+ private:
+  GLboolean mask_[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  bool active_ = false;
+};
 
 }  // namespace
 
@@ -209,11 +258,27 @@ struct GuilianiRender::Player {
   void PlayDrawPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
     if (colourSet && render.clearFills_) {
       bool cleared = false;
-      Note(Checked([&] { cleared = ClearedInstead(type, vertices, count, colour); }));
+      Note(Checked([&] {
+        CGfxWrap* gfx = CGfxWrap::GetInstance();
+        const bool onScreen = gfx != nullptr && !gfx->IsOffscreen();
+        cleared = ClearedInstead(type, vertices, count, colour,
+                                 onScreen ? static_cast<int>(gfx->GetPhysicalScreenWidth()) : 0,
+                                 onScreen ? static_cast<int>(gfx->GetPhysicalScreenHeight()) : 0);
+      }));
       if (cleared) {
         ++render.clearedFills_;
         return;
       }
+    }
+    if (colourSet && render.opaqueFlats_) {
+      bool ok = false;
+      Note(Checked([&] {
+        OpaqueDraw opaque(colour);
+        ok = render.DoDrawPrimitives(type, vertices, count);
+        if (opaque.Active()) ++render.unblendedFlats_;
+      }));
+      Note(ok);
+      return;
     }
     Note(render.DoDrawPrimitives(type, vertices, count));
   }

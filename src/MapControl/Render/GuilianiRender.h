@@ -73,6 +73,11 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   // Whether a map frame drawn in full puts an opaque fill of the whole viewport down as a clear;
   // on unless a test compares.
   void SetClearsFills(bool clear) { clearFills_ = clear; }
+  // Whether a map frame drawn in full draws opaque flat colours unblended with every channel
+  // written over the screen; on unless a test compares.
+  void SetDrawsOpaqueFlatsUnblended(bool unblended) { opaqueFlats_ = unblended; }
+  // Flat draws put down so since this back end was made.
+  unsigned UnblendedFlats() const { return unblendedFlats_; }
   // Fills put down so since this back end was made.
   unsigned ClearedFills() const { return clearedFills_; }
   // Images left out so since this back end was made.
@@ -108,6 +113,8 @@ class GuilianiRender : public Dll::Object, public Cartavel::IRender {
   KeepPolicy keepPolicy_;
   bool leaveOutCovered_ = true;
   bool clearFills_ = true;
+  bool opaqueFlats_ = true;
+  unsigned unblendedFlats_ = 0;
   unsigned clearedFills_ = 0;
   // The last map frame drawn in full differed from the one before it.
   bool lastDiffered_ = false;

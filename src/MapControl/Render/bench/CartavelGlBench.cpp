@@ -66,6 +66,11 @@ struct GlScene {
     layer->SetOuterCoordSystem(r, Cartavel::CoordSystemInfo{1, {}});
     layer->SetVisible(r, true);
     layer->GetAttributes()->SetShowPointNames(labels);
+    // Opaque, as the map's layers are styled from their database (a layer's own default is
+    // transparent, which would leave every marker and name without a pixel).
+    Cartavel::LayerStyle style = layer->GetStyle();
+    style.colour = {0x20, 0x40, 0xC0, 0xFF};
+    layer->SetStyle(style);
     // The points fill the view: 40 degrees of longitude around (10, 15).
     std::mt19937 random(5);
     std::uniform_real_distribution<double> lat(-2.0, 22.0), lon(-5.0, 35.0);

@@ -264,6 +264,46 @@ TEST_F(MapFrameTest, WhileTheViewMovesTheFirstRepeatedFrameIsKept) {
 }
 
 // Every kind of change of what the map shows: the frame after it is drawn in full and shows it.
+// A frame drawn in full draws the markers of an opaque style unblended, with the screen's alpha
+// in the write mask: the same pixels as blended, frame after frame of a moving view; a style
+// that is not opaque is still blended.
+TEST_F(MapFrameTest, OpaqueMarkersDrawnUnblendedLookAsBlended) {
+  struct Case {
+    const char* name;
+    Cartavel::RgbaColour colour;
+    bool unblended;
+  };
+  const Case cases[] = {
+      {"opaque", {0x20, 0x40, 0xC0, 0xFF}, true},
+      {"half", {0xC0, 0x30, 0x10, 0x80}, false},
+      {"nearly opaque", {0x10, 0xA0, 0x30, 0xFE}, false},
+  };
+  Dll::Result r = Dll::Result::Success();
+  for (const Case& c : cases) {
+    Cartavel::LayerStyle style = layer->GetStyle();
+    style.colour = c.colour;
+    layer->SetStyle(style);
+    const unsigned before = render->UnblendedFlats();
+    for (const double lon : {12.6, 12.61, 12.62}) {
+      ASSERT_EQ(core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 2.75, lon, 0.0}).code, 0);
+      const Screen direct = DirectFrame();
+      const Screen mapFrame = MapFrame();
+      EXPECT_EQ(Differences(mapFrame, direct), 0u) << c.name << " " << lon;
+      // The markers left pixels of their own colour (blended over the ground where not opaque).
+      std::size_t marked = 0;
+      for (std::size_t i = 0; i < direct.size(); i += 4)
+        marked += (c.colour.opacity == 0xFF && direct[i] == c.colour.red && direct[i + 1] == c.colour.green &&
+                   direct[i + 2] == c.colour.blue)
+                      ? 1
+                      : 0;
+      if (c.unblended) {
+        EXPECT_GT(marked, 40u * 9u) << c.name;
+      }
+    }
+    EXPECT_EQ(render->UnblendedFlats() > before, c.unblended) << c.name;
+  }
+}
+
 TEST_F(MapFrameTest, EveryChangeReachesTheNextFrame) {
   Cartavel::ISimplePointShape* moved = AddPoint(100, 2.0, 12.0);
   ASSERT_NE(moved, nullptr);
