@@ -165,11 +165,16 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
   // Registration: the identifiers in the batch's order, so an identifier already present, or met
   // earlier in the batch, keeps its shape; the set in its own order.
   RegisterIds(byOwner);
-  std::vector<const PointPtr*> sorted(byOwner);
-  std::sort(sorted.begin(), sorted.end(), [](const PointPtr* a, const PointPtr* b) { return *a < *b; });
+  std::vector<std::uint32_t> sorted(byOwner.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<std::uint32_t>(i);
+  std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) { return *byOwner[a] < *byOwner[b]; });
   // Shapes made after the registered ones mostly lie after them in this order: each then goes in
   // at the end without a search.
-  for (const PointPtr* point : sorted) shapes_.insert(shapes_.end(), *point);
+  std::vector<std::uint32_t> rank(byOwner.size());
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    shapes_.insert(shapes_.end(), *byOwner[sorted[k]]);
+    rank[sorted[k]] = static_cast<std::uint32_t>(k);
+  }
   sorted.clear();
   sorted.shrink_to_fit();
   // The tree: as `InsertIntoTree` for each point in order. The root's growth depends on the order,
@@ -180,7 +185,8 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
     root_->InsertAll(pending);
     pending.clear();
   };
-  for (const PointPtr* entry : byOwner) {
+  for (std::size_t i = 0; i < byOwner.size(); ++i) {
+    const PointPtr* entry = byOwner[i];
     const PointPtr& shape = *entry;
     if (!shape->IsIndexable() || !IsOnVisibleLayer(*shape)) continue;
     if (shape->IsUnindexed()) {
@@ -206,7 +212,7 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
     if (shape->GetIndexCell() != nullptr) continue;  // in the tree, or earlier in this batch
     // Marked as placed until its leaf takes it, so a second entry of the same point is passed over.
     shape->SetIndexCell(root_.get());
-    pending.push_back({p, entry});
+    pending.push_back({p, entry, rank[i]});
   }
   flush();
   for (const PointPtr* point : byOwner) {

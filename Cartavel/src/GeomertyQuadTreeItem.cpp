@@ -220,11 +220,12 @@ void GeomertyQuadTreeItem::PlaceAll(Pending* points, std::size_t n, Pending* scr
     return;
   }
   if (!firstStale_) {
-    const PointPtr* best = points[0].point;
+    std::size_t best = 0;
     for (std::size_t i = 1; i < n; ++i) {
-      if (*points[i].point < *best) best = points[i].point;
+      if (points[i].rank < points[best].rank) best = i;
     }
-    if (!first_ || *best < first_) first_ = *best;
+    const PointPtr& candidate = *points[best].point;
+    if (!first_ || candidate < first_) first_ = candidate;
   }
   if (children_.empty()) {
     // The leaf splits at the point that one-by-one placing would split it at: the first that comes

@@ -114,10 +114,13 @@ class GeomertyQuadTreeItem {
   // A point already in the tree is not added twice.
   bool TryInsert(const PointPtr& shape);
   void Insert(const PointPtr& shape);
-  // A point waiting to be placed by `InsertAll`, with the position it is placed at.
+  // A point waiting to be placed by `InsertAll`, with the position it is placed at and its rank
+  // among the batch's points in the shared-owner order (a node's first point is found from the
+  // ranks, without reading the points).
   struct Pending {
     PointD position;
     const PointPtr* point;
+    std::uint32_t rank;
   };
   // Places points that lie in this node's cell and are in no tree, as inserting them one by one
   // in their order would: the same nodes, splits, leaf order, extents and first points. A leaf's

@@ -58,13 +58,16 @@ std::size_t Layer::AddPoints(const MarshalPointData* records, std::size_t count)
   std::vector<boost::shared_ptr<SimplePointShape>> made;
   made.reserve(count);
   try {
+    // The records' texts are the host's, anywhere in memory: the next ones are asked for early.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
-      const auto point = boost::make_shared<PointShape>(GetCore());
+      if (i + kAhead < count && records[i + kAhead].name != nullptr) __builtin_prefetch(records[i + kAhead].name);
+      auto point = boost::make_shared<PointShape>(GetCore());
       point->SetOwnerLayer(this);
       point->UpdateFrom(records[i]);
       point->InvalidateCachedCoordinates();
       point->SetPointIndex(index);
-      made.push_back(point);
+      made.push_back(std::move(point));
     }
   } catch (...) {
   }

@@ -479,7 +479,10 @@ void MapControlDatabaseAdapter::FillPointRun(const boost::shared_ptr<_MapAnticor
     records.clear();
     if (added != wanted) throw std::runtime_error("Can't add point");
   };
+  // The records lie anywhere in memory: the next ones are asked for while this one is read.
+  constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(points[i + kAhead].get());
     const _MapAnticorruptionLayer_::ShapeObject& point = *points[i];
     if (layer == nullptr || point.Layer.Value != layerId) {
       add();
