@@ -8,7 +8,9 @@
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace Cartavel {
@@ -101,6 +103,121 @@ void GeomertyQuadTree::AddShape(const PointPtr& point) {
   RegisterShape(point);
   if (point->IsIndexable() && IsOnVisibleLayer(*point)) InsertIntoTree(point);
   if (PointShape* full = point->ToPointShape()) pointAdded.Raise(full);
+}
+
+void GeomertyQuadTree::RegisterIds(const std::vector<const PointPtr*>& points) {
+  // Each entry takes its share of the shape's ownership here, in the batch's order, where the
+  // shapes lie one after another in memory; the buckets' order below would scatter those reads.
+  struct Entry {
+    ShapeId id;
+    PointPtr point;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(points.size());
+  for (const PointPtr* point : points) {
+    const ShapeId id = (*point)->GetId();
+    if (!id.IsNil()) entries.push_back({id, *point});
+  }
+  if (entries.empty()) return;
+  // Reserved by doubling at least: batches one after another must not rehash every time.
+  const std::size_t needed = shapesById_.size() + entries.size();
+  if (static_cast<double>(needed) > static_cast<double>(shapesById_.bucket_count()) * shapesById_.max_load_factor())
+    shapesById_.reserve(std::max(needed, 2 * shapesById_.size()));
+  // Inserted in the order of their buckets, a stretch of neighbouring buckets at a time, so the
+  // table is written where it was written last instead of at random. The sort is stable: of two
+  // entries with one identifier the batch's first goes in first, and an identifier already present
+  // keeps its shape, as one at a time in the batch's order.
+  const std::size_t buckets = shapesById_.bucket_count();
+  constexpr std::size_t kBucketsAStretch = 64;
+  const std::size_t stretches = buckets / kBucketsAStretch + 1;
+  std::vector<std::uint32_t> stretchOf(entries.size());
+  std::vector<std::size_t> next(stretches + 1, 0);
+  const IdHash hash;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto stretch = static_cast<std::uint32_t>(hash(entries[i].id) % buckets / kBucketsAStretch);
+    stretchOf[i] = stretch;
+    ++next[stretch + 1];
+  }
+  for (std::size_t k = 1; k <= stretches; ++k) next[k] += next[k - 1];
+  std::vector<std::uint32_t> order(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) order[next[stretchOf[i]]++] = static_cast<std::uint32_t>(i);
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size()) __builtin_prefetch(&entries[order[i + kAhead]]);
+    Entry& entry = entries[order[i]];
+    shapesById_.emplace(entry.id, std::move(entry.point));
+  }
+}
+
+void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
+  // While a walk hands on the leaves' cells, each leaf must park them as its points come.
+  if (walksRunning_ > 0) {
+    for (std::size_t i = 0; i < count; ++i) AddShape(points[i]);
+    return;
+  }
+  std::vector<const PointPtr*> byOwner;
+  byOwner.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (points[i]) byOwner.push_back(points + i);
+  }
+  if (byOwner.empty()) return;
+  registryChanges_ += byOwner.size();
+  // Registration: the identifiers in the batch's order, so an identifier already present, or met
+  // earlier in the batch, keeps its shape; the set in its own order.
+  RegisterIds(byOwner);
+  std::vector<std::uint32_t> sorted(byOwner.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<std::uint32_t>(i);
+  std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) { return *byOwner[a] < *byOwner[b]; });
+  // Shapes made after the registered ones mostly lie after them in this order: each then goes in
+  // at the end without a search.
+  std::vector<std::uint32_t> rank(byOwner.size());
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    shapes_.insert(shapes_.end(), *byOwner[sorted[k]]);
+    rank[sorted[k]] = static_cast<std::uint32_t>(k);
+  }
+  sorted.clear();
+  sorted.shrink_to_fit();
+  // The tree: as `InsertIntoTree` for each point in order. The root's growth depends on the order,
+  // so the points go in by stretches between growths, each stretch at once.
+  std::vector<GeomertyQuadTreeItem::Pending> pending;
+  pending.reserve(byOwner.size());
+  const auto flush = [&] {
+    root_->InsertAll(pending);
+    pending.clear();
+  };
+  for (std::size_t i = 0; i < byOwner.size(); ++i) {
+    const PointPtr* entry = byOwner[i];
+    const PointPtr& shape = *entry;
+    if (!shape->IsIndexable() || !IsOnVisibleLayer(*shape)) continue;
+    if (shape->IsUnindexed()) {
+      unindexedShapes_.insert(shape);
+      continue;
+    }
+    if (!shape->HasFinitePosition()) continue;
+    const MapControlCore* core = &shape->GetCore();
+    if (pointsCore_ == nullptr) pointsCore_ = core;
+    else if (core != pointsCore_) coresMixed_ = true;
+    const PointD p = shape->GetPosition();
+    if (root_->IsCellUnset()) {
+      // The root's first points size its cell, one at a time.
+      flush();
+      root_->TryInsert(shape);
+      continue;
+    }
+    if (!root_->Contains(p)) {
+      flush();
+      GrowRootTowards(p);
+      if (!root_->Contains(p)) continue;  // a growth that would overflow: as `TryInsert`, left out
+    }
+    if (shape->GetIndexCell() != nullptr) continue;  // in the tree, or earlier in this batch
+    // Marked as placed until its leaf takes it, so a second entry of the same point is passed over.
+    shape->SetIndexCell(root_.get());
+    pending.push_back({p, entry, rank[i]});
+  }
+  flush();
+  for (const PointPtr* point : byOwner) {
+    if (PointShape* full = (*point)->ToPointShape()) pointAdded.Raise(full);
+  }
 }
 
 void GeomertyQuadTree::RemoveShape(const PointPtr& point) {

@@ -50,6 +50,10 @@ class GeomertyQuadTree : public IPointIndex {
   virtual ~GeomertyQuadTree();
 
   void AddShape(const PointPtr& point) override;
+  // The same registry, tree and events as `AddShape` point by point in their order, made at once:
+  // the containers reserved, the ordered set filled in its own order, the tree's points placed in
+  // one descent. Listeners of `pointAdded` hear of each point in order once all are in.
+  void AddShapes(const PointPtr* points, std::size_t count) override;
   void RemoveShape(const PointPtr& point) override;
   void OnPointMoved(SimplePointShape& point) override;
   void RemoveLayerShapes(const IShapeLayer* layer) override;
@@ -125,6 +129,8 @@ class GeomertyQuadTree : public IPointIndex {
   };
 
   void RegisterShape(const PointPtr& shape);
+  // The identifiers of a batch, as `RegisterShape` in the batch's order would enter them.
+  void RegisterIds(const std::vector<const PointPtr*>& points);
   void UnregisterShape(const PointPtr& shape);
   void InsertIntoTree(const PointPtr& shape);
   void RemoveFromTree(const PointPtr& shape);

@@ -203,6 +203,86 @@ void GeomertyQuadTreeItem::CreateChildren() {
   }
 }
 
+void GeomertyQuadTreeItem::InsertAll(std::vector<Pending>& points) {
+  if (points.empty()) return;
+  // Each level sorts its points into its children from one buffer into the other, so a batch
+  // descends the tree once instead of once a point.
+  const std::unique_ptr<Pending[]> scratch(new Pending[points.size()]);
+  count_ += points.size();
+  PlaceAll(points.data(), points.size(), scratch.get());
+}
+
+void GeomertyQuadTreeItem::PlaceAll(Pending* points, std::size_t n, Pending* scratch) {
+  if (n == 0) return;
+  // A cell still unset takes its size from its first points: they go one at a time, as always.
+  if (IsCellUnset()) {
+    for (std::size_t i = 0; i < n; ++i) Place(*points[i].point, points[i].position);
+    return;
+  }
+  if (!firstStale_) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+      if (points[i].rank < points[best].rank) best = i;
+    }
+    const PointPtr& candidate = *points[best].point;
+    if (!first_ || candidate < first_) first_ = candidate;
+  }
+  if (children_.empty()) {
+    // The leaf splits at the point that one-by-one placing would split it at: the first that comes
+    // while the leaf is full and makes its extent more than one position.
+    std::size_t at = 0;
+    for (; at < n; ++at) {
+      ExtendBy(contentBounds_, points[at].position);
+      if (items_.size() + at >= kLeafCapacity && MustSplit()) break;
+    }
+    if (at == n) {
+      items_.reserve(items_.size() + n);
+      for (std::size_t i = 0; i < n; ++i) {
+        items_.push_back({points[i].position, *points[i].point});
+        (*points[i].point)->SetIndexCell(this);
+      }
+      ForgetLayout(false);
+      return;
+    }
+    for (std::size_t i = at + 1; i < n; ++i) ExtendBy(contentBounds_, points[i].position);
+    // The leaf's own points go down first, in their order, then the batch's: the order the split
+    // and the points after it would give each quadrant.
+    CreateChildren();
+    LeafSet existing;
+    existing.swap(items_);
+    ForgetLayout(true);
+    for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) ExtendBy(contentBounds_, points[i].position);
+  }
+  PlaceInChildren(points, n, scratch);
+}
+
+void GeomertyQuadTreeItem::PlaceInChildren(Pending* points, std::size_t n, Pending* scratch) {
+  const std::size_t count = children_.size();
+  const auto cellOf = [&](std::size_t c) -> const TMarshalRect<double>& { return children_[c]->bounds_; };
+  const std::unique_ptr<std::uint8_t[]> childOf(new std::uint8_t[n]);
+  std::size_t sizes[4] = {0, 0, 0, 0};
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t k = ChildFor(bounds_, points[i].position, count, cellOf);
+    childOf[i] = static_cast<std::uint8_t>(k);
+    ++sizes[k];
+  }
+  // A stable scatter: each child gets its points in the batch's order.
+  std::size_t next[4];
+  std::size_t begin = 0;
+  for (std::size_t c = 0; c < count; ++c) {
+    next[c] = begin;
+    begin += sizes[c];
+  }
+  for (std::size_t i = 0; i < n; ++i) scratch[next[childOf[i]]++] = points[i];
+  begin = 0;
+  for (std::size_t c = 0; c < count; ++c) {
+    children_[c]->PlaceAll(scratch + begin, sizes[c], points + begin);
+    begin += sizes[c];
+  }
+}
+
 void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
   if (!shape || shape->GetIndexCell() == nullptr) return;
   // A root holds every node of its owner's tree; any other node asks the parents.

@@ -338,7 +338,7 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     skipped_ = 0;
     earlyFilled_ = 0;
   }
-  for (const auto& point : taken) FillPoint(*point);
+  FillPointRun(taken.data(), taken.size());
   earlyFilled_ += taken.size();
   return waiting;
 }
@@ -395,11 +395,14 @@ bool MapControlDatabaseAdapter::FillSlice(std::size_t budget) {
   for (skipDone(); spent < budget && fill_.phase < kFillPhases; skipDone()) {
     const auto& shape = *(*lists[fill_.phase])[fill_.shape];
     switch (fill_.phase) {
-      case 0:
-        FillPoint(shape);
-        ++spent;
-        ++fill_.shape;
+      case 0: {
+        // The slice's points go in together.
+        const std::size_t n = std::min(budget - spent, points_.size() - fill_.shape);
+        FillPointRun(points_.data() + fill_.shape, n);
+        spent += n;
+        fill_.shape += n;
         break;
+      }
       case 1:
       case 2:
         FillPolyShape(shape);
@@ -456,21 +459,48 @@ void MapControlDatabaseAdapter::ClearFilledShapes() {
     if (Cartavel::ILayer* layer = layers.GetLayer(i)) Dll::ThrowIfFailed(layer->Clear(result));
 }
 
-void MapControlDatabaseAdapter::FillPoints(const ShapeList& points) {
-  for (const auto& point : points) FillPoint(*point);
-}
+void MapControlDatabaseAdapter::FillPoints(const ShapeList& points) { FillPointRun(points.data(), points.size()); }
 
-void MapControlDatabaseAdapter::FillPoint(const _MapAnticorruptionLayer_::ShapeObject& point) {
-  Cartavel::ILayer& layer = FindShapeLayer(*Manager().GetStandardVectorLayersManager(), point.Layer.Value);
-  const PointData data = MakePointData(point, layer.GetOuterCoordSystem(), coordSystemCache_);
-  // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
-  // must not keep the rest of the map from the screen: it is left out and logged.
-  if (data.position.kind == 0) {
-    ++skipped_;
-    LogSkipped("point without a usable coordinate", point.ID.Value, point.Name.GetValue());
-    return;
+void MapControlDatabaseAdapter::FillPointRun(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>* points,
+                                             std::size_t count) {
+  // The points of one layer in a row go to it together, so the renderer adds them at once; the
+  // records point at the shape objects' own texts. The layer and its system are looked up once a
+  // run: nothing changes them while the GUI thread fills.
+  Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
+  std::vector<Cartavel::MarshalPointData> records;
+  records.reserve(count);
+  Cartavel::ILayer* layer = nullptr;
+  boost::uuids::uuid layerId{};
+  Cartavel::CoordSystemInfo system{};
+  const auto add = [&] {
+    if (records.empty()) return;
+    const std::size_t wanted = records.size();
+    const std::size_t added = layer->AddPoints(records.data(), wanted);
+    records.clear();
+    if (added != wanted) throw std::runtime_error("Can't add point");
+  };
+  // The records lie anywhere in memory: the next ones are asked for while this one is read.
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(points[i + kAhead].get());
+    const _MapAnticorruptionLayer_::ShapeObject& point = *points[i];
+    if (layer == nullptr || point.Layer.Value != layerId) {
+      add();
+      layer = &FindShapeLayer(layers, point.Layer.Value);
+      layerId = point.Layer.Value;
+      system = layer->GetOuterCoordSystem();
+    }
+    const Cartavel::MarshalPointData record = MakePointRecord(point, system, coordSystemCache_);
+    // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
+    // must not keep the rest of the map from the screen: it is left out and logged.
+    if (record.position.kind == 0) {
+      ++skipped_;
+      LogSkipped("point without a usable coordinate", point.ID.Value, point.Name.GetValue());
+      continue;
+    }
+    records.push_back(record);
   }
-  if (layer.AddPoint(data.Record()) == nullptr) throw std::runtime_error("Can't add point");
+  add();
 }
 
 void MapControlDatabaseAdapter::FillPolyShapes(const ShapeList& shapes) {

@@ -139,7 +139,9 @@ class MapControlDatabaseAdapter : public IRunnable {
   void FillLayer(std::size_t index, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
-  void FillPoint(const _MapAnticorruptionLayer_::ShapeObject& point);
+  // The points in their order, each into its layer; a point that cannot be placed is left out and
+  // logged.
+  void FillPointRun(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>* points, std::size_t count);
   void FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape);
   // Adds the trajectory's next vertices, up to `budget`; the units spent.
   std::size_t FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory, std::size_t budget);

@@ -61,8 +61,11 @@ Cartavel::CoordSystemInfo MakeLayerCoordSystemRecord(const LayerObject& layer, c
   return info;
 }
 
-PointData MakePointData(const ShapeObject& point, const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {
-  PointData data;
+Cartavel::MarshalPointData MakePointRecord(const ShapeObject& point, const Cartavel::CoordSystemInfo& layer,
+                                           CoordSystemCache& cache) {
+  Cartavel::MarshalPointData record{};
+  record.position = Cartavel::MarshalUnivCoord{0, 0.0, 0.0, 0.0};
+  record.code = L"";
   const CoordObject* survey = nullptr;
   const CoordObject* target = nullptr;
   for (const CoordObject& c : point.Coords.GetValue()) {
@@ -74,16 +77,30 @@ PointData MakePointData(const ShapeObject& point, const Cartavel::CoordSystemInf
     if (type == _DB_Specs_::e_Target && target == nullptr) target = &c;
   }
   if (survey == nullptr) survey = target;
-  if (survey == nullptr) return data;
+  if (survey == nullptr) return record;
   const bool needsSystem = layer.kind == PositionKind::Wgs84 && !survey->CoordSysID.Value.is_nil() &&
                            survey->CoordSysID.Value != Wgs84CoordSystemId();
-  data.position = Place(*survey, needsSystem ? cache.Get(survey->CoordSysID.Value) : nullptr, layer.kind);
-  data.id = ToShapeId(point.ID.Value);
+  record.position = Place(*survey, needsSystem ? cache.Get(survey->CoordSysID.Value) : nullptr, layer.kind);
+  record.id = ToShapeId(point.ID.Value);
+  record.name = point.Name.GetValue().c_str();
+  record.symbol = point.Sign.GetValue();
+  record.hasRawData = point.HasRaw.GetValue() ? 1 : 0;
+  record.hasImage = point.HasPictures.GetValue() ? 1 : 0;
+  record.hasAudio = point.HasMedia.GetValue() ? 1 : 0;
+  return record;
+}
+
+PointData MakePointData(const ShapeObject& point, const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {
+  const Cartavel::MarshalPointData record = MakePointRecord(point, layer, cache);
+  PointData data;
+  data.position = record.position;
+  if (record.position.kind == 0 && record.name == nullptr) return data;
+  data.id = record.id;
   data.name = point.Name.GetValue();
-  data.symbol = point.Sign.GetValue();
-  data.hasRawData = point.HasRaw.GetValue();
-  data.hasImage = point.HasPictures.GetValue();
-  data.hasAudio = point.HasMedia.GetValue();
+  data.symbol = record.symbol;
+  data.hasRawData = record.hasRawData != 0;
+  data.hasImage = record.hasImage != 0;
+  data.hasAudio = record.hasAudio != 0;
   return data;
 }
 

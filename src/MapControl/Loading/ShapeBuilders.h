@@ -48,6 +48,11 @@ Cartavel::CoordSystemInfo MakeLayerCoordSystemRecord(const _MapAnticorruptionLay
 PointData MakePointData(const _MapAnticorruptionLayer_::ShapeObject& point, const Cartavel::CoordSystemInfo& layer,
                         CoordSystemCache& cache);
 
+// The same point as MakePointData's record, its name the shape object's own text: no copy, so the
+// record is valid while `point` is and a large fill makes no text of its own.
+Cartavel::MarshalPointData MakePointRecord(const _MapAnticorruptionLayer_::ShapeObject& point,
+                                           const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache);
+
 // One vertex of a trajectory; its systems are made anew for each vertex.
 PointData MakeVertexData(const _MapAnticorruptionLayer_::CoordObject& coordinate,
                          const Cartavel::CoordSystemInfo& layer, const CoordSystemFactory& systems);
