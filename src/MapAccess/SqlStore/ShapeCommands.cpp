@@ -137,7 +137,8 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
     // its own held the first back and cost a statement per shape.
     const auto columns = drawn && type == _DB_Specs_::e_Point ? MapsDb::MapDb::StreamedColumns::Drawn
                                                               : MapsDb::MapDb::StreamedColumns::All;
-    return map.ForEachShapeWithCoordinates(type, take, 512, columns) == MapsDb::Result::Ok;
+    const auto cancelled = [this] { return progress_ != nullptr && progress_->cancel.load() != 0; };
+    return map.ForEachShapeWithCoordinates(type, take, 512, columns, cancelled) == MapsDb::Result::Ok;
   }
   std::vector<MapsDb::MapsDbRecord> rows;
   // A listing that fails is an empty map.

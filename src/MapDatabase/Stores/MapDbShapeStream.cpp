@@ -106,7 +106,8 @@ constexpr int kFirstCoordColumn = kFirstShapeColumn + MapDb::kShapeColumnCount -
 }  // namespace
 
 int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
-                                       std::size_t shapesPerRun, StreamedColumns columns) {
+                                       std::size_t shapesPerRun, StreamedColumns columns,
+                                       const std::function<bool()>& stopped) {
   if (!IsOpen()) return Result::NotOpen;
   const char* table = TableOfType(type);
   if (table == nullptr || !IsShapeTable(table) || !HasTypeFlag(type, TypeFlag::SharedTable))
@@ -154,12 +155,15 @@ int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDb
     if (step != SQLITE_ROW) return Result::SqliteFailed;
     // The first run went by the statement, so the first shapes came at once; the rest is read
     // whole.
-    if (drawn) return ForEachDrawnShapeAfter(type, after, visit);
+    if (drawn) return ForEachDrawnShapeAfter(type, after, visit, stopped);
   }
 }
 
-int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
-                                  const std::function<bool(MapsDbShapeRecord&)>& visit) {
+int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after, const std::function<bool(MapsDbShapeRecord&)>& visit,
+                                  const std::function<bool()>& stopped) {
+  // A cancel is seen within a few hundred rows, as between the shapes handed over.
+  std::size_t rows = 0;
+  const auto stop = [&] { return stopped && ++rows % 256 == 0 && stopped(); };
   // One read transaction: the three scans see the same rows.
   const ReadScope read(*this);
   std::vector<Guid> ids;
@@ -171,6 +175,7 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
       return Result::SqliteFailed;
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
+      if (stop()) return Result::Some;
       places.emplace(s.ColumnGuid(0), ids.size());
       ids.push_back(s.ColumnGuid(0));
     }
@@ -183,6 +188,7 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
       return Result::SqliteFailed;
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
+      if (stop()) return Result::Some;
       const auto place = places.find(s.ColumnGuid(0));
       if (place == places.end()) continue;
       DrawnCoordinate& c = coordinates.emplace_back();

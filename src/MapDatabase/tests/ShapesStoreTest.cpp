@@ -434,6 +434,16 @@ TEST_F(ShapesStore, EveryShapeOfATypeStopsWhenAskedAndRefusesWhatIsNoShape) {
                                                           MapDb::StreamedColumns::Drawn));
   EXPECT_EQ(2, drawn);
   EXPECT_FALSE(map.InTransaction());
+  // Stopped while the rest is scanned, before it hands a shape over.
+  for (int i = 0; i < 600; ++i) {
+    MapsDbShapeRecord point = Point(L"Q", 1);
+    ASSERT_EQ(Result::Ok, map.AddShape(point, true));
+  }
+  drawn = 0;
+  EXPECT_EQ(Result::Some, map.ForEachShapeWithCoordinates(1, [&](MapsDbShapeRecord&) { return ++drawn, true; }, 1,
+                                                          MapDb::StreamedColumns::Drawn, [] { return true; }));
+  EXPECT_EQ(1, drawn) << "the first run alone";
+  EXPECT_FALSE(map.InTransaction());
   EXPECT_EQ(Result::BadArgument, map.ForEachShapeWithCoordinates(ObjectType::Picture, firstOnly));
   map.Close();
   EXPECT_EQ(Result::NotOpen, map.ForEachShapeWithCoordinates(1, firstOnly));
