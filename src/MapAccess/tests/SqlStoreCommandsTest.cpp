@@ -148,11 +148,11 @@ TEST_F(SqlStoreCommandsTest, AShapeLoadForDrawingLoadsWhatTheMapDrawsAndLeavesTh
   for (int i = 0; i < 600; ++i) AddShape(_DB_Specs_::e_Point, L"P" + std::to_wstring(i), i % 3);
   ShapeList full[4], drawn[4];
   LoadProgress progress;
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&full[0], &full[1], &full[2], &full[3], &progress,
-                                                                     true, true, false)));
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&full[0], &full[1], &full[2], &full[3],
+                                                                    &progress, true, true, false)));
   progress.drawnFieldsOnly = true;
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&drawn[0], &drawn[1], &drawn[2], &drawn[3],
-                                                                     &progress, true, true, false)));
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(
+      &drawn[0], &drawn[1], &drawn[2], &drawn[3], &progress, true, true, false)));
   ASSERT_EQ(600u, drawn[0].size());
   ASSERT_EQ(full[0].size(), drawn[0].size());
   for (std::size_t i = 0; i < full[0].size(); ++i) {

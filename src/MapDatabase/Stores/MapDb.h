@@ -161,7 +161,8 @@ class MapDb : public SqlDb {
   // false does.
   enum class StreamedColumns { All, Drawn };
   int ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
-                                  std::size_t shapesPerRun = 512, StreamedColumns columns = StreamedColumns::All,
+                                  std::size_t shapesPerRun = 512,
+                                  StreamedColumns columns = StreamedColumns::All,
                                   const std::function<bool()>& stopped = {});
   int DeleteShape(const Guid& id, bool withMembers, bool useTransaction);
   int MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction);
@@ -201,7 +202,8 @@ class MapDb : public SqlDb {
   // The same columns but the first (ID), from `first` on.
   static void ReadShapeColumnsAfterId(const Statement& statement, MapsDbShapeRecord& record, int first);
   // The drawn shapes of the type after that rowid, joined in memory (ForEachShapeWithCoordinates).
-  int ForEachDrawnShapeAfter(int type, std::int64_t after, const std::function<bool(MapsDbShapeRecord&)>& visit,
+  int ForEachDrawnShapeAfter(int type, std::int64_t after,
+                             const std::function<bool(MapsDbShapeRecord&)>& visit,
                              const std::function<bool()>& stopped);
   // nullptr types: the ten default kinds; nullptr layers: no layer condition. With a layer list,
   // resources go only with a shape on one of those layers.

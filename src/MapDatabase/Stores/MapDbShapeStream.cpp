@@ -33,10 +33,12 @@ const std::string& StreamText() {
 // The drawn columns alone, in the same order of rows.
 const std::string& DrawnStreamText() {
   static const std::string text =
-      std::string("SELECT g.rowid,g.ID,g.Name,g.OType,g.Layer,g.Sign,g.Length,g.Area,g.RawCount,g.MediaCount,"
-                  "g.PicturesCount,c.ID,c.CoordsType,c.CoordSysID,c.R1,c.R2,c.R3 FROM ") +
+      std::string(
+          "SELECT g.rowid,g.ID,g.Name,g.OType,g.Layer,g.Sign,g.Length,g.Area,g.RawCount,g.MediaCount,"
+          "g.PicturesCount,c.ID,c.CoordsType,c.CoordSysID,c.R1,c.R2,c.R3 FROM ") +
       kShapeTable +
-      " AS g LEFT JOIN Coords AS c ON c.GeomObjID=g.ID WHERE g.OType=?1 AND g.rowid>?2 ORDER BY g.rowid,c.CTime";
+      " AS g LEFT JOIN Coords AS c ON c.GeomObjID=g.ID WHERE g.OType=?1 AND g.rowid>?2 ORDER BY "
+      "g.rowid,c.CTime";
   return text;
 }
 
@@ -60,7 +62,8 @@ void ReadDrawnCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, const 
   r.geomObjId = shape;
   r.SetCoordsType(static_cast<int>(s.ColumnInt(kFirstDrawnCoordColumn + 1)));
   r.coordSysId = s.ColumnGuid(kFirstDrawnCoordColumn + 2);
-  for (int i = 0; i < 3; ++i) r.r[static_cast<std::size_t>(i)] = s.ColumnDouble(kFirstDrawnCoordColumn + 3 + i);
+  for (int i = 0; i < 3; ++i)
+    r.r[static_cast<std::size_t>(i)] = s.ColumnDouble(kFirstDrawnCoordColumn + 3 + i);
 }
 
 // The rest of a drawn read: the shapes' identifiers in list order, their coordinates in table
@@ -76,7 +79,8 @@ const std::string& DrawnCoordsText() {
 }
 const std::string& DrawnShapesText() {
   static const std::string text =
-      std::string("SELECT rowid,ID,Name,OType,Layer,Sign,Length,Area,RawCount,MediaCount,PicturesCount FROM ") +
+      std::string(
+          "SELECT rowid,ID,Name,OType,Layer,Sign,Length,Area,RawCount,MediaCount,PicturesCount FROM ") +
       kShapeTable + " WHERE OType=?1 AND rowid>?2 ORDER BY rowid";
   return text;
 }
@@ -120,7 +124,8 @@ int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDb
   for (;;) {
     const ReadScope run(*this);
     Statement s;
-    if (s.PrepareFullyBound(Statements(), drawn ? DrawnStreamText() : StreamText(), LastSqliteSlot()) != Result::Ok ||
+    if (s.PrepareFullyBound(Statements(), drawn ? DrawnStreamText() : StreamText(), LastSqliteSlot()) !=
+            Result::Ok ||
         !s.BindInt(1, type) || !s.BindInt(2, after))
       return Result::SqliteFailed;
     int step = s.Step();
@@ -159,7 +164,8 @@ int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDb
   }
 }
 
-int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after, const std::function<bool(MapsDbShapeRecord&)>& visit,
+int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
+                                  const std::function<bool(MapsDbShapeRecord&)>& visit,
                                   const std::function<bool()>& stopped) {
   // A cancel is seen within a few hundred rows, as between the shapes handed over.
   std::size_t rows = 0;
@@ -170,8 +176,8 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after, const std::funct
   std::unordered_map<Guid, std::size_t, GuidHash> places;
   {
     Statement s;
-    if (s.PrepareFullyBound(Statements(), DrawnIdsText(), LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type) ||
-        !s.BindInt(2, after))
+    if (s.PrepareFullyBound(Statements(), DrawnIdsText(), LastSqliteSlot()) != Result::Ok ||
+        !s.BindInt(1, type) || !s.BindInt(2, after))
       return Result::SqliteFailed;
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
@@ -203,12 +209,13 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after, const std::funct
   }
   // By shape, then by time; the index the statement went by holds equal times in table order,
   // which the stable sort keeps.
-  std::stable_sort(coordinates.begin(), coordinates.end(), [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
-    return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
-  });
+  std::stable_sort(coordinates.begin(), coordinates.end(),
+                   [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
+                     return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
+                   });
   Statement s;
-  if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok || !s.BindInt(1, type) ||
-      !s.BindInt(2, after))
+  if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok ||
+      !s.BindInt(1, type) || !s.BindInt(2, after))
     return Result::SqliteFailed;
   int step = SQLITE_ROW;
   auto next = coordinates.cbegin();

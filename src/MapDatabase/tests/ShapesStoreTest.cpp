@@ -388,9 +388,10 @@ TEST_F(ShapesStore, EveryShapeOfATypeReadsAsTheListAndEachShapeRead) {
   ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Coords VALUES (X'C9',NULL,60001," + BlobLiteral(low) +
                                        ",0,NULL,NULL,'',0,0,0,NULL,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
                                        "NULL)"));
-  ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Coords VALUES (X'CA','late',60002," + BlobLiteral(lastPoint) +
-                                       ",0,NULL,NULL,'',0,0,4,NULL,0,47.5,8.5,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
-                                       "0,NULL)"));
+  ASSERT_EQ(Result::Ok,
+            map.ExecuteSql("INSERT INTO Coords VALUES (X'CA','late',60002," + BlobLiteral(lastPoint) +
+                           ",0,NULL,NULL,'',0,0,4,NULL,0,47.5,8.5,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                           "0,NULL)"));
   ASSERT_EQ(Result::Ok, map.DeleteShape(shapeA, false, true));
 
   for (int type : {1, 5, 15}) {
@@ -409,8 +410,8 @@ TEST_F(ShapesStore, EveryShapeOfATypeReadsAsTheListAndEachShapeRead) {
       for (std::size_t i = 0; i < expected.size(); ++i) ExpectSameShapeWithCoordinates(expected[i], streamed[i]);
       std::vector<MapsDbShapeRecord> drawn;
       ASSERT_EQ(Result::Ok, map.ForEachShapeWithCoordinates(
-                                type, [&](MapsDbShapeRecord& shape) { return drawn.push_back(shape), true; }, run,
-                                MapDb::StreamedColumns::Drawn));
+                                type, [&](MapsDbShapeRecord& shape) { return drawn.push_back(shape), true; },
+                                run, MapDb::StreamedColumns::Drawn));
       ASSERT_EQ(expected.size(), drawn.size());
       for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("drawn shape " + std::to_string(i));
@@ -430,8 +431,9 @@ TEST_F(ShapesStore, EveryShapeOfATypeStopsWhenAskedAndRefusesWhatIsNoShape) {
   EXPECT_EQ(std::vector<Guid>({shapeA}), seen) << "no polyline to hand over";
   // Stopped after the first run, in the part joined in memory.
   int drawn = 0;
-  EXPECT_EQ(Result::Some, map.ForEachShapeWithCoordinates(1, [&](MapsDbShapeRecord&) { return ++drawn < 2; }, 1,
-                                                          MapDb::StreamedColumns::Drawn));
+  EXPECT_EQ(Result::Some,
+            map.ForEachShapeWithCoordinates(
+                1, [&](MapsDbShapeRecord&) { return ++drawn < 2; }, 1, MapDb::StreamedColumns::Drawn));
   EXPECT_EQ(2, drawn);
   EXPECT_FALSE(map.InTransaction());
   // Stopped while the rest is scanned, before it hands a shape over.
@@ -440,8 +442,9 @@ TEST_F(ShapesStore, EveryShapeOfATypeStopsWhenAskedAndRefusesWhatIsNoShape) {
     ASSERT_EQ(Result::Ok, map.AddShape(point, true));
   }
   drawn = 0;
-  EXPECT_EQ(Result::Some, map.ForEachShapeWithCoordinates(1, [&](MapsDbShapeRecord&) { return ++drawn, true; }, 1,
-                                                          MapDb::StreamedColumns::Drawn, [] { return true; }));
+  EXPECT_EQ(Result::Some, map.ForEachShapeWithCoordinates(
+                              1, [&](MapsDbShapeRecord&) { return ++drawn, true; }, 1,
+                              MapDb::StreamedColumns::Drawn, [] { return true; }));
   EXPECT_EQ(1, drawn) << "the first run alone";
   EXPECT_FALSE(map.InTransaction());
   EXPECT_EQ(Result::BadArgument, map.ForEachShapeWithCoordinates(ObjectType::Picture, firstOnly));

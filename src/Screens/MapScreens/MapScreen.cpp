@@ -535,7 +535,8 @@ void MapScreen::PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned
 }
 
 bool MapScreen::TurnSpent(std::chrono::steady_clock::time_point start) const {
-  return fillTurnMs_ <= 0 || std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(fillTurnMs_);
+  return fillTurnMs_ <= 0 ||
+         std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(fillTurnMs_);
 }
 
 void MapScreen::FillHandedOverSlice() {
@@ -638,8 +639,13 @@ void MapScreen::AbandonFill() {
   model_->fullReload = 1;
   // The slices reported the screen busy; none follows.
   NotifyBusy(false);
-  // Before the first slice the renderer still holds the previous map, whole.
-  if (!fillStarted_) return;
+  // Before the first slice the renderer still holds the previous map, whole; or, where the
+  // points came while they were read (a "Cancel" just after the read ended), those points, which
+  // go.
+  if (!fillStarted_) {
+    DropEarlyShapes();
+    return;
+  }
   fillStarted_ = false;
   adapter_.ClearFilledShapes();
   if (map_) map_->SetInvisible(false);
