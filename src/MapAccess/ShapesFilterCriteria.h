@@ -53,6 +53,10 @@ struct LoadProgress {
   // the list, in list order: a caller may show the first points before the rest are read. A
   // store that cannot tell points one by one does not call it.
   std::function<void(const boost::shared_ptr<ShapeObject>&)> onPointRead;
+  // Set before the load by a caller that only draws the shapes: a store may then read a point
+  // with just the fields a map draws (identifier, name, type, layer, sign, resource flags and its
+  // coordinates' identifier, type, system and position), the others left Empty.
+  bool drawnFieldsOnly = false;
 };
 using ShapeLoadProgress = LoadProgress;
 

@@ -115,9 +115,14 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
   // A point is never a set: asking for its members was one statement more per point.
   const bool members = components_ && type != _DB_Specs_::e_Point;
   // Each shape on its own record is handed on, counted and followed by a look at the cancel word.
+  const bool drawn = progress_ != nullptr && progress_->drawnFieldsOnly;
   auto take = [&](MapsDb::MapsDbShapeRecord& record) {
     auto shape = boost::make_shared<ShapeObject>();
-    RecordToObject(record, *shape);
+    if (drawn && type == _DB_Specs_::e_Point) {
+      DrawnRecordToObject(record, *shape);
+    } else {
+      RecordToObject(record, *shape);
+    }
     list.push_back(shape);
     if (type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead) progress_->onPointRead(shape);
     if (progress_ == nullptr) return true;
@@ -130,7 +135,10 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
     // One statement reads the shapes with their coordinates as it steps: the first shapes are
     // handed on at once, where listing them all first and then reading each with a statement of
     // its own held the first back and cost a statement per shape.
-    return map.ForEachShapeWithCoordinates(type, take) == MapsDb::Result::Ok;
+    const auto columns = drawn && type == _DB_Specs_::e_Point ? MapsDb::MapDb::StreamedColumns::Drawn
+                                                              : MapsDb::MapDb::StreamedColumns::All;
+    const auto cancelled = [this] { return progress_ != nullptr && progress_->cancel.load() != 0; };
+    return map.ForEachShapeWithCoordinates(type, take, 512, columns, cancelled) == MapsDb::Result::Ok;
   }
   std::vector<MapsDb::MapsDbRecord> rows;
   // A listing that fails is an empty map.

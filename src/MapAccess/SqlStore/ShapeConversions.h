@@ -22,6 +22,10 @@ void ObjectToRecord(const PolyShapeComponentObject& object, MapsDb::ObjectSetLin
 void RecordToObject(const MapsDb::MapsDbShapeRecord& record, ShapeObject& object);
 // False when one of the assigned coordinates cannot be written (see the coordinate writer).
 bool ObjectToRecord(const ShapeObject& object, MapsDb::MapsDbShapeRecord& record);
+// What a map draws of a shape read with `StreamedColumns::Drawn`, in place: identifier, name,
+// type, layer, length, area, sign, resource flags and each coordinate's identifier, shape, type,
+// system and position are loaded; the other fields stay Empty (never read, so never written).
+void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& record, ShapeObject& object);
 
 void RecordToObject(const MapsDb::MapsDbSpectrumMeasRecord& record, SpectrumMeas& object);
 void ObjectToRecord(const SpectrumMeas& object, MapsDb::MapsDbSpectrumMeasRecord& record);

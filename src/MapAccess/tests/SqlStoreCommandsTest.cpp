@@ -142,6 +142,44 @@ TEST_F(SqlStoreCommandsTest, ShapeLoadReadsTheFourTypesInOrder) {
   EXPECT_TRUE(lists[0][0]->Coords.Value.empty());
 }
 
+// A load for drawing gives the same points in the same order, each with what the map draws
+// loaded and the rest Empty (so never written back), over more points than one run of the read.
+TEST_F(SqlStoreCommandsTest, AShapeLoadForDrawingLoadsWhatTheMapDrawsAndLeavesTheRestEmpty) {
+  for (int i = 0; i < 600; ++i) AddShape(_DB_Specs_::e_Point, L"P" + std::to_wstring(i), i % 3);
+  ShapeList full[4], drawn[4];
+  LoadProgress progress;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&full[0], &full[1], &full[2], &full[3],
+                                                                    &progress, true, true, false)));
+  progress.drawnFieldsOnly = true;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(
+      &drawn[0], &drawn[1], &drawn[2], &drawn[3], &progress, true, true, false)));
+  ASSERT_EQ(600u, drawn[0].size());
+  ASSERT_EQ(full[0].size(), drawn[0].size());
+  for (std::size_t i = 0; i < full[0].size(); ++i) {
+    const ShapeObject& a = *full[0][i];
+    const ShapeObject& b = *drawn[0][i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a.ID.Value, b.ID.Value);
+    EXPECT_EQ(a.Name.Value, b.Name.Value);
+    EXPECT_EQ(a.Layer.Value, b.Layer.Value);
+    EXPECT_EQ(a.Sign.Value, b.Sign.Value);
+    EXPECT_EQ(Loaded, b.Coords.State);
+    EXPECT_EQ(Empty, b.CodeName.State);
+    EXPECT_EQ(Empty, b.CTime.State);
+    ASSERT_EQ(a.Coords.Value.size(), b.Coords.Value.size());
+    for (std::size_t j = 0; j < a.Coords.Value.size(); ++j) {
+      const CoordObject& c = b.Coords.Value[j];
+      EXPECT_EQ(a.Coords.Value[j].ID.Value, c.ID.Value);
+      EXPECT_EQ(a.Coords.Value[j].R1.Value, c.R1.Value);
+      EXPECT_EQ(a.Coords.Value[j].R2.Value, c.R2.Value);
+      EXPECT_EQ(a.Coords.Value[j].CoordsType.Value, c.CoordsType.Value);
+      EXPECT_EQ(a.Coords.Value[j].CoordSysID.Value, c.CoordSysID.Value);
+      EXPECT_EQ(b.ID.Value, c.GeomObjID.Value);
+      EXPECT_EQ(Empty, c.AntID.State);
+    }
+  }
+}
+
 TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsistentCount) {
   auto& map = Store().CurrentMap();
   ASSERT_EQ(0, map.BeginTransaction());

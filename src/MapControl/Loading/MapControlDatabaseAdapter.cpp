@@ -346,6 +346,8 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
 void MapControlDatabaseAdapter::LoadAllShapes() {
   Util::ResetLogStopwatch(Util::LogMapScreen);
   progress_.loaded.store(0);
+  // The records serve the fill alone, which draws them.
+  progress_.drawnFieldsOnly = true;
   points_.clear();
   trajectories_.clear();
   polylines_.clear();

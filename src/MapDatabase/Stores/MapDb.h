@@ -150,8 +150,20 @@ class MapDb : public SqlDb {
   // The shapes are read in runs of one read transaction (outside a caller's read scope), so that
   // another connection's write waits for one run at most; a run picks up after the last shape
   // handed over. `visit` answers false to stop: Result::Some then, Ok when every shape went.
+  // With `StreamedColumns::Drawn` only what a map draws is read: the shape's identifier, name,
+  // type, layer, sign, length, area and resource flags, and each coordinate's identifier, type,
+  // system and position (the other fields keep their defaults), a third of the columns; and
+  // after the first run the rest comes from one read transaction that scans the shapes and the
+  // coordinates each once in table order and joins them in memory, where the statement looked
+  // each shape's coordinates up in their index (four times the two scans). The shapes, their
+  // order and each one's coordinates in time order are the same. `stopped` is asked every few
+  // hundred rows of the scans that hand nothing over; true ends the read as `visit` answering
+  // false does.
+  enum class StreamedColumns { All, Drawn };
   int ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
-                                  std::size_t shapesPerRun = 512);
+                                  std::size_t shapesPerRun = 512,
+                                  StreamedColumns columns = StreamedColumns::All,
+                                  const std::function<bool()>& stopped = {});
   int DeleteShape(const Guid& id, bool withMembers, bool useTransaction);
   int MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction);
   int GetShapeLayer(Guid& layerId, const Guid& shapeId);
@@ -189,6 +201,10 @@ class MapDb : public SqlDb {
   static void ReadShapeColumns(const Statement& statement, MapsDbShapeRecord& record);
   // The same columns but the first (ID), from `first` on.
   static void ReadShapeColumnsAfterId(const Statement& statement, MapsDbShapeRecord& record, int first);
+  // The drawn shapes of the type after that rowid, joined in memory (ForEachShapeWithCoordinates).
+  int ForEachDrawnShapeAfter(int type, std::int64_t after,
+                             const std::function<bool(MapsDbShapeRecord&)>& visit,
+                             const std::function<bool()>& stopped);
   // nullptr types: the ten default kinds; nullptr layers: no layer condition. With a layer list,
   // resources go only with a shape on one of those layers.
   int DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector<Guid>* layers,

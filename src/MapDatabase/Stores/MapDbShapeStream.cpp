@@ -1,6 +1,10 @@
 // All shapes of one type with their coordinates, read by one statement as it steps.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
@@ -26,6 +30,78 @@ const std::string& StreamText() {
   return text;
 }
 
+// The drawn columns alone, in the same order of rows.
+const std::string& DrawnStreamText() {
+  static const std::string text =
+      std::string(
+          "SELECT g.rowid,g.ID,g.Name,g.OType,g.Layer,g.Sign,g.Length,g.Area,g.RawCount,g.MediaCount,"
+          "g.PicturesCount,c.ID,c.CoordsType,c.CoordSysID,c.R1,c.R2,c.R3 FROM ") +
+      kShapeTable +
+      " AS g LEFT JOIN Coords AS c ON c.GeomObjID=g.ID WHERE g.OType=?1 AND g.rowid>?2 ORDER BY "
+      "g.rowid,c.CTime";
+  return text;
+}
+
+void ReadDrawnShapeColumns(const Statement& s, MapsDbShapeRecord& r) {
+  r.SetName(s.ColumnText(2));
+  r.SetType(static_cast<int>(s.ColumnInt(3)));
+  r.layer = s.ColumnGuid(4);
+  r.sign = static_cast<std::uint16_t>(s.ColumnInt(5) & 0xFFFF);
+  r.length = s.ColumnDouble(6);
+  r.area = s.ColumnDouble(7);
+  r.resourceFlags = 0;
+  if (s.ColumnInt(8) != 0) r.resourceFlags |= ResourceFlag::Raw;
+  if (s.ColumnInt(9) != 0) r.resourceFlags |= ResourceFlag::Media;
+  if (s.ColumnInt(10) != 0) r.resourceFlags |= ResourceFlag::Pictures;
+}
+
+constexpr int kFirstDrawnCoordColumn = 11;
+
+void ReadDrawnCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, const Guid& shape) {
+  r.SetID(s.ColumnGuid(kFirstDrawnCoordColumn));
+  r.geomObjId = shape;
+  r.SetCoordsType(static_cast<int>(s.ColumnInt(kFirstDrawnCoordColumn + 1)));
+  r.coordSysId = s.ColumnGuid(kFirstDrawnCoordColumn + 2);
+  for (int i = 0; i < 3; ++i)
+    r.r[static_cast<std::size_t>(i)] = s.ColumnDouble(kFirstDrawnCoordColumn + 3 + i);
+}
+
+// The rest of a drawn read: the shapes' identifiers in list order, their coordinates in table
+// order (every shape's, those of other types passed over), then the shapes' drawn columns.
+const std::string& DrawnIdsText() {
+  static const std::string text =
+      std::string("SELECT ID FROM ") + kShapeTable + " WHERE OType=?1 AND rowid>?2 ORDER BY rowid";
+  return text;
+}
+const std::string& DrawnCoordsText() {
+  static const std::string text = "SELECT GeomObjID,CTime,ID,CoordsType,CoordSysID,R1,R2,R3 FROM Coords";
+  return text;
+}
+const std::string& DrawnShapesText() {
+  static const std::string text =
+      std::string(
+          "SELECT rowid,ID,Name,OType,Layer,Sign,Length,Area,RawCount,MediaCount,PicturesCount FROM ") +
+      kShapeTable + " WHERE OType=?1 AND rowid>?2 ORDER BY rowid";
+  return text;
+}
+
+struct GuidHash {
+  std::size_t operator()(const Guid& g) const {
+    std::uint64_t half[2];
+    std::memcpy(half, static_cast<const GUID*>(&g), sizeof half);
+    return static_cast<std::size_t>(half[0] * 0x9E3779B97F4A7C15ull ^ half[1]);
+  }
+};
+
+// One coordinate of the rest, with its shape's place in the list and the order it had in time.
+struct DrawnCoordinate {
+  std::size_t shape = 0;
+  double time = 0.0;
+  Guid id, system;
+  int type = 0;
+  double r[3] = {0.0, 0.0, 0.0};
+};
+
 constexpr int kRowidColumn = 0;
 constexpr int kIdColumn = 1;
 constexpr int kFirstShapeColumn = 2;
@@ -34,18 +110,22 @@ constexpr int kFirstCoordColumn = kFirstShapeColumn + MapDb::kShapeColumnCount -
 }  // namespace
 
 int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
-                                       std::size_t shapesPerRun) {
+                                       std::size_t shapesPerRun, StreamedColumns columns,
+                                       const std::function<bool()>& stopped) {
   if (!IsOpen()) return Result::NotOpen;
   const char* table = TableOfType(type);
   if (table == nullptr || !IsShapeTable(table) || !HasTypeFlag(type, TypeFlag::SharedTable))
     return Result::BadArgument;
   if (shapesPerRun == 0) shapesPerRun = 1;
+  const bool drawn = columns == StreamedColumns::Drawn;
+  const int firstCoordColumn = drawn ? kFirstDrawnCoordColumn : kFirstCoordColumn;
   // Every rowid is above this one: the first run starts at the list's beginning.
   std::int64_t after = INT64_MIN;
   for (;;) {
     const ReadScope run(*this);
     Statement s;
-    if (s.PrepareFullyBound(Statements(), StreamText(), LastSqliteSlot()) != Result::Ok ||
+    if (s.PrepareFullyBound(Statements(), drawn ? DrawnStreamText() : StreamText(), LastSqliteSlot()) !=
+            Result::Ok ||
         !s.BindInt(1, type) || !s.BindInt(2, after))
       return Result::SqliteFailed;
     int step = s.Step();
@@ -56,12 +136,20 @@ int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDb
       const std::int64_t rowid = s.ColumnInt(kRowidColumn);
       MapsDbShapeRecord shape;
       shape.SetID(s.ColumnGuid(kIdColumn));
-      ReadShapeColumnsAfterId(s, shape, kFirstShapeColumn);
+      if (drawn) {
+        ReadDrawnShapeColumns(s, shape);
+      } else {
+        ReadShapeColumnsAfterId(s, shape, kFirstShapeColumn);
+      }
       const Guid id = shape.ID();
       // The coordinate's identifier is never NULL in a stored row.
       for (; step == SQLITE_ROW && s.ColumnInt(kRowidColumn) == rowid; step = s.Step()) {
-        if (!s.ColumnIsNull(kFirstCoordColumn))
+        if (s.ColumnIsNull(firstCoordColumn)) continue;
+        if (drawn) {
+          ReadDrawnCoordinateColumns(s, shape.coordinates.emplace_back(), id);
+        } else {
           ReadCoordinateColumns(s, shape.coordinates.emplace_back(), kFirstCoordColumn, &id);
+        }
       }
       if (step != SQLITE_ROW && step != SQLITE_DONE) return Result::SqliteFailed;
       after = rowid;
@@ -70,7 +158,84 @@ int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDb
     }
     if (step == SQLITE_DONE) return Result::Ok;
     if (step != SQLITE_ROW) return Result::SqliteFailed;
+    // The first run went by the statement, so the first shapes came at once; the rest is read
+    // whole.
+    if (drawn) return ForEachDrawnShapeAfter(type, after, visit, stopped);
   }
+}
+
+int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
+                                  const std::function<bool(MapsDbShapeRecord&)>& visit,
+                                  const std::function<bool()>& stopped) {
+  // A cancel is seen within a few hundred rows, as between the shapes handed over.
+  std::size_t rows = 0;
+  const auto stop = [&] { return stopped && ++rows % 256 == 0 && stopped(); };
+  // One read transaction: the three scans see the same rows.
+  const ReadScope read(*this);
+  std::vector<Guid> ids;
+  std::unordered_map<Guid, std::size_t, GuidHash> places;
+  {
+    Statement s;
+    if (s.PrepareFullyBound(Statements(), DrawnIdsText(), LastSqliteSlot()) != Result::Ok ||
+        !s.BindInt(1, type) || !s.BindInt(2, after))
+      return Result::SqliteFailed;
+    int step = SQLITE_ROW;
+    while ((step = s.Step()) == SQLITE_ROW) {
+      if (stop()) return Result::Some;
+      places.emplace(s.ColumnGuid(0), ids.size());
+      ids.push_back(s.ColumnGuid(0));
+    }
+    if (step != SQLITE_DONE) return Result::SqliteFailed;
+  }
+  std::vector<DrawnCoordinate> coordinates;
+  {
+    Statement s;
+    if (s.PrepareFullyBound(Statements(), DrawnCoordsText(), LastSqliteSlot()) != Result::Ok)
+      return Result::SqliteFailed;
+    int step = SQLITE_ROW;
+    while ((step = s.Step()) == SQLITE_ROW) {
+      if (stop()) return Result::Some;
+      const auto place = places.find(s.ColumnGuid(0));
+      if (place == places.end()) continue;
+      DrawnCoordinate& c = coordinates.emplace_back();
+      c.shape = place->second;
+      c.time = s.ColumnDouble(1);
+      c.id = s.ColumnGuid(2);
+      c.type = static_cast<int>(s.ColumnInt(3));
+      c.system = s.ColumnGuid(4);
+      for (int i = 0; i < 3; ++i) c.r[i] = s.ColumnDouble(5 + i);
+    }
+    if (step != SQLITE_DONE) return Result::SqliteFailed;
+  }
+  // By shape, then by time; the index the statement went by holds equal times in table order,
+  // which the stable sort keeps.
+  std::stable_sort(coordinates.begin(), coordinates.end(),
+                   [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
+                     return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
+                   });
+  Statement s;
+  if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok ||
+      !s.BindInt(1, type) || !s.BindInt(2, after))
+    return Result::SqliteFailed;
+  int step = SQLITE_ROW;
+  auto next = coordinates.cbegin();
+  for (std::size_t place = 0; (step = s.Step()) == SQLITE_ROW; ++place) {
+    MapsDbShapeRecord shape;
+    shape.SetID(s.ColumnGuid(1));
+    // The same rows in the same order as the identifiers' scan, inside one read.
+    if (place >= ids.size() || ids[place] != shape.ID()) return Result::SqliteFailed;
+    ReadDrawnShapeColumns(s, shape);
+    for (; next != coordinates.cend() && next->shape == place; ++next) {
+      MapsDbCoordRecord& c = shape.coordinates.emplace_back();
+      c.SetID(next->id);
+      c.geomObjId = shape.ID();
+      c.SetCoordsType(next->type);
+      c.coordSysId = next->system;
+      for (int i = 0; i < 3; ++i) c.r[static_cast<std::size_t>(i)] = next->r[i];
+    }
+    if (!visit(shape)) return Result::Some;
+  }
+  return step == SQLITE_DONE ? Result::Ok : Result::SqliteFailed;
 }
 
 }  // namespace MapsDb

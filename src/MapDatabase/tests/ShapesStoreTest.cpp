@@ -328,19 +328,50 @@ void ExpectSameShapeWithCoordinates(const MapsDbShapeRecord& a, const MapsDbShap
   for (std::size_t i = 0; i < a.coordinates.size(); ++i) ExpectSameCoordinate(a.coordinates[i], b.coordinates[i]);
 }
 
+// The drawn columns of a record read in full (`StreamedColumns::Drawn`), the others at their
+// defaults.
+void ExpectSameDrawnShape(const MapsDbShapeRecord& full, const MapsDbShapeRecord& drawn) {
+  const MapsDbShapeRecord fresh;
+  EXPECT_EQ(full.ID(), drawn.ID());
+  EXPECT_EQ(full.Name(), drawn.Name());
+  EXPECT_EQ(full.Type(), drawn.Type());
+  EXPECT_EQ(full.layer, drawn.layer);
+  EXPECT_EQ(full.sign, drawn.sign);
+  EXPECT_EQ(full.length, drawn.length);
+  EXPECT_EQ(full.area, drawn.area);
+  EXPECT_EQ(full.resourceFlags, drawn.resourceFlags);
+  EXPECT_EQ(fresh.CTime(), drawn.CTime());
+  EXPECT_EQ(fresh.codeName, drawn.codeName);
+  ASSERT_EQ(full.coordinates.size(), drawn.coordinates.size());
+  for (std::size_t i = 0; i < full.coordinates.size(); ++i) {
+    const MapsDbCoordRecord& a = full.coordinates[i];
+    const MapsDbCoordRecord& b = drawn.coordinates[i];
+    EXPECT_EQ(a.ID(), b.ID()) << "coordinate " << i;
+    EXPECT_EQ(a.geomObjId, b.geomObjId);
+    EXPECT_EQ(a.CoordsType(), b.CoordsType());
+    EXPECT_EQ(a.coordSysId, b.coordSysId);
+    EXPECT_EQ(a.r, b.r);
+    EXPECT_EQ(MapsDbCoordRecord{}.antId, b.antId);
+  }
+}
+
 // Reading every shape of a type in one statement gives the records, in the order, that listing
 // the type and reading each shape with its coordinates gives: whatever length the read's runs
-// have, over shapes with several coordinates (some of one time), none, NULL and empty texts, a gap
-// in the rows, and lines and sets beside the points.
+// have, over shapes with several coordinates (some of one time, one added later of an earlier
+// time), none, NULL and empty texts, a gap in the rows, and lines and sets beside the points. The
+// drawn columns alone (the first run by the statement, the rest joined in memory) are the same
+// shapes in the same order with the same coordinates.
 TEST_F(ShapesStore, EveryShapeOfATypeReadsAsTheListAndEachShapeRead) {
   // Identifiers out of row order, so that an order by identifier would show.
   const Guid low = Guid::Parse("00000000-0000-0000-0000-000000000001");
   ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO GeometryObjects VALUES (" + BlobLiteral(low) +
                                        ",'',60000,1," + BlobLiteral(layerId) +
                                        ",NULL,7,1.5,2.5,1,1,1,42,'','Oak',NULL,'x')"));
+  Guid lastPoint;
   for (int i = 0; i < 3; ++i) {
     MapsDbShapeRecord point = Point(L"P", i == 1 ? 0 : 3);
     ASSERT_EQ(Result::Ok, map.AddShape(point, true));
+    lastPoint = point.ID();
   }
   MapsDbShapeRecord line = Point(L"L", 2);
   line.SetType(15);
@@ -357,6 +388,10 @@ TEST_F(ShapesStore, EveryShapeOfATypeReadsAsTheListAndEachShapeRead) {
   ASSERT_EQ(Result::Ok, map.ExecuteSql("INSERT INTO Coords VALUES (X'C9',NULL,60001," + BlobLiteral(low) +
                                        ",0,NULL,NULL,'',0,0,0,NULL,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
                                        "NULL)"));
+  ASSERT_EQ(Result::Ok,
+            map.ExecuteSql("INSERT INTO Coords VALUES (X'CA','late',60002," + BlobLiteral(lastPoint) +
+                           ",0,NULL,NULL,'',0,0,4,NULL,0,47.5,8.5,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                           "0,NULL)"));
   ASSERT_EQ(Result::Ok, map.DeleteShape(shapeA, false, true));
 
   for (int type : {1, 5, 15}) {
@@ -373,6 +408,15 @@ TEST_F(ShapesStore, EveryShapeOfATypeReadsAsTheListAndEachShapeRead) {
                                 type, [&](MapsDbShapeRecord& shape) { return streamed.push_back(shape), true; }, run));
       ASSERT_EQ(expected.size(), streamed.size());
       for (std::size_t i = 0; i < expected.size(); ++i) ExpectSameShapeWithCoordinates(expected[i], streamed[i]);
+      std::vector<MapsDbShapeRecord> drawn;
+      ASSERT_EQ(Result::Ok, map.ForEachShapeWithCoordinates(
+                                type, [&](MapsDbShapeRecord& shape) { return drawn.push_back(shape), true; },
+                                run, MapDb::StreamedColumns::Drawn));
+      ASSERT_EQ(expected.size(), drawn.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("drawn shape " + std::to_string(i));
+        ExpectSameDrawnShape(expected[i], drawn[i]);
+      }
     }
   }
   EXPECT_FALSE(map.InTransaction());
@@ -385,6 +429,24 @@ TEST_F(ShapesStore, EveryShapeOfATypeStopsWhenAskedAndRefusesWhatIsNoShape) {
   EXPECT_EQ(std::vector<Guid>({shapeA}), seen);
   EXPECT_EQ(Result::Ok, map.ForEachShapeWithCoordinates(5, firstOnly));
   EXPECT_EQ(std::vector<Guid>({shapeA}), seen) << "no polyline to hand over";
+  // Stopped after the first run, in the part joined in memory.
+  int drawn = 0;
+  EXPECT_EQ(Result::Some,
+            map.ForEachShapeWithCoordinates(
+                1, [&](MapsDbShapeRecord&) { return ++drawn < 2; }, 1, MapDb::StreamedColumns::Drawn));
+  EXPECT_EQ(2, drawn);
+  EXPECT_FALSE(map.InTransaction());
+  // Stopped while the rest is scanned, before it hands a shape over.
+  for (int i = 0; i < 600; ++i) {
+    MapsDbShapeRecord point = Point(L"Q", 1);
+    ASSERT_EQ(Result::Ok, map.AddShape(point, true));
+  }
+  drawn = 0;
+  EXPECT_EQ(Result::Some, map.ForEachShapeWithCoordinates(
+                              1, [&](MapsDbShapeRecord&) { return ++drawn, true; }, 1,
+                              MapDb::StreamedColumns::Drawn, [] { return true; }));
+  EXPECT_EQ(1, drawn) << "the first run alone";
+  EXPECT_FALSE(map.InTransaction());
   EXPECT_EQ(Result::BadArgument, map.ForEachShapeWithCoordinates(ObjectType::Picture, firstOnly));
   map.Close();
   EXPECT_EQ(Result::NotOpen, map.ForEachShapeWithCoordinates(1, firstOnly));

@@ -456,6 +456,9 @@ void MapScreen::StartLayersLoading() {
             if (!adapter_.HoldsShapes()) {
               const std::weak_ptr<Generation> weak = generation_;
               const unsigned generation = generation_->value;
+              // A step of a load left before may still wait in the queue; it does nothing, and
+              // must not hold this load's first step back.
+              handOverQueued_.store(false);
               adapter_.HandOverWhileReading(fillSliceBudget_,
                                             [this, weak, generation] { PostHandOverStep(weak, generation); });
             }
@@ -520,19 +523,33 @@ void MapScreen::OnOutcome(const MapControl::MapLoadOutcome& outcome) {
 }
 
 void MapScreen::PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned generation) {
-  // Any thread (the loader calls it when a slice's worth waits): reads nothing of the screen.
+  // Any thread (the loader calls it when a slice's worth waits): reads nothing of the screen but
+  // the queued word. A step already queued fills what waits when it runs.
+  if (handOverQueued_.exchange(true)) return;
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak, generation] {
     const std::shared_ptr<Generation> alive = weak.lock();
-    if (alive && alive->value == generation) Guarded([this] { FillHandedOverSlice(); });
+    if (!alive) return;
+    handOverQueued_.store(false);
+    if (alive->value == generation) Guarded([this] { FillHandedOverSlice(); });
   })));
+}
+
+bool MapScreen::TurnSpent(std::chrono::steady_clock::time_point start) const {
+  return fillTurnMs_ <= 0 ||
+         std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(fillTurnMs_);
 }
 
 void MapScreen::FillHandedOverSlice() {
   // Once the read has ended the fill takes the rest, in the same order.
   if (machine_->GetState() != MapScreenStuff::MapScreenState::ShapesLoading || adapter_.IsCancelRequested()) return;
-  const std::size_t waiting = adapter_.FillHandedOver(fillSliceBudget_);
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t waiting = 0;
+  do {
+    waiting = adapter_.FillHandedOver(fillSliceBudget_);
+  } while (waiting > 0 && !TurnSpent(start));
   if (map_ && adapter_.HasEarlyShapes()) map_->SetInvisible(false);
-  if (waiting >= fillSliceBudget_) PostHandOverStep(generation_, generation_->value);
+  // What waits after the turn's share goes in the next turn, after the frame and the input.
+  if (waiting > 0) PostHandOverStep(generation_, generation_->value);
   InvalidateArea();
 }
 
@@ -593,18 +610,21 @@ void MapScreen::FillNextSlice() {
     machine_->RaiseAbortByUser();
     return;
   }
-  if (!adapter_.IsFilling()) {
-    // Removing a point costs well under half of adding one.
-    if (adapter_.TakeDownSlice(3 * fillSliceBudget_)) {
-      adapter_.ApplyReadLayers();
-      adapter_.BeginFill();
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (!adapter_.IsFilling()) {
+      // Removing a point costs well under half of adding one.
+      if (adapter_.TakeDownSlice(3 * fillSliceBudget_)) {
+        adapter_.ApplyReadLayers();
+        adapter_.BeginFill();
+      }
+    } else if (adapter_.FillSlice(fillSliceBudget_)) {
+      break;
     }
-    PostFillStep();
-    return;
-  }
-  if (!adapter_.FillSlice(fillSliceBudget_)) {
-    PostFillStep();
-    return;
+    if (TurnSpent(start)) {
+      PostFillStep();
+      return;
+    }
   }
   fillStarted_ = false;
   if (map_) map_->SetInvisible(false);
@@ -619,8 +639,13 @@ void MapScreen::AbandonFill() {
   model_->fullReload = 1;
   // The slices reported the screen busy; none follows.
   NotifyBusy(false);
-  // Before the first slice the renderer still holds the previous map, whole.
-  if (!fillStarted_) return;
+  // Before the first slice the renderer still holds the previous map, whole; or, where the
+  // points came while they were read (a "Cancel" just after the read ended), those points, which
+  // go.
+  if (!fillStarted_) {
+    DropEarlyShapes();
+    return;
+  }
   fillStarted_ = false;
   adapter_.ClearFilledShapes();
   if (map_) map_->SetInvisible(false);

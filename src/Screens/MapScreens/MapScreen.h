@@ -10,6 +10,7 @@
 // nothing (no late "go back" from another screen).
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -62,11 +63,17 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   static constexpr int kRedrawPeriodMs = 200;
   static constexpr unsigned kMarkerPeriodMs = 1000;
   // Shapes the map control takes per slice of its fill (the adapter's units): a slice of 2 000
-  // points and its frame are 10-18 ms of the loop in a Release build, so keys and "Cancel" wait
-  // little while the fill's own time grows by little (a turn of the loop per slice).
+  // points is 5-10 ms in a Release build.
   static constexpr std::size_t kFillSliceBudget = 2000;
-  // Tests fill small maps in several slices.
-  void SetFillSliceBudget(std::size_t budget) { fillSliceBudget_ = budget; }
+  // A turn of the loop fills slices until this much time has gone (or nothing waits), then
+  // draws: a frame a slice cost as much as the slices again on a loaded machine, while a key or
+  // "Cancel" still waits no longer than a turn and its frame (well under 200 ms).
+  static constexpr int kFillTurnMs = 40;
+  // Tests fill small maps in several slices, one slice a turn.
+  void SetFillSliceBudget(std::size_t budget) {
+    fillSliceBudget_ = budget;
+    fillTurnMs_ = 0;
+  }
   static constexpr const char* kPositionFromMap = "Stng/Temporary/MapDraw/Point/PositionFromMap/";
 
   explicit MapScreen(const ScreenCreateArgs& args);
@@ -136,6 +143,9 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   // slice a turn, and the map drawn under the progress text.
   void PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned generation);
   void FillHandedOverSlice();
+  // The turn's share of the fill, begun at `start`, is used up (at once in the tests' one slice
+  // a turn).
+  bool TurnSpent(std::chrono::steady_clock::time_point start) const;
   // A load left before its fill: the points filled while they were read go with it.
   void DropEarlyShapes();
   void SetLoadingBottomLine();
@@ -171,6 +181,10 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   std::atomic<unsigned> loadGeneration_{0};  // of the load the loader runs
   std::string shownError_;
   std::size_t fillSliceBudget_ = kFillSliceBudget;
+  int fillTurnMs_ = kFillTurnMs;
+  // A step of the points' hand-over waits in the kit's queue: the loader's call and the step's
+  // own follow-up post one step between them, so a turn never runs several.
+  std::atomic<bool> handOverQueued_{false};
   // The fill's slices have begun changing the renderer (the previous map's take-down first).
   bool fillStarted_ = false;
   bool markerTimer_ = false;

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "BenchIterations.h"
+#include "MapControl/Loading/ShapeBuilders.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapScreenWorld.h"
 
@@ -74,6 +75,12 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
     glFinish();
   }
   bool Filling() { return OnMap() && State() == MapScreenState::MapControlFilling && Map()->GetAdapter().IsFilling(); }
+  // The fill has put the middle point of the list in (the previous map's points are taken down
+  // before the fill begins, last first).
+  bool HalfFilled() {
+    const Cartavel::ShapeId id = MapControl::ToShapeId(middle_.ToUuid());
+    return Filling() && Core().GetLayersDrawingManager()->FindShapeById(&id) != nullptr;
+  }
   bool Shown() {
     world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
     if (Map() == nullptr) return false;
@@ -151,11 +158,13 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
       c.r = {47.0 + row * 0.1 / side, 19.0 + column * 0.15 / side, 100.0};
       shape.AddCoordinate(c);
       map.AddShape(shape, false);
+      if (i == points / 2) middle_ = shape.ID();
     }
     map.CommitTransaction();
     return true;
   }
   bool ready_ = false;
+  MapsDb::Guid middle_;
 };
 
 // Switched to, the layers and points read on the loader thread, the map control filled, the
@@ -276,10 +285,10 @@ void DuringLoad(benchmark::State& state, bool cancel) {
 
 // While the map control fills, half way through: an arrow key pressed and the next frame, or
 // "Cancel" pressed until the screen has left the fill (the half-filled shapes removed) and the
-// next frame is drawn. The fill runs in slices on the GUI thread; a key or "Cancel" that comes
-// while a slice runs waits for the rest of it ("slice_ms", the mean slice with its frame;
-// "longest_turn_ms", the longest turn of the loop from key 16 to half way, the first fill step
-// with the previous map's removal among them).
+// next frame is drawn. The fill runs in slices on the GUI thread, as many a turn as fit in the
+// screen's share of a turn; a key or "Cancel" that comes meanwhile waits for the rest of the turn
+// ("slice_ms", the mean turn with its frame while filling; "longest_turn_ms", the longest turn of
+// the loop from key 16 to half way, the previous map's removal among them).
 void DuringFill(benchmark::State& state, bool cancel) {
   MapWorld world(static_cast<int>(state.range(0)));
   if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
@@ -296,11 +305,10 @@ void DuringFill(benchmark::State& state, bool cancel) {
     };
     const auto deadline = Clock::now() + std::chrono::seconds(60);
     while (!world.Filling() && Loading(world.Current()) && Clock::now() < deadline) timedFrame();
-    // Half way: one slice a turn.
+    // Half way: until the middle point is in.
     const auto fillStart = Clock::now();
-    const auto half = static_cast<int>(state.range(0) / (2 * static_cast<std::int64_t>(MapScreen::kFillSliceBudget)));
     int turns = 0;
-    for (; turns < half && world.Filling(); ++turns) timedFrame();
+    for (; !world.HalfFilled() && world.Filling(); ++turns) timedFrame();
     sliceMs += 1e3 * Seconds(Clock::now() - fillStart);
     slices += turns;
     const bool filling = world.Filling();
