@@ -42,4 +42,26 @@ class CachedValue {
   Handler handler_;
 };
 
+// The same kept value without a stored handler: the owner passes the computation at each read. A
+// shape holds many of these, and a handler object apiece would cost more than the value itself.
+// A computation that throws leaves the old value and the stale mark, as above.
+template <class T>
+class CachedCell {
+ public:
+  template <class Compute>
+  const T& Get(Compute&& compute) {
+    if (stale_) {
+      value_ = compute();
+      stale_ = false;
+    }
+    return value_;
+  }
+  void Invalidate() { stale_ = true; }
+  bool IsStale() const { return stale_; }
+
+ private:
+  T value_{};
+  bool stale_ = true;
+};
+
 }  // namespace Cartavel

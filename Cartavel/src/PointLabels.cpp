@@ -33,10 +33,7 @@ const wchar_t* OrEmpty(const wchar_t* text) { return text != nullptr ? text : L"
 
 // Named point
 
-NamedPointShape::NamedPointShape(MapControlCore& core) : SimplePointShape(core) {
-  nameRect_.SetHandler([this] { return CalculateNameRect(); });
-  labelsRect_.SetHandler([this] { return ComputeLabelsRect(); });
-}
+NamedPointShape::NamedPointShape(MapControlCore& core) : SimplePointShape(core) {}
 
 void NamedPointShape::Accept(AbstractShapeVisitor& visitor) {
   visitor.VisitSimplePoint(this);
@@ -45,11 +42,11 @@ void NamedPointShape::Accept(AbstractShapeVisitor& visitor) {
 
 int NamedPointShape::LayerFont() const { return Layer().GetShapeStyle().font; }
 
-std::unique_ptr<MeasuredText> NamedPointShape::MakeLayerFontLabel(const wchar_t* text) {
-  return std::make_unique<MeasuredText>(OrEmpty(text), [this] { return LayerFont(); }, *this);
+PointF NamedPointShape::LayerFontSize(PointText& text) {
+  return SizeOf(text.Measured([this] { return LayerFont(); }, *this));
 }
 
-void NamedPointShape::SetName(const wchar_t* name) { nameLabel_ = MakeLayerFontLabel(name); }
+void NamedPointShape::SetName(const wchar_t* name) { name_.Assign(OrEmpty(name)); }
 
 void NamedPointShape::UpdateFrom(const MarshalPointData& record) {
   SimplePointShape::UpdateFrom(record);
@@ -57,8 +54,8 @@ void NamedPointShape::UpdateFrom(const MarshalPointData& record) {
 }
 
 TMarshalRect<float> NamedPointShape::CalculateNameRect() {
-  if (!nameLabel_ || !Layer().IsViewAttributeOn(ShowName)) return kNoRect;
-  const PointF size = SizeOf(*nameLabel_);
+  if (!name_.IsSet() || !Layer().IsViewAttributeOn(ShowName)) return kNoRect;
+  const PointF size = LayerFontSize(name_);
   const PointF p = GetScreenPosition();
   const float figure = GetFigureHeight();
   const float left = std::trunc(p.x - size.x * 0.5f);
@@ -66,7 +63,7 @@ TMarshalRect<float> NamedPointShape::CalculateNameRect() {
   return Sized(left, top, size);
 }
 
-TMarshalRect<float> NamedPointShape::ComputeLabelsRect() { return nameRect_.Get(); }
+TMarshalRect<float> NamedPointShape::ComputeLabelsRect() { return GetNameRect(); }
 
 float NamedPointShape::GetFigureHeight() { return Height(GetMarkerRect()); }
 
@@ -77,7 +74,7 @@ void NamedPointShape::InvalidateLabels() {
 
 bool NamedPointShape::Layout(PlacedLabels& placed) {
   InvalidateLabels();
-  switch (PlaceLabelRect(labelsRect_.Get(), placed)) {
+  switch (PlaceLabelRect(labelsRect_.Get([this] { return ComputeLabelsRect(); }), placed)) {
     case LabelPlacement::NothingToPlace: return true;
     case LabelPlacement::Collided: return false;
     case LabelPlacement::Placed: DrawLabels(); return true;
@@ -96,32 +93,26 @@ void NamedPointShape::DrawText(const TMarshalRect<float>& rect, const std::wstri
 }
 
 bool NamedPointShape::DrawLabels() {
-  const TMarshalRect<float> name = nameRect_.Get();
-  if (name.IsValid()) DrawText(name, nameLabel_->GetText(), Layer().GetShapeStyle().colour, Layer().GetShapeStyle().font);
+  const TMarshalRect<float> name = GetNameRect();
+  if (name.IsValid()) DrawText(name, name_.GetText(), Layer().GetShapeStyle().colour, Layer().GetShapeStyle().font);
   return true;
 }
 
 // Full point
 
-PointShape::PointShape(MapControlCore& core) : NamedPointShape(core) {
-  symbolRect_.SetHandler([this] { return CalculateSymbolRect(); });
-  rawDataIconRect_.SetHandler([this] { return CalculateRawDataIconRect(); });
-  mediaIconRect_.SetHandler([this] { return CalculateMediaIconRect(); });
-  heightRect_.SetHandler([this] { return CalculateHeightRect(); });
-  codeRect_.SetHandler([this] { return CalculateCodeRect(); });
-}
+PointShape::PointShape(MapControlCore& core) : NamedPointShape(core) {}
 
 void PointShape::Accept(AbstractShapeVisitor& visitor) {
   NamedPointShape::Accept(visitor);
   visitor.VisitPoint(this);
 }
 
-// Every new label is made before anything is replaced, so a record that cannot be taken leaves
+// Every new text is made before anything is replaced, so a record that cannot be taken leaves
 // the point as it was.
 void PointShape::UpdateFrom(const MarshalPointData& record) {
   const wchar_t symbol[2] = {record.symbol, L'\0'};
+  std::wstring symbolText = symbol;
   const int symbolFont = GetRenderConfig().GetResources().symbolFont;
-  auto symbolLabel = std::make_unique<MeasuredText>(symbol, [symbolFont] { return symbolFont; }, *this);
   const double height = CreateOuterCoordSystem(record.position)->GetHeight(record.position);
   std::wstring heightText;
   if (const auto factory = GetHostRecord().createTextObject) {
@@ -129,26 +120,31 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
                                                               [](ITextObject* t) { Dll::ReleaseObject(t); });
     if (text) heightText = OrEmpty(text->GetText());
   }
-  auto heightLabel = MakeLayerFontLabel(heightText.c_str());
-  auto codeLabel = MakeLayerFontLabel(record.code);
+  std::wstring codeText = OrEmpty(record.code);
   NamedPointShape::UpdateFrom(record);
   hasRawData_ = record.hasRawData != 0;
   hasImage_ = record.hasImage != 0;
   hasAudio_ = record.hasAudio != 0;
-  symbolLabel_ = std::move(symbolLabel);
-  heightLabel_ = std::move(heightLabel);
-  codeLabel_ = std::move(codeLabel);
+  symbolFont_ = symbolFont;
+  symbol_.Assign(std::move(symbolText));
+  height_.Assign(std::move(heightText));
+  code_.Assign(std::move(codeText));
+}
+
+MeasuredText& PointShape::SymbolLabel() {
+  const int font = symbolFont_;
+  return symbol_.Measured([font] { return font; }, *this);
 }
 
 TMarshalRect<float> PointShape::CalculateSymbolRect() {
-  if (!symbolLabel_ || !Layer().IsViewAttributeOn(ShowSymbol)) return kNoRect;
-  const PointF size = SizeOf(*symbolLabel_);
+  if (!symbol_.IsSet() || !Layer().IsViewAttributeOn(ShowSymbol)) return kNoRect;
+  const PointF size = SizeOf(SymbolLabel());
   const PointF p = GetScreenPosition();
   return Sized(p.x - size.x * 0.5f, p.y - size.y * 0.5f, size);
 }
 
 float PointShape::SymbolOrMarkerWidth() {
-  const TMarshalRect<float> symbol = symbolRect_.Get();
+  const TMarshalRect<float> symbol = GetSymbolRect();
   const TMarshalRect<float> r = symbol.IsValid() ? symbol : GetMarkerRect();
   return r.right - r.left;
 }
@@ -173,26 +169,26 @@ TMarshalRect<float> PointShape::CalculateMediaIconRect() {
 }
 
 TMarshalRect<float> PointShape::CalculateHeightRect() {
-  if (!heightLabel_ || !Layer().IsViewAttributeOn(ShowHeight)) return kNoRect;
-  const PointF size = SizeOf(*heightLabel_);
+  if (!height_.IsSet() || !Layer().IsViewAttributeOn(ShowHeight)) return kNoRect;
+  const PointF size = LayerFontSize(height_);
   const PointF p = GetScreenPosition();
   return Sized(p.x - size.x * 0.5f, p.y + GetFigureHeight() * 0.5f + 1.0f, size);
 }
 
 TMarshalRect<float> PointShape::CalculateCodeRect() {
-  if (!codeLabel_ || !Layer().IsViewAttributeOn(ShowCode)) return kNoRect;
-  const PointF size = SizeOf(*codeLabel_);
+  if (!code_.IsSet() || !Layer().IsViewAttributeOn(ShowCode)) return kNoRect;
+  const PointF size = LayerFontSize(code_);
   const PointF p = GetScreenPosition();
-  const TMarshalRect<float> height = heightRect_.Get();
+  const TMarshalRect<float> height = GetHeightRect();
   const float above = height.IsValid() ? height.bottom : p.y + GetFigureHeight() * 0.5f;
   return Sized(p.x - size.x * 0.5f, above + 1.0f, size);
 }
 
 float PointShape::GetFigureHeight() {
   float figure = Height(GetMarkerRect());
-  const TMarshalRect<float> symbol = symbolRect_.Get();
+  const TMarshalRect<float> symbol = GetSymbolRect();
   if (symbol.IsValid()) figure = std::max(figure, Height(symbol));
-  const TMarshalRect<float> raw = rawDataIconRect_.Get();
+  const TMarshalRect<float> raw = GetRawDataIconRect();
   if (raw.IsValid()) figure = std::max(figure, Height(raw));
   return figure;
 }
@@ -209,7 +205,7 @@ void PointShape::InvalidateLabels() {
 TMarshalRect<float> PointShape::ComputeLabelsRect() {
   TMarshalRect<float> r = GetNameRect();
   for (const TMarshalRect<float>& part :
-       {symbolRect_.Get(), mediaIconRect_.Get(), rawDataIconRect_.Get(), heightRect_.Get(), codeRect_.Get()})
+       {GetSymbolRect(), GetMediaIconRect(), GetRawDataIconRect(), GetHeightRect(), GetCodeRect()})
     r = UniteRects(r, part);
   return r.IsValid() ? UniteRects(r, GetMarkerRect()) : r;
 }
@@ -227,14 +223,14 @@ bool PointShape::DrawLabels() {
   const LayerStyle& style = Layer().GetShapeStyle();
   const ResourceRecord& resources = GetRenderConfig().GetResources();
   const TMarshalRect<float> name = GetNameRect();
-  if (name.IsValid()) DrawText(name, nameLabel_->GetText(), style.colour, style.font);
-  const TMarshalRect<float> symbol = symbolRect_.Get();
-  if (symbol.IsValid()) DrawText(symbol, symbolLabel_->GetText(), {0, 0, 0, 255}, symbolLabel_->GetFont());
-  const TMarshalRect<float> height = heightRect_.Get();
-  if (height.IsValid()) DrawText(height, heightLabel_->GetText(), style.colour, style.font);
-  const TMarshalRect<float> raw = rawDataIconRect_.Get();
+  if (name.IsValid()) DrawText(name, name_.GetText(), style.colour, style.font);
+  const TMarshalRect<float> symbol = GetSymbolRect();
+  if (symbol.IsValid()) DrawText(symbol, symbol_.GetText(), {0, 0, 0, 255}, SymbolLabel().GetFont());
+  const TMarshalRect<float> height = GetHeightRect();
+  if (height.IsValid()) DrawText(height, height_.GetText(), style.colour, style.font);
+  const TMarshalRect<float> raw = GetRawDataIconRect();
   if (raw.IsValid()) DrawIcon(resources.rawDataIcon, raw, 0);
-  const TMarshalRect<float> media = mediaIconRect_.Get();
+  const TMarshalRect<float> media = GetMediaIconRect();
   if (media.IsValid()) {
     if (hasImage_ && Layer().IsViewAttributeOn(ShowImage)) DrawIcon(resources.imageIcon, media, 2);
     if (hasAudio_ && Layer().IsViewAttributeOn(ShowAudio) && resources.audioIcon != nullptr) {
@@ -244,8 +240,8 @@ bool PointShape::DrawLabels() {
       DrawIcon(resources.audioIcon, Sized(left, top, size), 2);
     }
   }
-  const TMarshalRect<float> code = codeRect_.Get();
-  if (code.IsValid()) DrawText(code, codeLabel_->GetText(), style.colour, style.font);
+  const TMarshalRect<float> code = GetCodeRect();
+  if (code.IsValid()) DrawText(code, code_.GetText(), style.colour, style.font);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Cartavel {
 
@@ -20,6 +21,31 @@ inline PointF SizeOf(MeasuredText& label) {
   const MeasuredText::Extent& extent = label.GetExtent();
   return {extent.first, extent.second};
 }
+
+// A text of a point as its record gave it. Its MeasuredText is made when a frame first needs its
+// size: most points of a large map are never labelled, and a measured text apiece would be most of
+// what such a point costs. The font is then read and the text measured once, as before.
+class PointText {
+ public:
+  // Unset until a record gave the text: an unset text has no rectangle; an empty one has.
+  bool IsSet() const { return set_; }
+  void Assign(std::wstring text) noexcept {
+    text_ = std::move(text);
+    measured_.reset();
+    set_ = true;
+  }
+  const std::wstring& GetText() const { return measured_ ? measured_->GetText() : text_; }
+  // The text moves into the measured one; the owner outlives it.
+  MeasuredText& Measured(MeasuredText::FontSource font, const CartavelObjectBase& owner) {
+    if (!measured_) measured_ = std::make_unique<MeasuredText>(std::move(text_), std::move(font), owner);
+    return *measured_;
+  }
+
+ private:
+  std::wstring text_;
+  std::unique_ptr<MeasuredText> measured_;
+  bool set_ = false;
+};
 
 class NamedPointShape : public SimplePointShape {
  public:
@@ -36,20 +62,23 @@ class NamedPointShape : public SimplePointShape {
 
   // A null text counts as empty.
   void SetName(const wchar_t* name);
-  TMarshalRect<float> GetNameRect() { return nameRect_.Get(); }
+  TMarshalRect<float> GetNameRect() {
+    return nameRect_.Get([this] { return CalculateNameRect(); });
+  }
 
  protected:
   int LayerFont() const;
   void DrawText(const TMarshalRect<float>& rect, const std::wstring& text, const RgbaColour& colour, int font);
-  std::unique_ptr<MeasuredText> MakeLayerFontLabel(const wchar_t* text);
+  // The size of a text in the layer's font, measured on this first read.
+  PointF LayerFontSize(PointText& text);
 
-  std::unique_ptr<MeasuredText> nameLabel_;
+  PointText name_;
 
  private:
   TMarshalRect<float> CalculateNameRect();
 
-  CachedValue<TMarshalRect<float>> nameRect_;
-  CachedValue<TMarshalRect<float>> labelsRect_;
+  CachedCell<TMarshalRect<float>> nameRect_;
+  CachedCell<TMarshalRect<float>> labelsRect_;
 };
 
 class PointShape : public NamedPointShape {
@@ -64,11 +93,21 @@ class PointShape : public NamedPointShape {
   float GetFigureHeight() override;
   void InvalidateLabels() override;
 
-  TMarshalRect<float> GetSymbolRect() { return symbolRect_.Get(); }
-  TMarshalRect<float> GetRawDataIconRect() { return rawDataIconRect_.Get(); }
-  TMarshalRect<float> GetMediaIconRect() { return mediaIconRect_.Get(); }
-  TMarshalRect<float> GetHeightRect() { return heightRect_.Get(); }
-  TMarshalRect<float> GetCodeRect() { return codeRect_.Get(); }
+  TMarshalRect<float> GetSymbolRect() {
+    return symbolRect_.Get([this] { return CalculateSymbolRect(); });
+  }
+  TMarshalRect<float> GetRawDataIconRect() {
+    return rawDataIconRect_.Get([this] { return CalculateRawDataIconRect(); });
+  }
+  TMarshalRect<float> GetMediaIconRect() {
+    return mediaIconRect_.Get([this] { return CalculateMediaIconRect(); });
+  }
+  TMarshalRect<float> GetHeightRect() {
+    return heightRect_.Get([this] { return CalculateHeightRect(); });
+  }
+  TMarshalRect<float> GetCodeRect() {
+    return codeRect_.Get([this] { return CalculateCodeRect(); });
+  }
 
  private:
   TMarshalRect<float> CalculateSymbolRect();
@@ -79,17 +118,22 @@ class PointShape : public NamedPointShape {
   float SymbolOrMarkerWidth();
   void DrawIcon(IImageHandle* icon, const TMarshalRect<float>& rect, int order);
 
-  std::unique_ptr<MeasuredText> symbolLabel_;
-  std::unique_ptr<MeasuredText> heightLabel_;
-  std::unique_ptr<MeasuredText> codeLabel_;
+  MeasuredText& SymbolLabel();
+
+  PointText symbol_;
+  PointText height_;
+  PointText code_;
+  // The symbol font when the record was taken: a later change of the resources is not the
+  // point's until its next record, as the label it measures with.
+  int symbolFont_ = 0;
   bool hasRawData_ = false;
   bool hasAudio_ = false;
   bool hasImage_ = false;
-  CachedValue<TMarshalRect<float>> symbolRect_;
-  CachedValue<TMarshalRect<float>> rawDataIconRect_;
-  CachedValue<TMarshalRect<float>> mediaIconRect_;
-  CachedValue<TMarshalRect<float>> heightRect_;
-  CachedValue<TMarshalRect<float>> codeRect_;
+  CachedCell<TMarshalRect<float>> symbolRect_;
+  CachedCell<TMarshalRect<float>> rawDataIconRect_;
+  CachedCell<TMarshalRect<float>> mediaIconRect_;
+  CachedCell<TMarshalRect<float>> heightRect_;
+  CachedCell<TMarshalRect<float>> codeRect_;
 };
 
 }  // namespace Cartavel

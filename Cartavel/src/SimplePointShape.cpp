@@ -13,11 +13,9 @@
 
 namespace Cartavel {
 
-SimplePointShape::SimplePointShape(MapControlCore& core) : AbstractShape(core) {
-  renderPosition_.SetHandler([this] { return CalculateRenderPosition(); });
-}
+SimplePointShape::SimplePointShape(MapControlCore& core) : AbstractShape(core) {}
 
-SimplePointShape::~SimplePointShape() { renderPosition_.SetHandler({}); }
+SimplePointShape::~SimplePointShape() = default;
 
 const IShapeLayer& SimplePointShape::Layer() const {
   const IShapeLayer* layer = GetOwnerLayer();
@@ -76,7 +74,7 @@ RgbaColour SimplePointShape::GetColor() const { return Layer().GetShapeStyle().c
 OpenGL::Vertex2 SimplePointShape::GetRenderPosition() {
   const PointD origin = GetMapViewer().GetOrigin();
   if (!(origin.x == renderOrigin_.x && origin.y == renderOrigin_.y)) renderPosition_.Invalidate();
-  return renderPosition_.Get();
+  return renderPosition_.Get([this] { return CalculateRenderPosition(); });
 }
 
 OpenGL::Vertex2 SimplePointShape::CalculateRenderPosition() {

@@ -72,7 +72,7 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
  private:
   OpenGL::Vertex2 CalculateRenderPosition();
 
-  CachedValue<OpenGL::Vertex2> renderPosition_;
+  CachedCell<OpenGL::Vertex2> renderPosition_;
   // The viewer's origin the render position was computed against: a moved origin makes it stale
   // without a walk over every point.
   PointD renderOrigin_{0.0, 0.0};

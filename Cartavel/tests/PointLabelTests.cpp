@@ -6,6 +6,7 @@
 #include <boost/geometry.hpp>
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <random>
 
 using namespace Cartavel;
@@ -138,6 +139,44 @@ TEST_F(PointLabelTest, FullLabelsAndIcons) {
   layer.attributes[6] = false;  // no height: the code moves up to its place
   point->InvalidateLabels();
   EXPECT_EQ(point->GetCodeRect().top, 200.0f + point->GetFigureHeight() * 0.5f + 1.0f);
+}
+
+// A point's texts are measured when a frame first lays them out, once, in the fonts of the time of
+// its record; a new record's texts are measured anew.
+TEST_F(PointLabelTest, TextsAreMeasuredOnceWhenFirstLaidOutAndAnewAfterARecord) {
+  for (int a = 1; a <= 7; ++a) layer.attributes[a] = true;
+  render.recordMeasures = true;
+  const auto point = Point(200, 200, L"abc", L'#', L"cd");
+  ResourceRecord later = Config().GetResources();
+  later.symbolFont = 200;  // after the record: not the font its symbol is measured in
+  Config().SetResources(later);
+  EXPECT_EQ(render.measures, 0);
+  const auto measured = [&] {
+    std::vector<std::string> lines;
+    for (const auto& c : render.calls)
+      if (c.rfind("MeasureText", 0) == 0) lines.push_back(c);
+    render.calls.clear();
+    return lines;
+  };
+  for (int frame = 0; frame < 2; ++frame) {
+    PlacedLabels placed;
+    ASSERT_TRUE(point->Layout(placed));
+  }
+  std::vector<std::string> first = measured();
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ(first, (std::vector<std::string>{"MeasureText # 100", "MeasureText 12 52", "MeasureText abc 52",
+                                             "MeasureText cd 52"}));
+
+  MarshalPointData record{{CoordKind::Local, -200, 200, 12.0}, {}, L"abcdef", L'%', L"cd", 0, 0, 0};
+  point->UpdateFrom(record);
+  PlacedLabels placed;
+  ASSERT_TRUE(point->Layout(placed));
+  EXPECT_EQ(point->GetNameRect().right - point->GetNameRect().left, 48.0f);
+  std::vector<std::string> again = measured();
+  std::sort(again.begin(), again.end());
+  EXPECT_EQ(again, (std::vector<std::string>{"MeasureText % 200", "MeasureText 12 52", "MeasureText abcdef 52",
+                                             "MeasureText cd 52"}));
+  EXPECT_EQ(render.measures, 8);
 }
 
 TEST_F(PointLabelTest, RecordThatCannotBeTakenLeavesThePoint) {
