@@ -104,6 +104,7 @@ void MapControlDatabaseAdapter::LoadAndFillLayers() {
   readsLayers_ = false;
   EndHandOver();
   readLayers_.reset();
+  unwrittenStyles_.clear();
   Util::ResetLogStopwatch(Util::LogMapScreen);
   layerSet_.reset();
   LayerRecords records = ReadLayerRecords();
@@ -117,6 +118,9 @@ void MapControlDatabaseAdapter::BeginLoadWithLayers() {
   progress_.cancel.store(0);
   EndHandOver();
   readLayers_.reset();
+  // A load given up before its read ended leaves its layers' new styles unwritten: this load
+  // makes its own.
+  unwrittenStyles_.clear();
   readsLayers_ = true;
   // Read here, on the GUI thread, before the loader replaces the lists. A renderer emptied since
   // has none to take down (the same ids may come back early).
@@ -141,6 +145,9 @@ bool MapControlDatabaseAdapter::TakeDownSlice(std::size_t count) {
 
 void MapControlDatabaseAdapter::ApplyReadLayers() {
   readsLayers_ = false;
+  // The styles of the layers made while the points were read, now that the read is over.
+  for (const auto& unwritten : unwrittenStyles_) WriteLayerStyle(unwritten.first, unwritten.second);
+  unwrittenStyles_.clear();
   boost::optional<LayerRecords> read;
   {
     std::lock_guard<std::mutex> lock(handOverLock_);
@@ -206,12 +213,22 @@ void MapControlDatabaseAdapter::FillLayer(std::size_t index, boost::shared_ptr<M
     // A layer without a style gets one of its own, written with the layer so the next load reads it.
     CreateDefaultMapStyle(style);
     style->ID.GenerateNew();
-    record.StyleID = style->ID.Value;
-    auto factory = MapCommands();
-    MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style));
-    MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(record));
+    if (stylesWaitForTheRead_) {
+      unwrittenStyles_.emplace_back(index, style);
+    } else {
+      WriteLayerStyle(index, style);
+    }
   }
   layer->SetStyle(MakeLayerStyle(*style));
+}
+
+void MapControlDatabaseAdapter::WriteLayerStyle(std::size_t index,
+                                                const boost::shared_ptr<MapStyleObject>& style) {
+  LayerObject& record = layerSet_->at(index);
+  record.StyleID = style->ID.Value;
+  auto factory = MapCommands();
+  MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style));
+  MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(record));
 }
 
 void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
@@ -312,15 +329,6 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     signalled_ = false;
     if (!earlyLayersApplied_) {
       if (!readLayers_) return handed_.size() - handedTaken_;
-      const auto& styles = readLayers_->styles;
-      if (std::find(styles.begin(), styles.end(), nullptr) != styles.end()) {
-        // A layer without a style gets one written as the layers are made: not while the loader
-        // holds the map's commands. This load fills after the read.
-        handOver_ = false;
-        handed_.clear();
-        handedTaken_ = 0;
-        return 0;
-      }
       layers.swap(readLayers_);
     }
     const std::size_t n = std::min(std::max<std::size_t>(budget, 1), handed_.size() - handedTaken_);
@@ -331,6 +339,13 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
   }
   if (layers) {
     Util::ResetLogStopwatch(Util::LogMapScreen);
+    // A layer without a style is drawn with its new one at once; the style is written once the
+    // read has ended (`ApplyReadLayers`), since the loader holds the map's commands until then.
+    stylesWaitForTheRead_ = true;
+    struct Reset {
+      bool& flag;
+      ~Reset() { flag = false; }
+    } reset{stylesWaitForTheRead_};
     ApplyLayerRecords(std::move(*layers));
     earlyLayersApplied_ = true;
     holdsShapes_ = true;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/optional.hpp>
@@ -64,16 +65,17 @@ class MapControlDatabaseAdapter : public IRunnable {
   // is one step (a quarter of a second for 100 000 points); it removes what is left.
   bool TakeDownSlice(std::size_t count);
   // GUI thread, after ShapesWereLoaded of such a load: replaces the renderer's layers by the read
-  // ones (the records become `Layers()`); does nothing when no layers were read or they were
-  // made the renderer's while the points were read (`FillHandedOver`).
+  // ones (the records become `Layers()`); when they were made the renderer's while the points
+  // were read (`FillHandedOver`), writes the new styles of those that had none and nothing else.
   void ApplyReadLayers();
   // GUI thread, after `BeginLoadWithLayers` and before the loader runs, for a renderer that holds
   // no map (`HoldsShapes` false: a cancel has nothing to keep whole). The loader hands the points
   // over as it reads them and calls `ready` (on the loader thread, once until the next
   // `FillHandedOver`) whenever `batch` of them wait (the first time already at 256), so that the
-  // map is drawn before the rest is read. A point whose position needs a stored system ends the hand-over (the look-up would wait
-  // for the read), so does a layer without a style (its new style is written with the layer);
-  // the fill after the read starts behind the points filled so far, so the map is the same.
+  // map is drawn before the rest is read. A point whose position needs a stored system ends the
+  // hand-over (the look-up would wait for the read); the fill after the read starts behind the
+  // points filled so far, so the map is the same. A layer without a style is drawn with its new
+  // one from the first point; the style is written by `ApplyReadLayers`.
   void HandOverWhileReading(std::size_t batch, std::function<void()> ready);
   // GUI thread, while the loader reads: the read layers made the renderer's the first time, then
   // up to `budget` of the points handed over added in list order. How many wait after it.
@@ -137,6 +139,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   // GUI thread: the renderer's layers from the records, which become `Layers()`.
   void ApplyLayerRecords(LayerRecords records);
   void FillLayer(std::size_t index, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style);
+  // The new style of a layer that had none, and the layer's record naming it, into the map.
+  void WriteLayerStyle(std::size_t index, const boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>& style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
   // The points in their order, each into its layer; a point that cannot be placed is left out and
@@ -163,6 +167,9 @@ class MapControlDatabaseAdapter : public IRunnable {
   // GUI thread.
   bool earlyLayersApplied_ = false;
   std::size_t earlyFilled_ = 0;
+  // The layers made while the points are read keep their new styles here until the read ends.
+  bool stylesWaitForTheRead_ = false;
+  std::vector<std::pair<std::size_t, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>>> unwrittenStyles_;
   bool holdsShapes_ = false;
 
   // The points of the last fill, by id, still to be taken down before the next one.

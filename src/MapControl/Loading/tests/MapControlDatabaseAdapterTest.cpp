@@ -4,6 +4,7 @@
 #include "MapLoadingFixture.h"
 
 #include "Enumerations/StyleEnumerations.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -25,6 +26,15 @@ class MapControlDatabaseAdapterTest : public MapLoadingTest {
     parcel = AddShape(_DB_Specs_::e_Parcel, L"P");
     for (const uuid& p : {a, b, c}) Link(p, parcel);
     track = AddShape(_DB_Specs_::e_Trajectory, L"T", 3);
+  }
+  // Every layer without a style, as in a map that no program has shown yet.
+  void DropLayerStyles() {
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+    for (LayerObject& layer : *layers) {
+      layer.StyleID = boost::uuids::uuid{};
+      ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+    }
   }
   uuid a{}, b{}, c{}, line{}, parcel{}, track{};
 };
@@ -353,4 +363,95 @@ TEST_F(MapControlDatabaseAdapterTest, PointsFilledWhileTheyAreReadMakeTheSameMap
   }
 }
 
+// A map shown for the first time: its layers have no styles yet. The points still come while they
+// are read, drawn with the layers' new styles, and each style is written once, after the read
+// (the loader holds the map's commands until then), so the next load reads the same ones.
+TEST_F(MapControlDatabaseAdapterTest, ANewMapsPointsComeWhileTheyAreReadAndItsNewStylesAreWrittenOnce) {
+  WriteSite();
+  const uuid d = AddPointAt(L"D", 47.3);
+  DropLayerStyles();
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  for (const LayerObject& layer : *layers) ASSERT_TRUE(layer.StyleID.IsNil());
+  const auto styles = [&] { return MapsDbTest::FileLook(SiteFile()).Int("SELECT COUNT(*) FROM Styles"); };
+  const long long before = styles();
+
+  adapter.BeginLoadWithLayers();
+  adapter.HandOverWhileReading(2, [] {});
+  RunLoader();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  EXPECT_EQ(3u, adapter.FillHandedOver(1));
+  ASSERT_TRUE(adapter.HasEarlyShapes()) << "a layer without a style no longer holds the points back";
+  EXPECT_NE(nullptr, Find(a));
+  const Cartavel::LayerStyle drawn = VectorLayers().GetLayer(0)->GetStyle();
+  EXPECT_EQ(255, drawn.colour.red);
+  EXPECT_EQ(0, drawn.colour.green);
+  EXPECT_EQ(1, drawn.width);
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  EXPECT_TRUE((*layers)[0].StyleID.IsNil()) << "nothing is written before the read is over";
+  EXPECT_EQ(before, styles());
+
+  EXPECT_TRUE(adapter.TakeDownSlice(100));
+  adapter.ApplyReadLayers();
+  adapter.BeginFill();
+  while (!adapter.FillSlice(1)) {
+  }
+  for (const uuid& p : {a, b, c, d}) EXPECT_NE(nullptr, Find(p));
+  EXPECT_EQ(2u, VertexCount(line));
+  EXPECT_EQ(0u, adapter.SkippedCount());
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  std::vector<boost::uuids::uuid> written;
+  for (std::size_t i = 0; i < layers->size(); ++i) {
+    const boost::uuids::uuid id = (*layers)[i].StyleID.Value;
+    ASSERT_FALSE(id.is_nil()) << i;
+    EXPECT_EQ(id, adapter.Layers()->at(i).StyleID.Value) << "the shown records name the written style";
+    boost::shared_ptr<MapStyleObject> stored;
+    ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(id, &stored))) << i;
+    EXPECT_EQ(1, stored->LineWidth.GetValue());
+    written.push_back(id);
+  }
+  EXPECT_EQ(before + static_cast<long long>(layers->size()), styles()) << "one style a layer";
+
+  // The next load reads those styles and writes none.
+  adapter.ClearFilledShapes();
+  adapter.BeginLoadWithLayers();
+  adapter.HandOverWhileReading(2, [] {});
+  RunLoader();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  adapter.FillHandedOver(10);
+  adapter.ApplyReadLayers();
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  for (std::size_t i = 0; i < layers->size(); ++i) EXPECT_EQ(written[i], (*layers)[i].StyleID.Value) << i;
+  EXPECT_EQ(before + static_cast<long long>(layers->size()), styles());
+}
+
+// A load given up while its points were read leaves its layers' new styles unwritten; the next
+// load makes and writes its own, once.
+TEST_F(MapControlDatabaseAdapterTest, StylesOfALoadGivenUpAreNotWrittenByTheNext) {
+  WriteSite();
+  DropLayerStyles();
+  const auto styles = [&] { return MapsDbTest::FileLook(SiteFile()).Int("SELECT COUNT(*) FROM Styles"); };
+  const long long before = styles();
+  adapter.BeginLoadWithLayers();
+  adapter.HandOverWhileReading(2, [] {});
+  RunLoader();
+  adapter.FillHandedOver(1);
+  ASSERT_TRUE(adapter.HasEarlyShapes());
+  adapter.ClearFilledShapes();
+  EXPECT_EQ(before, styles());
+
+  adapter.BeginLoadWithLayers();
+  RunLoader();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  adapter.ApplyReadLayers();
+  adapter.FillMapControlByShapes();
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  for (std::size_t i = 0; i < layers->size(); ++i) {
+    EXPECT_EQ((*layers)[i].StyleID.Value, adapter.Layers()->at(i).StyleID.Value) << i;
+    boost::shared_ptr<MapStyleObject> stored;
+    EXPECT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap((*layers)[i].StyleID.Value, &stored))) << i;
+  }
+  EXPECT_EQ(before + static_cast<long long>(layers->size()), styles()) << "the given-up load's styles were not written";
+}
 }  // namespace

@@ -31,6 +31,7 @@ namespace {
 const long kMapPoints = YqBench::IsSmokeRun() ? 20000 : 100000;
 
 using MapScreenStuff::MapScreenState;
+using _MapAnticorruptionLayer_::LayerObject;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKeyRight = 5;
@@ -125,6 +126,29 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
     Map()->GetAdapter().ClearFilledShapes();
     model_->fullReload = 1;
   }
+  // The map's layers without styles, as in a map no program showed before (a map made by another
+  // tool): the next show makes each layer a default style and writes it. How many were dropped.
+  int DropLayerStyles() {
+    const auto commands = MapControl::MapCommands()->GetLayerCommands();
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    if (!MapAccess::ExecuteMapCommand(commands->ReadLayerSet_CurMap(&layers)) || !layers) return 0;
+    int dropped = 0;
+    for (LayerObject& layer : *layers) {
+      if (layer.StyleID.IsNil()) continue;
+      layer.StyleID.Set(boost::uuids::uuid{});
+      if (MapAccess::ExecuteMapCommand(commands->UpdateLayer_CurMap(layer))) ++dropped;
+    }
+    return dropped;
+  }
+  // How many of the map's layers have a style.
+  int StyledLayers() {
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    if (!MapAccess::ExecuteMapCommand(MapControl::MapCommands()->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) ||
+        !layers)
+      return 0;
+    return static_cast<int>(std::count_if(layers->begin(), layers->end(),
+                                          [](const LayerObject& layer) { return !layer.StyleID.IsNil(); }));
+  }
   MapScreen& Screen() { return *Map(); }
   void StopFitting() { Core().GetController()->SetFitEnabled(false); }
   double Width() { return VisibleWidth(); }
@@ -196,6 +220,33 @@ void BM_MapScreenFirstShow(benchmark::State& state) {
   state.counters["first_picture_ms"] = n > 0 ? firstMs / n : 0.0;
 }
 BENCHMARK(BM_MapScreenFirstShow)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same first show of a map whose layers have no styles yet, as the first show of a map made by
+// another tool meets it: the styles are dropped before each show (untimed), the show makes and
+// writes them. "styles_written" counts the layers that had a style after the last show.
+void BM_MapScreenFirstShowUnstyled(benchmark::State& state) {
+  MapWorld world(static_cast<int>(state.range(0)));
+  if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
+  world.Forget();
+  world.Leave();
+  Clock::duration first{}, ready{};
+  double firstMs = 0.0;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (world.DropLayerStyles() == 0) return state.SkipWithError("no layer had a style to drop");
+    state.ResumeTiming();
+    if (!world.ShownTimed(first, ready)) return state.SkipWithError("the map screen did not get ready");
+    state.SetIterationTime(Seconds(ready));
+    firstMs += 1e3 * Seconds(first);
+    ++n;
+    state.counters["styles_written"] = world.StyledLayers();
+    world.Forget();
+    world.Leave();
+  }
+  state.counters["first_picture_ms"] = n > 0 ? firstMs / n : 0.0;
+}
+BENCHMARK(BM_MapScreenFirstShowUnstyled)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole reload the screen's key 16 asks for, until the points are drawn again.
 void BM_MapScreenFill(benchmark::State& state) {
