@@ -1,17 +1,15 @@
 #include "MapAccess/DBRecord.h"
 
-#include <random>
-
 #include <boost/uuid/random_generator.hpp>
 
 namespace _MapAnticorruptionLayer_ {
 
 void ObjectID::GenerateNew() {
-  // A generator of its own per call: no shared engine, so no lock between the GUI thread and the
-  // map loader's thread.
-  std::random_device seed;
-  std::mt19937 engine(seed());
-  boost::uuids::basic_random_generator<std::mt19937> generate(engine);
+  // Each identifier takes its 122 random bits from the system's entropy source, with a generator
+  // per thread, so no lock between the GUI thread and the map loader's. (An engine seeded anew
+  // with 32 bits for every identifier could make only 2^32 of them: a map of some 50 000 points
+  // and their coordinates met a repeated identifier, and its insert failed.)
+  thread_local boost::uuids::random_generator generate;
   Set(generate());
 }
 

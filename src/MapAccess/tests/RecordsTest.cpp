@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
+#include <boost/functional/hash.hpp>
+
 #include "MapAccess/CoordSysObject.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/SpectrumObjects.h"
@@ -121,6 +125,14 @@ TEST(RecordsTest, NewIdentifiersAreDistinctVersionFourUuids) {
   for (const ObjectID* id : {&a, &b}) {
     EXPECT_EQ(0x40, id->Value.data[6] & 0xF0);
     EXPECT_EQ(0x80, id->Value.data[8] & 0xC0);
+  }
+  // As many as a large map's points and coordinates: with fewer than 2^32 possible identifiers
+  // some ten of these would repeat.
+  std::unordered_set<boost::uuids::uuid, boost::hash<boost::uuids::uuid>> made;
+  for (int i = 0; i < 300000; ++i) {
+    ObjectID id;
+    id.GenerateNew();
+    ASSERT_TRUE(made.insert(id.Value).second) << "identifier " << i << " repeats an earlier one";
   }
 }
 
