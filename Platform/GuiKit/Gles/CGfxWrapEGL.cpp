@@ -127,9 +127,9 @@ bool CGfxWrapEGL::ConnectionHungUp() const {
 
 bool CGfxWrapEGL::SwapBuffers() {
   if (!surface_ || windowLost_) return false;
-  // Mesa's X11 swap on a broken connection sends its image in pieces of a size it asks the
-  // broken connection for, and spins for a long time: it must not be started at all. Xlib's
-  // verdict comes with its next call; the socket's hang-up tells before that.
+  // On a broken connection Mesa's X11 swap (22.3, software rasteriser) goes on sending pieces
+  // of its image for some 40 s of full processor: it must not be started at all. Xlib's verdict
+  // comes with its next call on the display; the socket's hang-up tells before that.
   if (X11ConnectionGuard::IsLost(nativeDisplay_) || ConnectionHungUp()) {
     LoseWindow("its display connection was lost");
     return false;
