@@ -15,6 +15,15 @@
 
 namespace {
 
+// Initialises the process's headless EGL display once and leaves it so.
+void KeepDriverLoaded() {
+  static const bool kept = [] {
+    EGLDisplay headless = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    return headless != EGL_NO_DISPLAY && eglInitialize(headless, nullptr, nullptr);
+  }();
+  (void)kept;
+}
+
 bool HeadlessForced() {
   const char* value = std::getenv("YQ_HEADLESS");
   return value && std::strcmp(value, "1") == 0;
@@ -130,7 +139,7 @@ bool CGfxWrapEGL::SwapBuffers() {
   // On a broken connection Mesa's X11 swap (22.3, software rasteriser) goes on sending pieces
   // of its image for some 40 s of full processor: it must not be started at all. Xlib's verdict
   // comes with its next call on the display; the socket's hang-up tells before that.
-  if (X11ConnectionGuard::IsLost(nativeDisplay_) || ConnectionHungUp()) {
+  if (!headless_ && (X11ConnectionGuard::IsLost(nativeDisplay_) || ConnectionHungUp())) {
     LoseWindow("its display connection was lost");
     return false;
   }
@@ -172,9 +181,16 @@ void CGfxWrapEGL::Teardown() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);
     if (surface_) eglDestroySurface(display_, surface_);
-    // The display stays initialised: EGL shares it across the process, initialising it again
-    // is then free, and terminating would unload Mesa's driver together with the record of
-    // what it still holds.
+    // The headless display stays initialised: EGL shares it across the process, initialising
+    // it again is then free, and terminating would unload Mesa's driver together with the
+    // record of what it still holds. An X11 display goes: EGL keeps its displays by the address
+    // of the X connection, which closes after this, and a connection opened later at that
+    // address would be given the old display, still holding on to the closed connection. The
+    // headless display, initialised once, keeps the driver loaded meanwhile.
+    if (!headless_) {
+      KeepDriverLoaded();
+      eglTerminate(display_);
+    }
   }
   context_ = surface_ = display_ = config_ = nullptr;
   if (ownedXDisplay_) {
