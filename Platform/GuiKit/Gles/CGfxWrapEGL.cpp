@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,8 +11,18 @@
 #include <string>
 
 #include "GuiKit/Core/CGUITrace.h"
+#include "GuiKit/Input/X11/X11ConnectionGuard.h"
 
 namespace {
+
+// Initialises the process's headless EGL display once and leaves it so.
+void KeepDriverLoaded() {
+  static const bool kept = [] {
+    EGLDisplay headless = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    return headless != EGL_NO_DISPLAY && eglInitialize(headless, nullptr, nullptr);
+  }();
+  (void)kept;
+}
 
 bool HeadlessForced() {
   const char* value = std::getenv("YQ_HEADLESS");
@@ -50,6 +61,7 @@ bool CGfxWrapEGL::OpenDisplay() {
   if (!nativeDisplay_) {
     ownedXDisplay_ = XOpenDisplay(nullptr);
     if (!ownedXDisplay_) return false;
+    ownedXDisplayGuard_ = std::make_unique<X11ConnectionGuard>(ownedXDisplay_);
     nativeDisplay_ = ownedXDisplay_;
   }
   display_ = eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, nativeDisplay_, nullptr);
@@ -117,12 +129,33 @@ void CGfxWrapEGL::QuerySurfaceSize(unsigned& width, unsigned& height) const {
   }
 }
 
-void CGfxWrapEGL::SwapBuffers() {
-  if (surface_) eglSwapBuffers(display_, surface_);
+bool CGfxWrapEGL::ConnectionHungUp() const {
+  pollfd connection{ConnectionNumber(static_cast<Display*>(nativeDisplay_)), POLLRDHUP, 0};
+  return poll(&connection, 1, 0) > 0 && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool CGfxWrapEGL::SwapBuffers() {
+  if (!surface_ || windowLost_) return false;
+  // On a broken connection Mesa's X11 swap (22.3, software rasteriser) goes on sending pieces
+  // of its image for some 40 s of full processor: it must not be started at all. Xlib's verdict
+  // comes with its next call on the display; the socket's hang-up tells before that.
+  if (!headless_ && (X11ConnectionGuard::IsLost(nativeDisplay_) || ConnectionHungUp())) {
+    LoseWindow("its display connection was lost");
+    return false;
+  }
+  if (eglSwapBuffers(display_, surface_)) return true;
+  LoseWindow(("a swap failed, EGL error " + std::to_string(eglGetError())).c_str());
+  return false;
+}
+
+void CGfxWrapEGL::LoseWindow(const char* why) {
+  windowLost_ = true;
+  CGUITrace::Instance().Log(eC_String("CGfxWrapEGL: the window shows no more frames: ") + why + "\n");
 }
 
 void CGfxWrapEGL::ShowFrame() {
-  if (headless_) {
+  // The kept frame is drawn all the same: read-backs go on answering.
+  if (headless_ || windowLost_) {
     glFlush();
     return;
   }
@@ -138,21 +171,33 @@ std::string CGfxWrapEGL::GetRendererName() const {
 
 void CGfxWrapEGL::Teardown() {
   if (context_) {
-    eglMakeCurrent(display_, surface_, surface_, context_);
+    // A window gone with its server is not made current again; the context alone still
+    // deletes its objects. Without either the GL calls do nothing and the images are freed.
+    if (windowLost_ || !eglMakeCurrent(display_, surface_, surface_, context_))
+      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
     ReleaseGL();
   }
   if (display_) {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);
     if (surface_) eglDestroySurface(display_, surface_);
-    // The display stays initialised: EGL shares it across the process, initialising it again
-    // is then free, and terminating would unload Mesa's driver together with the record of
-    // what it still holds.
+    // The headless display stays initialised: EGL shares it across the process, initialising
+    // it again is then free, and terminating would unload Mesa's driver together with the
+    // record of what it still holds. An X11 display goes: EGL keeps its displays by the address
+    // of the X connection, which closes after this, and a connection opened later at that
+    // address would be given the old display, still holding on to the closed connection. The
+    // headless display, initialised once, keeps the driver loaded meanwhile.
+    if (!headless_) {
+      KeepDriverLoaded();
+      eglTerminate(display_);
+    }
   }
   context_ = surface_ = display_ = config_ = nullptr;
   if (ownedXDisplay_) {
     XCloseDisplay(static_cast<Display*>(ownedXDisplay_));
+    ownedXDisplayGuard_.reset();
     if (nativeDisplay_ == ownedXDisplay_) nativeDisplay_ = nullptr;
     ownedXDisplay_ = nullptr;
   }
+  windowLost_ = false;
 }

@@ -16,6 +16,7 @@
 #include "GuiKit/Input/X11/X11EventSource.h"
 #include "GuiKit/Resources/CGUIResourceFileHandler.h"
 #include "Platform/kp4_wince/DesktopKeypad.h"
+#include "Platform/kp4_wince/ExitRequests.h"
 #include "Platform/kp4_wince/KeyHandler_PC.h"
 #include "Platform/kp4_wince/NativeWindow.h"
 #include "Platform/kp4_wince/DeviceServices.h"
@@ -109,7 +110,10 @@ void AppStrategyLinux::CreateInputMediaWithLayout(AppStartup::NativeWindow* wind
           : new InputEventProcessing::InputEventProcessor(keys);
   std::unique_ptr<INativeEventSource> source;
   // Headless, the media's own empty source serves: input then comes only from other threads.
-  if (window && !window->IsHeadless()) source = std::make_unique<X11EventSource>(window->display, window->window, AppStartup::DesktopKeypad());
+  // A lost display ends the program straight away, whatever screen or input lock holds the keys.
+  if (window && !window->IsHeadless())
+    source = std::make_unique<X11EventSource>(window->display, window->window, AppStartup::DesktopKeypad(),
+                                              [] { AppStartup::ExitRequests::Request(AppStartup::ExitRequests::Reason::kDisplayLost); });
   CGUIInputWindowsEx::CreateInstance(window ? window->window : nullptr, processor, std::move(source));
 }
 

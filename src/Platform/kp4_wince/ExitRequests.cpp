@@ -18,8 +18,11 @@ namespace {
 std::atomic<int> requestFd{-1};
 struct sigaction previousTerm, previousInt;
 
-constexpr char kRequestByte = 'x';
 constexpr char kStopByte = 's';
+
+const char* ReasonText(char byte) {
+  return byte == static_cast<char>(ExitRequests::Reason::kDisplayLost) ? "display connection lost" : "signal";
+}
 
 void OnSignal(int) { ExitRequests::Request(); }
 
@@ -63,10 +66,10 @@ void ExitRequests::InstallSignalHandlers() {
   handlersInstalled_ = true;
 }
 
-void ExitRequests::Request() {
+void ExitRequests::Request(Reason reason) {
   const int fd = requestFd.load();
   if (fd < 0) return;
-  const char request = kRequestByte;
+  const char request = static_cast<char>(reason);
   const int saved = errno;
   ssize_t ignored = ::write(fd, &request, 1);
   (void)ignored;
@@ -100,7 +103,7 @@ void ExitRequests::Watch(std::chrono::milliseconds exitAfter) {
     const ssize_t count = ::read(pipe_[0], bytes, sizeof bytes);
     for (ssize_t i = 0; i < count; ++i) {
       if (bytes[i] == kStopByte) return;
-      action_("signal");
+      action_(ReasonText(bytes[i]));
     }
   }
 }

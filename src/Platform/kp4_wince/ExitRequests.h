@@ -1,7 +1,9 @@
 #pragma once
 // The program ends on request from outside as it does from its own exit key: SIGTERM and SIGINT
-// write to a self-pipe, and a watcher thread then posts Commands::ExitCommand on the kit's
-// command queue; with an exit delay the watcher posts the same command once the delay is over.
+// (and a lost display connection) write to a self-pipe, and a watcher thread then posts
+// Commands::ExitCommand on the kit's command queue; with an exit delay the watcher posts the
+// same command once the delay is over. The exit key itself cannot serve a lost display: screens
+// and the input lock may keep a key from the key handler.
 // Either way the loop ends after its turn and the normal tear-down follows. The watcher is
 // joined when the object goes, before main returns.
 
@@ -24,8 +26,10 @@ class ExitRequests {
 
   // Installs the SIGTERM and SIGINT handlers (the previous ones come back with the object's end).
   void InstallSignalHandlers();
+  // What the request's line in the log names.
+  enum class Reason : char { kSignal = 'x', kDisplayLost = 'd' };
   // As a signal does; async-signal-safe.
-  static void Request();
+  static void Request(Reason reason = Reason::kSignal);
 
  private:
   void Watch(std::chrono::milliseconds exitAfter);

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "GuiKit/Input/X11/X11ConnectionGuard.h"
+
 namespace {
 
 constexpr long kInputMask =
@@ -30,8 +32,11 @@ std::unique_ptr<CGUIEvent> Mouse(CGUIEventType_t type, const XEvent& event, int 
 
 }  // namespace
 
-X11EventSource::X11EventSource(void* nativeDisplay, void* nativeWindow, X11KeyTable keys)
-    : display_(nativeDisplay), window_(reinterpret_cast<uintptr_t>(nativeWindow)), keys_(std::move(keys)) {
+X11EventSource::X11EventSource(void* nativeDisplay, void* nativeWindow, X11KeyTable keys, LostHandler onLost)
+    : display_(nativeDisplay),
+      window_(reinterpret_cast<uintptr_t>(nativeWindow)),
+      keys_(std::move(keys)),
+      onLost_(std::move(onLost)) {
   wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   auto* display = static_cast<Display*>(display_);
   protocolsAtom_ = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -137,17 +142,33 @@ bool X11EventSource::TakeCloseRequest() {
   return asked;
 }
 
+void X11EventSource::PressCloseKey() {
+  if (!keys_.closeKeyIdentifier) return;
+  const auto key = static_cast<GUIKeyIdentifier_t>(keys_.closeKeyIdentifier);
+  ready_.push_back(std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0, key));
+  ready_.push_back(std::make_unique<CGUIKeyboardEvent>(ET_KEYUP, 0, 0, key));
+}
+
+void X11EventSource::NoticeLoss(bool hungUp) {
+  if (lost_ || !(hungUp || X11ConnectionGuard::IsLost(display_))) return;
+  lost_ = true;
+  if (onLost_)
+    onLost_();
+  else
+    PressCloseKey();
+}
+
 std::unique_ptr<CGUIEvent> X11EventSource::NextPending() {
   if (!ready_.empty()) {
     std::unique_ptr<CGUIEvent> event = std::move(ready_.front());
     ready_.pop_front();
     return event;
   }
+  if (lost_) return nullptr;
   auto* display = static_cast<Display*>(display_);
-  if (TakeCloseRequest() && keys_.closeKeyIdentifier) {
-    const auto key = static_cast<GUIKeyIdentifier_t>(keys_.closeKeyIdentifier);
-    ready_.push_back(std::make_unique<CGUIKeyboardEvent>(ET_KEYUP, 0, 0, key));
-    return std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0, key);
+  if (TakeCloseRequest()) {
+    PressCloseKey();
+    if (!ready_.empty()) return NextPending();
   }
   XEvent event;
   while (XCheckWindowEvent(display, window_, kInputMask, &event)) {
@@ -199,15 +220,20 @@ void X11EventSource::DrainWake() {
 
 std::unique_ptr<CGUIEvent> X11EventSource::Wait(int timeoutMs) {
   auto* display = static_cast<Display*>(display_);
+  // Another call on the display may have found the loss first.
+  NoticeLoss();
   if (auto event = NextPending()) return event;
-  pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-  XFlush(display);
+  // poll skips a negative descriptor: a lost connection's socket, readable for ever, is not
+  // watched, so the loop waits for its wake-up instead of spinning.
+  pollfd fds[2] = {{lost_ ? -1 : ConnectionNumber(display), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  if (!lost_) XFlush(display);
   if (poll(fds, 2, timeoutMs < 0 ? -1 : timeoutMs) <= 0) return nullptr;
   if (fds[1].revents & POLLIN) {
     DrainWake();
     return nullptr;
   }
-  XEventsQueued(display, QueuedAfterReading);
+  if (!lost_) XEventsQueued(display, QueuedAfterReading);
+  NoticeLoss((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0);
   return NextPending();
 }
 
@@ -217,8 +243,11 @@ void X11EventSource::Wake() {
 }
 
 void X11EventSource::DiscardPendingInput() {
+  if (lost_) return;
   auto* display = static_cast<Display*>(display_);
   XSync(display, False);
+  NoticeLoss();
+  if (lost_) return;
   XEvent event;
   while (XCheckWindowEvent(display, window_, kInputMask, &event)) {
   }

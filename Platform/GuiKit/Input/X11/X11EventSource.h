@@ -7,8 +7,13 @@
 // the binding's key identifier and virtual-key code 0, so no virtual-key table downstream can
 // turn it into another key. The window manager's close button arrives as one press and release
 // of the close key.
+//
+// A lost connection to the X server (on a display an X11ConnectionGuard guards, as X11Window's
+// is) is reported once: to the owner's handler when it gave one, else as the close button is.
+// After that the source never touches the display again; waits end on Wake or their time-out.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,8 +37,11 @@ struct X11KeyTable {
 
 class X11EventSource : public INativeEventSource {
  public:
+  // Called on the waiting thread when the connection is found lost.
+  using LostHandler = std::function<void()>;
+
   // The display and window stay the caller's; the source selects the input events it needs.
-  X11EventSource(void* nativeDisplay, void* nativeWindow, X11KeyTable keys = {});
+  X11EventSource(void* nativeDisplay, void* nativeWindow, X11KeyTable keys = {}, LostHandler onLost = nullptr);
   ~X11EventSource() override;
 
   std::unique_ptr<CGUIEvent> Wait(int timeoutMs) override;
@@ -50,11 +58,16 @@ class X11EventSource : public INativeEventSource {
   std::unique_ptr<CGUIEvent> NextPending();
   std::unique_ptr<CGUIEvent> KeyEvent(bool press, const void* xkeyEvent);
   bool TakeCloseRequest();
+  void PressCloseKey();
+  // Reports the loss once it happened; `hungUp`: the connection's socket said so itself.
+  void NoticeLoss(bool hungUp = false);
   void DrainWake();
 
   void* display_;
   unsigned long window_;
   X11KeyTable keys_;
+  LostHandler onLost_;
+  bool lost_ = false;
   unsigned long deleteWindowAtom_ = 0;
   unsigned long protocolsAtom_ = 0;
   int wakeFd_ = -1;

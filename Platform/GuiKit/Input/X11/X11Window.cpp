@@ -3,10 +3,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "GuiKit/Input/X11/X11ConnectionGuard.h"
+
 X11Window::X11Window(const char* displayName, unsigned width, unsigned height, const std::string& title) {
   Display* display = XOpenDisplay(displayName);
   if (!display) return;
   display_ = display;
+  guard_ = std::make_unique<X11ConnectionGuard>(display);
   int screen = DefaultScreen(display);
   Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
                                       BlackPixel(display, screen), BlackPixel(display, screen));
@@ -25,6 +28,8 @@ X11Window::X11Window(const char* displayName, unsigned width, unsigned height, c
   XEvent event;
   do {
     XWindowEvent(display, window, StructureNotifyMask, &event);
+    // A server gone before the map leaves no window to open.
+    if (guard_->IsLost()) return;
   } while (event.type != MapNotify);
   window_ = window;
 }
@@ -32,6 +37,9 @@ X11Window::X11Window(const char* displayName, unsigned width, unsigned height, c
 X11Window::~X11Window() {
   auto* display = static_cast<Display*>(display_);
   if (!display) return;
-  if (window_) XDestroyWindow(display, window_);
+  if (window_ && !IsConnectionLost()) XDestroyWindow(display, window_);
   XCloseDisplay(display);
+  guard_.reset();
 }
+
+bool X11Window::IsConnectionLost() const { return guard_ && guard_->IsLost(); }

@@ -2,8 +2,13 @@
 // A top-level X11 window for the GUI (800 x 480 by default), on the display DISPLAY names or
 // on one given. Its handle and display are what the EGL graphics wrapper and the X11 event
 // source take. The window manager's close button becomes a request the event source reads.
+// When the X server goes away the connection is marked lost instead of Xlib ending the process
+// (see X11ConnectionGuard); the window then only frees what it holds.
 
+#include <memory>
 #include <string>
+
+class X11ConnectionGuard;
 
 class X11Window {
  public:
@@ -19,8 +24,11 @@ class X11Window {
   void* GetNativeDisplay() const { return display_; }
   void* GetNativeWindow() const { return reinterpret_cast<void*>(window_); }
   unsigned long GetWindowId() const { return window_; }
+  // True once the connection to the X server broke.
+  bool IsConnectionLost() const;
 
  private:
   void* display_ = nullptr;
+  std::unique_ptr<X11ConnectionGuard> guard_;
   unsigned long window_ = 0;
 };

@@ -42,6 +42,14 @@ class XvfbServer {
 
   bool IsRunning() const { return pid_ > 0 && !display_.empty(); }
   const std::string& Display() const { return display_; }
+  // Ends the server and returns once it is gone: every client connection is broken by then.
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
 
  private:
   static std::string ReadDisplay(int fd) {
@@ -57,14 +65,6 @@ class XvfbServer {
     }
     return {};
   }
-  void Stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
   pid_t pid_ = -1;
   std::string display_;
 };

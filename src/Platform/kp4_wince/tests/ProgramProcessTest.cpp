@@ -247,6 +247,27 @@ TEST_F(ProgramRootTest, OnTheDesktopTheKeypadKeysOpenTheScreensAndTheCloseButton
   EXPECT_EQ(Trace().find("Exit requested: "), std::string::npos) << "the time limit, not the close button, ended it";
 }
 
+// The X server going away (Xvfb killed, the desktop session ended) ends the program as its
+// close does, with no confirmation for anyone to give, where Xlib would have called exit()
+// under the feet of the program's threads.
+TEST_F(ProgramRootTest, WhenTheXServerGoesAwayTheProgramEndsInOrderWithCodeZero) {
+  XvfbServer server;
+  if (!server.IsRunning()) GTEST_SKIP() << "no Xvfb";
+  ::setenv("DISPLAY", server.Display().c_str(), 1);
+  ::unsetenv("YQ_HEADLESS");
+  const pid_t pid = Start({"--exit-after", "120"});
+  ::unsetenv("DISPLAY");
+  ASSERT_GT(pid, 0);
+  // The Home screen drawn into the window.
+  ASSERT_TRUE(WaitForTrace("SwitchToScreen END"));
+  server.Stop();
+  EXPECT_EQ(Wait(pid), 0);
+  const std::string trace = Trace();
+  ExpectInOrder(trace, ProgramTest::TearDownLines());
+  ExpectInOrder(trace, {"Starting application...", "Exit requested: display connection lost", "GUI destructing"});
+  EXPECT_EQ(trace.find("Exit requested: time limit"), std::string::npos);
+}
+
 TEST_F(ProgramRootTest, NoRunSetsTheHostClockOrReboots) {
   if (::access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "no strace";
   const std::string calls = (root / "calls.txt").string();

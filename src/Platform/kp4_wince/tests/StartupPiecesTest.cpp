@@ -111,7 +111,7 @@ class Recorded {
   std::vector<std::string> reasons_;
 };
 
-TEST(ExitRequestsTest, ASignalAndTheTimeLimitEachRequestTheExit) {
+TEST(ExitRequestsTest, ASignalTheTimeLimitAndALostDisplayEachRequestTheExit) {
   Recorded recorded;
   {
     ExitRequests requests(std::chrono::milliseconds(-1), [&](const char* reason) { recorded.Add(reason); });
@@ -125,6 +125,12 @@ TEST(ExitRequestsTest, ASignalAndTheTimeLimitEachRequestTheExit) {
     ASSERT_TRUE(recorded.WaitFor(2));
   }
   EXPECT_EQ(recorded.Reasons().back(), "time limit");
+  {
+    ExitRequests requests(std::chrono::milliseconds(-1), [&](const char* reason) { recorded.Add(reason); });
+    ExitRequests::Request(ExitRequests::Reason::kDisplayLost);
+    ASSERT_TRUE(recorded.WaitFor(3));
+  }
+  EXPECT_EQ(recorded.Reasons().back(), "display connection lost");
   // After the object went, a request reaches nothing.
   ExitRequests::Request();
 }
