@@ -1,6 +1,6 @@
 #pragma once
-// New random identities of feature codes and attribute values: one engine for the process, seeded
-// once from the system's entropy, behind a lock so any thread may ask.
+// New random identities of feature codes and attribute values, from the system's entropy source;
+// any thread may ask.
 
 #include <boost/uuid/uuid.hpp>
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -93,11 +94,15 @@ TEST_F(ReceiverLogFilesScenario, DeletingTheRawDataOnTheReceiverRemovesTheBoards
   const std::string command = std::string("remove,/log/") + kFile + ":a";
   ASSERT_TRUE(session_->WaitForTranscript(command, 20000)) << "the board was not asked to remove the file";
   // The board's empty answer under the request's tag is its confirmation; it follows the request
-  // into the transcript a moment later.
+  // into the transcript a moment later. The answer's head counts the tag's characters in three hex
+  // digits, and the tag's number depends on how many requests the program made before (a busy
+  // machine's slower start polls more).
   const std::string transcript = session_->Transcript();
   const std::size_t asked = transcript.rfind('%', transcript.find(command) - 2);
   const std::string tag = transcript.substr(asked, transcript.find(command) - asked);
-  EXPECT_TRUE(session_->WaitForTranscript("RE004" + tag, 20000))
+  char head[8];
+  std::snprintf(head, sizeof head, "RE%03zX", tag.size());
+  EXPECT_TRUE(session_->WaitForTranscript(head + tag, 20000))
       << "the board refused: " << tag << "\n" << session_->Transcript().substr(asked);
   EXPECT_TRUE(TestSupport::WaitFor([&] { return Resources().empty(); }, 20000))
       << "the resource stayed in the map: " << Resources();
