@@ -312,7 +312,8 @@ std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int dept
 // group lies in the split cells down to the larger of what it shares with its neighbours and has
 // the cell below to itself. The split cells open on the way down (their place comes before their
 // quadrants') and close once the next group leaves them. A split's fields go straight into its
-// place as they become known, and every cell of the coded levels is read off the axes' tables.
+// place as they become known (its quadrants once it closes), and every cell of the coded levels is
+// read off the axes' tables.
 bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std::int32_t& top) {
   const std::uint32_t n = n_;
   const std::uint32_t* codes = codes_.data() + n;
@@ -343,8 +344,9 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
   struct Open {
     double smallestSplit;
     std::uint32_t at, begin, first, made;
+    std::int32_t quadrants[4];
   };
-  Open open[kCodeLevels + 1];
+  Open open[kCodeLevels + 1] = {};
   const unsigned unused = 32u - 2u * levels;
   const auto shared = [&](std::uint32_t a, std::uint32_t b) {
     return static_cast<int>((static_cast<unsigned>(__builtin_clz((a ^ b) & 0xFFFFu)) - unused) / 2);
@@ -352,7 +354,7 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
   std::uint32_t count = drawnCount_;
   const auto add = [&](Open& split, std::int32_t code, std::uint32_t first) {
     if (split.made == 0 || before(first, split.first)) split.first = first;
-    layout_.splits[split.at].quadrants[split.made++] = code;
+    split.quadrants[split.made++] = code;
   };
   const auto openAt = [&](int level, std::uint32_t code, std::uint32_t begin) {
     Open& o = open[level];
@@ -375,6 +377,8 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
     split.first = items[o.first].point.get();
     split.smallestSplit = o.smallestSplit;
     split.drawnEnd = count;
+    // All four, as bytes: one copy (those past `made` are never read).
+    std::memcpy(split.quadrants, o.quadrants, sizeof split.quadrants);
     split.quadrantCount = static_cast<std::uint8_t>(o.made);
     if (level > 0) {
       Open& parent = open[level - 1];
