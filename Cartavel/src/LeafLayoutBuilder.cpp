@@ -371,7 +371,14 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
   // Closes the split at `level`, whose points end before `end`; false where it is one position.
   const auto close = [&](int level, std::uint32_t end) -> bool {
     const Open& o = open[level];
-    if (level > 0 && OnePositionAt(o.begin, end)) return false;
+    if (level > 0) {
+      // `OnePositionAt`'s first test here, without the call, settles nearly every split.
+      const PointD a = items[sorted[o.begin]].position, b = items[sorted[end - 1]].position;
+      const double tolerance = tolerance_;
+      if (!(std::fabs(a.x - b.x) > tolerance || std::fabs(a.y - b.y) > tolerance) && OnePositionAt(o.begin, end)) {
+        return false;
+      }
+    }
     LeafLayout::Split& split = layout_.splits[o.at];
     split.position = items[o.first].position;
     split.first = items[o.first].point.get();
