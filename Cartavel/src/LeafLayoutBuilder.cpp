@@ -464,9 +464,10 @@ bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
   for (std::uint32_t c = 1; c < columns; ++c) axis.below[c] = axis.split[c - 1];
   const double ulp = std::max(std::numeric_limits<double>::epsilon() * std::max(std::fabs(low), std::fabs(high)),
                               std::numeric_limits<double>::min());
-  // The split lines and the scaled position each miss by a few ulps of the sides; a column of
-  // 2^20 ulps leaves the guess on the column or next to it.
-  axis.plain = (high - low) / columns > 0x1p20 * ulp;
+  // The split lines and the scaled position each miss by a few ulps of the sides: on a column of
+  // 2^30 ulps the guess is the column or next to it, and it is the column itself wherever the
+  // scaled position is farther than `kMargin` of a column from a whole number.
+  axis.plain = (high - low) / columns > 0x1p30 * ulp;
   for (std::uint32_t c = 0; c < columns; ++c) {
     axis.most[c] = std::min(mosts[columns + c], axis.split[c]);
     if (c + 1 < columns && !(axis.split[c] <= axis.split[c + 1])) return false;
@@ -477,7 +478,8 @@ bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
 }
 
 // Checked against the split line before the column, too, unless the axis is plain: there the
-// split lines beside the guess leave the column between its own split lines.
+// split lines beside the guess leave the column between its own split lines, and a position well
+// inside its guessed column lies there and in its quadrant at every level, with no look-up.
 template <bool kChecked>
 inline std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, std::uint32_t last, bool& outside) {
   // Every position lies at or right of the origin and is finite (`Code` checked), so the guess
@@ -486,6 +488,11 @@ inline std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, std::
   // which sends the leaf to the level sort.
   const double t = (v - axis.origin) * axis.scale;
   const auto guess = static_cast<std::uint32_t>(std::min(t, static_cast<double>(last)));
+  if (!kChecked) {
+    constexpr double kMargin = 0x1p-20;
+    const double inside = t - static_cast<double>(guess);
+    if (__builtin_expect(kMargin <= inside && inside <= 1.0 - kMargin, 1)) return guess;
+  }
   const std::uint32_t c = (guess - static_cast<std::uint32_t>(v <= axis.below[guess]) +
                            static_cast<std::uint32_t>(v > axis.split[guess])) &
                           last;
