@@ -12,6 +12,7 @@ namespace Cartavel {
 using namespace QuadTreeSplit;
 using PointPtr = GeomertyQuadTreeItem::PointPtr;
 using LeafEntry = GeomertyQuadTreeItem::LeafEntry;
+using DrawnCell = GeomertyQuadTreeItem::DrawnCell;
 
 // What a cell's pass over its points finds.
 struct LeafLayoutBuilder::Pass {
@@ -289,8 +290,10 @@ std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int dept
   int levels = 1;
   for (std::uint32_t cells = 1; cells < n_; cells *= 4) ++levels;
   levels_ = std::min({levels, kCodeLevels, GeomertyQuadTreeItem::kMaxDepth - depth});
-  if (!Code(cell, extent)) return BuildByLevels(cell, depth, extent);
-  SortByCode();
+  // The counts of each half of the codes, for their sort.
+  std::uint32_t low[1 << kCodeLevels] = {}, high[1 << kCodeLevels] = {};
+  if (!Code(cell, extent, low, high)) return BuildByLevels(cell, depth, extent);
+  SortByCode(low, high);
   std::int32_t top = 0;
   if (!Stacked(cell, depth, top)) {
     // A cell of the codes that is one position after all (points a few ulps apart across a split
@@ -308,124 +311,165 @@ std::int32_t LeafLayoutBuilder::Build(const TMarshalRect<double>& cell, int dept
 // group, and two neighbouring groups share as many levels as their codes' leading quadrants, so a
 // group lies in the split cells down to the larger of what it shares with its neighbours and has
 // the cell below to itself. The split cells open on the way down (their place comes before their
-// quadrants') and close once the next group leaves them.
+// quadrants') and close once the next group leaves them. A split's fields go straight into its
+// place as they become known (its quadrants once it closes), and every cell of the coded levels is
+// read off the axes' tables.
 bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std::int32_t& top) {
-  const std::uint16_t* codes = codes_.data() + n_;
-  if (codes[0] == codes[n_ - 1]) {
-    top = Coded(cell, depth, 0, 0, n_).code;
+  const std::uint32_t n = n_;
+  const std::uint32_t* codes = codes_.data() + n;
+  if (codes[0] == codes[n - 1]) {
+    top = Coded(cell, depth, 0, 0, n).code;
     return true;
   }
+  // Locals for what the loop reads: its stores of cells and quadrant codes may alias members.
+  const std::uint32_t* sorted = order_.data();
+  const LeafEntry* items = items_.data();
+  DrawnCell* drawn = layout_.drawn.data();
+  std::uint32_t* drawnOf = layout_.drawnOf.data();
+  GeomertyQuadTreeItem* const node = node_;
+  const auto levels = static_cast<unsigned>(levels_);
+  const auto cellOf = [&](std::uint32_t code, int level) -> TMarshalRect<double> {
+    const unsigned drop = levels - static_cast<unsigned>(level);
+    const std::uint32_t column = ((code >> 16) & 0xFFu) >> drop, row = (code >> 24) >> drop;
+    return {x_.low[column], y_.low[row], x_.high[column], y_.high[row]};
+  };
+  const auto before = [&](std::uint32_t a, std::uint32_t b) {
+    const PointPtr& pa = items[a].point;
+    const PointPtr& pb = items[b].point;
+    if (pa < pb) return true;
+    if (pb < pa) return false;
+    return a < b;
+  };
+  // What a split still open gathers from its quadrants before it closes.
   struct Open {
-    TMarshalRect<double> cell;
     double smallestSplit;
-    std::uint32_t at, begin, drawnBegin, first;
+    std::uint32_t at, begin, first, made;
     std::int32_t quadrants[4];
-    std::uint8_t made;
   };
-  Open open[kCodeLevels + 1];
-  const unsigned unused = 32u - 2u * static_cast<unsigned>(levels_);
-  const auto shared = [&](std::uint16_t a, std::uint16_t b) {
-    return static_cast<int>((static_cast<unsigned>(__builtin_clz(static_cast<unsigned>(a ^ b))) - unused) / 2);
+  Open open[kCodeLevels + 1] = {};
+  const unsigned unused = 32u - 2u * levels;
+  const auto shared = [&](std::uint32_t a, std::uint32_t b) {
+    return static_cast<int>((static_cast<unsigned>(__builtin_clz((a ^ b) & 0xFFFFu)) - unused) / 2);
   };
-  const auto digit = [&](std::uint16_t code, int level) {
-    return static_cast<int>((code >> (2 * (levels_ - 1 - level))) & 3u);
+  std::uint32_t count = drawnCount_;
+  const auto add = [&](Open& split, std::int32_t code, std::uint32_t first) {
+    if (split.made == 0 || before(first, split.first)) split.first = first;
+    split.quadrants[split.made++] = code;
   };
-  const auto add = [&](Open& split, const Made& child) {
-    if (child.code >= 0) split.smallestSplit = std::min(split.smallestSplit, layout_.splits[child.code].smallestSplit);
-    if (split.made == 0 || Before(child.first, split.first)) split.first = child.first;
-    split.quadrants[split.made++] = child.code;
-  };
-  const auto openAt = [&](int level, const TMarshalRect<double>& c, std::uint32_t begin) {
-    Open& split = open[level];
-    split.cell = c;
-    split.smallestSplit = std::max(c.right - c.left, c.bottom - c.top);
-    split.at = static_cast<std::uint32_t>(layout_.splits.size());
-    split.begin = begin;
-    split.drawnBegin = drawnCount_;
-    split.made = 0;
+  const auto openAt = [&](int level, std::uint32_t code, std::uint32_t begin) {
+    Open& o = open[level];
+    const TMarshalRect<double> c = cellOf(code, level);
+    o.smallestSplit = std::max(c.right - c.left, c.bottom - c.top);
+    o.at = static_cast<std::uint32_t>(layout_.splits.size());
+    o.begin = begin;
+    o.made = 0;
     layout_.splits.emplace_back(boost::container::default_init);
+    LeafLayout::Split& split = layout_.splits.back();
+    split.cell = c;
+    split.drawnBegin = count;
   };
   // Closes the split at `level`, whose points end before `end`; false where it is one position.
   const auto close = [&](int level, std::uint32_t end) -> bool {
-    Open& o = open[level];
-    if (level > 0 && OnePositionAt(o.begin, end)) return false;
-    LeafLayout::Split& split = layout_.splits[o.at];
-    split.cell = o.cell;
-    split.position = items_[o.first].position;
-    split.first = items_[o.first].point.get();
-    split.smallestSplit = o.smallestSplit;
-    split.drawnBegin = o.drawnBegin;
-    split.drawnEnd = drawnCount_;
-    std::memcpy(split.quadrants, o.quadrants, sizeof split.quadrants);
-    split.quadrantCount = o.made;
+    const Open& o = open[level];
     if (level > 0) {
-      // As `add` does, without reading back the split just written.
+      // `OnePositionAt`'s first test here, without the call, settles nearly every split.
+      const PointD a = items[sorted[o.begin]].position, b = items[sorted[end - 1]].position;
+      const double tolerance = tolerance_;
+      if (!(std::fabs(a.x - b.x) > tolerance || std::fabs(a.y - b.y) > tolerance) && OnePositionAt(o.begin, end)) {
+        return false;
+      }
+    }
+    LeafLayout::Split& split = layout_.splits[o.at];
+    split.position = items[o.first].position;
+    split.first = items[o.first].point.get();
+    split.smallestSplit = o.smallestSplit;
+    split.drawnEnd = count;
+    // All four, as bytes: one copy (those past `made` are never read).
+    std::memcpy(split.quadrants, o.quadrants, sizeof split.quadrants);
+    split.quadrantCount = static_cast<std::uint8_t>(o.made);
+    if (level > 0) {
       Open& parent = open[level - 1];
       parent.smallestSplit = std::min(parent.smallestSplit, o.smallestSplit);
-      if (parent.made == 0 || Before(o.first, parent.first)) parent.first = o.first;
-      parent.quadrants[parent.made++] = static_cast<std::int32_t>(o.at);
+      add(parent, static_cast<std::int32_t>(o.at), o.first);
     }
     return true;
   };
-  openAt(0, cell, 0);
-  int before = -1;  // the levels the group shares with the one before
-  for (std::uint32_t begin = 0; begin < n_;) {
+  openAt(0, codes[0], 0);
+  int shares = -1;  // the levels the group shares with the one before
+  for (std::uint32_t begin = 0; begin < n;) {
+    const std::uint32_t code = codes[begin];
     std::uint32_t end = begin + 1;
-    while (end < n_ && codes[end] == codes[begin]) ++end;
-    const int after = end < n_ ? shared(codes[begin], codes[end]) : -1;
-    const int deepest = std::max(before, after);
-    for (int level = std::max(before, 0) + 1; level <= deepest; ++level) {
-      const int k = digit(codes[begin], level - 1);
-      openAt(level, QuadrantOf(open[level - 1].cell, k % 2, k / 2), begin);
+    while (end < n && codes[end] == code) ++end;
+    const int after = end < n ? shared(code, codes[end]) : -1;
+    const int deepest = std::max(shares, after);
+    for (int level = std::max(shares, 0) + 1; level <= deepest; ++level) openAt(level, code, begin);
+    const TMarshalRect<double> own = cellOf(code, deepest + 1);
+    if (end - begin == 1) {
+      // As `One` draws it.
+      const std::uint32_t point = sorted[begin];
+      const std::uint32_t at = count++;
+      drawn[at] = {node, own, items[point].point.get(), items[point].position};
+      drawnOf[point] = at;
+      add(open[deepest], ~static_cast<std::int32_t>(at), point);
+    } else {
+      drawnCount_ = count;
+      const Made child = Coded(own, depth + deepest + 1, deepest + 1, begin, end);
+      count = drawnCount_;
+      if (child.code >= 0) {
+        open[deepest].smallestSplit = std::min(open[deepest].smallestSplit, layout_.splits[child.code].smallestSplit);
+      }
+      add(open[deepest], child.code, child.first);
     }
-    const int k = digit(codes[begin], deepest);
-    const TMarshalRect<double> own = QuadrantOf(open[deepest].cell, k % 2, k / 2);
-    add(open[deepest], end - begin == 1 ? One(own, order_[begin]) : Coded(own, depth + deepest + 1, deepest + 1, begin, end));
     for (int level = deepest; level > after; --level) {
       if (!close(level, end)) return false;
     }
-    before = after;
+    shares = after;
     begin = end;
   }
+  drawnCount_ = count;
   top = static_cast<std::int32_t>(open[0].at);
   return true;
 }
 
-// The halves of [low, high] as `QuadrantOf` makes them, [low, low + h] and [low + h, low + h + h],
-// level by level down to the columns.
+// The halves of [low, high] level by level down to the columns, as `QuadrantOf` makes a cell's:
+// [l + 0 * h, that + h] and [l + h, that + h], h half the interval.
 bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
   const std::uint32_t columns = 1u << levels_;
   constexpr double inf = std::numeric_limits<double>::infinity();
-  // The intervals of one level, by their place in it, with the most of each: each level's in
-  // the other half.
-  double lows[2 << kCodeLevels], highs[2 << kCodeLevels], mosts[2 << kCodeLevels];
-  lows[0] = low;
-  highs[0] = high;
-  mosts[0] = inf;
-  std::uint32_t from = 0, to = columns;
+  // The most a position of each interval may be and still lie in it at every level above.
+  double mosts[2 << kCodeLevels];
+  axis.low[1] = low;
+  axis.high[1] = high;
+  mosts[1] = inf;
   for (int level = 0; level < levels_; ++level) {
     const std::uint32_t count = 1u << level;
     const std::uint32_t width = columns >> level;  // columns an interval of this level spans
     for (std::uint32_t i = 0; i < count; ++i) {
-      const double l = lows[from + i], h = highs[from + i], most = mosts[from + i];
-      const double half = (h - l) / 2.0;
+      const std::uint32_t t = count + i;
+      const double l = axis.low[t], most = mosts[t];
+      const double half = (axis.high[t] - l) / 2.0;
       const double split = l + half;
       const double far = split + half;
       axis.split[i * width + width / 2 - 1] = split;
-      lows[to + 2 * i] = l;
-      highs[to + 2 * i] = split;
-      mosts[to + 2 * i] = most;
-      lows[to + 2 * i + 1] = split;
-      highs[to + 2 * i + 1] = far;
-      mosts[to + 2 * i + 1] = std::min(most, far);
+      axis.low[2 * t] = l + 0.0 * half;
+      axis.high[2 * t] = axis.low[2 * t] + half;
+      axis.low[2 * t + 1] = split;
+      axis.high[2 * t + 1] = far;
+      mosts[2 * t] = most;
+      mosts[2 * t + 1] = std::min(most, far);
     }
-    std::swap(from, to);
   }
   axis.split[columns - 1] = inf;
   axis.below[0] = -inf;
   for (std::uint32_t c = 1; c < columns; ++c) axis.below[c] = axis.split[c - 1];
+  const double ulp = std::max(std::numeric_limits<double>::epsilon() * std::max(std::fabs(low), std::fabs(high)),
+                              std::numeric_limits<double>::min());
+  // The split lines and the scaled position each miss by a few ulps of the sides: on a column of
+  // 2^30 ulps the guess is the column or next to it, and it is the column itself wherever the
+  // scaled position is farther than `kMargin` of a column from a whole number.
+  axis.plain = (high - low) / columns > 0x1p30 * ulp;
   for (std::uint32_t c = 0; c < columns; ++c) {
-    axis.most[c] = std::min(mosts[from + c], axis.split[c]);
+    axis.most[c] = std::min(mosts[columns + c], axis.split[c]);
     if (c + 1 < columns && !(axis.split[c] <= axis.split[c + 1])) return false;
   }
   axis.origin = low;
@@ -433,18 +477,27 @@ bool LeafLayoutBuilder::MakeAxis(double low, double high, Axis& axis) const {
   return true;
 }
 
-std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, bool& outside) const {
-  const std::uint32_t last = (1u << levels_) - 1;
+// Checked against the split line before the column, too, unless the axis is plain: there the
+// split lines beside the guess leave the column between its own split lines, and a position well
+// inside its guessed column lies there and in its quadrant at every level, with no look-up.
+template <bool kChecked>
+inline std::uint32_t LeafLayoutBuilder::Column(const Axis& axis, double v, std::uint32_t last, bool& outside) {
   // Every position lies at or right of the origin and is finite (`Code` checked), so the guess
   // needs no test below; it is off by one at most next to a split line, where the split lines
   // decide without a branch. A guess off by more leaves the column between the wrong split lines,
   // which sends the leaf to the level sort.
   const double t = (v - axis.origin) * axis.scale;
   const auto guess = static_cast<std::uint32_t>(std::min(t, static_cast<double>(last)));
+  if (!kChecked) {
+    constexpr double kMargin = 0x1p-20;
+    const double inside = t - static_cast<double>(guess);
+    if (__builtin_expect(kMargin <= inside && inside <= 1.0 - kMargin, 1)) return guess;
+  }
   const std::uint32_t c = (guess - static_cast<std::uint32_t>(v <= axis.below[guess]) +
                            static_cast<std::uint32_t>(v > axis.split[guess])) &
                           last;
-  outside |= !(axis.below[c] < v) | (v > axis.most[c]);
+  if (kChecked) outside |= !(axis.below[c] < v);
+  outside |= v > axis.most[c];
   return c;
 }
 
@@ -465,7 +518,8 @@ constexpr SpreadTable kSpread;
 
 }  // namespace
 
-bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent) {
+bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent, std::uint32_t* low,
+                             std::uint32_t* high) {
   // The leaf's extent holds every position: finite, none left of or above the cell (the far sides
   // are the columns'), and its largest side bounds the split tolerance of every group.
   const double sum = extent.left + extent.top + extent.right + extent.bottom;
@@ -473,34 +527,41 @@ bool LeafLayoutBuilder::Code(const TMarshalRect<double>& cell, const TMarshalRec
   const double magnitude = std::max({std::fabs(extent.left), std::fabs(extent.top), std::fabs(extent.right),
                                      std::fabs(extent.bottom)});
   tolerance_ = std::max(1e-14, 8.0 * std::numeric_limits<double>::epsilon() * magnitude);
-  Axis x, y;
-  if (!MakeAxis(cell.left, cell.right, x) || !MakeAxis(cell.top, cell.bottom, y)) return false;
+  if (!MakeAxis(cell.left, cell.right, x_) || !MakeAxis(cell.top, cell.bottom, y_)) return false;
   codes_.resize(2 * n_, boost::container::default_init);
+  return x_.plain && y_.plain ? CodeAll<false>(low, high) : CodeAll<true>(low, high);
+}
+
+template <bool kChecked>
+bool LeafLayoutBuilder::CodeAll(std::uint32_t* low, std::uint32_t* high) {
+  // Locals throughout: a store of a code may alias any unsigned member, so the loop reads none.
+  const std::uint32_t columns = 1u << levels_, last = columns - 1, n = n_;
+  const unsigned levels = static_cast<unsigned>(levels_);
+  const LeafEntry* items = items_.data();
+  std::uint32_t* codes = codes_.data();
   bool outside = false;
-  for (std::uint32_t i = 0; i < n_; ++i) {
-    const PointD p = items_[i].position;
-    const std::uint32_t column = Column(x, p.x, outside);
-    const std::uint32_t row = Column(y, p.y, outside);
-    codes_[i] = static_cast<std::uint16_t>(kSpread.of[column] | (kSpread.of[row] << 1));
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const PointD p = items[i].position;
+    const std::uint32_t column = Column<kChecked>(x_, p.x, last, outside);
+    const std::uint32_t row = Column<kChecked>(y_, p.y, last, outside);
+    const std::uint32_t quadrants = kSpread.of[column] | (kSpread.of[row] << 1);
+    codes[i] = quadrants | ((columns + column) << 16) | ((columns + row) << 24);
+    ++low[quadrants & last];
+    ++high[quadrants >> levels];
   }
   return !outside;
 }
 
-// Two stable passes of counting sort, the low half of the code first: the points of one code keep
-// their order in the leaf. The points go to `order_`'s first half, their codes to `codes_`'s
-// second.
-void LeafLayoutBuilder::SortByCode() {
-  const std::uint32_t digits = 1u << levels_;
+// Two stable passes of counting sort, the low half of the code first (`Code` counted both halves):
+// the points of one code keep their order in the leaf. The points go to `order_`'s first half,
+// their codes to `codes_`'s second.
+void LeafLayoutBuilder::SortByCode(std::uint32_t* low, std::uint32_t* high) {
+  const std::uint32_t digits = 1u << levels_, n = n_;
   const unsigned shift = static_cast<unsigned>(levels_);
-  std::uint16_t* byPlace = codes_.data();
-  std::uint16_t* sortedCodes = codes_.data() + n_;
-  std::uint32_t* scratch = order_.data() + n_;
-  std::uint32_t low[1 << kCodeLevels] = {};
-  std::uint32_t high[1 << kCodeLevels] = {};
-  for (std::uint32_t i = 0; i < n_; ++i) {
-    ++low[byPlace[i] & (digits - 1)];
-    ++high[byPlace[i] >> shift];
-  }
+  const std::uint32_t* byPlace = codes_.data();
+  std::uint32_t* sortedCodes = codes_.data() + n;
+  std::uint32_t* sorted = order_.data();
+  std::uint32_t* scratch = sorted + n;
   std::uint32_t lowAt = 0, highAt = 0;
   for (std::uint32_t d = 0; d < digits; ++d) {
     const std::uint32_t l = low[d], h = high[d];
@@ -509,12 +570,13 @@ void LeafLayoutBuilder::SortByCode() {
     lowAt += l;
     highAt += h;
   }
-  for (std::uint32_t i = 0; i < n_; ++i) scratch[low[byPlace[i] & (digits - 1)]++] = i;
-  for (std::uint32_t i = 0; i < n_; ++i) {
+  for (std::uint32_t i = 0; i < n; ++i) scratch[low[byPlace[i] & (digits - 1)]++] = i;
+  for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t point = scratch[i];
-    const std::uint32_t at = high[byPlace[point] >> shift]++;
-    order_[at] = point;
-    sortedCodes[at] = byPlace[point];
+    const std::uint32_t code = byPlace[point];
+    const std::uint32_t at = high[(code >> shift) & (digits - 1)]++;
+    sorted[at] = point;
+    sortedCodes[at] = code;
   }
 }
 
@@ -550,7 +612,7 @@ LeafLayoutBuilder::Made LeafLayoutBuilder::Coded(const TMarshalRect<double>& cel
   const auto at = static_cast<std::uint32_t>(layout_.splits.size());
   const auto drawnBegin = drawnCount_;
   layout_.splits.emplace_back(boost::container::default_init);
-  const std::uint16_t* codes = codes_.data() + n_;
+  const std::uint32_t* codes = codes_.data() + n_;
   const unsigned shift = static_cast<unsigned>(2 * (levels_ - 1 - level));
   double smallestSplit = std::max(cell.right - cell.left, cell.bottom - cell.top);
   std::int32_t quadrants[4] = {};

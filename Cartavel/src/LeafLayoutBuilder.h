@@ -47,6 +47,10 @@ class LeafLayoutBuilder {
   struct Pass;
   // The columns (or rows) of the leaf's cell after `levels_` halvings, as the splits make them.
   struct Axis {
+    // The sides of every interval down to the columns, as `QuadrantOf` makes a cell's halves: the
+    // leaf's at 1, the halves of t at 2t and 2t + 1 (column c of level l at 2^l + c).
+    double low[2 << kCodeLevels];
+    double high[2 << kCodeLevels];
     // The split line between column c and c + 1 (the last is +inf).
     double split[1 << kCodeLevels];
     // The split line before column c (the first is -inf).
@@ -54,6 +58,9 @@ class LeafLayoutBuilder {
     // The most a position of column c may be and still lie in its quadrant at every level.
     double most[1 << kCodeLevels];
     double origin, scale;
+    // Whether a guess of the column from the scaled position is off by one at most: the columns
+    // are wide against the ulps of their sides.
+    bool plain;
   };
 
   bool Before(std::uint32_t a, std::uint32_t b) const;
@@ -69,10 +76,14 @@ class LeafLayoutBuilder {
              std::uint32_t end, std::uint32_t from);
   Made Pair(const TMarshalRect<double>& cell, int depth, std::uint32_t a, std::uint32_t b);
 
-  bool Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent);
+  bool Code(const TMarshalRect<double>& cell, const TMarshalRect<double>& extent, std::uint32_t* low,
+            std::uint32_t* high);
   bool MakeAxis(double low, double high, Axis& axis) const;
-  std::uint32_t Column(const Axis& axis, double v, bool& outside) const;
-  void SortByCode();
+  template <bool kChecked>
+  static std::uint32_t Column(const Axis& axis, double v, std::uint32_t last, bool& outside);
+  template <bool kChecked>
+  bool CodeAll(std::uint32_t* low, std::uint32_t* high);
+  void SortByCode(std::uint32_t* low, std::uint32_t* high);
   bool OnePositionAt(std::uint32_t begin, std::uint32_t end) const;
   bool Stacked(const TMarshalRect<double>& cell, int depth, std::int32_t& top);
   Made Coded(const TMarshalRect<double>& cell, int depth, int level, std::uint32_t begin, std::uint32_t end);
@@ -86,8 +97,11 @@ class LeafLayoutBuilder {
   // Each point's quadrant at the level that sorts it, by its place in the level's cell.
   boost::container::small_vector<std::uint8_t, GeomertyQuadTreeItem::kLeafCapacity> keys_;
   // The coded levels: each point's code by its place in the leaf, then in `order_`'s sorted order.
+  // A code holds the quadrants in its low 16 bits, and its column's and row's interval of the last
+  // coded level (`Axis::low`) in the bytes above, so a cell of any coded level is read off it.
   int levels_ = 0;
-  boost::container::small_vector<std::uint16_t, 2 * GeomertyQuadTreeItem::kLeafCapacity> codes_;
+  boost::container::small_vector<std::uint32_t, 2 * GeomertyQuadTreeItem::kLeafCapacity> codes_;
+  Axis x_, y_;
   // Above every split tolerance of a group of the leaf's points.
   double tolerance_ = 0.0;
   bool usedCodes_ = false;

@@ -98,6 +98,17 @@ std::vector<Case> Cases() {
   cases.push_back({"one spot and one point", square, spot, Case::kCodes});
   auto lines = OnSplitLines(square, 4);
   cases.push_back({"on the split lines", square, lines, Case::kCodes});
+  // A few ulps either side of the split lines, where a column is not read off the scaled position.
+  std::vector<PointD> besideLines;
+  int nudge = 0;
+  for (const PointD& p : OnSplitLines(square, 3)) {
+    const double towards = nudge % 2 == 0 ? 1e4 : -1e4;
+    PointD q = p;
+    for (int i = 0; i <= nudge % 3; ++i) q = {std::nextafter(q.x, towards), std::nextafter(q.y, -towards)};
+    besideLines.push_back(q);
+    ++nudge;
+  }
+  cases.push_back({"a few ulps beside the split lines", square, besideLines, Case::kEither});
   auto awkwardLines = OnSplitLines(awkward, 4);
   awkwardLines.resize(200);
   cases.push_back({"on the awkward split lines", awkward, awkwardLines, Case::kEither});
