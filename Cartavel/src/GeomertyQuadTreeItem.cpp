@@ -6,7 +6,6 @@
 #include "MapViewer.h"
 #include "Geometry.h"
 #include "LeafLayoutBuilder.h"
-#include "LeafTrieLayout.h"
 #include "QuadTreeSplit.h"
 #include "SimplePointShape.h"
 
@@ -156,29 +155,13 @@ void GeomertyQuadTreeItem::PlaceInLeaf(const PointPtr& shape, PointD p) {
     LeafSet existing;
     existing.swap(items_);
     ForgetLayout(true);
-    DeferChildTries(true);
     for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position);
     PlaceInChild(shape, p);
-    DeferChildTries(false);
     return;
   }
   items_.push_back({p, shape});
-  if (!trieDeferred_) trie_.Insert(TrieLeaf());
   ForgetLayout(false);
   shape->SetIndexCell(this);
-}
-
-void GeomertyQuadTreeItem::DeferChildTries(bool defer) {
-  // A split hands the leaf's points to its quadrants at once, so each quadrant builds its cells
-  // once from them, not point by point.
-  for (const ItemPtr& child : children_) {
-    if (!defer && child->trieDeferred_ && child->children_.empty()) child->trie_.Rebuild(child->TrieLeaf());
-    child->trieDeferred_ = defer;
-  }
-}
-
-LeafTrie::Leaf GeomertyQuadTreeItem::TrieLeaf() const {
-  return {items_.data(), static_cast<std::uint32_t>(items_.size()), bounds_, depth_, kMaxDepth, contentBounds_};
 }
 
 void GeomertyQuadTreeItem::PlaceInChild(const PointPtr& shape, PointD p) {
@@ -258,8 +241,6 @@ void GeomertyQuadTreeItem::PlaceAll(Pending* points, std::size_t n, Pending* scr
         items_.push_back({points[i].position, *points[i].point});
         (*points[i].point)->SetIndexCell(this);
       }
-      // A batch builds the leaf's cells once.
-      trie_.Rebuild(TrieLeaf());
       ForgetLayout(false);
       return;
     }
@@ -315,11 +296,8 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
   if (entry == leaf->items_.end()) return;
   // Where the point was placed, not where it is now: a moved point leaves the extents it bounded.
   const PointD p = entry->position;
-  const auto at = static_cast<std::uint32_t>(entry - leaf->items_.begin());
-  leaf->trie_.Unlink(leaf->TrieLeaf(), at);
   if (entry + 1 != leaf->items_.end()) *entry = std::move(leaf->items_.back());
   leaf->items_.pop_back();
-  leaf->trie_.Moved(static_cast<std::uint32_t>(leaf->items_.size()), at);
   leaf->ForgetLayout(false);
   --count_;
   // Up from the leaf, a node recomputes its extent from the level below unless the point lay
@@ -342,7 +320,6 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
       }
       extentChanged = !SameRect(before, node->contentBounds_);
     }
-    if (node == leaf) leaf->trie_.Settle(leaf->TrieLeaf());
     bool firstSettled = true;
     if (node->children_.empty()) {
       // A leaf recomputes from its own points; the nodes above still name the removed point.
@@ -487,13 +464,6 @@ void GeomertyQuadTreeItem::Collect(const QuadTreeQuery& query, WalkOutput& out) 
         const char* items = reinterpret_cast<const char*>(child->items_.data());
         const std::size_t itemBytes = child->items_.size() * sizeof(LeafEntry);
         for (std::size_t at = 0; at < itemBytes; at += 64) __builtin_prefetch(items + at);
-        // And its kept tree of cells.
-        const char* nodes = reinterpret_cast<const char*>(child->trie_.Nodes());
-        const std::size_t nodeBytes = child->trie_.NodeCount() * sizeof(LeafTrie::Node);
-        for (std::size_t at = 0; at < nodeBytes; at += 64) __builtin_prefetch(nodes + at);
-        const char* nexts = reinterpret_cast<const char*>(child->trie_.Nexts());
-        const std::size_t nextBytes = child->trie_.Points() * sizeof(std::int32_t);
-        for (std::size_t at = 0; at < nextBytes; at += 64) __builtin_prefetch(nexts + at);
         continue;
       }
       const char* splits = reinterpret_cast<const char*>(layout.splits.data());
@@ -517,7 +487,6 @@ void GeomertyQuadTreeItem::ForgetLayout(bool release) {
   }
   if (release) {
     layout_ = LeafLayout();
-    trie_.Clear(true);
     return;
   }
   // The buffers stay for the next build: a leaf that changed is usually drawn again.
@@ -533,11 +502,7 @@ void GeomertyQuadTreeItem::BuildLayout() {
   // spread evenly (more only where they crowd), so neither buffer grows step by step.
   layout_.drawn.reserve(items_.size());
   layout_.splits.reserve(items_.size());
-  if (trie_.Fits(TrieLeaf())) {
-    layout_.top = LeafTrieLayout(this, items_, trie_, layout_).Lay(bounds_);
-  } else {
-    layout_.top = LeafLayoutBuilder(this, items_, layout_).Build(bounds_, depth_, contentBounds_);
-  }
+  layout_.top = LeafLayoutBuilder(this, items_, layout_).Build(bounds_, depth_, contentBounds_);
   layout_.built = true;
 }
 

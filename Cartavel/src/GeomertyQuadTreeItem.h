@@ -8,9 +8,7 @@
 // any node can stand for its subtree by one representative point.
 
 #include "Cartavel/ValueTypes.h"
-#include "LeafTrie.h"
 #include "QuadTreeCell.h"
-#include "QuadTreeLeafEntry.h"
 
 #include <boost/container/static_vector.hpp>
 #include <boost/container/vector.hpp>
@@ -46,7 +44,12 @@ class GeomertyQuadTreeItem {
   using ItemPtr = boost::shared_ptr<GeomertyQuadTreeItem>;
   // Ordered by the shared owner, as boost's shared-pointer comparison does.
   using PointSet = std::set<PointPtr>;
-  using LeafEntry = QuadTreeLeafEntry;
+  // A leaf's point with the position it was placed at: a removal finds the extents it bounded even
+  // after the point moved, and a walk tests positions without reading the shapes.
+  struct LeafEntry {
+    PointD position;
+    PointPtr point;
+  };
   using LeafSet = std::vector<LeafEntry>;
   using Children = boost::container::static_vector<ItemPtr, 4>;
   // A cell a walk draws: the node that holds it, its cell and its representative.
@@ -163,8 +166,6 @@ class GeomertyQuadTreeItem {
   void ForgetLayout(bool release);
   void PlaceInChild(const PointPtr& shape, PointD p);
   void PlaceInLeaf(const PointPtr& shape, PointD p);
-  LeafTrie::Leaf TrieLeaf() const;
-  void DeferChildTries(bool defer);
   // `n` points into this node in their order; `scratch` has room for as many.
   void PlaceAll(Pending* points, std::size_t n, Pending* scratch);
   void PlaceInChildren(Pending* points, std::size_t n, Pending* scratch);
@@ -190,10 +191,6 @@ class GeomertyQuadTreeItem {
   LeafSet items_;
   // In the node itself, so a walk reaches a leaf's cells with one read less.
   LeafLayout layout_;
-  // A leaf's cells as a tree, kept up to date by every insertion and removal, so the first walk
-  // after a change lays them out instead of building them from the points.
-  LeafTrie trie_;
-  bool trieDeferred_ = false;
   std::size_t count_ = 0;
   GeomertyQuadTree* owner_;
   int depth_;
