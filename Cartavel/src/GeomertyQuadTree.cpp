@@ -59,16 +59,21 @@ void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
   if (entry != shapesById_.end() && entry->second == shape) shapesById_.erase(entry);
 }
 
-void GeomertyQuadTree::InsertIntoTree(const PointPtr& shape) {
+bool GeomertyQuadTree::AdmitToTree(const PointPtr& shape) {
   if (shape->IsUnindexed()) {
     unindexedShapes_.insert(shape);
-    return;
+    return false;
   }
   // A non-finite position would grow the root until its cell overflows and no point is drawn.
-  if (!shape->HasFinitePosition()) return;
+  if (!shape->HasFinitePosition()) return false;
   const MapControlCore* core = &shape->GetCore();
   if (pointsCore_ == nullptr) pointsCore_ = core;
   else if (core != pointsCore_) coresMixed_ = true;
+  return true;
+}
+
+void GeomertyQuadTree::InsertIntoTree(const PointPtr& shape) {
+  if (!AdmitToTree(shape)) return;
   GrowRootTowards(shape->GetPosition());
   root_->TryInsert(shape);
 }
@@ -188,15 +193,7 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
   for (std::size_t i = 0; i < byOwner.size(); ++i) {
     const PointPtr* entry = byOwner[i];
     const PointPtr& shape = *entry;
-    if (!shape->IsIndexable() || !IsOnVisibleLayer(*shape)) continue;
-    if (shape->IsUnindexed()) {
-      unindexedShapes_.insert(shape);
-      continue;
-    }
-    if (!shape->HasFinitePosition()) continue;
-    const MapControlCore* core = &shape->GetCore();
-    if (pointsCore_ == nullptr) pointsCore_ = core;
-    else if (core != pointsCore_) coresMixed_ = true;
+    if (!shape->IsIndexable() || !IsOnVisibleLayer(*shape) || !AdmitToTree(shape)) continue;
     const PointD p = shape->GetPosition();
     if (root_->IsCellUnset()) {
       // The root's first points size its cell, one at a time.

@@ -132,6 +132,9 @@ class GeomertyQuadTree : public IPointIndex {
   // The identifiers of a batch, as `RegisterShape` in the batch's order would enter them.
   void RegisterIds(const std::vector<const PointPtr*>& points);
   void UnregisterShape(const PointPtr& shape);
+  // Whether the point goes into the tree: an unindexed one goes to its own set instead, one that
+  // is not finite nowhere; notes the core of those that go in.
+  bool AdmitToTree(const PointPtr& shape);
   void InsertIntoTree(const PointPtr& shape);
   void RemoveFromTree(const PointPtr& shape);
   void GrowRootTowards(PointD p);
