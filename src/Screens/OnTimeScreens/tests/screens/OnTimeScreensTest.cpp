@@ -11,7 +11,7 @@
 #include "Core/Time/TimeSource.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
 #include "Screens/Keyboard/State/TimeEditorCommand.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
