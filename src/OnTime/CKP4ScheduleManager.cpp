@@ -2,9 +2,8 @@
 
 #include <mutex>
 
-#include "Commands/SurveyCommands/SurveyCommands.h"
-#include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "OnTime/IScheduleActions.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace {
@@ -18,9 +17,7 @@ class NoScheduleAction : public CGUICommand {
 }  // namespace
 
 void CKP4ScheduleManager::StartSurveyCmd::Do() {
-  CGUICommandHandler& queue = CGUICommandHandler::Instance();
-  queue.AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, std::make_shared<ScreenArgs>(), 1)));
-  queue.AddCommand(CGUICommandPtr(new Commands::SurveyCommands::SmartStartPointCommand()));
+  if (IScheduleActions* actions = GetScheduleActions()) actions->StartSurvey();
 }
 
 CKP4ScheduleManager::CKP4ScheduleManager(OnTimeClock clock) : CKP4BaseOnTimeManager(std::move(clock)) {

@@ -1,15 +1,14 @@
 #pragma once
 // The five schedules ("Schedule_1" to "Schedule_5"): their payload is the "ScheduleCommands"
 // action, "None" or "Start Survey". The command of every due schedule is posted to the kit's
-// queue, so it runs on the GUI thread.
+// queue, so it runs on the GUI thread; a survey start is carried out by the installed
+// IScheduleActions.
 
 #include "OnTime/CKP4BaseOnTimeManager.h"
 
 class CKP4ScheduleManager : public CKP4BaseOnTimeManager {
  public:
-  static constexpr int kActionScreenId = 2;
-
-  // Shows the action screen, then starts the survey of the current survey type.
+  // IScheduleActions::StartSurvey of the installed actions; nothing without them.
   class StartSurveyCmd : public CGUICommand {
    public:
     void Do() override;

@@ -38,10 +38,6 @@ struct SharedCoordinateRecord {
   GUID system{};
 };
 
-namespace CoordSystems {
-struct CoordSystemSelection;
-}
-
 struct MemStorage {
   CoordinateSystemListState coordinateSystemList;
   MapWorkingRecord mapWorkingRecord;
@@ -51,7 +47,10 @@ struct MemStorage {
   std::vector<GUID> layerIds;
   std::vector<GUID> pointIds;
   std::wstring currentMapName;
-  // The coordinate-system screens' group path, viewed system and compound choices.
-  std::shared_ptr<CoordSystems::CoordSystemSelection> coordSystemSelection;
+  // The coordinate-system screens' group path, viewed system and compound choices. Its type
+  // belongs to the screen models above Common (CoordSystems::GetCoordSystemSelection makes it on
+  // first use and is its only reader), so it is held untyped; the shared_ptr keeps the deleter of
+  // the type it was made with.
+  std::shared_ptr<void> coordSystemSelection;
   SharedCoordinateRecord sharedCoordinate;
 };

@@ -1,5 +1,7 @@
 #include "DeviceManager/Wiring/UhfDeviceSet.h"
 
+#include <limits>
+
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
@@ -9,7 +11,6 @@
 #include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Survey/SurveyStateQueries.h"
 #include "UHF_Model/Fq915UhfModemModel.h"
 #include "UHF_Model/LBandUhfModemModel.h"
 #include "UHF_Model/ReceiverUhfModemModel.h"
@@ -110,12 +111,15 @@ int DeviceManagerUhfHost::GetReceivedBaseStationId() {
   return id;
 }
 
-bool DeviceManagerUhfHost::GetDistanceToBase(double& metres) { return SURVEY::GetDistanceToBase(metres); }
+bool DeviceManagerUhfHost::GetDistanceToBase(double& metres) {
+  metres = std::numeric_limits<double>::quiet_NaN();
+  return distanceToBase_ && distanceToBase_(metres);
+}
 
 // --- set
 
 UhfDeviceSet::UhfDeviceSet(WQKP4DeviceManager& manager, UhfDeviceOptions options)
-    : manager_(manager), options_(std::move(options)), host_(manager) {
+    : manager_(manager), options_(std::move(options)), host_(manager, options_.distanceToBase) {
   lband_ = std::make_unique<WQLBandModem>([this] { return manager_.GetUhfModem(); });
 }
 

@@ -3,6 +3,7 @@
 // object on the internal port, type 4 is held apart on the external port), the L-band modem and
 // the test transmission; and the manager's side of what the modems ask (DeviceManagerUhfHost).
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,11 +25,16 @@ struct UhfDeviceOptions {
   std::wstring externalAddress = L"Serial:COM0:115200";
   // The modems' fixed waits; null: real time.
   Util::ISleeper* sleeper = nullptr;
+  // The rover's distance to the base whose corrections it receives, in metres, for the link
+  // statistics; false when there is none. The survey engine answers it and sits above the device
+  // manager, so the start-up hands it in. Empty: never a distance (a process without a survey).
+  std::function<bool(double& metres)> distanceToBase;
 };
 
 class DeviceManagerUhfHost : public IUhfModemHost {
  public:
-  explicit DeviceManagerUhfHost(WQKP4DeviceManager& manager) : manager_(manager) {}
+  explicit DeviceManagerUhfHost(WQKP4DeviceManager& manager, std::function<bool(double&)> distanceToBase = {})
+      : manager_(manager), distanceToBase_(std::move(distanceToBase)) {}
   int GetUhfModemType() override;
   void SetUhfModemType(int type) override;
   int GetControllingMode() override;
@@ -44,6 +50,7 @@ class DeviceManagerUhfHost : public IUhfModemHost {
 
  private:
   WQKP4DeviceManager& manager_;
+  std::function<bool(double&)> distanceToBase_;
 };
 
 class UhfDeviceSet : public IUhfDevices {

@@ -6,7 +6,7 @@
 #include "MapControl/Commands/MapScreenCommands.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "ScreenModels/Map/MapModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace Commands {
 

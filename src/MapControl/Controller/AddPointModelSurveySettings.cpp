@@ -3,7 +3,7 @@
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/DrawingSteps.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/AddPointModel.h"
 
 namespace MapControl {

@@ -5,7 +5,7 @@
 #include "MapControl/Controller/AddPointModelSurveySettings.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/Map/MapAddPolyModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Survey/PointNames.h"
 
 namespace MapControl {

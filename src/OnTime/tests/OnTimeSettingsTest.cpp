@@ -1,12 +1,13 @@
 // The alarm and schedule managers over the real settings model with the catalogue: what they read
 // from the groups, the reminder text of two alarms in one minute, a Once alarm written off, and
-// the schedule's "Start Survey" command.
+// the schedule's "Start Survey" command and the actions it reaches.
 
 #include <gtest/gtest.h>
 
 #include "ScreenModel/tests/ModelSettingsFixture.h"
 #include "OnTime/CKP4AlarmsManager.h"
 #include "OnTime/CKP4ScheduleManager.h"
+#include "OnTime/IScheduleActions.h"
 
 namespace {
 
@@ -60,6 +61,27 @@ TEST_F(OnTimeSettingsTest, ASchedulesActionBecomesItsCommand) {
   ASSERT_NE(items[1].command, nullptr);
   EXPECT_EQ(dynamic_cast<CKP4ScheduleManager::StartSurveyCmd*>(items[1].command.get()), nullptr);
   EXPECT_EQ(items[0].groupName, "Schedule_1");
+}
+
+class CountingActions : public IScheduleActions {
+ public:
+  void StartSurvey() override { ++starts; }
+  int starts = 0;
+};
+
+TEST_F(OnTimeSettingsTest, AStartSurveyCommandReachesTheInstalledActionsAndNothingWithoutThem) {
+  Write(MakeOnTimeSettingId("Schedule_1", "ScheduleCommands"), L"Start Survey");
+  CKP4ScheduleManager manager([this] { return now_; });
+  const CGUICommandPtr command = manager.GetItems()[0].command;
+  ASSERT_NE(command, nullptr);
+  ASSERT_EQ(GetScheduleActions(), nullptr);
+  command->Do();
+
+  CountingActions actions;
+  SetScheduleActions(&actions);
+  command->Do();
+  SetScheduleActions(nullptr);
+  EXPECT_EQ(actions.starts, 1);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "Platform/kp4_wince/ProgramTimeReaders.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyStateQueries.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace AppStartup {
@@ -152,7 +153,12 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   }
   void Init() override {
     DeviceManagerHost host;
-    host.uhfDevices = [](WQKP4DeviceManager& manager) { return UhfDevice::MakeUhfDevices(manager); };
+    host.uhfDevices = [](WQKP4DeviceManager& manager) {
+      UhfDevice::UhfDeviceOptions options;
+      // The modem's link statistics show how far the base is; the survey engine knows.
+      options.distanceToBase = [](double& metres) { return SURVEY::GetDistanceToBase(metres); };
+      return UhfDevice::MakeUhfDevices(manager, std::move(options));
+    };
     host.gsmDevices = [](WQKP4DeviceManager& manager) {
       // The phone's power cycle and wake tries wait for a module to come up: at the program's
       // pause factor, which is 1 unless a walk on a simulated module asks for less.

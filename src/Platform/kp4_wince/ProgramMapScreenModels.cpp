@@ -15,7 +15,7 @@
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "KeyboardCore/Converters/CKP4NameAndAbbreviationConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 

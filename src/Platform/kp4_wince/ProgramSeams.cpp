@@ -5,6 +5,7 @@
 #include <boost/make_shared.hpp>
 
 #include "AutoTests/Commands/HardwareKeys.h"
+#include "Commands/SurveyCommands/ScheduledSurveyStart.h"
 #include "Controls/Behaviours/LogBehaviour.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Media/Screenshots.h"
@@ -14,6 +15,7 @@
 #include "Platform/kp4_wince/KeyHandling.h"
 #include "Core/Units/CoordinateTexts.h"
 #include "Localization/Translate.h"
+#include "OnTime/IScheduleActions.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Options/SettingsModelOptionsModel.h"
@@ -121,6 +123,9 @@ void InstallProgramSeams() {
     SURVEY::ISurveyAction* action = SURVEY::GetSurveyAction();
     return action ? action->GetConverter() : nullptr;
   });
+  // Posts to the kit's queue only, so it answers before and after the screens exist.
+  static Commands::SurveyCommands::ScheduledSurveyStart scheduleActions;
+  SetScheduleActions(&scheduleActions);
 }
 
 }  // namespace AppStartup

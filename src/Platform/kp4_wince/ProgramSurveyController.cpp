@@ -17,7 +17,7 @@
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Action/StartDelayCheck.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Survey/ForwardingEventSink.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/MapAccessResourceRegister.h"

@@ -16,7 +16,7 @@
 #include "ScreenModels/Action/KP4StakeLineSurveyScreenModel.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/SurveyLayerIndex.h"
 #include "Settings/Interfaces/ICustomProperty.h"
 #include "Settings/Objects/TModelProperty.h"

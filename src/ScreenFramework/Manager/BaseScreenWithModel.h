@@ -5,7 +5,7 @@
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 
 template <class Model, class Base = CKP4BaseScreen>
 class BaseScreenWithModel : public Base {

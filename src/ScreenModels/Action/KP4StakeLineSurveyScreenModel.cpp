@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace SCREEN_MODEL {
 

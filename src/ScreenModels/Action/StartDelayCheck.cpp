@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/FixedBaseStationModel.h"
 #include "Survey/FixedBaseStation.h"
 #include "Survey/SurveyDelay.h"

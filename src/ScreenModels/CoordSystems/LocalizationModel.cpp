@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ScreenModel/Core/ModelStorageSlot.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace SCREEN_MODEL {
 

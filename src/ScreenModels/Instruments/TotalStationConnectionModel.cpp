@@ -8,7 +8,7 @@
 #include "Instruments/TotalStationSendText.h"
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Ids/ObjectIds.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Ports/BasicPort.h"

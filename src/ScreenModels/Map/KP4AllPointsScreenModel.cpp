@@ -1,7 +1,7 @@
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 
 #include "ScreenModels/Map/ShapesFilterModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace SCREEN_MODEL {
 

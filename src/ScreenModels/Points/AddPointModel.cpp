@@ -9,7 +9,7 @@
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/MapModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/SurveyLayerIndex.h"
 #include "Survey/SurveySetting.h"
 #include "Utils/Text/GuidConversion.h"

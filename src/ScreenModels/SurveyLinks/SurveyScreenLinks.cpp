@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/FixedBaseStationModel.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyScreenHooks.h"

@@ -14,7 +14,7 @@
 #include "MapDatabase/Maps/MapsStore.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/tests/ModelSettingsFixture.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace ScreenModelsTest {
 

@@ -21,10 +21,10 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/PointLookup.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Survey/SurveySetting.h"
 
 namespace {

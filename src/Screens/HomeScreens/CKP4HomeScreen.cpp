@@ -19,7 +19,7 @@
 #include "ScreenFramework/Tasks/StartupSignal.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Screens/HomeScreens/AvailableScreenCommand.h"
 #include "Screens/HomeScreens/CSwitchToVoiceRecordCommand.h"
 #include "Screens/HomeScreens/HomeTiles.h"

@@ -12,7 +12,7 @@
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/Points/PointLookup.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 
 namespace {
 

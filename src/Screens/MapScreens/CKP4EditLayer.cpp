@@ -24,7 +24,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Holders/EditLayerScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"

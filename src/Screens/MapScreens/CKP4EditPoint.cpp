@@ -22,7 +22,7 @@
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/MovePointModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/ViewPointDataCommands.h"

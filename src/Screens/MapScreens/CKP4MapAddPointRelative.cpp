@@ -25,7 +25,7 @@
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "ScreenModels/Points/PointLookup.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/MapScreens/PointRows.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Settings/Interfaces/ISettingObject.h"

@@ -23,7 +23,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/CoordSystems/LocalizationModel.h"
 #include "ScreenModel/Holders/EditLayerScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Screens/MapScreens/EditLayerSettings.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Colours/NamedColors.h"

@@ -7,7 +7,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Points/AddPointModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 
 namespace MapScreenStuff {
 

@@ -5,7 +5,7 @@
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/MemStorage.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/AddPointModel.h"
 #include "Screens/MapScreens/CKP4MapCurveFitModel.h"
 #include "Screens/MapScreens/MapScreensMemory.h"

@@ -26,7 +26,7 @@
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Map/MapModel.h"
 #include "ScreenModels/Map/ShapesFilterModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "Screens/MapScreens/GuardedCommand.h"
 #include "Screens/MapScreens/MapScreensMemory.h"

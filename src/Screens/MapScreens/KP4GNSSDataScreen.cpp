@@ -26,7 +26,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Map/ShapesFilterModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Screens/MapScreens/GuardedCommand.h"
 #include "Utils/Logging/Log.h"
 

@@ -27,7 +27,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Map/MapModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
 #include "Survey/SurveyManager.h"

@@ -16,7 +16,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/MapScreens/CreatePointCommand.h"
 #include "Screens/MapScreens/PointRows.h"
 #include "Settings/Views/ValueTextFunctions.h"

@@ -7,7 +7,7 @@
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Codes/CodeRecord.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -19,7 +19,7 @@
 #include "ScreenModels/Points/MovePointModel.h"
 #include "Core/Maps/MapHelpers.h"
 #include "ScreenModels/Points/ViewPointDataModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/MapScreens/AntenaScreen.h"
 #include "Screens/MapScreens/CKP4EditPoint.h"
 #include "Screens/MapScreens/CKP4MapAddAveragePoint.h"

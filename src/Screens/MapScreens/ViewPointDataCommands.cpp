@@ -8,7 +8,7 @@
 #include "MapControl/Commands/SelectPointCommands.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
 #include "ScreenModels/Points/ViewPointDataModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Sound/IAudioPlayback.h"
 
 namespace Commands {

@@ -3,7 +3,7 @@
 // program (the screens gallery, headless tests that start no application) one storage of this
 // module's own serves, so the screens always have their models.
 
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace MediaScreens {
 

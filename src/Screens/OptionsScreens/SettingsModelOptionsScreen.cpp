@@ -8,7 +8,7 @@
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Options/SettingsModelOptionsModel.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"

@@ -14,7 +14,7 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
 #include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"

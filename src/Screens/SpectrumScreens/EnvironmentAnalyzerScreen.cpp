@@ -17,7 +17,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Tasks/ScreenSequenceTaskFactory.h"
 #include "ScreenFramework/Tasks/ScreenshotTasks.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModels/Receiver/CycleSlipsOfSnrModel.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerTexts.h"
 #include "Screens/SpectrumScreens/AnalyzerSummary.h"

@@ -14,7 +14,7 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
 #include "Screens/SpectrumScreens/KitSliceCanvas.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"

@@ -16,7 +16,7 @@
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Spectrum/Model/IFSpectrumSnapshot.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Ids/ObjectIds.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Ids/ObjectIds.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModels/Points/RefStationPositionModel.h"
 
 namespace {

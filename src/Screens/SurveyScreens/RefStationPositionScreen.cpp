@@ -10,7 +10,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 
 namespace {
 

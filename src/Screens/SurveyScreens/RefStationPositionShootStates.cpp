@@ -6,7 +6,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/PointLookup.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/RefStationPositionScreen.h"
 
 namespace {

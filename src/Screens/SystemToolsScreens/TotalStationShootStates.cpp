@@ -14,7 +14,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
 #include "ScreenModels/Instruments/TotalStationConnectionModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SystemToolsScreens/TotalStationConnectionScreen.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortMap.h"

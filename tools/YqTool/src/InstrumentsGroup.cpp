@@ -16,7 +16,7 @@
 #include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"

@@ -14,7 +14,7 @@
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Map/ShapesFilterModel.h"
 #include "ScreenModels/Media/ViewListenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"

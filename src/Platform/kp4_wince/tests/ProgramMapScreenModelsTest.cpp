@@ -19,7 +19,7 @@
 #include "ScreenModels/Points/AddPointModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Action/KP4StakeLineSurveyScreenModel.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"

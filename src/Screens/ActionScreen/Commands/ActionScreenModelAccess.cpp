@@ -2,7 +2,7 @@
 
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace ActionScreen {
 

@@ -22,7 +22,7 @@
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
 #include "ScreenModels/Action/LayerSystemCheck.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Survey/AveragingActions.h"
 #include "Survey/ISurveyAction.h"
 #include "Survey/StakeActions.h"

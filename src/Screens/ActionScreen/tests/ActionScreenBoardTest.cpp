@@ -9,7 +9,7 @@
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "GuiKit/Controls/CGUIProgressBar.h"
 #include "ScreenModels/Action/StartDelayCheck.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/FixedBaseStationModel.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"

@@ -31,7 +31,7 @@
 #include "ScreenFramework/Work/GuiBoundWork.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Ids/ObjectIds.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Screens/CoGoScreens/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 #include "Settings/Model/SettingsAccess.h"

@@ -27,7 +27,7 @@
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 #include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"

@@ -19,7 +19,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/HelpScreens/Desk/DeskControls.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Utils/Logging/Log.h"

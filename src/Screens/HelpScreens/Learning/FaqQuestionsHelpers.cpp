@@ -8,7 +8,7 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/FaqAnswerModel.h"
 #include "Styles.h"
 

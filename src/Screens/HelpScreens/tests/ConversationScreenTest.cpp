@@ -17,7 +17,7 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/HelpScreens/Desk/CKP4SupportQAConversationScreen.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Screens/HelpScreens/tests/HelpDeskWorld.h"

@@ -16,7 +16,7 @@
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "ScreenModels/HelpDesk/CKP4HelpDeskAttachmentModel.h"
 #include "ScreenModels/HelpDesk/CKP4HelpDeskScreenModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
 #include "SpawnedPeer.h"
 

@@ -25,7 +25,7 @@
 #include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"

@@ -19,7 +19,7 @@
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModels/Points/MovePointModel.h"
 #include "ScreenModels/Points/PointLookup.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/MapScreens/AntenaScreen.h"
 #include "Screens/MapScreens/AntennaCalibrationParameters.h"
 #include "Commands/MapCommands/AddPointCommands.h"

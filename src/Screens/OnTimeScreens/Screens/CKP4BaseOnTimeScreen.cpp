@@ -8,7 +8,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Keyboard/State/TimeEditorCommand.h"
 #include "OnTime/CKP4BaseOnTimeManager.h"
 #include "Core/Settings/SettingAccessors.h"

@@ -16,7 +16,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModels/Receiver/ScriptedMeasurementService.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 #include "Screens/SpectrumScreens/CKP4SpectrumUploadToFTPServerSettings.h"

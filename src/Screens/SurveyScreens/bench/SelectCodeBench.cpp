@@ -14,7 +14,7 @@
 
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "ScreenModels/Codes/CodeModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Screens/SurveyScreens/SelectCodeScreen.h"
 #include "Utils/Text/TextConversion.h"

@@ -15,7 +15,7 @@
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModels/Points/EnterPositionModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/EnterPositionScreen.h"
 #include "Screens/SurveyScreens/FixedBaseStationScreen.h"
 #include "Screens/SurveyScreens/RefStationPositionScreen.h"

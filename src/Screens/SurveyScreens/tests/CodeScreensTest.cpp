@@ -8,7 +8,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "ScreenModels/Codes/CodeAttrModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/AttrValueListScreen.h"
 #include "Screens/SurveyScreens/BaseModifyCodeScreen.h"
 #include "Screens/SurveyScreens/CodeScreen.h"

@@ -6,7 +6,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/CustomSettings.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/EnterPositionScreen.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
 

@@ -9,7 +9,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "MapAccess/IdentifierForms.h"
 #include "ScreenModels/Map/KP4AllPointsScreenModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/CKP4StakeLineSurveyScreen.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
 

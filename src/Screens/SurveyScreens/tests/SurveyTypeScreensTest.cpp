@@ -7,7 +7,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenModels/Codes/CodeAttrModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/SurveyTypeScreens.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
 

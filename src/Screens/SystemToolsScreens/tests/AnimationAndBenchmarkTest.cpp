@@ -65,7 +65,7 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
 #include "AutoTests/Commands/KeyboardCommands.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/FontRenderingBenchmarkModel.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 

@@ -9,7 +9,7 @@
 #include "InstrumentSimulator.h"
 #include "Bluetooth/IVirtualSerialLink.h"
 #include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SystemToolsScreens/LeicaDistoD8ConnectionScreen.h"
 #include "Screens/SystemToolsScreens/TotalStationConnectionScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"

@@ -11,7 +11,7 @@
 #include "ScreenFramework/Work/GuiBoundWork.h"
 #include "ScreenModels/Instruments/BluetoothLinkArbiter.h"
 #include "ScreenModels/Instruments/TotalStationConnectionModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SystemToolsScreens/NetServerConnectionScreen.h"
 #include "Screens/SystemToolsScreens/RadioConnectionScreen.h"
 #include "Screens/SystemToolsScreens/ReceiverConnectionScreen.h"

@@ -17,7 +17,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenModel/Holders/FaqAnswerModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
 #include "Screens/UpdateScreens/CKP4VersionsScreen.h"

@@ -21,7 +21,7 @@
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/SurveyLinks/SurveyScreenLinks.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"

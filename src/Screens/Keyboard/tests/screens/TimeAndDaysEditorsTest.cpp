@@ -6,7 +6,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
 #include "Screens/Keyboard/Screens/CKP4WeekDaysEditorScreen.h"
 #include "Screens/Keyboard/State/TimeEditorCommand.h"

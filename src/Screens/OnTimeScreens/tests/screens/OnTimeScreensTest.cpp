@@ -3,15 +3,17 @@
 // and closing on the kit's manual clock, and the main controller's tasks firing on the receiver's
 // time.
 
+#include "Commands/SurveyCommands/ScheduledSurveyStart.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/MainControllerServices.h"
 #include "Core/Time/TimeSource.h"
+#include "OnTime/IScheduleActions.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
-#include "ScreenModels/ProgramModel.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
 #include "Screens/Keyboard/State/TimeEditorCommand.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
@@ -42,8 +44,11 @@ class OnTimeScreensTest : public KeyboardScreenTest {
     KeyboardScreenTest::SetUp();
     RegisterScreen(2, L"Action Screen", &CreateScreen<ActionStandIn>, 8, 0);
     Core::SetAudioOutput(&audio_);
+    // The program's own, as its start-up installs it.
+    SetScheduleActions(&scheduleActions_);
   }
   void TearDown() override {
+    SetScheduleActions(nullptr);
     Core::SetAudioOutput(nullptr);
     Core::SetTimeTypeReader(nullptr);
     Core::SetLastEpochTimeReader(nullptr);
@@ -92,6 +97,7 @@ class OnTimeScreensTest : public KeyboardScreenTest {
   }
 
   RecordingAudio audio_;
+  Commands::SurveyCommands::ScheduledSurveyStart scheduleActions_;
 };
 
 TEST_F(OnTimeScreensTest, AnAlarmRowShowsItsTimeAndDaysAndOpensTheTwoEditorsForItsGroup) {

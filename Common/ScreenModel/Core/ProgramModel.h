@@ -5,7 +5,7 @@
 
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/OwnModelStorage.h"
-#include "ScreenModels/ModelAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 
 namespace SCREEN_MODEL {
 

@@ -1,0 +1,21 @@
+#include "Commands/SurveyCommands/ScheduledSurveyStart.h"
+
+#include <memory>
+
+#include "Commands/MapCommands/PointCommands.h"
+#include "Commands/ScreenServices.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+
+namespace Commands {
+namespace SurveyCommands {
+
+void ScheduledSurveyStart::StartSurvey() {
+  CGUICommandHandler& queue = CGUICommandHandler::Instance();
+  queue.AddCommand(CGUICommandPtr(new SwitchToScreen(kActionScreenId, std::make_shared<ScreenArgs>(), kForward)));
+  queue.AddCommand(CGUICommandPtr(new SmartStartPointCommand()));
+}
+
+}  // namespace SurveyCommands
+}  // namespace Commands
