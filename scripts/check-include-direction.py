@@ -2,9 +2,12 @@
 """Fails when a file of a lower folder includes a file of a higher one.
 
 Every quoted or angled include is resolved the way the build resolves it (beside the file, then
-through the include roots of the build) to the file it names; the include is refused when a rule
-of the table forbids the including folder to reach the folder of that file, unless the table
-lists that very include as a known exception. Includes of system and third-party headers resolve
+through the include roots of the build) to the file it names; the include is refused when the
+file it names stands on a higher layer of the ladder than the including file, when a rule of the
+table forbids the including folder to reach the folder of that file, or when it reaches another
+module of a folder whose modules stand side by side, unless the table lists that very include as
+a known exception. A folder of src/, Common/ or Platform/ (or a library at the top) without a
+row of the ladder fails the check too. Includes of system and third-party headers resolve
 to nothing here and are never refused.
 
 The include roots are read from the build, never listed here: every include directory that the
@@ -189,6 +192,15 @@ class Rules:
                 raise SystemExit(f"{relative(path)}: a ladder row needs a folder, its layer and what it "
                                  f"holds: {' | '.join(row)}")
             self.ladder[folder[0]] = int(row[1])
+        # Folders whose modules stand side by side: a module includes no other module of its parent
+        # but those the row names as shared.
+        self.modules = []
+        for row in tables.get("modules", []):
+            parent, shared = names(row[0]), names(row[1])
+            if not parent or len(row) < 3 or not row[2].strip():
+                raise SystemExit(f"{relative(path)}: a modules row needs a folder, what its modules share "
+                                 f"and a reason: {' | '.join(row)}")
+            self.modules.append((parent[0], shared))
         self.exceptions = {}
         for row in tables.get("known exceptions", []):
             including, included = names(row[0]), names(row[1])
@@ -224,6 +236,20 @@ class Rules:
             elif len(parts) == 2 and parts[1] == "CMakeLists.txt" and parts[0] not in NOT_ON_LADDER:
                 wanted.add(parts[0])
         return sorted(folder for folder in wanted if folder not in self.ladder)
+
+    def module_faults(self, path, target):
+        """The module rules an include breaks: a file of one module of a parent reaching another
+        module of it that is not shared."""
+        for parent, shared in self.modules:
+            if not (inside(path, parent) and inside(target, parent)):
+                continue
+            own = path[len(parent) + 1:].split("/")[0]
+            other = target[len(parent) + 1:].split("/")[0]
+            if "/" not in target[len(parent) + 1:] or "/" not in path[len(parent) + 1:]:
+                continue  # a file of the parent itself belongs to no module
+            if own == other or any(inside(target, s) for s in shared):
+                continue
+            yield parent
 
     def excused(self, path, target):
         return (path, target) in self.exceptions
@@ -279,7 +305,7 @@ def main():
             continue
         applying = list(rules.applying(path))
         standing = rules.layer(path)
-        if not applying and standing is None:
+        if not applying and standing is None and not any(inside(path, p) for p, _ in rules.modules):
             continue
         with open(os.path.join(TOP, path), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
@@ -296,6 +322,12 @@ def main():
                     else:
                         faults.append(f"{path}:{number}: includes {target} (up the ladder: {standing[0]} "
                                       f"stands on layer {standing[1]}, {reached[0]} on layer {reached[1]})")
+                for parent in rules.module_faults(path, target):
+                    if rules.excused(path, target):
+                        used.add((path, target))
+                    else:
+                        faults.append(f"{path}:{number}: includes {target} (a module of {parent} "
+                                      f"reaches another one)")
                 for folder, forbidden, except_for in applying:
                     for banned in forbidden:
                         if not inside(target, banned) or (folder != "." and inside(target, folder)):
