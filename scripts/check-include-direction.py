@@ -2,9 +2,12 @@
 """Fails when a file of a lower folder includes a file of a higher one.
 
 Every quoted or angled include is resolved the way the build resolves it (beside the file, then
-through the include roots of the build) to the file it names; the include is refused when a rule
-of the table forbids the including folder to reach the folder of that file, unless the table
-lists that very include as a known exception. Includes of system and third-party headers resolve
+through the include roots of the build) to the file it names; the include is refused when the
+file it names stands on a higher layer of the ladder than the including file, when a rule of the
+table forbids the including folder to reach the folder of that file, or when it reaches another
+module of a folder whose modules stand side by side, unless the table lists that very include as
+a known exception. A folder of src/, Common/ or Platform/ (or a library at the top) without a
+row of the ladder fails the check too. Includes of system and third-party headers resolve
 to nothing here and are never refused.
 
 The include roots are read from the build, never listed here: every include directory that the
@@ -27,6 +30,10 @@ TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "include-direct
 
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+# The folders whose every subfolder stands on the ladder, and the folders at the top that are
+# neither a library nor a program (test equipment, build helpers, the whole-program tests).
+LADDER_PARENTS = {"src", "Common", "Platform"}
+NOT_ON_LADDER = {"src", "Common", "Platform", "tools", "tests", "cmake", "scripts", "fuzz", "assets"}
 # Folders that hold no source of the tree: build trees, caches and version control.
 SKIPPED_DIRS = {"build", "node_modules", "__pycache__"}
 
@@ -176,6 +183,24 @@ class Rules:
         for row in tables.get("rules", []):
             folder, forbidden, except_for = (names(cell) for cell in row[:3])
             self.rules.append((folder[0] if folder else ".", forbidden, except_for))
+        # The ladder: each folder's layer; a file stands on the layer of the most specific folder
+        # that holds it.
+        self.ladder = {}
+        for row in tables.get("ladder", []):
+            folder = names(row[0])
+            if not folder or len(row) < 3 or not row[1].strip().isdigit() or not row[2].strip():
+                raise SystemExit(f"{relative(path)}: a ladder row needs a folder, its layer and what it "
+                                 f"holds: {' | '.join(row)}")
+            self.ladder[folder[0]] = int(row[1])
+        # Folders whose modules stand side by side: a module includes no other module of its parent
+        # but those the row names as shared.
+        self.modules = []
+        for row in tables.get("modules", []):
+            parent, shared = names(row[0]), names(row[1])
+            if not parent or len(row) < 3 or not row[2].strip():
+                raise SystemExit(f"{relative(path)}: a modules row needs a folder, what its modules share "
+                                 f"and a reason: {' | '.join(row)}")
+            self.modules.append((parent[0], shared))
         self.exceptions = {}
         for row in tables.get("known exceptions", []):
             including, included = names(row[0]), names(row[1])
@@ -190,6 +215,41 @@ class Rules:
         for folder, forbidden, except_for in self.rules:
             if inside(path, folder) and not any(inside(path, exempt) for exempt in except_for):
                 yield folder, forbidden, except_for
+
+    def layer(self, path):
+        """The ladder folder that holds a file and its layer, or None where no row holds it (the
+        test equipment, the build's own tools)."""
+        best = None
+        for folder in self.ladder:
+            if inside(path, folder) and (best is None or len(folder) > len(best)):
+                best = folder
+        return (best, self.ladder[best]) if best is not None else None
+
+    def unplaced(self, tree):
+        """The folders that must stand on the ladder and have no row of their own: every folder of
+        src/, Common/ and Platform/, and every library or program at the top."""
+        wanted = set()
+        for name in tree:
+            parts = name.split("/")
+            if len(parts) >= 3 and parts[0] in LADDER_PARENTS:
+                wanted.add("/".join(parts[:2]))
+            elif len(parts) == 2 and parts[1] == "CMakeLists.txt" and parts[0] not in NOT_ON_LADDER:
+                wanted.add(parts[0])
+        return sorted(folder for folder in wanted if folder not in self.ladder)
+
+    def module_faults(self, path, target):
+        """The module rules an include breaks: a file of one module of a parent reaching another
+        module of it that is not shared."""
+        for parent, shared in self.modules:
+            if not (inside(path, parent) and inside(target, parent)):
+                continue
+            own = path[len(parent) + 1:].split("/")[0]
+            other = target[len(parent) + 1:].split("/")[0]
+            if "/" not in target[len(parent) + 1:] or "/" not in path[len(parent) + 1:]:
+                continue  # a file of the parent itself belongs to no module
+            if own == other or any(inside(target, s) for s in shared):
+                continue
+            yield parent
 
     def excused(self, path, target):
         return (path, target) in self.exceptions
@@ -244,7 +304,8 @@ def main():
         if not SOURCE.search(path):
             continue
         applying = list(rules.applying(path))
-        if not applying:
+        standing = rules.layer(path)
+        if not applying and standing is None and not any(inside(path, p) for p, _ in rules.modules):
             continue
         with open(os.path.join(TOP, path), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
@@ -254,6 +315,19 @@ def main():
                 target = resolve(path, match.group(1))
                 if target is None:
                     continue
+                reached = rules.layer(target) if standing is not None else None
+                if reached is not None and reached[1] > standing[1]:
+                    if rules.excused(path, target):
+                        used.add((path, target))
+                    else:
+                        faults.append(f"{path}:{number}: includes {target} (up the ladder: {standing[0]} "
+                                      f"stands on layer {standing[1]}, {reached[0]} on layer {reached[1]})")
+                for parent in rules.module_faults(path, target):
+                    if rules.excused(path, target):
+                        used.add((path, target))
+                    else:
+                        faults.append(f"{path}:{number}: includes {target} (a module of {parent} "
+                                      f"reaches another one)")
                 for folder, forbidden, except_for in applying:
                     for banned in forbidden:
                         if not inside(target, banned) or (folder != "." and inside(target, folder)):
@@ -266,6 +340,8 @@ def main():
                         else:
                             why = f"{folder} must not include {banned}"
                         faults.append(f"{path}:{number}: includes {target} ({why})")
+    for folder in rules.unplaced(tree):
+        faults.append(f"{folder}: no row of its own in the ladder of {relative(TABLE)}")
     for fault in sorted(set(faults)):
         print(fault)
     stale = sorted(set(rules.exceptions) - used)
