@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ReceiverConnection/IReceiverModel.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 
 namespace WQRM {
 

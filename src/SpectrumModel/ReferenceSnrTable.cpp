@@ -1,4 +1,4 @@
-#include "Spectrum/Model/ReferenceSnrTable.h"
+#include "SpectrumModel/ReferenceSnrTable.h"
 
 #include <algorithm>
 #include <iterator>

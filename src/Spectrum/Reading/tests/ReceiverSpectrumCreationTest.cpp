@@ -1,7 +1,10 @@
-// The spectrum data the receiver keeps between readers, without a board.
+// The receiver's spectrum reader: it starts with the data the receiver kept between readers,
+// without a board.
 
 #include "GnssReceiver/WQReceiver.h"
 #include "Spectrum/Reading/IFSpectrum.h"
+#include "Spectrum/Reading/ReceiverSpectrumCreation.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +13,24 @@
 namespace WQRM {
 namespace {
 
-TEST(WQReceiverKeptDataTest, ASpectrumReaderStartsWithTheDataTheLastOneLeftAndIsOwnedByItsCaller) {
+TEST(ReceiverSpectrumCreationTest, ASpectrumReaderStartsWithTheDataTheLastOneLeftAndIsOwnedByItsCaller) {
   std::unique_ptr<WQReceiver> receiver = WQReceiver::Create();
-  std::shared_ptr<IFSpectrum> first = receiver->CreateIFSpectrum();
+  std::shared_ptr<IFSpectrum> first = CreateIFSpectrum(*receiver);
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->GetSnapshot());  // nothing kept yet
   auto measured = std::make_shared<IFSpectrumSnapshot>();
   first->SetSnapshot(measured);
-  receiver->KeepSpectrumData(first);
+  KeepSpectrumData(*receiver, first);
   EXPECT_EQ(receiver->GetKeptSpectrumData(), measured);
 
   std::weak_ptr<IFSpectrum> released = first;
   first.reset();
   EXPECT_TRUE(released.expired());  // the receiver keeps the data, never the reader
-  std::shared_ptr<IFSpectrum> second = receiver->CreateIFSpectrum();
+  std::shared_ptr<IFSpectrum> second = CreateIFSpectrum(*receiver);
   EXPECT_EQ(second->GetSnapshot(), measured);
-  receiver->KeepSpectrumData(std::shared_ptr<IFSpectrum>());
+  KeepSpectrumData(*receiver, std::shared_ptr<IFSpectrum>());
   EXPECT_FALSE(receiver->GetKeptSpectrumData());
-  EXPECT_FALSE(receiver->CreateIFSpectrum()->GetSnapshot());
+  EXPECT_FALSE(CreateIFSpectrum(*receiver)->GetSnapshot());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Spectrum/Model/HarmonicMarkers.h"
+#include "SpectrumModel/HarmonicMarkers.h"
 
 #include <cmath>
 #include <cstdio>

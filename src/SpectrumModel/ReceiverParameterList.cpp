@@ -1,4 +1,4 @@
-#include "Spectrum/Model/ReceiverParameterList.h"
+#include "SpectrumModel/ReceiverParameterList.h"
 
 namespace WQRM {
 namespace {

@@ -1,4 +1,4 @@
-#include "Spectrum/Model/LevelSeries.h"
+#include "SpectrumModel/LevelSeries.h"
 
 namespace WQRM {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Spectrum/Model/HarmonicMarkers.h"
-#include "Spectrum/Model/ReferenceSnrTable.h"
-#include "Spectrum/Model/SpectrumGainTables.h"
+#include "SpectrumModel/HarmonicMarkers.h"
+#include "SpectrumModel/ReferenceSnrTable.h"
+#include "SpectrumModel/SpectrumGainTables.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace WQRM {

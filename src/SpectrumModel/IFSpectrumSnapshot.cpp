@@ -1,4 +1,4 @@
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 
 #include <cmath>
 #include <cstdio>

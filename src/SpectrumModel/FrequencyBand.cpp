@@ -1,4 +1,4 @@
-#include "Spectrum/Model/FrequencyBand.h"
+#include "SpectrumModel/FrequencyBand.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Spectrum/Model/BandSpectrumResult.h"
-#include "Spectrum/Model/SpectrumData.h"
+#include "SpectrumModel/BandSpectrumResult.h"
+#include "SpectrumModel/SpectrumData.h"
 
 namespace WQRM {
 

@@ -1,4 +1,4 @@
-#include "Spectrum/Model/SpectrumCalibration.h"
+#include "SpectrumModel/SpectrumCalibration.h"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "Spectrum/Model/ReceiverParameterList.h"
+#include "SpectrumModel/ReceiverParameterList.h"
 
 namespace WQRM {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
-#include "Spectrum/Model/SignalBands.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
+#include "SpectrumModel/SignalBands.h"
 
 namespace WQRM {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "ReceiverConnection/ReceiverModel.h"
 #include "SimulatedBoard.h"
-#include "Spectrum/Model/ReceiverParameterList.h"
-#include "Spectrum/Model/SpectrumCalibration.h"
+#include "SpectrumModel/ReceiverParameterList.h"
+#include "SpectrumModel/SpectrumCalibration.h"
 
 namespace WQRM {
 namespace {

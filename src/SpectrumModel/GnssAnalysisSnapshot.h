@@ -6,8 +6,8 @@
 #include <array>
 #include <map>
 
-#include "Spectrum/Model/FrequencyBand.h"
-#include "Spectrum/Model/LevelSeries.h"
+#include "SpectrumModel/FrequencyBand.h"
+#include "SpectrumModel/LevelSeries.h"
 
 namespace WQRM {
 

@@ -1,4 +1,4 @@
-#include "Spectrum/Model/SpectrumData.h"
+#include "SpectrumModel/SpectrumData.h"
 
 #include <algorithm>
 #include <limits>

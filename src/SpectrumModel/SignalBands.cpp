@@ -1,4 +1,4 @@
-#include "Spectrum/Model/SignalBands.h"
+#include "SpectrumModel/SignalBands.h"
 
 namespace WQRM {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Spectrum/Model/FrequencyBand.h"
-#include "Spectrum/Model/SpectrumData.h"
+#include "SpectrumModel/FrequencyBand.h"
+#include "SpectrumModel/SpectrumData.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {

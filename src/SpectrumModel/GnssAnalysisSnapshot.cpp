@@ -1,6 +1,6 @@
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
 
-#include "Spectrum/Model/SignalBands.h"
+#include "SpectrumModel/SignalBands.h"
 
 namespace WQRM {
 

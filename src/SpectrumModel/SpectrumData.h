@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Spectrum/Model/FrequencyBand.h"
+#include "SpectrumModel/FrequencyBand.h"
 
 namespace Gnss {
 namespace Spectrum {

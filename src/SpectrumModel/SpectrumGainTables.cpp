@@ -1,4 +1,4 @@
-#include "Spectrum/Model/SpectrumGainTables.h"
+#include "SpectrumModel/SpectrumGainTables.h"
 
 #include <cmath>
 
