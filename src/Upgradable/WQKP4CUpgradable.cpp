@@ -1,4 +1,4 @@
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 
 #include "Utils/Logging/Log.h"
 
