@@ -1,7 +1,7 @@
 // The communication board as the update area's firmware against the simulated board: the
 // installed version, a file the repository did not verify kept from the board, a verified one
 // uploaded and the board restarted, and no board at all.
-#include "Devices/CommunicationDevices/ComBoard/ComBoardFirmware.h"
+#include "SoftwareUpdate/DeviceFirmware/ComBoardFirmware.h"
 
 #include "BoardScenario.h"
 #include "ComBoardSimulator.h"

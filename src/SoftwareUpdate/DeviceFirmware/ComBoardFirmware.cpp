@@ -1,4 +1,4 @@
-#include "Devices/CommunicationDevices/ComBoard/ComBoardFirmware.h"
+#include "SoftwareUpdate/DeviceFirmware/ComBoardFirmware.h"
 
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"

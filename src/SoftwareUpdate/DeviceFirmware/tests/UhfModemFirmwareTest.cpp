@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Devices/CommunicationDevices/UHFModem/UhfModemFirmware.h"
+#include "SoftwareUpdate/DeviceFirmware/UhfModemFirmware.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Paths/TempRoots.h"
 #include "UhfFakes.h"

@@ -1,4 +1,4 @@
-#include "Devices/CommunicationDevices/UHFModem/UhfModemFirmware.h"
+#include "SoftwareUpdate/DeviceFirmware/UhfModemFirmware.h"
 
 #include <filesystem>
 #include <system_error>
