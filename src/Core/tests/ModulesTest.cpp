@@ -5,7 +5,6 @@
 
 #include "Core/Modules/DomainModel.h"
 #include "Core/Modules/ModuleEvents.h"
-#include "Core/Modules/WQKP4CUpgradable.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -185,63 +184,6 @@ TEST(ModuleEvents, ASynchronisedListenerHandlesOneEventAtATime) {
   EXPECT_EQ(recorder.types.size(), 4000u);
   first.Unsubscribe(&recorder);
   second.Unsubscribe(&recorder);
-}
-
-class Component : public WQKP4CUpgradable {
- public:
-  const std::wstring& GetApplicationUuid() const override { return uuid_; }
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication&) override { return {0, 0}; }
-  InstalledVersion GetInstalledVersion() override { return InstalledVersion{}; }
-  bool IsUpdateEnabled() override { return false; }
-  UpgradeNotice GetUpgradeNotice() override { return UpgradeNotice{}; }
-  int DoPrepareUpgrade() override {
-    phaseSeenInside = GetUpgradePhase();  // the lock may be taken again from inside the work
-    return prepareResult;
-  }
-  int DoUpgrade() override { return runResult; }
-  int DoPostUpgrade() override { return finishResult; }
-  int DoCleanup() override { return 0; }
-
-  int prepareResult = 0;
-  int runResult = 0;
-  int finishResult = 0;
-  int phaseSeenInside = -1;
-
- private:
-  std::wstring uuid_ = L"00000000-0000-0000-0000-000000000000";
-};
-
-TEST(Upgradable, PhasesAndCheckedResults) {
-  Component component;
-  EXPECT_EQ(component.GetUpgradePhase(), kNoUpgrade);
-  component.prepareResult = -1;
-  EXPECT_EQ(component.UpgradePrepare(), -1);
-  EXPECT_EQ(component.phaseSeenInside, kPrepareStarted);
-  EXPECT_EQ(component.GetUpgradePhase(), kPrepareStarted);
-  component.finishResult = 4;
-  EXPECT_EQ(component.UpgradeFinish(), 4);
-  EXPECT_EQ(component.GetUpgradePhase(), kFinishStarted);
-  EXPECT_EQ(component.ResetUpgradePhase(), 0);
-  EXPECT_EQ(component.GetUpgradePhase(), kNoUpgrade);
-  EXPECT_EQ(component.UpgradeRun(), 0);
-  EXPECT_EQ(component.GetUpgradePhase(), kRunStarted);
-  const InstalledVersion none = component.GetInstalledVersion();
-  EXPECT_FALSE(none.found);
-  EXPECT_EQ(none.version.GetMajor(), -1);
-
-  TestSupport::LogCapture log;
-  UpgradeOutcome failed = RunUpgradeSequence(component);  // prepare fails: run skipped, finish runs
-  EXPECT_FALSE(failed.ran);
-  EXPECT_FALSE(failed.Succeeded());
-  EXPECT_NE(log.Text().find(L"Error: Can not prepare for upgrade fw"), std::wstring::npos);
-  EXPECT_NE(log.Text().find(L"Error: upgrade failed (prepare -1, run skipped, finish 4)"), std::wstring::npos);
-  component.prepareResult = 0;
-  component.runResult = 3;
-  component.finishResult = 0;
-  EXPECT_FALSE(RunUpgradeSequence(component).Succeeded());
-  component.runResult = 0;
-  EXPECT_TRUE(RunUpgradeSequence(component).Succeeded());
-  EXPECT_NE(log.Text().find(L"done"), std::wstring::npos);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "ReceiverConnection/WaitClock.h"
 #include "GnssReceiver/IReceiverModelRegisterable.h"
-#include "Spectrum/Reading/ISpectrumRadioStates.h"
+#include "SpectrumModel/ISpectrumRadioStates.h"
 #include "Utils/Time/SystemTime.h"
 
 namespace WQRM {

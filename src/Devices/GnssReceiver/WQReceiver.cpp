@@ -4,9 +4,8 @@
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "ReceiverServices/RtkFlagMessages.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
-#include "Spectrum/Reading/IFSpectrum.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Receiver/MessageList.h"
 
@@ -256,16 +255,6 @@ boost::intrusive_ptr<IEpochSolution> WQReceiver::GetLastSolution() {
   if (state_.load() != ReceiverWorking) return nullptr;
   boost::intrusive_ptr<IEpoch> last = epochs_.GetLastEpoch();
   return last ? last->GetSolution() : nullptr;
-}
-
-std::shared_ptr<IFSpectrum> WQReceiver::CreateIFSpectrum() {
-  auto spectrum = std::make_shared<IFSpectrum>(ports_.GetReceiverModel(Command), host_.spectrumRadios);
-  if (std::shared_ptr<IFSpectrumSnapshot> kept = GetKeptSpectrumData()) spectrum->SetSnapshot(std::move(kept));
-  return spectrum;
-}
-
-void WQReceiver::KeepSpectrumData(const std::shared_ptr<IFSpectrum>& spectrum) {
-  KeepSpectrumData(spectrum ? spectrum->GetSnapshot() : nullptr);
 }
 
 void WQReceiver::KeepSpectrumData(std::shared_ptr<IFSpectrumSnapshot> snapshot) {

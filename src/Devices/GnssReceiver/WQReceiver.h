@@ -22,10 +22,7 @@
 
 namespace WQRM {
 
-class EnvironmentAnalysis;
-class GnssAnalysis;
 struct GnssAnalysisSnapshot;
-class IFSpectrum;
 class IFSpectrumSnapshot;
 
 enum ReceiverState : int { ReceiverIdle = 0, ReceiverStarting = 1, ReceiverWorking = 2, ReceiverStopping = 3 };
@@ -101,18 +98,13 @@ class WQReceiver {
   // Null outside Working or without an epoch.
   boost::intrusive_ptr<IEpochSolution> GetLastSolution();
 
-  // The spectrum reader, the GNSS analysis and the environment analysis are owned only by the
-  // references handed out here. A reader or analysis created after its data was kept starts with
-  // that data (the last measurement stays on the screens across readers).
-  std::shared_ptr<IFSpectrum> CreateIFSpectrum();
-  void KeepSpectrumData(const std::shared_ptr<IFSpectrum>& spectrum);
+  // The last spectrum and GNSS analysis results, kept across the readers and analyses that made
+  // them (the last measurement stays on the screens). The receiver keeps only the data: the
+  // readers and analyses are made by their own libraries (CreateIFSpectrum in
+  // Spectrum/Reading, CreateGnssAnalysis in ReceiverServices/Analysis, CreateEnvironmentAnalysis
+  // in Spectrum/Environment), which build on the receiver, and are owned by their callers.
   void KeepSpectrumData(std::shared_ptr<IFSpectrumSnapshot> snapshot);
   std::shared_ptr<IFSpectrumSnapshot> GetKeptSpectrumData();
-  // These three are defined with the analysis library (ReceiverServices/Analysis), which builds
-  // on this one: a caller links that library, as it must to use the analysis anyway.
-  std::shared_ptr<GnssAnalysis> CreateGnssAnalysis();
-  void KeepAnalysisData(const std::shared_ptr<GnssAnalysis>& analysis);
-  std::shared_ptr<EnvironmentAnalysis> CreateEnvironmentAnalysis();
   void KeepAnalysisData(std::shared_ptr<GnssAnalysisSnapshot> snapshot);
   std::shared_ptr<GnssAnalysisSnapshot> GetKeptAnalysisData();
 

@@ -6,8 +6,8 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/ReceiverFileService.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 
 namespace AppStartup {
 

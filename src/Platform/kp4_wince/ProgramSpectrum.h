@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Spectrum/Reading/ISpectrumRadioStates.h"
+#include "SpectrumModel/ISpectrumRadioStates.h"
 
 class WQKP4DeviceManager;
 

@@ -3,7 +3,7 @@
 #include "ReceiverData/Epochs/IEpochSolution.h"
 #include "ReceiverData/Epochs/SatelliteRecord.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
-#include "Spectrum/Model/SignalBands.h"
+#include "SpectrumModel/SignalBands.h"
 
 namespace WQRM {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverServices/Analysis/ExpectedSignalLevels.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
 
 namespace WQRM {
 

@@ -5,7 +5,7 @@
 // run: load the images through the boot loader while the board powers up; post-upgrade: wait
 // for the receiver and clean its NVRAM after a good load).
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "ReceiverServices/Firmware/FirmwareArchive.h"
 #include "ReceiverServices/Firmware/FirmwareLine.h"
 

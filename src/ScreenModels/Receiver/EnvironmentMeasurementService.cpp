@@ -1,7 +1,7 @@
 #include "ScreenModels/Receiver/EnvironmentMeasurementService.h"
 
 #include "GnssReceiver/WQReceiver.h"
-#include "Spectrum/Model/SpectrumCalibration.h"
+#include "SpectrumModel/SpectrumCalibration.h"
 
 namespace SCREEN_MODEL {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Spectrum/Model/FrequencyBand.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/FrequencyBand.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 
 namespace SpectrumScreens {
 

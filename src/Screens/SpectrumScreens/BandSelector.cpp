@@ -1,6 +1,6 @@
 #include "Screens/SpectrumScreens/BandSelector.h"
 
-#include "Spectrum/Model/FrequencyBand.h"
+#include "SpectrumModel/FrequencyBand.h"
 
 namespace SpectrumScreens {
 

@@ -18,9 +18,9 @@
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
 #include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
-#include "Spectrum/Model/FrequencyBand.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
-#include "Spectrum/Model/SpectrumCalibration.h"
+#include "SpectrumModel/FrequencyBand.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
+#include "SpectrumModel/SpectrumCalibration.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
-#include "Spectrum/Model/SpectrumData.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
+#include "SpectrumModel/SpectrumData.h"
 
 namespace SpectrumScreens {
 

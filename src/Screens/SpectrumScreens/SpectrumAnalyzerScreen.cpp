@@ -20,8 +20,9 @@
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
 #include "Screens/SpectrumScreens/StripLayout.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
-#include "Spectrum/Model/FrequencyBand.h"
-#include "Spectrum/Model/HarmonicMarkers.h"
+#include "Spectrum/Reading/ReceiverSpectrumCreation.h"
+#include "SpectrumModel/FrequencyBand.h"
+#include "SpectrumModel/HarmonicMarkers.h"
 #include "Enumerations/StyleEnumerations.h"
 
 namespace {
@@ -45,7 +46,7 @@ SpectrumAnalyzerScreen::SourceProvider& Provider() {
 
 std::shared_ptr<WQRM::IFSpectrum> DefaultSource() {
   if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) {
-    if (WQRM::WQReceiver* receiver = devices->GetReceiver()) return receiver->CreateIFSpectrum();
+    if (WQRM::WQReceiver* receiver = devices->GetReceiver()) return WQRM::CreateIFSpectrum(*receiver);
   }
   // No receiver (the gallery, a program without a board): the analyzer's latest result.
   auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);

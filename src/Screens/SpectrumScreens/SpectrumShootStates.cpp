@@ -17,7 +17,7 @@
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 
 namespace {
 

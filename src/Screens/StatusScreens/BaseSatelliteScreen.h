@@ -8,7 +8,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Screens/StatusScreens/CKP4StatusBarScreen.h"
-#include "Spectrum/Model/ReferenceSnrTable.h"
+#include "SpectrumModel/ReferenceSnrTable.h"
 
 namespace WQRM {
 class IEpoch;

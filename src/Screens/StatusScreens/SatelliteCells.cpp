@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ReceiverData/Epochs/WQSatellite.h"
-#include "Spectrum/Model/ReferenceSnrTable.h"
+#include "SpectrumModel/ReferenceSnrTable.h"
 
 namespace SatelliteCells {
 

@@ -11,7 +11,7 @@
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModels/Receiver/SatellitesCycleSlipModel.h"
 #include "Screens/SystemToolsScreens/CycleSlipMaxima.h"
-#include "Spectrum/Model/ReferenceSnrTable.h"
+#include "SpectrumModel/ReferenceSnrTable.h"
 
 class CGUITableModel;
 class CKP4PanelControl;

@@ -9,7 +9,7 @@
 #include "ScreenModels/Receiver/SatelliteLists.h"
 #include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
-#include "Spectrum/Model/ReferenceSnrTable.h"
+#include "SpectrumModel/ReferenceSnrTable.h"
 
 namespace SystemToolsScreens {
 

@@ -3,7 +3,7 @@
 // on/off settings, the device kind, the program's version and the trust policy for parts. The
 // program fills it from the core registry; tests fill it with their own objects.
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Repository/PartTrustPolicy.h"
 

@@ -3,7 +3,7 @@
 // the communication board ("firmware.hex") and the UHF modem ("firmware.xmd"). The prepared path
 // lives from the preparation to the run; the finish and ClearPreparedFile empty it.
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 #include "SoftwareUpdate/Applications/UpgradeDevices.h"
 

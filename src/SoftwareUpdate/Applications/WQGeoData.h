@@ -3,7 +3,7 @@
 // "GeoData.zip" and unpacked into the internal memory's root. Its version is the first line of
 // "GeoData\version.txt".
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 
 #include <string>

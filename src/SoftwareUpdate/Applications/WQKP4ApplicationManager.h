@@ -3,7 +3,7 @@
 // this device: created on the first request, checked against the id it reports on this
 // hardware, and kept for later requests (with its upgrade phase and prepared files).
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "ReceiverServices/Firmware/WQReceiverApplication.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 

@@ -3,7 +3,7 @@
 // external installer flashes the board after the program has quit. Without a stored power-board
 // application the preparation succeeds with nothing to do.
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // placeholder board model of this system its id is "UNKNOWN_APP_ID", so no application of it is
 // ever handed out.
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 #include "SoftwareUpdate/Applications/UpgradeDevices.h"
 

@@ -2,7 +2,7 @@
 // The program itself. The external installer replaces its files after the program has quit, so
 // its own upgrade steps do nothing; its id depends on the device kind.
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 
 class WQYQApplication : public WQKP4CUpgradable {

@@ -4,7 +4,7 @@
 // and the installation run, which ends by starting the external installer for what the running
 // program cannot install itself. It has no thread of its own; its callers' threads run it.
 
-#include "Core/Modules/WQKP4CUpgradable.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 #include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Manager/InstallerArguments.h"

@@ -1,6 +1,7 @@
 #include "Spectrum/Environment/EnvironmentAnalysis.h"
 
 #include "GnssReceiver/WQReceiver.h"
+#include "ReceiverServices/Analysis/ReceiverAnalysisCreation.h"
 
 namespace WQRM {
 EnvironmentAnalysis::EnvironmentAnalysis(WQReceiver& receiver, std::shared_ptr<ISpectrumRadioStates> radios)
@@ -31,7 +32,7 @@ void EnvironmentAnalysis::ClearResults() {
 bool EnvironmentAnalysis::StartGnssAnalysis(int epochs, int elevationMask) {
   // The receiver's own analysis starts from the snapshot the last measurement kept, which stays
   // published until this run has one of its own.
-  gnss_ = receiver_.CreateGnssAnalysis();
+  gnss_ = CreateGnssAnalysis(receiver_);
   if (!receiver_.IsPortConnected(Command)) return false;
   gnss_->SetEpochTarget(epochs);
   const std::string mask = std::to_string(elevationMask);

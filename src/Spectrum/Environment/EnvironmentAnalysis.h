@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
 #include "Spectrum/Reading/IFSpectrum.h"
 
 namespace WQRM {

@@ -1,14 +1,12 @@
-// The receiver's creator of the environment analysis. It is a member of the receiver, but the
-// analysis builds on the receiver, the GNSS analysis and the spectrum reading, so its body lives
-// here: neither the receiver's library nor the receiver services depend on this one.
+#include "Spectrum/Environment/EnvironmentAnalysisCreation.h"
 
 #include "GnssReceiver/WQReceiver.h"
 #include "Spectrum/Environment/EnvironmentAnalysis.h"
 
 namespace WQRM {
 
-std::shared_ptr<EnvironmentAnalysis> WQReceiver::CreateEnvironmentAnalysis() {
-  return std::make_shared<EnvironmentAnalysis>(*this, host_.spectrumRadios);
+std::shared_ptr<EnvironmentAnalysis> CreateEnvironmentAnalysis(WQReceiver& receiver) {
+  return std::make_shared<EnvironmentAnalysis>(receiver, receiver.GetHost().spectrumRadios);
 }
 
 }  // namespace WQRM

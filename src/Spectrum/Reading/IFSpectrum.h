@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Spectrum/Model/HarmonicMarkers.h"
+#include "SpectrumModel/HarmonicMarkers.h"
 #include "Spectrum/Reading/IFSpectrumSnapshotReader.h"
 #include "Utils/Time/Sleeper.h"
 

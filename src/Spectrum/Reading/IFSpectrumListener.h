@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "ReceiverConnection/Listeners.h"
-#include "Spectrum/Model/SpectrumData.h"
+#include "SpectrumModel/SpectrumData.h"
 
 namespace WQRM {
 

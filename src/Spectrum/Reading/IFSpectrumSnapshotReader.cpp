@@ -10,8 +10,8 @@
 
 #include "ReceiverServices/RcvGnssStreamManager.h"
 #include "ReceiverServices/ReceiverParameters.h"
-#include "Spectrum/Model/ReceiverParameterList.h"
-#include "Spectrum/Model/SpectrumCalibration.h"
+#include "SpectrumModel/ReceiverParameterList.h"
+#include "SpectrumModel/SpectrumCalibration.h"
 #include "Utils/Formats/NumberParsing.h"
 #include "Utils/Logging/Log.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ReceiverConnection/IReceiverModel.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
-#include "Spectrum/Model/SpectrumGainTables.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
+#include "SpectrumModel/SpectrumGainTables.h"
 #include "Spectrum/Reading/IFSpectrumListener.h"
-#include "Spectrum/Reading/ISpectrumRadioStates.h"
+#include "SpectrumModel/ISpectrumRadioStates.h"
 
 namespace WQRM {
 

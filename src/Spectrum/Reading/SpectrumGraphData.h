@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Spectrum/Model/HarmonicMarkers.h"
+#include "SpectrumModel/HarmonicMarkers.h"
 #include "Spectrum/Reading/IFSpectrum.h"
 
 namespace WQRM {

@@ -1,6 +1,6 @@
 #include "Spectrum/Summary/BandSummary.h"
 
-#include "Spectrum/Model/FrequencyBand.h"
+#include "SpectrumModel/FrequencyBand.h"
 
 namespace WQRM {
 

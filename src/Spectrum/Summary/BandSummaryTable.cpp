@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Spectrum/Model/FrequencyBand.h"
+#include "SpectrumModel/FrequencyBand.h"
 
 namespace WQRM {
 

@@ -12,7 +12,7 @@
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 #include "Spectrum/Summary/BandSummaryTable.h"
 #include "Spectrum/Summary/TestSummaryReader.h"
 #include "Utils/Paths/FolderRoots.h"

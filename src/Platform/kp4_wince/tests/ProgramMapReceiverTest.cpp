@@ -15,8 +15,8 @@
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramMapReceiver.h"
 #include "ReceiverConnection/ReceiverModel.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 
 namespace {
 

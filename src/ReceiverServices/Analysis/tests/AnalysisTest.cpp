@@ -4,7 +4,7 @@
 
 #include "GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
-#include "Spectrum/Model/SignalBands.h"
+#include "SpectrumModel/SignalBands.h"
 #include "ReceiverOnBoard.h"
 #include "Utils/tests/Support/WaitFor.h"
 

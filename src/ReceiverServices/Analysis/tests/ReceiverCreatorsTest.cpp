@@ -3,6 +3,7 @@
 
 #include "GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
+#include "ReceiverServices/Analysis/ReceiverAnalysisCreation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,18 @@ namespace {
 
 TEST(ReceiverCreatorsTest, AnAnalysisStartsWithTheSnapshotTheLastOneLeft) {
   std::unique_ptr<WQReceiver> receiver = WQReceiver::Create(ReceiverHost{});
-  std::shared_ptr<GnssAnalysis> first = receiver->CreateGnssAnalysis();
+  std::shared_ptr<GnssAnalysis> first = CreateGnssAnalysis(*receiver);
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->GetSnapshot());
   auto published = std::make_shared<GnssAnalysisSnapshot>();
   first->SetSnapshot(published);
-  receiver->KeepAnalysisData(first);
+  KeepAnalysisData(*receiver, first);
   EXPECT_EQ(receiver->GetKeptAnalysisData(), published);
 
   std::weak_ptr<GnssAnalysis> released = first;
   first.reset();
   EXPECT_TRUE(released.expired());
-  EXPECT_EQ(receiver->CreateGnssAnalysis()->GetSnapshot(), published);
+  EXPECT_EQ(CreateGnssAnalysis(*receiver)->GetSnapshot(), published);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
-#include "Spectrum/Model/SpectrumData.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
+#include "SpectrumModel/SpectrumData.h"
 
 namespace SpectrumFixtures {
 

@@ -17,8 +17,8 @@
 #include "Screens/SpectrumScreens/ScreenshotWalkPlan.h"
 #include "Screens/SpectrumScreens/SpectrumGraphSlice.h"
 #include "Screens/SpectrumScreens/StripLayout.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
-#include "Spectrum/Model/IFSpectrumSnapshot.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/IFSpectrumSnapshot.h"
 #include "SpectrumFixtures.h"
 
 namespace {

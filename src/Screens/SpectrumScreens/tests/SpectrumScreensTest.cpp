@@ -23,7 +23,7 @@
 #include "Services/FtpPusher/FtpServerSettings.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
-#include "Spectrum/Model/SpectrumCalibration.h"
+#include "SpectrumModel/SpectrumCalibration.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
@@ -39,7 +39,7 @@
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreensRegistration.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Spectrum/Model/GnssAnalysisSnapshot.h"
+#include "SpectrumModel/GnssAnalysisSnapshot.h"
 #include "SpectrumFixtures.h"
 
 namespace {

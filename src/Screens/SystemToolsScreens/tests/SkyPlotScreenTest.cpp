@@ -10,7 +10,7 @@
 #include "ScreenModels/Receiver/tests/ReceiverModelFixtures.h"
 #include "Screens/SystemToolsScreens/SkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
-#include "Spectrum/Model/ReferenceSnrTable.h"
+#include "SpectrumModel/ReferenceSnrTable.h"
 
 namespace {
 

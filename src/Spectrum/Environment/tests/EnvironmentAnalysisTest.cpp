@@ -2,8 +2,10 @@
 // result slots after GNSS and spectrum runs that end well or badly, and the description line.
 
 #include "Spectrum/Environment/EnvironmentAnalysis.h"
+#include "Spectrum/Environment/EnvironmentAnalysisCreation.h"
 
 #include "GnssReceiver/WQReceiver.h"
+#include "ReceiverServices/Analysis/ReceiverAnalysisCreation.h"
 #include "ReceiverOnBoard.h"
 #include "Utils/tests/Support/WaitFor.h"
 
@@ -110,12 +112,12 @@ TEST(EnvironmentAnalysisCreationTest, TheReceiversAnalysisReadsAndClearsItsKeptR
   std::unique_ptr<WQReceiver> receiver = WQReceiver::Create(ReceiverHost{});
   auto published = std::make_shared<GnssAnalysisSnapshot>();
   receiver->KeepAnalysisData(published);
-  std::shared_ptr<EnvironmentAnalysis> environment = receiver->CreateEnvironmentAnalysis();
+  std::shared_ptr<EnvironmentAnalysis> environment = CreateEnvironmentAnalysis(*receiver);
   ASSERT_TRUE(environment);
   EXPECT_EQ(environment->GetLastGnssSnapshot(), published);
   environment->ClearResults();
   EXPECT_FALSE(receiver->GetKeptAnalysisData());
-  EXPECT_FALSE(receiver->CreateGnssAnalysis()->GetSnapshot());
+  EXPECT_FALSE(CreateGnssAnalysis(*receiver)->GetSnapshot());
 }
 
 TEST(EnvironmentAnalysisDescribeTest, WithoutADriverEverythingAnswersEmpty) {

@@ -1,0 +1,46 @@
+#include "SoftwareUpdate/DeviceFirmware/ComBoardFirmware.h"
+
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "SoftwareUpdate/Applications/ApplicationKinds.h"
+#include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace ComBoardDevice {
+
+Util::CVersion ComBoardFirmware::GetFWVersion() {
+  WQComBoard* board = Board();
+  return board ? board->GetFWVersionNumber() : Util::CVersion();
+}
+
+int ComBoardFirmware::PrepareFirmwareUpdate() {
+  WQComBoard* board = Board();
+  return board && !board->GetFWVersion().empty() ? 0 : -1;
+}
+
+int ComBoardFirmware::UpdateFirmware(const std::wstring& path) {
+  WQComBoard* board = Board();
+  if (!board) return -1;
+  if (!verified_ || !verified_(path)) {
+    Util::Log("ComBoardFirmware: the firmware file is not a verified part, not installed: " + Util::WideToUtf8(path));
+    return -1;
+  }
+  return board->InstallFirmware(path) ? 0 : -1;
+}
+
+int ComBoardFirmware::FinishFirmwareUpdate() {
+  WQComBoard* board = Board();
+  return board && board->RestartAfterUpdate() ? 0 : -1;
+}
+
+std::function<std::shared_ptr<WQKP4IUpgradable>()> ComBoardApplications(
+    UpgradableApplications::ApplicationEnvironment environment, ComBoardFirmware::BoardSource board) {
+  auto firmware = std::make_shared<ComBoardFirmware>(
+      std::move(board), UpgradableApplications::StoredPartFileVerifier(
+                            environment, UpgradableApplications::Ids::kComBoard, L"firmware.hex", "communication board"));
+  return [environment, firmware]() -> std::shared_ptr<WQKP4IUpgradable> {
+    return std::make_shared<WQComBoardApplication>(environment, firmware);
+  };
+}
+
+}  // namespace ComBoardDevice
