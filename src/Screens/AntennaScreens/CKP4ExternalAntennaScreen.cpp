@@ -14,9 +14,10 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Text/CKP4TextControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/Diagnostics/ExceptionMessages.h"
 #include "SqliteWrapper/Database.h"
 #include "Utils/Paths/PathHelpers.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace AntennaScreens;
+using ScreenBases::Text;
 
 const wchar_t* const kContext = L"External Antenna";
 const StyleColor kUserRowColour{192, 0, 0, 255};
@@ -212,7 +214,8 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterSettingsScreen<CKP4ExternalAntennaScreen>(
-    CKP4ExternalAntennaScreen::kScreenId, L"External Antenna");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(CKP4ExternalAntennaScreen::kScreenId, L"External Antenna",
+                   &CreateScreen<CKP4ExternalAntennaScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
