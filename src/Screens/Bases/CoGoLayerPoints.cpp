@@ -1,4 +1,4 @@
-#include "Screens/CoGoScreens/CoGoLayerPoints.h"
+#include "Screens/Bases/CoGoLayerPoints.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
+#include "Screens/Bases/BaseShapeParamsScreen.h"
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"

@@ -12,7 +12,7 @@
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModels/Codes/CodeModel.h"
-#include "Screens/SurveyScreens/FavouritePress.h"
+#include "Screens/Bases/FavouritePress.h"
 #include "Survey/SurveySetting.h"
 
 class CKP4ButtonControl;

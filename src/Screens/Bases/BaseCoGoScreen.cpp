@@ -1,4 +1,4 @@
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@
 
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
-#include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Buttons/ValueButtons.h"
@@ -27,8 +26,9 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
-#include "Screens/CoGoScreens/CoGoLayerPoints.h"
-#include "Screens/CoGoScreens/CoGoResultStore.h"
+#include "Screens/Bases/CoGoLayerPoints.h"
+#include "Screens/Bases/CoGoResultStore.h"
+#include "Screens/Bases/PointPickerStart.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -203,7 +203,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
   parameters->layerCsId = layerSystemId_;
   auto* pick = new Commands::SwitchToScreen(kPointPickerScreenId, parameters, Commands::kForward);
   // The picker starts from this row's point; its returns from the source screens do not.
-  pick->SetPreSwitchCallback([](ScreenArgs*) { SelectPointCoordsScreen::RequestFreshStart(); });
+  pick->SetPreSwitchCallback([](ScreenArgs*) { ScreenBases::RequestFreshPointPick(); });
   CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(Text(name), CGUICommandPtr(pick), nullptr);
   // A point never given a system is taken in the layer's.
   if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(ids.cs))))

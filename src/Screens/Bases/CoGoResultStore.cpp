@@ -1,4 +1,4 @@
-#include "Screens/CoGoScreens/CoGoResultStore.h"
+#include "Screens/Bases/CoGoResultStore.h"
 
 #include <boost/make_shared.hpp>
 
@@ -9,7 +9,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModels/Ids/ObjectIds.h"
-#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
+#include "Screens/Bases/BaseShapeParamsScreen.h"
 #include "Survey/PointNames.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"

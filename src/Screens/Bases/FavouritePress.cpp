@@ -1,4 +1,4 @@
-#include "Screens/SurveyScreens/FavouritePress.h"
+#include "Screens/Bases/FavouritePress.h"
 
 namespace SurveyScreens {
 
