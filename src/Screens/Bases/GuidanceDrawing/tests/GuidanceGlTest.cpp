@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GlContextFixture.h"
-#include "Screens/GuidanceScreens/Drawing/GlGuidanceCanvas.h"
-#include "Screens/GuidanceScreens/Drawing/GridState.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidanceDrawing/GlGuidanceCanvas.h"
+#include "Screens/Bases/GuidanceDrawing/GridState.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 
 using GuidanceGlTest = GlContextTest;
 

@@ -1,10 +1,10 @@
-#include "Screens/GuidanceScreens/Screens/GuidancePanelBase.h"
+#include "Screens/Bases/GuidancePanels/GuidancePanelBase.h"
 
 #include "Controls/Basics/ObjectIdGenerator.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "Screens/GuidanceScreens/Screens/GuidancePanelButton.h"
+#include "Screens/Bases/GuidancePanels/GuidancePanelButton.h"
 
 namespace {
 void SetBackgrounds(CKP4IconButton& button, bool available) {

@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/FieldRules.h"
+#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/GuidanceGlobals.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceGlobals.h"
 
 #include <algorithm>
 

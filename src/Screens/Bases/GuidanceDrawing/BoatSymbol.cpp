@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/BoatSymbol.h"
+#include "Screens/Bases/GuidanceDrawing/BoatSymbol.h"
 
 #include <GLES/gl.h>
 

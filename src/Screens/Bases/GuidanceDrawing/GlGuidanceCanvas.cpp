@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/GlGuidanceCanvas.h"
+#include "Screens/Bases/GuidanceDrawing/GlGuidanceCanvas.h"
 
 #include <GLES/gl.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Screens/GuidanceScreens/Drawing/LightBarModel.h"
+#include "Screens/Bases/GuidanceDrawing/LightBarModel.h"
 
 using Guidance::LightBarModel;
 

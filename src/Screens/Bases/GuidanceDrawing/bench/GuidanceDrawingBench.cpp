@@ -13,10 +13,10 @@
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
 #include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
-#include "Screens/GuidanceScreens/Drawing/GlGuidanceCanvas.h"
-#include "Screens/GuidanceScreens/Drawing/GridState.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
-#include "Screens/GuidanceScreens/Drawing/LightBarModel.h"
+#include "Screens/Bases/GuidanceDrawing/GlGuidanceCanvas.h"
+#include "Screens/Bases/GuidanceDrawing/GridState.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidanceDrawing/LightBarModel.h"
 #include "Utils/OpenGL/GluMatrices.h"
 
 namespace {

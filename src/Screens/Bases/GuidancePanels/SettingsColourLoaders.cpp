@@ -1,8 +1,8 @@
-#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/GuidanceScreens/Drawing/FieldRules.h"
-#include "Screens/GuidanceScreens/Drawing/GridState.h"
+#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
+#include "Screens/Bases/GuidanceDrawing/GridState.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace Guidance {

@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/PanelAvailability.h"
+#include "Screens/Bases/GuidanceDrawing/PanelAvailability.h"
 
 namespace Guidance {
 

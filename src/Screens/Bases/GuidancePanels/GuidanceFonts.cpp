@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Screens/GuidanceFonts.h"
+#include "Screens/Bases/GuidancePanels/GuidanceFonts.h"
 
 #include "GuiKit/Drawing/CFntWrap.h"
 

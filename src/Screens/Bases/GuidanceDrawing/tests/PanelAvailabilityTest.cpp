@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Screens/GuidanceScreens/Drawing/PanelAvailability.h"
+#include "Screens/Bases/GuidanceDrawing/PanelAvailability.h"
 
 using Guidance::ButtonAvailability;
 using Guidance::PanelAvailability;

@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 
 #include "Guidance/EngineParameters.h"
 #include "Guidance/GuidanceField.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Screens/GuidanceScreens/Drawing/FieldRules.h"
+#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
 
 TEST(FieldRulesTest, PerimeterLimitIsInclusive) {
   EXPECT_TRUE(Guidance::PerimeterAccepted(10000.0));

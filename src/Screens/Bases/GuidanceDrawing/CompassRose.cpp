@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/CompassRose.h"
+#include "Screens/Bases/GuidanceDrawing/CompassRose.h"
 
 #include <GLES/gl.h>
 

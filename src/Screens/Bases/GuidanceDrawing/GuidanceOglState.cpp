@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "Utils/OpenGL/CheckGLError.h"

@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Screens/KitGlArea.h"
+#include "Screens/Bases/GuidancePanels/KitGlArea.h"
 
 #include <GLES/gl.h>
 
@@ -6,7 +6,7 @@
 
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "GuiKit/Object/CGUIObject.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 
 namespace Guidance {
 

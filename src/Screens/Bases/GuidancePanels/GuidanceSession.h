@@ -6,7 +6,7 @@
 #include "Guidance/Coverage.h"
 #include "Guidance/GuidanceColours.h"
 #include "Guidance/GuidanceEngine.h"
-#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 
 class CKP4GuidanceFieldControl;
 

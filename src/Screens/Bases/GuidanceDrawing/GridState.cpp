@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/GridState.h"
+#include "Screens/Bases/GuidanceDrawing/GridState.h"
 
 #include <GLES/gl.h>
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Screens/GuidanceScreens/Drawing/BoatSymbol.h"
-#include "Screens/GuidanceScreens/Drawing/CompassRose.h"
-#include "Screens/GuidanceScreens/Drawing/GridState.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceGlobals.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidanceDrawing/BoatSymbol.h"
+#include "Screens/Bases/GuidanceDrawing/CompassRose.h"
+#include "Screens/Bases/GuidanceDrawing/GridState.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceGlobals.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 
 namespace {
 class GridTest : public ::testing::Test {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Screens/GuidanceScreens/Drawing/FieldViewState.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceTimeText.h"
+#include "Screens/Bases/GuidanceDrawing/FieldViewState.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceTimeText.h"
 
 using Guidance::FieldViewState;
 

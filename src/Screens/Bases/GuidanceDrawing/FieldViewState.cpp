@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/FieldViewState.h"
+#include "Screens/Bases/GuidanceDrawing/FieldViewState.h"
 
 #include <array>
 #include <cmath>

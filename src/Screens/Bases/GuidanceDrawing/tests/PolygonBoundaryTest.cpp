@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/PolygonBoundary.h"
+#include "Screens/Bases/GuidanceDrawing/PolygonBoundary.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/LightBarModel.h"
+#include "Screens/Bases/GuidanceDrawing/LightBarModel.h"
 
 #include <algorithm>
 #include <cmath>

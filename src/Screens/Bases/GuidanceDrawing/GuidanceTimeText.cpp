@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Drawing/GuidanceTimeText.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceTimeText.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Screens/GuidancePanelButton.h"
+#include "Screens/Bases/GuidancePanels/GuidancePanelButton.h"
 
 #include "GuiKit/Drawing/CGfxWrap.h"
 
