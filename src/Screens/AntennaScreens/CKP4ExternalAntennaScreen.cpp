@@ -18,7 +18,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
 #include "Screens/Bases/ScreenTexts.h"
-#include "Screens/Diagnostics/ExceptionMessages.h"
+#include "Screens/Bases/ExceptionMessages.h"
 #include "SqliteWrapper/Database.h"
 #include "Utils/Paths/PathHelpers.h"
 

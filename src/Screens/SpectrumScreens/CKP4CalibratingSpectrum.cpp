@@ -17,7 +17,7 @@
 #include "ScreenModels/ProgramModel.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
-#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Screens/Bases/AntennaCalibrationScreenArgs.h"
 #include "Spectrum/Model/FrequencyBand.h"
 #include "Spectrum/Model/IFSpectrumSnapshot.h"
 #include "Spectrum/Model/SpectrumCalibration.h"

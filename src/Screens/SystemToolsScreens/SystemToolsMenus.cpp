@@ -10,7 +10,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
-#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Screens/Bases/AntennaCalibrationScreenArgs.h"
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 

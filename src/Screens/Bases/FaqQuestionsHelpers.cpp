@@ -1,4 +1,4 @@
-#include "Screens/HelpScreens/Learning/FaqQuestionsHelpers.h"
+#include "Screens/Bases/FaqQuestionsHelpers.h"
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Panels/CKP4PanelControl.h"

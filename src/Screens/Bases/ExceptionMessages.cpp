@@ -1,4 +1,4 @@
-#include "Screens/Diagnostics/ExceptionMessages.h"
+#include "Screens/Bases/ExceptionMessages.h"
 
 #include <cxxabi.h>
 
