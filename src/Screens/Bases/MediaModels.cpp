@@ -1,4 +1,4 @@
-#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/Bases/MediaModels.h"
 
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/OwnModelStorage.h"

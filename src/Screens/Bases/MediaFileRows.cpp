@@ -1,4 +1,4 @@
-#include "Screens/MediaScreens/MediaFileRows.h"
+#include "Screens/Bases/MediaFileRows.h"
 
 #include <algorithm>
 #include <filesystem>
