@@ -14,9 +14,9 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraFlatSatPlot.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraSkyPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 

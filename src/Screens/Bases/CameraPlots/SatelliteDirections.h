@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Coordinates/YVector.h"
-#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 
 namespace CameraPlots {
 

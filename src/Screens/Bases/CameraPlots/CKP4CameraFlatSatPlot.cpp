@@ -1,9 +1,9 @@
-#include "Screens/CameraScreens/Plots/CKP4CameraFlatSatPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
 
 #include "Camera/WQCamera.h"
 #include "Camera/processing/CameraCalibrator.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 
 namespace CameraPlots {
 

@@ -9,7 +9,7 @@
 #include "Camera/CamPoseListeners.h"
 #include "Coordinates/YVector.h"
 #include "GuiKit/Object/CGUIObject.h"
-#include "Screens/CameraScreens/Plots/SatelliteDirections.h"
+#include "Screens/Bases/CameraPlots/SatelliteDirections.h"
 
 class CameraCalibrator;
 

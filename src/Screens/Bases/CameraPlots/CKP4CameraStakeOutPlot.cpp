@@ -1,4 +1,4 @@
-#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 #include "Survey/SurveySetting.h"
 #include "Utils/OpenGL/GlBatchDrawer.h"
 

@@ -15,7 +15,7 @@
 #include "Coordinates/YVector.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Object/CGUIObject.h"
-#include "Screens/CameraScreens/Plots/CameraPlotMath.h"
+#include "Screens/Bases/CameraPlots/CameraPlotMath.h"
 
 class CameraCalibrator;
 class CKP4CameraVideoControl;

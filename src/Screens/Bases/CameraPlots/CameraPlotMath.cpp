@@ -1,4 +1,4 @@
-#include "Screens/CameraScreens/Plots/CameraPlotMath.h"
+#include "Screens/Bases/CameraPlots/CameraPlotMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "DeviceManager/WQKP4DeviceManager.h"

@@ -17,7 +17,7 @@
 #include "Commands/CameraCommands/CameraPorts.h"
 #include "Coordinates/YVector.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "Screens/CameraScreens/Plots/SatelliteDirections.h"
+#include "Screens/Bases/CameraPlots/SatelliteDirections.h"
 
 class CameraCalibrator;
 class CKP4CameraImageControl;

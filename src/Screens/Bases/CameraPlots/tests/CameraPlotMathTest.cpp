@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "Screens/CameraScreens/Plots/CameraPlotMath.h"
-#include "Screens/CameraScreens/Plots/SatelliteDirections.h"
+#include "Screens/Bases/CameraPlots/CameraPlotMath.h"
+#include "Screens/Bases/CameraPlots/SatelliteDirections.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Screens/CameraScreens/Plots/SatelliteDirections.h"
+#include "Screens/Bases/CameraPlots/SatelliteDirections.h"
 
-#include "Screens/CameraScreens/Plots/CameraPlotMath.h"
+#include "Screens/Bases/CameraPlots/CameraPlotMath.h"
 
 namespace CameraPlots {
 

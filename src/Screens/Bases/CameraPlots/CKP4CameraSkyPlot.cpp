@@ -1,4 +1,4 @@
-#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraSkyPlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraFlatSatPlot.h"
-#include "Screens/CameraScreens/Plots/CameraPlotMath.h"
-#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
+#include "Screens/Bases/CameraPlots/CameraPlotMath.h"
+#include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Time/Clock.h"
