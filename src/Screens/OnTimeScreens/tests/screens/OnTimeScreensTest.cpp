@@ -13,7 +13,7 @@
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
 #include "ScreenModels/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
-#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
 #include "Screens/OnTimeScreens/Module/ScheduleAndAlarmModule.h"
 #include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"

@@ -1,4 +1,4 @@
-#include "Screens/Keyboard/Delegates/MapScreenLoading.h"
+#include "Screens/Bases/KeyboardCommands/MapScreenLoading.h"
 
 #include <boost/make_shared.hpp>
 

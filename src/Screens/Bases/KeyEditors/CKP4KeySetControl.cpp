@@ -1,4 +1,4 @@
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
+#include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace KP4Keyboard {

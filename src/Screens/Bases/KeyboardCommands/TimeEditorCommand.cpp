@@ -1,4 +1,4 @@
-#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 
 #include "Commands/SwitchToScreen.h"
 

@@ -4,7 +4,7 @@
 
 #include <future>
 
-#include "Screens/Keyboard/Delegates/MapScreenLoading.h"
+#include "Screens/Bases/KeyboardCommands/MapScreenLoading.h"
 #include "Utils/Generic/CommandWithDelegate.h"
 
 using namespace MapScreenLoading;

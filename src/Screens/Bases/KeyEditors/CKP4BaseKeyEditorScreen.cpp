@@ -1,4 +1,4 @@
-#include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
+#include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
 
 #include "AutoTests/Commands/KeyboardCommands.h"
 #include "Utils/Text/TextConversion.h"
