@@ -28,6 +28,7 @@ import sys
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "include-direction.md")
 
+TEST_OR_BENCH = re.compile(r"/(tests|bench)/")
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 # The folders whose every subfolder stands on the ladder, and the folders at the top that are
@@ -247,6 +248,8 @@ class Rules:
             other = target[len(parent) + 1:].split("/")[0]
             if "/" not in target[len(parent) + 1:] or "/" not in path[len(parent) + 1:]:
                 continue  # a file of the parent itself belongs to no module
+            if TEST_OR_BENCH.search("/" + path):
+                continue  # a test drives the screens of other modules it opens, and shares the test worlds
             if own == other or any(inside(target, s) for s in shared):
                 continue
             yield parent

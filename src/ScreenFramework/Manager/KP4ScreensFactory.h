@@ -66,7 +66,17 @@ class KP4ScreensFactory {
   std::string lastCreationError_;
 };
 
-// What every screen source file calls from a static initialiser; the registry's answer.
+// The style numbers a registration names most: the settings-like screens (title bar, rows'
+// frame) and the language list. The registry hands them to the style pool unread.
+namespace ScreenStyles {
+constexpr int kSettings = 8;
+constexpr int kLanguage = 9;
+}  // namespace ScreenStyles
+
+// What every screen source file calls from a static initialiser; the registry's answer (false
+// when the id was registered before). The one form for every screen:
+//   RegisterScreen(MyScreen::kScreenId, L"Title", &CreateScreen<MyScreen>, ScreenStyles::kSettings, 0)
+// The title is stored as given; screens translate their captions in its context.
 bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
                     std::uint8_t flag, const char* sourceFile = __builtin_FILE());
 

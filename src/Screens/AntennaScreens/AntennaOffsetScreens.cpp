@@ -10,7 +10,8 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ class CKP4AntennaOffsetScreen : public CKP4BaseScreen {
         const std::string suffix = all ? "DegAll/Up" : "Deg" + std::string(index < 2 ? "0" : "") + std::to_string(index * 5);
         builder->PushColumnWidth(all ? layout.GetButtonWidthHalf() : layout.GetButtonWidthQuarter());
         const Localization::TranslatedText text = index < family->translated
-                                                      ? AntennaScreens::Text(caption.c_str(), family->title)
-                                                      : AntennaScreens::Untranslated(caption.c_str());
+                                                      ? ScreenBases::Text(caption.c_str(), family->title)
+                                                      : ScreenBases::Untranslated(caption.c_str());
         CKP4ValueButtonControl* button = builder->AddValueButtonWithTemplate(
             text, family->prefix + suffix, 0, &controlTemplates.GetValueButton_Center().Storage());
         builder->PopColumnWidth();
@@ -80,7 +81,9 @@ class CKP4AntennaOffsetScreen : public CKP4BaseScreen {
 [[maybe_unused]] const bool registered = [] {
   bool all = true;
   for (const OffsetScreen& screen : kOffsetScreens)
-    all = AntennaScreens::RegisterSettingsScreen<CKP4AntennaOffsetScreen>(screen.id, screen.title) && all;
+    all = RegisterScreen(screen.id, screen.title, &CreateScreen<CKP4AntennaOffsetScreen>,
+                         ScreenStyles::kSettings, 0) &&
+          all;
   return all;
 }();
 

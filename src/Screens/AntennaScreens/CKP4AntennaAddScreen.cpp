@@ -4,7 +4,7 @@
 
 #include "AntennaData/UserAntennas.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
 #include "Screens/AntennaScreens/UserAntennaScreen.h"
 
@@ -42,6 +42,7 @@ class CKP4AntennaAddScreen : public UserAntennaScreen {
   std::vector<UserAntenna> antennas_;
 };
 
-[[maybe_unused]] const bool registered = RegisterSettingsScreen<CKP4AntennaAddScreen>(253, L"Add Antenna");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(253, L"Add Antenna", &CreateScreen<CKP4AntennaAddScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

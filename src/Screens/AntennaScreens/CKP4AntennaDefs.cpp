@@ -5,8 +5,8 @@
 #include "Controls/Window/CKP4Window.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
@@ -37,6 +37,7 @@ class CKP4AntennaDefs : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = AntennaScreens::RegisterSettingsScreen<CKP4AntennaDefs>(254, L"Antenna Definitions");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(254, L"Antenna Definitions", &CreateScreen<CKP4AntennaDefs>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Screen 255 "Edit Antenna": the staged values of the chosen user antenna, written back to its
 // file on "Apply". The file is replaced in one step, so a failed write keeps the old antenna.
 
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/AntennaScreens/UserAntennaScreen.h"
 
 namespace {
@@ -15,6 +15,6 @@ class CKP4AntennaEditScreen : public UserAntennaScreen {
 };
 
 [[maybe_unused]] const bool registered =
-    AntennaScreens::RegisterSettingsScreen<CKP4AntennaEditScreen>(255, L"Edit Antenna");
+    RegisterScreen(255, L"Edit Antenna", &CreateScreen<CKP4AntennaEditScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/AntennaScreens/CalibrateCommand.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Survey/AntennaHeights/AntennaHeights.h"
 
 namespace {
@@ -16,7 +17,7 @@ const wchar_t* const kContext = L"Antenna";
 constexpr const char* kMeasuredHeight = "Stng/Antenna/measured_height";
 constexpr const char* kOrientation = "Stng/Antenna/Orientation";
 
-Localization::TranslatedText Caption(const wchar_t* text) { return AntennaScreens::Text(text, kContext); }
+Localization::TranslatedText Caption(const wchar_t* text) { return ScreenBases::Text(text, kContext); }
 
 }  // namespace
 
@@ -106,7 +107,7 @@ void CKP4AntennaScreen::UpdateSlantWarning() {
 
 namespace {
 
-[[maybe_unused]] const bool registered =
-    AntennaScreens::RegisterSettingsScreen<CKP4AntennaScreen>(CKP4AntennaScreen::kScreenId, L"Antenna");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    CKP4AntennaScreen::kScreenId, L"Antenna", &CreateScreen<CKP4AntennaScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -14,16 +14,18 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Text/CKP4TextControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
-#include "Screens/Diagnostics/ExceptionMessages.h"
+#include "Screens/Bases/ScreenTexts.h"
+#include "Screens/Bases/ExceptionMessages.h"
 #include "SqliteWrapper/Database.h"
 #include "Utils/Paths/PathHelpers.h"
 
 namespace {
 
 using namespace AntennaScreens;
+using ScreenBases::Text;
 
 const wchar_t* const kContext = L"External Antenna";
 const StyleColor kUserRowColour{192, 0, 0, 255};
@@ -212,7 +214,8 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterSettingsScreen<CKP4ExternalAntennaScreen>(
-    CKP4ExternalAntennaScreen::kScreenId, L"External Antenna");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(CKP4ExternalAntennaScreen::kScreenId, L"External Antenna",
+                   &CreateScreen<CKP4ExternalAntennaScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -3,13 +3,14 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
 const wchar_t* const kContext = L"Internal Antenna";
 
-Localization::TranslatedText Caption(const wchar_t* text) { return AntennaScreens::Text(text, kContext); }
+Localization::TranslatedText Caption(const wchar_t* text) { return ScreenBases::Text(text, kContext); }
 
 class CKP4InternalAntennaScreen : public CKP4BaseScreen {
  public:
@@ -42,7 +43,7 @@ class CKP4InternalAntennaScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered =
-    AntennaScreens::RegisterSettingsScreen<CKP4InternalAntennaScreen>(260, L"Internal Antenna");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    260, L"Internal Antenna", &CreateScreen<CKP4InternalAntennaScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

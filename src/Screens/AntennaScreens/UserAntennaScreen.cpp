@@ -4,12 +4,13 @@
 #include "Commands/SwitchToScreen.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/AntennaScreens/AntennaScreenRegistration.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
 using namespace AntennaScreens;
+using ScreenBases::Text;
 
 // Holds a plain pointer: it runs only from the bottom line of the screen that made it.
 class ApplyAntennaCommand : public Commands::BackScreenCommand {

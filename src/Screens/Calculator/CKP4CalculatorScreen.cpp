@@ -4,7 +4,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "KeyboardCore/layouts/KeyLayoutTable.h"
 
 namespace KP4Calculator {

@@ -12,7 +12,7 @@
 #include "AutoTests/Commands/KeyboardCommands.h"
 #include "Screens/Calculator/CalculatorDisplayPanel.h"
 #include "Calculator/HandlersSwitcher.h"
-#include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
+#include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
 
 namespace KP4Calculator {
 

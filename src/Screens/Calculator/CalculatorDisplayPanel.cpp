@@ -7,8 +7,8 @@
 #include "Controls/Buttons/CKP4ColouredButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 
 namespace KP4Calculator {
 namespace {

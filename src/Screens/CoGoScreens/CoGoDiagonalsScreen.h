@@ -3,7 +3,7 @@
 // the plane (the infinite lines, so a non-convex figure still has one), with P1's height.
 // Parallel diagonals have no solution; only a solved P5 reaches the preview or the map.
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoDiagonalsScreen : public BaseCoGoScreen {
  public:

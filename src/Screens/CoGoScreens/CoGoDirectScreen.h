@@ -2,7 +2,7 @@
 // Screen 40: the point P2 at azimuth B, horizontal distance D and height difference dH from P1.
 // An input or result that is not a number, or P1 without a coordinate system, is no solution.
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoDirectScreen : public BaseCoGoScreen {
  public:

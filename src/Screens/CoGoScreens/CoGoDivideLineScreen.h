@@ -3,7 +3,7 @@
 // from P1, named by running number or by chainage. More than CoGoScreens::kMaxDivisionPoints
 // points are refused with a message.
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoDivideLineScreen : public BaseCoGoScreen {
  public:

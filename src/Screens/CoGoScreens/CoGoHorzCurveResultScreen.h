@@ -2,7 +2,7 @@
 // Screen 43: the curve's inputs and six of its elements as the settings hold them, two to a row,
 // each opening its editor; "Back" returns to the input screen (44), "Apply" to the CoGo menu.
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoHorzCurveResultScreen : public BaseCoGoScreen {
  public:

@@ -5,7 +5,7 @@
 // hidden.
 
 #include "Coordinates/CoGoComputations.h"
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoHorzCurveScreen : public BaseCoGoScreen {
  public:

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
 class CoGoIntersectionScreen : public BaseCoGoScreen {

@@ -2,7 +2,7 @@
 // Screen 45: azimuth, horizontal distance and height difference from P1 to P2, written to their
 // settings; the screen creates nothing.
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoInverseScreen : public BaseCoGoScreen {
  public:

@@ -16,7 +16,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
-#include "Screens/CoGoScreens/CoGoLayerPoints.h"
+#include "Screens/Bases/CoGoLayerPoints.h"
 #include "Surface/Map/ECEFTransformer.h"
 #include "Surface/Map/SurfacePointSources.h"
 #include "Survey/SurveySetting.h"

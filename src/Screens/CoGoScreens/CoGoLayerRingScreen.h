@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ScreenFramework/Work/GuiBoundWork.h"
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 

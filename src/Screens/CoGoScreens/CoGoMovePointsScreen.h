@@ -14,7 +14,7 @@
 
 #include "MapAccess/CoordPositionUpdates.h"
 #include "MapAccess/CurrentMapMark.h"
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
 class CoGoMovePointsScreen : public BaseCoGoScreen {

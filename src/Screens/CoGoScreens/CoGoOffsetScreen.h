@@ -3,7 +3,7 @@
 // the right for a positive D2), previewed with P1, P2 and the station C; "Create" stores P3 only.
 // P1 and P2 at one position, or an input that is not a number, is no solution.
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoOffsetScreen : public BaseCoGoScreen {
  public:

@@ -3,7 +3,7 @@
 // comment, code, symbol and code attributes that the next stored result point takes, with the
 // point survey's rows and settings and the five favourite-code buttons.
 
-#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
+#include "Screens/Bases/BaseShapeParamsScreen.h"
 
 class CoGoResultPointSetupScreen : public BaseShapeParamsScreen {
  public:

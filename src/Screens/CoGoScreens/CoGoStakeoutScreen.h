@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
 class CoGoStakeoutScreen : public BaseCoGoScreen {

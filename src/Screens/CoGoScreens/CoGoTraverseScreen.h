@@ -3,7 +3,7 @@
 // at P2, the distance D and the height difference dH. An input or result that is not a number,
 // a point without coordinate system, or P1 on P2 is no solution.
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoTraverseScreen : public BaseCoGoScreen {
  public:

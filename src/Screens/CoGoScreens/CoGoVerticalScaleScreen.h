@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Coordinates/CoGoPrimitives.h"
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CoGoVerticalScaleScreen : public BaseCoGoScreen {
  public:

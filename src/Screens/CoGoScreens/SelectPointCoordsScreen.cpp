@@ -25,6 +25,7 @@
 #include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "Screens/Bases/PointPickerStart.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -44,11 +45,10 @@ const CoGoPointSettings kFromList{"Stng/Temporary/MapDraw/Point/PositionFromList
                                   "Stng/Temporary/MapDraw/Point/PositionFromList/Longitude",
                                   "Stng/Temporary/MapDraw/Point/PositionFromList/Altitude"};
 
-// What outlives the builds of the screen: the input point it was last started for, and whether
-// the next build starts afresh from the arguments of its switch.
+// What outlives the builds of the screen: the input point it was last started for (whether the
+// next build starts afresh is ScreenBases' PointPickerStart).
 struct PickerState {
   std::shared_ptr<CoordinatesParameters> target;
-  bool freshStart = true;
 };
 PickerState& State() {
   static PickerState state;
@@ -98,14 +98,14 @@ CoGoPointSettings SelectPointCoordsScreen::TypedPoint() {
   return {model->systemSetting, model->firstSetting, model->secondSetting, model->thirdSetting};
 }
 
-void SelectPointCoordsScreen::RequestFreshStart() { State().freshStart = true; }
+void SelectPointCoordsScreen::RequestFreshStart() { ScreenBases::RequestFreshPointPick(); }
 
 SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), observer_(std::make_unique<SourceObserver>(*this)) {
   bottomLine = BottomLineRecords::MakeBackApplyVariant1();
   const CoGoPointSettings typed = TypedPoint();
   auto parameters = std::dynamic_pointer_cast<CoordinatesParameters>(GetScreenArgs());
-  if (State().freshStart && parameters) {
+  if (ScreenBases::IsFreshPointPick() && parameters) {
     // From a point row: the choice starts from that input point, with every source at it and none
     // chosen.
     State().target = parameters;
@@ -120,7 +120,7 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
   }
   // Back from "Enter Position" with a position applied: it is the current point, whatever source.
   if (EnterPosition()->IsApplied()) CopyPoint(typed, kCurrent);
-  State().freshStart = false;
+  ScreenBases::EndFreshPointPick();
   const std::wstring source = Settings::GetValueTextById(kSource);
   if (source == L"FromList")
     CopyPoint(kFromList, kCurrent);

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CKP4LabelControl;
 class CAbstractRadioButtonGroup;

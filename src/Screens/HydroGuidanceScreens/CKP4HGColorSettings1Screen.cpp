@@ -5,7 +5,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
+#include "Screens/Bases/GuidancePanels/EditColorCommand.h"
 #include "Screens/HydroGuidanceScreens/HydroColours.h"
 
 namespace {

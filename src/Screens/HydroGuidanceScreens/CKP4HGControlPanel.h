@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Screens/GuidanceScreens/Screens/GuidancePanelBase.h"
+#include "Screens/Bases/GuidancePanels/GuidancePanelBase.h"
 
 class CKP4BaseScreen;
 

@@ -2,7 +2,7 @@
 // The left button column of the hydro action screen: orientation, layout, free move, scale to
 // fit, measuring, the 2D/3D view, show all and hiding objects.
 
-#include "Screens/GuidanceScreens/Screens/GuidancePanelBase.h"
+#include "Screens/Bases/GuidancePanels/GuidancePanelBase.h"
 
 class CKP4BaseScreen;
 

@@ -3,9 +3,9 @@
 #include <cwchar>
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
-#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
-#include "Screens/GuidanceScreens/Drawing/BoatSymbol.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
+#include "Screens/Bases/GuidanceDrawing/BoatSymbol.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 
 namespace Guidance {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Guidance/Hydro/SettingsSnapshot.h"
-#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 
 namespace Guidance {
 

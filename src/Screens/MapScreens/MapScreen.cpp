@@ -61,7 +61,7 @@
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Points/EditPointModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "Screens/Keyboard/Delegates/MapScreenLoading.h"
+#include "Screens/Bases/KeyboardCommands/MapScreenLoading.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyPorts.h"
 #include "Utils/Commands/AbstractCommand.h"

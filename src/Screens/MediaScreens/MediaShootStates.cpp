@@ -22,7 +22,7 @@
 #include "ScreenModels/Media/ViewListenModel.h"
 #include "Screens/MediaScreens/CKP4MicrophoneAbstractScreen.h"
 #include "Screens/MediaScreens/ImageViewerScreen.h"
-#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/Bases/MediaModels.h"
 #include "Screens/MediaScreens/ViewListenScreen.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Settings/Model/SettingsAccess.h"

@@ -12,7 +12,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
 #include "ScreenModels/Media/ViewListenModel.h"
-#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/Bases/MediaModels.h"
 #include "Sound/IAudioPlayback.h"
 #include "Utils/Logging/Log.h"
 

@@ -9,8 +9,8 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Media/ViewListenModel.h"
-#include "Screens/MediaScreens/MediaFileRows.h"
-#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/Bases/MediaFileRows.h"
+#include "Screens/Bases/MediaModels.h"
 #include "Screens/MediaScreens/ViewListenCommands.h"
 
 namespace {

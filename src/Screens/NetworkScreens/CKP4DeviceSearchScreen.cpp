@@ -4,7 +4,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Utils/Text/TextConversion.h"
 
 using namespace NetworkScreens;
@@ -19,9 +19,9 @@ CKP4DeviceSearchScreen::CKP4DeviceSearchScreen(const ScreenCreateArgs& args, con
     : CKP4BaseScreen(args), context_(context), search_(search) {
   list_ = AddPickList(*builder, layout, [this](std::size_t row) { Pick(row); });
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  builder->AddCommandButton(SettingsScreens::Text(L"Search", context_), Run([this] { StartSearch(); }));
-  builder->AddCommandButton(SettingsScreens::Text(L"Previous", context_), Run([this] { ShowPreviousPage(); }));
-  builder->AddCommandButton(SettingsScreens::Text(L"Next", context_), Run([this] { ShowNextPage(); }));
+  builder->AddCommandButton(ScreenBases::Text(L"Search", context_), Run([this] { StartSearch(); }));
+  builder->AddCommandButton(ScreenBases::Text(L"Previous", context_), Run([this] { ShowPreviousPage(); }));
+  builder->AddCommandButton(ScreenBases::Text(L"Next", context_), Run([this] { ShowNextPage(); }));
   builder->GetGrid().Arrange();
   waiting_.Add(*this);
   ShowPage();
@@ -41,7 +41,7 @@ void CKP4DeviceSearchScreen::StartSearch() {
   });
   if (!started) return;
   waiting_.Show(true);
-  SetState(SettingsScreens::Text(L"Searching...", context_).Text.ToWide());
+  SetState(ScreenBases::Text(L"Searching...", context_).Text.ToWide());
 }
 
 void CKP4DeviceSearchScreen::ShowResult(SearchResult result) {
@@ -50,7 +50,7 @@ void CKP4DeviceSearchScreen::ShowResult(SearchResult result) {
     found_.clear();
     page_ = 0;
     ShowPage();
-    SetState(SettingsScreens::Text(L"The search could not run.", context_).Text.ToWide());
+    SetState(ScreenBases::Text(L"The search could not run.", context_).Text.ToWide());
     return;
   }
   found_ = std::move(result.found);
@@ -82,8 +82,8 @@ void CKP4DeviceSearchScreen::ShowPage() {
     button->SetValueText(eC_String(used ? found_[index].detail : std::wstring()));
   }
   const std::size_t pages = found_.empty() ? 1 : (found_.size() + kPerPage - 1) / kPerPage;
-  SetState(SettingsScreens::Text(L"Found", context_).Text.ToWide() + L": " + std::to_wstring(found_.size()) + L"  " +
-           std::to_wstring(page_ + 1) + L"/" + std::to_wstring(pages));
+  SetState(ScreenBases::Text(L"Found", context_).Text.ToWide() + L": " + std::to_wstring(found_.size()) +
+           L"  " + std::to_wstring(page_ + 1) + L"/" + std::to_wstring(pages));
   InvalidateArea();
 }
 

@@ -3,9 +3,10 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/NetworkScreens/NetworkServiceRows.h"
 #include "Screens/NetworkScreens/ServiceStatus.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/Text/TextConversion.h"
 
 using namespace NetworkScreens;
@@ -14,8 +15,9 @@ namespace {
 
 const wchar_t* const kContext = L"Network Services";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4InternetServicesScreen>(
-    CKP4InternetServicesScreen::kScreenId, kContext);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(CKP4InternetServicesScreen::kScreenId, kContext, &CreateScreen<CKP4InternetServicesScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace
 
@@ -24,7 +26,7 @@ CKP4InternetServicesScreen::CKP4InternetServicesScreen(const ScreenCreateArgs& a
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddValueButton(SettingsScreens::Text(L"Service", kContext), kClientTypeId, 0);
+  builder->AddValueButton(ScreenBases::Text(L"Service", kContext), kClientTypeId, 0);
   status_ = builder->AddLabel(Localization::TranslatedText());
   rows_.AddAll(*builder, controlTemplates, RowsOf(clientType_), kContext);
   grid.Arrange();

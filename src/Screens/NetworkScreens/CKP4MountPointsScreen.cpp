@@ -7,8 +7,9 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "NetworkServices/Manager/NetworkServiceSettings.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -20,7 +21,8 @@ const wchar_t* const kContext = L"Mount Points";
 const char* const kClientRoot = "Stng/Vrs/NetworkServices/ntrip_client/settings/";
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CKP4MountPointsScreen>(CKP4MountPointsScreen::kScreenId, kContext);
+    RegisterScreen(CKP4MountPointsScreen::kScreenId, kContext, &CreateScreen<CKP4MountPointsScreen>,
+                   ScreenStyles::kSettings, 0);
 
 // The gallery's look of a request under way: the wait cursor over the list.
 [[maybe_unused]] const bool waitingState =
@@ -52,10 +54,10 @@ CKP4MountPointsScreen::CKP4MountPointsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), fetch_(InstalledRunner()), self_(std::make_shared<CKP4MountPointsScreen*>(this)) {
   list_ = AddPickList(*builder, layout, [this](std::size_t row) { Pick(row); });
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
-  builder->AddCommandButton(SettingsScreens::Text(L"Get Mount Points", kContext), Run([this] { StartFetch(); }));
-  builder->AddCommandButton(SettingsScreens::Text(L"Cancel", kContext), Run([this] { CancelFetch(); }));
-  builder->AddCommandButton(SettingsScreens::Text(L"Previous", kContext), Run([this] { ShowPreviousPage(); }));
-  builder->AddCommandButton(SettingsScreens::Text(L"Next", kContext), Run([this] { ShowNextPage(); }));
+  builder->AddCommandButton(ScreenBases::Text(L"Get Mount Points", kContext), Run([this] { StartFetch(); }));
+  builder->AddCommandButton(ScreenBases::Text(L"Cancel", kContext), Run([this] { CancelFetch(); }));
+  builder->AddCommandButton(ScreenBases::Text(L"Previous", kContext), Run([this] { ShowPreviousPage(); }));
+  builder->AddCommandButton(ScreenBases::Text(L"Next", kContext), Run([this] { ShowNextPage(); }));
   builder->GetGrid().Arrange();
   waiting_.Add(*this);
   ShowPage();
@@ -111,7 +113,7 @@ void CKP4MountPointsScreen::CancelFetch() {
   if (!fetch_.IsRunning()) return;
   fetch_.Cancel();
   waiting_.Show(false);
-  SetState(SettingsScreens::Text(L"Cancelled", kContext).Text.ToWide());
+  SetState(ScreenBases::Text(L"Cancelled", kContext).Text.ToWide());
 }
 
 void CKP4MountPointsScreen::ShowResult(FetchResult result) {
@@ -146,8 +148,8 @@ void CKP4MountPointsScreen::ShowPage() {
                                                            rows[i].navigation + " " + rows[i].country))
                               : eC_String());
   }
-  std::wstring text = SettingsScreens::Text(L"Mount points", kContext).Text.ToWide() + L": " +
-                      std::to_wstring(pages_.RowCount());
+  std::wstring text =
+      ScreenBases::Text(L"Mount points", kContext).Text.ToWide() + L": " + std::to_wstring(pages_.RowCount());
   if (pages_.RowCount() > 0)
     text += L"  " + std::to_wstring(pages_.PageIndex() + 1) + L"/" + std::to_wstring(pages_.PageCount());
   SetState(text);

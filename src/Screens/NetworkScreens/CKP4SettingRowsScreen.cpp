@@ -2,7 +2,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Utils/Text/TextConversion.h"
 
 CKP4SettingRowsScreen::CKP4SettingRowsScreen(const ScreenCreateArgs& args, const wchar_t* context,
@@ -16,8 +16,9 @@ CKP4SettingRowsScreen::CKP4SettingRowsScreen(const ScreenCreateArgs& args, const
   if (!actions_.empty()) {
     grid.NextRow();
     for (std::size_t i = 0; i < actions_.size(); ++i)
-      builder->AddCommandButton(SettingsScreens::Text(actions_[i].caption, context),
-                                CGUICommandPtr(new Commands::CommandWithHandler([this, i] { RunAction(i); })));
+      builder->AddCommandButton(
+          ScreenBases::Text(actions_[i].caption, context),
+          CGUICommandPtr(new Commands::CommandWithHandler([this, i] { RunAction(i); })));
     grid.NextRow();
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
     actionState_ = builder->AddLabel(Localization::TranslatedText());
@@ -53,7 +54,7 @@ void CKP4SettingRowsScreen::RunAction(std::size_t index) {
   });
   if (!started) return;
   waiting_.Show(true);
-  SetActionState(SettingsScreens::Text(L"Please wait...", context_).Text.ToWide());
+  SetActionState(ScreenBases::Text(L"Please wait...", context_).Text.ToWide());
 }
 
 void CKP4SettingRowsScreen::SetActionState(const std::wstring& text) {

@@ -1,8 +1,9 @@
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/Text/TextConversion.h"
 
 using NetworkScreens::EntryKind;
@@ -47,8 +48,8 @@ std::function<std::wstring()> PairAction() {
   const std::string address = Util::WideToUtf8(Settings::GetValueTextById(CKP4BluetoothDevicesScreen::kDeviceAddressId));
   const std::wstring pin = Settings::GetValueTextById("Stng/Connection/Bluetooth/Profile/PIN");
   const bool secure = Settings::GetValueBoolById("Stng/Connection/Bluetooth/Profile/SecureConnection");
-  const std::wstring paired = SettingsScreens::Text(L"Paired.", kBluetoothContext).Text.ToWide();
-  const std::wstring failed = SettingsScreens::Text(L"Pairing failed.", kBluetoothContext).Text.ToWide();
+  const std::wstring paired = ScreenBases::Text(L"Paired.", kBluetoothContext).Text.ToWide();
+  const std::wstring failed = ScreenBases::Text(L"Pairing failed.", kBluetoothContext).Text.ToWide();
   return [address, pin, secure, paired, failed] {
     return NetworkScreens::PairBluetoothDevice(address, pin, secure) ? paired : failed;
   };
@@ -132,19 +133,26 @@ CKP4NetServerTcpConnScreen::CKP4NetServerTcpConnScreen(const ScreenCreateArgs& a
 
 namespace {
 
-using SettingsScreens::RegisterSettingsScreen;
-
 [[maybe_unused]] const bool registered =
-    RegisterSettingsScreen<CKP4VRSAPNScreen>(CKP4VRSAPNScreen::kScreenId, L"RTN APN") &&
-    RegisterSettingsScreen<CKP4EthernetScreen>(CKP4EthernetScreen::kScreenId, L"LAN") &&
-    RegisterSettingsScreen<CKP4WiFiScreen>(CKP4WiFiScreen::kScreenId, L"Wi-Fi") &&
-    RegisterSettingsScreen<CKP4WiFiAddressesScreen>(CKP4WiFiAddressesScreen::kScreenId, L"Wi-Fi Addresses") &&
-    RegisterSettingsScreen<CKP4GSMGPRSScreen>(CKP4GSMGPRSScreen::kScreenId, L"GSM/GPRS") &&
-    RegisterSettingsScreen<CKP4BluetoothScreen>(CKP4BluetoothScreen::kScreenId, L"Bluetooth") &&
-    RegisterSettingsScreen<CKP4GnssConnectionScreen>(CKP4GnssConnectionScreen::kScreenId, L"GNSS Connection") &&
-    RegisterSettingsScreen<CKP4InternetConnectionScreen>(CKP4InternetConnectionScreen::kScreenId, L"Internet Connection") &&
-    RegisterSettingsScreen<CKP4NetServerConnectionScreen>(CKP4NetServerConnectionScreen::kScreenId,
-                                                          L"NetServer COM Connection") &&
-    RegisterSettingsScreen<CKP4NetServerTcpConnScreen>(CKP4NetServerTcpConnScreen::kScreenId, L"NetServer TCP Conn.");
+    RegisterScreen(CKP4VRSAPNScreen::kScreenId, L"RTN APN", &CreateScreen<CKP4VRSAPNScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4EthernetScreen::kScreenId, L"LAN", &CreateScreen<CKP4EthernetScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4WiFiScreen::kScreenId, L"Wi-Fi", &CreateScreen<CKP4WiFiScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4WiFiAddressesScreen::kScreenId, L"Wi-Fi Addresses",
+                   &CreateScreen<CKP4WiFiAddressesScreen>, ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4GSMGPRSScreen::kScreenId, L"GSM/GPRS", &CreateScreen<CKP4GSMGPRSScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4BluetoothScreen::kScreenId, L"Bluetooth", &CreateScreen<CKP4BluetoothScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4GnssConnectionScreen::kScreenId, L"GNSS Connection",
+                   &CreateScreen<CKP4GnssConnectionScreen>, ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4InternetConnectionScreen::kScreenId, L"Internet Connection",
+                   &CreateScreen<CKP4InternetConnectionScreen>, ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4NetServerConnectionScreen::kScreenId, L"NetServer COM Connection",
+                   &CreateScreen<CKP4NetServerConnectionScreen>, ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4NetServerTcpConnScreen::kScreenId, L"NetServer TCP Conn.",
+                   &CreateScreen<CKP4NetServerTcpConnScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/NetworkScreens/CheckedEditor.h"
 #include "Screens/NetworkScreens/NetworkServiceRows.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "StyleAccessors.h"
 
 namespace NetworkScreens {
@@ -13,7 +13,7 @@ namespace NetworkScreens {
 void SettingRowsForm::Add(ScreenBuilder& builder, const StylesGen::IControlTemplates& templates, const SettingRow& row,
                           const wchar_t* context) {
   if (cells_++ % 2 == 0) builder.GetGrid().NextRow();
-  const Localization::TranslatedText caption = SettingsScreens::Text(row.caption, context);
+  const Localization::TranslatedText caption = ScreenBases::Text(row.caption, context);
   switch (row.kind) {
     case RowKind::Switch:
       builder.AddBoundCheckBox(caption, row.id);

@@ -1,7 +1,7 @@
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 using namespace NetworkScreens;
 
@@ -11,9 +11,10 @@ const wchar_t* const kWiFiContext = L"Wi-Fi Networks";
 const wchar_t* const kBluetoothContext = L"Bluetooth Devices";
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CKP4WiFiNetworksScreen>(CKP4WiFiNetworksScreen::kScreenId, kWiFiContext) &&
-    SettingsScreens::RegisterSettingsScreen<CKP4BluetoothDevicesScreen>(CKP4BluetoothDevicesScreen::kScreenId,
-                                                                       kBluetoothContext);
+    RegisterScreen(CKP4WiFiNetworksScreen::kScreenId, kWiFiContext, &CreateScreen<CKP4WiFiNetworksScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4BluetoothDevicesScreen::kScreenId, kBluetoothContext,
+                   &CreateScreen<CKP4BluetoothDevicesScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
 

@@ -3,13 +3,15 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/OpenRegisteredScreen.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace OptionsScreens {
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"AS Manager";
 
 struct Panel {
@@ -50,8 +52,9 @@ class ActionScreenManagementScreen : public CKP4BaseScreen {
     grid.NextRow();
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
     // Opened only once it is in the program; until then the tap is logged and nothing else happens.
-    builder->AddCommandButton(Text(L"Start Simple Action Screen (without creating standard Action Screen)", kContext),
-                              SettingsScreens::MakeOpenCommand(kSecondaryActionScreenId));
+    builder->AddCommandButton(
+        Text(L"Start Simple Action Screen (without creating standard Action Screen)", kContext),
+        ScreenBases::MakeOpenCommand(kSecondaryActionScreenId));
     builder->PopColumnWidth();
     builder->PopRowHeight();
     builder->PushRowHeight(layout.GetButtonHeight() * 0.6666667f);
@@ -66,8 +69,9 @@ class ActionScreenManagementScreen : public CKP4BaseScreen {
   }
 };
 
-const bool registered = SettingsScreens::RegisterSettingsScreen<ActionScreenManagementScreen>(
-    kActionScreenManagementId, L"AS Manager", SettingsScreens::kSettingsStyle, 1);
+const bool registered =
+    RegisterScreen(kActionScreenManagementId, L"AS Manager", &CreateScreen<ActionScreenManagementScreen>,
+                   ScreenStyles::kSettings, 1);
 
 }  // namespace
 }  // namespace OptionsScreens

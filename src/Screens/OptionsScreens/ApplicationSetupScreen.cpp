@@ -2,13 +2,14 @@
 
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace OptionsScreens {
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Application Setup";
 
 class ApplicationSetupScreen : public CKP4BaseScreen {
@@ -28,8 +29,8 @@ class ApplicationSetupScreen : public CKP4BaseScreen {
   }
 };
 
-const bool registered = SettingsScreens::RegisterSettingsScreen<ApplicationSetupScreen>(
-    kApplicationSetupId, L"Application Setup", SettingsScreens::kSettingsStyle, 0);
+const bool registered = RegisterScreen(kApplicationSetupId, L"Application Setup",
+                                       &CreateScreen<ApplicationSetupScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
 }  // namespace OptionsScreens

@@ -3,13 +3,14 @@
 
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace OptionsScreens {
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Audio Guidance";
 
 struct Limit {
@@ -47,8 +48,8 @@ class AudioNavigationParamScreen : public CKP4BaseScreen {
   }
 };
 
-const bool registered = SettingsScreens::RegisterSettingsScreen<AudioNavigationParamScreen>(
-    kAudioNavigationParamId, L"Audio Guidance", SettingsScreens::kSettingsStyle, 1);
+const bool registered = RegisterScreen(kAudioNavigationParamId, L"Audio Guidance",
+                                       &CreateScreen<AudioNavigationParamScreen>, ScreenStyles::kSettings, 1);
 
 }  // namespace
 }  // namespace OptionsScreens

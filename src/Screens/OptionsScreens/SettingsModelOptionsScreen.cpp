@@ -4,21 +4,22 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
-#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModels/Options/SettingsModelOptionsModel.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 
 namespace OptionsScreens {
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Application Options";
 
 KP4Binder* ManagerBinder() {
@@ -92,8 +93,8 @@ void SettingsModelOptionsScreen::Update(CGUIObject* argument) {
 }
 
 namespace {
-const bool registered = SettingsScreens::RegisterSettingsScreen<SettingsModelOptionsScreen>(
-    kSettingsModelOptionsId, L"Application Options", SettingsScreens::kSettingsStyle, 1);
+const bool registered = RegisterScreen(kSettingsModelOptionsId, L"Application Options",
+                                       &CreateScreen<SettingsModelOptionsScreen>, ScreenStyles::kSettings, 1);
 }  // namespace
 
 }  // namespace OptionsScreens

@@ -3,13 +3,14 @@
 // saving notice again; it ends with the radio's report, not with a timer.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/FrequencyRequests.h"
 #include "Screens/RadioScreens/RadioTexts.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"External UHF";
 
 class CKP4ExternalUHFScreen : public CKP4BaseScreen {
@@ -33,6 +34,7 @@ class CKP4ExternalUHFScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4ExternalUHFScreen>(275, kContext);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(275, kContext, &CreateScreen<CKP4ExternalUHFScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -6,15 +6,16 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/AnalyzerDrawing.h"
 #include "Screens/RadioScreens/RadioDevice.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 
 // The analyzer's picture on the kit's graphics wrapper, offset to the screen's place.
 class KitCanvas : public RadioScreens::IAnalyzerCanvas {
@@ -79,9 +80,10 @@ class AnalyzerRangeScreen : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered[] = {
-    SettingsScreens::RegisterSettingsScreen<AnalyzerMenuScreen>(332, L"Spectrum Analyzer"),
-    SettingsScreens::RegisterSettingsScreen<AnalyzerRangeScreen>(331, L"Analyzer Settings"),
-    SettingsScreens::RegisterSettingsScreen<CKP4UHFAnalyzerScreen>(CKP4UHFAnalyzerScreen::kScreenId, L"Spectrum Analyzer")};
+    RegisterScreen(332, L"Spectrum Analyzer", &CreateScreen<AnalyzerMenuScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(331, L"Analyzer Settings", &CreateScreen<AnalyzerRangeScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(CKP4UHFAnalyzerScreen::kScreenId, L"Spectrum Analyzer",
+                   &CreateScreen<CKP4UHFAnalyzerScreen>, ScreenStyles::kSettings, 0)};
 
 }  // namespace
 

@@ -1,13 +1,14 @@
 #include "Screens/RadioScreens/CKP4UHFScreen.h"
 
 #include "Localization/Translate.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/RadioScreens/RadioTexts.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"UHF";
 
 void AddAntennaRow(ScreenBuilder& builder, const StylesGen::ILayout& layout) {
@@ -18,7 +19,8 @@ void AddAntennaRow(ScreenBuilder& builder, const StylesGen::ILayout& layout) {
   builder.AddRadioButton(Text(L"External", kContext), "Stng/Communication/UHFModem/AntennaType/ExternalAntenna");
 }
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4UHFScreen>(CKP4UHFScreen::kScreenId, kContext);
+[[maybe_unused]] const bool registered = RegisterScreen(
+    CKP4UHFScreen::kScreenId, kContext, &CreateScreen<CKP4UHFScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
 

@@ -7,15 +7,16 @@
 #include "Controls/Tables/RowObservers.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/FrequencyListLayout.h"
 #include "Screens/RadioScreens/FrequencyRequests.h"
 #include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/RadioScreens/UhfFrequencyList.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 using RadioScreens::GetUhfFrequencyList;
 using RadioScreens::SelectedFrequencyIndex;
-using SettingsScreens::Text;
+using ScreenBases::Text;
 
 const wchar_t* const kContext = L"UHF Frequency";
 constexpr int kKeyboardScreen = 174;
@@ -50,7 +51,8 @@ bool SelectionValid() {
 }
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CKP4UHF_FrequencyEditScreen>(CKP4UHF_FrequencyEditScreen::kScreenId, kContext);
+    RegisterScreen(CKP4UHF_FrequencyEditScreen::kScreenId, kContext,
+                   &CreateScreen<CKP4UHF_FrequencyEditScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
 

@@ -3,16 +3,17 @@
 // output-power row from the transmit frequency and checks both frequencies once, when it is
 // built; the check only informs.
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/EuropeRegionRules.h"
 #include "Screens/RadioScreens/RadioDevice.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 
 class RegionScreen : public CKP4BaseScreen {
  protected:
@@ -110,10 +111,10 @@ class TimeoutsScreen : public RegionScreen {
 };
 
 [[maybe_unused]] const bool registered[] = {
-    SettingsScreens::RegisterSettingsScreen<HoppingRegionScreen<true>>(281, L"USA"),
-    SettingsScreens::RegisterSettingsScreen<HoppingRegionScreen<false>>(277, L"Australia"),
-    SettingsScreens::RegisterSettingsScreen<EuropeScreen>(278, L"Europe"),
-    SettingsScreens::RegisterSettingsScreen<SpacingEuropeScreen>(279, L"Channel Spacing"),
-    SettingsScreens::RegisterSettingsScreen<TimeoutsScreen>(280, L"Timeouts")};
+    RegisterScreen(281, L"USA", &CreateScreen<HoppingRegionScreen<true>>, ScreenStyles::kSettings, 0),
+    RegisterScreen(277, L"Australia", &CreateScreen<HoppingRegionScreen<false>>, ScreenStyles::kSettings, 0),
+    RegisterScreen(278, L"Europe", &CreateScreen<EuropeScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(279, L"Channel Spacing", &CreateScreen<SpacingEuropeScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(280, L"Timeouts", &CreateScreen<TimeoutsScreen>, ScreenStyles::kSettings, 0)};
 
 }  // namespace

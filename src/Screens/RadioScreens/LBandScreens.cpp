@@ -5,13 +5,14 @@
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/FrequencyListLayout.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 
 void Usable(CGUIObject& control, bool usable) {
   control.SetGrayedOut(!usable);
@@ -36,10 +37,11 @@ class DataRateScreen : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered[] = {
-    SettingsScreens::RegisterSettingsScreen<KP4LbandDataOutput>(298, L"Data Output"),
-    SettingsScreens::RegisterSettingsScreen<DataRateScreen>(299, L"Data Rate"),
-    SettingsScreens::RegisterSettingsScreen<KP4LbandFrequencyList>(300, L"L-Band Frequency"),
-    SettingsScreens::RegisterSettingsScreen<KP4LbandScrambling>(301, L"Scrambling")};
+    RegisterScreen(298, L"Data Output", &CreateScreen<KP4LbandDataOutput>, ScreenStyles::kSettings, 0),
+    RegisterScreen(299, L"Data Rate", &CreateScreen<DataRateScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(300, L"L-Band Frequency", &CreateScreen<KP4LbandFrequencyList>, ScreenStyles::kSettings,
+                   0),
+    RegisterScreen(301, L"Scrambling", &CreateScreen<KP4LbandScrambling>, ScreenStyles::kSettings, 0)};
 
 }  // namespace
 

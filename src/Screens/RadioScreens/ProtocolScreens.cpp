@@ -6,7 +6,8 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace RadioScreens {
 
@@ -28,7 +29,7 @@ struct ProtocolDescription {
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 
 const ProtocolDescription kKelvo{328, L"Kelvo Protocol", 321, L"Modulation/CSKelvo",
                                  "Stng/Communication/UHFModem/KelvoProtocol", "ChannelSpacing/ChannelSpacingDBPSK", false,
@@ -63,8 +64,10 @@ class Modulation : public ModulationScreen {
 
 template <const ProtocolDescription& P>
 bool RegisterBoth() {
-  const bool first = SettingsScreens::RegisterSettingsScreen<Protocol<P>>(P.protocolScreen, P.protocolTitle);
-  const bool second = SettingsScreens::RegisterSettingsScreen<Modulation<P>>(P.modulationScreen, P.modulationTitle);
+  const bool first = RegisterScreen(P.protocolScreen, P.protocolTitle, &CreateScreen<Protocol<P>>,
+                                    ScreenStyles::kSettings, 0);
+  const bool second = RegisterScreen(P.modulationScreen, P.modulationTitle, &CreateScreen<Modulation<P>>,
+                                     ScreenStyles::kSettings, 0);
   return first && second;
 }
 
@@ -97,7 +100,7 @@ ProtocolScreen::ProtocolScreen(const ScreenCreateArgs& args, const ProtocolDescr
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->AddLabel(Text(L"Link Rate", context).DropHint());
-  linkRate_ = builder->AddLabel(SettingsScreens::Untranslated(Wide(p.linkRate().c_str()).c_str()));
+  linkRate_ = builder->AddLabel(ScreenBases::Untranslated(Wide(p.linkRate().c_str()).c_str()));
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.NextRow();
@@ -125,7 +128,7 @@ ModulationScreen::ModulationScreen(const ScreenCreateArgs& args, const ProtocolD
       builder->AddRadioButton(Text(item.c_str(), context), p.group + "/Modulation/" + p.modulations[row], nullptr,
                               modulations);
     } else {
-      builder->AddLabel(SettingsScreens::Untranslated(L""));
+      builder->AddLabel(ScreenBases::Untranslated(L""));
     }
     const std::wstring caption = Wide(p.spacings[row]) + L" kHz";
     builder->AddRadioButton(Text(caption.c_str(), context), p.group + "/" + p.spacing + "/" + p.spacings[row], nullptr,

@@ -1,7 +1,7 @@
 #include "Screens/RadioScreens/RadioTexts.h"
 
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace RadioScreens {
 
@@ -23,7 +23,7 @@ const wchar_t* ExternalRadioName(int radioTypeCode) {
 }
 
 void AddProtocolRows(ScreenBuilder& builder, const wchar_t* context) {
-  using SettingsScreens::Text;
+  using ScreenBases::Text;
   GridLayout& grid = builder.GetGrid();
   const StylesGen::ILayout layout = builder.GetLayout();
   builder.PushColumnWidth(layout.GetButtonWidthHalf());

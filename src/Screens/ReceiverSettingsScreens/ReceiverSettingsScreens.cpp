@@ -14,19 +14,15 @@
 #include "Screens/ReceiverSettingsScreens/CKP4VRSNetworkScreen.h"
 #include "Screens/ReceiverSettingsScreens/ExtSerialPortSetupScreen.h"
 #include "Screens/ReceiverSettingsScreens/RTKDGPSSettingsScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace ReceiverSettings {
 namespace {
 
-using SettingsScreens::kSettingsStyle;
-
 bool RegisterAll() {
   bool allNew = true;
   for (const ScreenRow& row : ScreenRows())
-    allNew = SettingsScreens::RegisterSettingsScreen(row.screenId, row.title, row.creator, row.styleNumber, row.flag) &&
-             allNew;
+    allNew = RegisterScreen(row.screenId, row.title, row.creator, row.styleNumber, row.flag) && allNew;
   return allNew;
 }
 
@@ -52,17 +48,26 @@ const bool warningState = ShootStates::Register(CKP4MountingMethod::kScreenId, "
 
 const std::vector<ScreenRow>& ScreenRows() {
   static const std::vector<ScreenRow> rows = {
-      {CKP4ReceiveDataScreen::kScreenId, L"Receive Data", &CreateScreen<CKP4ReceiveDataScreen>, kSettingsStyle, 0},
-      {CKP4TransmitDataScreen::kScreenId, L"Transmit Data", &CreateScreen<CKP4TransmitDataScreen>, kSettingsStyle, 0},
-      {CKP4RecordData::kScreenId, L"Record Data", &CreateScreen<CKP4RecordData>, kSettingsStyle, 0},
-      {CKP4RecordPeriod::kScreenId, L"Record Period", &CreateScreen<CKP4RecordPeriod>, kSettingsStyle, 0},
-      {CKP4GnssScreen::kScreenId, L"GNSS", &CreateScreen<CKP4GnssScreen>, kSettingsStyle, 0},
-      {CKP4AcceptPositionScreen::kScreenId, L"Accept Positions", &CreateScreen<CKP4AcceptPositionScreen>, kSettingsStyle, 0},
-      {CKP4DurationScreen::kScreenId, L"Duration", &CreateScreen<CKP4DurationScreen>, kSettingsStyle, 0},
-      {ExtSerialPortSetupScreen::kScreenId, L"Serial Port Setup", &CreateScreen<ExtSerialPortSetupScreen>, kSettingsStyle, 0},
-      {CKP4VRSNetworkScreen::kScreenId, L"Real-Time Networks (RTNs)", &CreateScreen<CKP4VRSNetworkScreen>, kSettingsStyle, 0},
-      {CKP4MountingMethod::kScreenId, L"Mounting Method", &CreateScreen<CKP4MountingMethod>, kSettingsStyle, 0},
-      {RTKDGPSSettingsScreen::kScreenId, L"RTK/DGPS Settings", &CreateScreen<RTKDGPSSettingsScreen>, kSettingsStyle, 0},
+      {CKP4ReceiveDataScreen::kScreenId, L"Receive Data", &CreateScreen<CKP4ReceiveDataScreen>,
+       ScreenStyles::kSettings, 0},
+      {CKP4TransmitDataScreen::kScreenId, L"Transmit Data", &CreateScreen<CKP4TransmitDataScreen>,
+       ScreenStyles::kSettings, 0},
+      {CKP4RecordData::kScreenId, L"Record Data", &CreateScreen<CKP4RecordData>, ScreenStyles::kSettings, 0},
+      {CKP4RecordPeriod::kScreenId, L"Record Period", &CreateScreen<CKP4RecordPeriod>,
+       ScreenStyles::kSettings, 0},
+      {CKP4GnssScreen::kScreenId, L"GNSS", &CreateScreen<CKP4GnssScreen>, ScreenStyles::kSettings, 0},
+      {CKP4AcceptPositionScreen::kScreenId, L"Accept Positions", &CreateScreen<CKP4AcceptPositionScreen>,
+       ScreenStyles::kSettings, 0},
+      {CKP4DurationScreen::kScreenId, L"Duration", &CreateScreen<CKP4DurationScreen>, ScreenStyles::kSettings,
+       0},
+      {ExtSerialPortSetupScreen::kScreenId, L"Serial Port Setup", &CreateScreen<ExtSerialPortSetupScreen>,
+       ScreenStyles::kSettings, 0},
+      {CKP4VRSNetworkScreen::kScreenId, L"Real-Time Networks (RTNs)", &CreateScreen<CKP4VRSNetworkScreen>,
+       ScreenStyles::kSettings, 0},
+      {CKP4MountingMethod::kScreenId, L"Mounting Method", &CreateScreen<CKP4MountingMethod>,
+       ScreenStyles::kSettings, 0},
+      {RTKDGPSSettingsScreen::kScreenId, L"RTK/DGPS Settings", &CreateScreen<RTKDGPSSettingsScreen>,
+       ScreenStyles::kSettings, 0},
   };
   return rows;
 }

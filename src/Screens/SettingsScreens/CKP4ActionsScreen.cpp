@@ -3,8 +3,9 @@
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ constexpr int kPlainTypes = 9;
   return true;
 }();
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4ActionsScreen>(CKP4ActionsScreen::kScreenId,
-                                                                                   L"Actions");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    CKP4ActionsScreen::kScreenId, L"Actions", &CreateScreen<CKP4ActionsScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
 
@@ -45,8 +46,8 @@ CKP4ActionsScreen::CKP4ActionsScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->BeginRadioGroup();
   const int count = SettingsScreens::GetDeviceFacts().isExtendedMode() ? 12 : kPlainTypes;
   for (int type = 1; type <= count; ++type) {
-    CKP4AdvancedRadioButtonControl* button =
-        ActionSelection::AddActionTypeButton(*builder, SettingsScreens::Text(kSurveyTypes[type - 1], L"Actions"), type);
+    CKP4AdvancedRadioButtonControl* button = ActionSelection::AddActionTypeButton(
+        *builder, ScreenBases::Text(kSurveyTypes[type - 1], L"Actions"), type);
     button->SetIcons(kSurveyTypeImages[type - 1][0], kSurveyTypeImages[type - 1][1]);
     buttons_.push_back(button);
     if (type % 2 == 0) grid.NextRow();

@@ -2,11 +2,13 @@
 // frequency input and output.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/OpenRegisteredScreen.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 
 class CKP4AdvancedScreen : public CKP4BaseScreen {
  public:
@@ -17,7 +19,7 @@ class CKP4AdvancedScreen : public CKP4BaseScreen {
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->AddValueButton(Text(L"Tracking Loops", context), "Stng/Gnss_Advanced/tracking_loops", 0);
-    builder->AddCommandButton(Text(L"Timing Signals", context), SettingsScreens::MakeOpenCommand(318));
+    builder->AddCommandButton(Text(L"Timing Signals", context), ScreenBases::MakeOpenCommand(318));
     grid.NextRow();
     builder->BeginRadioGroup();
     builder->AddRadioButton(Text(L"GPS Time System", context), "Stng/Gnss_Advanced/time_system/GPS");
@@ -34,6 +36,7 @@ class CKP4AdvancedScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4AdvancedScreen>(251, L"Advanced");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(251, L"Advanced", &CreateScreen<CKP4AdvancedScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -3,9 +3,9 @@
 // type and the device kind are read when the screen is built.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SettingsScreens/IconMenu.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ class CKP4CommunicationScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4CommunicationScreen>(268, L"Communication");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(268, L"Communication", &CreateScreen<CKP4CommunicationScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -6,14 +6,15 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Reset";
 
 eC_String Translated(const wchar_t* text) { return Text(text, kContext).Text; }
@@ -56,6 +57,7 @@ class CKP4GeneralResetScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4GeneralResetScreen>(290, L"Reset");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(290, L"Reset", &CreateScreen<CKP4GeneralResetScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

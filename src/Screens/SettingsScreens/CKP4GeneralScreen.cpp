@@ -2,11 +2,13 @@
 // its id.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/OpenRegisteredScreen.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"General";
 
 class CKP4GeneralScreen : public CKP4BaseScreen {
@@ -15,16 +17,17 @@ class CKP4GeneralScreen : public CKP4BaseScreen {
     GridLayout& grid = builder->GetGrid();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
-    builder->AddCommandButton(Text(L"Units", kContext), SettingsScreens::MakeOpenCommand(292));
-    builder->AddCommandButton(Text(L"Date/Time", kContext), SettingsScreens::MakeOpenCommand(288));
+    builder->AddCommandButton(Text(L"Units", kContext), ScreenBases::MakeOpenCommand(292));
+    builder->AddCommandButton(Text(L"Date/Time", kContext), ScreenBases::MakeOpenCommand(288));
     grid.NextRow();
     grid.SetRowGapSmall();
-    builder->AddCommandButton(Text(L"Usage", kContext), SettingsScreens::MakeOpenCommand(293));
-    builder->AddCommandButton(Text(L"Reset", kContext), SettingsScreens::MakeOpenCommand(290));
+    builder->AddCommandButton(Text(L"Usage", kContext), ScreenBases::MakeOpenCommand(293));
+    builder->AddCommandButton(Text(L"Reset", kContext), ScreenBases::MakeOpenCommand(290));
     grid.Arrange();
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4GeneralScreen>(284, L"General");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(284, L"General", &CreateScreen<CKP4GeneralScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -3,14 +3,15 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/SettingsScreens/UsageText.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Usage";
 
 // Resolves the screen when it runs: a command still queued after the screen went finds no
@@ -25,8 +26,9 @@ class CResetUsageCommand : public CGUICommand {
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4GeneralUsageScreen>(
-    CKP4GeneralUsageScreen::kScreenId, L"Usage");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(CKP4GeneralUsageScreen::kScreenId, L"Usage", &CreateScreen<CKP4GeneralUsageScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace
 

@@ -4,16 +4,18 @@
 
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/LanguageChoices.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4LanguageScreen>(
-    CKP4LanguageScreen::kScreenId, L"Language", SettingsScreens::kLanguageStyle);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(CKP4LanguageScreen::kScreenId, L"Language", &CreateScreen<CKP4LanguageScreen>,
+                   ScreenStyles::kLanguage, 0);
 
 }  // namespace
 
@@ -26,7 +28,7 @@ CKP4LanguageScreen::CKP4LanguageScreen(const ScreenCreateArgs& args) : CKP4BaseS
        SettingsScreens::LanguageChoices(SettingsScreens::GetDeviceFacts().isExtendedMode())) {
     const std::string item = std::string(SettingsScreens::kLanguageSetting) + "/" + Util::WideToUtf8(language.code);
     CKP4RadioButtonControl* button =
-        columns.Next().AddRadioButton(SettingsScreens::Untranslated(language.name), item);
+        columns.Next().AddRadioButton(ScreenBases::Untranslated(language.name), item);
     if (button) button->SetAutoTestId(Util::WideToUtf8(language.code));
     buttons_.push_back(button);
   }

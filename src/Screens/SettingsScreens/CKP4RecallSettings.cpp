@@ -6,8 +6,8 @@
 #include "Commands/CommandWithHandler.h"
 #include "Commands/ConfirmationCommand.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SettingsScreens/SettingsFilesScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -83,6 +83,7 @@ class CKP4RecallSettings : public SettingsFilesScreen {
                              {L"Delete", MakeDeleteCommand()}}) {}
 };
 
-[[maybe_unused]] const bool registered = RegisterSettingsScreen<CKP4RecallSettings>(kScreenId, L"Recall Settings");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    kScreenId, L"Recall Settings", &CreateScreen<CKP4RecallSettings>, ScreenStyles::kSettings, 0);
 
 }  // namespace

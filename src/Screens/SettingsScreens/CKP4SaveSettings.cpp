@@ -5,8 +5,8 @@
 #include "Commands/ConfirmationCommand.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SettingsScreens/SettingsFilesScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
@@ -47,6 +47,7 @@ class CKP4SaveSettings : public SettingsFilesScreen {
                              {L"Replace", MakeReplaceCommand()}}) {}
 };
 
-[[maybe_unused]] const bool registered = RegisterSettingsScreen<CKP4SaveSettings>(kScreenId, L"Save Settings");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(kScreenId, L"Save Settings", &CreateScreen<CKP4SaveSettings>, ScreenStyles::kSettings, 0);
 
 }  // namespace

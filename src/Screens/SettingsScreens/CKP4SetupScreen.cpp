@@ -1,8 +1,8 @@
 // Screen 249 "Settings": the setup menu, twelve icon buttons to the settings areas.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SettingsScreens/IconMenu.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ class CKP4SetupScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4SetupScreen>(249, L"Settings");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(249, L"Settings", &CreateScreen<CKP4SetupScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -9,19 +9,22 @@
 #include "Core/Time/TimeSource.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/OpenRegisteredScreen.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Timing";
 const wchar_t* const kTimeFont = L"FNT_56_BOLD";
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CKP4SetupTimingScreen>(CKP4SetupTimingScreen::kScreenId, L"Timing");
+    RegisterScreen(CKP4SetupTimingScreen::kScreenId, L"Timing", &CreateScreen<CKP4SetupTimingScreen>,
+                   ScreenStyles::kSettings, 0);
 
 // The chosen date and time are read from across the room: large type.
 void SetFont(CKP4LabelControl* label, const wchar_t* font) {
@@ -85,8 +88,8 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   grid.SetRowGap(0.0f);
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  builder->AddCommandButton(Text(L"Schedule", kContext), SettingsScreens::MakeOpenCommand(291));
-  builder->AddCommandButton(Text(L"Alarms", kContext), SettingsScreens::MakeOpenCommand(285));
+  builder->AddCommandButton(Text(L"Schedule", kContext), ScreenBases::MakeOpenCommand(291));
+  builder->AddCommandButton(Text(L"Alarms", kContext), ScreenBases::MakeOpenCommand(285));
   grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
   UpdateClocks();

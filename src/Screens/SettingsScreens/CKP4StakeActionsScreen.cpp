@@ -8,7 +8,8 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 
 namespace {
@@ -26,17 +27,18 @@ class CKP4StakeActionsScreen : public CKP4BaseScreen {
       if (CGUICommandPtr survey = Commands::SurveyCommands::MakeSurveyScreenCommand())
         CGUICommandHandler::Instance().AddCommand(survey);
     }));
-    ActionSelection::AddRadioCommandButton(*builder, SettingsScreens::Text(L"Stake-Out", L"Stake-Out"),
+    ActionSelection::AddRadioCommandButton(*builder, ScreenBases::Text(L"Stake-Out", L"Stake-Out"),
                                            "Stng/Survey/Actions/ActionType/StakeOut", open)
         ->SetIcons(826, 839);
     grid.NextRow();
-    ActionSelection::AddRadioCommandButton(*builder, SettingsScreens::Text(L"Stake Line", L"Stake-Out"),
+    ActionSelection::AddRadioCommandButton(*builder, ScreenBases::Text(L"Stake Line", L"Stake-Out"),
                                            "Stng/Survey/Actions/ActionType/StakeOutLine", open)
         ->SetIcons(825, 838);
     grid.Arrange();
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4StakeActionsScreen>(365, L"Stake-Out");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(365, L"Stake-Out", &CreateScreen<CKP4StakeActionsScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

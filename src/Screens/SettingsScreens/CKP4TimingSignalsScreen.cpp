@@ -2,11 +2,12 @@
 // and the pulse's frequency, duration and offset.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Timing Signals";
 
 class CKP4TimingSignalsScreen : public CKP4BaseScreen {
@@ -41,7 +42,7 @@ class CKP4TimingSignalsScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CKP4TimingSignalsScreen>(318, L"Timing Signals");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    318, L"Timing Signals", &CreateScreen<CKP4TimingSignalsScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -3,11 +3,12 @@
 
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Units";
 
 struct MaskChoice {
@@ -46,7 +47,7 @@ class CKP4UnitsScreen : public CKP4BaseScreen {
     builder->PushColumnWidth(layout.GetButtonWidthOneThird());
     builder->BeginRadioGroup();
     for (const MaskChoice& format : kCoordinateFormats) {
-      Localization::TranslatedText caption = SettingsScreens::Untranslated(format.mask);
+      Localization::TranslatedText caption = ScreenBases::Untranslated(format.mask);
       caption.Hint = Text(format.hintEntry, kContext).Hint;
       builder->AddRadioButton(caption, format.item);
     }
@@ -54,6 +55,7 @@ class CKP4UnitsScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4UnitsScreen>(292, L"Units");
+[[maybe_unused]] const bool registered =
+    RegisterScreen(292, L"Units", &CreateScreen<CKP4UnitsScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

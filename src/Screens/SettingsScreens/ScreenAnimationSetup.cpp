@@ -2,11 +2,12 @@
 // snapshots and the marking of redrawn areas, all read by the screen manager.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace {
 
-using SettingsScreens::Text;
+using ScreenBases::Text;
 const wchar_t* const kContext = L"Screen Animation";
 
 class ScreenAnimationSetup : public CKP4BaseScreen {
@@ -29,6 +30,6 @@ class ScreenAnimationSetup : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<ScreenAnimationSetup>(238, L"Screen Animation", 8, 1);
+    RegisterScreen(238, L"Screen Animation", &CreateScreen<ScreenAnimationSetup>, 8, 1);
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "KeyboardCore/Validations/CKP4Validations.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "KeyboardCore/Validations/CKP4Validations.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 void SettingsFilesScreen::OnRowSelected(int row) {
   if (row < 0 || row >= GetRows().GetNumberOfRows()) return;
@@ -24,7 +24,7 @@ SettingsFilesScreen::SettingsFilesScreen(const ScreenCreateArgs& args, const wch
   // clips "Rename" with the program's theme.
   BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneEighth()}, [&] {
     for (const ButtonEntry& entry : buttons)
-      buttons_.push_back(builder->AddCommandButton(SettingsScreens::Text(entry.caption, context), entry.command));
+      buttons_.push_back(builder->AddCommandButton(ScreenBases::Text(entry.caption, context), entry.command));
   });
 }
 
@@ -37,11 +37,11 @@ void SettingsFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 namespace SettingsScreens {
 
 eC_String QuestionWithName(const wchar_t* question, const wchar_t* context, const std::wstring& name) {
-  return eC_String(Text(question, context).Text.ToWide() + L"\n(\"" + name + L"\")");
+  return eC_String(ScreenBases::Text(question, context).Text.ToWide() + L"\n(\"" + name + L"\")");
 }
 
 void ShowFailure(const wchar_t* text, const wchar_t* context, const std::wstring& name) {
-  ShowMessageBox(eC_String(Text(text, context).Text.ToWide() + L" " + name), 0, 1);
+  ShowMessageBox(eC_String(ScreenBases::Text(text, context).Text.ToWide() + L" " + name), 0, 1);
 }
 
 void PostSwitch(int screenId) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace SettingsScreens {
 
@@ -11,7 +11,7 @@ std::wstring FormatUsageHours(std::int64_t seconds) {
   if (seconds < 0) return L"--";
   wchar_t figure[64];
   std::swprintf(figure, std::size(figure), L"%.2lf ", static_cast<double>(seconds) * (1.0 / 3600.0));
-  return figure + Text(L"Hours", L"Usage").Text.ToWide();
+  return figure + ScreenBases::Text(L"Hours", L"Usage").Text.ToWide();
 }
 
 }  // namespace SettingsScreens

@@ -17,7 +17,7 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
-#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Screens/Bases/AntennaCalibrationScreenArgs.h"
 #include "SpectrumModel/FrequencyBand.h"
 #include "SpectrumModel/IFSpectrumSnapshot.h"
 #include "SpectrumModel/SpectrumCalibration.h"

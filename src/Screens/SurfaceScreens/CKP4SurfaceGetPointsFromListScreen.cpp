@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Commands/SurfaceCommands/PointCommands.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 namespace Settings {
 class ICustomProperty;

@@ -3,7 +3,7 @@
 // put into the code model: "Code" and "Symbol", the attribute rows and the five favourites.
 // Every edit is a setting write, so the bottom line is the plain "Back".
 
-#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
+#include "Screens/Bases/BaseShapeParamsScreen.h"
 
 class CKP4LabelControl;
 

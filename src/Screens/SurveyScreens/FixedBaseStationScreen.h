@@ -7,7 +7,7 @@
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModels/Points/FixedBaseStationModel.h"
-#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
+#include "Screens/Bases/BaseShapeParamsScreen.h"
 #include "Screens/SurveyScreens/CoordinateRows.h"
 
 class CKP4ButtonControl;

@@ -3,7 +3,7 @@
 // rows, a row of the type's own (parcel name above them; averaging time or delta distance below)
 // and, on the point and stop-and-go types, the hint that the favourites take a long press.
 
-#include "Screens/SurveyScreens/BaseShapeParamsScreen.h"
+#include "Screens/Bases/BaseShapeParamsScreen.h"
 
 namespace SurveyScreens {
 

@@ -11,7 +11,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Utils/Logging/Log.h"
 
 namespace SystemToolsScreens {
@@ -45,17 +45,18 @@ BaseBenchmarkScreen::BaseBenchmarkScreen(const ScreenCreateArgs& args) : CKP4Bas
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
-  builder->AddDefaultCommandButton(SettingsScreens::Text(L"Run benchmark", kContext),
-                                   CGUICommandPtr(new Commands::CommandWithHandler([this] { OnRunBenchmark(); })));
-  builder->AddValueButtonWithTemplate(SettingsScreens::Text(L"Benchmark time (sec)", kContext), kDurationSetting, 0,
-                                      nullptr);
+  builder->AddDefaultCommandButton(
+      ScreenBases::Text(L"Run benchmark", kContext),
+      CGUICommandPtr(new Commands::CommandWithHandler([this] { OnRunBenchmark(); })));
+  builder->AddValueButtonWithTemplate(ScreenBases::Text(L"Benchmark time (sec)", kContext), kDurationSetting,
+                                      0, nullptr);
   grid.UseZeroGap();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   grid.NextRow();
   builder->PushRowHeight(layout.GetLabelHeight());
   for (std::size_t line = 0; line < lines_.size(); ++line) {
-    lines_[line] = builder->AddLabel(SettingsScreens::Untranslated(L""));
+    lines_[line] = builder->AddLabel(ScreenBases::Untranslated(L""));
     grid.NextRow();
   }
   builder->PopRowHeight();
@@ -104,7 +105,7 @@ void BaseBenchmarkScreen::FinishRun() {
   running_ = false;
   ClearResults();
   const std::wstring format =
-      SettingsScreens::Text(L"Start time: %1$.5f  sec, Duration: %2$.5f sec", kContext).Text.ToWide();
+      ScreenBases::Text(L"Start time: %1$.5f  sec, Duration: %2$.5f sec", kContext).Text.ToWide();
   std::size_t index = 0;
   for (const TimeRange& pause : sampler_.LongestPauses()) {
     if (index >= lines_.size()) break;

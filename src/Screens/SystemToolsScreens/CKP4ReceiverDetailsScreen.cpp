@@ -1,7 +1,8 @@
 #include "Screens/SystemToolsScreens/CKP4ReceiverDetailsScreen.h"
 
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Utils/Text/TextConversion.h"
@@ -10,8 +11,9 @@ namespace {
 
 constexpr const wchar_t* kContext = L"Receiver Details";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CKP4ReceiverDetailsScreen>(
-    CKP4ReceiverDetailsScreen::kScreenId, kContext);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(CKP4ReceiverDetailsScreen::kScreenId, kContext, &CreateScreen<CKP4ReceiverDetailsScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace
 
@@ -33,13 +35,13 @@ CKP4ReceiverDetailsScreen::CKP4ReceiverDetailsScreen(const ScreenCreateArgs& arg
 
 void CKP4ReceiverDetailsScreen::ShowSystemId() {
   const SystemToolsScreens::SystemFacts& facts = SystemToolsScreens::GetSystemFacts();
-  const eC_String hint = SettingsScreens::Text(L"Unique System Identification Number", kContext).Text;
-  const eC_String prefix = SettingsScreens::Text(L"System ID: ", kContext).Text;
+  const eC_String hint = ScreenBases::Text(L"Unique System Identification Number", kContext).Text;
+  const eC_String prefix = ScreenBases::Text(L"System ID: ", kContext).Text;
   eC_String text;
   if (facts.isReceiverConnected())
     text = prefix + eC_String(Util::Utf8ToWide(facts.receiverId()));
   else if (facts.controllingMode() == 1)
-    text = SettingsScreens::Text(L"ID IS NOT AVAILABLE", kContext).Text;
+    text = ScreenBases::Text(L"ID IS NOT AVAILABLE", kContext).Text;
   else
     text = prefix + eC_String(Util::Utf8ToWide(facts.controllerSystemId()));
   // The label keeps its cell's full width: sized to its empty text at build time it would clip.

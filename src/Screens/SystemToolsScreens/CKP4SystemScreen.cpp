@@ -2,7 +2,8 @@
 
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
 namespace {
@@ -31,8 +32,8 @@ const Entry kEntries[] = {
     {L"Application Setup", 10, 976, Shown::Always},
 };
 
-[[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CKP4SystemScreen>(CKP4SystemScreen::kScreenId, L"System");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    CKP4SystemScreen::kScreenId, L"System", &CreateScreen<CKP4SystemScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
 
@@ -49,7 +50,7 @@ CKP4SystemScreen::CKP4SystemScreen(const ScreenCreateArgs& args) : CKP4BaseScree
     if (!buttons_.empty() && buttons_.size() % 2 == 0) builder->GetGrid().NextRow();
     // "Delete Files" gets no command at all: a greyed-out icon button still passes a tap on.
     const bool inert = entry.target == kDeleteFilesScreenId;
-    CKP4IconButtonControl* button = builder->AddIconButton(SettingsScreens::Text(entry.caption, L"System"),
+    CKP4IconButtonControl* button = builder->AddIconButton(ScreenBases::Text(entry.caption, L"System"),
                                                            inert ? 0 : entry.target, entry.icon, entry.icon);
     if (inert) button->SetGrayedOut(true);
     buttons_.push_back(button);

@@ -4,7 +4,8 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Utils/Paths/ProgramPaths.h"
 
@@ -19,7 +20,8 @@ int SwitchCompass(bool on) { return GetSystemFacts().setCompassCalibration(on); 
 const CalibrationScreen::ModeSwitch kSwitch = &SwitchCompass;
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CalibrateCompassScreen>(CalibrateCompassScreen::kScreenId, kContext);
+    RegisterScreen(CalibrateCompassScreen::kScreenId, kContext, &CreateScreen<CalibrateCompassScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace
 
@@ -40,14 +42,14 @@ std::wstring CalibrateCompassScreen::BeepSoundPath() { return Util::GetProgramDi
 void CalibrateCompassScreen::AddDisplayRow() {
   const StylesGen::ILabel label = controlTemplates.GetLabel();
   if (CKP4LabelControl* guide =
-          builder->AddLabelSized(SettingsScreens::Text(L"Rotation Guide", kContext), &label.Storage(), false)) {
+          builder->AddLabelSized(ScreenBases::Text(L"Rotation Guide", kContext), &label.Storage(), false)) {
     TextStyleValues style = guide->GetStoredTextStyle();
     style.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_20_BOLD")));
     style.SetHorAlignment(StylesGen::h_Right);
     guide->SetTextStyle(style);
   }
   AddDisplayButton();
-  builder->AddLabelSized(SettingsScreens::Text(L"Degrees", kContext), &label.Storage(), false);
+  builder->AddLabelSized(ScreenBases::Text(L"Degrees", kContext), &label.Storage(), false);
 }
 
 bool CalibrateCompassScreen::Advance(int& value) {

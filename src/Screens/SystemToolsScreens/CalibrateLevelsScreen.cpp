@@ -1,6 +1,6 @@
 #include "Screens/SystemToolsScreens/CalibrateLevelsScreen.h"
 
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
 namespace SystemToolsScreens {
@@ -14,7 +14,8 @@ int SwitchImu(bool on) { return GetSystemFacts().setImuCalibration(on); }
 const CalibrationScreen::ModeSwitch kSwitch = &SwitchImu;
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CalibrateLevelsScreen>(CalibrateLevelsScreen::kScreenId, kContext);
+    RegisterScreen(CalibrateLevelsScreen::kScreenId, kContext, &CreateScreen<CalibrateLevelsScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace
 

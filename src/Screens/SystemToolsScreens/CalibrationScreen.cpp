@@ -12,7 +12,7 @@
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/LabelWrap.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Utils/Logging/Log.h"
@@ -46,7 +46,7 @@ void CalibrationScreen::BuildRows() {
 
   builder->PushColumnWidth(whole);
   builder->PushRowHeight(wording_.instructionRows * layout.GetButtonHeight());
-  const Localization::TranslatedText instruction = SettingsScreens::Text(wording_.instruction, wording_.context);
+  const Localization::TranslatedText instruction = ScreenBases::Text(wording_.instruction, wording_.context);
   CKP4LabelControl* instructionLabel = wording_.defaultInstructionLabel
                                            ? builder->AddLabel(instruction)
                                            : builder->AddLabelSized(instruction, &label.Storage(), false);
@@ -58,9 +58,10 @@ void CalibrationScreen::BuildRows() {
   builder->PushColumnWidth(layout.GetButtonWidthOneThird() + 10);
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.NextRow();
-  builder->AddLabelSized(SettingsScreens::Text(L"Press Start when ready.", wording_.context), &label.Storage(), false);
+  builder->AddLabelSized(ScreenBases::Text(L"Press Start when ready.", wording_.context), &label.Storage(),
+                         false);
   grid.NextRow();
-  startButton_ = builder->AddMenuButton(SettingsScreens::Text(L"Start", wording_.context), 0);
+  startButton_ = builder->AddMenuButton(ScreenBases::Text(L"Start", wording_.context), 0);
   if (startButton_) startButton_->SetAutoTestId("StartCancel");
   grid.NextRow();
   AddDisplayRow();
@@ -71,8 +72,8 @@ void CalibrationScreen::BuildRows() {
   // Two lines for the compass's completion text.
   builder->PushRowHeight(1.2f * layout.GetButtonHeight());
   grid.NextRow();
-  completion_ = builder->AddLabelSized(SettingsScreens::Text(wording_.completion, wording_.context), &label.Storage(),
-                                       false);
+  completion_ = builder->AddLabelSized(ScreenBases::Text(wording_.completion, wording_.context),
+                                       &label.Storage(), false);
   if (completion_) {
     completion_->GetLabel()->SetMultiLine(true);
     completion_->SetInvisible(true);
@@ -86,7 +87,7 @@ void CalibrationScreen::BuildRows() {
 void CalibrationScreen::AddDisplayRow() { AddDisplayButton(); }
 
 CKP4ButtonControl* CalibrationScreen::AddDisplayButton() {
-  display_ = builder->AddMenuButton(SettingsScreens::Untranslated(L""), 0);
+  display_ = builder->AddMenuButton(ScreenBases::Untranslated(L""), 0);
   if (!display_) return nullptr;
   display_->SetAutoTestId("Display");
   TextStyleValues big = display_->GetNormalTextStyle();
@@ -107,7 +108,7 @@ void CalibrationScreen::SetStartState() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (startButton_) {
     startButton_->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnStart(); })));
-    startButton_->SetCaption(SettingsScreens::Text(L"Start", wording_.context).Text);
+    startButton_->SetCaption(ScreenBases::Text(L"Start", wording_.context).Text);
     startButton_->SetBackgrounds(
         BackgroundSetValues::FromStyle(controlTemplates.GetButtonWithCenteredLabel().GetBackgrounds()));
     startButton_->InvalidateArea();
@@ -134,7 +135,7 @@ void CalibrationScreen::OnStart() {
   calibrating_ = true;
   if (startButton_) {
     startButton_->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnCancel(); })));
-    startButton_->SetCaption(SettingsScreens::Text(L"Cancel", wording_.context).Text);
+    startButton_->SetCaption(ScreenBases::Text(L"Cancel", wording_.context).Text);
     startButton_->SetBackgrounds(BackgroundSetValues::FromStyle(controlTemplates.GetBackgrounds().GetBackgroundRed()));
     startButton_->InvalidateArea();
   }

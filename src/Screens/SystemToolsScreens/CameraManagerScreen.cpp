@@ -8,8 +8,9 @@
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObject.h"
 
 namespace SystemToolsScreens {
@@ -31,8 +32,8 @@ constexpr Property kProperties[3] = {{L"Brightness:", L"Brightness down", L"Brig
                                      {L"Contrast:", L"Contrast down", L"Contrast up"},
                                      {L"Saturation:", L"Saturation down", L"Saturation up"}};
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<CameraManagerScreen>(
-    CameraManagerScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered = RegisterScreen(
+    CameraManagerScreen::kScreenId, kContext, &CreateScreen<CameraManagerScreen>, ScreenStyles::kSettings, 1);
 
 int CameraValue(WQCamera* camera, int index) {
   if (!camera) return Settings::GetValueIntById(CameraManagerScreen::kSettings[static_cast<std::size_t>(index)]);
@@ -68,9 +69,9 @@ CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4Bas
   KP4Binder* binder = builder->GetBinder() ? builder->GetBinder() : ::GetBinder();
   for (std::size_t i = 0; i < sliders_.size(); ++i) {
     const Property& property = kProperties[i];
-    builder->AddLabel(SettingsScreens::Text(property.label, kContext));
-    sliders_[i] = builder->AddIconSlider(SettingsScreens::Text(property.down, kContext).Text,
-                                         SettingsScreens::Text(property.up, kContext).Text, kDecrease, kIncrease);
+    builder->AddLabel(ScreenBases::Text(property.label, kContext));
+    sliders_[i] = builder->AddIconSlider(ScreenBases::Text(property.down, kContext).Text,
+                                         ScreenBases::Text(property.up, kContext).Text, kDecrease, kIncrease);
     if (sliders_[i]) {
       // The range before the binding, so that the binder's first value lands inside it.
       sliders_[i]->SetMinimum(0);
@@ -82,12 +83,12 @@ CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4Bas
   }
   grid.AddSpacer(30, 30);
   grid.NextRow();
-  builder->AddButton(SettingsScreens::Text(L"Camera Calibration Manager", kContext), kCalibrationManagerId);
+  builder->AddButton(ScreenBases::Text(L"Camera Calibration Manager", kContext), kCalibrationManagerId);
   grid.NextRow();
-  builder->AddButton(SettingsScreens::Text(L"Camera Experimental", kContext), kSkyPlotId);
+  builder->AddButton(ScreenBases::Text(L"Camera Experimental", kContext), kSkyPlotId);
   grid.NextRow();
   // Without a gap between the three, so that the column ends above the bottom line.
-  builder->AddButton(SettingsScreens::Text(L"Camera StakeOut", kContext), kStakeOutId);
+  builder->AddButton(ScreenBases::Text(L"Camera StakeOut", kContext), kStakeOutId);
   builder->PopRowHeight();
   builder->PopRowHeight();
   builder->PopColumnWidth();

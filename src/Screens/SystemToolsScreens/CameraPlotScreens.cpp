@@ -11,11 +11,12 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraFlatSatPlot.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraSkyPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 
@@ -30,10 +31,12 @@ constexpr float kGridTop = 60;
 constexpr float kColumnWidth = 275;
 constexpr float kRowHeight = 33;
 
-[[maybe_unused]] const bool skyRegistered = SettingsScreens::RegisterSettingsScreen<CameraSkyPlotScreen>(
-    CameraSkyPlotScreen::kScreenId, kSkyContext, SettingsScreens::kSettingsStyle, 1);
-[[maybe_unused]] const bool stakeOutRegistered = SettingsScreens::RegisterSettingsScreen<CameraStakeOutScreen>(
-    CameraStakeOutScreen::kScreenId, kStakeOutContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool skyRegistered =
+    RegisterScreen(CameraSkyPlotScreen::kScreenId, kSkyContext, &CreateScreen<CameraSkyPlotScreen>,
+                   ScreenStyles::kSettings, 1);
+[[maybe_unused]] const bool stakeOutRegistered =
+    RegisterScreen(CameraStakeOutScreen::kScreenId, kStakeOutContext, &CreateScreen<CameraStakeOutScreen>,
+                   ScreenStyles::kSettings, 1);
 
 void SetFrameOpaque(bool on) {
   if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
@@ -62,7 +65,7 @@ void Spacer(ScreenBuilder& builder, float height) {
 }
 
 void Button(ScreenBuilder& builder, const wchar_t* caption, const wchar_t* context, CGUICommandPtr command) {
-  builder.AddCommandButton(SettingsScreens::Text(caption, context), command);
+  builder.AddCommandButton(ScreenBases::Text(caption, context), command);
   builder.GetGrid().NextRow();
 }
 
@@ -89,7 +92,7 @@ CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4Bas
   Spacer(*builder, 25);
   Button(*builder, L"Accept", kSkyContext, CGUICommandPtr(new Commands::CamSkyPlotAccept(sky_)));
   Spacer(*builder, 5);
-  builder->AddButton(SettingsScreens::Text(L"Camera ZoomControl", kSkyContext), kZoomControlId);
+  builder->AddButton(ScreenBases::Text(L"Camera ZoomControl", kSkyContext), kZoomControlId);
   builder->GetGrid().NextRow();
   EndGrid(*builder);
 }

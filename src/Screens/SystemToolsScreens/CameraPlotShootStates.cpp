@@ -13,9 +13,9 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraSkyPlot.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
-#include "Screens/CameraScreens/Plots/CameraPlotSources.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraSkyPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 

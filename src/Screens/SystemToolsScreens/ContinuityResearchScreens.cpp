@@ -1,17 +1,17 @@
 #include "Screens/SystemToolsScreens/ContinuityResearchScreens.h"
 
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace SystemToolsScreens {
 
 namespace {
 
 [[maybe_unused]] const bool registered[] = {
-    SettingsScreens::RegisterSettingsScreen<ContinuityThreadResearchScreen>(
-        ContinuityThreadResearchScreen::kScreenId, L"Continuity Thread Research", SettingsScreens::kSettingsStyle, 1),
-    SettingsScreens::RegisterSettingsScreen<ContinuityTimerResearchScreen>(
-        ContinuityTimerResearchScreen::kScreenId, L"Continuity Timer Research", SettingsScreens::kSettingsStyle, 1),
+    RegisterScreen(ContinuityThreadResearchScreen::kScreenId, L"Continuity Thread Research",
+                   &CreateScreen<ContinuityThreadResearchScreen>, ScreenStyles::kSettings, 1),
+    RegisterScreen(ContinuityTimerResearchScreen::kScreenId, L"Continuity Timer Research",
+                   &CreateScreen<ContinuityTimerResearchScreen>, ScreenStyles::kSettings, 1),
 };
 
 }  // namespace

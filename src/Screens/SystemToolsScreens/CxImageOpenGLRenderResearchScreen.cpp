@@ -2,7 +2,7 @@
 
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Utils/OpenGL/OglStateStack.h"
 #include "Utils/OpenGL/OglStateStackSlot.h"
 
@@ -11,9 +11,8 @@ namespace SystemToolsScreens {
 namespace {
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CxImageOpenGLRenderResearchScreen>(
-        CxImageOpenGLRenderResearchScreen::kScreenId, L"CxImageOpenGLRenderResearchScreen",
-        SettingsScreens::kSettingsStyle, 1);
+    RegisterScreen(CxImageOpenGLRenderResearchScreen::kScreenId, L"CxImageOpenGLRenderResearchScreen",
+                   &CreateScreen<CxImageOpenGLRenderResearchScreen>, ScreenStyles::kSettings, 1);
 
 OglStateStack& Stack() {
   static OglStateStack own;

@@ -15,8 +15,9 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/CycleSlipCells.h"
 
 namespace SystemToolsScreens {
@@ -28,9 +29,10 @@ constexpr int kRows = 8;
 constexpr int kCentredRow = 2;
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<CycleSlipsOfSnrScreen>(CycleSlipsOfSnrScreen::kScreenId, kContext);
+    RegisterScreen(CycleSlipsOfSnrScreen::kScreenId, kContext, &CreateScreen<CycleSlipsOfSnrScreen>,
+                   ScreenStyles::kSettings, 0);
 
-std::wstring Text(const wchar_t* text) { return SettingsScreens::Text(text, kContext).Text.ToWide(); }
+std::wstring Text(const wchar_t* text) { return ScreenBases::Text(text, kContext).Text.ToWide(); }
 
 CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
@@ -54,7 +56,7 @@ CycleSlipsOfSnrScreen::CycleSlipsOfSnrScreen(const ScreenCreateArgs& args)
   builder->PushRowHeight(0.8f * layout.GetLabelHeight());
   grid.SetRowGap(0.0f);
   const StylesGen::ILabel centred = controlTemplates.GetLabelValue_Center();
-  modeLabel_ = builder->AddLabelSized(SettingsScreens::Untranslated(L""), &centred.Storage(), false);
+  modeLabel_ = builder->AddLabelSized(ScreenBases::Untranslated(L""), &centred.Storage(), false);
   if (modeLabel_) {
     TextStyleValues style = modeLabel_->GetStoredTextStyle();
     style.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_23_BOLD")));
@@ -64,7 +66,7 @@ CycleSlipsOfSnrScreen::CycleSlipsOfSnrScreen(const ScreenCreateArgs& args)
   }
   builder->PopRowHeight();
   grid.NextRow();
-  table_ = builder->AddTable(SettingsScreens::Text(kContext, kContext), kRows, true,
+  table_ = builder->AddTable(ScreenBases::Text(kContext, kContext), kRows, true,
                              &controlTemplates.GetTable().Storage());
   builder->PopColumnWidth();
   grid.SetRowGapNormal();
@@ -73,17 +75,17 @@ CycleSlipsOfSnrScreen::CycleSlipsOfSnrScreen(const ScreenCreateArgs& args)
 
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneEighth());
-  builder->AddCommandButton(SettingsScreens::Text(L"Start", kContext), Handler([this] {
+  builder->AddCommandButton(ScreenBases::Text(L"Start", kContext), Handler([this] {
                               GetModel().Start();
                               RefreshTick();
                             }));
   builder->PopColumnWidth();
   builder->PushColumnWidth(2.6f * layout.GetButtonWidthOneEighth());
-  builder->AddValueButtonWithTemplate(SettingsScreens::Text(L"Reset Period", kContext), kResetPeriodSetting, 0,
+  builder->AddValueButtonWithTemplate(ScreenBases::Text(L"Reset Period", kContext), kResetPeriodSetting, 0,
                                       nullptr);
   builder->PopColumnWidth();
   builder->PushColumnWidth(1.11f * layout.GetButtonWidthHalf());
-  builder->AddButton(SettingsScreens::Text(L"Time since last cycle slip on sat.", kContext), kLastSlipScreenId);
+  builder->AddButton(ScreenBases::Text(L"Time since last cycle slip on sat.", kContext), kLastSlipScreenId);
   builder->PopColumnWidth();
   builder->PopRowHeight();
   grid.Arrange();

@@ -8,7 +8,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -53,8 +53,9 @@ void ExternalDeviceConnectionScreen::AddModeRow(const wchar_t* internalCaption, 
   grid.NextRow();
   grid.SetRowAlignment(kCentred);
   builder->BeginRadioGroup();
-  builder->AddRadioButton(SettingsScreens::Text(internalCaption, context_), modeSetting_ + "/" + Util::WideToUtf8(internalItem));
-  builder->AddRadioButton(SettingsScreens::Text(externalCaption, context_),
+  builder->AddRadioButton(ScreenBases::Text(internalCaption, context_),
+                          modeSetting_ + "/" + Util::WideToUtf8(internalItem));
+  builder->AddRadioButton(ScreenBases::Text(externalCaption, context_),
                           modeSetting_ + "/" + Util::WideToUtf8(externalItem_));
   if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->Subscribe(modeSetting_, this);
 }
@@ -75,7 +76,7 @@ void ExternalDeviceConnectionScreen::AddMessage(const wchar_t* message, float he
   builder->PushColumnWidth(layout.GetButtonWidthWhole() - 6 * layout.GetLeftBound());
   builder->PushRowHeight(heightFactor * layout.GetButtonHeight());
   const StylesGen::ILabel centred = builder->GetControlTemplates().GetDefault_Label_Center();
-  message_ = builder->AddLabelSized(SettingsScreens::Text(message, context_), &centred.Storage(), false);
+  message_ = builder->AddLabelSized(ScreenBases::Text(message, context_), &centred.Storage(), false);
   if (message_) message_->GetLabel()->SetMultiLine(true);
   SetMessageText(message);
   external_.push_back(message_);
@@ -88,14 +89,14 @@ void ExternalDeviceConnectionScreen::AddMessage(const wchar_t* message, float he
 void ExternalDeviceConnectionScreen::SetMessageText(const wchar_t* message) {
   if (!message_) return;
   // The translation's hint is not shown under the message.
-  message_->SetTextAndHint(*message ? SettingsScreens::Text(message, context_).Text : eC_String(), eC_String());
+  message_->SetTextAndHint(*message ? ScreenBases::Text(message, context_).Text : eC_String(), eC_String());
   InvalidateArea();
 }
 
 CGUIObject* ExternalDeviceConnectionScreen::AddConnectionSwitch(const wchar_t* caption, const std::string& item,
                                                                 int screenId) {
   builder->GetGrid().NextRow();
-  CGUIObject* button = builder->AddAdvancedRadioSwitchButton(SettingsScreens::Text(caption, context_),
+  CGUIObject* button = builder->AddAdvancedRadioSwitchButton(ScreenBases::Text(caption, context_),
                                                              builder->GetRadioGroup(), item, screenId);
   external_.push_back(button);
   return button;
@@ -103,7 +104,7 @@ CGUIObject* ExternalDeviceConnectionScreen::AddConnectionSwitch(const wchar_t* c
 
 CGUIObject* ExternalDeviceConnectionScreen::AddConnectionButton(const wchar_t* caption, const std::string& item) {
   builder->GetGrid().NextRow();
-  CGUIObject* button = builder->AddRadioButton(SettingsScreens::Text(caption, context_), item);
+  CGUIObject* button = builder->AddRadioButton(ScreenBases::Text(caption, context_), item);
   external_.push_back(button);
   return button;
 }

@@ -2,22 +2,23 @@
 
 #include <cstdio>
 
+#include "Commands/DelegatedCommand.h"
+#include "Commands/SwitchToScreen.h"
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Enumerations/StyleEnumerations.h"
-#include "GuiKit/Timers/CGUITimer.h"
-#include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
-#include "Screens/SystemToolsScreens/AnimationCommands.h"
 #include "Controls/Window/CKP4Window.h"
-#include "Commands/DelegatedCommand.h"
-#include "Commands/SwitchToScreen.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "GuiKit/Timers/CGUITimer.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/ScreenTexts.h"
+#include "Screens/SystemToolsScreens/AnimationCommands.h"
 
 namespace SystemToolsScreens {
 
@@ -25,12 +26,13 @@ namespace {
 
 constexpr const wchar_t* kContext = L"Font Rendering Benchmark";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<FontRenderingBenchmarkScreen>(
-    FontRenderingBenchmarkScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(FontRenderingBenchmarkScreen::kScreenId, kContext,
+                   &CreateScreen<FontRenderingBenchmarkScreen>, ScreenStyles::kSettings, 1);
 
 // The translated format with its one number in place of "%1%".
 std::wstring WithNumber(const wchar_t* format, int value) {
-  std::wstring text = SettingsScreens::Text(format, kContext).Text.ToWide();
+  std::wstring text = ScreenBases::Text(format, kContext).Text.ToWide();
   const std::size_t at = text.find(L"%1%");
   if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(value));
   return text;
@@ -45,7 +47,7 @@ CGUICommandPtr EditByKeyboard(const std::shared_ptr<std::wstring>& value) {
     converter->GetSource().SetTarget(value);
     KeyboardEditorArgs editor;
     editor.layoutId = KP4Keyboard::kSignedDigitPadLayout;
-    editor.caption = SettingsScreens::Text(L"Edit", kContext).Text.ToWide();
+    editor.caption = ScreenBases::Text(L"Edit", kContext).Text.ToWide();
     editor.converter = converter;
     editor.okCommand = CGUICommandPtr(new Commands::BackScreenCommand());
     SetKeyboardEditorArgs(editor);
@@ -82,19 +84,20 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
                 {L"Last : %1%", range_.lastPage, model.last, "Last"},
                 {L"Length : %1%", range_.length, model.length, "Length"}};
   for (const auto& field : fields) {
-    CKP4ButtonControl* button = builder->AddCommandButton(
-        SettingsScreens::Untranslated(WithNumber(field.format, field.value).c_str()), EditByKeyboard(field.holder));
+    CKP4ButtonControl* button =
+        builder->AddCommandButton(ScreenBases::Untranslated(WithNumber(field.format, field.value).c_str()),
+                                  EditByKeyboard(field.holder));
     if (button) button->SetAutoTestId(field.id);
   }
   grid.NextRow();
-  pageLabel_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
-  rate_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
+  pageLabel_ = builder->AddLabel(ScreenBases::Untranslated(L""));
+  rate_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   builder->PopColumnWidth();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   const std::wstring sample = range_.SampleText();
   for (CKP4LabelControl*& label : samples_) {
     grid.NextRow();
-    label = builder->AddLabel(SettingsScreens::Untranslated(sample.c_str()));
+    label = builder->AddLabel(ScreenBases::Untranslated(sample.c_str()));
   }
   builder->PopColumnWidth();
   builder->PopRowHeight();
@@ -123,7 +126,7 @@ void FontRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
   const float elapsed = rateTimer_.GetElapsedSeconds();
   if (elapsed > 1.0f && rate_) {
     wchar_t text[64];
-    std::wstring format = SettingsScreens::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
+    std::wstring format = ScreenBases::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
     const std::size_t at = format.find(L"%1$.1f");
     std::swprintf(text, sizeof text / sizeof text[0], L"%.1f", frames_ / elapsed);
     if (at != std::wstring::npos) format.replace(at, 6, text);

@@ -2,7 +2,8 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Utils/Paths/FolderRoots.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 constexpr const wchar_t* kContext = L"For Tests";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<ForTestScreen>(
-    ForTestScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered = RegisterScreen(
+    ForTestScreen::kScreenId, kContext, &CreateScreen<ForTestScreen>, ScreenStyles::kSettings, 1);
 
 }  // namespace
 
@@ -19,17 +20,19 @@ ForTestScreen::ForTestScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   grid.NextRow();
-  builder->AddCommandButton(SettingsScreens::Text(L"Enable uhf->gnss Logging", kContext),
-                            CGUICommandPtr(new Commands::CommandWithHandler([this] { SetUhfLogging(true); })));
-  builder->AddCommandButton(SettingsScreens::Text(L"Disable uhf->gnss Logging", kContext),
-                            CGUICommandPtr(new Commands::CommandWithHandler([this] { SetUhfLogging(false); })));
+  builder->AddCommandButton(
+      ScreenBases::Text(L"Enable uhf->gnss Logging", kContext),
+      CGUICommandPtr(new Commands::CommandWithHandler([this] { SetUhfLogging(true); })));
+  builder->AddCommandButton(
+      ScreenBases::Text(L"Disable uhf->gnss Logging", kContext),
+      CGUICommandPtr(new Commands::CommandWithHandler([this] { SetUhfLogging(false); })));
   status_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
   ShowStatus();
   grid.NextRow();
-  builder->AddMenuButton(SettingsScreens::Text(L"Test apply button", kContext), kApplyTestScreenId);
+  builder->AddMenuButton(ScreenBases::Text(L"Test apply button", kContext), kApplyTestScreenId);
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddBoundCheckBox(SettingsScreens::Untranslated(L"Is old map data base used"),
+  builder->AddBoundCheckBox(ScreenBases::Untranslated(L"Is old map data base used"),
                             "Stng/Common/UormSelector/IsOldUormUsed");
   builder->PopColumnWidth();
   grid.Arrange();
@@ -48,6 +51,6 @@ void ForTestScreen::SetUhfLogging(bool on) {
 void ForTestScreen::ShowStatus() {
   if (!status_) return;
   const bool running = DataStreamObserver::GetUhfGnssLogObserver().IsStarted();
-  status_->SetTextIfChanged(SettingsScreens::Text(running ? L"ENABLED" : L"DISABLED", kContext).Text);
+  status_->SetTextIfChanged(ScreenBases::Text(running ? L"ENABLED" : L"DISABLED", kContext).Text);
   status_->InvalidateArea();
 }

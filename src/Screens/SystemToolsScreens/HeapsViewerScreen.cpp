@@ -9,8 +9,9 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/HeapRows.h"
 #include "Utils/Logging/Log.h"
 
@@ -21,15 +22,15 @@ namespace {
 constexpr const wchar_t* kContext = L"HeapsViewer";
 constexpr int kVisibleRows = 6;
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<HeapsViewerScreen>(
-    HeapsViewerScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered = RegisterScreen(
+    HeapsViewerScreen::kScreenId, kContext, &CreateScreen<HeapsViewerScreen>, ScreenStyles::kSettings, 1);
 
 HeapsViewerScreen::HeapSource& Source() {
   static HeapsViewerScreen::HeapSource source;
   return source;
 }
 
-std::wstring Text(const wchar_t* text) { return SettingsScreens::Text(text, kContext).Text.ToWide(); }
+std::wstring Text(const wchar_t* text) { return ScreenBases::Text(text, kContext).Text.ToWide(); }
 
 }  // namespace
 
@@ -37,9 +38,9 @@ void HeapsViewerScreen::SetHeapSource(HeapSource source) { Source() = std::move(
 
 HeapsViewerScreen::HeapsViewerScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
-  builder->AddCommandButton(SettingsScreens::Text(L"Dump to log", kContext),
+  builder->AddCommandButton(ScreenBases::Text(L"Dump to log", kContext),
                             CGUICommandPtr(new Commands::CommandWithHandler([this] { DumpToLog(); })));
-  builder->AddCommandButton(SettingsScreens::Text(L"Refresh panel", kContext),
+  builder->AddCommandButton(ScreenBases::Text(L"Refresh panel", kContext),
                             CGUICommandPtr(new Commands::CommandWithHandler([this] { RefreshPanel(); })));
   grid.SetRowGapLarge();
   grid.NextRow();

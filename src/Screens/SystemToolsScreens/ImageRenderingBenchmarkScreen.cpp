@@ -11,8 +11,9 @@
 #include "GuiKit/Resources/CGUIResourceManager.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
 
 namespace SystemToolsScreens {
@@ -22,11 +23,12 @@ namespace {
 constexpr const wchar_t* kContext = L"Image Rendering Benchmark";
 constexpr float kTileGap = 4.0f;
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<ImageRenderingBenchmarkScreen>(
-    ImageRenderingBenchmarkScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(ImageRenderingBenchmarkScreen::kScreenId, kContext,
+                   &CreateScreen<ImageRenderingBenchmarkScreen>, ScreenStyles::kSettings, 1);
 
 std::wstring Fill(const wchar_t* format, const std::wstring& first, const std::wstring& second = std::wstring()) {
-  std::wstring text = SettingsScreens::Text(format, kContext).Text.ToWide();
+  std::wstring text = ScreenBases::Text(format, kContext).Text.ToWide();
   for (const auto& [mark, value] : {std::pair<std::wstring, std::wstring>{L"%1%", first}, {L"%2%", second}}) {
     const std::size_t at = text.find(mark);
     if (at != std::wstring::npos) text.replace(at, mark.size(), value);
@@ -52,20 +54,20 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
   builder->PushRowHeight(layout.GetButtonHeight());
   const Commands::BasicCommandPtr startStop = Commands::MakeAutoStartStopAnimationCommand(this);
   // Without a whole page there is nothing to cycle through: Start explains that instead.
-  const CGUICommandPtr command = pageCount_ > 0
-                                     ? CGUICommandPtr(startStop)
-                                     : CGUICommandPtr(new Commands::CommandWithHandler([] {
-                                         ShowMessageBox(SettingsScreens::Text(L"Too few images for a page.", kContext).Text,
-                                                        0, 1);
-                                       }));
+  const CGUICommandPtr command =
+      pageCount_ > 0 ? CGUICommandPtr(startStop) : CGUICommandPtr(new Commands::CommandWithHandler([] {
+        ShowMessageBox(ScreenBases::Text(L"Too few images for a page.", kContext).Text, 0, 1);
+      }));
   if (CKP4ButtonControl* button = builder->AddCommandButton(startStop->GetCaption(), command))
     button->SetAutoTestId("StartStop");
-  pageLabel_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
-  rate_ = builder->AddLabel(SettingsScreens::Untranslated(L""));
-  builder->AddCommandButton(SettingsScreens::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
-                            CGUICommandPtr());
-  builder->AddCommandButton(SettingsScreens::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
-                            CGUICommandPtr());
+  pageLabel_ = builder->AddLabel(ScreenBases::Untranslated(L""));
+  rate_ = builder->AddLabel(ScreenBases::Untranslated(L""));
+  builder->AddCommandButton(
+      ScreenBases::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
+      CGUICommandPtr());
+  builder->AddCommandButton(
+      ScreenBases::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
+      CGUICommandPtr());
   builder->PopRowHeight();
   builder->PopColumnWidth();
   // Seven tiles must fit the screen's width: narrower than the home tiles where needed.
@@ -79,7 +81,7 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
     for (int column = 0; column < kColumns; ++column) {
       const std::wstring caption = Fill(L"%1%, %2%", std::to_wstring(row), std::to_wstring(column));
       tiles_[static_cast<std::size_t>(row * kColumns + column)] =
-          builder->AddHomeScreenButton(SettingsScreens::Untranslated(caption.c_str()), 0, kHomeScreenId);
+          builder->AddHomeScreenButton(ScreenBases::Untranslated(caption.c_str()), 0, kHomeScreenId);
     }
   }
   builder->PopRowHeight();
@@ -121,7 +123,7 @@ void ImageRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
   if (elapsed > 1.0f && rate_) {
     wchar_t number[32];
     std::swprintf(number, sizeof number / sizeof number[0], L"%.1f", frames_ / elapsed);
-    std::wstring text = SettingsScreens::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
+    std::wstring text = ScreenBases::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
     const std::size_t at = text.find(L"%1$.1f");
     if (at != std::wstring::npos) text.replace(at, 6, number);
     rate_->SetTextIfChanged(eC_String(text.c_str()));

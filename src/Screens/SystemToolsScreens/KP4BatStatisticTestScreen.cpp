@@ -11,7 +11,8 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Utils/Logging/ProgramLog.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -23,8 +24,9 @@ constexpr const wchar_t* kContext = L"Bat.Stat. Test";
 constexpr const wchar_t* kIdle = L"---------";
 constexpr int kCentred = 2;
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<KP4BatStatisticTestScreen>(
-    KP4BatStatisticTestScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(KP4BatStatisticTestScreen::kScreenId, kContext, &CreateScreen<KP4BatStatisticTestScreen>,
+                   ScreenStyles::kSettings, 1);
 
 }  // namespace
 
@@ -50,14 +52,14 @@ KP4BatStatisticTestScreen::KP4BatStatisticTestScreen(const ScreenCreateArgs& arg
       {L"ComBoard Temp", "Stng/Common/BatStatTest/ReadComBoard"}};
   int index = 0;
   for (const auto& [caption, setting] : boxes) {
-    builder->AddBoundCheckBox(SettingsScreens::Text(caption, kContext), setting);
+    builder->AddBoundCheckBox(ScreenBases::Text(caption, kContext), setting);
     if (++index % 2 == 0) grid.NextRow();
   }
   grid.NextRow();
-  button_ = builder->AddCommandButton(SettingsScreens::Text(L"Start Test", kContext),
+  button_ = builder->AddCommandButton(ScreenBases::Text(L"Start Test", kContext),
                                       CGUICommandPtr(new Commands::CommandWithHandler([this] { Toggle(); })));
   if (button_) button_->SetAutoTestId("StartStopTest");
-  Localization::TranslatedText idle = SettingsScreens::Text(kIdle, kContext);
+  Localization::TranslatedText idle = ScreenBases::Text(kIdle, kContext);
   idle.Hint = eC_String();
   result_ = builder->AddLabel(idle);
   builder->PopColumnWidth();
@@ -72,7 +74,7 @@ void KP4BatStatisticTestScreen::Toggle() {
   running_ = true;
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
   if (button_) {
-    button_->SetCaption(SettingsScreens::Text(L"Stop Test", kContext).Text);
+    button_->SetCaption(ScreenBases::Text(L"Stop Test", kContext).Text);
     button_->InvalidateArea();
   }
 }
@@ -81,11 +83,11 @@ void KP4BatStatisticTestScreen::StopMonitor() {
   running_ = false;
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (button_) {
-    button_->SetCaption(SettingsScreens::Text(L"Start Test", kContext).Text);
+    button_->SetCaption(ScreenBases::Text(L"Start Test", kContext).Text);
     button_->InvalidateArea();
   }
   if (result_) {
-    result_->SetTextIfChanged(SettingsScreens::Text(kIdle, kContext).Text);
+    result_->SetTextIfChanged(ScreenBases::Text(kIdle, kContext).Text);
     result_->InvalidateArea();
   }
 }

@@ -8,15 +8,17 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Core/Settings/CustomSettings.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/InstrumentRefresh.h"
 
 namespace {
 
 constexpr const wchar_t* kContext = L"DIsto D8 Connection";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<LeicaDistoD8ConnectionScreen>(
-    LeicaDistoD8ConnectionScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(LeicaDistoD8ConnectionScreen::kScreenId, kContext,
+                   &CreateScreen<LeicaDistoD8ConnectionScreen>, ScreenStyles::kSettings, 1);
 
 }  // namespace
 
@@ -32,20 +34,19 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->BeginRadioGroup();
-  bluetooth_ = builder->AddAdvancedRadioSwitchButton(SettingsScreens::Text(L"Bluetooth", kContext),
-                                                     builder->GetRadioGroup(),
-                                                     claim.GetChoiceSettingId(BluetoothLinkArbiter::kBluetoothChoice),
-                                                     kBluetoothScreenId);
+  bluetooth_ = builder->AddAdvancedRadioSwitchButton(
+      ScreenBases::Text(L"Bluetooth", kContext), builder->GetRadioGroup(),
+      claim.GetChoiceSettingId(BluetoothLinkArbiter::kBluetoothChoice), kBluetoothScreenId);
   if (bluetooth_) bluetooth_->SetGrayedOut(!model.IsBluetoothFreeForTotalStation());
-  builder->AddRadioButton(SettingsScreens::Text(L"Disconnect", kContext),
+  builder->AddRadioButton(ScreenBases::Text(L"Disconnect", kContext),
                           claim.GetChoiceSettingId(BluetoothLinkArbiter::kNoneChoice));
   grid.NextRow();
   grid.SetRowGapSmall();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddLabel(SettingsScreens::Text(L"External device: Leica Disto D8", kContext));
+  builder->AddLabel(ScreenBases::Text(L"External device: Leica Disto D8", kContext));
   grid.NextRow();
   getDistance_ = builder->AddCommandButton(
-      SettingsScreens::Text(L"Get Distance", kContext),
+      ScreenBases::Text(L"Get Distance", kContext),
       CGUICommandPtr(new Commands::CommandWithHandler([this] { GetModel().ReadDistance(); })));
   grid.NextRow();
   builder->PushRowHeight(layout.GetLabelHeight());
@@ -80,8 +81,8 @@ void LeicaDistoD8ConnectionScreen::Refresh() {
   if (!distance_) return;
   char number[32];
   std::snprintf(number, sizeof number, "%.17g", GetModel().GetDistance());
-  const eC_String text = SettingsScreens::Text(L"Distance: ", kContext).Text + eC_String(number) +
-                         SettingsScreens::Text(L" mm", kContext).Text;
+  const eC_String text = ScreenBases::Text(L"Distance: ", kContext).Text + eC_String(number) +
+                         ScreenBases::Text(L" mm", kContext).Text;
   distance_->SetTextIfChanged(text);
   InvalidateArea();
 }

@@ -7,7 +7,8 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
 namespace {
@@ -15,8 +16,9 @@ namespace {
 constexpr const wchar_t* kContext = L"NetServer Connection";
 constexpr int kCentred = 2;
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<NetServerConnectionScreen>(
-    NetServerConnectionScreen::kScreenId, kContext);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(NetServerConnectionScreen::kScreenId, kContext, &CreateScreen<NetServerConnectionScreen>,
+                   ScreenStyles::kSettings, 0);
 
 std::string Item(const char* choice) {
   return std::string(SCREEN_MODEL::BluetoothLinkArbiter::kNetServerConnectionType) + "/" + choice;
@@ -50,12 +52,13 @@ NetServerConnectionScreen::NetServerConnectionScreen(const ScreenCreateArgs& arg
     grid.SetRowGap(0.0f);
   };
   row();
-  builder->AddAdvancedRadioSwitchButton(SettingsScreens::Text(L"Connect using Internet", kContext),
+  builder->AddAdvancedRadioSwitchButton(ScreenBases::Text(L"Connect using Internet", kContext),
                                         builder->GetRadioGroup(), Item("Internet"), kTcpScreenId);
   row();
-  serial_ = builder->AddRadioButton(SettingsScreens::Text(L"Connect using Serial Port", kContext), Item("Serial"));
+  serial_ =
+      builder->AddRadioButton(ScreenBases::Text(L"Connect using Serial Port", kContext), Item("Serial"));
   row();
-  builder->AddRadioButton(SettingsScreens::Text(L"Disconnect", kContext), Item("None"));
+  builder->AddRadioButton(ScreenBases::Text(L"Disconnect", kContext), Item("None"));
   builder->PopColumnWidth();
   grid.Arrange();
 
@@ -77,6 +80,6 @@ void NetServerConnectionScreen::ShowStatus() {
     text = L"You can connect to NetServer using one of the following connection type:";
   else if (SystemToolsScreens::GetSystemFacts().isRemoteControlActive())
     text = L"You are connected to NetServer.";
-  status_->SetTextIfChanged(SettingsScreens::Text(text, kContext).Text);
+  status_->SetTextIfChanged(ScreenBases::Text(text, kContext).Text);
   status_->InvalidateArea();
 }

@@ -6,7 +6,7 @@
 #include "ScreenFramework/Binders/ControlBinders.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace SystemToolsScreens {
 
@@ -40,8 +40,8 @@ std::vector<CKP4CheckBoxControl*> AddBoxes(ScreenBuilder& builder, const std::ve
 CKP4IconSliderControl* AddSlider(ScreenBuilder& builder, const wchar_t* decrease, const wchar_t* increase,
                                  const char* setting, const wchar_t* context) {
   CKP4IconSliderControl* slider =
-      builder.AddIconSlider(SettingsScreens::Text(decrease, context).Text,
-                            SettingsScreens::Text(increase, context).Text, kDecrease, kIncrease);
+      builder.AddIconSlider(ScreenBases::Text(decrease, context).Text,
+                            ScreenBases::Text(increase, context).Text, kDecrease, kIncrease);
   if (!slider) return nullptr;
   // The range before the binding, so that the first value the binder sets lands inside it.
   slider->SetMinimum(0);

@@ -1,7 +1,7 @@
 #include "Screens/SystemToolsScreens/PowerManagementScreen.h"
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SystemToolsScreens/PowerControls.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
@@ -9,8 +9,9 @@ namespace {
 
 constexpr const wchar_t* kContext = L"Power Management";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<PowerManagementScreen>(
-    PowerManagementScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(PowerManagementScreen::kScreenId, kContext, &CreateScreen<PowerManagementScreen>,
+                   ScreenStyles::kSettings, 1);
 
 }  // namespace
 

@@ -4,15 +4,16 @@
 
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SystemToolsScreens/PowerControls.h"
 
 namespace {
 
 constexpr const wchar_t* kContext = L"PowerQX Manager";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<PowerQXManagementScreen>(
-    PowerQXManagementScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(PowerQXManagementScreen::kScreenId, kContext, &CreateScreen<PowerQXManagementScreen>,
+                   ScreenStyles::kSettings, 1);
 
 }  // namespace
 

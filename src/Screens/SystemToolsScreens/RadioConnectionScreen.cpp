@@ -2,8 +2,8 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
 namespace {
@@ -11,7 +11,8 @@ namespace {
 constexpr const wchar_t* kContext = L"Radio Connection";
 
 [[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<RadioConnectionScreen>(RadioConnectionScreen::kScreenId, kContext);
+    RegisterScreen(RadioConnectionScreen::kScreenId, kContext, &CreateScreen<RadioConnectionScreen>,
+                   ScreenStyles::kSettings, 0);
 
 // The gallery draws the message, which comes with the radio's answer.
 [[maybe_unused]] const bool shootReady =

@@ -4,7 +4,7 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Object/CGUIObject.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
 namespace {
@@ -12,8 +12,9 @@ namespace {
 constexpr const wchar_t* kContext = L"Receiver Connection";
 constexpr int kRodellYQ = 3;
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<ReceiverConnectionScreen>(
-    ReceiverConnectionScreen::kScreenId, kContext);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(ReceiverConnectionScreen::kScreenId, kContext, &CreateScreen<ReceiverConnectionScreen>,
+                   ScreenStyles::kSettings, 0);
 
 std::string Item(const char* choice) {
   return std::string(SCREEN_MODEL::BluetoothLinkArbiter::kReceiverConnectionType) + "/" + choice;

@@ -6,13 +6,14 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/Buttons/ValueButtons.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 
 namespace SystemToolsScreens {
 
@@ -52,8 +53,9 @@ void ApplySizes(ScreenBuilder& builder, Width width, Height height, const Styles
 }
 
 CGUIObject* AddOne(ScreenBuilder& builder, const Row& row, const wchar_t* context) {
-  const Localization::TranslatedText caption = row.translated ? SettingsScreens::Text(row.caption.c_str(), context)
-                                                              : SettingsScreens::Untranslated(row.caption.c_str());
+  const Localization::TranslatedText caption = row.translated
+                                                   ? ScreenBases::Text(row.caption.c_str(), context)
+                                                   : ScreenBases::Untranslated(row.caption.c_str());
   switch (row.kind) {
     case Kind::ArrowButton:
       return row.command ? builder.AddDefaultCommandButton(caption, row.command) : builder.AddButton(caption, row.target);
@@ -183,8 +185,7 @@ bool RegisterPage(Page page, const char* sourceFile) {
   const wchar_t* title = page.title;
   const std::uint8_t flag = page.flag;
   if (!Pages().emplace(id, std::move(page)).second) return false;
-  return SettingsScreens::RegisterSettingsScreen(id, title, &CreatePageScreen, SettingsScreens::kSettingsStyle, flag,
-                                                 sourceFile);
+  return RegisterScreen(id, title, &CreatePageScreen, ScreenStyles::kSettings, flag, sourceFile);
 }
 
 const Page* FindPage(int id) {

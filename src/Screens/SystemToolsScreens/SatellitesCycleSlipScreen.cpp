@@ -12,9 +12,10 @@
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Receiver/SatelliteLists.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 
 namespace SystemToolsScreens {
@@ -33,8 +34,9 @@ struct Column {
 const Column kColumns[] = {{L"SAT", 76}, {L"EL", 43},     {L"AZ", 45}, {L"L1", 41},
                            {L"CSC_L1", 74}, {L"P2", 41}, {L"CSC_P2", 74}};
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<SatellitesCycleSlipScreen>(
-    SatellitesCycleSlipScreen::kScreenId, kContext);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(SatellitesCycleSlipScreen::kScreenId, kContext, &CreateScreen<SatellitesCycleSlipScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace
 
@@ -61,7 +63,7 @@ void SatellitesCycleSlipScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   BaseScreenWithModel::DoInitialize(dto);
   if (tableModel_->GetNumberOfColumns() == 0)
     for (const Column& column : kColumns)
-      tableModel_->AddColumn(SettingsScreens::Text(column.header, kContext).Text);
+      tableModel_->AddColumn(ScreenBases::Text(column.header, kContext).Text);
   if (!panel_) return;
   panel_->SetModel(tableModel_.get());
   if (const ColumnModelPtr& widths = panel_->GetColumnModel())

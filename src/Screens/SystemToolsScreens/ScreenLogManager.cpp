@@ -5,8 +5,9 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "SettingMappers/SystemMappers.h"
 #include "Settings/Interfaces/IMapperModel.h"
@@ -24,8 +25,8 @@ constexpr int kCpuUsageTest = 14;
 constexpr int kHeapInfo = 17;
 constexpr int kUhfOutStream = 19;
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<ScreenLogManager>(
-    ScreenLogManager::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered = RegisterScreen(
+    ScreenLogManager::kScreenId, kContext, &CreateScreen<ScreenLogManager>, ScreenStyles::kSettings, 1);
 
 const wchar_t* const kCategoryNames[kCategoryCount] = {
     L"Default",      L"DataRecording",  L"Port",        L"MemoryLeak",    L"SoundIn",        L"GnssReceiver",
@@ -122,10 +123,10 @@ ScreenLogManager::ScreenLogManager(const ScreenCreateArgs& args) : CKP4BaseScree
 
   grid.NextRow();
   builder->PushColumnWidth(2 * layout.GetButtonWidthOneThird());
-  builder->AddValueButtonWithTemplate(SettingsScreens::Text(L"Debug port address", kContext), kPortAddressSetting, 0,
-                                      nullptr);
+  builder->AddValueButtonWithTemplate(ScreenBases::Text(L"Debug port address", kContext), kPortAddressSetting,
+                                      0, nullptr);
   builder->PopColumnWidth();
-  reconnect_ = builder->AddMenuButton(SettingsScreens::Text(L"Reconnect", kContext), 0);
+  reconnect_ = builder->AddMenuButton(ScreenBases::Text(L"Reconnect", kContext), 0);
   if (reconnect_) reconnect_->Attach(&reconnectObserver_);
 
   builder->PushRowHeight(layout.GetButtonHeightHalf());
@@ -151,7 +152,7 @@ ScreenLogManager::~ScreenLogManager() {
 CKP4CheckBoxControl* ScreenLogManager::AddBox(const wchar_t* caption, bool checked,
                                               std::shared_ptr<KP4Observer> observer,
                                               const StylesGen::StyleGroup* style) {
-  CKP4CheckBoxControl* box = builder->AddCheckBox(SettingsScreens::Untranslated(caption), style);
+  CKP4CheckBoxControl* box = builder->AddCheckBox(ScreenBases::Untranslated(caption), style);
   if (!box) return nullptr;
   // Set before the observer listens, so building the screen changes nothing.
   box->SetChecked(checked);
@@ -165,8 +166,8 @@ void ScreenLogManager::ReconnectObserver::Update(CGUIObject*) {
   const std::wstring address = Settings::GetValueTextById(kPortAddressSetting);
   // The mapper keeps the log on the device's serial lines; the user sees why nothing opened.
   if (!address.empty() && !SettingMappers::IsDebugPortAddressAllowed(address))
-    ShowMessageBox(SettingsScreens::Text(L"The debug port must be a serial line:", kContext).Text + eC_String(L"\n") +
-                       eC_String(address),
+    ShowMessageBox(ScreenBases::Text(L"The debug port must be a serial line:", kContext).Text +
+                       eC_String(L"\n") + eC_String(address),
                    0, 1);
   if (Settings::IMapperModel* mappers = Settings::GetMapperModel()) mappers->ExecuteMapper(kPortAddressSetting);
 }

@@ -6,8 +6,9 @@
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModels/Receiver/SatelliteLists.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 #include "SpectrumModel/ReferenceSnrTable.h"
 
@@ -21,8 +22,8 @@ constexpr int kNoElevation = 127;
 constexpr int kNoAzimuth = 65535;
 constexpr int kUntracked = 3;
 
-[[maybe_unused]] const bool registered =
-    SettingsScreens::RegisterSettingsScreen<SkyPlotScreen>(SkyPlotScreen::kScreenId, kContext);
+[[maybe_unused]] const bool registered = RegisterScreen(
+    SkyPlotScreen::kScreenId, kContext, &CreateScreen<SkyPlotScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace
 
@@ -37,9 +38,9 @@ SkyPlotScreen::SkyPlotScreen(const ScreenCreateArgs& args) : BaseSatelliteScreen
   const float width = GetWidth() * 0.5f - 7.5f;
   const float height = GetHeight() - bar + 5.0f;
   gps_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);
-  gps_->SetX(5)->SetY(bar + 5)->SetCaptionText(SettingsScreens::Text(L"GPS", kContext).Text);
+  gps_->SetX(5)->SetY(bar + 5)->SetCaptionText(ScreenBases::Text(L"GPS", kContext).Text);
   others_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);
-  others_->SetX(width + 10)->SetY(bar + 5)->SetCaptionText(SettingsScreens::Text(L"GLN+GAL+SBAS", kContext).Text);
+  others_->SetX(width + 10)->SetY(bar + 5)->SetCaptionText(ScreenBases::Text(L"GLN+GAL+SBAS", kContext).Text);
 }
 
 std::wstring SkyPlotScreen::Label(int system, bool sbas, int number) {

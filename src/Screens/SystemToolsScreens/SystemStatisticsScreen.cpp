@@ -7,7 +7,8 @@
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/SystemStatisticsTexts.h"
 #include "Utils/Paths/ProgramPaths.h"
 
@@ -19,8 +20,9 @@ constexpr const wchar_t* kContext = L"System Statistics";
 constexpr int kCommandPort = 0;
 enum Row { kInt, kSd, kFlash, kStorage, kRam, kRate10, kRate100, kRate1000, kRemains, kVram, kVramRam };
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<SystemStatisticsScreen>(
-    SystemStatisticsScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(SystemStatisticsScreen::kScreenId, kContext, &CreateScreen<SystemStatisticsScreen>,
+                   ScreenStyles::kSettings, 1);
 
 SystemState* State() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
@@ -90,10 +92,10 @@ SystemStatisticsScreen::SystemStatisticsScreen(const ScreenCreateArgs& args) : C
                    {L"Remains:", L"--"}, {L"VRAM:", L"-- bytes / -- bytes"}, {L"VRAM-RAM:", L"-- bytes"}};
   for (int row = 0; row < kRows; ++row) {
     builder->PushColumnWidth(captionWidth);
-    builder->AddLabel(SettingsScreens::Text(rows[row].caption, kContext));
+    builder->AddLabel(ScreenBases::Text(rows[row].caption, kContext));
     builder->PopColumnWidth();
     builder->PushColumnWidth(valueWidth);
-    Localization::TranslatedText initial = SettingsScreens::Text(rows[row].initial, kContext);
+    Localization::TranslatedText initial = ScreenBases::Text(rows[row].initial, kContext);
     initial.Hint = eC_String();
     values_[static_cast<std::size_t>(row)] = builder->AddLabel(initial);
     builder->PopColumnWidth();

@@ -8,8 +8,9 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
-#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
+#include "Screens/Bases/AntennaCalibrationScreenArgs.h"
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 
@@ -74,7 +75,7 @@ class ScreenTests : public CKP4BaseScreen {
     ColumnsScope columns(*builder);
     columns.Begin(2, 0.0f);
     const wchar_t* context = L"Tests";
-    const auto text = [context](const wchar_t* caption) { return SettingsScreens::Text(caption, context); };
+    const auto text = [context](const wchar_t* caption) { return ScreenBases::Text(caption, context); };
     columns.Next().AddButton(text(L"For Tests"), 94);
     columns.Next().AddButton(text(L"Continuity Thread Research"), 59);
     columns.Next().AddButton(text(L"Continuity Timer Research"), 60);
@@ -99,10 +100,10 @@ class ScreenTests : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered[] = {
-    SettingsScreens::RegisterSettingsScreen<SystemToolsScreen>(239, L"System Tools"),
-    SettingsScreens::RegisterSettingsScreen<TaskManagerOptionScreen>(406, L"Task Manager Option",
-                                                                    SettingsScreens::kSettingsStyle, 1),
-    SettingsScreens::RegisterSettingsScreen<ScreenTests>(409, L"Tests", SettingsScreens::kSettingsStyle, 1),
+    RegisterScreen(239, L"System Tools", &CreateScreen<SystemToolsScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(406, L"Task Manager Option", &CreateScreen<TaskManagerOptionScreen>,
+                   ScreenStyles::kSettings, 1),
+    RegisterScreen(409, L"Tests", &CreateScreen<ScreenTests>, ScreenStyles::kSettings, 1),
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
@@ -22,8 +22,9 @@ namespace {
 
 constexpr int kVisibleRows = 12;
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<TaskManagerScreen>(
-    TaskManagerScreen::kScreenId, L"Task Viewer", SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(TaskManagerScreen::kScreenId, L"Task Viewer", &CreateScreen<TaskManagerScreen>,
+                   ScreenStyles::kSettings, 1);
 
 TaskManagerScreen::Statistics ProgramStatistics() {
   TaskManagerScreen::Statistics statistics;

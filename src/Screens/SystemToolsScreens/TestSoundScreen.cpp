@@ -4,8 +4,9 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr const wchar_t* kContext = L"Test Sounds";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<TestSound>(
-    TestSound::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(TestSound::kScreenId, kContext, &CreateScreen<TestSound>, ScreenStyles::kSettings, 1);
 
 }  // namespace
 
@@ -28,12 +29,16 @@ std::wstring TestSound::SoundPath(const wchar_t* name) {
 TestSound::TestSound(const ScreenCreateArgs& args) : BaseListScreen(args) {
   const StylesGen::ILayout list = ListLayout();
   const StylesGen::StyleGroup* button = &controlTemplates.GetTableButton().Storage();
-  BuildList({true, list.GetButtonWidthHalf(), list.GetButtonWidthOneEighth(), true, false, true, &selectedRow_}, [&] {
-    builder->AddCommandButton(SettingsScreens::Text(L"Play", kContext),
-                              CGUICommandPtr(new Commands::CommandWithHandler([this] { Play(); })), button);
-    builder->AddCommandButton(SettingsScreens::Text(L"Stop", kContext),
-                              CGUICommandPtr(new Commands::CommandWithHandler([this] { Stop(); })), button);
-  });
+  BuildList(
+      {true, list.GetButtonWidthHalf(), list.GetButtonWidthOneEighth(), true, false, true, &selectedRow_},
+      [&] {
+        builder->AddCommandButton(ScreenBases::Text(L"Play", kContext),
+                                  CGUICommandPtr(new Commands::CommandWithHandler([this] { Play(); })),
+                                  button);
+        builder->AddCommandButton(ScreenBases::Text(L"Stop", kContext),
+                                  CGUICommandPtr(new Commands::CommandWithHandler([this] { Stop(); })),
+                                  button);
+      });
 }
 
 TestSound::~TestSound() { GetSystemFacts().stopSound(); }
@@ -42,7 +47,7 @@ void TestSound::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   // The list is three fixed names: it is there before the base restores the focus.
   // The rows name the files: the whole path does not fit a row and would hide the names.
   if (GetRows().GetNumberOfColumns() == 0)
-    SetRows(TextRows(SettingsScreens::Text(L"Audio files names", kContext).Text,
+    SetRows(TextRows(ScreenBases::Text(L"Audio files names", kContext).Text,
                      std::vector<std::wstring>(kFiles.begin(), kFiles.end())));
   else
     GetList()->SetModel(&MutableRows());

@@ -8,7 +8,8 @@
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/CustomSettings.h"
-#include "Screens/SettingsScreens/SettingsScreenRegistration.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/InstrumentRefresh.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Text/TextConversion.h"
@@ -17,8 +18,9 @@ namespace {
 
 constexpr const wchar_t* kContext = L"TS Connection";
 
-[[maybe_unused]] const bool registered = SettingsScreens::RegisterSettingsScreen<TotalStationConnectionScreen>(
-    TotalStationConnectionScreen::kScreenId, kContext, SettingsScreens::kSettingsStyle, 1);
+[[maybe_unused]] const bool registered =
+    RegisterScreen(TotalStationConnectionScreen::kScreenId, kContext,
+                   &CreateScreen<TotalStationConnectionScreen>, ScreenStyles::kSettings, 1);
 
 CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
@@ -45,7 +47,7 @@ TotalStationConnectionScreen::TotalStationConnectionScreen(const ScreenCreateArg
   model.SetReceiveLayerSetting(receiveLayer);
 
   GridLayout& grid = builder->GetGrid();
-  const auto text = [](const wchar_t* caption) { return SettingsScreens::Text(caption, kContext); };
+  const auto text = [](const wchar_t* caption) { return ScreenBases::Text(caption, kContext); };
   auto& claim = model.TotalStationConnectType();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->BeginRadioGroup();
@@ -111,8 +113,8 @@ void TotalStationConnectionScreen::UpdateConnectionState() {
 
 void TotalStationConnectionScreen::UpdateControls() {
   SCREEN_MODEL::TotalStationConnectionModel& model = GetModel();
-  const eC_String receiveText = SettingsScreens::Text(L"Receive data", kContext).Text;
-  const eC_String stopText = SettingsScreens::Text(L"Stop data receiving", kContext).Text;
+  const eC_String receiveText = ScreenBases::Text(L"Receive data", kContext).Text;
+  const eC_String stopText = ScreenBases::Text(L"Stop data receiving", kContext).Text;
   const bool receiving = model.IsReceiving();
   const std::size_t points = model.GetReceivedPointCount();
   if (receive_) {
@@ -137,7 +139,7 @@ void TotalStationConnectionScreen::UpdateControls() {
   if (clear_) clear_->SetGrayedOut(!idleWithPoints);
   UpdateConnectionState();
   if (count_)
-    count_->SetTextIfChanged(SettingsScreens::Text(L"Received points number:", kContext).Text +
+    count_->SetTextIfChanged(ScreenBases::Text(L"Received points number:", kContext).Text +
                              eC_String(std::to_string(points).c_str()));
   InvalidateArea();
 }

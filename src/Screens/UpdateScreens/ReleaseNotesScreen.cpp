@@ -1,7 +1,7 @@
 #include "Screens/UpdateScreens/ReleaseNotesScreen.h"
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/HelpScreens/Learning/FaqQuestionsHelpers.h"
+#include "Screens/Bases/FaqQuestionsHelpers.h"
 #include "Screens/UpdateScreens/UpdateScreenTexts.h"
 
 const std::vector<std::wstring>& ReleaseNotesScreen::Keys() {

@@ -16,7 +16,7 @@
 #include "MapSession.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModels/Points/LocalSystemConverter.h"
-#include "Screens/CoGoScreens/CoGoLayerPoints.h"
+#include "Screens/Bases/CoGoLayerPoints.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"

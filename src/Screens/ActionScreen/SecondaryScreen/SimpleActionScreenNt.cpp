@@ -6,7 +6,7 @@
 
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 #include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/AngleTexts.h"

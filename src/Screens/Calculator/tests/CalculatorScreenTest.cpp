@@ -12,7 +12,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/Calculator/CKP4CalculatorScreen.h"
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 
 bool CalculatorScreenRegistered();
 

@@ -32,7 +32,7 @@
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModel/Core/ModelAccess.h"
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyEnvironment.h"

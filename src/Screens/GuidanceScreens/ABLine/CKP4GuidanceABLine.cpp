@@ -12,9 +12,9 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/GuidanceScreens/Drawing/FieldRules.h"
+#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Screen 112 "Define AB line": points A and B by coordinates ("Stng/Cogo/DefineABLine/Point1|2");
 // "Apply" makes them the field's AB line. Reached from 121 "Open Field".
 
-#include "Screens/CoGoScreens/BaseCoGoScreen.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 class CKP4GuidanceABLine : public BaseCoGoScreen {
  public:

@@ -16,8 +16,8 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
-#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "Screens/GuidanceScreens/Drawing/FieldRules.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceFonts.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
-#include "Screens/GuidanceScreens/Screens/KitGlArea.h"
-#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidancePanels/GuidanceFonts.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/KitGlArea.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 #include "Utils/OpenGL/CheckGLError.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -242,11 +242,6 @@ bool CKP4GuidanceColorScreen::DoButtonDown(eC_Value absX, eC_Value absY) {
 }
 
 namespace GuidanceCommands {
-
-CGUICommandPtr MakeEditColorCommand(const std::string& settingId) {
-  return CGUICommandPtr(new Commands::SwitchToScreen(
-      CKP4GuidanceColorScreen::kScreenId, std::make_shared<CKP4ScreenParamsGuidanceColors>(settingId), 1));
-}
 
 void ApplyColorSettingsCommand::Do() {
   Settings::SetValue<std::wstring>(

@@ -2,7 +2,8 @@
 // The colour screens: 115 "Color Set 1" (the ten field colours) and 116 "Color Set 2" (the seven
 // vehicle, target and text colours), each colour a button opening 114 "Edit Colors" for its
 // setting; 114 edits one "r;g;b" setting with three sliders, a swatch and a spectrum to touch.
-// The hydro guidance colour screen opens 114 with its own settings (MakeEditColorCommand).
+// The hydro guidance colour screen opens 114 with its own settings (MakeEditColorCommand of
+// Screens/Bases/GuidancePanels/EditColorCommand.h).
 
 #include <array>
 #include <string>
@@ -11,15 +12,9 @@
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/Bases/GuidancePanels/EditColorCommand.h"
 
 class CKP4IconSliderControl;
-
-// The setting 114 edits, with the switch to it.
-class CKP4ScreenParamsGuidanceColors : public ScreenArgs {
- public:
-  explicit CKP4ScreenParamsGuidanceColors(std::string settingId) : settingId(std::move(settingId)) {}
-  std::string settingId;
-};
 
 class CKP4GuidanceColorSet1Screen : public CKP4BaseScreen {
  public:
@@ -35,7 +30,7 @@ class CKP4GuidanceColorSet2Screen : public CKP4BaseScreen {
 
 class CKP4GuidanceColorScreen : public CKP4BaseScreen, public KP4Observer {
  public:
-  static constexpr int kScreenId = 114;
+  static constexpr int kScreenId = GuidanceCommands::kEditColorsScreenId;
 
   // The edited colour as the swatch shows it, red, green, blue.
   static std::array<int, 3>& EditedColour();
@@ -74,8 +69,6 @@ class CKP4GuidanceColorScreen : public CKP4BaseScreen, public KP4Observer {
 };
 
 namespace GuidanceCommands {
-
-CGUICommandPtr MakeEditColorCommand(const std::string& settingId);
 
 // The edited colour written as three fields into the setting, the colours loaded into the drawing
 // again, and back.

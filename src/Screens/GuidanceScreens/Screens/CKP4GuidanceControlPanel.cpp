@@ -9,7 +9,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 
 namespace {
 uint32_t SteadyMs() {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "Screens/GuidanceScreens/Drawing/PanelAvailability.h"
-#include "Screens/GuidanceScreens/Screens/GuidancePanelBase.h"
+#include "Screens/Bases/GuidanceDrawing/PanelAvailability.h"
+#include "Screens/Bases/GuidancePanels/GuidancePanelBase.h"
 
 class CKP4GuidanceActionScreen;
 

@@ -12,7 +12,7 @@
 #include "Guidance/CappedLog.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "Screens/GuidanceScreens/Drawing/FieldViewState.h"
+#include "Screens/Bases/GuidanceDrawing/FieldViewState.h"
 
 class CKP4GuidanceActionScreen;
 

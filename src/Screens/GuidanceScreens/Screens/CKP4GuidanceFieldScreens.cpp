@@ -8,7 +8,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 
 namespace {
 

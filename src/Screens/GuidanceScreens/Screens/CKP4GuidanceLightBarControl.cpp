@@ -6,8 +6,8 @@
 
 #include "Guidance/EngineParameters.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Screens/GuidanceScreens/Drawing/GuidanceOglState.h"
-#include "Screens/GuidanceScreens/Screens/KitGlArea.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidancePanels/KitGlArea.h"
 #include "Utils/OpenGL/CheckGLError.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "Screens/GuidanceScreens/Drawing/LightBarModel.h"
+#include "Screens/Bases/GuidanceDrawing/LightBarModel.h"
 
 class CKP4GuidanceLightBarControl : public CGUICompositeObject, public AutoTests::AutoTestIdentifiableBase {
  public:

@@ -10,7 +10,7 @@
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"

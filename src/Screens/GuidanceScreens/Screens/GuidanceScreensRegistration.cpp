@@ -15,7 +15,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Guidance/LocalFrame.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/GuidanceScreens/Drawing/FieldRules.h"
-#include "Screens/GuidanceScreens/Drawing/PolygonBoundary.h"
+#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
+#include "Screens/Bases/GuidanceDrawing/PolygonBoundary.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace GuidanceCommands {

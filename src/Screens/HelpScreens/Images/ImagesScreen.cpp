@@ -19,8 +19,8 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Map/ShapesFilterModel.h"
 #include "ScreenModels/Media/ImageViewerModel.h"
-#include "Screens/MediaScreens/MediaFileRows.h"
-#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/Bases/MediaFileRows.h"
+#include "Screens/Bases/MediaModels.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Logging/Log.h"
 

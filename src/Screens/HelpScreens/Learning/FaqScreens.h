@@ -7,7 +7,7 @@
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Holders/FaqAnswerModel.h"
-#include "Screens/HelpScreens/Learning/FaqQuestionsHelpers.h"
+#include "Screens/Bases/FaqQuestionsHelpers.h"
 
 class CKP4LabelControl;
 

@@ -11,7 +11,7 @@
 #include "ScreenModels/Media/ImageViewerModel.h"
 #include "Screens/HelpScreens/Images/ImagesScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
-#include "Screens/MediaScreens/MediaModels.h"
+#include "Screens/Bases/MediaModels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "Screens/Keyboard/Screens/CKP4MultilineOutputControl.h"
 #include "Screens/Keyboard/Screens/CKP4StandardOutputControl.h"
 

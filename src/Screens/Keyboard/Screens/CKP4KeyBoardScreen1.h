@@ -12,7 +12,7 @@
 
 #include "AutoTests/Commands/KeyboardCommands.h"
 #include "KeyboardCore/Editors/CKP4ITextEditor.h"
-#include "Screens/Keyboard/Screens/CKP4BaseKeyEditorScreen.h"
+#include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 
 namespace KP4Keyboard {

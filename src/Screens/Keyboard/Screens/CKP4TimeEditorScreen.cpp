@@ -4,7 +4,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
-#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 
 namespace {
 

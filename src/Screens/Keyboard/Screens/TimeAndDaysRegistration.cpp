@@ -6,7 +6,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
 #include "Screens/Keyboard/Screens/CKP4WeekDaysEditorScreen.h"
-#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 
 namespace {
 

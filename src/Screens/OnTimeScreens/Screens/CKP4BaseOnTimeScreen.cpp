@@ -9,7 +9,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "OnTime/CKP4BaseOnTimeManager.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Settings/Views/ValueTextFunctions.h"

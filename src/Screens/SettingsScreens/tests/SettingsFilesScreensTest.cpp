@@ -6,7 +6,7 @@
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "Screens/SettingsScreens/SettingsFiles.h"
 #include "Screens/SettingsScreens/SettingsFilesScreen.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"

@@ -22,7 +22,7 @@
 #include "Screens/SpectrumScreens/CKP4SpectrumUploadToFTPServerSettings.h"
 #include "Services/FtpPusher/FtpServerSettings.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
-#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Screens/Bases/AntennaCalibrationScreenArgs.h"
 #include "SpectrumModel/SpectrumCalibration.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"

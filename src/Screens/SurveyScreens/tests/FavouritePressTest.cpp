@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Screens/SurveyScreens/FavouritePress.h"
+#include "Screens/Bases/FavouritePress.h"
 
 namespace {
 

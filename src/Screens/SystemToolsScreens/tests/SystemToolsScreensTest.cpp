@@ -13,7 +13,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Screens/SystemToolsScreens/AntennaCalibrationScreenArgs.h"
+#include "Screens/Bases/AntennaCalibrationScreenArgs.h"
 #include "Screens/SystemToolsScreens/CKP4ReceiverDetailsScreen.h"
 #include "Screens/SystemToolsScreens/CKP4SystemScreen.h"
 #include "Screens/SystemToolsScreens/RowTable.h"

@@ -23,7 +23,7 @@
 #include "Screens/UpdateScreens/CKP4VersionsScreen.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "Screens/HelpScreens/Learning/FaqQuestionsHelpers.h"
+#include "Screens/Bases/FaqQuestionsHelpers.h"
 #include "Screens/UpdateScreens/ReleaseNotesScreen.h"
 #include "Screens/UpdateScreens/ShowConfirmationCmd.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"

@@ -25,7 +25,7 @@
 #include "ScreenModels/SurveyLinks/SurveyScreenLinks.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
-#include "Screens/CameraScreens/Plots/CKP4CameraStakeOutPlot.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"

@@ -14,7 +14,7 @@
 #include "DeviceManager/WQKP4PortManager.h"
 #include "DiagnosticsScreensFixture.h"
 #include "GuiKit/Core/CGUIException.h"
-#include "Screens/Diagnostics/ExceptionMessages.h"
+#include "Screens/Bases/ExceptionMessages.h"
 #include "Diagnostics/NetworkClients/KP4TestClientService.h"
 #include "Screens/Diagnostics/Screens/CKP4TestClientScreen.h"
 #include "Screens/Diagnostics/TestRunner/FileTransferTrial.h"

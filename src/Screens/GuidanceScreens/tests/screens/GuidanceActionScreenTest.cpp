@@ -28,11 +28,11 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
-#include "Screens/GuidanceScreens/Screens/GuidanceSession.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
-#include "Screens/GuidanceScreens/Screens/SettingsColourLoaders.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -14,7 +14,7 @@
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "Screens/Keyboard/Screens/CKP4OutputControls.h"
 
 bool KeyboardScreenRegistered();

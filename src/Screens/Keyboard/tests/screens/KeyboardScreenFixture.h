@@ -12,7 +12,7 @@
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
-#include "Screens/Keyboard/Screens/CKP4KeySetControl.h"
+#include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"

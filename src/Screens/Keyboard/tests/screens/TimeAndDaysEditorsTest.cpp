@@ -9,7 +9,7 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
 #include "Screens/Keyboard/Screens/CKP4WeekDaysEditorScreen.h"
-#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
-#include "Screens/Keyboard/State/TimeEditorCommand.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
 #include "Screens/OnTimeScreens/Module/ScheduleAndAlarmModule.h"
 #include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"

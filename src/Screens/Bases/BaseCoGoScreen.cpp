@@ -1,0 +1,345 @@
+#include "Screens/Bases/BaseCoGoScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+
+#include "Commands/DelegatedCommand.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/Buttons/PictureButtons.h"
+#include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Coordinates/SystemKeys.h"
+#include "Coordinates/Systems/SystemConversion.h"
+#include "Core/Settings/CustomSettings.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
+#include "MapControl/Controller/CMapController.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModels/Points/LocalSystemConverter.h"
+#include "Screens/Bases/CoGoLayerPoints.h"
+#include "Screens/Bases/CoGoResultStore.h"
+#include "Screens/Bases/PointPickerStart.h"
+#include "Survey/SurveySetting.h"
+
+namespace {
+
+const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
+// Computed values are blue and results red, as tints of the theme's own value text colour: a
+// fixed dark blue or pure red is hard to read on the dark themes' grey buttons, a tint keeps the
+// theme's lightness (light on the dark themes, dark on the light one).
+const StyleColor kOutputBlue{0, 0, 255, 255};
+const StyleColor kResultRed{255, 0, 0, 255};
+
+std::wstring BracedText(const GUID& id) { return CoGoScreens::SystemKeyText(id); }
+
+// The map system named in a point's keys; WGS-84 for a key without a braced id.
+GUID SystemOfPoint(const CoordPoint& point) {
+  const std::wstring text = CS::JoinCompoundKey(point.Keys);
+  const auto open = text.find(L'{');
+  if (open == std::wstring::npos) return SCREEN_MODEL::Ids::kWgs84Geodetic;
+  const auto close = text.find(L'}', open);
+  return SCREEN_MODEL::Ids::GuidOfText(text.substr(open, close == std::wstring::npos ? close : close - open + 1));
+}
+
+// Three quarters the theme's colour, one quarter the hue: with a third of pure blue or red the
+// white values fell under 4.5:1 on the grey buttons, too little for their small figures.
+StyleColor Tint(const StyleColor& theme, const StyleColor& hue) {
+  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((3 * a + b) / 4); };
+  return {mix(theme.red, hue.red), mix(theme.green, hue.green), mix(theme.blue, hue.blue), theme.opacity};
+}
+
+// The focused look keeps the theme's colour: a tint would be lost on the selection's blue.
+void SetValueColour(CKP4MultiValueButton* button, const StyleColor& hue, bool allStates) {
+  TextStyleValues normal = button->GetValueTextStyleOf(vs_Normal);
+  TextStyleValues disabled = button->GetValueTextStyleOf(vs_Disabled);
+  normal.SetColor(Tint(normal.GetColor(), hue));
+  disabled.SetColor(Tint(disabled.GetColor(), hue));
+  button->SetNormalValueTextStyle(normal);
+  if (allStates) button->SetDisabledValueTextStyle(disabled);
+}
+
+void Switch(int screenId) {
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
+}
+
+}  // namespace
+
+CoGoPointSettings CoGoPointSettings::Of(const std::string& group) {
+  return {group + "/CS", group + "/Lat", group + "/Lon", group + "/Height"};
+}
+
+BaseCoGoScreen::BaseCoGoScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  layerSystemId_ = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
+  converter_.reset(TransformationHelper::CreateICWSConverter(LayerSystemText()));
+  ResetGrid();
+}
+
+BaseCoGoScreen::~BaseCoGoScreen() = default;
+
+Localization::TranslatedText BaseCoGoScreen::Text(const wchar_t* text) const {
+  return Localization::Translate(eC_String(text), context_);
+}
+
+eC_String BaseCoGoScreen::CountText(const wchar_t* text, int count) const {
+  std::wstring translated = Text(text).Text.ToWide();
+  const auto at = translated.find(L"%1%");
+  if (at != std::wstring::npos) translated.replace(at, 3, std::to_wstring(count));
+  return eC_String(translated);
+}
+
+Localization::TranslatedText BaseCoGoScreen::CommonText(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), kCommonContext);
+}
+
+std::wstring BaseCoGoScreen::LayerSystemText() const { return BracedText(layerSystemId_); }
+
+GUID BaseCoGoScreen::GetTargetLayerId() { return SURVEY::GetSurveyLayerID(); }
+
+void BaseCoGoScreen::OnLayerPointLoaded(const std::wstring&, const CoordPoint&) {}
+
+void BaseCoGoScreen::OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t,
+                                        const CoordPoint& point) {
+  OnLayerPointLoaded(shape.Name.Value, point);
+}
+
+bool BaseCoGoScreen::CalculatePreview(MapControl::MapSelection& selection) {
+  bool showOnMap = false;
+  return Calculate(selection, showOnMap, false);
+}
+
+float BaseCoGoScreen::GetChartSide() const {
+  const CKP4BottomLine* bar = GetBottomLine();
+  const float bottom = bar ? bar->GetHeight() : layout.GetButtonHeight();
+  return GetHeight() - builder->GetGrid().area.y1 - bottom - 4;
+}
+
+// Rows run to the right of the chart: captions up to the middle, values in the right half.
+void BaseCoGoScreen::ResetGrid() {
+  GridLayout& grid = builder->GetGrid();
+  grid.Clear();
+  grid.area.x1 = std::min(GetChartSide(), GetWidth() / 2 - 40) + 5;
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  grid.UseSmallGap();
+}
+
+void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
+  GridLayout& grid = builder->GetGrid();
+  const float top = grid.area.y1;
+  const float left = grid.area.x1;
+  const float width = left - 7;
+  const float chartTop = top + layout.GetVerticalGapSmall() + layout.GetButtonHeight();
+  const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight() - layout.GetVerticalGapSmall();
+  grid.area.x1 = 2;
+  builder->PushColumnWidth(width);
+  // The setting object exists (filled with the current map's layers) only once it is asked for:
+  // a button bound to its bare name before then shows no layer.
+  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+  builder->AddValueButtonWithTemplate(CommonText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  builder->PopColumnWidth();
+  auto* button = new KP4ButtonWithImageAndBorder(this, width, chartHeight, NO_HANDLE);
+  button->SetXPos(2);
+  button->SetYPos(chartTop);
+  button->SetImage(chart);
+  button->SetBorderImage(IMG_CONTROLS_COGO_BIG_ICONSELECTED);
+  button->ShowBorder(false);
+  const eC_String hint = CommonText(L"Press CoGo chart to see preview on map").Text;
+  button->SetTextAndHint(hint, hint);
+  button->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnPreview(); })));
+  grid.Arrange();
+  grid.Clear();
+  grid.area.x1 = left;
+}
+
+void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) {
+  // The caption column between the chart and the middle of the screen. It is only a few pixels
+  // wide at 800 x 480, where the value button carries the caption itself; the theme's caption
+  // colour stays (a fixed black would vanish on the dark theme).
+  const float width = GetWidth() / 2 - builder->GetGrid().area.x1;
+  builder->PushColumnWidth(std::max(0.0f, width));
+  builder->AddLabel(width > 60 ? caption : Localization::TranslatedText(L""));
+  builder->PopColumnWidth();
+}
+
+CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const std::string& settingId,
+                                                   bool editable) {
+  // A second value row beside the first in one grid row needs no caption cell of its own.
+  const GridLayout& grid = builder->GetGrid();
+  const auto row = grid.GetRows().find(grid.currentRow);
+  if (row == grid.GetRows().end() || row->second.empty()) AddRowCaption(Text(caption));
+  CKP4MultiValueButton* button = builder->AddBoundMultiValueButton(Text(caption), settingId, nullptr);
+  if (button && !editable) {
+    SetValueColour(button, kOutputBlue, false);
+    if (auto* command = button->GetCaptionButton()) command->SetCommand(CGUICommandPtr());
+  }
+  if (button) button->SetAutoTestId(eC_String(caption).ToUtf8());
+  return button;
+}
+
+void BaseCoGoScreen::FormatInLayerSystem(const CoordPoint& point, std::wstring texts[3]) const {
+  std::wstring source, target;
+  if (!point.IsValid() ||
+      !ConvertAndFormatCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), SystemOfPoint(point),
+                                   layerSystemId_, texts[0], texts[1], texts[2], source, target)) {
+    for (int i = 0; i < 3; ++i) texts[i] = L"---";
+  }
+}
+
+CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoGoPointSettings& ids) {
+  AddRowCaption(Text(name));
+  auto parameters = std::make_shared<CoordinatesParameters>();
+  parameters->point = ids;
+  parameters->layerCsId = layerSystemId_;
+  auto* pick = new Commands::SwitchToScreen(kPointPickerScreenId, parameters, Commands::kForward);
+  // The picker starts from this row's point; its returns from the source screens do not.
+  pick->SetPreSwitchCallback([](ScreenArgs*) { ScreenBases::RequestFreshPointPick(); });
+  CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(Text(name), CGUICommandPtr(pick), nullptr);
+  // A point never given a system is taken in the layer's.
+  if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(ids.cs))))
+    Settings::SetValue<std::wstring>(ids.cs, LayerSystemText(), 0);
+  CoordPoint point;
+  LoadPointFromSettings(point, ids);
+  std::wstring texts[3];
+  FormatInLayerSystem(point, texts);
+  if (button) {
+    for (const std::wstring& text : texts) button->AddValueText(eC_String(text));
+    button->SetAutoTestId(eC_String(name).ToUtf8());
+  }
+  return button;
+}
+
+CKP4MultiValueButton* BaseCoGoScreen::AddResultPointRow(const wchar_t* name, const CoordPoint& point, bool hasResult,
+                                                         bool showHeight) {
+  builder->GetGrid().NextRow();
+  std::wstring texts[3] = {L"---", L"---", L"---"};
+  if (hasResult) {
+    FormatInLayerSystem(point, texts);
+    if (!showHeight) texts[2].clear();
+  }
+  AddRowCaption(Text(name));
+  CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(
+      Text(name),
+      CGUICommandPtr(new Commands::SwitchToScreen(kResultSetupScreenId, ScreenArgsPtr(), Commands::kForward)),
+      nullptr);
+  if (button) {
+    for (const std::wstring& text : texts) button->AddValueText(eC_String(text));
+    SetValueColour(button, kResultRed, true);
+    button->SetAutoTestId("Result");
+  }
+  AddCreateButton(hasResult);
+  return button;
+}
+
+void BaseCoGoScreen::AddCreateButton(bool hasResult) {
+  bottomLine.right.caption = CommonText(L"Create").Text;
+  bottomLine.right.SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnCreate(); })));
+  bottomLine.SetFirstOption(true);
+  GridLayout& grid = builder->GetGrid();
+  grid.NextRow();
+  AddRowCaption(Localization::TranslatedText(L""));
+  builder->PushRowHeight(layout.GetButtonHeightHalf());
+  statusLabel_ = builder->AddLabel(Localization::TranslatedText(L""));
+  builder->PopRowHeight();
+  SetResultState(hasResult);
+}
+
+void BaseCoGoScreen::SetResultState(bool hasResult) {
+  hasResult_ = hasResult;
+  // The bar button is disabled by hiding it; its command stays for the next result.
+  bottomLine.right.shown = hasResult;
+  if (CKP4BottomLine* bar = GetBottomLine()) bar->SetButtons(bottomLine);
+  SetStatusText(CommonText(hasResult ? L"Click \"Create\" and see on map" : L"No solution for the data").Text);
+}
+
+void BaseCoGoScreen::SetStatusText(const eC_String& text) {
+  if (statusLabel_) statusLabel_->SetTextIfChanged(text);
+}
+
+std::wstring BaseCoGoScreen::GetStatusText() const {
+  return statusLabel_ ? statusLabel_->GetLabel()->GetText().ToWide() : std::wstring();
+}
+
+void BaseCoGoScreen::LoadPointFromSettings(CoordPoint& point, const CoGoPointSettings& ids) {
+  point = CoordPoint();
+  point.Keys = CS::SplitCompoundKey(Settings::GetValueTextById(ids.cs));
+  point.SetLatitude(ReadDoubleSetting(ids.latitude))
+      .SetLongitude(ReadDoubleSetting(ids.longitude))
+      .SetHeight(ReadDoubleSetting(ids.height));
+}
+
+double BaseCoGoScreen::ReadDoubleSetting(const std::string& id) { return Settings::GetValueDoubleById(id); }
+
+bool BaseCoGoScreen::PointsToPlane(std::vector<CoordPoint*> points) {
+  converter_->ResetOrigin();
+  for (CoordPoint* point : points) {
+    if (CS::IsEmptyKeyPair(*point) || !converter_->ToLocalPlane(*point)) return false;
+  }
+  return true;
+}
+
+bool BaseCoGoScreen::PointsFromPlane(std::vector<CoordPoint>& points) {
+  for (CoordPoint& point : points) {
+    if (!converter_->ToGeodetic(point)) return false;
+  }
+  return true;
+}
+
+void BaseCoGoScreen::LoadLayerPoints() {
+  if (!MapAccess::GetMapCommandFactory()) return;
+  converter_->ResetOrigin();
+  CoGoScreens::VisitLayerPoints(
+      SURVEY::GetSurveyLayerIndex(), Settings::GetValueTextById("Stng/Cogo/Common/AreaOrder") == L"Alphabetical",
+      layerSystemId_,
+      [this](const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record, const CoordPoint& point) {
+        OnLayerShapeLoaded(shape, record, point);
+      });
+}
+
+bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {
+  if (!CoGoScreens::StoreResultPoints(points, GetTargetLayerId()).empty()) return true;
+  ShowMessageBox(CommonText(L"The result could not be stored").Text, 0, 1);
+  return false;
+}
+
+bool BaseCoGoScreen::CreateResultParcel(const std::vector<CoordPoint>& corners, const std::wstring& name,
+                                        double length, double area) {
+  if (CoGoScreens::StoreResultParcel(corners, GetTargetLayerId(), name, length, area)) return true;
+  ShowMessageBox(CommonText(L"The result could not be stored").Text, 0, 1);
+  return false;
+}
+
+void BaseCoGoScreen::HandOverToMap(MapControl::MapSelection& selection) {
+  for (auto* list : {&selection.second, &selection.first, &selection.third}) {
+    for (MapControl::NamedPoint& named : *list) converter_->AssignWgs84(named.coordinate);
+  }
+  MapControl::CMapController* controller = MapControl::GetMapController();
+  if (!controller) return;
+  controller->BeginCoGo();
+  if (controller->IsCoGoActive()) controller->GetCoGoState().Selection() = selection;
+}
+
+void BaseCoGoScreen::OnPreview() {
+  MapControl::MapSelection selection;
+  if (!CalculatePreview(selection)) return;
+  HandOverToMap(selection);
+  Switch(kMapScreenId);
+}
+
+void BaseCoGoScreen::OnCreate() {
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  if (!hasResult_ || !Calculate(selection, showOnMap, true)) return;
+  if (showOnMap) HandOverToMap(selection);
+  Switch(showOnMap ? kMapScreenId : kMenuScreenId);
+}

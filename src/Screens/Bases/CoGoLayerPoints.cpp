@@ -1,0 +1,96 @@
+#include "Screens/Bases/CoGoLayerPoints.h"
+
+#include <cmath>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "Coordinates/SystemKeys.h"
+#include "Coordinates/Systems/SystemConversion.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapesFilterCriteria.h"
+#include "MapAccess/ShapesWithCoords.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+
+namespace CoGoScreens {
+
+namespace {
+
+using _MapAnticorruptionLayer_::ShapeObject;
+
+constexpr int kSurveyedCoordinate = 1;
+
+// The layer with every position in one query of the columns that place the points; where the
+// store cannot answer it (the domain model), the list and then each shape on its own, a shape
+// that cannot be read skipped.
+bool ReadLayer(const _MapAnticorruptionLayer_::ShapesFilterCriteria& filter, std::vector<ShapeObject>& shapes) {
+  if (MapAccess::ReadShapePositions(filter, shapes)) return true;
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return false;
+  boost::shared_ptr<std::vector<ShapeObject>> listed;
+  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, false, false)) ||
+      !listed)
+    return false;
+  shapes.clear();
+  for (const auto& header : *listed) {
+    boost::shared_ptr<ShapeObject> read;
+    if (MapAccess::ExecuteMapCommand(
+            factory->GetShapeCommands()->ReadShape_CurMap(header.ID.Value, &read, true, false, false)) &&
+        read)
+      shapes.push_back(*read);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::wstring SystemKeyText(const GUID& system) {
+  return SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(system));
+}
+
+bool VisitLayerPoints(int layerIndex, bool alphabetical, const GUID& layerSystem, const LayerPointVisitor& visit) {
+  _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
+  filter.ObjectType = _DB_Specs_::e_Point;
+  filter.CurrentMapOnly = true;
+  filter.Layers.assign(10, false);
+  if (layerIndex >= 0 && layerIndex < 10) filter.Layers[static_cast<std::size_t>(layerIndex)] = true;
+  filter.Ordering = alphabetical ? 1 : 2;
+  std::vector<ShapeObject> shapes;
+  if (!ReadLayer(filter, shapes)) return false;
+  const std::wstring layerKeys = SystemKeyText(layerSystem);
+  for (const auto& shape : shapes) {
+    if (shape.OType.Value != _DB_Specs_::e_Point || shape.Coords.Value.empty()) continue;
+    const auto& coords = shape.Coords.Value;
+    std::size_t used = 0;
+    for (std::size_t i = 1; i < coords.size(); ++i) {
+      if (coords[i].CoordsType.Value == kSurveyedCoordinate) {
+        used = i;
+        break;
+      }
+    }
+    const auto& c = coords[used];
+    CoordPoint point;
+    double x = 0, y = 0, z = 0;
+    const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
+    // A record in the layer's own system needs no conversion (which reads both descriptions).
+    const bool same = own == layerSystem && !(own == GUID{}) && std::isfinite(c.R1.Value) &&
+                      std::isfinite(c.R2.Value) && std::isfinite(c.R3.Value);
+    if (same) {
+      x = c.R1.Value;
+      y = c.R2.Value;
+      z = c.R3.Value;
+    }
+    if (same || ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystem, x, y, z)) {
+      point.Keys = CS::SplitCompoundKey(layerKeys);
+      point.SetLatitude(x).SetLongitude(y).SetHeight(z);
+    } else {
+      point.Keys = CS::SplitCompoundKey(SystemKeyText(own));
+      point.SetLatitude(c.R1.Value).SetLongitude(c.R2.Value).SetHeight(c.R3.Value);
+    }
+    visit(shape, used, point);
+  }
+  return true;
+}
+
+}  // namespace CoGoScreens

@@ -1,0 +1,130 @@
+#include "Screens/Bases/CoGoResultStore.h"
+
+#include <boost/make_shared.hpp>
+
+#include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "MapAccess/CurrentMapTransaction.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
+#include "ScreenModels/Ids/ObjectIds.h"
+#include "Screens/Bases/BaseShapeParamsScreen.h"
+#include "Survey/PointNames.h"
+#include "Survey/SurveySetting.h"
+#include "Survey/SurveyStorage.h"
+#include "Utils/Receiver/GeodeticPosition.h"
+
+namespace CoGoScreens {
+namespace {
+
+constexpr int kSurveyedCoordinate = 1;
+
+// The point survey's naming and code, but the CoGo target layer and its system; a computed
+// point was measured with no antenna.
+class ResultPointSetting : public SURVEY::SurveySetting {
+ public:
+  ResultPointSetting(const SURVEY::SurveySettingKeys* keys, const GUID& layerId, const GUID& systemId)
+      : SURVEY::SurveySetting(keys), layerId_(layerId), systemId_(systemId) {}
+  GUID GetLayerId() override { return layerId_; }
+  GUID GetCoordinateSystemId() override { return systemId_; }
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
+    name.clear();
+    height = 0;
+    heightMode = 0;
+  }
+
+ private:
+  GUID layerId_;
+  GUID systemId_;
+};
+
+void DeleteStored(const std::vector<GUID>& ids) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return;
+  for (const GUID& id : ids)
+    MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(SCREEN_MODEL::Ids::ToStorageOrder(id)));
+}
+
+// The points one after another; a refused one deletes those stored before it again.
+std::vector<GUID> StorePointsOneByOne(const std::vector<CoordPoint>& points, const GUID& layerId) {
+  std::vector<GUID> stored;
+  if (points.empty() || SCREEN_MODEL::Ids::IsNil(layerId)) return stored;
+  // The ids "CoGo Result Setup" edits, so the point is named and coded as typed there.
+  const SURVEY::SurveySettingKeys keys = BaseShapeParamsScreen::CurrentSurveyKeys();
+  ResultPointSetting setting(&keys, layerId, _MapAnticorruptionLayer_::GetLayerCoordSysID(layerId));
+  for (const CoordPoint& point : points) {
+    const GUID id = SURVEY::NewObjectGuid();
+    if (!point.IsValid() || !SURVEY::StoreNewPoint(&setting, id, point, kSurveyedCoordinate,
+                                                    Util::GeodeticPosition(), GUID{})) {
+      DeleteStored(stored);
+      return {};
+    }
+    stored.push_back(id);
+    // The next point takes the name the survey proposes after a stored point.
+    SURVEY::AdvancePointName(keys.name);
+  }
+  return stored;
+}
+
+bool StoreParcelWithCorners(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
+                            double length, double area) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return false;
+  const std::vector<GUID> stored = StorePointsOneByOne(corners, layerId);
+  if (stored.empty()) return false;
+  auto parcel = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+  parcel->OType = _DB_Specs_::e_Parcel;
+  parcel->Name = name;
+  parcel->Length = length;
+  parcel->Area = area;
+  parcel->Layer = SCREEN_MODEL::Ids::ToStorageOrder(layerId);
+  auto& members = parcel->Components.Edit();
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    _MapAnticorruptionLayer_::PolyShapeComponentObject member;
+    member.ID = SCREEN_MODEL::Ids::ToStorageOrder(stored[k]);
+    member.OType = _DB_Specs_::e_Point;
+    member.ObjNum = static_cast<int>(k);
+    members.push_back(member);
+  }
+  boost::uuids::uuid id{};
+  if (MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(parcel, &id))) return true;
+  DeleteStored(stored);
+  return false;
+}
+
+}  // namespace
+
+// In one transaction of the map where the store has one (a refusal then takes everything back
+// and the disk is written once), else one by one with the deletes as the way back.
+std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const GUID& layerId) {
+  std::vector<GUID> stored;
+  switch (MapAccess::ExecuteInCurrentMapTransaction([&] {
+    stored = StorePointsOneByOne(points, layerId);
+    return !stored.empty();
+  })) {
+    case MapAccess::TransactionOutcome::Committed:
+      return stored;
+    case MapAccess::TransactionOutcome::RolledBack:
+      return {};
+    case MapAccess::TransactionOutcome::Unavailable:
+      break;
+  }
+  return StorePointsOneByOne(points, layerId);
+}
+
+bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
+                       double length, double area) {
+  switch (MapAccess::ExecuteInCurrentMapTransaction(
+      [&] { return StoreParcelWithCorners(corners, layerId, name, length, area); })) {
+    case MapAccess::TransactionOutcome::Committed:
+      return true;
+    case MapAccess::TransactionOutcome::RolledBack:
+      return false;
+    case MapAccess::TransactionOutcome::Unavailable:
+      break;
+  }
+  return StoreParcelWithCorners(corners, layerId, name, length, area);
+}
+
+}  // namespace CoGoScreens

@@ -1,0 +1,22 @@
+#include "Screens/Bases/GuidanceDrawing/GuidanceTimeText.h"
+
+#include <array>
+#include <cstdio>
+
+namespace Guidance {
+
+std::string FormatLocalTime(const std::tm& t) {
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%d.%d.%d-%d:%d:%d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                t.tm_min, t.tm_sec);
+  return text.data();
+}
+
+std::string FormatLocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return FormatLocalTime(local);
+}
+
+}  // namespace Guidance

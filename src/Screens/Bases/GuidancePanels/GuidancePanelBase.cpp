@@ -1,0 +1,77 @@
+#include "Screens/Bases/GuidancePanels/GuidancePanelBase.h"
+
+#include "Controls/Basics/ObjectIdGenerator.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
+#include "Screens/Bases/GuidancePanels/GuidancePanelButton.h"
+
+namespace {
+void SetBackgrounds(CKP4IconButton& button, bool available) {
+  if (available) {
+    SetIconButtonImages(button, IMG_CONTROLS_ACTIONSCREEN_EMPTY_ICON, IMG_CONTROLS_ACTIONSCREEN_EMPTY_ICON,
+                        IMG_CONTROLS_ACTIONSCREEN_SELECTED_ICON);
+  } else {
+    SetIconButtonImages(button, IMG_CONTROLS_ACTIONSCREEN_ACTIONSCREEN_ICON, IMG_CONTROLS_ACTIONSCREEN_ACTIONSCREEN_ICON,
+                        IMG_CONTROLS_ACTIONSCREEN_ACTIONSCREEN_ICON);
+  }
+}
+}  // namespace
+
+void GuidancePanelBase::BuildButtons(CGUICompositeObject& screen, ObjectIdGenerator& ids, float left, float top,
+                                     float size, float rowSpacing, const std::array<Entry, kButtonCount>& entries) {
+  buttons_.assign(kButtonCount, nullptr);
+  for (int i = 0; i < kButtonCount; ++i) {
+    auto* button = new GuidancePanelButton(&screen, size, size, ids.Reserve(1));
+    button->SetXPos(left);
+    button->SetYPos(top + static_cast<float>(i) * (size + rowSpacing));
+    SetBackgrounds(*button, true);
+    const Entry& entry = entries[static_cast<std::size_t>(i)];
+    SetButtonImages(*button, entry.icon, entry.selectedIcon, entry.selectedIcon);
+    icons_[static_cast<std::size_t>(i)] = entry.icon;
+    button->SetCommand(entry.command);
+    button->SetAutoTestId(entry.automationId);
+    button->RefreshIcon();
+    buttons_[static_cast<std::size_t>(i)] = button;
+  }
+}
+
+bool GuidancePanelBase::SelectPressedButton(const CGUIObject* object) {
+  if (!object) return false;
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+    if (buttons_[static_cast<std::size_t>(i)]->GetID() == object->GetID()) {
+      pressedIndex_ = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+void GuidancePanelBase::SetAvailable(int index, bool available) {
+  CKP4IconButton& button = *Button(index);
+  SetBackgrounds(button, available);
+  button.SetGrayedOut(!available);
+  button.SetDisabled(!available);
+  button.RefreshIcon();
+  button.InvalidateArea();
+}
+
+bool GuidancePanelBase::IsAvailable(int index) const {
+  const CKP4IconButton& button = *Button(index);
+  return !button.IsGrayedOut() && !button.IsDisabled();
+}
+
+void GuidancePanelBase::ShowIcon(int index, ImageResource_t icon, ImageResource_t selectedIcon) {
+  CKP4IconButton& button = *Button(index);
+  SetButtonImages(button, icon, selectedIcon, selectedIcon);
+  icons_[static_cast<std::size_t>(index)] = icon;
+  button.RefreshIcon();
+  button.InvalidateArea();
+}
+
+ImageResource_t GuidancePanelBase::IconOf(int index) const { return icons_.at(static_cast<std::size_t>(index)); }
+
+void GuidancePanelBase::RefreshFirstButton() {
+  if (buttons_.empty()) return;
+  SetAvailable(0, true);
+}

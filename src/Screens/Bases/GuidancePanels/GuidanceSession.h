@@ -1,0 +1,39 @@
+#pragma once
+// The one tractor guidance engine of the program with its coverage, over the program's field and
+// local frame, and what the guidance screens share beside it: the view mode and the field view
+// the commands reach. GUI thread only.
+
+#include "Guidance/Coverage.h"
+#include "Guidance/GuidanceColours.h"
+#include "Guidance/GuidanceEngine.h"
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
+
+class CKP4GuidanceFieldControl;
+
+namespace Guidance {
+
+class GuidanceSession {
+ public:
+  static GuidanceSession& Instance();
+
+  GuidanceEngine& Engine() { return engine_; }
+  Coverage& GetCoverage() { return coverage_; }
+  GuidanceColours& Colours() { return colours_; }
+  ViewColours& View() { return view_; }
+
+  // 0 top view, 1 driver's view, 2 chase view.
+  int viewMode = 0;
+  // The action screen's field view while the screen exists (withdrawn by its destructor).
+  CKP4GuidanceFieldControl* currentFieldControl = nullptr;
+  // Cleared by opening a field: the view loads the named field again on its second frame.
+  bool fieldLoaded = false;
+
+ private:
+  GuidanceSession();
+  Coverage coverage_;
+  GuidanceColours colours_;
+  ViewColours view_;
+  GuidanceEngine engine_;
+};
+
+}  // namespace Guidance

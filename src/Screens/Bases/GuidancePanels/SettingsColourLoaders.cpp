@@ -1,0 +1,47 @@
+#include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
+
+#include "Core/Settings/SettingAccessors.h"
+#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
+#include "Screens/Bases/GuidanceDrawing/GridState.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace Guidance {
+
+SettingsColourLoaders::SettingsColourLoaders(GuidanceColours& field, ViewColours& view, Reader read)
+    : field_(field), view_(view), read_(read ? std::move(read) : Reader([](const std::string& id) {
+                                         return Settings::GetValueTextById(id);
+                                       })) {}
+
+void SettingsColourLoaders::Load(const char* id, Rgba& colour) const {
+  const std::string text = Util::WideToUtf8(read_(id));
+  if (text.find(';') == std::string::npos) return;
+  const auto rgb = ParseColourText(text);
+  colour.r = static_cast<float>(rgb[0]) / 255.0f;
+  colour.g = static_cast<float>(rgb[1]) / 255.0f;
+  colour.b = static_cast<float>(rgb[2]) / 255.0f;
+}
+
+void SettingsColourLoaders::LoadFieldColors() {
+  Load("Stng/Guidance/Colors/CurrentPath", field_.currentPath);
+  Load("Stng/Guidance/Colors/Swaths", field_.swaths);
+  Load("Stng/Guidance/Colors/Turn", field_.turn);
+  Load("Stng/Guidance/Colors/Boundary", field_.boundary);
+  Load("Stng/Guidance/Colors/TractorTraj", field_.tractorTraj);
+  Load("Stng/Guidance/Colors/ABLine", field_.abLine);
+  Load("Stng/Guidance/Colors/CoveredArea", field_.coveredArea);
+  Load("Stng/Guidance/Colors/Grid", Grid().lineColour);
+  Load("Stng/Guidance/Colors/Field", Grid().groundColour);
+  Load("Stng/Guidance/Colors/Sky", view_.sky);
+}
+
+void SettingsColourLoaders::LoadVehicleColors() {
+  Load("Stng/Guidance/Colors/TractorWheels", view_.wheels);
+  Load("Stng/Guidance/Colors/TractorImplement", view_.implement);
+  Load("Stng/Guidance/Colors/TractorBody", view_.body);
+  Load("Stng/Guidance/Colors/Foresight", field_.foresight);
+  Load("Stng/Guidance/Colors/TargetPoint", field_.targetPoint);
+  Load("Stng/Guidance/Colors/Info", view_.info);
+  Load("Stng/Guidance/Colors/DebugInfo", view_.debugInfo);
+}
+
+}  // namespace Guidance

@@ -1,0 +1,30 @@
+#include "Screens/Bases/KeyboardCommands/MapScreenLoading.h"
+
+#include <boost/make_shared.hpp>
+
+#include "Commands/SwitchToScreen.h"
+#include "Utils/Generic/CommandWithDelegate.h"
+
+namespace MapScreenLoading {
+
+bool StartShapesLoading(Util::ICommandHandler& loader, const Hooks& hooks) {
+  if (hooks.showLoadingBottomLine) hooks.showLoadingBottomLine();
+  const std::function<void()> run = hooks.runAdapter;
+  const bool posted = loader.Post(boost::make_shared<Util::CommandWithDelegate>([run] {
+    if (run) run();
+  }));
+  if (!posted && hooks.loadingCancelled) hooks.loadingCancelled();
+  if (hooks.restartRedrawTimer) hooks.restartRedrawTimer();
+  return posted;
+}
+
+void GoBack() {
+  const CGUICommandPtr back(new Commands::BackScreenCommand());
+  back->Do();
+}
+
+bool IsLoaderBusy(Util::ICommandHandler& loader) { return !loader.IsIdle(); }
+
+bool IsReloadNeeded(const std::function<bool()>& screenAnswer) { return screenAnswer && screenAnswer(); }
+
+}  // namespace MapScreenLoading
