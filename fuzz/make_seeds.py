@@ -49,8 +49,8 @@ def main():
     warnings.filterwarnings("ignore", category=DeprecationWarning)
     top, folder = sys.argv[1], sys.argv[2]
 
-    nmea = [s for s in literals(top, "src/ReceiverData/tests/Support/NmeaFixtures.h",
-                                "src/ReceiverData/tests/Support/Fixtures.h",
+    nmea = [s for s in literals(top, "src/ReceiverData/tests/ReceiverSupport/NmeaFixtures.h",
+                                "src/ReceiverData/tests/ReceiverSupport/Fixtures.h",
                                 "src/ReceiverData/tests/Epochs/NmeaDecodersTest.cpp")
             if s.startswith(b"$")]
     write(folder, "NmeaSentences", nmea)

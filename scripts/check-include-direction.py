@@ -7,7 +7,8 @@ file it names stands on a higher layer of the ladder than the including file, wh
 table forbids the including folder to reach the folder of that file, or when it reaches another
 module of a folder whose modules stand side by side, unless the table lists that very include as
 a known exception. A folder of src/, Common/ or Platform/ (or a library at the top) without a
-row of the ladder fails the check too. Includes of system and third-party headers resolve
+row of the ladder fails the check too, and so does an include prefix (the first folder of an
+include) that names two folders through two roots. Includes of system and third-party headers resolve
 to nothing here and are never refused.
 
 The include roots are read from the build, never listed here: every include directory that the
@@ -267,15 +268,21 @@ class Resolver:
         self.files = files
         self.roots = roots
         self.through_roots = {}
+        self.prefixes = {}
 
     def __call__(self, including, name):
         beside = os.path.normpath(os.path.join(os.path.dirname(including), name))
         if beside in self.files:
             return beside
         if name not in self.through_roots:
-            self.through_roots[name] = next(
-                (candidate for candidate in (os.path.normpath(os.path.join(root, name)) for root in self.roots)
-                 if candidate in self.files), None)
+            found = next(((root, candidate) for root, candidate in
+                          ((root, os.path.normpath(os.path.join(root, name))) for root in self.roots)
+                          if candidate in self.files), None)
+            self.through_roots[name] = found[1] if found else None
+            if found and "/" in name:
+                # The folder an include's first part names, through the root that answered it.
+                first = name.split("/")[0]
+                self.prefixes.setdefault(first, set()).add(os.path.normpath(os.path.join(found[0], first)))
         return self.through_roots[name]
 
 
@@ -343,6 +350,10 @@ def main():
                         else:
                             why = f"{folder} must not include {banned}"
                         faults.append(f"{path}:{number}: includes {target} ({why})")
+    for first, folders in sorted(resolve.prefixes.items()):
+        if len(folders) > 1:
+            faults.append(f"the include prefix {first}/ names {len(folders)} folders: "
+                          f"{', '.join(sorted(relative(os.path.join(TOP, f)) for f in folders))}")
     for folder in rules.unplaced(tree):
         faults.append(f"{folder}: no row of its own in the ladder of {relative(TABLE)}")
     for fault in sorted(set(faults)):

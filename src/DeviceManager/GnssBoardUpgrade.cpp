@@ -3,7 +3,7 @@
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Sound/IAudioPlayback.h"
 #include "Utils/Ports/PortConnection.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <mutex>
 
-#include "GnssReceiver/IReceiverModelRegisterable.h"
+#include "Devices/GnssReceiver/IReceiverModelRegisterable.h"
 
 class WQNetworkAdapterManager;
 class WQNetworkServers;

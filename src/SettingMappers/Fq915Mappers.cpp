@@ -5,7 +5,7 @@
 #include "SettingMappers/MapperSupport.h"
 #include "Settings/Mappers/SettingMapper.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace SettingMappers {

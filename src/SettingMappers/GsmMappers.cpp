@@ -5,7 +5,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
-#include "GSM_Model/GSMKordaModel.h"
+#include "DeviceModel/GSM_Model/GSMKordaModel.h"
 #include "SettingMappers/MapperSupport.h"
 #include "Settings/Mappers/SettingMapper.h"
 

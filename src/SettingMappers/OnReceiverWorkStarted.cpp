@@ -6,7 +6,7 @@
 #include "AntennaData/ExternalAntennaList.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "SettingMappers/InternalAntennaFromDatabase.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"

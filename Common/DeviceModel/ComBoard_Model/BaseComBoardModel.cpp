@@ -1,4 +1,4 @@
-#include "ComBoard_Model/BaseComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/BaseComBoardModel.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ComBoard_Model/ComBoardKordaModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardKordaModel.h"
 
 bool ComBoardKordaModel::SwitchModule(int module, bool on) {
   if (!receiver_) return false;

@@ -4,8 +4,8 @@
 // port, and every other operation answers with its neutral value. No lock: the receiver model
 // serialises its own parameter traffic.
 
-#include "ComBoard_Model/BaseComBoardModel.h"
-#include "UHF_Model/IReceiverParameters.h"
+#include "DeviceModel/ComBoard_Model/BaseComBoardModel.h"
+#include "DeviceModel/UHF_Model/IReceiverParameters.h"
 
 class ComBoardKordaModel : public BaseComBoardModel {
  public:

@@ -1,4 +1,4 @@
-#include "ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "ComBoard_Model/BaseComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/BaseComBoardModel.h"
 
 class ComBoardModel : public BaseComBoardModel {
  public:

@@ -1,4 +1,4 @@
-#include "GSM_Model/BaseGSMModel.h"
+#include "DeviceModel/GSM_Model/BaseGSMModel.h"
 
 #include <string>
 

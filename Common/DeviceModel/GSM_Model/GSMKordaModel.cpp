@@ -1,4 +1,4 @@
-#include "GSM_Model/GSMKordaModel.h"
+#include "DeviceModel/GSM_Model/GSMKordaModel.h"
 
 #include "Utils/Logging/Log.h"
 

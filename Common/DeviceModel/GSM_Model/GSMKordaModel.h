@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "GSM_Model/BaseGSMModel.h"
-#include "UHF_Model/IReceiverParameters.h"
+#include "DeviceModel/GSM_Model/BaseGSMModel.h"
+#include "DeviceModel/UHF_Model/IReceiverParameters.h"
 
 class GSMKordaModel : public BaseGSMModel {
  public:

@@ -1,11 +1,11 @@
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
 
-#include "GSM_Model/GsmReplies.h"
+#include "DeviceModel/GSM_Model/GsmReplies.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Clock.h"

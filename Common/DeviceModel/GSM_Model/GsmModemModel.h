@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "GSM_Model/BaseGSMModel.h"
-#include "GSM_Model/IGsmCallHost.h"
+#include "DeviceModel/GSM_Model/BaseGSMModel.h"
+#include "DeviceModel/GSM_Model/IGsmCallHost.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortDataAdapters.h"
 #include "Utils/Streams/CDataStream.h"

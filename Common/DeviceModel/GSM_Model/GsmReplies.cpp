@@ -1,4 +1,4 @@
-#include "GSM_Model/GsmReplies.h"
+#include "DeviceModel/GSM_Model/GsmReplies.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "UHF_Model/Fq915UhfModemModel.h"
+#include "DeviceModel/UHF_Model/Fq915UhfModemModel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The internal frequency-hopping module: "+++" alone enters command mode (then the
 // command-switching time), "DATAMODE\n" leaves it, and its spectrum scan is "SCAN".
 
-#include "UHF_Model/UhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModemModel.h"
 
 class Fq915UhfModemModel : public UhfModemModel {
  public:

@@ -1,8 +1,8 @@
-#include "UHF_Model/IUhfModemModel.h"
+#include "DeviceModel/UHF_Model/IUhfModemModel.h"
 
 #include <cstdio>
 
-#include "UHF_Model/UhfReplyText.h"
+#include "DeviceModel/UHF_Model/UhfReplyText.h"
 #include "Utils/Logging/Log.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "UHF_Model/IReceiverParameters.h"
+#include "DeviceModel/UHF_Model/IReceiverParameters.h"
 #include "Utils/Buffers/BoundedSynchBuffer.h"
 #include "Utils/Buffers/BufferDataAdapters.h"
 #include "Utils/Ports/BasicPort.h"

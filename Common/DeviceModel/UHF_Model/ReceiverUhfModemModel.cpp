@@ -1,9 +1,9 @@
-#include "UHF_Model/ReceiverUhfModemModel.h"
+#include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
 
 #include <cstdlib>
 
-#include "UHF_Model/UhfModelConstants.h"
-#include "UHF_Model/UhfReplyText.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/UhfReplyText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // model; mode switches, channel map, call sign and firmware have no counterpart and succeed
 // without doing anything.
 
-#include "UHF_Model/IUhfModemModel.h"
+#include "DeviceModel/UHF_Model/IUhfModemModel.h"
 
 class ReceiverUhfModemModel : public IUhfModemModel {
  public:

@@ -1,4 +1,4 @@
-#include "UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
 
 namespace UHF_MODEL {
 

@@ -1,4 +1,4 @@
-#include "UHF_Model/UhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModemModel.h"
 
 #include <cctype>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "UHF_Model/UhfReplyText.h"
+#include "DeviceModel/UHF_Model/UhfReplyText.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -4,8 +4,8 @@
 // dispatchers (ids 0-19), the queries, identification, channel map, status lines, spectrum scan,
 // storage and firmware installation.
 
-#include "UHF_Model/IUhfFirmwareInstaller.h"
-#include "UHF_Model/IUhfModemModel.h"
+#include "DeviceModel/UHF_Model/IUhfFirmwareInstaller.h"
+#include "DeviceModel/UHF_Model/IUhfModemModel.h"
 
 class UhfModemModel : public IUhfModemModel {
  public:

@@ -1,4 +1,4 @@
-#include "UHF_Model/UhfReplyText.h"
+#include "DeviceModel/UHF_Model/UhfReplyText.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include "AutoTests/Host/AutoTestManager.h"
 #include "Core/Controllers/MainControllerServices.h"
 #include "Network/SystemNetwork.h"
-#include "Network/WQEthernet.h"
+#include "Devices/Network/WQEthernet.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"

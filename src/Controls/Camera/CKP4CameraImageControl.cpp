@@ -2,8 +2,8 @@
 
 #include <GLES/gl.h>
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 #include "Controls/Camera/CameraViewLayout.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "GuiKit/Drawing/CGfxWrap.h"

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 #include "GuiKit/Object/CGUIObject.h"
 
 namespace OpenGL {

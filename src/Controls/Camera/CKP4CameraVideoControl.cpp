@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Camera/PreviewScaling.h"
 #include "GuiKit/Drawing/CGfxWrap.h"

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 #include "Controls/Camera/CameraViewLayout.h"
 #include "Controls/Camera/PreviewFrameGrabber.h"
 #include "GuiKit/Core/CGUIRect.h"

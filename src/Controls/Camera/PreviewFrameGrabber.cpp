@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/CameraSnapshot.h"
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 #include "Controls/Camera/PreviewScaling.h"
 
 namespace CameraViews {

@@ -2,7 +2,7 @@
 
 #include "Core/Controllers/BluetoothPower.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 
 int DeviceManagerBluetoothControl::GetUhfModemType() { return devices_.GetUhfModemType(); }
 

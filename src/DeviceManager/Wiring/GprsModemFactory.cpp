@@ -2,7 +2,7 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/Text/TextConversion.h"

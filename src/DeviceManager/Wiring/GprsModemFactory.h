@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DialUp/IDialUp.h"
-#include "Gprs/WQGprsModem.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 
 class WQKP4DeviceManager;
 

@@ -2,7 +2,7 @@
 // The device manager's simplified router as the one-way copier of a GSM data call.
 
 #include "DeviceManager/WQKP4DataStreamRouterSimplified.h"
-#include "GSM_Model/IGsmCallHost.h"
+#include "DeviceModel/GSM_Model/IGsmCallHost.h"
 
 namespace GsmDevice {
 

@@ -6,8 +6,8 @@
 #include "DeviceManager/Wiring/GsmCallRouter.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 #include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
-#include "GSM_Model/GSMKordaModel.h"
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/GSM_Model/GSMKordaModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 
 namespace GsmDevice {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "DeviceManager/IGsmDevices.h"
-#include "GSM_Model/IGsmCallHost.h"
+#include "DeviceModel/GSM_Model/IGsmCallHost.h"
 #include "Utils/Time/Sleeper.h"
 
 class WQKP4DeviceManager;

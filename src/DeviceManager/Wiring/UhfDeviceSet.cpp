@@ -11,10 +11,10 @@
 #include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "UHF_Model/Fq915UhfModemModel.h"
-#include "UHF_Model/LBandUhfModemModel.h"
-#include "UHF_Model/ReceiverUhfModemModel.h"
-#include "UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/Fq915UhfModemModel.h"
+#include "DeviceModel/UHF_Model/LBandUhfModemModel.h"
+#include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
 #include "Utils/Logging/Log.h"
 
 namespace UhfDevice {

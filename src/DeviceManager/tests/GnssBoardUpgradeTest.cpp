@@ -15,7 +15,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "FirmwareZip.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Simulator.h"
 #include "Utils/tests/Support/WaitFor.h"

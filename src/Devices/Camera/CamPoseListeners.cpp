@@ -1,4 +1,4 @@
-#include "Camera/CamPoseListeners.h"
+#include "Devices/Camera/CamPoseListeners.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Camera/CameraRegisterLists.h"
+#include "Devices/Camera/CameraRegisterLists.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "Camera/CameraRegisterLists.h"
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/CameraRegisterLists.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Logging/Log.h"
 

@@ -10,12 +10,12 @@
 #include <mutex>
 #include <string>
 
-#include "Camera/CamPoseListeners.h"
+#include "Devices/Camera/CamPoseListeners.h"
 #include "Camera/ICameraDriver.h"
-#include "Camera/processing/CameraCalibrator.h"
-#include "Camera/processing/CameraImage.h"
-#include "Camera/processing/CameraSnapshot.h"
-#include "Camera/processing/ImageProcessor.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/ImageProcessor.h"
 
 // What the camera needs of the program around it; tests give a fixed device kind, a map of
 // settings and a sleep that only counts.

@@ -1,4 +1,4 @@
-#include "GnssReceiver/EpochListener.h"
+#include "Devices/GnssReceiver/EpochListener.h"
 
 #include "Utils/Logging/Log.h"
 

@@ -1,4 +1,4 @@
-#include "GnssReceiver/GnssDataListener.h"
+#include "Devices/GnssReceiver/GnssDataListener.h"
 
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "GnssReceiver/RawDataFileWriter.h"
+#include "Devices/GnssReceiver/RawDataFileWriter.h"
 #include "ReceiverData/Runtime/IDropListener.h"
 
 namespace WQRM {

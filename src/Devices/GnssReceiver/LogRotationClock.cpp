@@ -1,4 +1,4 @@
-#include "GnssReceiver/LogRotationClock.h"
+#include "Devices/GnssReceiver/LogRotationClock.h"
 
 #include "ReceiverData/Messages/MessageBody.h"
 

@@ -1,4 +1,4 @@
-#include "GnssReceiver/OrientationManager.h"
+#include "Devices/GnssReceiver/OrientationManager.h"
 
 #include <limits>
 #include <string>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "GnssReceiver/OrientationReader.h"
+#include "Devices/GnssReceiver/OrientationReader.h"
 
 namespace WQRM {
 

@@ -1,4 +1,4 @@
-#include "GnssReceiver/OrientationReader.h"
+#include "Devices/GnssReceiver/OrientationReader.h"
 
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"

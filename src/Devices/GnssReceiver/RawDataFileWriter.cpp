@@ -1,11 +1,11 @@
-#include "GnssReceiver/RawDataFileWriter.h"
+#include "Devices/GnssReceiver/RawDataFileWriter.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "Utils/Logging/Logger.h"
-#include "GnssReceiver/ReceiverHost.h"
-#include "GnssReceiver/TrafficLogMasking.h"
+#include "Devices/GnssReceiver/ReceiverHost.h"
+#include "Devices/GnssReceiver/TrafficLogMasking.h"
 
 namespace WQRM {
 RawDataFileWriter::RawDataFileWriter(std::function<std::int64_t()> nowMs) : nowMs_(ClockOrProgramClock(std::move(nowMs))) {

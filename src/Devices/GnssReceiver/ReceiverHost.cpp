@@ -1,4 +1,4 @@
-#include "GnssReceiver/ReceiverHost.h"
+#include "Devices/GnssReceiver/ReceiverHost.h"
 
 #include "Utils/Time/Clock.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ReceiverConnection/WaitClock.h"
-#include "GnssReceiver/IReceiverModelRegisterable.h"
+#include "Devices/GnssReceiver/IReceiverModelRegisterable.h"
 #include "SpectrumModel/ISpectrumRadioStates.h"
 #include "Utils/Time/SystemTime.h"
 

@@ -1,4 +1,4 @@
-#include "GnssReceiver/ReceiverModelLogger.h"
+#include "Devices/GnssReceiver/ReceiverModelLogger.h"
 
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"

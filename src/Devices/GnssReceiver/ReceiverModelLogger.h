@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "GnssReceiver/GnssDataListener.h"
-#include "GnssReceiver/RawDataFileWriter.h"
+#include "Devices/GnssReceiver/GnssDataListener.h"
+#include "Devices/GnssReceiver/RawDataFileWriter.h"
 #include "ReceiverConnection/IReceiverModel.h"
 
 namespace WQRM {

@@ -1,4 +1,4 @@
-#include "GnssReceiver/ReceiverPortSet.h"
+#include "Devices/GnssReceiver/ReceiverPortSet.h"
 
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "GnssReceiver/ReceiverModelLogger.h"
+#include "Devices/GnssReceiver/ReceiverModelLogger.h"
 #include "ReceiverConnection/IReceiverModel.h"
 #include "ReceiverConnection/ReceiverModelDataAdapters.h"
 #include "ReceiverConnection/WaitClock.h"

@@ -1,4 +1,4 @@
-#include "GnssReceiver/RtkMultiEngine.h"
+#include "Devices/GnssReceiver/RtkMultiEngine.h"
 
 #include "ReceiverData/Messages/MessageBody.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"

@@ -1,4 +1,4 @@
-#include "GnssReceiver/TimeListener.h"
+#include "Devices/GnssReceiver/TimeListener.h"
 
 #include "Utils/Logging/Log.h"
 #include "ReceiverData/Nmea/NmeaParser.h"

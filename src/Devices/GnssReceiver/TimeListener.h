@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "GnssReceiver/IReceiverModelRegisterable.h"
+#include "Devices/GnssReceiver/IReceiverModelRegisterable.h"
 #include "Utils/Time/SystemTime.h"
 
 namespace WQRM {

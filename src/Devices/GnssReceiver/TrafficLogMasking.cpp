@@ -1,4 +1,4 @@
-#include "GnssReceiver/TrafficLogMasking.h"
+#include "Devices/GnssReceiver/TrafficLogMasking.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 
 #include "ReceiverConnection/PortConnector.h"
 #include "ReceiverConnection/ReceiverModel.h"

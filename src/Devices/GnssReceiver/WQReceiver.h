@@ -12,12 +12,12 @@
 #include <mutex>
 #include <string>
 
-#include "GnssReceiver/EpochListener.h"
-#include "GnssReceiver/OrientationManager.h"
-#include "GnssReceiver/ReceiverHost.h"
-#include "GnssReceiver/ReceiverPortSet.h"
-#include "GnssReceiver/RtkMultiEngine.h"
-#include "GnssReceiver/TimeListener.h"
+#include "Devices/GnssReceiver/EpochListener.h"
+#include "Devices/GnssReceiver/OrientationManager.h"
+#include "Devices/GnssReceiver/ReceiverHost.h"
+#include "Devices/GnssReceiver/ReceiverPortSet.h"
+#include "Devices/GnssReceiver/RtkMultiEngine.h"
+#include "Devices/GnssReceiver/TimeListener.h"
 #include "ReceiverServices/ReceiverManager.h"
 
 namespace WQRM {

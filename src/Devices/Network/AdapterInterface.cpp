@@ -1,4 +1,4 @@
-#include "Network/AdapterInterface.h"
+#include "Devices/Network/AdapterInterface.h"
 
 #include "Utils/Text/TextConversion.h"
 

@@ -1,7 +1,7 @@
-#include "Network/EthernetModel.h"
+#include "Devices/Network/EthernetModel.h"
 
-#include "Network/AdapterInterface.h"
-#include "Network/TcpipValues.h"
+#include "Devices/Network/AdapterInterface.h"
+#include "Devices/Network/TcpipValues.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <cwchar>

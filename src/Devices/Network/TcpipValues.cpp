@@ -1,4 +1,4 @@
-#include "Network/TcpipValues.h"
+#include "Devices/Network/TcpipValues.h"
 
 namespace Devices {
 

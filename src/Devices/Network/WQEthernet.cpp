@@ -1,4 +1,4 @@
-#include "Network/WQEthernet.h"
+#include "Devices/Network/WQEthernet.h"
 
 namespace Devices {
 

@@ -2,7 +2,7 @@
 // The network adapter device: one adapter's TCP/IP values through its EthernetModel, the LAN
 // flag the screens set, and the periodic link check of the main controller's LAN task.
 
-#include "Network/EthernetModel.h"
+#include "Devices/Network/EthernetModel.h"
 
 #include <atomic>
 #include <functional>

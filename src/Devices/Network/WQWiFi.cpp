@@ -1,4 +1,4 @@
-#include "Network/WQWiFi.h"
+#include "Devices/Network/WQWiFi.h"
 
 #include <sys/stat.h>
 

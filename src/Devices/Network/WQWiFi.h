@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Network/WiFiModel.h"
+#include "Devices/Network/WiFiModel.h"
 
 namespace Devices {
 

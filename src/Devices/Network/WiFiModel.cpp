@@ -1,4 +1,4 @@
-#include "Network/WiFiModel.h"
+#include "Devices/Network/WiFiModel.h"
 
 #include <algorithm>
 

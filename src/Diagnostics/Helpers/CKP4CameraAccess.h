@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
 
 class WQCamera;
 

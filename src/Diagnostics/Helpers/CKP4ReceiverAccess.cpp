@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverServices/ReceiverParameters.h"
 

@@ -2,7 +2,7 @@
 
 #include "HelpDesk/help_desk_client/NumberFormatTranslation.h"
 #include "HelpDesk/help_desk_db/HelpDeskMessage.h"
-#include "HelpDeskProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskProxy.h"
 #include "Soap/SoapCleanup.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"

@@ -8,7 +8,7 @@
 #include "HelpDesk/help_desk_client/IHelpDeskCounters.h"
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "HelpDesk/help_desk_records/HelpDeskServiceClasses.h"
-#include "HelpDeskServiceProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskServiceProxy.h"
 #include "Soap/SoapEndpoint.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // Turns the proxy's upload progress into the client's events: a file opened (34 with its path),
 // the whole upload's percentage (32; the byte count stays here), a file closed (33).
 
-#include "HelpDeskServiceProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskServiceProxy.h"
 
 class HelpDeskServiceClient;
 

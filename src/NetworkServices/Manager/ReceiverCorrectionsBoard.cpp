@@ -1,7 +1,7 @@
 #include "NetworkServices/Manager/ReceiverCorrectionsBoard.h"
 
 #include "Core/Ports/ReceiverPorts.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/CommandLanguage.h"
 
 namespace NetworkServices {

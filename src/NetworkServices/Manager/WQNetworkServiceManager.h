@@ -14,7 +14,7 @@
 #include <mutex>
 #include <string>
 
-#include "GnssReceiver/IReceiverModelRegisterable.h"
+#include "Devices/GnssReceiver/IReceiverModelRegisterable.h"
 #include "NetworkServices/Manager/INetworkService.h"
 #include "NetworkServices/Manager/NetworkServiceSettings.h"
 #include "ReceiverConnection/WaitClock.h"

@@ -6,7 +6,7 @@
 #include "DeviceManager/SystemState.h"
 #include "Localization/Translate.h"
 #include "Network/SystemNetwork.h"
-#include "Network/WQWiFi.h"
+#include "Devices/Network/WQWiFi.h"
 
 namespace {
 std::shared_ptr<Platform::Network::INetworkSystem> OrSystem(std::shared_ptr<Platform::Network::INetworkSystem> network) {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Network/WQEthernet.h"
+#include "Devices/Network/WQEthernet.h"
 
 class SystemState;
 

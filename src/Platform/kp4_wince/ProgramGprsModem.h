@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Gprs/WQGprsModem.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 
 class WQKP4DeviceManager;
 

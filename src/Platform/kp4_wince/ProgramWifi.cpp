@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Network/WQWiFi.h"
+#include "Devices/Network/WQWiFi.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Wifi/WpaSupplicantService.h"
 

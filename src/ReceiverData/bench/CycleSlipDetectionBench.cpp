@@ -18,7 +18,7 @@
 #include "ReceiverData/Parsers/TUnknown.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
-#include "Support/RealisticStream.h"
+#include "ReceiverSupport/RealisticStream.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "ReceiverData/Parsers/Crc24q.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
-#include "Support/RealisticStream.h"
-#include "Support/TestEncoders.h"
+#include "ReceiverSupport/RealisticStream.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 namespace {
 

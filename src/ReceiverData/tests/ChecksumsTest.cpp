@@ -5,8 +5,8 @@
 #include "ReceiverData/Parsers/Crc24q.h"
 #include "ReceiverData/Parsers/FrameChecksums.h"
 #include "ReceiverData/Parsers/RtcmWord.h"
-#include "Support/Fixtures.h"
-#include "Support/TestEncoders.h"
+#include "ReceiverSupport/Fixtures.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "ReceiverData/Input/ParserSettings.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
-#include "Support/CollectingSink.h"
-#include "Support/Fixtures.h"
-#include "Support/TestEncoders.h"
+#include "ReceiverSupport/CollectingSink.h"
+#include "ReceiverSupport/Fixtures.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 using namespace TestEncoders;
 

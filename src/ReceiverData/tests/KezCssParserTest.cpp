@@ -3,7 +3,7 @@
 
 #include "ReceiverData/Parsers/KezCssParser.h"
 #include "ReceiverData/Parsers/TUnknown.h"
-#include "Support/ParseHarness.h"
+#include "ReceiverSupport/ParseHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "ReceiverData/Parsers/BwxParser.h"
 #include "ReceiverData/Parsers/NmeaStreamParser.h"
 #include "ReceiverData/Parsers/TUnknown.h"
-#include "Support/ParseHarness.h"
+#include "ReceiverSupport/ParseHarness.h"
 
 namespace {
 

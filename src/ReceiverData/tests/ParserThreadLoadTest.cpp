@@ -16,8 +16,8 @@
 #include "ReceiverData/Input/ParseBuffer.h"
 #include "ReceiverData/Input/ParserSettings.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
-#include "Support/CollectingSink.h"
-#include "Support/RealisticStream.h"
+#include "ReceiverSupport/CollectingSink.h"
+#include "ReceiverSupport/RealisticStream.h"
 
 namespace {
 

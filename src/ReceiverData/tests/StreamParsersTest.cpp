@@ -10,9 +10,9 @@
 #include "ReceiverData/Parsers/Rtcm3Parser.h"
 #include "ReceiverData/Parsers/RtcmParser.h"
 #include "ReceiverData/Parsers/TUnknown.h"
-#include "Support/Fixtures.h"
-#include "Support/ParseHarness.h"
-#include "Support/TestEncoders.h"
+#include "ReceiverSupport/Fixtures.h"
+#include "ReceiverSupport/ParseHarness.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 using namespace TestEncoders;
 

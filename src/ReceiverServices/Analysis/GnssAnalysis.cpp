@@ -1,6 +1,6 @@
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverData/Epochs/IEpochSolution.h"
 
 namespace WQRM {

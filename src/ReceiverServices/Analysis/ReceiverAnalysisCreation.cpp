@@ -1,6 +1,6 @@
 #include "ReceiverServices/Analysis/ReceiverAnalysisCreation.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 
 namespace WQRM {

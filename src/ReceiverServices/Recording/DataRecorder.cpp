@@ -1,6 +1,6 @@
 #include "ReceiverServices/Recording/DataRecorder.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Recording/GnssDataRecorderDisk.h"
 #include "ReceiverServices/Recording/GnssDataRecorderMem.h"
 #include "ReceiverServices/ReceiverFileService.h"

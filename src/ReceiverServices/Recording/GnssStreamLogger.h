@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "GnssReceiver/LogRotationClock.h"
-#include "GnssReceiver/RawDataFileWriter.h"
+#include "Devices/GnssReceiver/LogRotationClock.h"
+#include "Devices/GnssReceiver/RawDataFileWriter.h"
 #include "ReceiverConnection/IReceiverModel.h"
 #include "Utils/Receiver/MessageList.h"
 #include "Utils/Time/SystemTime.h"

@@ -1,10 +1,10 @@
-#include "Instruments/BluetoothLinkArbiter.h"
+#include "ScreenModels/Instruments/BluetoothLinkArbiter.h"
 
 #include <mutex>
 
 #include <boost/bind/bind.hpp>
 
-#include "Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Model/SettingsModelGeneration.h"

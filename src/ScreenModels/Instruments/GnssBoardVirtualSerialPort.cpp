@@ -1,10 +1,10 @@
-#include "Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
 
 #include <mutex>
 
 #include "Bluetooth/DeviceNodeVirtualSerialLink.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ScreenModel/Core/TSmartProperty.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Logging/Log.h"

@@ -1,4 +1,4 @@
-#include "Instruments/InstrumentWorker.h"
+#include "ScreenModels/Instruments/InstrumentWorker.h"
 
 #include <chrono>
 #include <thread>

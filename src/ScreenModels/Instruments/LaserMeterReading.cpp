@@ -1,4 +1,4 @@
-#include "Instruments/LaserMeterReading.h"
+#include "ScreenModels/Instruments/LaserMeterReading.h"
 
 namespace SCREEN_MODEL {
 

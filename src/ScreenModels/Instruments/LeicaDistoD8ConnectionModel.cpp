@@ -1,6 +1,6 @@
-#include "Instruments/LeicaDistoD8ConnectionModel.h"
+#include "ScreenModels/Instruments/LeicaDistoD8ConnectionModel.h"
 
-#include "Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
 #include "Utils/Time/Clock.h"
 
 namespace SCREEN_MODEL {

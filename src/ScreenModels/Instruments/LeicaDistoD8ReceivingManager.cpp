@@ -1,8 +1,8 @@
-#include "Instruments/LeicaDistoD8ReceivingManager.h"
+#include "ScreenModels/Instruments/LeicaDistoD8ReceivingManager.h"
 
 #include <vector>
 
-#include "Instruments/LaserMeterReading.h"
+#include "ScreenModels/Instruments/LaserMeterReading.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"

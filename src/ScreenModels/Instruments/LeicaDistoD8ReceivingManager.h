@@ -11,9 +11,9 @@
 #include <mutex>
 #include <string>
 
-#include "Instruments/InstrumentPortSource.h"
-#include "Instruments/InstrumentTimings.h"
-#include "Instruments/InstrumentWorker.h"
+#include "ScreenModels/Instruments/InstrumentPortSource.h"
+#include "ScreenModels/Instruments/InstrumentTimings.h"
+#include "ScreenModels/Instruments/InstrumentWorker.h"
 
 namespace SCREEN_MODEL {
 

@@ -1,4 +1,4 @@
-#include "Instruments/ReceivedLineBuffer.h"
+#include "ScreenModels/Instruments/ReceivedLineBuffer.h"
 
 #include "Utils/Logging/Log.h"
 

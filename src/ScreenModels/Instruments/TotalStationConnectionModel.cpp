@@ -1,11 +1,11 @@
-#include "Instruments/TotalStationConnectionModel.h"
+#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
 
 #include <climits>
 
-#include "Instruments/GnssBoardVirtualSerialPort.h"
-#include "Instruments/TotalStationPointImport.h"
-#include "Instruments/TotalStationReceivingManager.h"
-#include "Instruments/TotalStationSendText.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/Instruments/TotalStationPointImport.h"
+#include "ScreenModels/Instruments/TotalStationReceivingManager.h"
+#include "ScreenModels/Instruments/TotalStationSendText.h"
 #include "ScreenModels/Codes/CodeModel.h"
 #include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModel/Core/ModelAccess.h"

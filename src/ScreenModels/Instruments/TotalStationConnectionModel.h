@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "Instruments/BluetoothLinkArbiter.h"
-#include "Instruments/InstrumentPortSource.h"
-#include "Instruments/InstrumentTimings.h"
-#include "Instruments/InstrumentWorker.h"
-#include "Instruments/TotalStationReceivedData.h"
+#include "ScreenModels/Instruments/BluetoothLinkArbiter.h"
+#include "ScreenModels/Instruments/InstrumentPortSource.h"
+#include "ScreenModels/Instruments/InstrumentTimings.h"
+#include "ScreenModels/Instruments/InstrumentWorker.h"
+#include "ScreenModels/Instruments/TotalStationReceivedData.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "Settings/Interfaces/ISettingObject.h"
 

@@ -1,4 +1,4 @@
-#include "Instruments/TotalStationPointImport.h"
+#include "ScreenModels/Instruments/TotalStationPointImport.h"
 
 #include <algorithm>
 #include <cmath>

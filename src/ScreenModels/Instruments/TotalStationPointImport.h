@@ -7,7 +7,7 @@
 
 #include <boost/uuid/uuid.hpp>
 
-#include "Instruments/TotalStationReceivedData.h"
+#include "ScreenModels/Instruments/TotalStationReceivedData.h"
 
 namespace SCREEN_MODEL {
 

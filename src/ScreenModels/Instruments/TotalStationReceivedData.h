@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Instruments/ReceivedLineBuffer.h"
+#include "ScreenModels/Instruments/ReceivedLineBuffer.h"
 
 namespace SCREEN_MODEL {
 

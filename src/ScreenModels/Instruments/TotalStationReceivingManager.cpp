@@ -1,8 +1,8 @@
-#include "Instruments/TotalStationReceivingManager.h"
+#include "ScreenModels/Instruments/TotalStationReceivingManager.h"
 
 #include <vector>
 
-#include "Instruments/TotalStationPointImport.h"
+#include "ScreenModels/Instruments/TotalStationPointImport.h"
 #include "Utils/Threads/Thread.h"
 
 namespace SCREEN_MODEL {

@@ -11,10 +11,10 @@
 #include <memory>
 #include <mutex>
 
-#include "Instruments/InstrumentPortSource.h"
-#include "Instruments/InstrumentTimings.h"
-#include "Instruments/TotalStationReceivedData.h"
-#include "Instruments/InstrumentWorker.h"
+#include "ScreenModels/Instruments/InstrumentPortSource.h"
+#include "ScreenModels/Instruments/InstrumentTimings.h"
+#include "ScreenModels/Instruments/TotalStationReceivedData.h"
+#include "ScreenModels/Instruments/InstrumentWorker.h"
 
 namespace SCREEN_MODEL {
 

@@ -1,4 +1,4 @@
-#include "Instruments/TotalStationSendText.h"
+#include "ScreenModels/Instruments/TotalStationSendText.h"
 
 #include <cmath>
 

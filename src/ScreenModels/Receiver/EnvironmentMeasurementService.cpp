@@ -1,6 +1,6 @@
 #include "ScreenModels/Receiver/EnvironmentMeasurementService.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "SpectrumModel/SpectrumCalibration.h"
 
 namespace SCREEN_MODEL {

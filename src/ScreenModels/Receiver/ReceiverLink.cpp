@@ -1,7 +1,7 @@
 #include "ScreenModels/Receiver/ReceiverLink.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/CommandLanguage.h"
 
 namespace SCREEN_MODEL {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"

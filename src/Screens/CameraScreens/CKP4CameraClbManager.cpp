@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Labels/CKP4LabelControl.h"

@@ -5,7 +5,7 @@
 // screen shows it owns the camera: the sensor, mode and running state it found are put back
 // when it goes.
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 

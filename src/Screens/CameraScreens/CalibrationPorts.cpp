@@ -1,6 +1,6 @@
 #include "Screens/CameraScreens/CalibrationPorts.h"
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Screens/CameraScreens/CameraTakeOver.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 #include "Commands/CameraCommands/CameraPorts.h"
 
 class CKP4CameraImageControl;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"

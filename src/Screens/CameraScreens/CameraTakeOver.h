@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 
 namespace CameraScreens {
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <new>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "Camera/processing/CalibrationTarget.h"
+#include "Devices/Camera/processing/CalibrationTarget.h"
 #include "GuiKit/Images/CxImage.h"
 
 namespace CameraScreens {

@@ -5,7 +5,7 @@
 #include "Bluetooth/BluetoothAddress.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
-#include "Network/WQWiFi.h"
+#include "Devices/Network/WQWiFi.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace NetworkScreens {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
-#include "GSM_Model/BaseGSMModel.h"
+#include "DeviceModel/GSM_Model/BaseGSMModel.h"
 
 namespace StatusBarThresholds {
 

@@ -4,7 +4,7 @@
 // the top sensor; on deactivation they are put back. Shared by the camera manager and the
 // experimental camera screens.
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 
 namespace SystemToolsScreens {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"

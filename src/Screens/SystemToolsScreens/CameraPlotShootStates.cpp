@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/ReceiverFileManager.h"
 #include "ReceiverConnection/ReceiverModel.h"
 

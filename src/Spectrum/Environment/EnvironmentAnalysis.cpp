@@ -1,6 +1,6 @@
 #include "Spectrum/Environment/EnvironmentAnalysis.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/ReceiverAnalysisCreation.h"
 
 namespace WQRM {

@@ -1,6 +1,6 @@
 #include "Spectrum/Environment/EnvironmentAnalysisCreation.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Spectrum/Environment/EnvironmentAnalysis.h"
 
 namespace WQRM {

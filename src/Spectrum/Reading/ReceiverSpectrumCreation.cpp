@@ -1,6 +1,6 @@
 #include "Spectrum/Reading/ReceiverSpectrumCreation.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Spectrum/Reading/IFSpectrum.h"
 #include "SpectrumModel/IFSpectrumSnapshot.h"
 

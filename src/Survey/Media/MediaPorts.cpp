@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "Camera/processing/FrameConversion.h"
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 #include "Core/Media/MediaFolders.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Settings/SettingAccessors.h"

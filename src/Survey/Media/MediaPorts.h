@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
 
 namespace Util {
 class ICommandHandler;

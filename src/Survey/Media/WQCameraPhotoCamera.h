@@ -1,7 +1,7 @@
 #pragma once
 // The device's camera as the photo recorder drives it.
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Survey/Media/MediaPorts.h"
 
 namespace Media {

@@ -5,7 +5,7 @@
 #include "BoardScenario.h"
 #include "ComBoardSimulator.h"
 
-#include "ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 #include "Utils/Time/Sleeper.h"
 
 #include <gtest/gtest.h>

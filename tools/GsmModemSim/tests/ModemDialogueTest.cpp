@@ -3,7 +3,7 @@
 #include "GsmModemScenario.h"
 #include "GsmModemSimulator.h"
 
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 #include "Generic/LogCapture.h"
 #include "Utils/Ports/PortAddress.h"
 

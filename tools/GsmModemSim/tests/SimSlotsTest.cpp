@@ -4,8 +4,8 @@
 #include "GsmModemScenario.h"
 #include "GsmModemSimulator.h"
 
-#include "ComBoard_Model/ComBoardModel.h"
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/Time/Sleeper.h"
 

@@ -5,7 +5,7 @@
 #include "BenchIterations.h"
 #include "UhfModemSimulator.h"
 
-#include "UHF_Model/UhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModemModel.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortAddress.h"
 

@@ -1,7 +1,7 @@
 // The frequency-hopping module's model over a real pseudo-terminal against the simulated modem.
 #include "ModemBench.h"
 
-#include "UHF_Model/Fq915UhfModemModel.h"
+#include "DeviceModel/UHF_Model/Fq915UhfModemModel.h"
 
 #include <gmock/gmock.h>
 

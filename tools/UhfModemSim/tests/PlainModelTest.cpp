@@ -1,8 +1,8 @@
 // The plain-language model over a real pseudo-terminal against the simulated modem.
 #include "ModemBench.h"
 
-#include "UHF_Model/LBandUhfModemModel.h"
-#include "UHF_Model/UhfModemModel.h"
+#include "DeviceModel/UHF_Model/LBandUhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModemModel.h"
 #include "Generic/LogCapture.h"
 
 #include "Utils/Text/TextConversion.h"

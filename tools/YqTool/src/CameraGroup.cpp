@@ -12,13 +12,13 @@
 #include "CameraTargetTool.h"
 #include "Camera/FakeCameraDriver.h"
 #include "Camera/V4l2CameraDriver.h"
-#include "Camera/WQCamera.h"
-#include "Camera/processing/BmpWriter.h"
-#include "Camera/processing/BuiltInCalibration.h"
-#include "Camera/processing/CameraCalibrator.h"
-#include "Camera/processing/FrameConversion.h"
-#include "Camera/processing/ImageFileWriter.h"
-#include "Camera/processing/UniversalHeader.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/BmpWriter.h"
+#include "Devices/Camera/processing/BuiltInCalibration.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/processing/UniversalHeader.h"
 
 namespace YqTool {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Camera/CamPoseListeners.h"
+#include "Devices/Camera/CamPoseListeners.h"
 #include "Guidance/Hydro/MessageCounter.h"
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/ReceiverModel.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
-#include "Camera/processing/BmpWriter.h"
-#include "Camera/processing/CalibrationTarget.h"
-#include "Camera/processing/CameraCalibrator.h"
-#include "Camera/processing/FrameConversion.h"
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/BmpWriter.h"
+#include "Devices/Camera/processing/CalibrationTarget.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 #include "GuiKit/Images/CxImage.h"
 
 namespace YqTool {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 #include "Devices/CommunicationDevices/ComBoard/ComBoardFirmwareInstaller.h"
 #include "Utils/Text/TextConversion.h"
 #include "WaitScale.h"

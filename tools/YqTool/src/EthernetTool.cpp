@@ -1,7 +1,7 @@
 #include "EthernetTool.h"
 
 #include "Network/SystemNetwork.h"
-#include "Network/WQEthernet.h"
+#include "Devices/Network/WQEthernet.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace YqTool {

@@ -2,7 +2,7 @@
 
 #include "DialUp/LinkStatusFile.h"
 #include "DialUp/PppdDialUp.h"
-#include "Gprs/GprsStateText.h"
+#include "Devices/CommunicationDevices/Gprs/GprsStateText.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <chrono>

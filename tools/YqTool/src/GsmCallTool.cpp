@@ -8,9 +8,9 @@
 #include <sstream>
 #include <thread>
 
-#include "ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 #include "DeviceManager/Wiring/GsmCallRouter.h"
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Streams/IDataStream.h"
 #include "Utils/Text/TextConversion.h"

@@ -9,9 +9,9 @@
 #include <mutex>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Instruments/GnssBoardVirtualSerialPort.h"
-#include "Instruments/LeicaDistoD8ConnectionModel.h"
-#include "Instruments/TotalStationConnectionModel.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/Instruments/LeicaDistoD8ConnectionModel.h"
+#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "ScreenModel/Core/ModelStorage.h"

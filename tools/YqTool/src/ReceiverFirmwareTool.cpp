@@ -3,7 +3,7 @@
 
 #include "DeviceManager/GnssBoardUpgrade.h"
 #include "DeviceManager/WQPowerBoard.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Firmware/FirmwareUpdater.h"
 #include "Utils/Ports/PortConnection.h"
 #include "Utils/Text/TextConversion.h"

@@ -10,7 +10,7 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ScreenModels/Receiver/CycleSlipsOfSnrModel.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
 #include "ScreenModels/Receiver/PowerManagementModel.h"

@@ -2,7 +2,7 @@
 
 #include "ReceiverStartWork.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/ReceiverFileService.h"
 #include "ReceiverServices/Recording/DataRecorder.h"
 #include "Utils/Paths/FolderRoots.h"

@@ -1,6 +1,6 @@
 #include "ReceiverStartWork.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/ReceiverConnection.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -18,7 +18,7 @@
 
 #include "Commands/ApplicationCommands.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "GalleryBoard.h"
 #include "GalleryNetwork.h"
 #include "GalleryStorage.h"

@@ -4,7 +4,7 @@
 #include "SpectrumTestCommands.h"
 #include "WaitScale.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Spectrum/Reading/IFSpectrum.h"
 #include "Utils/Text/TextConversion.h"
 

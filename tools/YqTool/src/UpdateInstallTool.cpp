@@ -7,7 +7,7 @@
 #include "DeviceManager/DiskSpaceInfo.h"
 #include "DeviceManager/GnssBoardUpgrade.h"
 #include "DeviceManager/WQPowerBoard.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Utils/Ports/PortConnection.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"

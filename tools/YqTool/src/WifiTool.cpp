@@ -1,6 +1,6 @@
 #include "WifiTool.h"
 
-#include "Network/WQWiFi.h"
+#include "Devices/Network/WQWiFi.h"
 #include "Utils/Text/TextConversion.h"
 #include "Wifi/Psk.h"
 #include "Wifi/ScriptedWifiService.h"

@@ -1,6 +1,6 @@
 // The answer readers and the text functions, as tables.
-#include "GSM_Model/BaseGSMModel.h"
-#include "GSM_Model/GsmReplies.h"
+#include "DeviceModel/GSM_Model/BaseGSMModel.h"
+#include "DeviceModel/GSM_Model/GsmReplies.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // How the call worker ends: a stop of the call keeps the hang-up's power cycle, the end of the
 // model (the program's exit) waits out none of its pauses.
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 
 #include <gtest/gtest.h>
 

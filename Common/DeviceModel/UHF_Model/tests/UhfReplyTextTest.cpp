@@ -1,5 +1,5 @@
-#include "UHF_Model/UhfReplyText.h"
-#include "UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/UhfReplyText.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
 
 #include <gtest/gtest.h>
 

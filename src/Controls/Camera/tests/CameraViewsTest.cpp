@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewLayout.h"

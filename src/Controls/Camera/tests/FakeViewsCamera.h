@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 
 class FakeViewsCamera {

@@ -9,9 +9,9 @@
 #include "GsmModemScenario.h"
 #include "GsmModemSimulator.h"
 
-#include "ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 #include "DeviceManager/Wiring/GsmCallRouter.h"
-#include "GSM_Model/GsmModemModel.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/Streams/IDataStream.h"
 #include "Utils/Time/Clock.h"

@@ -5,7 +5,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/Wiring/GprsModemFactory.h"
 #include "DialUp/RecordingDialUp.h"
-#include "Gprs/WQGprsModem.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 
 namespace {
 

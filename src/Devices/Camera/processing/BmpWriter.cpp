@@ -1,4 +1,4 @@
-#include "Camera/processing/BmpWriter.h"
+#include "Devices/Camera/processing/BmpWriter.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Camera/processing/CameraImage.h"
-#include "Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
 
 namespace BmpStatus {
 constexpr std::uint32_t Ok = 0;

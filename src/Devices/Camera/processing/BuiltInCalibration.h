@@ -3,7 +3,7 @@
 // The built-in ("universal") calibration: the four inner corners of both cameras, corners
 // numbered 0 - 1 on the top line and 3 - 2 on the bottom line, on a 21 x 15 grid.
 
-#include "Camera/processing/CameraClbPoints.h"
+#include "Devices/Camera/processing/CameraClbPoints.h"
 
 namespace BuiltInCalibration {
 

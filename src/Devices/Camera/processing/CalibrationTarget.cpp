@@ -1,4 +1,4 @@
-#include "Camera/processing/CalibrationTarget.h"
+#include "Devices/Camera/processing/CalibrationTarget.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // Variants: markers left out, the target turned about its vertical axis, noise, and a stray red
 // patch between the markers.
 
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 
 namespace CalibrationTarget {
 

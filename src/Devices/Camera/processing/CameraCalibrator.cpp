@@ -1,4 +1,4 @@
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "Camera/processing/BuiltInCalibration.h"
+#include "Devices/Camera/processing/BuiltInCalibration.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Camera/processing/CameraClbPoints.h"
-#include "Camera/processing/CameraImage.h"
-#include "Camera/processing/UniversalHeader.h"
+#include "Devices/Camera/processing/CameraClbPoints.h"
+#include "Devices/Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/UniversalHeader.h"
 
 enum CameraClbQuality : std::int32_t { kClbQualityNone = 0, kClbQualityBad = 1, kClbQualityDoubtful = 2, kClbQualityGood = 3 };
 enum CameraClbType : std::int32_t { kClbTypeUnknown = 0, kClbTypeUniversal = 1, kClbTypeUser = 2, kClbTypeFactory = 3 };

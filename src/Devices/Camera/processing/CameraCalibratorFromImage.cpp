@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 
 namespace {
 

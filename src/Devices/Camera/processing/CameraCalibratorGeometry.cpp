@@ -1,7 +1,7 @@
 #include <cstddef>
 
-#include "Camera/processing/CameraCalibrator.h"
-#include "Camera/processing/MarkerColorFilter.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/MarkerColorFilter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 
 #include <algorithm>
 #include <cstdlib>

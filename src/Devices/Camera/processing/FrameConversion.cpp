@@ -1,4 +1,4 @@
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 
 #include <algorithm>
 #include <array>

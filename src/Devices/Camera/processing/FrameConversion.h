@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Camera/processing/CameraImage.h"
-#include "Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
 
 // The smallest power of two not below n; 0 for 0.
 int NextPowerOfTwo(int n);

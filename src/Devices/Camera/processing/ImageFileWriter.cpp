@@ -1,4 +1,4 @@
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 
 #include <algorithm>
 #include <chrono>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 
 struct ImageFileWriterSettings {
   static constexpr int kJpegFormat = 3;

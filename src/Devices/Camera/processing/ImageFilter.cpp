@@ -1,4 +1,4 @@
-#include "Camera/processing/ImageFilter.h"
+#include "Devices/Camera/processing/ImageFilter.h"
 
 int CImageFilter::Apply(CameraImage& input, CameraImage* output, int& channels) {
   std::uint8_t* destination = nullptr;

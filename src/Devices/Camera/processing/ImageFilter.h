@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 
 class CImageFilter {
  public:

@@ -1,4 +1,4 @@
-#include "Camera/processing/ImageProcessor.h"
+#include "Devices/Camera/processing/ImageProcessor.h"
 
 #include <pthread.h>
 
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 
 CImageProcessorTask::CImageProcessorTask(int id, CameraImage& image, bool copy) : id_(id), copy_(copy) {
   if (copy_) {

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "Camera/processing/CameraImage.h"
-#include "Camera/processing/CameraSnapshot.h"
-#include "Camera/processing/MarkerFinderFilter.h"
+#include "Devices/Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/MarkerFinderFilter.h"
 
 // The base task turns its work image grey: (R + G + B) / 3 on all three channels.
 class CImageProcessorTask {

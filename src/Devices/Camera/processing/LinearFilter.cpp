@@ -1,4 +1,4 @@
-#include "Camera/processing/LinearFilter.h"
+#include "Devices/Camera/processing/LinearFilter.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Camera/processing/ImageFilter.h"
+#include "Devices/Camera/processing/ImageFilter.h"
 
 class CLinearFilter : public CImageFilter {
  public:

@@ -1,4 +1,4 @@
-#include "Camera/processing/MarkerColorFilter.h"
+#include "Devices/Camera/processing/MarkerColorFilter.h"
 
 #include <cstddef>
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Camera/processing/ImageFilter.h"
+#include "Devices/Camera/processing/ImageFilter.h"
 
 class CMarkerColorFilter : public CImageFilter {
  public:

@@ -1,4 +1,4 @@
-#include "Camera/processing/MarkerFinderFilter.h"
+#include "Devices/Camera/processing/MarkerFinderFilter.h"
 
 #include <algorithm>
 #include <cstddef>

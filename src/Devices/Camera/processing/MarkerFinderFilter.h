@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Camera/processing/MarkerColorFilter.h"
+#include "Devices/Camera/processing/MarkerColorFilter.h"
 
 struct MarkerResult {
   int centreX = 0;

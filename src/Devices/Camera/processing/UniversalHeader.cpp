@@ -1,4 +1,4 @@
-#include "Camera/processing/UniversalHeader.h"
+#include "Devices/Camera/processing/UniversalHeader.h"
 
 #include <cstddef>
 #include <cstdio>

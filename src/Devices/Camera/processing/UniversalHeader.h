@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "Camera/processing/CameraClbPoints.h"
+#include "Devices/Camera/processing/CameraClbPoints.h"
 
 namespace UniversalHeader {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "Camera/CamPoseListeners.h"
+#include "Devices/Camera/CamPoseListeners.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverConnection/tests/RecordingReceiverModel.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Camera/CamPoseListeners.h"
+#include "Devices/Camera/CamPoseListeners.h"
 
 namespace {
 

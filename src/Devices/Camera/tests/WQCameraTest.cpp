@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Camera/CameraRegisterLists.h"
+#include "Devices/Camera/CameraRegisterLists.h"
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 
-#include "ComBoard_Model/ComBoardKordaModel.h"
-#include "ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardKordaModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 #include "Devices/CommunicationDevices/ComBoard/ComBoardFirmwareInstaller.h"
 
 WQComBoard::WQComBoard(Setup setup)

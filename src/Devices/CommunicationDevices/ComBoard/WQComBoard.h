@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "ComBoard_Model/BaseComBoardModel.h"
-#include "UHF_Model/IReceiverParameters.h"
+#include "DeviceModel/ComBoard_Model/BaseComBoardModel.h"
+#include "DeviceModel/UHF_Model/IReceiverParameters.h"
 #include "Utils/Versions/CVersion.h"
 
 class WQComBoard {

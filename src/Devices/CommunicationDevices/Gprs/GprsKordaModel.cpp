@@ -1,4 +1,4 @@
-#include "Gprs/GprsKordaModel.h"
+#include "Devices/CommunicationDevices/Gprs/GprsKordaModel.h"
 
 #include "DialUp/DialValues.h"
 #include "Utils/Logging/ProgramLog.h"

@@ -2,8 +2,8 @@
 // The GPRS connection the GNSS receiver runs itself: the model writes the receiver's PPP and
 // modem parameters and reads back the modem's state, operator and coverage. No port, no thread.
 
-#include "Gprs/GprsProfile.h"
-#include "UHF_Model/IReceiverParameters.h"
+#include "Devices/CommunicationDevices/Gprs/GprsProfile.h"
+#include "DeviceModel/UHF_Model/IReceiverParameters.h"
 
 #include <string>
 

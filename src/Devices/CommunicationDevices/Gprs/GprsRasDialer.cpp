@@ -1,7 +1,7 @@
-#include "Gprs/GprsRasDialer.h"
+#include "Devices/CommunicationDevices/Gprs/GprsRasDialer.h"
 
 #include "DialUp/DialValues.h"
-#include "Gprs/GprsStateText.h"
+#include "Devices/CommunicationDevices/Gprs/GprsStateText.h"
 #include "Utils/Logging/ProgramLog.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Threads/Thread.h"

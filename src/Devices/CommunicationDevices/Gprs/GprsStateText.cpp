@@ -1,4 +1,4 @@
-#include "Gprs/GprsStateText.h"
+#include "Devices/CommunicationDevices/Gprs/GprsStateText.h"
 
 #include <map>
 

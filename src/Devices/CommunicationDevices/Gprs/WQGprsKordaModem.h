@@ -2,7 +2,7 @@
 // The GPRS modem as the GNSS receiver runs it: the device over GprsKordaModel, with the state
 // pair the receiver reports and the SIM, network and operator texts derived from it.
 
-#include "Gprs/GprsKordaModel.h"
+#include "Devices/CommunicationDevices/Gprs/GprsKordaModel.h"
 
 #include <mutex>
 #include <string>

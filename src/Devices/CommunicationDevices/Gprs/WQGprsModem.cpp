@@ -1,4 +1,4 @@
-#include "Gprs/WQGprsModem.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 
 #include "Utils/Logging/ProgramLog.h"
 

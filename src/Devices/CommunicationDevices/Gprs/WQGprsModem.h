@@ -13,8 +13,8 @@
 #include <mutex>
 #include <string>
 
-#include "GSM_Model/BaseGSMModel.h"
-#include "Gprs/GprsRasDialer.h"
+#include "DeviceModel/GSM_Model/BaseGSMModel.h"
+#include "Devices/CommunicationDevices/Gprs/GprsRasDialer.h"
 
 class WQGprsModem {
  public:

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "GSM_Model/BaseGSMModel.h"
+#include "DeviceModel/GSM_Model/BaseGSMModel.h"
 
 class WQGsmModem {
  public:

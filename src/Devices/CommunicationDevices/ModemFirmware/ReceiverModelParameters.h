@@ -4,7 +4,7 @@
 // receiver model for as long as it lives.
 
 #include "ReceiverConnection/IReceiverModel.h"
-#include "UHF_Model/IReceiverParameters.h"
+#include "DeviceModel/UHF_Model/IReceiverParameters.h"
 
 #include <atomic>
 

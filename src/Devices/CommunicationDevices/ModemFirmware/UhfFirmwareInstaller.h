@@ -3,7 +3,7 @@
 // installation over the port, built and destroyed inside Install.
 
 #include "ReceiverServices/Firmware/FirmwareLine.h"
-#include "UHF_Model/IUhfFirmwareInstaller.h"
+#include "DeviceModel/UHF_Model/IUhfFirmwareInstaller.h"
 
 namespace ModemFirmware {
 

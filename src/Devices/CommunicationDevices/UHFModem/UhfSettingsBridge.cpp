@@ -4,7 +4,7 @@
 
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 

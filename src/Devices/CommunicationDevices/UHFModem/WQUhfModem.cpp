@@ -9,8 +9,8 @@
 
 #include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "UHF_Model/ReceiverUhfModemModel.h"
-#include "UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 

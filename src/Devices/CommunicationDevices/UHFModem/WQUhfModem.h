@@ -16,7 +16,7 @@
 
 #include "Devices/CommunicationDevices/UHFModem/ExchangeLock.h"
 #include "Devices/CommunicationDevices/UHFModem/IUhfModemHost.h"
-#include "UHF_Model/IUhfModemModel.h"
+#include "DeviceModel/UHF_Model/IUhfModemModel.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Sleeper.h"

@@ -5,7 +5,7 @@
 // takes minutes, not an hour.
 
 #include "BenchIterations.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Simulator.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"

@@ -1,9 +1,9 @@
 // The time listener on sentences of its own (interval, plausibility, the power board's clock)
 // with an injected wall clock, and the epoch listener's counting and times on a manual clock.
 
-#include "GnssReceiver/EpochListener.h"
-#include "GnssReceiver/OrientationManager.h"
-#include "GnssReceiver/TimeListener.h"
+#include "Devices/GnssReceiver/EpochListener.h"
+#include "Devices/GnssReceiver/OrientationManager.h"
+#include "Devices/GnssReceiver/TimeListener.h"
 #include "FakeMessage.h"
 #include "Utils/Time/WallClock.h"
 

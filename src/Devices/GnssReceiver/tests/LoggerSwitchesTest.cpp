@@ -2,7 +2,7 @@
 // off the model before it goes and a new one is handed over whole, a switch that has nothing to
 // do does not touch the model, and the debug-port flag waits for the writer made later.
 
-#include "GnssReceiver/ReceiverModelLogger.h"
+#include "Devices/GnssReceiver/ReceiverModelLogger.h"
 #include "ReceiverConnection/ReceiverModel.h"
 
 #include "Paths/TempRoots.h"

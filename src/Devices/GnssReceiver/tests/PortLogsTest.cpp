@@ -1,10 +1,10 @@
 // The port logs: the file writer's counting, reopening and size bound, the unknown-data log's
 // file, and the logger's switches (one file for both directions, opened once).
 
-#include "GnssReceiver/GnssDataListener.h"
-#include "GnssReceiver/RawDataFileWriter.h"
-#include "GnssReceiver/ReceiverModelLogger.h"
-#include "GnssReceiver/TrafficLogMasking.h"
+#include "Devices/GnssReceiver/GnssDataListener.h"
+#include "Devices/GnssReceiver/RawDataFileWriter.h"
+#include "Devices/GnssReceiver/ReceiverModelLogger.h"
+#include "Devices/GnssReceiver/TrafficLogMasking.h"
 #include "ReceiverConnection/ReceiverModel.h"
 
 #include "Paths/TempRoots.h"

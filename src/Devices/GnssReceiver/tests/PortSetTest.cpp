@@ -1,7 +1,7 @@
 // The port set without a board: which model answers for a port in either mode, the refused port
 // numbers, and the data streams kept per port and mode.
 
-#include "GnssReceiver/ReceiverPortSet.h"
+#include "Devices/GnssReceiver/ReceiverPortSet.h"
 
 #include <gtest/gtest.h>
 

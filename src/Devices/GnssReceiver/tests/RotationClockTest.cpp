@@ -1,7 +1,7 @@
 // The rotation clock on receiver time and date frames of its own: alignment to the period slot,
 // the end of a file, midnight, a clock without dates, the epoch interval and the counters.
 
-#include "GnssReceiver/LogRotationClock.h"
+#include "Devices/GnssReceiver/LogRotationClock.h"
 #include "FakeMessage.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The RTK engine state: "mu" records kept whole by the listener, their age on a manual clock, and
 // the output started and stopped on the simulated board with the records it sends.
 
-#include "GnssReceiver/RtkMultiEngine.h"
+#include "Devices/GnssReceiver/RtkMultiEngine.h"
 #include "ReceiverServices/RtkFlagMessages.h"
 #include "FakeMessage.h"
 #include "SimulatedBoard.h"

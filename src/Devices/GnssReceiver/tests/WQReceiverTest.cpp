@@ -3,7 +3,7 @@
 // reader for the board, the data time-out on a manual clock and the board controller's recovery,
 // blocked starts, the NVRAM clean, and a disconnect that sends nothing.
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "SimulatedBoard.h"
 
 #include <gtest/gtest.h>

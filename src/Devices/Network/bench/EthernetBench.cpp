@@ -2,7 +2,7 @@
 // on the loopback interface (present everywhere).
 
 #include "Network/SystemNetwork.h"
-#include "Network/WQEthernet.h"
+#include "Devices/Network/WQEthernet.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // the scan results, the signal on every fourth call).
 
 #include "ControlSocketDouble.h"
-#include "Network/WQWiFi.h"
+#include "Devices/Network/WQWiFi.h"
 #include "Wifi/WpaSupplicantService.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Network/AdapterInterface.h"
+#include "Devices/Network/AdapterInterface.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Network/NetworkTexts.h"
 #include "Network/RecordingNetwork.h"
 #include "Network/SystemNetwork.h"
-#include "Network/TcpipValues.h"
-#include "Network/WQEthernet.h"
+#include "Devices/Network/TcpipValues.h"
+#include "Devices/Network/WQEthernet.h"
 #include "NetnsFixture.h"
 #include "Utils/Text/TextConversion.h"
 

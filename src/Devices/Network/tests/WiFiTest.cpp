@@ -2,8 +2,8 @@
 // the slot and preferred-list rules, the recovery steps end to end, the preferred-list file read
 // back by Python's configparser, and the timer thread racing the screens.
 
-#include "Network/WQWiFi.h"
-#include "Network/WiFiModel.h"
+#include "Devices/Network/WQWiFi.h"
+#include "Devices/Network/WiFiModel.h"
 #include "Support/WaitFor.h"
 #include "Utils/Logging/ProgramLog.h"
 #include "Utils/Text/TextConversion.h"

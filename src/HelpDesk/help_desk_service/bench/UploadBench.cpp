@@ -1,7 +1,7 @@
 // A 20 MiB attachment uploaded from disk over loopback with progress reporting on.
 
 #include "BenchIterations.h"
-#include "HelpDeskServiceProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskServiceProxy.h"
 #include "LoopbackService.h"
 
 #include "Soap/SoapCleanup.h"

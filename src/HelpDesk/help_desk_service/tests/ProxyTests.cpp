@@ -1,7 +1,7 @@
 // The help-desk proxy against the generated service on loopback: every operation's round trip,
 // nil bodies, faults, a stalled and a closed server, an unreachable port, and the endpoint rules.
 
-#include "HelpDeskProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskProxy.h"
 #include "LoopbackService.h"
 
 #include "Soap/SoapCleanup.h"

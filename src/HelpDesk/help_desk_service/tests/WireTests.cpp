@@ -2,8 +2,8 @@
 // request line and headers, the envelope's body, schema validity of the request element, nil
 // rules, underscores in element names and DIME attachments.
 
-#include "HelpDeskProxy.h"
-#include "HelpDeskServiceProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskServiceProxy.h"
 
 #include "Soap/SoapCleanup.h"
 #include "SpawnedPeer.h"

@@ -6,7 +6,7 @@
 
 #include "DeviceManager/SystemState.h"
 #include "NetworkServices/Services/ToWideString.h"
-#include "Network/AdapterInterface.h"
+#include "Devices/Network/AdapterInterface.h"
 #include "Network/RecordingNetwork.h"
 #include "Network/SystemNetwork.h"
 #include "Utils/Text/TextConversion.h"

@@ -9,9 +9,9 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DialUp/RecordingDialUp.h"
-#include "GSM_Model/GsmModemModel.h"
-#include "Gprs/WQGprsModem.h"
-#include "Network/WQWiFi.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
+#include "Devices/Network/WQWiFi.h"
 #include "Platform/kp4_wince/ProgramGprsModem.h"
 #include "Platform/kp4_wince/ProgramWifi.h"
 #include "Utils/tests/Paths/TempRoots.h"

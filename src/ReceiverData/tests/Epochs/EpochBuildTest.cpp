@@ -8,8 +8,8 @@
 
 #include "ReceiverData/Epochs/Epoch.h"
 #include "ReceiverData/Epochs/EpochSource.h"
-#include "Support/EpochEncoders.h"
-#include "Support/NmeaFixtures.h"
+#include "ReceiverSupport/EpochEncoders.h"
+#include "ReceiverSupport/NmeaFixtures.h"
 
 namespace {
 

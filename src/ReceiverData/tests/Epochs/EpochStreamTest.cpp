@@ -15,8 +15,8 @@
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
-#include "Support/EpochEncoders.h"
-#include "Support/NmeaFixtures.h"
+#include "ReceiverSupport/EpochEncoders.h"
+#include "ReceiverSupport/NmeaFixtures.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ReceiverData/Epochs/IPoleSettings.h"
 #include "ReceiverData/Epochs/PoleCorrection.h"
 #include "ReceiverData/Epochs/Wgs84.h"
-#include "Support/EpochEncoders.h"
+#include "ReceiverSupport/EpochEncoders.h"
 
 namespace {
 

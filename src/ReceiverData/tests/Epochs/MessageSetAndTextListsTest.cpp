@@ -7,8 +7,8 @@
 #include "ReceiverData/Epochs/EpochRecord.h"
 #include "ReceiverData/Epochs/MessageSet.h"
 #include "ReceiverData/Epochs/TextLists.h"
-#include "Support/EpochEncoders.h"
-#include "Support/NmeaFixtures.h"
+#include "ReceiverSupport/EpochEncoders.h"
+#include "ReceiverSupport/NmeaFixtures.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ReceiverData/Epochs/MessageSet.h"
 #include "ReceiverData/Views/NoDataConversion.h"
 #include "ReceiverData/Views/SpectrumBodyView.h"
-#include "Support/EpochEncoders.h"
+#include "ReceiverSupport/EpochEncoders.h"
 
 namespace {
 

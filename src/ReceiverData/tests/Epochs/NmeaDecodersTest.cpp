@@ -7,8 +7,8 @@
 
 #include "ReceiverData/Nmea/NmeaFields.h"
 #include "ReceiverData/Nmea/NmeaParser.h"
-#include "Support/EpochEncoders.h"
-#include "Support/NmeaFixtures.h"
+#include "ReceiverSupport/EpochEncoders.h"
+#include "ReceiverSupport/NmeaFixtures.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the expected levels between the table's points, and a run over the simulated board's epochs
 // whose per-band deviations follow the board's signal-level model.
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 #include "SpectrumModel/SignalBands.h"
 #include "ReceiverOnBoard.h"

@@ -1,7 +1,7 @@
 // The receiver's creators of the GNSS analysis: a new analysis starts with the snapshot the last
 // one left, and the receiver never holds the analyses themselves.
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/GnssAnalysis.h"
 #include "ReceiverServices/Analysis/ReceiverAnalysisCreation.h"
 

@@ -2,7 +2,7 @@
 // The program's device object working on the simulated board (manual clock, "sharedmem" GTA1):
 // the fixture of the tests that run an analysis over the receiver's own epochs.
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "SimulatedBoard.h"
 #include "Utils/tests/Support/WaitFor.h"
 

@@ -4,7 +4,7 @@
 // on the reading thread.
 
 #include "BenchIterations.h"
-#include "GnssReceiver/RawDataFileWriter.h"
+#include "Devices/GnssReceiver/RawDataFileWriter.h"
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/Recording/GnssStreamLogger.h"

@@ -10,7 +10,7 @@
 
 #include "BenchIterations.h"
 #include "InstrumentSimulator.h"
-#include "Instruments/TotalStationReceivingManager.h"
+#include "ScreenModels/Instruments/TotalStationReceivingManager.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/CBluetoothPort.h"
 #include "Utils/Text/TextConversion.h"

@@ -11,7 +11,7 @@
 #include "CodeFolder.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "InstrumentSimulator.h"
-#include "Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
 #include "PointMapFixture.h"
 #include "Utils/Ports/CBluetoothPort.h"
 #include "Utils/Ports/PortMap.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Instruments/LaserMeterReading.h"
-#include "Instruments/ReceivedLineBuffer.h"
-#include "Instruments/TotalStationPointImport.h"
-#include "Instruments/TotalStationSendText.h"
+#include "ScreenModels/Instruments/LaserMeterReading.h"
+#include "ScreenModels/Instruments/ReceivedLineBuffer.h"
+#include "ScreenModels/Instruments/TotalStationPointImport.h"
+#include "ScreenModels/Instruments/TotalStationSendText.h"
 #include "Ports/PortTestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <mutex>
 
 #include "InstrumentFixture.h"
-#include "Instruments/GnssBoardVirtualSerialPort.h"
-#include "Instruments/LeicaDistoD8ConnectionModel.h"
+#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModels/Instruments/LeicaDistoD8ConnectionModel.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "InstrumentFixture.h"
-#include "Instruments/LeicaDistoD8ConnectionModel.h"
-#include "Instruments/TotalStationConnectionModel.h"
+#include "ScreenModels/Instruments/LeicaDistoD8ConnectionModel.h"
+#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
 #include "ScreenModel/tests/ModelSettingsFixture.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <iterator>
 
 #include "InstrumentFixture.h"
-#include "Instruments/TotalStationSendText.h"
-#include "Instruments/TotalStationConnectionModel.h"
+#include "ScreenModels/Instruments/TotalStationSendText.h"
+#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
 #include "ScreenModels/Codes/CodeModel.h"
 #include "Utils/Ports/BasicPort.h"
 

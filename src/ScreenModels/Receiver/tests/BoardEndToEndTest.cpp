@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "EpochModel.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ScreenModel/tests/ModelSettingsFixture.h"
 #include "ScreenModels/Receiver/CycleSlipsOfSnrModel.h"
 #include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"

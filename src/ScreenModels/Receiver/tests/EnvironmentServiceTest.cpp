@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverModelFixtures.h"
 #include "ScreenModel/tests/ModelSettingsFixture.h"
 #include "ScreenModels/Receiver/ReceiverLink.h"

@@ -1,6 +1,6 @@
 #include "Screens/ActionScreen/Controls/CKP4AS_CameraControl.h"
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Base/CKP4BGCompositeObject.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"

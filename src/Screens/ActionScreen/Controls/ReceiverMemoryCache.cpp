@@ -7,7 +7,7 @@
 
 #include "Core/Media/Screenshots.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Generic/CommandWithDelegate.h"
 

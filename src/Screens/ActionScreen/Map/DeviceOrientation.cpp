@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 
 namespace ActionScreen {
 

@@ -1,6 +1,6 @@
 #include "Screens/ActionScreen/PhotoScreens/CKP4TakeFrontPhotosScreen.h"
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/CameraCommands/TakePhotoCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"

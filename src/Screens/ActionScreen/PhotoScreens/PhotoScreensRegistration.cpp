@@ -1,6 +1,6 @@
 #include "Screens/ActionScreen/PhotoScreens/PhotoScreensRegistration.h"
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/CameraCommands/TakePhotoCommands.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"

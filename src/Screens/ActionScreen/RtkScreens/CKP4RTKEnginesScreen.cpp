@@ -5,7 +5,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "GnssReceiver/RtkMultiEngine.h"
+#include "Devices/GnssReceiver/RtkMultiEngine.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"

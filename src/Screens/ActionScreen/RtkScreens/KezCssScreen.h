@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GnssReceiver/RtkMultiEngine.h"
+#include "Devices/GnssReceiver/RtkMultiEngine.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "GnssReceiver/RtkMultiEngine.h"
+#include "Devices/GnssReceiver/RtkMultiEngine.h"
 
 namespace ActionScreen {
 

@@ -10,7 +10,7 @@
 #include "Commands/ScreenServices.h"
 #include "Core/Media/Screenshots.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/IEpochSolution.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"

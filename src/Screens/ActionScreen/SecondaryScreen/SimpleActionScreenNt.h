@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionGrid.h"
 

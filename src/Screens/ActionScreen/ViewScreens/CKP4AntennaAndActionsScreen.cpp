@@ -1,6 +1,6 @@
 #include "Screens/ActionScreen/ViewScreens/CKP4AntennaAndActionsScreen.h"
 
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"

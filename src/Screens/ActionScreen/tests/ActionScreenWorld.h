@@ -16,7 +16,7 @@
 #include "Commands/SurveyCommands/SurveyCommandPorts.h"
 #include "Commands/SurveyCommands/SurveyManagerControl.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Events/CGUIEventDispatcher.h"

@@ -6,7 +6,7 @@
 
 #include "ActionScreenWorld.h"
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"

@@ -1,7 +1,7 @@
 #include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 

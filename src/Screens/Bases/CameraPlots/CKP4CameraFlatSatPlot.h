@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Camera/CamPoseListeners.h"
+#include "Devices/Camera/CamPoseListeners.h"
 #include "Coordinates/YVector.h"
 #include "GuiKit/Object/CGUIObject.h"
 #include "Screens/Bases/CameraPlots/SatelliteDirections.h"

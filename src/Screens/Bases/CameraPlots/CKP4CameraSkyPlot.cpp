@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/CameraCalibrator.h"
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Core/Storage/StorageFolders.h"
 #include "GuiKit/Drawing/CGfxWrap.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Camera/CamPoseListeners.h"
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/CamPoseListeners.h"
+#include "Devices/Camera/processing/CameraImage.h"
 #include "Commands/CameraCommands/CameraPorts.h"
 #include "Coordinates/YVector.h"
 #include "GuiKit/Object/CGUICompositeObject.h"

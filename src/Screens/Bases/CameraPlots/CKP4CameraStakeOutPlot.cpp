@@ -7,8 +7,8 @@
 
 #include <GLES/gl.h>
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 #include "Controls/Base/ICommandSink.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Core/Settings/SettingAccessors.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Camera/CamPoseListeners.h"
+#include "Devices/Camera/CamPoseListeners.h"
 #include "Commands/CameraCommands/CameraPorts.h"
 #include "Coordinates/YVector.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"

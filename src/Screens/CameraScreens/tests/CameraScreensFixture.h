@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"

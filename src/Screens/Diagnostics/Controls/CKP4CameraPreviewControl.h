@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
 #include "GuiKit/Object/CGUIObject.h"
 
 namespace Diagnostics {

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Guidance/EngineParameters.h"
 #include "Guidance/FieldFolder.h"
 #include "Guidance/GuidanceField.h"

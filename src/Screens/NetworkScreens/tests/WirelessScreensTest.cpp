@@ -8,7 +8,7 @@
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
-#include "Network/WQWiFi.h"
+#include "Devices/Network/WQWiFi.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"

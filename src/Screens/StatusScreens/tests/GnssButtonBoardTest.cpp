@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
 #include "Simulator.h"
 #include "Utils/tests/Support/WaitFor.h"

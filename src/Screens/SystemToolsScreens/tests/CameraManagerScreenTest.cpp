@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"

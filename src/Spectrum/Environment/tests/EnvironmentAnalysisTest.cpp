@@ -4,7 +4,7 @@
 #include "Spectrum/Environment/EnvironmentAnalysis.h"
 #include "Spectrum/Environment/EnvironmentAnalysisCreation.h"
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Analysis/ReceiverAnalysisCreation.h"
 #include "ReceiverOnBoard.h"
 #include "Utils/tests/Support/WaitFor.h"

@@ -1,7 +1,7 @@
 // The receiver's spectrum reader: it starts with the data the receiver kept between readers,
 // without a board.
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Spectrum/Reading/IFSpectrum.h"
 #include "Spectrum/Reading/ReceiverSpectrumCreation.h"
 #include "SpectrumModel/IFSpectrumSnapshot.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/processing/FrameConversion.h"
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/PhotoRecorder.h"

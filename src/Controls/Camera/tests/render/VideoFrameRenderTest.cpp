@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Camera/WQCamera.h"
-#include "Camera/processing/CameraSnapshot.h"
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Camera/tests/FakeViewsCamera.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "Camera/processing/CalibrationTarget.h"
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/CalibrationTarget.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 
 namespace {
 

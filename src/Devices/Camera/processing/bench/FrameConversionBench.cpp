@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Camera/processing/FrameConversion.h"
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 
 namespace {
 

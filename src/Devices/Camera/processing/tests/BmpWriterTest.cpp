@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "Camera/processing/BmpWriter.h"
+#include "Devices/Camera/processing/BmpWriter.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Camera/processing/CalibrationTarget.h"
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/CalibrationTarget.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 
 namespace {
 

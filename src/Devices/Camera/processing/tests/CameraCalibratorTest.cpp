@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Camera/processing/BuiltInCalibration.h"
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/BuiltInCalibration.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Camera/processing/CameraCalibrator.h"
-#include "Camera/processing/MarkerColorFilter.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/MarkerColorFilter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraImage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 
 namespace {
 

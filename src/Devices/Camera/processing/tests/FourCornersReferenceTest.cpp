@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 
 namespace {
 

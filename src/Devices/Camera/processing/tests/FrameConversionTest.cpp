@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Camera/processing/ImageFileWriter.h"
+#include "Devices/Camera/processing/ImageFileWriter.h"
 #include "GuiKit/Images/CxImage.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Camera/processing/ImageProcessor.h"
+#include "Devices/Camera/processing/ImageProcessor.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "Camera/processing/LinearFilter.h"
+#include "Devices/Camera/processing/LinearFilter.h"
 
 namespace {
 

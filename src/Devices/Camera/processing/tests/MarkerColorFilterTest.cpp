@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Camera/processing/MarkerColorFilter.h"
+#include "Devices/Camera/processing/MarkerColorFilter.h"
 
 namespace {
 

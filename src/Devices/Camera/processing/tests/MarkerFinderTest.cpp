@@ -3,9 +3,9 @@
 #include <atomic>
 #include <vector>
 
-#include "Camera/processing/FrameConversion.h"
-#include "Camera/processing/ImageProcessor.h"
-#include "Camera/processing/MarkerFinderFilter.h"
+#include "Devices/Camera/processing/FrameConversion.h"
+#include "Devices/Camera/processing/ImageProcessor.h"
+#include "Devices/Camera/processing/MarkerFinderFilter.h"
 
 namespace {
 

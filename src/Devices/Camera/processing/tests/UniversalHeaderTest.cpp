@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "Camera/processing/BuiltInCalibration.h"
-#include "Camera/processing/UniversalHeader.h"
+#include "Devices/Camera/processing/BuiltInCalibration.h"
+#include "Devices/Camera/processing/UniversalHeader.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Gprs/GprsKordaModel.h"
+#include "Devices/CommunicationDevices/Gprs/GprsKordaModel.h"
 #include "ParameterTree.h"
 
 #include <gtest/gtest.h>

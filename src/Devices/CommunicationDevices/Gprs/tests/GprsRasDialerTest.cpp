@@ -1,6 +1,6 @@
 #include "DialUp/RecordingDialUp.h"
-#include "Gprs/GprsRasDialer.h"
-#include "Gprs/GprsStateText.h"
+#include "Devices/CommunicationDevices/Gprs/GprsRasDialer.h"
+#include "Devices/CommunicationDevices/Gprs/GprsStateText.h"
 #include "Utils/Logging/ProgramLog.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -1,4 +1,4 @@
-#include "Gprs/WQGprsKordaModem.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsKordaModem.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "GsmModemScenario.h"
 #include "GsmModemSimulator.h"
 
-#include "ComBoard_Model/ComBoardModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 #include "DialUp/RecordingDialUp.h"
-#include "GSM_Model/GsmModemModel.h"
-#include "Gprs/WQGprsModem.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 #include "Utils/Ports/PortAddress.h"
 #include "Utils/Time/Sleeper.h"
 #include "Support/WaitFor.h"

@@ -4,8 +4,8 @@
 #include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "SimulatedBoard.h"
 
-#include "ComBoard_Model/ComBoardKordaModel.h"
-#include "GSM_Model/GSMKordaModel.h"
+#include "DeviceModel/ComBoard_Model/ComBoardKordaModel.h"
+#include "DeviceModel/GSM_Model/GSMKordaModel.h"
 #include "Generic/LogCapture.h"
 
 #include <gmock/gmock.h>

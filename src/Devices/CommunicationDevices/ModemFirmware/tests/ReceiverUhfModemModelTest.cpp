@@ -2,7 +2,7 @@
 // program's receiver model.
 #include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "SimulatedBoard.h"
-#include "UHF_Model/ReceiverUhfModemModel.h"
+#include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
 
 #include <gtest/gtest.h>
 

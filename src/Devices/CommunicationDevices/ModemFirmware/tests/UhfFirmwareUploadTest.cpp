@@ -2,7 +2,7 @@
 // real pseudo-terminal, received by the simulator's own XMODEM code and by lrzsz's rx.
 #include "Devices/CommunicationDevices/ModemFirmware/UhfFirmwareInstaller.h"
 #include "ModemBench.h"
-#include "UHF_Model/UhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModemModel.h"
 
 #include "Generic/LogCapture.h"
 #include "Utils/Text/TextConversion.h"

@@ -8,8 +8,8 @@
 
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "ModemBench.h"
-#include "UHF_Model/UhfModelConstants.h"
-#include "UHF_Model/UhfModemModel.h"
+#include "DeviceModel/UHF_Model/UhfModelConstants.h"
+#include "DeviceModel/UHF_Model/UhfModemModel.h"
 #include "UhfFakes.h"
 
 namespace UhfDeviceTest {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Devices/CommunicationDevices/UHFModem/IUhfModemHost.h"
-#include "UHF_Model/IUhfModemModel.h"
+#include "DeviceModel/UHF_Model/IUhfModemModel.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Time/Sleeper.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
-#include "Camera/processing/FrameConversion.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/FrameConversion.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"

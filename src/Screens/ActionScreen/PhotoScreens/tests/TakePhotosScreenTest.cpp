@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/CameraCommands/TakePhotoCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"

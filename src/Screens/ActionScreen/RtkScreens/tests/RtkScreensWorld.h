@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "GnssReceiver/WQReceiver.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"

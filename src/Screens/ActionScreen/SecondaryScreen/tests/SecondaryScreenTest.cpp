@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"

@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
-#include "Camera/processing/CameraCalibrator.h"
+#include "Devices/Camera/WQCamera.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "GuiKit/Gles/KitScreenshot.h"

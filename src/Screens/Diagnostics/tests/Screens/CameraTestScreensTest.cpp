@@ -2,7 +2,7 @@
 // through a camera over the test double's colour bars, and the camera's stop when the screen goes.
 
 #include "Camera/FakeCameraDriver.h"
-#include "Camera/WQCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "DiagnosticsScreensFixture.h"
 #include "Screens/Diagnostics/Controls/CKP4CameraPreviewControl.h"
 #include "Diagnostics/Helpers/CKP4CameraAccess.h"

@@ -1,4 +1,4 @@
-#include "Support/TestEncoders.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 #include <cstdio>
 #include <stdexcept>

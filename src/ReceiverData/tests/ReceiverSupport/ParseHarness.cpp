@@ -1,4 +1,4 @@
-#include "Support/ParseHarness.h"
+#include "ReceiverSupport/ParseHarness.h"
 
 #include <boost/intrusive_ptr.hpp>
 

@@ -1,4 +1,4 @@
-#include "Support/RealisticStream.h"
+#include "ReceiverSupport/RealisticStream.h"
 
 #include <cstdint>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "FrameEncoder.h"
 #include "MessageSpec.h"
 #include "Scenario.h"
-#include "Support/TestEncoders.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 namespace RealisticStreams {
 namespace {

@@ -1,11 +1,11 @@
-#include "Support/EpochEncoders.h"
+#include "ReceiverSupport/EpochEncoders.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "ReceiverData/Messages/GnssMessage.h"
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
-#include "Support/TestEncoders.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 namespace EpochEncoders {
 
