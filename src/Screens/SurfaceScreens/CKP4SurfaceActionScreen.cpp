@@ -9,7 +9,7 @@
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Commands/SurfaceCommands/ModelCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
 #include "Surface/SurfaceProgramEnvironment.h"
 
 namespace {

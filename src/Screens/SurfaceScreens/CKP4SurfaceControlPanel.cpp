@@ -4,9 +4,9 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Commands/SurfaceCommands/ModelCommands.h"
-#include "Commands/SurfaceCommands/SurfaceScreens.h"
-#include "Commands/SurfaceCommands/ViewCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/SurfaceScreens.h"
+#include "Screens/SurfaceScreens/KitCommands/ViewCommands.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Commands/SurfaceCommands/PointCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
 
 namespace {
 

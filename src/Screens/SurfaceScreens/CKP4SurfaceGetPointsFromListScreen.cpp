@@ -6,7 +6,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Commands/SurfaceCommands/PointCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
 
 namespace {
 

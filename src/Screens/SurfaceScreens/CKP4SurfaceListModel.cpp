@@ -5,7 +5,7 @@
 
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Commands/SurfaceCommands/ModelFileCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
 #include "Utils/Paths/ProgramPaths.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Commands/SurfaceCommands/ModelFileCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
 
 namespace {
 

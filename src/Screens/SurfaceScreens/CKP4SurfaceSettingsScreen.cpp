@@ -5,7 +5,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Commands/SurfaceCommands/ModelCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/SurfaceScreens/SurfaceListScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
-#include "Commands/SurfaceCommands/PointCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
 
 namespace {
 

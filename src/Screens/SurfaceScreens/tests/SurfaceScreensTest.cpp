@@ -21,7 +21,7 @@
 #include "Screens/SurfaceScreens/SurfaceSamplePile.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Commands/SurfaceCommands/ModelFileCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"

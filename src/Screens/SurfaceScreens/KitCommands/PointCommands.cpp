@@ -1,4 +1,4 @@
-#include "Commands/SurfaceCommands/PointCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
 
 namespace SurfaceCommands {
 

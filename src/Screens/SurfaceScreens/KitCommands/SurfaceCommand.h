@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "GuiKit/Commands/CGUICommand.h"
-#include "Commands/SurfaceCommands/SurfaceScreens.h"
+#include "Screens/SurfaceScreens/KitCommands/SurfaceScreens.h"
 #include "Surface/SurfaceEngine.h"
 
 namespace SurfaceCommands {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Commands/SurfaceCommands/ModelCommands.h"
+#include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
 
 namespace SurfaceCommands {
 

@@ -1,4 +1,4 @@
-#include "Commands/SurfaceCommands/SurfaceScreens.h"
+#include "Screens/SurfaceScreens/KitCommands/SurfaceScreens.h"
 
 #include <utility>
 

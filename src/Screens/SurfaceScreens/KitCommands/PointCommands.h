@@ -5,7 +5,7 @@
 
 #include <boost/uuid/uuid.hpp>
 
-#include "Commands/SurfaceCommands/SurfaceCommand.h"
+#include "Screens/SurfaceScreens/KitCommands/SurfaceCommand.h"
 #include "Surface/Map/SurfacePointSources.h"
 
 namespace SurfaceCommands {

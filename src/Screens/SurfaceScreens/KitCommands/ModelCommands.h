@@ -1,7 +1,7 @@
 #pragma once
 // The buttons that change the model or the way it is measured: measurement modes, delete (with
 // and without a question), hide, restore, convex hull, transparency and the default object.
-#include "Commands/SurfaceCommands/SurfaceCommand.h"
+#include "Screens/SurfaceScreens/KitCommands/SurfaceCommand.h"
 #include "Surface/SurfaceCommands.h"
 
 namespace SurfaceCommands {

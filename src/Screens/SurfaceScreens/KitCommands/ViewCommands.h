@@ -2,7 +2,7 @@
 // The view buttons of the 3D surface screen's right panel. Their steps are shared by every
 // instance for the whole run (SurfaceCommands::Steps), and each run shows the new step on the
 // panel's button. The panel is not owned: it holds the buttons that hold these commands.
-#include "Commands/SurfaceCommands/SurfaceCommand.h"
+#include "Screens/SurfaceScreens/KitCommands/SurfaceCommand.h"
 #include "Surface/SurfaceCommands.h"
 
 namespace SurfaceCommands {
