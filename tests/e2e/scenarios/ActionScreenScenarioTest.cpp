@@ -104,8 +104,12 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
   const std::string before = Tool("points '" + map + "'");
 
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
-  ASSERT_TRUE(WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 60))
-      << "the survey did not start";
+  if (!WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 60)) {
+    // What the program said instead, for the run that failed once on a loaded machine.
+    const std::string trace = session_->Trace();
+    FAIL() << "the survey did not start; the box says \"" << Value("MessageBox", "Text") << "\"\n"
+           << trace.substr(trace.size() > 4000 ? trace.size() - 4000 : 0);
+  }
   ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
                            [](const std::string& v) { return std::atoi(v.c_str()) >= 5; }, 60))
       << "the survey took no five epochs: " << Value("Epoch Number - Short", "EpochNumber");
