@@ -5,6 +5,7 @@
 
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
@@ -122,4 +123,5 @@ bool CKP4SurfaceActionScreen::OnKeyUp(int) {
 }
 
 [[maybe_unused]] const bool registered =
-    SurfaceScreens::RegisterSurfaceScreen<CKP4SurfaceActionScreen>(SurfaceScreens::kSurfaceScreenId, L"3D Surface");
+    RegisterScreen(SurfaceScreens::kSurfaceScreenId, L"3D Surface", &CreateScreen<CKP4SurfaceActionScreen>,
+                   ScreenStyles::kSettings, 0);

@@ -3,6 +3,7 @@
 #include "Core/Settings/CustomSettings.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
 
@@ -30,6 +31,7 @@ class CKP4SurfaceGetPointsFromLayerScreen : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered =
-    RegisterSurfaceScreen<CKP4SurfaceGetPointsFromLayerScreen>(kLayerPointsScreenId, L"Get Points From Layer");
+    RegisterScreen(kLayerPointsScreenId, L"Get Points From Layer",
+                   &CreateScreen<CKP4SurfaceGetPointsFromLayerScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

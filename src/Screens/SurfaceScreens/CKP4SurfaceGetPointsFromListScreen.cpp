@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
@@ -46,6 +47,7 @@ class CKP4SurfaceGetPointsFromListScreen : public BaseCoGoScreen, public Surface
 };
 
 [[maybe_unused]] const bool registered =
-    RegisterSurfaceScreen<CKP4SurfaceGetPointsFromListScreen>(kPointScreenId, L"Get Point");
+    RegisterScreen(kPointScreenId, L"Get Point", &CreateScreen<CKP4SurfaceGetPointsFromListScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Screen 396 "Get Points/Trajectory": where the model's next points come from.
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 
 namespace {
@@ -29,6 +30,7 @@ class CKP4SurfaceGetPointsMenu : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered =
-    RegisterSurfaceScreen<CKP4SurfaceGetPointsMenu>(kPointsMenuScreenId, L"Get Points/Trajectory");
+    RegisterScreen(kPointsMenuScreenId, L"Get Points/Trajectory", &CreateScreen<CKP4SurfaceGetPointsMenu>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -42,4 +43,5 @@ void CKP4SurfaceListModel::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   SetRows(TextRows(TextWithoutHint(L"Model Name", kContext).Text, names));
 }
 
-[[maybe_unused]] const bool registered = RegisterSurfaceScreen<CKP4SurfaceListModel>(kModelsScreenId, L"3D Models");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    kModelsScreenId, L"3D Models", &CreateScreen<CKP4SurfaceListModel>, ScreenStyles::kSettings, 0);

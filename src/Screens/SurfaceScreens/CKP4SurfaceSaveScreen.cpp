@@ -2,6 +2,7 @@
 // a name that is not one plain file name is refused by the save command.
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
 
@@ -23,6 +24,7 @@ class CKP4SurfaceSaveScreen : public CKP4BaseScreen {
   }
 };
 
-[[maybe_unused]] const bool registered = RegisterSurfaceScreen<CKP4SurfaceSaveScreen>(kSaveScreenId, L"Save Model as");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    kSaveScreenId, L"Save Model as", &CreateScreen<CKP4SurfaceSaveScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

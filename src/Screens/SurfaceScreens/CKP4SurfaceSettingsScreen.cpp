@@ -4,6 +4,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
 
@@ -76,6 +77,7 @@ CKP4SurfaceSettingsScreen::CKP4SurfaceSettingsScreen(const ScreenCreateArgs& arg
 namespace {
 
 [[maybe_unused]] const bool registered =
-    RegisterSurfaceScreen<CKP4SurfaceSettingsScreen>(kSettingsScreenId, L"3D Surface Settings");
+    RegisterScreen(kSettingsScreenId, L"3D Surface Settings", &CreateScreen<CKP4SurfaceSettingsScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace

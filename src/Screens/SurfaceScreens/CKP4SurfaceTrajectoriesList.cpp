@@ -13,6 +13,7 @@
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/SurfaceListScreen.h"
 #include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
@@ -65,6 +66,7 @@ class CKP4SurfaceTrajectoriesList : public SurfaceListScreen {
 };
 
 [[maybe_unused]] const bool registered =
-    RegisterSurfaceScreen<CKP4SurfaceTrajectoriesList>(kTrajectoriesScreenId, L"Trajectories");
+    RegisterScreen(kTrajectoriesScreenId, L"Trajectories", &CreateScreen<CKP4SurfaceTrajectoriesList>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace

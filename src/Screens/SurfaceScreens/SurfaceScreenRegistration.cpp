@@ -4,14 +4,8 @@
 #include <system_error>
 
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace SurfaceScreens {
-
-bool RegisterSurfaceScreen(int screenId, const wchar_t* title, ScreenCreator creator, const char* sourceFile) {
-  const eC_String untranslated = Localization::Translate(eC_String(), eC_String(title)).Context;
-  return KP4ScreensFactory::Instance()->RegisterScreen(screenId, untranslated, creator, kStyle, 0, sourceFile);
-}
 
 Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
   return Localization::Translate(eC_String(text), eC_String(context));

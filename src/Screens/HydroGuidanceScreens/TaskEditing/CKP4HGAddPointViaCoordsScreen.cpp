@@ -6,6 +6,7 @@
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
@@ -51,6 +52,7 @@ class CKP4HGAddPointViaCoordsScreen : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered =
-    RegisterTaskScreen<CKP4HGAddPointViaCoordsScreen>(kPointViaCoords, L"Add Special Point");
+    RegisterScreen(kPointViaCoords, L"Add Special Point", &CreateScreen<CKP4HGAddPointViaCoordsScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace

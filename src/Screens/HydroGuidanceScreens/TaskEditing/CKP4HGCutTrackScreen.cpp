@@ -7,6 +7,7 @@
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGCutTrackScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -117,5 +118,6 @@ void CKP4HGCutTrackScreen::DrawArrowHead(const PreviewDrawing& draw, std::size_t
 }
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterTaskScreen<CKP4HGCutTrackScreen>(kTrimCurve, L"Trim Track");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    kTrimCurve, L"Trim Track", &CreateScreen<CKP4HGCutTrackScreen>, ScreenStyles::kSettings, 0);
 }

@@ -6,6 +6,7 @@
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSnakeScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/SnakeEdit.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -50,5 +51,6 @@ void CKP4HGEditSnakeScreen::ApplyEdits() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterTaskScreen<CKP4HGEditSnakeScreen>(kEditSnake, L"Edit Snake");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    kEditSnake, L"Edit Snake", &CreateScreen<CKP4HGEditSnakeScreen>, ScreenStyles::kSettings, 0);
 }

@@ -5,6 +5,7 @@
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSpecialPointScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -59,5 +60,6 @@ void CKP4HGEditSpecialPointScreen::ApplyName() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    RegisterTaskScreen<CKP4HGEditSpecialPointScreen>(kEditSpecialPoint, L"Edit Special Point");
+    RegisterScreen(kEditSpecialPoint, L"Edit Special Point", &CreateScreen<CKP4HGEditSpecialPointScreen>,
+                   ScreenStyles::kSettings, 0);
 }

@@ -7,6 +7,7 @@
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditTrackScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -64,5 +65,6 @@ void CKP4HGEditTrackScreen::ApplyName() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterTaskScreen<CKP4HGEditTrackScreen>(kEditCurve, L"Edit Curve");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    kEditCurve, L"Edit Curve", &CreateScreen<CKP4HGEditTrackScreen>, ScreenStyles::kSettings, 0);
 }

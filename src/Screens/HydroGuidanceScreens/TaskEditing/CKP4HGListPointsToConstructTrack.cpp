@@ -6,6 +6,7 @@
 #include "Commands/HydroCommands/ConstructionListCommands.h"
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGListPointsToConstructTrack.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
@@ -53,5 +54,6 @@ void CKP4HGListPointsToConstructTrack::ShowChangedRows() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    RegisterTaskScreen<CKP4HGListPointsToConstructTrack>(kTrackBasePoints, L"Track Base Points");
+    RegisterScreen(kTrackBasePoints, L"Track Base Points", &CreateScreen<CKP4HGListPointsToConstructTrack>,
+                   ScreenStyles::kSettings, 0);
 }

@@ -8,6 +8,7 @@
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeParallelTracksScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
@@ -105,5 +106,6 @@ void CKP4HGMakeParallelTracksScreen::DrawArrowHead(const PreviewDrawing& draw) c
 
 namespace {
 [[maybe_unused]] const bool registered =
-    RegisterTaskScreen<CKP4HGMakeParallelTracksScreen>(kMakeParallelTracks, L"Make parallel tracks");
+    RegisterScreen(kMakeParallelTracks, L"Make parallel tracks",
+                   &CreateScreen<CKP4HGMakeParallelTracksScreen>, ScreenStyles::kSettings, 0);
 }

@@ -6,6 +6,7 @@
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeSnakeScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
@@ -53,5 +54,6 @@ CKP4HGMakeSnakeScreen::CKP4HGMakeSnakeScreen(const ScreenCreateArgs& args) : CKP
 }
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterTaskScreen<CKP4HGMakeSnakeScreen>(kMakeSnake, L"Make Snake");
+[[maybe_unused]] const bool registered = RegisterScreen(
+    kMakeSnake, L"Make Snake", &CreateScreen<CKP4HGMakeSnakeScreen>, ScreenStyles::kSettings, 0);
 }

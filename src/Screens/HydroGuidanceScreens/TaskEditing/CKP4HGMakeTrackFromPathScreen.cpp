@@ -6,6 +6,7 @@
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeTrackFromPathScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -114,5 +115,6 @@ void CKP4HGMakeTrackFromPathScreen::DrawMarker(const PreviewDrawing& draw, std::
 
 namespace {
 [[maybe_unused]] const bool registered =
-    RegisterTaskScreen<CKP4HGMakeTrackFromPathScreen>(kCurveFromPath, L"Curve From Path");
+    RegisterScreen(kCurveFromPath, L"Curve From Path", &CreateScreen<CKP4HGMakeTrackFromPathScreen>,
+                   ScreenStyles::kSettings, 0);
 }

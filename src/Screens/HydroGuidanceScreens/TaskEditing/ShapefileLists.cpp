@@ -4,6 +4,7 @@
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/CurveFileCommands.h"
 #include "Commands/HydroCommands/TaskCommands.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ShapefileEntityNames.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -98,10 +99,13 @@ class CKP4HGListPointsInFileToLoadSpPoint : public HydroListScreen {
 };
 
 [[maybe_unused]] const bool curveFiles =
-    RegisterTaskScreen<CKP4HGListFilesToLoadTrack>(kCurveFiles, L"Select File to load curve");
+    RegisterScreen(kCurveFiles, L"Select File to load curve", &CreateScreen<CKP4HGListFilesToLoadTrack>,
+                   ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool curvesInFile =
-    RegisterTaskScreen<CKP4HGListCurvesInFileToLoadTrack>(kCurvesInFile, L"Select curve in file");
+    RegisterScreen(kCurvesInFile, L"Select curve in file", &CreateScreen<CKP4HGListCurvesInFileToLoadTrack>,
+                   ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool pointsInFile =
-    RegisterTaskScreen<CKP4HGListPointsInFileToLoadSpPoint>(kPointsInFile, L"Select Point in File");
+    RegisterScreen(kPointsInFile, L"Select Point in File", &CreateScreen<CKP4HGListPointsInFileToLoadSpPoint>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Commands/HydroCommands/TaskCommands.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 
@@ -131,11 +132,16 @@ class CKP4HGAddSpecialPointScreen : public AddMenuScreen {
   }
 };
 
-[[maybe_unused]] const bool editTask = RegisterTaskScreen<CKP4HGEditTaskScreen>(kEditTask, L"Edit Task");
-[[maybe_unused]] const bool addBorder = RegisterTaskScreen<CKP4HGAddBorderScreen>(kAddBorder, L"Add Border Line");
-[[maybe_unused]] const bool addCommLine = RegisterTaskScreen<CKP4HGAddCommLineScreen>(kAddCommLine, L"Add Communication");
+[[maybe_unused]] const bool editTask =
+    RegisterScreen(kEditTask, L"Edit Task", &CreateScreen<CKP4HGEditTaskScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool addBorder = RegisterScreen(
+    kAddBorder, L"Add Border Line", &CreateScreen<CKP4HGAddBorderScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool addCommLine = RegisterScreen(
+    kAddCommLine, L"Add Communication", &CreateScreen<CKP4HGAddCommLineScreen>, ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool addSpecialPoint =
-    RegisterTaskScreen<CKP4HGAddSpecialPointScreen>(kAddSpecialPoint, L"Add Special Point");
-[[maybe_unused]] const bool addTrack = RegisterTaskScreen<CKP4HGAddTrackScreen>(kAddTrack, L"Add Track");
+    RegisterScreen(kAddSpecialPoint, L"Add Special Point", &CreateScreen<CKP4HGAddSpecialPointScreen>,
+                   ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool addTrack =
+    RegisterScreen(kAddTrack, L"Add Track", &CreateScreen<CKP4HGAddTrackScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

@@ -11,11 +11,6 @@ namespace HydroTaskEditing {
 
 const wchar_t* const kStepTooShort = L"Step must be at least 1 m";
 
-bool RegisterTaskScreen(int screenId, const wchar_t* title, ScreenCreator creator) {
-  const eC_String untranslated = Localization::Translate(eC_String(), eC_String(title)).Context;
-  return KP4ScreensFactory::Instance()->RegisterScreen(screenId, untranslated, creator, kStyle, 0);
-}
-
 Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
   return Localization::Translate(eC_String(text), eC_String(context));
 }

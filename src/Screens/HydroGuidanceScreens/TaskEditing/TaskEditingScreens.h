@@ -1,6 +1,6 @@
 #pragma once
-// What the task-editing screens share: their registration (style 8, flag 0, the title
-// untranslated), texts translated in a screen's context, and the task object a screen works on,
+// What the task-editing screens share (they register as settings-style screens,
+// ScreenStyles::kSettings): texts translated in a screen's context, and the task object a screen works on,
 // named by the kind in "CreateCurve" and the index in "TmpInd".
 #include <string>
 #include <vector>
@@ -12,15 +12,6 @@
 class CKP4BaseScreen;
 
 namespace HydroTaskEditing {
-
-constexpr int kStyle = 8;
-
-// False when the id was registered before (the first registration stays).
-bool RegisterTaskScreen(int screenId, const wchar_t* title, ScreenCreator creator);
-template <class T>
-bool RegisterTaskScreen(int screenId, const wchar_t* title) {
-  return RegisterTaskScreen(screenId, title, &CreateScreen<T>);
-}
 
 Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context);
 // Without the hint: labels, headers and wait messages.

@@ -5,6 +5,7 @@
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -159,22 +160,31 @@ class CKP4HGListPoints3ToMakeSnakeScreen : public SnakePointList<3> {
 };
 
 [[maybe_unused]] const bool pointsToEdit =
-    RegisterTaskScreen<CKP4HGListPointsToEditScreen>(kPointsToEdit, L"Select point to edit");
+    RegisterScreen(kPointsToEdit, L"Select point to edit", &CreateScreen<CKP4HGListPointsToEditScreen>,
+                   ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool pointsToFollow =
-    RegisterTaskScreen<CKP4HGListPointsToFollowScreen>(kPointsToFollow, L"Select point to travel to");
+    RegisterScreen(kPointsToFollow, L"Select point to travel to",
+                   &CreateScreen<CKP4HGListPointsToFollowScreen>, ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool pointsToProject =
-    RegisterTaskScreen<CKP4HGListPointsToTrimTrackScreen>(kPointsToProject, L"Select point to project");
+    RegisterScreen(kPointsToProject, L"Select point to project",
+                   &CreateScreen<CKP4HGListPointsToTrimTrackScreen>, ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool snakesToEdit =
-    RegisterTaskScreen<CKP4HGListSnakesForEditing>(kSnakesToEdit, L"Select Snake to edit");
+    RegisterScreen(kSnakesToEdit, L"Select Snake to edit", &CreateScreen<CKP4HGListSnakesForEditing>,
+                   ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool curvesToEdit =
-    RegisterTaskScreen<CKP4HGListTracksForEditing>(kCurvesToEdit, L"Select track to edit");
+    RegisterScreen(kCurvesToEdit, L"Select track to edit", &CreateScreen<CKP4HGListTracksForEditing>,
+                   ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool parallelSources =
-    RegisterTaskScreen<CKP4HGListTracksToMakeParallel>(kParallelSources, L"Select Track to make parallel");
+    RegisterScreen(kParallelSources, L"Select Track to make parallel",
+                   &CreateScreen<CKP4HGListTracksToMakeParallel>, ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool snakePoint1 =
-    RegisterTaskScreen<CKP4HGListPoints1ToMakeSnakeScreen>(kSnakePoint1, L"Snake Point 1");
+    RegisterScreen(kSnakePoint1, L"Snake Point 1", &CreateScreen<CKP4HGListPoints1ToMakeSnakeScreen>,
+                   ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool snakePoint2 =
-    RegisterTaskScreen<CKP4HGListPoints2ToMakeSnakeScreen>(kSnakePoint2, L"Snake Point 2");
+    RegisterScreen(kSnakePoint2, L"Snake Point 2", &CreateScreen<CKP4HGListPoints2ToMakeSnakeScreen>,
+                   ScreenStyles::kSettings, 0);
 [[maybe_unused]] const bool snakePoint3 =
-    RegisterTaskScreen<CKP4HGListPoints3ToMakeSnakeScreen>(kSnakePoint3, L"Snake Point 3");
+    RegisterScreen(kSnakePoint3, L"Snake Point 3", &CreateScreen<CKP4HGListPoints3ToMakeSnakeScreen>,
+                   ScreenStyles::kSettings, 0);
 
 }  // namespace
