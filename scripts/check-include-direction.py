@@ -325,31 +325,26 @@ def main():
                 target = resolve(path, match.group(1))
                 if target is None:
                     continue
+                # Every reason an include is refused, each excused alike by a known exception.
+                reasons = []
                 reached = rules.layer(target) if standing is not None else None
                 if reached is not None and reached[1] > standing[1]:
-                    if rules.excused(path, target):
-                        used.add((path, target))
-                    else:
-                        faults.append(f"{path}:{number}: includes {target} (up the ladder: {standing[0]} "
-                                      f"stands on layer {standing[1]}, {reached[0]} on layer {reached[1]})")
+                    reasons.append(f"up the ladder: {standing[0]} stands on layer {standing[1]}, "
+                                   f"{reached[0]} on layer {reached[1]}")
                 for parent in rules.module_faults(path, target):
-                    if rules.excused(path, target):
-                        used.add((path, target))
-                    else:
-                        faults.append(f"{path}:{number}: includes {target} (a module of {parent} "
-                                      f"reaches another one)")
+                    reasons.append(f"a module of {parent} reaches another one")
                 for folder, forbidden, except_for in applying:
                     for banned in forbidden:
                         if not inside(target, banned) or (folder != "." and inside(target, folder)):
                             continue
-                        if rules.excused(path, target):
-                            used.add((path, target))
-                            continue
                         if folder == ".":
-                            why = f"only {', '.join(except_for)} may include {banned}"
+                            reasons.append(f"only {', '.join(except_for)} may include {banned}")
                         else:
-                            why = f"{folder} must not include {banned}"
-                        faults.append(f"{path}:{number}: includes {target} ({why})")
+                            reasons.append(f"{folder} must not include {banned}")
+                if reasons and rules.excused(path, target):
+                    used.add((path, target))
+                    continue
+                faults.extend(f"{path}:{number}: includes {target} ({why})" for why in reasons)
     for first, folders in sorted(resolve.prefixes.items()):
         if len(folders) > 1:
             faults.append(f"the include prefix {first}/ names {len(folders)} folders: "
