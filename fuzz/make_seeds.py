@@ -94,7 +94,7 @@ def main():
     write(folder, "CommandTexts", [b"\x00" + s for s in commands] + [b"\x01a\\\"b\x01\\\"\x01\""])
     # Total-station lines: the parsing tests' own lines, each ended as the instrument ends it.
     station = [s if s.endswith(b"\r\n") else s + b"\r\n"
-               for s in literals(top, "src/ScreenModels/Instruments/tests/InstrumentParsingTest.cpp")
+               for s in literals(top, "Common/ScreenModel/Instruments/tests/InstrumentParsingTest.cpp")
                if s.count(b",") >= 2]
     write(folder, "TotalStationLines", station + [b"P1,1,2,3,CODE\r\nP2,4,5,6,\r\n\x1a"])
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "ScreenModels/Instruments/TotalStationPointImport.h"
-#include "ScreenModels/Instruments/TotalStationReceivedData.h"
+#include "ScreenModel/Instruments/TotalStationPointImport.h"
+#include "ScreenModel/Instruments/TotalStationReceivedData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SCREEN_MODEL::TotalStationReceivedData received;

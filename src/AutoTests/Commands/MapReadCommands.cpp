@@ -8,9 +8,9 @@
 #include "Cartavel/IMapViewer.h"
 #include "Cartavel/IRenderCounters.h"
 #include "Cartavel/IShapes.h"
-#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/ModelStorage.h"
-#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Map/MapModel.h"
 #include "Utils/Formats/TextHelpers.h"
 
 namespace AutoTests {

@@ -7,9 +7,9 @@
 #include "Localization/Translate.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
-#include "ScreenModels/Map/MapModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModel/Map/MapModel.h"
 
 namespace Commands {
 

@@ -5,8 +5,8 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapControl/Commands/MapScreenCommands.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
-#include "ScreenModels/Map/MapModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Map/MapModel.h"
 
 namespace Commands {
 

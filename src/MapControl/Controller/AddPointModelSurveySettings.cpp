@@ -2,9 +2,9 @@
 
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/DrawingSteps.h"
-#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/ModelAccess.h"
-#include "ScreenModels/Points/AddPointModel.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Points/AddPointModel.h"
 
 namespace MapControl {
 

@@ -3,9 +3,9 @@
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/ScreenServices.h"
 #include "MapControl/Controller/AddPointModelSurveySettings.h"
-#include "ScreenModel/Core/ModelStorageSlot.h"
-#include "ScreenModels/Map/MapAddPolyModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Map/MapAddPolyModel.h"
 #include "Survey/PointNames.h"
 
 namespace MapControl {

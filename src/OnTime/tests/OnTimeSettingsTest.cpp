@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ScreenModel/tests/ModelSettingsFixture.h"
 #include "OnTime/CKP4AlarmsManager.h"
 #include "OnTime/CKP4ScheduleManager.h"
 #include "OnTime/IScheduleActions.h"
+#include "ScreenModel/Core/tests/ModelSettingsFixture.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "Platform/kp4_wince/DeviceServices.h"
 #include "Platform/kp4_wince/ProgramSeams.h"
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
-#include "ScreenModels/SurveyLinks/SurveyScreenLinks.h"
+#include "ScreenModel/SurveyLinks/SurveyScreenLinks.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/Action/OffsetSurveyTitle.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/OffsetSurveyTitle.h"
 
 namespace AppStartup {
 

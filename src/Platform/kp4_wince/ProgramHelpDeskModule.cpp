@@ -10,7 +10,7 @@
 #include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
 #include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
 #include "Platform/kp4_wince/AppStrategyLinux.h"
-#include "ScreenModels/Media/ViewListenModel.h"
+#include "ScreenModel/Media/ViewListenModel.h"
 #include "Screens/FnSummary/SummaryBuilder.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Utils/Paths/FolderRoots.h"

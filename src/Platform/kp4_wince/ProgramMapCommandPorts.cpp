@@ -6,7 +6,7 @@
 #include "Commands/MapCommands/MapLookupsAdapter.h"
 #include "Commands/MapCommands/SurveyCommandsAdapter.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "ScreenModels/Map/MapAddPolyModel.h"
+#include "ScreenModel/Map/MapAddPolyModel.h"
 #include "Survey/ISurveyAction.h"
 
 namespace AppStartup {

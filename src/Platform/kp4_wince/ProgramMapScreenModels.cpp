@@ -2,22 +2,22 @@
 
 #include <utility>
 
+#include "KeyboardCore/Converters/CKP4NameAndAbbreviationConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Localization/Translate.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapControl/Controller/AddPointModelSurveySettings.h"
 #include "MapControl/Controller/MapControllerCommandPort.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/MemStorage.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/Map/MapAddPolyModel.h"
-#include "ScreenModels/Map/MapModel.h"
-#include "ScreenModels/Points/AddPointModel.h"
-#include "ScreenModels/Points/EditPointModel.h"
-#include "ScreenModels/Points/EnterPositionModel.h"
-#include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "KeyboardCore/Converters/CKP4NameAndAbbreviationConverter.h"
-#include "KeyboardCore/State/KeyboardEditorState.h"
+#include "ScreenModel/Map/MapAddPolyModel.h"
+#include "ScreenModel/Map/MapModel.h"
+#include "ScreenModel/Points/AddPointModel.h"
+#include "ScreenModel/Points/EditPointModel.h"
+#include "ScreenModel/Points/EnterPositionModel.h"
+#include "ScreenModel/Points/KP4MapAddPointRelativeModel.h"
 
 namespace AppStartup {
 

@@ -5,7 +5,7 @@
 
 #include "MapControl/Controller/SurveyStoreEvents.h"
 #include "ScreenModel/Core/ModelStorage.h"
-#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModel/Map/MapModel.h"
 
 namespace AppStartup {
 

@@ -2,7 +2,7 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "ScreenModels/Receiver/EnvironmentMeasurementService.h"
+#include "ScreenModel/Receiver/EnvironmentMeasurementService.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace AppStartup {

@@ -4,7 +4,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"

@@ -9,7 +9,7 @@
 #include "Commands/ScreenServices.h"
 #include "Core/Media/Screenshots.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ScreenModels/Action/StartDelayCheck.h"
+#include "ScreenModel/Action/StartDelayCheck.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 #include "Utils/Commands/AbstractCommand.h"

@@ -13,7 +13,7 @@
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Builder/SymbolValueButton.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "ScreenModels/Codes/CodeAttrModel.h"
+#include "ScreenModel/Codes/CodeAttrModel.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 #include "Utils/Text/TextConversion.h"

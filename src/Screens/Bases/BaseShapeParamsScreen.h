@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Codes/CodeModel.h"
+#include "ScreenModel/Codes/CodeModel.h"
 #include "Screens/Bases/FavouritePress.h"
 #include "Survey/SurveySetting.h"
 

@@ -11,7 +11,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "MapAccess/ShapesWithCoords.h"
-#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 
 namespace CoGoScreens {
 

@@ -8,7 +8,7 @@
 #include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
-#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 #include "Screens/Bases/BaseShapeParamsScreen.h"
 #include "Survey/PointNames.h"
 #include "Survey/SurveySetting.h"

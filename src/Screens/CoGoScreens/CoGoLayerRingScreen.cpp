@@ -15,7 +15,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
-#include "ScreenModels/Points/LocalSystemConverter.h"
+#include "ScreenModel/Points/LocalSystemConverter.h"
 #include "Screens/Bases/CoGoLayerPoints.h"
 #include "Surface/Map/ECEFTransformer.h"
 #include "Surface/Map/SurfacePointSources.h"

@@ -13,7 +13,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 
 namespace {
 

@@ -11,24 +11,24 @@
 
 #include <boost/make_shared.hpp>
 
+#include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/LayerObject.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
-#include "ScreenModels/Points/PointLookup.h"
-#include "Commands/SwitchToScreen.h"
-#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
-#include "ScreenFramework/Manager/CKP4ScreenManager.h"
-#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModel/Ids/ObjectIds.h"
+#include "ScreenModel/Points/PointLookup.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/Bases/CoGoLayerPoints.h"
+#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
+#include "Screens/CoGoScreens/CoGoParallelScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Survey/SurveySetting.h"
-#include "Screens/CoGoScreens/CSelectEdgeScreen.h"
-#include "Screens/CoGoScreens/CoGoParallelScreen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
-#include "ScreenModels/CoordSystems/LocalizationModel.h"
+#include "ScreenModel/CoordSystems/LocalizationModel.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/LocalSystemName.h"
 #include "Settings/Model/SettingsAccess.h"

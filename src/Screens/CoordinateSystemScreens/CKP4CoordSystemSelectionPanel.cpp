@@ -10,7 +10,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
+#include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 #include "Utils/Text/TextConversion.h"

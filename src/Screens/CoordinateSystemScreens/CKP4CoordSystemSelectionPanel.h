@@ -12,7 +12,7 @@
 
 #include "Controls/Navigator/CKP4BaseNavigablePanel.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
-#include "ScreenModels/CoordSystems/CompoundSystemModel.h"
+#include "ScreenModel/CoordSystems/CompoundSystemModel.h"
 #include "StyleAccessors.h"
 
 class CKP4ButtonControl;

@@ -1,7 +1,7 @@
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
-#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 
 using namespace CoordSystemScreens;

@@ -4,7 +4,7 @@
 // going back up the path from the compound screen.
 
 #include "GuiKit/Commands/CGUICommand.h"
-#include "ScreenModels/CoordSystems/CSObjectKey.h"
+#include "ScreenModel/CoordSystems/CSObjectKey.h"
 
 class CKP4GroupEnteringCommand : public CGUICommand {
  public:

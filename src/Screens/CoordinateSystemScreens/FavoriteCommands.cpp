@@ -1,15 +1,15 @@
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 
 #include "Commands/SwitchToScreen.h"
+#include "CoordinateSystemDB/CatalogueQueries.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
-#include "CoordinateSystemDB/CatalogueQueries.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSysObject.h"
 #include "MapAccess/MapDataAccess.h"
-#include "ScreenModels/CoordSystems/CoordSystemLanguage.h"
-#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
+#include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Survey/Media/CollectError.h"
 

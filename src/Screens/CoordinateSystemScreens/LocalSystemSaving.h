@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Coordinates/SystemKeys.h"
-#include "ScreenModels/CoordSystems/LocalizationModel.h"
+#include "ScreenModel/CoordSystems/LocalizationModel.h"
 
 class CoordinateSystemsManager;
 

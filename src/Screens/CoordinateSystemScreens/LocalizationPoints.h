@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Coordinates/CoordPoint.h"
-#include "ScreenModels/CoordSystems/LocalizationModel.h"
+#include "ScreenModel/CoordSystems/LocalizationModel.h"
 #include "Utils/Text/Guid.h"
 
 namespace Localizing {

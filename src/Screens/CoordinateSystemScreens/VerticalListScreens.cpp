@@ -3,7 +3,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 
 using namespace CoordSystemScreens;

@@ -2,7 +2,7 @@
 // The filter model the lists and the filter screens share: the program's model storage, or one
 // of this module's own where none is installed (tests, the gallery).
 
-#include "ScreenModels/Map/ShapesFilterModel.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
 
 namespace FilterScreens {
 

@@ -9,10 +9,10 @@
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Ids/ObjectIds.h"
-#include "ScreenModels/Points/EditPointModel.h"
-#include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Ids/ObjectIds.h"
+#include "ScreenModel/Points/EditPointModel.h"
+#include "ScreenModel/Points/PointLookup.h"
 
 namespace {
 

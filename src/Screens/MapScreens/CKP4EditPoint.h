@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/EditPointModel.h"
+#include "ScreenModel/Points/EditPointModel.h"
 
 class CKP4LabelControl;
 

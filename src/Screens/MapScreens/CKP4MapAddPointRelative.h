@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/KP4MapAddPointRelativeModel.h"
+#include "ScreenModel/Points/KP4MapAddPointRelativeModel.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
 class CKP4ValueButtonControl;

@@ -7,9 +7,9 @@
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "MapAccess/ShapesWithCoords.h"
 #include "MapControl/Controller/CMapController.h"
-#include "ScreenModels/Ids/ObjectIds.h"
-#include "ScreenModels/Points/AddPointModel.h"
-#include "ScreenModels/Points/PointLookup.h"
+#include "ScreenModel/Ids/ObjectIds.h"
+#include "ScreenModel/Points/AddPointModel.h"
+#include "ScreenModel/Points/PointLookup.h"
 #include "Survey/SurveySetting.h"
 
 namespace SCREEN_MODEL {

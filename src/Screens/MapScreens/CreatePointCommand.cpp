@@ -6,8 +6,8 @@
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Points/AddPointModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Points/AddPointModel.h"
 
 namespace MapScreenStuff {
 

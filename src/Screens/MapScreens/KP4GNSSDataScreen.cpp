@@ -25,8 +25,8 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Map/ShapesFilterModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
 #include "Screens/MapScreens/GuardedCommand.h"
 #include "Utils/Logging/Log.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/AddPointModel.h"
+#include "ScreenModel/Points/AddPointModel.h"
 
 class CKP4AdvancedRadioButtonControl;
 class CKP4LabelControl;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Map/MapAddPolyModel.h"
+#include "ScreenModel/Map/MapAddPolyModel.h"
 
 class CKP4ButtonControl;
 

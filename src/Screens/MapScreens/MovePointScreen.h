@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/MovePointModel.h"
+#include "ScreenModel/Points/MovePointModel.h"
 
 class MovePointScreen : public BaseScreenWithModel<SCREEN_MODEL::MovePointModel> {
  public:

@@ -6,9 +6,9 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapControl/Commands/SelectPointCommands.h"
-#include "ScreenModels/Media/ImageViewerModel.h"
-#include "ScreenModels/Points/ViewPointDataModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Media/ImageViewerModel.h"
+#include "ScreenModel/Points/ViewPointDataModel.h"
 #include "Sound/IAudioPlayback.h"
 
 namespace Commands {

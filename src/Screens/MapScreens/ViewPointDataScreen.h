@@ -4,7 +4,7 @@
 // stops a voice record that is playing.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/ViewPointDataModel.h"
+#include "ScreenModel/Points/ViewPointDataModel.h"
 
 class CKP4ButtonControl;
 class CKP4LabelControl;

@@ -20,7 +20,7 @@
 #include "MapControl/Commands/SelectPointCommands.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Map/ShapesFilterModel.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
 #include "Screens/Bases/MediaFileRows.h"
 #include "Screens/Bases/MediaModels.h"
 #include "Sound/IAudioPlayback.h"

@@ -12,7 +12,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Media/ImageViewerModel.h"
+#include "ScreenModel/Media/ImageViewerModel.h"
 #include "Screens/Bases/MediaFileRows.h"
 #include "Screens/Bases/MediaModels.h"
 #include "Screens/MediaScreens/PictureScaling.h"

@@ -11,20 +11,20 @@
 #include <vector>
 
 #include "Core/Media/MediaFolders.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Images/CxImage.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
-#include "Screens/MediaScreens/CKP4AudioFilesScreen.h"
-#include "GuiKit/Images/CxImage.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Points/PointLookup.h"
-#include "ScreenModels/Media/ImageViewerModel.h"
-#include "ScreenModels/Media/ViewListenModel.h"
+#include "ScreenModel/Media/ImageViewerModel.h"
+#include "ScreenModel/Media/ViewListenModel.h"
+#include "ScreenModel/Points/PointLookup.h"
+#include "Screens/Bases/MediaModels.h"
+#include "Screens/MediaScreens/CKP4AudioFilesScreen.h"
 #include "Screens/MediaScreens/CKP4MicrophoneAbstractScreen.h"
 #include "Screens/MediaScreens/ImageViewerScreen.h"
-#include "Screens/Bases/MediaModels.h"
 #include "Screens/MediaScreens/ViewListenScreen.h"
-#include "Core/Settings/SettingAccessors.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace {

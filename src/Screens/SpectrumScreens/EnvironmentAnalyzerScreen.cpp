@@ -10,6 +10,7 @@
 #include "Controls/Tables/ColumnModel.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
@@ -18,13 +19,12 @@
 #include "ScreenFramework/Tasks/ScreenSequenceTaskFactory.h"
 #include "ScreenFramework/Tasks/ScreenshotTasks.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "ScreenModels/Receiver/CycleSlipsOfSnrModel.h"
-#include "ScreenModels/Receiver/EnvironmentAnalyzerTexts.h"
+#include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerTexts.h"
 #include "Screens/SpectrumScreens/AnalyzerSummary.h"
 #include "Screens/SpectrumScreens/ScreenshotWalkPlan.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
-#include "Enumerations/StyleEnumerations.h"
 
 namespace {
 

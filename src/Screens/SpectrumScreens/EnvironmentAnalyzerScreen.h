@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 
 class CGUITableModel;
 class CKP4ButtonControl;

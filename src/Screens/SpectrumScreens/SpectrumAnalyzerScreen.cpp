@@ -9,13 +9,14 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "Screens/SpectrumScreens/KitSliceCanvas.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
 #include "Screens/SpectrumScreens/StripLayout.h"
@@ -23,7 +24,6 @@
 #include "Spectrum/Reading/ReceiverSpectrumCreation.h"
 #include "SpectrumModel/FrequencyBand.h"
 #include "SpectrumModel/HarmonicMarkers.h"
-#include "Enumerations/StyleEnumerations.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "Utils/Text/GuidConversion.h"
 
 class CGUITableModel;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "Spectrum/Summary/BandSummary.h"
 
 class CGUITableModel;

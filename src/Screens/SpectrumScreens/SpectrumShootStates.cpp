@@ -3,20 +3,20 @@
 #include <optional>
 #include <string>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Receiver/ScriptedMeasurementService.h"
+#include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Receiver/ScriptedMeasurementService.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 #include "Screens/SpectrumScreens/DemoSpectrum.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
-#include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
-#include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "Screens/SpectrumScreens/GalleryStoredTests.h"
+#include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
-#include "Core/Settings/SettingAccessors.h"
-#include "ScreenModel/Core/ProgramModel.h"
+#include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "SpectrumModel/IFSpectrumSnapshot.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "ReceiverData/Epochs/IEpochSolution.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Receiver/SatelliteLists.h"
+#include "ScreenModel/Receiver/SatelliteLists.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 
 namespace {

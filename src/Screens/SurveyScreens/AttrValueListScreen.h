@@ -8,7 +8,7 @@
 
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Codes/CodeAttrModel.h"
+#include "ScreenModel/Codes/CodeAttrModel.h"
 
 class CKP4ButtonControl;
 class CKP4PanelControl;

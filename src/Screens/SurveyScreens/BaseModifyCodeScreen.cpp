@@ -14,7 +14,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Codes/CodeAttrModel.h"
+#include "ScreenModel/Codes/CodeAttrModel.h"
 #include "Screens/Bases/BaseShapeParamsScreen.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Codes/CodeModel.h"
+#include "ScreenModel/Codes/CodeModel.h"
 
 class CKP4ButtonControl;
 class CKP4ValueButtonControl;

@@ -17,8 +17,8 @@
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 
 namespace {
 

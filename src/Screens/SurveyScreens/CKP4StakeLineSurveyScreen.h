@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Action/KP4StakeLineSurveyScreenModel.h"
+#include "ScreenModel/Action/KP4StakeLineSurveyScreenModel.h"
 
 class CKP4ButtonControl;
 class CKP4LabelControl;

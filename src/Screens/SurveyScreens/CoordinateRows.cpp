@@ -6,7 +6,7 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 #include "StyleAccessors.h"
 
 namespace SurveyScreens {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "ScreenModels/Points/PositionWithSystem.h"
+#include "ScreenModel/Points/PositionWithSystem.h"
 
 class CKP4LabelControl;
 class ScreenBuilder;

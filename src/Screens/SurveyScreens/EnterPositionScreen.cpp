@@ -7,8 +7,8 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {

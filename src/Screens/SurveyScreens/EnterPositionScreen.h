@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/EnterPositionModel.h"
+#include "ScreenModel/Points/EnterPositionModel.h"
 
 class CKP4LabelControl;
 class CKP4ValueButtonControl;

@@ -11,9 +11,9 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Ids/ObjectIds.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "ScreenModels/Points/RefStationPositionModel.h"
+#include "ScreenModel/Ids/ObjectIds.h"
+#include "ScreenModel/Points/RefStationPositionModel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // "Filling..." has been drawn.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/FixedBaseStationModel.h"
+#include "ScreenModel/Points/FixedBaseStationModel.h"
 #include "Screens/Bases/BaseShapeParamsScreen.h"
 #include "Screens/SurveyScreens/CoordinateRows.h"
 

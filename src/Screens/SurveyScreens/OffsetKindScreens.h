@@ -3,8 +3,8 @@
 // side), offline (213: D1, D2) and traverse (216: A, D, dH).
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/Action/OffsetSurveyModels.h"
 #include "Screens/SurveyScreens/BaseOffsetSurveyScreen.h"
-#include "ScreenModels/Action/OffsetSurveyModels.h"
 
 class OffsetIntersectionSurveyScreen
     : public BaseScreenWithModel<SCREEN_MODEL::OffsetIntersectionSurveyModel, BaseOffsetSurveyScreen> {

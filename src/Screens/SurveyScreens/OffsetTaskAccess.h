@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "ScreenModels/Action/OffsetSurveyModels.h"
-#include "ScreenModels/Action/OffsetSurveyTitle.h"
+#include "ScreenModel/Action/OffsetSurveyModels.h"
+#include "ScreenModel/Action/OffsetSurveyTitle.h"
 #include "Survey/OffsetActions.h"
 
 namespace SurveyScreens {

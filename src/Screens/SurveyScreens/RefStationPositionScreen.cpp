@@ -8,9 +8,9 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
-#include "ScreenModels/Points/EnterPositionModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModel/Points/EnterPositionModel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // model left (an unreadable point) is told once then.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Points/RefStationPositionModel.h"
+#include "ScreenModel/Points/RefStationPositionModel.h"
 #include "Screens/SurveyScreens/CoordinateRows.h"
 
 class RefStationPositionScreen : public BaseScreenWithModel<SCREEN_MODEL::RefStationPositionModel> {

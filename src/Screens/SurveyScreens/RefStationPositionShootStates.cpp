@@ -4,9 +4,9 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Ids/ObjectIds.h"
-#include "ScreenModels/Points/PointLookup.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Ids/ObjectIds.h"
+#include "ScreenModel/Points/PointLookup.h"
 #include "Screens/SurveyScreens/RefStationPositionScreen.h"
 
 namespace {

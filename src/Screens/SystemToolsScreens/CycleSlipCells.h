@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "ScreenModels/Receiver/CycleSlipStat.h"
+#include "ScreenModel/Receiver/CycleSlipStat.h"
 
 namespace SystemToolsScreens {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Receiver/CycleSlipsOfSnrModel.h"
+#include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
 
 class CGUITableModel;
 class CKP4LabelControl;

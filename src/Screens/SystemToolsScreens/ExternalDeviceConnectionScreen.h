@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
 class CGUIObject;

@@ -5,7 +5,7 @@
 // worker for its next reading and returns at once.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Instruments/LeicaDistoD8ConnectionModel.h"
+#include "ScreenModel/Instruments/LeicaDistoD8ConnectionModel.h"
 
 class CGUIObject;
 class CKP4LabelControl;

@@ -5,7 +5,7 @@
 // the setting; the screen only writes it.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 
 class CGUIObject;
 class CKP4LabelControl;

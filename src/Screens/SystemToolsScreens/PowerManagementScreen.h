@@ -7,7 +7,7 @@
 #include <array>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Receiver/PowerManagementModel.h"
+#include "ScreenModel/Receiver/PowerManagementModel.h"
 
 class CKP4CheckBoxControl;
 class CKP4IconSliderControl;

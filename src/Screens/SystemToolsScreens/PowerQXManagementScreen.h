@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Receiver/PowerManagementModel.h"
+#include "ScreenModel/Receiver/PowerManagementModel.h"
 
 class CKP4CheckBoxControl;
 

@@ -14,7 +14,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Receiver/SatelliteLists.h"
+#include "ScreenModel/Receiver/SatelliteLists.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 

@@ -9,7 +9,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Receiver/SatellitesCycleSlipModel.h"
+#include "ScreenModel/Receiver/SatellitesCycleSlipModel.h"
 #include "Screens/SystemToolsScreens/CycleSlipMaxima.h"
 #include "SpectrumModel/ReferenceSnrTable.h"
 

@@ -7,7 +7,7 @@
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenModels/Receiver/SatelliteLists.h"
+#include "ScreenModel/Receiver/SatelliteLists.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 #include "SpectrumModel/ReferenceSnrTable.h"

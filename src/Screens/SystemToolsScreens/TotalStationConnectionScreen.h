@@ -5,7 +5,7 @@
 // other screens are shown; news reaches the screen as a posted refresh of the current screen.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 
 class CGUIObject;
 class CKP4ButtonControl;

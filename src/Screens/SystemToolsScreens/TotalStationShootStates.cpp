@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "Bluetooth/IVirtualSerialLink.h"
 #include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Bluetooth/IVirtualSerialLink.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
-#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Screens/SystemToolsScreens/TotalStationConnectionScreen.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortMap.h"

@@ -9,7 +9,7 @@
 
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
+#include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "Screens/UpdateScreens/IUpdateNowView.h"
 #include "Screens/UpdateScreens/UpdateNowMediator.h"
 #include "Screens/UpdateScreens/UpdateNowScreenController.h"

@@ -3,7 +3,7 @@
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
+#include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "Screens/UpdateScreens/IUpdateNowView.h"
 #include "Screens/UpdateScreens/ShowConfirmationCmd.h"
 #include "Screens/UpdateScreens/UpdateNowTexts.h"

@@ -1,7 +1,7 @@
 #include "Screens/UpdateScreens/UpdateNowScreenController.h"
 
 #include "Commands/DelegatedCommand.h"
-#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
+#include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 
 UpdateNowScreenController::UpdateNowScreenController(std::function<void()> disableButtons,
                                                      CKP4UpdateNowScreenModel& model)

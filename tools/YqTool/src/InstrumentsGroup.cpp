@@ -9,14 +9,14 @@
 #include <mutex>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
-#include "ScreenModels/Instruments/LeicaDistoD8ConnectionModel.h"
-#include "ScreenModels/Instruments/TotalStationConnectionModel.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
-#include "ScreenModel/Core/ModelStorage.h"
 #include "Quillet/Quillet.h"
 #include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Core/ModelStorage.h"
+#include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModel/Instruments/LeicaDistoD8ConnectionModel.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"

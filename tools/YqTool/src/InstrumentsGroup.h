@@ -1,6 +1,6 @@
 #pragma once
 // `yq-tool instruments [--data DIR] [--port-index N] <command>`: the outside instruments' models
-// (src/ScreenModels/Instruments) on the Bluetooth virtual serial port: the port index setting of
+// (Common/ScreenModel/Instruments) on the Bluetooth virtual serial port: the port index setting of
 // the data folder (or --port-index, stored) names "COM<n>", which the port map (YQ_PORT_MAP)
 // turns into a device path, such as a simulator's pty.
 //

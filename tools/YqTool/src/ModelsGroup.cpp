@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ScreenModel/Core/ModelStorage.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "Quillet/Quillet.h"
-#include "ScreenModels/Codes/CodeAttrModel.h"
-#include "ScreenModels/Codes/CodeModel.h"
-#include "ScreenModels/Map/ShapesFilterModel.h"
-#include "ScreenModels/Media/ViewListenModel.h"
+#include "ScreenModel/Codes/CodeAttrModel.h"
+#include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Core/ModelStorage.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
+#include "ScreenModel/Media/ViewListenModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"

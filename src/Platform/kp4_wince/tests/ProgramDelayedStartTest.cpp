@@ -8,20 +8,20 @@
 #include <memory>
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Quillet/Quillet.h"
-#include "Settings/Model/SettingsAccess.h"
-#include "Utils/Commands/CommandHandler.h"
-#include "Utils/Library/DllObject.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Timers/IKitClock.h"
-#include "ScreenModel/Core/ModelStorage.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
+#include "Quillet/Quillet.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Core/ModelStorage.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
 
 namespace {
 

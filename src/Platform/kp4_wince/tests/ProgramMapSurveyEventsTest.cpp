@@ -9,10 +9,10 @@
 #include "MapAccess/DbSpecs.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "ScreenModel/Core/ModelStorage.h"
 #include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
-#include "ScreenModels/Map/MapModel.h"
+#include "ScreenModel/Core/ModelStorage.h"
+#include "ScreenModel/Map/MapModel.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Utils/Text/TextConversion.h"
 

@@ -12,9 +12,9 @@
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramActionScreenSources.h"
 #include "Platform/kp4_wince/ProgramModules.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/Map/MapAddPolyModel.h"
-#include "ScreenModels/tests/IdleSurveyAction.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Map/MapAddPolyModel.h"
+#include "ScreenModel/tests/IdleSurveyAction.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/ProgramSpectrum.h"
-#include "ScreenModels/Receiver/EnvironmentAnalyzerModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 
 namespace {
 

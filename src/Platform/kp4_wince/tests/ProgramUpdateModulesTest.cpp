@@ -9,10 +9,10 @@
 #include <future>
 #include <thread>
 
-#include "Core/Modules/WQModuleManager.h"
 #include "Core/Events/CoreEventHub.h"
+#include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
-#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
+#include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"

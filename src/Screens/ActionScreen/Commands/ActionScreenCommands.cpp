@@ -6,7 +6,7 @@
 #include "Core/Controllers/DeviceKind.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"

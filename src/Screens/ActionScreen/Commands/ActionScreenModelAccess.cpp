@@ -1,8 +1,8 @@
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 
-#include "ScreenModel/Core/ModelStorageSlot.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 
 namespace ActionScreen {
 

@@ -1,8 +1,8 @@
 #include "Screens/ActionScreen/Controls/CKP4CoordinateControl.h"
 
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/Action/ResultCoordinateLines.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/ResultCoordinateLines.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Utils/Text/TextConversion.h"
 

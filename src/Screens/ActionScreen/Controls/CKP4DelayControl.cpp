@@ -4,7 +4,7 @@
 
 #include "Controls/Base/CKP4BGCompositeObject.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 #include "Survey/SurveyDelay.h"
 #include "Utils/Text/TextConversion.h"

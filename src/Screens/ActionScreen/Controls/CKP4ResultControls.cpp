@@ -4,7 +4,7 @@
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Units/MeasurementTexts.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 #include "Survey/StakeActions.h"

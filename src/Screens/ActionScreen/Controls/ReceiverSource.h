@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ScreenModels/Receiver/ReceiverLink.h"
+#include "ScreenModel/Receiver/ReceiverLink.h"
 
 namespace ActionScreen {
 

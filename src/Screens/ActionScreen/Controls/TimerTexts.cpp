@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "Core/Settings/SettingAccessors.h"
-#include "ScreenModels/Action/SurveyElapsedTime.h"
+#include "ScreenModel/Action/SurveyElapsedTime.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 

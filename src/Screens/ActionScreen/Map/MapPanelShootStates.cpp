@@ -2,7 +2,7 @@
 // stake-out target inside the view and one pinned to its edge, and a stake line.
 
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/ActionScreenRegistration.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"

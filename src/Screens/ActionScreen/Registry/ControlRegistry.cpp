@@ -2,8 +2,8 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "ScreenModels/Action/CActionScreenModel.h"
-#include "ScreenModels/Action/LayerSystemCheck.h"
+#include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/LayerSystemCheck.h"
 #include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"
 #include "Screens/ActionScreen/Registry/TapCommands.h"
 #include "Sound/SoundIn.h"

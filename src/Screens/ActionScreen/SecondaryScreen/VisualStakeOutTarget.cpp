@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Coordinates/SystemKeys.h"
-#include "ScreenModels/Points/XYZTransformer.h"
+#include "ScreenModel/Points/XYZTransformer.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Text/Guid.h"

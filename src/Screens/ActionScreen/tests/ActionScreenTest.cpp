@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ActionScreenWorld.h"
-#include "ScreenModels/Action/StartDelayCheck.h"
+#include "ScreenModel/Action/StartDelayCheck.h"
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 #include "Screens/ActionScreen/Controls/CKP4AntennaControl.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"

@@ -18,18 +18,18 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
-#include "ScreenModels/Action/ResultCoordinateLines.h"
+#include "ScreenModel/Action/ResultCoordinateLines.h"
+#include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 #include "Screens/ActionScreen/Controls/CKP4AS_CameraControl.h"
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
-#include "Screens/ActionScreen/Controls/LinkInfo.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TitleControl.h"
+#include "Screens/ActionScreen/Controls/LinkInfo.h"
 #include "Screens/ActionScreen/Controls/TimerTexts.h"
-#include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 
 namespace ActionScreenTest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScreenModels/CoordSystems/CompoundSystemModel.h"
+#include "ScreenModel/CoordSystems/CompoundSystemModel.h"
 #include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
 
 namespace {

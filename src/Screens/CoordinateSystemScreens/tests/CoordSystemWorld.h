@@ -10,11 +10,11 @@
 #include <string>
 
 #include "CatalogueSchemaSql.h"
-#include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "CoordinateSystemDB/CSDataBase.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
-#include "ScreenModels/CoordSystems/CoordSystemSelection.h"
+#include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"

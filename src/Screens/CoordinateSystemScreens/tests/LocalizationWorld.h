@@ -15,7 +15,7 @@
 #include "MapAccess/ShapeObject.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Quillet/Quillet.h"
-#include "ScreenModels/CoordSystems/LocalizationModel.h"
+#include "ScreenModel/CoordSystems/LocalizationModel.h"
 #include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"

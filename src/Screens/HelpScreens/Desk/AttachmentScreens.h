@@ -8,7 +8,7 @@
 
 #include "Commands/BasicCommand.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskAttachmentModel.h"
 
 class CGUITableModel;
 class CKP4ButtonControl;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/HelpDesk/CKP4HelpDeskScreenModel.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 
 class CGUITableModel;
 class CKP4ButtonControl;

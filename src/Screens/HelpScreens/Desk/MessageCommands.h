@@ -6,8 +6,8 @@
 
 #include "Commands/BasicCommand.h"
 #include "Commands/SwitchToScreen.h"
-#include "ScreenModels/HelpDesk/CKP4HelpDeskAttachmentModel.h"
-#include "ScreenModels/HelpDesk/CKP4HelpDeskScreenModel.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 
 namespace HelpScreens {
 

@@ -5,7 +5,7 @@
 // device counters every 500 ms; the support model's lock is only tried, never waited for.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Update/CKP4SupportScreenModel.h"
+#include "ScreenModel/Update/CKP4SupportScreenModel.h"
 #include "Screens/HelpScreens/Support/SupportCaptions.h"
 
 class CKP4ButtonControl;

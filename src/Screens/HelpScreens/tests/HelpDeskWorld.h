@@ -14,9 +14,9 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
-#include "ScreenModels/HelpDesk/CKP4HelpDeskAttachmentModel.h"
-#include "ScreenModels/HelpDesk/CKP4HelpDeskScreenModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
 #include "SpawnedPeer.h"
 

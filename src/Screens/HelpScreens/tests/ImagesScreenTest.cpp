@@ -5,13 +5,13 @@
 
 #include <fstream>
 
-#include "CurrentMapFixture.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "CurrentMapFixture.h"
 #include "MapControl/Commands/SelectPointCommands.h"
-#include "ScreenModels/Media/ImageViewerModel.h"
+#include "ScreenModel/Media/ImageViewerModel.h"
+#include "Screens/Bases/MediaModels.h"
 #include "Screens/HelpScreens/Images/ImagesScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
-#include "Screens/Bases/MediaModels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // into the week-days model; a toggle is stored at once. No "Apply", no check that a day is left.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
+#include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
 
 class CKP4WeekDaysEditorScreen : public BaseScreenWithModel<SCREEN_MODEL::CWeekDaysEditorModel> {
  public:

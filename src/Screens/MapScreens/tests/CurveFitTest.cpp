@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScreenModels/Ids/ObjectIds.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 #include "Screens/MapScreens/CKP4MapCurveFitModel.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "Core/Modules/ScheduleAndAlarmModelsMaker.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
-#include "ScreenModels/OnTime/AlarmReminders.h"
-#include "ScreenModels/OnTime/CAlarmsScreenModel.h"
-#include "ScreenModels/OnTime/CScheduleScreenModel.h"
+#include "ScreenModel/OnTime/AlarmReminders.h"
+#include "ScreenModel/OnTime/CAlarmsScreenModel.h"
+#include "ScreenModel/OnTime/CScheduleScreenModel.h"
 #include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"
 #include "Utils/Logging/Log.h"
 

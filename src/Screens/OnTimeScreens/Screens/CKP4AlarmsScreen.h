@@ -3,7 +3,7 @@
 // it rereads the alarms, so the edits take effect at once.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/OnTime/CAlarmsScreenModel.h"
+#include "ScreenModel/OnTime/CAlarmsScreenModel.h"
 #include "Screens/OnTimeScreens/Screens/CKP4BaseOnTimeScreen.h"
 
 class CKP4AlarmsScreen : public BaseScreenWithModel<SCREEN_MODEL::CAlarmsScreenModel, CKP4BaseOnTimeScreen> {

@@ -2,16 +2,16 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Core/Settings/DisplayText.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "Core/Time/DateTimeTexts.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
-#include "ScreenModel/Core/ProgramModel.h"
-#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "OnTime/CKP4BaseOnTimeManager.h"
-#include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "Settings/Views/ValueTextFunctions.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // rereads the schedules, so the edits take effect at once.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenModels/OnTime/CScheduleScreenModel.h"
+#include "ScreenModel/OnTime/CScheduleScreenModel.h"
 #include "Screens/OnTimeScreens/Screens/CKP4BaseOnTimeScreen.h"
 
 class CKP4ScheduleScreen : public BaseScreenWithModel<SCREEN_MODEL::CScheduleScreenModel, CKP4BaseOnTimeScreen> {

@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "MapTableMapping/Code/CodeStorage.h"
-#include "ScreenModels/Codes/CodeModel.h"
+#include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/Integration/tests/ScreenBenchWorld.h"
 #include "Screens/SurveyScreens/SelectCodeScreen.h"

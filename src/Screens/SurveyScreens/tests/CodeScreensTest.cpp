@@ -7,7 +7,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
-#include "ScreenModels/Codes/CodeAttrModel.h"
+#include "ScreenModel/Codes/CodeAttrModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/AttrValueListScreen.h"
 #include "Screens/SurveyScreens/BaseModifyCodeScreen.h"

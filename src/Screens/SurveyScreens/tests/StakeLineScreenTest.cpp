@@ -8,8 +8,8 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "MapAccess/IdentifierForms.h"
-#include "ScreenModels/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 #include "Screens/SurveyScreens/CKP4StakeLineSurveyScreen.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
 

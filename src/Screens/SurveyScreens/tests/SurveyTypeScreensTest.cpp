@@ -6,7 +6,7 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "ScreenModels/Codes/CodeAttrModel.h"
+#include "ScreenModel/Codes/CodeAttrModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/SurveyTypeScreens.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"

@@ -87,7 +87,7 @@ BENCHMARK(UhfLogThroughput)->Arg(180)->Arg(1800)->Unit(benchmark::kMillisecond);
 #include <condition_variable>
 #include <vector>
 
-#include "ScreenModels/Receiver/tests/ReceiverModelFixtures.h"
+#include "ScreenModel/Receiver/tests/ReceiverModelFixtures.h"
 #include "Screens/SystemToolsScreens/CycleSlipsOfSnrScreen.h"
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
 #include "Screens/SystemToolsScreens/TaskManagerScreen.h"

@@ -12,7 +12,7 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenModels/Receiver/tests/ReceiverModelFixtures.h"
+#include "ScreenModel/Receiver/tests/ReceiverModelFixtures.h"
 #include "Screens/SystemToolsScreens/CycleSlipCells.h"
 #include "Screens/SystemToolsScreens/CycleSlipsOfSnrScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"

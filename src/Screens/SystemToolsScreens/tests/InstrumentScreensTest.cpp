@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "Bluetooth/IVirtualSerialLink.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "InstrumentSimulator.h"
-#include "Bluetooth/IVirtualSerialLink.h"
-#include "ScreenModels/Instruments/GnssBoardVirtualSerialPort.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
 #include "Screens/SystemToolsScreens/LeicaDistoD8ConnectionScreen.h"
 #include "Screens/SystemToolsScreens/TotalStationConnectionScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"

@@ -8,7 +8,7 @@
 
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenModels/Receiver/tests/ReceiverModelFixtures.h"
+#include "ScreenModel/Receiver/tests/ReceiverModelFixtures.h"
 #include "Screens/SystemToolsScreens/CycleSlipMaxima.h"
 #include "Screens/SystemToolsScreens/SatellitesCycleSlipScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"

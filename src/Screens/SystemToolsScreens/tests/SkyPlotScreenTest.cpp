@@ -7,7 +7,7 @@
 
 #include "Controls/SkyPlot/SkyPlot.h"
 #include "ReceiverData/Epochs/SatelliteRecord.h"
-#include "ScreenModels/Receiver/tests/ReceiverModelFixtures.h"
+#include "ScreenModel/Receiver/tests/ReceiverModelFixtures.h"
 #include "Screens/SystemToolsScreens/SkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 #include "SpectrumModel/ReferenceSnrTable.h"

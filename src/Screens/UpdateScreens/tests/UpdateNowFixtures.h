@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenModels/Update/CKP4UpdateNowScreenModel.h"
+#include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "Screens/UpdateScreens/IUpdateNowView.h"
 
 class FakeUpdateNowView : public IUpdateNowView {

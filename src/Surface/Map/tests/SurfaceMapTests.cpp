@@ -11,11 +11,11 @@
 #include <sstream>
 #include <vector>
 
-#include "PointMapFixture.h"
 #include "Surface/Map/ECEFTransformer.h"
 #include "Surface/Map/SurfacePointSources.h"
 #include "Surface/SurfaceModel.h"
 #include "Surface/tests/SurfaceTestDoubles.h"
+#include "Survey/tests/MapWorld/PointMapFixture.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
 

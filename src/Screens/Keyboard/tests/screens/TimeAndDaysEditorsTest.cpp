@@ -5,11 +5,11 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "ScreenModels/Keyboard/CWeekDaysEditorModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
+#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
 #include "Screens/Keyboard/Screens/CKP4WeekDaysEditorScreen.h"
-#include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
 
 namespace {

@@ -1,0 +1,59 @@
+#include "ScreenModel/Action/OffsetSurveyModels.h"
+
+#include <memory>
+
+#include "ScreenModel/Action/OffsetSurveyTitle.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+// The property's value into the task of the kind, when that kind runs.
+template <class Task>
+void PushOnChange(Settings::TModelProperty<double>& property, const void* owner, void (Task::*set)(double),
+                  double scale = 1.0) {
+  property.Subscribe(
+      [&property, set, scale] {
+        if (auto task = std::dynamic_pointer_cast<Task>(SCREEN_MODEL::GetCurrentOffsetTask()))
+          ((*task).*set)(property.GetValue() * scale);
+      },
+      owner);
+}
+
+}  // namespace
+
+namespace SCREEN_MODEL {
+
+OffsetIntersectionSurveyModel::OffsetIntersectionSurveyModel() {
+  PushOnChange(r1, this, &SURVEY::CoGoOffsetIntersectionTask::SetDistance1);
+  PushOnChange(r2, this, &SURVEY::CoGoOffsetIntersectionTask::SetDistance2);
+}
+
+OffsetIntersectionSurveyModel::~OffsetIntersectionSurveyModel() {
+  r1.Unsubscribe(this);
+  r2.Unsubscribe(this);
+}
+
+OffsetOfflineSurveyModel::OffsetOfflineSurveyModel() {
+  PushOnChange(d1, this, &SURVEY::CoGoOffsetOfflineTask::SetAlongDistance);
+  PushOnChange(d2, this, &SURVEY::CoGoOffsetOfflineTask::SetOffsetDistance);
+}
+
+OffsetOfflineSurveyModel::~OffsetOfflineSurveyModel() {
+  d1.Unsubscribe(this);
+  d2.Unsubscribe(this);
+}
+
+OffsetTraverseSurveyModel::OffsetTraverseSurveyModel() {
+  PushOnChange(d, this, &SURVEY::CoGoOffsetTraverseTask::SetDistance);
+  PushOnChange(a, this, &SURVEY::CoGoOffsetTraverseTask::SetAngle, kRadiansPerDegree);
+  PushOnChange(dH, this, &SURVEY::CoGoOffsetTraverseTask::SetHeightDifference);
+}
+
+OffsetTraverseSurveyModel::~OffsetTraverseSurveyModel() {
+  d.Unsubscribe(this);
+  a.Unsubscribe(this);
+  dH.Unsubscribe(this);
+}
+
+}  // namespace SCREEN_MODEL

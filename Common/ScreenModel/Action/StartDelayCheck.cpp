@@ -1,0 +1,108 @@
+#include "ScreenModel/Action/StartDelayCheck.h"
+
+#include <memory>
+#include <mutex>
+
+#include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Core/ModelAccess.h"
+#include "ScreenModel/Points/FixedBaseStationModel.h"
+#include "Survey/FixedBaseStation.h"
+#include "Survey/SurveyDelay.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/SurveyStateQueries.h"
+#include "Utils/Logging/Log.h"
+
+namespace ActionScreen {
+
+const wchar_t kReferenceSendFailed[] = L"can't set reference position to receiver";
+const wchar_t kReferenceNotFixedBase[] = L"can't set reference position: the survey is not a fixed base";
+const wchar_t kReferenceWithoutPosition[] = L"can't set reference position: there is no base position";
+
+namespace {
+
+constexpr int kFixedBaseType = 10;
+
+std::mutex portsLock;
+ReferenceStepPorts& Ports() {
+  static ReferenceStepPorts ports;
+  return ports;
+}
+ReferenceStepPorts CurrentPorts() {
+  std::lock_guard<std::mutex> hold(portsLock);
+  return Ports();
+}
+
+void Report(const ReferenceStepPorts& ports, const std::wstring& message) {
+  Util::Log(message.c_str(), true, Util::LogActionScreen);
+  if (ports.report) ports.report(message);
+}
+
+SCREEN_MODEL::FixedBaseStationModel* FixedBaseOf(SCREEN_MODEL::CActionScreenModel* model) {
+  ModelStorage* storage = model != nullptr ? model->GetOwner() : nullptr;
+  return storage != nullptr ? SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::FixedBaseStationModel>(*storage) : nullptr;
+}
+
+}  // namespace
+
+void SetReferenceStepPorts(ReferenceStepPorts ports) {
+  std::lock_guard<std::mutex> hold(portsLock);
+  Ports() = std::move(ports);
+}
+
+bool CheckStartDelay(SCREEN_MODEL::CActionScreenModel* model) {
+  SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
+  if (delay == nullptr) return false;
+  // Disarmed in the same step as the check, before the start: a second checker (or a start that
+  // raises events which check again) finds it idle.
+  switch (delay->TakeExpired()) {
+    case SURVEY::SurveyDelay::kStartPending:
+      StartDelayedSurvey(model);
+      return true;
+    case SURVEY::SurveyDelay::kReferencePending:
+      SetFixedBaseReference(FixedBaseOf(model));
+      return false;
+    default:
+      return false;
+  }
+}
+
+void StartDelayedSurvey(SCREEN_MODEL::CActionScreenModel* model) {
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  if (manager != nullptr) manager->StartSurvey();
+  if (model != nullptr) model->mapResetRequested = true;
+  if (manager == nullptr || SURVEY::GetCurrentSurveyActionType() != kFixedBaseType) return;
+  SCREEN_MODEL::FixedBaseStationModel* fixedBase = FixedBaseOf(model);
+  if (fixedBase == nullptr) return;
+  const int source = fixedBase->positionSource;
+  if (source != SCREEN_MODEL::FixedBaseStationModel::kCalculated &&
+      source != SCREEN_MODEL::FixedBaseStationModel::kReceiver)
+    return;
+  fixedBase->positionSource = SCREEN_MODEL::FixedBaseStationModel::kCalculated;
+  manager->GetSurveyDelay().ArmReferenceStep(static_cast<float>(fixedBase->averageCount));
+}
+
+void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
+  const ReferenceStepPorts ports = CurrentPorts();
+  const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
+  auto station = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(action);
+  if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType || !station) {
+    Report(ports, kReferenceNotFixedBase);
+    return;
+  }
+  station->TakeAveragedReference();
+  if (!station->HasReference()) {
+    Report(ports, kReferenceWithoutPosition);
+    return;
+  }
+  const CoordPoint reference = station->GetReference();
+  if (fixedBase != nullptr) fixedBase->SetFromWgsPoint(reference);
+  auto send = [ports, reference] {
+    if (!SURVEY::SetReferencePositionToReceiver(reference)) Report(ports, kReferenceSendFailed);
+  };
+  if (ports.runOffGuiThread)
+    ports.runOffGuiThread(send);
+  else
+    send();
+}
+
+}  // namespace ActionScreen

@@ -1,0 +1,166 @@
+#include "ScreenModel/CoordSystems/CompoundSystemModel.h"
+
+#include <algorithm>
+
+#include "CoordinateSystemDB/CatalogueQueries.h"
+#include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
+
+namespace CoordSystems {
+
+namespace CSC = CoordinateSystemCommunication;
+
+namespace {
+// A code point as its UTF-16 units: the unit itself, or the surrogate pair above U+FFFF.
+void Units(wchar_t c, unsigned& first, unsigned& second) {
+  const auto point = static_cast<std::uint32_t>(c);
+  if (point < 0x10000u) {
+    first = point;
+    second = 0;
+    return;
+  }
+  first = 0xD800u + ((point - 0x10000u) >> 10);
+  second = 0xDC00u + ((point - 0x10000u) & 0x3FFu);
+}
+}  // namespace
+
+bool NameLess(const std::wstring& a, const std::wstring& b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
+    unsigned a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    Units(a[i], a1, a2);
+    Units(b[i], b1, b2);
+    if (a1 != b1) return a1 < b1;
+    return a2 < b2;
+  }
+  return a.size() < b.size();
+}
+
+void CompoundSystemModel::EnsureLoaded() {
+  if (loaded) return;
+  const std::wstring language = CurrentLanguage();
+  LoadHeightSystems(language);
+  LoadGeoids(language);
+  loaded = true;
+}
+
+void CompoundSystemModel::LoadHeightSystems(const std::wstring& language) {
+  std::vector<CSC::CSNode> nodes;
+  CSC::ListVerticalSystems(nodes);
+  heightSystems.clear();
+  heightSystems.reserve(nodes.size());
+  for (const CSC::CSNode& node : nodes) {
+    CSGroupEntry entry;
+    entry.key.kind = CSObjectKey::kSystem;
+    entry.key.ids = node.ids;
+    entry.name = CSC::GetNodeName(node, language);
+    heightSystems.push_back(std::move(entry));
+  }
+  SortHeightSystems();
+}
+
+void CompoundSystemModel::LoadGeoids(const std::wstring& language) {
+  std::vector<CSC::CSGeoidTransformation> rows;
+  CSC::LoadGeoidTransformations(rows, language);
+  geoids.clear();
+  for (const CSC::CSGeoidTransformation& row : rows)
+    geoids.push_back({row.transformationId, row.name, row.sourceKey, row.sourceVerticalKey, row.targetKey,
+                      row.targetVerticalKey, row.geoidModelFile});
+  SortGeoids();
+  membership.assign(geoids.size(), false);
+}
+
+void CompoundSystemModel::SetLists(std::vector<CSGroupEntry> heights, std::vector<GeoidEntry> geoidList) {
+  heightSystems = std::move(heights);
+  geoids = std::move(geoidList);
+  SortHeightSystems();
+  SortGeoids();
+  membership.assign(geoids.size(), false);
+  loaded = true;
+}
+
+void CompoundSystemModel::SortHeightSystems() {
+  std::sort(heightSystems.begin(), heightSystems.end(),
+            [](const CSGroupEntry& a, const CSGroupEntry& b) { return NameLess(a.name, b.name); });
+}
+
+void CompoundSystemModel::SortGeoids() {
+  std::sort(geoids.begin(), geoids.end(),
+            [](const GeoidEntry& a, const GeoidEntry& b) { return NameLess(a.name, b.name); });
+}
+
+bool CompoundSystemModel::HeightSystemMatches(int index, const std::wstring& verticalKey) const {
+  if (index < 0 || index >= static_cast<int>(heightSystems.size())) return false;
+  const std::pair<std::wstring, std::wstring> parts = SplitSystemKey(verticalKey);
+  const CSObjectKey& key = heightSystems[static_cast<std::size_t>(index)].key;
+  return key.ids == std::vector<std::wstring>{parts.first, parts.second};
+}
+
+void CompoundSystemModel::RecomputeMembership() {
+  membership.resize(geoids.size(), false);
+  if (selectedHeightSystem == -1) {
+    selectedGeoid = -1;
+    return;
+  }
+  int first = -1;
+  for (std::size_t i = 0; i < geoids.size(); ++i) {
+    const bool member = HeightSystemMatches(selectedHeightSystem, geoids[i].sourceVerticalKey) ||
+                        HeightSystemMatches(selectedHeightSystem, geoids[i].targetVerticalKey);
+    membership[i] = member;
+    if (member && first == -1) first = static_cast<int>(i);
+  }
+  if (first == -1) {
+    selectedGeoid = -1;
+  } else if (selectedGeoid == -1 || !membership[static_cast<std::size_t>(selectedGeoid)]) {
+    selectedGeoid = first;
+  }
+}
+
+void CompoundSystemModel::FindHeightSystemOfGeoid() {
+  if (selectedGeoid == -1) {
+    ClearSelections();
+    return;
+  }
+  const GeoidEntry& geoid = geoids[static_cast<std::size_t>(selectedGeoid)];
+  for (std::size_t i = 0; i < heightSystems.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (HeightSystemMatches(index, geoid.sourceVerticalKey) || HeightSystemMatches(index, geoid.targetVerticalKey)) {
+      selectedHeightSystem = index;
+      return;
+    }
+  }
+  ClearSelections();
+}
+
+void CompoundSystemModel::ClearSelections() {
+  selectedHeightSystem = -1;
+  selectedGeoid = -1;
+  selectedTransformation = -1;
+}
+
+bool CompoundSystemModel::SelectHeightSystem(int index) {
+  if (index < -1 || index >= static_cast<int>(heightSystems.size())) return false;
+  if (index == selectedHeightSystem) return true;
+  selectedHeightSystem = index;
+  RecomputeMembership();
+  selectedTransformation = -1;
+  return true;
+}
+
+bool CompoundSystemModel::SelectGeoid(int index) {
+  if (index < -1 || index >= static_cast<int>(geoids.size())) return false;
+  if (index == selectedGeoid) return true;
+  const int before = selectedHeightSystem;
+  selectedGeoid = index;
+  FindHeightSystemOfGeoid();
+  if (selectedHeightSystem != before) RecomputeMembership();
+  selectedTransformation = -1;
+  return true;
+}
+
+const TransformationChoice* CompoundSystemModel::ChosenTransformation() const {
+  if (selectedTransformation < 0 || selectedTransformation >= static_cast<int>(transformations.size())) return nullptr;
+  return &transformations[static_cast<std::size_t>(selectedTransformation)];
+}
+
+}  // namespace CoordSystems

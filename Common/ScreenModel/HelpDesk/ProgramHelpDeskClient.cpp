@@ -1,0 +1,9 @@
+#include "ScreenModel/HelpDesk/ProgramHelpDeskClient.h"
+
+#include "Core/Modules/ModuleManagerSlot.h"
+#include "Core/Modules/WQModuleManager.h"
+
+HelpDeskServiceClient* ProgramHelpDeskServiceClient() {
+  WQModuleManager* modules = GetModuleManager();
+  return modules ? modules->GetHelpDeskServiceClient() : nullptr;
+}

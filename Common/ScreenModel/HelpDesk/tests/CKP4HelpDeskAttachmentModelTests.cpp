@@ -1,0 +1,89 @@
+// The attachment model fed with the help-desk client's events as the client sends them.
+
+#include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using NSHelpDeskServiceClasses::AttachmentType;
+using NSHelpDeskServiceClasses::CAttachment;
+using SCREEN_MODEL::CKP4HelpDeskAttachmentModel;
+
+CAttachment File(const char* path, const char* name = "") {
+  CAttachment a;
+  a.path = path;
+  a.name = name;
+  return a;
+}
+
+void List(ModuleEventEmitter& client, const std::vector<CAttachment>& files, AttachmentType type) {
+  client.Emit(HelpDeskServiceClient::EvFinishGetAvailableAttachments(&files, &type));
+}
+
+TEST(HelpDeskAttachmentModel, ListingResultsReplaceTheAvailableFilesAndKeepTheAttachedOnes) {
+  ModuleEventEmitter client;
+  CKP4HelpDeskAttachmentModel model(&client);
+  EXPECT_EQ(model.attachmentKind, NSHelpDeskServiceClasses::kUserImage);
+  EXPECT_TRUE(model.availableAttachments.empty());
+  EXPECT_FALSE(model.isBusy);
+  EXPECT_FALSE(model.isRead);
+  EXPECT_EQ(model.lastEventCode, CKP4HelpDeskAttachmentModel::kNoEventYet);
+
+  model.SetAttached(File("/m/a.png"), true);
+  List(client, {File("/m/a.png"), File("/m/b.png")}, NSHelpDeskServiceClasses::kUserImage);
+  List(client, {File("/m/c.wav")}, NSHelpDeskServiceClasses::kUserAudio);  // shown whatever kind is chosen
+  ASSERT_EQ(model.availableAttachments.size(), 1u);
+  EXPECT_EQ(model.availableAttachments[0].path, "/m/c.wav");
+  EXPECT_EQ(model.lastEventCode, 31);
+  EXPECT_EQ(model.attachedAttachments.size(), 1u);
+  List(client, {}, NSHelpDeskServiceClasses::kUserImage);
+  EXPECT_TRUE(model.availableAttachments.empty());
+
+  // Another help-desk event only asks the screen to look again; other modules are ignored.
+  model.isRead = true;
+  client.Emit(HelpDeskServiceClient::Templ_ModuleEvent<HelpDeskServiceClient::Traits::kSTART_RETRIEVING_CONVERSATIONS>());
+  EXPECT_FALSE(model.isRead);
+  EXPECT_EQ(model.lastEventCode, 31);
+}
+
+TEST(HelpDeskAttachmentModel, AttachedFilesAreMatchedByPathOnly) {
+  CKP4HelpDeskAttachmentModel model(nullptr);
+  model.SetAttached(File("/m/a.png", "a"), true);
+  model.SetAttached(File("/m/a.png", "other name"), true);
+  ASSERT_EQ(model.attachedAttachments.size(), 1u);
+  EXPECT_EQ(model.attachedAttachments[0].name, "a");
+  model.isRead = true;
+  model.SetAttached(File("/m/none.png"), false);
+  EXPECT_TRUE(model.isRead);  // nothing changed
+  model.SetAttached(File("/m/a.png", "x"), false);
+  EXPECT_TRUE(model.attachedAttachments.empty());
+  EXPECT_FALSE(model.isRead);
+  model.ClearAttached();
+  EXPECT_TRUE(model.attachedAttachments.empty());
+}
+
+TEST(HelpDeskAttachmentModel, SelectedFilesAreCountedPerKindAndClearedTogether) {
+  CKP4HelpDeskAttachmentModel model(nullptr);
+  CAttachment audio = File("/m/a.wav");
+  audio.type = NSHelpDeskServiceClasses::kUserAudio;
+  model.SetAttached(File("/m/a.png"), true);
+  model.SetAttached(File("/m/b.png"), true);
+  model.SetAttached(audio, true);
+  model.attachmentKind = NSHelpDeskServiceClasses::kUserAudio;  // the kind listed plays no part
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 2);
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 1);
+  model.ClearSelected();
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 0);
+  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 0);
+}
+
+TEST(HelpDeskAttachmentModel, NoEventReachesADestroyedModel) {
+  ModuleEventEmitter client;
+  { CKP4HelpDeskAttachmentModel model(&client); }
+  List(client, {File("/m/a.png")}, NSHelpDeskServiceClasses::kUserImage);  // ASan would catch a dangling listener
+  SUCCEED();
+}
+
+}  // namespace

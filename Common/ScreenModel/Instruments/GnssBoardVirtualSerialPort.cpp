@@ -1,0 +1,91 @@
+#include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
+
+#include <mutex>
+
+#include "Bluetooth/DeviceNodeVirtualSerialLink.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
+#include "ScreenModel/Core/TSmartProperty.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Ports/BasicPort.h"
+#include "Utils/Text/TextConversion.h"
+
+namespace SCREEN_MODEL {
+namespace {
+
+std::mutex linkLock;
+std::shared_ptr<Bluetooth::IVirtualSerialLink>& InstalledLink() {
+  static std::shared_ptr<Bluetooth::IVirtualSerialLink> link;
+  return link;
+}
+
+std::shared_ptr<Bluetooth::IVirtualSerialLink> MakeDefaultLink() {
+  Bluetooth::VirtualSerialLinkHooks hooks;
+  hooks.portName = [] { return MakeVirtualSerialPortConfig(ReadVirtualSerialPortIndex()).deviceName; };
+  hooks.controllingMode = [] {
+    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+    return manager ? manager->GetControllingMode() : 0;
+  };
+  hooks.disconnectReceiver = [] {
+    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+    if (WQRM::WQReceiver* receiver = manager ? manager->GetReceiver() : nullptr) receiver->Disconnect(false);
+  };
+  hooks.closeInstrumentPort = [] { CloseGnssBoardVirtualSerialPort(); };
+  return std::make_shared<Bluetooth::DeviceNodeVirtualSerialLink>(std::move(hooks));
+}
+
+}  // namespace
+
+int ReadVirtualSerialPortIndex() {
+  return Settings::SmartText::ParseInt(Settings::GetObjectById(kVirtualSerialPortIndexId)->GetValue());
+}
+
+WQKP4PortManager::CCOMConfig MakeVirtualSerialPortConfig(int portIndex) {
+  const std::wstring number = std::to_wstring(portIndex);
+  WQKP4PortManager::CCOMConfig config(Communication::PortAddress(L"Serial:COM" + number + L":115200"));
+  config.deviceName = L"COM" + number;
+  config.displayText = L"Bluetooth Serial Port at: " + config.deviceName;
+  config.kind = Communication::PortKind::VirtualSerial;
+  config.baudRate = 115200;
+  return config;
+}
+
+BasicPort* GetGnssBoardVirtualSerialPort() {
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  if (!manager) return nullptr;
+  const WQKP4PortManager::CCOMConfig config = MakeVirtualSerialPortConfig(ReadVirtualSerialPortIndex());
+  WQKP4PortManager& ports = manager->GetPortManager();
+  BasicPort* port = ports.GetPort(config.name);
+  if (port->IsOpen()) return port;
+  if (ports.IsDeviceOpenElsewhere(config.deviceName, port)) {
+    Util::Log("Instrument link refused: " + Util::WideToUtf8(config.deviceName) +
+                  " is open for another device; choose another virtual serial port index",
+              true, Util::LogPort);
+    return nullptr;
+  }
+  ports.SetPortConfig(config, 0);
+  port->Open();
+  return port;
+}
+
+void CloseGnssBoardVirtualSerialPort() {
+  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+  if (!manager) return;
+  const WQKP4PortManager::CCOMConfig config = MakeVirtualSerialPortConfig(ReadVirtualSerialPortIndex());
+  manager->GetPortManager().GetPort(config.name)->Close();
+}
+
+Bluetooth::IVirtualSerialLink& GetVirtualSerialLink() {
+  std::lock_guard<std::mutex> guard(linkLock);
+  auto& link = InstalledLink();
+  if (!link) link = MakeDefaultLink();
+  return *link;
+}
+
+void SetVirtualSerialLink(std::shared_ptr<Bluetooth::IVirtualSerialLink> link) {
+  std::lock_guard<std::mutex> guard(linkLock);
+  InstalledLink() = std::move(link);
+}
+
+}  // namespace SCREEN_MODEL

@@ -1,0 +1,74 @@
+#include "ScreenModel/Instruments/LeicaDistoD8ReceivingManager.h"
+
+#include <vector>
+
+#include "ScreenModel/Instruments/LaserMeterReading.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Threads/Thread.h"
+#include "Utils/Time/Clock.h"
+
+namespace SCREEN_MODEL {
+
+LeicaDistoD8ReceivingManager::LeicaDistoD8ReceivingManager(std::shared_ptr<LeicaDistoD8ReceivedData> data,
+                                                           InstrumentPortSource port, InstrumentTimings timings)
+    : data_(std::move(data)), port_(std::move(port)), timings_(timings) {}
+
+bool LeicaDistoD8ReceivingManager::ParseDistance() {
+  double value = 0.0;
+  if (!ParseMeterReading(data_->text, value)) return false;
+  data_->distance = value;
+  if (!data_->requested) return false;
+  data_->requested = false;
+  data_->requestedDistance = value;
+  return true;
+}
+
+void LeicaDistoD8ReceivingManager::LapseExpiredRequest() {
+  std::lock_guard<std::mutex> guard(data_->lock);
+  if (!data_->requested || Util::GetTimeMs() < data_->requestDeadlineMs) return;
+  data_->requested = false;
+  Util::Log("Laser meter: no reading arrived for the requested distance", true, Util::LogPort);
+}
+
+bool LeicaDistoD8ReceivingManager::LeaveWhenStopped() {
+  std::lock_guard<std::mutex> guard(data_->lock);
+  if (!data_->stopping && !Util::Thread::IsCurrentRunStopRequested()) return false;
+  data_->running = false;
+  data_->stopping = false;
+  return true;
+}
+
+void LeicaDistoD8ReceivingManager::Run() {
+  NotifyChanged();
+  // Getting the port may take a while (the virtual port settles); a stop and a new start meanwhile
+  // leave this run going.
+  BasicPort* port = port_ ? port_() : nullptr;
+  bool received = false;
+  std::vector<unsigned char> bytes;
+  while (!LeaveWhenStopped()) {
+    LapseExpiredRequest();
+    if (ReadChunk(port, bytes, timings_.readTimeoutMs)) {
+      received = true;
+      bool full = false;
+      {
+        std::lock_guard<std::mutex> guard(data_->lock);
+        // NUL bytes carry no text; the rest of the chunk is kept.
+        for (unsigned char byte : bytes)
+          if (byte != 0) data_->text.push_back(static_cast<char>(byte));
+        ParseDistance();
+        full = data_->text.size() >= kMeterReadingLength;
+      }
+      if (full) {
+        Pause(timings_.discardPauseMs);
+        std::lock_guard<std::mutex> guard(data_->lock);
+        data_->text.clear();
+      }
+      NotifyChanged();
+    } else if (received) {
+      Pause(timings_.quietPauseMs);
+    }
+  }
+  NotifyChanged();
+}
+
+}  // namespace SCREEN_MODEL

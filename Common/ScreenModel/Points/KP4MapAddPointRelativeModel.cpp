@@ -1,0 +1,63 @@
+#include "ScreenModel/Points/KP4MapAddPointRelativeModel.h"
+
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenModel/Points/PlanePolar.h"
+#include "Utils/Formats/TextHelpers.h"
+
+namespace SCREEN_MODEL {
+
+namespace {
+
+const char* const kEast = "Stng/Temporary/MapDraw/RelativePoint/East";
+const char* const kNorth = "Stng/Temporary/MapDraw/RelativePoint/North";
+const char* const kUp = "Stng/Temporary/MapDraw/RelativePoint/Up";
+const char* const kDistance = "Stng/Temporary/MapDraw/RelativePoint/HorDistance";
+const char* const kAzimuth = "Stng/Temporary/MapDraw/RelativePoint/HorAngle";
+const char* const kVertical = "Stng/Temporary/MapDraw/RelativePoint/VertUp";
+
+double Read(const char* id) { return Settings::GetValueDoubleById(id); }
+void Write(const char* id, double value) { Settings::SetValue<double>(id, value, Settings::kStoreAndMap); }
+
+}  // namespace
+
+KP4MapAddPointRelativeModel::KP4MapAddPointRelativeModel() { CodeRecord::BindToSettings("AddPointModel", code_); }
+
+void KP4MapAddPointRelativeModel::FromEastNorthUp() {
+  east_ = Read(kEast);
+  north_ = Read(kNorth);
+  up_ = Read(kUp);
+  const PolarOffset polar = PlaneToPolar({north_, east_, up_});
+  distance_ = polar.distance;
+  azimuth_ = polar.azimuth;
+  vertical_ = polar.vertical;
+  Write(kDistance, distance_);
+  Write(kAzimuth, azimuth_);
+  Write(kVertical, vertical_);
+}
+
+void KP4MapAddPointRelativeModel::FromPolar() {
+  distance_ = Read(kDistance);
+  azimuth_ = Read(kAzimuth);
+  vertical_ = Read(kVertical);
+  const PlaneOffset plane = PolarToPlane({distance_, azimuth_, vertical_});
+  east_ = plane.east;
+  north_ = plane.north;
+  up_ = plane.up;
+  Write(kEast, east_);
+  Write(kNorth, north_);
+  Write(kUp, up_);
+}
+
+CoordPoint KP4MapAddPointRelativeModel::ComputeRelativeOffset() {
+  const bool planeChanged = !Util::DoublesEqual(Read(kEast), east_) || !Util::DoublesEqual(Read(kNorth), north_) ||
+                            !Util::DoublesEqual(Read(kUp), up_);
+  if (planeChanged)
+    FromEastNorthUp();
+  else
+    FromPolar();
+  CoordPoint offset;
+  offset.SetNorth(north_).SetEast(east_).SetElevation(up_);
+  return offset;
+}
+
+}  // namespace SCREEN_MODEL

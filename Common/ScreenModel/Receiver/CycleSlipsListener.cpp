@@ -1,0 +1,171 @@
+#include "ScreenModel/Receiver/CycleSlipsListener.h"
+
+#include "ReceiverData/Epochs/IEpochSolution.h"
+#include "ScreenModel/Receiver/SatelliteLists.h"
+#include "Utils/Time/Mjd.h"
+
+namespace SCREEN_MODEL {
+
+namespace {
+constexpr unsigned kNoSnr = 255;
+constexpr std::uint16_t kNoCounter = 0xFFFF;
+
+unsigned SnrByte(const WQRM::GnssSatellite& satellite, int slot) {
+  const std::uint8_t* values = satellite.GetSnrValues();
+  return values != nullptr ? values[slot] : kNoSnr;
+}
+}  // namespace
+
+unsigned SnrGetterL1(const WQRM::GnssSatellite& satellite) { return SnrByte(satellite, 0); }
+unsigned SnrGetterL2(const WQRM::GnssSatellite& satellite) { return SnrByte(satellite, 3); }
+std::uint16_t LockCounterGetterL1(const WQRM::GnssSatellite& satellite) { return satellite.GetLockCounterSC(); }
+std::uint16_t LockCounterGetterL2(const WQRM::GnssSatellite& satellite) { return satellite.GetLockCounterS2(); }
+
+CycleSlipsListener::CycleSlipsListener()
+    : snrGetter_([](const WQRM::GnssSatellite&) { return 0u; }),
+      lockCounterGetter_([](const WQRM::GnssSatellite&) { return std::uint16_t{0}; }) {
+  ScopedLock guard(*this);
+  ClearLocked();
+}
+
+bool CycleSlipsListener::IsCountable(const WQRM::GnssSatellite& satellite) const {
+  return lockCounterGetter_(satellite) != kNoCounter && snrGetter_(satellite) != kNoSnr;
+}
+
+CycleSlipStat* CycleSlipsListener::FindBin(unsigned snr) {
+  if (bins_.empty()) return nullptr;
+  auto bin = bins_.upper_bound(static_cast<double>(snr));
+  if (bin != bins_.begin()) --bin;
+  return &bin->second;
+}
+
+void CycleSlipsListener::OnEpoch(const boost::intrusive_ptr<WQRM::IEpoch>& epoch) {
+  SatelliteList satellites;
+  CollectSatellites(epoch, useGps, useGlonass, satellites);
+
+  // The solution's calendar time, so rates are per hour at any epoch rate.
+  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+  const SYSTEMTIME* time = solution ? solution->GetTime() : nullptr;
+  const bool timed = time != nullptr && time->wYear != 0;
+  const double seconds = timed ? Util::SystemTimeToMjd(*time) * 86400.0 : 0.0;
+
+  ScopedLock guard(*this);
+  if (started_) {
+    ++epochCount_;
+    if (timed) {
+      if (timedEpochs_ == 0) firstTime_ = seconds;
+      lastTime_ = seconds;
+      ++timedEpochs_;
+    }
+  }
+  for (auto& bin : bins_) bin.second.satsInEpoch = 0;
+
+  for (const WQRM::GnssSatellite* satellite : satellites) {
+    if (!IsCountable(*satellite)) continue;
+    const unsigned snr = snrGetter_(*satellite);
+    if (CycleSlipStat* bin = FindBin(snr)) {
+      ++bin->satsInEpoch;
+      ++bin->satEpochs;
+    }
+    snrSum_ += snr;
+    ++snrCount_;
+  }
+
+  long long total = 0;
+  for (auto& bin : bins_) {
+    if (bin.second.satsInEpoch > 0) ++bin.second.epochsWithSats;
+    total += bin.second.satEpochs;
+  }
+  if (total > 0)
+    for (auto& bin : bins_) bin.second.satPercent = bin.second.satEpochs * 100.0 / static_cast<double>(total);
+
+  for (const WQRM::GnssSatellite* satellite : satellites) {
+    if (!IsCountable(*satellite)) continue;
+    const int counter = lockCounterGetter_(*satellite);
+    const SatelliteKey key(satellite->GetSystem(), satellite->GetNumber());
+    auto last = lastCounters_.find(key);
+    if (last != lastCounters_.end() && counter < last->second) {
+      if (CycleSlipStat* bin = FindBin(snrGetter_(*satellite))) ++bin->slips;
+    }
+    lastCounters_[key] = counter;
+  }
+}
+
+void CycleSlipsListener::Start() {
+  ScopedLock guard(*this);
+  started_ = true;
+}
+
+bool CycleSlipsListener::IsStarted() const {
+  ScopedLock guard(*this);
+  return started_;
+}
+
+void CycleSlipsListener::Reset() {
+  ScopedLock guard(*this);
+  ClearLocked();
+}
+
+void CycleSlipsListener::ClearLocked() {
+  lastCounters_.clear();
+  bins_.clear();
+  epochCount_ = 0;
+  timedEpochs_ = 0;
+  firstTime_ = lastTime_ = 0;
+  snrSum_ = 0;
+  snrCount_ = 0;
+  for (int edge : binEdges_) bins_[static_cast<double>(edge)].snrBin = edge;
+}
+
+void CycleSlipsListener::AddSnrBin(int edge) {
+  ScopedLock guard(*this);
+  binEdges_.insert(edge);
+  bins_[static_cast<double>(edge)].snrBin = edge;
+}
+
+void CycleSlipsListener::SetSnrGetter(SnrGetter getter) {
+  ScopedLock guard(*this);
+  if (getter) snrGetter_ = std::move(getter);
+}
+
+void CycleSlipsListener::SetLockCounterGetter(LockCounterGetter getter) {
+  ScopedLock guard(*this);
+  if (getter) lockCounterGetter_ = std::move(getter);
+}
+
+void CycleSlipsListener::GetStatistics(std::vector<CycleSlipStat>& out) const {
+  ScopedLock guard(*this);
+  out.clear();
+  const double interval = IntervalLocked();
+  for (const auto& bin : bins_) {
+    out.push_back(bin.second);
+    out.back().epochSeconds = interval;
+  }
+}
+
+int CycleSlipsListener::GetEpochCount() const {
+  ScopedLock guard(*this);
+  return epochCount_;
+}
+
+double CycleSlipsListener::IntervalLocked() const {
+  if (timedEpochs_ < 2 || !(lastTime_ > firstTime_)) return 1.0;
+  return (lastTime_ - firstTime_) / (timedEpochs_ - 1);
+}
+
+double CycleSlipsListener::GetEpochInterval() const {
+  ScopedLock guard(*this);
+  return IntervalLocked();
+}
+
+double CycleSlipsListener::GetElapsedSeconds() const {
+  ScopedLock guard(*this);
+  return epochCount_ * IntervalLocked();
+}
+
+double CycleSlipsListener::GetAverageSnr() const {
+  ScopedLock guard(*this);
+  return snrCount_ == 0 ? 0.0 : static_cast<double>(snrSum_) / snrCount_;
+}
+
+}  // namespace SCREEN_MODEL

@@ -1,0 +1,275 @@
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
+
+#include <cmath>
+#include <mutex>
+
+#include <boost/format.hpp>
+
+#include "Core/Controllers/GnssControllers.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenModel/Receiver/BoolSetting.h"
+#include "ScreenModel/Receiver/ReceiverLink.h"
+#include "Utils/Time/Clock.h"
+
+namespace SCREEN_MODEL {
+
+namespace {
+
+const char* const kHowMany = "Stng/Gnss/Spectrum/SpectrumHowMany";
+const char* const kHowOften = "Stng/Gnss/Spectrum/SpectrumHowOften";
+const char* const kSamples = "Stng/Gnss/Spectrum/SamplesNumber";
+const char* const kElevationMask = "Stng/Gnss/elevation_mask";
+const char* const kHoldSatellites = "Stng/Temporary/Gnss/HoldSatellites";
+const char* const kCableType = "Stng/Antenna/CableType";
+const char* const kCableLength = "Stng/Antenna/CableLength";
+const char* const kIntExtAnt = "Stng/Gnss/Spectrum/Combinations/IntExtAnt";
+const char* const kIbir = "Stng/Gnss/Spectrum/Combinations/IBIR";
+const char* const kAntennaInput = "/par/ant/inp";
+const char* const kBlocking = "ajm/mode";
+constexpr std::uint32_t kInsidePassMs = 10000;
+constexpr int kSpectrumOnlySamples = 10;
+
+std::mutex& FactoryLock() {
+  static std::mutex lock;
+  return lock;
+}
+MeasurementServiceFactory& InstalledFactory() {
+  static MeasurementServiceFactory factory;
+  return factory;
+}
+
+void WriteBool(const char* id, bool value) { WriteBoolSetting(id, value); }
+
+}  // namespace
+
+void SetEnvironmentMeasurementServiceFactory(MeasurementServiceFactory factory) {
+  std::lock_guard<std::mutex> guard(FactoryLock());
+  InstalledFactory() = std::move(factory);
+}
+
+EnvironmentAnalyzerModel::EnvironmentAnalyzerModel() : EnvironmentAnalyzerModel(EnvironmentAnalyzerParts{}) {}
+
+EnvironmentAnalyzerModel::EnvironmentAnalyzerModel(EnvironmentAnalyzerParts parts)
+    : receiver_(parts.receiver ? std::move(parts.receiver) : DeviceManagerReceiverLink()),
+      serviceFactory_(std::move(parts.serviceFactory)),
+      nowMs_(parts.nowMs ? std::move(parts.nowMs) : std::function<std::uint64_t()>(Util::GetTimeMs)) {
+  parameterCycle_ = std::make_unique<SpectrumRunParameterCycle>(
+      receiver_, parts.recorder.createTest ? std::move(parts.recorder) : CurrentMapSpectrumRecorder(), nowMs_);
+}
+
+EnvironmentAnalyzerModel::~EnvironmentAnalyzerModel() = default;
+
+IEnvironmentMeasurementService* EnvironmentAnalyzerModel::GetMeasurementService() {
+  if (!measurementService_) {
+    MeasurementServiceFactory factory = serviceFactory_;
+    if (!factory) {
+      std::lock_guard<std::mutex> guard(FactoryLock());
+      factory = InstalledFactory();
+    }
+    if (factory) measurementService_ = factory(*receiver_);
+  }
+  return measurementService_.get();
+}
+
+void EnvironmentAnalyzerModel::Configure(bool spectrumOnly) {
+  SpectrumRunParameterCycle& cycle = *parameterCycle_;
+  cycle.Reset(spectrumOnly);
+  if (spectrumOnly) return;
+  cycle.RecordTest();
+  const bool antenna = Settings::GetValueBoolById(kIntExtAnt);
+  const bool blocking = Settings::GetValueBoolById(kIbir);
+  if (!antenna && !blocking) return;
+  SaveAntennaParameters();
+  if (antenna && blocking) {
+    for (const char* input : {"int", "ext"})
+      for (const char* mode : {"on", "off"}) cycle.AddParameterSet({{kAntennaInput, input}, {kBlocking, mode}});
+  } else if (antenna) {
+    for (const char* input : {"int", "ext"}) cycle.AddParameterSet({{kAntennaInput, input}});
+  } else {
+    for (const char* mode : {"on", "off"}) cycle.AddParameterSet({{kBlocking, mode}});
+  }
+}
+
+void EnvironmentAnalyzerModel::SaveAntennaParameters() {
+  parameterCycle_->ClearSavedParameters();
+  parameterCycle_->SaveParameter(kBlocking);
+  parameterCycle_->SaveParameter(kAntennaInput);
+}
+
+void EnvironmentAnalyzerModel::StartMeasurement(bool spectrumOnly) {
+  Configure(spectrumOnly);
+  measuring_.exchange(1);
+}
+
+void EnvironmentAnalyzerModel::EndMeasurement() {
+  parameterCycle_->RestoreParameters();
+  // The GNSS measurement holds the satellite list only while the measurement lasts.
+  WriteBool(kHoldSatellites, false);
+  measuring_.exchange(0);
+}
+
+void EnvironmentAnalyzerModel::StopMeasurement() { EndMeasurement(); }
+
+bool EnvironmentAnalyzerModel::BeginRun() {
+  if (IEnvironmentMeasurementService* service = GetMeasurementService()) service->ResetJobs();
+  parameterCycle_->StartRun();
+  phase_ = parameterCycle_->spectrumOnly ? kStartSpectrum : kStartGnss;
+  spectrumAttempts_ = 0;
+  return true;
+}
+
+bool EnvironmentAnalyzerModel::HasMoreRuns() const {
+  return parameterCycle_->completedPasses < Settings::GetValue<int>(kHowMany);
+}
+
+std::uint32_t EnvironmentAnalyzerModel::GetTimeToNextRun() const {
+  if (parameterCycle_->cycling) return kInsidePassMs;
+  const std::int64_t minutes = Settings::GetValue<int>(kHowOften);
+  // The millisecond counter wraps every 49.7 days: the difference is taken in 32 bits and read
+  // as signed, so a run due just after the wrap is not 49 days away.
+  const std::uint32_t due =
+      static_cast<std::uint32_t>(parameterCycle_->runStartMs + static_cast<std::uint64_t>(minutes * 60000));
+  const std::int32_t left = static_cast<std::int32_t>(due - static_cast<std::uint32_t>(nowMs_()));
+  return left > 0 ? static_cast<std::uint32_t>(left) : 0;
+}
+
+bool EnvironmentAnalyzerModel::IsGnssMeasuring() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr && service->IsGnssMeasuring();
+}
+
+bool EnvironmentAnalyzerModel::IsSpectrumMeasuring() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr && service->IsSpectrumMeasuring();
+}
+
+bool EnvironmentAnalyzerModel::GetSpectrumResultOk() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr && service->GetSpectrumResultOk();
+}
+
+std::wstring EnvironmentAnalyzerModel::GetSpectrumErrorText() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr ? service->GetSpectrumErrorText() : L"No measurement service";
+}
+
+bool EnvironmentAnalyzerModel::StartSpectrum() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  if (service == nullptr) return false;
+  const std::wstring cableType = Settings::GetValueTextById(kCableType);
+  bool started = false;
+  if (parameterCycle_->spectrumOnly)
+    started = service->StartSpectrumMeasurement(kSpectrumOnlySamples, cableType, 0.0);
+  else
+    started = service->StartSpectrumMeasurement(Settings::GetValue<int>(kSamples), cableType,
+                                                Settings::GetValue<double>(kCableLength));
+  return started && service->ReadSpectrumSnapshot();
+}
+
+void EnvironmentAnalyzerModel::CheckMeasurementComplete() {
+  if (parameterCycle_->completedPasses >= Settings::GetValue<int>(kHowMany)) EndMeasurement();
+}
+
+void EnvironmentAnalyzerModel::Step() {
+  switch (phase_) {
+    case kStartGnss: {
+      IEnvironmentMeasurementService* service = GetMeasurementService();
+      if (service == nullptr ||
+          !service->StartGnssMeasurement(Settings::GetValue<int>(kSamples), Settings::GetValue<int>(kElevationMask))) {
+        parameterCycle_->FinishRun(false);
+        return;
+      }
+      WriteBool(kHoldSatellites, true);
+      phase_ = kGnssRunning;
+      return;
+    }
+    case kGnssRunning:
+      if (!IsGnssMeasuring()) phase_ = kStartSpectrum;
+      return;
+    case kStartSpectrum:
+      ++spectrumAttempts_;
+      if (!StartSpectrum()) {
+        parameterCycle_->FinishRun(false);
+        return;
+      }
+      phase_ = kSpectrumRunning;
+      return;
+    case kSpectrumRunning:
+      if (IsSpectrumMeasuring()) return;
+      if (GetSpectrumResultOk()) {
+        errorText_.clear();
+        parameterCycle_->FinishRun(true);
+        CheckMeasurementComplete();
+        return;
+      }
+      errorText_ = GetSpectrumErrorText();
+      if (spectrumAttempts_ < kSpectrumAttempts) {
+        phase_ = kStartSpectrum;
+        return;
+      }
+      parameterCycle_->FinishRun(false);
+      CheckMeasurementComplete();
+      return;
+    default:
+      parameterCycle_->FinishRun(false);
+      EndMeasurement();
+      return;
+  }
+}
+
+std::wstring EnvironmentAnalyzerModel::GetProgressText() {
+  std::wstring text;
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  switch (phase_) {
+    case kStartGnss: text = L"Preparing GNSS measurement..."; break;
+    case kGnssRunning:
+      text = (boost::wformat(L"GNSS Measurement %1%/%2%") % (service ? service->GetGnssCollectedEpochs() : 0) %
+              (service ? service->GetGnssRequestedEpochs() : 0))
+                 .str();
+      break;
+    case kStartSpectrum: text = L"Preparing Spectrum measurement..."; break;
+    case kSpectrumRunning: {
+      const double progress = service ? service->GetSpectrumProgress() : 0.0;
+      text = (boost::wformat(L"Spectrum Measurement %1%%%") % static_cast<long long>(std::floor(progress + 0.5))).str();
+      break;
+    }
+    default: break;
+  }
+  if (!errorText_.empty()) text += L" (err: " + errorText_ + L")";
+  return text;
+}
+
+std::wstring EnvironmentAnalyzerModel::GetResultSummary() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  if (service == nullptr) return L"No data";
+  return service->BuildSummaryText(Settings::GetValueTextById("Stng/Gnss/Spectrum/Title"),
+                                   Settings::GetValueTextById("Stng/Gnss/ReceiverName"));
+}
+
+std::shared_ptr<WQRM::IFSpectrumSnapshot> EnvironmentAnalyzerModel::GetLastSpectrumSnapshot() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr ? service->GetLastSpectrumSnapshot() : nullptr;
+}
+
+std::shared_ptr<WQRM::GnssAnalysisSnapshot> EnvironmentAnalyzerModel::GetLastGnssSnapshot() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  return service != nullptr ? service->GetLastGnssSnapshot() : nullptr;
+}
+
+void EnvironmentAnalyzerModel::BeginScreenRun() {
+  if (IEnvironmentMeasurementService* service = GetMeasurementService()) service->ClearResults();
+  BeginRun();
+}
+
+bool EnvironmentAnalyzerModel::ApplySpectrumCalibration() {
+  IEnvironmentMeasurementService* service = GetMeasurementService();
+  if (service == nullptr || !service->HasSpectrumSnapshot()) return false;
+  std::vector<double> values;
+  if (!service->GetCalibrationValues(values)) return false;
+  const int kind = service->IsSnapshotOnInternalAntenna() ? 1 : 2;
+  if (!service->WriteSpectrumCalibration(*receiver_, kind, values)) return false;
+  WriteAntennaCalibrationSettings(kind, values, Settings::kStoreAndMap);
+  return true;
+}
+
+}  // namespace SCREEN_MODEL

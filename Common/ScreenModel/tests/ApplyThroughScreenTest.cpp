@@ -1,0 +1,83 @@
+// A fake screen drives a model the way the screen framework does: it registers the model as the
+// current one, activates it, runs the apply command, and deactivates it when it is left.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Commands/tests/CommandsTestSupport.h"
+#include "IdleSurveyAction.h"
+#include "ScreenModel/Map/MapAddPolyModel.h"
+#include "Survey/tests/MapWorld/ProgramModelsFixture.h"
+
+namespace {
+
+// The screen services with the screen manager's current-model slot.
+class ModelScreenServices : public RecordingScreenServices {
+ public:
+  bool ApplyCurrentScreenModel(eC_String& error) override {
+    std::string text;
+    const bool applied = SCREEN_MODEL::ApplyCurrentModel(currentModel, text);
+    error = eC_String(text.c_str());
+    return applied;
+  }
+  SCREEN_MODEL::BaseScreenModel* currentModel = nullptr;
+};
+
+class CountingCommand : public CGUICommand {
+ public:
+  explicit CountingCommand(int& runs) : runs_(runs) {}
+  void Do() override { ++runs_; }
+
+ private:
+  int& runs_;
+};
+
+class ApplyThroughScreen : public ScreenModelsTest::ProgramModelsTest {
+ protected:
+  void SetUp() override {
+    ProgramModelsTest::SetUp();
+    kit_.Start();
+    Commands::SetScreenServices(&services_);
+  }
+  void TearDown() override {
+    Commands::SetScreenServices(nullptr);
+    kit_.Stop();
+    ProgramModelsTest::TearDown();
+  }
+  void PressApply() {
+    Commands::ApplySettingsCommand apply(CGUICommandPtr(new CountingCommand(followUps_)));
+    apply.Execute();
+  }
+
+  KitWorld kit_;
+  ModelScreenServices services_;
+  int followUps_ = 0;
+};
+
+TEST_F(ApplyThroughScreen, ARefusalIsShownAndKeepsTheScreenAnAcceptanceRunsTheFollowUp) {
+  auto* model = Model<SCREEN_MODEL::MapAddPolyModel>();
+  services_.currentModel = model;  // the screen's constructor
+  model->Activate();                // the screen became current
+
+  PressApply();  // the drawing's survey action has already ended
+  ASSERT_EQ(services_.boxes.size(), 1u);
+  EXPECT_EQ(services_.boxes[0].text, "SurveyAction is null");
+  EXPECT_EQ(followUps_, 0);
+
+  auto action = std::make_shared<ScreenModelsTest::IdleSurveyAction>();
+  model->SetSurveyAction(action);
+  PressApply();
+  EXPECT_EQ(services_.boxes.size(), 1u);
+  EXPECT_EQ(followUps_, 1);
+  model->Deactivate();  // the screen is left
+  EXPECT_TRUE(model->GetErrorText().empty());
+
+  // A screen without a model: the apply command succeeds at once.
+  services_.currentModel = nullptr;
+  PressApply();
+  EXPECT_EQ(followUps_, 2);
+}
+
+}  // namespace

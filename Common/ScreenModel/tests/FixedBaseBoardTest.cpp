@@ -1,0 +1,92 @@
+// The fixed-base position from the model through the survey's fixed-base action to the board:
+// the simulated board's transcript shows the reference position the survey wrote.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FixtureFiles.h"
+#include "ScreenModel/Points/FixedBaseStationModel.h"
+#include "Simulator.h"
+#include "Survey/FixedBaseStation.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/SurveyStateQueries.h"
+#include "Survey/tests/MapWorld/PointMapFixture.h"
+#include "Utils/Ports/PortConnection.h"
+
+namespace ScreenModelsTest {
+namespace {
+
+// Parameter writes as "set" commands over the simulated board's internal command channel.
+class BoardParameters : public SURVEY::IReceiverAccess {
+ public:
+  explicit BoardParameters(Communication::PortConnection& port) : port_(port) {}
+  void RegisterEpochListener(WQRM::IEpochListener*) override {}
+  void UnregisterEpochListener(WQRM::IEpochListener*) override {}
+  int GetAntennaInput() override { return 2; }
+  double GetEpochIntervalSeconds() override { return 1; }
+  std::string GetInternalAntennaName() override { return {}; }
+  bool ReadParameter(const std::string&, std::string&, int) override { return false; }
+  bool WriteParameter(const std::string& path, const std::string& value, int) override {
+    std::string tag, body;
+    return port_.SendCommandAndReadReply(("%w%set," + path + "," + value + "\n").c_str(), tag, body) && tag == "w" &&
+           body.find("ER") == std::string::npos;
+  }
+
+ private:
+  Communication::PortConnection& port_;
+};
+
+class FixedBaseBoard : public PointMapTest {};
+
+TEST_F(FixedBaseBoard, TheTypedBaseReachesTheBoardThroughTheSurveyAction) {
+  GnssSim::Simulator sim(GnssSim::Scenario(), std::make_shared<GnssSim::ManualSimClock>());
+  ASSERT_TRUE(sim.AddLocalChannel(L"GTA1"));
+  ASSERT_TRUE(sim.Start());
+  Communication::PortAddress address;
+  Communication::ParsePortAddress(L"sharedmem:GTA1", address);
+  Communication::PortConnection port;
+  ASSERT_TRUE(port.Open(address));
+  BoardParameters board(port);
+  SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
+  environment.receiver = &board;
+  SURVEY::SetSurveyEnvironment(environment);
+
+  SURVEY::SurveyManager::Parts parts;
+  parts.factory = [](int type, std::shared_ptr<SURVEY::ISurveySetting>) -> std::shared_ptr<SURVEY::ISurveyAction> {
+    return std::make_shared<SURVEY::SurveyFixedBaseStation>(type);
+  };
+  auto manager = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+  manager->CreateSurveyAction(10);
+
+  SetLayerSystem(0, utm_);
+  const auto row = FixtureRows("utm33_moves.txt").at(0);  // 47.5 N 15.2 E in UTM 33N
+  SCREEN_MODEL::BasePositionInfo typed;
+  typed.source = 2;
+  typed.position.first = row[4];
+  typed.position.second = row[5];
+  typed.position.third = 321.5;
+  typed.position.system = utm_;
+  Model<SCREEN_MODEL::FixedBaseStationModel>()->SetBasePosition(typed);
+
+  // What the survey start sends for a fixed base (the survey commands' SendFixedBaseReference).
+  auto base = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(manager->GetCurrentAction());
+  ASSERT_TRUE(base && base->HasReference());
+  ASSERT_TRUE(SURVEY::SetReferencePositionToReceiver(base->GetReference()));
+  bool seen = false;
+  for (const auto& entry : sim.GetTranscript().Received())
+    if (entry.bytes.find("set,/par/ref/pos//geo,{W84,N47d30m00") != std::string::npos &&
+        entry.bytes.find("E015d12m00") != std::string::npos)
+      seen = true;
+  EXPECT_TRUE(seen);
+  const std::string stored = sim.Parameter("/par/ref/pos//geo");
+  EXPECT_NE(std::string::npos, stored.find("321.5")) << stored;
+  base.reset();
+  manager.reset();
+  port.Close();
+  sim.Stop();
+}
+
+}  // namespace
+}  // namespace ScreenModelsTest

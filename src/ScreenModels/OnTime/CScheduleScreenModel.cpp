@@ -1,9 +1,0 @@
-#include "ScreenModels/OnTime/CScheduleScreenModel.h"
-
-#include "OnTime/ProgramOnTimeClock.h"
-
-namespace SCREEN_MODEL {
-
-CScheduleScreenModel::CScheduleScreenModel() : manager_(ProgramOnTimeClock()) {}
-
-}  // namespace SCREEN_MODEL
