@@ -508,6 +508,12 @@ bool E2eSession::ProgramRunning() const {
   return programStatus_ == -2;
 }
 
+bool E2eSession::WaitForProgramEnd(int waitMs) const {
+  if (program_ <= 0 || programStatus_ != -2) return true;
+  programStatus_ = WaitExit(program_, std::chrono::milliseconds(waitMs));
+  return programStatus_ != -2;
+}
+
 bool E2eSession::WaitForTrace(const std::string& line, int waitMs) const {
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   while (Clock::now() < deadline) {

@@ -142,6 +142,10 @@ class E2eSession {
   bool AwaitReconnect(std::string& error);
   DeviceLink* Link() { return link_.get(); }
   bool ProgramRunning() const;
+  // Waits for the program to end by itself (false when it still runs after `waitMs`); `Stop` then
+  // reports its own exit status. A program that is already ending must not be sent the stop
+  // signal: once its exit handlers are gone, the signal ends it and its status says so.
+  bool WaitForProgramEnd(int waitMs) const;
   pid_t ProgramPid() const { return program_; }
   int ServicePort() const { return options_.servicePort ? options_.servicePort : listener_.Port(); }
   const std::filesystem::path& DeviceRoot() const { return root_; }

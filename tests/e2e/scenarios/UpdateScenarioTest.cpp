@@ -248,6 +248,8 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   }
   EXPECT_GE(answered, 1u) << TrailOfTrace();
   const std::string trace = session_->Trace();
+  // The link closes before the program's end; on a busy machine its tear-down takes a while.
+  EXPECT_TRUE(session_->WaitForProgramEnd(60000)) << "YQ did not end for the installer";
   EXPECT_EQ(session_->Stop(), 0) << "YQ ends for the installer";
   const std::string log = ReadFile(ServiceLog());
   EXPECT_NE(log.find(std::string("DownloadUpdate")), std::string::npos) << log;
