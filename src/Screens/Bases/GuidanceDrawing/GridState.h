@@ -11,8 +11,11 @@
 
 namespace Guidance {
 
+// The field view's grid spacing in metres; the hydro view sets the one of its scale.
+constexpr int32_t kFieldGridStep = 3;
+
 struct GridState {
-  int32_t step = 3;
+  int32_t step = kFieldGridStep;
   float radius = 50.0f;
   std::array<float, 2> centre{0, 0};
   bool dirty = false;
@@ -34,5 +37,8 @@ void UpdateGrid(float east, float north, float viewSize);
 // Radii whose grid would not fit 16-bit indices are reduced to the largest one that does.
 void BuildGrid(float east, float north, float radius);
 void DrawGrid(bool withLines);
+// The field view's grid: its own step (the two views share one grid, and the hydro view leaves
+// the step of its scale in it), brought up to date around the centre and drawn.
+void DrawFieldGrid(float east, float north, float viewSize, bool withLines);
 
 }  // namespace Guidance

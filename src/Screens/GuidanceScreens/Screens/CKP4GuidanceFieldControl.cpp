@@ -336,8 +336,7 @@ void CKP4GuidanceFieldControl::DrawFrame() {
   }
   CheckGLError();
 
-  Guidance::UpdateGrid(static_cast<float>(cx), static_cast<float>(cy), hw / zoom);
-  Guidance::DrawGrid(mode == 1 || zoom > 0.2f);
+  Guidance::DrawFieldGrid(static_cast<float>(cx), static_cast<float>(cy), hw / zoom, mode == 1 || zoom > 0.2f);
   Guidance::GlGuidanceCanvas canvas;
   const unsigned flags = mode == 0 && zoom < 0.23f ? 1u : 0u;
   boundaryPoints_ =
