@@ -8,12 +8,15 @@
 #include "CoordinateSystemDB/CatalogueQueries.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/Translate.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
+#include "Screens/CoordinateSystemScreens/GallerySystem.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace CSC = CoordinateSystemCommunication;
@@ -24,6 +27,12 @@ namespace {
 std::wstring Translated(const wchar_t* text) { return Localization::TranslateToWString(text, L"Compound System"); }
 
 const bool registered = RegisterScreen(kCompoundSystem, L"Compound System", &CreateScreen<CKP4CompoundSystemScreen>, 8, 0);
+
+// The gallery opens the screen for the system the list would have chosen, as the program does.
+const bool shootOpener = ShootStates::RegisterOpen(kCompoundSystem, [] {
+  SelectGallerySystem();
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SwitchToScreen(kCompoundSystem, nullptr, kForward);
+});
 
 CSC::CSNode SystemNode(const std::wstring& key) {
   const auto parts = CoordSystems::SplitSystemKey(key);

@@ -16,6 +16,7 @@
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
+#include "Screens/CoordinateSystemScreens/GallerySystem.h"
 #include "Screens/CoordinateSystemScreens/ValuesJson.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -31,11 +32,7 @@ const bool registered = RegisterScreen(kTransformation, L"Transformation", &Crea
 // The gallery opens the list for UTM zone 34 N, where its board stands, as the compound system
 // screen opens it for the system chosen there; it is drawn once the tool has answered.
 const bool shootOpener = ShootStates::RegisterOpen(kTransformation, [] {
-  CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
-  selection.selectedKey = CoordSystems::CSObjectKey::System(L"CSP_EPSG_32634", L"");
-  selection.compound.SelectHeightSystem(-1);
-  selection.compound.SelectGeoid(-1);
-  selection.compound.SetSelectedTransformation(-1);
+  SelectGallerySystem();
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SwitchToScreen(kTransformation, nullptr, kForward);
 });
 const bool shootReady = ShootStates::RegisterReady(kTransformation, [](CKP4BaseScreen& screen) {
