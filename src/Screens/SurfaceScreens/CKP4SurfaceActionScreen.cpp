@@ -8,9 +8,9 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
-#include "Screens/SurfaceScreens/SurfacePositionFeed.h"
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
+#include "Screens/SurfaceScreens/SurfacePositionFeed.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 #include "Surface/SurfaceProgramEnvironment.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 #include "Utils/Paths/ProgramPaths.h"
 
 namespace {

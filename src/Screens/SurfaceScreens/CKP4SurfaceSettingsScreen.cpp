@@ -5,8 +5,8 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/SurfaceScreens/SurfaceListScreen.h"
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
 #include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
+#include "Screens/SurfaceScreens/SurfaceListScreen.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 
 namespace {
 

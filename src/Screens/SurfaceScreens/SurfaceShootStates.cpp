@@ -7,7 +7,7 @@
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
 #include "Screens/SurfaceScreens/SurfaceRenderer.h"
 #include "Screens/SurfaceScreens/SurfaceSamplePile.h"
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 
 namespace {
 

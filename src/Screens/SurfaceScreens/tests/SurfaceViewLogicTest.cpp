@@ -10,7 +10,7 @@
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
 #include "Screens/SurfaceScreens/SurfaceRenderer.h"
 #include "Screens/SurfaceScreens/SurfaceSamplePile.h"
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 #include "Screens/SurfaceScreens/SurfaceViewTexts.h"
 #include "SurfaceTestDoubles.h"
 

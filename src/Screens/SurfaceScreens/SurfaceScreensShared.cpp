@@ -1,4 +1,4 @@
-#include "Screens/SurfaceScreens/SurfaceScreenRegistration.h"
+#include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 
 #include <filesystem>
 #include <system_error>

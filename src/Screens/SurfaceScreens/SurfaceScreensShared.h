@@ -4,9 +4,6 @@
 #include <string>
 
 #include "Localization/TranslatedText.h"
-#include "ScreenFramework/Manager/ScreenCreateArgs.h"
-
-class CKP4BaseScreen;
 
 namespace SurfaceScreens {
 
@@ -18,6 +15,7 @@ constexpr int kModelsScreenId = 397;
 constexpr int kSaveScreenId = 398;
 constexpr int kSettingsScreenId = 399;
 constexpr int kTrajectoriesScreenId = 400;
+
 Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context);
 // The translation without its hint (column headers, labels and wait messages).
 Localization::TranslatedText TextWithoutHint(const wchar_t* text, const wchar_t* context);
