@@ -8,7 +8,6 @@
 #include "CoordinateSystemDB/CatalogueQueries.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
@@ -29,10 +28,7 @@ std::wstring Translated(const wchar_t* text) { return Localization::TranslateToW
 const bool registered = RegisterScreen(kCompoundSystem, L"Compound System", &CreateScreen<CKP4CompoundSystemScreen>, 8, 0);
 
 // The gallery opens the screen for the system the list would have chosen, as the program does.
-const bool shootOpener = ShootStates::RegisterOpen(kCompoundSystem, [] {
-  SelectGallerySystem();
-  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SwitchToScreen(kCompoundSystem, nullptr, kForward);
-});
+const bool shootOpener = ShootStates::RegisterOpen(kCompoundSystem, [] { OpenForGallerySystem(kCompoundSystem); });
 
 CSC::CSNode SystemNode(const std::wstring& key) {
   const auto parts = CoordSystems::SplitSystemKey(key);

@@ -8,7 +8,6 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
-#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -31,10 +30,7 @@ const bool registered = RegisterScreen(kTransformation, L"Transformation", &Crea
 
 // The gallery opens the list for UTM zone 34 N, where its board stands, as the compound system
 // screen opens it for the system chosen there; it is drawn once the tool has answered.
-const bool shootOpener = ShootStates::RegisterOpen(kTransformation, [] {
-  SelectGallerySystem();
-  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SwitchToScreen(kTransformation, nullptr, kForward);
-});
+const bool shootOpener = ShootStates::RegisterOpen(kTransformation, [] { OpenForGallerySystem(kTransformation); });
 const bool shootReady = ShootStates::RegisterReady(kTransformation, [](CKP4BaseScreen& screen) {
   const auto* shown = dynamic_cast<const CKP4Transformation*>(&screen);
   return !shown || !shown->IsWaiting();

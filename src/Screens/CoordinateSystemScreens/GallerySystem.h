@@ -4,8 +4,8 @@
 
 namespace CoordSystemScreens {
 
-// UTM zone 34 N, where the gallery's board stands, chosen as the selection screen chooses a system:
-// no height system, geoid or transformation picked yet.
-void SelectGallerySystem();
+// Opens the screen for UTM zone 34 N, where the gallery's board stands, chosen as the selection
+// screen chooses a system: no height system, geoid or transformation picked yet.
+void OpenForGallerySystem(int screenId);
 
 }  // namespace CoordSystemScreens
