@@ -54,6 +54,9 @@ void SampleTask() {
     state.path.Append(p, 0.5f);
   }
   hc::WriteSetting(hc::kCreateCurve, L"3");
+  // The new point's coordinate fields keep what was typed last (137's arrangement and 130's
+  // filled state type some): each screen starts from cleared fields, as "Clear position" leaves them.
+  hc::ClearCoordsFieldsInAddPointScreenCommand().Do();
   hc::WriteNumberSetting(pf::kTmpInd, 0);
   hc::WriteSetting(pf::kPointName, L"Track 1");
   hc::WriteNumberSetting(hc::kTrimStart, 90);
