@@ -166,7 +166,7 @@ void CKP4CalibrateCamera::OnActivate() {
 void CKP4CalibrateCamera::OnDeactivate() {
   video_->clearOpacity = 1.0f;
   SetMainWindowOpacityPass(true);
-  takeOver_.Restore(CameraViews::GetCamera());
+  takeOver_.Restore();
 }
 
 namespace {

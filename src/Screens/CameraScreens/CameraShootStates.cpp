@@ -32,7 +32,19 @@ void Stream(CKP4CameraVideoControl* video) {
   video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
 }
 
-// Made once and kept for the gallery's run (the screens shown later look through it too).
+// The gallery camera once made, and its calibrator as it was made, for the leave hooks.
+WQCamera*& MadeCamera() {
+  static WQCamera* camera = nullptr;
+  return camera;
+}
+
+CameraCalibrator& MadeCalibrator() {
+  static CameraCalibrator made;
+  return made;
+}
+
+// Made once and kept for the gallery's run; the screens whose states look through it give the
+// device manager's camera back after their pictures (`GiveCameraBack`).
 WQCamera* GalleryCamera() {
   static WQCamera* camera = [] {
     namespace fs = std::filesystem;
@@ -45,10 +57,28 @@ WQCamera* GalleryCamera() {
     CameraHost host;
     host.sleep = [](int) {};
     host.calibrationDataFolder = (fs::temp_directory_path() / "yq-gallery-camera-data").string();
-    return new WQCamera(std::move(driver), host);
+    auto* made = new WQCamera(std::move(driver), host);
+    MadeCalibrator() = made->Calibrator();
+    MadeCamera() = made;
+    return made;
   }();
   CameraViews::SetCameraFinder([] { return camera; });
   return camera;
+}
+
+// After the last picture of a screen whose states took the gallery camera: the camera views look
+// through the device manager's camera again, and the gallery camera's calibration (a run's grid
+// and quality, the manager's "uncalibrated" look, moved margins) goes back to how it was made
+// and first loaded.
+// Left in place, the screens after it showed the gallery camera's quality (21's squares, 23's words).
+void GiveCameraBack() {
+  CameraViews::SetCameraFinder(nullptr);
+  if (WQCamera* camera = MadeCamera()) {
+    // Loaded as the camera's first initialisation loads it: the camera stays initialised.
+    camera->Calibrator() = MadeCalibrator();
+    camera->Calibrator().Reload();
+    camera->Calibrator().EnsureLoaded();
+  }
 }
 
 [[maybe_unused]] const bool states[] = {
@@ -94,6 +124,12 @@ WQCamera* GalleryCamera() {
                             Stream(zoom->GetVideo());
                             screen.InvalidateArea();
                           }),
+};
+
+[[maybe_unused]] const bool givenBack[] = {
+    ShootStates::RegisterLeave(CameraScreens::kCalibrationManagerId, &GiveCameraBack),
+    ShootStates::RegisterLeave(CameraScreens::kCalibrateCameraId, &GiveCameraBack),
+    ShootStates::RegisterLeave(CameraScreens::kZoomControlId, &GiveCameraBack),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ constexpr int kStreamTries = 5;
 
 CameraTakeOver::Outcome CameraTakeOver::Take(WQCamera* camera, const std::function<void()>& beforeStart) {
   owns_ = camera != nullptr;
+  camera_ = camera;
   if (!camera) return kNoCamera;
   wasRunning_ = camera->IsRunning();
   bool ready = true;
@@ -29,7 +30,9 @@ CameraTakeOver::Outcome CameraTakeOver::Take(WQCamera* camera, const std::functi
   return ready ? kStreaming : kNotAnswering;
 }
 
-void CameraTakeOver::Restore(WQCamera* camera) {
+void CameraTakeOver::Restore() {
+  WQCamera* camera = camera_;
+  camera_ = nullptr;
   if (!camera || !owns_) return;
   if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
   camera->SetMode(savedMode_);

@@ -22,7 +22,9 @@ class CameraTakeOver {
 
   // Up to the start: the caller fits its preview between the mode switch and the start.
   Outcome Take(WQCamera* camera, const std::function<void()>& beforeStart);
-  void Restore(WQCamera* camera);
+  // Puts back the camera that was taken, whichever camera the views look through by now: a
+  // finder changed while the screen showed would leave the taken one streaming in its mode.
+  void Restore();
   bool Owns() const { return owns_; }
   const CameraModeRequest& SavedMode() const { return savedMode_; }
 
@@ -33,6 +35,7 @@ class CameraTakeOver {
   CameraModeRequest savedMode_;
   bool wasRunning_ = false;
   bool owns_ = false;
+  WQCamera* camera_ = nullptr;
 };
 
 // Grabs until a frame newer than the first one arrives (a few tries, each bounded by the camera):

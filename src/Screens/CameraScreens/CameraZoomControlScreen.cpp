@@ -99,7 +99,7 @@ void CameraZoomControlScreen::OnDeactivate() {
   video_->clearOpacity = 1.0f;
   SetMainWindowOpacityPass(true);
   // The saved mode also leaves a zoom window that a tap chose.
-  takeOver_.Restore(CameraViews::GetCamera());
+  takeOver_.Restore();
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/Bases/CoGoLayerPoints.h"
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
+#include "Screens/CoGoScreens/CoGoHorzCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 #include "Screens/CoGoScreens/CoGoParallelScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
@@ -151,6 +152,25 @@ bool RingShown(CKP4BaseScreen& screen) {
   manager->SwitchToScreen(CSelectEdgeScreen::kScreenId, nullptr, 0);
 });
 
+void ArrangeHorizontalCurve() {
+  SetReal("Stng/Cogo/HorizontalCurve/AngleA", 90.0);
+  SetReal("Stng/Cogo/HorizontalCurve/Radius", 100.0);
+}
+
+// The curve's result screen shows what "Apply" of the curve screen wrote: the gallery opens it
+// from there, on the curve screen's own inputs, and never on inputs or elements another screen left.
+[[maybe_unused]] const bool curveResultOpened = ShootStates::RegisterOpen(CoGoHorzCurveScreen::kResultScreenId, [] {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  if (!manager) return;
+  ArrangeHorizontalCurve();
+  manager->SwitchToScreen(CoGoHorzCurveScreen::kScreenId, nullptr, 0);
+  auto* curve = dynamic_cast<CoGoHorzCurveScreen*>(manager->GetCurrentBaseScreen());
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  if (curve) curve->Calculate(selection, showOnMap, true);
+  manager->SwitchToScreen(CoGoHorzCurveScreen::kResultScreenId, nullptr, 0);
+});
+
 [[maybe_unused]] const bool arranged[] = {
     ShootStates::RegisterArrange(35, &ArrangeSquare),
     ShootStates::RegisterArrange(48, &ArrangeSquare),
@@ -179,11 +199,7 @@ bool RingShown(CKP4BaseScreen& screen) {
                                    SetReal("Stng/Cogo/StakeoutCurve/Radius", 25.0);
                                    Settings::SetValue("Stng/Cogo/StakeoutCurve/PointNumber", 5, Settings::kDeferChange);
                                  }),
-    ShootStates::RegisterArrange(44,
-                                 [] {
-                                   SetReal("Stng/Cogo/HorizontalCurve/AngleA", 90.0);
-                                   SetReal("Stng/Cogo/HorizontalCurve/Radius", 100.0);
-                                 }),
+    ShootStates::RegisterArrange(CoGoHorzCurveScreen::kScreenId, &ArrangeHorizontalCurve),
     ShootStates::RegisterArrange(39,
                                  [] {
                                    SetPointBeside("Stng/Cogo/Diagonals/Point1", 0, 0);

@@ -56,6 +56,10 @@ std::wstring Tr(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(kContext)).Text.ToWide();
 }
 
+// The status text's frame counter after one more frame: it runs down to 0, and a warning keeps it
+// running. The text shows while bit 2 of the counter is clear, so it blinks in groups of four.
+int NextStatusCount(int count, bool warning) { return --count < 0 ? (warning ? 16 : 0) : count; }
+
 std::wstring Format(const wchar_t* format, double value) {
   wchar_t text[64];
   std::swprintf(text, 64, format, value);
@@ -459,13 +463,19 @@ void CKP4HGFieldControl::BuildTexts() {
   if (state.statusTextTime != 0 || Session().nonUtm) {
     // The counter runs down once per frame; the warning keeps it running. Every other group of
     // four frames is left blank, so the text blinks.
-    if (--state.statusTextTime < 0) state.statusTextTime = Session().nonUtm ? 16 : 0;
+    state.statusTextTime = NextStatusCount(state.statusTextTime, Session().nonUtm);
     if ((state.statusTextTime & 4) == 0) {
       t.statusIsWarning = Session().nonUtm;
       t.status = Session().nonUtm ? Tr(L"WARNING: Non-UTM CS") : state.statusText;
     }
   }
   texts_ = std::move(t);
+}
+
+bool CKP4HGFieldControl::NextFrameStartsStatusText() const {
+  const auto& state = State();
+  if (state.statusTextTime == 0 && !Session().nonUtm) return true;
+  return (NextStatusCount(state.statusTextTime, Session().nonUtm) & 7) == 3;
 }
 
 void CKP4HGFieldControl::StepFrame() {

@@ -102,6 +102,9 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   bool HeadingUp() const;
   bool Vertical() const;
   const Texts& GetTexts() const { return texts_; }
+  // Whether the next frame is the first of a group of four that show the blinking status text
+  // (the non-UTM warning or a status message); true when nothing blinks.
+  bool NextFrameStartsStatusText() const;
   // The texts' frame: in the upright layout a pixel of the upright picture (the control's height
   // wide, its width high) and the control's pixel it lands on; the identity in landscape.
   Yt::YVector3f UprightToControl(const Yt::YVector3f& upright) const;

@@ -93,10 +93,13 @@ void ShowSample(CKP4BaseScreen& screen, bool northUp, bool upright = false, int 
                                }),
     // Each state starts from a reset, which forgets the board's last fix: drawn once the board's
     // next position has come (once an epoch on the gallery's board), as a user sees the view a
-    // moment later; a board that sends none leaves "Solution: N/A".
+    // moment later; a board that sends none leaves "Solution: N/A". The status text blinks with
+    // the frames drawn, so it is drawn at the start of a group that shows it: the gallery's map is
+    // in WGS 84 (geographic), for which the first look warns of the non-UTM system.
     ShootStates::RegisterReady(CKP4HGActionScreen::kScreenId,
-                               [](CKP4BaseScreen&) {
-                                 return HydroGuidance::FixRecords::Instance().Copy().receiver.pgSolutionType != 0;
+                               [](CKP4BaseScreen& s) {
+                                 return HydroGuidance::FixRecords::Instance().Copy().receiver.pgSolutionType != 0 &&
+                                        Field(s).NextFrameStartsStatusText();
                                }),
     ShootStates::Register(CKP4HGActionScreen::kScreenId, "north-up", [](CKP4BaseScreen& s) { ShowSample(s, true); }),
     ShootStates::Register(CKP4HGActionScreen::kScreenId, "heading-up", [](CKP4BaseScreen& s) { ShowSample(s, false); }),

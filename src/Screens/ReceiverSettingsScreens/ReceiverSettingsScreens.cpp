@@ -43,6 +43,10 @@ const bool warningState = ShootStates::Register(CKP4MountingMethod::kScreenId, "
   Settings::GetObjectById("Stng/Gnss/MountingMethod/AutoStartStopByTilt")->SetValue(L"on", Settings::kDeferChange);
   screen.DoAnimate(eC_Value(1.0f));
 });
+// Staged as well and dropped the same way: committed by a later screen, "Lift&Tilt" stayed on
+// for the screens after it (248's summary).
+const bool liftLeft = ShootStates::RegisterLeave(CKP4MountingMethod::kScreenId,
+                                                 [] { Commands::CloseSettingsTransaction(false); });
 
 }  // namespace
 
@@ -72,6 +76,6 @@ const std::vector<ScreenRow>& ScreenRows() {
   return rows;
 }
 
-bool ScreensRegistered() { return registered && lockedState && gsmLeft && warningState; }
+bool ScreensRegistered() { return registered && lockedState && gsmLeft && warningState && liftLeft; }
 
 }  // namespace ReceiverSettings

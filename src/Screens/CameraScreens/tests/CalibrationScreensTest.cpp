@@ -293,6 +293,21 @@ TEST_F(CalibrationScreensTest, ZoomTapsCountOnlyOnAShotAndTheModeComesBack) {
   (void)stillX, (void)stillY;
 }
 
+// The views may look through another camera by the time a screen is left (a tool put its own,
+// or gave the device's back): the camera the screen took over is the one handed back.
+TEST_F(CalibrationScreensTest, LeavingHandsBackTheCameraTakenEvenWhenTheViewsLookElsewhere) {
+  for (int id : {CameraScreens::kCalibrateCameraId, CameraScreens::kZoomControlId}) {
+    Show(id);
+    ASSERT_TRUE(Current() && Current()->GetScreenId() == id) << id;
+    ASSERT_TRUE(camera_->IsRunning()) << id;
+    CameraViews::SetCameraFinder([] { return static_cast<WQCamera*>(nullptr); });
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+    EXPECT_FALSE(camera_->IsRunning()) << id << ": stopped before, stopped again";
+    CameraViews::SetCameraFinder([this] { return camera_.get(); });
+  }
+}
+
 TEST_F(CalibrationScreensTest, AStalledCameraLeavesTheShotEmptyAndSaysSo) {
   CameraDriver::FakeCameraDriver::Faults stalled;
   stalled.stalled = true;

@@ -3,6 +3,7 @@
 // scratch folder of their own, so the user's guidance folder is left alone.
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -54,6 +55,9 @@ void SampleTask() {
     state.path.Append(p, 0.5f);
   }
   hc::WriteSetting(hc::kCreateCurve, L"3");
+  // The new point's coordinate fields keep what was typed last (137's arrangement and 130's
+  // filled state type some): each screen starts from cleared fields, as "Clear position" leaves them.
+  hc::ClearCoordsFieldsInAddPointScreenCommand().Do();
   hc::WriteNumberSetting(pf::kTmpInd, 0);
   hc::WriteSetting(pf::kPointName, L"Track 1");
   hc::WriteNumberSetting(hc::kTrimStart, 90);
@@ -111,6 +115,9 @@ void SampleShapefiles(const std::string& folder) {
         hc::WriteNumberSetting(pf::kGeoLon, 13.77312);
         hc::WriteNumberSetting(pf::kGeoAlt, 47.2);
       }
+      // Opened from "Add Special Point" (131), whose construction proposes the next point's name.
+      if (id == kPointViaCoords)
+        hc::WriteSetting(pf::kPointName, L"New Point " + std::to_wstring(State().task.specialPoints.size() + 1));
       if (id == kMakeParallelTracks) hc::WriteNumberSetting(hc::kParallelTracksSource, 2);
       if (id == kMakeSnake)
         for (int n = 0; n < 3; ++n) hc::WriteNumberSetting(hc::kSnakeSourcePoint[n], n);

@@ -183,6 +183,29 @@ TEST_F(HydroScreensTest, ANonUtmSystemRaisesTheBlinkingWarning) {
   EXPECT_EQ(8, shown);
 }
 
+// A picture taken when the blink's next group of shown frames starts carries the warning, at
+// whatever frame the view was: the next four frames all show it.
+TEST_F(HydroScreensTest, TheNextFrameThatStartsTheBlinkingWarningIsForetold) {
+  HydroGuidanceScreens::HydroSession::Instance().surveySystemName = [] { return std::wstring(L"ETRS89 / LAEA"); };
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  CKP4HGFieldControl& field = Hydro()->GetFieldControl();
+  for (int start = 0; start < 20; ++start) {
+    for (int i = 0; i < start; ++i) field.UpdateFrame();
+    int waited = 0;
+    for (; !field.NextFrameStartsStatusText() && waited < 20; ++waited) field.UpdateFrame();
+    ASSERT_LT(waited, 20) << "start " << start;
+    for (int i = 0; i < 4; ++i) {
+      field.UpdateFrame();
+      EXPECT_EQ(L"WARNING: Non-UTM CS", field.GetTexts().status) << "start " << start << ", frame " << i;
+    }
+  }
+  HydroGuidanceScreens::HydroSession::Instance().surveySystemName = [] { return std::wstring(L"WGS 84 / UTM zone 33N"); };
+  HydroGuidanceScreens::HydroSession::Instance().CheckSystemName();
+  State().statusTextTime = 0;
+  EXPECT_TRUE(field.NextFrameStartsStatusText()) << "nothing blinks: nothing to wait for";
+}
+
 TEST_F(HydroScreensTest, TaskSavedAsNewIsListedAndLoadedBackAndAPathLikeNameStoresNothing) {
   Show(127);
   HydroGuidance::SpecialPoint point;
