@@ -3,9 +3,11 @@
 // (the fake driver off the device). The pose reaches the camera's listeners as "MR" messages of
 // the attitude the board would send; the satellites are a fixed sky of one epoch.
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "Devices/Camera/WQCamera.h"
@@ -40,12 +42,17 @@ std::vector<char> MrFrame(std::uint32_t time, double heading, double pitch, doub
   return frame;
 }
 
+// The listener's angles are running means whose weight is capped at its window (a new message
+// weighs a fifth), so a window's worth of messages still leaves a fifth of the pose the screen
+// before left (26's turn tipped 28's level). This many bring each angle to the pose within
+// rounding, whatever the listener held.
+constexpr int kSettlingMessages = 200;
+
 void Turn(double heading, double pitch, double roll) {
   static std::uint32_t time = 1000;
   WQCamera* camera = CameraViews::GetCamera();
   if (!camera) return;
-  // The listener smooths over five messages.
-  for (int i = 0; i < CamMRListener::kFilterWindow; ++i) {
+  for (int i = 0; i < kSettlingMessages; ++i) {
     const std::vector<char> frame = MrFrame(++time, heading, pitch, roll);
     camera->PoseListeners().MrListener().Consume(frame.data(), static_cast<int>(frame.size()));
   }
@@ -79,9 +86,22 @@ void TwoShots(CKP4BaseScreen& screen) {
   sky->DoAnimate(0);
 }
 
+// The flag takes its colour from the solution of the board's latest "PV" record, which reaches
+// the camera's listener on the receiver's thread a while after the screen subscribed: without
+// the wait the picture showed the yellow of "no solution yet" or the green of the fixed board
+// by how long the screens before it had kept the listener subscribed.
+void AwaitSolution() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (camera->PoseListeners().Pv().back() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 void TargetAhead(CKP4BaseScreen& screen) {
   auto* stakeOut = dynamic_cast<SystemToolsScreens::CameraStakeOutScreen*>(&screen);
   if (!stakeOut || !stakeOut->GetPlot()) return;
+  AwaitSolution();
   Turn(0, 0, 2);
   stakeOut->GetPlot()->StartTest(12, 0);
   stakeOut->GetPlot()->DoAnimate(0);
