@@ -23,6 +23,8 @@ double MeasuredAt() {
   at.wMonth = 3;
   at.wDay = 1;
   at.wHour = 10;
+  // Half a minute in: the day fraction read back falls inside the minute, not a hair before it.
+  at.wSecond = 30;
   return Util::SystemTimeToMjd(at);
 }
 

@@ -1,13 +1,13 @@
 // The gallery's looks at the camera plot screens (`yq-tool screens shoot`): the sky chart after
 // two shots and the visual stake-out with a target 12 m ahead, over the device manager's camera
 // (the fake driver off the device). The pose reaches the camera's listeners as "MR" messages of
-// the attitude the board would send; the satellites are a fixed sky of one epoch.
+// the attitude the board would send, the solution as its "PV" record; the satellites are a fixed
+// sky of one epoch.
 
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "Devices/Camera/WQCamera.h"
@@ -86,22 +86,29 @@ void TwoShots(CKP4BaseScreen& screen) {
   sky->DoAnimate(0);
 }
 
-// The flag takes its colour from the solution of the board's latest "PV" record, which reaches
-// the camera's listener on the receiver's thread a while after the screen subscribed: without
-// the wait the picture showed the yellow of "no solution yet" or the green of the fixed board
-// by how long the screens before it had kept the listener subscribed.
-void AwaitSolution() {
+// The flag takes its colour from the solution of the latest "PV" record in the camera's listener.
+// The board's own records reach it only now and then (after another camera screen had the camera,
+// none within seconds), so the picture showed the yellow of "no solution yet" or the green of the
+// gallery's fixed board by what the screens before it had done. The state hands the listener the
+// record of that fixed solution itself, as it hands it the turn; the test target needs no position.
+void FixedSolution() {
   WQCamera* camera = CameraViews::GetCamera();
   if (!camera) return;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (camera->PoseListeners().Pv().back() == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  constexpr int kRecordSize = 45;
+  constexpr std::uint8_t kRtkFixed = 4;
+  char header[6];
+  std::snprintf(header, sizeof header, "PV%03X", kRecordSize);
+  std::vector<char> frame(header, header + 5);
+  frame.resize(frame.size() + kRecordSize, '\0');
+  frame.back() = static_cast<char>(kRtkFixed);  // the record's last byte: the solution type
+  frame.push_back('\0');
+  camera->PoseListeners().PvListener().Consume(frame.data(), static_cast<int>(frame.size()));
 }
 
 void TargetAhead(CKP4BaseScreen& screen) {
   auto* stakeOut = dynamic_cast<SystemToolsScreens::CameraStakeOutScreen*>(&screen);
   if (!stakeOut || !stakeOut->GetPlot()) return;
-  AwaitSolution();
+  FixedSolution();
   Turn(0, 0, 2);
   stakeOut->GetPlot()->StartTest(12, 0);
   stakeOut->GetPlot()->DoAnimate(0);
