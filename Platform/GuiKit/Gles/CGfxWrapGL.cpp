@@ -169,6 +169,9 @@ void CGfxWrapGL::ApplyWriteMask() const {
 void CGfxWrapGL::SetCliprect(const CGUIRect& rect) { CGfxWrap::SetCliprect(rect); }
 
 void CGfxWrapGL::StartFrame(const CGUIRect& area) {
+  // A frame draws from the kit's line width, not from the one the last frame's drawer left set
+  // (a plot's thick marks would thicken the next screen's table lines).
+  lineWidth_ = 1;
   if (!glReady_ || !IsScreenTarget()) return;
   // Only the alpha of the area to redraw: its colours are what the frame's drawing draws over.
   const CGUIRect clip = GetCliprect();

@@ -10,6 +10,7 @@
 //
 // Each primitive sets every GL state it depends on (framebuffer, viewport, matrices, blending,
 // texturing, client arrays, scissor, colour), because the program draws raw GL in between.
+// The line width a drawer sets holds until the end of its frame: every frame starts at 1.
 //
 // The window shows colours only, so the kept frame is opaque: every redraw starts by making
 // its area's alpha opaque again, and while the screen is the target the colour write mask

@@ -94,6 +94,8 @@ bool CKP4Table::DrawColumnLines() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return true;
   gfx->SetForegroundColor(0, 0, 0, 255);
+  // The wrapper keeps the width the last drawer set (a plot's thick marks): the lines set their own.
+  gfx->SetLineWidth(1);
   const CGUIRect rect = GetAbsRect();
   float sum = 0;
   for (int c = 0; c + 1 < columns_->GetColumnCount(); ++c) {

@@ -6,6 +6,7 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/SpectrumObjects.h"
+#include "Utils/Time/Mjd.h"
 
 namespace SpectrumScreens {
 
@@ -13,9 +14,24 @@ namespace {
 
 using namespace _MapAnticorruptionLayer_;
 
+// When the made-up measurements were taken. Left to the store, a measurement takes the clock's
+// time when it is stored, and the summaries' descriptions showed the minute into the gallery's run
+// of whichever screen stored the tests first.
+double MeasuredAt() {
+  SYSTEMTIME at{};
+  at.wYear = 2024;
+  at.wMonth = 3;
+  at.wDay = 1;
+  at.wHour = 10;
+  // Half a minute in: the day fraction read back falls inside the minute, not a hair before it.
+  at.wSecond = 30;
+  return Util::SystemTimeToMjd(at);
+}
+
 SpectrumMeas Measurement(const SpectrumTestObject& test, bool external, bool ibir, double base) {
   SpectrumMeas meas;
   meas.ID.GenerateNew();
+  meas.CTime = MeasuredAt();
   meas.TestID = test.ID.Value;
   meas.AntConnection = external ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna;
   meas.InbandInt = ibir;
@@ -63,6 +79,7 @@ GUID StoreGalleryTests() {
   for (const wchar_t* name : names) {
     SpectrumTestObject test;
     test.ID.GenerateNew();
+    test.CTime = MeasuredAt();
     test.Name = std::wstring(name);
     test.RCVName = L"Rover 7";
     for (const bool external : {false, true})

@@ -12,7 +12,6 @@
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 #include "Screens/SpectrumScreens/GalleryStoredTests.h"
 #include "Screens/SpectrumScreens/SpectrumAnalyzerScreen.h"
-#include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
 #include "Screens/SpectrumScreens/SpectrumDifferenceScreen.h"
 #include "Screens/SpectrumScreens/SpectrumFilesScreen.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
@@ -100,34 +99,44 @@ void ShowTestMode(CKP4BaseScreen& base) {
   if (auto* screen = dynamic_cast<CKP4SpectrumSettings*>(&base)) screen->ShowCombinations(true);
 }
 
-void SelectStoredTest() {
-  const GUID test = SpectrumScreens::StoreGalleryTests();
-  Settings::SetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID", Util::GuidToBracedWString(test),
-                             Settings::kStoreAndMap);
+constexpr const char* kSelectedTest = "Stng/Gnss/Spectrum/Analysis/SpectraID";
+
+// The test chosen before a summary's arrangement chose the stored one: given back after the
+// summary's last picture, so that no screen after it shows the summary's test as its own.
+std::optional<std::wstring>& TestBefore() {
+  static std::optional<std::wstring> test;
+  return test;
 }
 
-void AverageStoredTest(CKP4BaseScreen& base) {
-  auto* screen = dynamic_cast<SpectrumAverageScreen*>(&base);
-  if (!screen) return;
-  SelectStoredTest();
-  screen->FillAverageTable();
+// A summary is opened on a test the files screen chose (after a run stored one): the stored
+// tests are there and the first is chosen before the summary opens, so its first look shows it.
+void SelectStoredTest() {
+  if (!TestBefore()) TestBefore() = Settings::GetValueTextById(kSelectedTest);
+  const GUID test = SpectrumScreens::StoreGalleryTests();
+  Settings::SetValueTextById(kSelectedTest, Util::GuidToBracedWString(test), Settings::kStoreAndMap);
+}
+
+void GiveBackChosenTest() {
+  if (!TestBefore()) return;
+  Settings::SetValueTextById(kSelectedTest, *TestBefore(), Settings::kStoreAndMap);
+  TestBefore().reset();
 }
 
 ShootStates::Prepare Difference(bool antenna) {
   return [antenna](CKP4BaseScreen& base) {
-    auto* screen = dynamic_cast<SpectrumDifferenceScreen*>(&base);
-    if (!screen) return;
-    SelectStoredTest();
-    screen->ShowComparison(antenna);
+    if (auto* screen = dynamic_cast<SpectrumDifferenceScreen*>(&base)) screen->ShowComparison(antenna);
   };
 }
 
 const bool states[] = {
+    ShootStates::RegisterArrange(SpectrumScreenIds::kSummaryDifference, &SelectStoredTest),
+    ShootStates::RegisterLeave(SpectrumScreenIds::kSummaryDifference, &GiveBackChosenTest),
     ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "ibir", Difference(false)),
     ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "antenna", Difference(true)),
     // The stored tests are there before the list opens: its first look lists them.
     ShootStates::RegisterArrange(SpectrumScreenIds::kSpectrumFiles, [] { SpectrumScreens::StoreGalleryTests(); }),
-    ShootStates::Register(SpectrumScreenIds::kSummaryAverage, "filled", &AverageStoredTest),
+    ShootStates::RegisterArrange(SpectrumScreenIds::kSummaryAverage, &SelectStoredTest),
+    ShootStates::RegisterLeave(SpectrumScreenIds::kSummaryAverage, &GiveBackChosenTest),
     ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
     // The analyzer's first look is its idle one ("No data").
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "countdown",

@@ -1,9 +1,11 @@
 // The gallery's looks at the camera plot screens (`yq-tool screens shoot`): the sky chart after
 // two shots and the visual stake-out with a target 12 m ahead, over the device manager's camera
 // (the fake driver off the device). The pose reaches the camera's listeners as "MR" messages of
-// the attitude the board would send; the satellites are a fixed sky of one epoch.
+// the attitude the board would send, the solution as its "PV" record; the satellites are a fixed
+// sky of one epoch.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -40,12 +42,17 @@ std::vector<char> MrFrame(std::uint32_t time, double heading, double pitch, doub
   return frame;
 }
 
+// The listener's angles are running means whose weight is capped at its window (a new message
+// weighs a fifth), so a window's worth of messages still leaves a fifth of the pose the screen
+// before left (26's turn tipped 28's level). This many bring each angle to the pose within
+// rounding, whatever the listener held.
+constexpr int kSettlingMessages = 200;
+
 void Turn(double heading, double pitch, double roll) {
   static std::uint32_t time = 1000;
   WQCamera* camera = CameraViews::GetCamera();
   if (!camera) return;
-  // The listener smooths over five messages.
-  for (int i = 0; i < CamMRListener::kFilterWindow; ++i) {
+  for (int i = 0; i < kSettlingMessages; ++i) {
     const std::vector<char> frame = MrFrame(++time, heading, pitch, roll);
     camera->PoseListeners().MrListener().Consume(frame.data(), static_cast<int>(frame.size()));
   }
@@ -79,9 +86,29 @@ void TwoShots(CKP4BaseScreen& screen) {
   sky->DoAnimate(0);
 }
 
+// The flag takes its colour from the solution of the latest "PV" record in the camera's listener.
+// The board's own records reach it only now and then (after another camera screen had the camera,
+// none within seconds), so the picture showed the yellow of "no solution yet" or the green of the
+// gallery's fixed board by what the screens before it had done. The state hands the listener the
+// record of that fixed solution itself, as it hands it the turn; the test target needs no position.
+void FixedSolution() {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (!camera) return;
+  constexpr int kRecordSize = 45;
+  constexpr std::uint8_t kRtkFixed = 4;
+  char header[6];
+  std::snprintf(header, sizeof header, "PV%03X", kRecordSize);
+  std::vector<char> frame(header, header + 5);
+  frame.resize(frame.size() + kRecordSize, '\0');
+  frame.back() = static_cast<char>(kRtkFixed);  // the record's last byte: the solution type
+  frame.push_back('\0');
+  camera->PoseListeners().PvListener().Consume(frame.data(), static_cast<int>(frame.size()));
+}
+
 void TargetAhead(CKP4BaseScreen& screen) {
   auto* stakeOut = dynamic_cast<SystemToolsScreens::CameraStakeOutScreen*>(&screen);
   if (!stakeOut || !stakeOut->GetPlot()) return;
+  FixedSolution();
   Turn(0, 0, 2);
   stakeOut->GetPlot()->StartTest(12, 0);
   stakeOut->GetPlot()->DoAnimate(0);

@@ -5,6 +5,7 @@
 // and the total station holds the Bluetooth claim, so the buttons show as the user sees them.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Bluetooth/IVirtualSerialLink.h"
@@ -50,10 +51,18 @@ void StopRun(TotalStationConnectionModel& model) {
   model.SetNotify({});
 }
 
+// The total station's claim before the first state claimed the link: given back after the last
+// picture, or the receiver, radio and meter connection screens after it find the link taken.
+std::optional<std::wstring>& ClaimBefore() {
+  static std::optional<std::wstring> claim;
+  return claim;
+}
+
 // The screen built again with the link ready and claimed; the program's link comes back after.
 void ShowReady(CKP4BaseScreen& screen) {
-  Settings::SetValueTextById(Model().TotalStationConnectType().GetSettingId(), L"Bluetooth",
-                             Settings::kStoreWithoutMapping);
+  const std::string claim = Model().TotalStationConnectType().GetSettingId();
+  if (!ClaimBefore()) ClaimBefore() = Settings::GetValueTextById(claim);
+  Settings::SetValueTextById(claim, L"Bluetooth", Settings::kStoreWithoutMapping);
   SCREEN_MODEL::SetVirtualSerialLink(std::make_shared<ReadyLink>());
   Commands::SwitchToScreen(screen.GetScreenId(), ScreenArgsPtr(), Commands::kNoAnimation).Do();
   SCREEN_MODEL::SetVirtualSerialLink(nullptr);
@@ -99,6 +108,13 @@ void ShowWithPoints(CKP4BaseScreen& screen) {
 [[maybe_unused]] const bool states[] = {
     ShootStates::Register(TotalStationConnectionScreen::kScreenId, "receiving", &ShowReceiving),
     ShootStates::Register(TotalStationConnectionScreen::kScreenId, "with-points", &ShowWithPoints),
+    ShootStates::RegisterLeave(TotalStationConnectionScreen::kScreenId,
+                               [] {
+                                 if (!ClaimBefore()) return;
+                                 Settings::SetValueTextById(Model().TotalStationConnectType().GetSettingId(),
+                                                            *ClaimBefore(), Settings::kStoreWithoutMapping);
+                                 ClaimBefore().reset();
+                               }),
 };
 
 }  // namespace

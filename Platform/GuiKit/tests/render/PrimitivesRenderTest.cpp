@@ -98,3 +98,16 @@ TEST_F(RenderTest, PrimitivesSurviveForeignGlState) {
   gfx_->FilledRect(400, 300, 420, 320);
   EXPECT_TRUE(SameColour(Pixel(410, 310), {10, 20, 30, 255}));
 }
+
+TEST_F(RenderTest, AFrameStartsAtOnePixelLinesWhateverTheLastFrameLeft) {
+  // The last frame's drawer (a plot's thick marks) left its width set.
+  gfx_->SetLineWidth(5);
+  gfx_->InvalidateRect({0, 0, 800, 480});
+  gfx_->BeginRedraw();
+  gfx_->SetForegroundColor(255, 255, 0, 255);
+  gfx_->Line(10, 20, 60, 20);
+  gfx_->EndRedraw();
+  EXPECT_TRUE(SameColour(Pixel(30, 20), {255, 255, 0, 255}));
+  EXPECT_TRUE(SameColour(Pixel(30, 19), {0, 0, 0, 255}));
+  EXPECT_TRUE(SameColour(Pixel(30, 21), {0, 0, 0, 255}));
+}

@@ -1,6 +1,8 @@
 #include "Screens/Diagnostics/Screens/CKP4CompassTestScreen.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -35,17 +37,40 @@ const bool calibratingState =
     ShootStates::Register(CKP4CompassTestScreen::kScreenId, "calibrating", [](CKP4BaseScreen& screen) {
       dynamic_cast<CKP4CompassTestScreen&>(screen).ShowCalibration();
     });
+// The measured azimuths before the finished run was made up: given back after the last picture,
+// before the screen stores its results on leaving, or Hardware Test Results drawn after it shows
+// the made-up run as the compass's.
+std::optional<std::vector<double>>& AzimuthsBefore() {
+  static std::optional<std::vector<double>> azimuths;
+  return azimuths;
+}
+
 const bool finishedState = ShootStates::Register(CKP4CompassTestScreen::kScreenId, "finished", [](CKP4BaseScreen& screen) {
   auto& compass = dynamic_cast<CKP4CompassTestScreen&>(screen);
   Models::CKP4CompassTestResultCombinedModel* model = CompassModel();
   if (!model) return;
+  std::vector<double> before;
   double azimuth = 300;
   for (auto& partial : model->GetPartials()) {
-    if (auto* measurement = dynamic_cast<Models::CKP4CompassTestResultPartialModel*>(partial.get()))
+    if (auto* measurement = dynamic_cast<Models::CKP4CompassTestResultPartialModel*>(partial.get())) {
+      before.push_back(measurement->GetAzimuth());
       measurement->SetAzimuth(azimuth);
+    }
     azimuth -= 90;
   }
+  if (!AzimuthsBefore()) AzimuthsBefore() = before;
   compass.UpdateResults();
+});
+
+const bool finishedLeave = ShootStates::RegisterLeave(CKP4CompassTestScreen::kScreenId, [] {
+  Models::CKP4CompassTestResultCombinedModel* model = CompassModel();
+  if (!model || !AzimuthsBefore()) return;
+  std::size_t at = 0;
+  for (auto& partial : model->GetPartials()) {
+    auto* measurement = dynamic_cast<Models::CKP4CompassTestResultPartialModel*>(partial.get());
+    if (measurement && at < AzimuthsBefore()->size()) measurement->SetAzimuth((*AzimuthsBefore())[at++]);
+  }
+  AzimuthsBefore().reset();
 });
 
 }  // namespace
