@@ -43,6 +43,10 @@ const bool warningState = ShootStates::Register(CKP4MountingMethod::kScreenId, "
   Settings::GetObjectById("Stng/Gnss/MountingMethod/AutoStartStopByTilt")->SetValue(L"on", Settings::kDeferChange);
   screen.DoAnimate(eC_Value(1.0f));
 });
+// Dropped as Back drops it: committed by a later screen, the automatic start by tilt would colour
+// the action screen's antenna tile for the screens after it.
+const bool tiltLeft = ShootStates::RegisterLeave(CKP4MountingMethod::kScreenId,
+                                                 [] { Commands::CloseSettingsTransaction(false); });
 
 }  // namespace
 
@@ -72,6 +76,6 @@ const std::vector<ScreenRow>& ScreenRows() {
   return rows;
 }
 
-bool ScreensRegistered() { return registered && lockedState && gsmLeft && warningState; }
+bool ScreensRegistered() { return registered && lockedState && gsmLeft && warningState && tiltLeft; }
 
 }  // namespace ReceiverSettings
