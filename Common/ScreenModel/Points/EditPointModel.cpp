@@ -13,6 +13,16 @@ namespace SCREEN_MODEL {
 
 using _MapAnticorruptionLayer_::CoordObject;
 
+namespace {
+
+bool SameValues(const CodeRecord& a, const CodeRecord& b) {
+  return a.codeName == b.codeName && a.codeNumber == b.codeNumber && a.description == b.description &&
+         a.category == b.category && a.symbol == b.symbol && a.attributeNames == b.attributeNames &&
+         a.attributeValues == b.attributeValues;
+}
+
+}  // namespace
+
 EditPointModel::EditPointModel() { CodeRecord::BindToSettings("EditPointModel", code_); }
 
 void EditPointModel::OnScreenDeactivated() {
@@ -51,6 +61,7 @@ void EditPointModel::Reload() {
   CodeRecord values;
   CodeRecord::ReadFromShape(*point_, values);
   CodeRecord::StoreValues(values, code_);
+  CodeRecord::LoadValues(code_, loaded_);
 }
 
 bool EditPointModel::StoreChanges() {
@@ -63,7 +74,7 @@ bool EditPointModel::StoreChanges() {
   point_->CodeComment.Set(Comment.GetValue());
   CodeRecord values;
   CodeRecord::LoadValues(code_, values);
-  CodeRecord::WriteToShape(values, *point_);
+  if (!SameValues(values, loaded_)) CodeRecord::WriteToShape(values, *point_);
   const bool withCoordinates = coordinatesChanged_;
   if (withCoordinates) point_->Coords.Set(coordinates_);
   auto factory = MapAccess::GetMapCommandFactory();
@@ -72,6 +83,7 @@ bool EditPointModel::StoreChanges() {
     return false;
   }
   if (withCoordinates) coordinatesChanged_ = false;
+  loaded_ = values;
   return true;
 }
 

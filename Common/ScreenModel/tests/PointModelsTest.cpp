@@ -159,6 +159,26 @@ TEST_F(PointModels, EditSelectionStoresAndARefusedUpdateStaysPending) {
   EXPECT_FALSE(edit->SetChosenCoordinate(moved));
 }
 
+// A point stored without a sign or code (as the map's own tools add one) is only looked at: leaving
+// the screen stores its name and layer again but keeps its sign and code, which the code settings
+// would have turned into symbol "1" and code 0 (the map then drew it with a symbol). An edited
+// code is written.
+TEST_F(PointModels, LeavingWithoutEditingTheCodeKeepsThePointsSignAndCode) {
+  const auto id = AddShape(L"P1", 0, {Coordinate(1, 2, 3, Wgs84(), 1)});
+  const std::string sql = "SELECT Sign, CodeID, ifnull(CodeName, '') FROM GeometryObjects WHERE Name='P1'";
+  const std::vector<std::string> before = Rows(MapFile(), sql);
+  ASSERT_EQ(1u, before.size());
+  auto* edit = Model<EditPointModel>();
+  edit->SetPointId(Guid(id));
+  edit->Deactivate();
+  EXPECT_EQ(before, Rows(MapFile(), sql));
+  Write(edit->GetCodeSettings().codeName, L"Fence");
+  edit->Deactivate();
+  const std::vector<std::string> after = Rows(MapFile(), sql);
+  ASSERT_EQ(1u, after.size());
+  EXPECT_NE(std::string::npos, after[0].find("|Fence")) << after[0];
+}
+
 TEST_F(PointModels, CodeSettingsWithoutTheSettingsPrefixSurviveARestart) {
   auto* edit = Model<EditPointModel>();
   const std::string id = edit->GetCodeSettings().codeName;

@@ -8,6 +8,7 @@
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"
+#include "Screens/ActionScreen/GallerySurveyCode.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/ISurveyAction.h"
 #include "Survey/SurveyManager.h"
@@ -55,20 +56,34 @@ void DropWhatPicturesMeasured() {
   SURVEY::StopAndEndSurvey();
 }
 
-const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, [] {
-  DropWhatPicturesMeasured();
+// The survey the settings give, current and empty, as the program starts with it.
+int MakeSettingsSurveyCurrent() {
   const int type = SURVEY::GetSurveyTypeFromSetting();
   SURVEY::CreateSurveyAction(type);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
     if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
+  return type;
+}
+
+const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, [] {
+  DropWhatPicturesMeasured();
+  const int type = MakeSettingsSurveyCurrent();
+  ShowSurveyWithoutCode();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
     model->lastSurveyType = type;
     model->surveyTypeChanged = true;
   }
 });
 
-// After the last picture too, whichever state it was: the next screen's switch would end it.
-const bool left = ShootStates::RegisterLeave(CKP4ActionScreen::kScreenId, [] { DropWhatPicturesMeasured(); });
+// After the last picture too, whichever state it was: the next screen's switch would end it. The
+// screens after it find the survey as the program starts with it (Edit Point's "Survey Again"
+// is offered for a point survey only), not the last map state's stake line, and the code names
+// the pictures emptied.
+const bool left = ShootStates::RegisterLeave(CKP4ActionScreen::kScreenId, [] {
+  DropWhatPicturesMeasured();
+  MakeSettingsSurveyCurrent();
+  GiveBackSurveyCodes();
+});
 
 // The centre panel of shortcut tiles in place of the map.
 const bool centrePanelState = ShootStates::Register(CKP4ActionScreen::kScreenId, "centre-panel", [](CKP4BaseScreen& screen) {

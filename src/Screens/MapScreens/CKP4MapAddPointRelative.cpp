@@ -67,8 +67,9 @@ const bool registered =
     RegisterScreen(CKP4MapAddPointRelative::kScreenId, L"Add Relative Point", &CreateScreen<CKP4MapAddPointRelative>, 8, 0);
 
 // The gallery opens it as the map screen's drawing does, on a polyline begun there, with the map's
-// first point chosen from the points list as the reference; the drawing is given up after the
-// screen's last picture, so the map screen after it is in its view mode.
+// first point chosen from the points list as the reference; the drawing and the choice are given
+// up after the screen's last picture, so the map screen after it is in its view mode with nothing
+// selected (a chosen point centres its view and bears the selection's ring).
 const bool shootOpener = ShootStates::RegisterOpen(CKP4MapAddPointRelative::kScreenId, [] {
   MapControl::CMapController* controller = MapControl::GetMapController();
   if (controller == nullptr || (!controller->IsDrawPolyActive() && !controller->BeginDrawPoly(0))) return;
@@ -83,6 +84,8 @@ const bool shootOpener = ShootStates::RegisterOpen(CKP4MapAddPointRelative::kScr
 });
 const bool shootLeave = ShootStates::RegisterLeave(CKP4MapAddPointRelative::kScreenId, [] {
   if (MapControl::CMapController* controller = DrawingController()) controller->CancelDrawPoly();
+  GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(GUID{});
+  GetProgramScreenModel<Model>()->ChosenFromList = false;
 });
 
 }  // namespace

@@ -2,12 +2,14 @@
 // files it shows into the gallery's own temporary device root first.
 
 #include <boost/make_shared.hpp>
+#include <boost/uuid/uuid.hpp>
 #include <array>
 #include <iterator>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "Core/Media/MediaFolders.h"
@@ -31,6 +33,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the states wrote into the gallery's device root and map: given back when their screen is
+// left, so the screens after it list the pictures, recordings and points the gallery itself made
+// (View/Listen listed the viewer's broken picture, All Points and the map screen the voice notes),
+// as when they are drawn alone.
+struct Leftovers {
+  std::vector<fs::path> files;
+  std::vector<fs::path> folders;  // in the order they were made
+  std::vector<boost::uuids::uuid> shapes;
+};
+
+Leftovers& Left() {
+  static Leftovers left;
+  return left;
+}
+
+// The path of a file a state is about to write, kept for giving back if it is not there yet.
+fs::path Fresh(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(path, error)) Left().files.push_back(path);
+  return path;
+}
+
+// The folder made with the missing ones above it, those kept for giving back.
+void MakeFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path at = folder; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  fs::create_directories(folder);
+  Left().folders.insert(Left().folders.end(), missing.rbegin(), missing.rend());
+}
+
+void GiveBack() {
+  Leftovers& left = Left();
+  if (const auto factory = MapAccess::GetMapCommandFactory())
+    for (const boost::uuids::uuid& shape : left.shapes)
+      MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(shape));
+  std::error_code error;
+  for (const fs::path& file : left.files) fs::remove(file, error);
+  // Innermost first; a folder something else wrote into stays.
+  for (auto folder = left.folders.rbegin(); folder != left.folders.rend(); ++folder) fs::remove(*folder, error);
+  left = Leftovers{};
+}
+
 // A picture in bands of colour, so that a picture drawn is told from a black screen.
 std::wstring WriteSamplePicture(const fs::path& path, unsigned width, unsigned height) {
   std::vector<std::uint8_t> bgra(static_cast<std::size_t>(width) * height * 4);
@@ -43,7 +91,8 @@ std::wstring WriteSamplePicture(const fs::path& path, unsigned width, unsigned h
       pixel[3] = 255;
     }
   CxImage image;
-  if (image.CreateFromArray(bgra.data(), width, height, 32, width * 4, true)) image.Save(path.string(), CxImage::FORMAT_PNG);
+  if (image.CreateFromArray(bgra.data(), width, height, 32, width * 4, true))
+    image.Save(Fresh(path).string(), CxImage::FORMAT_PNG);
   return path.wstring();
 }
 
@@ -67,7 +116,7 @@ void AddSampleVoiceNotes() {
       layers->empty())
     throw std::runtime_error("the current map has no layer");
   const fs::path folder(GetMapResourceFolder(kMediaVoice));
-  fs::create_directories(folder / "20260104");
+  MakeFolders(folder / "20260104");
   const std::pair<const wchar_t*, const char*> notes[] = {
       {L"Gallery note 1", "20260104/20260104 - 101500 - Voice.wav"},
       {L"Gallery note 2", "20260104/20260104 - 102233 - Voice of the north-east boundary stone.wav"}};
@@ -85,7 +134,7 @@ void AddSampleVoiceNotes() {
   const Acl::LayerObject& layer = layers->size() > 1 ? (*layers)[1] : layers->front();
   double offset = 0;
   for (const auto& [name, file] : notes) {
-    std::ofstream(folder / file) << "RIFF";
+    std::ofstream(Fresh(folder / file)) << "RIFF";
     auto shape = boost::make_shared<Acl::ShapeObject>();
     shape->OType = _DB_Specs_::e_Point;
     shape->Name = std::wstring(name);
@@ -100,7 +149,9 @@ void AddSampleVoiceNotes() {
     offset += 0.0001;
     boost::uuids::uuid id{};
     auto* resources = factory->GetResourceCommands();
-    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)) ||
+    const bool added = MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id));
+    if (added) Left().shapes.push_back(id);
+    if (!added ||
         !MapAccess::ExecuteMapCommand(resources->AddPendingResource((folder / file).wstring(),
                                                                      CKP4AudioFilesScreen::kAudioResourceType, 1)) ||
         !MapAccess::ExecuteMapCommand(resources->AttachPendingResources(Acl::ToGuid(id), true)))
@@ -131,7 +182,7 @@ const bool states[] = {
     ShootStates::Register(ImageViewerScreen::kScreenId, "cant-load",
                           [](CKP4BaseScreen& screen) {
                             const fs::path broken = fs::path(GetMapResourceFolder(kMediaScreenshot)) / "broken.png";
-                            std::ofstream(broken) << "not a picture";
+                            std::ofstream(Fresh(broken)) << "not a picture";
                             ShowInViewer(screen, broken.wstring(), {broken.wstring()});
                           }),
     // The first look lists the pictures: the sample ones are there before the screen opens.
@@ -144,7 +195,7 @@ const bool states[] = {
                           [](CKP4BaseScreen& screen) {
                             const fs::path folder(GetMapResourceFolder(kMediaVoice));
                             for (const char* name : {"20260104 - 101500 - Voice.wav", "20260104 - 102233 - Voice.wav"})
-                              std::ofstream(folder / name) << "RIFF";
+                              std::ofstream(Fresh(folder / name)) << "RIFF";
                             auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>();
                             model->SetMode(1);
                             dynamic_cast<ViewListenScreen&>(screen).Reload();
@@ -154,6 +205,9 @@ const bool states[] = {
                             AddSampleVoiceNotes();
                             dynamic_cast<CKP4AudioFilesScreen&>(screen).ShowAudioList();
                           }),
+    ShootStates::RegisterLeave(ImageViewerScreen::kScreenId, GiveBack),
+    ShootStates::RegisterLeave(ViewListenScreen::kScreenId, GiveBack),
+    ShootStates::RegisterLeave(CKP4AudioFilesScreen::kScreenId, GiveBack),
     ShootStates::Register(CKP4RecordVoiceScreen::kScreenId, "no-storage",
                           [](CKP4BaseScreen& screen) {
                             for (std::wstring& kept : KeptVoicePlaces()) kept.clear();

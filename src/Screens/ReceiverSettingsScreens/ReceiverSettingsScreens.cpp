@@ -43,9 +43,10 @@ const bool warningState = ShootStates::Register(CKP4MountingMethod::kScreenId, "
   Settings::GetObjectById("Stng/Gnss/MountingMethod/AutoStartStopByTilt")->SetValue(L"on", Settings::kDeferChange);
   screen.DoAnimate(eC_Value(1.0f));
 });
-// Staged as well and dropped the same way: committed by a later screen, "Lift&Tilt" stayed on
-// for the screens after it (248's summary).
-const bool liftLeft = ShootStates::RegisterLeave(CKP4MountingMethod::kScreenId,
+// Staged changes are dropped as Back drops them: committed by a later screen, "Lift&Tilt" and the
+// automatic start by tilt stayed on for the screens after it (248's summary, the action screen's
+// antenna tile).
+const bool stagedLeft = ShootStates::RegisterLeave(CKP4MountingMethod::kScreenId,
                                                  [] { Commands::CloseSettingsTransaction(false); });
 
 }  // namespace
@@ -76,6 +77,6 @@ const std::vector<ScreenRow>& ScreenRows() {
   return rows;
 }
 
-bool ScreensRegistered() { return registered && lockedState && gsmLeft && warningState && liftLeft; }
+bool ScreensRegistered() { return registered && lockedState && gsmLeft && warningState && stagedLeft; }
 
 }  // namespace ReceiverSettings

@@ -208,6 +208,23 @@ TEST_F(ScreensGroupTest, ScreensThatSpoiledTheOnesAfterThemDrawTheSameInBothOrde
   }
 }
 
+// More of them: the secondary action screen deletes the trajectory its layout walked (Trajectories
+// listed it); the voice notes, pictures and recordings of 12, 171 and 442 are removed after their
+// pictures (All Points listed the notes, View/Listen the viewer's broken picture); the action
+// screen draws its survey with no code chosen (a survey parameter screen, 14, fills an empty code
+// slot when shown, and the title read "[DEFAU]"); the relative point's reference and the mounting
+// method's staged tilt start are dropped.
+TEST_F(ScreensGroupTest, TheMapMediaAndActionScreensDrawTheSameInBothOrders) {
+  std::string out;
+  Run(std::string(YQ_TOOL_PROGRAM) +
+          " screens check --widened --orders both --jobs 1 --ids 2,5,12,14,171,191,195,203,210,354,400,442",
+      &out);
+  ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) EXPECT_EQ(line.find("\torder\t"), std::string::npos) << line;
+}
+
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
   // 10 x 4 pixels; the first row stands for the status bar.
   const std::vector<unsigned char> frame(4 * 10 * 4, 0);

@@ -86,6 +86,9 @@ void BaseASMapControlWithTrace::Draw() {
   BuildBatch();
   OglStateStack::Scope scope(&MapGlStack());
   const UntexturedDrawing plain;
+  // The outlined squares are 1 px lines whatever width the drawing before left (the stake-out
+  // plot's 20 px lines made blots of them); the scope gives that width back.
+  Ogl::SetLineWidth(1.0f);
   batch_.Flush();
   if (!showAveragedPosition_ || averaged_.hidden || GetMapArea() == nullptr || averaged_.x == 0.0) return;
   const MapAreaGeometry area = Geometry();

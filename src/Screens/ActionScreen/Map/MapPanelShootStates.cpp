@@ -6,6 +6,7 @@
 #include "Screens/ActionScreen/ActionScreenRegistration.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/ActionScreen/GallerySurveyCode.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
@@ -31,6 +32,7 @@ SURVEY::ISurveyAction* Survey(int type) {
   if (manager == nullptr) return nullptr;
   manager->CreateSurveyAction(type);
   if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
+  ShowSurveyWithoutCode();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
     model->centerControlsShown = false;
     model->lastSurveyType = type;

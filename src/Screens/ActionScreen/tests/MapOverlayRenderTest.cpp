@@ -141,6 +141,40 @@ TEST_F(MapOverlayRenderTest, TheSquaresShowOverWhatAPictureLeftTextured) {
   glDeleteTextures(1, &texture);
 }
 
+// A trajectory's older points are outlined squares: drawn 1 px wide whatever width the drawing
+// before left (a stake-out plot leaves wide lines), and that width is left as it was found.
+TEST_F(MapOverlayRenderTest, TrajectorySquaresKeepTheirThinOutlineWhateverLineWidthWasLeft) {
+  survey_->CreateSurveyAction(4);
+  map_->SelectOverlay(4);
+  for (int i = 0; i < 3; ++i) {
+    CoordPoint point;
+    point.SetLatitude(50.0 + i / 111320.0).SetLongitude(14.0).SetHeight(300);
+    point.SolutionType = 4;
+    SURVEY::GetSurveyAction()->AddCoordinate(point, SURVEY::kMeasuredCoordinate);
+  }
+  map_->UpdateOverlay();
+  ASSERT_EQ(Trace().Points().size(), 3u);
+  // The pixels of the panel that are not the white the test painted.
+  auto inkAfterLeftWidth = [&](float leftWidth) {
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLineWidth(leftWidth);
+    map_->GetOverlay()->Draw();
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_FLOAT_EQ(width, leftWidth);
+    std::vector<uint8_t> rgba(382 * 381 * 4);
+    EXPECT_TRUE(CGfxWrap::GetInstance()->ReadPixels(208, 480 - 68 - 381, 382, 381, rgba.data()));
+    int ink = 0;
+    for (std::size_t i = 0; i < rgba.size(); i += 4) ink += (rgba[i] & rgba[i + 1] & rgba[i + 2]) != 255;
+    return ink;
+  };
+  const int thin = inkAfterLeftWidth(1.0f);
+  EXPECT_GT(thin, 36) << "the newest point's red square and the older ones' outlines";
+  EXPECT_EQ(inkAfterLeftWidth(6.0f), thin);
+  glLineWidth(1.0f);
+}
+
 TEST_F(MapOverlayRenderTest, TheTraceKeepsItsLimitsAndStartsAgainOnReset) {
   AddEpochs(5000, 4);
   map_->UpdateOverlay();
