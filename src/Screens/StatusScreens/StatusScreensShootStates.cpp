@@ -4,9 +4,7 @@
 #include "DeviceManager/SystemState.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "Screens/Bases/GalleryKeptSettings.h"
 #include "Screens/StatusScreens/CKP4HardwareStatusScreen.h"
-#include "Screens/StatusScreens/CKP4StatusBarBatteryScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBar.h"
 #include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
@@ -71,16 +69,9 @@ const bool batteryReady =
       return battery->ShowsValue(kGnssBoardTemperature);
     });
 
-// The LEDs pop-up checks its boxes from the device's back LEDs when it is built, which writes the
-// four settings; the gallery's device has none, so they would read off for PowerQX Manager (222)
-// after it.
-const bool ledsKept = ScreenBases::KeepSettingsAcrossPictures(
-    CKP4StatusBarBatteryScreen::kScreenId, {"Stng/Orvante/BackLEDs/green1", "Stng/Orvante/BackLEDs/red1",
-                                            "Stng/Orvante/BackLEDs/green2", "Stng/Orvante/BackLEDs/red2"});
-
 }  // namespace
 
 bool StatusShootStatesRegistered() {
   return satellitesState && brightnessState && barState && boardRevisionState && hardwareReady &&
-         batteryReady && ledsKept;
+         batteryReady;
 }

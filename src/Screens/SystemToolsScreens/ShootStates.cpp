@@ -2,6 +2,7 @@
 // kind: the screen is built again with the mode on (and the kind chosen), then the program's facts
 // come back for every later screen.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Screens/Bases/GalleryKeptSettings.h"
 #include "Screens/SystemToolsScreens/CalibrationScreen.h"
 #include "Screens/SystemToolsScreens/CycleSlipsOfSnrScreen.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
@@ -58,11 +58,33 @@ void ShowCalibration(CKP4BaseScreen& screen, int ticks) {
 // the gallery's device reports no back LED, so they read off after it. They are given back after
 // its last picture, as they stood before it: PowerQX Manager (222) shows the stored LEDs in either
 // order. Written back without mapping: the device keeps what the synchronisation told it.
-const std::vector<std::string> kSynchronisedSettings = {
+constexpr const char* kSynchronisedSettings[] = {
     "Stng/Common/Power/WinCE",       "Stng/Common/Power/GNSS",        "Stng/Common/Power/Comm",
     "Stng/Common/Power/UHF",         "Stng/Common/Power/GSM_GPRS",    "Stng/Common/Power/BT_WF",
     "Stng/Common/Power/BT",          "Stng/Common/Power/WiFi",        "Stng/Orvante/BackLEDs/green1",
     "Stng/Orvante/BackLEDs/red1",    "Stng/Orvante/BackLEDs/green2",  "Stng/Orvante/BackLEDs/red2"};
+
+std::optional<std::vector<std::wstring>>& PowerSettingsBefore() {
+  static std::optional<std::vector<std::wstring>> values;
+  return values;
+}
+
+void NotePowerSettings() {
+  if (PowerSettingsBefore()) return;
+  std::vector<std::wstring> values;
+  for (const char* id : kSynchronisedSettings) values.push_back(Settings::GetValueTextById(id));
+  PowerSettingsBefore() = std::move(values);
+}
+
+void GiveBackPowerSettings() {
+  if (!PowerSettingsBefore()) return;
+  for (std::size_t i = 0; i < PowerSettingsBefore()->size(); ++i) {
+    const std::wstring& before = (*PowerSettingsBefore())[i];
+    if (Settings::GetValueTextById(kSynchronisedSettings[i]) != before)
+      Settings::SetValueTextById(kSynchronisedSettings[i], before, Settings::kStoreWithoutMapping);
+  }
+  PowerSettingsBefore().reset();
+}
 
 void ShowCycleSlipMode(CKP4BaseScreen& screen, int mode) {
   if (auto* slips = dynamic_cast<SystemToolsScreens::CycleSlipsOfSnrScreen*>(&screen)) slips->SelectMode(mode);
@@ -79,7 +101,8 @@ void ShowCycleSlipMode(CKP4BaseScreen& screen, int mode) {
     // The service screens are drawn in the extended mode on the gallery's device, which is of
     // the first kind; only the other kinds are states of their own.
     ShootStates::Register(224, "kind4", &ShowOnKindFour),
-    ScreenBases::KeepSettingsAcrossPictures(224, kSynchronisedSettings),
+    ShootStates::RegisterArrange(224, &NotePowerSettings),
+    ShootStates::RegisterLeave(224, &GiveBackPowerSettings),
     ShootStates::Register(229, "external", &ShowExternalDevice),
     ShootStates::Register(230, "external", &ShowExternalDevice),
 };
