@@ -24,12 +24,6 @@ const bool errorsShown = [] {
   return true;
 }();
 
-// The screen looks through the device manager's camera, as on a device: the camera screens'
-// gallery states put a camera of their own, serving the marker target, in front of the camera
-// views for the rest of the run, and this screen's still showed the target after them.
-const bool arranged = ShootStates::RegisterArrange(CKP4TakeFrontPhotosScreen::kScreenId,
-                                                   [] { CameraViews::SetCameraFinder(nullptr); });
-
 // The camera running: the live picture and a still of it.
 const bool runningState = ShootStates::Register(CKP4TakeFrontPhotosScreen::kScreenId, "camera-running", [](CKP4BaseScreen& screen) {
   auto& photos = dynamic_cast<CKP4TakeFrontPhotosScreen&>(screen);
@@ -44,6 +38,6 @@ const bool runningState = ShootStates::Register(CKP4TakeFrontPhotosScreen::kScre
 
 }  // namespace
 
-bool PhotoScreensRegistered() { return registered && errorsShown && arranged && runningState; }
+bool PhotoScreensRegistered() { return registered && errorsShown && runningState; }
 
 }  // namespace ActionScreen
