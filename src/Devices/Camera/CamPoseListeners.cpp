@@ -67,6 +67,14 @@ CameraPoseRecord CamMRListener::Pose() const {
   return pose_;
 }
 
+void CamMRListener::Forget() {
+  const ScopedLock guard(*this);
+  pose_ = CameraPoseRecord{};
+  pitch_ = AngleFilter(kFilterWindow);
+  roll_ = AngleFilter(kFilterWindow);
+  yaw_ = AngleFilter(kFilterWindow);
+}
+
 double CamMRListener::PitchMean() const {
   const ScopedLock guard(*this);
   return pitch_.Mean();

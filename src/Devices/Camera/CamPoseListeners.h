@@ -36,6 +36,8 @@ class CamMRListener : public WQRM::IGnssMessageListener, public Util::TSynch<> {
   void Consume(const char* frame, int length);
 
   CameraPoseRecord Pose() const;
+  // Back to no pose heard: the identity and empty filters, as before the first message.
+  void Forget();
   // Smoothed pitch and roll, radians.
   double PitchMean() const;
   double RollMean() const;

@@ -116,7 +116,14 @@ void TargetAhead(CKP4BaseScreen& screen) {
   screen.InvalidateArea();
 }
 
+// The turn of the sky chart's shots stays in the camera's listener for the screens after it (28's
+// level showed 26's pitch); it forgets it once 26's pictures are drawn, as alone none was heard.
+void ForgetTheTurn() {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().MrListener().Forget();
+}
+
 [[maybe_unused]] const bool states[] = {
+    ShootStates::RegisterLeave(SystemToolsScreens::CameraSkyPlotScreen::kScreenId, &ForgetTheTurn),
     ShootStates::Register(SystemToolsScreens::CameraSkyPlotScreen::kScreenId, "two-shots", &TwoShots),
     ShootStates::Register(SystemToolsScreens::CameraStakeOutScreen::kScreenId, "target-12m-ahead", &TargetAhead),
 };

@@ -86,6 +86,19 @@ void GiveBackPowerSettings() {
   PowerSettingsBefore().reset();
 }
 
+// PowerQX Manager shows the back LEDs as their settings hold them. The gallery's device has none,
+// and the LEDs pop-up (368) checks its boxes off the device when it is built, writing the four
+// settings off: drawn after it, 222 showed them off. Its pictures start from the settings' own
+// values, as on a device whose LEDs nobody touched.
+void BackLedsAtTheirDefaults() {
+  for (const char* id : {"Stng/Orvante/BackLEDs/green1", "Stng/Orvante/BackLEDs/red1", "Stng/Orvante/BackLEDs/green2",
+                         "Stng/Orvante/BackLEDs/red2"}) {
+    const auto led = Settings::GetObjectById(id);
+    if (led && led->GetValue() != led->GetDefault())
+      Settings::SetValueTextById(id, led->GetDefault(), Settings::kStoreWithoutMapping);
+  }
+}
+
 void ShowCycleSlipMode(CKP4BaseScreen& screen, int mode) {
   if (auto* slips = dynamic_cast<SystemToolsScreens::CycleSlipsOfSnrScreen*>(&screen)) slips->SelectMode(mode);
 }
@@ -103,6 +116,7 @@ void ShowCycleSlipMode(CKP4BaseScreen& screen, int mode) {
     ShootStates::Register(224, "kind4", &ShowOnKindFour),
     ShootStates::RegisterArrange(224, &NotePowerSettings),
     ShootStates::RegisterLeave(224, &GiveBackPowerSettings),
+    ShootStates::RegisterArrange(222, &BackLedsAtTheirDefaults),
     ShootStates::Register(229, "external", &ShowExternalDevice),
     ShootStates::Register(230, "external", &ShowExternalDevice),
 };

@@ -96,6 +96,24 @@ TEST(CamPoseListenersTest, YawAveragesAcrossPiAndUndefinedRollKeepsItsFilter) {
   EXPECT_NEAR(pose.r[7], 0, 1e-12);
 }
 
+// A forgotten pose carries no weight into the next one: its first message is taken whole, as by
+// a listener that never heard one.
+TEST(CamPoseListenersTest, AForgottenPoseLeavesNothingInTheMeans) {
+  const double theta = -0.6, roll = 0.3;
+  const std::vector<char> tipped = MrFrame(1, static_cast<float>(std::cos(theta)), 0, static_cast<float>(std::sin(theta)),
+                                           static_cast<float>(std::sin(roll) * std::cos(theta)));
+  CamMRListener mr;
+  for (int i = 0; i < 5; ++i) Feed(mr, tipped);
+  mr.Forget();
+  EXPECT_EQ(mr.Pose().time, 0u);
+  EXPECT_EQ(mr.PitchMean(), 0.0);
+  EXPECT_EQ(mr.RollMean(), 0.0);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(mr.Pose().r[i], CameraPoseRecord::kIdentity[i]);
+  Feed(mr, MrFrame(2, 1, 0, 0, 0));
+  EXPECT_NEAR(mr.PitchMean(), 0.0, 1e-12);
+  EXPECT_NEAR(mr.RollMean(), 0.0, 1e-12);
+}
+
 TEST(CamPoseListenersTest, PvKeepsTheFirstRecordOfLongEnoughBodies) {
   CamPVListener pv;
   std::vector<char> body(90);
