@@ -4,6 +4,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Bases/GalleryMeasurements.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
@@ -40,34 +41,9 @@ void RefreshNow(CKP4BaseScreen& screen) {
 // walks) is no user's measurement: emptied before the survey ends or changes type, it stores
 // nothing in the gallery's map (the CoGo tasks and the point names after it would count a point,
 // Trajectories would list a walked trajectory).
-// A trajectory is stored vertex by vertex as it comes, so its line is already in the map: it is
-// deleted there before the action forgets it.
-void DropWhatPicturesMeasured() {
-  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
-    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
-      if (const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(action.get())) {
-        const GUID line = trajectory->GetLineId();
-        const auto factory = MapAccess::GetMapCommandFactory();
-        if (line != GUID{} && factory)
-          MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(line)));
-      }
-      action->Clear();
-    }
-  SURVEY::StopAndEndSurvey();
-}
-
-// The survey the settings give, current and empty, as the program starts with it.
-int MakeSettingsSurveyCurrent() {
-  const int type = SURVEY::GetSurveyTypeFromSetting();
-  SURVEY::CreateSurveyAction(type);
-  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
-    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
-  return type;
-}
-
 const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, [] {
-  DropWhatPicturesMeasured();
-  const int type = MakeSettingsSurveyCurrent();
+  ScreenBases::DropWhatPicturesMeasured();
+  const int type = ScreenBases::MakeSettingsSurveyCurrent();
   ShowSurveyWithoutCode();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
     model->lastSurveyType = type;
@@ -80,8 +56,8 @@ const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, 
 // is offered for a point survey only), not the last map state's stake line, and the code names
 // the pictures emptied.
 const bool left = ShootStates::RegisterLeave(CKP4ActionScreen::kScreenId, [] {
-  DropWhatPicturesMeasured();
-  MakeSettingsSurveyCurrent();
+  ScreenBases::DropWhatPicturesMeasured();
+  ScreenBases::MakeSettingsSurveyCurrent();
   GiveBackSurveyCodes();
 });
 

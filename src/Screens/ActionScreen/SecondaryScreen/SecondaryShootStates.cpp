@@ -3,6 +3,7 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Bases/GalleryMeasurements.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Survey/ISurveyAction.h"
@@ -74,41 +75,19 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
   secondary.DoAnimate(1);
 }
 
-// What a layout's picture was given (the trajectory's walk above all) is no user's measurement. A
-// trajectory is stored vertex by vertex as it comes, so its line is already in the gallery's map:
-// it is deleted there before the action forgets it, or Trajectories and the map screen would show
-// the walk after this screen.
-void DropWhatPicturesMeasured() {
-  if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
-    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
-      if (const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(action.get())) {
-        const GUID line = trajectory->GetLineId();
-        const auto factory = MapAccess::GetMapCommandFactory();
-        if (line != GUID{} && factory)
-          MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(line)));
-      }
-      action->Clear();
-    }
-  SURVEY::StopAndEndSurvey();
-}
-
 // The first look is the screen before a survey is chosen (no layout), whatever survey an earlier
 // screen of the gallery left (the stake-out line's, which would leave that state no look of its
 // own). The screens after it find the survey the settings give, with nothing measured, as the
 // program starts with it, not the last layout's.
 const bool states = ShootStates::RegisterArrange(354,
                                                  [] {
-                                                   DropWhatPicturesMeasured();
+                                                   ScreenBases::DropWhatPicturesMeasured();
                                                    SURVEY::CreateSurveyAction(0);
                                                  }) &&
                     ShootStates::RegisterLeave(354,
                                                [] {
-                                                 DropWhatPicturesMeasured();
-                                                 SURVEY::CreateSurveyAction(SURVEY::GetSurveyTypeFromSetting());
-                                                 if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
-                                                   if (const std::shared_ptr<SURVEY::ISurveyAction> action =
-                                                           manager->GetCurrentAction())
-                                                     action->Clear();
+                                                 ScreenBases::DropWhatPicturesMeasured();
+                                                 ScreenBases::MakeSettingsSurveyCurrent();
                                                }) &&
                     ShootStates::Register(354, "point", [](CKP4BaseScreen& s) { ShowLayout(s, 1, 0); }) &&
                     ShootStates::Register(354, "stakeout-view-0", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 0); }) &&
