@@ -1,17 +1,17 @@
 #include "Screens/ActionScreen/GallerySurveyCode.h"
 
-#include <map>
 #include <string>
 
 #include "Core/Settings/SettingAccessors.h"
+#include "Screens/Bases/GalleryKeptSettings.h"
 #include "Survey/SurveyManager.h"
 
 namespace ActionScreen {
 
 namespace {
 
-std::map<std::string, std::wstring>& Kept() {
-  static std::map<std::string, std::wstring> kept;
+ScreenBases::GalleryKeptSettings& Kept() {
+  static ScreenBases::GalleryKeptSettings kept(Settings::kStoreAndMap);
   return kept;
 }
 
@@ -22,15 +22,10 @@ void ShowSurveyWithoutCode() {
   if (manager == nullptr) return;
   const std::string key = manager->GetLastSurveyInfo().codeName;
   if (key.empty()) return;
-  const std::wstring now = Settings::GetValueTextById(key);
-  Kept().emplace(key, now);
-  if (!now.empty()) Settings::SetValueTextById(key, L"", Settings::kStoreAndMap);
+  Kept().Keep(key);
+  if (!Settings::GetValueTextById(key).empty()) Settings::SetValueTextById(key, L"", Settings::kStoreAndMap);
 }
 
-void GiveBackSurveyCodes() {
-  for (const auto& [key, text] : Kept())
-    if (Settings::GetValueTextById(key) != text) Settings::SetValueTextById(key, text, Settings::kStoreAndMap);
-  Kept().clear();
-}
+void GiveBackSurveyCodes() { Kept().GiveBack(); }
 
 }  // namespace ActionScreen

@@ -1,10 +1,10 @@
 // The states the screen gallery draws of the spectrum screens, over the made-up result.
 
-#include <optional>
 #include <string>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Bases/GalleryKeptSettings.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Receiver/ScriptedMeasurementService.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
@@ -73,8 +73,8 @@ constexpr const char* kGraphSlices = "Stng/Gnss/Spectrum/SpectrumGraphSlices";
 
 // The number of strips before the analyzer's first state set its own: given back after its last
 // picture, so that the settings screen shows the stored number in either order.
-std::optional<std::wstring>& SlicesBefore() {
-  static std::optional<std::wstring> slices;
+ScreenBases::GalleryKeptSettings& SlicesBefore() {
+  static ScreenBases::GalleryKeptSettings slices(Settings::kStoreAndMap);
   return slices;
 }
 
@@ -82,7 +82,7 @@ ShootStates::Prepare Strips(const wchar_t* slices, bool withData) {
   return [slices, withData](CKP4BaseScreen& base) {
     auto* screen = dynamic_cast<SpectrumAnalyzerScreen*>(&base);
     if (!screen) return;
-    if (!SlicesBefore()) SlicesBefore() = Settings::GetValueTextById(kGraphSlices);
+    SlicesBefore().Keep(kGraphSlices);
     Settings::SetValueTextById(kGraphSlices, slices, Settings::kStoreAndMap);
     SpectrumAnalyzerScreen::SetSourceProvider([withData] {
       auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
@@ -103,24 +103,20 @@ constexpr const char* kSelectedTest = "Stng/Gnss/Spectrum/Analysis/SpectraID";
 
 // The test chosen before a summary's arrangement chose the stored one: given back after the
 // summary's last picture, so that no screen after it shows the summary's test as its own.
-std::optional<std::wstring>& TestBefore() {
-  static std::optional<std::wstring> test;
+ScreenBases::GalleryKeptSettings& TestBefore() {
+  static ScreenBases::GalleryKeptSettings test(Settings::kStoreAndMap);
   return test;
 }
 
 // A summary is opened on a test the files screen chose (after a run stored one): the stored
 // tests are there and the first is chosen before the summary opens, so its first look shows it.
 void SelectStoredTest() {
-  if (!TestBefore()) TestBefore() = Settings::GetValueTextById(kSelectedTest);
+  TestBefore().Keep(kSelectedTest);
   const GUID test = SpectrumScreens::StoreGalleryTests();
   Settings::SetValueTextById(kSelectedTest, Util::GuidToBracedWString(test), Settings::kStoreAndMap);
 }
 
-void GiveBackChosenTest() {
-  if (!TestBefore()) return;
-  Settings::SetValueTextById(kSelectedTest, *TestBefore(), Settings::kStoreAndMap);
-  TestBefore().reset();
-}
+void GiveBackChosenTest() { TestBefore().GiveBack(); }
 
 ShootStates::Prepare Difference(bool antenna) {
   return [antenna](CKP4BaseScreen& base) {
@@ -160,11 +156,7 @@ const bool states[] = {
                                  model->ReplaceMeasurementService(nullptr);
                                }),
     ShootStates::RegisterLeave(SpectrumScreenIds::kSpectrumAnalyzer,
-                               [] {
-                                 if (!SlicesBefore()) return;
-                                 Settings::SetValueTextById(kGraphSlices, *SlicesBefore(), Settings::kStoreAndMap);
-                                 SlicesBefore().reset();
-                               }),
+                               [] { SlicesBefore().GiveBack(); }),
 };
 
 }  // namespace

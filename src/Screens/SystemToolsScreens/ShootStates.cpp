@@ -2,7 +2,6 @@
 // kind: the screen is built again with the mode on (and the kind chosen), then the program's facts
 // come back for every later screen.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Bases/GalleryKeptSettings.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Screens/SystemToolsScreens/CalibrationScreen.h"
 #include "Screens/SystemToolsScreens/CycleSlipsOfSnrScreen.h"
@@ -64,27 +64,16 @@ constexpr const char* kSynchronisedSettings[] = {
     "Stng/Common/Power/BT",          "Stng/Common/Power/WiFi",        "Stng/Orvante/BackLEDs/green1",
     "Stng/Orvante/BackLEDs/red1",    "Stng/Orvante/BackLEDs/green2",  "Stng/Orvante/BackLEDs/red2"};
 
-std::optional<std::vector<std::wstring>>& PowerSettingsBefore() {
-  static std::optional<std::vector<std::wstring>> values;
-  return values;
+ScreenBases::GalleryKeptSettings& PowerSettingsBefore() {
+  static ScreenBases::GalleryKeptSettings settings(Settings::kStoreWithoutMapping);
+  return settings;
 }
 
 void NotePowerSettings() {
-  if (PowerSettingsBefore()) return;
-  std::vector<std::wstring> values;
-  for (const char* id : kSynchronisedSettings) values.push_back(Settings::GetValueTextById(id));
-  PowerSettingsBefore() = std::move(values);
+  for (const char* id : kSynchronisedSettings) PowerSettingsBefore().Keep(id);
 }
 
-void GiveBackPowerSettings() {
-  if (!PowerSettingsBefore()) return;
-  for (std::size_t i = 0; i < PowerSettingsBefore()->size(); ++i) {
-    const std::wstring& before = (*PowerSettingsBefore())[i];
-    if (Settings::GetValueTextById(kSynchronisedSettings[i]) != before)
-      Settings::SetValueTextById(kSynchronisedSettings[i], before, Settings::kStoreWithoutMapping);
-  }
-  PowerSettingsBefore().reset();
-}
+void GiveBackPowerSettings() { PowerSettingsBefore().GiveBack(); }
 
 // PowerQX Manager shows the back LEDs as their settings hold them. The gallery's device has none,
 // and the LEDs pop-up (368) checks its boxes off the device when it is built, writing the four

@@ -5,7 +5,6 @@
 // and the total station holds the Bluetooth claim, so the buttons show as the user sees them.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "Bluetooth/IVirtualSerialLink.h"
@@ -13,6 +12,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Bases/GalleryKeptSettings.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
 #include "ScreenModel/Instruments/TotalStationConnectionModel.h"
@@ -53,15 +53,15 @@ void StopRun(TotalStationConnectionModel& model) {
 
 // The total station's claim before the first state claimed the link: given back after the last
 // picture, or the receiver, radio and meter connection screens after it find the link taken.
-std::optional<std::wstring>& ClaimBefore() {
-  static std::optional<std::wstring> claim;
+ScreenBases::GalleryKeptSettings& ClaimBefore() {
+  static ScreenBases::GalleryKeptSettings claim(Settings::kStoreWithoutMapping);
   return claim;
 }
 
 // The screen built again with the link ready and claimed; the program's link comes back after.
 void ShowReady(CKP4BaseScreen& screen) {
   const std::string claim = Model().TotalStationConnectType().GetSettingId();
-  if (!ClaimBefore()) ClaimBefore() = Settings::GetValueTextById(claim);
+  ClaimBefore().Keep(claim);
   Settings::SetValueTextById(claim, L"Bluetooth", Settings::kStoreWithoutMapping);
   SCREEN_MODEL::SetVirtualSerialLink(std::make_shared<ReadyLink>());
   Commands::SwitchToScreen(screen.GetScreenId(), ScreenArgsPtr(), Commands::kNoAnimation).Do();
@@ -108,13 +108,7 @@ void ShowWithPoints(CKP4BaseScreen& screen) {
 [[maybe_unused]] const bool states[] = {
     ShootStates::Register(TotalStationConnectionScreen::kScreenId, "receiving", &ShowReceiving),
     ShootStates::Register(TotalStationConnectionScreen::kScreenId, "with-points", &ShowWithPoints),
-    ShootStates::RegisterLeave(TotalStationConnectionScreen::kScreenId,
-                               [] {
-                                 if (!ClaimBefore()) return;
-                                 Settings::SetValueTextById(Model().TotalStationConnectType().GetSettingId(),
-                                                            *ClaimBefore(), Settings::kStoreWithoutMapping);
-                                 ClaimBefore().reset();
-                               }),
+    ShootStates::RegisterLeave(TotalStationConnectionScreen::kScreenId, [] { ClaimBefore().GiveBack(); }),
 };
 
 }  // namespace
