@@ -86,6 +86,10 @@ void GiveCameraBack() {
                           [](CKP4BaseScreen& screen) {
                             auto* video = dynamic_cast<CKP4CameraPictureSettingsScreen*>(&screen);
                             if (!video) return;
+                            // Left first, as a user leaves: activated twice, the screen would save
+                            // the camera it started itself as running and leave it so for the
+                            // screens after it.
+                            video->OnDeactivate();
                             video->OnActivate();
                             Stream(video->GetVideo());
                             screen.InvalidateArea();
@@ -104,6 +108,9 @@ void GiveCameraBack() {
                           [](CKP4BaseScreen& screen) {
                             auto* calibrate = dynamic_cast<CKP4CalibrateCamera*>(&screen);
                             if (!calibrate) return;
+                            // The device's camera the screen took is given back before it takes
+                            // the gallery's.
+                            calibrate->OnDeactivate();
                             GalleryCamera();
                             Settings::SetValue<int>("Stng/Camera/TopCamClbDist", 800, Settings::kStoreAndMap);
                             calibrate->OnActivate();
@@ -115,6 +122,7 @@ void GiveCameraBack() {
                           [](CKP4BaseScreen& screen) {
                             auto* zoom = dynamic_cast<CameraZoomControlScreen*>(&screen);
                             if (!zoom) return;
+                            zoom->OnDeactivate();
                             GalleryCamera();
                             zoom->OnActivate();
                             zoom->GetShotButton()->GetCommand()->Do();

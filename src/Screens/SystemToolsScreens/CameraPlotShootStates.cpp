@@ -72,9 +72,30 @@ void Picture(CKP4CameraVideoControl* video) {
   video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
 }
 
+// The board's own attitude messages reach the listener whenever they come: one that came between
+// a fed turn and its shot moved the shot by the board's attitude. While the shots are made the
+// listener hears the state alone, and the board again after.
+class BoardUnheard {
+ public:
+  BoardUnheard() : camera_(CameraViews::GetCamera()) {
+    heard_ = camera_ && camera_->PoseListeners().IsMrSubscribed();
+    if (heard_) camera_->PoseListeners().Unsubscribe();
+  }
+  ~BoardUnheard() {
+    if (heard_) camera_->PoseListeners().Subscribe();
+  }
+  BoardUnheard(const BoardUnheard&) = delete;
+  BoardUnheard& operator=(const BoardUnheard&) = delete;
+
+ private:
+  WQCamera* camera_;
+  bool heard_ = false;
+};
+
 void TwoShots(CKP4BaseScreen& screen) {
   auto* sky = dynamic_cast<SystemToolsScreens::CameraSkyPlotScreen*>(&screen);
   if (!sky || !sky->GetSkyPlot()) return;
+  const BoardUnheard unheard;
   FixedSky();
   Turn(0, 25, 0);
   sky->DoAnimate(0);

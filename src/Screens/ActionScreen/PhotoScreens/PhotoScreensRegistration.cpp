@@ -36,8 +36,22 @@ const bool runningState = ShootStates::Register(CKP4TakeFrontPhotosScreen::kScre
   photos.GetStill()->GrabAndShow();
 });
 
+// The live picture comes from the preview's own grabbing thread: the picture is taken once the
+// first frame is there (as a user sees it a moment after the camera starts), not whenever the
+// thread happened to deliver it, black before.
+const bool liveReady = ShootStates::RegisterReady(CKP4TakeFrontPhotosScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  auto* photos = dynamic_cast<CKP4TakeFrontPhotosScreen*>(&screen);
+  WQCamera* camera = CameraViews::GetCamera();
+  CKP4CameraVideoControl* video = photos ? photos->GetVideo() : nullptr;
+  // A preview that is covered or hidden takes no frame.
+  if (video == nullptr || video->clearOpacity != 0.0f || video->IsInvisible() || camera == nullptr || !camera->IsRunning())
+    return true;
+  video->DoAnimate(1);
+  return video->HasFrame();
+});
+
 }  // namespace
 
-bool PhotoScreensRegistered() { return registered && errorsShown && runningState; }
+bool PhotoScreensRegistered() { return registered && errorsShown && runningState && liveReady; }
 
 }  // namespace ActionScreen
