@@ -6,7 +6,7 @@ through the include roots of the build) to the file it names; the include is ref
 file it names stands on a higher layer of the ladder than the including file, when a rule of the
 table forbids the including folder to reach the folder of that file, or when it reaches another
 module of a folder whose modules stand side by side, unless the table lists that very include as
-a known exception. A folder of src/, Common/ or Platform/ (or a library at the top) without a
+a known exception. A folder of src/, Common/ or Host/ (or a library at the top) without a
 row of the ladder fails the check too, and so does an include prefix (the first folder of an
 include) that names two folders through two roots. Includes of system and third-party headers resolve
 to nothing here and are never refused.
@@ -34,8 +34,8 @@ SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 # The folders whose every subfolder stands on the ladder, and the folders at the top that are
 # neither a library nor a program (test equipment, build helpers, the whole-program tests).
-LADDER_PARENTS = {"src", "Common", "Platform"}
-NOT_ON_LADDER = {"src", "Common", "Platform", "tools", "tests", "cmake", "scripts", "fuzz", "assets"}
+LADDER_PARENTS = {"src", "Common", "Host"}
+NOT_ON_LADDER = {"src", "Common", "Host", "tools", "tests", "cmake", "scripts", "fuzz", "assets"}
 # Folders that hold no source of the tree: build trees, caches and version control.
 SKIPPED_DIRS = {"build", "node_modules", "__pycache__"}
 
@@ -229,7 +229,7 @@ class Rules:
 
     def unplaced(self, tree):
         """The folders that must stand on the ladder and have no row of their own: every folder of
-        src/, Common/ and Platform/, and every library or program at the top."""
+        src/, Common/ and Host/, and every library or program at the top."""
         wanted = set()
         for name in tree:
             parts = name.split("/")

@@ -25,7 +25,7 @@ import subprocess
 import sys
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ROOTS = ["src", "Common", "Platform", "Cartavel", "Telvarin", "Styles", "Quillet", "PelmorLib"]
+ROOTS = ["src", "Common", "Host", "Cartavel", "Telvarin", "Styles", "Quillet", "PelmorLib"]
 NOT_PRODUCT = re.compile(r"/(tests?|bench|fuzz)/|Tests?\.(cpp|h)$|Bench\.(cpp|h)$")
 DEFAULTS = os.path.join(TOP, "scripts", "seam-defaults.txt")
 

@@ -2,7 +2,7 @@
 // and on a control-socket stand-in.
 #include "ToolGroup.h"
 
-#include "../../../Platform/Wifi/tests/ControlSocketDouble.h"
+#include "../../../Host/Wifi/tests/ControlSocketDouble.h"
 
 #include <gtest/gtest.h>
 
