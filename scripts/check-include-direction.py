@@ -310,12 +310,14 @@ def main():
     resolve = Resolver(files, roots)
     faults = []
     used = set()
+    allowed = set()
     for path in tree:
         if not SOURCE.search(path):
             continue
         applying = list(rules.applying(path))
         standing = rules.layer(path)
-        if not applying and standing is None and not any(inside(path, p) for p, _ in rules.modules):
+        exempted = any(inside(path, exempt) for _, _, except_for in rules.rules for exempt in except_for)
+        if not applying and standing is None and not exempted and not any(inside(path, p) for p, _ in rules.modules):
             continue
         with open(os.path.join(TOP, path), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
@@ -333,6 +335,15 @@ def main():
                                    f"{reached[0]} on layer {reached[1]}")
                 for parent in rules.module_faults(path, target):
                     reasons.append(f"a module of {parent} reaches another one")
+                for folder, forbidden, except_for in rules.rules:
+                    # An exempt folder earns its place by including what the rule forbids.
+                    if not inside(path, folder):
+                        continue
+                    for exempt in except_for:
+                        if inside(path, exempt) and any(
+                                inside(target, banned) and (folder == "." or not inside(target, folder))
+                                for banned in forbidden):
+                            allowed.add((folder, exempt))
                 for folder, forbidden, except_for in applying:
                     for banned in forbidden:
                         if not inside(target, banned) or (folder != "." and inside(target, folder)):
@@ -349,6 +360,12 @@ def main():
         if len(folders) > 1:
             faults.append(f"the include prefix {first}/ names {len(folders)} folders: "
                           f"{', '.join(sorted(relative(os.path.join(TOP, f)) for f in folders))}")
+    for folder, forbidden, except_for in rules.rules:
+        for exempt in except_for:
+            if (folder, exempt) not in allowed:
+                faults.append(f"{exempt}: excused from the rule that {folder} must not include "
+                              f"{', '.join(forbidden)}, and includes none of it: strike it from "
+                              f"{relative(TABLE)}")
     for folder in rules.unplaced(tree):
         faults.append(f"{folder}: no row of its own in the ladder of {relative(TABLE)}")
     for fault in sorted(set(faults)):

@@ -4,7 +4,7 @@
 
 namespace WQRM {
 
-CommandWaiter::CommandWaiter(std::shared_ptr<IWaitClock> clock) : clock_(std::move(clock)) {}
+CommandWaiter::CommandWaiter(std::shared_ptr<Util::IWaitClock> clock) : clock_(std::move(clock)) {}
 
 void CommandWaiter::SetTag(const std::string& tag) {
   std::lock_guard<std::mutex> guard(lock_);

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "ReceiverConnection/Listeners.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 
 namespace WQRM {
 
 class CommandWaiter : public IReplyListener {
  public:
-  explicit CommandWaiter(std::shared_ptr<IWaitClock> clock = GetSteadyWaitClock());
+  explicit CommandWaiter(std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
   ~CommandWaiter() override = default;
   CommandWaiter(const CommandWaiter&) = delete;
   CommandWaiter& operator=(const CommandWaiter&) = delete;
@@ -50,7 +50,7 @@ class CommandWaiter : public IReplyListener {
   void WaitCollecting(std::int64_t firstMs, std::int64_t gapMs);
 
  private:
-  std::shared_ptr<IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   mutable std::mutex lock_;
   std::condition_variable signal_;
   bool signalled_ = false;

@@ -97,11 +97,11 @@ class PortBlockStream : public IBlockStream {
 
 class ClockAdapter : public IMillisecondClock {
  public:
-  explicit ClockAdapter(const IWaitClock& clock) : clock_(clock) {}
+  explicit ClockAdapter(const Util::IWaitClock& clock) : clock_(clock) {}
   std::int64_t Now() override { return clock_.NowMs(); }
 
  private:
-  const IWaitClock& clock_;
+  const Util::IWaitClock& clock_;
 };
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "ReceiverConnection/Listeners.h"
 #include "ReceiverConnection/PortChannel.h"
 #include "ReceiverConnection/ReceiverModelState.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 
 namespace WQRM {
 
@@ -105,7 +105,7 @@ class DownloadReader : public PortReader {
   static constexpr int kAnswerTimeoutMs = 5000;
 
   // The transfer's window runs on `clock`.
-  DownloadReader(ReceiverModelState& owner, std::shared_ptr<IWaitClock> clock)
+  DownloadReader(ReceiverModelState& owner, std::shared_ptr<Util::IWaitClock> clock)
       : PortReader(owner), clock_(std::move(clock)), buffer_(kBufferSize) {}
 
   void SetRequest(const std::string& path, int trailing);
@@ -117,7 +117,7 @@ class DownloadReader : public PortReader {
   // The "get" request and its answer: a reply code.
   int Request(Communication::PortConnection& port, const std::string& path, int trailing, int blockSize);
 
-  std::shared_ptr<IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   std::mutex requestLock_;
   std::string path_;
   int trailing_ = 0;

@@ -131,7 +131,7 @@ int RcvCmdScriptParser::Loop::RunScript() {
 
 bool RcvCmdScriptParser::Loop::Pause(int ms) {
   std::unique_lock<std::mutex> lock(pauseLock_);
-  const std::shared_ptr<IWaitClock> clock = core_ != nullptr ? core_->GetClock() : GetSteadyWaitClock();
+  const std::shared_ptr<Util::IWaitClock> clock = core_ != nullptr ? core_->GetClock() : Util::GetSteadyWaitClock();
   return !clock->WaitFor(lock, pauseSignal_, ms, [this] { return Stopping(); });
 }
 

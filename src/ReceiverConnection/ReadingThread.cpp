@@ -9,7 +9,7 @@
 namespace WQRM {
 
 struct ReadingThread::Loop : public IRunnable {
-  Loop(ReceiverModelState& modelState, std::shared_ptr<IWaitClock> waitClock)
+  Loop(ReceiverModelState& modelState, std::shared_ptr<Util::IWaitClock> waitClock)
       : state(modelState), clock(std::move(waitClock)) {}
 
   void Run() override;
@@ -17,7 +17,7 @@ struct ReadingThread::Loop : public IRunnable {
   void InterruptAll();
 
   ReceiverModelState& state;
-  std::shared_ptr<IWaitClock> clock;
+  std::shared_ptr<Util::IWaitClock> clock;
   std::mutex readersLock;
   std::map<int, std::unique_ptr<PortReader>> readers;
   std::mutex portLock;
@@ -28,7 +28,7 @@ struct ReadingThread::Loop : public IRunnable {
   std::atomic<bool> stopping{false};
 };
 
-ReadingThread::ReadingThread(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock)
+ReadingThread::ReadingThread(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock)
     : loop_(std::make_shared<Loop>(state, std::move(clock))),
       thread_(std::make_unique<Util::Thread>("ReadingThread", loop_)) {
   thread_->SetPriority(kPriority);

@@ -25,7 +25,7 @@ class ReadingThread {
   using ModeEvent = EventHandling::TEventWithParameter<ReceiverModelMode::EReceiverModelMode, std::mutex>;
   static constexpr int kPriority = 2;
 
-  explicit ReadingThread(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock = GetSteadyWaitClock());
+  explicit ReadingThread(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
   ~ReadingThread();
   ReadingThread(const ReadingThread&) = delete;
   ReadingThread& operator=(const ReadingThread&) = delete;

@@ -22,7 +22,7 @@ void ConfigureFromOptionsFile(DataStreamParserDetectors& detectors, int first) {
 }
 }  // namespace
 
-ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock)
+ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock)
     : state_(state),
       clock_(std::move(clock)),
       channel_(state),

@@ -26,7 +26,7 @@
 #include "ReceiverConnection/ReadingThread.h"
 #include "ReceiverConnection/ReceiverModelState.h"
 #include "ReceiverConnection/ReplyAssembler.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 #include "ReceiverData/Parsers/IParserData.h"
 
 class IDropListener;
@@ -52,7 +52,7 @@ class ReceiverConnectionCore {
   static constexpr int kAttempts = 3;
   static constexpr int kParameterTimeoutMs = 3000;
 
-  explicit ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<IWaitClock> clock = GetSteadyWaitClock());
+  explicit ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
   virtual ~ReceiverConnectionCore();
   ReceiverConnectionCore(const ReceiverConnectionCore&) = delete;
   ReceiverConnectionCore& operator=(const ReceiverConnectionCore&) = delete;
@@ -145,7 +145,7 @@ class ReceiverConnectionCore {
 
   int GetStatistic(int kind) const;
   ReceiverModelState& GetState() { return state_; }
-  const std::shared_ptr<IWaitClock>& GetClock() const { return clock_; }
+  const std::shared_ptr<Util::IWaitClock>& GetClock() const { return clock_; }
 
  private:
   bool Connect(const PortHandle& port);
@@ -156,7 +156,7 @@ class ReceiverConnectionCore {
               int followingTimeoutMs, WaitMode mode, bool force);
 
   ReceiverModelState& state_;
-  std::shared_ptr<IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   mutable std::recursive_mutex lock_;
   PortChannel channel_;
   ReadingThread reading_;

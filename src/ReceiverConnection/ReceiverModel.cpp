@@ -10,7 +10,7 @@ std::string Text(const char* text) { return text != nullptr ? text : ""; }
 int Clamped(int ms) { return ms < 0 ? 0 : ms; }
 }  // namespace
 
-ReceiverModel::ReceiverModel(std::shared_ptr<IWaitClock> clock)
+ReceiverModel::ReceiverModel(std::shared_ptr<Util::IWaitClock> clock)
     : core_(state_, std::move(clock)), parameters_(core_), scripts_(&core_), files_(core_) {}
 
 ReceiverModel::~ReceiverModel() = default;

@@ -18,7 +18,7 @@ namespace WQRM {
 
 class ReceiverModel : public IReceiverModel {
  public:
-  explicit ReceiverModel(std::shared_ptr<IWaitClock> clock = GetSteadyWaitClock());
+  explicit ReceiverModel(std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
   ~ReceiverModel() override;
   ReceiverModel(const ReceiverModel&) = delete;
   ReceiverModel& operator=(const ReceiverModel&) = delete;

@@ -7,7 +7,7 @@
 
 namespace WQRM {
 
-ReplyAssembler::ReplyAssembler(std::shared_ptr<IWaitClock> clock) : clock_(std::move(clock)) {}
+ReplyAssembler::ReplyAssembler(std::shared_ptr<Util::IWaitClock> clock) : clock_(std::move(clock)) {}
 
 void ReplyAssembler::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
   if (!message) return;

@@ -17,7 +17,7 @@
 
 #include "ReceiverConnection/ListenerSet.h"
 #include "ReceiverConnection/Listeners.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 
 namespace WQRM {
 
@@ -25,7 +25,7 @@ class ReplyAssembler : public IGnssMessageListener {
  public:
   static constexpr std::int64_t kPendingLifeMs = 30000;
 
-  explicit ReplyAssembler(std::shared_ptr<IWaitClock> clock = GetSteadyWaitClock());
+  explicit ReplyAssembler(std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
   ~ReplyAssembler() override = default;
   ReplyAssembler(const ReplyAssembler&) = delete;
   ReplyAssembler& operator=(const ReplyAssembler&) = delete;
@@ -61,7 +61,7 @@ class ReplyAssembler : public IGnssMessageListener {
   void Deliver(const Reply& reply);
   void ExpireOld(std::int64_t nowMs);
 
-  std::shared_ptr<IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   ListenerSet<IReplyListener> listeners_;
   mutable std::mutex pendingLock_;
   std::list<Reply> pending_;

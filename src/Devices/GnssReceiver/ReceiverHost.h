@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 #include "Devices/GnssReceiver/IReceiverModelRegisterable.h"
 #include "SpectrumModel/ISpectrumRadioStates.h"
 #include "Utils/Time/SystemTime.h"
@@ -27,7 +27,7 @@ struct ReceiverHost {
   // Registered after the receiver's own listeners, in this order; not owned.
   std::vector<IReceiverModelRegisterable*> registerables;
   // The clock of the three receiver models; empty means real time.
-  std::shared_ptr<IWaitClock> modelClock;
+  std::shared_ptr<Util::IWaitClock> modelClock;
   // The radio states the spectrum readers flag; empty when nobody answers them.
   std::shared_ptr<ISpectrumRadioStates> spectrumRadios;
 };

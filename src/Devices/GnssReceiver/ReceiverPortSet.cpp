@@ -8,7 +8,7 @@
 namespace WQRM {
 namespace {
 
-ReceiverModelPtr NewModel(const std::shared_ptr<IWaitClock>& clock) {
+ReceiverModelPtr NewModel(const std::shared_ptr<Util::IWaitClock>& clock) {
   if (!clock) {
     ReceiverModelPtr model;
     CreateReceiverModel(model);
@@ -19,7 +19,7 @@ ReceiverModelPtr NewModel(const std::shared_ptr<IWaitClock>& clock) {
 
 }  // namespace
 
-ReceiverPortSet::ReceiverPortSet(std::shared_ptr<IWaitClock> clock)
+ReceiverPortSet::ReceiverPortSet(std::shared_ptr<Util::IWaitClock> clock)
     : commandModel_(NewModel(clock)), rawDataModel_(NewModel(clock)), correctionsModel_(NewModel(clock)) {
   static const char* const kPrefixes[] = {"cmd_", "raw_", "corr_"};
   const ReceiverModelPtr models[] = {commandModel_, rawDataModel_, correctionsModel_};

@@ -12,7 +12,7 @@
 #include "Devices/GnssReceiver/ReceiverModelLogger.h"
 #include "ReceiverConnection/IReceiverModel.h"
 #include "ReceiverConnection/ReceiverModelDataAdapters.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 #include "Utils/Streams/CDataStream.h"
 
 namespace WQRM {
@@ -22,7 +22,7 @@ enum ReceiverPortType : int { Command = 0, RawData = 1, Corrections = 2 };
 class ReceiverPortSet {
  public:
   // The models' clock; null means real time.
-  explicit ReceiverPortSet(std::shared_ptr<IWaitClock> clock = nullptr);
+  explicit ReceiverPortSet(std::shared_ptr<Util::IWaitClock> clock = nullptr);
   ~ReceiverPortSet();
   ReceiverPortSet(const ReceiverPortSet&) = delete;
   ReceiverPortSet& operator=(const ReceiverPortSet&) = delete;

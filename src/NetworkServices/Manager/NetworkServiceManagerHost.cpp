@@ -5,7 +5,7 @@
 
 NetworkServiceManagerHost::NetworkServiceManagerHost(WQKP4DeviceManager& devices, SettingViewCache& settings,
                                                      WQNetworkAdapterManager* adapters,
-                                                     std::shared_ptr<WQRM::IWaitClock> clock, int correctionsPort)
+                                                     std::shared_ptr<Util::IWaitClock> clock, int correctionsPort)
     : devices_(devices),
       settings_(settings),
       adapters_(adapters),

@@ -22,7 +22,7 @@ class NetworkServiceManagerHost {
   // Without an adapter manager the manager takes the network as present. The settings cache is
   // read on the update's thread only.
   NetworkServiceManagerHost(WQKP4DeviceManager& devices, SettingViewCache& settings,
-                            WQNetworkAdapterManager* adapters, std::shared_ptr<WQRM::IWaitClock> clock = nullptr,
+                            WQNetworkAdapterManager* adapters, std::shared_ptr<Util::IWaitClock> clock = nullptr,
                             int correctionsPort = NetworkServices::ReceiverCorrectionsBoard::kCorrectionsPort);
   // Clears the device manager's slot and stops the service.
   ~NetworkServiceManagerHost();
@@ -35,7 +35,7 @@ class NetworkServiceManagerHost {
   WQKP4DeviceManager& devices_;
   SettingViewCache& settings_;
   WQNetworkAdapterManager* adapters_;
-  std::shared_ptr<WQRM::IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   NetworkServices::ReceiverCorrectionsBoard board_;
   std::unique_ptr<WQNetworkServiceManager> manager_;
 };

@@ -6,7 +6,7 @@
 namespace NetworkServices {
 
 NtripClientService::NtripClientService(Ntrip::NtripSettings settings, DataStreamRouter& router,
-                                       ICorrectionsBoard& board, std::shared_ptr<WQRM::IWaitClock> clock)
+                                       ICorrectionsBoard& board, std::shared_ptr<Util::IWaitClock> clock)
     : router_(router), board_(board), client_(std::move(settings), handoff_, std::move(clock)) {}
 
 NtripClientService::~NtripClientService() { Stop(); }

@@ -20,7 +20,7 @@ class ICorrectionsBoard;
 class NtripClientService : public INetworkService {
  public:
   NtripClientService(Ntrip::NtripSettings settings, DataStreamRouter& router, ICorrectionsBoard& board,
-                     std::shared_ptr<WQRM::IWaitClock> clock);
+                     std::shared_ptr<Util::IWaitClock> clock);
   ~NtripClientService() override;
 
   bool Start() override;

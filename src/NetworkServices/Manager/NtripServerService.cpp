@@ -11,7 +11,7 @@ constexpr int kNoOutput = 1;
 }  // namespace
 
 NtripServerService::NtripServerService(Ntrip::NtripSettings settings, int outputSet, DataStreamRouter& router,
-                                       ICorrectionsBoard& board, std::shared_ptr<WQRM::IWaitClock> clock)
+                                       ICorrectionsBoard& board, std::shared_ptr<Util::IWaitClock> clock)
     : outputSet_(outputSet), router_(router), board_(board), server_(std::move(settings), handoff_, std::move(clock)) {}
 
 NtripServerService::~NtripServerService() { Stop(); }

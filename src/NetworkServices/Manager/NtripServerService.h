@@ -18,7 +18,7 @@ class ICorrectionsBoard;
 class NtripServerService : public INetworkService {
  public:
   NtripServerService(Ntrip::NtripSettings settings, int outputSet, DataStreamRouter& router,
-                     ICorrectionsBoard& board, std::shared_ptr<WQRM::IWaitClock> clock);
+                     ICorrectionsBoard& board, std::shared_ptr<Util::IWaitClock> clock);
   ~NtripServerService() override;
 
   bool Start() override;

@@ -9,11 +9,11 @@
 namespace NetworkServices {
 
 ReceiverClientService::ReceiverClientService(ServiceSettings settings, std::string address, ICorrectionsBoard& board,
-                                             std::shared_ptr<WQRM::IWaitClock> clock)
+                                             std::shared_ptr<Util::IWaitClock> clock)
     : settings_(std::move(settings)),
       address_(std::move(address)),
       board_(board),
-      clock_(clock ? std::move(clock) : WQRM::GetSteadyWaitClock()) {}
+      clock_(clock ? std::move(clock) : Util::GetSteadyWaitClock()) {}
 
 ReceiverClientService::~ReceiverClientService() { Stop(); }
 

@@ -13,7 +13,7 @@
 
 #include "NetworkServices/Manager/INetworkService.h"
 #include "NetworkServices/Manager/NetworkServiceSettings.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 
 namespace NetworkServices {
 
@@ -25,7 +25,7 @@ class ReceiverClientService : public INetworkService {
 
   // `address` is the checked peer address.
   ReceiverClientService(ServiceSettings settings, std::string address, ICorrectionsBoard& board,
-                        std::shared_ptr<WQRM::IWaitClock> clock);
+                        std::shared_ptr<Util::IWaitClock> clock);
   ~ReceiverClientService() override;
 
   // False (one log line, no value named) when a value cannot go into a board command line.
@@ -40,7 +40,7 @@ class ReceiverClientService : public INetworkService {
   const ServiceSettings settings_;
   const std::string address_;
   ICorrectionsBoard& board_;
-  std::shared_ptr<WQRM::IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   mutable std::mutex lock_;
   std::condition_variable wake_;
   bool stopping_ = false;

@@ -47,7 +47,7 @@ const char* KindName(ServiceKind kind) {
 }  // namespace
 
 WQNetworkServiceManager::WQNetworkServiceManager(Dependencies dependencies)
-    : deps_(std::move(dependencies)), clock_(deps_.clock ? deps_.clock : WQRM::GetSteadyWaitClock()) {}
+    : deps_(std::move(dependencies)), clock_(deps_.clock ? deps_.clock : Util::GetSteadyWaitClock()) {}
 
 WQNetworkServiceManager::~WQNetworkServiceManager() {
   StopService();

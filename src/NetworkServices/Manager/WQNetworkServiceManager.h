@@ -17,7 +17,7 @@
 #include "Devices/GnssReceiver/IReceiverModelRegisterable.h"
 #include "NetworkServices/Manager/INetworkService.h"
 #include "NetworkServices/Manager/NetworkServiceSettings.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 
 class DataStreamRouter;
 
@@ -34,7 +34,7 @@ class WQNetworkServiceManager : public WQRM::IReceiverModelRegisterable, public 
     // `WQNetworkAdapterManager::HasIpAddress` in the program.
     std::function<bool()> hasIpAddress;
     // Back-off, GGA spacing and the board client's state reads; empty: real time.
-    std::shared_ptr<WQRM::IWaitClock> clock;
+    std::shared_ptr<Util::IWaitClock> clock;
   };
 
   explicit WQNetworkServiceManager(Dependencies dependencies);
@@ -80,7 +80,7 @@ class WQNetworkServiceManager : public WQRM::IReceiverModelRegisterable, public 
   void Retire(Running& running);
 
   Dependencies deps_;
-  std::shared_ptr<WQRM::IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   mutable std::mutex lock_;
   Running running_;
   std::string clientType_ = "ntrip_client";

@@ -15,7 +15,7 @@ namespace Ntrip {
 class NtripClient::Session : public NtripSession {
  public:
   Session(NtripSettings settings, Util::IDataDestination& destination,
-          std::shared_ptr<WQRM::IWaitClock> clock)
+          std::shared_ptr<Util::IWaitClock> clock)
       : NtripSession("NtripClient", std::move(clock)),
         settings_(std::move(settings)),
         destination_(destination),
@@ -46,7 +46,7 @@ class NtripClient::Session : public NtripSession {
 };
 
 NtripClient::NtripClient(NtripSettings settings, Util::IDataDestination& destination,
-                         std::shared_ptr<WQRM::IWaitClock> clock)
+                         std::shared_ptr<Util::IWaitClock> clock)
     : NtripClient(std::make_shared<Session>(std::move(settings), destination, std::move(clock))) {}
 
 NtripClient::NtripClient(std::shared_ptr<Session> session)

@@ -17,7 +17,7 @@ class NtripClient : public NtripWorker {
  public:
   // The destination outlives the client; no clock means real time.
   NtripClient(NtripSettings settings, Util::IDataDestination& destination,
-              std::shared_ptr<WQRM::IWaitClock> clock = nullptr);
+              std::shared_ptr<Util::IWaitClock> clock = nullptr);
   ~NtripClient() override;
 
   // Writes the sentence and CR LF on an open stream and keeps it for the next connection (which

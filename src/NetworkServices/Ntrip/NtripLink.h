@@ -2,7 +2,7 @@
 // One TCP connection to a caster with every wait bounded on the given clock: the connect and each
 // receive poll in short real-time slices, so a stop (Shutdown from another thread) or a deadline
 // on the clock ends them.
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 #include "Utils/Sockets/SocketHandle.h"
 
 #include <atomic>
@@ -15,7 +15,7 @@ class NtripLink {
  public:
   enum class Result { Ok, Refused, TimedOut, Closed, Stopped };
 
-  explicit NtripLink(WQRM::IWaitClock& clock) : clock_(clock) {}
+  explicit NtripLink(Util::IWaitClock& clock) : clock_(clock) {}
 
   Result Connect(const std::string& host, int port, std::int64_t deadlineMs);
   bool SendAll(const std::string& bytes);
@@ -28,7 +28,7 @@ class NtripLink {
   void Reset() { stopped_ = false; }
 
  private:
-  WQRM::IWaitClock& clock_;
+  Util::IWaitClock& clock_;
   TCP::SocketHandle socket_;
   std::atomic<bool> stopped_{false};
 };

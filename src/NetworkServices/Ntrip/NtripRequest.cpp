@@ -1,6 +1,6 @@
 #include "NetworkServices/Ntrip/NtripRequest.h"
 
-#include "NetworkServices/Ntrip/Base64.h"
+#include "Utils/Text/Base64.h"
 
 namespace Ntrip {
 
@@ -21,7 +21,7 @@ std::string BuildClientRequest(const NtripSettings& settings, int version, const
     request += "User-Agent: " + AgentName(settings) + "\r\n";
   }
   if (!settings.user.empty() || !settings.password.empty())
-    request += "Authorization: Basic " + EncodeBase64(settings.user + ":" + settings.password) + "\r\n";
+    request += "Authorization: Basic " + Util::EncodeBase64(settings.user + ":" + settings.password) + "\r\n";
   request += "\r\n";
   return request;
 }

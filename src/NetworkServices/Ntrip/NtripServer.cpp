@@ -10,7 +10,7 @@ namespace Ntrip {
 
 class NtripServer::Session : public NtripSession {
  public:
-  Session(NtripSettings settings, Util::IDataSource& source, std::shared_ptr<WQRM::IWaitClock> clock)
+  Session(NtripSettings settings, Util::IDataSource& source, std::shared_ptr<Util::IWaitClock> clock)
       : NtripSession("NtripServer", std::move(clock)), settings_(std::move(settings)), source_(source) {}
 
  protected:
@@ -23,7 +23,7 @@ class NtripServer::Session : public NtripSession {
 };
 
 NtripServer::NtripServer(NtripSettings settings, Util::IDataSource& source,
-                         std::shared_ptr<WQRM::IWaitClock> clock)
+                         std::shared_ptr<Util::IWaitClock> clock)
     : NtripWorker(std::make_shared<Session>(std::move(settings), source, std::move(clock))) {}
 
 NtripServer::~NtripServer() = default;

@@ -14,7 +14,7 @@ class NtripServer : public NtripWorker {
 
   // The source outlives the server; the user name of the settings is not used.
   NtripServer(NtripSettings settings, Util::IDataSource& source,
-              std::shared_ptr<WQRM::IWaitClock> clock = nullptr);
+              std::shared_ptr<Util::IWaitClock> clock = nullptr);
   ~NtripServer() override;
 
   // The session with the settings; owned by the run too.

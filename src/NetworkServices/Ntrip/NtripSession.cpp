@@ -7,8 +7,8 @@
 
 namespace Ntrip {
 
-NtripSession::NtripSession(const std::string& role, std::shared_ptr<WQRM::IWaitClock> clock)
-    : clock_(clock ? std::move(clock) : WQRM::GetSteadyWaitClock()), link_(*clock_), role_(role) {}
+NtripSession::NtripSession(const std::string& role, std::shared_ptr<Util::IWaitClock> clock)
+    : clock_(clock ? std::move(clock) : Util::GetSteadyWaitClock()), link_(*clock_), role_(role) {}
 
 void NtripSession::PrepareStart() {
   {

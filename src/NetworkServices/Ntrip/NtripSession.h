@@ -5,7 +5,7 @@
 // give the one attempt from connect to the end of the connection.
 #include "NetworkServices/Ntrip/NtripLink.h"
 #include "NetworkServices/Ntrip/NtripState.h"
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 #include "Utils/Threads/IRunnable.h"
 
 #include <condition_variable>
@@ -21,7 +21,7 @@ class NtripSession : public IRunnable {
  public:
   using StateObserver = std::function<void(NtripState)>;
 
-  NtripSession(const std::string& role, std::shared_ptr<WQRM::IWaitClock> clock);
+  NtripSession(const std::string& role, std::shared_ptr<Util::IWaitClock> clock);
 
   // Set before the run starts; called on the worker thread at every change of state.
   void SetStateObserver(StateObserver observer) { observer_ = std::move(observer); }
@@ -48,7 +48,7 @@ class NtripSession : public IRunnable {
   // Connects with the connect deadline; Connecting on success, else the failure's state.
   NtripState ConnectToCaster(const std::string& host, int port);
 
-  std::shared_ptr<WQRM::IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   NtripLink link_;
 
  private:

@@ -25,7 +25,7 @@ class CommandWaiterTest : public ::testing::Test {
     }
     return result.get();
   }
-  std::shared_ptr<ManualWaitClock> clock_ = std::make_shared<ManualWaitClock>();
+  std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
   CommandWaiter waiter_{clock_};
 };
 

@@ -46,7 +46,7 @@ class ReplyAssemblerTest : public ::testing::Test {
     const std::string frame = Frame(id, body);
     assembler_.OnFrame(frame.data(), static_cast<int>(frame.size()));
   }
-  std::shared_ptr<ManualWaitClock> clock_ = std::make_shared<ManualWaitClock>();
+  std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
   ReplyAssembler assembler_{clock_};
   Recorder recorder_;
 };

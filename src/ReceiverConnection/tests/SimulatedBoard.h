@@ -106,7 +106,7 @@ class SimulatedBoardTest : public TestSupport::TempRootsTest {
   }
 
   std::shared_ptr<GnssSim::ManualSimClock> simClock_ = std::make_shared<GnssSim::ManualSimClock>();
-  std::shared_ptr<ManualWaitClock> clock_ = std::make_shared<ManualWaitClock>();
+  std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
   std::unique_ptr<GnssSim::Simulator> sim_;
   ReceiverModelState state_;
   std::unique_ptr<ReceiverConnectionCore> core_;

@@ -1,6 +1,6 @@
 #include "TestCaster.h"
 
-#include "NetworkServices/Ntrip/Base64.h"
+#include "Utils/Text/Base64.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -61,8 +61,8 @@ bool ParseCasterFault(const std::string& name, CasterFault& fault) {
   return false;
 }
 
-TestCaster::TestCaster(CasterOptions options, std::shared_ptr<WQRM::IWaitClock> clock)
-    : options_(std::move(options)), clock_(clock ? std::move(clock) : WQRM::GetSteadyWaitClock()) {}
+TestCaster::TestCaster(CasterOptions options, std::shared_ptr<Util::IWaitClock> clock)
+    : options_(std::move(options)), clock_(clock ? std::move(clock) : Util::GetSteadyWaitClock()) {}
 
 TestCaster::~TestCaster() { Stop(); }
 
@@ -256,7 +256,7 @@ void TestCaster::ServeClient(int fd, const std::string& path, const std::string&
   } else {
     const auto auth = HeaderValue(head, "Authorization");
     const auto decoded =
-        boost::istarts_with(auth, "Basic ") ? Ntrip::DecodeBase64(auth.substr(6)) : std::nullopt;
+        boost::istarts_with(auth, "Basic ") ? Util::DecodeBase64(auth.substr(6)) : std::nullopt;
     if (fault == CasterFault::WrongPassword || !decoded ||
         *decoded != options_.user + ":" + options_.password) {
       reply = http + "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"/" + mount +

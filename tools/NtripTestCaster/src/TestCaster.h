@@ -3,7 +3,7 @@
 // and 2.0), relays each mount point's source to its clients, logs every request head with the
 // password and the Authorization header masked, and plays one scripted fault at a time. Timed
 // faults (the dripped head) run on the given clock, so a test moves them with a manual clock.
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -44,7 +44,7 @@ struct CasterOptions {
 
 class TestCaster {
  public:
-  explicit TestCaster(CasterOptions options = {}, std::shared_ptr<WQRM::IWaitClock> clock = nullptr);
+  explicit TestCaster(CasterOptions options = {}, std::shared_ptr<Util::IWaitClock> clock = nullptr);
   ~TestCaster();
   TestCaster(const TestCaster&) = delete;
   TestCaster& operator=(const TestCaster&) = delete;
@@ -82,7 +82,7 @@ class TestCaster {
   void Hold(int fd, std::string* upload);
 
   const CasterOptions options_;
-  std::shared_ptr<WQRM::IWaitClock> clock_;
+  std::shared_ptr<Util::IWaitClock> clock_;
   std::atomic<CasterFault> fault_{CasterFault::None};
   std::atomic<bool> stop_{false};
   int listenFd_ = -1;

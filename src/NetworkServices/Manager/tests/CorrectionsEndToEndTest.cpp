@@ -82,7 +82,7 @@ class CorrectionsEndToEndTest : public TestSupport::TempRootsTest {
   std::unique_ptr<GnssSim::Simulator> sim;
   std::string portKey;
   WQKP4DeviceManager devices;
-  std::shared_ptr<WQRM::ManualWaitClock> clock = std::make_shared<WQRM::ManualWaitClock>();
+  std::shared_ptr<Util::ManualWaitClock> clock = std::make_shared<Util::ManualWaitClock>();
   std::shared_ptr<ManagerTest::FakeStore> store = std::make_shared<ManagerTest::FakeStore>();
   std::unique_ptr<NetworkServices::ReceiverCorrectionsBoard> board;
   std::unique_ptr<WQNetworkServiceManager> manager;

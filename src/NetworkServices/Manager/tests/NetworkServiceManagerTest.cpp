@@ -63,7 +63,7 @@ struct ManagerFixture : ::testing::Test {
     change(store->settings);
   }
 
-  std::shared_ptr<WQRM::ManualWaitClock> clock = std::make_shared<WQRM::ManualWaitClock>();
+  std::shared_ptr<Util::ManualWaitClock> clock = std::make_shared<Util::ManualWaitClock>();
   std::shared_ptr<ManagerTest::FakeStore> store = std::make_shared<ManagerTest::FakeStore>();
   ManagerTest::FakeBoard board;
   DataStreamRouter router;

@@ -1,5 +1,5 @@
 #include "Generic/LogCapture.h"
-#include "NetworkServices/Ntrip/Base64.h"
+#include "Utils/Text/Base64.h"
 #include "NetworkServices/Ntrip/NtripClient.h"
 #include "NtripTestSupport.h"
 #include "TestCaster.h"
@@ -32,7 +32,7 @@ class NtripClientTest : public ::testing::Test {
     return client;
   }
 
-  std::shared_ptr<WQRM::ManualWaitClock> clock_ = std::make_shared<WQRM::ManualWaitClock>();
+  std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
   NtripTest::TestCaster caster_{NtripTest::CasterOptions{}, clock_};
   CollectingDestination destination_;
   StateRecorder states_;
@@ -227,7 +227,7 @@ TEST_F(NtripClientTest, LogLinesCarryNeitherSecretsNorNetworkBytes) {
   EXPECT_NE(text.find(L"INVALID LOGIN/PASSWORD"), std::wstring::npos);
   EXPECT_NE(text.find(L"reply head over its length bound"), std::wstring::npos);
   EXPECT_EQ(text.find(L"s3cretPw"), std::wstring::npos);
-  const std::string encoded = EncodeBase64("user:s3cretPw");
+  const std::string encoded = Util::EncodeBase64("user:s3cretPw");
   EXPECT_EQ(text.find(std::wstring(encoded.begin(), encoded.end())), std::wstring::npos);
   EXPECT_EQ(text.find(L"aaaaaaaa"), std::wstring::npos);
 }

@@ -23,7 +23,7 @@ class NtripServerTest : public ::testing::Test {
     return settings;
   }
 
-  std::shared_ptr<WQRM::ManualWaitClock> clock_ = std::make_shared<WQRM::ManualWaitClock>();
+  std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
   NtripTest::TestCaster caster_{NtripTest::CasterOptions{}, clock_};
   QueueSource source_;
 };

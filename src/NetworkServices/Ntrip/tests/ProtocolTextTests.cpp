@@ -1,4 +1,4 @@
-#include "NetworkServices/Ntrip/Base64.h"
+#include "Utils/Text/Base64.h"
 #include "NetworkServices/Ntrip/ChunkedDecoder.h"
 #include "NetworkServices/Ntrip/NtripReply.h"
 #include "NetworkServices/Ntrip/NtripRequest.h"
@@ -18,11 +18,11 @@ TEST(Base64, EncodesAndDecodesTheRfcVectors) {
                                                          {"fooba", "Zm9vYmE="},
                                                          {"foobar", "Zm9vYmFy"}};
   for (const auto& v : vectors) {
-    EXPECT_EQ(EncodeBase64(v.first), v.second);
-    EXPECT_EQ(DecodeBase64(v.second).value_or("?"), v.first);
+    EXPECT_EQ(Util::EncodeBase64(v.first), v.second);
+    EXPECT_EQ(Util::DecodeBase64(v.second).value_or("?"), v.first);
   }
-  EXPECT_EQ(EncodeBase64(std::string("\xFF\xFE", 2)), "//4=");
-  for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg=="}) EXPECT_FALSE(DecodeBase64(bad)) << bad;
+  EXPECT_EQ(Util::EncodeBase64(std::string("\xFF\xFE", 2)), "//4=");
+  for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg=="}) EXPECT_FALSE(Util::DecodeBase64(bad)) << bad;
 }
 
 TEST(NtripRequest, WritesTheVersion1And2Heads) {

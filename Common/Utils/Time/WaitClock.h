@@ -1,5 +1,5 @@
 #pragma once
-// The clock every time-out of a receiver connection reads. Waits are "wait until this instant or
+// The clock a time-out reads (every receiver connection's, the NTRIP links', the test caster's). Waits are "wait until this instant or
 // until the condition holds", so a test drives the time-outs with a manual clock and never sleeps:
 // advancing the manual clock wakes every wait in progress, which then looks at the new time.
 
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <set>
 
-namespace WQRM {
+namespace Util {
 
 class IWaitClock {
  public:
@@ -62,4 +62,4 @@ class ManualWaitClock : public IWaitClock {
 // The process's real-time clock, shared by every connection that is given none.
 std::shared_ptr<IWaitClock> GetSteadyWaitClock();
 
-}  // namespace WQRM
+}  // namespace Util

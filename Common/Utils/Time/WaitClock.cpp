@@ -1,8 +1,8 @@
-#include "ReceiverConnection/WaitClock.h"
+#include "Utils/Time/WaitClock.h"
 
 #include <chrono>
 
-namespace WQRM {
+namespace Util {
 
 std::int64_t SteadyWaitClock::NowMs() const {
   using namespace std::chrono;
@@ -62,4 +62,4 @@ std::shared_ptr<IWaitClock> GetSteadyWaitClock() {
   return clock;
 }
 
-}  // namespace WQRM
+}  // namespace Util

@@ -1,6 +1,6 @@
-#include "NetworkServices/Ntrip/Base64.h"
+#include "Utils/Text/Base64.h"
 
-namespace Ntrip {
+namespace Util {
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -71,4 +71,4 @@ std::optional<std::string> DecodeBase64(const std::string& text) {
   return out;
 }
 
-}  // namespace Ntrip
+}  // namespace Util
