@@ -21,6 +21,14 @@ Guid ToRecordId(const GUID& id) { return Guid::FromGUID(id); }
 GUID FromRecordId(const Guid& id) { return id.ToGUID(); }
 bool IsNil(const GUID& id) { return id == GUID{}; }
 
+// The day number of a point's time: the receiver's time of the epochs it was measured at. A point
+// without a time of its own (a computed one) gives 0, which the store dates with the program's
+// clock as it writes the row; year 0 would have been a date before the calendar.
+double PointTime(const SYSTEMTIME& time) {
+  if (time.wYear == 0 || time.wMonth < 1 || time.wMonth > 12 || time.wDay < 1 || time.wDay > 31) return 0.0;
+  return Util::SystemTimeToMjd(time);
+}
+
 void FillShapeHeader(ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape) {
   if (setting == nullptr) return;
   shape.SetName(setting->GetPointName());
@@ -32,7 +40,7 @@ void FillShapeHeader(ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape) 
 void FillBaseRow(MapsDb::MapsDbCoordRecord& row, const Util::GeodeticPosition& base, const SYSTEMTIME& time) {
   row.r = {base.GetLatitude(), base.GetLongitude(), base.GetHeight()};
   row.SetCoordsType(kBaseCoordinate);
-  row.SetCTime(Util::SystemTimeToMjd(time));
+  row.SetCTime(PointTime(time));
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ void FillCoordObject(ISurveySetting* setting, const CoordPoint& point, MapsDb::M
   static const int order[10] = {0, 4, 5, 1, 7, 2, 6, 8, 9, 3};
   for (int i = 0; i < 10; ++i) record.c[i] = Known(point.Accuracy[order[i]]);
   record.SetErrorType(1);
-  record.SetCTime(Util::SystemTimeToMjd(point.Time));
+  record.SetCTime(PointTime(point.Time));
   record.dop = {static_cast<float>(Known(point.Hdop)), static_cast<float>(Known(point.Vdop)),
                 static_cast<float>(Known(point.Tdop))};
   record.gpsSats = point.GpsSats;
@@ -90,6 +98,11 @@ bool StoreNewPoint(ISurveySetting* setting, const GUID& objectId, const CoordPoi
   shape.SetType(kPointObject);
   shape.SetID(IsNil(objectId) ? Guid::New() : ToRecordId(objectId));
   FillShapeHeader(setting, shape);
+  // The point is dated by its measurement, as its rows are. Left to the store, it took the
+  // program's clock at the moment of storing, which follows the board's time sentences only once
+  // a minute and, before the first of them, is the start-up's fallback date, so a point could be
+  // older than its own measurement or years away from it.
+  shape.SetCTime(PointTime(point.Time));
   MapsDb::MapsDbCoordRecord row;
   FillCoordObject(setting, point, row);
   row.SetCoordsType(kind);

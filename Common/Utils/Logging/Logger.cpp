@@ -6,7 +6,11 @@
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Clock.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -81,12 +85,50 @@ void Logger::SetPortSink(std::shared_ptr<IByteWriter> sink) {
 
 namespace {
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+bool IsAddressChar(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == '.' || c == ':'; }
+
+bool IsAddress(const std::string& text) {
+  in6_addr scratch{};
+  if (text.find(':') != std::string::npos) return inet_pton(AF_INET6, text.c_str(), &scratch) == 1;
+  return inet_pton(AF_INET, text.c_str(), &scratch) == 1;
+}
+
+// The length of the IPv4 or IPv6 address that starts a word at line[at], 0 when none does. A run
+// of address characters may carry more than the address: a full stop or colon of the sentence
+// after it ("from ::1: refused"), or the port of "a.b.c.d:port".
+std::size_t AddressAt(const std::string& line, std::size_t at) {
+  if (at > 0 && (IsWordChar(line[at - 1]) || line[at - 1] == '.' || line[at - 1] == ':')) return 0;
+  std::size_t end = at;
+  while (end < line.size() && IsAddressChar(line[end])) ++end;
+  if (end < line.size() && IsWordChar(line[end])) return 0;
+  for (std::size_t length = end - at; length > 0; --length) {
+    if (IsAddress(line.substr(at, length))) return length;
+    const char last = line[at + length - 1];
+    if (last != '.' && last != ':') break;
+  }
+  const std::size_t colon = line.find(':', at);
+  if (colon < end && line.find('.', at) < colon && IsAddress(line.substr(at, colon - at))) return colon - at;
+  return 0;
+}
+
 // The line as the repeat count sees it: every run of digits is one '#', so that "closing
-// 127.0.0.1 : 40112" and "closing 127.0.0.1 : 40113" are the same text.
+// 127.0.0.1 : 40112" and "closing 127.0.0.1 : 40113" are the same text, but a peer's address is
+// kept as it is: it names who the line is about, and the lines of a second peer must not be
+// counted against the flood of the first.
 std::string RepeatKey(const std::string& line) {
   std::string key;
   key.reserve(line.size());
-  for (const char c : line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (IsAddressChar(c)) {
+      if (const std::size_t length = AddressAt(line, i)) {
+        key.append(line, i, length);
+        i += length - 1;
+        continue;
+      }
+    }
     const bool digit = c >= '0' && c <= '9';
     if (!digit)
       key += c;

@@ -280,7 +280,16 @@ WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversatio
   });
 }
 
-void HelpDeskWebOperations::StoreMessage(const CConversation& conversation, const CMessage& message) {
+bool HelpDeskWebOperations::StoreMessage(const CConversation& conversation, const CMessage& message) {
+  // The id is the message's only key here: marking it read, deleting it and finding it again at
+  // the next read all go by it, so a message without one would be a row nothing can reach, and a
+  // second such message would be taken for the first.
+  if (message.messageId.empty()) {
+    Util::Log("HelpDeskWebOperations: a message of conversation \"" + conversation.id +
+                  "\" without an id is not stored",
+              true, Util::LogSurveyManager);
+    return false;
+  }
   BoundMessage record(registry);
   record->SetConversationID(Util::Utf8ToWide(conversation.id));
   record->SetMessageID(Util::Utf8ToWide(message.messageId));
@@ -291,6 +300,7 @@ void HelpDeskWebOperations::StoreMessage(const CConversation& conversation, cons
   record->SetUserFirstName(Util::Utf8ToWide(message.userFirstName));
   record->SetUserLastName(Util::Utf8ToWide(message.userLastName));
   record->Store();
+  return true;
 }
 
 void HelpDeskWebOperations::ReadMessagesFromDB(std::vector<CMessage>& messages) {

@@ -49,7 +49,9 @@ class HelpDeskWebOperations {
   };
   UnreadCounts SetMessageIsRead(const CMessage& message);
   UnreadCounts CountUnread();
-  void StoreMessage(const CConversation& conversation, const CMessage& message);
+  // False, logged and nothing stored for a message without an id (missing in the answer, empty,
+  // or dropped by the parser for a wrong namespace).
+  bool StoreMessage(const CConversation& conversation, const CMessage& message);
 
   const std::string& LastFault() const { return lastFault; }
   // Counts every web call (19) and every one that failed on the way (20); none when null.

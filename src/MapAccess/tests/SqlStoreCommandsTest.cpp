@@ -1,6 +1,7 @@
 // The SQL-store commands over real map folders: what the rows hold afterwards, the failures that
 // must leave everything as it was, and the shape load cancelled from another thread.
 
+#include <future>
 #include <map>
 #include <set>
 #include <thread>
@@ -196,15 +197,23 @@ TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsis
   LoadProgress progress;
   auto command = factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
                                                                    &progress, true, true, true);
-  std::thread gui([&progress] {
-    while (progress.loaded.load() < 50) std::this_thread::yield();
+  // The read holds at its 50th point until the other thread's cancel has landed: a fast read
+  // on an idle core would otherwise be over before that thread ran at all.
+  std::promise<void> underWay, cancelled;
+  progress.onPointRead = [&, count = 0](const boost::shared_ptr<ShapeObject>&) mutable {
+    if (++count != 50) return;
+    underWay.set_value();
+    cancelled.get_future().wait();
+  };
+  std::thread gui([&] {
+    underWay.get_future().wait();
     progress.cancel.store(1);
+    cancelled.set_value();
   });
   const bool done = Run(command);
   gui.join();
   EXPECT_FALSE(done);
-  EXPECT_GE(progress.loaded.load(), 50);
-  EXPECT_LT(progress.loaded.load(), 400);
+  EXPECT_EQ(50, progress.loaded.load());  // the point that saw the cancel is the last one read
   EXPECT_EQ(static_cast<std::size_t>(progress.loaded.load()), lists[0].size());
   EXPECT_EQ(1u, lists[1].size());  // not reached: untouched
 }

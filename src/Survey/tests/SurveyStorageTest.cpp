@@ -3,6 +3,7 @@
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "MapFixture.h"
 #include "Survey/ISurveyAction.h"
+#include "Utils/Time/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,29 @@ TEST_F(SurveyStorage, APointIsOneShapeWithItsMeasuredAndBaseRows) {
   EXPECT_FALSE(SURVEY::StoreNewPoint(setting.get(), GUID{}, Measured(1, 2, 3), 0, base, GUID{}));
   ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), GUID{}, Measured(1, 2, 3), 1, Util::GeodeticPosition(), GUID{}));
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 3);
+}
+
+// A point carries the receiver's time of its measurement, the point itself as its rows, whatever
+// the program's clock read as it was stored (here the host's new year, far from the board's day);
+// a point without a time of its own is dated by that clock.
+TEST_F(SurveyStorage, APointIsDatedByItsMeasurementNotByTheClockThatStoresIt) {
+  struct ClockAtNewYear {
+    ClockAtNewYear() { Util::SetWallClockSource([] { return std::int64_t{1798761600000}; }); }
+    ~ClockAtNewYear() { Util::SetWallClockSource(nullptr); }
+  } clock;
+  auto setting = Setting();
+  CoordPoint measured = Measured(47.5, 19.0, 130.0);
+  measured.Time = SYSTEMTIME{2024, 3, 5, 1, 10, 0, 31, 250};
+  const Util::GeodeticPosition base("BASE", 47.1, 19.1, 120.0);
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), GUID{}, measured, 2, base, GUID{}));
+  CoordPoint computed = Measured(1, 2, 3);
+  computed.Time = SYSTEMTIME{};
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), GUID{}, computed, 1, Util::GeodeticPosition(), GUID{}));
+  EXPECT_EQ(Text("SELECT group_concat(t, ',') FROM (SELECT datetime(CTime + 2400000.5) AS t FROM GeometryObjects "
+                 "ORDER BY rowid)"),
+            "2024-03-01 10:00:31,2027-01-01 00:00:00");
+  EXPECT_EQ(Text("SELECT group_concat(t, ',') FROM (SELECT datetime(CTime + 2400000.5) AS t FROM Coords ORDER BY rowid)"),
+            "2024-03-01 10:00:31,2024-03-01 10:00:31,2027-01-01 00:00:00");
 }
 
 TEST_F(SurveyStorage, AFailedLinkLeavesNoLonePoint) {

@@ -228,6 +228,50 @@ TEST_F(LoggerTest, LinesThatDifferOnlyInTheirNumbersAreOneTextToTheRepeatLimit) 
   EXPECT_EQ(Trace(), expected);
 }
 
+// The numbers of a line fold, the peer's address does not: during one peer's flood the lines of
+// another peer, the same text but for the address and the port, are counted on their own, so that
+// they reach the trace. The port folds with the other numbers: every new connection of the one
+// flooding peer brings a new one.
+TEST_F(LoggerTest, APeersAddressKeepsItsLinesApartFromAnotherPeersFlood) {
+  const std::pair<const char*, const char*> peers[] = {
+      {"127.0.0.1", "10.1.2.3"},
+      {"::1", "::2"},
+      {"2001:db8::1", "2001:db8::2"},
+      {"::ffff:127.0.0.1", "::ffff:127.0.0.2"},
+  };
+  std::string expected;
+  for (const auto& peer : peers) {
+    SCOPED_TRACE(peer.second);
+    const auto line = [](const std::string& address, int port) {
+      return "TcpServer: closing " + address + " : " + std::to_string(port) + ": a newer client waits for the login\n";
+    };
+    for (int port = 40000; port < 40100; ++port) {
+      Util::Log(line(peer.first, port), false, 0);
+      if (port % 10 == 0) Util::Log(line(peer.second, port + 1000), false, 0);
+    }
+    for (int port = 40000; port < 40100; ++port) {
+      if (port < 40000 + Logger::kRepeatLimit) expected += line(peer.first, port);
+      if (port % 10 == 0) expected += line(peer.second, port + 1000);
+    }
+    now_ += Logger::kRepeatWindowMs;
+    expected += "(80 repeated log lines left out)\n";
+  }
+  // Written where the address stands: after a word, with a full stop or a port glued to it.
+  for (const char* text : {"from 10.0.0.#.", "from [::#]:#", "to 10.0.0.#:# refused", "at ::#: refused"}) {
+    SCOPED_TRACE(text);
+    for (int host = 1; host <= 2; ++host) {
+      std::string record = text;
+      for (std::size_t at; (at = record.find('#')) != std::string::npos;) record.replace(at, 1, std::to_string(host));
+      for (int i = 0; i <= Logger::kRepeatLimit; ++i) Util::Log(record, true, 0);
+      for (int i = 0; i < Logger::kRepeatLimit; ++i) expected += record + "\n";
+    }
+    now_ += Logger::kRepeatWindowMs;
+    expected += "(2 repeated log lines left out)\n";
+  }
+  Util::Log("next", true, 0);
+  EXPECT_EQ(Trace(), expected + "next\n");
+}
+
 // A flood of distinct lines rotates the file again and again; the session's first lines (the
 // start-up and the settings it read) open every new file, so both files still explain the run.
 TEST_F(LoggerTest, TheSessionsFirstLinesOpenEveryFileARotationStarts) {

@@ -108,6 +108,50 @@ TEST_F(WebOperations, ConversationIsAskedAsZeroAndItsMessagesStoredOnce) {
   EXPECT_EQ(0u, registry.Size());  // every unit of work gave its database back
 }
 
+// The service's bytes with one element's start tag in the service's namespace where the message
+// schema's is due: the parser drops the element, so the message arrives without its id. The two
+// prefixes are equally long, so the length the answer announced stays right.
+int (*plainSend)(soap*, const char*, std::size_t) = nullptr;
+int SendWithAForeignIdPrefix(soap* context, const char* data, std::size_t length) {
+  std::string bytes(data, length);
+  const std::string wanted = "<xHelpDeskServiceNS2:id>m1</xHelpDeskServiceNS2:id>";
+  const std::size_t at = bytes.find(wanted);
+  if (at != std::string::npos) bytes.replace(at, wanted.size(), "<xHelpDeskServiceNS1:id>m1</xHelpDeskServiceNS2:id>");
+  return plainSend(context, bytes.data(), bytes.size());
+}
+
+// A message without an id could never be marked read or deleted, and a second one would be taken
+// for the first: each is refused, the others of the conversation are stored.
+TEST_F(WebOperations, MessagesWithoutAnIdAreNotStored) {
+  LoopbackAnswers answers;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    if (plainSend == nullptr) plainSend = s.soap->fsend;
+    s.soap->fsend = SendWithAForeignIdPrefix;
+    auto*& body = out.GetConversationResponseBODY;
+    body = soap_new_xHelpDeskServiceNS2__GetConversationResponseBODY(s.soap);
+    body->conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
+    body->conversation->id = "c7";
+    body->conversation->messages = soap_new_xHelpDeskServiceNS2__messages(s.soap);
+    for (const char* id : {"", "m1", "m2", "", "m3"}) {
+      auto* message = soap_new_xHelpDeskServiceNS2__message(s.soap);
+      message->id = id;
+      message->text = std::string("text of ") + id;
+      body->conversation->messages->message.push_back(message);
+    }
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  HelpDeskWebOperations client = Client(service);
+  CConversation conversation;
+  ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation)) << client.LastFault();
+  const std::vector<CMessage> stored = Stored();
+  ASSERT_EQ(2u, stored.size());
+  EXPECT_EQ("m2", stored[0].messageId);
+  EXPECT_EQ("m3", stored[1].messageId);
+  EXPECT_EQ("text of m3", stored[1].text);
+}
+
 TEST_F(WebOperations, OutcomesOfTheList) {
   enum Answer { kOk, kNilBody, kDenied, kFault };
   const std::pair<Answer, WebOutcome> cases[] = {
