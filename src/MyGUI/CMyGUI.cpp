@@ -59,6 +59,10 @@ void CMyGUI::Init() {
                           __LINE__);
     }
     SetupResourcesAndHome();
+    if (const auto& make = InstalledServices().makeInputWatcher) {
+      inputWatcher_ = make();
+      SetInputWatcher(inputWatcher_.get());
+    }
     if (schedulerThread_) schedulerThread_->Start();
     if (CGfxWrap* gfx = CGfxWrap::GetInstance())
       InvalidateArea(CGUIRect(0, 0, static_cast<eC_Value>(gfx->GetPhysicalScreenWidth()),
@@ -148,6 +152,8 @@ void CMyGUI::Teardown() {
   tornDown_ = true;
   const Services& services = InstalledServices();
   if (services.stopRunning) services.stopRunning();
+  SetInputWatcher(nullptr);
+  inputWatcher_.reset();
   if (CoreEventHub* hub = GetCoreEventHub()) hub->Publish(Events::GuiDestructingEvent{});
   if (services.releaseAutomation) services.releaseAutomation();
   if (schedulerThread_) schedulerThread_->Stop();

@@ -29,6 +29,9 @@ class CMyGUI : public CGUI {
     std::function<void()> stopRunning;
     // The automation host lets go of the GUI before the GUI's children go.
     std::function<void()> releaseAutomation;
+    // What watches the user's input from Home on (the display's turn-off); kept by the root
+    // until its teardown.
+    std::function<std::unique_ptr<IInputWatcher>()> makeInputWatcher;
   };
   static void SetServices(const Services& services);
 
@@ -67,6 +70,7 @@ class CMyGUI : public CGUI {
   std::unique_ptr<SchedulerThread> schedulerThread_;
   CKP4Window* mainWindow_ = nullptr;
   std::unique_ptr<LanguageResourceSwitch> languageSwitch_;
+  std::unique_ptr<IInputWatcher> inputWatcher_;
   std::atomic<int> invalidatedAreas_{0};
   bool imagesRequested_ = false;
   bool tornDown_ = false;

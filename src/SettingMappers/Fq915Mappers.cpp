@@ -72,9 +72,14 @@ class Fq915EuropeMapper : public SettingMapper {
     const int rx = Int("EuropeRegion/FrequencyRx");
     const int tx = Int("EuropeRegion/FrequencyTx");
     if (rx == kNoInt || tx == kNoInt) return LogOnce(GetName(), "a frequency holds no number");
+    // The power of the transmit frequency's sub-band, the one the Europe screen offers: a sub-band
+    // allows less than the band's own list. Out of the band the module refuses the frequency
+    // anyway; the band's own power goes with it.
+    const char* power = UhfSettingsBridge::Fq915EuropeOutputPowerSetting(tx);
+    const std::string powerText =
+        power ? Util::WideToUtf8(Settings::GetValueTextById(power)) : Text("EuropeRegion/OutputPower");
     if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName()))
-      modem->ApplyFQ915EuropeSettings(rx, tx, Text("EuropeRegion/OutputPower"), On("EuropeRegion/FEC"),
-                                      On("EuropeRegion/Scrambling"));
+      modem->ApplyFQ915EuropeSettings(rx, tx, powerText, On("EuropeRegion/FEC"), On("EuropeRegion/Scrambling"));
   }
 };
 
@@ -97,7 +102,6 @@ int Fq915RegionFromName(const std::wstring& name) {
 }
 
 std::vector<ReceiverRegistration> Fq915Registrations() {
-  // "OutputPowerA" and "OutputPowerB" of the Europe region have no mapper.
   return {
       RadioEntry<Fq915TimingMapper>("Stng/Communication/FQ915/CmdSwitching", "Fq915TimingMapper", "SetFq915Timing"),
       RadioEntry<Fq915TimingMapper>("Stng/Communication/FQ915/RssiReading", "Fq915TimingMapper", "SetFq915Timing", true),
@@ -117,6 +121,8 @@ std::vector<ReceiverRegistration> Fq915Registrations() {
       RadioEntry<Fq915EuropeMapper>("Stng/Communication/FQ915/EuropeRegion/FrequencyRx", "Fq915EuropeMapper", "ApplyFQ915EuropeSettings"),
       RadioEntry<Fq915EuropeMapper>("Stng/Communication/FQ915/EuropeRegion/FrequencyTx", "Fq915EuropeMapper", "ApplyFQ915EuropeSettings", true),
       RadioEntry<Fq915EuropeMapper>("Stng/Communication/FQ915/EuropeRegion/OutputPower", "Fq915EuropeMapper", "ApplyFQ915EuropeSettings", true),
+      RadioEntry<Fq915EuropeMapper>("Stng/Communication/FQ915/EuropeRegion/OutputPowerA", "Fq915EuropeMapper", "ApplyFQ915EuropeSettings", true),
+      RadioEntry<Fq915EuropeMapper>("Stng/Communication/FQ915/EuropeRegion/OutputPowerB", "Fq915EuropeMapper", "ApplyFQ915EuropeSettings", true),
       RadioEntry<Fq915SpacingMapper>("Stng/Communication/FQ915/EuropeRegion/ChannelSpacingEurope", "Fq915SpacingMapper", "SetChannelSpacing"),
       RadioEntry<Fq915EuropeMapper>("Stng/Communication/FQ915/EuropeRegion/FEC", "Fq915EuropeMapper", "ApplyFQ915EuropeSettings", true),
       RadioEntry<Fq915EuropeMapper>("Stng/Communication/FQ915/EuropeRegion/Scrambling", "Fq915EuropeMapper", "ApplyFQ915EuropeSettings", true),

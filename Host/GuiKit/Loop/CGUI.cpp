@@ -53,7 +53,8 @@ unsigned CGUI::ComputeWaitMs() const {
 void CGUI::RunOnce() {
   try {
     if (CGUIInputMedia* media = CGUIInputMedia::GetInstance()) {
-      if (auto event = media->GetEvent(ComputeWaitMs())) DispatchEvent(*event);
+      if (auto event = media->GetEvent(ComputeWaitMs()))
+        if (!watcher_ || !watcher_->OnInput(*event)) DispatchEvent(*event);
     }
   } catch (...) {
     CGUITrace::Instance().Log(kEventPhaseError);
@@ -63,6 +64,7 @@ void CGUI::RunOnce() {
 
   try {
     if (CGUIInputMedia* media = CGUIInputMedia::GetInstance()) media->OnTimer();
+    if (watcher_) watcher_->OnTurn();
     CGUITimer::Instance().Process();
   } catch (...) {
     CGUITrace::Instance().Log(kTimerPhaseError);

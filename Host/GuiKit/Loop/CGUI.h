@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "GuiKit/Events/CGUIEventDispatcher.h"
+#include "GuiKit/Loop/IInputWatcher.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 
 class CGUI : public CGUICompositeObject {
@@ -36,6 +37,10 @@ class CGUI : public CGUICompositeObject {
   bool IsRunning() const { return running_; }
   void SetMaxWaitMs(unsigned ms) { maxWaitMs_ = ms; }
   unsigned GetMaxWaitMs() const { return maxWaitMs_; }
+  // The watcher sees each event before it is dispatched and each turn; not owned, null for none.
+  // GUI thread.
+  void SetInputWatcher(IInputWatcher* watcher) { watcher_ = watcher; }
+  IInputWatcher* GetInputWatcher() const { return watcher_; }
 
   // Dispatches one event to the tree (also what the event phase does).
   bool DispatchEvent(const CGUIEvent& event) { return dispatcher_.Dispatch(event); }
@@ -58,4 +63,5 @@ class CGUI : public CGUICompositeObject {
   CGUIEventDispatcher dispatcher_;
   std::atomic<bool> running_{false};
   unsigned maxWaitMs_ = kDefaultMaxWaitMs;
+  IInputWatcher* watcher_ = nullptr;
 };

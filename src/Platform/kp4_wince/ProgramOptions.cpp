@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "DeviceManager/DisplayTurnOff.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "GuiKit/Timers/CGUITimer.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
@@ -65,6 +68,15 @@ int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, 
   };
   gui.releaseAutomation = [] {
     if (KP4AppRegistry* registry = GetAppRegistry()) registry->ReleaseAutoTestManager();
+  };
+  // The idle time runs on the kit's clock, the one the loop's timers use.
+  gui.makeInputWatcher = []() -> std::unique_ptr<IInputWatcher> {
+    return std::make_unique<DisplayTurnOff>(
+        []() -> WQKP4Device* {
+          WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+          return devices ? devices->GetDevice() : nullptr;
+        },
+        [] { return CGUITimer::Instance().NowMs(); });
   };
   CMyGUI::SetServices(gui);
   SettingMappers::MapperHooks hooks;

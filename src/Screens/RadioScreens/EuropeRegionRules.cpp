@@ -5,6 +5,8 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
+
 namespace RadioScreens {
 
 namespace {
@@ -38,14 +40,8 @@ std::wstring RasterMessage(std::int64_t hz, double spacing) {
 }  // namespace
 
 const char* EuropeOutputPowerSetting(const std::wstring& txHz) {
-  const std::int64_t hz = Hz(txHz);
-  if (!InBand(hz)) return nullptr;
-  if (hz < 868600000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerB";
-  if (hz < 868700000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerA";
-  if (hz < 869200000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerB";
-  if (hz < 869400000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerA";
-  if (hz < 869650000) return "Stng/Communication/FQ915/EuropeRegion/OutputPower";
-  return "Stng/Communication/FQ915/EuropeRegion/OutputPowerB";
+  // The radio's mapper sends the same sub-band's setting, so the row shows what is transmitted.
+  return UhfSettingsBridge::Fq915EuropeOutputPowerSetting(Hz(txHz));
 }
 
 std::vector<std::wstring> EuropeFrequencyMessages(const std::wstring& rxHz, const std::wstring& txHz, double spacingKhz) {

@@ -42,6 +42,9 @@ void ApplyLanguageSetting() {
   }
   if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
     provider->SetLanguage(code.c_str());
+  // A view asked for while the language files were loading (another thread, a language event's
+  // handler) was built with the old texts: it must not outlive the switch in the cache.
+  if (Settings::ISettingViewModel* views = Settings::GetViewModel()) views->ClearCache();
 }
 
 }  // namespace SettingsScreens

@@ -417,6 +417,44 @@ TEST_F(SettingsFixture, LBandMappersReachTheModuleAndHoppingMappersDoNot) {
   }
 }
 
+// The Europe sub-bands allow less power than the band's own list: the radio transmits at the power
+// of the sub-band that holds the transmit frequency, the one the Europe screen offers there.
+TEST_F(SettingsFixture, TheEuropeRadioTransmitsAtThePowerOfItsSubBand) {
+  UhfSim::UhfModemSimulator sim(UhfSimTest::Scenario("dialect fq915\n"));
+  sim.Open(L"COM38");
+  ASSERT_TRUE(sim.Start());
+  Util::ManualSleeper sleeper;
+  {
+    WQKP4DeviceManager manager;
+    manager.SetUhfModemType(2);
+    DeviceManagerHost host;
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    host.uhfDevices = [&sleeper](WQKP4DeviceManager& devices) {
+      UhfDevice::UhfDeviceOptions options;
+      options.internalAddress = L"Serial:COM38:115200";
+      options.sleeper = &sleeper;
+      return UhfDevice::MakeUhfDevices(devices, options);
+    };
+    manager.Init(host);
+    const auto map = [this](const char* id, const wchar_t* text) {
+      Settings::SetValueTextById(id, text, Settings::kStoreAndMap);
+      queue_.RunAll();
+    };
+    const std::string europe = "Stng/Communication/FQ915/EuropeRegion/";
+    Put(europe + "OutputPower", L"27");
+    map((europe + "OutputPowerB").c_str(), L"13");  // 869.0 MHz, the default, lies in a B sub-band
+    map((europe + "FrequencyTx").c_str(), L"869500000");  // the band's own list
+    ASSERT_TRUE(sim.WaitForLine("MAP FTX 869500000", 3000));
+    ASSERT_TRUE(TestSupport::WaitFor([&sim] { return sim.Lines().back() == "DATAMODE"; }));
+    std::vector<std::string> powers;
+    for (const std::string& line : sim.Lines())
+      if (line.rfind("LINK PWRB", 0) == 0) powers.push_back(line);
+    EXPECT_THAT(powers, ElementsAre("LINK PWRB 13", "LINK PWRB 27"));
+    manager.Close();
+  }
+}
+
 }  // namespace
 }  // namespace UhfDeviceTest
 

@@ -40,16 +40,19 @@ GprsRasDialer::~GprsRasDialer() {
 }
 
 bool GprsRasDialer::SetupEntry(std::wstring user, std::wstring password, std::wstring pdpId, std::wstring apn,
-                               bool papEnabled, bool chapEnabled) {
+                               bool papEnabled, bool chapEnabled, std::wstring number) {
   const std::string narrowUser = Util::WideToUtf8(user);
   const std::string narrowPassword = Util::WideToUtf8(password);
   const std::string narrowId = Util::WideToUtf8(pdpId);
   const std::string narrowApn = Util::WideToUtf8(apn);
+  const std::string narrowNumber = Util::WideToUtf8(number);
   const char* refused = nullptr;
   if (!DialUp::IsValidApn(narrowApn))
     refused = "access point name";
   else if (!DialUp::IsValidPdpId(narrowId))
     refused = "PDP context id";
+  else if (!DialUp::IsValidNumber(narrowNumber))
+    refused = "dial number";
   else if (!DialUp::IsValidCredential(narrowUser))
     refused = "user name";
   else if (!DialUp::IsValidCredential(narrowPassword))
@@ -66,6 +69,7 @@ bool GprsRasDialer::SetupEntry(std::wstring user, std::wstring password, std::ws
   entry_.baudRate = 115200;
   entry_.pdpId = narrowId;
   entry_.apn = narrowApn;
+  entry_.number = narrowNumber;
   entry_.user = narrowUser;
   entry_.papAllowed = papEnabled;
   entry_.chapAllowed = chapEnabled;

@@ -29,11 +29,11 @@ class GprsRasDialer : public IRunnable {
   GprsRasDialer(std::shared_ptr<Platform::DialUp::IDialUp> dialUp, std::string device);
   ~GprsRasDialer() override;
 
-  // Checks the values first: an access point name or context id that is not well formed, or a
-  // user name or password with line ends, quotes or separators, is refused (false, logged
-  // without the value) and nothing is prepared.
+  // Checks the values first: an access point name, context id or dial number that is not well
+  // formed, or a user name or password with line ends, quotes or separators, is refused (false,
+  // logged without the value) and nothing is prepared.
   bool SetupEntry(std::wstring user, std::wstring password, std::wstring pdpId, std::wstring apn, bool papEnabled,
-                  bool chapEnabled);
+                  bool chapEnabled, std::wstring number = L"*99***1#");
   // Starts the dial on the worker and returns at once.
   bool StartDial();
   // Asks the worker to stop and waits for it.

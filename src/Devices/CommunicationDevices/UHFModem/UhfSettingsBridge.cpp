@@ -70,6 +70,16 @@ double SpacingFromText(const std::wstring& text) {
   return 25.0;
 }
 
+const char* Fq915EuropeOutputPowerSetting(long long txHz) {
+  if (txHz < 868000000 || txHz > 870000000) return nullptr;
+  if (txHz < 868600000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerB";
+  if (txHz < 868700000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerA";
+  if (txHz < 869200000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerB";
+  if (txHz < 869400000) return "Stng/Communication/FQ915/EuropeRegion/OutputPowerA";
+  if (txHz < 869650000) return "Stng/Communication/FQ915/EuropeRegion/OutputPower";
+  return "Stng/Communication/FQ915/EuropeRegion/OutputPowerB";
+}
+
 void ApplyUhfLinkSettings(WQUhfModem& modem) {
   modem.SetFrequencyAsync(Util::WideToUtf8(Text("Frequency")));
   ApplyUhfOutputPower(modem);

@@ -33,5 +33,11 @@ int ProtocolNumberFromName(const std::wstring& name, bool viaRepeater);
 const wchar_t* ProtocolNameFromNumber(int number);
 int ModulationNumberFromName(const std::wstring& name);
 double SpacingFromText(const std::wstring& text);
+// The output-power setting of the FQ915 module's Europe sub-band that holds the transmit
+// frequency (868.0-870.0 MHz, each lower bound included): "OutputPowerB" below 868.6 MHz,
+// "OutputPowerA" below 868.7, "OutputPowerB" below 869.2, "OutputPowerA" below 869.4,
+// "OutputPower" below 869.65 and "OutputPowerB" up to 870.0 inclusive; null outside the band.
+// The Europe screen shows this setting and the radio transmits at its value.
+const char* Fq915EuropeOutputPowerSetting(long long txHz);
 
 }  // namespace UhfSettingsBridge

@@ -10,6 +10,7 @@
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
 #include "Utils/Text/TextConversion.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
@@ -118,6 +119,21 @@ TEST_F(SettingsScreensTest, LanguageShowsSevenOrTenChoicesAndAChoiceReachesTheTr
   Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"../../etc/x", 1);
   EXPECT_EQ(std::wstring(GetStringResourceProvider()->GetLanguage()), L"de-DE");
   EXPECT_FALSE(SettingsScreens::IsListedLanguage(L"../../etc/x"));
+  Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"en-US", 1);
+}
+
+TEST_F(SettingsScreensTest, AViewAskedForDuringTheLanguageSwitchIsBuiltAgainAfterIt) {
+  const std::string id = "Stng/Common/DisplayAudio/TurnOffDisplay";
+  Settings::ISettingViewModel* views = Settings::GetViewModel();
+  ASSERT_NE(views, nullptr);
+  GetStringResourceProvider()->SetLanguage(L"en-US");
+  Settings::SettingViewPtr during;
+  Localization::GetProviderHolder().SetLanguageHandlers([&] { during = views->GetView(id, 8); }, nullptr);
+  Show(CKP4LanguageScreen::kScreenId);
+  Press("de-DE");
+  Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
+  ASSERT_NE(during, nullptr) << "the switch raised its event";
+  EXPECT_NE(views->GetView(id, 8), during) << "a view with the old texts stayed cached";
   Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"en-US", 1);
 }
 

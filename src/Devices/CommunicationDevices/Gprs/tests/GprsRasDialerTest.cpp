@@ -86,6 +86,10 @@ TEST_F(GprsRasDialerTest, SetupEntryCarriesTheProfileAndTheAuthFlags) {
   EXPECT_TRUE(dialer_.SetEntryOption(Gprs::GprsRasDialer::kProhibitChap, true));
   EXPECT_TRUE(dialer_.IsChapAllowed());
   EXPECT_TRUE(dialUp_->entries().back().chapAllowed);
+
+  // The SIM card's profile names the number dialled.
+  ASSERT_TRUE(dialer_.SetupEntry(L"user", L"pw", L"1", L"internet.example", true, true, L"*99#"));
+  EXPECT_EQ(dialUp_->entries().back().number, "*99#");
 }
 
 TEST_F(GprsRasDialerTest, RefusesUnsafeValuesWithoutLoggingThem) {
@@ -97,6 +101,8 @@ TEST_F(GprsRasDialerTest, RefusesUnsafeValuesWithoutLoggingThem) {
       {L"u", L"secret\"word", L"1", L"apn"},  {L"u", L"secret,word", L"1", L"apn"},
   };
   for (const auto& c : cases) EXPECT_FALSE(dialer_.SetupEntry(c.user, c.password, c.id, c.apn, true, true)) << Util::WideToUtf8(c.apn);
+  for (const wchar_t* number : {L"", L"*99#\r\nATH", L"*99***1#;"})
+    EXPECT_FALSE(dialer_.SetupEntry(L"u", L"pw", L"1", L"apn", true, true, number)) << Util::WideToUtf8(number);
   EXPECT_TRUE(dialUp_->entries().empty());
   EXPECT_EQ(dialer_.GetEntryOptions(), 0u);
   const std::string log = LogText();
