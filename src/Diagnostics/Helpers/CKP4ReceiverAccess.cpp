@@ -14,9 +14,11 @@ namespace {
 
 class DeviceManagerReceiver : public IKP4ReceiverAccess {
  public:
+  // The device manager's board state, not the command port: the port is up before the board's
+  // work has started, and while the board is brought up it takes no calibration switch.
   bool IsBoardConnected() override {
-    WQRM::WQReceiver* receiver = Receiver();
-    return receiver && receiver->IsModelConnected(WQRM::Command);
+    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+    return manager && manager->GetSystemState().IsGnssBoardReady();
   }
   int SetCompassCalibration(bool on) override {
     WQRM::WQReceiver* receiver = Receiver();

@@ -1,5 +1,5 @@
 #pragma once
-// What the compass and levels tests need of the GNSS board: whether the command port is up, the
+// What the compass and levels tests need of the GNSS board: whether the board is connected, the
 // compass and IMU calibration switches (the board's reply codes, 1 accepted) and the current
 // orientation. The default goes through the device manager's receiver; tests put their own.
 

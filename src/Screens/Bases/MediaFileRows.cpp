@@ -41,6 +41,9 @@ std::wstring DeviceFolderText(const std::wstring& folder) {
     std::wstring deviceName;
   } roots[] = {{FolderRoot::Data, volume + L"\\YQ Data"},
                {FolderRoot::GeoData, volume + L"\\GeoData"},
+               // The program folder stands next to its data folder on the device, named after the
+               // product; on this machine it is wherever the executable was installed.
+               {FolderRoot::Program, volume + L"\\YQ"},
                {FolderRoot::InternalVolume, volume},
                {FolderRoot::StorageCard, Util::kStorageCardName},
                {FolderRoot::Device, std::wstring()}};

@@ -3,7 +3,8 @@
 // "a.wav//data/Media", a file at the root "a.wav/"), the full path kept as the row's data value.
 // Paths are split at their last "/" or "\", so paths stored by a device of the other family show
 // the same way. A folder below one of the device's roots shows as the device spells it
-// ("\Mounted Volume\YQ Data\Audio"), never as the host folder the root stands in.
+// ("\Mounted Volume\YQ Data\Audio"), never as the host folder the root stands in; the program
+// folder reads as "\Mounted Volume\YQ", where the device keeps it beside "YQ Data".
 
 #include <string>
 #include <vector>

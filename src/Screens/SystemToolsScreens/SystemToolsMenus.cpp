@@ -64,8 +64,6 @@ class TaskManagerOptionScreen : public CKP4BaseScreen {
 
 class ScreenTests : public CKP4BaseScreen {
  public:
-  static constexpr int kDiagnosticsScreenId = 78;
-
   explicit ScreenTests(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     GridLayout& grid = builder->GetGrid();
     // The menu moves up into the gap under the status bar, but never under the bar itself:
@@ -90,8 +88,6 @@ class ScreenTests : public CKP4BaseScreen {
       bluetoothTest->SetGrayedOut(true);
       bluetoothTest->SetDisabled(true);
     }
-    columns.Next().AddButton(Localization::Translate(eC_String(L"Diagnostics"), eC_String(L"Tests")),
-                             kDiagnosticsScreenId);
     grid.Arrange();
   }
 

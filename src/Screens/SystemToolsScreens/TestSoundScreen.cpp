@@ -1,11 +1,15 @@
 #include "Screens/SystemToolsScreens/TestSoundScreen.h"
 
+#include <memory>
 #include <vector>
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ModelItems.h"
+#include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/MediaFileRows.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Utils/Logging/Log.h"
@@ -44,14 +48,23 @@ TestSound::TestSound(const ScreenCreateArgs& args) : BaseListScreen(args) {
 TestSound::~TestSound() { GetSystemFacts().stopSound(); }
 
 void TestSound::DoInitialize(CKP4BaseScreenDtoPtr dto) {
-  // The list is three fixed names: it is there before the base restores the focus.
-  // The rows name the files: the whole path does not fit a row and would hide the names.
-  if (GetRows().GetNumberOfColumns() == 0)
-    SetRows(TextRows(ScreenBases::Text(L"Audio files names", kContext).Text,
-                     std::vector<std::wstring>(kFiles.begin(), kFiles.end())));
-  else
-    GetList()->SetModel(&MutableRows());
-  CKP4BaseScreen::DoInitialize(dto);
+  ReadBehindWait(
+      std::move(dto), [] { return ScreenBases::Text(L"Reading files...", kContext).Text; }, [this] { FillList(); },
+      false);
+}
+
+void TestSound::FillList() {
+  std::vector<std::wstring> paths;
+  for (const wchar_t* name : kFiles) paths.push_back(SoundPath(name));
+  auto rows = std::make_unique<CGUITableModel>();
+  rows->AddColumn(ScreenBases::Text(L"Audio files names", kContext).Text);
+  for (const std::wstring& path : paths) {
+    // The row reads as on the device; the path it holds is the one the audio device opens.
+    auto* item = new CKP4ModelItemText(eC_String(MediaScreens::DeviceFolderText(path)));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(path)));
+    rows->SetItem(rows->AddRow(), 0, item);
+  }
+  SetRows(std::move(rows));
 }
 
 void TestSound::OnDeactivate() {
@@ -62,16 +75,12 @@ void TestSound::OnDeactivate() {
 
 void TestSound::Choose(int row) { GetList()->SelectRow(row); }
 
-std::wstring TestSound::GetSelectedPath() const {
-  if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(kFiles.size())) return std::wstring();
-  return SoundPath(kFiles[static_cast<std::size_t>(selectedRow_)]);
-}
+std::wstring TestSound::GetSelectedPath() const { return MediaScreens::MediaRowPath(&GetRows(), selectedRow_); }
 
 void TestSound::Play() {
-  const std::wstring path = GetSelectedPath();
-  // Nothing is chosen yet: there is no file to play.
-  if (path.empty()) return Util::Log("Test Sounds: no file chosen");
-  GetSystemFacts().playSound(path);
+  Util::Log("if (pressed == m_pButtomPlaySound->GetButton())", true, 0);
+  // With no row chosen the path is empty and the audio device plays nothing.
+  GetSystemFacts().playSound(GetSelectedPath());
 }
 
 void TestSound::Stop() { GetSystemFacts().stopSound(); }

@@ -1,6 +1,8 @@
 #pragma once
 // Screen 242 "Test Sounds": three music files of the program's "Sounds" folder to test the
-// speaker; "Play" plays the chosen one, "Stop" and leaving the screen stop it.
+// speaker; "Play" plays the chosen one, "Stop" and leaving the screen stop it. The rows are read
+// behind the "Reading files..." message once the screen has been drawn; each shows its file's
+// full path as the device spells it and holds the path itself as its data.
 
 #include <array>
 #include <string>
@@ -25,12 +27,14 @@ class TestSound : public BaseListScreen {
   void Stop();
   // Chooses a row as a tap on it does.
   void Choose(int row);
-  // The chosen file's path; empty before a row is chosen.
+  // The path held by the chosen row; empty while no row is chosen.
   std::wstring GetSelectedPath() const;
   // The program folder joined with "Sounds" and the name, with "/".
   static std::wstring SoundPath(const wchar_t* name);
 
  private:
+  void FillList();
+
   int selectedRow_ = -1;
 };
 

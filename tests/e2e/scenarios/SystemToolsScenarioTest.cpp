@@ -35,6 +35,7 @@ constexpr int kTotalStation = 411;
 constexpr int kDisto = 176;
 constexpr int kSetupConnections = 343;
 constexpr int kTests = 409;
+constexpr int kTestSounds = 242;
 constexpr int kCommBoardPorts = 342;
 
 namespace fs = std::filesystem;
@@ -269,6 +270,37 @@ TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
   EXPECT_NE(dump.find("Manual Dump"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Thread Last Activity"), std::string::npos) << dump;
   EXPECT_EQ(ReadWhole(programFolderReport).size(), programFolderBefore) << "the program's folder was written";
+}
+
+// "Test Sounds" plays the first of its files, chosen as the list comes up, through the device's
+// audio: the press is logged and the audio device is handed the file of the program's folder.
+TEST_F(SystemToolsScenario, TestSoundsPlaysTheChosenFileOfTheProgramsSounds) {
+  StartSession(true);
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Test Sounds", kTestSounds);
+  // The rows are read once the screen has been drawn, behind their wait message, which takes
+  // the taps meanwhile: a tap before that plays nothing.
+  const std::string played = "WQAudio::PlaySnd( tstring soundFileName )=";
+  bool pressed = false;
+  for (int attempt = 0; attempt < 10 && !pressed; ++attempt) {
+    Tap("Play", kTestSounds);
+    pressed = session_->WaitForTrace("Sounds/test_music_1.wav", 2000);
+  }
+  ASSERT_TRUE(pressed) << session_->TraceTail();
+  session_->Shot("242-e2e-playing");
+  const std::string trace = session_->Trace();
+  EXPECT_NE(trace.find("if (pressed == m_pButtomPlaySound->GetButton())"), std::string::npos);
+  // The trace line of that play (the board's connection sound came before it).
+  const std::size_t file = trace.find("Sounds/test_music_1.wav");
+  const std::size_t begin = trace.rfind('\n', file) + 1;
+  const std::string line = trace.substr(begin, trace.find('\n', file) - begin);
+  const std::size_t at = line.find(played);
+  ASSERT_NE(at, std::string::npos) << line;
+  EXPECT_EQ(fs::path(line.substr(at + played.size())),
+            fs::path(E2E_YQ_PROGRAM).parent_path() / "Sounds" / "test_music_1.wav")
+      << line;
+  Tap("Stop", kTestSounds);
 }
 
 // The UHF-to-GNSS data logger gets the radio modem simulator's air bytes as they are: the

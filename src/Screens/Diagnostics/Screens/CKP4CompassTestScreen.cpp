@@ -113,7 +113,8 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   verdict->SetAutoTestId("CompassVerdict");
   builder->AddToGrid(verdict);
   resultLabel_ = verdict;
-  UpdateResults();
+  // The results are shown once the stored ones have been read (OnActivate): a verdict worked out
+  // here, from measurements not read yet, would stay beside a later "Undefined".
   grid.SetRowGapNormal();
   grid.NextRow();
 
@@ -125,7 +126,6 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
 void CKP4CompassTestScreen::OnActivate() {
   CKP4LocalTestScreenBase::OnActivate();
-  // The content was built before the stored results were read.
   UpdateResults();
 }
 
@@ -158,8 +158,8 @@ void CKP4CompassTestScreen::UpdateResults() {
   if (!model || !resultsButton_) return;
   const int result = model->GetResult();
   if (result == NotTested || result == Incomplete) {
+    // The verdict of the last finished run stays beside "Undefined".
     resultsButton_->SetCaption(eC_String("Undefined"));
-    if (resultLabel_) resultLabel_->SetTextAndHint(eC_String(), eC_String());
     return;
   }
   std::vector<double> azimuths;

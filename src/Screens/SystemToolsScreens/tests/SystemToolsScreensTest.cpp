@@ -204,16 +204,26 @@ TEST_F(SystemToolsScreensTest, TestsMenuStandsInRowsOfTwoAndDumpsTheThreadReport
   Open(409);
   const char* captions[] = {"For Tests",        "Continuity Thread Research", "Continuity Timer Research",
                             "Dump Threads Statistics", "Image Rendering Benchmark", "Font Rendering Benchmark",
-                            "Auto Tests",       "Bat.Stat.Test",              "Bluetooth Test",
-                            "Diagnostics"};
-  for (std::size_t i = 0; i < 10; ++i) {
+                            "Auto Tests",       "Bat.Stat.Test",              "Bluetooth Test"};
+  for (std::size_t i = 0; i < 9; ++i) {
     auto* button = Find<CKP4ButtonControl>(captions[i]);
     ASSERT_NE(button, nullptr) << captions[i];
     auto* pair = Find<CKP4ButtonControl>(captions[i - i % 2]);
     EXPECT_EQ(button->GetRelYPos(), pair->GetRelYPos()) << captions[i];
   }
-  EXPECT_GT(Find<CKP4ButtonControl>("Bluetooth Test")->GetRelYPos(),
-            Find<CKP4ButtonControl>("Auto Tests")->GetRelYPos());
+  // The ninth stands alone in the last row.
+  const float lastRow = Find<CKP4ButtonControl>("Bluetooth Test")->GetRelYPos();
+  EXPECT_GT(lastRow, Find<CKP4ButtonControl>("Auto Tests")->GetRelYPos());
+  int buttons = 0;
+  int inLastRow = 0;
+  for (unsigned i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->GetChild(i));
+    if (!button) continue;
+    ++buttons;
+    if (button->GetRelYPos() == lastRow) ++inLastRow;
+  }
+  EXPECT_EQ(buttons, 9);
+  EXPECT_EQ(inLastRow, 1);
   Press("Dump Threads Statistics");
   Press("Dump Threads Statistics");
   EXPECT_EQ(CurrentId(), 409);
@@ -226,9 +236,6 @@ TEST_F(SystemToolsScreensTest, TestsMenuStandsInRowsOfTwoAndDumpsTheThreadReport
     ++reports;
   EXPECT_EQ(reports, 2u);
   ThreadStatistics::SetDumpFileName("");
-  Press("Diagnostics");
-  RunSlide();
-  EXPECT_EQ(CurrentId(), 78);
 }
 
 TEST_F(SystemToolsScreensTest, HarmonicsStandThreeARowAndUseLeavesTheFrequency) {

@@ -1,11 +1,10 @@
-// The sound test as a user runs it: the three fixed files, Play of the chosen file (twice
-// restarts it, another row replaces it), Stop, and leaving the screen stopping the sound.
+// The sound test as a user runs it: the three fixed files read behind the wait message and shown
+// by their device paths, Play of the chosen file (twice restarts it, another row replaces it, no
+// row passes no path), Stop, and leaving the screen stopping the sound.
 
 #include <string>
 #include <vector>
 
-#include "Controls/Tables/ModelItems.h"
-#include "GuiKit/Values/CGUITableModel.h"
 #include "Screens/SystemToolsScreens/TestSoundScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -24,26 +23,54 @@ class TestSoundTest : public SystemToolsScreensTest {
     SystemToolsScreens::SetSystemFacts(facts);
   }
   TestSound* Screen() { return dynamic_cast<TestSound*>(Current()); }
+  // Draws until the wait has shown its message and the rows are read.
+  void ReadList() {
+    for (int turn = 0; Screen() && Screen()->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) {
+      Screen()->DoDraw();
+      clock_.Advance(100);
+      Step();
+    }
+    ASSERT_EQ(Screen()->GetWaitState(), CKP4BaseScreen::kWaitIdle);
+  }
 
   std::vector<std::wstring> audio_;
 };
 
+TEST_F(TestSoundTest, RowsReadBehindTheWaitShowTheDevicePathsOfTheThreeFiles) {
+  Open(TestSound::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  // Until the screen has been drawn the list is empty; "Play" then has no row and passes no path.
+  EXPECT_EQ(Screen()->GetRows().GetNumberOfRows(), 0);
+  Screen()->Play();
+  EXPECT_EQ(audio_, std::vector<std::wstring>{L"play "});
+  Screen()->DoDraw();
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"Reading files...");
+  ReadList();
+  EXPECT_FALSE(MessageShown());
+
+  const std::wstring program = Util::GetProgramDirectory();
+  ASSERT_EQ(Screen()->GetRows().GetNumberOfRows(), 3);
+  EXPECT_EQ(Screen()->GetRows().GetColumnName(0).ToWide(), L"Audio files names");
+  for (int row = 0; row < 3; ++row) {
+    const std::wstring name = TestSound::kFiles[static_cast<std::size_t>(row)];
+    const std::wstring shown = Screen()->RowText(row);
+    EXPECT_EQ(shown, L"\\Mounted Volume\\YQ\\Sounds\\" + name);
+    EXPECT_EQ(shown.find(program), std::wstring::npos) << "no host folder on the screen";
+    Screen()->Choose(row);
+    EXPECT_EQ(Screen()->GetSelectedPath(), program + L"/Sounds/" + name);
+  }
+}
+
 TEST_F(TestSoundTest, PlayStopAndLeavingStops) {
   Open(TestSound::kScreenId);
   ASSERT_NE(Screen(), nullptr);
+  ReadList();
   const std::wstring sounds = Util::GetProgramDirectory() + L"/Sounds/";
-  ASSERT_EQ(Screen()->GetRows().GetNumberOfRows(), 3);
-  for (int row = 0; row < 3; ++row) {
-    auto* item = dynamic_cast<CKP4ModelItemText*>(Screen()->GetRows().GetItem(row, 0));
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetText().ToWide(), TestSound::kFiles[static_cast<std::size_t>(row)]);
-  }
-
   // The panel starts on its first row.
   EXPECT_EQ(Screen()->GetSelectedPath(), sounds + TestSound::kFiles[0]);
   Screen()->Choose(1);
   const std::wstring second = sounds + TestSound::kFiles[1];
-  EXPECT_EQ(Screen()->GetSelectedPath(), second);
   Press("Play");
   Press("Play");
   Screen()->Choose(2);

@@ -154,6 +154,20 @@ TEST_F(CompassTestScreenTest, FourMeasurementsAQuarterTurnApartPassAndNaNShowsAs
   EXPECT_NE(ReadWhole(ResultsFile()).find("[Compass Test]"), std::string::npos);
 }
 
+TEST_F(CompassTestScreenTest, AnUndefinedResultKeepsTheVerdictOfTheLastRun) {
+  for (std::size_t i = 0; i < 4; ++i)
+    TestResultsIni().SetValue(L"Compass Test", L"Measurement #" + std::to_wstring(i + 1), std::to_wstring(300 - 90 * i));
+  Show(70);
+  ASSERT_NE(Screen(), nullptr);
+  ASSERT_EQ(Verdict(), L"OK");
+  // A later measurement below zero counts as not taken: the run is incomplete.
+  auto& last = dynamic_cast<Models::CKP4CompassTestResultPartialModel&>(*Model()->GetPartials().back());
+  last.SetAzimuth(-0.5);
+  Screen()->UpdateResults();
+  EXPECT_EQ(ResultsCaption(), L"Undefined");
+  EXPECT_EQ(Verdict(), L"OK");
+}
+
 TEST_F(CompassTestScreenTest, TheFirstLookShowsTheStoredMeasurementsWhateverTheModelHeld) {
   struct Case {
     std::vector<std::wstring> stored;
