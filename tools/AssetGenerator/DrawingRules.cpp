@@ -21,7 +21,7 @@ constexpr KindName kKinds[] = {
     {"icon", PictureKind::Icon},       {"label", PictureKind::Label}, {"text", PictureKind::Text},
     {"fill", PictureKind::Fill},       {"twotone", PictureKind::TwoTone}, {"piece", PictureKind::Piece},
     {"frame", PictureKind::Frame},     {"spinner", PictureKind::Spinner}, {"mark", PictureKind::Mark},
-    {"scalebar", PictureKind::ScaleBar}, {"figure", PictureKind::Figure},
+    {"scalebar", PictureKind::ScaleBar}, {"figure", PictureKind::Figure}, {"outlined", PictureKind::Outlined},
 };
 
 }  // namespace
@@ -54,7 +54,7 @@ PictureSpec MakeSpec(const std::vector<std::string>& fields, const std::vector<i
   spec.glyphSource = table + ":" + std::to_string(rows[5]);
   const bool needsGlyph = spec.kind == PictureKind::Icon || spec.kind == PictureKind::Label ||
                           spec.kind == PictureKind::Text || spec.kind == PictureKind::Mark ||
-                          spec.kind == PictureKind::Figure;
+                          spec.kind == PictureKind::Figure || spec.kind == PictureKind::Outlined;
   if (needsGlyph && spec.glyph.empty()) ThrowRowError(table, rows[5], "a " + fields[0] + " needs a glyph or text");
   return spec;
 }

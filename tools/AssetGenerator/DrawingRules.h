@@ -13,9 +13,12 @@
 namespace AssetGen {
 
 // Mark and ScaleBar are overlays stretched over a whole panel: transparent but for a small
-// centred glyph, or a scale bar above the panel's bottom edge.
+// centred glyph, ringed in the background colour unless that is transparent, or a scale bar
+// across the panel above its bottom edge.
+// Outlined is an icon glyph ringed in the background colour, transparent elsewhere: a marker
+// drawn over a map, which reads on light and dark grounds alike.
 // Figure is a line drawing from the commands in the glyph field (Figure.h).
-enum class PictureKind { Icon, Label, Text, Fill, TwoTone, Piece, Frame, Spinner, Mark, ScaleBar, Figure };
+enum class PictureKind { Icon, Label, Text, Fill, TwoTone, Piece, Frame, Spinner, Mark, ScaleBar, Figure, Outlined };
 
 struct PictureSpec {
   PictureKind kind = PictureKind::Fill;

@@ -42,26 +42,76 @@ void DrawIcon(Canvas& canvas, const PictureSpec& spec, const PictureFonts& fonts
   DrawCentred(canvas, fonts.icons.RenderCharacter(code, size), spec.foreground);
 }
 
-// A panel overlay: the glyph at a marker's size in the middle, the rest left transparent so the
-// panel's own content shows through wherever the picture is stretched.
-void DrawMark(Canvas& canvas, const PictureSpec& spec, const PictureFonts& fonts) {
+// The mask grown by `radius` pixels all round (a disc), one `radius` wider on every side.
+Coverage Grown(const Coverage& mask, int radius) {
+  Coverage grown;
+  grown.width = mask.width + 2 * radius;
+  grown.height = mask.height + 2 * radius;
+  grown.values.assign(static_cast<std::size_t>(grown.width) * grown.height, 0);
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      const uint8_t value = mask.values[static_cast<std::size_t>(y) * mask.width + x];
+      if (value == 0) continue;
+      for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+          if (dx * dx + dy * dy > radius * radius + radius) continue;
+          uint8_t& target = grown.values[static_cast<std::size_t>(y + radius + dy) * grown.width + x + radius + dx];
+          target = std::max(target, value);
+        }
+      }
+    }
+  }
+  return grown;
+}
+
+// A glyph drawn over a map reads on every ground only with a ring of a contrasting colour:
+// a white cross alone vanishes on the light map, a dark one on the dark panel.
+constexpr int kRing = 2;
+
+// The glyph centred, first its ring in `ring` (none when that is transparent), then the glyph.
+void DrawRinged(Canvas& canvas, const Coverage& mask, uint32_t argb, uint32_t ring) {
+  if ((ring >> 24) != 0) {
+    const Coverage grown = Grown(mask, kRing);
+    DrawCentred(canvas, grown, ring);
+  }
+  DrawCentred(canvas, mask, argb);
+}
+
+char32_t IconCode(const PictureSpec& spec, const PictureFonts& fonts) {
   char32_t code = 0;
   if (!fonts.iconNames.Find(spec.glyph, code) || !fonts.icons.HasCharacter(code))
     throw TableError(spec.glyphSource + ": the icon font has no glyph '" + spec.glyph + "'");
-  const unsigned size = std::max(16u, std::min(canvas.Width(), canvas.Height()) / 12);
-  DrawCentred(canvas, fonts.icons.RenderCharacter(code, size), spec.foreground);
+  return code;
 }
 
-// A quarter of the panel's width with end ticks, centred, standing clear of the bottom edge
-// where the scale's value is written.
+// A panel overlay: the glyph at a marker's size in the middle, the rest left transparent so the
+// panel's own content shows through wherever the picture is stretched.
+void DrawMark(Canvas& canvas, const PictureSpec& spec, const PictureFonts& fonts) {
+  const char32_t code = IconCode(spec, fonts);
+  const unsigned size = std::max(16u, std::min(canvas.Width(), canvas.Height()) / 12);
+  DrawRinged(canvas, fonts.icons.RenderCharacter(code, size), spec.foreground, spec.background);
+}
+
+// An icon glyph with its ring, small enough that the ring stays inside the picture.
+void DrawOutlined(Canvas& canvas, const PictureSpec& spec, const PictureFonts& fonts) {
+  const char32_t code = IconCode(spec, fonts);
+  const unsigned side = std::min(canvas.Width(), canvas.Height());
+  const unsigned size = std::max(1u, std::min(side * 4 / 5, side > 2 * kRing + 2 ? side - 2 * kRing - 2 : 1u));
+  DrawRinged(canvas, fonts.icons.RenderCharacter(code, size), spec.foreground, spec.background);
+}
+
+// The scale label gives the width of the whole map area, so the bar spans the panel from edge
+// to edge, with end ticks and a tick at its middle, standing clear of the bottom edge where the
+// scale's value is written.
 void DrawScaleBar(Canvas& canvas, const PictureSpec& spec) {
   const float w = static_cast<float>(canvas.Width());
   const float h = static_cast<float>(canvas.Height());
-  const float left = std::round(w * 3 / 8), right = std::round(w * 5 / 8);
   const float base = std::max(8.0f, h - 26.0f);
-  canvas.FillRoundRect(left, base - 2, right, base, 0, 0, spec.foreground);
-  canvas.FillRoundRect(left, base - 8, left + 2, base, 0, 0, spec.foreground);
-  canvas.FillRoundRect(right - 2, base - 8, right, base, 0, 0, spec.foreground);
+  const float middle = std::round(w / 2 - 1);
+  canvas.FillRoundRect(0, base - 2, w, base, 0, 0, spec.foreground);
+  canvas.FillRoundRect(0, base - 8, 2, base, 0, 0, spec.foreground);
+  canvas.FillRoundRect(middle, base - 6, middle + 2, base, 0, 0, spec.foreground);
+  canvas.FillRoundRect(w - 2, base - 8, w, base, 0, 0, spec.foreground);
 }
 
 // The largest size up to `start` at which the line fits `width`.
@@ -207,6 +257,9 @@ Canvas DrawPicture(const PictureSpec& spec, const std::string& name, const Pictu
     case PictureKind::Figure:
       DrawBackground(canvas, spec.background);
       DrawFigure(canvas, spec, fonts.bold);
+      break;
+    case PictureKind::Outlined:
+      DrawOutlined(canvas, spec, fonts);
       break;
   }
   return canvas;

@@ -270,8 +270,9 @@ class ThemeWriter {
         if (theme_.inverted) return single("INV_FNT_20");
         // The status bar's buttons carry short texts under their icons; only the title is large.
         if (InGroup("TopStatusBar") && !InGroup("Title")) return single("FNT_12");
-        // Narrow rows hold a smaller font.
-        return single(InGroupNamed("NarrowHeaderAndRow") ? "FNT_16" : "FNT_20");
+        // Narrow rows hold a smaller font, and so does the action screen's survey column, whose
+        // 52 px tiles are narrower than "START" at 20 px.
+        return single(InGroupNamed("NarrowHeaderAndRow") || InGroup("StartStopLabel") ? "FNT_16" : "FNT_20");
       // The map panel's scale value hangs from the top of its box, whose lower part lies under
       // the position line below the panel.
       case ValueType::VerticalAligment: return single(InGroup("AS_MapScaleLabel") ? "v_Top" : "v_Centered");
@@ -295,6 +296,8 @@ class ThemeWriter {
     // The bottom line's hint stands in the middle, between the two keys; the map panel's scale
     // value under the middle of its scale bar.
     if ((InGroup("BottomLine") && InGroup("Hint")) || InGroup("AS_MapScaleLabel")) return "h_Centered";
+    // "START" and "STOP" stand in the middle of their tiles.
+    if (InGroup("StartStopLabel")) return "h_Centered";
     if (InGroup("ItemInfoNormal") || InGroup("ItemInfoActive") || InGroup("ItemInfoDisable")) return "h_Right";
     static const std::regex kRight("(^|[a-z_])Right([A-Z_]|$)");
     static const std::regex kCentre("(^|[a-z_])(Center|Centre|Centered)([A-Z_]|$)");

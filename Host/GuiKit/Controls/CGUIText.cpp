@@ -68,13 +68,18 @@ void CGUIText::SetAligned(CGUIHorAligned_t horizontal, CGUIVerAligned_t vertical
 
 void CGUIText::SetMultiLine(bool multiLine) { multiLine_ = multiLine; }
 
-void CGUIText::Layout() {
+void CGUIText::Layout(eC_Value wrapWidth) {
   lines_.clear();
   lineHeight_ = linesHeight_ = linesWidth_ = 0;
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!fonts || !SelectFont(*fonts, font_)) return;
   std::vector<std::u16string> parts = multiLine_ ? SplitLines(text_.ToUtf16()) : std::vector{text_.ToUtf16()};
+  const bool wrap = multiLine_ && wordWrap_ && wrapWidth > 0;
   for (auto& part : parts) {
+    if (wrap) {
+      AddWrapped(*fonts, part, wrapWidth);
+      continue;
+    }
     eC_Value width = 0, height = 0;
     fonts->GetTextExtent(eC_String(part), width, height);
     if (part.empty()) {
@@ -86,6 +91,51 @@ void CGUIText::Layout() {
     lines_.push_back({eC_String(std::move(part)), width});
   }
   linesHeight_ = lineHeight_ * static_cast<eC_Value>(lines_.size());
+}
+
+void CGUIText::AddWrapped(CFntWrap& fonts, const std::u16string& paragraph, eC_Value width) {
+  eC_Value height = 0;
+  auto measure = [&fonts, &height](const std::u16string& part) {
+    eC_Value w = 0, h = 0;
+    fonts.GetTextExtent(eC_String(part.empty() ? u"X" : part), w, h);
+    height = std::max(height, h);
+    return part.empty() ? eC_Value(0) : w;
+  };
+  auto add = [this, &measure](const std::u16string& line) {
+    const eC_Value w = measure(line);
+    linesWidth_ = std::max(linesWidth_, w);
+    lines_.push_back({eC_String(line), w});
+  };
+  std::u16string rest = paragraph;
+  while (measure(rest) > width) {
+    // The longest head that fits; a surrogate pair is never split.
+    std::size_t low = 0, high = rest.size();
+    while (low < high) {
+      const std::size_t middle = (low + high + 1) / 2;
+      if (measure(rest.substr(0, middle)) <= width) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    if (low > 0 && low < rest.size() && rest[low] >= 0xDC00 && rest[low] <= 0xDFFF) --low;
+    // Break after the last space of the head, or before the space that follows it.
+    std::size_t end = low;
+    if (rest[low] != u' ') {
+      const std::size_t space = rest.rfind(u' ', low);
+      if (space != std::u16string::npos && space > 0) end = space;
+    }
+    if (end == 0) end = std::max<std::size_t>(low, 1);  // not even one character fits: one a line
+    std::size_t lineEnd = end;
+    while (lineEnd > 0 && rest[lineEnd - 1] == u' ') --lineEnd;
+    add(rest.substr(0, lineEnd));
+    std::size_t next = end;
+    while (next < rest.size() && rest[next] == u' ') ++next;
+    rest.erase(0, next);
+    if (rest.empty()) break;
+  }
+  if (!rest.empty() || paragraph.empty()) add(rest);
+  lineHeight_ = std::max(lineHeight_, height);
 }
 
 CGUIRect CGUIText::GetBox(const CGUIObject& owner) const {
@@ -128,10 +178,10 @@ void CGUIText::Draw(const CGUIObject& owner, ColorSlot slot) {
   CFntWrap* fonts = CFntWrap::GetInstance();
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!fonts || !gfx || text_.IsEmpty()) return;
-  Layout();
+  CGUIRect box = GetBox(owner);
+  Layout(box.GetWidth());
   if (lines_.empty() || !SelectFont(*fonts, font_)) return;
 
-  CGUIRect box = GetBox(owner);
   if (elided_ && lines_.size() == 1 && lines_[0].width > box.GetWidth()) {
     lines_[0] = Elide(*fonts, box.GetWidth());
     // A box too narrow for the ellipsis itself (a column kept for the bindings alone) shows

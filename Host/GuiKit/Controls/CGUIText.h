@@ -1,12 +1,14 @@
 #pragma once
 // A text as controls show it: the text, its font, four state colours, alignment inside a box
 // and line breaking. The box is the owner's rectangle, moved by the text offset and narrowed
-// to the text width or height when those are set. Multi-line texts break at their line breaks;
-// a single-line text is one line.
+// to the text width or height when those are set. Multi-line texts break at their line breaks,
+// and a word-wrapped one also between words where a line would run past its box; a
+// single-line text is one line.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "GuiKit/Core/CGUIRect.h"
@@ -44,6 +46,11 @@ class CGUIText {
   eC_Value GetTextWidth() const { return boxWidth_; }
   void SetMultiLine(bool multiLine);
   bool IsMultiLine() const { return multiLine_; }
+  // A multi-line text whose line is wider than its box goes on in the next line, broken after
+  // the last space that fits (a word wider than the box alone is broken where it reaches the
+  // edge), so that no line leaves the box. Off by default.
+  void SetWordWrap(bool wrap) { wordWrap_ = wrap; }
+  bool IsWordWrap() const { return wordWrap_; }
   // An elided single-line text wider than its box is drawn cut, ending in "...", so that it
   // never runs over its neighbours; in a box narrower than "..." it is not drawn.
   void SetElided(bool elided) { elided_ = elided; }
@@ -51,8 +58,9 @@ class CGUIText {
   // Display options the callers set; their effect is none here.
   void SetDisplayOption(int which, bool on) { (void)which, (void)on; }
 
-  // Measures the lines with the current font wrapper (no wrapper: every line is empty).
-  void Layout();
+  // Measures the lines with the current font wrapper (no wrapper: every line is empty). A
+  // word-wrapped multi-line text is broken to `wrapWidth` when that is above 0.
+  void Layout(eC_Value wrapWidth = 0);
   // Height of the laid-out lines, width of the widest one.
   eC_Value GetTextHeight() const { return linesHeight_; }
   eC_Value GetMeasuredWidth() const { return linesWidth_; }
@@ -85,11 +93,13 @@ class CGUIText {
   };
 
   Line Elide(CFntWrap& fonts, eC_Value width) const;
+  void AddWrapped(CFntWrap& fonts, const std::u16string& paragraph, eC_Value width);
 
   eC_String text_;
   FontResource_t font_;
   bool multiLine_;
   bool elided_ = false;
+  bool wordWrap_ = false;
   std::array<uint32_t, 4> colors_{0xFF000000u, 0xFF000000u, 0xFF808080u, 0xFF000000u};
   CGUIHorAligned_t horAlign_ = AL_LEFT;
   CGUIVerAligned_t verAlign_ = AL_TOP;

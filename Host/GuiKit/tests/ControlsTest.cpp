@@ -210,6 +210,31 @@ TEST_F(ControlsTest, MultiLineTextBreaksAtLineBreaksAndReportsWhetherItFits) {
   EXPECT_EQ(20, label->GetTextHeight());
 }
 
+// 10 px per character in a box of 60 px: six characters a line.
+TEST_F(ControlsTest, AWordWrappedTextBreaksBetweenWordsInsideItsBox) {
+  auto* field = new CGUITextField(root_.get(), 0, 0, 60, 200, "", true);
+  field->GetLabel()->SetWordWrap(true);
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ab cd ef gh", {"Text -1 0 0 ab cd", "Text -1 0 20 ef gh"}},
+      {"abc defg\nhi", {"Text -1 0 0 abc", "Text -1 0 20 defg", "Text -1 0 40 hi"}},
+      // a word wider than the box alone is broken at its edge, the spaces at a break dropped
+      {"abcdefghij  k", {"Text -1 0 0 abcdef", "Text -1 0 20 ghij", "Text -1 0 40 k"}},
+      {"fits", {"Text -1 0 0 fits"}},
+  };
+  for (const Case& c : cases) {
+    field->SetLabel(c.text);
+    EXPECT_EQ(c.lines, DrawCalls("Text ")) << c.text;
+  }
+  field->GetLabel()->SetWordWrap(false);
+  EXPECT_EQ((std::vector<std::string>{"Text -1 0 0 fits"}), DrawCalls("Text "));
+  field->SetLabel("ab cd ef gh");
+  EXPECT_EQ((std::vector<std::string>{"Text -1 0 0 ab cd ef gh"}), DrawCalls("Text ")) << "off: one line";
+}
+
 TEST_F(ControlsTest, AnElidedTextWiderThanItsBoxEndsInDotsInsideIt) {
   // 10 px per character: a box of 75 px holds four characters and "...".
   auto* field = new CGUITextField(root_.get(), 0, 0, 75, 30, "abcdefghij");

@@ -45,6 +45,8 @@ CKP4MessageBox::CKP4MessageBox(CGUICompositeObject* window, eC_Value width, eC_V
   const eC_Value buttonHeight = layout.GetButtonHeight();
   label_ = new CKP4Label(this, 4, 4, width - 8, height - buttonHeight - 12, eC_String());
   label_->GetLabel()->SetMultiLine(true);
+  // A message longer than the box goes on in the next line instead of running past its sides.
+  label_->GetLabel()->SetWordWrap(true);
   textStyle_ = TextStyleValues::FromStyle(templates.GetLabelValue_Center().GetItemHeading());
   label_->ApplyTextStyle(textStyle_);
 

@@ -1,9 +1,11 @@
 #include "Screens/ActionScreen/ActionScreenRegistration.h"
 
+#include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/Bases/GalleryKeptSettings.h"
 #include "Screens/Bases/GalleryMeasurements.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
@@ -41,7 +43,16 @@ void RefreshNow(CKP4BaseScreen& screen) {
 // walks) is no user's measurement: emptied before the survey ends or changes type, it stores
 // nothing in the gallery's map (the CoGo tasks and the point names after it would count a point,
 // Trajectories would list a walked trajectory).
+// The survey column's switch, which the "survey-column" state turns on for its picture alone.
+ScreenBases::GalleryKeptSettings& KeptSettings() {
+  static ScreenBases::GalleryKeptSettings kept(Settings::kStoreAndMap);
+  return kept;
+}
+
+constexpr const char* kSurveyColumn = "Stng/ActionScreen/SurveyManagingControlsVisibility";
+
 const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, [] {
+  KeptSettings().GiveBack();
   ScreenBases::DropWhatPicturesMeasured();
   const int type = ScreenBases::MakeSettingsSurveyCurrent();
   ShowSurveyWithoutCode();
@@ -56,6 +67,7 @@ const bool arranged = ShootStates::RegisterArrange(CKP4ActionScreen::kScreenId, 
 // is offered for a point survey only), not the last map state's stake line, and the code names
 // the pictures emptied.
 const bool left = ShootStates::RegisterLeave(CKP4ActionScreen::kScreenId, [] {
+  KeptSettings().GiveBack();
   ScreenBases::DropWhatPicturesMeasured();
   ScreenBases::MakeSettingsSurveyCurrent();
   GiveBackSurveyCodes();
@@ -64,6 +76,15 @@ const bool left = ShootStates::RegisterLeave(CKP4ActionScreen::kScreenId, [] {
 // The centre panel of shortcut tiles in place of the map.
 const bool centrePanelState = ShootStates::Register(CKP4ActionScreen::kScreenId, "centre-panel", [](CKP4BaseScreen& screen) {
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = true;
+  RefreshNow(screen);
+});
+
+// The survey column at the right edge ("START" over the empty second row), which the settings
+// switch on: its texts stand inside their narrow tiles.
+const bool surveyColumnState = ShootStates::Register(CKP4ActionScreen::kScreenId, "survey-column", [](CKP4BaseScreen& screen) {
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = false;
+  KeptSettings().Keep(kSurveyColumn);
+  Settings::SetValueTextById(kSurveyColumn, L"on", Settings::kStoreAndMap);
   RefreshNow(screen);
 });
 
@@ -101,7 +122,8 @@ const bool memoryReady = ShootStates::RegisterReady(CKP4ActionScreen::kScreenId,
 }  // namespace
 
 bool ActionScreenRegistered() {
-  return registered && portsInstalled && arranged && left && centrePanelState && surveyingState && memoryReady &&
+  return registered && portsInstalled && arranged && left && centrePanelState && surveyColumnState && surveyingState &&
+         memoryReady &&
          MapPanelShootStatesRegistered();
 }
 

@@ -39,14 +39,15 @@ std::set<std::string> NamedPictures() {
   return names;
 }
 
-// Icons and marks read the glyph field as an icon name, labels and pages as the text to write,
+// Icons, marks and outlined icons read the glyph field as an icon name, labels and pages as the text to write,
 // figures as drawing commands.
 enum class GlyphUse { None, IconName, Text, Figure };
 
 GlyphUse UseOf(PictureKind kind) {
   switch (kind) {
     case PictureKind::Icon:
-    case PictureKind::Mark: return GlyphUse::IconName;
+    case PictureKind::Mark:
+    case PictureKind::Outlined: return GlyphUse::IconName;
     case PictureKind::Label:
     case PictureKind::Text: return GlyphUse::Text;
     case PictureKind::Figure: return GlyphUse::Figure;

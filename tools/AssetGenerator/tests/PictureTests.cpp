@@ -213,9 +213,22 @@ TEST(DrawPicture, PanelOverlaysLeaveThePanelShowingThrough) {
   EXPECT_EQ(centre.PixelArgb(191, 196), 0xffd03434u);  // the cross's middle
   EXPECT_EQ(centre.PixelArgb(20, 20) >> 24, 0u);
   EXPECT_EQ(centre.PixelArgb(191, 150) >> 24, 0u);      // the mark stays small
+  // Ringed: the ring just outside the cross's arm, nothing further out.
+  const PictureSpec ringed{PictureKind::Mark, 382, 393, 0xffd03434, 0xff101214, "add", "t:1"};
+  const Canvas ringedCentre = DrawPicture(ringed, "Center", fonts.Get());
+  EXPECT_EQ(ringedCentre.PixelArgb(191, 196), 0xffd03434u);
+  int ring = 0;
+  for (unsigned y = 170; y < 222; ++y)
+    for (unsigned x = 165; x < 217; ++x) ring += ringedCentre.PixelArgb(x, y) == 0xff101214u ? 1 : 0;
+  EXPECT_GT(ring, 40);
+  EXPECT_EQ(ringedCentre.PixelArgb(20, 20) >> 24, 0u);
+
+  // The scale label gives the width of the whole map area: the bar runs from edge to edge.
   const PictureSpec bar{PictureKind::ScaleBar, 382, 393, 0xff101214, 0, "", ""};
   const Canvas scale = DrawPicture(bar, "Scale", fonts.Get());
-  EXPECT_EQ(scale.PixelArgb(191, 366), 0xff101214u);
+  for (unsigned x : {0u, 1u, 95u, 191u, 286u, 380u, 381u}) EXPECT_EQ(scale.PixelArgb(x, 366), 0xff101214u) << x;
+  EXPECT_EQ(scale.PixelArgb(0, 362), 0xff101214u) << "the left end's tick";
+  EXPECT_EQ(scale.PixelArgb(381, 362), 0xff101214u) << "the right end's tick";
   EXPECT_EQ(scale.PixelArgb(191, 196) >> 24, 0u);
   EXPECT_EQ(scale.PixelArgb(191, 390) >> 24, 0u);  // the scale's value is written below the bar
 }

@@ -7,6 +7,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,54 @@ TEST(ProgramTree, EveryPlannedPictureDecodesAtItsSize) {
     EXPECT_TRUE(fs::is_regular_file(kTree + "/" + path)) << path;
   }
   EXPECT_FALSE(fs::exists(kTree + "/KP4Resources/Images/Localization/Reference/Tutorial/Tutorial 21.png"));
+}
+
+double Luminance(uint8_t r, uint8_t g, uint8_t b) {
+  auto linear = [](uint8_t c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+ImageCodec::RgbaPixels Picture(const std::string& relative) {
+  const auto bytes = ReadBytes(kTree + "/KP4Resources/Images/" + relative);
+  ImageCodec::RgbaPixels pixels;
+  EXPECT_TRUE(ImageCodec::DecodePng(bytes.data(), bytes.size(), pixels)) << relative;
+  return pixels;
+}
+
+// The marks the maps draw (the map screen's centre cross, plain and over a selection, the
+// receiver's position, which is also the stake-out target, and the action panel's centre
+// mark) stand out at 3:1 or more from every ground they are drawn on: the light map, the
+// action panel's dark background and, under the camera view, anything from black to white.
+TEST(ProgramTree, MarksOverTheMapsReadOnEveryGround) {
+  const ImageCodec::RgbaPixels panel = Picture("Controls/ActionScreen/Background.png");
+  ASSERT_FALSE(panel.rgba.empty());
+  const std::size_t middle = (static_cast<std::size_t>(panel.height / 2) * panel.width + panel.width / 2) * 4;
+  struct Ground {
+    const char* name;
+    uint8_t r, g, b;
+  };
+  const Ground grounds[] = {{"light map", 242, 239, 233},
+                            {"action panel", panel.rgba[middle], panel.rgba[middle + 1], panel.rgba[middle + 2]},
+                            {"black", 0, 0, 0},
+                            {"white", 255, 255, 255}};
+  for (const char* mark : {"Maps/Cross.png", "Maps/MapCenter.png", "Controls/ActionScreen/Accuracy.png",
+                           "Controls/ActionScreen/Center.png"}) {
+    const ImageCodec::RgbaPixels picture = Picture(mark);
+    for (const Ground& ground : grounds) {
+      const double under = Luminance(ground.r, ground.g, ground.b);
+      double best = 1;
+      for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i + 3] < 250) continue;  // only what the mark covers whole
+        best = std::max(best, Contrast(Luminance(picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]), under));
+      }
+      EXPECT_GE(best, 3.0) << mark << " on the " << ground.name;
+    }
+  }
 }
 
 TEST(ProgramTree, ImageMagickReadsTheSamePictures) {

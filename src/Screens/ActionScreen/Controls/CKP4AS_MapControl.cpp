@@ -108,8 +108,10 @@ CKP4AS_MapControl::CKP4AS_MapControl(CGUICompositeObject* parent, eC_Value x, eC
   distanceLabel_->SetInvisible(true);
   coordinatesLabel_ = AddTileLabel(*this, 0, 32, kWidth, 355, templates.GetAS_MapCoordinatesLabel().Storage());
   // The two coordinate blocks are a column of lines (name, then three coordinates each); on one
-  // line they run far off the panel with their line breaks drawn as boxes.
+  // line they run far off the panel with their line breaks drawn as boxes. A system name wider
+  // than the panel goes on in the next line rather than past the panel's edge.
   coordinatesLabel_->GetLabel()->SetMultiLine(true);
+  coordinatesLabel_->GetLabel()->SetWordWrap(true);
   UpdateScaleLabel();
   Update();
 }

@@ -35,9 +35,16 @@ double HeadingOrNorth(double heading);
 // heading ends straight above the pivot.
 MapPixel RotateAboutPivot(MapPixel p, MapPixel pivot, double headingDegrees);
 
-// Moves p along the ray from the centre until an image of the given size fits inside the area;
-// true when it had to move. A point at the centre is never pinned.
-bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area);
+// The strip at the bottom of the map area that the scale bar and its value take (the bar's
+// picture stands 26 px above the panel's bottom edge, its ticks 8 px high): a marker drawn
+// there would hide the scale, so markers are kept above it.
+inline constexpr float kScaleStripHeight = 28;
+
+// Moves p along the ray from the centre until an image of the given size fits inside the area
+// less `bottomKept` pixels at its bottom; true when it had to move. A point at the centre is
+// never pinned.
+bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area,
+               float bottomKept = 0);
 
 // The navigation sound for a pinned marker at map-area pixel (x, y), seen from the fixed point
 // (190, 195); none at exactly 15, 135 or 345 degrees.

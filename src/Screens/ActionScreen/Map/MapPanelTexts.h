@@ -16,9 +16,10 @@ struct CoordinateBlock {
   std::array<std::wstring, 3> lines;
 };
 
-// Map block, a line of one space, layer block: names cut to 17 characters, each block's lines
-// cut to 17 and right-aligned to its longest line. For the stake-out types (7, 8, 9) only a
-// failing layer block is shown, below five lines of one space; otherwise the text is empty.
+// Map block, a line of one space, layer block (the map block alone when the layer's is the
+// same): whole names, each block's whole lines right-aligned to its longest line. For the
+// stake-out types (7, 8, 9) only a failing layer block is shown, below five lines of one space;
+// otherwise the text is empty.
 std::wstring CoordinatesPanelText(const CoordinateBlock& map, const CoordinateBlock& layer, int surveyType,
                                   bool layerFailed);
 

@@ -15,6 +15,7 @@
 #include <GLES/gl.h>
 
 #include "Controls/Integration/tests/WidgetPanelHarness.h"
+#include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/tests/KitTestSupport.h"
@@ -23,6 +24,7 @@
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
 #include "Screens/ActionScreen/Map/DeviceOrientation.h"
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
+#include "Screens/ActionScreen/Map/MapGeometry.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -189,6 +191,37 @@ TEST_F(MapOverlayRenderTest, TheTraceKeepsItsLimitsAndStartsAgainOnReset) {
   map_->ResetOverlay();
   EXPECT_TRUE(Trace().Points().empty());
   EXPECT_TRUE(Trace().AveragedMarker().hidden);
+}
+
+// The scale label gives the width of the map area ("10.0m" for the scale 10): the bar the panel
+// stretches over itself spans as many pixels for those metres as the overlays draw a distance
+// with, so a distance read off the bar is the one measured (2 m east stands a fifth of the bar
+// from the centre).
+TEST_F(MapOverlayRenderTest, TheScaleBarSpansTheMetresItsLabelGives) {
+  new CKP4Image(panel_, 0, 0, 382, 391, IMG_CONTROLS_ACTIONSCREEN_SCALE, true);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Frame();
+  // The bar's row: the lit run across the panel, a little above its bottom.
+  int left = -1, right = -1, row = -1;
+  for (int y = 68 + 391 - 1; y > 68 + 300 && row < 0; --y) {
+    if (Lit(208, y, 382, 1) < 20) continue;
+    row = y;
+    for (int x = 208; x < 208 + 382; ++x) {
+      if (Lit(x, y, 1, 1) == 0) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+  }
+  ASSERT_GE(row, 0) << "no bar drawn";
+  const MapAreaGeometry area{0, 0, 382, 381, 208, 68};
+  const double scaleMetres = 10.0;
+  const MapPixel centre = ProjectToMap(0, 0, 0, 0, scaleMetres, area);
+  const MapPixel twoEast = ProjectToMap(0, 2, 0, 0, scaleMetres, area);
+  const double pixelsPerMetreOfTheMap = (twoEast.x - centre.x) / 2.0;
+  const double pixelsPerMetreOfTheBar = (right - left + 1) / scaleMetres;
+  EXPECT_NEAR(pixelsPerMetreOfTheBar, pixelsPerMetreOfTheMap, pixelsPerMetreOfTheMap * 0.02)
+      << "bar from " << left << " to " << right << " on row " << row;
 }
 
 TEST_F(MapOverlayRenderTest, TheNorthArrowCirclesTheCentreWithTheHeading) {

@@ -73,6 +73,26 @@ TEST(MapPanelGeometry, PinsAFarMarkerToTheEdgeOnItsRay) {
   EXPECT_FALSE(PinToView(centre, atCentre, 20, 20, kArea));
 }
 
+// The scale bar and its value take the area's bottom strip: a target behind the receiver, or
+// one whose place lies in the strip, is pinned with its whole image above it; the other
+// edges stay where they were.
+TEST(MapPanelGeometry, PinnedMarkersStayClearOfTheScaleAtTheBottom) {
+  const MapPixel centre{191, 190.5};
+  const float scaleTop = kArea.height - kScaleStripHeight;
+  EXPECT_LE(scaleTop, 393 - 26 - 8 - 2) << "the strip holds the bar's ticks";
+  for (const MapPixel start : {MapPixel{191, 5000}, MapPixel{191, 370}, MapPixel{191 + 1000, 190.5 + 1000}}) {
+    MapPixel p = start;
+    EXPECT_TRUE(PinToView(centre, p, 48, 48, kArea, kScaleStripHeight)) << start.y;
+    EXPECT_NEAR(p.y + 24, scaleTop, 1e-6) << start.y;
+    EXPECT_NEAR((p.x - 191) * (start.y - 190.5), (start.x - 191) * (p.y - 190.5), 1e-6) << "on its ray";
+  }
+  MapPixel north{191, -5000};
+  EXPECT_TRUE(PinToView(centre, north, 48, 48, kArea, kScaleStripHeight));
+  EXPECT_NEAR(north.y, 24, 1e-6);
+  MapPixel above{191, 300};
+  EXPECT_FALSE(PinToView(centre, above, 48, 48, kArea, kScaleStripHeight));
+}
+
 TEST(MapPanelGeometry, GuidanceSoundsByTheAngleSeenFromTheFixedPoint) {
   const struct {
     double angle;
@@ -178,16 +198,22 @@ TEST(MapOverlayFactory, TheSameTypeKeepsTheOverlayAnotherTypeReplacesIt) {
   EXPECT_TRUE(map.SetScale(20));
 }
 
-TEST(MapPanelTexts, CoordinateBlocksAreCutAndRightAligned) {
-  // Names and lines are cut to 17; the lines are padded to the block's longest line as it came.
-  const CoordinateBlock map{L"A map system name longer", {L"12345678901234", L"1.5", L"-12.25"}};
+TEST(MapPanelTexts, CoordinateBlocksAreWholeRightAlignedAndShownOnce) {
+  // Names and lines whole (a zone at the end of a long name stays); lines padded to the
+  // block's longest line.
+  const CoordinateBlock map{L"ETRS89 / UTM zone 34N", {L"12345678901234", L"1.5", L"-12.25"}};
   const CoordinateBlock layer{L"Layer", {L"N 1.000", L"123456789012345678901", L"9.1"}};
   EXPECT_EQ(CoordinatesPanelText(map, layer, 1, false),
-            L"A map system name\n12345678901234\n           1.5\n        -12.25\n \nLayer\n              N 1.000\n    12345678901234567\n                  9.1");
+            L"ETRS89 / UTM zone 34N\n12345678901234\n           1.5\n        -12.25\n \nLayer\n"
+            L"              N 1.000\n123456789012345678901\n                  9.1");
+  // The layer in the map's own system: its block once.
+  EXPECT_EQ(CoordinatesPanelText(map, map, 1, false),
+            L"ETRS89 / UTM zone 34N\n12345678901234\n           1.5\n        -12.25");
   // Stake-out types with a usable layer show nothing; a failing layer keeps its usual height.
   EXPECT_EQ(CoordinatesPanelText(map, layer, 8, false), L"");
   const CoordinateBlock unknown{L"", {L"Cannot Start", L"Unknown System", L""}};
   EXPECT_EQ(CoordinatesPanelText(map, unknown, 7, true), L" \n \n \n \n \n\n  Cannot Start\nUnknown System\n              ");
+  EXPECT_EQ(CoordinatesPanelText(unknown, unknown, 7, true), L" \n \n \n \n \n\n  Cannot Start\nUnknown System\n              ");
 }
 
 TEST(MapPanelTexts, AccuracyCircleByTheAcceptanceFilter) {

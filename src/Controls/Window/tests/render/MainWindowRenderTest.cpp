@@ -56,6 +56,36 @@ TEST_F(MainWindowRenderTest, AMessageBoxOverItsVeil) {
   EXPECT_TRUE(SameColour(Pixel(20, 200), Background(), 1));
 }
 
+// A message wider than the box (the refused early Start's) goes on in further lines, each
+// inside the box's text area, in the order of its words.
+TEST_F(MainWindowRenderTest, ALongMessageWrapsInsideItsBox) {
+  const std::string text =
+      "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
+  MessageBoxParams request;
+  request.text = eC_String(text.c_str());
+  CKP4MessageBox& messageBox = window_->GetFirstMessageBox();
+  messageBox.Show(request);
+  std::vector<CGUIText::DrawnLine> lines;
+  CGUIText::DrawObserver previous = CGUIText::SetDrawObserver([&](const CGUIText::DrawnLine& line) {
+    if (line.owner == messageBox.GetTextLabel()) lines.push_back(line);
+  });
+  Turn();
+  CGUIText::SetDrawObserver(previous);
+  ASSERT_GE(lines.size(), 2u);
+  const CGUIRect label = messageBox.GetTextLabel()->GetAbsRect();
+  const CGUIRect box = messageBox.GetAbsRect();
+  std::string joined;
+  for (const CGUIText::DrawnLine& line : lines) {
+    EXPECT_GE(line.line.x1, label.x1) << line.text.ToUtf8();
+    EXPECT_LE(line.line.x2, label.x2) << line.text.ToUtf8();
+    EXPECT_GE(line.line.y1, box.y1) << line.text.ToUtf8();
+    EXPECT_LE(line.line.y2, box.y2) << line.text.ToUtf8();
+    joined += (joined.empty() ? "" : " ") + line.text.ToUtf8();
+  }
+  EXPECT_EQ(joined, text);
+  messageBox.Hide();
+}
+
 TEST_F(MainWindowRenderTest, TheKeyboardLockOverlayIsBlackAtHalfWithRedText) {
   auto source = std::make_unique<ScriptedEventSource>();
   ScriptedEventSource* script = source.get();
