@@ -4,6 +4,7 @@
 // operations that need it do nothing (reads give their "none" values).
 
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "Settings/Interfaces/IObserverHandler.h"
 #include "Survey/SurveyMapStore.h"
 #include "Survey/SurveyPorts.h"
 
@@ -19,6 +20,9 @@ struct SurveyEnvironment {
   IDataRecorder* dataRecorder = nullptr;
   // How the shape measurement reads the current map's coordinate systems.
   CS::ICoordSysDescriptionReader* coordSystems = nullptr;
+  // Where the parts that follow a setting during the session subscribe (the tilt auto-starter
+  // its switch); without one they keep the value they read when made.
+  Settings::IObserverHandler* settingObservers = nullptr;
 };
 
 void SetSurveyEnvironment(const SurveyEnvironment& environment);

@@ -109,6 +109,8 @@ void InstallSurveyEnvironment() {
   parts.settings = &environment->settings;
   parts.receiver = &environment->receiver;
   parts.device = &environment->device;
+  // The tilt auto-starter follows its switch while the program runs.
+  parts.settingObservers = Settings::GetObserverHandler();
   // The controller that handles the events is made after the survey manager.
   parts.events = &ProgramSurveyEvents();
   environment->maps = MapsDb::MapsStoreHolder::Get();
