@@ -1,7 +1,7 @@
 // The screen side of the survey as the program installs it, over a real current map and survey
 // engine: the stake-out point chosen on its list becomes the action's target, the stake line's
-// two points reach the stake-line action on "Next", and a change of the survey type makes its
-// action at once.
+// two points reach the stake-line action on "Next", a change of the survey type makes its
+// action at once, and a survey's spectrum request starts the analyzer that opens.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
@@ -151,6 +152,14 @@ TEST_F(ProgramSurveyScreensTest, ASurveyTypeChangeTakesEffectAtOnceAndFromOtherT
   screens_.reset();
   ChooseSurveyType(L"PointSurvey");
   EXPECT_EQ(SURVEY::GetCurrentSurveyActionType(), 2) << "nothing is applied once the screens are gone";
+}
+
+TEST_F(ProgramSurveyScreensTest, ASpectrumRequestStartsTheAnalyzerThatOpens) {
+  auto* analyzer = GetScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>(models_);
+  ASSERT_FALSE(analyzer->startOnOpen);
+  Commands::SurveyCommands::ShowSpectrumAnalysis();
+  EXPECT_TRUE(analyzer->startOnOpen) << "the analyzer screen starts a run as it opens, and returns to the action screen";
+  EXPECT_TRUE(CGUICommandHandler::Instance().HasPendingCommands()) << "the switch to the analyzer follows";
 }
 
 }  // namespace
