@@ -127,13 +127,20 @@ TEST_F(ProgramSurveyScreensTest, TheStakeLinesTwoPointsReachTheSurveyOnNext) {
   EXPECT_EQ(survey->GetEndPointId(), end);
   EXPECT_NEAR(survey->GetEndPoint().GetLatitude(), 47.501, 1e-9);
 
-  // A point that is not in the map cannot be handed over, and says so.
+  // A start that is not in the map cannot be handed over, and says so; it stays pending and the
+  // line keeps its start, while the end chosen with it is handed over all the same.
+  const GUID other = Point(L"C", 47.502);
   GUID gone = SURVEY::NewObjectGuid();
   line.SetStartPointId(gone);
+  line.SetEndPointId(other);
   line.RunLineHandler();
   error.clear();
   EXPECT_FALSE(line.ApplyChanges(error));
   EXPECT_EQ(error, "The stake line cannot be handed to the survey");
+  EXPECT_EQ(Action().firstStakeObjectId, gone);
+  EXPECT_EQ(survey->GetStartPointId(), start);
+  EXPECT_EQ(survey->GetEndPointId(), other);
+  EXPECT_NEAR(survey->GetEndPoint().GetLatitude(), 47.502, 1e-9);
 }
 
 TEST_F(ProgramSurveyScreensTest, ASurveyTypeChangeTakesEffectAtOnceAndFromOtherThreadsOnTheGuiQueue) {
