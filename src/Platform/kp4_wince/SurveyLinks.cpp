@@ -46,7 +46,11 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver ? receiver->GetReceiverManager().GetDefaultPeriod() : 0;
   }
-  std::string GetInternalAntennaName() override { return ""; }
+  // What the stored points and the event marks name as the antenna while the internal one is in use.
+  std::string GetInternalAntennaName() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver ? receiver->GetReceiverManager().GetInfo().internalAntennaName : std::string();
+  }
   bool ReadParameter(const std::string& path, std::string& value, int) override {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver && receiver->GetReceiverManager().ReadCachedParameter(path, value);

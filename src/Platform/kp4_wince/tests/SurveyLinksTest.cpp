@@ -1,5 +1,6 @@
 // The survey engine's receiver port over the program's device manager and the simulated board:
-// the link status list of the board's last epoch, which the link age tiles read.
+// the link status list of the board's last epoch, which the link age tiles read, and the name of
+// the board's internal antenna.
 
 #include "ProgramTestSupport.h"
 
@@ -82,6 +83,10 @@ TEST_F(SurveyLinksTest, TheReceiverPortHandsOnTheLinkListOfTheBoardsLastEpoch) {
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0].value1, 3) << "the age of the link's last message, whole seconds";
   EXPECT_DOUBLE_EQ(links[0].value, 87.0);
+  // The internal antenna's name that the points are stored with is the board's.
+  const std::string antenna = receiver->GetReceiverManager().GetInfo().internalAntennaName;
+  EXPECT_FALSE(antenna.empty());
+  EXPECT_EQ(port->GetInternalAntennaName(), antenna);
 
   AppStartup::RemoveSurveyEnvironment();
   devices->Close();
