@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include <boost/weak_ptr.hpp>
+
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "MapAccess/IDatabaseEvent.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/MapDomainInfo.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
@@ -12,6 +17,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/ForwardingEventSink.h"
 #include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
 
 namespace AppStartup {
 
@@ -90,6 +96,19 @@ class SurveyDevice : public SURVEY::IDeviceFacade {
   }
 };
 
+// A map command's change, as the survey manager's listener reads it: a vertex edited through the
+// map screens changes the length and area of its polyline or parcel as a survey's write does.
+void ForwardMapAccessEvent(const _Map_Domain_Model_::MapDomainInfo::EventPtr& event) {
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  if (!event || manager == nullptr) return;
+  SURVEY::MapDatabaseEvent report;
+  report.firstObject = MapsDb::Guid::FromUuid(event->GetObjectID());
+  report.relatedType = event->GetParentType();
+  report.relatedObject = MapsDb::Guid::FromUuid(event->GetParentID());
+  report.changed = event->GetEventType() != _MapAnticorruptionLayer_::ObjectAdded;
+  manager->OnDatabaseEvent(report);
+}
+
 struct Environment {
   SurveySettings settings;
   SurveyReceiver receiver;
@@ -98,6 +117,8 @@ struct Environment {
   std::unique_ptr<SURVEY::MapDbSurveyStore> map;
   // Made after (and so destroyed before) the store it chains.
   std::unique_ptr<SURVEY::ChainedEventsMapStore> mapEvents;
+  // Whose database events reach the survey manager (none without a map data access).
+  boost::weak_ptr<_Map_Domain_Model_::MapDomainInfo> mapAccess;
 };
 
 std::unique_ptr<Environment>& Installed() {
@@ -127,11 +148,19 @@ void InstallSurveyEnvironment() {
     parts.map = environment->mapEvents.get();
     parts.coordSystems = environment->map.get();
   }
+  if (const auto access = MapAccess::GetMapDomainInfo()) {
+    access->SubscribeDatabaseEvent(&ForwardMapAccessEvent, EventHandling::KeyOf(environment.get()));
+    environment->mapAccess = access;
+  }
   SURVEY::SetSurveyEnvironment(parts);
   Installed() = std::move(environment);
 }
 
 void RemoveSurveyEnvironment() {
+  if (Installed()) {
+    if (const auto access = Installed()->mapAccess.lock())
+      access->UnsubscribeDatabaseEvent(EventHandling::KeyOf(Installed().get()));
+  }
   SURVEY::SetSurveyEnvironment(SURVEY::SurveyEnvironment{});
   Installed().reset();
 }
