@@ -1,6 +1,9 @@
 #include "Platform/kp4_wince/SurveyLinks.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <boost/weak_ptr.hpp>
 
@@ -14,6 +17,7 @@
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
+#include "ReceiverServices/Recording/DataRecorder.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/ForwardingEventSink.h"
 #include "Survey/SurveyEnvironment.h"
@@ -84,6 +88,52 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
   }
 };
 
+// The raw-data recording of a survey, through the receiver services' recorder of the device
+// manager and the receiver's memory figures.
+class SurveyDataRecorder : public SURVEY::IDataRecorder {
+ public:
+  bool StartDataRecording(int medium, const std::wstring& name, double periodSeconds, int rotation,
+                          const std::vector<std::string>& eventMarks) override {
+    WQRM::DataRecorder* recorder = Recorder();
+    return recorder != nullptr && recorder->StartDataRecording(name, false, periodSeconds, rotation, eventMarks, medium);
+  }
+  void StopDataRecording(int medium, const std::wstring&) override {
+    if (WQRM::DataRecorder* recorder = Recorder()) recorder->StopDataRecording(medium);
+  }
+  bool SendRawCommand(const std::string& line) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver != nullptr && receiver->GetReceiverManager().SendCommand(line);
+  }
+  bool GetMemoryInfo(long long& size, long long& free) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    std::int64_t total = 0, left = 0;
+    if (receiver == nullptr || !receiver->GetReceiverManager().GetMemorySize(total) ||
+        !receiver->GetReceiverManager().GetMemoryInfo(left))
+      return false;
+    size = total;
+    free = left;
+    return true;
+  }
+  int GetFileCount() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    std::int64_t count = 0;
+    if (receiver != nullptr) receiver->GetReceiverManager().GetFileCount(count);
+    return static_cast<int>(count);
+  }
+  int GetMaxFiles() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    std::int64_t count = 0;
+    if (receiver != nullptr) receiver->GetReceiverManager().GetMaxFileCount(count);
+    return static_cast<int>(count);
+  }
+
+ private:
+  static WQRM::DataRecorder* Recorder() {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices != nullptr ? devices->GetDataRecorder() : nullptr;
+  }
+};
+
 class SurveyDevice : public SURVEY::IDeviceFacade {
  public:
   int GetConnectionState() override {
@@ -113,6 +163,7 @@ struct Environment {
   SurveySettings settings;
   SurveyReceiver receiver;
   SurveyDevice device;
+  SurveyDataRecorder recorder;
   std::shared_ptr<MapsDb::MapsStore> maps;
   std::unique_ptr<SURVEY::MapDbSurveyStore> map;
   // Made after (and so destroyed before) the store it chains.
@@ -134,6 +185,7 @@ void InstallSurveyEnvironment() {
   parts.settings = &environment->settings;
   parts.receiver = &environment->receiver;
   parts.device = &environment->device;
+  parts.dataRecorder = &environment->recorder;
   // The tilt auto-starter follows its switch while the program runs.
   parts.settingObservers = Settings::GetObserverHandler();
   // The controller that handles the events is made after the survey manager.
