@@ -19,6 +19,7 @@
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "ReceiverServices/Recording/DataRecorder.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Survey/AntennaHeights/AntennaHeights.h"
 #include "Survey/ForwardingEventSink.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
@@ -186,6 +187,11 @@ void InstallSurveyEnvironment() {
   parts.receiver = &environment->receiver;
   parts.device = &environment->device;
   parts.dataRecorder = &environment->recorder;
+  // The fixed base's reference goes to the receiver with the heights its antenna setting gets.
+  parts.antennaHeights = [](double& referencePoint, double& phaseCentre) {
+    referencePoint = AntennaHeights::GetCurrentVerticalAntennaHeight();
+    phaseCentre = AntennaHeights::GetCurrentL1PhaseCenterHeight();
+  };
   // The tilt auto-starter follows its switch while the program runs.
   parts.settingObservers = Settings::GetObserverHandler();
   // The controller that handles the events is made after the survey manager.
