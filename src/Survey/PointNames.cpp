@@ -1,6 +1,7 @@
 #include "Survey/PointNames.h"
 
 #include "Survey/ISurveyAction.h"
+#include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStorage.h"
@@ -139,8 +140,15 @@ void AdvanceParcelName() {
 
 std::wstring GetCurrentPointName() {
   const std::shared_ptr<ISurveyAction> action = GetSurveyActionShared();
-  // The stake survey's target name comes with the stake-out actions.
-  if (action->GetType() == 9) return std::wstring();
+  // A stake survey names what it measures after its target point: the raw-data file and the
+  // event marks of the staked point carry that point's stored name.
+  if (action->GetType() == 9) {
+    const auto* stake = dynamic_cast<const StakeSurvey*>(action.get());
+    std::wstring name;
+    if (stake == nullptr || stake->GetTargetPointId() == GUID{} || !ReadShapeName(stake->GetTargetPointId(), name))
+      return std::wstring();
+    return name;
+  }
   const std::shared_ptr<ISurveySetting> setting = action->GetSurveySetting();
   return setting ? setting->GetPointName() : std::wstring();
 }

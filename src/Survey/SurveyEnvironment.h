@@ -3,7 +3,10 @@
 // each test) before the survey manager is made. Pointers are borrowed; a missing part makes the
 // operations that need it do nothing (reads give their "none" values).
 
+#include <functional>
+
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "Settings/Interfaces/IObserverHandler.h"
 #include "Survey/SurveyMapStore.h"
 #include "Survey/SurveyPorts.h"
 
@@ -19,6 +22,13 @@ struct SurveyEnvironment {
   IDataRecorder* dataRecorder = nullptr;
   // How the shape measurement reads the current map's coordinate systems.
   CS::ICoordSysDescriptionReader* coordSystems = nullptr;
+  // Where the parts that follow a setting during the session subscribe (the tilt auto-starter
+  // its switch); without one they keep the value they read when made.
+  Settings::IObserverHandler* settingObservers = nullptr;
+  // The heights above the mark of the antenna reference point and of its L1 phase centre for the
+  // antenna in use, as the receiver is given them (a slant measurement reduced to the vertical);
+  // without it the measured height is taken as it stands.
+  std::function<void(double& referencePoint, double& phaseCentre)> antennaHeights;
 };
 
 void SetSurveyEnvironment(const SurveyEnvironment& environment);

@@ -37,7 +37,8 @@ SurveyManager::SurveyManager() : SurveyManager(Parts{}) {}
 SurveyManager::SurveyManager(Parts parts)
     : recorder_(parts.recorder ? std::move(parts.recorder) : std::make_unique<GnssRawDataRecorder>(nullptr)),
       autoStarter_(parts.autoStarter ? std::move(parts.autoStarter)
-                                     : std::make_unique<AutoStarterByInclinometer>(kAutoStartSetting, nullptr)),
+                                     : std::make_unique<AutoStarterByInclinometer>(
+                                                           kAutoStartSetting, GetSurveyEnvironment().settingObservers)),
       registry_(std::move(parts.factory)),
       delay_(std::move(parts.delayClock)) {
   delay_.Cancel();

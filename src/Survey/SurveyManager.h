@@ -34,8 +34,9 @@ enum SurveyEventNumber : int {
 class SurveyManager {
  public:
   // Missing parts are the real ones: the raw-data recorder over the environment's data recorder
-  // and the tilt auto-starter of its setting (the application subscribes it to the setting and
-  // to its 100 ms timer through GetAutoStarter).
+  // and the tilt auto-starter of its setting, subscribed to that setting through the
+  // environment's setting observers (the application adds it to its 100 ms timer through
+  // GetAutoStarter).
   struct Parts {
     std::unique_ptr<IRawDataRecorder> recorder;
     std::unique_ptr<IAutoStarter> autoStarter;

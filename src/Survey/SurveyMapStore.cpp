@@ -1,5 +1,7 @@
 #include "Survey/SurveyMapStore.h"
 
+#include <vector>
+
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -33,13 +35,23 @@ bool MapDbSurveyStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb:
 }
 
 bool MapDbSurveyStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) {
+  std::vector<MapDatabaseEvent> events;
   {
     std::lock_guard<std::recursive_mutex> hold(lock_);
-    if (maps_.CurrentMap().UpdateShape(shape, withCoordinates, false, false, false, true) != MapsDb::Result::Ok)
-      return false;
+    MapsDb::MapDb& map = maps_.CurrentMap();
+    if (map.UpdateShape(shape, withCoordinates, false, false, false, true) != MapsDb::Result::Ok) return false;
+    // A re-measured or staked vertex changes the polylines and polygons it belongs to.
+    std::vector<MapsDb::Guid> sets;
+    if (map.GetSetsOfObject(sets, shape.ID()) == MapsDb::Result::Ok) {
+      for (const MapsDb::Guid& set : sets) {
+        MapsDb::MapsDbShapeRecord owner;
+        if (map.GetShape(owner, set, false, false, false, false) == MapsDb::Result::Ok)
+          events.push_back({shape.ID(), owner.Type(), set, true});
+      }
+    }
   }
-  // The update of a shape itself relates to no polyline or polygon.
-  Publish({shape.ID(), 0, MapsDb::Guid{}});
+  if (events.empty()) events.push_back({shape.ID(), 0, MapsDb::Guid{}, true});
+  for (const MapDatabaseEvent& event : events) Publish(event);
   return true;
 }
 

@@ -27,11 +27,14 @@ namespace SURVEY {
 enum MapObjectType : int { kPointObject = 1, kPolylineObject = 5, kPolygonObject = 6, kTrajectoryObject = 15 };
 
 // What a map command changed: the first object it lists and the object it relates to (for a
-// vertex of a polyline or polygon, that shape).
+// vertex of a polyline or polygon, that shape). A changed object is reported once for each
+// polyline or polygon it is a vertex of, as the map data access reports it.
 struct MapDatabaseEvent {
   MapsDb::Guid firstObject;
   int relatedType = 0;
   MapsDb::Guid relatedObject;
+  // The first object was changed, not added.
+  bool changed = false;
 };
 
 class ISurveyMapStore {

@@ -4,12 +4,14 @@
 #include <exception>
 #include <limits>
 #include <sstream>
+#include <string>
 
 #include "Survey/AveragingActions.h"
 #include "Survey/PointNames.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/TrackActions.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Logging/Log.h"
 
 namespace SURVEY {
@@ -33,6 +35,14 @@ bool SolutionTypeAccepted(int type) {
     case WQRM::SOLUTION_RTK_FIXED: return true;
     default: return false;
   }
+}
+
+// The epoch is dropped and the survey goes on with the next one; the fault goes where faults are
+// looked for, the thread statistics dump, and into the trace.
+void ReportFault(const std::string& description) {
+  const std::string reason = "SEH: " + description + " (SurveyMediator::_SafeAddCoordinate)";
+  Util::Log(reason, true, Util::LogSurveyManager);
+  Util::DumpThreadStatistics(reason.c_str());
 }
 
 }  // namespace
@@ -131,10 +141,9 @@ void SurveyMediator::SafeAddCoordinate(const CoordPoint& point) {
   try {
     GetSurveyActionShared()->AddCoordinate(point, kMeasuredCoordinate);
   } catch (const std::exception& e) {
-    // The epoch is dropped; the survey goes on with the next one.
-    Util::Log(std::string("SEH: ") + e.what() + " (SurveyMediator::_SafeAddCoordinate)", true, Util::LogSurveyManager);
+    ReportFault(e.what());
   } catch (...) {
-    Util::Log("SEH: unknown exception (SurveyMediator::_SafeAddCoordinate)", true, Util::LogSurveyManager);
+    ReportFault("unknown exception");
   }
 }
 

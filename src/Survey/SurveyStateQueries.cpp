@@ -63,6 +63,12 @@ SurveySettingKeys LastKeys() {
 // Heights above the mark of the antenna reference point and of its L1 phase centre, for the
 // antenna input in use.
 void GetAntennaHeights(double& referencePoint, double& phaseCentre) {
+  if (const auto& heights = GetSurveyEnvironment().antennaHeights) {
+    heights(referencePoint, phaseCentre);
+    if (std::isnan(referencePoint)) referencePoint = 0;
+    if (std::isnan(phaseCentre)) phaseCentre = referencePoint;
+    return;
+  }
   IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
   const bool internal = receiver != nullptr && receiver->GetAntennaInput() == 1;
   referencePoint = GetAntennaHeight();

@@ -33,7 +33,11 @@ bool KP4StakeLineSurveyScreenModel::Apply() {
     return false;
   }
   const CActionScreenModel* action = GetScreenModel<CActionScreenModel>(*owner);
-  if (!first(action->firstStakeObjectId) || !second(action->secondStakeObjectId)) {
+  // Both ends are tried: an end that could not be read stays pending and does not keep the other
+  // from the survey.
+  const bool startHanded = first(action->firstStakeObjectId);
+  const bool endHanded = second(action->secondStakeObjectId);
+  if (!startHanded || !endHanded) {
     SetErrorText("The stake line cannot be handed to the survey");
     return false;
   }

@@ -17,6 +17,7 @@
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "ScreenModel/Points/SurveyLayerIndex.h"
 #include "Settings/Interfaces/ICustomProperty.h"
 #include "Settings/Objects/TModelProperty.h"
@@ -159,8 +160,11 @@ ProgramSurveyScreens::~ProgramSurveyScreens() {
   }
 }
 
-// The spectrum screen begins its own run when it opens; the analyser model keeps no request.
-void ProgramSurveyScreens::RequestSpectrumAnalysis() {}
+// The analyzer screen the survey command opens next starts a run at once, and the walk of its
+// pictures ends on the action screen.
+void ProgramSurveyScreens::RequestSpectrumAnalysis() {
+  GetScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>(*models_)->startOnOpen = true;
+}
 
 void ProgramSurveyScreens::DiscardPendingInput() {
   if (CGUIInputWindowsEx* input = CGUIInputWindowsEx::Instance()) input->DiscardPendingInput();

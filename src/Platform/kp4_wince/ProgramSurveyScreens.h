@@ -1,6 +1,7 @@
 #pragma once
 // The screen side of the survey as the program composes it, over one model storage:
-// - the survey commands' screen port (Commands::SurveyCommands::ISurveyScreens): the point lists
+// - the survey commands' screen port (Commands::SurveyCommands::ISurveyScreens): a spectrum
+//   analysis a survey's start or stop asks for starts as the analyzer screen opens; the point lists
 //   they open hand the chosen point on (a stake-out point becomes the stake-out action's target
 //   and its name the action screen's target text; a map point becomes the map's selected
 //   object), the stake-line screen's two points go to the action-screen model's stake objects,

@@ -1,17 +1,28 @@
 #include "Platform/kp4_wince/SurveyLinks.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/weak_ptr.hpp>
 
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "MapAccess/IDatabaseEvent.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/MapDomainInfo.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
+#include "ReceiverServices/Recording/DataRecorder.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Survey/AntennaHeights/AntennaHeights.h"
 #include "Survey/ForwardingEventSink.h"
 #include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
 
 namespace AppStartup {
 
@@ -46,7 +57,11 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver ? receiver->GetReceiverManager().GetDefaultPeriod() : 0;
   }
-  std::string GetInternalAntennaName() override { return ""; }
+  // What the stored points and the event marks name as the antenna while the internal one is in use.
+  std::string GetInternalAntennaName() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver ? receiver->GetReceiverManager().GetInfo().internalAntennaName : std::string();
+  }
   bool ReadParameter(const std::string& path, std::string& value, int) override {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver && receiver->GetReceiverManager().ReadCachedParameter(path, value);
@@ -74,6 +89,52 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
   }
 };
 
+// The raw-data recording of a survey, through the receiver services' recorder of the device
+// manager and the receiver's memory figures.
+class SurveyDataRecorder : public SURVEY::IDataRecorder {
+ public:
+  bool StartDataRecording(int medium, const std::wstring& name, double periodSeconds, int rotation,
+                          const std::vector<std::string>& eventMarks) override {
+    WQRM::DataRecorder* recorder = Recorder();
+    return recorder != nullptr && recorder->StartDataRecording(name, false, periodSeconds, rotation, eventMarks, medium);
+  }
+  void StopDataRecording(int medium, const std::wstring&) override {
+    if (WQRM::DataRecorder* recorder = Recorder()) recorder->StopDataRecording(medium);
+  }
+  bool SendRawCommand(const std::string& line) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver != nullptr && receiver->GetReceiverManager().SendCommand(line);
+  }
+  bool GetMemoryInfo(long long& size, long long& free) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    std::int64_t total = 0, left = 0;
+    if (receiver == nullptr || !receiver->GetReceiverManager().GetMemorySize(total) ||
+        !receiver->GetReceiverManager().GetMemoryInfo(left))
+      return false;
+    size = total;
+    free = left;
+    return true;
+  }
+  int GetFileCount() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    std::int64_t count = 0;
+    if (receiver != nullptr) receiver->GetReceiverManager().GetFileCount(count);
+    return static_cast<int>(count);
+  }
+  int GetMaxFiles() override {
+    WQRM::WQReceiver* receiver = Receiver();
+    std::int64_t count = 0;
+    if (receiver != nullptr) receiver->GetReceiverManager().GetMaxFileCount(count);
+    return static_cast<int>(count);
+  }
+
+ private:
+  static WQRM::DataRecorder* Recorder() {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices != nullptr ? devices->GetDataRecorder() : nullptr;
+  }
+};
+
 class SurveyDevice : public SURVEY::IDeviceFacade {
  public:
   int GetConnectionState() override {
@@ -86,14 +147,30 @@ class SurveyDevice : public SURVEY::IDeviceFacade {
   }
 };
 
+// A map command's change, as the survey manager's listener reads it: a vertex edited through the
+// map screens changes the length and area of its polyline or parcel as a survey's write does.
+void ForwardMapAccessEvent(const _Map_Domain_Model_::MapDomainInfo::EventPtr& event) {
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  if (!event || manager == nullptr) return;
+  SURVEY::MapDatabaseEvent report;
+  report.firstObject = MapsDb::Guid::FromUuid(event->GetObjectID());
+  report.relatedType = event->GetParentType();
+  report.relatedObject = MapsDb::Guid::FromUuid(event->GetParentID());
+  report.changed = event->GetEventType() != _MapAnticorruptionLayer_::ObjectAdded;
+  manager->OnDatabaseEvent(report);
+}
+
 struct Environment {
   SurveySettings settings;
   SurveyReceiver receiver;
   SurveyDevice device;
+  SurveyDataRecorder recorder;
   std::shared_ptr<MapsDb::MapsStore> maps;
   std::unique_ptr<SURVEY::MapDbSurveyStore> map;
   // Made after (and so destroyed before) the store it chains.
   std::unique_ptr<SURVEY::ChainedEventsMapStore> mapEvents;
+  // Whose database events reach the survey manager (none without a map data access).
+  boost::weak_ptr<_Map_Domain_Model_::MapDomainInfo> mapAccess;
 };
 
 std::unique_ptr<Environment>& Installed() {
@@ -109,6 +186,14 @@ void InstallSurveyEnvironment() {
   parts.settings = &environment->settings;
   parts.receiver = &environment->receiver;
   parts.device = &environment->device;
+  parts.dataRecorder = &environment->recorder;
+  // The fixed base's reference goes to the receiver with the heights its antenna setting gets.
+  parts.antennaHeights = [](double& referencePoint, double& phaseCentre) {
+    referencePoint = AntennaHeights::GetCurrentVerticalAntennaHeight();
+    phaseCentre = AntennaHeights::GetCurrentL1PhaseCenterHeight();
+  };
+  // The tilt auto-starter follows its switch while the program runs.
+  parts.settingObservers = Settings::GetObserverHandler();
   // The controller that handles the events is made after the survey manager.
   parts.events = &ProgramSurveyEvents();
   environment->maps = MapsDb::MapsStoreHolder::Get();
@@ -121,11 +206,19 @@ void InstallSurveyEnvironment() {
     parts.map = environment->mapEvents.get();
     parts.coordSystems = environment->map.get();
   }
+  if (const auto access = MapAccess::GetMapDomainInfo()) {
+    access->SubscribeDatabaseEvent(&ForwardMapAccessEvent, EventHandling::KeyOf(environment.get()));
+    environment->mapAccess = access;
+  }
   SURVEY::SetSurveyEnvironment(parts);
   Installed() = std::move(environment);
 }
 
 void RemoveSurveyEnvironment() {
+  if (Installed()) {
+    if (const auto access = Installed()->mapAccess.lock())
+      access->UnsubscribeDatabaseEvent(EventHandling::KeyOf(Installed().get()));
+  }
   SURVEY::SetSurveyEnvironment(SURVEY::SurveyEnvironment{});
   Installed().reset();
 }

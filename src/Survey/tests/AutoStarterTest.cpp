@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "Survey/SurveyManager.h"
 #include "SurveyTestKit.h"
 
@@ -129,6 +132,68 @@ TEST_F(AutoStarter, ASecondAutoStartWaitsForTheSurveyDelay) {
   // next still period runs from 13100.
   EXPECT_EQ(RunUntil(16000), Seen{});
   EXPECT_EQ(RunUntil(16200), Seen{"autoStart@16100"});
+}
+
+}  // namespace
+
+namespace {
+
+// The settings model's observers as far as the survey uses them.
+class Observers : public Settings::IObserverHandler {
+ public:
+  void Subscribe(const std::string& id, Settings::IObjectObserver* observer) override { subscribed_[id].insert(observer); }
+  void UnsubscribeAll(Settings::IObjectObserver* observer) override {
+    for (auto& entry : subscribed_) entry.second.erase(observer);
+  }
+  void Unsubscribe(const std::string& id, Settings::IObjectObserver* observer) override {
+    subscribed_[id].erase(observer);
+  }
+  void Notify(const std::string& id) {
+    const std::set<Settings::IObjectObserver*> observers = subscribed_[id];
+    for (Settings::IObjectObserver* observer : observers) observer->OnChanged(nullptr);
+  }
+  std::size_t Count(const std::string& id) { return subscribed_[id].size(); }
+
+ private:
+  std::map<std::string, std::set<Settings::IObjectObserver*>> subscribed_;
+};
+
+// The manager's own starter, switched on and off during the session as the settings screen does.
+TEST_F(AutoStarter, TheManagersStarterFollowsItsSwitchDuringTheSession) {
+  Observers observers;
+  manager_.reset();
+  settings.Set(kSetting, L"off");
+  SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
+  environment.settingObservers = &observers;
+  SURVEY::SetSurveyEnvironment(environment);
+  SURVEY::SurveyManager::Parts parts;
+  parts.delayClock = [this] { return now_ / 1000.0; };
+  manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+  manager_->CreateSurveyAction(1);
+  auto& starter = dynamic_cast<SURVEY::AutoStarterByInclinometer&>(manager_->GetAutoStarter());
+  starter_.reset();  // the fixture's own starter is not the one under test
+
+  starter.Arm();
+  EXPECT_FALSE(starter.IsArmed());
+  settings.Set(kSetting, L"on");
+  observers.Notify(kSetting);
+  starter.Arm();
+  EXPECT_TRUE(starter.IsArmed()) << "switched on: the next Start arms it without a restart";
+
+  // Measuring on a tilted pole: the step asks for the stop.
+  manager_->StartSurvey();
+  Tilt(30);
+  events.Take();
+  starter.OnTimer();
+  EXPECT_EQ(events.Take(), (std::vector<std::string>{"autoStop"}));
+
+  settings.Set(kSetting, L"off");
+  observers.Notify(kSetting);
+  EXPECT_FALSE(starter.IsEnabled()) << "switched off while armed: its steps end at once";
+  EXPECT_TRUE(starter.IsArmed());
+
+  manager_.reset();
+  EXPECT_EQ(observers.Count(kSetting), 0u) << "the observer goes with the manager";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "MapFixture.h"
 #include "PlaneFrame.h"
+#include "Survey/PointNames.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"
 #include "SurveyTestKit.h"
@@ -139,6 +141,28 @@ TEST_F(StakeSurveyOnMap, StopWritesTheStakedPositionOnceAndForgetsTheTarget) {
   action.Start(GUID{});
   action.Stop();
   EXPECT_EQ(action.GetTargetPointId(), target);
+}
+
+// What the raw data and the event marks of a stake survey are named after: its target's stored
+// name, nothing while it has no target.
+TEST_F(StakeSurveyOnMap, TheCurrentPointNameIsTheTargetsStoredName) {
+  SURVEY::SurveyManager manager;
+  settings.Set("Stng/Survey/Actions/ActionType", L"StakeSurvey");
+  manager.CreateSurveyAction(9);
+  SURVEY::SurveySettingKeys keys;
+  SURVEY::FillSettingKeys(keys, "Stng/Common/Survey/PointSurvey/");
+  SURVEY::SurveySetting setting(&keys);
+  settings.Set("Stng/Common/Survey/PointSurvey/Name", L"T17");
+  const GUID target = SURVEY::NewObjectGuid();
+  ASSERT_TRUE(SURVEY::StoreNewPoint(&setting, target, SurveyTest::PlaneFrame().Origin(), SURVEY::kEnteredCoordinate,
+                                    {}, GUID{}));
+  auto* stake = dynamic_cast<SURVEY::StakeSurvey*>(SURVEY::GetSurveyAction());
+  ASSERT_NE(stake, nullptr);
+  EXPECT_EQ(SURVEY::GetCurrentPointName(), L"");
+  stake->SetTargetPointId(target);
+  EXPECT_EQ(SURVEY::GetCurrentPointName(), L"T17");
+  stake->SetTargetPointId(SURVEY::NewObjectGuid());  // not in the map
+  EXPECT_EQ(SURVEY::GetCurrentPointName(), L"");
 }
 
 }  // namespace

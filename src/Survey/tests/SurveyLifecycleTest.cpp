@@ -173,6 +173,24 @@ TEST_F(SurveyLifecycle, AVertexChangeRefreshesTheStoredMeasuresAndNothingMeasure
   manager_->OnDatabaseEvent({MapsDb::Guid::New(), 1, MapsDb::Guid::New()});
 }
 
+// "Survey Again" on a polyline's vertex: the re-measured point changes the polyline it belongs to.
+TEST_F(SurveyLifecycle, ARemeasuredVertexRefreshesItsPolylinesLength) {
+  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+  manager_->CreateSurveyAction(3);
+  Measure(47.0, 19.0, 1);
+  Measure(47.001, 19.0, 1);
+  const GUID vertex = SURVEY::GetSurveyAction()->GetObjectId();
+  manager_->EndSurvey();
+  ASSERT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
+
+  settings.Set("Stng/Survey/Actions/ActionType", L"PointSurvey");
+  manager_->CreateSurveyAction(1);
+  ASSERT_TRUE(SURVEY::SetRemeasureTarget(vertex));
+  Measure(47.002, 19.0, 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 2) << "re-measured, not added";
+  EXPECT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 222.4, 0.1);
+}
+
 TEST(PolyShapeMeasure, PlaneShapes) {
   auto point = [](double n, double e) {
     CoordPoint p;

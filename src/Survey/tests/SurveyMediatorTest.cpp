@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include "Utils/Diagnostics/ThreadStatistics.h"
 
 namespace {
 
@@ -136,14 +142,30 @@ TEST_F(Mediator, TimedModeCompletesOnTheSixthEpochEvenWhenItIsRejected) {
 }
 
 TEST_F(Mediator, AThrowingActionDropsTheEpochAndTheMediatorGoesOn) {
+  const std::filesystem::path dump =
+      std::filesystem::temp_directory_path() /
+      ("mediator-dump-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".txt");
+  std::filesystem::remove(dump);
+  ThreadStatistics::SetDumpFileName(dump.string());
   Start(L"Manual");
   probe_->throwOnAdd = true;
   Feed(ScriptedEpoch(4, 47, 19, 100));
   Feed(ScriptedEpoch(4, 47, 19, 100));
   probe_->throwOnAdd = false;
   Feed(ScriptedEpoch(4, 47, 19, 100));
+  ThreadStatistics::SetDumpFileName("");
   EXPECT_EQ(probe_->GetEpochCount(), 1);
   EXPECT_EQ(events.Count("accepted4"), 3);
+
+  // Each fault is reported once, in the thread statistics dump where faults are looked for.
+  std::ostringstream text;
+  text << std::ifstream(dump).rdbuf();
+  std::filesystem::remove(dump);
+  const std::string reason = "SEH: access violation (SurveyMediator::_SafeAddCoordinate)";
+  std::size_t reports = 0;
+  for (std::size_t at = text.str().find(reason); at != std::string::npos; at = text.str().find(reason, at + 1)) ++reports;
+  EXPECT_EQ(reports, 2u) << text.str();
 }
 
 // The trajectory tile's speed: the length of the last kept epoch's velocity; a rejected epoch

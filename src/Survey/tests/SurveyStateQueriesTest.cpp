@@ -176,6 +176,21 @@ TEST_F(StateQueries, FixedBaseReferenceGoesToTheReceiverWithTheAntennaHeights) {
   receiver.refusedWrites.insert("/par/ref/pos//geo");
   EXPECT_FALSE(SURVEY::SetReferencePositionToReceiver(position));
   EXPECT_EQ(receiver.writes.size(), 2u);  // the reference point is not written after a refusal
+
+  // The program's heights (a slant reduced to the vertical) are the ones the receiver gets.
+  receiver.refusedWrites.clear();
+  receiver.writes.clear();
+  settings.Set("Stng/Antenna/Orientation", L"Slant");
+  SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
+  environment.antennaHeights = [](double& referencePoint, double& phaseCentre) {
+    referencePoint = 1.5;
+    phaseCentre = 1.56;
+  };
+  SURVEY::SetSurveyEnvironment(environment);
+  EXPECT_TRUE(SURVEY::SetReferencePositionToReceiver(position));
+  ASSERT_EQ(receiver.writes.size(), 3u);
+  EXPECT_NE(receiver.writes[1].find("401.56"), std::string::npos) << receiver.writes[1];
+  EXPECT_NE(receiver.writes[2].find("401.5"), std::string::npos) << receiver.writes[2];
 }
 
 TEST_F(StateQueries, PositionSoundsFollowTheirSettings) {

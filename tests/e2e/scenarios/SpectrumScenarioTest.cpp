@@ -3,11 +3,14 @@
 // IF spectrum, and the walk that follows photographs the analyzer and the spectrum analyzer
 // once per recorded band (GPS L1, then GLN L1) into the spectrum screenshot folder; the analyzer
 // is shown again with its table filled, and the spectrum files screen lists the stored test.
+// A point survey set to analyse the spectrum "Once at End" opens the analyzer as it stops, the
+// analysis runs by itself, and its walk of pictures ends on the action screen.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr int kAnalyzer = 97;
+constexpr int kActionScreen = 2;
 constexpr int kSpectrumFiles = 360;
 
 class SpectrumScenario : public ::testing::Test {
@@ -171,6 +175,58 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
   ASSERT_FALSE(gpsL1.empty()) << channels;
   const int flags = std::stoi(gpsL1.substr(4));
   EXPECT_TRUE(flags & 1) << "GPS L1 was swept, its AGC stored: " << channels;
+}
+
+TEST_F(SpectrumScenario, APointSurveyStoppedOnceAtEndRunsTheAnalysisAndReturnsToTheActionScreen) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on"};
+  options.prepareRoot = [](const std::filesystem::path& root) {
+    const std::vector<std::string> lines = {"Stng/Gnss/Duration/Delay=0",
+                                            "Stng/Gnss/Spectrum/SpectrumPeriod=-2",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L1=on",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L1=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L2=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L5=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L2=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L3=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Satellites=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Polar_Plot=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Action_Screen=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips=off",
+                                            "Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data=off"};
+    std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
+                         std::ios::app);
+    for (const std::string& line : lines) device << line << "\n";
+    return static_cast<bool>(device) && std::filesystem::create_directories(root / "Storage Card");
+  };
+  session_ = std::make_unique<E2e::E2eSession>(options);
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kActionScreen) << session_->CurrentScreenObject();
+  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Start", "IsActive") == "True"; }, 60))
+      << "Start stays disabled";
+  const std::size_t before = SpectrumPictures().size();
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Stop", "IsVisible") == "True"; }, 30))
+      << "the survey did not start";
+  ASSERT_TRUE(WaitFor([&] { return std::atoi(Value("Epoch Number - Short", "EpochNumber").c_str()) >= 2; }, 60));
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
+
+  // The stop opens the analyzer, which begins its run without a tap on its "Start".
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kAnalyzer; }, 30)) << session_->CurrentScreenObject();
+  session_->Shot("97-e2e-after-survey");
+  ASSERT_TRUE(WaitFor([&] { return SpectrumPictures().size() >= before + 2; }, 150))
+      << SpectrumPictures().size() - before << " pictures; the analyzer shows \"" << Value("Status", "Text") << "\"\n"
+      << session_->Trace().substr(session_->Trace().size() > 6000 ? session_->Trace().size() - 6000 : 0);
+  // The walk of the run's pictures ends where the survey was, not on the analyzer.
+  EXPECT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kActionScreen; }, 30))
+      << session_->CurrentScreenObject();
+  ASSERT_TRUE(WaitFor([&] { return Settled(); }, 20));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST(SurveyStoreEvents, EachReportBecomesTheEventsOfTheSameWrite) {
       {"new point", {point, 1, point}, "1/1"},
       {"vertex", {point, 6, shape}, "1/1 in 6 shape;4/1 in 6 shape"},
       {"written back", {shape, 0, MapsDb::Guid{}}, "2/6"},
+      {"vertex re-measured", {point, 6, shape, true}, "2/0 in 6 shape"},
       {"nothing named", {MapsDb::Guid{}, 0, MapsDb::Guid{}}, ""},
   };
   for (const Row& row : rows) {

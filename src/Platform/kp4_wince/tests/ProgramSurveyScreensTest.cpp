@@ -1,7 +1,7 @@
 // The screen side of the survey as the program installs it, over a real current map and survey
 // engine: the stake-out point chosen on its list becomes the action's target, the stake line's
-// two points reach the stake-line action on "Next", and a change of the survey type makes its
-// action at once.
+// two points reach the stake-line action on "Next", a change of the survey type makes its
+// action at once, and a survey's spectrum request starts the analyzer that opens.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
@@ -126,13 +127,20 @@ TEST_F(ProgramSurveyScreensTest, TheStakeLinesTwoPointsReachTheSurveyOnNext) {
   EXPECT_EQ(survey->GetEndPointId(), end);
   EXPECT_NEAR(survey->GetEndPoint().GetLatitude(), 47.501, 1e-9);
 
-  // A point that is not in the map cannot be handed over, and says so.
+  // A start that is not in the map cannot be handed over, and says so; it stays pending and the
+  // line keeps its start, while the end chosen with it is handed over all the same.
+  const GUID other = Point(L"C", 47.502);
   GUID gone = SURVEY::NewObjectGuid();
   line.SetStartPointId(gone);
+  line.SetEndPointId(other);
   line.RunLineHandler();
   error.clear();
   EXPECT_FALSE(line.ApplyChanges(error));
   EXPECT_EQ(error, "The stake line cannot be handed to the survey");
+  EXPECT_EQ(Action().firstStakeObjectId, gone);
+  EXPECT_EQ(survey->GetStartPointId(), start);
+  EXPECT_EQ(survey->GetEndPointId(), other);
+  EXPECT_NEAR(survey->GetEndPoint().GetLatitude(), 47.502, 1e-9);
 }
 
 TEST_F(ProgramSurveyScreensTest, ASurveyTypeChangeTakesEffectAtOnceAndFromOtherThreadsOnTheGuiQueue) {
@@ -151,6 +159,14 @@ TEST_F(ProgramSurveyScreensTest, ASurveyTypeChangeTakesEffectAtOnceAndFromOtherT
   screens_.reset();
   ChooseSurveyType(L"PointSurvey");
   EXPECT_EQ(SURVEY::GetCurrentSurveyActionType(), 2) << "nothing is applied once the screens are gone";
+}
+
+TEST_F(ProgramSurveyScreensTest, ASpectrumRequestStartsTheAnalyzerThatOpens) {
+  auto* analyzer = GetScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>(models_);
+  ASSERT_FALSE(analyzer->startOnOpen);
+  Commands::SurveyCommands::ShowSpectrumAnalysis();
+  EXPECT_TRUE(analyzer->startOnOpen) << "the analyzer screen starts a run as it opens, and returns to the action screen";
+  EXPECT_TRUE(CGUICommandHandler::Instance().HasPendingCommands()) << "the switch to the analyzer follows";
 }
 
 }  // namespace

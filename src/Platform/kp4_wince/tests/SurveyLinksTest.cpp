@@ -1,5 +1,6 @@
 // The survey engine's receiver port over the program's device manager and the simulated board:
-// the link status list of the board's last epoch, which the link age tiles read.
+// the link status list of the board's last epoch, which the link age tiles read, the name of
+// the board's internal antenna, and the raw-data recording of a survey into the board's memory.
 
 #include "ProgramTestSupport.h"
 
@@ -82,6 +83,29 @@ TEST_F(SurveyLinksTest, TheReceiverPortHandsOnTheLinkListOfTheBoardsLastEpoch) {
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0].value1, 3) << "the age of the link's last message, whole seconds";
   EXPECT_DOUBLE_EQ(links[0].value, 87.0);
+  // The internal antenna's name that the points are stored with is the board's.
+  const std::string antenna = receiver->GetReceiverManager().GetInfo().internalAntennaName;
+  EXPECT_FALSE(antenna.empty());
+  EXPECT_EQ(port->GetInternalAntennaName(), antenna);
+
+  // A survey's raw data goes to the receiver's memory through the device manager's recorder.
+  SURVEY::IDataRecorder* recorder = SURVEY::GetSurveyEnvironment().dataRecorder;
+  ASSERT_NE(recorder, nullptr);
+  long long size = 0, free = 0;
+  EXPECT_TRUE(recorder->GetMemoryInfo(size, free));
+  EXPECT_GT(size, 0);
+  EXPECT_TRUE(recorder->StartDataRecording(SURVEY::IDataRecorder::kInternalMemory, L"P1_101010", 1.0, 0, {}));
+  EXPECT_TRUE(recorder->SendRawCommand("event,\"_SIT=P1\"\n"));
+  recorder->StopDataRecording(SURVEY::IDataRecorder::kInternalMemory, L"P1_101010");
+  const auto received = [&board](const char* first, const char* second) {
+    for (const GnssSim::TranscriptEntry& entry : board.GetTranscript().Received())
+      if (entry.bytes.find(first) != std::string::npos && entry.bytes.find(second) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(received("/cur/file/a", "P1_101010")) << "the board was given the file's name";
+  // The command port sends in its own time.
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return received("event,", "_SIT=P1"); }, 20000))
+      << "the event mark reached the board";
 
   AppStartup::RemoveSurveyEnvironment();
   devices->Close();
