@@ -29,8 +29,8 @@ bool resolveDataFile(const std::string& name, std::string& path) {
   path.clear();
   if (name.empty() || name.find('\0') != std::string::npos) return false;
   if (isAbsolute(name) || hasParentComponent(name)) return false;
+  // The folder carries its own trailing separator; the name follows it directly.
   path = PelmorBase::GetDataPathUtf8();
-  if (!path.empty() && !isSeparator(path.back())) path.push_back('/');
   for (char c : name) path.push_back(c == '\\' ? '/' : c);
   return true;
 }

@@ -17,14 +17,16 @@ class DataFile : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(DataFile, JoinsTheFolderAndTheNameWithOneSeparator) {
+TEST_F(DataFile, PutsTheNameDirectlyAfterTheFolder) {
   struct Case {
     const char* folder;
     const char* name;
     const char* path;
   } cases[] = {
       {"/geo/", "EGM96.BIN", "/geo/EGM96.BIN"},
-      {"/geo", "EGM96.BIN", "/geo/EGM96.BIN"},
+      // The folder is given with its separator: none is put in, so a folder without one names
+      // files that are not there.
+      {"/geo", "EGM96.BIN", "/geoEGM96.BIN"},
       {"/geo\\", "EGM96.BIN", "/geo\\EGM96.BIN"},
       {"/geo/", "Canada\\ntv2_0.gsb", "/geo/Canada/ntv2_0.gsb"},
       {"", "EGM96.BIN", "EGM96.BIN"},

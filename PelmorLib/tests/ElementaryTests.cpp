@@ -64,14 +64,21 @@ TEST(PelmorUnitOfMeasure, ScalesAndOffsetsEachAxis) {
 
 TEST(PelmorUnitOfMeasure, ReportsWhatCannotBeComputedAsFailure) {
   double y1, y2, y3;
-  // A zero factor has no inverse: refused in both directions, inputs kept.
+  // Without a finite non-zero factor and a finite offset there is no inverse: refused, inputs
+  // kept. The forward of a non-finite factor or offset has no finite result and fails too.
   for (const PelmorUnitOfMeasure& unusable :
        {PelmorUnitOfMeasure(1, 0, 1, 0, 0, 0), PelmorUnitOfMeasure(kNaN, 1, 1, 0, 0, 0),
         PelmorUnitOfMeasure(1, 1, 1, kInf, 0, 0)}) {
     EXPECT_FALSE(unusable.inverse(1, 2, 3, y1, y2, y3));
     EXPECT_EQ(y2, 2);
-    EXPECT_FALSE(unusable.forward(1, 2, 3, y1, y2, y3));
   }
+  EXPECT_FALSE(PelmorUnitOfMeasure(kNaN, 1, 1, 0, 0, 0).forward(1, 2, 3, y1, y2, y3));
+  EXPECT_FALSE(PelmorUnitOfMeasure(1, 1, 1, kInf, 0, 0).forward(1, 2, 3, y1, y2, y3));
+  // A zero factor still maps forward: that axis becomes its offset.
+  ASSERT_TRUE(PelmorUnitOfMeasure(1, 0, 1, 0, 7, 0).forward(1, 2, 3, y1, y2, y3));
+  EXPECT_EQ(y1, 1);
+  EXPECT_EQ(y2, 7);
+  EXPECT_EQ(y3, 3);
   // Overflow and infinite coordinates do not pass as results.
   PelmorUnitOfMeasure large(1e300, 1, 1, 0, 0, 0);
   EXPECT_FALSE(large.forward(1e10, 2, 3, y1, y2, y3));

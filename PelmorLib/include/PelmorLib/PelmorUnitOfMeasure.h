@@ -6,9 +6,10 @@ namespace SpacialReferencing {
 
 // Per-axis scale and offset: forward y = x * factor + offset, inverse y = (x - offset) / factor,
 // each coordinate on its own. A NaN coordinate (a missing height) stays NaN and does not fail the
-// call. A factor that is 0 or not finite makes the object unusable: every call fails with the
-// inputs in the outputs. Any other coordinate whose result is not finite fails the call with NaN
-// in all three outputs.
+// call. A factor that is 0 or not finite, or an offset that is not finite, leaves no inverse:
+// inverse fails with the inputs in the outputs, while forward still maps (a zero factor gives
+// the offset). Any other coordinate whose result is not finite fails the call with NaN in all
+// three outputs.
 class PELMORLIB_API PelmorUnitOfMeasure : public PelmorBase {
  public:
   PelmorUnitOfMeasure(double xFactor, double yFactor, double zFactor, double xOffset, double yOffset,
@@ -29,7 +30,7 @@ class PELMORLIB_API PelmorUnitOfMeasure : public PelmorBase {
   double offset_[3];
   double inverseFactor_[3];
   double inverseOffset_[3];
-  bool usable_;
+  bool invertible_;
 };
 
 }  // namespace SpacialReferencing

@@ -1,5 +1,6 @@
 #include "SoftwareUpdate/Applications/WQGeoData.h"
 
+#include "CoordinateSystemDB/CSDataBase.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
 #include "SoftwareUpdate/Applications/UpgradeApplication.h"
@@ -50,6 +51,9 @@ int WQGeoData::DoPrepareUpgrade() {
   preparedPath_ = UpgradableApplications::FindPartFilePath(*part, L"GeoData.zip");
   if (preparedPath_.empty()) return -1;
   Util::Log(L"GeoData:" + preparedPath_, true, 0);
+  // The package replaces the catalogue: the next catalogue query opens the file afresh instead of
+  // reading through a connection to the one being replaced.
+  CoordinateSystemCommunication::CSDataBase::Release();
   return 0;
 }
 

@@ -9,6 +9,8 @@
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
 #include "SoftwareUpdate/Applications/WQYQApplication.h"
 
+#include "CoordinateSystemDB/CSDataBase.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -77,7 +79,12 @@ TEST_F(ApplicationsTest, GeoDataInstallUnpacksTheNewestPartsPackageIntoTheIntern
   StorePart(kGeo, "GeoData", Util::CVersion(1, 0, 0, 0), {{"GeoData.zip", zip}});
   StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GEODATA.ZIP", zip}});
   WQGeoData geo(environment);
+  // The catalogue connection open before the package was found is let go, so that the next
+  // catalogue query opens the catalogue the package brings.
+  const std::weak_ptr<CoordinateSystemCommunication::CSDataBase> before =
+      CoordinateSystemCommunication::CSDataBase::Instance();
   ASSERT_EQ(geo.UpgradePrepare(), 0);
+  EXPECT_TRUE(before.expired());
   EXPECT_THAT(Util::WideToUtf8(geo.PreparedPath()), ::testing::HasSubstr("2.0.0.0"));
   ASSERT_EQ(geo.UpgradeRun(), 0);
   EXPECT_EQ(geo.UpgradeFinish(), 1);
