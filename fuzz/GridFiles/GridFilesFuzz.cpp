@@ -30,10 +30,12 @@ namespace {
 
 constexpr int kReaders = 10;
 
-// One folder per process, the data folder of every reader.
+// One folder per process, the data folder of every reader (given with its separator: the readers
+// put the name straight after it).
 const std::string& Folder() {
   static const FuzzScratchFolder folder("yq-grid-fuzz");
-  static const bool readersPointed = (SpacialReferencing::PelmorBase::SetDataPathUtf8(folder.Path().c_str()), true);
+  static const bool readersPointed =
+      (SpacialReferencing::PelmorBase::SetDataPathUtf8((folder.Path() + "/").c_str()), true);
   (void)readersPointed;
   return folder.Path();
 }
