@@ -68,6 +68,8 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   Util::Log("WQKP4DeviceManager::Init receiver");
   WQRM::ReceiverHost receiverHost = host_.receiver;
   receiverHost.registerables.push_back(&networkSlots_.serviceRegisterable);
+  // The board's time goes into the power board's own clock only on the kind whose board keeps one.
+  if (!receiverHost.isRodellYQ) receiverHost.isRodellYQ = IsRodellYQ();
   if (!receiverHost.setPowerBoardClock) {
     WQPowerBoard* board = powerBoard_.get();
     receiverHost.setPowerBoardClock = [board](const SYSTEMTIME& utc) { board->SetClock(utc); };

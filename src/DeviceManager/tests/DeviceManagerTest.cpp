@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "CoreTestKit.h"
+#include "Core/Controllers/DeviceKind.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerControllerServices.h"
 #include "DeviceManager/DeviceManagerDeviceStatus.h"
@@ -24,6 +25,7 @@
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Sound/WQAudio.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 #include "RecordingSink.h"
 #include "Utils/tests/Support/WaitFor.h"
@@ -174,6 +176,27 @@ TEST_F(DeviceManagerTest, AudioFollowsTheEnabledFlag) {
   DeviceManagerAudioOutput output;
   output.PlaySnd(L"Sounds\\y.wav");
   EXPECT_EQ(dynamic_cast<WQAudio*>(manager_->GetAudio())->GetPlayedSounds(), std::vector<std::wstring>{L"Sounds\\y.wav"});
+}
+
+// The receiver's time listener writes the board's time into the power board's own clock on the
+// device kind that keeps one; the manager tells the receiver which kind it runs on.
+TEST_F(DeviceManagerTest, TheReceiverIsToldWhetherThePowerBoardKeepsAClock) {
+  const std::pair<const wchar_t*, bool> kinds[] = {{L"/opt/yq/RodellYQ", true}, {L"/opt/yq/OrvanteYQ", false}};
+  for (const auto& kind : kinds) {
+    Core::DeviceKindProbes probes;
+    probes.programPath = kind.first;
+    probes.wait = [](int) {};
+    Core::ResetDeviceKindForTests();
+    Core::SetDeviceKindProbes(probes);
+    manager_ = std::make_unique<WQKP4DeviceManager>();
+    manager_->Init(Host());
+    ASSERT_NE(manager_->GetReceiver(), nullptr);
+    EXPECT_EQ(manager_->GetReceiver()->GetHost().isRodellYQ, kind.second) << Util::WideToUtf8(kind.first);
+    EXPECT_TRUE(manager_->GetReceiver()->GetHost().setPowerBoardClock);
+    manager_.reset();
+  }
+  Core::SetDeviceKindProbes(Core::DeviceKindProbes{});
+  Core::ResetDeviceKindForTests();
 }
 
 TEST_F(DeviceManagerTest, InternetConnectionTypeAndModemFields) {
