@@ -225,8 +225,12 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     };
     SetDeviceServices(services);
   }
+  // The first step of the program's close: from here on the receiver neither connects nor starts.
   void BlockReceiverStartWork() override {
-    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->BlockStartWork(true);
+    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) {
+      receiver->BeginClosing();
+      receiver->BlockStartWork(true);
+    }
   }
   void HoldReceiverCommands(bool held) override {
     if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->HoldCommands(held);

@@ -1,5 +1,6 @@
 // The GNSS board controller's link over the program's device manager and the simulated board:
-// what the board hears when the controller's port check restarts the streams.
+// what the board hears when the controller's port check restarts the streams, and the connects
+// refused once the program's close began.
 
 #include "ProgramTestSupport.h"
 
@@ -64,6 +65,23 @@ TEST_F(GnssBoardLinkTest, TheRestartOfTheStreamsStopsTheBoardsOutputBeforeOrderi
 
   devices->Close();
   board.Stop();
+}
+
+// The close of the program begins the receiver's closing before it stops the timers: a board
+// controller tick still running then starts no new connection and no work.
+TEST_F(GnssBoardLinkTest, OnceTheCloseBeganTheControllerConnectsNothing) {
+  std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();
+  devices->Init();
+  Core::IGnssReceiverLink* link = Core::GetGnssReceiverLink();
+  ASSERT_NE(link, nullptr);
+  devices->BlockReceiverStartWork();
+  WQRM::WQReceiver* receiver = WQKP4DeviceManager::GetInstance()->GetReceiver();
+  ASSERT_NE(receiver, nullptr);
+  EXPECT_TRUE(receiver->IsClosing());
+  link->Connect(0, L"sharedmem:GTA1");
+  EXPECT_EQ(link->GetPortConnectionState(0), 0) << "no connection worker started";
+  EXPECT_FALSE(link->StartWork());
+  devices->Close();
 }
 
 }  // namespace
