@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -176,6 +178,38 @@ TEST_F(DeviceManagerTest, AudioFollowsTheEnabledFlag) {
   DeviceManagerAudioOutput output;
   output.PlaySnd(L"Sounds\\y.wav");
   EXPECT_EQ(dynamic_cast<WQAudio*>(manager_->GetAudio())->GetPlayedSounds(), std::vector<std::wstring>{L"Sounds\\y.wav"});
+}
+
+// The port logs follow their settings from the manager's start, before any work: a board that
+// never gets that far still leaves its connection on file. A port whose settings are off has no log.
+TEST_F(DeviceManagerTest, ThePortLogsSwitchedOnInTheSettingsRecordTheConnectionBeforeTheWork) {
+  StartBoard();
+  std::filesystem::create_directories(Util::WideToUtf8(Util::GetDataDirectory()));
+  Settings::SetValueTextById("Stng/Gnss/Logging/CommandPort/InputData", L"on", 2);
+  Settings::SetValueTextById("Stng/Gnss/Logging/CommandPort/OutputData", L"on", 2);
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  manager_->Init(Host());
+  WQRM::WQReceiver* receiver = manager_->GetReceiver();
+  ASSERT_NE(receiver, nullptr);
+  EXPECT_NE(receiver->GetStreamLogger(0)->GetWriter(), nullptr);
+  EXPECT_EQ(receiver->GetStreamLogger(1)->GetWriter(), nullptr);
+  EXPECT_EQ(receiver->GetStreamLogger(2)->GetWriter(), nullptr);
+
+  for (int attempt = 0; attempt < 3 && receiver->GetConnectionWorkerState(0) != 2; ++attempt) {
+    receiver->Connect(L"sharedmem:GTA1", 0);
+    TestSupport::WaitFor([&] { return receiver->GetConnectionWorkerState(0) != 1; }, 10000);
+  }
+  ASSERT_EQ(receiver->GetConnectionWorkerState(0), 2);
+  receiver->CompletePortConnection(0);
+  std::string reply;
+  ASSERT_EQ(receiver->GetReceiverManager().ExecuteCommand("print,/par/rcv/model", reply), 1);
+  receiver->Disconnect(false);
+
+  const std::string folder = Util::WideToUtf8(Util::GetDataDirectory());
+  std::ifstream file(folder + "/cmd_gnss_data.log", std::ios::binary);
+  const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find("print,/par/rcv/model"), std::string::npos) << logged.size() << " bytes";
+  EXPECT_FALSE(std::filesystem::exists(folder + "/raw_gnss_data.log"));
 }
 
 // The receiver's time listener writes the board's time into the power board's own clock on the
