@@ -2,10 +2,27 @@
 
 #include "Camera/FakeCameraDriver.h"
 #include "Core/Controllers/DeviceKind.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "ReceiverServices/Recording/DataRecorder.h"
 #include "Sound/DummyAudio.h"
 #include "Sound/WQAudio.h"
 #include "Utils/Logging/Log.h"
+
+namespace {
+
+// The port logs follow their settings from the start, so the connection of a board that never
+// gets to its work is on file too; the setting mappers follow the later changes.
+void SwitchPortLogs(WQRM::WQReceiver& receiver) {
+  static const char* const kPorts[] = {"CommandPort", "RawDataPort", "CorrectionsPort"};
+  for (int port = 0; port < 3; ++port) {
+    WQRM::ReceiverModelLogger* logger = receiver.GetStreamLogger(port);
+    const std::string folder = std::string("Stng/Gnss/Logging/") + kPorts[port];
+    logger->SetLogInput(Settings::GetValueBoolById(folder + "/InputData"));
+    logger->SetLogOutput(Settings::GetValueBoolById(folder + "/OutputData"));
+  }
+}
+
+}  // namespace
 
 std::atomic<WQKP4DeviceManager*> WQKP4DeviceManager::instance_{nullptr};
 const wchar_t* const WQKP4DeviceManager::kInternalCorrectionsPort = L"/dev/ser/a";
@@ -68,12 +85,15 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   Util::Log("WQKP4DeviceManager::Init receiver");
   WQRM::ReceiverHost receiverHost = host_.receiver;
   receiverHost.registerables.push_back(&networkSlots_.serviceRegisterable);
+  // The board's time goes into the power board's own clock only on the kind whose board keeps one.
+  if (!receiverHost.isRodellYQ) receiverHost.isRodellYQ = IsRodellYQ();
   if (!receiverHost.setPowerBoardClock) {
     WQPowerBoard* board = powerBoard_.get();
     receiverHost.setPowerBoardClock = [board](const SYSTEMTIME& utc) { board->SetClock(utc); };
   }
   receiver_ = WQRM::WQReceiver::Create(receiverHost);
   receiver_->SetThreePortMode(controllingMode_.load() == InternalReceiver);
+  SwitchPortLogs(*receiver_);
   // The recorder sits above the device object (it records through the receiver's ports), so
   // the manager owns it beside the receiver rather than the receiver itself.
   dataRecorder_ = std::make_unique<WQRM::DataRecorder>(*receiver_);

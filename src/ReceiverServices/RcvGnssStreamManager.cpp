@@ -79,7 +79,7 @@ void RcvGnssStreamManager::OrderMessages(const MessageList& extra, int boardType
     delimiters->SetEpochStart("BWX", list.FirstMessageId());
     delimiters->SetEpochEnd("BWX", list.LastMessageId());
   }
-  Util::Log("GnssStreamOrdering::OrderMessages");
+  Util::Log("GnssStreamOrdering::OrderMessages", true, Util::LogGnssReceiver);
   MessageOutputCommand::Send(true, *model, list, "");
 }
 
@@ -249,7 +249,7 @@ int RcvGnssStreamManager::ConfigureReceiverPort_Output(int outputType, int rate,
 }
 
 int RcvGnssStreamManager::StopMessageStream() {
-  Util::Log("RcvGnssStreamManager::StopMessageStream");
+  Util::Log("RcvGnssStreamManager::StopMessageStream", true, Util::LogGnssReceiver);
   const ReceiverModelPtr model = Model();
   return model ? model->SendCommand("dm") : 0;
 }

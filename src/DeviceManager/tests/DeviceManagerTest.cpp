@@ -7,12 +7,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
 
 #include "CoreTestKit.h"
+#include "Core/Controllers/DeviceKind.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerControllerServices.h"
 #include "DeviceManager/DeviceManagerDeviceStatus.h"
@@ -24,6 +27,7 @@
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Sound/WQAudio.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 #include "RecordingSink.h"
 #include "Utils/tests/Support/WaitFor.h"
@@ -174,6 +178,59 @@ TEST_F(DeviceManagerTest, AudioFollowsTheEnabledFlag) {
   DeviceManagerAudioOutput output;
   output.PlaySnd(L"Sounds\\y.wav");
   EXPECT_EQ(dynamic_cast<WQAudio*>(manager_->GetAudio())->GetPlayedSounds(), std::vector<std::wstring>{L"Sounds\\y.wav"});
+}
+
+// The port logs follow their settings from the manager's start, before any work: a board that
+// never gets that far still leaves its connection on file. A port whose settings are off has no log.
+TEST_F(DeviceManagerTest, ThePortLogsSwitchedOnInTheSettingsRecordTheConnectionBeforeTheWork) {
+  StartBoard();
+  std::filesystem::create_directories(Util::WideToUtf8(Util::GetDataDirectory()));
+  Settings::SetValueTextById("Stng/Gnss/Logging/CommandPort/InputData", L"on", 2);
+  Settings::SetValueTextById("Stng/Gnss/Logging/CommandPort/OutputData", L"on", 2);
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  manager_->Init(Host());
+  WQRM::WQReceiver* receiver = manager_->GetReceiver();
+  ASSERT_NE(receiver, nullptr);
+  EXPECT_NE(receiver->GetStreamLogger(0)->GetWriter(), nullptr);
+  EXPECT_EQ(receiver->GetStreamLogger(1)->GetWriter(), nullptr);
+  EXPECT_EQ(receiver->GetStreamLogger(2)->GetWriter(), nullptr);
+
+  for (int attempt = 0; attempt < 3 && receiver->GetConnectionWorkerState(0) != 2; ++attempt) {
+    receiver->Connect(L"sharedmem:GTA1", 0);
+    TestSupport::WaitFor([&] { return receiver->GetConnectionWorkerState(0) != 1; }, 10000);
+  }
+  ASSERT_EQ(receiver->GetConnectionWorkerState(0), 2);
+  receiver->CompletePortConnection(0);
+  std::string reply;
+  ASSERT_EQ(receiver->GetReceiverManager().ExecuteCommand("print,/par/rcv/model", reply), 1);
+  receiver->Disconnect(false);
+
+  const std::string folder = Util::WideToUtf8(Util::GetDataDirectory());
+  std::ifstream file(folder + "/cmd_gnss_data.log", std::ios::binary);
+  const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find("print,/par/rcv/model"), std::string::npos) << logged.size() << " bytes";
+  EXPECT_FALSE(std::filesystem::exists(folder + "/raw_gnss_data.log"));
+}
+
+// The receiver's time listener writes the board's time into the power board's own clock on the
+// device kind that keeps one; the manager tells the receiver which kind it runs on.
+TEST_F(DeviceManagerTest, TheReceiverIsToldWhetherThePowerBoardKeepsAClock) {
+  const std::pair<const wchar_t*, bool> kinds[] = {{L"/opt/yq/RodellYQ", true}, {L"/opt/yq/OrvanteYQ", false}};
+  for (const auto& kind : kinds) {
+    Core::DeviceKindProbes probes;
+    probes.programPath = kind.first;
+    probes.wait = [](int) {};
+    Core::ResetDeviceKindForTests();
+    Core::SetDeviceKindProbes(probes);
+    manager_ = std::make_unique<WQKP4DeviceManager>();
+    manager_->Init(Host());
+    ASSERT_NE(manager_->GetReceiver(), nullptr);
+    EXPECT_EQ(manager_->GetReceiver()->GetHost().isRodellYQ, kind.second) << Util::WideToUtf8(kind.first);
+    EXPECT_TRUE(manager_->GetReceiver()->GetHost().setPowerBoardClock);
+    manager_.reset();
+  }
+  Core::SetDeviceKindProbes(Core::DeviceKindProbes{});
+  Core::ResetDeviceKindForTests();
 }
 
 TEST_F(DeviceManagerTest, InternetConnectionTypeAndModemFields) {

@@ -92,8 +92,12 @@ class GnssLink : public Core::IGnssReceiverLink {
     std::string reply;
     return Receiver()->GetReceiverManager().ExecuteCommand("", reply) == 1;
   }
+  // The board answered but sent no epochs: its output is stopped and the polled values dropped
+  // before the message set is ordered again, so the set starts from nothing.
   void RestartDataStreams() override {
-    if (Receiver()) Receiver()->ConfigureOutputMessages();
+    if (!Receiver()) return;
+    Receiver()->StopDataStreams(true);
+    Receiver()->ConfigureOutputMessages();
   }
   void DisconnectWithoutClosing() override {
     if (Receiver()) Receiver()->Disconnect(false);
@@ -221,8 +225,12 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     };
     SetDeviceServices(services);
   }
+  // The first step of the program's close: from here on the receiver neither connects nor starts.
   void BlockReceiverStartWork() override {
-    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->BlockStartWork(true);
+    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) {
+      receiver->BeginClosing();
+      receiver->BlockStartWork(true);
+    }
   }
   void HoldReceiverCommands(bool held) override {
     if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->HoldCommands(held);

@@ -1,5 +1,5 @@
 // The standard message set and its "em" lines for two board types, extra messages behind "ET",
-// and what the simulated board receives.
+// what the simulated board receives, and the log lines of the output's start and stop.
 
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverConnection/PortOpening.h"
@@ -7,6 +7,10 @@
 #include "ReceiverServices/RcvGnssStreamManager.h"
 #include "ReceiverServices/ReceiverManager.h"
 #include "SimulatedBoard.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +300,33 @@ TEST(StreamManagerTest, ARefusedPortConfigurationIsReportedAndSentAgain) {
     EXPECT_EQ(manager.ConfigureReceiverPort_Output(8, 1, "/dev/ser/c"), 1);
     EXPECT_EQ(board->sent, 2);
   }
+}
+
+}  // namespace
+}  // namespace WQRM
+
+namespace WQRM {
+namespace {
+
+// The start and the stop of the board's message output are receiver lines: with the receiver
+// category on and the default one off, both still reach the log.
+TEST(StreamManagerTest, TheStartAndTheStopOfTheOutputAreLoggedAsReceiverLines) {
+  RcvGnssStreamManager manager;
+  manager.SetReceiverModel(ReceiverModelPtr(new ReceiverModel()));  // never connected
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool defaultWasOn = logger.IsCategoryEnabled(Util::LogDefault);
+  std::wstring text;
+  {
+    TestSupport::LogCapture log(Util::LogGnssReceiver);
+    logger.EnableCategory(Util::LogDefault, false);
+    manager.OrderMessages(MessageList(), 1);
+    manager.StopMessageStream();
+    text = log.TextNow();
+  }
+  logger.EnableCategory(Util::LogDefault, defaultWasOn);
+  EXPECT_NE(text.find(L"GnssStreamOrdering::OrderMessages\n"), std::wstring::npos) << Util::WideToUtf8(text);
+  EXPECT_NE(text.find(L"RcvGnssStreamManager::StopMessageStream\n"), std::wstring::npos) << Util::WideToUtf8(text);
+  manager.SetReceiverModel(nullptr);
 }
 
 }  // namespace
