@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "E2eSession/E2eSession.h"
@@ -135,9 +136,32 @@ TEST_F(RemoteControlScenario, ReceiverParametersReachTheBoardAndMapsAreListed) {
   // The map is in the program's list, through the test service's call and the command.
   kelvo::protobuf::yq::YqMaps maps;
   ASSERT_TRUE(session_->Link()->Call("GetMaps", kelvo::protobuf::VoidType(), maps));
-  bool listed = false;
-  for (const auto& map : maps.maps()) listed = listed || map.name() == "E2E-Map";
-  EXPECT_TRUE(listed) << maps.DebugString();
+  const kelvo::protobuf::gis::Map* listed = nullptr;
+  for (const auto& map : maps.maps())
+    if (map.name() == "E2E-Map") listed = &map;
+  ASSERT_NE(listed, nullptr) << maps.DebugString();
+  // The identifier arrives in a GUID's layout: printed back, it is the map's own, byte for byte
+  // as the database keeps it.
+  std::string stored;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           session_->DeviceRoot() / "Mounted Volume" / "YQ Data" / "Maps")) {
+    if (entry.path().filename() != "data.db3") continue;
+    stored += E2e::E2eSession::CommandOutput("sqlite3 -bail '" + entry.path().string() +
+                                             "' \"SELECT hex(ID) FROM Maps WHERE Name = 'E2E-Map'\" 2>&1");
+  }
+  ASSERT_GE(stored.size(), 32u) << stored;
+  const kelvo::protobuf::Guid& guid = listed->uuid();
+  ASSERT_EQ(guid.d().size(), 8u);
+  char printed[33];
+  std::snprintf(printed, sizeof printed, "%08X%04X%04X", static_cast<unsigned>(guid.a()),
+                static_cast<unsigned>(guid.b()), static_cast<unsigned>(guid.c()));
+  std::string sent(printed);
+  for (unsigned char byte : guid.d()) {
+    std::snprintf(printed, sizeof printed, "%02X", byte);
+    sent += printed;
+  }
+  EXPECT_EQ(sent, stored.substr(0, 32)) << listed->DebugString();
+  EXPECT_EQ(guid.a() < 0, std::stoul(stored.substr(0, 1), nullptr, 16) >= 8) << "Data1 is signed";
 
 }
 
