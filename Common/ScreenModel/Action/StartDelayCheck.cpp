@@ -95,7 +95,11 @@ void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
     return;
   }
   const CoordPoint reference = station->GetReference();
-  if (fixedBase != nullptr) fixedBase->SetFromWgsPoint(reference);
+  // The receiver's base replaces the one given before, in this run and in the next.
+  if (fixedBase != nullptr) {
+    fixedBase->SetFromWgsPoint(reference);
+    fixedBase->Save();
+  }
   auto send = [ports, reference] {
     if (!SURVEY::SetReferencePositionToReceiver(reference)) Report(ports, kReferenceSendFailed);
   };

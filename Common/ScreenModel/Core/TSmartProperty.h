@@ -52,13 +52,12 @@ class TSmartProperty : public TModelProperty<T> {
       TModelProperty<T>::SetFromSettingText(text);
     }
   }
+  // The first value is told once, also when it equals the one held.
   void InitFromSettingText(const std::wstring& text) override {
     if constexpr (std::is_same<T, int>::value) {
       if (this->IsInitialised()) return;
-      const int parsed = SmartText::ParseInt(text);
-      const bool same = parsed == this->GetValue();
-      this->SetValue(parsed);
-      if (same) this->Raise();
+      // The first write raises the change event whatever the value.
+      this->SetValue(SmartText::ParseInt(text));
     } else {
       TModelProperty<T>::InitFromSettingText(text);
     }

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "FixtureFiles.h"
+#include "ScreenModel/Action/StartDelayCheck.h"
 #include "ScreenModel/Points/FixedBaseStationModel.h"
+#include "ScreenModel/Points/PositionWithSystem.h"
 #include "Simulator.h"
 #include "Survey/FixedBaseStation.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Survey/tests/MapWorld/PointMapFixture.h"
+#include "Coordinates/SystemKeys.h"
 #include "Utils/Ports/PortConnection.h"
 
 namespace ScreenModelsTest {
@@ -86,6 +89,47 @@ TEST_F(FixedBaseBoard, TheTypedBaseReachesTheBoardThroughTheSurveyAction) {
   manager.reset();
   port.Close();
   sim.Stop();
+}
+
+// The base taken from the receiver's average when the reference step runs out is the model's new
+// base in the survey layer's system, and it is written to the stored setting, so the next run
+// loads it rather than the base given before.
+TEST_F(FixedBaseBoard, TheReceiversBaseIsStoredWhenTheReferenceStepRunsOut) {
+  SURVEY::SurveyManager::Parts parts;
+  parts.factory = [](int type, std::shared_ptr<SURVEY::ISurveySetting>) -> std::shared_ptr<SURVEY::ISurveyAction> {
+    return std::make_shared<SURVEY::SurveyFixedBaseStation>(type);
+  };
+  auto manager = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+  manager->CreateSurveyAction(10);
+  SetLayerSystem(0, utm_);
+  auto* model = Model<SCREEN_MODEL::FixedBaseStationModel>();
+  // The base to be averaged, with the position the user gave last time still in the model.
+  SCREEN_MODEL::BasePositionInfo typed;
+  typed.source = 3;
+  typed.averageCount = 1;
+  typed.position.first = 5000000.0;
+  typed.position.second = 500000.0;
+  typed.position.third = 10.0;
+  typed.position.system = utm_;
+  model->SetBasePosition(typed);
+
+  const auto row = FixtureRows("utm33_moves.txt").at(0);  // 47.5 N 15.2 E in UTM 33N
+  CoordPoint averaged;
+  averaged.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+  averaged.SetLatitude(row[0]).SetLongitude(row[1]).SetHeight(321.5);
+  averaged.SolutionType = 4;
+  manager->GetCurrentAction()->AddCoordinate(averaged, 1);
+  ActionScreen::SetFixedBaseReference(model);
+
+  EXPECT_EQ(SCREEN_MODEL::FixedBaseStationModel::kReceiver, model->positionSource);
+  SCREEN_MODEL::PositionWithSystem stored;
+  ASSERT_TRUE(SCREEN_MODEL::PositionWithSystemFromText(
+      SCREEN_MODEL::FixedBaseStationModel::GetPositionSetting()->GetValue(), stored));
+  EXPECT_NEAR(row[4], stored.first, 1e-3);
+  EXPECT_NEAR(row[5], stored.second, 1e-3);
+  EXPECT_NEAR(321.5, stored.third, 1e-6);
+  EXPECT_EQ(utm_, stored.system);
+  manager.reset();
 }
 
 }  // namespace

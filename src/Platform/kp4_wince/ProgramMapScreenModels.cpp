@@ -12,6 +12,7 @@
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/MapAddPolyModel.h"
 #include "ScreenModel/Map/MapModel.h"
 #include "ScreenModel/Points/AddPointModel.h"
@@ -91,12 +92,19 @@ void ProgramMapScreenModels::AddPointModelFilled() {
   // The record is shared: a later filling replaces the values, the action stays valid.
   std::shared_ptr<Commands::AddPointModel> held = addPoint_;
   screen->SetApplyAction([held](SCREEN_MODEL::AddPointModel& edited) {
-    held->pointName = edited.Name.GetValue();
-    held->coordinateSource = edited.PositionSource.GetValue();
-    held->coordinate = edited.GetPosition();
-    held->block = MapControl::PointAttributeBlockOf(edited.GetCodeSettings());
+    CopyAddPointEdits(edited, *held);
     return held->apply ? held->apply(*held) : false;
   });
+}
+
+void CopyAddPointEdits(const SCREEN_MODEL::AddPointModel& edited, Commands::AddPointModel& record) {
+  record.pointName = edited.Name.GetValue();
+  record.coordinateSource = edited.PositionSource.GetValue();
+  record.coordinate = edited.GetPosition();
+  // The storing step projects a WGS-84 position into the map's system by this id; without it a
+  // position taken from a surveyed point would be stored as latitude and longitude in metres.
+  record.coordinateSystemId = SCREEN_MODEL::Ids::GuidOfText(record.coordinate.Keys.first);
+  record.block = MapControl::PointAttributeBlockOf(edited.GetCodeSettings());
 }
 
 Commands::RelativePointModel& ProgramMapScreenModels::GetRelativePointModel() {

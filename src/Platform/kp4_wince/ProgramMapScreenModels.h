@@ -9,6 +9,10 @@
 
 #include "Commands/MapCommands/MapCommandPorts.h"
 
+namespace SCREEN_MODEL {
+class AddPointModel;
+}
+
 namespace AppStartup {
 
 class ProgramMapScreenModels : public Commands::IMapScreenModels {
@@ -57,5 +61,9 @@ class ProgramMapScreenModels : public Commands::IMapScreenModels {
   std::shared_ptr<Commands::AddPointModel> addPoint_ = std::make_shared<Commands::AddPointModel>();
   Commands::RelativePointModel relativePoint_;
 };
+
+// What the add-point screen's Apply hands to the commands' storing step: the edited name,
+// source, position with the id of its system, and the code block.
+void CopyAddPointEdits(const SCREEN_MODEL::AddPointModel& edited, Commands::AddPointModel& record);
 
 }  // namespace AppStartup

@@ -32,8 +32,11 @@ TEST_F(SmartProperty, StartsWithThePrototypesDefaultAndRaisesOnce) {
 
 TEST_F(SmartProperty, IntTextThatIsNoIntegerGivesTheLargestInt) {
   TSmartProperty<int> number;
+  int raised = 0;
+  number.Subscribe([&raised] { ++raised; }, this);
   number.BindToSetting(true, "Stng/Prototype/ShapeDescription/CodeNumber", "Probe_number");
   EXPECT_EQ(number.GetValue(), 0);
+  EXPECT_EQ(raised, 1) << "the first value, equal to the one held, is told once";
   for (const auto& text : {std::wstring(L"12a"), std::wstring(L""), std::wstring(L"99999999999")}) {
     Write("Stng/__Custom__/Probe_number", L"5");
     Write("Stng/__Custom__/Probe_number", text);

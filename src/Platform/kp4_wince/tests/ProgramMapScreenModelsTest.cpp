@@ -16,6 +16,7 @@
 #include "Platform/kp4_wince/ProgramMapScreenModels.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/MapAddPolyModel.h"
 #include "ScreenModel/Map/MapModel.h"
 #include "ScreenModel/Points/AddPointModel.h"
@@ -118,6 +119,20 @@ TEST(ProgramMapScreenModels, AddPointPolygonAndRelativePointCommandsShareTheScre
   EXPECT_EQ(L"FromCurMap", screen->PositionSource.GetValue());
   EXPECT_EQ(6.0, screen->GetPosition().GetY());
   EXPECT_TRUE(screen->HasApplyAction()) << "the screen's Apply stores through the command";
+
+  // A position in WGS-84 (a surveyed point copied from the list) reaches the storing step with
+  // its system's id, which decides whether it is projected into the map's system.
+  SCREEN_MODEL::PositionWithSystem surveyed;
+  surveyed.first = 47.25;
+  surveyed.second = 19.5;
+  surveyed.third = 120.0;
+  surveyed.system = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
+  screen->SetPositionFromSystem(surveyed);
+  Commands::AddPointModel handed;
+  AppStartup::CopyAddPointEdits(*screen, handed);
+  EXPECT_EQ(SCREEN_MODEL::Ids::kWgs84Geodetic, handed.coordinateSystemId);
+  EXPECT_EQ(19.5, handed.coordinate.GetY());
+  EXPECT_EQ(screen->Name.GetValue(), handed.pointName);
 
   ASSERT_TRUE(controller->StartDraw(1));
   Commands::GetMapCommandEnvironment().models->PrepareAddPolyModel(controller->GetDrawingFigureName(),
