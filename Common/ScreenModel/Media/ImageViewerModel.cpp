@@ -18,6 +18,7 @@ void ImageViewerModel::Setup(const std::wstring& current, const ImageList& image
 }
 
 ImageViewerModel::ImageList::const_iterator ImageViewerModel::GetCurrentImageIterator() const {
+  Util::Log("ImageViewerModel::GetCurrentImageIterator", true, 0);
   const auto found = std::find(images_.begin(), images_.end(), currentImage_);
   return found != images_.end() ? found : images_.begin();
 }

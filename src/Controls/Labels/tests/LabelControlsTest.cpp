@@ -76,6 +76,31 @@ TEST_F(LabelControlsTest, TheValueStartsBehindTheCaptionAndGrowsByWholeLines) {
   }
 }
 
+TEST_F(LabelControlsTest, AValueWiderThanTheCellWrapsAtItsBlanksBelowTheCaption) {
+  // A cell 60 wide holds 15 characters a line; the caption "ab" leads the value by 3 blanks.
+  struct Case {
+    const char* value;
+    const wchar_t* shown;
+    eC_Value height;
+  };
+  const Case cases[] = {
+      {"one two", L"   one two", 8},  // fits: left as it is
+      {"one two three four", L"   one two\nthree four", 16},
+      {"abcdefghijklmnopqrst", L"   abcdefghijkl\nmnopqrst", 16},  // a word wider than the cell is cut
+      {"one\ntwo three four five", L"   one\ntwo three four\nfive", 24},
+  };
+  for (const Case& c : cases) {
+    auto* label = new KP4LabelControlWithCaption(root_.get(), 60, 40, DefaultTemplates(), nullptr, 0);
+    label->SetCaption("ab");
+    label->SetValue(c.value);
+    label->Arrange();
+    EXPECT_EQ(label->GetValueLabel()->GetLabel()->GetText().ToWide(), c.shown) << c.value;
+    EXPECT_EQ(label->GetHeight(), c.height) << c.value;
+    EXPECT_EQ(label->GetWidth(), 60.0f) << c.value;
+    delete label;
+  }
+}
+
 TEST_F(LabelControlsTest, LabelsNeverTakeTheFocusOrThePointer) {
   auto* label = new CKP4LabelControl(root_.get(), 100, 30, DefaultTemplates(), nullptr, 7);
   EXPECT_FALSE(label->IsFocussable());

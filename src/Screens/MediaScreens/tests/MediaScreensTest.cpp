@@ -24,6 +24,7 @@
 #include "Core/Media/MediaFolders.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Images/CxImage.h"
+#include "Generic/LogCapture.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -235,7 +236,20 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
   EXPECT_FALSE(viewer->IsLoadFailed());
   EXPECT_EQ(viewer->GetPictureWidth(), 20u);
   EXPECT_EQ(viewer->GetPictureX(), std::floor((viewer->GetWidth() - 20 + 1) * 0.5f));
-  viewer->OnKeyDown(ImageViewerScreen::kPlusKey);
+  {
+    // Every step of the viewer and of its model names itself in the log, in the order it runs.
+    TestSupport::LogCapture log;
+    viewer->OnKeyDown(ImageViewerScreen::kPlusKey);
+    std::size_t at = 0;
+    for (const wchar_t* step : {L"ImageViewerScreen::OnKeyDown", L"ImageViewerModel::SwitchToNextImage",
+                                L"ImageViewerModel::GetCurrentImageIterator", L"ImageViewerScreen::LoadCurrentImage",
+                                L"ImageViewerModel::GetCurrentImageIterator"}) {
+      at = log.TextNow().find(step, at);
+      ASSERT_NE(at, std::wstring::npos) << "no " << Util::WideToUtf8(step) << " in order in:\n"
+                                        << Util::WideToUtf8(log.TextNow());
+      ++at;
+    }
+  }
   viewer->OnKeyDown(ImageViewerScreen::kPlusKey);
   EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[1/3] one.png") << "wrapped past the last";
   viewer->OnKeyDown(ImageViewerScreen::kMinusKey);
