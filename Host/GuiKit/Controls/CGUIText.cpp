@@ -119,11 +119,15 @@ void CGUIText::AddWrapped(CFntWrap& fonts, const std::u16string& paragraph, eC_V
       }
     }
     if (low > 0 && low < rest.size() && rest[low] >= 0xDC00 && rest[low] <= 0xDFFF) --low;
-    // Break after the last space of the head, or before the space that follows it.
+    // Break after the last space of the head, or before the space that follows it. The blanks
+    // that lead a line (the room a caption keeps) are no break: a first word wider than the rest
+    // of the line is cut where the line ends, beside them.
     std::size_t end = low;
     if (rest[low] != u' ') {
       const std::size_t space = rest.rfind(u' ', low);
-      if (space != std::u16string::npos && space > 0) end = space;
+      const std::size_t leading = rest.find_first_not_of(u' ');
+      if (space != std::u16string::npos && space > 0 && leading != std::u16string::npos && space > leading)
+        end = space;
     }
     if (end == 0) end = std::max<std::size_t>(low, 1);  // not even one character fits: one a line
     std::size_t lineEnd = end;
@@ -136,6 +140,13 @@ void CGUIText::AddWrapped(CFntWrap& fonts, const std::u16string& paragraph, eC_V
   }
   if (!rest.empty() || paragraph.empty()) add(rest);
   lineHeight_ = std::max(lineHeight_, height);
+}
+
+std::vector<eC_String> CGUIText::GetLineTexts() const {
+  std::vector<eC_String> texts;
+  texts.reserve(lines_.size());
+  for (const Line& line : lines_) texts.push_back(line.text);
+  return texts;
 }
 
 CGUIRect CGUIText::GetBox(const CGUIObject& owner) const {

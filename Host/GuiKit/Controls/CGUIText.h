@@ -47,8 +47,9 @@ class CGUIText {
   void SetMultiLine(bool multiLine);
   bool IsMultiLine() const { return multiLine_; }
   // A multi-line text whose line is wider than its box goes on in the next line, broken after
-  // the last space that fits (a word wider than the box alone is broken where it reaches the
-  // edge), so that no line leaves the box. Off by default.
+  // the last space that fits (a word wider than the box alone, or than what the blanks that lead
+  // its line leave, is broken where it reaches the edge), so that no line leaves the box. Off by
+  // default.
   void SetWordWrap(bool wrap) { wordWrap_ = wrap; }
   bool IsWordWrap() const { return wordWrap_; }
   // An elided single-line text wider than its box is drawn cut, ending in "...", so that it
@@ -64,6 +65,8 @@ class CGUIText {
   // Height of the laid-out lines, width of the widest one.
   eC_Value GetTextHeight() const { return linesHeight_; }
   eC_Value GetMeasuredWidth() const { return linesWidth_; }
+  // The laid-out lines' texts, in order (as the last Layout broke them).
+  std::vector<eC_String> GetLineTexts() const;
   // Whether the laid-out text fits the box of `owner`.
   bool IsFitting(const CGUIObject& owner) const;
   // Lays out again and draws into the box of `owner` with the colour of the slot. A font

@@ -94,7 +94,10 @@ TEST_F(LabelControlsTest, AValueWiderThanTheCellWrapsAtItsBlanksBelowTheCaption)
     label->SetCaption("ab");
     label->SetValue(c.value);
     label->Arrange();
-    EXPECT_EQ(label->GetValueLabel()->GetLabel()->GetText().ToWide(), c.shown) << c.value;
+    std::wstring shown;
+    const std::vector<eC_String> lines = label->GetValueLabel()->GetLabel()->GetLineTexts();
+    for (std::size_t i = 0; i < lines.size(); ++i) shown += (i == 0 ? L"" : L"\n") + lines[i].ToWide();
+    EXPECT_EQ(shown, c.shown) << c.value;
     EXPECT_EQ(label->GetHeight(), c.height) << c.value;
     EXPECT_EQ(label->GetWidth(), 60.0f) << c.value;
     delete label;
