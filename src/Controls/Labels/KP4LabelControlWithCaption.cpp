@@ -9,8 +9,6 @@ KP4LabelControlWithCaption::KP4LabelControlWithCaption(CGUICompositeObject* pare
       caption_(new CKP4LabelControl(this, width, height, templates, labelTemplate, NO_HANDLE)),
       value_(new CKP4LabelControl(this, width, height, templates, labelTemplate, NO_HANDLE)) {
   value_->GetLabel()->SetMultiLine(true);
-  // A value wider than the cell wraps below the caption instead of running into the next column.
-  value_->GetLabel()->SetWordWrap(true);
   caption_->SetTextIfChanged("Caption:");
   value_->SetTextIfChanged("value:");
 }
@@ -18,6 +16,8 @@ KP4LabelControlWithCaption::KP4LabelControlWithCaption(CGUICompositeObject* pare
 void KP4LabelControlWithCaption::SetValueStyle(const StylesGen::StyleGroup& labelTemplate) {
   value_->SetTextStyle(TextStyleValues::FromStyle(StylesGen::ILabel(labelTemplate).GetItemHeading()));
 }
+
+void KP4LabelControlWithCaption::SetValueWordWrap(bool wrap) { value_->GetLabel()->SetWordWrap(wrap); }
 
 void KP4LabelControlWithCaption::Arrange() {
   caption_->SizeToText();

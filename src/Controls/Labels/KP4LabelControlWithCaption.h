@@ -15,6 +15,10 @@ class KP4LabelControlWithCaption : public CGUICompositeObject {
   void SetValue(const eC_String& text) { value_->SetTextIfChanged(text); }
   // The value label takes the label template's "ItemHeading/" style; the caption keeps its own.
   void SetValueStyle(const StylesGen::StyleGroup& labelTemplate);
+  // A value wider than the control goes on below the caption, broken at its blanks, instead of
+  // running past the control's edge (the Fn summary's cells). Off by default: a screen that has
+  // not the room for more lines keeps its value on its own lines.
+  void SetValueWordWrap(bool wrap);
   // Leads the value by the caption's width in spaces and grows the height by whole lines until
   // the value fits.
   void Arrange();

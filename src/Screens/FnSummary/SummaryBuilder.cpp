@@ -84,6 +84,8 @@ void SummaryBuilder::AddRow(const Localization::TranslatedText& caption, const s
   ApplyTextStyle(cell->GetCaptionLabel(), L"FNT_18_BOLD", colour);
   ApplyTextStyle(cell->GetValueLabel(), L"FNT_20", colour);
   cell->SetFocussable(true);
+  // A value wider than its third of the screen wraps below its caption, not into the next column.
+  cell->SetValueWordWrap(true);
   cell->Arrange();
   builder_->GetGrid().NextRow();
 }

@@ -93,6 +93,7 @@ TEST_F(LabelControlsTest, AValueWiderThanTheCellWrapsAtItsBlanksBelowTheCaption)
     auto* label = new KP4LabelControlWithCaption(root_.get(), 60, 40, DefaultTemplates(), nullptr, 0);
     label->SetCaption("ab");
     label->SetValue(c.value);
+    label->SetValueWordWrap(true);
     label->Arrange();
     std::wstring shown;
     const std::vector<eC_String> lines = label->GetValueLabel()->GetLabel()->GetLineTexts();
