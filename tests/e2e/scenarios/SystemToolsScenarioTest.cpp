@@ -390,7 +390,8 @@ TEST_F(SystemToolsScenario, TheLaserMetersReadingShowsInTheDistanceLabel) {
   ASSERT_TRUE(session_->Tap("Bluetooth").Ok());
   openDisto();
   ASSERT_EQ(session_->Value("DistanceLabel", "IsVisible"), "True") << "the named label is listed";
-  EXPECT_EQ(session_->Value("DistanceLabel", "Text"), "Distance: 0 mm") << "no reading yet";
+  // The worker's start asks for a refresh too: no reading yet is no distance, not 0 mm.
+  EXPECT_EQ(session_->Value("DistanceLabel", "Text"), "") << "no reading yet";
   Tap("Get Distance", kDisto);
   std::ofstream(go).put('1');
   EXPECT_TRUE(session_->WaitForValue("DistanceLabel", "Text",
