@@ -47,6 +47,10 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
       Util::Log(L"UHF log: no data-stream router");
       return false;
     }
+    if (directory.empty()) {
+      Util::Log(L"UHF log: cannot create a log without a folder (no card in the slot)");
+      return false;
+    }
     const std::wstring path = Util::ToHostPath(directory) + L"/" + MakeUhfLogFileName();
     // The stream flushes after every write, so each chunk is in the file at once.
     auto file = std::make_unique<Util::FileSystem::StreamIO>();
