@@ -60,6 +60,7 @@
 #include "Survey/SurveyMapStore.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Time/Mjd.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 namespace {
 
@@ -308,6 +309,7 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
   fs::create_directories(folder);
   for (const char* name : {"a.sqlitedb", "b.sqlitedb", "x.txt"}) std::ofstream(folder / name) << "tiles";
   // A card in the device with a map of its own, listed with its folder.
+  const TestSupport::FoldersCountAsMounted mounted;
   const fs::path card = root_ / "device" / "Storage Card" / "YQ Data" / "BackgroundMaps";
   fs::create_directories(card);
   for (const char* name : {"c.sqlitedb", "y.txt"}) std::ofstream(card / name) << "tiles";
