@@ -109,6 +109,15 @@ CKP4ButtonControl* FindButton(CGUIObject* object, const std::wstring& caption) {
   return nullptr;
 }
 
+CKP4LabelControl* FindLabel(CGUIObject* object, const std::wstring& text) {
+  if (auto* label = dynamic_cast<CKP4LabelControl*>(object))
+    if (label->GetLabel()->GetText().ToWide() == text) return label;
+  if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
+    for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i)
+      if (CKP4LabelControl* found = FindLabel(composite->GetChild(i), text)) return found;
+  return nullptr;
+}
+
 class PopupScreensTest : public StatusBarTest {
  protected:
   void SetUp() override {
@@ -388,6 +397,33 @@ TEST_F(PopupScreensTest, TheCountdownCountsAndTurnsOffAtZeroUnlessResumeIsOn) {
   Tick(screen);
   EXPECT_EQ(CurrentId(), 353);
   EXPECT_TRUE(Core::IsTurnOffRequested());
+}
+
+// The countdown is read from a distance: its notice in large bold type and the seconds large
+// and red, in every look of their button.
+TEST_F(PopupScreensTest, TheCountdownSpeaksInLargeTypeAndItsSecondsInRed) {
+  devices_.state.testMode.store(true);
+  auto* screen = Open<CKP4StatusBarLowPowerScreen>(184);
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    const wchar_t* text;
+    const wchar_t* font;
+  } labels[] = {{L"Battery is empty", L"FNT_36_BOLD"},
+                {L"Apply external power,", L"FNT_36_BOLD"},
+                {L"or it will turn off in", L"FNT_36_BOLD"},
+                {L"seconds", L"FNT_34_BOLD"}};
+  for (const auto& label : labels) {
+    CKP4LabelControl* found = FindLabel(screen, label.text);
+    ASSERT_NE(found, nullptr) << Util::WideToUtf8(label.text);
+    EXPECT_EQ(found->GetStoredTextStyle().GetFont(), static_cast<int>(FontResource_t_FromString(label.font)))
+        << Util::WideToUtf8(label.text);
+  }
+  CKP4ButtonControl* seconds = screen->GetSecondsButton();
+  EXPECT_TRUE(seconds->IsGrayedOut());
+  for (const int state : {vs_Normal, vs_Active, vs_Disabled}) {
+    EXPECT_EQ(seconds->GetTextStyleOf(state).GetFont(), static_cast<int>(FontResource_t_FromString(L"FNT_48_BOLD"))) << state;
+    EXPECT_EQ(seconds->GetTextStyleOf(state).GetColor(), (StyleColor{255, 0, 0, 255})) << state;
+  }
 }
 
 TEST_F(PopupScreensTest, ExternalPowerGoesBackWithANewCountNextTime) {
