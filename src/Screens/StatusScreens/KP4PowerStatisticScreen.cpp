@@ -4,6 +4,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQPowerBoard.h"
@@ -82,7 +83,10 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
   grid.SetRowAlignment(2);
   builder->PushRowHeight(0.7f * layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
-  for (int kind = 0; kind < 4; ++kind) builder->AddBoundCheckBox(Text(PowerStat::kKindNames[kind]), PowerStat::kKindSettings[kind]);
+  for (int kind = 0; kind < 4; ++kind) {
+    kinds_[kind] = builder->AddBoundCheckBox(Text(PowerStat::kKindNames[kind]), PowerStat::kKindSettings[kind]);
+    if (kinds_[kind]) kinds_[kind]->Attach(this);
+  }
   Util::LogWithTime("KP4PowerStatisticScreen: before DoLayout", 0);
   grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshMs);
@@ -126,6 +130,10 @@ void KP4PowerStatisticScreen::Toggle(int index) {
                                Settings::kStoreAndMap);
     ShowState(i);
   }
+  if (graph_) graph_->InvalidateArea();
+}
+
+void KP4PowerStatisticScreen::Update(CGUIObject*) {
   if (graph_) graph_->InvalidateArea();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Wrappers/KitControls.h"
@@ -22,6 +23,7 @@
 #include "Core/Media/Screenshots.h"
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Power/SystemSuspend.h"
@@ -35,6 +37,7 @@
 #include "Screens/StatusScreens/CKP4StatusBarPowerOffScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarWifiScreen.h"
 #include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
+#include "Screens/StatusScreens/StatisticGraph.h"
 #include "Screens/StatusScreens/KP4SoftwareStatusScreen.h"
 #include "Screens/StatusScreens/LowPowerCountdown.h"
 #include "Screens/StatusScreens/ProgramEnding.h"
@@ -642,6 +645,25 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage"), !before);
   EXPECT_EQ(screen->IsOn(0), !before);
   devices_.state.GetPowerHistory().Clear();
+}
+
+TEST_F(PopupScreensTest, ABatteryValueKindCheckBoxRedrawsTheGraphAtOnce) {
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  ASSERT_NE(gfx, nullptr);
+  kit_.Idle();
+  // What opening the screen invalidated is drawn: only what the box brings stays pending.
+  gfx->BeginRedraw();
+  gfx->EndRedraw();
+  ASSERT_FALSE(gfx->HasInvalidatedArea());
+  CKP4CheckBoxControl* instant = screen->GetKindCheckBox(0);
+  instant->SetChecked(!instant->IsChecked());
+  EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/Show_InstantValue"), instant->IsChecked());
+  const CGUIRect graph = screen->GetGraph()->GetAbsRect();
+  const CGUIRect pending = gfx->GetInvalidatedRect();
+  EXPECT_TRUE(pending.x1 <= graph.x1 && pending.y1 <= graph.y1 && pending.x2 >= graph.x2 && pending.y2 >= graph.y2)
+      << "the graph is redrawn with the box, not at the next refresh";
 }
 
 // The gallery draws the battery screen once the working board's temperature shows on it.
