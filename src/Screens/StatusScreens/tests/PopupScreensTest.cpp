@@ -45,6 +45,7 @@
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 bool BluetoothStatusScreenRegistered();
 bool EthernetStatusScreenRegistered();
@@ -582,9 +583,14 @@ TEST_F(PopupScreensTest, AFreshCounterStoreIsBadUntilBothSuccessCountersCount) {
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
   EXPECT_EQ(devices_.state.GetValue(46), 0);
   devices_.state.SetParameter(5, 1);
+  TestSupport::LogCapture log;
   Tick(screen);
   EXPECT_EQ(screen->FindRow(L"UHF_ERR")->value->GetCaption().ToWide(), L"1");
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
+  // The walk logs every entry of the grid in ascending number order, the verdict's own last.
+  EXPECT_NE(log.Text().find(L"bOveralGood = false for Type System Parameter=5"), std::wstring::npos);
+  EXPECT_NE(log.Text().find(L"0 Type System Parameter 1"), std::wstring::npos);
+  EXPECT_NE(log.Text().find(L"23 Type System Parameter 46"), std::wstring::npos);
 }
 
 // The verdict is the colour the value's text is given, judged by each counter's own ranges: an
