@@ -21,11 +21,14 @@ struct KP4PowerStatisticScreen::QuantityToggle {
   const PowerStat::Quantity* quantity;
   CKP4ButtonControl* button;
   bool on;
+  // The focused colour the template gave the button: its off state's pressed and focused look.
+  StyleColor offSecond;
 };
 
 namespace {
 
 const StyleColor kOnFirst = {255, 255, 96, 255};
+const StyleColor kOnSecond = {64, 192, 64, 255};
 const StyleColor kOffFirst = {255, 255, 255, 255};
 
 const Localization::ContextTexts Text(L"Battery");
@@ -70,8 +73,10 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
         Localization::TranslatedText(eC_String(L"--"), Text(quantity.name).Text, eC_String(L"Battery"), eC_String(L"--")),
         CGUICommandPtr(new Commands::CommandWithHandler([this, index] { Toggle(index); })));
     button->SetAutoTestId(eC_String(quantity.name).ToUtf8());
-    toggles_.push_back({&quantity, button, Settings::GetValueBoolById(quantity.setting)});
+    toggles_.push_back({&quantity, button, Settings::GetValueBoolById(quantity.setting), button->GetSelectedColor()});
     ShowState(toggles_.size() - 1);
+    // At rest the button wears its curve's colour, the graph's legend, until its state changes.
+    button->SetNormalBackgroundColor(PowerStat::ColourOf(index));
     ++inPair;
   }
   grid.NextRow();
@@ -119,6 +124,7 @@ bool KP4PowerStatisticScreen::ShowsValue(int index) const {
 void KP4PowerStatisticScreen::ShowState(std::size_t position) {
   QuantityToggle& toggle = toggles_[position];
   toggle.button->SetNormalBackgroundColor(toggle.on ? kOnFirst : kOffFirst);
+  toggle.button->SetPressedAndSelectedBackgroundColor(toggle.on ? kOnSecond : toggle.offSecond);
   toggle.button->InvalidateArea();
 }
 

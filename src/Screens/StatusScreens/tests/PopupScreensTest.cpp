@@ -37,6 +37,7 @@
 #include "Screens/StatusScreens/CKP4StatusBarPowerOffScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarWifiScreen.h"
 #include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
+#include "Screens/StatusScreens/PowerStatQuantities.h"
 #include "Screens/StatusScreens/StatisticGraph.h"
 #include "Screens/StatusScreens/KP4SoftwareStatusScreen.h"
 #include "Screens/StatusScreens/LowPowerCountdown.h"
@@ -651,6 +652,27 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage"), !before);
   EXPECT_EQ(screen->IsOn(0), !before);
   devices_.state.GetPowerHistory().Clear();
+}
+
+// A quantity's button wears its curve's colour until its state changes; then on is yellow over
+// green, off white over the template's focus colour.
+TEST_F(PopupScreensTest, TheBatteryButtonsStartInTheirCurveColoursAndThenShowTheirState) {
+  Write("Stng/Common/Power/Graph/BatLeftVoltage", L"on");
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  CKP4ButtonControl* left = screen->GetButton(0);
+  CKP4ButtonControl* gnss = screen->GetButton(8);
+  EXPECT_EQ(left->GetEmptyColor(), PowerStat::ColourOf(0));
+  EXPECT_EQ(gnss->GetEmptyColor(), PowerStat::ColourOf(8));
+  EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
+  EXPECT_EQ(left->GetSelectedColor(), (StyleColor{64, 192, 64, 255}));
+  const StyleColor templateFocus = gnss->GetSelectedColor();
+  Run(left->GetCommand());
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 255, 255})) << "off";
+  EXPECT_EQ(left->GetSelectedColor(), templateFocus);
+  Run(left->GetCommand());
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 96, 255})) << "on";
+  EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
 }
 
 TEST_F(PopupScreensTest, ABatteryValueKindCheckBoxRedrawsTheGraphAtOnce) {
