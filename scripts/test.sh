@@ -103,13 +103,13 @@ fi
 # (undefined behaviour, a value left unset, work inside an assert, one name defined twice, a walk
 # that outruns the board) fails there. YQ_RELEASE_CHECK=e2e builds and runs only the end-to-end
 # label (YQ, the tools and simulators it drives), where timing differs most. Off by default for
-# the CI time it costs. Warnings do not stop it: gcc's -O3 flow analysis reports false positives
-# (free-nonheap-object) that the warnings-as-errors builds above never see.
+# the CI time it costs. Its warnings stop it as they stop the builds above: the reports of gcc's
+# -O3 flow analysis that describe no fault are silenced at their lines, each with its reason.
 release_check=${YQ_RELEASE_CHECK:-0}
 if [[ "$release_check" == 1 || "$release_check" == e2e ]]; then
   release_build=${YQ_RELEASE_BUILD_DIR:-$top/build/release}
   cmake -S "$top" -B "$release_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
-    -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" -DYQ_WERROR=OFF -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
+    -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" -DYQ_WERROR=ON -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
   if [[ "$release_check" == e2e ]]; then
     cmake --build "$release_build" -j "$jobs" --target E2eScenarioTests
     (cd "$release_build" && ctest -L e2e --output-on-failure --timeout 300 -j "$jobs") || status=$?

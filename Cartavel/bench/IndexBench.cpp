@@ -6,6 +6,7 @@
 // index through the frame's own collector, the R-tree through an output iterator).
 
 #include "AbstractShape.h"
+#include "BenchIterations.h"
 #include "GeomertyQuadTree.h"
 #include "MapViewer.h"
 #include "ShapeLayer.h"
@@ -252,13 +253,18 @@ void BM_PointIndexQuery(benchmark::State& state) { IndexPhase(state, kQuery); }
 void BM_PointRTreeQuery(benchmark::State& state) { RTreePhase(state, kQuery); }
 void BM_PointIndexRemove(benchmark::State& state) { IndexPhase(state, kRemove); }
 void BM_PointRTreeRemove(benchmark::State& state) { RTreePhase(state, kRemove); }
-BENCHMARK(BM_PointIndexAdd)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointRTreeAdd)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointIndexFirstQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointRTreeFirstQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointIndexQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointRTreeQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointIndexRemove)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointRTreeRemove)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// The test command's single unoptimised run takes each family's first size: making 100 000
+// shapes and filling a tree with them for every phase is its cost there, so it runs at 10 000.
+void SmokeSizeFirst(benchmark::internal::Benchmark* b) {
+  if (YqBench::IsSmokeRun()) b->Arg(10000);
+}
+BENCHMARK(BM_PointIndexAdd)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeAdd)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointIndexFirstQuery)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeFirstQuery)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointIndexQuery)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeQuery)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointIndexRemove)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointRTreeRemove)->Apply(SmokeSizeFirst)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

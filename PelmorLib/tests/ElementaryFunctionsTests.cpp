@@ -53,7 +53,7 @@ TEST(ElementaryFunctions, ExpPairWithinThreeUlpsAndSmallArgumentsWithinTwo) {
   }
   for (int i = -1000; i <= 1000; ++i) {
     const double x = i * 2e-6;
-    double s, c, up, down;
+    double s = 0, c = 0, up = 0, down = 0;
     ASSERT_TRUE(P::smallSinCos(x, s, c));
     ASSERT_TRUE(P::smallExpPair(x, up, down));
     EXPECT_LE(ulps(s, std::sin(x)), 2.0) << x;
@@ -85,7 +85,7 @@ TEST(ElementaryFunctions, PairedSinCosAndExpKeepTheSingleFormsBounds) {
   for (int i = -400; i <= 400; ++i) {
     for (int j = -60; j <= 60; ++j) {
       const double x = i * 3.3 / 400, y = j * 1.2 / 60 + 1e-7 * i;
-      double s, c, up, down;
+      double s = 0, c = 0, up = 0, down = 0;
       P::sinCosAndExpPair(x, y, s, c, up, down);
       ASSERT_LE(std::fabs(s - std::sin(x)), 2e-17 + 4.5e-16 * std::fabs(std::sin(x))) << x;
       ASSERT_LE(std::fabs(c - std::cos(x)), 2e-17 + 4.5e-16 * std::fabs(std::cos(x))) << x;
@@ -95,7 +95,7 @@ TEST(ElementaryFunctions, PairedSinCosAndExpKeepTheSingleFormsBounds) {
   }
   for (int i = -100; i <= 100; ++i) {
     const double x = i * 2e-5, y = -i * 1.3e-5;
-    double s, c, up, down;
+    double s = 0, c = 0, up = 0, down = 0;
     ASSERT_TRUE(P::smallSinCosAndExpPair(x, y, s, c, up, down));
     EXPECT_LE(ulps(s, std::sin(x)), 2.0) << x;
     EXPECT_LE(ulps(c, std::cos(x)), 2.0) << x;

@@ -40,6 +40,13 @@ class Bytes {
     data.insert(data.end(), std::rbegin(raw), std::rend(raw));
     return *this;
   }
+  // gcc's -O3 reports std::vector's own growth here as a write out of bounds: the copy of a first
+  // text into an empty image, and the fill of a resize to a length it cannot bound. The vector
+  // sizes its storage before it writes; nothing here writes past it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
   Bytes& text(const std::string& text) {
     data.insert(data.end(), text.begin(), text.end());
     return *this;
@@ -49,6 +56,9 @@ class Bytes {
     data.resize(size, 0);
     return *this;
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   template <typename T>
   Bytes& put(std::size_t offset, T value) {
     if (data.size() < offset + sizeof(T)) data.resize(offset + sizeof(T), 0);

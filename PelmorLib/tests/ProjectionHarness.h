@@ -94,7 +94,7 @@ inline Differences compareWithProj(const SpacialReferencing::PelmorBase& ours, c
         continue;
       }
       if (!ok) continue;
-      double p1, p2;
+      double p1 = 0, p2 = 0;
       fromProj(axes, p.xy.x + xOffset, p.xy.y, p1, p2);
       d.forward = std::max(d.forward, std::hypot(o1 - p1, o2 - p2));
 

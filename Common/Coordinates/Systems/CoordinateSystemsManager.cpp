@@ -398,7 +398,10 @@ std::wstring CoordinateSystemsManager::FindGeoid(const std::wstring& verticalSys
     return std::wstring();
   }
   std::string first;
-  for (const auto& [name, geoid] : document.get_child("GEOID_LIST", pt::ptree())) {
+  // get_child hands back the default it is given when the list is missing: a temporary one
+  // would be gone before the loop reads it, so the empty list outlives the loop.
+  const pt::ptree noList;
+  for (const auto& [name, geoid] : document.get_child("GEOID_LIST", noList)) {
     if (name != "Transformations") continue;
     const std::string id = geoid.get<std::string>("TransformationID", "");
     if (id.empty()) continue;

@@ -58,6 +58,11 @@ double LeicaDistoD8ConnectionModel::GetDistance() {
   return data_->distance;
 }
 
+std::uint64_t LeicaDistoD8ConnectionModel::GetReadingCount() {
+  std::lock_guard<std::mutex> guard(data_->lock);
+  return data_->readings;
+}
+
 void LeicaDistoD8ConnectionModel::ReadDistance() {
   std::lock_guard<std::mutex> guard(data_->lock);
   data_->requested = true;

@@ -5,6 +5,7 @@
 //
 // GUI thread only, except the received data, which the worker shares under its lock.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
 
   // The latest distance (mm), 0 before the first reading.
   double GetDistance();
+  // How many readings came so far, so that a screen tells a distance read since it showed from
+  // one read before, or none.
+  std::uint64_t GetReadingCount();
   // Asks the worker for the next reading; it becomes the distance, is kept as the requested
   // distance and raises the notification. Returns at once.
   void ReadDistance();

@@ -17,6 +17,7 @@ bool LeicaDistoD8ReceivingManager::ParseDistance() {
   double value = 0.0;
   if (!ParseMeterReading(data_->text, value)) return false;
   data_->distance = value;
+  ++data_->readings;
   if (!data_->requested) return false;
   data_->requested = false;
   data_->requestedDistance = value;

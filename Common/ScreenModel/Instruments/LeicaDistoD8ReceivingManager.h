@@ -20,6 +20,8 @@ namespace SCREEN_MODEL {
 struct LeicaDistoD8ReceivedData {
   std::mutex lock;
   double distance = 0.0;
+  // Readings taken so far: 0 while `distance` is no measurement yet.
+  std::uint64_t readings = 0;
   // Set by a start, cleared by the run as it leaves; a run ends at its next turn once `stopping`
   // is set, and a start while it has not left takes it back instead of waiting for its end.
   bool running = false;

@@ -49,7 +49,17 @@ class AddPointModel : public BaseScreenModel {
   void EnableTextUpdates();
   _MapAnticorruptionLayer_::CoordObject BuildCoordObject() const;
   MapModel* GetMapModel() const;
+  // A captureless lambda fills one byte of boost::function's small buffer; copying the function
+  // copies the whole buffer, and gcc's -O3 reports the unwritten bytes as uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   void SetApplyAction(const ApplyAction& action) { applyAction_ = action; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   bool HasApplyAction() const { return static_cast<bool>(applyAction_); }
   void SetErrorText(const std::string& text) { BaseScreenModel::SetErrorText(text); }
   const CodeRecord& GetCodeSettings() const { return code_; }

@@ -31,7 +31,17 @@ class EnterPositionModel : public BaseScreenModel {
   // 0 unknown, 1 ECEF, 2 geodetic, 3 grid, 4 local: the screen chooses its labels by it.
   int GetCoordinateSystemType() const;
   std::wstring GetCoordinateSystemName() const;
+  // A captureless lambda fills one byte of boost::function's small buffer; copying the function
+  // copies the whole buffer, and gcc's -O3 reports the unwritten bytes as uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   void SetApplyHandler(const ApplyHandler& handler) { handler_ = handler; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   bool HasApplyHandler() const { return static_cast<bool>(handler_); }
   bool IsApplied() const { return applied_ != 0; }
   const boost::uuids::uuid& GetCoordinateSystemId() const { return system_; }

@@ -41,7 +41,17 @@ class DelegateList {
   }
   virtual void OnResumed() { throw std::logic_error("Not implemented"); }
 
+  // A captureless lambda fills one byte of boost::function's small buffer; moving the function
+  // copies the whole buffer, and gcc's -O3 reports the unwritten bytes as maybe uninitialized
+  // (boost silences this in its own header, which gcc ignores once the move is inlined here).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   void Connect(Delegate function, const void* owner) { Connect(std::move(function), KeyOf(owner)); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   void Disconnect(const void* owner) { Disconnect(KeyOf(owner)); }
   bool IsConnected(const void* owner) const { return IsConnected(KeyOf(owner)); }
   bool IsSuspended() const { return suspended_; }

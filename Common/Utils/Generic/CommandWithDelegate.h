@@ -15,9 +15,19 @@ class CommandWithDelegate : public AbstractCommand {
  public:
   using Delegate = boost::function<void()>;
 
+  // A captureless lambda fills one byte of boost::function's small buffer; moving the function
+  // copies the whole buffer, and gcc's -O3 reports the unwritten bytes as maybe uninitialized
+  // (boost silences this in its own header, which gcc ignores once the move is inlined here).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   explicit CommandWithDelegate(Delegate delegate) : delegate_(std::move(delegate)) {}
   CommandWithDelegate(Delegate delegate, const std::string& name)
       : delegate_(std::move(delegate)), name_(name) {}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
   std::string GetName() const override { return name_; }
   // Calls the function once; an empty one does nothing.

@@ -9,8 +9,18 @@
 namespace Util {
 
 struct TimerCallback {
+  // A captureless lambda fills one byte of boost::function's small buffer; moving the function
+  // copies the whole buffer, and gcc's -O3 reports the unwritten bytes as maybe uninitialized
+  // (boost silences this in its own header, which gcc ignores once the move is inlined here).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   TimerCallback(boost::function<void()> function, const void* owner)
       : callback(std::move(function)), owner(owner) {}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   // Calls the listener's (most derived) OnTimer; the listener must outlive its registration.
   explicit TimerCallback(ITimerListener* listener)
       : callback([listener] { listener->OnTimer(); }), owner(listener) {}

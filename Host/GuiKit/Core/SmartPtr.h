@@ -21,7 +21,19 @@ class RefCounted {
   int GetRefCount() const { return count_.load(std::memory_order_acquire); }
 
  protected:
+  // The destructor is virtual, so `delete this` frees the whole object at its own address, from
+  // whichever base the count sits in. gcc's -O3 guesses the dynamic type in a branch of its own,
+  // "exactly a RefCounted", and inlines the destructor there; where RefCounted is a second base
+  // (CGUICommand) it then reports a free at a non-zero offset in that branch, which never runs:
+  // nothing makes a bare RefCounted, only objects of the classes built on it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+#endif
   virtual ~RefCounted() = default;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
  private:
   mutable std::atomic<int> count_{0};

@@ -72,6 +72,13 @@ void CKP4BGCompositeObject::SetNormalBackgroundColor(const StyleColor& colour) {
   InvalidateArea();
 }
 
+void CKP4BGCompositeObject::SetPressedAndSelectedBackgroundColor(const StyleColor& colour) {
+  if (colour == pressedColour_ && colour == selectedColour_) return;
+  pressedColour_ = colour;
+  selectedColour_ = colour;
+  InvalidateArea();
+}
+
 void CKP4BGCompositeObject::ClaimBackgroundImages() {
   // The new claims are made before the old ones go, so shared images stay loaded.
   std::vector<ImageResourceRef> claims;

@@ -69,6 +69,9 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   // The look at rest in a colour of the control's own (a key's white or black): from now on
   // the background pieces are drawn tinted, each look by its colour.
   void SetNormalBackgroundColor(const StyleColor& colour);
+  // The pressed and the focused look's colours (a toggle's state in its colours); drawn tinted
+  // as the look at rest is.
+  void SetPressedAndSelectedBackgroundColor(const StyleColor& colour);
   const NinePartsSetValues& GetNinePartsBackgrounds() const { return ninePartsBackgrounds_; }
   bool GetDrawBackground() const { return drawBackground_; }
   void SetDrawBackground(bool draw) { drawBackground_ = draw; }

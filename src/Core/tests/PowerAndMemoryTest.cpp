@@ -10,6 +10,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Logging/Logger.h"
+#include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/Timers/ITimerService.h"
 
 namespace CoreTest {
@@ -184,6 +185,13 @@ TEST_F(PowerAndMemoryTest, MemoryFiguresTrackersAndSpace) {
   EXPECT_EQ(records.card.freeText, "--");
   EXPECT_EQ(records.card.freeBytes, -1);
   std::filesystem::create_directories(Host("device/Storage Card"));
+  // The system's own check: the card's empty mount point holds the flash's space, not a card's.
+  Util::SetMountCheck(nullptr);
+  memory.UpdateSDCardFreeSpace();
+  EXPECT_FALSE(records.cardPresent);
+  EXPECT_EQ(records.card.freeBytes, -1);
+  // A medium in it (the fixture's check counts the folder as one).
+  Util::SetMountCheck([](const std::string&) { return true; });
   memory.UpdateSDCardFreeSpace();
   EXPECT_TRUE(records.cardPresent);
   EXPECT_GT(records.card.freeBytes, 0);

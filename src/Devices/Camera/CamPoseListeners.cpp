@@ -136,3 +136,14 @@ bool CamPoseListeners::Unsubscribe() {
   }
   return !mrSubscribed_ && !pvSubscribed_;
 }
+
+bool CamPoseListeners::Hold(const void* holder) {
+  holders_.insert(holder);
+  // Each hold starts again: it subscribes what a reconnect or a failed subscription left out.
+  return Start();
+}
+
+bool CamPoseListeners::Release(const void* holder) {
+  if (holders_.erase(holder) != 0 && holders_.empty()) return Stop();
+  return !mrSubscribed_ && !pvSubscribed_;
+}

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 
 #include "Coordinates/AngleFilter.h"
 #include "Coordinates/YVector.h"
@@ -79,6 +80,13 @@ class CamPoseListeners {
   bool Stop();
   bool Subscribe();
   bool Unsubscribe();
+  // A camera view holds the listeners while it is shown: the first hold starts them, the last
+  // release stops them. A view is torn down after the next one is up, so a plain Stop from the
+  // view left cut the board off from the view that had just started them.
+  bool Hold(const void* holder);
+  // True when neither is subscribed afterwards; a holder not holding changes nothing.
+  bool Release(const void* holder);
+  bool IsHeld() const { return !holders_.empty(); }
 
   bool IsMrSubscribed() const { return mrSubscribed_; }
   bool IsPvSubscribed() const { return pvSubscribed_; }
@@ -95,4 +103,5 @@ class CamPoseListeners {
   bool pvSubscribed_ = false;
   // Unsubscribing goes to the model that holds the subscriptions.
   WQRM::ReceiverModelPtr subscribedModel_;
+  std::set<const void*> holders_;
 };

@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace _MapAnticorruptionLayer_;
 
-constexpr int kPoints = 100000;
+// The test command's single unoptimised run makes and reads a map of 5 000 points.
+const int kPoints = YqBench::IsSmokeRun() ? 5000 : 100000;
 
 // One map of surveyed points, made once for both benchmarks.
 struct PointMap {

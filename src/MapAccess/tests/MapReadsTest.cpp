@@ -10,6 +10,7 @@
 #include "Utils/Registry/RegistryAccess.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Mjd.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ TEST_F(MapReadsTest, DomainSideInstallsTheSqlStoreToo_AndOpensTheSameMapsFolder)
 }
 
 TEST_F(MapReadsTest, StorageCardFolderBecomesTheResourceRootWhenTheCardIsThere) {
+  const TestSupport::FoldersCountAsMounted mounted;
   std::filesystem::create_directories(temp.Path() / "card");
   StartOld();
   EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "card" / "YQ Data"));

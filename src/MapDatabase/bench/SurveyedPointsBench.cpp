@@ -148,6 +148,9 @@ void Store_OneTransaction(benchmark::State& state) {
 // The same work through the repository: each point added with its coordinate and its link in the
 // shape's own write, all in one transaction; then the members in order, each with its coordinates.
 void ThroughRepository(benchmark::State& state) {
+  // Its one iteration is long: the test command's single unoptimised run writes the smallest
+  // size of the families above instead.
+  const int points = YqBench::IsSmokeRun() ? 20000 : kPoints;
   for (auto _ : state) {
     Fixture f("repository");
     f.map.Close();
@@ -157,7 +160,7 @@ void ThroughRepository(benchmark::State& state) {
     const boost::uuids::uuid wgs84 = Wgs84GeodeticId().ToUuid();
     {
       uorm::common::TransactionScope scope(repo);
-      for (int i = 0; i < kPoints; ++i) {
+      for (int i = 0; i < points; ++i) {
         MapDomainModel::MapStructure::Shape shape;
         shape.SetName("P" + std::to_string(i));
         shape.SetOType(1);
@@ -178,7 +181,7 @@ void ThroughRepository(benchmark::State& state) {
       auto shape = repo.ReadShape(member->GetObjID(), false);
       if (shape) coords += repo.ReadShapeCoordinates(shape->GetID()).size();
     }
-    if (coords != kPoints) state.SkipWithError("points lost");
+    if (coords != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
   }
 }
 

@@ -25,6 +25,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Map/ShapesFilterModel.h"
 #include "Screens/MapScreens/GuardedCommand.h"
@@ -44,6 +45,13 @@ SCREEN_MODEL::ShapesFilterModel* Filter() {
 }
 
 const bool registered = RegisterScreen(KP4GNSSDataScreen::kScreenId, L"GNSS Data", &CreateScreen<KP4GNSSDataScreen>, 8, 0);
+
+// The wait operation ends once the read has started, before its rows come back: the gallery
+// waits for them, or it draws "Reading database..." or an empty list as the worker happens to be.
+const bool shootReady = ShootStates::RegisterReady(KP4GNSSDataScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  const auto* data = dynamic_cast<const KP4GNSSDataScreen*>(&screen);
+  return data == nullptr || !data->IsReading();
+});
 
 }  // namespace
 
@@ -180,6 +188,7 @@ void KP4GNSSDataScreen::ShowRows(std::shared_ptr<CGUITableModel> rows) {
   select_->Refresh();
   delete_->Refresh();
   list_->RequestFocus();
+  reading_ = false;
   NotifyBusy(false);
 }
 

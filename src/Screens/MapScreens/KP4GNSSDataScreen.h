@@ -37,6 +37,8 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   static bool FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria criteria, CGUITableModel& rows);
 
   const CGUITableModel& GetRows() const { return *rows_; }
+  // From the start of the screen until the list read for it is shown.
+  bool IsReading() const { return reading_; }
   const GUID& GetSelectedId() const { return selected_; }
   void SetSelectedId(const GUID& id);
   CKP4ButtonControl* GetSelectButton() const { return select_; }
@@ -56,6 +58,7 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   // Held only by the screen: what is posted for it later asks whether it still lives.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   ScreenWork::GuiBoundWork work_;
+  bool reading_ = true;
   GUID selected_{};
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kBrightness = "Stng/Common/DisplayAudio/Brightness";
 constexpr const char* kVolume = "Stng/Common/DisplayAudio/AudioVolume";
+constexpr const char* kDoubleClick = "Stng/Common/DisplayAudio/DoubleClick";
 
 const Localization::ContextTexts Text(L"Display/Audio");
 
@@ -66,8 +68,10 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
   tones_[4] = AddToneButton(L"RTK Fixed Tone", "Stng/Common/PositionCom/RTKFixed");
   grid.Arrange();
   if (Settings::IObserverHandler* handler = Settings::GetObserverHandler()) {
-    // The double-click mode has its program-wide follower; only the theme is this screen's.
     handler->Subscribe(kDarkBackgrounds, this);
+    // The program reads the double-click mode once at start; while this pop-up is up a new
+    // value takes effect at once.
+    handler->Subscribe(kDoubleClick, this);
   }
 }
 
@@ -95,6 +99,8 @@ void CKP4StatusBarDisplayAudioScreen::OnChanged(Settings::ISettingObject* object
     // Screens built from now on take the theme; this one keeps its look until rebuilt.
     if (Styles::IStylePool* pool = KP4ScreensFactory::Instance()->GetStylePool())
       pool->SetTheme(Settings::GetValueBoolById(kDarkBackgrounds) ? 0 : 1);
+  } else if (id == kDoubleClick) {
+    ClickBehaviour::SetDoubleClickMode(Settings::GetValueBoolById(kDoubleClick));
   }
 }
 

@@ -4,7 +4,10 @@
 
 #include "Commands/ApplicationCommands.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Base/StyleValues.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/SystemState.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -52,6 +55,14 @@ class SuspendCommand : public CGUICommand {
     if (!Platform::Power::GetSystemSuspend().Suspend(&error)) Util::Log("Suspend refused: " + error);
   }
 };
+
+// The countdown is read at arm's length, as the battery runs out.
+void SetLabelFont(CKP4LabelControl* label, const wchar_t* font) {
+  if (!label) return;
+  TextStyleValues style = label->GetStoredTextStyle();
+  style.SetFont(static_cast<int>(FontResource_t_FromString(font)));
+  label->SetTextStyle(style);
+}
 
 const bool registered = RegisterScreen(Screen::kScreenId, L"Low Power Off", &CreateScreen<Screen>, 8, 0);
 
@@ -103,7 +114,7 @@ void CKP4StatusBarLowPowerScreen::BuildCountdown() {
   builder->PushRowHeight(0.9f * layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const StylesGen::ILabel bold = controlTemplates.GetLabelBold_Center();
-  builder->AddLabelSized(Text(L"Battery is empty"), &bold.Storage(), false);
+  SetLabelFont(builder->AddLabelSized(Text(L"Battery is empty"), &bold.Storage(), false), L"FNT_36_BOLD");
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->AddLabel(Text(L"Current Voltage"));
@@ -114,16 +125,23 @@ void CKP4StatusBarLowPowerScreen::BuildCountdown() {
   cutoffButton_->SetCaption(eC_String(Settings::GetValueTextById(kCutOffVoltage)));
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   grid.NextRow();
-  builder->AddLabelSized(Text(L"Apply external power,"), &bold.Storage(), false);
+  SetLabelFont(builder->AddLabelSized(Text(L"Apply external power,"), &bold.Storage(), false), L"FNT_36_BOLD");
   grid.NextRow();
-  builder->AddLabelSized(Text(L"or it will turn off in"), &bold.Storage(), false);
+  SetLabelFont(builder->AddLabelSized(Text(L"or it will turn off in"), &bold.Storage(), false), L"FNT_36_BOLD");
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   secondsButton_ = builder->AddButton(Text(L"60"), 0);
   secondsButton_->SetCaption(eC_String(std::to_wstring(Settings::GetValueIntById(kRemain))));
+  TextStyleValues red = secondsButton_->GetNormalTextStyle();
+  red.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_48_BOLD")));
+  red.SetColor(StyleColor{255, 0, 0, 255});
+  // Greyed out it draws in its disabled look, which must show the count as well.
+  secondsButton_->SetNormalTextStyle(red);
+  secondsButton_->SetActiveTextStyle(red);
+  secondsButton_->SetDisabledTextStyle(red);
   secondsButton_->SetGrayedOut(true);
   grid.NextRow();
-  builder->AddLabel(Text(L"seconds"));
+  SetLabelFont(builder->AddLabel(Text(L"seconds")), L"FNT_34_BOLD");
   CGUITimer::Instance().AddAnimationCallback(this, 1000);
 }
 

@@ -160,6 +160,8 @@ void CKP4StatusGridScreen::OnTick() {
     anyValue = true;
     anyBad = anyBad || bad;
   }
+  // The verdict's own entry closes the walk (it is the highest number), judged by nothing.
+  if (overall) OnWalk(position++, *overall, false);
   // Nothing measured yet is no "GOOD": the verdict waits, empty, for the first value.
   if (!anyValue) {
     if (overall) ClearShown(*overall);

@@ -4,6 +4,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQPowerBoard.h"
@@ -20,11 +21,14 @@ struct KP4PowerStatisticScreen::QuantityToggle {
   const PowerStat::Quantity* quantity;
   CKP4ButtonControl* button;
   bool on;
+  // The focused colour the template gave the button: its off state's pressed and focused look.
+  StyleColor offSecond;
 };
 
 namespace {
 
 const StyleColor kOnFirst = {255, 255, 96, 255};
+const StyleColor kOnSecond = {64, 192, 64, 255};
 const StyleColor kOffFirst = {255, 255, 255, 255};
 
 const Localization::ContextTexts Text(L"Battery");
@@ -69,8 +73,10 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
         Localization::TranslatedText(eC_String(L"--"), Text(quantity.name).Text, eC_String(L"Battery"), eC_String(L"--")),
         CGUICommandPtr(new Commands::CommandWithHandler([this, index] { Toggle(index); })));
     button->SetAutoTestId(eC_String(quantity.name).ToUtf8());
-    toggles_.push_back({&quantity, button, Settings::GetValueBoolById(quantity.setting)});
+    toggles_.push_back({&quantity, button, Settings::GetValueBoolById(quantity.setting), button->GetSelectedColor()});
     ShowState(toggles_.size() - 1);
+    // At rest the button wears its curve's colour, the graph's legend, until its state changes.
+    button->SetNormalBackgroundColor(PowerStat::ColourOf(index));
     ++inPair;
   }
   grid.NextRow();
@@ -82,7 +88,10 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
   grid.SetRowAlignment(2);
   builder->PushRowHeight(0.7f * layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
-  for (int kind = 0; kind < 4; ++kind) builder->AddBoundCheckBox(Text(PowerStat::kKindNames[kind]), PowerStat::kKindSettings[kind]);
+  for (int kind = 0; kind < 4; ++kind) {
+    kinds_[kind] = builder->AddBoundCheckBox(Text(PowerStat::kKindNames[kind]), PowerStat::kKindSettings[kind]);
+    if (kinds_[kind]) kinds_[kind]->Attach(this);
+  }
   Util::LogWithTime("KP4PowerStatisticScreen: before DoLayout", 0);
   grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshMs);
@@ -115,6 +124,7 @@ bool KP4PowerStatisticScreen::ShowsValue(int index) const {
 void KP4PowerStatisticScreen::ShowState(std::size_t position) {
   QuantityToggle& toggle = toggles_[position];
   toggle.button->SetNormalBackgroundColor(toggle.on ? kOnFirst : kOffFirst);
+  toggle.button->SetPressedAndSelectedBackgroundColor(toggle.on ? kOnSecond : toggle.offSecond);
   toggle.button->InvalidateArea();
 }
 
@@ -126,6 +136,10 @@ void KP4PowerStatisticScreen::Toggle(int index) {
                                Settings::kStoreAndMap);
     ShowState(i);
   }
+  if (graph_) graph_->InvalidateArea();
+}
+
+void KP4PowerStatisticScreen::Update(CGUIObject*) {
   if (graph_) graph_->InvalidateArea();
 }
 

@@ -2,21 +2,23 @@
 // Screen 227 "Battery": the present values of the thirteen power and temperature quantities on
 // toggle buttons that switch their curves on and off (the "Stng/Common/Power/Graph/..." show
 // settings), the history graph, and the four value-kind check boxes. Values refresh every 2 s;
-// the graph redraws on a new record, a toggle and the refresh.
+// the graph redraws on a new record, a toggle, a check box and the refresh.
 
 #include <atomic>
 #include <memory>
 #include <vector>
 
+#include "Controls/Basics/KP4Subject.h"
 #include "Screens/StatusScreens/CKP4StatusBarScreen.h"
 
 class CKP4ButtonControl;
+class CKP4CheckBoxControl;
 class CPowerStatistics;
 namespace PowerStat {
 class StatisticGraph;
 }
 
-class KP4PowerStatisticScreen : public CKP4StatusBarScreen {
+class KP4PowerStatisticScreen : public CKP4StatusBarScreen, public KP4Observer {
  public:
   static constexpr int kScreenId = 227;
   static constexpr unsigned kRefreshMs = 2000;
@@ -35,6 +37,9 @@ class KP4PowerStatisticScreen : public CKP4StatusBarScreen {
   bool ShowsValue(int index) const;
   PowerStat::StatisticGraph* GetGraph() const { return graph_; }
   void Toggle(int index);
+  // A value-kind check box changed: the graph redraws at once.
+  void Update(CGUIObject* argument) override;
+  CKP4CheckBoxControl* GetKindCheckBox(int kind) const { return kinds_[kind]; }
 
  private:
   struct QuantityToggle;
@@ -42,6 +47,7 @@ class KP4PowerStatisticScreen : public CKP4StatusBarScreen {
 
   std::vector<QuantityToggle> toggles_;
   PowerStat::StatisticGraph* graph_ = nullptr;
+  CKP4CheckBoxControl* kinds_[4] = {};
   CPowerStatistics* statistics_ = nullptr;
   int listener_ = 0;
   // Set by the statistics' writer thread; the redraw happens on the GUI thread.

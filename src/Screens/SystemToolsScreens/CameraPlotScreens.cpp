@@ -69,12 +69,12 @@ void Button(ScreenBuilder& builder, const wchar_t* caption, const wchar_t* conte
   builder.GetGrid().NextRow();
 }
 
-void StartPose() {
-  if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().Start();
+void StartPose(const void* screen) {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().Hold(screen);
 }
 
-void StopPose() {
-  if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().Stop();
+void StopPose(const void* screen) {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().Release(screen);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4Bas
 CameraSkyPlotScreen::~CameraSkyPlotScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
 
 void CameraSkyPlotScreen::OnActivate() {
-  StartPose();
+  StartPose(this);
   SetFrameOpaque(false);
   ownership_.Take(CameraViews::GetCamera());
   if (video_) video_->RefreshPreview();
@@ -111,7 +111,7 @@ void CameraSkyPlotScreen::OnActivate() {
 void CameraSkyPlotScreen::OnDeactivate() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   refreshing_ = false;
-  StopPose();
+  StopPose(this);
   if (video_) video_->clearOpacity = 1.0f;
   ownership_.Restore(CameraViews::GetCamera());
   SetFrameOpaque(true);
@@ -182,14 +182,14 @@ AutoTests::PropertyMap CameraStakeOutScreen::GetAutoTestProperties() const {
 }
 
 void CameraStakeOutScreen::OnActivate() {
-  StartPose();
+  StartPose(this);
   SetFrameOpaque(false);
   ownership_.Take(CameraViews::GetCamera());
   if (video_) video_->RefreshPreview();
 }
 
 void CameraStakeOutScreen::OnDeactivate() {
-  StopPose();
+  StopPose(this);
   if (video_) video_->clearOpacity = 1.0f;
   ownership_.Restore(CameraViews::GetCamera());
   SetFrameOpaque(true);

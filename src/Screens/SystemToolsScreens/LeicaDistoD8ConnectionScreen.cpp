@@ -25,6 +25,7 @@ constexpr const wchar_t* kContext = L"DIsto D8 Connection";
 LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   using SCREEN_MODEL::BluetoothLinkArbiter;
   SCREEN_MODEL::LeicaDistoD8ConnectionModel& model = GetModel();
+  readingsBefore_ = model.GetReadingCount();
   // The layer choices follow the current map on every visit.
   model.SetSendLayerSetting(
       GetOrCreateMapLayerIndexObject(SCREEN_MODEL::LeicaDistoD8ConnectionModel::kSendLayerSettingName, L""));
@@ -78,7 +79,8 @@ void LeicaDistoD8ConnectionScreen::UpdateGetDistanceState() {
 
 void LeicaDistoD8ConnectionScreen::Refresh() {
   UpdateGetDistanceState();
-  if (!distance_) return;
+  // The worker also calls for a refresh as it starts and on bytes that hold no reading yet.
+  if (!distance_ || GetModel().GetReadingCount() == readingsBefore_) return;
   char number[32];
   std::snprintf(number, sizeof number, "%.17g", GetModel().GetDistance());
   const eC_String text = ScreenBases::Text(L"Distance: ", kContext).Text + eC_String(number) +

@@ -2,7 +2,11 @@
 // Screen 176 "DIsto D8 Connection": the laser distance meter's claim on the Bluetooth link and
 // its distances. The model's worker reads the meter; a reading reaches the screen as a posted
 // refresh of the current screen, so the worker never holds a screen. "Get Distance" asks the
-// worker for its next reading and returns at once.
+// worker for its next reading and returns at once. The distance label stays empty until a reading
+// comes while the screen is up: the model's 0 before one is no distance, and a reading of an
+// earlier visit is no measurement of this one.
+
+#include <cstdint>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Instruments/LeicaDistoD8ConnectionModel.h"
@@ -29,4 +33,6 @@ class LeicaDistoD8ConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::Le
   CGUIObject* bluetooth_ = nullptr;
   CGUIObject* getDistance_ = nullptr;
   CKP4LabelControl* distance_ = nullptr;
+  // The model's reading count as the screen was built: the label shows only a newer reading.
+  std::uint64_t readingsBefore_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Storage/StorageDiscovery.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ class LogStreamCommand : public KP4Observer {
   void SwitchUhfLog(CKP4CheckBoxControl& box, bool on) {
     DataStreamObserver::IUhfGnssLogObserver& uhfLog = DataStreamObserver::GetUhfGnssLogObserver();
     if (!on) return uhfLog.Stop();
-    if (uhfLog.Start(Util::GetFolderRoot(Util::FolderRoot::StorageCard))) return;
+    // The card's root while a card is in; the folder of an empty slot lies on the flash.
+    if (uhfLog.Start(Util::FileSystem::FindStorageCardFolder())) return;
     // Nothing is logged: the box and the category say so.
     Util::Logger::Instance().EnableCategory(category_, false);
     box.SetChecked(false);

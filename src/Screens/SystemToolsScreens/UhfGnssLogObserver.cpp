@@ -47,6 +47,10 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
       Util::Log(L"UHF log: no data-stream router");
       return false;
     }
+    if (directory.empty()) {
+      Util::Log(L"UHF log: cannot create a log without a folder (no card in the slot)");
+      return false;
+    }
     const std::wstring path = Util::ToHostPath(directory) + L"/" + MakeUhfLogFileName();
     // The stream flushes after every write, so each chunk is in the file at once.
     auto file = std::make_unique<Util::FileSystem::StreamIO>();
@@ -73,8 +77,10 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
 
   void Stop() override {
     if (!stream_) return;
-    // The route goes first, so no chunk reaches the stream or the file after this.
-    router_->RemoveRoute(source_.get(), stream_.get());
+    // The route goes first, so no chunk reaches the stream or the file after this. A router that
+    // is gone (the device manager closed first, as at the program's exit) took its routes along.
+    DataStreamRouter* current = link_.router ? link_.router() : nullptr;
+    if (current == router_) router_->RemoveRoute(source_.get(), stream_.get());
     const std::wstring path = file_ ? file_->GetPath() : std::wstring();
     stream_.reset();
     destination_.reset();

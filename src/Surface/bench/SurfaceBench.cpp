@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "BenchIterations.h"
 #include "Surface/SurfaceMeasurement.h"
 #include "Surface/SurfaceModel.h"
 
@@ -36,6 +37,8 @@ SurfaceModel BigModel(size_t triangles) {
   m.UpdateBounds();
   return m;
 }
+// The test command's single unoptimised run builds, saves and measures a model of 50 000 triangles.
+const size_t kBigModel = YqBench::IsSmokeRun() ? 50000 : 1000000;
 }  // namespace
 
 static void BM_Hull100k(benchmark::State& state) {
@@ -50,7 +53,7 @@ static void BM_Hull100k(benchmark::State& state) {
 BENCHMARK(BM_Hull100k)->Unit(benchmark::kMillisecond);
 
 static void BM_SaveLoad1MTriangles(benchmark::State& state) {
-  const SurfaceModel m = BigModel(1000000);
+  const SurfaceModel m = BigModel(kBigModel);
   const std::string path = "/tmp/surfacebench.yq3d";
   for (auto _ : state) {
     m.Save(path);
@@ -62,7 +65,7 @@ static void BM_SaveLoad1MTriangles(benchmark::State& state) {
 BENCHMARK(BM_SaveLoad1MTriangles)->Unit(benchmark::kMillisecond);
 
 static void BM_MeasureDistance1MTriangles(benchmark::State& state) {
-  SurfaceModel m = BigModel(1000000);
+  SurfaceModel m = BigModel(kBigModel);
   SurfaceMeasurement s;
   s.SetMeasurementMode(2, m, {1}, SurfaceVec3{50, 40, 500});
   for (auto _ : state) {

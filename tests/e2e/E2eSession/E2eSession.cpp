@@ -147,6 +147,7 @@ E2eSession::~E2eSession() {
   Stop();
   std::error_code ignored;
   if (!root_.empty() && !std::getenv("YQ_E2E_KEEP_ROOT")) fs::remove_all(root_, ignored);
+  if (!card_.empty()) fs::remove_all(card_, ignored);
 }
 
 fs::path E2eSession::DataFolder() const { return root_ / "Mounted Volume" / "YQ Data"; }
@@ -193,6 +194,16 @@ bool E2eSession::Start(std::string& error) {
     for (const std::vector<std::string>* lines : {&options_.commonSettings, &options_.settings})
       for (const std::string& line : *lines)
         if (IsReceiverSetting(line)) device << line << "\n";
+  }
+  if (options_.storageCard) {
+    std::string pattern = "/dev/shm/yq-e2e-card-XXXXXX";
+    std::error_code failed;
+    if (::mkdtemp(pattern.data()) != nullptr) card_ = pattern;
+    if (!card_.empty()) fs::create_directory_symlink(card_, root_ / "Storage Card", failed);
+    if (card_.empty() || failed) {
+      error = "no storage card medium under /dev/shm";
+      return false;
+    }
   }
   if (options_.prepareRoot && !options_.prepareRoot(root_)) {
     error = "the device root could not be prepared";

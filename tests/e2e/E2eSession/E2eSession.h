@@ -53,6 +53,10 @@ struct SessionOptions {
   // Runs on the device root once its settings file is written, before the board and YQ start
   // (a map made with yq-tool, say); false ends the start.
   std::function<bool(const std::filesystem::path& deviceRoot)> prepareRoot;
+  // A card in its slot: the program counts a card only where a medium is mounted, so the root's
+  // "Storage Card" is a link to a folder of the memory file system (/dev/shm, another file system
+  // than the root's), made before prepareRoot runs and removed with the session.
+  bool storageCard = false;
   // The board's scenario: a file of tools/GnssBoardSim/scenarios; empty for the stake-out walk.
   std::string boardScenario;
   // More arguments of the board simulator (its control socket, say).
@@ -182,6 +186,7 @@ class E2eSession {
 
   SessionOptions options_;
   std::filesystem::path root_;
+  std::filesystem::path card_;
   ServiceListener listener_;
   std::unique_ptr<DeviceLink> link_;
   pid_t board_ = -1;

@@ -5,11 +5,15 @@
 // Home's "Camera" tile opens the take-photos screen, where "Run/Pause", "Preview" and
 // "Save Photo" leave one JPEG photo, named ".jpg", in the current map's photo folder of the day.
 // A second session surveys a stake-out: the action-screen key opens the secondary screen, whose
-// LEFT key (4) cycles the views 1, 2 (the camera) and 0, and the camera is left as it was.
+// LEFT key (4) cycles the views 1, 2 (the camera) and 0, and the camera is left as it was. A third
+// opens the camera sky plot from the Camera Manager and leaves it before the secondary screen's
+// camera view: the view's plot still puts the device where the walking board is.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +173,52 @@ TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeav
   EXPECT_EQ(Value(screen, "CameraMode"), mode);
   EXPECT_EQ(Value(screen, "CameraSensor"), sensor);
   EXPECT_EQ(Value(screen, "CameraRunning"), running);
+}
+
+// The camera sky plot (26) held the camera's pose listeners and let them go as it was left; the
+// secondary screen's camera view holds them again, so its plot follows the board's position
+// records, not the last one 26 heard.
+TEST_F(ActionCompanionsScenario, TheCameraViewFollowsTheWalkingBoardAfterACameraScreen) {
+  E2e::SessionOptions options;
+  options.settings = {"Stng/Survey/Actions/ActionType=StakeOut", "Stng/Temporary/System/ExtendedMode=on"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  const auto tap = [&](const std::string& control, int opens) {
+    ASSERT_TRUE(session_->Tap(control).Ok()) << control;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (session_->CurrentScreenId() != opens && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(session_->CurrentScreenId(), opens) << control;
+  };
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_NO_FATAL_FAILURE(tap("System", 402));
+  ASSERT_NO_FATAL_FAILURE(tap("System Tools", 239));
+  ASSERT_NO_FATAL_FAILURE(tap("Managers", 240));
+  ASSERT_NO_FATAL_FAILURE(tap("Camera Manager", 24));
+  ASSERT_NO_FATAL_FAILURE(tap("Camera Experimental", 26));
+  ASSERT_NO_FATAL_FAILURE(tap("BottomStatusBar:Minus", 24));
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  ASSERT_TRUE(session_->WaitForValue("RTK", "AccuracyType", [](const std::string& v) { return !v.empty(); }, 60));
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 354);
+  const std::string screen = session_->CurrentScreenObject();
+  for (const char* view : {"1", "2"}) {
+    ASSERT_TRUE(Run("PressHardwareKey(LEFT)").Ok());
+    ASSERT_TRUE(session_->WaitForValue(screen, "StakeOutView", [&](const std::string& v) { return v == view; }, 10)) << view;
+  }
+  // A point on the earth's surface, not its centre (no record heard), and moving with the board.
+  const auto onEarth = [](const std::string& value) {
+    double x = 0, y = 0, z = 0;
+    return std::sscanf(value.c_str(), "%lf %lf %lf", &x, &y, &z) == 3 && std::sqrt(x * x + y * y + z * z) > 6.3e6;
+  };
+  ASSERT_TRUE(session_->WaitForValue(screen, "PlotDevice", onEarth, 20)) << Value(screen, "PlotDevice");
+  const std::string first = Value(screen, "PlotDevice");
+  EXPECT_TRUE(session_->WaitForValue(screen, "PlotDevice", [&](const std::string& v) { return onEarth(v) && v != first; }, 20))
+      << "the device stays at " << first;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Drawing on the map in the running program: a polyline started from Home's "Draw" on 192, its
 // layer changed there to "Layer 3", two vertices added (the map's position from 190, then one
 // 3 m north and 4 m east of it from 191) and the drawing ended as a polyline: the map database,
-// read with sqlite3, holds the polyline and its vertices in layer 3.
+// read with sqlite3, holds the polyline and its vertices in layer 3. A second walk changes the
+// layer after the first vertex: "Apply" puts that vertex into the new layer with the rest.
 
 #include <gtest/gtest.h>
 
@@ -49,45 +50,65 @@ class MapDrawingScenario : public ::testing::Test {
     ASSERT_TRUE(session_->Run("SwitchToScreen(\"Polygon/Polyline\")").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
   }
+  // From the map (loaded by its key, as a user's first look at it does) through Home's "Draw".
+  void OpenTheDrawing() {
+    ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_TRUE(session_->Tap("Draw").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kDrawMenu) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->Tap("Polygon/Polyline").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
+  }
+  // The layer's value button opens the map's layers; "Layer 3" pressed there is stored and the
+  // drawing's screen comes back with it.
+  void ChooseLayer3() {
+    ASSERT_TRUE(session_->Tap("Layer").Ok());
+    ASSERT_NE(session_->CurrentScreenId(), kPolygon) << "the layer button opened nothing";
+    const E2e::CommandResult pressed = session_->Tap("Layer 3");
+    ASSERT_TRUE(pressed.Ok()) << pressed.text << " on " << session_->CurrentScreenObject();
+    ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
+    EXPECT_EQ(session_->Value("Layer", "Value"), "Layer 3");
+  }
+  // The map's position from 190.
+  void AddAbsoluteVertex() {
+    ASSERT_TRUE(session_->Tap("Add Point Absolute").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kAddAbsolutePoint) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+    ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+    ASSERT_NO_FATAL_FAILURE(BackToTheDrawing());
+  }
+  // 3 m north and 4 m east of the last from 191.
+  void AddRelativeVertex() {
+    ASSERT_TRUE(session_->Tap("Add Point Relative").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kRelativePoint) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->EnterString("North", "3").Ok());
+    ASSERT_TRUE(session_->EnterString("East", "4").Ok());
+    ASSERT_TRUE(session_->EnterString("Up", "0").Ok());
+    ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+    ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+    ASSERT_NO_FATAL_FAILURE(BackToTheDrawing());
+  }
+  // The layer numbers of the polylines, then of their vertices, as the map database holds them.
+  std::string PolylineLayers() {
+    return Sql("SELECT group_concat(l.LayerNum) FROM GeometryObjects g JOIN Layers l ON g.Layer = l.ID WHERE "
+               "g.OType = 5");
+  }
+  std::string VertexLayers() {
+    return Sql("SELECT group_concat(l.LayerNum) FROM ObjectSets s JOIN GeometryObjects p ON p.ID = s.ObjID "
+               "JOIN Layers l ON p.Layer = l.ID JOIN GeometryObjects o ON o.ID = s.SetID WHERE o.OType = 5");
+  }
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
 TEST_F(MapDrawingScenario, APolylineDrawnAfterItsLayerWasChangedLiesInThatLayer) {
-  // The map key loads the map, as a user's first look at it does.
-  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(session_->Tap("Draw").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kDrawMenu) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->Tap("Polygon/Polyline").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
+  ASSERT_NO_FATAL_FAILURE(OpenTheDrawing());
   EXPECT_EQ(session_->Value("Layer", "Value"), "Layer 0");
-
-  // The layer's value button opens the map's layers; "Layer 3" pressed there is stored and the
-  // drawing's screen comes back with it.
-  ASSERT_TRUE(session_->Tap("Layer").Ok());
-  ASSERT_NE(session_->CurrentScreenId(), kPolygon) << "the layer button opened nothing";
-  const E2e::CommandResult pressed = session_->Tap("Layer 3");
-  ASSERT_TRUE(pressed.Ok()) << pressed.text << " on " << session_->CurrentScreenObject();
-  ASSERT_EQ(session_->CurrentScreenId(), kPolygon) << session_->CurrentScreenObject();
-  EXPECT_EQ(session_->Value("Layer", "Value"), "Layer 3");
-
-  ASSERT_TRUE(session_->Tap("Add Point Absolute").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kAddAbsolutePoint) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
-  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
-  ASSERT_NO_FATAL_FAILURE(BackToTheDrawing());
+  ASSERT_NO_FATAL_FAILURE(ChooseLayer3());
+  ASSERT_NO_FATAL_FAILURE(AddAbsoluteVertex());
   EXPECT_EQ(session_->Value("Point Order", "Value"), "2");
   EXPECT_EQ(session_->Value("Layer", "Value"), "Layer 3") << "the choice stays with the drawing";
-
-  ASSERT_TRUE(session_->Tap("Add Point Relative").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kRelativePoint) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->EnterString("North", "3").Ok());
-  ASSERT_TRUE(session_->EnterString("East", "4").Ok());
-  ASSERT_TRUE(session_->EnterString("Up", "0").Ok());
-  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
-  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
-  ASSERT_NO_FATAL_FAILURE(BackToTheDrawing());
+  ASSERT_NO_FATAL_FAILURE(AddRelativeVertex());
   EXPECT_EQ(session_->Value("Point Order", "Value"), "3");
   EXPECT_FALSE(session_->Shot("192-two-vertices-layer3-e2e").empty());
 
@@ -98,20 +119,28 @@ TEST_F(MapDrawingScenario, APolylineDrawnAfterItsLayerWasChangedLiesInThatLayer)
   ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
 
-  const std::string layerOf =
-      "SELECT group_concat(l.LayerNum) FROM GeometryObjects g JOIN Layers l ON g.Layer = l.ID WHERE g.OType "
-      "= ";
-  const std::string polylines = Sql(layerOf + "5");
-  EXPECT_EQ(polylines, "3\n") << "one polyline, in layer 3\n"
-                              << Sql("SELECT OType, Name, hex(Layer) FROM GeometryObjects");
+  EXPECT_EQ(PolylineLayers(), "3\n") << "one polyline, in layer 3\n"
+                                    << Sql("SELECT OType, Name, hex(Layer) FROM GeometryObjects");
   EXPECT_EQ(
       Sql("SELECT count(*) FROM ObjectSets s JOIN GeometryObjects l ON l.ID = s.SetID WHERE l.OType = 5"),
       "2\n")
       << "its two vertices";
-  EXPECT_EQ(Sql("SELECT group_concat(l.LayerNum) FROM ObjectSets s JOIN GeometryObjects p ON p.ID = s.ObjID "
-                "JOIN Layers l ON p.Layer = l.ID JOIN GeometryObjects o ON o.ID = s.SetID WHERE o.OType = 5"),
-            "3,3\n")
-      << "its vertices lie in its layer";
+  EXPECT_EQ(VertexLayers(), "3,3\n") << "its vertices lie in its layer";
+}
+
+// The layer changed once the polyline has its first vertex (stored in layer 0): the next vertex
+// and "Apply" put the whole polyline, the first vertex too, into the new layer.
+TEST_F(MapDrawingScenario, ALayerChangedOnAPolylineBegunTakesItsFirstVerticesAlong) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheDrawing());
+  ASSERT_NO_FATAL_FAILURE(AddAbsoluteVertex());
+  EXPECT_EQ(VertexLayers(), "0\n") << "the first vertex, in the layer of the moment";
+  ASSERT_NO_FATAL_FAILURE(ChooseLayer3());
+  ASSERT_NO_FATAL_FAILURE(AddRelativeVertex());
+  EXPECT_EQ(session_->Value("Point Order", "Value"), "3");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+
+  EXPECT_EQ(PolylineLayers(), "3\n") << Sql("SELECT OType, Name, hex(Layer) FROM GeometryObjects");
+  EXPECT_EQ(VertexLayers(), "3,3\n") << "both vertices in the chosen layer";
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ class MapPointsScenario : public ::testing::Test {
   // `more` prepares the device root further once the map is made.
   void StartWithPoints(std::function<bool(const fs::path&)> more = {}) {
     E2e::SessionOptions options;
+    options.storageCard = true;
     options.prepareRoot = [more](const fs::path& root) {
       const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' ";
       return E2e::E2eSession::RunTool(root, maps + "add-point Pts P1 52.1 15.2 100") == 0 &&

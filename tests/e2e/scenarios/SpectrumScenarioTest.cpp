@@ -48,7 +48,9 @@ class SpectrumScenario : public ::testing::Test {
   std::vector<std::filesystem::path> SpectrumPictures() const {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(session_->DeviceRoot(), error);
+    // The card is a link to its medium.
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             session_->DeviceRoot(), std::filesystem::directory_options::follow_directory_symlink, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
       if (it->is_regular_file() && it->path().extension() == ".png" &&
           it->path().filename().string().rfind("E2E_", 0) == 0)
@@ -104,8 +106,9 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
     std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
                          std::ios::app);
     for (const std::string& line : lines) device << line << "\n";
-    return static_cast<bool>(device) && std::filesystem::create_directories(root / "Storage Card");
+    return static_cast<bool>(device);
   };
+  options.storageCard = true;
   session_ = std::make_unique<E2e::E2eSession>(options);
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);

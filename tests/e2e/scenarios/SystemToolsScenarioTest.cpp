@@ -127,14 +127,18 @@ TEST_F(SystemToolsScenario, WithoutTheServiceModeSystemHasNoToolsEntry) {
 }
 
 TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutACard) {
-  StartSession(true);
+  // The slot without a card: its folder stays, an empty mount point, which is no card.
+  E2e::SessionOptions options;
+  options.prepareRoot = [](const fs::path& root) { return fs::create_directories(root / "Storage Card"); };
+  StartSession(true, std::move(options));
   Tap("System", kSystem);
   Tap("System Tools", kSystemTools);
   Tap("Managers", kManagers);
   Tap("Log Manager", 183);
   session_->Shot("183-e2e");
   // No card in the slot: checking the box (it starts checked, as every category of the default
-  // logger) cannot make the log's file in the card's root, which the trace says; no file is left.
+  // logger) cannot make the log's file in the card's root, which the trace says; no file is left,
+  // not even in the empty mount point.
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
   EXPECT_TRUE(session_->WaitForTrace("UHF log: cannot create", 10000));
@@ -323,7 +327,7 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
                         go.string(),       "--air",       airAgain.string(), "--air-after", goAgain.string()};
   options.peripheralPort = "COM3";
   // A card in the slot: the log goes to its root.
-  options.prepareRoot = [](const fs::path& root) { return fs::create_directories(root / "Storage Card"); };
+  options.storageCard = true;
   StartSession(true, std::move(options));
   Tap("System", kSystem);
   Tap("System Tools", kSystemTools);
@@ -334,7 +338,9 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
   const std::regex name("^UhfOut_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\.log$");
   fs::path log;
-  for (const auto& entry : fs::recursive_directory_iterator(session_->DeviceRoot()))
+  // The card is a link to its medium.
+  for (const auto& entry :
+       fs::recursive_directory_iterator(session_->DeviceRoot(), fs::directory_options::follow_directory_symlink))
     if (entry.path().filename().string().rfind("UhfOut_", 0) == 0) log = entry.path();
   ASSERT_FALSE(log.empty()) << session_->Trace().substr(0, 4000);
   EXPECT_TRUE(std::regex_match(log.filename().string(), name)) << log;
@@ -422,7 +428,8 @@ TEST_F(SystemToolsScenario, TheLaserMetersReadingShowsInTheDistanceLabel) {
   ASSERT_TRUE(session_->Tap("Bluetooth").Ok());
   openDisto();
   ASSERT_EQ(session_->Value("DistanceLabel", "IsVisible"), "True") << "the named label is listed";
-  EXPECT_EQ(session_->Value("DistanceLabel", "Text"), "Distance: 0 mm") << "no reading yet";
+  // The worker's start asks for a refresh too: no reading yet is no distance, not 0 mm.
+  EXPECT_EQ(session_->Value("DistanceLabel", "Text"), "") << "no reading yet";
   Tap("Get Distance", kDisto);
   std::ofstream(go).put('1');
   EXPECT_TRUE(session_->WaitForValue("DistanceLabel", "Text",

@@ -1,17 +1,20 @@
-// The gallery's sources of System Statistics (403) and the Task Viewer (405): the host's memory,
-// its volumes and the program's threads (named with their handles, loaded as the host happens to
-// be) would read otherwise on every run and in every order of the gallery. While the screen is
+// The gallery's sources of System Statistics (403), the Task Viewer (405) and the heaps viewer
+// (125): the host's memory, its volumes, the program's threads (named with their handles, loaded
+// as the host happens to be) and the allocator's totals (grown by every screen drawn before)
+// would read otherwise on every run and in every order of the gallery. While the screen is
 // drawn it reads fixed figures a device could show; after its last picture the program's sources
 // come back. Part of the tool's program, which links the screen modules whole; the program
 // itself keeps its own sources.
 
 #include "GalleryStorage.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/SystemToolsScreens/HeapsViewerScreen.h"
 #include "Screens/SystemToolsScreens/SystemStatisticsScreen.h"
 #include "Screens/SystemToolsScreens/TaskManagerScreen.h"
 
 namespace {
 
+using SystemToolsScreens::HeapsViewerScreen;
 using SystemToolsScreens::SystemStatisticsScreen;
 using SystemToolsScreens::TaskManagerScreen;
 
@@ -52,10 +55,37 @@ void FixedThreads() {
   TaskManagerScreen::SetStatistics(std::move(statistics));
 }
 
+Util::HeapCategory Category(const wchar_t* name, std::uint32_t mask, std::uint32_t count, std::uint32_t bytes) {
+  Util::HeapCategory category;
+  category.blockCount = count;
+  category.totalBytes = bytes;
+  category.flagMask = mask;
+  category.name = name;
+  return category;
+}
+
+// The C library's one heap as the allocator reports it: a 20 MB arena and three blocks mapped on
+// their own (4 MB), block counts only for the free and the mapped blocks.
+void FixedHeaps() {
+  HeapsViewerScreen::SetHeapSource([](std::vector<Util::HeapRecord>& heaps) {
+    Util::HeapRecord heap;
+    heap.heapId = 0;
+    heap.categories = {Category(L"all", 0, 57, 25'165'824),
+                       Category(L"free", Util::HeapFlag::Free, 54, 3'407'872),
+                       Category(L"fixed", Util::HeapFlag::Fixed, 0, 17'563'648),
+                       Category(L"movable", Util::HeapFlag::Movable, 0, 0),
+                       Category(L"decommit", Util::HeapFlag::Decommit, 0, 131'072),
+                       Category(L"big block", Util::HeapFlag::BigBlock, 3, 4'194'304)};
+    heaps.assign(1, heap);
+  });
+}
+
 [[maybe_unused]] const bool registered =
     ShootStates::RegisterArrange(SystemStatisticsScreen::kScreenId, &FixedStatistics) &&
     ShootStates::RegisterLeave(SystemStatisticsScreen::kScreenId, [] { SystemStatisticsScreen::SetSources({}); }) &&
     ShootStates::RegisterArrange(TaskManagerScreen::kScreenId, &FixedThreads) &&
-    ShootStates::RegisterLeave(TaskManagerScreen::kScreenId, [] { TaskManagerScreen::SetStatistics({}); });
+    ShootStates::RegisterLeave(TaskManagerScreen::kScreenId, [] { TaskManagerScreen::SetStatistics({}); }) &&
+    ShootStates::RegisterArrange(HeapsViewerScreen::kScreenId, &FixedHeaps) &&
+    ShootStates::RegisterLeave(HeapsViewerScreen::kScreenId, [] { HeapsViewerScreen::SetHeapSource(nullptr); });
 
 }  // namespace

@@ -46,13 +46,15 @@ void BM_SixListenersOnEpochOf60Satellites(benchmark::State& state) {
 BENCHMARK(BM_SixListenersOnEpochOf60Satellites)->Unit(benchmark::kMicrosecond);
 
 void BM_ResidentMemoryOverAnHourAt20Hz(benchmark::State& state) {
+  // The test command's single unoptimised run delivers a minute of epochs, not the hour.
+  const int epochs = YqBench::IsSmokeRun() ? 1200 : 72000;
   for (auto _ : state) {
     auto link = std::make_shared<RecordingLink>();
     SCREEN_MODEL::CycleSlipsOfSnrModel model(link);
     model.Start();
     for (int i = 0; i < 2000; ++i) link->Deliver(Epoch(i));  // warming up
     const double start = ResidentMegabytes();
-    for (int i = 0; i < 72000; ++i) link->Deliver(Epoch(i));
+    for (int i = 0; i < epochs; ++i) link->Deliver(Epoch(i));
     state.counters["rss_start_MB"] = start;
     state.counters["rss_growth_MB"] = ResidentMegabytes() - start;
   }

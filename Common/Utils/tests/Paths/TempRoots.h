@@ -3,6 +3,7 @@
 
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ class TempRootsTest : public ::testing::Test {
   }
 
   std::string root_;
+  // A card here is a plain folder of the temporary root: it counts as mounted.
+  FoldersCountAsMounted mounted_;
 };
 
 }  // namespace TestSupport

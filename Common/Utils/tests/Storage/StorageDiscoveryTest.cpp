@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <stdlib.h>
+
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -46,6 +50,38 @@ TEST_F(StorageDiscoveryTest, MountedCardIsFoundOnEveryCall) {
   std::filesystem::create_directories(Host("media/card"));
   std::filesystem::create_directory_symlink(Host("media/card"), Host("device/Storage Card"));
   EXPECT_EQ(Util::FileSystem::FindStorageCardFolder(), L"\\Storage Card");
+}
+
+// The program's own check: the card's folder that stays when the card is out is an empty mount
+// point, no card; a medium mounted there, or reached through a link, is one.
+TEST_F(StorageDiscoveryTest, OnlyAMediumMountedAtTheCardsFolderIsACard) {
+  Util::SetMountCheck(nullptr);
+  std::filesystem::create_directories(Host("device/Storage Card"));
+  EXPECT_EQ(Util::FileSystem::FindStorageCardFolder(), L"") << "an empty mount point";
+  EXPECT_FALSE(Util::IsStorageDevicePresent());
+
+  // The system's own mount points: another file system, or listed though on the same one.
+  EXPECT_TRUE(Util::IsMountPoint("/proc"));
+  EXPECT_TRUE(Util::IsMountPoint("/proc/"));
+  EXPECT_FALSE(Util::IsMountPoint(Host("device")));
+  EXPECT_FALSE(Util::IsMountPoint(Host("missing")));
+
+  // A link to a medium mounted elsewhere (the memory file system, when it is another one).
+  struct stat memory {}, here {};
+  if (::stat("/dev/shm", &memory) != 0 || ::stat(Host("device").c_str(), &here) != 0 || memory.st_dev == here.st_dev)
+    GTEST_SKIP() << "no second file system to mount from";
+  char pattern[] = "/dev/shm/yq-card-XXXXXX";
+  const std::string medium = ::mkdtemp(pattern);
+  std::filesystem::remove(Host("device/Storage Card"));
+  std::filesystem::create_directory_symlink(medium, Host("device/Storage Card"));
+  EXPECT_EQ(Util::FileSystem::FindStorageCardFolder(), L"\\Storage Card");
+  EXPECT_TRUE(Util::IsStorageDevicePresent());
+  // A link to a folder of the same file system is no medium.
+  std::filesystem::remove(Host("device/Storage Card"));
+  std::filesystem::create_directories(Host("elsewhere"));
+  std::filesystem::create_directory_symlink(Host("elsewhere"), Host("device/Storage Card"));
+  EXPECT_EQ(Util::FileSystem::FindStorageCardFolder(), L"");
+  std::filesystem::remove_all(medium);
 }
 
 TEST_F(StorageDiscoveryTest, DeviceListNeedsTheExactCardDriverName) {

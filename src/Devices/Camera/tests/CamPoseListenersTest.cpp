@@ -183,4 +183,22 @@ TEST(CamPoseListenersTest, StartSwitchesAttitudeOnAndSubscribesEachOnce) {
   EXPECT_TRUE(none.Stop());
 }
 
+// The view left goes after the next one is up: its release must not cut the next one off.
+TEST(CamPoseListenersTest, TheListenersStayUntilTheirLastHolderLetsGo) {
+  WQRM::ReceiverModelPtr held(new RecordingModel);
+  auto* model = static_cast<RecordingModel*>(held.get());
+  CamPoseListeners listeners([&] { return held; });
+  int left = 0, next = 0, stranger = 0;
+  EXPECT_TRUE(listeners.Hold(&left));
+  EXPECT_TRUE(listeners.Hold(&next));
+  EXPECT_FALSE(listeners.Release(&left));
+  EXPECT_EQ(model->subscribed.size(), 2u) << "the next view still hears the board";
+  EXPECT_FALSE(listeners.Release(&stranger));
+  EXPECT_FALSE(listeners.Release(&left)) << "a second release of the same holder changes nothing";
+  EXPECT_TRUE(listeners.IsHeld());
+  EXPECT_TRUE(listeners.Release(&next));
+  EXPECT_TRUE(model->subscribed.empty());
+  EXPECT_FALSE(listeners.IsHeld());
+}
+
 }  // namespace

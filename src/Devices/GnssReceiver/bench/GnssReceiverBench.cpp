@@ -128,7 +128,10 @@ BENCHMARK(BM_EpochsToLastEpoch)->Iterations(YqBench::Iterations(2000))->UseRealT
 
 void BM_EpochsMemory(benchmark::State& state) {
   Bench bench;
-  for (int i = 0; i < 200; ++i) bench.Step();  // pools and buffers reach their working size
+  // Pools and buffers reach their working size; the test command's single run, which proves the
+  // benchmark runs and not its figure, warms up for ten epochs.
+  const int warmUp = YqBench::IsSmokeRun() ? 10 : 200;
+  for (int i = 0; i < warmUp; ++i) bench.Step();
   const long start = ResidentKb();
   for (auto _ : state) bench.Step();
   state.counters["rss_start_kb"] = static_cast<double>(start);

@@ -197,7 +197,12 @@ void RunGlFrames(benchmark::State& state, bool moving) {
 
 void BM_GlFrameLabelledPoints(benchmark::State& state) { RunGlFrames(state, false); }
 void BM_GlFrameLabelledPointsMoving(benchmark::State& state) { RunGlFrames(state, true); }
+// Building the scene of 100 000 points is what costs in the test command's single unoptimised run
+// of each family's first case, not the frame measured: there the scene holds 2 000.
 BENCHMARK(BM_GlFrameLabelledPoints)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      if (YqBench::IsSmokeRun()) b->Args({2000, 0, 1, 1});
+    })
     ->Args({100000, 0, 1, 1})
     ->Args({100000, 1, 1, 1})
     ->Args({100000, 0, 0, 1})
@@ -208,6 +213,9 @@ BENCHMARK(BM_GlFrameLabelledPoints)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(YqBench::Iterations(50));
 BENCHMARK(BM_GlFrameLabelledPointsMoving)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      if (YqBench::IsSmokeRun()) b->Args({2000, 1, 0, 1});
+    })
     ->Args({100000, 1, 0, 1})
     ->Args({100000, 1, 0, 0})
     ->Args({100000, 0, 1, 1})

@@ -5,6 +5,7 @@
 
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Screens/ActionScreen/RtkScreens/CKP4RTKDataControl.h"
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKEnginesScreen.h"
 #include "Screens/ActionScreen/RtkScreens/KezCssScreen.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
@@ -77,6 +78,22 @@ const bool cssReady = ShootStates::RegisterReady(KezCssScreen::kScreenId, [](CKP
   return true;
 });
 
+// The engines screen shows what the receiver holds as it is built, and showing it orders "mu" and
+// forgets what was held; its columns take the new records at its refresh a second later. Drawn at
+// once, its first look had no engines while the table's showed the board's. It is drawn as the
+// table is: once the records of the first "mu" since it showed have come, refreshed then. Columns
+// already shown (a planted state) are drawn as they are.
+const bool enginesReady = ShootStates::RegisterReady(CKP4RTKEnginesScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  auto& engines = dynamic_cast<CKP4RTKEnginesScreen&>(screen);
+  if (!engines.GetColumn(0).data->IsInvisible()) return true;
+  WQRM::RtkMultiEngine* multiEngine = FindRtkMultiEngine();
+  if (!multiEngine) return true;
+  std::vector<WQRM::RtkEngineRecord> records;
+  if (!multiEngine->GetEngineRecords(records) || records.empty()) return false;
+  engines.DoAnimate(1);
+  return true;
+});
+
 // The flag counting that showing the screen switched on stays on by design, and with it the
 // board's lock-counter messages: the gallery switches it off after the screen's last picture, so
 // the cycle-slip screens drawn later (65, 66) count as on a device where this screen was not
@@ -87,6 +104,7 @@ const bool cssLeave = ShootStates::RegisterLeave(KezCssScreen::kScreenId, [] {
 
 }  // namespace
 
-bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && cssState && cssReady && cssLeave; }
+bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && enginesReady && cssState && cssReady &&
+         cssLeave; }
 
 }  // namespace ActionScreen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "Controls/Camera/CKP4CameraVideoControl.h"
@@ -408,6 +409,8 @@ void SimpleActionScreenNt::StartVisualCamera() {
   }
   WQCamera* camera = CameraViews::GetCamera();
   if (camera == nullptr) return;
+  // The plot follows the board's attitude and position only while the listeners are held.
+  camera->PoseListeners().Hold(this);
   savedRunning_ = camera->IsRunning();
   if (!camera->IsInitialized()) {
     camera->Initialize(0);
@@ -430,6 +433,7 @@ void SimpleActionScreenNt::StopVisualCamera() {
   SetMainWindowBackground(true);
   WQCamera* camera = CameraViews::GetCamera();
   if (camera == nullptr) return;
+  camera->PoseListeners().Release(this);
   if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
   camera->SetMode(savedMode_);
   if (!savedRunning_) camera->Stop();
@@ -486,6 +490,11 @@ AutoTests::PropertyMap SimpleActionScreenNt::GetAutoTestProperties() const {
   if (plot_) {
     properties["PlotTargets"] = std::to_string(plot_->GetTargets().size());
     properties["PlotDistance"] = std::to_string(plot_->GetDistance());
+    // Where the plot puts the device (earth-centred, metres): the board's latest position record.
+    const Yt::YVector3d& device = plot_->GetDevicePosition();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", device.x, device.y, device.z);
+    properties["PlotDevice"] = text;
   }
   return properties;
 }

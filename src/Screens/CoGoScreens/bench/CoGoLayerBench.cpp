@@ -21,7 +21,9 @@
 
 namespace {
 
-constexpr int kPoints = 10000;
+// The layer is filled again for every benchmark: in the test command's single unoptimised run that
+// filling, not the part measured, is the cost, and the layer holds 500 points there.
+const int kPoints = YqBench::IsSmokeRun() ? 500 : 10000;
 constexpr int kShiftId = 52;
 constexpr int kRotateId = 50;
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchIterations.h"
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -23,6 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace _MapAnticorruptionLayer_;
+
+// Making the fixture (a map database write per map, point and resource) is what costs in the
+// test command's single unoptimised run, not the part measured: there a handful of each is made.
+const int kMaps = YqBench::IsSmokeRun() ? 3 : 200;
+const int kImages = YqBench::IsSmokeRun() ? 20 : 5000;
 
 // A data folder of its own, the map access started over it; removed at the end.
 class BenchFolder {
@@ -74,7 +80,7 @@ void CalendarMonthOver200Maps(benchmark::State& state) {
     state.SkipWithError("no map access");
     return;
   }
-  for (int map = 0; map < 200; ++map) {
+  for (int map = 0; map < kMaps; ++map) {
     if (!MapAccess::ExecuteMapCommand(folder.factory->GetMapCommands()->AddMap(L"Site" + std::to_wstring(map), L"S"))) {
       state.SkipWithError("a map could not be made");
       return;
@@ -104,7 +110,7 @@ void ImagesListOf5000Resources(benchmark::State& state) {
   const fs::path pictures = folder.Root() / "pictures";
   fs::create_directories(pictures);
   auto* resources = folder.factory->GetResourceCommands();
-  for (int image = 0; image < 5000; ++image) {
+  for (int image = 0; image < kImages; ++image) {
     const fs::path file = pictures / ("IMG_" + std::to_string(image) + ".jpg");
     std::ofstream(file) << "jpg";
     const uuid point = folder.AddPoint(L"P" + std::to_wstring(image));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchIterations.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ResourceObject.h"
@@ -24,7 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace _MapAnticorruptionLayer_;
 
-constexpr int kPoints = 10000;
+// Making the map (a database write per point and file) is what costs in the test command's single
+// unoptimised run, not the part measured: there a map of 200 points and files is made.
+const int kPoints = YqBench::IsSmokeRun() ? 200 : 10000;
 
 struct PointMap {
   PointMap() {

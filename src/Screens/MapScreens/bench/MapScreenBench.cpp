@@ -29,6 +29,9 @@ namespace {
 // The test command's single run of each benchmark (unoptimised) takes a fifth of the map, which
 // still reads and fills for long enough to press a key and "Cancel" while it does.
 const long kMapPoints = YqBench::IsSmokeRun() ? 20000 : 100000;
+// The benchmarks that press nothing while the map fills make their map (the cost of that run)
+// at a tenth of that there.
+const long kShownPoints = YqBench::IsSmokeRun() ? 2000 : kMapPoints;
 
 using MapScreenStuff::MapScreenState;
 using _MapAnticorruptionLayer_::LayerObject;
@@ -219,7 +222,7 @@ void BM_MapScreenFirstShow(benchmark::State& state) {
   }
   state.counters["first_picture_ms"] = n > 0 ? firstMs / n : 0.0;
 }
-BENCHMARK(BM_MapScreenFirstShow)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenFirstShow)->Arg(kShownPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same first show of a map whose layers have no styles yet, as the first show of a map made by
 // another tool meets it: the styles are dropped before each show (untimed), the show makes and
@@ -246,7 +249,7 @@ void BM_MapScreenFirstShowUnstyled(benchmark::State& state) {
   }
   state.counters["first_picture_ms"] = n > 0 ? firstMs / n : 0.0;
 }
-BENCHMARK(BM_MapScreenFirstShowUnstyled)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenFirstShowUnstyled)->Arg(kShownPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole reload the screen's key 16 asks for, until the points are drawn again.
 void BM_MapScreenFill(benchmark::State& state) {
@@ -260,7 +263,7 @@ void BM_MapScreenFill(benchmark::State& state) {
   }
   state.counters["drawn"] = static_cast<double>(world.Points());
 }
-BENCHMARK(BM_MapScreenFill)->Arg(kMapPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenFill)->Arg(kShownPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One frame each at a tenth of the fitted width (about 1 % of the points' area). Panning: an
 // arrow key pressed and released, then the frame. Zooming: the view's width changed by a fifth,
@@ -294,8 +297,8 @@ void Frames(benchmark::State& state, bool zoom) {
 
 void BM_MapScreenPan(benchmark::State& state) { Frames(state, false); }
 void BM_MapScreenZoom(benchmark::State& state) { Frames(state, true); }
-BENCHMARK(BM_MapScreenPan)->Arg(kMapPoints)->Iterations(YqBench::Iterations(60))->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapScreenZoom)->Arg(kMapPoints)->Iterations(YqBench::Iterations(40))->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenPan)->Arg(kShownPoints)->Iterations(YqBench::Iterations(60))->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScreenZoom)->Arg(kShownPoints)->Iterations(YqBench::Iterations(40))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // While the points load: a key pressed and the next frame, from the start of a reload (key 16),
 // or "Cancel" pressed while the points are read on the loader thread, until the screen has left

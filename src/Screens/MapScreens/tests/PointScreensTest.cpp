@@ -25,6 +25,7 @@
 #include "MapAccess/ResourceObject.h"
 #include "MapControl/Commands/SelectPointCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenFramework/Work/GuiBoundWork.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -59,6 +60,7 @@
 #include "Survey/SurveyMapStore.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Time/Mjd.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 namespace {
 
@@ -307,6 +309,7 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
   fs::create_directories(folder);
   for (const char* name : {"a.sqlitedb", "b.sqlitedb", "x.txt"}) std::ofstream(folder / name) << "tiles";
   // A card in the device with a map of its own, listed with its folder.
+  const TestSupport::FoldersCountAsMounted mounted;
   const fs::path card = root_ / "device" / "Storage Card" / "YQ Data" / "BackgroundMaps";
   fs::create_directories(card);
   for (const char* name : {"c.sqlitedb", "y.txt"}) std::ofstream(card / name) << "tiles";
@@ -434,11 +437,17 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0) << "the GUI thread read the list";
   RunUntilIdle();
   EXPECT_TRUE(busy) << "the automation would act on a list not read yet";
+  // The wait operation is over by now; the gallery asks the screen itself.
+  EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitIdle);
+  const ShootStates::Ready ready = ShootStates::ReadyFor(KP4GNSSDataScreen::kScreenId);
+  ASSERT_TRUE(ready);
+  EXPECT_FALSE(ready(*screen)) << "the gallery would draw the list before it is read";
 
   held.front()();
   RunUntilIdle();
   EXPECT_FALSE(busy);
   EXPECT_FALSE(MessageShown());
+  EXPECT_TRUE(ready(*screen));
   const CGUITableModel& rows = screen->GetRows();
   ASSERT_EQ(rows.GetNumberOfRows(), 2);
   std::set<std::pair<std::wstring, std::wstring>> listed;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Wrappers/KitControls.h"
@@ -22,6 +23,7 @@
 #include "Core/Media/Screenshots.h"
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Power/SystemSuspend.h"
@@ -35,6 +37,8 @@
 #include "Screens/StatusScreens/CKP4StatusBarPowerOffScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarWifiScreen.h"
 #include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
+#include "Screens/StatusScreens/PowerStatQuantities.h"
+#include "Screens/StatusScreens/StatisticGraph.h"
 #include "Screens/StatusScreens/KP4SoftwareStatusScreen.h"
 #include "Screens/StatusScreens/LowPowerCountdown.h"
 #include "Screens/StatusScreens/ProgramEnding.h"
@@ -42,6 +46,7 @@
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 bool BluetoothStatusScreenRegistered();
 bool EthernetStatusScreenRegistered();
@@ -106,6 +111,15 @@ CKP4ButtonControl* FindButton(CGUIObject* object, const std::wstring& caption) {
   if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
     for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i)
       if (CKP4ButtonControl* found = FindButton(composite->GetChild(i), caption)) return found;
+  return nullptr;
+}
+
+CKP4LabelControl* FindLabel(CGUIObject* object, const std::wstring& text) {
+  if (auto* label = dynamic_cast<CKP4LabelControl*>(object))
+    if (label->GetLabel()->GetText().ToWide() == text) return label;
+  if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
+    for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i)
+      if (CKP4LabelControl* found = FindLabel(composite->GetChild(i), text)) return found;
   return nullptr;
 }
 
@@ -390,6 +404,33 @@ TEST_F(PopupScreensTest, TheCountdownCountsAndTurnsOffAtZeroUnlessResumeIsOn) {
   EXPECT_TRUE(Core::IsTurnOffRequested());
 }
 
+// The countdown is read from a distance: its notice in large bold type and the seconds large
+// and red, in every look of their button.
+TEST_F(PopupScreensTest, TheCountdownSpeaksInLargeTypeAndItsSecondsInRed) {
+  devices_.state.testMode.store(true);
+  auto* screen = Open<CKP4StatusBarLowPowerScreen>(184);
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    const wchar_t* text;
+    const wchar_t* font;
+  } labels[] = {{L"Battery is empty", L"FNT_36_BOLD"},
+                {L"Apply external power,", L"FNT_36_BOLD"},
+                {L"or it will turn off in", L"FNT_36_BOLD"},
+                {L"seconds", L"FNT_34_BOLD"}};
+  for (const auto& label : labels) {
+    CKP4LabelControl* found = FindLabel(screen, label.text);
+    ASSERT_NE(found, nullptr) << Util::WideToUtf8(label.text);
+    EXPECT_EQ(found->GetStoredTextStyle().GetFont(), static_cast<int>(FontResource_t_FromString(label.font)))
+        << Util::WideToUtf8(label.text);
+  }
+  CKP4ButtonControl* seconds = screen->GetSecondsButton();
+  EXPECT_TRUE(seconds->IsGrayedOut());
+  for (const int state : {vs_Normal, vs_Active, vs_Disabled}) {
+    EXPECT_EQ(seconds->GetTextStyleOf(state).GetFont(), static_cast<int>(FontResource_t_FromString(L"FNT_48_BOLD"))) << state;
+    EXPECT_EQ(seconds->GetTextStyleOf(state).GetColor(), (StyleColor{255, 0, 0, 255})) << state;
+  }
+}
+
 TEST_F(PopupScreensTest, ExternalPowerGoesBackWithANewCountNextTime) {
   devices_.state.testMode.store(true);
   LowPower::SetVoltageReader([](int kind) { return kind == LowPower::kBatteryVoltage ? 6.5 : 6.2; });
@@ -543,9 +584,14 @@ TEST_F(PopupScreensTest, AFreshCounterStoreIsBadUntilBothSuccessCountersCount) {
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
   EXPECT_EQ(devices_.state.GetValue(46), 0);
   devices_.state.SetParameter(5, 1);
+  TestSupport::LogCapture log;
   Tick(screen);
   EXPECT_EQ(screen->FindRow(L"UHF_ERR")->value->GetCaption().ToWide(), L"1");
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
+  // The walk logs every entry of the grid in ascending number order, the verdict's own last.
+  EXPECT_NE(log.Text().find(L"bOveralGood = false for Type System Parameter=5"), std::wstring::npos);
+  EXPECT_NE(log.Text().find(L"0 Type System Parameter 1"), std::wstring::npos);
+  EXPECT_NE(log.Text().find(L"23 Type System Parameter 46"), std::wstring::npos);
 }
 
 // The verdict is the colour the value's text is given, judged by each counter's own ranges: an
@@ -606,6 +652,46 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage"), !before);
   EXPECT_EQ(screen->IsOn(0), !before);
   devices_.state.GetPowerHistory().Clear();
+}
+
+// A quantity's button wears its curve's colour until its state changes; then on is yellow over
+// green, off white over the template's focus colour.
+TEST_F(PopupScreensTest, TheBatteryButtonsStartInTheirCurveColoursAndThenShowTheirState) {
+  Write("Stng/Common/Power/Graph/BatLeftVoltage", L"on");
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  CKP4ButtonControl* left = screen->GetButton(0);
+  CKP4ButtonControl* gnss = screen->GetButton(8);
+  EXPECT_EQ(left->GetEmptyColor(), PowerStat::ColourOf(0));
+  EXPECT_EQ(gnss->GetEmptyColor(), PowerStat::ColourOf(8));
+  EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
+  EXPECT_EQ(left->GetSelectedColor(), (StyleColor{64, 192, 64, 255}));
+  const StyleColor templateFocus = gnss->GetSelectedColor();
+  Run(left->GetCommand());
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 255, 255})) << "off";
+  EXPECT_EQ(left->GetSelectedColor(), templateFocus);
+  Run(left->GetCommand());
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 96, 255})) << "on";
+  EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
+}
+
+TEST_F(PopupScreensTest, ABatteryValueKindCheckBoxRedrawsTheGraphAtOnce) {
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  ASSERT_NE(gfx, nullptr);
+  kit_.Idle();
+  // What opening the screen invalidated is drawn: only what the box brings stays pending.
+  gfx->BeginRedraw();
+  gfx->EndRedraw();
+  ASSERT_FALSE(gfx->HasInvalidatedArea());
+  CKP4CheckBoxControl* instant = screen->GetKindCheckBox(0);
+  instant->SetChecked(!instant->IsChecked());
+  EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/Show_InstantValue"), instant->IsChecked());
+  const CGUIRect graph = screen->GetGraph()->GetAbsRect();
+  const CGUIRect pending = gfx->GetInvalidatedRect();
+  EXPECT_TRUE(pending.x1 <= graph.x1 && pending.y1 <= graph.y1 && pending.x2 >= graph.x2 && pending.y2 >= graph.y2)
+      << "the graph is redrawn with the box, not at the next refresh";
 }
 
 // The gallery draws the battery screen once the working board's temperature shows on it.

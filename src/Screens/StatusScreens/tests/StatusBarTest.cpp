@@ -197,6 +197,24 @@ TEST_F(StatusBarTest, DisplayAndAudioFollowTheSettingsAndLogTheBrightness) {
   EXPECT_EQ(LabelText(audio), L"12:34");
 }
 
+// A bar built at start, before any language change, shows each kind's own first icons: the
+// mute mark's own image at volume 0, the GSM and GNSS "off" icons.
+TEST_F(StatusBarTest, AFreshBarShowsEachKindsFirstLayout) {
+  Write("Stng/Common/DisplayAudio/AudioVolume", L"0");
+  Write("Stng/Common/DisplayAudio/Brightness", L"30");
+  CKP4StatusBar bar({{370, L"D&A"}, {372, L"GPS"}, {373, L"GSM"}}, window_, 0, 0, 800, 56);
+  bar.ApplyStyle(DefaultStyle());
+  bar.Tick();
+  CStatusBarButton& audio = *bar.GetButton(370);
+  EXPECT_EQ(audio.GetLayerImage(0), 0);
+  EXPECT_EQ(audio.GetLayerImage(1), 4);
+  EXPECT_EQ(audio.GetLayerImage(2), 3) << "the mute mark";
+  EXPECT_FALSE(audio.GetImageLayer(2)->IsInvisible());
+  EXPECT_EQ(bar.GetButton(372)->GetLayerImage(0), 3);
+  EXPECT_EQ(bar.GetButton(373)->GetLayerImage(0), 7) << "no modem";
+  window_->RemoveObject(&bar);
+}
+
 TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
   for (int i = 0; i < 5; ++i) bar_->Tick();
   EXPECT_EQ(Button(376).GetLayerImage(0), 3) << "no Wi-Fi network";

@@ -2,6 +2,7 @@
 // button, the overheat notice, the display-and-audio sliders and tone buttons, the tones screen.
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
@@ -93,6 +94,19 @@ TEST_F(StatusScreensTest, TheSlidersStepBy25AndWriteTheirSettings) {
   slider->DoStepUp();
   EXPECT_EQ(slider->GetValue(), 100) << "the top of the range";
   EXPECT_EQ(screen->GetToneButton(1)->GetCaption().ToWide(), L"DGPS  Tone");
+}
+
+TEST_F(StatusScreensTest, WhileUpThePopUpFollowsTheDoubleClickSettingAndOnlyThen) {
+  ClickBehaviour::SetDoubleClickMode(false);
+  manager_->SwitchToScreen(370, nullptr, 0);
+  ASSERT_NE(Shown<CKP4StatusBarDisplayAudioScreen>(), nullptr);
+  Write("Stng/Common/DisplayAudio/DoubleClick", L"on");
+  EXPECT_TRUE(ClickBehaviour::GetDoubleClickMode());
+  Write("Stng/Common/DisplayAudio/DoubleClick", L"off");
+  EXPECT_FALSE(ClickBehaviour::GetDoubleClickMode());
+  manager_->SwitchToScreen(168, nullptr, 0);
+  Write("Stng/Common/DisplayAudio/DoubleClick", L"on");
+  EXPECT_FALSE(ClickBehaviour::GetDoubleClickMode()) << "the observation ends with the pop-up";
 }
 
 TEST_F(StatusScreensTest, EveryToneButtonOpensTheTonesScreenForItsSetting) {

@@ -23,6 +23,7 @@
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ TEST_F(CameraPlotScreensTest, ASatelliteListTooLongLeavesThePreviousOnes) {
 }
 
 TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictureWithACross) {
+  const TestSupport::FoldersCountAsMounted mounted;
   std::filesystem::create_directories(Card());
   Open(CameraSkyPlotScreen::kScreenId);
   auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());

@@ -75,6 +75,23 @@ TEST_F(ForTestScreenTest, ShowsWhatTheLoggerDoes) {
   EXPECT_FALSE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
 }
 
+// At the program's exit the device manager, and its router with every route, goes before the
+// process-wide logger: stopping a log still running then must not reach the router.
+TEST_F(ForTestScreenTest, ALogStillRunningAfterItsRouterWentStopsAlone) {
+  auto router = std::make_unique<DataStreamRouter>();
+  bool closed = false;
+  DataStreamObserver::UhfLogLink link;
+  link.router = [&]() -> DataStreamRouter* { return closed ? nullptr : router.get(); };
+  link.modemStream = [this] { return std::shared_ptr<Util::IDataStream>(std::shared_ptr<void>(), &modem_); };
+  std::unique_ptr<DataStreamObserver::IUhfGnssLogObserver> log = DataStreamObserver::MakeUhfGnssLogObserver(link);
+  ASSERT_TRUE(log->Start(Util::GetFolderRoot(Util::FolderRoot::InternalVolume)));
+  EXPECT_EQ(router->GetDestinationCount(&modem_), 1u);
+  closed = true;
+  router.reset();
+  log->Stop();
+  EXPECT_FALSE(log->IsStarted());
+}
+
 TEST_F(ForTestScreenTest, OpensTheApplyTestAndSwitchesTheMapDatabase) {
   Open(ForTestScreen::kScreenId);
   const std::wstring before = Value("Stng/Common/UormSelector/IsOldUormUsed");

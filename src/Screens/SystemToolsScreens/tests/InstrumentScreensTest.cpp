@@ -186,6 +186,10 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   Press("Get Distance");
   EXPECT_TRUE(Meter().IsDistanceRequested());
 
+  // A refresh before any reading (the worker asks for one as it starts) shows no distance.
+  screen->Refresh();
+  EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"");
+
   Play("reading 1234\n");
   // The worker's refresh is a posted command: once it ran, the label shows the distance.
   for (int turn = 0; turn < 500 && TextOf(screen->GetDistanceLabel()) != L"Distance: 1234 mm"; ++turn) {
@@ -193,6 +197,13 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
     RunUntilIdle();
   }
   EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"Distance: 1234 mm");
+
+  // Back on the screen: the reading of the last visit is not this visit's measurement.
+  Open(LeicaDistoD8ConnectionScreen::kScreenId);
+  screen = dynamic_cast<LeicaDistoD8ConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  screen->Refresh();
+  EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"");
 }
 
 }  // namespace

@@ -95,8 +95,10 @@ TEST_F(UhfGnssLogTest, FileHoldsExactlyTheBytesRoutedWhileItRan) {
   const std::wstring second = logger_->GetFilePath();
   EXPECT_NE(second, first);
   air_.Push(Bytes{1, 2, 3});
-  Bytes expected(50, 0xAA);
-  expected.insert(expected.end(), {1, 2, 3});
+  // The queued 50 bytes, then the three sent after the start (set in place: gcc's -O3 reports an
+  // insert at the vector's end as a read and write past it).
+  Bytes expected(53, 0xAA);
+  expected[50] = 1, expected[51] = 2, expected[52] = 3;
   ASSERT_TRUE(WaitForSize(second, expected.size()));
   // A start while running ends the running log first.
   ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));

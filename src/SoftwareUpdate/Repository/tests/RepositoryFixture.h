@@ -4,6 +4,7 @@
 
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Storage/StorageDiscovery.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ class DeviceFixture : public ::testing::Test {
       return present ? std::vector<std::wstring>{L"DSK1:"} : std::vector<std::wstring>{};
     });
   }
+
+  // The card's folder is a plain one; whether the card is in is the device list's (SetCard).
+  TestSupport::FoldersCountAsMounted mounted_;
 
   fs::path Nand() const { return root / "nand"; }
   fs::path Card() const { return root / "card"; }

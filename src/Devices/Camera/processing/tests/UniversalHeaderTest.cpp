@@ -10,6 +10,7 @@
 #include "Devices/Camera/processing/BuiltInCalibration.h"
 #include "Devices/Camera/processing/UniversalHeader.h"
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TEST(UniversalHeaderTest, WritingReportsWhatHappened) {
   Util::ReloadFolderRoots();
   EXPECT_EQ(UniversalHeader::Generate(g0, g1), UniversalHeader::kNotWritten);
   // A mounted card.
+  const TestSupport::FoldersCountAsMounted mounted;
   ::setenv("YQ_SDCARD_ROOT", dir.c_str(), 1);
   Util::ReloadFolderRoots();
   fs::remove(dir / UniversalHeader::kFileName);

@@ -230,5 +230,29 @@ TEST_F(RtkScreensTest, TheGalleryWaitsForTheFirstRecordsAndKeepsAPlantedState) {
   EXPECT_EQ(screen->CellText(5, 1), plantedCount);
 }
 
+// The engines screen's first look in the gallery: drawn once the board's first "mu" since it showed
+// has come, its columns refreshed then, as the table's is; columns already shown stay as they are.
+TEST_F(RtkScreensTest, TheGalleryDrawsTheEnginesOnceTheBoardsFirstRecordsHaveCome) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  const ShootStates::Ready ready = ShootStates::ReadyFor(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_TRUE(ready);
+  ASSERT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}"));
+  EXPECT_FALSE(ready(*screen)) << "no records since the screen showed";
+  EXPECT_TRUE(screen->GetColumn(0).data->IsInvisible());
+
+  ASSERT_TRUE(BoardUntil([&] { return ready(*screen); }));
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(screen->GetColumn(i).data->IsInvisible()) << i;
+  EXPECT_EQ(Property(*screen->GetColumn(0).data, "Solution"), "Fixed");
+
+  const std::vector<ShootStates::State> states = ShootStates::ForScreen(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_EQ(states.size(), 1u);
+  states.front().prepare(*screen);
+  const std::string planted = Property(*screen->GetColumn(4).data, "Solution");
+  EXPECT_TRUE(ready(*screen));
+  EXPECT_EQ(Property(*screen->GetColumn(4).data, "Solution"), planted);
+}
+
 }  // namespace
 }  // namespace RtkScreensTest
