@@ -201,8 +201,10 @@ TEST_F(SpectrumScenario, APointSurveyStoppedOnceAtEndRunsTheAnalysisAndReturnsTo
     std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
                          std::ios::app);
     for (const std::string& line : lines) device << line << "\n";
-    return static_cast<bool>(device) && std::filesystem::create_directories(root / "Storage Card");
+    return static_cast<bool>(device);
   };
+  // The run's pictures go to the card, which counts only where a medium is mounted.
+  options.storageCard = true;
   session_ = std::make_unique<E2e::E2eSession>(options);
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
