@@ -19,6 +19,8 @@
 #include "Paths/TempRoots.h"
 #include "Quillet/Quillet.h"
 #include "ReceiverConnection/ReceiverModel.h"
+#include "ReceiverData/Epochs/IEpoch.h"
+#include "ReceiverData/Epochs/IEpochRecord.h"
 #include "SettingMappers/MapperHooks.h"
 #include "SettingMappers/MapperSupport.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
@@ -98,6 +100,27 @@ class MappersEndToEndTest : public TestSupport::TempRootsTest {
     std::size_t count = 0;
     for (const auto& line : sim_->GetTranscript().Received()) count += line.bytes.find(part) != std::string::npos;
     return count;
+  }
+  // Moves the board on by whole epochs until the receiver counted `count` more.
+  bool Epochs(int count) {
+    WQRM::WQReceiver* receiver = manager_->GetReceiver();
+    const int target = receiver->GetEpochCount() + count;
+    for (int i = 0; i < 300 && receiver->GetEpochCount() < target; ++i) {
+      const int before = receiver->GetEpochCount();
+      simClock_->Advance(1000);
+      // The board sends the new second's epoch on its own thread; the bound only ends a second
+      // that brings none.
+      TestSupport::WaitFor([&] { return receiver->GetEpochCount() > before; }, 200);
+    }
+    return receiver->GetEpochCount() >= target;
+  }
+  // The ellipsoidal height of the last epoch's position, as the survey gets it.
+  double LastEpochHeight() {
+    boost::intrusive_ptr<WQRM::IEpoch> epoch = manager_->GetReceiver()->GetLastEpoch();
+    if (!epoch) return std::nan("");
+    boost::intrusive_ptr<WQRM::IEpochRecord> record;
+    epoch->GetRecord(record);
+    return record ? record->GetPosition().GetGeodetic()[2] : std::nan("");
   }
   // The program's own parameters of a port's model.
   WQRM::ReceiverModelState& StateOf(int port) {
@@ -355,6 +378,34 @@ TEST_F(MappersEndToEndTest, MountingAndHeightSettingsSetTheCommandModelNotTheBoa
   Settings::SetValueTextById("Stng/Antenna/measured_height", L"1.45", 1);
   queue_.RunAll();
   EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.5);
+}
+
+TEST_F(MappersEndToEndTest, SurveyedPositionsComeDownThePoleByTheSetHeight) {
+  extraScenario_ += "hold-epoch 0\n";  // every epoch at the same position
+  double height = 0.0;
+  SetMapperHooks({{}, {}, [&] { return height; }, [] { return 0.0; }});
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  Settings::SetValueTextById("Stng/Antenna/measured_height", L"0", 1);
+  queue_.RunAll();
+  ASSERT_TRUE(Epochs(2));
+  const double atAntenna = LastEpochHeight();
+  ASSERT_TRUE(std::isfinite(atAntenna));
+
+  // The board sends no attitude: with or without the orientation switch the pole goes straight down.
+  for (const wchar_t* levels : {L"on", L"off"}) {
+    const std::wstring measured = levels == std::wstring(L"on") ? L"0.6" : L"0.5";
+    height = 1.8125;
+    Settings::SetValueTextById("Stng/Gnss/MountingMethod/CorrectByLevels", levels, 1);
+    queue_.RunAll();
+    ASSERT_TRUE(Epochs(2));
+    EXPECT_NEAR(atAntenna - LastEpochHeight(), 1.8125, 1e-6) << levels;
+    height = 0.5;
+    Settings::SetValueTextById("Stng/Antenna/measured_height", measured.c_str(), 1);
+    queue_.RunAll();
+    ASSERT_TRUE(Epochs(2));
+    EXPECT_NEAR(atAntenna - LastEpochHeight(), 0.5, 1e-6) << levels;
+  }
 }
 
 TEST_F(MappersEndToEndTest, ApplicationOptionsSwitchTheCommandModelsUsage) {
