@@ -297,6 +297,26 @@ TEST_F(ActionScreenTilesTest, SurveyStateReadsItsThreeSettingsAsStoredTexts) {
   EXPECT_EQ(Property(L"SurveyState", "Microphone"), "On");
 }
 
+// The epoch tile is greyed out during a survey; its greyed look turns red then, so the running
+// survey shows at a glance, and grey again once it stops.
+TEST_F(ActionScreenTilesTest, TheEpochTileTurnsRedWhileASurveyRuns) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto colourOf = [this] {
+    const StyleColor c = Tile(L"Epoch Number")->GetDisabledColor();
+    return std::vector<int>{c.red, c.green, c.blue, c.opacity};
+  };
+  ASSERT_NE(Tile(L"Epoch Number"), nullptr);
+  EXPECT_EQ(colourOf(), (std::vector<int>{128, 128, 128, 255}));
+  EXPECT_EQ(Property(L"Epoch Number", "EpochNumber"), " ");
+  survey_->StartSurvey();
+  RefreshNow();
+  EXPECT_TRUE(Tile(L"Epoch Number")->IsGrayedOut());
+  EXPECT_EQ(colourOf(), (std::vector<int>{236, 28, 36, 255}));
+  survey_->StopSurvey();
+  RefreshNow();
+  EXPECT_EQ(colourOf(), (std::vector<int>{128, 128, 128, 255}));
+}
+
 TEST_F(ActionScreenTilesTest, TheDelayTileCountsDownADelayedStart) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   EXPECT_EQ(Tile(L"Delay"), nullptr);
