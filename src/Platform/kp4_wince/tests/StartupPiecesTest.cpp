@@ -341,4 +341,27 @@ TEST_F(StrategyTest, TurnOffWinsOverRestartAndWaitsForBoardsThatNeverReportOff) 
   EXPECT_EQ(GetApplication(), nullptr);
 }
 
+// Without a request the end only closes the modules, and stops first a camera that takes
+// pictures by itself.
+TEST_F(StrategyTest, ThePlainEndStopsACameraInUseBeforeTheModulesClose) {
+  for (const bool inUse : {true, false}) {
+    std::vector<std::string> steps;
+    DeviceServices devices;
+    devices.isCameraInUse = [inUse] { return inUse; };
+    devices.stopCamera = [&] { steps.push_back("camera stop"); };
+    devices.turnOffDevice = [&] {
+      steps.push_back("cut");
+      return true;
+    };
+    SetDeviceServices(devices);
+    RecordingStrategy strategy(steps);
+    {
+      Application application;
+      application.SetStrategy(&strategy);
+      application.OnExit();
+    }
+    EXPECT_EQ(steps, inUse ? (std::vector<std::string>{"camera stop", "flush"}) : (std::vector<std::string>{"flush"}));
+  }
+}
+
 }  // namespace
