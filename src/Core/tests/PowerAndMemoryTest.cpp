@@ -115,7 +115,7 @@ TEST_F(PowerAndMemoryTest, ReconnectPingAndBatteryTones) {
   EXPECT_EQ(board.addresses.size(), 2u);
   Settings::SetValueTextById("Stng/Common/Tests/CheckPowerBoardConnection", L"on", Settings::kDeferChange);
   power.UpdateBattery();
-  EXPECT_EQ(audio.Played(), std::vector<std::wstring>{L"Sounds/tone10.wav"});
+  EXPECT_EQ(audio.Played(), std::vector<std::wstring>{L"(to the end) Sounds/tone10.wav"});
   EXPECT_EQ(records.leds[17], 1);
   board.answers = false;
   power.CheckPowerBoard();
