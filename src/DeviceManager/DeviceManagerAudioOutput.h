@@ -7,5 +7,6 @@
 class DeviceManagerAudioOutput : public Core::IAudioOutput {
  public:
   void PlaySnd(const std::wstring& path) override;
+  void PlaySndNoStop(const std::wstring& path) override;
   void SetVolume(int percent) override;
 };

@@ -114,7 +114,7 @@ class SystemState : public Core::ISystemStateRecords {
   void SetLedStates(const std::array<std::uint8_t, 18>& leds) override;
   MemoryInfo GetMemoryInfo();
   std::array<MemoryLossTracker, 3> GetMemoryLossTrackers();
-  void SetMemoryLossTrackers(const std::array<MemoryLossTracker, 3>& trackers);
+  void SetMemoryLossTrackers(const std::array<MemoryLossTracker, 3>& trackers) override;
   std::pair<std::string, std::string> GetMemoryDivision();
   bool IsStorageCardPresent() const { return storageCardPresent_.load() != 0; }
   std::array<std::uint8_t, 18> GetLedStates();

@@ -76,4 +76,9 @@ WQRM::ReceiverModelPtr CommandModelFor(const std::string& mapper) {
   return model;
 }
 
+WQRM::ReceiverModelPtr CommandModelForParameters(const std::string& mapper) {
+  WQRM::WQReceiver* receiver = ReceiverFor(mapper);
+  return receiver ? receiver->GetReceiverModel(0) : nullptr;
+}
+
 }  // namespace SettingMappers

@@ -30,6 +30,10 @@ WQKP4DeviceManager* DeviceManagerFor(const std::string& mapper);
 WQRM::WQReceiver* ReceiverFor(const std::string& mapper);
 // The command port's model while it is connected, else null (logged once).
 WQRM::ReceiverModelPtr CommandModelFor(const std::string& mapper);
+// The command port's model, connected or not: the program's own model parameters ("/mpar/...")
+// live in the model and outlast a reconnection, so they are set without a board. Null (logged
+// once) without a receiver.
+WQRM::ReceiverModelPtr CommandModelForParameters(const std::string& mapper);
 
 // Writes "<mapper>: <text>" the first time this mapper reports this text.
 void LogOnce(const std::string& mapper, const std::string& text);

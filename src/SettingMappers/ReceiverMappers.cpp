@@ -135,19 +135,35 @@ std::vector<Settings::SettingMapperCreator> TableCreators(std::index_sequence<In
   return {&Settings::CreateMapper<TableMapper<Index>>...};
 }
 
+// The program's own model parameters ("/mpar/...") belong to the command port's model, whose
+// epochs the survey reads: the pole correction of those epochs takes the antenna height and the
+// orientation switch from that model's state. They are never the board's to answer, so nothing
+// is sent and a model without a connection keeps them for the next one.
+template <class Body>
+void RunOnModel(const std::string& name, Body body) {
+  Model model = CommandModelForParameters(name);
+  if (model && !body(*model)) LogOnce(name, "the setting holds no usable value, nothing set");
+}
+
+// False, with nothing set, when the application gives no usable height.
+bool SetPhaseCenterHeight(WQRM::IReceiverModel& model) {
+  MapperHooks hooks = GetMapperHooks();
+  const double height = hooks.currentL1PhaseCenterHeight ? hooks.currentL1PhaseCenterHeight() : std::nan("");
+  if (!std::isfinite(height)) return false;
+  model.SetModelParameter("/mpar/ant/height", RP::RealText(height).c_str());
+  return true;
+}
+
 // "/mpar/pos/orient" from the two levelling switches, then the antenna height.
 class MountingMethodMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "MountingMethodMapper"; }
   void Execute() override {
-    RunOnReceiver(GetName(), [](const Model& model) -> int {
+    RunOnModel(GetName(), [](WQRM::IReceiverModel& model) {
       const bool corrected = SettingText("Stng/Gnss/MountingMethod/CorrectByLevels") == L"on" ||
                              SettingText("Stng/Gnss/MountingMethod/CorrectByCompass") == L"on";
-      if (RP::SetText(model, "/mpar/pos/orient", corrected ? "1" : "0") != 1) return Refused;
-      MapperHooks hooks = GetMapperHooks();
-      const double height = hooks.currentL1PhaseCenterHeight ? hooks.currentL1PhaseCenterHeight() : std::nan("");
-      if (!std::isfinite(height)) return NoValue;
-      return RP::SetText(model, "/mpar/ant/height", RP::RealText(height)) == 1 ? Applied : Refused;
+      model.SetModelParameter("/mpar/pos/orient", corrected ? "1" : "0");
+      return SetPhaseCenterHeight(model);
     });
   }
 };
@@ -155,14 +171,36 @@ class MountingMethodMapper : public SettingMapper {
 class AntennaHeightMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "AntennaHeightMapper"; }
+  void Execute() override { RunOnModel(GetName(), &SetPhaseCenterHeight); }
+};
+
+// The receiver model's two switches of the application options: whether received data is used
+// and whether the program may send to the port at all.
+class ModelUsageMapper : public SettingMapper {
+ public:
+  ModelUsageMapper(const char* name, const char* path) : name_(name), path_(path) {}
+  std::string GetName() const override { return name_; }
   void Execute() override {
-    RunOnReceiver(GetName(), [](const Model& model) -> int {
-      MapperHooks hooks = GetMapperHooks();
-      const double height = hooks.currentL1PhaseCenterHeight ? hooks.currentL1PhaseCenterHeight() : std::nan("");
-      if (!std::isfinite(height)) return NoValue;
-      return RP::SetText(model, "/mpar/ant/height", RP::RealText(height)) == 1 ? Applied : Refused;
+    const bool on = InputBool(*this);
+    RunOnModel(GetName(), [this, on](WQRM::IReceiverModel& model) {
+      model.SetModelParameter(path_, on ? "1" : "0");
+      return true;
     });
   }
+
+ private:
+  const char* name_;
+  const char* path_;
+};
+
+class GnssDataParsingMapper : public ModelUsageMapper {
+ public:
+  GnssDataParsingMapper() : ModelUsageMapper("GnssDataParsingMapper", "/mpar/io/indata/usage") {}
+};
+
+class DataSendingToPortMapper : public ModelUsageMapper {
+ public:
+  DataSendingToPortMapper() : ModelUsageMapper("DataSendingToPortMapper", "/mpar/io/outdata/usage") {}
 };
 
 const char* const kCalibrationBands[6] = {"GPS_L1", "GPS_L2", "GPS_L5", "GLN_L1", "GLN_L2", "GLN_L3"};
@@ -280,6 +318,10 @@ std::vector<ReceiverRegistration> ReceiverRegistrations(ReceiverGroup group) {
                    &Settings::CreateMapper<AntennaHeightMapper>});
     out.push_back({"Stng/Antenna/measured_height_offset", "AntennaHeightMapper", "\"/mpar/ant/height\"",
                    &Settings::CreateMapper<AntennaHeightMapper>, true});
+    out.push_back({"Stng/Temporary/GnssReceiverModel/GnssDataParsing", "GnssDataParsingMapper",
+                   "\"/mpar/io/indata/usage\"", &Settings::CreateMapper<GnssDataParsingMapper>});
+    out.push_back({"Stng/Temporary/GnssReceiverModel/DataSendingToPort", "DataSendingToPortMapper",
+                   "\"/mpar/io/outdata/usage\"", &Settings::CreateMapper<DataSendingToPortMapper>});
     static const std::vector<std::string> internalIds = [] {
       std::vector<std::string> ids;
       for (const char* band : kCalibrationBands) ids.push_back(std::string("Stng/Antenna/Calibration/Internal/") + band);

@@ -79,6 +79,13 @@ void CKP4BGCompositeObject::SetPressedAndSelectedBackgroundColor(const StyleColo
   InvalidateArea();
 }
 
+void CKP4BGCompositeObject::SetDisabledBackgroundColor(const StyleColor& colour) {
+  if (tintDisabled_ && colour == disabledColour_) return;
+  disabledColour_ = colour;
+  tintDisabled_ = true;
+  if (IsGrayedOut()) InvalidateArea();
+}
+
 void CKP4BGCompositeObject::ClaimBackgroundImages() {
   // The new claims are made before the old ones go, so shared images stay loaded.
   std::vector<ImageResourceRef> claims;
@@ -131,9 +138,10 @@ void CKP4BGCompositeObject::DrawBackground() {
     const BackgroundPartsValues* states[] = {&set.Pressed(), &set.Selected(), &set.Empty(), &set.Disabled()};
     std::vector<BackgroundTile> tiles =
         ThreePartTiles(*states[static_cast<int>(look)], shape_, x, y, GetWidth(), GetHeight(), painter);
-    if (renderingMode_ == StylesGen::rm_Guiliani) {
+    const bool tinted = tintDisabled_ && look == BackgroundLook::Disabled;
+    if (renderingMode_ == StylesGen::rm_Guiliani && !tinted) {
       painter.Blit(tiles);
-    } else if (renderingMode_ == StylesGen::rm_DirectOpengGL) {
+    } else if (renderingMode_ == StylesGen::rm_DirectOpengGL || tinted) {
       // The GL path draws the caps first, then the strip.
       if (tiles.size() == 3) std::rotate(tiles.begin(), tiles.begin() + 1, tiles.end());
       painter.DrawTinted(tiles, colour);

@@ -72,6 +72,9 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   // The pressed and the focused look's colours (a toggle's state in its colours); drawn tinted
   // as the look at rest is.
   void SetPressedAndSelectedBackgroundColor(const StyleColor& colour);
+  // The greyed-out look in a colour of the control's own (a tile that turns red while a survey
+  // runs): from now on that look alone is drawn tinted, whatever the rendering mode.
+  void SetDisabledBackgroundColor(const StyleColor& colour);
   const NinePartsSetValues& GetNinePartsBackgrounds() const { return ninePartsBackgrounds_; }
   bool GetDrawBackground() const { return drawBackground_; }
   void SetDrawBackground(bool draw) { drawBackground_ = draw; }
@@ -92,6 +95,7 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   StyleColor pressedColour_;
   StyleColor selectedColour_;
   bool drawBackground_ = true;
+  bool tintDisabled_ = false;
   int backgroundType_ = StylesGen::bg_ThreeParts;
   int shape_ = StylesGen::sh_Single;
   BackgroundSetValues backgrounds_;

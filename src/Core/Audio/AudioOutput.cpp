@@ -19,4 +19,8 @@ void PlaySound(const std::wstring& path) {
   if (IAudioOutput* output = GetAudioOutput()) output->PlaySnd(path);
 }
 
+void PlaySoundNoStop(const std::wstring& path) {
+  if (IAudioOutput* output = GetAudioOutput()) output->PlaySndNoStop(path);
+}
+
 }  // namespace Core

@@ -12,6 +12,9 @@ class IAudioOutput {
   virtual ~IAudioOutput() = default;
   // Plays a sound file of the program folder ("Sounds/<name>.wav") without waiting for it.
   virtual void PlaySnd(const std::wstring& path) = 0;
+  // Plays it to the end, after a sound already playing, and returns then; an output that cannot
+  // queue plays it as PlaySnd does.
+  virtual void PlaySndNoStop(const std::wstring& path) { PlaySnd(path); }
   // Percentage 0 to 100.
   virtual void SetVolume(int percent) = 0;
 };
@@ -21,6 +24,8 @@ void SetAudioOutput(IAudioOutput* output);
 IAudioOutput* GetAudioOutput();
 // Plays through the installed output, if any.
 void PlaySound(const std::wstring& path);
+// The same through PlaySndNoStop.
+void PlaySoundNoStop(const std::wstring& path);
 
 // The sounds these helpers play.
 extern const wchar_t* const kAcceptedSound;  // "Sounds/epoch_accepted.wav"

@@ -62,6 +62,8 @@ void MemoryController::UpdateMemoryStatus(int counter) {
   trackers_[0].Update(available, 10);
   if (counter % 100 == 0) trackers_[1].Update(available, 100);
   if (counter % 1000 == 0) trackers_[2].Update(available, 1000);
+  if (Core::ISystemStateRecords* records = Core::GetSystemStateRecords())
+    records->SetMemoryLossTrackers({trackers_[0], trackers_[1], trackers_[2]});
   std::wostringstream line;
   line << Util::TickCount() << L'\t' << info.totalPhysical << L'\t' << info.availablePhysical << L'\t';
   for (const Core::MemoryLossTracker& tracker : trackers_)

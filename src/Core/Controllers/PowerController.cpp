@@ -56,8 +56,9 @@ void PowerController::UpdateBattery() {
   if (!Core::IsMainControllerTaskOn("UpdateBattery") || !board || !board->IsConnected()) return;
   Util::Log("MainController::UpdateBattery ", true, kMainControllerLog);
   const std::string version = board->GetVersionText();
+  // Each second's tone is heard whole: it neither cuts the one before nor is cut by the next.
   if (Settings::GetValueBoolById("Stng/Common/Tests/CheckPowerBoardConnection"))
-    Core::PlaySound(version.empty() ? L"Sounds/tone11.wav" : L"Sounds/tone10.wav");
+    Core::PlaySoundNoStop(version.empty() ? L"Sounds/tone11.wav" : L"Sounds/tone10.wav");
   HandlePowerBoardEvents();
   std::array<std::uint8_t, 18> leds{};
   if (!board->GetLedStates(leds)) leds.fill(0);

@@ -43,6 +43,8 @@ class ISystemStateRecords {
   virtual void SetStorageCardSpace(const DiskSpaceRecord& space) = 0;
   virtual void SetInternalSpace(const DiskSpaceRecord& space) = 0;
   virtual void SetLedStates(const std::array<std::uint8_t, 18>& leds) = 0;
+  // The 10 s, 100 s and 1000 s memory-loss trackers, as the statistics screen shows them.
+  virtual void SetMemoryLossTrackers(const std::array<MemoryLossTracker, 3>& trackers) = 0;
 };
 
 void SetSystemStateRecords(ISystemStateRecords* records);

@@ -28,6 +28,10 @@ class RecordingAudio : public Core::IAudioOutput {
     std::lock_guard<std::mutex> guard(lock_);
     played_.push_back(path);
   }
+  void PlaySndNoStop(const std::wstring& path) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    played_.push_back(L"(to the end) " + path);
+  }
   void SetVolume(int percent) override {
     std::lock_guard<std::mutex> guard(lock_);
     volumes_.push_back(percent);

@@ -52,12 +52,14 @@ class RecordingRecords : public Core::ISystemStateRecords {
   void SetStorageCardSpace(const Core::DiskSpaceRecord& space) override { card = space; }
   void SetInternalSpace(const Core::DiskSpaceRecord& space) override { internal = space; }
   void SetLedStates(const std::array<std::uint8_t, 18>& value) override { leds = value; }
+  void SetMemoryLossTrackers(const std::array<Core::MemoryLossTracker, 3>& value) override { trackers = value; }
   Core::MemoryInfo info;
   std::string division;
   bool cardPresent = true;
   Core::DiskSpaceRecord card{"x", "x", 5, 5};
   Core::DiskSpaceRecord internal;
   std::array<std::uint8_t, 18> leds{};
+  std::array<Core::MemoryLossTracker, 3> trackers{};
 };
 
 class PowerAndMemoryTest : public CoreSettingsTest {
@@ -114,7 +116,7 @@ TEST_F(PowerAndMemoryTest, ReconnectPingAndBatteryTones) {
   EXPECT_EQ(board.addresses.size(), 2u);
   Settings::SetValueTextById("Stng/Common/Tests/CheckPowerBoardConnection", L"on", Settings::kDeferChange);
   power.UpdateBattery();
-  EXPECT_EQ(audio.Played(), std::vector<std::wstring>{L"Sounds/tone10.wav"});
+  EXPECT_EQ(audio.Played(), std::vector<std::wstring>{L"(to the end) Sounds/tone10.wav"});
   EXPECT_EQ(records.leds[17], 1);
   board.answers = false;
   power.CheckPowerBoard();
@@ -172,6 +174,10 @@ TEST_F(PowerAndMemoryTest, MemoryFiguresTrackersAndSpace) {
   for (int i = 0; i < 90; ++i) memory.Tick();
   EXPECT_EQ(memory.Tracker(1).samples, 1);  // the 91st tick has the counter at 100
   EXPECT_EQ(memory.Tracker(0).samples, 10);
+  // The statistics screen reads the trackers from the system state.
+  EXPECT_EQ(records.trackers[0].samples, 10);
+  EXPECT_EQ(records.trackers[1].samples, 1);
+  EXPECT_EQ(records.trackers[1].lastDifference, memory.Tracker(1).lastDifference);
   logger.EnableCategory(3, leakWasOn);
 
   EXPECT_EQ(FormatTimeLeft(1000, 0), "Unlimited");

@@ -53,6 +53,8 @@ std::atomic<YQcoreRegistry*> coreRegistry{nullptr};
 constexpr int kTimerStopWaitMs = 10000;
 constexpr int kSurveyListenerPeriodMs = 100;
 
+constexpr int kMainControllerLog = 6;
+
 void LogStep(const char* text) { Util::Log(text, true, Util::LogDefault); }
 
 // "<text>" now, and after the step the time prefix followed by the same text.
@@ -163,12 +165,14 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
 
   // The periodic work: the GNSS controllers every second, the main controller's tasks on both
   // timers, the survey's 100 ms listener; then both timer threads start.
+  if (Util::IsLoggingEnabled()) Util::Log("MainController::Run Begin", true, kMainControllerLog);
   gnssControllers_->Run(*timer_);
   mainController_->RegisterTasks(*timer_, *lazyTimer_);
   if (auto* autoStarter = dynamic_cast<Util::ITimerListener*>(&surveyManager_->GetAutoStarter()))
     timer_->AddTimer(kSurveyListenerPeriodMs, Util::TimerCallback(autoStarter));
   timer_->Start();
   lazyTimer_->Start();
+  if (Util::IsLoggingEnabled()) Util::Log("MainController::Run End", true, kMainControllerLog);
   Util::TimerService* lazy = lazyTimer_.get();
   Core::SetDelayedTaskScheduler([lazy](int delayMs, std::function<void()> task) { ScheduleOnce(*lazy, delayMs, std::move(task)); });
 }

@@ -190,6 +190,9 @@ bool Application::Start() {
     coordinateSystems->AddUnknownCS(false);
     CoordinateSystemCommunication::CSDataBase::SetPath(coordinateSystems->GetDatabasePath().c_str());
   }
+  // Pictures taken by themselves need the camera's stream from the first survey on.
+  const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+  if (devices.isCameraInUse && devices.isCameraInUse() && devices.startCamera) devices.startCamera();
   Step("Starting application...");
   return true;
 }
@@ -296,7 +299,8 @@ void Application::OnExit() {
     Step("OnRestart");
     Restart();
   } else {
-    // Cameras join with their module; none runs yet.
+    const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
+    if (devices.isCameraInUse && devices.isCameraInUse() && devices.stopCamera) devices.stopCamera();
     Shutdown();
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Camera/FakeCameraDriver.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/GnssReceiverLink.h"
@@ -183,6 +184,8 @@ class ProgramDeviceManager : public ICoreDeviceManager {
       if (!driver->ServePictures(folder)) return nullptr;
       return driver;
     };
+    // The camera's first user starts its stream when pictures are taken by themselves.
+    host.cameraPhotosEnabled = &IsCameraInUse;
     devices_->Init(std::move(host));
     // The power controller's board exists from Init on (the dummy until a real board answers).
     Core::SetPowerBoardPort(devices_->GetPowerBoard());
@@ -222,6 +225,14 @@ class ProgramDeviceManager : public ICoreDeviceManager {
       if (WQRM::WQReceiver* receiver = devices->GetReceiver()) {
         receiver->GetReceiverManager().SetParameter("/par/power", "off");
       }
+    };
+    services.isCameraInUse = &IsCameraInUse;
+    services.startCamera = [devices] {
+      if (WQCamera* camera = devices->GetCamera())
+        if (!camera->IsRunning()) camera->Start();
+    };
+    services.stopCamera = [devices] {
+      if (WQCamera* camera = devices->GetCamera()) camera->Shutdown();
     };
     SetDeviceServices(services);
   }

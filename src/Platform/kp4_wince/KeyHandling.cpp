@@ -7,6 +7,7 @@
 #include "Core/Audio/AudioVolume.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Survey/Media/CollectError.h"
 
 namespace AppStartup {
 namespace {
@@ -58,6 +59,8 @@ bool HandleProgramKey(const KeyScreen& screen, int key) {
       if (!IsFnLocked()) {
         Commands::ScreenshotCreatingCommand screenshot(0, true);
         screenshot.Do();
+        // A screenshot that could not be written says so here, not at some later screen.
+        COLLECT_ERROR::CollectError::Instance().ShowAndClear();
       }
       return true;
     case kKeyPowerOff:

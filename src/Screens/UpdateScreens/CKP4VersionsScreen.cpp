@@ -9,6 +9,7 @@
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "DeviceManager/HiddenModeState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQPowerBoard.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/UpdateScreens/UpdateScreenTexts.h"
@@ -68,6 +69,13 @@ VersionSources VersionSources::Program() {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
     return board ? VersionTexts::ValidVersionText(board->GetFWVersionNumber()) : std::wstring();
+  };
+  // The power board's version text is its firmware's; the dummy board of a device without one
+  // answers nothing and the cell stays empty.
+  sources.device[9] = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQPowerBoard* board = devices ? devices->GetPowerBoard() : nullptr;
+    return board ? Util::Utf8ToWide(board->GetVersionText()) : std::wstring();
   };
   sources.device[15] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();

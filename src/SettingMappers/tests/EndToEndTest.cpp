@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <stdexcept>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -16,6 +18,9 @@
 #include "ModelTestKit.h"
 #include "Paths/TempRoots.h"
 #include "Quillet/Quillet.h"
+#include "ReceiverConnection/ReceiverModel.h"
+#include "ReceiverData/Epochs/IEpoch.h"
+#include "ReceiverData/Epochs/IEpochRecord.h"
 #include "SettingMappers/MapperHooks.h"
 #include "SettingMappers/MapperSupport.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
@@ -90,14 +95,46 @@ class MappersEndToEndTest : public TestSupport::TempRootsTest {
     return tags.size();
   }
   std::size_t SentTotal() { return sim_->GetTranscript().Received("dev/ser/a").size(); }
+  // Anything at all on any of the three ports that contains `part`.
+  std::size_t SentAnywhere(const std::string& part) {
+    std::size_t count = 0;
+    for (const auto& line : sim_->GetTranscript().Received()) count += line.bytes.find(part) != std::string::npos;
+    return count;
+  }
+  // Moves the board on by whole epochs until the receiver counted `count` more.
+  bool Epochs(int count) {
+    WQRM::WQReceiver* receiver = manager_->GetReceiver();
+    const int target = receiver->GetEpochCount() + count;
+    for (int i = 0; i < 300 && receiver->GetEpochCount() < target; ++i) {
+      const int before = receiver->GetEpochCount();
+      simClock_->Advance(1000);
+      // The board sends the new second's epoch on its own thread; the bound only ends a second
+      // that brings none.
+      TestSupport::WaitFor([&] { return receiver->GetEpochCount() > before; }, 200);
+    }
+    return receiver->GetEpochCount() >= target;
+  }
+  // The ellipsoidal height of the last epoch's position, as the survey gets it.
+  double LastEpochHeight() {
+    boost::intrusive_ptr<WQRM::IEpoch> epoch = manager_->GetReceiver()->GetLastEpoch();
+    if (!epoch) return std::nan("");
+    boost::intrusive_ptr<WQRM::IEpochRecord> record;
+    epoch->GetRecord(record);
+    return record ? record->GetPosition().GetGeodetic()[2] : std::nan("");
+  }
+  // The program's own parameters of a port's model.
+  WQRM::ReceiverModelState& StateOf(int port) {
+    auto* model = dynamic_cast<WQRM::ReceiverModel*>(manager_->GetReceiver()->GetReceiverModel(port).get());
+    if (!model) throw std::logic_error("not a receiver model");
+    return model->GetState();
+  }
 
   // Parameters the simulated board does not have by itself.
   std::string extraScenario_ =
       "param /par/spectr/calib/0 0\nparam /par/spectr/calib/1 0\nparam /par/spectr/calib/2 0\n"
       "param /par/spectr/calib/3 0\nparam /par/spectr/calib/4 0\nparam /par/spectr/calib/5 0\n"
       "param /par/spectr/calibext/0 0\nparam /par/spectr/calibext/1 0\nparam /par/spectr/calibext/2 0\n"
-      "param /par/spectr/calibext/3 0\nparam /par/spectr/calibext/4 0\nparam /par/spectr/calibext/5 0\n"
-      "param /mpar/pos/orient 0\nparam /mpar/ant/height 0\n";
+      "param /par/spectr/calibext/3 0\nparam /par/spectr/calibext/4 0\nparam /par/spectr/calibext/5 0\n";
   SettingsTest::ManualQueue queue_;
   DeviceManagerReceiverPortHost portHost_;
   std::shared_ptr<GnssSim::ManualSimClock> simClock_ = std::make_shared<GnssSim::ManualSimClock>();
@@ -114,13 +151,16 @@ TEST_F(MappersEndToEndTest, ReceiverStartAppliesEveryReceiverMapperOnce) {
   EXPECT_GT(queue_.RunAll(), 30);
   for (const char* command : {"set,/par/lock/elm,10", "set,/par/pos/msint,200", "set,/par/pos/pd/check,300",
                               "set,/par/pos/pd/maxsat,20", "set,/par/pos/pd/wl,on", "set,/par/pos/pd/se,on",
-                              "set,/par/agc/percents,3", "set,/mpar/pos/orient,0", "set,/par/spectr/calib/5,0",
+                              "set,/par/agc/percents,3", "set,/par/spectr/calib/5,0",
                               "set,/par/spectr/calibext/0,0", "set,/par/pos/pd/aflevel",
                               "asic/frq,60", "ajm/mode,on", "set,/par/pos/pd/rtkplus,stop"})
     EXPECT_EQ(Sent(command, before), 1u) << command;
   EXPECT_EQ(Sent("set,/par/spectr/calib/0,", before), 1u);
-  // The mounting-method and the antenna-height mappers each send the phase-centre height.
-  EXPECT_EQ(Sent("set,/mpar/ant/height,1.8125", before), 2u);
+  // The mounting method and the phase-centre height are the command port's model's own, never
+  // the board's.
+  EXPECT_EQ(SentAnywhere("/mpar/"), 0u);
+  EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.8125);
+  EXPECT_FALSE(StateOf(0).GetOrientation());
   // The command port keeps taking commands in the built-in board's mode.
   EXPECT_EQ(Sent("set,/par/dev/ser/a/imode,none", before), 0u);
   EXPECT_TRUE(manager_->GetReceiver()->IsModelConnected(0));
@@ -301,6 +341,102 @@ TEST_F(MappersEndToEndTest, LoggingSwitchesReachThePortLogs) {
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("set,/par/lock/elm,12"), std::string::npos);
   EXPECT_FALSE(fs::exists(fs::path(Host("data")) / "raw_gnss_data.log"));
+}
+
+TEST_F(MappersEndToEndTest, MountingAndHeightSettingsSetTheCommandModelNotTheBoard) {
+  double height = 2.0;
+  SetMapperHooks({{}, {}, [&] { return height; }, [] { return 1.5; }});
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  // Raw-data and corrections epochs are not surveyed: their models keep what they began with.
+  const double rawHeight = StateOf(1).GetAntennaHeight();
+
+  Settings::SetValueTextById("Stng/Gnss/MountingMethod/CorrectByCompass", L"on", 1);
+  queue_.RunAll();
+  EXPECT_TRUE(StateOf(0).GetOrientation());
+  EXPECT_EQ(StateOf(0).GetAntennaHeight(), 2.0);
+  Settings::SetValueTextById("Stng/Gnss/MountingMethod/CorrectByCompass", L"off", 1);
+  queue_.RunAll();
+  EXPECT_FALSE(StateOf(0).GetOrientation());
+
+  height = 1.25;
+  Settings::SetValueTextById("Stng/Antenna/measured_height", L"1.2", 1);
+  queue_.RunAll();
+  EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.25);
+  // No usable height: the last one stays rather than a NaN that would void every position.
+  height = std::nan("");
+  Settings::SetValueTextById("Stng/Antenna/measured_height_offset", L"0.1", 1);
+  queue_.RunAll();
+  EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.25);
+
+  EXPECT_EQ(StateOf(1).GetAntennaHeight(), rawHeight);
+  EXPECT_EQ(SentAnywhere("/mpar/"), 0u);
+
+  // The model keeps them without a connection, for the next one.
+  manager_->GetReceiver()->GetReceiverModel(0)->Disconnect();
+  height = 1.5;
+  Settings::SetValueTextById("Stng/Antenna/measured_height", L"1.45", 1);
+  queue_.RunAll();
+  EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.5);
+}
+
+TEST_F(MappersEndToEndTest, SurveyedPositionsComeDownThePoleByTheSetHeight) {
+  extraScenario_ += "hold-epoch 0\n";  // every epoch at the same position
+  double height = 0.0;
+  SetMapperHooks({{}, {}, [&] { return height; }, [] { return 0.0; }});
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  Settings::SetValueTextById("Stng/Antenna/measured_height", L"0", 1);
+  queue_.RunAll();
+  ASSERT_TRUE(Epochs(2));
+  const double atAntenna = LastEpochHeight();
+  ASSERT_TRUE(std::isfinite(atAntenna));
+
+  // The board sends no attitude: with or without the orientation switch the pole goes straight down.
+  for (const wchar_t* levels : {L"on", L"off"}) {
+    const std::wstring measured = levels == std::wstring(L"on") ? L"0.6" : L"0.5";
+    height = 1.8125;
+    Settings::SetValueTextById("Stng/Gnss/MountingMethod/CorrectByLevels", levels, 1);
+    queue_.RunAll();
+    ASSERT_TRUE(Epochs(2));
+    EXPECT_NEAR(atAntenna - LastEpochHeight(), 1.8125, 1e-6) << levels;
+    height = 0.5;
+    Settings::SetValueTextById("Stng/Antenna/measured_height", measured.c_str(), 1);
+    queue_.RunAll();
+    ASSERT_TRUE(Epochs(2));
+    EXPECT_NEAR(atAntenna - LastEpochHeight(), 0.5, 1e-6) << levels;
+  }
+}
+
+TEST_F(MappersEndToEndTest, ApplicationOptionsSwitchTheCommandModelsUsage) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  ASSERT_TRUE(StateOf(0).CanCommand());
+
+  Settings::SetValueTextById("Stng/Temporary/GnssReceiverModel/DataSendingToPort", L"off", 1);
+  queue_.RunAll();
+  EXPECT_FALSE(StateOf(0).CanSend());
+  EXPECT_FALSE(StateOf(0).CanCommand());
+  std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"13", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("/par/lock/elm", before), 0u);
+
+  Settings::SetValueTextById("Stng/Temporary/GnssReceiverModel/DataSendingToPort", L"on", 1);
+  Settings::SetValueTextById("Stng/Temporary/GnssReceiverModel/GnssDataParsing", L"off", 1);
+  queue_.RunAll();
+  EXPECT_TRUE(StateOf(0).CanSend());
+  EXPECT_FALSE(StateOf(0).GetInputUsage());
+  EXPECT_FALSE(StateOf(0).CanCommand());
+
+  Settings::SetValueTextById("Stng/Temporary/GnssReceiverModel/GnssDataParsing", L"on", 1);
+  queue_.RunAll();
+  EXPECT_TRUE(StateOf(0).CanCommand());
+  before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"14", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,/par/lock/elm,14", before), 1u);
+  EXPECT_TRUE(StateOf(1).CanSend()) << "the other ports' models are not switched";
 }
 
 TEST_F(MappersEndToEndTest, WithoutAReceiverMappersLogAndLeaveTheValues) {

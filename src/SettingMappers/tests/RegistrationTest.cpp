@@ -56,8 +56,10 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
     const bool recording = r.id == "Stng/Gnss/RecordData/FTPPusher" || r.id == "Stng/Share/Spectrum/UploadToFTPServer";
     // The receiver's name decides the hidden mode, a matter of the program and not of the board.
     const bool hiddenModeSwitch = r.id == "Stng/Gnss/ReceiverName";
+    // The application options' two switches are the receiver model's own.
     const bool receiver = !recording && !hiddenModeSwitch &&
-                          (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0);
+                          (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0 ||
+                           r.id.rfind("Stng/Temporary/GnssReceiverModel/", 0) == 0);
     const bool radio = r.id.rfind("Stng/Communication/", 0) == 0;
     if (receiver || radio)
       EXPECT_TRUE(r.attributes.runMask == kReceiverRunMask || r.attributes.runMask == 1) << r.id;

@@ -1,17 +1,25 @@
 // The receiver settings screens end to end: YQ on the simulated board, each screen reached by its
 // registry title through the remote-control host. The elevation mask chosen in the case editor
-// and the levelling correction switched on reach the settings file and, through their mappers,
-// the board.
+// and the levelling correction switched on reach the settings file; the mask reaches the board
+// through its mapper, while the correction stays with the program's own receiver model.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "E2eSession/E2eSession.h"
 #include "ScenarioTraceLines.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
 
 class ReceiverSettingsScenario : public ::testing::Test {
  protected:
@@ -54,14 +62,19 @@ TEST_F(ReceiverSettingsScenario, TheElevationMaskChosenInTheCaseEditorReachesThe
   EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or(""), "15") << settingsLines();
 }
 
-TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSendsTheOrientationAndTheAntennaHeight) {
+TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSetsTheModelAndSendsTheBoardNothing) {
   ASSERT_TRUE(Run("SwitchToScreen(\"Mounting Method\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 210);
   ASSERT_TRUE(session_->Tap("Correct by Levels").Ok());
   session_->Shot("210-e2e-levels");
+  const std::string ran = "Post execute MountingMethodMapper";
+  const std::size_t runsBefore = Occurrences(session_->Trace(), ran);
   LeaveToHome();
-  EXPECT_TRUE(session_->WaitForTranscript("/mpar/pos/orient,1", 20000)) << session_->Transcript().substr(0, 4000);
-  EXPECT_TRUE(session_->WaitForTranscript("/mpar/ant/height", 20000)) << "the L1 phase-centre height follows";
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return Occurrences(session_->Trace(), ran) > runsBefore; }, 20000))
+      << E2e::TraceLinesWith(session_->Trace(), {"Settings", "MountingMethod"});
+  // The orientation switch and the antenna height are the program's own: the pole correction
+  // reads them from the command port's model, and the board never hears of them.
+  EXPECT_EQ(session_->Transcript().find("/mpar/"), std::string::npos) << session_->Transcript().substr(0, 4000);
   EXPECT_EQ(session_->Ini("Stng/Gnss/MountingMethod/CorrectByLevels").value_or(""), "on");
 }
 

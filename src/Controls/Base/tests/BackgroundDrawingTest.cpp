@@ -197,3 +197,21 @@ TEST_F(BackgroundDrawingTest, AGreyedControlDrawsItsDisabledImagesWhilePressed) 
   control_->DoDraw();
   EXPECT_TRUE(painter_.blits.empty() && painter_.tinted.empty());
 }
+
+// A colour of the control's own for the greyed look tints that look alone; the look at rest is
+// drawn as before.
+TEST_F(BackgroundDrawingTest, AnOwnGreyedColourTintsOnlyTheGreyedLook) {
+  const StyleColor red{236, 28, 36, 255};
+  control_->SetDisabledBackgroundColor(red);
+  const bool plain = control_->GetRenderingMode() == StylesGen::rm_Guiliani;
+  control_->DrawBackground();
+  EXPECT_EQ(painter_.tinted.empty(), plain) << "the look at rest keeps its drawing";
+  painter_.blits.clear();
+  painter_.tinted.clear();
+  painter_.tints.clear();
+  control_->SetGrayedOut(true);
+  control_->DrawBackground();
+  EXPECT_TRUE(painter_.blits.empty());
+  EXPECT_FALSE(painter_.tinted.empty());
+  EXPECT_EQ(painter_.tints.back(), red.AsUint32());
+}

@@ -19,6 +19,7 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Timers/TimerService.h"
+#include "Utils/Logging/Logger.h"
 #include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/tests/Paths/TempRoots.h"
 
@@ -90,7 +91,10 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   TestSupport::LogCapture log;
   auto registry = std::make_unique<YQcoreRegistry>(WithDevices());
   EXPECT_EQ(GetCoreRegistry(), registry.get());
+  // The start of the periodic work is framed in the main controller's category.
+  Util::Logger::Instance().EnableCategory(6, true);
   registry->InitializeModules(Untranslated());
+  Util::Logger::Instance().EnableCategory(6, false);
   EXPECT_TRUE(registry->HasSettingsModel());
   EXPECT_NE(Settings::GetSettingObjectModel(), nullptr);
   ASSERT_NE(registry->GetQuickTasksHandler(), nullptr);
@@ -99,8 +103,9 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   EXPECT_NE(registry->GetMapAccess(), nullptr);
   // The map questions answer from the program's maps store while the modules live.
   EXPECT_NE(Core::GetMapQueries(), nullptr);
-  ExpectInOrder(log.Text(), {L"Creating DomainModel", L"Register mappers", L"Creating WQKP4DeviceManager",
-                             L"Creating SurveyManager", L"Creating Main Controller", L"Creating Long Tasks Controller"});
+  ExpectInOrder(log.TextNow(), {L"Creating DomainModel", L"Register mappers", L"Creating WQKP4DeviceManager",
+                             L"Creating SurveyManager", L"Creating Main Controller", L"Creating Long Tasks Controller",
+                             L"MainController::Run Begin", L"MainController::Run End"});
 
   registry->PrepareForClosing();
   EXPECT_TRUE(registry->DeinitializeModules());

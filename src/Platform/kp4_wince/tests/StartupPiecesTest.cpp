@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Commands/ApplicationCommands.h"
+#include "Commands/Screenshots/ScreenshotCommands.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Core/CGUITrace.h"
 #include "Platform/kp4_wince/AppStrategyQX.h"
@@ -22,6 +23,7 @@
 #include "Platform/kp4_wince/KeyHandling.h"
 #include "Platform/kp4_wince/ProgramOptions.h"
 #include "Platform/kp4_wince/SingleInstanceMutex.h"
+#include "Survey/Media/CollectError.h"
 #include "Utils/Registry/RegistryKey.h"
 #include "Utils/Time/WallClock.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -189,6 +191,29 @@ TEST(KeyHandlingTest, ExitIsPostedButNotTakenAndTheBacklightComesOnAtFull) {
   SetKeyDevices(KeyDevices{});
 }
 
+// The screenshot key shows what the screenshot could not do at once, and empties the list.
+TEST(KeyHandlingTest, TheScreenshotKeyShowsTheErrorsItCollected) {
+  struct Sink : COLLECT_ERROR::IMessageSink {
+    std::vector<std::wstring> shown;
+    void ShowMessage(const std::wstring& text) override { shown.push_back(text); }
+  } sink;
+  COLLECT_ERROR::CollectError& errors = COLLECT_ERROR::CollectError::Instance();
+  errors.Clear();
+  errors.SetMessageSink(&sink);
+  int taken = 0;
+  Commands::ScreenshotCreatingCommand::SetService([&](const std::wstring&, int, bool) {
+    ++taken;
+    errors.PushBack(3);
+    return false;
+  });
+  EXPECT_TRUE(HandleProgramKey(KeyScreen{}, kKeyScreenshot));
+  Commands::ScreenshotCreatingCommand::SetService(nullptr);
+  errors.SetMessageSink(nullptr);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(sink.shown.size(), 1u);
+  EXPECT_TRUE(errors.Codes().empty());
+}
+
 TEST(DebugPortTest, OnlySerialLinesUnlessADeveloperAsks) {
   struct Case {
     const wchar_t* address;
@@ -314,6 +339,29 @@ TEST_F(StrategyTest, TurnOffWinsOverRestartAndWaitsForBoardsThatNeverReportOff) 
   EXPECT_EQ(steps, (std::vector<std::string>{"power 2 off 0", "gnss power off", "power 1 off 1", "flush", "store",
                                              "cut"}));
   EXPECT_EQ(GetApplication(), nullptr);
+}
+
+// Without a request the end only closes the modules, and stops first a camera that takes
+// pictures by itself.
+TEST_F(StrategyTest, ThePlainEndStopsACameraInUseBeforeTheModulesClose) {
+  for (const bool inUse : {true, false}) {
+    std::vector<std::string> steps;
+    DeviceServices devices;
+    devices.isCameraInUse = [inUse] { return inUse; };
+    devices.stopCamera = [&] { steps.push_back("camera stop"); };
+    devices.turnOffDevice = [&] {
+      steps.push_back("cut");
+      return true;
+    };
+    SetDeviceServices(devices);
+    RecordingStrategy strategy(steps);
+    {
+      Application application;
+      application.SetStrategy(&strategy);
+      application.OnExit();
+    }
+    EXPECT_EQ(steps, inUse ? (std::vector<std::string>{"camera stop", "flush"}) : (std::vector<std::string>{"flush"}));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Controls/Base/StyleValues.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -13,6 +14,8 @@ namespace ActionScreen {
 namespace {
 constexpr eC_Value kShortWidth = 146;
 constexpr eC_Value kWideWidth = 202;
+constexpr StyleColor kSurveyingColour{236, 28, 36, 255};
+constexpr StyleColor kIdleColour{128, 128, 128, 255};
 }  // namespace
 
 int SurveyTypeIcon(int type) {
@@ -53,6 +56,9 @@ CKP4EpochNumberControl::CKP4EpochNumberControl(CGUICompositeObject* parent, eC_V
 
 void CKP4EpochNumberControl::Update() {
   bool changed = false;
+  // The tile is greyed out while a survey runs, so its greyed look is the one a surveyor sees
+  // then: red marks the survey as running.
+  SetDisabledBackgroundColor(SURVEY::IsSurveyStarted() ? kSurveyingColour : kIdleColour);
   if (SURVEY::IsSurveyStarted()) {
     const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
     changed |= SetLabelText(*number_, std::to_wstring(action ? action->GetEpochCount() : 0));

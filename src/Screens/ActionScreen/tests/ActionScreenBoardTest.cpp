@@ -59,6 +59,7 @@ TEST_F(ActionScreenBoardTest, TheTilesFollowTheBoardAndARefreshAsksItNothing) {
   receiver_->Disconnect(false);
   Advance(1100);
   EXPECT_EQ(Property(L"Satellites", "GPSTracked"), "--");
+  EXPECT_EQ(Property(L"RTK", "AccuracyType"), "") << "no solution without the board";
 }
 
 TEST_F(ActionScreenBoardTest, APointSurveyFromStartToStopStoresOnePoint) {

@@ -16,6 +16,7 @@
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Controls/CGUIProgressBar.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
 #include "ScreenModel/Action/ResultCoordinateLines.h"
@@ -297,6 +298,26 @@ TEST_F(ActionScreenTilesTest, SurveyStateReadsItsThreeSettingsAsStoredTexts) {
   EXPECT_EQ(Property(L"SurveyState", "Microphone"), "On");
 }
 
+// The epoch tile is greyed out during a survey; its greyed look turns red then, so the running
+// survey shows at a glance, and grey again once it stops.
+TEST_F(ActionScreenTilesTest, TheEpochTileTurnsRedWhileASurveyRuns) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto colourOf = [this] {
+    const StyleColor c = Tile(L"Epoch Number")->GetDisabledColor();
+    return std::vector<int>{c.red, c.green, c.blue, c.opacity};
+  };
+  ASSERT_NE(Tile(L"Epoch Number"), nullptr);
+  EXPECT_EQ(colourOf(), (std::vector<int>{128, 128, 128, 255}));
+  EXPECT_EQ(Property(L"Epoch Number", "EpochNumber"), " ");
+  survey_->StartSurvey();
+  RefreshNow();
+  EXPECT_TRUE(Tile(L"Epoch Number")->IsGrayedOut());
+  EXPECT_EQ(colourOf(), (std::vector<int>{236, 28, 36, 255}));
+  survey_->StopSurvey();
+  RefreshNow();
+  EXPECT_EQ(colourOf(), (std::vector<int>{128, 128, 128, 255}));
+}
+
 TEST_F(ActionScreenTilesTest, TheDelayTileCountsDownADelayedStart) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   EXPECT_EQ(Tile(L"Delay"), nullptr);
@@ -415,6 +436,37 @@ TEST_F(ActionScreenTilesTest, TheRtkTileClearsWithoutARedrawWhenThereIsNoPositio
   rtk->Update();
   EXPECT_EQ(Property(L"RTK", "AccuracyType"), "");
   EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations);
+}
+
+// The PDOP line's bounds and the bar: shown for a float solution whatever its progress, for a
+// fixed one only while the search has not reached 100; other types show no word and no bar.
+TEST_F(ActionScreenTilesTest, TheRtkTilesPdopBoundsAndBar) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
+  ASSERT_NE(rtk, nullptr);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    int type;
+    double pdop;
+    int progress;
+    const char* pdopShown;
+    bool bar;
+    const char* word;
+  } cases[] = {
+      {4, 1.0, 100, "PDOP: 1.0", false, "RTK Fixed"}, {4, 0.99, 99, "PDOP: ??.?", true, "RTK Fixed"},
+      {3, 99.9, 130, "PDOP: 99.9", true, "RTK Float"}, {3, 99.91, 0, "PDOP: ??.?", true, "RTK Float"},
+      {2, nan, 50, "PDOP: --", false, "DGPS"},         {5, 1.84, 50, "PDOP: 1.8", false, ""},
+  };
+  for (const auto& c : cases) {
+    rtk->SetValues(c.type, 0.012, nan, c.pdop, c.progress);
+    const std::string text = Util::WideToUtf8(ActionScreen::LabelText(*rtk->GetValueLabel()));
+    EXPECT_NE(text.find(std::string("\n") + c.pdopShown), std::string::npos) << text;
+    EXPECT_NE(text.find("V --"), std::string::npos) << text;
+    EXPECT_EQ(!rtk->GetProgressBar()->IsInvisible(), c.bar) << c.type << " " << c.progress;
+    EXPECT_EQ(Property(L"RTK", "AccuracyType"), c.word);
+  }
+  EXPECT_EQ(Property(L"RTK", "Accuracy VRMS Value"), "--");
+  EXPECT_EQ(Property(L"RTK", "Accuracy VRMS Units"), "");
 }
 
 // The fixed solution's green is 3:1 on the dark tile; its small figures are lightened to 4.5:1,

@@ -12,7 +12,10 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Tables/CKP4TableControl.h"
+#include "DeviceManager/DummyPowerBoardModel.h"
 #include "DeviceManager/HiddenModeState.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQPowerBoard.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
@@ -272,6 +275,31 @@ TEST_F(UpdateScreensTest, VersionsAreReadBehindTheBoxAndEmptyAnswersKeepTheCells
   EXPECT_EQ(value(13), L"R5");
   EXPECT_EQ(value(1), L"") << "a modem without an answer leaves its cell";
   EXPECT_FALSE(MessageShown());
+}
+
+// The program's own sources: a power board that answers shows its firmware under "Power FW"; the
+// cells of boards the device manager does not answer for stay empty.
+TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsFirmwareFromTheDeviceManager) {
+  class AnsweringBoard : public DummyPowerBoardModel {
+   public:
+    bool IsConnected() override { return true; }
+    std::wstring GetVersionText() override { return L"2.07"; }
+  };
+  WQKP4DeviceManager devices;
+  DeviceManagerHost host;
+  host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\npcm.yq_capture { type null }\n");
+  host.backlightFolder = "/nonexistent-backlight";
+  devices.Init(host);
+  ASSERT_NE(devices.GetPowerBoard(), nullptr);
+  devices.GetPowerBoard()->SetRealModel(std::make_unique<AnsweringBoard>());
+  auto* screen = Open<CKP4VersionsScreen>(UpdateScreenIds::kVersions);
+  ASSERT_NE(screen, nullptr);
+  screen->ReadVersions();
+  EXPECT_EQ(screen->GetCell(9)->GetValueText().ToWide(), L"2.07");
+  EXPECT_EQ(screen->GetCell(7)->GetValueText().ToWide(), L"");
+  manager_->SwitchToScreen(168, nullptr, 0);
+  RunSlide();
+  devices.Close();
 }
 
 }  // namespace

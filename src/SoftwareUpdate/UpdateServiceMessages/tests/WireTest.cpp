@@ -109,6 +109,51 @@ TEST_F(WireTest, GetUpdateInfoRequestMatchesTheSchemaAndTheAnswerIsRead) {
   EXPECT_EQ(std::system(validate.c_str()), 0);
 }
 
+// How the service's status words read: a missing status keeps its default and the table's words
+// are matched exactly, letter case included. The runtime refuses an empty status element and a
+// number outside the table as well (see the README): the whole answer fails, so the device
+// never acts on a status it cannot name.
+TEST_F(WireTest, StatusWordsReadAsTheServiceMeansThem) {
+  struct Case {
+    const char* auth;
+    const char* partStatus;
+    int result;
+    int authValue;
+    int partValue;
+  };
+  const Case cases[] = {
+      {"", "", SOAP_OK, 0, 0},
+      {"<u:AuthStatus/>", "", SOAP_EMPTY, 0, 0},
+      {"", "<u:ApplicationStatus/>", SOAP_EMPTY, 0, 0},
+      {"<u:AuthStatus>access_is_denied</u:AuthStatus>", "<u:ApplicationStatus>unknownapplication</u:ApplicationStatus>",
+       SOAP_OK, 2, 2},
+      {"<u:AuthStatus>1</u:AuthStatus>", "<u:ApplicationStatus>1</u:ApplicationStatus>", SOAP_OK, 1, 1},
+      {"<u:AuthStatus>7</u:AuthStatus>", "", SOAP_TYPE, 0, 0},
+      {"", "<u:ApplicationStatus>9</u:ApplicationStatus>", SOAP_TYPE, 0, 0},
+      {"<u:AuthStatus>Successful</u:AuthStatus>", "", SOAP_TYPE, 0, 0},
+      {"<u:AuthStatus>successful</u:AuthStatus>", "<u:ApplicationStatus>later</u:ApplicationStatus>", SOAP_TYPE, 0, 0},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(index);
+    RecordingPeer peer(folder / std::to_string(index++),
+                       Envelope(std::string("<u:UpdateInfoResponse><u:UpdateInfoResponseBODY>") + c.auth +
+                                "<u:UpdateInfoResponsePart UUID=\"x\">" + c.partStatus +
+                                "</u:UpdateInfoResponsePart></u:UpdateInfoResponseBODY></u:UpdateInfoResponse>"));
+    ExtgSOAP::UpdateServiceProxy proxy;
+    ASSERT_TRUE(proxy.SetEndpoint(peer.Url()));
+    auto* request = soap_new__xUpdateServiceNS2__UpdateInfoRequest(proxy.soap);
+    auto* response = soap_new__xUpdateServiceNS2__UpdateInfoResponse(proxy.soap);
+    ASSERT_EQ(proxy.GetUpdateInfo(request, response), c.result);
+    if (c.result != SOAP_OK) continue;
+    ASSERT_TRUE(response->UpdateInfoResponseBODY);
+    EXPECT_EQ(static_cast<int>(response->UpdateInfoResponseBODY->AuthStatus), c.authValue);
+    ASSERT_EQ(response->UpdateInfoResponseBODY->UpdateInfoResponsePart.size(), 1u);
+    EXPECT_EQ(static_cast<int>(response->UpdateInfoResponseBODY->UpdateInfoResponsePart[0]->ApplicationStatus),
+              c.partValue);
+  }
+}
+
 TEST_F(WireTest, ServerFaultIsAnsweredWithItsClassAndTexts) {
   RecordingPeer peer(folder, Envelope("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>down"
                                       "</faultstring><detail>later</detail></SOAP-ENV:Fault>"));
