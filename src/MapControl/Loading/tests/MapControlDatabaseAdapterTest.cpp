@@ -363,6 +363,59 @@ TEST_F(MapControlDatabaseAdapterTest, PointsFilledWhileTheyAreReadMakeTheSameMap
   }
 }
 
+// Where the records are dropped once filled (the map screen's way), the map is the one a fill
+// that keeps them makes, while points come as they are read and after the read, and no record is
+// left once it is in: the points handed over never join the list, the rest are released slice by
+// slice. A reload still takes the filled points down by their ids.
+TEST_F(MapControlDatabaseAdapterTest, RecordsDroppedOnceFilledMakeTheSameMapAndNoneIsLeft) {
+  WriteSite();
+  const uuid d = AddPointAt(L"D", 47.3);
+  LoadOnLoaderThread();
+  adapter.FillMapControlByShapes();
+  const auto look = [&] {
+    std::string s;
+    for (const uuid& p : {a, b, c, d}) s += Find(p) ? std::to_string(PositionOf(p).y).substr(0, 6) + " " : "- ";
+    return s + std::to_string(VertexCount(line)) + " " + std::to_string(VertexCount(parcel)) + " " +
+           std::to_string(VertexCount(track));
+  };
+  const std::string whole = look();
+  ASSERT_EQ(std::string::npos, whole.find('-')) << whole;
+  const auto heldRecords = [&] {
+    return std::count_if(adapter.Points().begin(), adapter.Points().end(), [](const auto& p) { return p != nullptr; });
+  };
+  adapter.ClearFilledShapes();
+  adapter.SetDropsRecordsOnceFilled(true);
+
+  for (const bool early : {true, false}) {
+    SCOPED_TRACE(early ? "handed over while read" : "after the read");
+    adapter.BeginLoadWithLayers();
+    if (early) adapter.HandOverWhileReading(2, [] {});
+    RunLoader();
+    ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+    if (early) {
+      EXPECT_EQ(0u, adapter.Points().size()) << "the points handed over stay out of the list";
+      EXPECT_EQ(3u, adapter.FillHandedOver(1));
+      EXPECT_NE(nullptr, Find(a));
+    } else {
+      EXPECT_EQ(4, heldRecords());
+    }
+    adapter.TakeDownSlice(100);
+    adapter.ApplyReadLayers();
+    adapter.BeginFill();
+    while (!adapter.FillSlice(1)) {
+    }
+    EXPECT_EQ(whole, look());
+    EXPECT_EQ(0, heldRecords());
+    // The next reload takes every filled point down before its fill.
+    adapter.BeginLoadWithLayers();
+    RunLoader();
+    ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind);
+    EXPECT_TRUE(adapter.TakeDownSlice(100));
+    for (const uuid& p : {a, b, c, d}) EXPECT_EQ(nullptr, Find(p));
+    adapter.ClearFilledShapes();
+  }
+}
+
 // A map shown for the first time: its layers have no styles yet. The points still come while they
 // are read, drawn with the layers' new styles, and each style is written once, after the read
 // (the loader holds the map's commands until then), so the next load reads the same ones.
