@@ -34,7 +34,7 @@ bool LeafLayoutBuilder::Before(std::uint32_t a, std::uint32_t b) const {
   if (ea.key != eb.key) return ea.key < eb.key;
   // The same point twice at one place keeps the leaf's order.
   if (ea.point == eb.point) return a < b;
-  return PointBefore(*ea.point, *eb.point);
+  return PointBefore(ea.key, *ea.point, eb.key, *eb.point);
 }
 
 LeafLayoutBuilder::Made LeafLayoutBuilder::Finish(std::uint32_t at, const TMarshalRect<double>& cell,
