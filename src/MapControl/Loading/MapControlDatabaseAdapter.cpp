@@ -238,7 +238,11 @@ void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
 void MapControlDatabaseAdapter::Run() {
   // The previous read's records are freed once the outcome is posted: freeing 100 000 of them
   // first kept the first points, and the first picture, waiting.
-  ShapeList previous[4];
+  ShapeList previous[5];
+  {
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    previous[4].swap(spent_);
+  }
   previous[0].swap(points_);
   previous[1].swap(trajectories_);
   previous[2].swap(polylines_);
@@ -308,8 +312,11 @@ void MapControlDatabaseAdapter::RequestCancel() {
 
 bool MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
   std::function<void()> ready;
+  // Freed here, outside the lock, once it is left.
+  ShapeList spent;
   {
     std::unique_lock<std::mutex> lock(handOverLock_);
+    if (spent_.size() >= 4096) spent.swap(spent_);
     // Only once the fill has taken points: a hand-over nobody fills from must not hold the read.
     if (dropsRecords_ && handOver_ && handedTaken_ > 0 && handed_.size() >= kMostWaiting) {
       const auto drained = [&] {
@@ -375,7 +382,11 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
   }
   FillPointRun(taken.data(), taken.size());
   earlyFilled_ += taken.size();
-  // `taken` goes here, the last holder of these records.
+  if (dropsRecords_) {
+    // The last holder of these records: the loader frees them, off the GUI thread.
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    spent_.insert(spent_.end(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+  }
   return waiting;
 }
 
@@ -445,10 +456,6 @@ bool MapControlDatabaseAdapter::FillSlice(std::size_t budget) {
         // The slice's points go in together.
         const std::size_t n = std::min(budget - spent, points_.size() - fill_.shape);
         FillPointRun(points_.data() + fill_.shape, n);
-        // A point's record serves its fill alone: a map of a million points holds none once drawn.
-        if (dropsRecords_) {
-          for (std::size_t i = fill_.shape; i < fill_.shape + n; ++i) points_[i].reset();
-        }
         spent += n;
         fill_.shape += n;
         break;

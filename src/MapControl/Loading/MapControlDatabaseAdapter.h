@@ -54,10 +54,11 @@ class MapControlDatabaseAdapter : public IRunnable {
   // local coordinates.
   void Init(Cartavel::ILayersDrawingManager* manager, MapLoadOutcomeSink sink, IsUnreferencedLayer unreferenced);
   // Before the first load, for a caller that reads the map again after every fill given up (the
-  // map screen): each point's record is dropped once the point is in the renderer, and the points
-  // handed over while they are read never join `Points()`, so a map of a million points does not
-  // hold a second copy of itself in records. A fill given up then cannot be filled again from the
-  // same read. Off by default: the records stay for a whole next fill.
+  // map screen): the points handed over while they are read never join `Points()`, their records
+  // are freed (on the loader) once they are in the renderer, and the read waits while too many
+  // wait to be filled, so a first show of a million points does not hold a copy of the map in
+  // records. A fill given up then cannot be filled again from the same read. Off by default: the
+  // list keeps every record for a whole next fill.
   void SetDropsRecordsOnceFilled(bool drops) { dropsRecords_ = drops; }
 
   // GUI thread: reads the layer set and creates the renderer layers with their systems,
@@ -181,6 +182,9 @@ class MapControlDatabaseAdapter : public IRunnable {
   // until half of them are in; a cancel and the hand-over's end wake it.
   static constexpr std::size_t kMostWaiting = 32768;
   std::condition_variable handOverTaken_;
+  // The records of points filled while they were read, freed by the loader (a batch at a time as
+  // it reads, the rest when its next run starts): freeing them was GUI-thread time.
+  ShapeList spent_;
   // GUI thread.
   bool earlyLayersApplied_ = false;
   std::size_t earlyFilled_ = 0;
