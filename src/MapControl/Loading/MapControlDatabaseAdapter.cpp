@@ -284,6 +284,7 @@ void MapControlDatabaseAdapter::Run() {
 void MapControlDatabaseAdapter::HandOverWhileReading(std::size_t batch, std::function<void()> ready) {
   std::lock_guard<std::mutex> lock(handOverLock_);
   handOver_ = true;
+  fillStalled_ = false;
   signalled_ = false;
   handOverBatch_ = std::max<std::size_t>(batch, 1);
   handOverReady_ = std::move(ready);
@@ -317,13 +318,27 @@ bool MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorrupt
   {
     std::unique_lock<std::mutex> lock(handOverLock_);
     if (spent_.size() >= 4096) spent.swap(spent_);
-    // Only once the fill has taken points: a hand-over nobody fills from must not hold the read.
-    if (dropsRecords_ && handOver_ && handedTaken_ > 0 && handed_.size() >= kMostWaiting) {
+    // Only while the fill goes on taking them: a hand-over nobody fills from (the screen in its
+    // error state) must not hold the read.
+    if (dropsRecords_ && handOver_ && !fillStalled_ && handed_.size() >= mostWaiting_) {
       const auto drained = [&] {
-        return !handOver_ || handed_.size() <= kMostWaiting / 2 || progress_.cancel.load() != 0;
+        return !handOver_ || handed_.size() <= mostWaiting_ / 2 || progress_.cancel.load() != 0;
       };
-      // The wait ends on every change of these; the time-out only bounds a wake-up missed.
-      while (!drained()) handOverTaken_.wait_for(lock, std::chrono::milliseconds(100));
+      std::size_t taken = handedTaken_;
+      auto lastTake = std::chrono::steady_clock::now();
+      // The wait ends on every change of these; the time-out bounds a wake-up missed and sees a
+      // fill that stopped taking.
+      while (!drained()) {
+        handOverTaken_.wait_for(lock, std::chrono::milliseconds(100));
+        const auto now = std::chrono::steady_clock::now();
+        if (handedTaken_ != taken) {
+          taken = handedTaken_;
+          lastTake = now;
+        } else if (now - lastTake >= std::chrono::seconds(2)) {
+          fillStalled_ = true;
+          break;
+        }
+      }
     }
     if (!handOver_) return false;
     if (!point || !PlacedWithoutStoredSystem(*point)) {

@@ -4,6 +4,7 @@
 // loader's outcome has been posted back. (`LoadAndFillLayers` still reads and makes the layers in
 // one go on the calling thread.)
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -59,7 +60,11 @@ class MapControlDatabaseAdapter : public IRunnable {
   // wait to be filled, so a first show of a million points does not hold a copy of the map in
   // records. A fill given up then cannot be filled again from the same read. Off by default: the
   // list keeps every record for a whole next fill.
-  void SetDropsRecordsOnceFilled(bool drops) { dropsRecords_ = drops; }
+  // `mostWaiting` bounds the records handed over and not filled yet.
+  void SetDropsRecordsOnceFilled(bool drops, std::size_t mostWaiting = kMostWaiting) {
+    dropsRecords_ = drops;
+    mostWaiting_ = std::max<std::size_t>(mostWaiting, 1);
+  }
 
   // GUI thread: reads the layer set and creates the renderer layers with their systems,
   // visibility and styles. std::runtime_error("Can't read layer") when the set cannot be read.
@@ -181,6 +186,10 @@ class MapControlDatabaseAdapter : public IRunnable {
   // not filled yet (the read outruns the fill; a million points would otherwise wait as records)
   // until half of them are in; a cancel and the hand-over's end wake it.
   static constexpr std::size_t kMostWaiting = 32768;
+  std::size_t mostWaiting_ = kMostWaiting;
+  // Set when the fill took nothing for two seconds while the loader waited: the read goes on
+  // without waiting again.
+  bool fillStalled_ = false;
   std::condition_variable handOverTaken_;
   // The records of points filled while they were read, freed by the loader (a batch at a time as
   // it reads, the rest when its next run starts): freeing them was GUI-thread time.
