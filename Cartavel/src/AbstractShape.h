@@ -33,6 +33,7 @@ class AbstractShape : public CartavelObjectBase,
 
   // IAbstractShape: a base shape is of no kind.
   ShapeId GetId() override { return id_; }
+  const ShapeId& Id() const { return id_; }
   ILayer* GetLayer() override;
   ILineStripShape* AsLineStripShape() override { return nullptr; }
   IPolylineShape* AsPolylineShape() override { return nullptr; }

@@ -3,6 +3,7 @@
 #include "AbstractShape.h"
 #include "MapControlCore.h"
 #include "MapViewer.h"
+#include "PointOrder.h"
 #include "SimplePointShape.h"
 
 #include <boost/make_shared.hpp>
@@ -44,14 +45,14 @@ void GeomertyQuadTree::ZoomChanged(const void* self) {
 
 void GeomertyQuadTree::RegisterShape(const PointPtr& shape) {
   ++registryChanges_;
-  shapes_.insert(shape);
+  shapes_.Add(shape);
   const ShapeId id = shape->GetId();
   if (!id.IsNil()) shapesById_.emplace(id, shape);  // an identifier already present keeps its shape
 }
 
 void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
   ++registryChanges_;
-  shapes_.erase(shape);
+  shapes_.Remove(*shape);
   const ShapeId id = shape->GetId();
   if (id.IsNil()) return;
   // Only the entry that holds this shape goes: a duplicate identifier must not hide a live one.
@@ -61,7 +62,8 @@ void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
 
 bool GeomertyQuadTree::AdmitToTree(const PointPtr& shape) {
   if (shape->IsUnindexed()) {
-    unindexedShapes_.insert(shape);
+    if (std::find(unindexedShapes_.begin(), unindexedShapes_.end(), shape) == unindexedShapes_.end())
+      unindexedShapes_.push_back(shape);
     return false;
   }
   // A non-finite position would grow the root until its cell overflows and no point is drawn.
@@ -95,9 +97,14 @@ void GeomertyQuadTree::GrowRootTowards(PointD p) {
   }
 }
 
+void GeomertyQuadTree::ForgetUnindexed(const PointPtr& shape) {
+  const auto at = std::find(unindexedShapes_.begin(), unindexedShapes_.end(), shape);
+  if (at != unindexedShapes_.end()) unindexedShapes_.erase(at);
+}
+
 void GeomertyQuadTree::RemoveFromTree(const PointPtr& shape) {
   if (shape->IsUnindexed()) {
-    unindexedShapes_.erase(shape);
+    ForgetUnindexed(shape);
   } else {
     root_->Remove(shape);
   }
@@ -160,38 +167,28 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) AddShape(points[i]);
     return;
   }
-  std::vector<const PointPtr*> byOwner;
-  byOwner.reserve(count);
+  std::vector<const PointPtr*> batch;  // the batch without its null entries
+  batch.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    if (points[i]) byOwner.push_back(points + i);
+    if (points[i]) batch.push_back(points + i);
   }
-  if (byOwner.empty()) return;
-  registryChanges_ += byOwner.size();
+  if (batch.empty()) return;
+  registryChanges_ += batch.size();
   // Registration: the identifiers in the batch's order, so an identifier already present, or met
-  // earlier in the batch, keeps its shape; the set in its own order.
-  RegisterIds(byOwner);
-  std::vector<std::uint32_t> sorted(byOwner.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<std::uint32_t>(i);
-  std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) { return *byOwner[a] < *byOwner[b]; });
-  // Shapes made after the registered ones mostly lie after them in this order: each then goes in
-  // at the end without a search.
-  std::vector<std::uint32_t> rank(byOwner.size());
-  for (std::size_t k = 0; k < sorted.size(); ++k) {
-    shapes_.insert(shapes_.end(), *byOwner[sorted[k]]);
-    rank[sorted[k]] = static_cast<std::uint32_t>(k);
-  }
-  sorted.clear();
-  sorted.shrink_to_fit();
+  // earlier in the batch, keeps its shape; the registry in the batch's order.
+  RegisterIds(batch);
+  shapes_.reserve(shapes_.size() + batch.size());
+  for (const PointPtr* point : batch) shapes_.Add(*point);
   // The tree: as `InsertIntoTree` for each point in order. The root's growth depends on the order,
   // so the points go in by stretches between growths, each stretch at once.
   std::vector<GeomertyQuadTreeItem::Pending> pending;
-  pending.reserve(byOwner.size());
+  pending.reserve(batch.size());
   const auto flush = [&] {
     root_->InsertAll(pending);
     pending.clear();
   };
-  for (std::size_t i = 0; i < byOwner.size(); ++i) {
-    const PointPtr* entry = byOwner[i];
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const PointPtr* entry = batch[i];
     const PointPtr& shape = *entry;
     if (!shape->IsIndexable() || !IsOnVisibleLayer(*shape) || !AdmitToTree(shape)) continue;
     const PointD p = shape->GetPosition();
@@ -209,10 +206,10 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
     if (shape->GetIndexCell() != nullptr) continue;  // in the tree, or earlier in this batch
     // Marked as placed until its leaf takes it, so a second entry of the same point is passed over.
     shape->SetIndexCell(root_.get());
-    pending.push_back({p, entry, rank[i]});
+    pending.push_back({p, entry, PointOrderKey(*shape)});
   }
   flush();
-  for (const PointPtr* point : byOwner) {
+  for (const PointPtr* point : batch) {
     if (PointShape* full = (*point)->ToPointShape()) pointAdded.Raise(full);
   }
 }
@@ -222,7 +219,7 @@ void GeomertyQuadTree::RemoveShape(const PointPtr& point) {
   pointRemoved.Raise(point.get());
   RemoveFromTree(point);
   UnregisterShape(point);
-  unindexedShapes_.erase(point);
+  ForgetUnindexed(point);
   collided_.erase(point.get());
   if (selectedForCells_ == point) {
     selectedForCells_.reset();
@@ -233,7 +230,7 @@ void GeomertyQuadTree::RemoveShape(const PointPtr& point) {
 GeomertyQuadTree::PointPtr GeomertyQuadTree::Find(SimplePointShape& point) const {
   // A point not yet held by a shared pointer cannot be registered either.
   const PointPtr shared = boost::dynamic_pointer_cast<SimplePointShape>(point.weak_from_this().lock());
-  return shapes_.count(shared) != 0 ? shared : PointPtr();
+  return shared && shapes_.Contains(*shared) ? shared : PointPtr();
 }
 
 void GeomertyQuadTree::OnPointMoved(SimplePointShape& point) {
@@ -284,7 +281,7 @@ void GeomertyQuadTree::RemoveLayerShapes(const IShapeLayer* layer) {
     if (!wholeTree) RemoveFromTree(shape);
     if (wholeRegistry) continue;
     UnregisterShape(shape);
-    unindexedShapes_.erase(shape);
+    ForgetUnindexed(shape);
     collided_.erase(shape.get());
   }
   if (selectedForCells_ && selectedForCells_->GetOwnerLayer() == layer) {

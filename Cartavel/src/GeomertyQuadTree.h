@@ -8,6 +8,7 @@
 #include "Cartavel/IShapes.h"
 #include "GeomertyQuadTreeItem.h"
 #include "LabelPlacement.h"
+#include "PointRegistry.h"
 #include "PresentationQuadSizes.h"
 #include "ShapeLayer.h"
 #include "Utils/Events/TEvent.h"
@@ -51,7 +52,7 @@ class GeomertyQuadTree : public IPointIndex {
 
   void AddShape(const PointPtr& point) override;
   // The same registry, tree and events as `AddShape` point by point in their order, made at once:
-  // the containers reserved, the ordered set filled in its own order, the tree's points placed in
+  // the containers reserved, the registry filled in the batch's order, the tree's points placed in
   // one descent. Listeners of `pointAdded` hear of each point in order once all are in.
   void AddShapes(const PointPtr* points, std::size_t count) override;
   void RemoveShape(const PointPtr& point) override;
@@ -100,8 +101,8 @@ class GeomertyQuadTree : public IPointIndex {
   const PointPtr& GetSelectedForCells();
 
   std::size_t GetPointCount() const { return shapes_.size(); }
-  // Every registered point, in the index's own order.
-  const std::set<PointPtr>& GetShapes() const { return shapes_; }
+  // Every registered point, in the order they were registered.
+  const PointRegistry& GetShapes() const { return shapes_; }
   const boost::shared_ptr<GeomertyQuadTreeItem>& GetRoot() const { return root_; }
   // The core of every point that entered the tree, null while none did or once points of two
   // cores did: a walk then reads the visible rectangle once instead of asking each point.
@@ -132,6 +133,7 @@ class GeomertyQuadTree : public IPointIndex {
   // The identifiers of a batch, as `RegisterShape` in the batch's order would enter them.
   void RegisterIds(const std::vector<const PointPtr*>& points);
   void UnregisterShape(const PointPtr& shape);
+  void ForgetUnindexed(const PointPtr& shape);
   // Whether the point goes into the tree: an unindexed one goes to its own set instead, one that
   // is not finite nowhere; notes the core of those that go in.
   bool AdmitToTree(const PointPtr& shape);
@@ -154,9 +156,10 @@ class GeomertyQuadTree : public IPointIndex {
 
   MapControlCore* core_;
 
-  std::set<PointPtr> shapes_;
+  PointRegistry shapes_;
   std::unordered_map<ShapeId, PointPtr, IdHash> shapesById_;
-  std::set<PointPtr> unindexedShapes_;
+  // The receiver's marker: few, in the order they came.
+  std::vector<PointPtr> unindexedShapes_;
   // Counts registrations and removals, so a bulk removal sees whether listeners changed the
   // registry meanwhile.
   std::uint64_t registryChanges_ = 0;

@@ -82,6 +82,7 @@ GeomertyQuadTreeItem::GeomertyQuadTreeItem(const TMarshalRect<double>& cell, con
     : contentBounds_(oldRoot->contentBounds_),
       bounds_(cell),
       first_(oldRoot->First()),
+      firstKey_(oldRoot->firstKey_),
       count_(oldRoot->count_),
       owner_(oldRoot->owner_),
       depth_(oldRoot->depth_ - 1) {
@@ -123,53 +124,61 @@ bool GeomertyQuadTreeItem::TryInsert(const PointPtr& shape) {
 
 void GeomertyQuadTreeItem::Insert(const PointPtr& shape) {
   if (shape->GetIndexCell() != nullptr) return;
-  Place(shape, shape->GetPosition());
+  Place(shape, shape->GetPosition(), PointOrderKey(*shape));
   ++count_;
 }
 
 bool GeomertyQuadTreeItem::TryPlace(const PointPtr& shape, PointD p) {
   if (!IsCellUnset() && !Contains(p)) return false;
-  Place(shape, p);
+  Place(shape, p, PointOrderKey(*shape));
   return true;
 }
 
-void GeomertyQuadTreeItem::Place(const PointPtr& shape, PointD p) {
+void GeomertyQuadTreeItem::OfferFirst(const PointPtr& shape, std::uint64_t key) {
+  // A stale first point takes the new one in when it is recomputed.
+  if (firstStale_) return;
+  if (!first_ || PointBefore(key, *shape, firstKey_, *first_)) {
+    first_ = shape;
+    firstKey_ = key;
+  }
+}
+
+void GeomertyQuadTreeItem::Place(const PointPtr& shape, PointD p, std::uint64_t key) {
   ExtendBy(contentBounds_, p);
   if (IsCellUnset()) {
     const PointD size = contentBounds_.Size();
     const double side = std::max(size.x, size.y);
     bounds_ = {contentBounds_.left, contentBounds_.top, contentBounds_.left + side, contentBounds_.top + side};
   }
-  // A stale first point takes the new one in when it is recomputed.
-  if (!firstStale_ && (!first_ || shape < first_)) first_ = shape;
+  OfferFirst(shape, key);
   if (children_.empty()) {
-    PlaceInLeaf(shape, p);
+    PlaceInLeaf(shape, p, key);
   } else {
-    PlaceInChild(shape, p);
+    PlaceInChild(shape, p, key);
   }
 }
 
-void GeomertyQuadTreeItem::PlaceInLeaf(const PointPtr& shape, PointD p) {
+void GeomertyQuadTreeItem::PlaceInLeaf(const PointPtr& shape, PointD p, std::uint64_t key) {
   if (items_.size() >= kLeafCapacity && MustSplit()) {
     CreateChildren();
     LeafSet existing;
     existing.swap(items_);
     ForgetLayout(true);
-    for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position);
-    PlaceInChild(shape, p);
+    for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position, entry.key);
+    PlaceInChild(shape, p, key);
     return;
   }
-  items_.push_back({p, shape});
+  items_.push_back({p, shape, key});
   ForgetLayout(false);
   shape->SetIndexCell(this);
 }
 
-void GeomertyQuadTreeItem::PlaceInChild(const PointPtr& shape, PointD p) {
+void GeomertyQuadTreeItem::PlaceInChild(const PointPtr& shape, PointD p, std::uint64_t key) {
   // Only the chosen child's cell is read where the split's quadrant holds the position. A grown
   // root keeps its children in another order; the choice follows the children as they stand.
   const std::size_t k = ChildFor(bounds_, p, children_.size(),
                                  [&](std::size_t c) -> const TMarshalRect<double>& { return children_[c]->bounds_; });
-  children_[k]->Place(shape, p);
+  children_[k]->Place(shape, p, key);
 }
 
 TMarshalRect<double> GeomertyQuadTreeItem::ChildCell(int i, int j) const { return QuadrantOf(bounds_, i, j); }
@@ -216,16 +225,15 @@ void GeomertyQuadTreeItem::PlaceAll(Pending* points, std::size_t n, Pending* scr
   if (n == 0) return;
   // A cell still unset takes its size from its first points: they go one at a time, as always.
   if (IsCellUnset()) {
-    for (std::size_t i = 0; i < n; ++i) Place(*points[i].point, points[i].position);
+    for (std::size_t i = 0; i < n; ++i) Place(*points[i].point, points[i].position, points[i].key);
     return;
   }
   if (!firstStale_) {
     std::size_t best = 0;
     for (std::size_t i = 1; i < n; ++i) {
-      if (points[i].rank < points[best].rank) best = i;
+      if (PointBefore(points[i].key, **points[i].point, points[best].key, **points[best].point)) best = i;
     }
-    const PointPtr& candidate = *points[best].point;
-    if (!first_ || candidate < first_) first_ = candidate;
+    OfferFirst(*points[best].point, points[best].key);
   }
   if (children_.empty()) {
     // The leaf splits at the point that one-by-one placing would split it at: the first that comes
@@ -238,7 +246,7 @@ void GeomertyQuadTreeItem::PlaceAll(Pending* points, std::size_t n, Pending* scr
     if (at == n) {
       items_.reserve(items_.size() + n);
       for (std::size_t i = 0; i < n; ++i) {
-        items_.push_back({points[i].position, *points[i].point});
+        items_.push_back({points[i].position, *points[i].point, points[i].key});
         (*points[i].point)->SetIndexCell(this);
       }
       ForgetLayout(false);
@@ -251,7 +259,7 @@ void GeomertyQuadTreeItem::PlaceAll(Pending* points, std::size_t n, Pending* scr
     LeafSet existing;
     existing.swap(items_);
     ForgetLayout(true);
-    for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position);
+    for (const LeafEntry& entry : existing) PlaceInChild(entry.point, entry.position, entry.key);
   } else {
     for (std::size_t i = 0; i < n; ++i) ExtendBy(contentBounds_, points[i].position);
   }
@@ -346,15 +354,26 @@ void GeomertyQuadTreeItem::RecomputeFirst() {
   // The smallest candidate is found first and copied once: each copy of a shared pointer is two
   // atomic operations.
   const PointPtr* best = nullptr;
+  std::uint64_t bestKey = 0;
   for (const LeafEntry& item : items_) {
-    if (best == nullptr || item.point < *best) best = &item.point;
+    if (best == nullptr || PointBefore(item.key, *item.point, bestKey, **best)) {
+      best = &item.point;
+      bestKey = item.key;
+    }
   }
   for (const ItemPtr& child : children_) {
     const PointPtr& candidate = child->First();
-    if (candidate && (best == nullptr || candidate < *best)) best = &candidate;
+    if (candidate && (best == nullptr || PointBefore(child->firstKey_, *candidate, bestKey, **best))) {
+      best = &candidate;
+      bestKey = child->firstKey_;
+    }
   }
-  if (best == nullptr) first_.reset();
-  else first_ = *best;
+  if (best == nullptr) {
+    first_.reset();
+  } else {
+    first_ = *best;
+    firstKey_ = bestKey;
+  }
   firstStale_ = false;
 }
 

@@ -8,6 +8,7 @@
 // any node can stand for its subtree by one representative point.
 
 #include "Cartavel/ValueTypes.h"
+#include "PointOrder.h"
 #include "QuadTreeCell.h"
 
 #include <boost/container/static_vector.hpp>
@@ -42,13 +43,15 @@ class GeomertyQuadTreeItem {
  public:
   using PointPtr = boost::shared_ptr<SimplePointShape>;
   using ItemPtr = boost::shared_ptr<GeomertyQuadTreeItem>;
-  // Ordered by the shared owner, as boost's shared-pointer comparison does.
-  using PointSet = std::set<PointPtr>;
-  // A leaf's point with the position it was placed at: a removal finds the extents it bounded even
-  // after the point moved, and a walk tests positions without reading the shapes.
+  // Every point of a subtree, in the points' order.
+  using PointSet = std::set<PointPtr, PointOrder>;
+  // A leaf's point with the position it was placed at and its order key (`PointOrderKey`): a
+  // removal finds the extents it bounded even after the point moved, and a walk tests positions
+  // and finds a cell's first point without reading the shapes.
   struct LeafEntry {
     PointD position;
     PointPtr point;
+    std::uint64_t key;
   };
   using LeafSet = std::vector<LeafEntry>;
   using Children = boost::container::static_vector<ItemPtr, 4>;
@@ -116,13 +119,12 @@ class GeomertyQuadTreeItem {
   // A point already in the tree is not added twice.
   bool TryInsert(const PointPtr& shape);
   void Insert(const PointPtr& shape);
-  // A point waiting to be placed by `InsertAll`, with the position it is placed at and its rank
-  // among the batch's points in the shared-owner order (a node's first point is found from the
-  // ranks, without reading the points).
+  // A point waiting to be placed by `InsertAll`, with the position it is placed at and its order
+  // key (a node's first point is found from the keys, reading a point only where two are equal).
   struct Pending {
     PointD position;
     const PointPtr* point;
-    std::uint32_t rank;
+    std::uint64_t key;
   };
   // Places points that lie in this node's cell and are in no tree, as inserting them one by one
   // in their order would: the same nodes, splits, leaf order, extents and first points. A leaf's
@@ -156,7 +158,7 @@ class GeomertyQuadTreeItem {
   void CreateChildren();
   TMarshalRect<double> ChildCell(int i, int j) const;
   bool TryPlace(const PointPtr& shape, PointD p);
-  void Place(const PointPtr& shape, PointD p);
+  void Place(const PointPtr& shape, PointD p, std::uint64_t key);
   // The cells a walk draws, in the walk's order; the visitor hears of them once all are known.
   void Collect(const QuadTreeQuery& query, WalkOutput& out);
   // The one-position cells of a leaf's points, as a walk reaches them.
@@ -164,8 +166,10 @@ class GeomertyQuadTreeItem {
   void BuildLayout();
   // Drops the leaf's cells, and their memory too once the node no longer is a leaf.
   void ForgetLayout(bool release);
-  void PlaceInChild(const PointPtr& shape, PointD p);
-  void PlaceInLeaf(const PointPtr& shape, PointD p);
+  void PlaceInChild(const PointPtr& shape, PointD p, std::uint64_t key);
+  void PlaceInLeaf(const PointPtr& shape, PointD p, std::uint64_t key);
+  // Takes the point as the first one where it comes before it.
+  void OfferFirst(const PointPtr& shape, std::uint64_t key);
   // `n` points into this node in their order; `scratch` has room for as many.
   void PlaceAll(Pending* points, std::size_t n, Pending* scratch);
   void PlaceInChildren(Pending* points, std::size_t n, Pending* scratch);
@@ -174,6 +178,7 @@ class GeomertyQuadTreeItem {
   void RecomputeFirst();
   // The exact first point, recomputed from the level below once a removal made it stale.
   const PointPtr& First();
+  std::uint64_t FirstKey() { return First() ? firstKey_ : 0; }
   // The selected point when the subtree holds it, else the first point; no copy of either.
   const PointPtr& RepresentativeRef();
 
@@ -181,10 +186,11 @@ class GeomertyQuadTreeItem {
   // parent.
   TMarshalRect<double> contentBounds_ = TMarshalRect<double>::Empty();
   TMarshalRect<double> bounds_ = TMarshalRect<double>::Empty();
-  // The smallest point of the subtree in the shared-owner order. A removal of that point only
+  // The first point of the subtree in the points' order (`PointOrder.h`), and its key. A removal of that point only
   // marks it stale (empty) up the tree; whoever reads it next recomputes it from the level below,
   // so removing points in their own order does not read every sibling up to the root each time.
   PointPtr first_;
+  std::uint64_t firstKey_ = 0;
   GeomertyQuadTreeItem* parent_ = nullptr;
   bool firstStale_ = false;
   Children children_;

@@ -29,11 +29,12 @@ LeafLayoutBuilder::LeafLayoutBuilder(GeomertyQuadTreeItem* node, const LeafSet& 
 }
 
 bool LeafLayoutBuilder::Before(std::uint32_t a, std::uint32_t b) const {
-  const PointPtr& pa = items_[a].point;
-  const PointPtr& pb = items_[b].point;
-  if (pa < pb) return true;
-  if (pb < pa) return false;
-  return a < b;
+  const LeafEntry& ea = items_[a];
+  const LeafEntry& eb = items_[b];
+  if (ea.key != eb.key) return ea.key < eb.key;
+  // The same point twice at one place keeps the leaf's order.
+  if (ea.point == eb.point) return a < b;
+  return PointBefore(ea.key, *ea.point, eb.key, *eb.point);
 }
 
 LeafLayoutBuilder::Made LeafLayoutBuilder::Finish(std::uint32_t at, const TMarshalRect<double>& cell,
@@ -333,13 +334,7 @@ bool LeafLayoutBuilder::Stacked(const TMarshalRect<double>& cell, int depth, std
     const std::uint32_t column = ((code >> 16) & 0xFFu) >> drop, row = (code >> 24) >> drop;
     return {x_.low[column], y_.low[row], x_.high[column], y_.high[row]};
   };
-  const auto before = [&](std::uint32_t a, std::uint32_t b) {
-    const PointPtr& pa = items[a].point;
-    const PointPtr& pb = items[b].point;
-    if (pa < pb) return true;
-    if (pb < pa) return false;
-    return a < b;
-  };
+  const auto before = [&](std::uint32_t a, std::uint32_t b) { return Before(a, b); };
   // What a split still open gathers from its quadrants before it closes.
   struct Open {
     double smallestSplit;

@@ -8,6 +8,7 @@
 #include "LabelPlacement.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Cartavel {
 
@@ -65,6 +66,10 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   // The leaf of the index's tree that holds the point, null outside a tree; the tree's nodes keep it.
   GeomertyQuadTreeItem* GetIndexCell() const { return indexCell_; }
   void SetIndexCell(GeomertyQuadTreeItem* cell) { indexCell_ = cell; }
+  // The point's place in its index's registry (`PointRegistry`).
+  static constexpr std::uint32_t kNoRegistrySlot = 0xFFFFFFFFu;
+  std::uint32_t GetRegistrySlot() const { return registrySlot_; }
+  void SetRegistrySlot(std::uint32_t slot) { registrySlot_ = slot; }
 
  protected:
   const IShapeLayer& Layer() const;
@@ -79,6 +84,7 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   PointD position_{0.0, 0.0};
   IPointIndex* index_ = nullptr;
   GeomertyQuadTreeItem* indexCell_ = nullptr;
+  std::uint32_t registrySlot_ = kNoRegistrySlot;
 };
 
 // The marker and a picture centred on the point (the receiver's position). The picture is lent.

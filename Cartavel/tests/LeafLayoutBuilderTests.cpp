@@ -153,7 +153,7 @@ class LeafLayoutBuilderTest : public CartavelTest::CoreFixture {
     GeomertyQuadTreeItem::LeafSet items;
     for (const PointD& p : positions) {
       auto point = boost::make_shared<SimplePointShape>(*core);
-      items.push_back({p, point});
+      items.push_back({p, point, PointOrderKey(*point)});
     }
     return items;
   }

@@ -276,7 +276,7 @@ TEST_F(QuadTreeTest, ALayersPointsLeaveTogetherAsTheyWouldOneByOne) {
     tree.pointRemoved.Subscribe(
         [&](SimplePointShape* p) {
           if (++heard[p] == 1) {
-            EXPECT_EQ(tree.GetShapes().count(boost::static_pointer_cast<SimplePointShape>(p->shared_from_this())), 1u);
+            EXPECT_TRUE(tree.GetShapes().Contains(*boost::static_pointer_cast<SimplePointShape>(p->shared_from_this())));
             EXPECT_TRUE(p->GetIndexCell() != nullptr && tree.GetRoot()->Holds(*p));
           }
           if (changed) return;
@@ -316,7 +316,7 @@ TEST_F(QuadTreeTest, RepresentativesAndExtentsStayExactThroughRemovals) {
   // The points' own order is the order a representative is chosen by: each removal takes the
   // first point of every node above it.
   std::vector<boost::shared_ptr<SimplePointShape>> byOwner(held);
-  std::sort(byOwner.begin(), byOwner.end());
+  std::sort(byOwner.begin(), byOwner.end(), PointOrder());
   for (std::size_t i = 0; i < 150; ++i) {
     tree.RemoveShape(byOwner[i]);
     if (i % 10 == 0) checkEveryNode(tree.GetRoot());
@@ -338,7 +338,7 @@ TEST_F(QuadTreeTest, RepresentativesAndExtentsStayExactThroughRemovals) {
 // The cells and representatives a tree whose every leaf holds one position draws: cells split in
 // quadrants (a border point to the first) while their points are not at one place and the cell is
 // larger than the cell size; a drawn cell shows the selected point when it holds it, else the
-// first of its points in the shared-owner order.
+// first of its points in the points' order.
 struct ReferenceCell {
   TMarshalRect<double> cell;
   SimplePointShape* representative;
@@ -374,7 +374,7 @@ void ReferenceCells(const TMarshalRect<double>& cell, int depth, const std::vect
     return;
   }
   const bool holdsSelected = selected && std::find(points.begin(), points.end(), selected) != points.end();
-  out.push_back({cell, holdsSelected ? selected.get() : std::min_element(points.begin(), points.end())->get()});
+  out.push_back({cell, holdsSelected ? selected.get() : std::min_element(points.begin(), points.end(), PointOrder())->get()});
 }
 
 // Records each drawn cell with the point visited for it, if any.
@@ -453,10 +453,10 @@ TEST_F(QuadTreeTest, WalkDrawsTheCellsOfATreeOfOnePositionLeaves) {
     compare(held, held[held.size() / 2]);
     tree.SetSelectionSource({});
     tree.InvalidateRepresentatives();
-    // Half of them leave in the owners' order, the first point of every node above each; a
+    // Half of them leave in the points' order, the first point of every node above each; a
     // tenth of the rest move.
     std::vector<boost::shared_ptr<SimplePointShape>> byOwner(held.begin() + 2, held.end());
-    std::sort(byOwner.begin(), byOwner.end());
+    std::sort(byOwner.begin(), byOwner.end(), PointOrder());
     for (std::size_t i = 0; i < byOwner.size() / 2; ++i) tree.RemoveShape(byOwner[i]);
     std::vector<boost::shared_ptr<SimplePointShape>> rest{held[0], held[1]};
     rest.insert(rest.end(), byOwner.begin() + byOwner.size() / 2, byOwner.end());
@@ -986,3 +986,83 @@ TEST_F(CoreTreeTest, HiddenVerticesStayOutOfTheTreeAcrossHideAndShow) {
 }
 
 }  // namespace
+
+// Every cell a walk hands on, with its representative's identifier, whether or not it is drawn.
+class CellIdVisitor : public AbstractShapeVisitor {
+ public:
+  void VisitQuadTreeCells(const QuadTreeCellSpan& span) override {
+    for (const QuadTreeCell* c = span.begin; c != span.end; ++c) {
+      cells.push_back({c->cell.left, c->cell.top, c->cell.right, c->cell.bottom});
+      ids.push_back(c->representative->GetId());
+    }
+  }
+  std::vector<std::vector<double>> cells;
+  std::vector<ShapeId> ids;
+};
+
+// What a crowded cell draws follows the points' identifiers, not where the shapes lie in memory:
+// the same points made in opposite orders (so lying the other way round) and added in one order
+// draw the same cells with the same representatives, added one by one or together, and again
+// after a third of them left; the registry lists them as they came. Half of the identifiers
+// differ only in their last bytes (counters), so the order reads past the leading bytes too.
+TEST_F(QuadTreeTest, CrowdedCellsDrawTheSamePointsWhereverTheShapesLie) {
+  constexpr int kCount = 3000;
+  std::mt19937 rng(41);
+  std::uniform_real_distribution<double> uniform(0.0, 100.0);
+  std::vector<PointD> positions;
+  for (int i = 0; i < kCount; ++i) positions.push_back({uniform(rng), uniform(rng)});
+  const auto idOf = [](int i) {
+    ShapeId id{};
+    if (i % 2 == 0) id.bytes[0] = static_cast<std::uint8_t>(1 + (i * 37) % 251);
+    id.bytes[14] = static_cast<std::uint8_t>(i >> 8);
+    id.bytes[15] = static_cast<std::uint8_t>(i & 0xFF);
+    return id;
+  };
+  struct Picture {
+    std::vector<std::vector<double>> cells;
+    std::vector<ShapeId> ids;
+  };
+  const auto picture = [](GeomertyQuadTree& index) {
+    Picture p;
+    for (const double minCell : {0.0, 1.0, 6.0, 30.0}) {
+      CellIdVisitor visitor;
+      index.GetRoot()->Query(QuadTreeQuery{&visitor, minCell, TMarshalRect<double>::Empty()});
+      p.cells.insert(p.cells.end(), visitor.cells.begin(), visitor.cells.end());
+      p.ids.insert(p.ids.end(), visitor.ids.begin(), visitor.ids.end());
+    }
+    for (const auto& shape : index.GetShapes()) p.ids.push_back(shape->GetId());
+    return p;
+  };
+  for (const bool together : {false, true}) {
+    SCOPED_TRACE(together ? "added together" : "added one by one");
+    Picture pictures[2];
+    Picture thinned[2];
+    for (const bool backwards : {false, true}) {
+      GeomertyQuadTree index;
+      std::vector<boost::shared_ptr<SimplePointShape>> points(kCount);
+      for (int k = 0; k < kCount; ++k) {
+        const int i = backwards ? kCount - 1 - k : k;
+        auto p = boost::make_shared<TestPoint>(*core);
+        p->SetOwnerLayer(&layer);
+        p->SetId(idOf(i));
+        p->SetPosition(positions[i]);
+        p->SetPointIndex(&index);
+        points[i] = p;
+      }
+      if (together) {
+        index.AddShapes(points.data(), points.size());
+      } else {
+        for (const auto& p : points) index.AddShape(p);
+      }
+      pictures[backwards] = picture(index);
+      for (int i = 0; i < kCount; i += 3) index.RemoveShape(points[i]);
+      thinned[backwards] = picture(index);
+      index.RemoveAllShapes();
+    }
+    EXPECT_GT(pictures[0].cells.size(), 1000u);
+    EXPECT_EQ(pictures[0].cells, pictures[1].cells);
+    EXPECT_TRUE(pictures[0].ids == pictures[1].ids);
+    EXPECT_EQ(thinned[0].cells, thinned[1].cells);
+    EXPECT_TRUE(thinned[0].ids == thinned[1].ids);
+  }
+}

@@ -49,10 +49,12 @@ class ShapeObject;
 struct LoadProgress {
   std::atomic<long> loaded{0};
   std::atomic<long> cancel{0};
-  // Optional, set before the load and called on the loading thread with each point as it joins
-  // the list, in list order: a caller may show the first points before the rest are read. A
-  // store that cannot tell points one by one does not call it.
-  std::function<void(const boost::shared_ptr<ShapeObject>&)> onPointRead;
+  // Optional, set before the load and called on the loading thread with each point as it is
+  // read, in list order: a caller may show the first points before the rest are read. A point it
+  // answers true for is the caller's and does not join the list (a map of a million points need
+  // not hold every record it has drawn already); the list holds the points after the first it
+  // answers false for. A store that cannot tell points one by one does not call it.
+  std::function<bool(const boost::shared_ptr<ShapeObject>&)> onPointRead;
   // Set before the load by a caller that only draws the shapes: a store may then read a point
   // with just the fields a map draws (identifier, name, type, layer, sign, resource flags and its
   // coordinates' identifier, type, system and position), the others left Empty.

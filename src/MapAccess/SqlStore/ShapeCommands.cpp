@@ -123,8 +123,9 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
     } else {
       RecordToObject(record, *shape);
     }
-    list.push_back(shape);
-    if (type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead) progress_->onPointRead(shape);
+    const bool taken =
+        type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead && progress_->onPointRead(shape);
+    if (!taken) list.push_back(shape);
     if (progress_ == nullptr) return true;
     progress_->loaded.fetch_add(1);
     return progress_->cancel.load() == 0;

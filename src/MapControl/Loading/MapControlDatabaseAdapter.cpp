@@ -1,6 +1,7 @@
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <stdexcept>
 
@@ -125,9 +126,8 @@ void MapControlDatabaseAdapter::BeginLoadWithLayers() {
   // Read here, on the GUI thread, before the loader replaces the lists. A renderer emptied since
   // has none to take down (the same ids may come back early).
   shownPoints_.clear();
-  if (!holdsShapes_) return;
-  shownPoints_.reserve(points_.size());
-  for (const auto& point : points_) shownPoints_.push_back(ToShapeId(point->ID.Value));
+  // A copy: a read given up leaves the shown map, whose points the next reload takes down.
+  if (holdsShapes_) shownPoints_ = filledIds_;
 }
 
 bool MapControlDatabaseAdapter::TakeDownSlice(std::size_t count) {
@@ -238,7 +238,11 @@ void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
 void MapControlDatabaseAdapter::Run() {
   // The previous read's records are freed once the outcome is posted: freeing 100 000 of them
   // first kept the first points, and the first picture, waiting.
-  ShapeList previous[4];
+  ShapeList previous[5];
+  {
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    previous[4].swap(spent_);
+  }
   previous[0].swap(points_);
   previous[1].swap(trajectories_);
   previous[2].swap(polylines_);
@@ -258,7 +262,7 @@ void MapControlDatabaseAdapter::Run() {
       handOver = handOver_;
     }
     if (handOver) progress_.onPointRead = [this](const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
-      HandOver(point);
+      return HandOver(point);
     };
     struct Unhook {
       _MapAnticorruptionLayer_::LoadProgress& progress;
@@ -280,6 +284,7 @@ void MapControlDatabaseAdapter::Run() {
 void MapControlDatabaseAdapter::HandOverWhileReading(std::size_t batch, std::function<void()> ready) {
   std::lock_guard<std::mutex> lock(handOverLock_);
   handOver_ = true;
+  fillStalled_ = false;
   signalled_ = false;
   handOverBatch_ = std::max<std::size_t>(batch, 1);
   handOverReady_ = std::move(ready);
@@ -296,28 +301,62 @@ void MapControlDatabaseAdapter::EndHandOver() {
   handedTaken_ = 0;
   earlyLayersApplied_ = false;
   earlyFilled_ = 0;
+  handOverTaken_.notify_all();
 }
 
-void MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
+void MapControlDatabaseAdapter::RequestCancel() {
+  progress_.cancel.store(1);
+  // A loader waiting for the fill to take its points sees the cancel at once.
+  std::lock_guard<std::mutex> lock(handOverLock_);
+  handOverTaken_.notify_all();
+}
+
+bool MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
   std::function<void()> ready;
+  // Freed here, outside the lock, once it is left.
+  ShapeList spent;
   {
-    std::lock_guard<std::mutex> lock(handOverLock_);
-    if (!handOver_) return;
+    std::unique_lock<std::mutex> lock(handOverLock_);
+    if (spent_.size() >= 4096) spent.swap(spent_);
+    // Only while the fill goes on taking them: a hand-over nobody fills from (the screen in its
+    // error state) must not hold the read.
+    if (dropsRecords_ && handOver_ && !fillStalled_ && handed_.size() >= mostWaiting_) {
+      const auto drained = [&] {
+        return !handOver_ || handed_.size() <= mostWaiting_ / 2 || progress_.cancel.load() != 0;
+      };
+      std::size_t taken = handedTaken_;
+      auto lastTake = std::chrono::steady_clock::now();
+      // The wait ends on every change of these; the time-out bounds a wake-up missed and sees a
+      // fill that stopped taking.
+      while (!drained()) {
+        handOverTaken_.wait_for(lock, std::chrono::milliseconds(100));
+        const auto now = std::chrono::steady_clock::now();
+        if (handedTaken_ != taken) {
+          taken = handedTaken_;
+          lastTake = now;
+        } else if (now - lastTake >= std::chrono::seconds(2)) {
+          fillStalled_ = true;
+          break;
+        }
+      }
+    }
+    if (!handOver_) return false;
     if (!point || !PlacedWithoutStoredSystem(*point)) {
       // The points after it wait for the fill after the read, which keeps the list's order.
       handOver_ = false;
-      return;
+      return false;
     }
     handed_.push_back(point);
     // The first picture needs a few points, not a whole batch: the first call comes early.
     constexpr std::size_t kFirstPicturePoints = 256;
     const std::size_t due = handedTaken_ == 0 ? std::min(handOverBatch_, kFirstPicturePoints) : handOverBatch_;
-    if (!signalled_ && handed_.size() - handedTaken_ >= due) {
+    if (!signalled_ && handed_.size() >= due) {
       signalled_ = true;
       ready = handOverReady_;
     }
   }
   if (ready) ready();
+  return dropsRecords_;
 }
 
 std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
@@ -328,14 +367,16 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     std::lock_guard<std::mutex> lock(handOverLock_);
     signalled_ = false;
     if (!earlyLayersApplied_) {
-      if (!readLayers_) return handed_.size() - handedTaken_;
+      if (!readLayers_) return handed_.size();
       layers.swap(readLayers_);
     }
-    const std::size_t n = std::min(std::max<std::size_t>(budget, 1), handed_.size() - handedTaken_);
-    taken.assign(handed_.begin() + static_cast<std::ptrdiff_t>(handedTaken_),
-                 handed_.begin() + static_cast<std::ptrdiff_t>(handedTaken_ + n));
+    const std::size_t n = std::min(std::max<std::size_t>(budget, 1), handed_.size());
+    const auto end = handed_.begin() + static_cast<std::ptrdiff_t>(n);
+    taken.assign(std::make_move_iterator(handed_.begin()), std::make_move_iterator(end));
+    handed_.erase(handed_.begin(), end);
     handedTaken_ += n;
-    waiting = handed_.size() - handedTaken_;
+    waiting = handed_.size();
+    handOverTaken_.notify_all();
   }
   if (layers) {
     Util::ResetLogStopwatch(Util::LogMapScreen);
@@ -347,6 +388,7 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
       ~Reset() { flag = false; }
     } reset{stylesWaitForTheRead_};
     ApplyLayerRecords(std::move(*layers));
+    filledIds_.clear();
     earlyLayersApplied_ = true;
     holdsShapes_ = true;
     coordSystemCache_.Clear();
@@ -355,6 +397,11 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
   }
   FillPointRun(taken.data(), taken.size());
   earlyFilled_ += taken.size();
+  if (dropsRecords_) {
+    // The last holder of these records: the loader frees them, off the GUI thread.
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    spent_.insert(spent_.end(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+  }
   return waiting;
 }
 
@@ -383,13 +430,21 @@ void MapControlDatabaseAdapter::FillMapControlByShapes() {
 void MapControlDatabaseAdapter::BeginFill() {
   fill_ = FillCursor{};
   fill_.phase = 0;
+  if (dropsRecords_) {
+    // The points handed over are not in the list: those not filled yet (all of them where none
+    // was drawn early) come first, then the list, in the read's order.
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    points_.insert(points_.begin(), std::make_move_iterator(handed_.begin()), std::make_move_iterator(handed_.end()));
+    handed_.clear();
+  }
   if (earlyLayersApplied_) {
-    // The points filled while the list was read are its first ones, in its order.
-    fill_.shape = std::min(earlyFilled_, points_.size());
+    // Else the points filled while the list was read are its first ones, in its order.
+    if (!dropsRecords_) fill_.shape = std::min(earlyFilled_, points_.size());
   } else {
     Util::ResetLogStopwatch(Util::LogMapScreen);
     coordSystemCache_.Clear();
     skipped_ = 0;
+    filledIds_.clear();
   }
   holdsShapes_ = true;
   const bool early = earlyLayersApplied_;
@@ -470,6 +525,7 @@ void MapControlDatabaseAdapter::ClearFilledShapes() {
   EndHandOver();
   holdsShapes_ = false;
   shownPoints_.clear();
+  filledIds_.clear();
   Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
   Dll::Result result = Dll::Result::Success();
   for (std::int32_t i = 0; i < layers.GetLayerCount(); ++i)
@@ -501,6 +557,7 @@ void MapControlDatabaseAdapter::FillPointRun(const boost::shared_ptr<_MapAnticor
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) __builtin_prefetch(points[i + kAhead].get());
     const _MapAnticorruptionLayer_::ShapeObject& point = *points[i];
+    filledIds_.push_back(ToShapeId(point.ID.Value));
     if (layer == nullptr || point.Layer.Value != layerId) {
       add();
       layer = &FindShapeLayer(layers, point.Layer.Value);

@@ -4,6 +4,9 @@
 // loader's outcome has been posted back. (`LoadAndFillLayers` still reads and makes the layers in
 // one go on the calling thread.)
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -51,6 +54,17 @@ class MapControlDatabaseAdapter : public IRunnable {
   // The drawing manager of the map control's core, where outcomes go, and which layers are drawn in
   // local coordinates.
   void Init(Cartavel::ILayersDrawingManager* manager, MapLoadOutcomeSink sink, IsUnreferencedLayer unreferenced);
+  // Before the first load, for a caller that reads the map again after every fill given up (the
+  // map screen): the points handed over while they are read never join `Points()`, their records
+  // are freed (on the loader) once they are in the renderer, and the read waits while too many
+  // wait to be filled, so a first show of a million points does not hold a copy of the map in
+  // records. A fill given up then cannot be filled again from the same read. Off by default: the
+  // list keeps every record for a whole next fill.
+  // `mostWaiting` bounds the records handed over and not filled yet.
+  void SetDropsRecordsOnceFilled(bool drops, std::size_t mostWaiting = kMostWaiting) {
+    dropsRecords_ = drops;
+    mostWaiting_ = std::max<std::size_t>(mostWaiting, 1);
+  }
 
   // GUI thread: reads the layer set and creates the renderer layers with their systems,
   // visibility and styles. std::runtime_error("Can't read layer") when the set cannot be read.
@@ -113,7 +127,7 @@ class MapControlDatabaseAdapter : public IRunnable {
   boost::optional<GUID> ReadMapCoordSystemId();
 
   // Any thread: stops the running load. LoadAndFillLayers starts each load uncancelled.
-  void RequestCancel() { progress_.cancel.store(1); }
+  void RequestCancel();
   bool IsCancelRequested() const { return progress_.cancel.load() != 0; }
   long LoadedCount() const { return progress_.loaded.load(); }
 
@@ -150,20 +164,36 @@ class MapControlDatabaseAdapter : public IRunnable {
   // Adds the trajectory's next vertices, up to `budget`; the units spent.
   std::size_t FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory, std::size_t budget);
 
-  // Loader thread, inside the read: one point joined the points' list.
-  void HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point);
+  // Loader thread, inside the read: one point was read. True when it was handed over (it then
+  // stays out of the points' list).
+  bool HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point);
   void EndHandOver();
 
   // The hand-over of the points as they are read. The lock guards the hand-over's words and
-  // `readLayers_` while the loader runs; the points handed over are the list's own, in its
-  // order, so those filled early are the first `earlyFilled_` of `points_` once it is read.
+  // `readLayers_` while the loader runs. The points handed over are the first of the read, in its
+  // order; with `dropsRecords_` they stay out of `points_` and each is dropped once filled, so a
+  // large map never holds every record at once, and those still waiting when the read ends go
+  // first in the fill after it (else they are the first `earlyFilled_` of `points_`).
   std::mutex handOverLock_;
   bool handOver_ = false;
   bool signalled_ = false;
   std::size_t handOverBatch_ = 0;
   std::function<void()> handOverReady_;
-  ShapeList handed_;
+  std::deque<boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>> handed_;
   std::size_t handedTaken_ = 0;
+  bool dropsRecords_ = false;
+  // Where records are dropped once filled, the loader waits while this many are handed over and
+  // not filled yet (the read outruns the fill; a million points would otherwise wait as records)
+  // until half of them are in; a cancel and the hand-over's end wake it.
+  static constexpr std::size_t kMostWaiting = 32768;
+  std::size_t mostWaiting_ = kMostWaiting;
+  // Set when the fill took nothing for two seconds while the loader waited: the read goes on
+  // without waiting again.
+  bool fillStalled_ = false;
+  std::condition_variable handOverTaken_;
+  // The records of points filled while they were read, freed by the loader (a batch at a time as
+  // it reads, the rest when its next run starts): freeing them was GUI-thread time.
+  ShapeList spent_;
   // GUI thread.
   bool earlyLayersApplied_ = false;
   std::size_t earlyFilled_ = 0;
@@ -172,8 +202,10 @@ class MapControlDatabaseAdapter : public IRunnable {
   std::vector<std::pair<std::size_t, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>>> unwrittenStyles_;
   bool holdsShapes_ = false;
 
-  // The points of the last fill, by id, still to be taken down before the next one.
+  // The points of the last fill, by id, still to be taken down before the next one; and the ids
+  // of the points this fill put in so far (their records are dropped once they are in).
   std::vector<Cartavel::ShapeId> shownPoints_;
+  std::vector<Cartavel::ShapeId> filledIds_;
 
   // Where a fill in steps stands: the list (points, polylines, polygons, trajectories), the shape
   // in it, and within a trajectory its line and next vertex.

@@ -207,6 +207,9 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     }
     if (step != SQLITE_DONE) return Result::SqliteFailed;
   }
+  // The join is made: its table goes before the sort and the last scan, where a large map's points
+  // are being drawn meanwhile.
+  std::unordered_map<Guid, std::size_t, GuidHash>().swap(places);
   // By shape, then by time; the index the statement went by holds equal times in table order,
   // which the stable sort keeps.
   std::stable_sort(coordinates.begin(), coordinates.end(),

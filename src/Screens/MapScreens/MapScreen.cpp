@@ -243,6 +243,8 @@ void MapScreen::PrepareMapControl() {
   // The loader thread stamps each outcome with the generation of its load; the GUI thread drops
   // it unless the screen lives and is still in that generation.
   const std::weak_ptr<Generation> weak = generation_;
+  // Every fill given up here reads the map again, so the records go as their points are drawn.
+  adapter_.SetDropsRecordsOnceFilled(true);
   adapter_.Init(map_->GetCore()->GetLayersDrawingManager(),
                 [this, weak](const MapControl::MapLoadOutcome& outcome) {
                   const unsigned generation = loadGeneration_.load();

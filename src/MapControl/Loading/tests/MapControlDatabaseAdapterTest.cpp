@@ -3,6 +3,9 @@
 
 #include "MapLoadingFixture.h"
 
+#include <atomic>
+#include <thread>
+
 #include "Enumerations/StyleEnumerations.h"
 #include "TestSupport.h"
 
@@ -360,6 +363,109 @@ TEST_F(MapControlDatabaseAdapterTest, PointsFilledWhileTheyAreReadMakeTheSameMap
   for (const uuid& p : {a, b, c}) {
     Manager().RemovePointShape(result, Find(p)->AsSimplePointShape());
     EXPECT_EQ(nullptr, Find(p));
+  }
+}
+
+// Where the records are dropped once filled (the map screen's way), the map is the one a fill
+// that keeps them makes, whether the points come as they are read or after the read; the points
+// handed over never join the list. A reload still takes the filled points down by their ids.
+TEST_F(MapControlDatabaseAdapterTest, RecordsDroppedOnceFilledMakeTheSameMap) {
+  WriteSite();
+  const uuid d = AddPointAt(L"D", 47.3);
+  LoadOnLoaderThread();
+  adapter.FillMapControlByShapes();
+  const auto look = [&] {
+    std::string s;
+    for (const uuid& p : {a, b, c, d}) s += Find(p) ? std::to_string(PositionOf(p).y).substr(0, 6) + " " : "- ";
+    return s + std::to_string(VertexCount(line)) + " " + std::to_string(VertexCount(parcel)) + " " +
+           std::to_string(VertexCount(track));
+  };
+  const std::string whole = look();
+  ASSERT_EQ(std::string::npos, whole.find('-')) << whole;
+  const auto heldRecords = [&] {
+    return std::count_if(adapter.Points().begin(), adapter.Points().end(), [](const auto& p) { return p != nullptr; });
+  };
+  adapter.ClearFilledShapes();
+  adapter.SetDropsRecordsOnceFilled(true);
+
+  for (const bool early : {true, false}) {
+    SCOPED_TRACE(early ? "handed over while read" : "after the read");
+    adapter.BeginLoadWithLayers();
+    if (early) adapter.HandOverWhileReading(2, [] {});
+    RunLoader();
+    ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+    if (early) {
+      EXPECT_EQ(0u, adapter.Points().size()) << "the points handed over stay out of the list";
+      EXPECT_EQ(3u, adapter.FillHandedOver(1));
+      EXPECT_NE(nullptr, Find(a));
+    } else {
+      EXPECT_EQ(4, heldRecords());
+    }
+    adapter.TakeDownSlice(100);
+    adapter.ApplyReadLayers();
+    adapter.BeginFill();
+    while (!adapter.FillSlice(1)) {
+    }
+    EXPECT_EQ(whole, look());
+    // The next reload takes every filled point down before its fill.
+    adapter.BeginLoadWithLayers();
+    RunLoader();
+    ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind);
+    EXPECT_TRUE(adapter.TakeDownSlice(100));
+    for (const uuid& p : {a, b, c, d}) EXPECT_EQ(nullptr, Find(p));
+    adapter.ClearFilledShapes();
+  }
+}
+
+// Where records are dropped, the read waits while the bound's worth of points wait to be filled:
+// no more ever wait, the read ends once the fill has taken them (the map whole), and a cancel
+// ends the wait at once.
+TEST_F(MapControlDatabaseAdapterTest, TheReadWaitsWhileTheBoundsWorthOfPointsWaitToBeFilled) {
+  WriteSite();
+  std::vector<uuid> more;
+  for (int i = 0; i < 12; ++i) more.push_back(AddPointAt(L"Q" + std::to_wstring(i), 47.0 + i * 1e-3));
+  LoadOnLoaderThread();
+  adapter.FillMapControlByShapes();
+  adapter.ClearFilledShapes();
+  adapter.SetDropsRecordsOnceFilled(true, 2);
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "read to its end");
+    outcomes.clear();
+    adapter.BeginLoadWithLayers();
+    std::atomic<bool> ready{false};
+    adapter.HandOverWhileReading(1, [&] { ready = true; });
+    Util::CommandHandler loader("Map Database Loader", 1);
+    struct RunAdapter : Util::AbstractCommand {
+      explicit RunAdapter(MapControl::MapControlDatabaseAdapter& a) : adapter(a) {}
+      void Execute() override { adapter.Run(); }
+      MapControl::MapControlDatabaseAdapter& adapter;
+    };
+    ASSERT_TRUE(loader.Post(boost::shared_ptr<Util::AbstractCommand>(new RunAdapter(adapter))));
+    while (!ready) std::this_thread::yield();
+    const auto outcome = [&] {
+      std::lock_guard<std::mutex> lock(outcomesMutex);
+      return !outcomes.empty();
+    };
+    if (cancel) {
+      EXPECT_LE(adapter.FillHandedOver(1), 2u);
+      adapter.RequestCancel();
+      loader.WaitIdle();
+      EXPECT_EQ(MapLoadOutcome::Kind::AbortByUser, LastOutcome().kind);
+      adapter.ClearFilledShapes();
+      continue;
+    }
+    while (!outcome()) EXPECT_LE(adapter.FillHandedOver(1), 2u) << "the bound was passed";
+    loader.WaitIdle();
+    ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+    adapter.TakeDownSlice(100);
+    adapter.ApplyReadLayers();
+    adapter.BeginFill();
+    while (!adapter.FillSlice(3)) {
+    }
+    for (const uuid& p : more) EXPECT_NE(nullptr, Find(p));
+    for (const uuid& p : {a, b, c}) EXPECT_NE(nullptr, Find(p));
+    EXPECT_EQ(3u, VertexCount(track));
+    adapter.ClearFilledShapes();
   }
 }
 

@@ -1,15 +1,20 @@
-// The map screen (203) over a map of 100 000 points, in the screen's own test world: the real
-// loader thread, libCartavel.so drawing through the program's EGL wrapper at 800 x 480 (Mesa's
-// llvmpipe where no GPU is), glFinish after each frame. Measured: the first show until the points
+// The map screen (203) over a map of 100 000 points (the first show also over 1 000 000), in the
+// screen's own test world: the real loader thread, libCartavel.so drawing through the program's
+// EGL wrapper at 800 x 480 (Mesa's llvmpipe where no GPU is), glFinish after each frame. Measured: the first show until the points
 // are drawn, a full reload (key 16: layers, shapes, the map control's fill), a frame while panning
 // and while zooming by key, and the answer to a key and to "Cancel" while the points load.
 //
 // Counters: "gui_ms" is the GUI thread's own processor time for the step (the screen, the map
 // control and the GL calls, without llvmpipe's rasterizer threads); "drawn" the markers the last
-// frame drew.
+// frame drew; "peak_mb" the process's peak resident memory once the case ran, "peak_before_mb"
+// the same before its first show (the map written to the store, the screen not shown yet) and
+// "resident_before_mb" the resident memory then: the peak only grows, so a case's figure is its
+// own where it is above the earlier ones (run a case alone for its own).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <GLES/gl.h>
 
@@ -44,6 +49,23 @@ double ThreadMs() {
   timespec t{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The process's peak resident set so far, in MB (Linux reports kilobytes).
+double PeakMb() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The process's resident set now, in MB.
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0.0;
+  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(statm);
+  return read ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0.0;
 }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -203,6 +225,8 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
 void BM_MapScreenFirstShow(benchmark::State& state) {
   MapWorld world(static_cast<int>(state.range(0)));
   if (!world.Ready()) return state.SkipWithError("no headless EGL or no map");
+  state.counters["peak_before_mb"] = PeakMb();
+  state.counters["resident_before_mb"] = ResidentMb();
   Clock::duration first{}, ready{};
   if (!world.ShownTimed(first, ready)) return state.SkipWithError("the map screen did not get ready");
   state.counters["cold_first_picture_ms"] = 1e3 * Seconds(first);
@@ -221,8 +245,15 @@ void BM_MapScreenFirstShow(benchmark::State& state) {
     world.Leave();
   }
   state.counters["first_picture_ms"] = n > 0 ? firstMs / n : 0.0;
+  state.counters["peak_mb"] = PeakMb();
 }
-BENCHMARK(BM_MapScreenFirstShow)->Arg(kShownPoints)->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+// A map of a million points as well, outside the test command's single run.
+BENCHMARK(BM_MapScreenFirstShow)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      b->Arg(kShownPoints);
+      if (!YqBench::IsSmokeRun()) b->Arg(1000000);
+    })
+    ->Iterations(YqBench::Iterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same first show of a map whose layers have no styles yet, as the first show of a map made by
 // another tool meets it: the styles are dropped before each show (untimed), the show makes and
