@@ -200,10 +200,12 @@ TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsis
   // The read holds at its 50th point until the other thread's cancel has landed: a fast read
   // on an idle core would otherwise be over before that thread ran at all.
   std::promise<void> underWay, cancelled;
+  // Each point stays the list's (false: not taken by the hook).
   progress.onPointRead = [&, count = 0](const boost::shared_ptr<ShapeObject>&) mutable {
-    if (++count != 50) return;
+    if (++count != 50) return false;
     underWay.set_value();
     cancelled.get_future().wait();
+    return false;
   };
   std::thread gui([&] {
     underWay.get_future().wait();
