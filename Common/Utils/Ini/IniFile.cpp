@@ -74,6 +74,10 @@ bool IniFile::Load(const std::wstring& path) {
   std::size_t number = 0, refused = 0, firstRefused = 0;
   while (std::getline(in, line)) {
     ++number;
+    // A byte-order mark (an editor on a PC writes one) is no part of the first line: left there,
+    // the first header would not read, its entries would fall into "[]" and be lost at the next
+    // save.
+    if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::wstring wide;
     bool read = false;

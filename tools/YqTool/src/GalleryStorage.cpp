@@ -64,4 +64,8 @@ void GalleryStorage::SetInternalSpace(const Core::DiskSpaceRecord&) { program_->
 
 void GalleryStorage::SetLedStates(const std::array<std::uint8_t, 18>& leds) { program_->SetLedStates(leds); }
 
+void GalleryStorage::SetMemoryLossTrackers(const std::array<Core::MemoryLossTracker, 3>&) {
+  program_->SetMemoryLossTrackers({});
+}
+
 }  // namespace YqTool

@@ -36,6 +36,8 @@ class GalleryStorage : public Core::ISystemStateRecords {
   void SetStorageCardSpace(const Core::DiskSpaceRecord& space) override;
   void SetInternalSpace(const Core::DiskSpaceRecord& space) override;
   void SetLedStates(const std::array<std::uint8_t, 18>& leds) override;
+  // The host's memory moves from run to run: the gallery's device has lost none.
+  void SetMemoryLossTrackers(const std::array<Core::MemoryLossTracker, 3>& trackers) override;
 
  private:
   Core::ISystemStateRecords* program_ = nullptr;
