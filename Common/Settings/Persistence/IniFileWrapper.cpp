@@ -49,6 +49,10 @@ void CollectKeys(const Util::IniFile& file, const std::wstring& section, std::se
 
 }  // namespace
 
+bool ReadSettingsFile(const std::wstring& path, Util::IniFile& file) {
+  return !IsUnreadableThing(path) && file.Load(path);
+}
+
 IniFileWrapper::IniFileWrapper() : file_(new Util::IniFile()) {}
 IniFileWrapper::~IniFileWrapper() = default;
 
@@ -63,7 +67,7 @@ bool IniFileWrapper::Open(const std::wstring& path) {
 
 bool IniFileWrapper::Load() {
   std::unique_ptr<Util::IniFile> fresh(new Util::IniFile());
-  if (!IsUnreadableThing(path_) && fresh->Load(path_)) {
+  if (ReadSettingsFile(path_, *fresh)) {
     file_.swap(fresh);
     return true;
   }
@@ -130,7 +134,7 @@ bool IniFileWrapper::SaveTo(const std::wstring& path) {
 
 bool IniFileWrapper::LoadFrom(const std::wstring& path, std::set<std::string>* ids) {
   Util::IniFile imported;
-  if (!imported.Load(path)) return false;
+  if (!ReadSettingsFile(path, imported)) return false;
   const bool haveGroup =
       !currentGroup_.empty() && file_->ReplaceSection(imported, kExportGroupSection, currentGroup_);
   const bool haveCommon = file_->ReplaceSection(imported, kCommonSection, kCommonSection);

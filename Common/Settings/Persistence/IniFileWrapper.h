@@ -13,6 +13,10 @@ class IniFile;
 
 namespace Settings {
 
+// Reads the settings file at path into file; false when there is none that can be read, a folder
+// or a device under that name included (such a thing opens, but reads as nothing at all).
+bool ReadSettingsFile(const std::wstring& path, Util::IniFile& file);
+
 class IniFileWrapper {
  public:
   IniFileWrapper();
@@ -44,6 +48,7 @@ class IniFileWrapper {
   // section is missing or the file cannot be written.
   bool SaveTo(const std::wstring& path);
   // Import: the current group section and "Common" are replaced by the file's "FN" and "Common".
+  // False, nothing changed, when the file cannot be read (ReadSettingsFile).
   bool LoadFrom(const std::wstring& path, std::set<std::string>* ids);
   void GetStoredIds(std::set<std::string>& ids) const;
   // Empties the current group section and "Common", then saves.

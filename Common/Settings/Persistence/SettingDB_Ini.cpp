@@ -219,7 +219,7 @@ bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* id
   }
 
   Util::IniFile imported;
-  if (!imported.Load(path)) return false;
+  if (!ReadSettingsFile(path, imported)) return false;
   IniFileWrapper& main = *files_[0];
   const std::wstring group = main.GetCurrentGroup();
   // The main file keeps its own values of the device ids for the times without a device file.

@@ -7,6 +7,7 @@
 #include "Settings/Objects/BasicEnumeratorClass.h"
 #include "Settings/Objects/CustomStngObject.h"
 #include "Settings/Views/SettingView.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace Settings {
 namespace {
@@ -66,8 +67,8 @@ SettingObjectPtr CloneEnumerationItem(ISettingObjectModel* model, const std::str
   if (!item) return SettingObjectPtr();
   auto* clone = new BasicEnumeratorClass(parentId, item->GetItemName().c_str());
   SettingObjectPtr held(clone);
-  const size_t slash = itemId.rfind('/');
-  clone->SetId(parentId + "/" + (slash == std::string::npos ? itemId : itemId.substr(slash + 1)));
+  // From the item's name, never from the source id cut at its last "/": a name may hold "/".
+  clone->SetId(parentId + "/" + Util::WideToUtf8(item->GetItemName()));
   return RegisterObject(model, clone);
 }
 

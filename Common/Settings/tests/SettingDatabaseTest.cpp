@@ -155,6 +155,34 @@ TEST_F(SettingDatabaseTest, ExportAndImportAcrossGroups) {
       MainFile());
 }
 
+// A folder under a settings file's name opens as a stream that reads nothing: taken for an
+// empty file, the recall would empty the current group and the common settings, on disk too.
+TEST_F(SettingDatabaseTest, ARecallOfAFolderChangesNothing) {
+  for (const bool withDeviceFile : {false, true}) {
+    SCOPED_TRACE(withDeviceFile ? "with a device-settings file" : "main file only");
+    TestModel fresh;
+    RegisterSampleSettings(&fresh.factory);
+    Write("data/KP4Settings.ini",
+          "[Common]\nStng/Common/System/Debug=on\n\n[F2]\nStng/Units/Distance=LENGTH_US_FEET\n\n");
+    ASSERT_TRUE(fresh.Open(Host("data")));
+    fresh.database.SetCurrentGroup(L"F2");
+    if (withDeviceFile) fresh.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), "R10 1234");
+    ASSERT_TRUE(fresh.database.SaveFiles());
+    const std::string before = MainFile();
+    ::mkdir(Host("data/Settings").c_str(), 0700);
+    ASSERT_EQ(0, ::mkdir(Host("data/Settings/Folder.ini").c_str(), 0700));
+
+    std::set<std::string> ids;
+    EXPECT_FALSE(fresh.database.LoadFrom(Path("data/Settings/Folder.ini"), &ids));
+    EXPECT_TRUE(ids.empty());
+    std::wstring value;
+    EXPECT_TRUE(fresh.database.GetValue("Stng/Common/System/Debug", Settings::kCommonSetting, value));
+    EXPECT_TRUE(fresh.database.GetValue("Stng/Units/Distance", Settings::kGroupSetting, value));
+    EXPECT_EQ(before, MainFile());
+    ASSERT_EQ(0, ::rmdir(Host("data/Settings/Folder.ini").c_str()));
+  }
+}
+
 TEST_F(SettingDatabaseTest, SecretsLiveOnlyInTheirOwnOwnerOnlyFile) {
   const std::string password = "Stng/Communication/NetworkServices/tcp_server/settings/Password";
   // An earlier version kept the password in the main file: it moves at the first open.

@@ -195,6 +195,13 @@ TEST_F(ViewModelTest, CustomSettingCopiesItsSourceWithViews) {
   custom->SetValue(L"LENGTH_METRIC", Settings::kDeferChange);
   EXPECT_EQ(item->GetValue(), L"on");
   EXPECT_FALSE(Settings::CloneEnumerationItem(model, "Stng/__Custom__/Dist", "Stng/Units/Distance"));
+  // An item name may hold "/": the clone is its new parent's id and its name, so that it is found
+  // under that id and two such items of one parent ("RG174/U", "RG58/U") do not share one.
+  const Settings::SettingObjectPtr cable =
+      Settings::CloneEnumerationItem(model, "Stng/__Custom__/Cable", "Stng/Antenna/CableType/RG174/U");
+  ASSERT_TRUE(cable);
+  EXPECT_EQ(cable->GetId().Text(), "Stng/__Custom__/Cable/RG174/U");
+  EXPECT_EQ(model->GetObject("Stng/__Custom__/Cable/RG174/U"), cable);
 
   const Settings::SettingObjectPtr bare =
       Settings::CreateCustomSetting(model, views, "Stng/None", "Bare", nullptr);
