@@ -172,8 +172,9 @@ boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadMapRow() {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   std::vector<boost::shared_ptr<MapStructure::Map>> maps;
   if (db) DbMap2::unit::ReadInto<DbMap2::Maps::TableResultHandler, MapStructure::Map>(*db, maps);
-  // A map file holds its own row only; anything else is not a row to act on.
-  return maps.size() == 1 ? maps.front() : boost::shared_ptr<MapStructure::Map>();
+  // A map file holds its own row; should a copied or merged file carry more, the first row SQLite
+  // delivers is the map's, as the SQL store takes it, so both implementations open the same file.
+  return maps.empty() ? boost::shared_ptr<MapStructure::Map>() : maps.front();
 }
 
 bool MapDBRepo::AddMapRow(MapStructure::Map& map) {

@@ -259,14 +259,28 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
   EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Operator'"));
   EXPECT_TRUE(repo.RenameMap("Field", "F"));
-  // A second map row is refused by the repository's own reads: a map file holds its own row only.
+}
+
+TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
+  MapDBRepo repo(Folder());
+  const boost::uuids::uuid own = repo.ReadMapRow()->GetID();
   Map second;
   second.SetName("Other");
   second.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
   ASSERT_TRUE(repo.AddMapRow(second));
   EXPECT_FALSE(second.GetID().is_nil());
-  EXPECT_FALSE(repo.ReadMapRow());
-  EXPECT_FALSE(repo.RenameMap("x", "y"));
+  // The SQL store opens such a file on its first row; the repository takes the same row, and a
+  // rename touches that row alone.
+  boost::shared_ptr<Map> map = repo.ReadMapRow();
+  ASSERT_TRUE(map);
+  EXPECT_EQ(own, map->GetID());
+  EXPECT_TRUE(repo.RenameMap("Renamed", "R"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Name = 'Renamed'"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Name = 'Other'"));
+  MapsDb::MapDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  EXPECT_EQ(L"Renamed", store.Name());
 }
 
 TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
