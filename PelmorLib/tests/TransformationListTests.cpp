@@ -17,6 +17,7 @@
 #include "PelmorLib/PelmorJointAdapter.h"
 #include "crsdb/PelmorFactoryExtension.h"
 #include "factory/ScriptText.h"
+#include "factory/TransformationChains.h"
 #include "factory/TransformationListBuilder.h"
 
 namespace {
@@ -269,4 +270,55 @@ insert into TransformationValues values('TRF_BESSEL_2', 'MDL_POSITION_VECTOR_7_P
   const auto entries = entriesOf(list(factory, "CSG_BESSEL", "CSG_WGS_84"));
   EXPECT_EQ(run(find(entries, byArea), 0.85, 0.05),
             run(find(entries, "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt;"), 0.85, 0.05));
+}
+
+namespace {
+
+SpacialReferencing::CrsAdapters::CoordinateSystemRecord systemRecord(const char* id) {
+  SpacialReferencing::CrsAdapters::CoordinateSystemRecord system;
+  system.CoordinateSystemID = id;
+  return system;
+}
+
+}  // namespace
+
+// A geoid block's first joint adapter is the part of the chain between the point's system and the
+// geoid's: the steps before the geoid step that lead from the geoid's system (run backwards), else
+// the steps after it up to the one that reaches it, else the block's own fallback. Those steps stay
+// in the main sequence as well.
+TEST(TransformationChains, AGeoidStepTakesThePartOfTheChainThatReachesItsSystem) {
+  using SpacialReferencing::Scripts::Chain;
+  using SpacialReferencing::Scripts::TransformationChainNode;
+  using SpacialReferencing::Scripts::writeChainBody;
+  const auto none = systemRecord("");
+  const auto g = systemRecord("CSG_GEOID"), p = systemRecord("CSP_POINT"), v = systemRecord("CSV_HEIGHT");
+  const auto x = systemRecord("CSG_OTHER");
+  const std::string block = "\t\t<GEOID_ADAPTER forward=\"true\">\nGEOID_JOINT_ADAPTER<MDL_NONE/>\n";
+  const std::string fallback = "<FALLBACK/>\n";
+  const auto geoidStep = [&](const auto& at) {
+    TransformationChainNode node(at, v, at, none, fallback, block, "geoid");
+    node.geoidSystem = g;
+    return node;
+  };
+
+  // Entered before: a forward step from the geoid's system to the point's.
+  TransformationChainNode before(g, none, p, v, "", "<A/>\n", "a");
+  const TransformationChainNode geoidAtP = geoidStep(p);
+  EXPECT_EQ(writeChainBody(Chain{&before, &geoidAtP}),
+            "<A/>\n\t\t<GEOID_ADAPTER forward=\"true\">\n\t\t<JOINT_ADAPTER forward=\"false\">\n<A/>\n"
+            "\t\t</JOINT_ADAPTER>\n<MDL_NONE/>\n");
+
+  // Reached after: a target-tree step (forward false) that starts from the geoid's system.
+  TransformationChainNode after1(p, none, x, none, "", "<B/>\n", "b");
+  TransformationChainNode after2(g, none, x, none, "", "<C/>\n", "c");
+  after2.forward = false;
+  TransformationChainNode later(x, none, g, none, "", "<D/>\n", "d");
+  EXPECT_EQ(writeChainBody(Chain{&geoidAtP, &after1, &after2, &later}),
+            "\t\t<GEOID_ADAPTER forward=\"true\">\n\t\t<JOINT_ADAPTER forward=\"true\">\n<B/>\n<C/>\n"
+            "\t\t</JOINT_ADAPTER>\n<MDL_NONE/>\n<B/>\n<C/>\n<D/>\n");
+
+  // A step that enters the geoid's system with a vertical system still attached does not count.
+  TransformationChainNode withHeight(g, v, p, v, "", "<E/>\n", "e");
+  EXPECT_EQ(writeChainBody(Chain{&withHeight, &geoidAtP}),
+            "<E/>\n\t\t<GEOID_ADAPTER forward=\"true\">\n<FALLBACK/>\n<MDL_NONE/>\n");
 }
