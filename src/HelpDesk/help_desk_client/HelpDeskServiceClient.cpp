@@ -262,7 +262,7 @@ void HelpDeskServiceClient::doGetAvailableAttachments() {
 void HelpDeskServiceClient::FillUserAttachments(std::vector<CAttachment>& out, AttachmentType type) {
   out.clear();
   if (type != NSHelpDeskServiceClasses::kUserImage && type != NSHelpDeskServiceClasses::kUserAudio) {
-    Util::Log("HelpDeskServiceClient::FillUserAttachments: unknown attachment type", true, Util::LogSurveyManager);
+    Util::Log("HelpDeskServiceClient::FillUserAttachments: unknown attachment type");
     return;
   }
   if (!mediaFiles) return;
