@@ -232,7 +232,7 @@ void HelpDeskServiceClient::doCreateMessage() {
                                m_hasRequestAttachments ? &m_requestAttachments : nullptr, stateSource, &notifier, messageId);
   if (SendFailure<Traits::kERROR_CREATE_MESSAGE, Traits::kAUTH_ERROR_CREATE_MESSAGE>(outcome)) {
     if (outcome == WebOutcome::Error && !operations.LastFault().empty())
-      Util::Log("HelpDeskServiceClient :: " + operations.LastFault(), true, Util::LogSurveyManager);
+      Util::Log(operations.LastFault());
     return;
   }
   m_message.messageId = messageId;
