@@ -102,7 +102,7 @@ ParameterState DeviceStateReportBuilder::MakeParameterState(int type) {
   }
   Util::Log("EParameterType state :: type[" + std::to_string(type) + "] ::  value[" + state.value + "] :: status[" +
                 std::to_string(state.status) + "]",
-            true, Util::LogSurveyManager);
+            true, Util::LogDefault);
   return state;
 }
 
@@ -118,7 +118,7 @@ ParameterState DeviceStateReportBuilder::MakeCounterState(int type) {
   }
   Util::Log("ECounterType state :: type[" + std::to_string(type) + "] ::  value[" + state.value + "] :: status[" +
                 std::to_string(state.status) + "]",
-            true, Util::LogSurveyManager);
+            true, Util::LogDefault);
   return state;
 }
 
@@ -161,7 +161,7 @@ std::vector<ReportItem> DeviceStateReportBuilder::Battery() {
   }
   const ParameterState& supply = entries["ADC_PWR"];
   Util::Log("Battery state :: value[" + supply.value + "] :: status[" + std::to_string(supply.status) + "]", true,
-            Util::LogSurveyManager);
+            Util::LogDefault);
   entries["DVDT"] = ParameterState{0, FormatOneDecimal(source.NewestVoltageSlope())};
   const std::string commTemperature = source.CommBoardTemperature();
   if (!commTemperature.empty()) entries["TEMP_COMM"] = ParameterState{0, commTemperature + "C"};

@@ -232,7 +232,7 @@ void HelpDeskServiceClient::doCreateMessage() {
                                m_hasRequestAttachments ? &m_requestAttachments : nullptr, stateSource, &notifier, messageId);
   if (SendFailure<Traits::kERROR_CREATE_MESSAGE, Traits::kAUTH_ERROR_CREATE_MESSAGE>(outcome)) {
     if (outcome == WebOutcome::Error && !operations.LastFault().empty())
-      Util::Log("HelpDeskServiceClient :: " + operations.LastFault(), true, Util::LogSurveyManager);
+      Util::Log(operations.LastFault());
     return;
   }
   m_message.messageId = messageId;
@@ -262,7 +262,7 @@ void HelpDeskServiceClient::doGetAvailableAttachments() {
 void HelpDeskServiceClient::FillUserAttachments(std::vector<CAttachment>& out, AttachmentType type) {
   out.clear();
   if (type != NSHelpDeskServiceClasses::kUserImage && type != NSHelpDeskServiceClasses::kUserAudio) {
-    Util::Log("HelpDeskServiceClient::FillUserAttachments: unknown attachment type", true, Util::LogSurveyManager);
+    Util::Log("HelpDeskServiceClient::FillUserAttachments: unknown attachment type");
     return;
   }
   if (!mediaFiles) return;

@@ -25,6 +25,9 @@ xHelpDeskServiceNS2__HelpDeskService* Identity(soap* context, const std::string&
   return identity;
 }
 
+// Every answered call but the delete says so in the same words; the delete names itself.
+void LogAnswered() { Util::Log("SOAP_OK", true, Util::LogSurveyManager); }
+
 // The outcome of an answered call: no body, a refusal, or success (then take() reads the body).
 template <class Body, class Take>
 WebOutcome Answered(Body* body, Take take, const char* noBodyText = "Error: there is not any valid response") {
@@ -98,6 +101,7 @@ WebOutcome HelpDeskWebOperations::GetConversations(std::vector<CConversation>& c
     _xHelpDeskServiceNS2__GetConversationListResponse response;
     result = proxy.GetConversationList(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
+    LogAnswered();
     auto* body = response.GetConversationListResponseBODY;
     if (body != nullptr) conversations.clear();
     return Answered(
@@ -122,6 +126,7 @@ WebOutcome HelpDeskWebOperations::GetConversation(CConversation& conversation) {
     _xHelpDeskServiceNS2__GetConversationResponse response;
     result = proxy.GetConversation(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
+    LogAnswered();
     return Answered(response.GetConversationResponseBODY, [&](xHelpDeskServiceNS2__GetConversationResponseBODY& b) {
       if (b.conversation == nullptr) return;
       const auto& received = *b.conversation;
@@ -129,6 +134,8 @@ WebOutcome HelpDeskWebOperations::GetConversation(CConversation& conversation) {
       if (received.messages == nullptr) return;
       for (const auto* m : received.messages->message) {
         if (m == nullptr) continue;
+        Util::Log("    mess: [" + m->id + " :: " + m->createts + " :: " + m->type + " :: " + m->text + "] ", true,
+                  Util::LogSurveyManager);
         CMessage message;
         message.messageId = m->id;
         message.createTs = m->createts;
@@ -154,6 +161,7 @@ WebOutcome HelpDeskWebOperations::GetMessage(const CMessage& message) {
     _xHelpDeskServiceNS2__GetMessageResponse response;
     result = proxy.GetMessage(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
+    LogAnswered();
     return Answered(response.GetMessageResponseBODY, [](xHelpDeskServiceNS2__GetMessageResponseBODY&) {});
   });
 }
@@ -172,6 +180,7 @@ WebOutcome HelpDeskWebOperations::CreateConversation(const CMessage& message, CC
     _xHelpDeskServiceNS2__CreateConversationResponse response;
     result = proxy.CreateConversation(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
+    LogAnswered();
     return Answered(response.CreateConversationResponseBODY,
                     [&](xHelpDeskServiceNS2__CreateConversationResponseBODY& b) {
                       conversation.id = b.conversationid;
@@ -206,6 +215,7 @@ WebOutcome HelpDeskWebOperations::DeleteConversation(const CConversation& conver
     _xHelpDeskServiceNS2__DeleteConversationResponse response;
     result = proxy.DeleteConversation(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
+    LogAnswered();
     return Answered(response.DeleteConversationResponseBODY,
                     [](xHelpDeskServiceNS2__DeleteConversationResponseBODY&) {});
   });

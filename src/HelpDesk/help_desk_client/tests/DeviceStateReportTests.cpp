@@ -1,6 +1,7 @@
 // The device state report from readings the test decides: label order, formats, limits and the
 // entries that go missing or fall back when a reading is not available.
 
+#include "CategoryLog.h"
 #include "FakeDeviceState.h"
 #include "Core/Text/Translation.h"
 #include "HelpDesk/help_desk_client/DeviceStateReport.h"
@@ -50,6 +51,24 @@ TEST(DeviceStateReport, SectionsListTheirLabelsInByteOrder) {
   EXPECT_EQ(software.back(), "WIFI_ERR");
   EXPECT_EQ(Names(report.settings), (std::vector<std::string>{"RTK", "Beep"}));
   EXPECT_EQ(state.refreshes, 1);
+}
+
+// The per-value lines go to the default category; only the section names are the survey
+// manager's.
+TEST(DeviceStateReport, PerValueLinesAreLoggedInTheDefaultCategory) {
+  HelpDeskTest::FakeDeviceState state;
+  state.parameters = {{3, 5.0}};
+  state.counters = {{19, 12}};
+  std::string text;
+  {
+    HelpDeskTest::CategoryLog lines(Util::LogDefault);
+    DeviceStateReportBuilder(state).Build();
+    text = lines.Text();
+  }
+  EXPECT_NE(text.find("EParameterType state :: type[3] ::  value[5.00] :: status[0]\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("ECounterType state :: type[19] ::  value[12] :: status[0]\n"), std::string::npos);
+  EXPECT_NE(text.find("Battery state :: value["), std::string::npos);
+  EXPECT_EQ(text.find("Versions\n"), std::string::npos);
 }
 
 TEST(DeviceStateReport, ParametersAndCountersAgainstTheirLimits) {

@@ -1,5 +1,6 @@
 // The client's admission and the order of its events, against the generated service on loopback.
 
+#include "CategoryLog.h"
 #include "FakeDeviceState.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "HelpDesk/help_desk_client/ProgressNotifier.h"
@@ -403,9 +404,15 @@ TEST_F(Client, AvailableAttachmentsOfAKindAndTheUploadNotifier) {
   client.GetCommandHandler().WaitIdle();
   EXPECT_EQ(payloads.names, (std::vector<std::string>{"p1.png:5"}));
   EXPECT_EQ(payloads.type, 1);
-  // Another kind lists nothing, and the event still comes.
-  ASSERT_EQ(0, client.GetAvailableAttachments({}, static_cast<NSHelpDeskServiceClasses::AttachmentType>(3)));
-  client.GetCommandHandler().WaitIdle();
+  // Another kind lists nothing, and the event still comes; the wrong kind is told in the
+  // default category.
+  {
+    HelpDeskTest::CategoryLog lines(Util::LogDefault);
+    ASSERT_EQ(0, client.GetAvailableAttachments({}, static_cast<NSHelpDeskServiceClasses::AttachmentType>(3)));
+    client.GetCommandHandler().WaitIdle();
+    EXPECT_NE(lines.Text().find("HelpDeskServiceClient::FillUserAttachments: unknown attachment type\n"),
+              std::string::npos);
+  }
   EXPECT_TRUE(payloads.names.empty());
   EXPECT_EQ(payloads.listings, 2);
   EXPECT_EQ(asked.size(), 1u);

@@ -1,6 +1,7 @@
 // The web operations against the generated service on loopback, with the message database in a
 // temporary data folder.
 
+#include "CategoryLog.h"
 #include "HelpDesk/help_desk_client/HelpDeskWebOperations.h"
 #include "LoopbackService.h"
 
@@ -73,6 +74,35 @@ int AnswerConversation(HelpDeskServiceService& s, xHelpDeskServiceNS2__GetConver
     out->conversation->messages->message.push_back(message);
   }
   return SOAP_OK;
+}
+
+TEST_F(WebOperations, AnsweredCallsAndReceivedMessagesAreLoggedForTheSurveyManager) {
+  LoopbackAnswers answers;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    return AnswerConversation(s, out.GetConversationResponseBODY);
+  };
+  answers.getMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetMessage*,
+                           _xHelpDeskServiceNS2__GetMessageResponse& out) {
+    out.GetMessageResponseBODY = soap_new_xHelpDeskServiceNS2__GetMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  HelpDeskWebOperations client = Client(service);
+  std::string text;
+  {
+    HelpDeskTest::CategoryLog lines(Util::LogSurveyManager);
+    CConversation conversation;
+    ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation)) << client.LastFault();
+    ASSERT_EQ(WebOutcome::Finished, client.GetMessage(CMessage()));
+    // A faulting call is not an answered one.
+    ASSERT_EQ(WebOutcome::Error, client.DeleteConversation(conversation));
+    text = lines.Text();
+  }
+  const std::string received = "    mess: [m1 :: 2026-12-19 :: FromKelvo :: Hi] \n"
+                               "    mess: [m2 :: 2026-12-19 :: Customer :: It's broken] \n"
+                               "    mess: [m3 :: 2026-12-19 :: FromKelvo :: Ok] \n";
+  EXPECT_EQ("SOAP_OK\n" + received + "SOAP_OK\n", text);
 }
 
 TEST_F(WebOperations, ConversationIsAskedAsZeroAndItsMessagesStoredOnce) {

@@ -2,6 +2,7 @@
 // recorded in order with their sizes and stored locally, faults, a stall inside the time-out,
 // and https with a test certificate authority.
 
+#include "CategoryLog.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 
 #include "SpawnedPeer.h"
@@ -169,6 +170,17 @@ TEST_F(SimTest, FaultsEndInTheRequestsErrorOrRefusalEvent) {
     client.GetCommandHandler().WaitIdle();
     client.Unsubscribe(&codes);
   }
+}
+
+// A failed message is the one web request whose fault is written down, in the default category.
+TEST_F(SimTest, TheFaultOfAFailedMessageIsLoggedInTheDefaultCategory) {
+  Sim sim(dir, {"--fault", "soap-fault"});
+  ASSERT_NE(sim.port, 0);
+  HelpDeskServiceClient client(sim.Endpoint(), "SYS-9", registry, Short(), [] {});
+  HelpDeskTest::CategoryLog lines(Util::LogDefault);
+  ASSERT_EQ(0, client.CreateMessage(CConversation{"0", "", "", ""}, CMessage()));
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_NE(lines.Text().find("simulated fault"), std::string::npos) << lines.Text();
 }
 
 TEST_F(SimTest, AStalledServiceFailsWithinTheTimeOutAndTheNextRequestIsAdmitted) {
