@@ -1,5 +1,6 @@
 #include "SettingMappers/OnReceiverWorkStarted.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
@@ -19,6 +20,11 @@
 
 namespace SettingMappers {
 namespace {
+
+std::atomic<int>& StartsApplied() {
+  static std::atomic<int> count{0};
+  return count;
+}
 
 std::mutex& IdentityLock() {
   static std::mutex lock;
@@ -61,6 +67,8 @@ ReceiverIdentity GetLastReceiverIdentity() {
   return Identity();
 }
 
+int GetReceiverStartsApplied() { return StartsApplied().load(); }
+
 std::shared_ptr<WQUhfModem> OnReceiverWorkStarted(WQRM::WQReceiver& receiver) {
   Util::Log("OnReceiverWorkStarted");
   const WQRM::ReceiverInfo& info = receiver.GetReceiverManager().GetInfo();
@@ -88,6 +96,7 @@ std::shared_ptr<WQUhfModem> OnReceiverWorkStarted(WQRM::WQReceiver& receiver) {
     ApplyInternalAntennaFromDatabase(AntennaDb::AntennaDatabasePath(), Util::Utf8ToWide(info.internalAntennaName));
     if (Settings::IMapperModel* mappers = model->GetMapperModel()) mappers->ExecuteMappers(4);
   }
+  StartsApplied().fetch_add(1);
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
   return manager ? manager->GetUhfModem() : nullptr;
 }

@@ -29,5 +29,8 @@ ReceiverIdentity GetLastReceiverIdentity();
 
 // Returns the UHF modem (null until the modem exists).
 std::shared_ptr<WQUhfModem> OnReceiverWorkStarted(WQRM::WQReceiver& receiver);
+// How many starts of the receiver's work have had their mappers applied (the antenna height and
+// the device settings file are the board's only from then on).
+int GetReceiverStartsApplied();
 
 }  // namespace SettingMappers

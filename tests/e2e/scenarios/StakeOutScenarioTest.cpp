@@ -235,7 +235,10 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
   EXPECT_NEAR(std::hypot(north, east), geod[1], 0.02) << cells[1] << " " << cells[4];
   EXPECT_NEAR(std::remainder(Azimuth(std::atan2(east, north) * 180.0 / kPi) - geod[0], 360.0), 0.0, 0.1);
   ASSERT_EQ(Numbers(cells[7]).size(), 1u) << cells[7];
-  EXPECT_NEAR(Numbers(cells[7])[0], 0.0, 0.02) << "the target stands at the board's height";
+  // The targets stand at the height the board gives its antenna; the program takes the rover's
+  // position down the pole to its tip, by the antenna's height (the catalogue's 1.543 m measured
+  // plus the internal antenna's phase centre above its mount: 1.62 m), so the target is that much up.
+  EXPECT_NEAR(Numbers(cells[7])[0], 1.62, 0.02) << "the target stands at the board's antenna, above the pole's tip";
   session_->Shot("354-e2e-stake-neu");
 
   // View 1: CTT and DTT.

@@ -18,6 +18,7 @@
 
 #include "Commands/ApplicationCommands.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "GalleryBoard.h"
 #include "GalleryNetwork.h"
@@ -161,7 +162,10 @@ class ShootStep : public CGUICommand {
         // The first turn runs the commands before it draws Home. The receiver screens come
         // first in id order: they wait for the board's first solution (bounded, so a board
         // that never answers still leaves a gallery).
-        if (!ReceiverHasPosition() && std::chrono::steady_clock::now() < plan_->boardDeadline) {
+        // The mappers of the receiver's start come after its first solution: until they ran,
+        // the positions are the antenna's, not the pole tip's the program shows from then on.
+        if ((!ReceiverHasPosition() || SettingMappers::GetReceiverStartsApplied() == 0) &&
+            std::chrono::steady_clock::now() < plan_->boardDeadline) {
           std::this_thread::sleep_for(std::chrono::milliseconds(20));
           Post(new ShootStep(plan_, Phase::Begin));
           return;
