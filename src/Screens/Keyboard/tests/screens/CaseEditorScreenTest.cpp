@@ -3,6 +3,7 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Wrappers/TextStyling.h"
+#include "Core/Settings/DisplayText.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "Screens/Keyboard/Screens/CKP4CaseEditorScreen.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
@@ -76,6 +77,9 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
     EXPECT_EQ(buttons[4]->GetValueText().ToWide(), L"Four's");
     EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(5)), L"Five");
     EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(1)), L"1");
+    ASSERT_FALSE(GetUnitName(5, true).empty());
+    EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(6)), L"6 " + GetUnitName(5, true)) << "the long unit name";
+    EXPECT_NE(GetUnitName(5, true), GetUnitName(5, false));
     manager_->SwitchToScreen(kPlainA, nullptr, 0);
     RunUntilIdle();
   }
