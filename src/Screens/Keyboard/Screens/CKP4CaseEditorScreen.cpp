@@ -10,6 +10,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Interfaces/ISettingView.h"
 #include "Settings/Interfaces/ISettingViewModel.h"
+#include "Enumerations/StyleEnumerations.h"
 
 namespace KP4Keyboard {
 namespace {
@@ -99,6 +100,18 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
           builder->AddValueTextButton(Localization::TranslatedText(caption, eC_String(L"No hint"), eC_String(L"Units"), caption),
                                       eC_String(Text(item->GetParentCaption())), command, nullptr);
       buttons_.push_back(button);
+      // Without a description beside it the caption stands in the middle of its button.
+      if (button && Text(item->GetParentCaption()).empty()) {
+        for (bool active : {false, true}) {
+          TextStyleValues style = active ? button->GetActiveTextStyle() : button->GetNormalTextStyle();
+          style.SetHorAlignment(StylesGen::h_Centered);
+          if (active) {
+            button->SetActiveTextStyle(style);
+          } else {
+            button->SetNormalTextStyle(style);
+          }
+        }
+      }
       if (decorator_ && button) decorator_(button, Text(item->GetName()));
       if (Text(item->GetName()) == current) current_ = button;
     }

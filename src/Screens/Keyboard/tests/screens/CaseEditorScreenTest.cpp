@@ -2,6 +2,8 @@
 // focused, a tap stores the case and goes back.
 
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Wrappers/TextStyling.h"
+#include "Core/Settings/DisplayText.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "Screens/Keyboard/Screens/CKP4CaseEditorScreen.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
@@ -47,7 +49,7 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
   view->SetCaption(L"Cases");
   for (int i = 0; i < 7; ++i) {
     const std::wstring name = std::to_wstring(i);
-    Settings::ValueEnumerator item(name.c_str(), i == 6 ? 5 : 0, i == 5 ? L"Five" : L"", L"");
+    Settings::ValueEnumerator item(name.c_str(), i == 6 ? 5 : 0, i == 5 ? L"Five" : L"", i == 4 ? L"Four's" : L"");
     view->AddItem(&item);
   }
   for (int id : {29, 30}) {
@@ -66,8 +68,18 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
     if (id == 30) {
       EXPECT_FLOAT_EQ(buttons[0]->GetHeight(), 55.0f);
     }
+    // A case without a description centres its caption; one with a description keeps the
+    // template's place for the caption beside it.
+    EXPECT_EQ(buttons[0]->GetNormalTextStyle().GetHorAlignment(), 1);
+    EXPECT_EQ(buttons[0]->GetActiveTextStyle().GetHorAlignment(), 1);
+    EXPECT_EQ(TextStyleOf(*buttons[0]->GetCaptionButton()->GetLabel()).GetHorAlignment(), 1);
+    EXPECT_NE(buttons[4]->GetNormalTextStyle().GetHorAlignment(), 1);
+    EXPECT_EQ(buttons[4]->GetValueText().ToWide(), L"Four's");
     EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(5)), L"Five");
     EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(1)), L"1");
+    ASSERT_FALSE(GetUnitName(5, true).empty());
+    EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(6)), L"6 " + GetUnitName(5, true)) << "the long unit name";
+    EXPECT_NE(GetUnitName(5, true), GetUnitName(5, false));
     manager_->SwitchToScreen(kPlainA, nullptr, 0);
     RunUntilIdle();
   }

@@ -1,7 +1,9 @@
 // Screen 174 as a user meets it: opened from a setting's value button, keys tapped and held, the
 // value stored in the settings file or refused with the message.
 
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Screens/CKP4OutputControls.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
 #include "Settings/Views/SettingView.h"
@@ -153,4 +155,32 @@ TEST_F(KeyboardScreenTest, SecretsAreMasked) {
   EXPECT_EQ(Keyboard()->GetAutoTestProperties().at("EnteredText"), "*********");
   Tap(L"X");
   EXPECT_EQ(Keyboard()->GetOutputControl()->ShownText(1), L"X*********") << "only the typed character shows";
+}
+
+TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarUntilItGoes) {
+  // The program's window has a status bar; this one gets a plain stand-in for it.
+  window_->SetStatusBar(new CGUICompositeObject(window_, 0, 0, 800, 40, 0));
+  CKP4BottomLine* bottomLine = GetBottomLine();
+  CGUICompositeObject* statusBar = GetStatusBar();
+  ASSERT_NE(bottomLine, nullptr);
+  ASSERT_NE(statusBar, nullptr);
+  for (const int kind : {int(Settings::kMultilineTextView), 2}) {
+    SCOPED_TRACE(kind);
+    Settings::SettingViewPtr view(new Settings::SettingView());
+    view->SetKind(kind);
+    view->SetCaption(L"Setup name");
+    ASSERT_TRUE(SetKeyboardEditorForSetting(Settings::GetObjectById("Stng/Setup/SetupName"), view));
+    manager_->SwitchToScreen(174, nullptr, 0);
+    RunUntilIdle();
+    ASSERT_NE(Keyboard(), nullptr);
+    EXPECT_TRUE(bottomLine->IsInvisible());
+    EXPECT_EQ(statusBar->IsInvisible(), kind == Settings::kMultilineTextView);
+    EXPECT_EQ(statusBar->IsDisabled(), kind == Settings::kMultilineTextView);
+    Tap(L"esc");
+    RunUntilIdle();
+    EXPECT_EQ(CurrentId(), kPlainA);
+    EXPECT_FALSE(bottomLine->IsInvisible());
+    EXPECT_FALSE(statusBar->IsInvisible());
+    EXPECT_FALSE(statusBar->IsDisabled());
+  }
 }
