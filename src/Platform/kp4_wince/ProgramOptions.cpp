@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
+#include "Coordinates/IFormatSettingsReader.h"
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
+#include "Core/Units/FormatSettingsFromModel.h"
 #include "DeviceManager/DisplayTurnOff.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -58,6 +61,8 @@ int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, 
   SetProgramFactories(ProgramFactories());
   static _MapAnticorruptionLayer_::MapCoordSysDescriptionReader coordSysReader;
   CS::SetCoordSysDescriptionReader(&coordSysReader);
+  // The position texts follow the user's coordinate format, distance unit and language.
+  CS::SetFormatSettingsReader(std::make_shared<Core::FormatSettingsFromModel>());
   CMyGUI::Services gui;
   gui.applyLanguage = [] {
     if (Application* application = GetApplication()) application->ApplyLanguage();
@@ -96,6 +101,7 @@ int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, 
   SettingMappers::SetMapperHooks(SettingMappers::MapperHooks{});
   RemoveSurveyEnvironment();
   CMyGUI::SetServices(CMyGUI::Services{});
+  CS::SetFormatSettingsReader(nullptr);
   CS::SetCoordSysDescriptionReader(nullptr);
   ClearProgramFactories();
   return result;

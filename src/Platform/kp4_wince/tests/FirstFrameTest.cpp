@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "Commands/ApplicationCommands.h"
+#include "Coordinates/IFormatSettingsReader.h"
+#include "Core/Units/FormatSettingsFromModel.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -37,6 +39,8 @@ struct FirstFrame {
   CGUIColor withIndicator, withoutIndicator;
   StylesGen::Color homeBackground;
   unsigned width = 0, height = 0;
+  // The position texts read the user's units from the settings model while the program runs.
+  bool formatsReadTheSettings = false;
 };
 
 class TakeFirstFrame : public CGUICommand {
@@ -58,6 +62,8 @@ class TakeFirstFrame : public CGUICommand {
       frame_.height = image.GetHeight();
     }
     frame_.centre = KitScreenshot::ReadPixel(400, 240);
+    frame_.formatsReadTheSettings =
+        dynamic_cast<const Core::FormatSettingsFromModel*>(CS::GetFormatSettingsReader().get()) != nullptr;
     if (auto* root = dynamic_cast<CMyGUI*>(CGUI::GetInstance())) {
       root->SetInvalidatedAreasFlag(1);
       root->InvalidateArea();
@@ -114,6 +120,8 @@ TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
   EXPECT_EQ(AppStartup::RunProgram(L"", &strategy, &startup), 0);
 
   EXPECT_EQ(frame.screenId, 168);
+  EXPECT_TRUE(frame.formatsReadTheSettings);
+  EXPECT_EQ(dynamic_cast<const Core::FormatSettingsFromModel*>(CS::GetFormatSettingsReader().get()), nullptr);
   ASSERT_TRUE(frame.saved);
   EXPECT_GT(std::filesystem::file_size(frame.png), 1000u);
   EXPECT_EQ(frame.width, 800u);
