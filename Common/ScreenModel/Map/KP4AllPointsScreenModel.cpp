@@ -14,8 +14,7 @@ void KP4AllPointsScreenModel::SetSelectionRequest(std::wstring newTitle, int new
   selectionCallback = callback;
   ShapesFilterModel* filter = GetShapesFilterModel();
   if (!filter) return;
-  filter->_mapType = editableMapScope ? &filter->_mapType_variable : &filter->_mapType_fixed;
-  filter->_objectType = editableObjectType ? &filter->_objectType_variable : &filter->_objectType_fixed;
+  filter->UseChoiceSets(editableMapScope, editableObjectType);
 }
 
 void KP4AllPointsScreenModel::NotifySelection() {

@@ -1,5 +1,6 @@
 #include "Screens/MapScreens/KP4GNSSDataScreen.h"
 
+#include <cmath>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -97,9 +98,12 @@ KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
           },
           [] { return KP4ScreensFactory::Instance()->IsRegistered(kFilterScreenId); })),
       &tableButton.Storage());
-  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter())
+  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) {
+    // The list has no requester: the scope is the surveyor's, whatever list was opened before.
+    filter->UseChoiceSets(true, true);
     filter->SetFilter(L"GNSS DATA to Show", L"Show All GNSS DATA of All Maps",
                       L"Show GNSS DATA in Below Layers of the Current Map", false);
+  }
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
@@ -180,6 +184,11 @@ void KP4GNSSDataScreen::ReadList() {
 }
 
 void KP4GNSSDataScreen::ShowRows(std::shared_ptr<CGUITableModel> rows) {
+  // The file name is what tells the rows apart: it gets the wider column.
+  const float width = list_->GetWidth();
+  const float names = std::floor(width * kNameColumnShare);
+  list_->GetColumnModel()->SetColumnWidth(0, names);
+  list_->GetColumnModel()->SetColumnWidth(1, width - names);
   list_->SetModel(rows.get());
   rows_ = std::move(rows);
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
@@ -202,11 +211,14 @@ bool KP4GNSSDataScreen::FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria 
   for (const auto& resource : *resources) {
     std::wstring name;
     std::wstring folder;
+    Util::Log(L"filepath =" + resource.Path.Value, true, Util::LogDefault);
     if (resource.StorePlace.Value == _DB_Specs_::e_Receiver) {
       name = resource.Name.Value;
       folder = L"Internal";
     } else if (resource.StorePlace.Value == _DB_Specs_::e_FileSystem) {
       SplitPath(resource.Path.Value, name, folder);
+      Util::Log(L"strName =" + name, true, Util::LogDefault);
+      Util::Log(L"strPath =" + folder, true, Util::LogDefault);
     }
     const int row = rows.AddRow();
     auto* item = new CKP4ModelItemText(eC_String(name));

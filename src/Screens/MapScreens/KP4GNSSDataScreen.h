@@ -23,6 +23,8 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   static constexpr int kScreenId = 96;
   static constexpr int kResourceKind = 8;
   static constexpr int kFilterScreenId = 173;
+  // The names' part of the list's width (rounded down to a pixel); the folders take the rest.
+  static constexpr float kNameColumnShare = 0.7f;
 
   explicit KP4GNSSDataScreen(const ScreenCreateArgs& args);
   ~KP4GNSSDataScreen() override;
@@ -43,6 +45,7 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   void SetSelectedId(const GUID& id);
   CKP4ButtonControl* GetSelectButton() const { return select_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
+  CKP4PanelControl* GetList() const { return list_; }
 
  private:
   // An empty list with the two headers.

@@ -55,6 +55,11 @@
 #include "Screens/MapScreens/ViewPointDataCommands.h"
 #include "Screens/MapScreens/ViewPointDataScreen.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
+#include "ScreenModel/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/ColumnModel.h"
+#include "Utils/tests/Generic/LogCapture.h"
 #include "Sound/IAudioPlayback.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyMapStore.h"
@@ -459,6 +464,49 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
   }
   EXPECT_EQ(listed, (std::set<std::pair<std::wstring, std::wstring>>{{L"base.jps", L"/card/Raw"},
                                                                       {L"rover.jps", L"Internal"}}));
+}
+
+// The list has no requester of its own: after a list that pinned the scope (the stake line asks
+// for the current map's points) it still reads and shows the surveyor's scope. The file names get
+// the wide column, and each file's path and its two parts are logged.
+TEST_F(PointScreensTest, GnssDataTakesTheSurveyorsScopeWideNamesAndLogsEachFile) {
+  ResourceObject resource;
+  resource.Name = L"base";
+  resource.OType = static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind);
+  resource.StorePlace = _DB_Specs_::e_FileSystem;
+  resource.Path = L"/card/Raw/base.jps";
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(resource)));
+  SCREEN_MODEL::ShapesFilterModel& filter = *Model<SCREEN_MODEL::ShapesFilterModel>();
+  Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->SetSelectionRequest(L"Map Points", kOpenerId, L"Select", {}, false,
+                                                                       false);
+  ASSERT_EQ(filter._mapType, &filter._mapType_fixed);
+  std::vector<std::function<void()>> held;
+  ScreenWork::GuiBoundWork::SetRunner([&held](std::function<void()> work) { held.push_back(std::move(work)); });
+  TestSupport::LogCapture log;
+
+  manager_->SwitchToScreen(KP4GNSSDataScreen::kScreenId, nullptr, 1);
+  RunUntilIdle();
+  for (int turn = 0; held.empty() && turn < 50; ++turn) {
+    clock_.Advance(100);
+    Step();
+  }
+  ASSERT_EQ(held.size(), 1u);
+  held.front()();
+  RunUntilIdle();
+  auto* screen = dynamic_cast<KP4GNSSDataScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(filter._mapType, &filter._mapType_variable) << "the list read the scope another list pinned";
+  EXPECT_EQ(filter._objectType, &filter._objectType_variable);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+
+  const float width = screen->GetList()->GetWidth();
+  const ColumnModel& columns = *screen->GetList()->GetColumnModel();
+  EXPECT_EQ(columns.GetColumnWidth(0), std::floor(width * 0.7f));
+  EXPECT_EQ(columns.GetColumnWidth(1), width - std::floor(width * 0.7f));
+
+  const std::wstring logged = log.TextNow();
+  for (const wchar_t* line : {L"filepath =/card/Raw/base.jps", L"strName =base.jps", L"strPath =/card/Raw"})
+    EXPECT_NE(logged.find(line), std::wstring::npos) << line;
 }
 
 // A read that comes back after its screen was left finds no screen, and the screen's busy mark
