@@ -30,7 +30,7 @@ CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args) : BaseC
   AddPointRow(L"P2", kPoint2);
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
-  builder->AddRadioButton(Text(L"Number of Points"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointNumber");
+  builder->AddRadioButton(Text(L"Numer of Points"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointNumber");
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
   builder->AddRadioButton(Text(L"Point Increment"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointIncrement");

@@ -60,13 +60,16 @@ CoGoIntersectionScreen::CoGoIntersectionScreen(const ScreenCreateArgs& args, con
   grid.NextRow();
   AddValueRow(task.caption2, task.value2, true);
   solved_ = Compute();
-  if (task.twoSolutions) {
+  // Touching circles or a tangent line give one point twice: there is nothing to choose then.
+  if (task.twoSolutions && solved_ && !left_.EqualsWithin(right_, 1e-9, 1e-4)) {
     // The choice rebuilds the screen, which then shows the other solution.
     grid.NextRow();
     AddRowCaption(Localization::TranslatedText(L""));
     builder->PushColumnWidth(kNarrowColumnWidth);
-    builder->AddRadioButton(Text(L"Left"), std::string(kSelection) + "/Left");
-    builder->AddRadioButton(Text(L"Right"), std::string(kSelection) + "/Right");
+    const std::wstring left = L"P31" + CommonText(L"(Left)").Text.ToWide();
+    const std::wstring right = L"P32" + CommonText(L"(Right)").Text.ToWide();
+    builder->AddRadioButton(Localization::TranslatedText(left), std::string(kSelection) + "/Left");
+    builder->AddRadioButton(Localization::TranslatedText(right), std::string(kSelection) + "/Right");
     builder->PopColumnWidth();
   }
   AddResultPointRow(L"P3", GetResult(), solved_, false);

@@ -16,6 +16,7 @@
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
@@ -58,6 +59,15 @@ namespace {
 using namespace CoGoTest;
 
 const wchar_t kNoSolution[] = L"No solution for the data";
+
+// The captions of a screen's radio buttons, top to bottom.
+std::vector<std::wstring> RadioCaptions(CGUICompositeObject& screen) {
+  std::vector<std::wstring> captions;
+  for (unsigned i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen.GetChild(i)))
+      captions.push_back(radio->GetCaptionLabel()->GetLabel()->GetText().ToWide());
+  return captions;
+}
 
 std::string PointNameSetting() {
   SURVEY::SurveySettingKeys keys;
@@ -279,6 +289,24 @@ TEST_F(CoGoScreensTest, DistanceDistanceStoresTheChosenSolutionOnlyAndNoneWhenCi
   EXPECT_TRUE(selection.first.empty());
 }
 
+TEST_F(CoGoScreensTest, TheLeftRightChoiceIsOfferedOnlyForTwoDistinctSolutions) {
+  const int dd = 38;
+  SetPoint("Stng/Cogo/D_D/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/D_D/Point2", kNorth + 10, kEast, 20);
+  Settings::SetValue("Stng/Cogo/D_D/Radius2", 6.0, 0);
+  struct Case {
+    double radius1;
+    std::vector<std::wstring> captions;
+  };
+  // Crossing circles, touching circles (one point in both solutions), circles apart.
+  for (const Case& c : {Case{8.0, {L"P31(Left)", L"P32(Right)"}}, Case{4.0, {}}, Case{3.0, {}}}) {
+    Settings::SetValue("Stng/Cogo/D_D/Radius1", c.radius1, 0);
+    auto* screen = Open<CoGoIntersectionScreen>(dd);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(c.captions, RadioCaptions(*screen)) << "R1 " << c.radius1;
+  }
+}
+
 TEST_F(CoGoScreensTest, OffsetStoresP3AloneAndHasNoSolutionForOneSpot) {
   SetPoint("Stng/Cogo/Offset/Point1", kNorth, kEast, 10);
   SetPoint("Stng/Cogo/Offset/Point2", kNorth, kEast + 100, 20);
@@ -428,6 +456,8 @@ TEST_F(CoGoScreensTest, DivideLineStoresItsPointsAndRefusesTooMany) {
   Settings::SetValue("Stng/Cogo/DivideLine/PointNumber", 3, 0);
   auto* screen = Open<CoGoDivideLineScreen>(CoGoDivideLineScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
+  // The number mode keeps its old spelling: its translations are keyed on it.
+  EXPECT_EQ((std::vector<std::wstring>{L"Numer of Points", L"Point Increment"}), RadioCaptions(*screen));
   ASSERT_TRUE(screen->HasResult());
   ASSERT_EQ(3u, screen->GetPoints().size());
   EXPECT_EQ(L"line_01", screen->GetPoints()[0].name);
