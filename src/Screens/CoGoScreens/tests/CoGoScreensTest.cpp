@@ -24,6 +24,7 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Maps/MapQueries.h"
 #include "Core/Maps/MapsStoreQueries.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -92,6 +93,12 @@ TEST_F(CoGoScreensTest, TheMenuHasTwentyOneTilesInThreeRowsOfSevenEachOpeningIts
   }
   EXPECT_LT(tiles[0]->GetRelYPos(), tiles[7]->GetRelYPos());
   EXPECT_LT(tiles[7]->GetRelYPos(), tiles[14]->GetRelYPos());
+  // Pressed and focused, a tile wears the CoGo frame, not the Home screen's.
+  for (CKP4HomeScreenButton* tile : tiles) {
+    EXPECT_EQ(IMG_HOMESCREEN_ICONEMPTY, tile->GetIconButton()->GetIconImage(1));
+    EXPECT_EQ(IMG_CONTROLS_COGO_ICONSELECTED, tile->GetIconButton()->GetIconImage(2));
+    EXPECT_EQ(IMG_CONTROLS_COGO_ICONSELECTED, tile->GetIconButton()->GetIconImage(3));
+  }
   Run(tiles[1]->GetIconButton()->GetCommand());
   EXPECT_EQ(CoGoInverseScreen::kScreenId, CurrentId());
 }
