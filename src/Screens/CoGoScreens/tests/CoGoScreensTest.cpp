@@ -312,6 +312,27 @@ TEST_F(CoGoScreensTest, TheLeftRightChoiceIsOfferedOnlyForTwoDistinctSolutions) 
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(c.captions, RadioCaptions(*screen)) << "R1 " << c.radius1;
   }
+
+  // Choosing the other solution shows it in the result row at once.
+  Settings::SetValue("Stng/Cogo/D_D/Radius1", 8.0, 0);
+  Settings::SetValueTextById("Stng/Cogo/Prototype/IntersectionSelection", L"Left", 0);
+  auto* screen = Open<CoGoIntersectionScreen>(dd);
+  ASSERT_NE(screen, nullptr);
+  const auto resultEast = [this] {
+    auto* row = dynamic_cast<CKP4MultiValueButton*>(Current()->FindAutoTestObject("Result"));
+    return row && row->GetValueLabels().size() > 1 ? row->GetValueLabels()[1]->GetLabel()->GetText().ToWide()
+                                                    : std::wstring();
+  };
+  const std::wstring left = resultEast();
+  CKP4RadioButtonControl* right = nullptr;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i))) right = radio;
+  ASSERT_NE(right, nullptr);
+  right->DoClick(right->GetAbsXPos() + 2, right->GetAbsYPos() + 2);
+  RunUntilIdle();
+  EXPECT_EQ(L"Right", Settings::GetValueTextById("Stng/Cogo/Prototype/IntersectionSelection"));
+  EXPECT_FALSE(left.empty());
+  EXPECT_NE(left, resultEast());
 }
 
 TEST_F(CoGoScreensTest, OffsetStoresP3AloneAndHasNoSolutionForOneSpot) {
