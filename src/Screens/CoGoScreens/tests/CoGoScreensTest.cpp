@@ -486,6 +486,26 @@ TEST_F(CoGoScreensTest, DivideLineStoresItsPointsAndRefusesTooMany) {
   ASSERT_NE(screen, nullptr);
   // The number mode keeps its old spelling: its translations are keyed on it.
   EXPECT_EQ((std::vector<std::wstring>{L"Numer of Points", L"Point Increment"}), RadioCaptions(*screen));
+  {
+    // The field of the mode not chosen is greyed, and follows a change of mode at once.
+    const auto field = [this](const char* caption) {
+      return dynamic_cast<CKP4MultiValueButton*>(Current()->FindAutoTestObject(caption));
+    };
+    ASSERT_NE(field("NP"), nullptr);
+    ASSERT_NE(field("PI"), nullptr);
+    EXPECT_FALSE(field("NP")->IsGrayedOut());
+    EXPECT_TRUE(field("PI")->IsGrayedOut());
+    std::vector<CKP4RadioButtonControl*> radios;
+    for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+      if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i))) radios.push_back(radio);
+    ASSERT_EQ(2u, radios.size());
+    radios[1]->DoClick(radios[1]->GetAbsXPos() + 2, radios[1]->GetAbsYPos() + 2);
+    RunUntilIdle();
+    EXPECT_TRUE(field("NP")->IsGrayedOut());
+    EXPECT_FALSE(field("PI")->IsGrayedOut());
+    radios[0]->DoClick(radios[0]->GetAbsXPos() + 2, radios[0]->GetAbsYPos() + 2);
+    RunUntilIdle();
+  }
   ASSERT_TRUE(screen->HasResult());
   ASSERT_EQ(3u, screen->GetPoints().size());
   EXPECT_EQ(L"line_01", screen->GetPoints()[0].name);
