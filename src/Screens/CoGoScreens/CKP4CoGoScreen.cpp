@@ -99,7 +99,7 @@ CKP4CoGoScreen::CKP4CoGoScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
 
 void CKP4CoGoScreen::StyleTiles() {
   // The theme's caption colours stay (black would vanish on the dark theme); the focused caption
-  // is marked blue-tinted as on the CoGo tiles, the selection frame is the CoGo one.
+  // is marked blue-tinted as on the CoGo tiles; pressed and focused tiles wear the CoGo frame.
   for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
     auto* tile = dynamic_cast<CKP4HomeScreenButton*>(GetChild(i));
     if (!tile) continue;
@@ -113,5 +113,6 @@ void CKP4CoGoScreen::StyleTiles() {
     TextStyleValues focused = normal;
     focused.SetColor({96, 160, 255, 255});
     tile->SetFocusedTextStyle(focused);
+    tile->SetIconFrames(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
   }
 }

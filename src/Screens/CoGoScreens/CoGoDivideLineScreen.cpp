@@ -1,6 +1,8 @@
 #include "Screens/CoGoScreens/CoGoDivideLineScreen.h"
 
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CAbstractRadioButtonGroup.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -21,7 +23,22 @@ bool NumberMode() {
 
 }  // namespace
 
-CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+class CoGoDivideLineScreen::ModeObserver : public CGUIObserver {
+ public:
+  explicit ModeObserver(CoGoDivideLineScreen& screen) : screen_(screen) {}
+  using CGUIObserver::OnNotification;
+  void OnNotification(const CGUIValue&, CGUIObject*) override { Changed(); }
+  void OnNotification() override { Changed(); }
+
+ private:
+  void Changed() {
+    if (screen_.modes_) screen_.GreyByMode(static_cast<int>(screen_.modes_->IndexOfSelected()));
+  }
+  CoGoDivideLineScreen& screen_;
+};
+
+CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args)
+    : BaseCoGoScreen(args), modeObserver_(std::make_unique<ModeObserver>(*this)) {
   context_ = eC_String(L"Divide Line");
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(IMG_CONTROLS_COGO_BIG_DIVIDELINE);
@@ -30,24 +47,36 @@ CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args) : BaseC
   AddPointRow(L"P2", kPoint2);
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
-  builder->AddRadioButton(Text(L"Number of Points"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointNumber");
+  CKP4RadioButtonControl* numberMode =
+      builder->AddRadioButton(Text(L"Numer of Points"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointNumber");
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
   builder->AddRadioButton(Text(L"Point Increment"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointIncrement");
   grid.NextRow();
   builder->PushColumnWidth(kNarrowColumnWidth);
-  CKP4MultiValueButton* number = AddValueRow(L"NP", kNumber, true);
-  CKP4MultiValueButton* increment = AddValueRow(L"PI", kIncrement, true);
+  number_ = AddValueRow(L"NP", kNumber, true);
+  increment_ = AddValueRow(L"PI", kIncrement, true);
   builder->PopColumnWidth();
-  // The field of the mode not chosen is greyed; the radio buttons rebuild the screen's rows.
-  if (number) number->SetGrayedOut(!NumberMode());
-  if (increment) increment->SetGrayedOut(NumberMode());
+  GreyByMode(NumberMode() ? 0 : 1);
+  modes_ = numberMode ? numberMode->GetGroup() : nullptr;
+  if (modes_) modes_->AddObserver(modeObserver_.get());
   const bool solved = Compute();
   AddCreateButton(solved);
   if (tooMany_) {
     SetStatusText(Text(L"Too many points: at most 10000 points can be made on one line").Text);
   }
   grid.Arrange();
+}
+
+CoGoDivideLineScreen::~CoGoDivideLineScreen() {
+  if (modes_) modes_->RemoveObserver(modeObserver_.get());
+}
+
+// 0 the number mode; the increment mode otherwise.
+void CoGoDivideLineScreen::GreyByMode(int selectedIndex) {
+  if (!number_ || !increment_) return;
+  number_->SetGrayedOut(selectedIndex != 0);
+  increment_->SetGrayedOut(selectedIndex == 0);
 }
 
 bool CoGoDivideLineScreen::Compute() {

@@ -1,6 +1,9 @@
 #include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
 
+#include "Commands/CommandWithHandler.h"
+#include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
@@ -60,17 +63,48 @@ CoGoIntersectionScreen::CoGoIntersectionScreen(const ScreenCreateArgs& args, con
   grid.NextRow();
   AddValueRow(task.caption2, task.value2, true);
   solved_ = Compute();
-  if (task.twoSolutions) {
-    // The choice rebuilds the screen, which then shows the other solution.
+  // Touching circles or a tangent line give one point twice: there is nothing to choose then.
+  const bool choice = task.twoSolutions && solved_ && !left_.EqualsWithin(right_, 1e-9, 1e-4);
+  if (choice) {
     grid.NextRow();
     AddRowCaption(Localization::TranslatedText(L""));
     builder->PushColumnWidth(kNarrowColumnWidth);
-    builder->AddRadioButton(Text(L"Left"), std::string(kSelection) + "/Left");
-    builder->AddRadioButton(Text(L"Right"), std::string(kSelection) + "/Right");
+    const std::wstring left = L"P31" + CommonText(L"(Left)").Text.ToWide();
+    const std::wstring right = L"P32" + CommonText(L"(Right)").Text.ToWide();
+    builder->AddRadioButton(Localization::TranslatedText(left), std::string(kSelection) + "/Left");
+    builder->AddRadioButton(Localization::TranslatedText(right), std::string(kSelection) + "/Right");
     builder->PopColumnWidth();
   }
-  AddResultPointRow(L"P3", GetResult(), solved_, false);
+  resultRow_ = AddResultPointRow(L"P3", GetResult(), solved_, false);
   grid.Arrange();
+  if (choice) {
+    if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) {
+      observers->Subscribe(kSelection, this);
+      observing_ = true;
+    }
+  }
+}
+
+CoGoIntersectionScreen::~CoGoIntersectionScreen() {
+  if (!observing_) return;
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->UnsubscribeAll(this);
+}
+
+void CoGoIntersectionScreen::OnChanged(Settings::ISettingObject*) {
+  // The change may be told on another thread: the row is redrawn from the GUI thread.
+  const std::weak_ptr<bool> alive = alive_;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([alive, this] {
+    if (alive.lock()) ShowResult();
+  })));
+}
+
+void CoGoIntersectionScreen::ShowResult() {
+  if (!resultRow_ || !solved_) return;
+  std::wstring texts[3];
+  FormatInLayerSystem(GetResult(), texts);
+  resultRow_->SetValueText(0, eC_String(texts[0]));
+  resultRow_->SetValueText(1, eC_String(texts[1]));
+  resultRow_->InvalidateArea();
 }
 
 bool CoGoIntersectionScreen::RightChosen() const {

@@ -6,11 +6,13 @@
 // Only a solved result reaches the preview or the map.
 
 #include <array>
+#include <memory>
 
 #include "Screens/Bases/BaseCoGoScreen.h"
+#include "Settings/Interfaces/IObserverHandler.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
-class CoGoIntersectionScreen : public BaseCoGoScreen {
+class CoGoIntersectionScreen : public BaseCoGoScreen, public Settings::IObjectObserver {
  public:
   struct Task {
     int screenId;
@@ -29,15 +31,24 @@ class CoGoIntersectionScreen : public BaseCoGoScreen {
   static const Task* FindTask(int screenId);
 
   CoGoIntersectionScreen(const ScreenCreateArgs& args, const Task& task);
+  ~CoGoIntersectionScreen() override;
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
   // Reads the inputs; the results in the layer's system.
   bool Compute();
   // The solution in force: the only one, or the one the selection setting names.
   const CoordPoint& GetResult() const;
   bool RightChosen() const;
+  // A change of the left/right choice: the result row shows the solution now in force.
+  void OnChanged(Settings::ISettingObject* object) override;
 
  private:
+  void ShowResult();
+
   const Task& task_;
   CoordPoint p1_, p2_, left_, right_;
   bool solved_ = false;
+  CKP4MultiValueButton* resultRow_ = nullptr;
+  bool observing_ = false;
+  // Tells a change posted to the GUI thread whether the screen still exists.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -16,6 +16,7 @@
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
@@ -23,6 +24,7 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Maps/MapQueries.h"
 #include "Core/Maps/MapsStoreQueries.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -59,6 +61,15 @@ using namespace CoGoTest;
 
 const wchar_t kNoSolution[] = L"No solution for the data";
 
+// The captions of a screen's radio buttons, top to bottom.
+std::vector<std::wstring> RadioCaptions(CGUICompositeObject& screen) {
+  std::vector<std::wstring> captions;
+  for (unsigned i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen.GetChild(i)))
+      captions.push_back(radio->GetCaptionLabel()->GetLabel()->GetText().ToWide());
+  return captions;
+}
+
 std::string PointNameSetting() {
   SURVEY::SurveySettingKeys keys;
   SURVEY::FillSettingKeys(keys, SURVEY::SettingPrefixOfSurveyType(L"PointSurvey"));
@@ -82,6 +93,12 @@ TEST_F(CoGoScreensTest, TheMenuHasTwentyOneTilesInThreeRowsOfSevenEachOpeningIts
   }
   EXPECT_LT(tiles[0]->GetRelYPos(), tiles[7]->GetRelYPos());
   EXPECT_LT(tiles[7]->GetRelYPos(), tiles[14]->GetRelYPos());
+  // Pressed and focused, a tile wears the CoGo frame, not the Home screen's.
+  for (CKP4HomeScreenButton* tile : tiles) {
+    EXPECT_EQ(IMG_HOMESCREEN_ICONEMPTY, tile->GetIconButton()->GetIconImage(1));
+    EXPECT_EQ(IMG_CONTROLS_COGO_ICONSELECTED, tile->GetIconButton()->GetIconImage(2));
+    EXPECT_EQ(IMG_CONTROLS_COGO_ICONSELECTED, tile->GetIconButton()->GetIconImage(3));
+  }
   Run(tiles[1]->GetIconButton()->GetCommand());
   EXPECT_EQ(CoGoInverseScreen::kScreenId, CurrentId());
 }
@@ -279,6 +296,45 @@ TEST_F(CoGoScreensTest, DistanceDistanceStoresTheChosenSolutionOnlyAndNoneWhenCi
   EXPECT_TRUE(selection.first.empty());
 }
 
+TEST_F(CoGoScreensTest, TheLeftRightChoiceIsOfferedOnlyForTwoDistinctSolutions) {
+  const int dd = 38;
+  SetPoint("Stng/Cogo/D_D/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/D_D/Point2", kNorth + 10, kEast, 20);
+  Settings::SetValue("Stng/Cogo/D_D/Radius2", 6.0, 0);
+  struct Case {
+    double radius1;
+    std::vector<std::wstring> captions;
+  };
+  // Crossing circles, touching circles (one point in both solutions), circles apart.
+  for (const Case& c : {Case{8.0, {L"P31(Left)", L"P32(Right)"}}, Case{4.0, {}}, Case{3.0, {}}}) {
+    Settings::SetValue("Stng/Cogo/D_D/Radius1", c.radius1, 0);
+    auto* screen = Open<CoGoIntersectionScreen>(dd);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(c.captions, RadioCaptions(*screen)) << "R1 " << c.radius1;
+  }
+
+  // Choosing the other solution shows it in the result row at once.
+  Settings::SetValue("Stng/Cogo/D_D/Radius1", 8.0, 0);
+  Settings::SetValueTextById("Stng/Cogo/Prototype/IntersectionSelection", L"Left", 0);
+  auto* screen = Open<CoGoIntersectionScreen>(dd);
+  ASSERT_NE(screen, nullptr);
+  const auto resultEast = [this] {
+    auto* row = dynamic_cast<CKP4MultiValueButton*>(Current()->FindAutoTestObject("Result"));
+    return row && row->GetValueLabels().size() > 1 ? row->GetValueLabels()[1]->GetLabel()->GetText().ToWide()
+                                                    : std::wstring();
+  };
+  const std::wstring left = resultEast();
+  CKP4RadioButtonControl* right = nullptr;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i))) right = radio;
+  ASSERT_NE(right, nullptr);
+  right->DoClick(right->GetAbsXPos() + 2, right->GetAbsYPos() + 2);
+  RunUntilIdle();
+  EXPECT_EQ(L"Right", Settings::GetValueTextById("Stng/Cogo/Prototype/IntersectionSelection"));
+  EXPECT_FALSE(left.empty());
+  EXPECT_NE(left, resultEast());
+}
+
 TEST_F(CoGoScreensTest, OffsetStoresP3AloneAndHasNoSolutionForOneSpot) {
   SetPoint("Stng/Cogo/Offset/Point1", kNorth, kEast, 10);
   SetPoint("Stng/Cogo/Offset/Point2", kNorth, kEast + 100, 20);
@@ -428,6 +484,28 @@ TEST_F(CoGoScreensTest, DivideLineStoresItsPointsAndRefusesTooMany) {
   Settings::SetValue("Stng/Cogo/DivideLine/PointNumber", 3, 0);
   auto* screen = Open<CoGoDivideLineScreen>(CoGoDivideLineScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
+  // The number mode keeps its old spelling: its translations are keyed on it.
+  EXPECT_EQ((std::vector<std::wstring>{L"Numer of Points", L"Point Increment"}), RadioCaptions(*screen));
+  {
+    // The field of the mode not chosen is greyed, and follows a change of mode at once.
+    const auto field = [this](const char* caption) {
+      return dynamic_cast<CKP4MultiValueButton*>(Current()->FindAutoTestObject(caption));
+    };
+    ASSERT_NE(field("NP"), nullptr);
+    ASSERT_NE(field("PI"), nullptr);
+    EXPECT_FALSE(field("NP")->IsGrayedOut());
+    EXPECT_TRUE(field("PI")->IsGrayedOut());
+    std::vector<CKP4RadioButtonControl*> radios;
+    for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+      if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i))) radios.push_back(radio);
+    ASSERT_EQ(2u, radios.size());
+    radios[1]->DoClick(radios[1]->GetAbsXPos() + 2, radios[1]->GetAbsYPos() + 2);
+    RunUntilIdle();
+    EXPECT_TRUE(field("NP")->IsGrayedOut());
+    EXPECT_FALSE(field("PI")->IsGrayedOut());
+    radios[0]->DoClick(radios[0]->GetAbsXPos() + 2, radios[0]->GetAbsYPos() + 2);
+    RunUntilIdle();
+  }
   ASSERT_TRUE(screen->HasResult());
   ASSERT_EQ(3u, screen->GetPoints().size());
   EXPECT_EQ(L"line_01", screen->GetPoints()[0].name);
