@@ -1,6 +1,5 @@
 #include "Screens/MapScreens/KP4GNSSDataScreen.h"
 
-#include <cmath>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -184,11 +183,6 @@ void KP4GNSSDataScreen::ReadList() {
 }
 
 void KP4GNSSDataScreen::ShowRows(std::shared_ptr<CGUITableModel> rows) {
-  // The file name is what tells the rows apart: it gets the wider column.
-  const float width = list_->GetWidth();
-  const float names = std::floor(width * kNameColumnShare);
-  list_->GetColumnModel()->SetColumnWidth(0, names);
-  list_->GetColumnModel()->SetColumnWidth(1, width - names);
   list_->SetModel(rows.get());
   rows_ = std::move(rows);
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());

@@ -23,8 +23,6 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   static constexpr int kScreenId = 96;
   static constexpr int kResourceKind = 8;
   static constexpr int kFilterScreenId = 173;
-  // The names' part of the list's width (rounded down to a pixel); the folders take the rest.
-  static constexpr float kNameColumnShare = 0.7f;
 
   explicit KP4GNSSDataScreen(const ScreenCreateArgs& args);
   ~KP4GNSSDataScreen() override;

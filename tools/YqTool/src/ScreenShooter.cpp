@@ -71,6 +71,9 @@ struct Plan {
   std::chrono::steady_clock::time_point waitDeadline;  // of the screen being drawn
   std::chrono::steady_clock::time_point modeDeadline;  // of the extended mode's switch
   std::size_t modeSettledFor = SIZE_MAX;               // the target the switch was waited for
+  // The solutions' times seen since the receiver's start mappers ran (the first may have been
+  // measured before they did).
+  std::set<std::int64_t> solutionsAfterMappers;
   // RGBA of the "initial" picture of the screen being drawn (its states follow it).
   int firstLookScreen = 0;
   std::vector<unsigned char> firstLook;
@@ -134,6 +137,24 @@ bool ReceiverHasPosition() {
   return record && record->HasFlags(16);
 }
 
+// The last solution's time of day in milliseconds; -1 without one.
+std::int64_t LastSolutionTime() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = receiver ? receiver->GetLastSolution() : nullptr;
+  const SYSTEMTIME* time = solution ? solution->GetTime() : nullptr;
+  if (!time) return -1;
+  return ((std::int64_t{time->wHour} * 60 + time->wMinute) * 60 + time->wSecond) * 1000 + time->wMilliseconds;
+}
+
+// Whether the receiver's start mappers have run and two solutions came since: the positions the
+// screens show are the pole tip's from then on, in every order of the gallery.
+bool ReceiverSettled(Plan& plan) {
+  if (!ReceiverHasPosition() || SettingMappers::GetReceiverStartsApplied() == 0) return false;
+  plan.solutionsAfterMappers.insert(LastSolutionTime());
+  return plan.solutionsAfterMappers.size() >= 3;
+}
+
 // Turns of the loop between showing a screen and taking its picture: the first runs the
 // commands the screen posted while it was built, the second draws what they changed.
 constexpr int kSettleTurns = 2;
@@ -164,8 +185,7 @@ class ShootStep : public CGUICommand {
         // that never answers still leaves a gallery).
         // The mappers of the receiver's start come after its first solution: until they ran,
         // the positions are the antenna's, not the pole tip's the program shows from then on.
-        if ((!ReceiverHasPosition() || SettingMappers::GetReceiverStartsApplied() == 0) &&
-            std::chrono::steady_clock::now() < plan_->boardDeadline) {
+        if (!ReceiverSettled(*plan_) && std::chrono::steady_clock::now() < plan_->boardDeadline) {
           std::this_thread::sleep_for(std::chrono::milliseconds(20));
           Post(new ShootStep(plan_, Phase::Begin));
           return;

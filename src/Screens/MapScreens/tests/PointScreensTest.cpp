@@ -467,9 +467,9 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
 }
 
 // The list has no requester of its own: after a list that pinned the scope (the stake line asks
-// for the current map's points) it still reads and shows the surveyor's scope. The file names get
-// the wide column, and each file's path and its two parts are logged.
-TEST_F(PointScreensTest, GnssDataTakesTheSurveyorsScopeWideNamesAndLogsEachFile) {
+// for the current map's points) it still reads and shows the surveyor's scope, and each file's path
+// and its two parts are logged.
+TEST_F(PointScreensTest, GnssDataTakesTheSurveyorsScopeAndLogsEachFile) {
   ResourceObject resource;
   resource.Name = L"base";
   resource.OType = static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind);
@@ -498,11 +498,6 @@ TEST_F(PointScreensTest, GnssDataTakesTheSurveyorsScopeWideNamesAndLogsEachFile)
   EXPECT_EQ(filter._mapType, &filter._mapType_variable) << "the list read the scope another list pinned";
   EXPECT_EQ(filter._objectType, &filter._objectType_variable);
   ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
-
-  const float width = screen->GetList()->GetWidth();
-  const ColumnModel& columns = *screen->GetList()->GetColumnModel();
-  EXPECT_EQ(columns.GetColumnWidth(0), std::floor(width * 0.7f));
-  EXPECT_EQ(columns.GetColumnWidth(1), width - std::floor(width * 0.7f));
 
   const std::wstring logged = log.TextNow();
   for (const wchar_t* line : {L"filepath =/card/Raw/base.jps", L"strName =base.jps", L"strPath =/card/Raw"})
