@@ -79,6 +79,24 @@ class SettingsFixture : public TestSupport::TempRootsTest {
     Settings::CloseSettingsModel();
     TempRootsTest::TearDown();
   }
+  // A device manager's host whose internal radio is the module on COM38 (the simulator's port).
+  DeviceManagerHost RadioOnCom38(Util::ManualSleeper& sleeper) {
+    DeviceManagerHost host;
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    host.uhfDevices = [&sleeper](WQKP4DeviceManager& devices) {
+      UhfDevice::UhfDeviceOptions options;
+      options.internalAddress = L"Serial:COM38:115200";
+      options.sleeper = &sleeper;
+      return UhfDevice::MakeUhfDevices(devices, options);
+    };
+    return host;
+  }
+  // Stores a setting and runs its mappers now.
+  void Map(const std::string& id, const wchar_t* text) {
+    Settings::SetValueTextById(id, text, Settings::kStoreAndMap);
+    queue_.RunAll();
+  }
   SettingsTest::ManualQueue queue_;
 };
 
@@ -387,26 +405,13 @@ TEST_F(SettingsFixture, LBandMappersReachTheModuleAndHoppingMappersDoNot) {
   {
     WQKP4DeviceManager manager;
     manager.SetUhfModemType(3);
-    DeviceManagerHost host;
-    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
-    host.backlightFolder = Host("no-backlight");
-    host.uhfDevices = [&sleeper](WQKP4DeviceManager& devices) {
-      UhfDevice::UhfDeviceOptions options;
-      options.internalAddress = L"Serial:COM38:115200";
-      options.sleeper = &sleeper;
-      return UhfDevice::MakeUhfDevices(devices, options);
-    };
-    manager.Init(host);
-    const auto map = [this](const char* id, const wchar_t* text) {
-      Settings::SetValueTextById(id, text, Settings::kStoreAndMap);
-      queue_.RunAll();
-    };
-    map("Stng/Communication/LBand/LinkID", L"26");
-    map("Stng/Communication/LBand/LBandMod", L"4800 bps");
-    map("Stng/Communication/LBand/FrameMessage", L"on");  // still "Raw Data": the mask stays 0
-    map("Stng/Communication/LBand/StatusMessage", L"on");
-    map("Stng/Communication/LBand/DataOutput", L"Unsolisicited");
-    map("Stng/Communication/FQ915/Region", L"Europe");  // no hopping module: nothing sent
+    manager.Init(RadioOnCom38(sleeper));
+    Map("Stng/Communication/LBand/LinkID", L"26");
+    Map("Stng/Communication/LBand/LBandMod", L"4800 bps");
+    Map("Stng/Communication/LBand/FrameMessage", L"on");  // still "Raw Data": the mask stays 0
+    Map("Stng/Communication/LBand/StatusMessage", L"on");
+    Map("Stng/Communication/LBand/DataOutput", L"Unsolisicited");
+    Map("Stng/Communication/FQ915/Region", L"Europe");  // no hopping module: nothing sent
     ASSERT_TRUE(sim.WaitForLine("LINK MSG 5", 3000));
     const auto lines = sim.Lines();
     EXPECT_THAT(lines, Contains("LINK SCRAM 1a"));
@@ -427,24 +432,11 @@ TEST_F(SettingsFixture, TheEuropeRadioTransmitsAtThePowerOfItsSubBand) {
   {
     WQKP4DeviceManager manager;
     manager.SetUhfModemType(2);
-    DeviceManagerHost host;
-    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
-    host.backlightFolder = Host("no-backlight");
-    host.uhfDevices = [&sleeper](WQKP4DeviceManager& devices) {
-      UhfDevice::UhfDeviceOptions options;
-      options.internalAddress = L"Serial:COM38:115200";
-      options.sleeper = &sleeper;
-      return UhfDevice::MakeUhfDevices(devices, options);
-    };
-    manager.Init(host);
-    const auto map = [this](const char* id, const wchar_t* text) {
-      Settings::SetValueTextById(id, text, Settings::kStoreAndMap);
-      queue_.RunAll();
-    };
+    manager.Init(RadioOnCom38(sleeper));
     const std::string europe = "Stng/Communication/FQ915/EuropeRegion/";
     Put(europe + "OutputPower", L"27");
-    map((europe + "OutputPowerB").c_str(), L"13");  // 869.0 MHz, the default, lies in a B sub-band
-    map((europe + "FrequencyTx").c_str(), L"869500000");  // the band's own list
+    Map((europe + "OutputPowerB").c_str(), L"13");  // 869.0 MHz, the default, lies in a B sub-band
+    Map((europe + "FrequencyTx").c_str(), L"869500000");  // the band's own list
     ASSERT_TRUE(sim.WaitForLine("MAP FTX 869500000", 3000));
     ASSERT_TRUE(TestSupport::WaitFor([&sim] { return sim.Lines().back() == "DATAMODE"; }));
     std::vector<std::string> powers;

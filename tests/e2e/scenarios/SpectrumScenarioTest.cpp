@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -85,29 +86,28 @@ class SpectrumScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
+// Prepares the board's own settings file, which the program reads once the board has answered
+// (the GNSS settings are the receiver's): the lines given, and of the things a run records only the
+// kinds named, every other one off.
+std::function<bool(const std::filesystem::path&)> BoardSettings(std::vector<std::string> lines,
+                                                                std::set<std::string> recorded) {
+  return [lines = std::move(lines), recorded = std::move(recorded)](const std::filesystem::path& root) {
+    std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
+                         std::ios::app);
+    for (const std::string& line : lines) device << line << "\n";
+    for (const char* kind : {"GPS_L1", "GLN_L1", "GPS_L2", "GPS_L5", "GLN_L2", "GLN_L3", "Satellites", "Polar_Plot",
+                             "Action_Screen", "Cycle_Slips", "Spectrum_Data"})
+      device << "Stng/Gnss/Spectrum/WhatToRecord/" << kind << (recorded.count(kind) ? "=on" : "=off") << "\n";
+    return static_cast<bool>(device);
+  };
+}
+
 TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEachBand) {
   E2e::SessionOptions options;
   // The GNSS settings are the receiver's: they go into the board's own settings file, which the
   // program reads once the board has answered. The pictures of the walk go to the storage card.
-  options.prepareRoot = [](const std::filesystem::path& root) {
-    const std::vector<std::string> lines = {"Stng/Gnss/Duration/Delay=2",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L1=on",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L1=on",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L2=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L5=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L2=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L3=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Satellites=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Polar_Plot=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Action_Screen=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips=off",
-                                            // The runs are stored as a test of the current map.
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data=on"};
-    std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
-                         std::ios::app);
-    for (const std::string& line : lines) device << line << "\n";
-    return static_cast<bool>(device);
-  };
+  // The runs are stored as a test of the current map (Spectrum_Data).
+  options.prepareRoot = BoardSettings({"Stng/Gnss/Duration/Delay=2"}, {"GPS_L1", "GLN_L1", "Spectrum_Data"});
   options.storageCard = true;
   session_ = std::make_unique<E2e::E2eSession>(options);
   std::string error;
@@ -184,25 +184,8 @@ TEST_F(SpectrumScenario, APointSurveyStoppedOnceAtEndRunsTheAnalysisAndReturnsTo
   E2e::SessionOptions options;
   options.boardScenario = "static-fixed.txt";
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on"};
-  options.prepareRoot = [](const std::filesystem::path& root) {
-    const std::vector<std::string> lines = {"Stng/Gnss/Duration/Delay=0",
-                                            "Stng/Gnss/Spectrum/SpectrumPeriod=-2",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L1=on",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L1=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L2=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GPS_L5=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L2=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/GLN_L3=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Satellites=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Polar_Plot=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Action_Screen=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips=off",
-                                            "Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data=off"};
-    std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
-                         std::ios::app);
-    for (const std::string& line : lines) device << line << "\n";
-    return static_cast<bool>(device);
-  };
+  options.prepareRoot =
+      BoardSettings({"Stng/Gnss/Duration/Delay=0", "Stng/Gnss/Spectrum/SpectrumPeriod=-2"}, {"GPS_L1"});
   // The run's pictures go to the card, which counts only where a medium is mounted.
   options.storageCard = true;
   session_ = std::make_unique<E2e::E2eSession>(options);
