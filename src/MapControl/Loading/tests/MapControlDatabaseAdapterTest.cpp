@@ -4,6 +4,7 @@
 #include "MapLoadingFixture.h"
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "Enumerations/StyleEnumerations.h"
@@ -38,6 +39,14 @@ class MapControlDatabaseAdapterTest : public MapLoadingTest {
       layer.StyleID = boost::uuids::uuid{};
       ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(layer)));
     }
+  }
+  // What the renderer shows of the site and the point `d`: each point's northing ("-" where it is
+  // missing), then the three shapes' vertex counts.
+  std::string Look(const uuid& d) {
+    std::string s;
+    for (const uuid& p : {a, b, c, d}) s += Find(p) ? std::to_string(PositionOf(p).y).substr(0, 6) + " " : "- ";
+    return s + std::to_string(VertexCount(line)) + " " + std::to_string(VertexCount(parcel)) + " " +
+           std::to_string(VertexCount(track));
   }
   uuid a{}, b{}, c{}, line{}, parcel{}, track{};
 };
@@ -324,12 +333,7 @@ TEST_F(MapControlDatabaseAdapterTest, PointsFilledWhileTheyAreReadMakeTheSameMap
   const uuid d = AddPointAt(L"D", 47.3);
   LoadOnLoaderThread();
   adapter.FillMapControlByShapes();
-  const auto look = [&] {
-    std::string s;
-    for (const uuid& p : {a, b, c, d}) s += Find(p) ? std::to_string(PositionOf(p).y).substr(0, 6) + " " : "- ";
-    return s + std::to_string(VertexCount(line)) + " " + std::to_string(VertexCount(parcel)) + " " +
-           std::to_string(VertexCount(track));
-  };
+  const auto look = [&] { return Look(d); };
   const std::string whole = look();
   ASSERT_EQ(std::string::npos, whole.find('-')) << whole;
   EXPECT_TRUE(adapter.HoldsShapes());
@@ -374,12 +378,7 @@ TEST_F(MapControlDatabaseAdapterTest, RecordsDroppedOnceFilledMakeTheSameMap) {
   const uuid d = AddPointAt(L"D", 47.3);
   LoadOnLoaderThread();
   adapter.FillMapControlByShapes();
-  const auto look = [&] {
-    std::string s;
-    for (const uuid& p : {a, b, c, d}) s += Find(p) ? std::to_string(PositionOf(p).y).substr(0, 6) + " " : "- ";
-    return s + std::to_string(VertexCount(line)) + " " + std::to_string(VertexCount(parcel)) + " " +
-           std::to_string(VertexCount(track));
-  };
+  const auto look = [&] { return Look(d); };
   const std::string whole = look();
   ASSERT_EQ(std::string::npos, whole.find('-')) << whole;
   const auto heldRecords = [&] {
