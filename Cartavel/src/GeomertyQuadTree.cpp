@@ -242,6 +242,15 @@ void GeomertyQuadTree::OnPointMoved(SimplePointShape& point) {
   if (shape->IsIndexable() && IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
 }
 
+void GeomertyQuadTree::OnPointIdChanged(SimplePointShape& point, const ShapeId& before) {
+  const PointPtr shape = Find(point);
+  if (!shape) return;
+  const auto entry = before.IsNil() ? shapesById_.end() : shapesById_.find(before);
+  if (entry != shapesById_.end() && entry->second == shape) shapesById_.erase(entry);
+  const ShapeId id = shape->GetId();
+  if (!id.IsNil()) shapesById_.emplace(id, shape);  // as at registration: a present identifier keeps its shape
+}
+
 std::vector<GeomertyQuadTree::PointPtr> GeomertyQuadTree::ShapesOfLayer(const IShapeLayer* layer) const {
   std::vector<PointPtr> result;
   for (const PointPtr& shape : shapes_) {

@@ -57,6 +57,7 @@ class GeomertyQuadTree : public IPointIndex {
   void AddShapes(const PointPtr* points, std::size_t count) override;
   void RemoveShape(const PointPtr& point) override;
   void OnPointMoved(SimplePointShape& point) override;
+  void OnPointIdChanged(SimplePointShape& point, const ShapeId& before) override;
   void RemoveLayerShapes(const IShapeLayer* layer) override;
   void RemoveAllShapes();
   void OnLayerChanged(const IShapeLayer* layer) override;

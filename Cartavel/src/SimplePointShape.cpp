@@ -42,7 +42,9 @@ Dll::Result SimplePointShape::Update(const MarshalPointData& record) {
 
 void SimplePointShape::UpdateFrom(const MarshalPointData& record) {
   const PointD position = ToInternalPosition(record.position);
+  const ShapeId before = Id();
   SetId(record.id);
+  if (index_ != nullptr && !(before == record.id)) index_->OnPointIdChanged(*this, before);
   SetPosition(position);
 }
 

@@ -895,6 +895,35 @@ class CoreTreeTest : public CartavelTest::CoreFixture {
   Layer layer;
 };
 
+// The host rewrites a point with another identifier (a renumbered or re-stored point): the
+// look-up by identifier follows, and a second point that still holds the old one keeps it.
+TEST_F(CoreTreeTest, AnUpdatedIdentifierFindsThePointAndTheOldOneNoLonger) {
+  GeomertyQuadTree& tree = Layers().GetQuadTree();
+  MarshalPointData record{{CoordKind::Local, 3, 4, 0}, {}, L"p", L'*', L"c", 0, 0, 0};
+  record.id.bytes[0] = 5;
+  ISimplePointShape* first = layer.AddPoint(record);
+  ASSERT_NE(first, nullptr);
+  MarshalPointData twin = record;
+  twin.position.x = 8;
+  ASSERT_NE(layer.AddPoint(twin), nullptr);  // same identifier: the first keeps the look-up
+  const auto point = tree.FindShapeById(record.id);
+  ASSERT_NE(point, nullptr);
+  ASSERT_EQ(static_cast<ISimplePointShape*>(point.get()), first);
+
+  MarshalPointData renumbered = record;
+  renumbered.id.bytes[0] = 6;
+  ASSERT_EQ(point->Update(renumbered).code, Dll::ResultCode::Success);
+  EXPECT_EQ(tree.FindShapeById(renumbered.id), point);
+  EXPECT_EQ(tree.FindShapeById(record.id), nullptr);  // the twin never held the look-up
+
+  renumbered.id = ShapeId{};
+  ASSERT_EQ(point->Update(renumbered).code, Dll::ResultCode::Success);
+  MarshalPointData six = record;
+  six.id.bytes[0] = 6;
+  EXPECT_EQ(tree.FindShapeById(six.id), nullptr);
+  EXPECT_EQ(tree.GetPointCount(), 2u);
+}
+
 // The core's own index holds a layer's points, tells of them, and drops a removed selection.
 TEST_F(CoreTreeTest, LayersRegisterWithTheCoresQuadTree) {
   GeomertyQuadTree& tree = Layers().GetQuadTree();
