@@ -4,6 +4,7 @@
 
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Tables/ModelItems.h"
@@ -34,6 +35,7 @@ using Screen = CKP4SupportQAConversationScreen;
 constexpr int kUploadBackgroundImage = 465;
 constexpr int kUploadBarImage = 464;
 constexpr int kTextColumn = 1;
+constexpr int kUploadLabelFont = 60;
 
 const wchar_t* const kTechnicalContext = L"Conversation";
 const wchar_t* const kMakerContext = L"KP4SupportQAKelvoConversationScreen";
@@ -142,6 +144,15 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
     upload_ = CreateProgressBar(this, 225, 300, 350, 40, static_cast<ImageResource_t>(kUploadBarImage),
                                 static_cast<ImageResource_t>(kUploadBackgroundImage), 0, 100, 0);
     upload_->SetInvisible(true);
+    // The file's name sits on the bar, in dark grey over its light track.
+    uploadLabel_ = new CKP4LabelControl(this, 230, 312, 345, 35, controlTemplates, nullptr, 0);
+    TextStyleValues style = uploadLabel_->GetStoredTextStyle();
+    style.SetFont(kUploadLabelFont);
+    style.SetHorAlignment(0);
+    style.SetVerAlignment(0);
+    style.SetColor(StyleColor{50, 50, 50, 255});
+    uploadLabel_->SetTextStyle(style);
+    uploadLabel_->SetInvisible(true);
   }
   waiting_ = HelpScreens::AddDeskWaiting(*this);
   builder->GetGrid().Arrange();
@@ -285,8 +296,11 @@ void CKP4SupportQAConversationScreen::Mediator::UpdateState() {
   SetEnabled(screen_.delete_, !busy && listed && online);
   if (!screen_.upload_) return;
   SetShown(screen_.upload_, model.isUploading);
+  SetShown(screen_.uploadLabel_, model.isUploading);
   const int percent = model.isUploading ? model.uploadProgress : 0;
   if (screen_.upload_->GetValue() != percent) SetBarValue(*screen_.upload_, percent);
+  screen_.uploadLabel_->SetTextAndHint(
+      model.isUploading ? eC_String(Util::Utf8ToWide(model.uploadFileName)) : eC_String(), eC_String());
 }
 
 void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {

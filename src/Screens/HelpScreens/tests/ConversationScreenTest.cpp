@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -215,6 +216,42 @@ TEST_F(ConversationScreenTest, AFailedFetchFallsBackToTheStoredMessagesWithoutAM
   Tick();  // 28
   EXPECT_EQ(LastCode(), HelpDeskServiceClient::Traits::kFINISH_MESSAGES_LOADING);
   EXPECT_FALSE(MessageShown());
+}
+
+TEST_F(ConversationScreenTest, TheUploadBarAndItsLabelShowOnlyWhileAFileGoesUp) {
+  StartService();
+  Screen* screen = ShowConversation();
+  ASSERT_NE(screen, nullptr);
+  Tick();
+  Tick();
+  CKP4LabelControl* label = screen->GetUploadLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->IsInvisible());
+  const TextStyleValues style = label->GetStoredTextStyle();
+  EXPECT_EQ(style.GetFont(), 60);
+  EXPECT_EQ(style.GetColor(), (StyleColor{50, 50, 50, 255}));
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+    Model().isUploading = true;
+    Model().uploadProgress = 42;
+    Model().uploadFileName = "site photo.jpg";
+  }
+  Record(HelpDeskServiceClient::Traits::kPROGRESS_UPLOAD_ATTACHMENT);
+  Tick();
+  EXPECT_FALSE(screen->GetUploadBar()->IsInvisible());
+  EXPECT_EQ(screen->GetUploadBar()->GetValue(), 42);
+  EXPECT_FALSE(label->IsInvisible());
+  EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"site photo.jpg");
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+    Model().isUploading = false;
+  }
+  Record(HelpDeskServiceClient::Traits::kFINISH_UPLOAD_ATTACHMENT);
+  Tick();
+  EXPECT_TRUE(screen->GetUploadBar()->IsInvisible());
+  EXPECT_EQ(screen->GetUploadBar()->GetValue(), 0);
+  EXPECT_TRUE(label->IsInvisible());
+  EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"");
 }
 
 TEST_F(ConversationScreenTest, ATickFindingTheLockTakenWaitsForTheNextOne) {
