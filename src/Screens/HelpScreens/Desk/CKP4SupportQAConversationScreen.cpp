@@ -217,6 +217,8 @@ void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
     mediator_.Dispatch(model.lastEventCode);
     Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, kPollTraceCategory);
     model.isRead = true;
+  } else {
+    Util::Log("isRead TRUE", true, kPollTraceCategory);
   }
   model.Unlock();
 }
@@ -252,7 +254,13 @@ void CKP4SupportQAConversationScreen::DeleteSelected() {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
     model.currentMessage.messageId = selected_;
     message = model.currentMessage;
-    Util::Log("Delete Message #" + selected_ + " of conversation " + model.currentConversation.id, true, 0);
+    if (channel_ == HelpScreens::Channel::kTechnical) {
+      Util::Log("++++++++++++++++DELETE MESSAGE+++++++++++++++++", true, 0);
+      Util::Log("++++++++++++++++++CONV ID++++++++++++++++++++++", true, 0);
+    }
+    Util::Log(model.currentConversation.id, true, 0);
+    if (channel_ == HelpScreens::Channel::kTechnical) Util::Log(std::string(47, '+'), true, 0);
+    Util::Log("Delete Message #" + selected_, true, 0);
     wasSubmitting = model.isSubmiting;
     model.isSubmiting = true;
   }
@@ -305,6 +313,7 @@ void CKP4SupportQAConversationScreen::Mediator::UpdateState() {
 
 void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
   CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  if (screen_.channel_ == HelpScreens::Channel::kTechnical) Util::Log("--ReloadMessages()-begin-", true, 0);
   SetShown(screen_.waiting_, false);
   CGUITableModel& rows = *screen_.rows_;
   rows.RemoveAllRows();
@@ -327,8 +336,11 @@ void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
 
 void CKP4SupportQAConversationScreen::Mediator::CreateMessageFinished() {
   CKP4HelpDeskScreenModel& model = screen_.GetModel();
-  if (screen_.channel_ == HelpScreens::Channel::kTechnical)
-    Util::Log("------ CreateMessageFinished() ----- " + model.currentConversation.id, true, 0);
+  if (screen_.channel_ == HelpScreens::Channel::kTechnical) {
+    Util::Log("------ CreateMessageFinished() -----", true, 0);
+    Util::Log(model.currentConversation.id, true, 0);
+    Util::Log("------------------------------------", true, 0);
+  }
   if (Client* client = model.GetServiceClient()) client->GetConversation(model.currentConversation);
   // A subject is the user's own text: shown as typed.
   ShowStatusMessage(eC_String(Util::Utf8ToWide(model.currentConversation.subject)));

@@ -14,6 +14,7 @@
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Generic/LogCapture.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
@@ -252,6 +253,44 @@ TEST_F(ConversationScreenTest, TheUploadBarAndItsLabelShowOnlyWhileAFileGoesUp) 
   EXPECT_EQ(screen->GetUploadBar()->GetValue(), 0);
   EXPECT_TRUE(label->IsInvisible());
   EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"");
+}
+
+TEST_F(ConversationScreenTest, DeletingReloadingAndAFinishedSendLeaveTheirTraceLines) {
+  StartService();
+  CMessage earlier;
+  earlier.text = "to delete";
+  earlier.type = "Customer";
+  ASSERT_EQ(client_->CreateMessage(Model().currentConversation, earlier), 0);
+  client_->GetCommandHandler().WaitIdle();
+  Screen* screen = nullptr;
+  {
+    TestSupport::LogCapture log;
+    screen = ShowConversation();
+    ASSERT_NE(screen, nullptr);
+    Tick();
+    Tick();
+    ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+    EXPECT_NE(log.TextNow().find(L"--ReloadMessages()-begin-\n"), std::wstring::npos);
+  }
+  {
+    TestSupport::LogCapture ticks(HelpScreens::kPollTraceCategory);
+    Tick();
+    EXPECT_NE(ticks.TextNow().find(L"isRead TRUE\n"), std::wstring::npos) << "a tick with nothing new says so";
+  }
+  TestSupport::LogCapture log;
+  screen->SelectMessage(HelpScreens::RowId(screen->GetRows(), 0, 1));
+  screen->DeleteSelected();
+  EXPECT_NE(log.TextNow().find(L"++++++++++++++++DELETE MESSAGE+++++++++++++++++\n"
+                               L"++++++++++++++++++CONV ID++++++++++++++++++++++\n0\n" +
+                               std::wstring(47, L'+') + L"\nDelete Message #"),
+            std::wstring::npos)
+      << log.TextNow();
+  client_->GetCommandHandler().WaitIdle();
+  Record(HelpDeskServiceClient::Traits::kFINISH_CREATE_MESSAGE);
+  Tick();
+  EXPECT_NE(log.TextNow().find(L"------ CreateMessageFinished() -----\n0\n------------------------------------\n"),
+            std::wstring::npos)
+      << log.TextNow();
 }
 
 TEST_F(ConversationScreenTest, ATickFindingTheLockTakenWaitsForTheNextOne) {
