@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "HelpDesk/help_desk_client/DeviceStateReport.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
@@ -45,6 +46,9 @@ class HelpDeskModule {
     links.osVersion = &NSHelpDeskServiceClasses::ReadOsVersionText;
     links.programVersion = [] { return std::string(YQ_VERSION_TEXT); };
     links.settingsSummary = &FnScreen::CollectReportPairs;
+    // The user's community choices of the support screen go with every message sent.
+    links.communitySend = [] { return Settings::GetValueBoolById("Stng/Support/Community/Send"); };
+    links.communityReceive = [] { return Settings::GetValueBoolById("Stng/Support/Community/Receive"); };
     source_ = std::make_unique<DeviceManagerStateSource>(devices->GetSystemState(), std::move(links));
     client_.SetCounters(counters_.get());
     client_.SetDeviceStateSource(source_.get());

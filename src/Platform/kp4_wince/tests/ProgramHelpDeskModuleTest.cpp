@@ -173,6 +173,37 @@ TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportsSettingsAreTheFnSummaryOfTheFi
   Util::ResetProgramPaths();
 }
 
+TEST_F(ProgramHelpDeskModuleTest, TheCommunityChoicesOfTheSupportScreenGoWithTheMessages) {
+  ASSERT_FALSE(dir.empty());
+  ::setenv("YQ_DATA_DIR", dir.c_str(), 1);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+  Settings::SetupSettingsModel(
+      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+      &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  {
+    auto client = AppStartup::HelpDeskModuleFactory(Sources())();
+    ASSERT_NE(client, nullptr);
+    NSHelpDeskServiceClasses::IDeviceStateSource* source = client->GetDeviceStateSource();
+    ASSERT_NE(source, nullptr);
+    const struct {
+      bool send;
+      bool receive;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& one : cases) {
+      Settings::SetValueByKey("Stng/Support/Community/Send", one.send, 0);
+      Settings::SetValueByKey("Stng/Support/Community/Receive", one.receive, 0);
+      EXPECT_EQ(source->CommunitySend(), one.send) << one.send << one.receive;
+      EXPECT_EQ(source->CommunityReceive(), one.receive) << one.send << one.receive;
+    }
+  }
+  Settings::CloseSettingsModel();
+  ::unsetenv("YQ_DATA_DIR");
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+}
+
 TEST_F(ProgramHelpDeskModuleTest, TheMessagesMediaAreTheViewListenPicturesAndRecordings) {
   ASSERT_FALSE(dir.empty());
   ::setenv("YQ_DATA_DIR", dir.c_str(), 1);

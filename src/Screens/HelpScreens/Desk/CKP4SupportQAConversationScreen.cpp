@@ -4,6 +4,7 @@
 
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Tables/ModelItems.h"
@@ -34,6 +35,7 @@ using Screen = CKP4SupportQAConversationScreen;
 constexpr int kUploadBackgroundImage = 465;
 constexpr int kUploadBarImage = 464;
 constexpr int kTextColumn = 1;
+constexpr int kUploadLabelFont = 60;
 
 const wchar_t* const kTechnicalContext = L"Conversation";
 const wchar_t* const kMakerContext = L"KP4SupportQAKelvoConversationScreen";
@@ -142,6 +144,15 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
     upload_ = CreateProgressBar(this, 225, 300, 350, 40, static_cast<ImageResource_t>(kUploadBarImage),
                                 static_cast<ImageResource_t>(kUploadBackgroundImage), 0, 100, 0);
     upload_->SetInvisible(true);
+    // The file's name sits on the bar, in dark grey over its light track.
+    uploadLabel_ = new CKP4LabelControl(this, 230, 312, 345, 35, controlTemplates, nullptr, 0);
+    TextStyleValues style = uploadLabel_->GetStoredTextStyle();
+    style.SetFont(kUploadLabelFont);
+    style.SetHorAlignment(0);
+    style.SetVerAlignment(0);
+    style.SetColor(StyleColor{50, 50, 50, 255});
+    uploadLabel_->SetTextStyle(style);
+    uploadLabel_->SetInvisible(true);
   }
   waiting_ = HelpScreens::AddDeskWaiting(*this);
   builder->GetGrid().Arrange();
@@ -206,6 +217,8 @@ void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
     mediator_.Dispatch(model.lastEventCode);
     Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, kPollTraceCategory);
     model.isRead = true;
+  } else {
+    Util::Log("isRead TRUE", true, kPollTraceCategory);
   }
   model.Unlock();
 }
@@ -241,7 +254,13 @@ void CKP4SupportQAConversationScreen::DeleteSelected() {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
     model.currentMessage.messageId = selected_;
     message = model.currentMessage;
-    Util::Log("Delete Message #" + selected_ + " of conversation " + model.currentConversation.id, true, 0);
+    if (channel_ == HelpScreens::Channel::kTechnical) {
+      Util::Log("++++++++++++++++DELETE MESSAGE+++++++++++++++++", true, 0);
+      Util::Log("++++++++++++++++++CONV ID++++++++++++++++++++++", true, 0);
+    }
+    Util::Log(model.currentConversation.id, true, 0);
+    if (channel_ == HelpScreens::Channel::kTechnical) Util::Log(std::string(47, '+'), true, 0);
+    Util::Log("Delete Message #" + selected_, true, 0);
     wasSubmitting = model.isSubmiting;
     model.isSubmiting = true;
   }
@@ -285,12 +304,16 @@ void CKP4SupportQAConversationScreen::Mediator::UpdateState() {
   SetEnabled(screen_.delete_, !busy && listed && online);
   if (!screen_.upload_) return;
   SetShown(screen_.upload_, model.isUploading);
+  SetShown(screen_.uploadLabel_, model.isUploading);
   const int percent = model.isUploading ? model.uploadProgress : 0;
   if (screen_.upload_->GetValue() != percent) SetBarValue(*screen_.upload_, percent);
+  screen_.uploadLabel_->SetTextAndHint(
+      model.isUploading ? eC_String(Util::Utf8ToWide(model.uploadFileName)) : eC_String(), eC_String());
 }
 
 void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
   CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  if (screen_.channel_ == HelpScreens::Channel::kTechnical) Util::Log("--ReloadMessages()-begin-", true, 0);
   SetShown(screen_.waiting_, false);
   CGUITableModel& rows = *screen_.rows_;
   rows.RemoveAllRows();
@@ -313,8 +336,11 @@ void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
 
 void CKP4SupportQAConversationScreen::Mediator::CreateMessageFinished() {
   CKP4HelpDeskScreenModel& model = screen_.GetModel();
-  if (screen_.channel_ == HelpScreens::Channel::kTechnical)
-    Util::Log("------ CreateMessageFinished() ----- " + model.currentConversation.id, true, 0);
+  if (screen_.channel_ == HelpScreens::Channel::kTechnical) {
+    Util::Log("------ CreateMessageFinished() -----", true, 0);
+    Util::Log(model.currentConversation.id, true, 0);
+    Util::Log("------------------------------------", true, 0);
+  }
   if (Client* client = model.GetServiceClient()) client->GetConversation(model.currentConversation);
   // A subject is the user's own text: shown as typed.
   ShowStatusMessage(eC_String(Util::Utf8ToWide(model.currentConversation.subject)));

@@ -14,6 +14,7 @@
 
 class CGUITableModel;
 class CKP4ButtonControl;
+class CKP4LabelControl;
 class CKP4PanelControl;
 class CKP4ProgressBar;
 class CKP4Waiting;
@@ -61,6 +62,7 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
   CKP4Waiting* GetWaiting() const { return waiting_; }
   CKP4ProgressBar* GetUploadBar() const { return upload_; }
+  CKP4LabelControl* GetUploadLabel() const { return uploadLabel_; }
   const CGUITableModel& GetRows() const { return *rows_; }
   HelpScreens::Channel GetChannel() const { return channel_; }
   // The translation context of the screen's texts.
@@ -80,6 +82,7 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   CKP4ButtonControl* delete_ = nullptr;
   CKP4PanelControl* list_ = nullptr;
   CKP4ProgressBar* upload_ = nullptr;
+  CKP4LabelControl* uploadLabel_ = nullptr;
   CKP4Waiting* waiting_ = nullptr;
   int busyTicks_ = 0;
 };

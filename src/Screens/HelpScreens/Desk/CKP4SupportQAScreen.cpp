@@ -128,6 +128,8 @@ void CKP4SupportQAScreen::DoAnimate(const eC_Value&) {
     mediator_.Dispatch(model.lastEventCode);
     Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, HelpScreens::kPollTraceCategory);
     model.isRead = true;
+  } else {
+    Util::Log("isRead TRUE", true, HelpScreens::kPollTraceCategory);
   }
   model.Unlock();
 }

@@ -29,7 +29,8 @@ void SwitchTo(int screen) { Post(new Commands::SwitchToScreen(screen, ScreenArgs
 // Refused, the text stays and the user is told; the submitting flag is set before the request
 // (so that its own end event clears it) and given back when the request was refused.
 bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
-                      const std::vector<NSHelpDeskServiceClasses::CAttachment>* attachments) {
+                      const std::vector<NSHelpDeskServiceClasses::CAttachment>* attachments,
+                      const char* header = nullptr) {
   HelpDeskServiceClient* client = model.GetServiceClient();
   NSHelpDeskServiceClasses::CConversation conversation;
   NSHelpDeskServiceClasses::CMessage message;
@@ -44,10 +45,12 @@ bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
     model.isSubmiting = true;
   }
   const std::size_t files = attachments ? attachments->size() : 0;
+  if (header) Util::Log(header, true, 0);
   // The text is the user's: only its size goes to the trace.
   Util::Log("CreateMessage: conversation " + conversation.id + ", type " + type + ", " +
                 std::to_string(message.text.size()) + " bytes, " + std::to_string(files) + " attachment(s)",
             true, 0);
+  if (header) Util::Log("------------------------------------", true, 0);
   int result = 1;
   if (client)
     result = attachments ? client->CreateMessage(conversation, message, *attachments)
@@ -72,12 +75,16 @@ void CCreateMessageCommand::Execute() {
     attached = attachments_.attachedAttachments;
   }
   const std::string type = Settings::GetValueBoolById("Stng/Support/Community/Send") ? "CommunitySend" : "Customer";
-  if (!SendTypedMessage(model_, type, &attached)) {
+  if (!SendTypedMessage(model_, type, &attached,
+                        "-------- M E S S A G E CCreateMessageCommand -Do()------------")) {
     HelpScreens::ShowHelpDeskBusy(L"Conversation");
     return;
   }
+  Util::Log("---- ResetNewMessage() ------------", true, 0);
   attachments_.ClearAttached();
+  Util::Log("---- SwitchToScreen(sid_Support_QAConversation) ---Begin------------", true, 0);
   SwitchTo(HelpScreens::kConversationScreen);
+  Util::Log("---- SwitchToScreen(sid_Support_QAConversation) ---End--------------", true, 0);
 }
 
 void CCreateMessageKelvoCommand::Execute() {
@@ -126,7 +133,10 @@ void CCreateConversationCommand::Execute() {
     model_.isSubmiting = true;
   }
   message.type = "Customer";
+  Util::Log("-------- M E S S A G E CCreateConversationCommand -------------", true, 0);
+  // The subject is the user's: only its size goes to the trace.
   Util::Log("CreateConversation: " + std::to_string(message.text.size()) + " bytes", true, 0);
+  Util::Log("------------------------------------", true, 0);
   HelpDeskServiceClient* client = model_.GetServiceClient();
   const int result = client ? client->CreateConversation(message) : 1;
   std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);

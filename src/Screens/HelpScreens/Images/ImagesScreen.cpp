@@ -108,10 +108,16 @@ void ImagesScreen::FillRows() {
     _MapAnticorruptionLayer_::ResourceObject read;
     if (!Commands::ReadResource(id, read) || read.Path.Value.empty()) continue;
     const std::wstring path = read.Path.Value;
-    Util::Log(L"filepath =", false, 0);
-    Util::Log(path.c_str(), true, 0);
+    Util::Log(L"ShortFileName = mr.GetName(): " + read.Name.Value, true, 0);
+    Util::Log(L"filepath =" + path, true, 0);
+    const std::wstring shown = DisplayName(path);
+    const std::size_t last = path.find_last_of(L"\\/");
+    if (last != std::wstring::npos) {
+      Util::Log(L"strName =" + path.substr(last + 1), true, 0);
+      Util::Log(L"strName =" + shown, true, 0);
+    }
     paths.push_back(path);
-    auto* item = new CKP4ModelItemText(eC_String(DisplayName(path)));
+    auto* item = new CKP4ModelItemText(eC_String(shown));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(id)));
     rows->SetItem(rows->AddRow(), 0, item);
   }

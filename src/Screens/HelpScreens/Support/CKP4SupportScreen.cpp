@@ -89,7 +89,8 @@ void CKP4SupportScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 void CKP4SupportScreen::DoAnimate(const eC_Value&) {
   // The model's event thread may hold its lock for a while: the tick never waits for it.
   const bool locked = GetModel().TryLock();
-  Util::Log("CKP4SupportScreen::DoAnimate", true, kPollTraceCategory);
+  // The trace line keeps the spelling that existing log filters search for.
+  Util::Log("CKP4SuportScreen::DoAnimate", true, kPollTraceCategory);
   if (!locked) ++busyTicks_;
   RefreshTexts();
   if (locked) GetModel().Unlock();

@@ -10,9 +10,11 @@
 #include <thread>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Generic/LogCapture.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
@@ -215,6 +217,80 @@ TEST_F(ConversationScreenTest, AFailedFetchFallsBackToTheStoredMessagesWithoutAM
   Tick();  // 28
   EXPECT_EQ(LastCode(), HelpDeskServiceClient::Traits::kFINISH_MESSAGES_LOADING);
   EXPECT_FALSE(MessageShown());
+}
+
+TEST_F(ConversationScreenTest, TheUploadBarAndItsLabelShowOnlyWhileAFileGoesUp) {
+  StartService();
+  Screen* screen = ShowConversation();
+  ASSERT_NE(screen, nullptr);
+  Tick();
+  Tick();
+  CKP4LabelControl* label = screen->GetUploadLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->IsInvisible());
+  const TextStyleValues style = label->GetStoredTextStyle();
+  EXPECT_EQ(style.GetFont(), 60);
+  EXPECT_EQ(style.GetColor(), (StyleColor{50, 50, 50, 255}));
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+    Model().isUploading = true;
+    Model().uploadProgress = 42;
+    Model().uploadFileName = "site photo.jpg";
+  }
+  Record(HelpDeskServiceClient::Traits::kPROGRESS_UPLOAD_ATTACHMENT);
+  Tick();
+  EXPECT_FALSE(screen->GetUploadBar()->IsInvisible());
+  EXPECT_EQ(screen->GetUploadBar()->GetValue(), 42);
+  EXPECT_FALSE(label->IsInvisible());
+  EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"site photo.jpg");
+  {
+    std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+    Model().isUploading = false;
+  }
+  Record(HelpDeskServiceClient::Traits::kFINISH_UPLOAD_ATTACHMENT);
+  Tick();
+  EXPECT_TRUE(screen->GetUploadBar()->IsInvisible());
+  EXPECT_EQ(screen->GetUploadBar()->GetValue(), 0);
+  EXPECT_TRUE(label->IsInvisible());
+  EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"");
+}
+
+TEST_F(ConversationScreenTest, DeletingReloadingAndAFinishedSendLeaveTheirTraceLines) {
+  StartService();
+  CMessage earlier;
+  earlier.text = "to delete";
+  earlier.type = "Customer";
+  ASSERT_EQ(client_->CreateMessage(Model().currentConversation, earlier), 0);
+  client_->GetCommandHandler().WaitIdle();
+  Screen* screen = nullptr;
+  {
+    TestSupport::LogCapture log;
+    screen = ShowConversation();
+    ASSERT_NE(screen, nullptr);
+    Tick();
+    Tick();
+    ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+    EXPECT_NE(log.TextNow().find(L"--ReloadMessages()-begin-\n"), std::wstring::npos);
+  }
+  {
+    TestSupport::LogCapture ticks(HelpScreens::kPollTraceCategory);
+    Tick();
+    EXPECT_NE(ticks.TextNow().find(L"isRead TRUE\n"), std::wstring::npos) << "a tick with nothing new says so";
+  }
+  TestSupport::LogCapture log;
+  screen->SelectMessage(HelpScreens::RowId(screen->GetRows(), 0, 1));
+  screen->DeleteSelected();
+  EXPECT_NE(log.TextNow().find(L"++++++++++++++++DELETE MESSAGE+++++++++++++++++\n"
+                               L"++++++++++++++++++CONV ID++++++++++++++++++++++\n0\n" +
+                               std::wstring(47, L'+') + L"\nDelete Message #"),
+            std::wstring::npos)
+      << log.TextNow();
+  client_->GetCommandHandler().WaitIdle();
+  Record(HelpDeskServiceClient::Traits::kFINISH_CREATE_MESSAGE);
+  Tick();
+  EXPECT_NE(log.TextNow().find(L"------ CreateMessageFinished() -----\n0\n------------------------------------\n"),
+            std::wstring::npos)
+      << log.TextNow();
 }
 
 TEST_F(ConversationScreenTest, ATickFindingTheLockTakenWaitsForTheNextOne) {

@@ -8,6 +8,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Generic/LogCapture.h"
 #include "GuiKit/Controls/CGUIText.h"
 #include "Screens/HelpScreens/Support/CKP4SupportScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
@@ -118,7 +119,11 @@ TEST_F(SupportScreenTest, ATickNeverWaitsForTheModelsLockAndStillRefreshes) {
     changed.wait(wait, [&] { return held; });
   }
   Counters(1, 4, 0, 0);
-  Tick();
+  {
+    TestSupport::LogCapture ticks(CKP4SupportScreen::kPollTraceCategory);
+    Tick();
+    EXPECT_EQ(ticks.Text(), L"CKP4SuportScreen::DoAnimate\n") << "the tick's trace line, as log filters know it";
+  }
   EXPECT_EQ(screen->GetBusyTicks(), 1);
   EXPECT_EQ(Caption(screen->GetTechnicalButton()),
             L"Communicate Technical Issues" + std::wstring(40, L' ') + L"4 unread ");
