@@ -26,6 +26,9 @@ class CameraSkyPlotScreen : public CKP4BaseScreen {
   void OnActivate() override;
   void OnDeactivate() override;
   void DoAnimate(const eC_Value& step) override;
+  // Reports the pass done and draws nothing after the children: the automatic tests' control
+  // frames would lie over the live picture.
+  bool DoPostDraw() override { return true; }
   // The base properties and what the plots show: "OutlinePoints", "SkySatellites",
   // "FlatSatellites", "NorthX" (-10 while north is out of the picture), "OutlineY" (the outline's
   // mean row on the chart) and "PoseTime".

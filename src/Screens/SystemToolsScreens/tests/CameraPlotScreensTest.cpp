@@ -16,10 +16,13 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Images/ImageCodec.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
 #include "Screens/Bases/CameraPlots/CKP4CameraSkyPlot.h"
 #include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 #include "Screens/Bases/CameraPlots/CameraPlotSources.h"
+#include "Screens/SystemToolsScreens/CameraManagerScreen.h"
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
@@ -114,6 +117,31 @@ TEST_F(CameraPlotScreensTest, SkyPlotOwnsTheCameraAndItsTimerOnlyWhileShown) {
   EXPECT_FALSE(camera_->IsRunning());
   EXPECT_EQ(camera_->GetMode().mode, 2);
   EXPECT_EQ(camera_->GetSensorIndex(), 1);
+}
+
+// The control frames of the automatic tests would cover the live picture: neither camera screen
+// draws them, while an ordinary screen does.
+TEST_F(CameraPlotScreensTest, NoTestFramesAreDrawnOverTheCameraPicture) {
+  auto* gfx = new CGfxWrapRecorder();
+  CGfxWrap::SetInstance(gfx);
+  CFntWrap::SetInstance(new CFntWrapRecorder(gfx));
+  CKP4BaseScreen::SetFrameOverlay(true);
+  struct Case {
+    int screen;
+    bool framed;
+  };
+  for (const Case& c : {Case{CameraSkyPlotScreen::kScreenId, false}, Case{CameraStakeOutScreen::kScreenId, false},
+                        Case{SystemToolsScreens::CameraManagerScreen::kScreenId, true}}) {
+    Open(c.screen);
+    ASSERT_NE(Current(), nullptr) << c.screen;
+    gfx->ClearCalls();
+    EXPECT_TRUE(Current()->DoPostDraw());
+    EXPECT_EQ(!gfx->GetCalls().empty(), c.framed) << c.screen;
+  }
+  CKP4BaseScreen::SetFrameOverlay(false);
+  Leave();
+  CFntWrap::DeleteInstance();
+  CGfxWrap::DeleteInstance();
 }
 
 TEST_F(CameraPlotScreensTest, ASatelliteListTooLongLeavesThePreviousOnes) {
