@@ -31,7 +31,7 @@ void DialogModel::OnFolderPicked(const std::string& folder) {
 }
 
 bool DialogModel::OnCreate(CardChoice& card, std::string& folder) {
-  if (busy_) return false;
+  if (IsBusy()) return false;
   view_.SetStatusVisible(true);
   if (!cardChosen_ || selected_ < 0 || selected_ >= static_cast<int>(cards_.size())) {
     view_.SetStatus(Texts::kCardNotSelected);
@@ -47,7 +47,7 @@ bool DialogModel::OnCreate(CardChoice& card, std::string& folder) {
 }
 
 void DialogModel::OnCancel() {
-  if (!busy_) view_.Close();
+  if (!IsBusy()) view_.Close();
 }
 
 std::vector<CardChoice> RemovableCardChoices(const DiskLister& lister) {

@@ -36,10 +36,14 @@ class DialogModel {
   void OnFolderPicked(const std::string& folder);
   // The card and folder to prepare, or false (with the reason in the status line).
   bool OnCreate(CardChoice& card, std::string& folder);
-  // Cancel and Escape: ignored while the copy runs.
+  // Cancel, Escape and closing the window: ignored from the start of a run to its end, since
+  // the card is being erased or written all that time.
   void OnCancel();
+  // A run holds the dialog from its start (after Create's checks passed) to its end.
+  void OnRunStarted() { running_ = true; }
+  void OnRunEnded() { running_ = false; }
   void SetBusy(bool busy) { busy_ = busy; }
-  bool IsBusy() const { return busy_; }
+  bool IsBusy() const { return busy_ || running_; }
 
  private:
   void ShowFolderCheck();
@@ -50,6 +54,7 @@ class DialogModel {
   bool cardChosen_ = false;
   bool folderChosen_ = false;
   bool busy_ = false;
+  bool running_ = false;
   std::string folder_;
 };
 

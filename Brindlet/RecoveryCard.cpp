@@ -47,7 +47,9 @@ bool RecoveryCard::Copy(const std::string& target, const std::string& source, co
 bool RecoveryCard::CopyImage(const std::string& target, const std::string& folder, IRecoveryDisplay& display) {
   const fs::path boot = fs::path(folder) / kBootFile;
   std::error_code error;
-  if (!fs::is_regular_file(boot, error) || !Copy(target, boot.string(), std::string("::") + kBootFile)) {
+  // The card's entry is named "mlo": the boot ROM matches it without regard to case, and the
+  // recovery procedure has always written it so.
+  if (!fs::is_regular_file(boot, error) || !Copy(target, boot.string(), "::mlo")) {
     display.ShowStatus(Texts::kFormattingFailed);
     display.EndRun();
     return false;

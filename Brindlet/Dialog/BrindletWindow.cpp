@@ -21,6 +21,7 @@ void BrindletWindow::Build() {
   gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
   gtk_container_set_border_width(GTK_CONTAINER(window_), 12);
   g_signal_connect(window_, "delete-event", G_CALLBACK(DeleteEvent), this);
+  g_signal_connect(window_, "key-press-event", G_CALLBACK(KeyPressed), this);
 
   GtkWidget* grid = gtk_grid_new();
   gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
@@ -94,6 +95,7 @@ void BrindletWindow::SetProgress(int position) {
   gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progress_), position / 100.0);
 }
 void BrindletWindow::EndRun() {
+  model_.OnRunEnded();
   gtk_widget_hide(create_);
   gtk_widget_hide(cancel_);
   gtk_widget_show(exit_);
@@ -152,6 +154,7 @@ void BrindletWindow::StartCommand(const CardChoice& card, const std::string& fol
     EndRun();
     return;
   }
+  model_.OnRunStarted();
   GIOChannel* channel = g_io_channel_unix_new(out);
   g_io_channel_set_close_on_unref(channel, TRUE);
   g_io_add_watch(channel, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OutputReady, this);
@@ -186,6 +189,11 @@ void BrindletWindow::CardChanged(GtkComboBox* box, gpointer self) {
 gboolean BrindletWindow::DeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
   static_cast<BrindletWindow*>(self)->model_.OnCancel();
   return TRUE;  // the model decides whether the window closes
+}
+gboolean BrindletWindow::KeyPressed(GtkWidget*, GdkEventKey* event, gpointer self) {
+  if (event->keyval != GDK_KEY_Escape) return FALSE;
+  static_cast<BrindletWindow*>(self)->model_.OnCancel();
+  return TRUE;
 }
 gboolean BrindletWindow::OutputReady(GIOChannel* channel, GIOCondition condition, gpointer self) {
   auto* window = static_cast<BrindletWindow*>(self);

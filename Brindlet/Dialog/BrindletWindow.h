@@ -57,6 +57,8 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   static void CancelClicked(GtkButton*, gpointer self);
   static void CardChanged(GtkComboBox*, gpointer self);
   static gboolean DeleteEvent(GtkWidget*, GdkEvent*, gpointer self);
+  // Escape is Cancel.
+  static gboolean KeyPressed(GtkWidget*, GdkEventKey* event, gpointer self);
   static gboolean OutputReady(GIOChannel* channel, GIOCondition, gpointer self);
   static gboolean AutoRun(gpointer self);
   static gboolean Screenshot(gpointer self);

@@ -71,6 +71,26 @@ TEST_F(Dialog, CancelledChooserBeforeAnyFolderLeavesCreateWithoutFolder) {
   EXPECT_EQ(view.status, Texts::kFolderNotSelected);
 }
 
+TEST_F(Dialog, CancelAndCreateAreInertFromTheStartOfARunToItsEnd) {
+  MakeImageFolder(dir / "image");
+  model.OnSelectionChanged(0);
+  model.OnFolderPicked((dir / "image").string());
+  ASSERT_TRUE(model.OnCreate(card, folder));
+  model.OnRunStarted();
+  // Formatting: the card is being erased, so the window must not go away under it.
+  model.OnCancel();
+  EXPECT_FALSE(view.closed);
+  EXPECT_FALSE(model.OnCreate(card, folder));
+  // The copy's busy state ends before the run does.
+  model.SetBusy(true);
+  model.SetBusy(false);
+  model.OnCancel();
+  EXPECT_FALSE(view.closed);
+  model.OnRunEnded();
+  model.OnCancel();
+  EXPECT_TRUE(view.closed);
+}
+
 TEST_F(Dialog, CancelIsIgnoredWhileBusy) {
   model.SetBusy(true);
   model.OnCancel();

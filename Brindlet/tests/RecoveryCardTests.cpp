@@ -71,7 +71,8 @@ TEST_F(CardImage, RunMakesOneActiveFat32PartitionWithMloFirstAndTheWholeImage) {
   EXPECT_EQ(fsck.exitCode, 0) << fsck.output;
 
   const std::string listing = Run({Tool("mdir"), "-b", "-i", PartitionSpec(card), "::"}).output;
-  EXPECT_EQ(listing.substr(0, listing.find('\n')), "::/MLO") << listing;
+  // The boot file's entry is written in lower case, as the recovery procedure names it.
+  EXPECT_EQ(listing.substr(0, listing.find('\n')), "::/mlo") << listing;
   // MLO lies in one run of clusters at the start of the data area.
   const std::string clusters = Run({Tool("mshowfat"), "-i", PartitionSpec(card), "::MLO"}).output;
   EXPECT_EQ(clusters.substr(0, clusters.find('\n')).substr(clusters.find('<')), "<3-139>") << clusters;
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"--wipe", Texts::kFormattingFailed, 20},
                       FailureCase{"mkfs.fat", Texts::kFormattingFailed, 20},
                       FailureCase{"--activate", Texts::kBootableFailed, 20},
-                      FailureCase{"::MLO", Texts::kFormattingFailed, 20},
+                      FailureCase{"::mlo", Texts::kFormattingFailed, 20},
                       FailureCase{"NK.bin", Texts::kRecoveryFailed, 60}));
 
 TEST(RunOrder, BootFileIsCopiedFirstAndNeverAgain) {

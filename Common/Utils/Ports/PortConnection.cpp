@@ -26,7 +26,6 @@ std::unique_ptr<CCommPort> MakePort(int kind) {
       return std::make_unique<CSerialPort>();
     case PortKind::VirtualSerial:
     case PortKind::Bluetooth:
-    case PortKind::Usb:
       return std::make_unique<CBluetoothPort>();
     case PortKind::Tcp:
     case PortKind::AcceptedTcp:
@@ -65,9 +64,7 @@ bool PortConnection::Open(const PortAddress& address) {
   if (!port_) return false;
   if (address.kind == PortKind::AcceptedTcp) return true;
 
-  const std::wstring& name =
-      address.kind == PortKind::Usb && address.deviceName.empty() ? address.displayText : address.deviceName;
-  if (!port_->open(name)) {
+  if (!port_->open(address.deviceName)) {
     lastError_ = port_->getLastError();
     port_.reset();
     return false;
@@ -177,7 +174,6 @@ int PortConnection::GetHandle() const {
     case PortKind::Serial:
     case PortKind::VirtualSerial:
     case PortKind::Bluetooth:
-    case PortKind::Usb:
       return static_cast<TtyPort*>(port_.get())->GetHandle();
     default:
       return -1;

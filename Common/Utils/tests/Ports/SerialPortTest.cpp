@@ -183,6 +183,15 @@ TEST(SerialPortTest, BluetoothPortHasNoLineOperations) {
   EXPECT_EQ(line->Read(500), "ping");
 }
 
+TEST(SerialPortTest, UsbAddressOpensNoPortEvenWhereTheDeviceExists) {
+  Communication::CBluetoothPort::SetOpenSettleTimeMs(0);
+  MappedTerminal line(L"COM7");
+  PortConnection connection;
+  EXPECT_FALSE(connection.Open(Parsed(L"usb:COM7")));
+  EXPECT_FALSE(connection.IsOpen());
+  EXPECT_EQ(connection.GetKind(), 0);
+}
+
 TEST(BasicPortTest, ClosedPortPausesAndWritesNothing) {
   BasicPort port;
   std::vector<unsigned char> out = {1};
