@@ -63,8 +63,23 @@ size_t Receive(soap* context, char* buffer, size_t length) {
 
 void Delete(soap* context, soap_plugin* plugin) {
   Data* data = static_cast<Data*>(plugin->data);
+  if (data == nullptr) return;
   context->frecv = data->receive;
   delete data;
+  plugin->data = nullptr;
+}
+
+// A copied context gets a record of its own, keeping the copy's receive, so that ending either
+// context never frees the other's.
+int Copy(soap* copy, soap_plugin* target, soap_plugin* source) {
+  const Data* original = static_cast<const Data*>(source->data);
+  Data* data = new (std::nothrow) Data;
+  if (data == nullptr) return SOAP_EOM;
+  if (original != nullptr) data->waitMs = original->waitMs;
+  data->receive = original != nullptr ? original->receive : nullptr;
+  if (copy->frecv != Receive) data->receive = copy->frecv;
+  target->data = data;
+  return SOAP_OK;
 }
 
 int Create(soap* context, soap_plugin* plugin, void* argument) {
@@ -74,7 +89,7 @@ int Create(soap* context, soap_plugin* plugin, void* argument) {
   data->receive = context->frecv;
   plugin->id = kPluginId;
   plugin->data = data;
-  plugin->fcopy = nullptr;
+  plugin->fcopy = Copy;
   plugin->fdelete = Delete;
   context->frecv = Receive;
   return SOAP_OK;

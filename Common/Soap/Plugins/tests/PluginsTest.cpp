@@ -69,6 +69,24 @@ TEST(SocketReceiveTest, DoneGivesBackTheRuntimesReceive) {
   soap_free(context);
 }
 
+TEST(SocketReceiveTest, ACopiedContextHasItsOwnRecordAndBothEndCleanly) {
+  soap* context = soap_new();
+  auto* original = context->frecv;
+  ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(context, 100), SOAP_OK);
+  soap* copy = soap_copy(context);
+  ASSERT_NE(copy, nullptr);
+  void* own = soap_lookup_plugin(copy, ExtgSOAP::Plugin::SocketReceive::kPluginId);
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, soap_lookup_plugin(context, ExtgSOAP::Plugin::SocketReceive::kPluginId));
+  soap_done(context);
+  soap_free(context);
+  // The copy still bounds its waits after the original is gone, and ends on its own.
+  EXPECT_NE(copy->frecv, original);
+  soap_done(copy);
+  EXPECT_EQ(copy->frecv, original);
+  soap_free(copy);
+}
+
 struct Sink : ExtgSOAP::Plugin::DimeWriter::IStreamingDimeWriter {
   void* Open(const char* id, const char*, const char*) override {
     opened = id;

@@ -91,6 +91,7 @@ void CKP4KeypadsTestScreen::PromptCurrentKey() {
   auto* key = static_cast<Key*>(model->GetCurrentPartial());
   if (!key) return;
   waiting_ = true;
+  timedOut_ = false;
   const eC_String text = eC_String(" Please Press and Release The ") + eC_String(key->GetName()) + eC_String(".");
   CGUICommandPtr timeout = model->IsRunning()
                                ? CGUICommandPtr(new CKP4KeyPadsTestTimeoutCommand(this, model))
@@ -101,12 +102,13 @@ void CKP4KeypadsTestScreen::PromptCurrentKey() {
 void CKP4KeypadsTestScreen::StopWaiting() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   waiting_ = false;
+  timedOut_ = false;
   HideApplicationLock();
 }
 
 void CKP4KeypadsTestScreen::EndWaiting() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  waiting_ = false;
+  timedOut_ = true;
   // Closing the box later (a key, leaving the screen) must not run the time-out a second time.
   if (Controls::CKP4ApplicationLockControl* box = GetLockControl()) box->ClearCompletion();
 }
@@ -115,7 +117,14 @@ bool CKP4KeypadsTestScreen::OnKeyDown(int keyId) {
   if (!waiting_) return true;
   Util::Log("(CKP4KeypadsTestScreen) Key Pressed Code = " + std::to_string(keyId) + "\n", true, 0);
   Keys* model = KeysModel();
-  if (!model || !IsTestedKey(keyId) || !model->SetCurrentPartialResult(keyId, Passed)) return true;
+  if (!model || !IsTestedKey(keyId)) return true;
+  if (timedOut_) {
+    // Too late for a pass: the awaited key only closes the prompt, and its failure stands.
+    const CKP4LocalTestPartialModelBase* key = model->GetCurrentPartial();
+    if (key && key->GetId() == keyId) StopWaiting();
+    return true;
+  }
+  if (!model->SetCurrentPartialResult(keyId, Passed)) return true;
   if (CKP4LocalTestPartialModelBase* key = model->GetCurrentPartial()) ShowKeyResult(*key);
   // The box is closed while its count runs, so no time-out follows.
   StopWaiting();

@@ -1,7 +1,9 @@
 #pragma once
 // Screen 75 "Keypads Test": every hardware key in turn ("Start") or one key (its icon button).
 // Each prompt waits 5 s for its key; while the screen is shown every key is swallowed, so Home
-// and the other keys never leave it. A key pressed once its prompt has timed out is ignored.
+// and the other keys never leave it. Once a prompt has timed out, keys are still heard (logged)
+// until the next prompt; a late press of the timed-out key closes the prompt and the key stays
+// Failed.
 
 #include <mutex>
 
@@ -27,7 +29,7 @@ class CKP4KeypadsTestScreen : public CKP4LocalTestScreenBase {
   void PromptCurrentKey();
   // The awaited key came: the prompt closes.
   void StopWaiting();
-  // The prompt ran out: keys are swallowed unheard until the next prompt.
+  // The prompt ran out: the screen still waits, but the key's failure stands.
   void EndWaiting();
   void ShowKeyResult(CKP4LocalTestPartialModelBase& key);
   bool IsWaiting() const { return waiting_; }
@@ -35,6 +37,7 @@ class CKP4KeypadsTestScreen : public CKP4LocalTestScreenBase {
  private:
   std::recursive_mutex lock_;
   bool waiting_ = false;
+  bool timedOut_ = false;
 };
 
 }  // namespace Screens

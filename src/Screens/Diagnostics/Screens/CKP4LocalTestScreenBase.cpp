@@ -65,6 +65,11 @@ void CKP4LocalTestScreenBase::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
 }
 
+bool CKP4LocalTestScreenBase::FocusFirst() {
+  if (startButton_ && startButton_->IsShown() && !startButton_->IsGrayedOut() && startButton_->FocusFirst()) return true;
+  return CKP4BaseScreen::FocusFirst();
+}
+
 void CKP4LocalTestScreenBase::OnActivate() { CKP4LocalTestsModel::GetInstance().Load(false); }
 
 void CKP4LocalTestScreenBase::OnDeactivate() { CKP4LocalTestsModel::GetInstance().Save(true); }

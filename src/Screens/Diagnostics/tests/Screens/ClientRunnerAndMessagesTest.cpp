@@ -14,6 +14,7 @@
 #include "DeviceManager/WQKP4PortManager.h"
 #include "DiagnosticsScreensFixture.h"
 #include "GuiKit/Core/CGUIException.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "Screens/Bases/ExceptionMessages.h"
 #include "Diagnostics/NetworkClients/KP4TestClientService.h"
 #include "Screens/Diagnostics/Screens/CKP4TestClientScreen.h"
@@ -72,6 +73,10 @@ using NetworkClients::KP4TestClientService;
 TEST_F(ClientScreenTest, TheCaptionFollowsTheConnection) {
   Show(81);
   EXPECT_EQ(Caption(), L"Start Test Client");
+  // The action button has the focus, although the two value buttons stand before it.
+  CGUIObject* focused = CGUIFocus::GetFocussedObject();
+  CKP4ButtonControl* action = dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetStartButton();
+  EXPECT_TRUE(focused && (focused == action || focused->IsDescendantOf(action)));
   Run(dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetStartButton()->GetCommand());
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"Can not connect to the Test Server.") << "the default address names no server";

@@ -10,10 +10,57 @@
 #include "Diagnostics/Models/TestResult.h"
 #include "Diagnostics/Models/TestResultsIni.h"
 #include "Screens/Diagnostics/Screens/CKP4KeypadsTestScreen.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
 
 using namespace Diagnostics;
 
 namespace {
+
+// What the logger writes to its port while a test runs; the logger's state is put back after.
+class LoggedLines {
+ public:
+  LoggedLines() : sink_(std::make_shared<Sink>()) {
+    Util::Logger& logger = Util::Logger::Instance();
+    outputs_ = logger.GetOutputs();
+    enabled_ = logger.IsEnabled();
+    categoryOn_ = logger.IsCategoryEnabled(Util::LogDefault);
+    logger.SetOutput(true, Util::LogOutput::Port);
+    logger.SetPortSink(sink_);
+    logger.SetEnabled(true);
+    logger.EnableCategory(Util::LogDefault, true);
+  }
+  ~LoggedLines() {
+    Util::Logger& logger = Util::Logger::Instance();
+    logger.SetPortSink(nullptr);
+    logger.SetOutput(false, logger.GetOutputs());
+    logger.SetOutput(true, outputs_);
+    logger.SetEnabled(enabled_);
+    logger.EnableCategory(Util::LogDefault, categoryOn_);
+  }
+  std::size_t Count(const std::string& text) const {
+    std::size_t count = 0;
+    for (std::size_t at = sink_->written.find(text); at != std::string::npos; at = sink_->written.find(text, at + 1))
+      ++count;
+    return count;
+  }
+
+ private:
+  struct Sink : IByteWriter {
+    int Write(const void* data, int length) override {
+      written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
+      return 1;
+    }
+    int Write(const std::vector<unsigned char>& data) override {
+      return Write(data.data(), static_cast<int>(data.size()));
+    }
+    std::string written;
+  };
+  std::shared_ptr<Sink> sink_;
+  unsigned outputs_ = 0;
+  bool enabled_ = false;
+  bool categoryOn_ = false;
+};
 
 class KeypadsTestScreenTest : public DiagnosticsScreensTest {
  protected:
@@ -82,17 +129,20 @@ TEST_F(KeypadsTestScreenTest, UnansweredPromptsFailOneByOneAboutSixSecondsApart)
   EXPECT_EQ(Model()->GetResult(), Failed);
 }
 
-TEST_F(KeypadsTestScreenTest, ASingleKeyPassesAloneAndALatePressAfterItsTimeOutIsIgnored) {
+TEST_F(KeypadsTestScreenTest, ASingleKeyPassesAloneAndALatePressAfterItsTimeOutIsHeardButFails) {
+  LoggedLines log;
   auto button = [](int index) {
     return dynamic_cast<CKP4IconButtonControl*>(std::next(Model()->GetPartials().begin(), index)->get()->GetControl());
   };
-  // Keys before any prompt are swallowed and change nothing.
+  // Keys before any prompt are swallowed unheard and change nothing.
   EXPECT_TRUE(Screen()->OnKeyDown(1));
   EXPECT_EQ(Model()->FindPartial(1)->GetResult(), NotTested);
+  EXPECT_EQ(log.Count("(CKP4KeypadsTestScreen) Key Pressed Code = "), 0u);
 
   Run(button(1)->GetCommand());  // the Accept key
   EXPECT_EQ(Prompt(), L" Please Press and Release The Accept Key.");
   Screen()->OnKeyDown(1);
+  EXPECT_EQ(log.Count("(CKP4KeypadsTestScreen) Key Pressed Code = 1\n"), 1u);
   EXPECT_EQ(Prompt(), L"");
   EXPECT_EQ(Captions()[1], L"OK");
   EXPECT_EQ(Captions()[0], L"?");
@@ -103,11 +153,21 @@ TEST_F(KeypadsTestScreenTest, ASingleKeyPassesAloneAndALatePressAfterItsTimeOutI
   Run(button(2)->GetCommand());  // the Down key, never pressed in time
   for (int tick = 0; tick < 6; ++tick) Tick();
   EXPECT_EQ(Captions()[2], L"!");
-  EXPECT_FALSE(Screen()->IsWaiting());
+  // The screen still waits after the time-out: presses are logged, another key changes nothing.
+  EXPECT_TRUE(Screen()->IsWaiting());
+  EXPECT_TRUE(Screen()->OnKeyDown(1));
+  EXPECT_EQ(log.Count("(CKP4KeypadsTestScreen) Key Pressed Code = 1\n"), 2u);
+  EXPECT_EQ(Captions()[1], L"OK");
+  EXPECT_TRUE(Screen()->IsWaiting());
+  // The late press of the timed-out key ends the wait; its failure stands.
   EXPECT_TRUE(Screen()->OnKeyDown(2));
+  EXPECT_EQ(log.Count("(CKP4KeypadsTestScreen) Key Pressed Code = 2\n"), 1u);
+  EXPECT_FALSE(Screen()->IsWaiting());
   EXPECT_EQ(Captions()[2], L"!");
   EXPECT_EQ(Model()->FindPartial(2)->GetResult(), Failed);
   EXPECT_EQ(Prompt(), L"");
+  EXPECT_TRUE(Screen()->OnKeyDown(2));
+  EXPECT_EQ(log.Count("(CKP4KeypadsTestScreen) Key Pressed Code = 2\n"), 1u);
 }
 
 }  // namespace
