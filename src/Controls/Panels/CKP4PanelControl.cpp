@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include <boost/lexical_cast.hpp>
+
 #include "AutoTests/Model/Reply.h"
 #include "Controls/Base/FocusPolicy.h"
 #include "StyleAccessors.h"
@@ -17,14 +19,12 @@ void LinkNone(CGUIObject& object) {
   }
 }
 
-// The whole text as a decimal number; anything else is the largest int.
+// The whole text as a decimal number (an optional sign, no blanks around it); anything else is
+// the largest int. The same reading as the positions of "ClickAtPos".
 int ReadIndex(const std::string& text) {
   try {
-    std::size_t used = 0;
-    const long value = std::stol(text, &used);
-    if (used != text.size() || value > INT_MAX || value < INT_MIN) return INT_MAX;
-    return static_cast<int>(value);
-  } catch (const std::exception&) {
+    return boost::lexical_cast<int>(text);
+  } catch (const boost::bad_lexical_cast&) {
     return INT_MAX;
   }
 }

@@ -205,6 +205,14 @@ TEST_F(PanelControlTest, AutomationTextsAndTheSelectCall) {
   EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", "north"}), "Ok");
   EXPECT_EQ(panel->GetSelectedIndex(), 2);
   EXPECT_TRUE(panel->GetLeftTable()->GetRow(0)->IsGrayedOut()) << "a non-number turns to an empty page";
+  // The whole text must be the number, as for the positions of "ClickAtPos": a blank before it
+  // makes no row either.
+  for (const char* text : {" 1", "1 ", "\t1", "0x1", ""}) {
+    EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", text}), "Ok");
+    EXPECT_EQ(panel->GetSelectedIndex(), 2) << '"' << text << '"';
+  }
+  EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", "+1"}), "Ok");
+  EXPECT_EQ(panel->GetSelectedIndex(), 1);
   EXPECT_EQ(select({"TablePanel", "SelectRowByIndex"}), "Invalid parameters");
 }
 
