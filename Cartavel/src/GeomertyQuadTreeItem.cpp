@@ -329,13 +329,10 @@ void GeomertyQuadTreeItem::Remove(const PointPtr& shape) {
       extentChanged = !SameRect(before, node->contentBounds_);
     }
     bool firstSettled = true;
-    if (node->children_.empty()) {
-      // A leaf recomputes from its own points; the nodes above still name the removed point.
-      if (node->first_ == kept) {
-        node->RecomputeFirst();
-        firstSettled = false;
-      }
-    } else if (!node->firstStale_ && (staleBelow || node->first_ == kept)) {
+    // A leaf goes stale as a node does, and finds its first point when it is next asked for: a
+    // run of removals in the points' order (a layer emptied point by point) would otherwise scan
+    // the leaf again at each one.
+    if (!node->firstStale_ && (staleBelow || node->first_ == kept)) {
       node->first_.reset();
       node->firstStale_ = true;
       staleBelow = true;
