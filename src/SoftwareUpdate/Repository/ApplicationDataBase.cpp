@@ -39,7 +39,10 @@ bool IsTransient(int code) {
 
 ApplicationDataBase::ApplicationDataBase(const Util::FileSystem::File& location, std::int64_t expectedVersion)
     : hostPath(Util::ToHostPathUtf8(location.GetFullPath())), expectedVersion(expectedVersion) {
-  if (EnsureDatabase()) Util::Log("Hello from ApplicationDataBase " + hostPath);
+  if (EnsureDatabase()) {
+    Util::Log("Hello from ApplicationDataBase");
+    Util::Log(hostPath);
+  }
 }
 
 std::string ApplicationDataBase::TemplatePath() {
@@ -159,9 +162,12 @@ bool ApplicationDataBase::CreateFromTemplate() {
   fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
   if (!error) fs::rename(partial, target, error);
   if (error) {
+    // The copy's error is the one to report, not that of clearing the partial file.
+    const int code = error.value();
     fs::remove(partial, error);
     Util::Log("Error:Can not create ApplicationDB");
-    Util::Log("Error code is:" + std::to_string(error.value()) + " (" + source + ")");
+    Util::Log("Error code is:" + std::to_string(code));
+    Util::Log("ApplicationDB: template " + source);
     return false;
   }
   return true;

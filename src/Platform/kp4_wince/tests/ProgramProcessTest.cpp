@@ -314,7 +314,7 @@ TEST_F(ProgramRootTest, TheFirstStartMakesTheApplicationRepositoryFromTheProgram
     if (entry.path().filename() == "Application.db3") made = entry.path();
   ASSERT_FALSE(made.empty()) << "no repository under the device root";
   EXPECT_EQ(std::filesystem::file_size(made), std::filesystem::file_size(ProgramTest::ProgramFolder() / "Application.db3"));
-  EXPECT_NE(Trace().find("Hello from ApplicationDataBase " + made.string()), std::string::npos);
+  ExpectInOrder(Trace(), {"Hello from ApplicationDataBase", made.string()});
 }
 
 TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefusesAWrongPassword) {

@@ -2,7 +2,13 @@
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
 #include "RepositoryFixture.h"
 
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+
 #include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +39,63 @@ TEST_F(ApplicationDataBaseTest, AFreshFileHasTheCommittedSchemaAndVersionNine) {
   EXPECT_NE(database.GetConnection(), nullptr);
 }
 
+// The start-up lines service staff read in the trace: the greeting and the file's path stand on
+// lines of their own, and a failed copy gives the error number right after its label.
+class TraceFile {
+ public:
+  explicit TraceFile(const fs::path& path) : path(path) {
+    Util::Logger& logger = Util::Logger::Instance();
+    logger.SetFileName(path.string());
+    logger.SetOutput(true, Util::LogOutput::File);
+    logger.EnableCategory(Util::LogDefault, true);
+  }
+  ~TraceFile() {
+    Util::Logger& logger = Util::Logger::Instance();
+    logger.SetOutput(false, Util::LogOutput::File);
+    logger.EnableCategory(Util::LogDefault, false);
+  }
+  std::string Text() const {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return "\n" + text.str();
+  }
+
+ private:
+  fs::path path;
+};
+
+TEST_F(ApplicationDataBaseTest, StartUpLinesInTheTrace) {
+  const std::string path = Util::ToHostPathUtf8(Location().GetFullPath());
+  const std::string greeting = "\nHello from ApplicationDataBase\n" + path + "\n";
+  {
+    TraceFile trace(root / "fresh.txt");
+    ApplicationDataBase database(Location());
+    ASSERT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Created);
+    EXPECT_NE(trace.Text().find(greeting), std::string::npos) << trace.Text();
+  }
+  {
+    TraceFile trace(root / "ready.txt");
+    ApplicationDataBase database(Location());
+    ASSERT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Ready);
+    EXPECT_NE(trace.Text().find("\nTest(version) Connected!\n"), std::string::npos) << trace.Text();
+    EXPECT_NE(trace.Text().find(greeting), std::string::npos) << trace.Text();
+  }
+  std::error_code ignored;
+  fs::remove_all(Nand() / "YQ Data", ignored);
+  setenv("YQ_PROGRAM_DIR", (root / "no-program").c_str(), 1);
+  Util::ReloadFolderRoots();
+  {
+    TraceFile trace(root / "failed.txt");
+    ApplicationDataBase database(Location());
+    ASSERT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Failed);
+    const std::string text = trace.Text();
+    EXPECT_NE(text.find("\nError:Can not create ApplicationDB\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nError code is:" + std::to_string(ENOENT) + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Hello from ApplicationDataBase"), std::string::npos) << text;
+  }
+}
+
 // Each case prepares the file, then runs the check once more.
 TEST_F(ApplicationDataBaseTest, BootstrapOutcomes) {
   struct Case {
@@ -47,6 +110,9 @@ TEST_F(ApplicationDataBaseTest, BootstrapOutcomes) {
       {"newer version", "UPDATE Version SET Version=10", "", ApplicationDataBase::Outcome::Recreated, false},
       {"no version row", "DELETE FROM Version", "", ApplicationDataBase::Outcome::Recreated, false},
       {"last row decides", "INSERT INTO Version VALUES (2, 8, 0)", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"row id not positive", "UPDATE Version SET ID=0", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"nine only in the low 32 bits", "UPDATE Version SET Version=4294967305", "",
+       ApplicationDataBase::Outcome::Recreated, false},
       {"no version table", "DROP TABLE Version", "", ApplicationDataBase::Outcome::Recreated, false},
       {"not a database", "", "this is not a database file at all, just text", ApplicationDataBase::Outcome::Recreated,
        false},

@@ -154,6 +154,30 @@ TEST_F(WireTest, StatusWordsReadAsTheServiceMeansThem) {
   }
 }
 
+// An unknown child inside the answer is skipped; an element after the answer that no type of the
+// service names fails the whole read.
+TEST_F(WireTest, AnElementAfterTheAnswerThatNoTypeNamesFailsTheRead) {
+  const std::string answer = "<u:UpdateInfoResponse><u:extra><u:a>1</u:a></u:extra><u:UpdateInfoResponseBODY>"
+                             "<u:AuthStatus>access_is_denied</u:AuthStatus></u:UpdateInfoResponseBODY>"
+                             "</u:UpdateInfoResponse>";
+  for (const bool trailing : {false, true}) {
+    SCOPED_TRACE(trailing);
+    RecordingPeer peer(folder / (trailing ? "trailing" : "alone"), Envelope(answer + (trailing ? "<u:other/>" : "")));
+    ExtgSOAP::UpdateServiceProxy proxy;
+    ASSERT_TRUE(proxy.SetEndpoint(peer.Url()));
+    auto* request = soap_new__xUpdateServiceNS2__UpdateInfoRequest(proxy.soap);
+    auto* response = soap_new__xUpdateServiceNS2__UpdateInfoResponse(proxy.soap);
+    const int result = proxy.GetUpdateInfo(request, response);
+    if (trailing) {
+      EXPECT_NE(result, SOAP_OK);
+      continue;
+    }
+    ASSERT_EQ(result, SOAP_OK);
+    ASSERT_TRUE(response->UpdateInfoResponseBODY);
+    EXPECT_EQ(static_cast<int>(response->UpdateInfoResponseBODY->AuthStatus), 2);
+  }
+}
+
 TEST_F(WireTest, ServerFaultIsAnsweredWithItsClassAndTexts) {
   RecordingPeer peer(folder, Envelope("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>down"
                                       "</faultstring><detail>later</detail></SOAP-ENV:Fault>"));

@@ -1,0 +1,115 @@
+// How the proxy reads what the service answers, element by element, in the program's (lax) mode
+// and in strict mode: unknown and misplaced elements, missing attributes, nil and empty elements.
+// The answers are read from memory through the generated receive step of GetMessage.
+
+#include "HelpDesk/help_desk_service/HelpDeskProxy.h"
+
+#include "Soap/SoapCleanup.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace cppHelpDeskServiceNS;
+
+std::string AnswerEnvelope(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xmlns:ns=\"http://helpdesk.kelvo.example/schemas/soap/HelpDeskService\"><SOAP-ENV:Body>" +
+         body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+const std::string kMessage =
+    "<ns:message><ns:id>m1</ns:id><ns:createts/><ns:type/><ns:text>t</ns:text><ns:receivername/>"
+    "<ns:statesnapshot xsi:nil=\"true\"/><ns:owner xsi:nil=\"true\"/></ns:message>";
+const std::string kBodyStart =
+    "<ns:GetMessageResponse><ns:GetMessageResponseBODY AuthStatus=\"successful\" ActionResult=\"ok\" "
+    "conversationid=\"c1\">";
+const std::string kBodyEnd = "</ns:GetMessageResponseBODY></ns:GetMessageResponse>";
+
+struct AnswerRead {
+  int result;
+  bool body;
+  std::string messageId;
+};
+
+AnswerRead ReadAnswer(const std::string& xml, bool strict) {
+  HelpDeskProxy proxy;
+  if (strict) soap_set_mode(proxy.soap, SOAP_XML_STRICT);
+  std::istringstream in(xml);
+  proxy.soap->is = &in;
+  _xHelpDeskServiceNS2__GetMessageResponse response;
+  AnswerRead read{proxy.recv_GetMessage(&response), response.GetMessageResponseBODY != nullptr, ""};
+  if (read.body && response.GetMessageResponseBODY->message)
+    read.messageId = response.GetMessageResponseBODY->message->id;
+  proxy.soap->is = nullptr;
+  ExtgSOAP::SoapCleanup(proxy.soap);
+  return read;
+}
+
+TEST(AnswerReading, UnknownAndMisplacedElements) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    int lax;
+    int strict;
+    const char* laxId;  // the message read in lax mode
+  };
+  const Case cases[] = {
+      {"as the service writes it", AnswerEnvelope(kBodyStart + kMessage + kBodyEnd), SOAP_OK, SOAP_OK, "m1"},
+      {"SOAP 1.2 envelope, another prefix for the same namespace",
+       "<E:Envelope xmlns:E=\"http://www.w3.org/2003/05/soap-envelope\" "
+       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+       "xmlns:ns=\"http://helpdesk.kelvo.example/schemas/soap/HelpDeskService\"><E:Body>" +
+           kBodyStart + kMessage + kBodyEnd + "</E:Body></E:Envelope>",
+       SOAP_OK, SOAP_OK, "m1"},
+      {"unknown child with content", AnswerEnvelope(kBodyStart + "<ns:extra><ns:a>1</ns:a></ns:extra>" + kMessage + kBodyEnd),
+       SOAP_OK, SOAP_TAG_MISMATCH, "m1"},
+      {"second id of a message",
+       AnswerEnvelope(kBodyStart +
+                "<ns:message><ns:text>t</ns:text><ns:id>a</ns:id><ns:id>b</ns:id><ns:createts/><ns:type/>"
+                "<ns:receivername/><ns:statesnapshot xsi:nil=\"true\"/><ns:owner xsi:nil=\"true\"/></ns:message>" +
+                kBodyEnd),
+       SOAP_OK, SOAP_TAG_MISMATCH, "a"},
+      {"envelope element inside the body", AnswerEnvelope(kBodyStart + "<SOAP-ENV:extra/>" + kMessage + kBodyEnd),
+       SOAP_TAG_MISMATCH, SOAP_TAG_MISMATCH, ""},
+      {"must-understand child",
+       AnswerEnvelope(kBodyStart + "<ns:extra SOAP-ENV:mustUnderstand=\"1\"/>" + kMessage + kBodyEnd),
+       SOAP_MUSTUNDERSTAND, SOAP_MUSTUNDERSTAND, ""},
+      // The response read stops at the element no type names; no fault stands there either.
+      {"unknown element after the response element", AnswerEnvelope(kBodyStart + kMessage + kBodyEnd + "<ns:other/>"),
+       SOAP_NO_DATA, SOAP_NO_DATA, ""},
+      {"another operation's element in its place", AnswerEnvelope("<ns:GetMessage/>"), SOAP_NO_DATA, SOAP_NO_DATA, ""},
+      {"missing AuthStatus",
+       AnswerEnvelope("<ns:GetMessageResponse><ns:GetMessageResponseBODY ActionResult=\"ok\" conversationid=\"c1\">" +
+                kMessage + kBodyEnd),
+       SOAP_OK, SOAP_REQUIRED, "m1"},
+      {"missing receivername",
+       AnswerEnvelope(kBodyStart +
+                "<ns:message><ns:id>m2</ns:id><ns:createts/><ns:type/><ns:text>t</ns:text>"
+                "<ns:statesnapshot xsi:nil=\"true\"/><ns:owner xsi:nil=\"true\"/></ns:message>" +
+                kBodyEnd),
+       SOAP_OK, SOAP_OCCURS, "m2"},
+      {"empty response element", AnswerEnvelope("<ns:GetMessageResponse/>"), SOAP_OK, SOAP_OCCURS, ""},
+      {"nil response element", AnswerEnvelope("<ns:GetMessageResponse xsi:nil=\"true\"/>"), SOAP_OK, SOAP_NULL, ""},
+      {"xsi:type plays no part",
+       AnswerEnvelope("<ns:GetMessageResponse xsi:type=\"ns:other\"><ns:GetMessageResponseBODY xsi:type=\"ns:other\" "
+                "AuthStatus=\"successful\" ActionResult=\"ok\" conversationid=\"c1\">" +
+                kMessage + kBodyEnd),
+       SOAP_OK, SOAP_OK, "m1"},
+  };
+  for (const Case& c : cases) {
+    const AnswerRead lax = ReadAnswer(c.answer, false);
+    EXPECT_EQ(lax.result, c.lax) << c.name;
+    if (c.lax == SOAP_OK) {
+      EXPECT_EQ(lax.messageId, c.laxId) << c.name;
+    }
+    EXPECT_EQ(ReadAnswer(c.answer, true).result, c.strict) << c.name << " (strict)";
+  }
+}
+
+}  // namespace
