@@ -50,8 +50,10 @@ class TrajectoryShape : public PolylineShape, public PointOwner<TrajectoryShape>
   ~TrajectoryShape() override { ReleaseAllPointShapes(); }
   ITrajectoryShape* AsTrajectoryShape() override { return this; }
   Dll::Result AddVertex(const MarshalPointData& record) override { return AddVertexRecord(record); }
-  using LineStripShape::Accept;
   void Accept(AbstractShapeVisitor& visitor) override;
+  // The walks over all layers (the searches near a place) see a trajectory as the plain line it
+  // draws: only a visit of the shape itself may skip it.
+  void Accept(AbstractShapeVisitor& visitor, int) override { LineStripShape::Accept(visitor); }
   // The start dot, then the arrow head.
   void DrawDecorations() override;
   boost::shared_ptr<SimplePointShape> CreatePointShape() override;

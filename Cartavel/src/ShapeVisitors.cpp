@@ -65,10 +65,12 @@ void BoundRectVisitor::VisitSimplePoint(SimplePointShape* point) {
     rect = {p.x, p.y, p.x, p.y};
     return;
   }
-  if (!(p.x >= rect.left)) rect.left = p.x;
-  if (!(p.y >= rect.top)) rect.top = p.y;
-  if (!(rect.right >= p.x)) rect.right = p.x;
-  if (!(rect.bottom >= p.y)) rect.bottom = p.y;
+  // A point without a finite place (a pole, a missing coordinate) must not wipe the extent of
+  // the others: comparisons with NaN fail, so its NaN components change nothing here.
+  if (p.x < rect.left) rect.left = p.x;
+  if (p.y < rect.top) rect.top = p.y;
+  if (p.x > rect.right) rect.right = p.x;
+  if (p.y > rect.bottom) rect.bottom = p.y;
 }
 
 bool BoundRectOfSpecifiedLayersVisitor::AcceptsShape(SimplePointShape* point) {

@@ -148,6 +148,19 @@ TEST_F(PolyTest, TrajectoryDecorationsAndSkipping) {
   EXPECT_EQ(skipping.GetCurrentLine(), nullptr);
 }
 
+TEST_F(PolyTest, APassWalkSeesATrajectoryAsAPlainLine) {
+  struct Skipping : AbstractShapeVisitor {
+    bool SkipsTrajectories() override { return true; }
+    void BeginLineStrip(AbstractShape*) override { ++lines; }
+    int lines = 0;
+  } visitor;
+  auto trajectory = Shape<TrajectoryShape>({});
+  trajectory->Accept(visitor);
+  EXPECT_EQ(visitor.lines, 0);
+  trajectory->Accept(visitor, PresentationKind::Basic);
+  EXPECT_EQ(visitor.lines, 1);
+}
+
 TEST_F(PolyTest, DegenerateArrowHeadSitsAtTheTip) {
   auto trajectory = Shape<TrajectoryShape>({});
   trajectory->AddVertex(Vertex(7, 8, 1));
@@ -155,5 +168,18 @@ TEST_F(PolyTest, DegenerateArrowHeadSitsAtTheTip) {
   trajectory->DrawDecorations();
   Buffer().Flush();
   EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "DrawPrimitives 4 3 (7,8) (7,8) (7,8)"),
+            render.calls.end());
+}
+
+// A drawing matrix that collapses the view (its first element 0) must not put the head at
+// infinity: the offsets then are taken as they are.
+TEST_F(PolyTest, ArrowHeadUnderAZeroScaleUsesTheOffsetsAsTheyAre) {
+  auto trajectory = Shape<TrajectoryShape>({});
+  render.recordVertices = true;
+  const std::vector<OpenGL::Vertex2> positions = {{100, 100}, {100, 50}};
+  DrawArrowHead(*trajectory, positions, BatchKey{}, 0.0);
+  DrawArrowHead(*trajectory, positions, BatchKey{}, 2.0);
+  Buffer().Flush();
+  EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "DrawPrimitives 4 6 (100,50) (110,60) (90,60) (100,50) (105,55) (95,55)"),
             render.calls.end());
 }

@@ -146,12 +146,19 @@ TEST_F(VisitorTest, BoundRectangles) {
   EXPECT_EQ(all.rect.bottom, maxY);
 }
 
-TEST_F(VisitorTest, NaNPointRestartsTheRectangle) {
+TEST_F(VisitorTest, ANaNComponentLeavesTheRectangleOfTheOthers) {
   BoundRectVisitor visitor;
-  At(map, 1, 2, 1)->Accept(visitor);
-  At(map, kNaN, 7, 2)->Accept(visitor);
+  At(map, kNaN, 2, 1)->Accept(visitor);  // the first counted point sets all four, NaN or not
   EXPECT_FALSE(visitor.rect.IsValid());
-  At(map, 4, 5, 3)->Accept(visitor);
-  EXPECT_EQ(visitor.rect.left, 4);
-  EXPECT_EQ(visitor.rect.bottom, 5);
+  At(map, 1, 2, 2)->Accept(visitor);
+  At(map, kNaN, 7, 3)->Accept(visitor);
+  At(map, -3, kNaN, 4)->Accept(visitor);
+  ASSERT_TRUE(visitor.rect.IsValid());
+  EXPECT_EQ(visitor.rect.left, -3);
+  EXPECT_EQ(visitor.rect.top, 2);
+  EXPECT_EQ(visitor.rect.right, 1);
+  EXPECT_EQ(visitor.rect.bottom, 7);
+  At(map, 4, 5, 5)->Accept(visitor);
+  EXPECT_EQ(visitor.rect.right, 4);
+  EXPECT_EQ(visitor.rect.top, 2);
 }
