@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
 
@@ -14,6 +15,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t kBatteryTemperatureLeft = 4, kBatteryTemperatureRight = 5, kExternalVoltage = 7,
                       kGnssTemperature = 8;
 constexpr std::size_t kBatteryTemperatureChannelA = 6, kBatteryTemperatureChannelB = 7, kExternalInputChannel = 10;
+
+// The battery test's choices of what is read; a reading is taken unless its choice is off, so a
+// program without the settings still records everything.
+bool IsReadingChosen(const char* setting) { return !Settings::IsValueTextById(setting, L"off"); }
 
 }  // namespace
 
@@ -94,7 +99,8 @@ void PowerStatisticsSampler::Stop() {
 PowerQuantities ReadPowerQuantities(WQKP4DeviceManager& devices) {
   PowerQuantities quantities;
   quantities.fill(kNaN);
-  if (WQPowerBoard* board = devices.GetPowerBoard()) {
+  WQPowerBoard* board = IsReadingChosen("Stng/Common/BatStatTest/ReadADCPowerBoard") ? devices.GetPowerBoard() : nullptr;
+  if (board != nullptr) {
     std::array<double, 16> readings{};
     if (board->IsConnected()) {
       if (board->GetAnalogReadings(readings)) {
@@ -107,6 +113,6 @@ PowerQuantities ReadPowerQuantities(WQKP4DeviceManager& devices) {
     }
   }
   SystemState& state = devices.GetSystemState();
-  if (state.IsGnssBoardReady()) quantities[kGnssTemperature] = state.boardTemperature.load();
+  if (IsReadingChosen("Stng/Common/BatStatTest/ReadGNSSInfo") && state.IsGnssBoardReady()) quantities[kGnssTemperature] = state.boardTemperature.load();
   return quantities;
 }

@@ -63,6 +63,11 @@ std::uint64_t LeicaDistoD8ConnectionModel::GetReadingCount() {
   return data_->readings;
 }
 
+std::uint64_t LeicaDistoD8ConnectionModel::GetLapsedRequestCount() {
+  std::lock_guard<std::mutex> guard(data_->lock);
+  return data_->lapses;
+}
+
 void LeicaDistoD8ConnectionModel::ReadDistance() {
   std::lock_guard<std::mutex> guard(data_->lock);
   data_->requested = true;

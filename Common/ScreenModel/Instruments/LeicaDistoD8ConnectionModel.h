@@ -51,6 +51,8 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   // How many readings came so far, so that a screen tells a distance read since it showed from
   // one read before, or none.
   std::uint64_t GetReadingCount();
+  // How many requested readings lapsed unanswered so far.
+  std::uint64_t GetLapsedRequestCount();
   // Asks the worker for the next reading; it becomes the distance, is kept as the requested
   // distance and raises the notification. Returns at once.
   void ReadDistance();

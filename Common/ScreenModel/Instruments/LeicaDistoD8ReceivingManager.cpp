@@ -25,10 +25,14 @@ bool LeicaDistoD8ReceivingManager::ParseDistance() {
 }
 
 void LeicaDistoD8ReceivingManager::LapseExpiredRequest() {
-  std::lock_guard<std::mutex> guard(data_->lock);
-  if (!data_->requested || Util::GetTimeMs() < data_->requestDeadlineMs) return;
-  data_->requested = false;
+  {
+    std::lock_guard<std::mutex> guard(data_->lock);
+    if (!data_->requested || Util::GetTimeMs() < data_->requestDeadlineMs) return;
+    data_->requested = false;
+    ++data_->lapses;
+  }
   Util::Log("Laser meter: no reading arrived for the requested distance", true, Util::LogPort);
+  NotifyChanged();
 }
 
 bool LeicaDistoD8ReceivingManager::LeaveWhenStopped() {

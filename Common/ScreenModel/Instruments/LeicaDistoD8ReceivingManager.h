@@ -31,6 +31,8 @@ struct LeicaDistoD8ReceivedData {
   bool requested = false;
   std::uint64_t requestDeadlineMs = 0;
   double requestedDistance = 0.0;
+  // Requests that lapsed unanswered: the screen then shows the distance it has, as after a reply.
+  std::uint64_t lapses = 0;
 };
 
 class LeicaDistoD8ReceivingManager : public NotifyingRunnable {

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "CoreTestKit.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/PowerStatisticsSampler.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 
@@ -136,6 +138,23 @@ TEST(PowerStatisticsSampler, TheDevicesGiveTheDummySupplyAndNoBoardTemperatureBe
   for (std::size_t i = 0; i < q.size(); ++i) EXPECT_TRUE(i == 7 || std::isnan(q[i])) << i;
   const bool board = devices.GetPowerBoard() != nullptr;
   EXPECT_TRUE(board ? q[7] == DummyPowerBoardModel::kMainsSupply * 0.01 : std::isnan(q[7])) << q[7];
+}
+
+class PowerStatisticsChoices : public CoreTest::CoreSettingsTest {};
+
+// The battery test's check boxes choose what is read: the GNSS board's values go with their choice.
+TEST_F(PowerStatisticsChoices, TheGnssBoardIsReadOnlyWhileItsChoiceIsOn) {
+  constexpr const char* kChoice = "Stng/Common/BatStatTest/ReadGNSSInfo";
+  WQKP4DeviceManager devices;
+  SystemState& state = devices.GetSystemState();
+  state.SetGnssBoardState(SystemState::kGnssBoardConnected);
+  state.boardTemperature.store(41.5);
+  EXPECT_DOUBLE_EQ(ReadPowerQuantities(devices)[8], 41.5);
+  Settings::SetValueTextById(kChoice, L"off", 2);
+  ASSERT_TRUE(Settings::IsValueTextById(kChoice, L"off")) << "the catalogue holds the choice";
+  EXPECT_TRUE(std::isnan(ReadPowerQuantities(devices)[8]));
+  Settings::SetValueTextById(kChoice, L"on", 2);
+  EXPECT_DOUBLE_EQ(ReadPowerQuantities(devices)[8], 41.5);
 }
 
 }  // namespace

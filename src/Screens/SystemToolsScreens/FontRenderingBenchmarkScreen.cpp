@@ -2,23 +2,18 @@
 
 #include <cstdio>
 
-#include "Commands/DelegatedCommand.h"
-#include "Commands/SwitchToScreen.h"
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Enumerations/StyleEnumerations.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "KeyboardCore/Converters/CKP4TextConverter.h"
-#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
+#include "Screens/SystemToolsScreens/PageNumberEditor.h"
 
 namespace SystemToolsScreens {
 
@@ -36,24 +31,6 @@ std::wstring WithNumber(const wchar_t* format, int value) {
   const std::size_t at = text.find(L"%1%");
   if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(value));
   return text;
-}
-
-// The keyboard on one of the model's values; the screen takes the value when it is built again,
-// which going back from the keyboard does.
-CGUICommandPtr EditByKeyboard(const std::shared_ptr<std::wstring>& value) {
-  return CGUICommandPtr(new Commands::DelegatedCommand([value] {
-    using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4IntConverter, KP4Keyboard::CKP4PointerSource>;
-    auto converter = std::make_shared<Converter>();
-    converter->GetSource().SetTarget(value);
-    KeyboardEditorArgs editor;
-    editor.layoutId = KP4Keyboard::kSignedDigitPadLayout;
-    editor.caption = ScreenBases::Text(L"Edit", kContext).Text.ToWide();
-    editor.converter = converter;
-    editor.okCommand = CGUICommandPtr(new Commands::BackScreenCommand());
-    SetKeyboardEditorArgs(editor);
-    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
-        new Commands::SwitchToScreen(CKP4ScreenManager::kKeyboardScreenId, ScreenArgsPtr(), Commands::kForward)));
-  }));
 }
 
 }  // namespace
@@ -86,7 +63,7 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
   for (const auto& field : fields) {
     CKP4ButtonControl* button =
         builder->AddCommandButton(ScreenBases::Untranslated(WithNumber(field.format, field.value).c_str()),
-                                  EditByKeyboard(field.holder));
+                                  EditPageNumberByKeyboard(field.holder, kContext));
     if (button) button->SetAutoTestId(field.id);
   }
   grid.NextRow();

@@ -15,6 +15,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
+#include "Screens/SystemToolsScreens/PageNumberEditor.h"
 
 namespace SystemToolsScreens {
 
@@ -62,12 +63,15 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
     button->SetAutoTestId("StartStop");
   pageLabel_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   rate_ = builder->AddLabel(ScreenBases::Untranslated(L""));
-  builder->AddCommandButton(
-      ScreenBases::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
-      CGUICommandPtr());
-  builder->AddCommandButton(
-      ScreenBases::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
-      CGUICommandPtr());
+  // The values are shown as the screen took them; they are edited in the model.
+  if (CKP4ButtonControl* first = builder->AddCommandButton(
+          ScreenBases::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
+          EditPageNumberByKeyboard(model.first, kContext)))
+    first->SetAutoTestId("First");
+  if (CKP4ButtonControl* last = builder->AddCommandButton(
+          ScreenBases::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
+          EditPageNumberByKeyboard(model.last, kContext)))
+    last->SetAutoTestId("Last");
   builder->PopRowHeight();
   builder->PopColumnWidth();
   // Seven tiles must fit the screen's width: narrower than the home tiles where needed.

@@ -26,6 +26,7 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   using SCREEN_MODEL::BluetoothLinkArbiter;
   SCREEN_MODEL::LeicaDistoD8ConnectionModel& model = GetModel();
   readingsBefore_ = model.GetReadingCount();
+  lapsesBefore_ = model.GetLapsedRequestCount();
   // The layer choices follow the current map on every visit.
   model.SetSendLayerSetting(
       GetOrCreateMapLayerIndexObject(SCREEN_MODEL::LeicaDistoD8ConnectionModel::kSendLayerSettingName, L""));
@@ -80,7 +81,8 @@ void LeicaDistoD8ConnectionScreen::UpdateGetDistanceState() {
 void LeicaDistoD8ConnectionScreen::Refresh() {
   UpdateGetDistanceState();
   // The worker also calls for a refresh as it starts and on bytes that hold no reading yet.
-  if (!distance_ || GetModel().GetReadingCount() == readingsBefore_) return;
+  if (!distance_) return;
+  if (GetModel().GetReadingCount() == readingsBefore_ && GetModel().GetLapsedRequestCount() == lapsesBefore_) return;
   char number[32];
   std::snprintf(number, sizeof number, "%.17g", GetModel().GetDistance());
   const eC_String text = ScreenBases::Text(L"Distance: ", kContext).Text + eC_String(number) +

@@ -33,6 +33,8 @@ class LeicaDistoD8ConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::Le
   CGUIObject* bluetooth_ = nullptr;
   CGUIObject* getDistance_ = nullptr;
   CKP4LabelControl* distance_ = nullptr;
-  // The model's reading count as the screen was built: the label shows only a newer reading.
+  // The model's reading and lapse counts as the screen was built: the label shows a distance once
+  // a reading came or a "Get Distance" went unanswered (then the distance it had) since.
   std::uint64_t readingsBefore_ = 0;
+  std::uint64_t lapsesBefore_ = 0;
 };

@@ -166,6 +166,8 @@ std::vector<CGUIObject*> AddRows(ScreenBuilder& builder, const std::vector<Row>&
   std::vector<CGUIObject*> controls;
   controls.reserve(rows.size());
   for (const Row& row : rows) {
+    // A row's gap is the one below it: the standard gap goes on the row the break ends.
+    if (row.newRow && row.normalGap) builder.GetGrid().SetRowGapNormal();
     if (row.newRow) builder.GetGrid().NextRow();
     if (row.newRow && row.rowAlignment >= 0) builder.GetGrid().SetRowAlignment(row.rowAlignment);
     ApplySizes(builder, row.width, row.height, builder.GetLayout());

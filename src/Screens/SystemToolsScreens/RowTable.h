@@ -47,6 +47,8 @@ struct Row {
   int rowAlignment = -1;
   // Shown greyed and taking no tap: a button whose screen the program does not have.
   bool unavailable = false;
+  // With a break: the new row stands the style's standard gap below, whatever the page's gap.
+  bool normalGap = false;
 
   // A new grid row before this control.
   Row& Break() {
@@ -68,6 +70,12 @@ struct Row {
   }
   Row& AsItStands() {
     translated = false;
+    return *this;
+  }
+  // A new row at the style's standard gap before this control.
+  Row& BreakWithNormalGap() {
+    newRow = true;
+    normalGap = true;
     return *this;
   }
   // A new row, centred, before this control.

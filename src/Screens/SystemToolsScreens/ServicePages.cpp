@@ -83,7 +83,7 @@ std::vector<Row> MapManagerRows() {
                    Value(L"Move Mode Quad Size Mult.", prefix + "MovingModeQuadSizeMultiplier"),
                    Value(L"Zoom Mode Quad Size Mult.", prefix + "ZoomingModeQuadSizeMultiplier"),
                    Value(L"Lod Shift Threashold", prefix + "LodShiftThreashold")});
-  rows.push_back(MenuButton(L"Debug Parameters", 201).Break().Sized(Width::Whole));
+  rows.push_back(MenuButton(L"Debug Parameters", 201).BreakWithNormalGap().Sized(Width::Whole));
   return rows;
 }
 

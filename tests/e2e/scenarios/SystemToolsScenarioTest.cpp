@@ -35,6 +35,8 @@ constexpr int kTotalStation = 411;
 constexpr int kDisto = 176;
 constexpr int kSetupConnections = 343;
 constexpr int kTests = 409;
+constexpr int kImageBenchmark = 169;
+constexpr int kKeyboard = 174;
 constexpr int kTestSounds = 242;
 constexpr int kCommBoardPorts = 342;
 
@@ -274,6 +276,17 @@ TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
   EXPECT_NE(dump.find("Manual Dump"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Thread Last Activity"), std::string::npos) << dump;
   EXPECT_EQ(ReadWhole(programFolderReport).size(), programFolderBefore) << "the program's folder was written";
+}
+
+// The image benchmark's page range is edited on the keyboard from its "First" and "Last" buttons.
+TEST_F(SystemToolsScenario, TheImageBenchmarksFirstPageOpensTheKeyboard) {
+  StartSession(true);
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Tests", kTests);
+  Tap("Image Rendering Benchmark", kImageBenchmark);
+  Tap("First", kKeyboard);
+  session_->Shot("169-e2e-first-page-keyboard");
 }
 
 // "Test Sounds" plays the first of its files, chosen as the list comes up, through the device's

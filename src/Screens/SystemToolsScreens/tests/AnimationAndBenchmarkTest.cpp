@@ -158,6 +158,26 @@ TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
   *model->last = L"100";
 }
 
+TEST_F(ImageBenchmarkScreenTest, TheFirstPageIsEditedOnTheKeyboardAndTakenWhenTheScreenIsBuilt) {
+  RegisterImages(21 * 4);
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::ImageRenderingBenchmarkModel>();
+  Open(ImageRenderingBenchmarkScreen::kScreenId);
+  Press("First");
+  ASSERT_EQ(CurrentId(), CKP4ScreenManager::kKeyboardScreenId);
+  AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetText(L"1");
+  std::wstring message;
+  ASSERT_TRUE(editor->Confirm(message)) << std::string(message.begin(), message.end());
+  RunUntilIdle();
+  ASSERT_EQ(CurrentId(), ImageRenderingBenchmarkScreen::kScreenId) << "the keyboard goes back";
+  EXPECT_EQ(*model->first, L"1");
+  Open(ImageRenderingBenchmarkScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(Screen()->GetTileImage(0), 22) << "the tiles start at the edited page";
+  *model->first = L"0";
+}
+
 TEST_F(ImageBenchmarkScreenTest, FewerThanAPageOfImagesRefusesStart) {
   CGUIResourceManager::Instance().Clear();
   RegisterImages(20);

@@ -204,6 +204,19 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   ASSERT_NE(screen, nullptr);
   screen->Refresh();
   EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"");
+
+  // A "Get Distance" the meter leaves unanswered shows the distance it last gave.
+  SCREEN_MODEL::InstrumentTimings lapsing;
+  lapsing.readTimeoutMs = 50;
+  lapsing.meterRequestTimeoutMs = 0;
+  Meter().SetTimings(lapsing);
+  Press("Get Distance");
+  for (int turn = 0; turn < 500 && TextOf(screen->GetDistanceLabel()) != L"Distance: 1234 mm"; ++turn) {
+    Meter().WaitUntilIdle(10);
+    RunUntilIdle();
+  }
+  EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"Distance: 1234 mm");
+  EXPECT_FALSE(Meter().IsDistanceRequested());
 }
 
 }  // namespace

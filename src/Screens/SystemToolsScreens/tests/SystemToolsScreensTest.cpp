@@ -297,6 +297,23 @@ TEST_F(SystemToolsScreensTest, ManagersEndWithPowerQxBeforeTheMapManager) {
   EXPECT_EQ(CurrentId(), 406);
 }
 
+// The map manager's values touch; its "Debug Parameters" stands the standard gap below them.
+TEST_F(SystemToolsScreensTest, MapManagerSetsDebugParametersApart) {
+  Open(202);
+  auto* first = Find<CKP4ValueButtonControl>("Map UI Style");
+  auto* second = Find<CKP4ValueButtonControl>("Additional Quad Size Mult.");
+  auto* last = Find<CKP4ValueButtonControl>("Lod Shift Threashold");
+  auto* debug = Find<CKP4ButtonControl>("Debug Parameters");
+  ASSERT_TRUE(first && second && last && debug);
+  const float valueGap = second->GetRelYPos() - (first->GetRelYPos() + first->GetHeight());
+  const float debugGap = debug->GetRelYPos() - (last->GetRelYPos() + last->GetHeight());
+  EXPECT_FLOAT_EQ(valueGap, 0.0f);
+  EXPECT_GT(debugGap, valueGap);
+  Press("Debug Parameters");
+  RunSlide();
+  EXPECT_EQ(CurrentId(), 201);
+}
+
 // The two menu buttons whose screens the program does not have are greyed and take no tap.
 TEST_F(SystemToolsScreensTest, ButtonsWithoutAScreenAreGreyedAndStayPut) {
   const struct {
