@@ -118,7 +118,8 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
 bool GetCoordSysIDCommand_CurMap::Execute() {
   if (out_ == nullptr) return false;
   auto store = GetMapsDbManager();
-  if (!store) return false;
+  // A closed map still holds the identifier of the map open before it.
+  if (!store || !store->CurrentMap().IsOpen()) return false;
   *out_ = FromStore(store->CurrentMap().CoordSysID());
   return true;
 }

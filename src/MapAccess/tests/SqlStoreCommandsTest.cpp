@@ -360,6 +360,12 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreSharedByKey) {
   EXPECT_EQ(first, own);
   EXPECT_FALSE(Run(systems->SetMapCoordSys_CurMap(ToGuid(uuid{{1, 2, 3}}))));
   EXPECT_FALSE(Run(systems->GetCoordSysID_CurMap(nullptr)));
+  // With no map open there is no system of "the current map", not the one of the map closed last.
+  Store().CurrentMap().Close();
+  own = uuid{};
+  EXPECT_FALSE(Run(systems->GetCoordSysID_CurMap(&own)));
+  EXPECT_TRUE(own.is_nil());
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
 
   boost::shared_ptr<std::vector<CoordSysObject>> list;
   ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
