@@ -51,7 +51,15 @@ MapControl::MapControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_V
   config.SetHost(MakeHostRecord(services_.textProvider, render_.get()));
   config.SetViewport(AbsoluteRect());
   config.SetResources(services_.markerImages ? services_.markerImages->Record() : WithMarkerFonts(services_.markers));
+  // A core starts out with its timer forbidden; without this no motion or tile load would ever
+  // animate the map.
+  core_->GetController()->SetTimerEnabled(!IsInvisible());
   selfHandle_->control = this;
+}
+
+void MapControl::SetInvisible(bool invisible) {
+  CGUICompositeObject::SetInvisible(invisible);
+  if (core_) core_->GetController()->SetTimerEnabled(!IsInvisible());
 }
 
 MapControl::~MapControl() {

@@ -74,6 +74,9 @@ class MapControl : public CGUICompositeObject {
 
   bool DoDraw() override;
   void DoAnimate(const eC_Value& tickFactor) override;
+  // The core's controller may run its timer only while the map is seen (the deep form of the
+  // kit comes through here too).
+  void SetInvisible(bool invisible) override;
 
  private:
   static void OnRedrawRequest(void* self);

@@ -162,6 +162,27 @@ TEST_F(MapControlTest, TheCoreRunsTheKitTimerWhileItAnimates) {
   EXPECT_EQ(0u, CGUITimer::Instance().GetNumberOfCallbacks());
 }
 
+TEST_F(MapControlTest, TheControllerIsActiveExactlyWhileTheControlIsVisible) {
+  ShowKind(1);
+  Cartavel::IController& controller = *control_->GetCore()->GetController();
+  EXPECT_TRUE(controller.IsTimerEnabled()) << "a shown control lets its core animate from the start";
+  // Nobody else allows the timer: a motion on a fresh control must run it by itself.
+  ASSERT_EQ(0, controller.StartZoomIn().code);
+  control_->DoDraw();
+  EXPECT_TRUE(control_->IsTimerRunning());
+  ASSERT_EQ(0, controller.StopMotion().code);
+  control_->DoDraw();
+
+  control_->SetInvisible(true);
+  EXPECT_FALSE(controller.IsTimerEnabled());
+  control_->SetInvisible(false);
+  EXPECT_TRUE(controller.IsTimerEnabled());
+  root_->SetInvisibleDeep(true);
+  EXPECT_FALSE(controller.IsTimerEnabled()) << "hidden with its parent";
+  root_->SetInvisibleDeep(false);
+  EXPECT_TRUE(controller.IsTimerEnabled());
+}
+
 TEST_F(MapControlTest, DestroyingTheControlLeavesNoTimerEntry) {
   ShowKind(1);
   control_->GetCore()->GetController()->SetTimerEnabled(true);
