@@ -860,9 +860,11 @@ void MapScreen::ApplyDatabaseEvents() {
 
 void MapScreen::UpdatePositionMarker() {
   if (!map_) return;
+  // A CoGo preview shows computed points only: the receiver would read as one of them.
+  const MapControl::CMapController* controller = MapControl::GetMapController();
   const MapControl::ReceiverPositionRecord position =
-      MapControl::ReceiverPositionForMap(false, Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off",
-                                         ReceiverPosition());
+      MapControl::ReceiverPositionForMap(controller != nullptr && controller->IsCoGoActive(),
+                                         Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off", ReceiverPosition());
   MapControl::UpdateReceiverPositionMarker(*map_->GetCore()->GetLayersDrawingManager()->GetGpsLayerManager(), position);
   map_->InvalidateArea();
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Controller/CMapController.h"
 #include "MapControl/Loading/ShapeBuilders.h"
 
 namespace {
@@ -138,6 +139,25 @@ TEST_F(MapScreenTest, TheReceiverMarkerStandsAtTheBoardsPositionAndATapOnItTurns
   Turn();
   EXPECT_EQ(1, Core().GetMapViewer()->IsFollowingPosition());
   EXPECT_EQ(State(), MapScreenState::Ready) << "the press started no drag";
+}
+
+TEST_F(MapScreenTest, TheReceiverMarkerLeavesTheMapWhileACoGoResultIsPreviewed) {
+  AddSite();
+  receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
+  MapControl::CMapController controller{MapControl::MapControllerServices{}};
+  MapControl::CMapController* const previous = MapControl::GetMapController();
+  MapControl::SetMapController(&controller);
+  controller.BeginCoGo();
+  ASSERT_TRUE(controller.IsCoGoActive());
+  ShowMap();
+  Turn(1000);
+  Cartavel::IGpsLayerManager& gps = *Core().GetLayersDrawingManager()->GetGpsLayerManager();
+  EXPECT_TRUE(std::isnan(gps.GetMarkerScreenRect().left)) << "a fixed position, yet no marker in the preview";
+
+  controller.EndCoGo();
+  Turn(1000);
+  EXPECT_FALSE(std::isnan(gps.GetMarkerScreenRect().left)) << "back in the view mode the marker returns";
+  MapControl::SetMapController(previous);
 }
 
 TEST_F(MapScreenTest, LeavingWhileShapesLoadDropsTheLateOutcomeAndTheNextVisitLoadsAgain) {
