@@ -24,7 +24,7 @@ struct MapControlServices {
   CoordConverter toWgs84;
   CoordConverter toLocal;
   CurrentCoordSystem currentSystem;
-  Cartavel::ITextProvider* textProvider = nullptr;
+  Cartavel::ITextProvider* textProvider = nullptr;  // the program's translation when null
   std::function<std::wstring()> caption;       // the map controller's caption
   std::function<ImageResource_t()> modeImage;  // the controller's mode image, 0 for none
   // The six marker images; they must outlive the control. The control sets the fonts. When

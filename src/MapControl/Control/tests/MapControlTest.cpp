@@ -22,12 +22,14 @@
 #include "MapControl/Control/MapControlSettingsAdapter.h"
 #include "MapControlCore.h"
 #include "RecordingRender.h"
+#include "RenderConfig.h"
 #include "MapControl/Control/MapMarkerImages.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapViewer.h"
 #include "Controller.h"
 #include "Settings/Objects/SettingObject.h"
 #include "CoGoManager.h"
+#include "Localization/Translate.h"
 #include "Coordinates/CoordPoint.h"
 
 namespace {
@@ -181,6 +183,15 @@ TEST_F(MapControlTest, TheControllerIsActiveExactlyWhileTheControlIsVisible) {
   EXPECT_FALSE(controller.IsTimerEnabled()) << "hidden with its parent";
   root_->SetInvisibleDeep(false);
   EXPECT_TRUE(controller.IsTimerEnabled());
+}
+
+TEST_F(MapControlTest, TheCoreTranslatesThroughTheProgramWhenGivenNoTranslator) {
+  const Cartavel::HostRecord& host = core_->GetRenderConfigPart().GetHost();
+  ASSERT_NE(nullptr, host.textProvider) << "line labels would never be translated";
+  Cartavel::ITextObject* text = host.textProvider->Translate(L"P = %1%", L"Map Screen");
+  ASSERT_NE(nullptr, text);
+  EXPECT_EQ(Localization::TranslateToWString(L"P = %1%", L"Map Screen"), text->GetText());
+  text->Release();
 }
 
 TEST_F(MapControlTest, DestroyingTheControlLeavesNoTimerEntry) {
