@@ -234,6 +234,11 @@ void MapScreen::PrepareMapControl() {
     MapControl::CMapController* controller = MapControl::GetMapController();
     return controller ? controller->GetCaption().ToWide() : std::wstring();
   };
+  // The top-right corner tells which mode the map is in (the CoGo preview's image).
+  services.modeImage = []() -> ImageResource_t {
+    MapControl::CMapController* controller = MapControl::GetMapController();
+    return controller ? static_cast<ImageResource_t>(controller->GetModeImage()) : ImageResource_t(0);
+  };
   services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
   services.onFailure = [this] { shownError_ = "draw failed"; };
   map_ = new MapControl::MapControl(this, 0, 0, GetWidth(), GetHeight(), new MapControl::GuilianiRender(*stack),
