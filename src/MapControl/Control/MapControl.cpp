@@ -48,10 +48,20 @@ MapControl::MapControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_V
 
   Dll::ThrowIfFailed(core_->GetController()->SetHost(this, &OnRedrawRequest, &OnStartTimer, &OnStopTimer));
   Cartavel::IRenderConfig& config = *core_->GetRenderConfig();
-  config.SetHost(MakeHostRecord(services_.textProvider, render_.get()));
+  // Without a translator of its own the core translates through the program's.
+  config.SetHost(MakeHostRecord(services_.textProvider ? services_.textProvider : &ProgramTextProvider(),
+                                render_.get()));
   config.SetViewport(AbsoluteRect());
   config.SetResources(services_.markerImages ? services_.markerImages->Record() : WithMarkerFonts(services_.markers));
+  // A core starts out with its timer forbidden; without this no motion or tile load would ever
+  // animate the map.
+  core_->GetController()->SetTimerEnabled(!IsInvisible());
   selfHandle_->control = this;
+}
+
+void MapControl::SetInvisible(bool invisible) {
+  CGUICompositeObject::SetInvisible(invisible);
+  if (core_) core_->GetController()->SetTimerEnabled(!IsInvisible());
 }
 
 MapControl::~MapControl() {

@@ -24,7 +24,7 @@ struct MapControlServices {
   CoordConverter toWgs84;
   CoordConverter toLocal;
   CurrentCoordSystem currentSystem;
-  Cartavel::ITextProvider* textProvider = nullptr;
+  Cartavel::ITextProvider* textProvider = nullptr;  // the program's translation when null
   std::function<std::wstring()> caption;       // the map controller's caption
   std::function<ImageResource_t()> modeImage;  // the controller's mode image, 0 for none
   // The six marker images; they must outlive the control. The control sets the fonts. When
@@ -74,6 +74,9 @@ class MapControl : public CGUICompositeObject {
 
   bool DoDraw() override;
   void DoAnimate(const eC_Value& tickFactor) override;
+  // The core's controller may run its timer only while the map is seen (the deep form of the
+  // kit comes through here too).
+  void SetInvisible(bool invisible) override;
 
  private:
   static void OnRedrawRequest(void* self);

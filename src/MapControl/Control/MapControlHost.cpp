@@ -1,10 +1,28 @@
 #include "MapControl/Control/MapControlHost.h"
 
 #include "Coordinates/CoordinateFormats.h"
+#include "Localization/Translate.h"
 #include "MapControl/Render/CxImageHandle.h"
 #include "Utils/Logging/Log.h"
 
 namespace MapControl {
+
+namespace {
+
+class TranslatingTextProvider : public Cartavel::ITextProvider {
+ public:
+  Cartavel::ITextObject* Translate(const wchar_t* text, const wchar_t* context) override {
+    if (text == nullptr) return nullptr;
+    return new HostText(Localization::TranslateToWString(text, context ? context : L""));
+  }
+};
+
+}  // namespace
+
+Cartavel::ITextProvider& ProgramTextProvider() {
+  static TranslatingTextProvider provider;
+  return provider;
+}
 
 Cartavel::IImageHandle* CreateHostImageHandle() { return new CxImageHandle(); }
 

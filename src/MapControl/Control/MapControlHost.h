@@ -29,6 +29,10 @@ void LogHostLine(const wchar_t* line);
 // The length in the user's length unit with the unit's name; an empty text for no value.
 Cartavel::ITextObject* CreateLengthText(const double* meters);
 
+// The program's translation service as the core asks for it: its line-shape labels are
+// translated like every other text of the program. One for the process; it keeps no state.
+Cartavel::ITextProvider& ProgramTextProvider();
+
 Cartavel::HostRecord MakeHostRecord(Cartavel::ITextProvider* textProvider, Cartavel::IRender* render);
 
 }  // namespace MapControl

@@ -234,6 +234,11 @@ void MapScreen::PrepareMapControl() {
     MapControl::CMapController* controller = MapControl::GetMapController();
     return controller ? controller->GetCaption().ToWide() : std::wstring();
   };
+  // The top-right corner tells which mode the map is in (the CoGo preview's image).
+  services.modeImage = []() -> ImageResource_t {
+    MapControl::CMapController* controller = MapControl::GetMapController();
+    return controller ? static_cast<ImageResource_t>(controller->GetModeImage()) : ImageResource_t(0);
+  };
   services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
   services.onFailure = [this] { shownError_ = "draw failed"; };
   map_ = new MapControl::MapControl(this, 0, 0, GetWidth(), GetHeight(), new MapControl::GuilianiRender(*stack),
@@ -860,9 +865,11 @@ void MapScreen::ApplyDatabaseEvents() {
 
 void MapScreen::UpdatePositionMarker() {
   if (!map_) return;
+  // A CoGo preview shows computed points only: the receiver would read as one of them.
+  const MapControl::CMapController* controller = MapControl::GetMapController();
   const MapControl::ReceiverPositionRecord position =
-      MapControl::ReceiverPositionForMap(false, Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off",
-                                         ReceiverPosition());
+      MapControl::ReceiverPositionForMap(controller != nullptr && controller->IsCoGoActive(),
+                                         Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off", ReceiverPosition());
   MapControl::UpdateReceiverPositionMarker(*map_->GetCore()->GetLayersDrawingManager()->GetGpsLayerManager(), position);
   map_->InvalidateArea();
 }

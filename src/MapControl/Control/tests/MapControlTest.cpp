@@ -22,12 +22,14 @@
 #include "MapControl/Control/MapControlSettingsAdapter.h"
 #include "MapControlCore.h"
 #include "RecordingRender.h"
+#include "RenderConfig.h"
 #include "MapControl/Control/MapMarkerImages.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapViewer.h"
 #include "Controller.h"
 #include "Settings/Objects/SettingObject.h"
 #include "CoGoManager.h"
+#include "Localization/Translate.h"
 #include "Coordinates/CoordPoint.h"
 
 namespace {
@@ -160,6 +162,36 @@ TEST_F(MapControlTest, TheCoreRunsTheKitTimerWhileItAnimates) {
   control_->DoDraw();
   EXPECT_FALSE(control_->IsTimerRunning());
   EXPECT_EQ(0u, CGUITimer::Instance().GetNumberOfCallbacks());
+}
+
+TEST_F(MapControlTest, TheControllerIsActiveExactlyWhileTheControlIsVisible) {
+  ShowKind(1);
+  Cartavel::IController& controller = *control_->GetCore()->GetController();
+  EXPECT_TRUE(controller.IsTimerEnabled()) << "a shown control lets its core animate from the start";
+  // Nobody else allows the timer: a motion on a fresh control must run it by itself.
+  ASSERT_EQ(0, controller.StartZoomIn().code);
+  control_->DoDraw();
+  EXPECT_TRUE(control_->IsTimerRunning());
+  ASSERT_EQ(0, controller.StopMotion().code);
+  control_->DoDraw();
+
+  control_->SetInvisible(true);
+  EXPECT_FALSE(controller.IsTimerEnabled());
+  control_->SetInvisible(false);
+  EXPECT_TRUE(controller.IsTimerEnabled());
+  root_->SetInvisibleDeep(true);
+  EXPECT_FALSE(controller.IsTimerEnabled()) << "hidden with its parent";
+  root_->SetInvisibleDeep(false);
+  EXPECT_TRUE(controller.IsTimerEnabled());
+}
+
+TEST_F(MapControlTest, TheCoreTranslatesThroughTheProgramWhenGivenNoTranslator) {
+  const Cartavel::HostRecord& host = core_->GetRenderConfigPart().GetHost();
+  ASSERT_NE(nullptr, host.textProvider) << "line labels would never be translated";
+  Cartavel::ITextObject* text = host.textProvider->Translate(L"P = %1%", L"Map Screen");
+  ASSERT_NE(nullptr, text);
+  EXPECT_EQ(Localization::TranslateToWString(L"P = %1%", L"Map Screen"), text->GetText());
+  text->Release();
 }
 
 TEST_F(MapControlTest, DestroyingTheControlLeavesNoTimerEntry) {

@@ -5,7 +5,10 @@
 #include "MapScreenWorld.h"
 
 #include <functional>
+#include <set>
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Controller/CMapController.h"
 #include "MapControl/Loading/ShapeBuilders.h"
 
 namespace {
@@ -138,6 +141,48 @@ TEST_F(MapScreenTest, TheReceiverMarkerStandsAtTheBoardsPositionAndATapOnItTurns
   Turn();
   EXPECT_EQ(1, Core().GetMapViewer()->IsFollowingPosition());
   EXPECT_EQ(State(), MapScreenState::Ready) << "the press started no drag";
+}
+
+// Distinct colours of a rectangle of the frame.
+int ColoursIn(int left, int top, int right, int bottom) {
+  std::set<unsigned> seen;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const CGUIColor c = KitScreenshot::ReadPixel(x, y);
+      seen.insert(unsigned(c.r) << 16 | unsigned(c.g) << 8 | c.b);
+    }
+  return int(seen.size());
+}
+
+TEST_F(MapScreenTest, ACoGoPreviewShowsItsModeImageAndHidesTheReceiverMarker) {
+  AddSite();
+  receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
+  MapControl::CMapController controller{MapControl::MapControllerServices{}};
+  MapControl::CMapController* const previous = MapControl::GetMapController();
+  MapControl::SetMapController(&controller);
+  ShowMap();
+  Turn(1000);
+  Cartavel::IGpsLayerManager& gps = *Core().GetLayersDrawingManager()->GetGpsLayerManager();
+  ASSERT_FALSE(std::isnan(gps.GetMarkerScreenRect().left)) << "the view mode shows the receiver";
+  // The mode image's place: the top right corner inside the side margin.
+  const CGUIRect map = Map()->GetMapControl()->GetAbsRect();
+  const ImageResourceRef claim(MapControl::kMapPreviewImageId);  // loaded to be measured
+  const int width = int(CGfxWrap::GetInstance()->GetImgWidth(MapControl::kMapPreviewImageId));
+  const int height = int(CGfxWrap::GetInstance()->GetImgHeight(MapControl::kMapPreviewImageId));
+  ASSERT_GT(width, 0);
+  const int right = int(map.x2) - 80, top = int(map.y1) + 1;
+  EXPECT_EQ(1, ColoursIn(right - width, top, right, top + height)) << "no mode image in the view mode";
+
+  controller.BeginCoGo();
+  ASSERT_TRUE(controller.IsCoGoActive());
+  Turn(1000);
+  EXPECT_TRUE(std::isnan(gps.GetMarkerScreenRect().left)) << "a fixed position, yet no marker in the preview";
+  EXPECT_GT(ColoursIn(right - width, top, right, top + height), 1) << "the preview's image at the top right";
+
+  controller.EndCoGo();
+  Turn(1000);
+  EXPECT_FALSE(std::isnan(gps.GetMarkerScreenRect().left)) << "back in the view mode the marker returns";
+  MapControl::SetMapController(previous);
 }
 
 TEST_F(MapScreenTest, LeavingWhileShapesLoadDropsTheLateOutcomeAndTheNextVisitLoadsAgain) {
