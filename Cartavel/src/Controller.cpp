@@ -1,6 +1,7 @@
 #include "Controller.h"
 
 #include "BackgroundParts.h"
+#include "CoGoManager.h"
 #include "GuiRender.h"
 #include "LayersDrawingManager.h"
 #include "MapViewer.h"
@@ -192,8 +193,14 @@ Dll::Result Controller::FitView() {
     LayersDrawingManager& layers = GetLayersDrawingManager();
     const bool selected = layers.HasSelectedShape();
     const PointD anchor = selected ? layers.GetSelectedShapeCenter() : PointD{kNaN, kNaN};
-    const TMarshalRect<double> rect =
-        selected ? layers.GetSelectedShapeBoundRect() : layers.GetVisibleShapesBoundRect();
+    // While a CoGo preview is shown the fit is to its points: the host fits after each build. A
+    // preview with no point in sight (its layers hidden on a local map) leaves the fit to the map's
+    // data, not to the system's default extent.
+    const CoGoManager& cogo = layers.GetCoGoManager();
+    const TMarshalRect<double> preview = cogo.GetLayers().empty() ? TMarshalRect<double>::Empty() : cogo.GetBoundRect();
+    const TMarshalRect<double> rect = preview.IsValid() ? preview
+                                      : selected        ? layers.GetSelectedShapeBoundRect()
+                                                        : layers.GetVisibleShapesBoundRect();
     const FitViewResult fit = ComputeFitView(rect, anchor);
     Dll::Result result = Dll::Result::Success();
     GetMapViewer().SetVisibleWidth(result, fit.width);

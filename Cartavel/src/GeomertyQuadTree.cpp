@@ -240,6 +240,7 @@ void GeomertyQuadTree::OnPointMoved(SimplePointShape& point) {
   // the leaf that holds it is on record.
   RemoveFromTree(shape);
   if (shape->IsIndexable() && IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
+  pointMoved.Raise(shape.get());
 }
 
 void GeomertyQuadTree::OnPointIdChanged(SimplePointShape& point, const ShapeId& before) {

@@ -43,6 +43,9 @@ class GeomertyQuadTree : public IPointIndex {
   // (still registered and indexed then).
   EventHandling::TEventWithParameter<PointShape*> pointAdded;
   EventHandling::TEventWithParameter<SimplePointShape*> pointRemoved;
+  // Raised when a registered point has taken a new position (the host changed its record), once
+  // the tree holds it at its new place: the lines through it follow.
+  EventHandling::TEventWithParameter<SimplePointShape*> pointMoved;
 
   // Without a core the tree indexes and walks, but draws nothing and follows no view.
   explicit GeomertyQuadTree(MapControlCore* core = nullptr);

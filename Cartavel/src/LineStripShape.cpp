@@ -34,7 +34,17 @@ LineStripShape::LineStripShape(MapControlCore& core) : AbstractShape(core), name
 
 // The index belongs to the core's layers drawing manager, which outlives every line of its layers.
 LineStripShape::~LineStripShape() {
-  if (followsIndex_) GetLayersDrawingManager().GetQuadTree().pointRemoved.Unsubscribe(EventHandling::KeyOf(this));
+  if (!followsIndex_) return;
+  GeomertyQuadTree& index = GetLayersDrawingManager().GetQuadTree();
+  index.pointRemoved.Unsubscribe(EventHandling::KeyOf(this));
+  index.pointMoved.Unsubscribe(EventHandling::KeyOf(this));
+}
+
+void LineStripShape::OnIndexPointMoved(SimplePointShape* point) {
+  const auto held = [point](const boost::shared_ptr<SimplePointShape>& vertex) { return vertex.get() == point; };
+  if (std::none_of(vertices_.begin(), vertices_.end(), held)) return;
+  InvalidateAll();
+  GetController().RequestRedraw();
 }
 
 void LineStripShape::OnIndexPointRemoved(SimplePointShape* point) {
@@ -79,8 +89,11 @@ Dll::Result LineStripShape::AddPoint(ISimplePointShape* point) {
     const boost::shared_ptr<SimplePointShape> shared = boost::static_pointer_cast<SimplePointShape>(simple->shared_from_this());
     shared->SetOwnerLayer(GetOwnerLayer());
     if (!followsIndex_) {
-      GetLayersDrawingManager().GetQuadTree().pointRemoved.Subscribe(
-          [this](SimplePointShape* removed) { OnIndexPointRemoved(removed); }, EventHandling::KeyOf(this));
+      GeomertyQuadTree& index = GetLayersDrawingManager().GetQuadTree();
+      index.pointRemoved.Subscribe([this](SimplePointShape* removed) { OnIndexPointRemoved(removed); },
+                                   EventHandling::KeyOf(this));
+      index.pointMoved.Subscribe([this](SimplePointShape* moved) { OnIndexPointMoved(moved); },
+                                 EventHandling::KeyOf(this));
       followsIndex_ = true;
     }
     vertices_.push_back(shared);

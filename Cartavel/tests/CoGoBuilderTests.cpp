@@ -185,3 +185,49 @@ TEST_F(CoGoBuilderTest, BadRecordsAreRefusedBeforeAnyLayerIsMade) {
 }
 
 }  // namespace
+
+// The host fits the view after each preview it builds: the fit shows the preview's points, not
+// every point of the map.
+TEST_F(CoGoBuilderTest, AFitShowsThePreviewNotTheWholeMap) {
+  ShapeId layerId{};
+  layerId.bytes[0] = 1;
+  ILayer* map = Layers().GetStandardVectorLayersManager()->AddLayer(layerId);
+  Dll::Result r = Dll::Result::Success();
+  ASSERT_EQ(map->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Wgs84, {}}).code, 0);
+  ASSERT_EQ(map->SetVisible(r, true).code, 0);
+  ShapeId pointId{};
+  pointId.bytes[0] = 2;
+  auto* far = dynamic_cast<PointShape*>(map->AddPoint({{CoordKind::Wgs84, 40, 60, 0}, pointId, L"far", L'*', L"", 0, 0, 0}));
+  ASSERT_NE(far, nullptr);
+  ASSERT_EQ(Build(Object(1, 1, 1)).code, 0);
+  const TMarshalRect<double> preview = Manager().GetBoundRect();
+  ASSERT_TRUE(preview.IsValid());
+  Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, (preview.left + preview.right) / 2);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, (preview.top + preview.bottom) / 2);
+  EXPECT_FALSE(far->IsInView());
+}
+
+// On a local map the preview's layers are hidden: the fit goes on showing the map's points.
+TEST_F(CoGoBuilderTest, AHiddenPreviewLeavesTheFitToTheMap) {
+  ASSERT_EQ(Build(Object(1, 1, 1)).code, 0);
+  UseLocalSystem();
+  ASSERT_FALSE(Manager().GetBoundRect().IsValid());
+  ShapeId layerId{};
+  layerId.bytes[0] = 1;
+  ILayer* map = Layers().GetStandardVectorLayersManager()->AddLayer(layerId);
+  Dll::Result r = Dll::Result::Success();
+  ASSERT_EQ(map->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Local, {}}).code, 0);
+  ASSERT_EQ(map->SetVisible(r, true).code, 0);
+  ShapeId a{}, b{};
+  a.bytes[0] = 2;
+  b.bytes[0] = 3;
+  ASSERT_NE(map->AddPoint({{CoordKind::Local, 100, 200, 0}, a, L"a", L'*', L"", 0, 0, 0}), nullptr);
+  ASSERT_NE(map->AddPoint({{CoordKind::Local, 300, 400, 0}, b, L"b", L'*', L"", 0, 0, 0}), nullptr);
+  Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  const TMarshalRect<double> all = Layers().GetVisibleShapesBoundRect();
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, (all.left + all.right) / 2);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, (all.top + all.bottom) / 2);
+}

@@ -1,4 +1,6 @@
 #include "CoreFixture.h"
+#include "GeomertyQuadTree.h"
+#include "LayersDrawingManager.h"
 #include "LineStripShape.h"
 #include "ShapeLayer.h"
 #include "ShapeVisitors.h"
@@ -6,6 +8,8 @@
 
 #include <boost/geometry.hpp>
 #include <boost/make_shared.hpp>
+
+#include <algorithm>
 
 using namespace Cartavel;
 
@@ -207,4 +211,31 @@ TEST_F(LineTest, LayerReachesTheVerticesAndTheLabelIsMeasuredOncePerChange) {
   PlacedLabels d;
   line->Layout(d);
   EXPECT_EQ(render.measures, 5 + 2);
+}
+
+// The host changes a stored point in place; the lines through it must follow it at once, not
+// only after the next pan (render vertices) or never (bounds, which decide view and label).
+TEST_F(LineTest, AVertexMovedByItsRecordMovesTheLine) {
+  ConnectHost();
+  const auto line = Line({{10, 10}, {50, 10}});
+  GeomertyQuadTree& tree = Layers().GetQuadTree();
+  for (const auto& point : points) {
+    point->SetPointIndex(&tree);
+    tree.AddShape(point);
+  }
+  layer.style.showDecorations = 0;
+  line->Draw();
+  EXPECT_DOUBLE_EQ(line->GetBoundRect().bottom, 10.0);
+  const int redraws = counters.redraws;
+  points[1]->UpdateFrom({{CoordKind::Local, -60, 50, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});  // screen (50, 60)
+  EXPECT_GT(counters.redraws, redraws);
+  Buffer().Clear();
+  render.calls.clear();
+  line->Draw();
+  Buffer().Flush();
+  EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "DrawPrimitives 3 2 (10,10) (50,60)"),
+            render.calls.end());
+  EXPECT_DOUBLE_EQ(line->GetBoundRect().bottom, 60.0);
+  EXPECT_DOUBLE_EQ(line->GetCenter().y, 35.0);
+  for (const auto& point : points) tree.RemoveShape(point);
 }
