@@ -62,6 +62,8 @@ bool InitCoordCommand::Execute() {
 }
 
 bool ReadCoordByIdCommand_CurMap::Execute() {
+  // As every read: a failed one hands back nothing rather than what the holder held before.
+  out_->reset();
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapsDbCoordRecord record;

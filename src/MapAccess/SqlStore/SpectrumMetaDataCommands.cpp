@@ -72,7 +72,12 @@ bool AddSpectrumTestCommand_CurMap::Execute() {
 bool SetMetaDataCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
-  return store->CurrentMap().SetTextParam(name_, value_, MapsDb::Guid{}) == MapsDb::Result::Ok;
+  const int rc = store->CurrentMap().SetTextParam(name_, value_, MapsDb::Guid{});
+  // The general database keeps the value too, and every map that becomes the current one takes
+  // the values from there: the start-up sets them before any map is open, and without this they
+  // never reached a map. The result stays that of the current map's row.
+  store->General().SetTextParam(name_, value_, MapsDb::Guid{});
+  return rc == MapsDb::Result::Ok;
 }
 
 }  // namespace SqlStore

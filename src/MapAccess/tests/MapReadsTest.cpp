@@ -87,6 +87,33 @@ TEST_F(MapReadsTest, StorageCardFolderBecomesTheResourceRootWhenTheCardIsThere) 
   EXPECT_EQ((temp.Path() / "card" / "YQ Data" / "Maps").wstring(), Store().GetResourceRoot());
 }
 
+TEST_F(MapReadsTest, TheStartUpsMetadataReachesTheMapOpenedAfterIt_AndMapsMadeLater) {
+  StartOld();
+  ASSERT_EQ(MapsDb::Result::Ok, Store().CreateCurrentMap(L"Site"));
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+
+  // The start-up writes the metadata before any map is open; the map opened next holds it.
+  MapAccess::MapDataAccessSettings settings;
+  settings.organization = L"Survey Co";
+  settings.operatorName = L"Anna";
+  context = MapAccess::InitMapDataAccess(settings);
+  ASSERT_FALSE(Store().CurrentMap().IsOpen());
+  auto factory = GetMapCommandFactory();
+  ASSERT_TRUE(ExecuteMapCommand(factory->GetCurMapCommands()->InitMapOnStart()));
+  ASSERT_EQ(L"Site", Store().CurrentMap().Name());
+  std::wstring text;
+  ASSERT_EQ(MapsDb::Result::Ok, Store().CurrentMap().GetOrganization(text));
+  EXPECT_EQ(L"Survey Co", text);
+  ASSERT_EQ(MapsDb::Result::Ok, Store().CurrentMap().GetOperator(text));
+  EXPECT_EQ(L"Anna", text);
+
+  ASSERT_TRUE(ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Later", L"LT")));
+  ASSERT_EQ(L"Later", Store().CurrentMap().Name());
+  ASSERT_EQ(MapsDb::Result::Ok, Store().CurrentMap().GetOperator(text));
+  EXPECT_EQ(L"Anna", text);
+}
+
 TEST_F(MapReadsTest, MapListCurrentMapAndMapOfAnObject) {
   StartOld();
   auto factory = GetMapCommandFactory();

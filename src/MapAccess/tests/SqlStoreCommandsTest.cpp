@@ -67,7 +67,8 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
   shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
   EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
-  boost::shared_ptr<CoordObject> read;
+  // A failed read leaves no earlier coordinate behind for the caller to take as this one.
+  auto read = boost::make_shared<CoordObject>();
   EXPECT_FALSE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(uuid{{9, 9}}, &read)));
   EXPECT_FALSE(read);
   MapsDbTest::FileLook look(SiteFile());
