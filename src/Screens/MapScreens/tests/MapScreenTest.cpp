@@ -5,7 +5,9 @@
 #include "MapScreenWorld.h"
 
 #include <functional>
+#include "Coordinates/SystemKeys.h"
 #include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Controller/CMapController.h"
 #include "MapControl/Loading/ShapeBuilders.h"
 
 namespace {
@@ -286,6 +288,41 @@ TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   Turn();
   Keep("203-error");
   EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
+}
+
+TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
+  AddSite();
+  MapControl::CMapController controller;
+  MapControl::SetMapController(&controller);
+  const auto point = [](const std::wstring& name, double lat, double lon) {
+    MapControl::NamedPoint p;
+    p.name = name;
+    p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
+    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
+    return p;
+  };
+  // A visit in "AutoFit" leaves the cached map fitting its content.
+  ShowMap();
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  // As a CoGo screen hands its result over: the mode first, then the selection.
+  MapControl::MapSelection selection;
+  selection.taskCode = Cartavel::CoGoObjectKind::Direct;
+  selection.first = {point(L"T", 47.002, 19.004)};
+  selection.second = {point(L"S", 47.001, 19.001)};
+  controller.BeginCoGo();
+  ASSERT_TRUE(controller.IsCoGoActive());
+  controller.GetCoGoState().Selection() = selection;
+  ShowMap();
+  Keep("203-cogo");
+  EXPECT_EQ(5, Core().GetRenderCounters()->GetPointCount()) << "the site and the two CoGo markers";
+
+  // Leaving ends the preview; the next visit shows the map alone.
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  EXPECT_FALSE(controller.IsCoGoActive());
+  ShowMap();
+  EXPECT_EQ(3, Core().GetRenderCounters()->GetPointCount());
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  MapControl::SetMapController(nullptr);
 }
 
 }  // namespace
