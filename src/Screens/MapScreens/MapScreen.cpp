@@ -709,9 +709,10 @@ void MapScreen::InitializeMap() {
     MapControl::CMapController* controller = MapControl::GetMapController();
     return controller ? controller->GetMainCommand() : CGUICommandPtr();
   };
-  context.showPoints = [] { return CGUICommandPtr(new Commands::ShowMapPointsCommand); };
-  context.editLayers = [] { return CGUICommandPtr(new Commands::EditLayersCommand); };
-  context.viewAttributes = [] { return CGUICommandPtr(new Commands::ViewAttributesCommand); };
+  // The column over the map carries the large icons; the small ones are the map view screen's.
+  context.showPoints = [] { return CGUICommandPtr(new Commands::ShowMapPointsWithBigIconCommand); };
+  context.editLayers = [] { return CGUICommandPtr(new Commands::EditLayersWithBigIconCommand); };
+  context.viewAttributes = [] { return CGUICommandPtr(new Commands::ViewAttributesWithBigIconCommand); };
   context.editCursorMotion = [] { return CGUICommandPtr(new Commands::EditCursorMotionCommand); };
   context.readSetting = &Setting;
   context.writeSetting = &SetSetting;

@@ -31,6 +31,18 @@ const MapControl::LayerIconButton* FirstButton(const CGUICompositeObject& parent
   return nullptr;
 }
 
+// The button an automatic test names, e.g. "MapRightButton:1".
+const MapControl::LayerIconButton* ButtonById(const CGUICompositeObject& parent, const std::string& id) {
+  for (std::size_t i = 0; i < parent.GetNumberOfChildren(); ++i) {
+    const CGUIObject* child = parent.GetChild(i);
+    if (const auto* button = dynamic_cast<const MapControl::LayerIconButton*>(child))
+      if (button->GetAutoTestId() == id) return button;
+    if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child))
+      if (const MapControl::LayerIconButton* found = ButtonById(*composite, id)) return found;
+  }
+  return nullptr;
+}
+
 TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   AddSite();
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
@@ -323,6 +335,22 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
   EXPECT_EQ(3, Core().GetRenderCounters()->GetPointCount());
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   MapControl::SetMapController(nullptr);
+}
+
+TEST_F(MapScreenTest, TheYqCommandColumnShowsTheMapsBigIcons) {
+  settings_["Stng/Maps/Draw/DebugParameters/UiStyle"] = L"YQ";
+  ShowMap();
+  // Points list, layers and view attributes, below the controller's main button.
+  const struct {
+    const char* id;
+    int image;
+  } rows[] = {{"MapRightButton:1", 887}, {"MapRightButton:2", 886}, {"MapRightButton:3", 889},
+              {"MapRightButton:4", 884}};
+  for (const auto& row : rows) {
+    const MapControl::LayerIconButton* button = ButtonById(*Map(), row.id);
+    ASSERT_NE(button, nullptr) << row.id;
+    EXPECT_EQ(row.image, button->GetImage(0)) << row.id;
+  }
 }
 
 }  // namespace
