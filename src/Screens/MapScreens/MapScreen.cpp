@@ -868,9 +868,10 @@ void MapScreen::ApplyDatabaseEvents() {
 
 void MapScreen::UpdatePositionMarker() {
   if (!map_) return;
+  const MapControl::CMapController* controller = MapControl::GetMapController();
   const MapControl::ReceiverPositionRecord position =
-      MapControl::ReceiverPositionForMap(false, Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off",
-                                         ReceiverPosition());
+      MapControl::ReceiverPositionForMap(controller && controller->IsCoGoActive(),
+                                         Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off", ReceiverPosition());
   MapControl::UpdateReceiverPositionMarker(*map_->GetCore()->GetLayersDrawingManager()->GetGpsLayerManager(), position);
   map_->InvalidateArea();
 }

@@ -313,6 +313,7 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
     p.coordinate.Keys = {CS::Wgs84Key, L"$"};
     return p;
   };
+  receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
   // A visit in "AutoFit" leaves the cached map fitting its content.
   ShowMap();
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
@@ -327,12 +328,18 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
   ShowMap();
   Keep("203-cogo");
   EXPECT_EQ(5, Core().GetRenderCounters()->GetPointCount()) << "the site and the two CoGo markers";
+  const auto markerPlaced = [this] {
+    Turn(1000);
+    return !std::isnan(Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect().left);
+  };
+  EXPECT_FALSE(markerPlaced()) << "the preview hides the receiver's position";
 
-  // Leaving ends the preview; the next visit shows the map alone.
+  // Leaving ends the preview; the next visit shows the map and the receiver again.
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   EXPECT_FALSE(controller.IsCoGoActive());
   ShowMap();
-  EXPECT_EQ(3, Core().GetRenderCounters()->GetPointCount());
+  EXPECT_TRUE(markerPlaced());
+  EXPECT_EQ(4, Core().GetRenderCounters()->GetPointCount()) << "the site and the receiver";
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   MapControl::SetMapController(nullptr);
 }
