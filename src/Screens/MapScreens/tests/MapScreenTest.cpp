@@ -305,7 +305,11 @@ TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
 TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
   AddSite();
   MapControl::CMapController controller;
-  MapControl::SetMapController(&controller);
+  // The program's controller for this test only, also when an assertion ends it early.
+  struct Installed {
+    explicit Installed(MapControl::CMapController* c) { MapControl::SetMapController(c); }
+    ~Installed() { MapControl::SetMapController(nullptr); }
+  } installed(&controller);
   const auto point = [](const std::wstring& name, double lat, double lon) {
     MapControl::NamedPoint p;
     p.name = name;
@@ -341,7 +345,6 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
   EXPECT_TRUE(markerPlaced());
   EXPECT_EQ(4, Core().GetRenderCounters()->GetPointCount()) << "the site and the receiver";
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
-  MapControl::SetMapController(nullptr);
 }
 
 TEST_F(MapScreenTest, TheYqCommandColumnShowsTheMapsBigIcons) {
