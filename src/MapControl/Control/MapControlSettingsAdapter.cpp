@@ -6,7 +6,12 @@
 #include "Utils/Text/TextConversion.h"
 #include "Coordinates/SystemKeys.h"
 #include "MapControl/Control/MapControl.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapControl/Loading/CoordSystemCache.h"
 #include "MapControl/MapData/MeasurementTexts.h"
+#include "MapControl/MapData/Wgs84Conversion.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "Utils/Text/GuidConversion.h"
 #include "Utils/Library/AutoReleasePool.h"
 #include "Utils/Logging/Log.h"
 #include "Settings/Interfaces/ISettingObject.h"
@@ -68,9 +73,11 @@ Cartavel::MarshalUnivCoord Wgs84CoGoPosition(const CoordPoint& point) {
   return {0, nan, nan, nan};
 }
 
-void MapControlSettingsAdapter::SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84) {
+void MapControlSettingsAdapter::SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84,
+                                        CoordSystemFactory systems) {
   cogoSelection_ = std::move(source);
   cogoToWgs84_ = toWgs84 ? std::move(toWgs84) : CoGoPointConverter(Wgs84CoGoPosition);
+  cogoSystems_ = systems ? std::move(systems) : CoordSystemFactory(ReadCurrentMapCoordSystem);
 }
 
 void MapControlSettingsAdapter::ApplyCoGoView(const MapSelection& selection) {
@@ -80,9 +87,26 @@ void MapControlSettingsAdapter::ApplyCoGoView(const MapSelection& selection) {
     const Cartavel::MarshalCoGoPoint* Data() const { return records.empty() ? nullptr : records.data(); }
     std::int32_t Count() const { return static_cast<std::int32_t>(records.size()); }
   };
-  const auto collect = [this](const std::vector<NamedPoint>& points) {
+  // A point kept in a system of the map (its key the system's identifier) is converted through
+  // that system, made once per call for all the points that share it.
+  CoordSystemCache systems(cogoSystems_);
+  const auto position = [this, &systems](const CoordPoint& point) {
+    const Cartavel::MarshalUnivCoord plain = cogoToWgs84_(point);
+    if (plain.kind != 0) return plain;
+    const GUID id = Util::StringToGuid(point.Keys.first);
+    if (id == GUID{}) return plain;
+    const CoordSystemPtr system = systems.Get(_MapAnticorruptionLayer_::ToUuid(id));
+    ToWgs84Transform transform;
+    if (system) {
+      transform = [system](double x1, double x2, double x3, double& lat, double& lon, double& h) {
+        return system->Inverse(x1, x2, x3, lat, lon, h);
+      };
+    }
+    return ConvertToWgs84(point.GetX(), point.GetY(), point.GetHeight(), false, transform, PositionKind::Wgs84);
+  };
+  const auto collect = [&position](const std::vector<NamedPoint>& points) {
     PointList list;
-    for (const NamedPoint& p : points) list.records.push_back({cogoToWgs84_(p.coordinate), p.name.c_str()});
+    for (const NamedPoint& p : points) list.records.push_back({position(p.coordinate), p.name.c_str()});
     return list;
   };
   const auto distance = [](double v) { return std::isnan(v) ? std::wstring() : MakeDistanceText(v); };

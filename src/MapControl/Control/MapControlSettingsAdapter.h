@@ -4,6 +4,7 @@
 #include "Cartavel/ILayer.h"
 #include "Cartavel/ValueTypes.h"
 #include "MapControl/Controller/MapSelection.h"
+#include "MapControl/Loading/CoordSystemCache.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
 #include <functional>
@@ -39,8 +40,11 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
 
   // Applies the auto-scale mode when it is the changed setting; a failure is logged, not thrown.
   void OnChanged(Settings::ISettingObject* object) override;
-  // Where the CoGo preview comes from; without a source the map is never in its CoGo mode.
-  void SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84 = Wgs84CoGoPosition);
+  // Where the CoGo preview comes from; without a source the map is never in its CoGo mode. A
+  // point the converter cannot place whose key is a system identifier is converted through the
+  // system the factory makes of it (the current map's by default).
+  void SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84 = Wgs84CoGoPosition,
+               CoordSystemFactory systems = ReadCurrentMapCoordSystem);
 
   // "AutoFit" turns fitting on, fits the view and then centres on the fitted centre, so the point
   // under the centre cross is selected as after any centring; any other mode turns it off, and "OneToOne"
@@ -68,6 +72,7 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   Settings::IObserverHandler* observers_;
   CoGoSelectionSource cogoSelection_;
   CoGoPointConverter cogoToWgs84_ = Wgs84CoGoPosition;
+  CoordSystemFactory cogoSystems_ = ReadCurrentMapCoordSystem;
 };
 
 }  // namespace MapControl

@@ -35,6 +35,7 @@ class BindingCommand : public CGUICommand {
   void SetKeyboardExtra(const std::shared_ptr<void>& extra) { keyboardExtra_ = extra; }
   void SetEntryDecorator(const ISettingEditorScreen::EntryDecorator& decorator) { decorator_ = decorator; }
   const std::string& GetSettingId() const { return settingId_; }
+  const ISettingEditorScreen::EntryDecorator& GetEntryDecorator() const { return decorator_; }
   int GetViewKind() const { return viewKind_; }
   int GetScreenId() const { return screenId_; }
 

@@ -21,6 +21,14 @@ CKP4ValueButtonControl* AddSymbolValueButton(ScreenBuilder& builder, const Local
                                              const std::string& settingId) {
   auto* command = new BindingCommand();
   command->SetSettingId(settingId);
+  // The editor's choices are symbols as well: shown in the row's font, not as the letters that
+  // stand for them.
+  command->SetEntryDecorator([](CKP4ValueButtonControl* entry, const std::wstring&) {
+    if (!entry) return;
+    entry->SetNormalTextStyle(InSymbolFont(entry->GetTextStyleOf(vs_Normal)));
+    entry->SetActiveTextStyle(InSymbolFont(entry->GetTextStyleOf(vs_Active)));
+    entry->SetDisabledTextStyle(InSymbolFont(entry->GetTextStyleOf(vs_Disabled)));
+  });
   CKP4ValueButtonControl* button = builder.AddValueCommandButton(caption, settingId, CGUICommandPtr(command), nullptr);
   button->SetNormalValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Normal)));
   button->SetActiveValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Active)));

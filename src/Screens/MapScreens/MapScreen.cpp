@@ -262,6 +262,13 @@ void MapScreen::PrepareMapControl() {
   // Subscribed, so that a new auto-scale mode (the map's own button writes it) is applied at once.
   settingsAdapter_ = std::make_unique<MapControl::MapControlSettingsAdapter>(
       *map_, &Setting, Settings::GetObserverHandler());
+  // A CoGo screen puts the controller into its CoGo mode and fills the selection before it opens
+  // the map: each initialisation previews that selection instead of applying the auto-scale mode.
+  // The screens hand the points over in WGS-84 already.
+  settingsAdapter_->SetCoGo([]() -> const MapControl::MapSelection* {
+    MapControl::CMapController* controller = MapControl::GetMapController();
+    return controller && controller->IsCoGoActive() ? &controller->GetCoGoState().Selection() : nullptr;
+  });
 }
 
 MapScreen::~MapScreen() {
@@ -707,9 +714,10 @@ void MapScreen::InitializeMap() {
     MapControl::CMapController* controller = MapControl::GetMapController();
     return controller ? controller->GetMainCommand() : CGUICommandPtr();
   };
-  context.showPoints = [] { return CGUICommandPtr(new Commands::ShowMapPointsCommand); };
-  context.editLayers = [] { return CGUICommandPtr(new Commands::EditLayersCommand); };
-  context.viewAttributes = [] { return CGUICommandPtr(new Commands::ViewAttributesCommand); };
+  // The column over the map carries the large icons; the small ones are the map view screen's.
+  context.showPoints = [] { return CGUICommandPtr(new Commands::ShowMapPointsWithBigIconCommand); };
+  context.editLayers = [] { return CGUICommandPtr(new Commands::EditLayersWithBigIconCommand); };
+  context.viewAttributes = [] { return CGUICommandPtr(new Commands::ViewAttributesWithBigIconCommand); };
   context.editCursorMotion = [] { return CGUICommandPtr(new Commands::EditCursorMotionCommand); };
   context.readSetting = &Setting;
   context.writeSetting = &SetSetting;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -50,6 +51,23 @@ std::string Sql(const fs::path& database, const std::string& statements) {
   char buffer[256];
   while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
   return out;
+}
+
+// Pixels of exactly this colour inside the rectangle of a picture the host took, counted by the
+// standard-library PNG reader beside the Python client; -1 when it cannot tell.
+int PixelsOf(const std::string& png, const fs::path& folder, const char* rgb, int x0, int y0, int x1, int y1) {
+  const fs::path file = folder / "cogo-shot.png";
+  std::ofstream(file, std::ios::binary) << png;
+  const std::string program = "import sys; sys.path.insert(0, '" + std::string(E2E_PYTHON_SCRIPTS) +
+                              "'); import png_colours as p; _, s, rows = p.pixels('" + file.string() +
+                              "'); print(sum(1 for y in range(" + std::to_string(y0) + ", " + std::to_string(y1) +
+                              ") for x in range(" + std::to_string(x0) + ", " + std::to_string(x1) +
+                              ") if tuple(rows[y][x * s:x * s + 3]) == (" + rgb + ")))";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("/usr/bin/python3 -c \"" + program + "\"").c_str(), "r"),
+                                             ::pclose);
+  int count = -1;
+  if (!pipe || std::fscanf(pipe.get(), "%d", &count) != 1) return -1;
+  return count;
 }
 
 fs::path MapDatabase(const fs::path& dataFolder) { return dataFolder / "Maps" / kMapName / "data.db3"; }
@@ -144,6 +162,11 @@ TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsAndSh
   session_->Shot("40-direct-e2e");
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   EXPECT_EQ(session_->CurrentScreenId(), kMapScreen) << "the stored point is shown on the map";
+  // The map previews the task (its points kept in the UTM layer's system): the Direct task's grey
+  // north arrow stands at the map's left edge, whatever the view.
+  const std::string preview = session_->Shot("203-direct-preview-e2e");
+  EXPECT_GT(PixelsOf(preview, session_->DeviceRoot(), "128, 128, 128", 95, 70, 105, 420), 300) << "the north arrow";
+  EXPECT_EQ(session_->Trace().find("Map screen error"), std::string::npos);
   // 20 m at 30 degrees from the corner: north + 20 cos 30, east + 20 sin 30, 1.5 m lower.
   EXPECT_EQ(Query("SELECT count(*) FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID "
                   "WHERE abs(c.R1 - 5260017.320508) < 0.001 AND abs(c.R2 - 515010) < 0.001 "

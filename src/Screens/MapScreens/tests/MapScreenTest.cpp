@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "Coordinates/SystemKeys.h"
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Controller/CMapController.h"
 #include "MapControl/Loading/ShapeBuilders.h"
@@ -28,6 +29,18 @@ const MapControl::LayerIconButton* FirstButton(const CGUICompositeObject& parent
     }
     if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child))
       if (const MapControl::LayerIconButton* found = FirstButton(*composite)) return found;
+  }
+  return nullptr;
+}
+
+// The button an automatic test names, e.g. "MapRightButton:1".
+const MapControl::LayerIconButton* ButtonById(const CGUICompositeObject& parent, const std::string& id) {
+  for (std::size_t i = 0; i < parent.GetNumberOfChildren(); ++i) {
+    const CGUIObject* child = parent.GetChild(i);
+    if (const auto* button = dynamic_cast<const MapControl::LayerIconButton*>(child))
+      if (button->GetAutoTestId() == id) return button;
+    if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child))
+      if (const MapControl::LayerIconButton* found = ButtonById(*composite, id)) return found;
   }
   return nullptr;
 }
@@ -331,6 +344,67 @@ TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   Turn();
   Keep("203-error");
   EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
+}
+
+TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
+  AddSite();
+  MapControl::CMapController controller;
+  // The program's controller for this test only, also when an assertion ends it early.
+  struct Installed {
+    explicit Installed(MapControl::CMapController* c) { MapControl::SetMapController(c); }
+    ~Installed() { MapControl::SetMapController(nullptr); }
+  } installed(&controller);
+  const auto point = [](const std::wstring& name, double lat, double lon) {
+    MapControl::NamedPoint p;
+    p.name = name;
+    p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
+    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
+    return p;
+  };
+  receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
+  // A visit in "AutoFit" leaves the cached map fitting its content.
+  ShowMap();
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  // As a CoGo screen hands its result over: the mode first, then the selection.
+  MapControl::MapSelection selection;
+  selection.taskCode = Cartavel::CoGoObjectKind::Direct;
+  selection.first = {point(L"T", 47.002, 19.004)};
+  selection.second = {point(L"S", 47.001, 19.001)};
+  controller.BeginCoGo();
+  ASSERT_TRUE(controller.IsCoGoActive());
+  controller.GetCoGoState().Selection() = selection;
+  ShowMap();
+  Keep("203-cogo");
+  EXPECT_EQ(5, Core().GetRenderCounters()->GetPointCount()) << "the site and the two CoGo markers";
+  const auto markerPlaced = [this] {
+    Turn(1000);
+    return !std::isnan(Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect().left);
+  };
+  EXPECT_FALSE(markerPlaced()) << "the preview hides the receiver's position";
+
+  // Leaving ends the preview; the next visit shows the map and the receiver again.
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  EXPECT_FALSE(controller.IsCoGoActive());
+  ShowMap();
+  EXPECT_TRUE(markerPlaced());
+  EXPECT_EQ(4, Core().GetRenderCounters()->GetPointCount()) << "the site and the receiver";
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+}
+
+TEST_F(MapScreenTest, TheYqCommandColumnShowsTheMapsBigIcons) {
+  settings_["Stng/Maps/Draw/DebugParameters/UiStyle"] = L"YQ";
+  ShowMap();
+  // Points list, layers and view attributes, below the controller's main button.
+  const struct {
+    const char* id;
+    int image;
+  } rows[] = {{"MapRightButton:1", 887}, {"MapRightButton:2", 886}, {"MapRightButton:3", 889},
+              {"MapRightButton:4", 884}};
+  for (const auto& row : rows) {
+    const MapControl::LayerIconButton* button = ButtonById(*Map(), row.id);
+    ASSERT_NE(button, nullptr) << row.id;
+    EXPECT_EQ(row.image, button->GetImage(0)) << row.id;
+  }
 }
 
 }  // namespace
