@@ -375,7 +375,8 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
   controller.GetCoGoState().Selection() = selection;
   ShowMap();
   Keep("203-cogo");
-  EXPECT_EQ(5, Core().GetRenderCounters()->GetPointCount()) << "the site and the two CoGo markers";
+  // The fit frames the preview (its two markers), which leaves the site's corners outside.
+  EXPECT_EQ(2, Core().GetRenderCounters()->GetPointCount()) << "the two CoGo markers";
   const auto markerPlaced = [this] {
     Turn(1000);
     return !std::isnan(Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect().left);
