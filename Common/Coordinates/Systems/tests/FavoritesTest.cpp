@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -150,6 +152,45 @@ TEST_F(Favorites, AFailedSaveKeepsTheStoredRowsAndSaysSo) {
   EXPECT_EQ(Rows(), (std::vector<Row>{{"A", "", "a", "", 1}}));
   // The list operation itself still answers 1 (and logs the failed save).
   EXPECT_EQ(manager.SelectFavoriteByIndex(0), 1);
+}
+
+TEST_F(Favorites, AnUnreadableFileIsNeverOverwritten) {
+  auto bytes = [this] {
+    std::ifstream in(File(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  // Not a database at all, then a table of an older layout that lacks a column: both load
+  // nothing, and the start-up additions that follow must leave the stored rows as they were.
+  std::filesystem::create_directories(Host("geodata"));
+  std::ofstream(File(), std::ios::binary) << std::string(4096, '\x5a');
+  {
+    CoordinateSystemsManager manager;
+    EXPECT_EQ(manager.LoadFavorites(), 0);
+    manager.AddUnknownCS(false);
+    EXPECT_EQ(manager.SaveFavorites(), 0);
+  }
+  EXPECT_EQ(bytes(), std::string(4096, '\x5a'));
+
+  std::filesystem::remove(File());
+  Sql("create table CoordinateSystemsFavorites(CoordinateSystemID text, CoordinateSystemZN text, "
+      "VerticalSystemID text, VerticalSystemZN text, CompoundName text, CoordinateSystemType text, Selected integer);"
+      "insert into CoordinateSystemsFavorites values('OLD','','','','old','GRID',1);");
+  {
+    CoordinateSystemsManager manager;
+    EXPECT_EQ(manager.LoadFavorites(), 0);
+    manager.AddUnknownCS(false);
+    EXPECT_EQ(manager.SaveFavorites(), 0);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "select CoordinateSystemID from CoordinateSystemsFavorites", -1, &s, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "OLD");
+  EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
 }
 
 TEST_F(Favorites, AKilledSaveLeavesTheOldFavoritesIntact) {
