@@ -1,6 +1,7 @@
 #include "Controller.h"
 
 #include "BackgroundParts.h"
+#include "CoGoManager.h"
 #include "GuiRender.h"
 #include "LayersDrawingManager.h"
 #include "MapViewer.h"
@@ -192,8 +193,11 @@ Dll::Result Controller::FitView() {
     LayersDrawingManager& layers = GetLayersDrawingManager();
     const bool selected = layers.HasSelectedShape();
     const PointD anchor = selected ? layers.GetSelectedShapeCenter() : PointD{kNaN, kNaN};
-    const TMarshalRect<double> rect =
-        selected ? layers.GetSelectedShapeBoundRect() : layers.GetVisibleShapesBoundRect();
+    // A CoGo preview is what the surveyor is looking at, so it alone is framed while it is shown.
+    const CoGoManager& cogo = layers.GetCoGoManager();
+    const TMarshalRect<double> rect = !cogo.GetLayers().empty() ? cogo.GetBoundRect()
+                                      : selected                ? layers.GetSelectedShapeBoundRect()
+                                                                : layers.GetVisibleShapesBoundRect();
     const FitViewResult fit = ComputeFitView(rect, anchor);
     Dll::Result result = Dll::Result::Success();
     GetMapViewer().SetVisibleWidth(result, fit.width);

@@ -1,3 +1,4 @@
+#include "CoGoManager.h"
 #include "CoreFixture.h"
 #include "GuiRender.h"
 
@@ -139,6 +140,36 @@ TEST_F(ControllerTest, FitViewCases) {
   const FitViewResult anchored = Controller().ComputeFitView({0, 0, 1, 1}, {2, 0.5});
   EXPECT_DOUBLE_EQ(anchored.width, (1.0 + 2 * 1.5) * 4.0 / 3.0);
   EXPECT_EQ(anchored.centerX, 2.0);
+}
+
+// While a CoGo preview is on the map, a fit frames the preview and not the whole map.
+TEST_F(ControllerTest, FitViewFramesTheCoGoPreviewWhenThereIsOne) {
+  Dll::Result r = Dll::Result::Success();
+  ILayer* layer = Layers().GetStandardVectorLayersManager()->AddLayer(ShapeId{{1}});
+  ASSERT_EQ(layer->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Wgs84, {}}).code, 0);
+  ASSERT_EQ(layer->SetVisible(r, true).code, 0);
+  ASSERT_NE(layer->AddPoint(MarshalPointData{{CoordKind::Wgs84, 60.0, 100.0, 0}, ShapeId{{2}}, L"far", L'*', L"", 0, 0, 0}),
+            nullptr);
+  const MarshalCoGoPoint ends[] = {{{CoordKind::Wgs84, 1.0, 1.0, 0}, L"A"}, {{CoordKind::Wgs84, 1.5, 2.0, 0}, L"B"}};
+  MarshalCoGoObject direct{};
+  direct.kind = CoGoObjectKind::Direct;
+  direct.sourcePoints = ends;
+  direct.sourceCount = 1;
+  direct.targetPoints = ends + 1;
+  direct.targetCount = 1;
+  Dll::AutoReleasePool pool;
+  Dll::StaticResult built = Dll::StaticResult::UnknownError();
+  ASSERT_EQ(Layers().GetCoGoVectorLayersManager()->Build(built, &direct, &pool).code, 0);
+  const TMarshalRect<double> preview = Layers().GetCoGoManager().GetBoundRect();
+  ASSERT_TRUE(preview.IsValid());
+  ASSERT_GT(Layers().GetVisibleShapesBoundRect().right - Layers().GetVisibleShapesBoundRect().left,
+            2.0 * (preview.right - preview.left));
+
+  Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  const FitViewResult expected = Controller().ComputeFitView(preview, {kNaN, kNaN});
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, expected.centerX);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, expected.centerY);
 }
 
 TEST_F(ControllerTest, SecondSetHostKeepsOneViewHandler) {
