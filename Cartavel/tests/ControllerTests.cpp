@@ -1,5 +1,6 @@
 #include "CoGoManager.h"
 #include "CoreFixture.h"
+#include "Geometry.h"
 #include "GuiRender.h"
 
 #include <cmath>
@@ -170,6 +171,29 @@ TEST_F(ControllerTest, FitViewFramesTheCoGoPreviewWhenThereIsOne) {
   const FitViewResult expected = Controller().ComputeFitView(preview, {kNaN, kNaN});
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, expected.centerX);
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, expected.centerY);
+}
+
+// With no data on a WGS-84 map, a fit centres on the receiver's last position when there is one.
+TEST_F(ControllerTest, FitViewOfAnEmptyEarthMapCentresOnTheReceiver) {
+  ResourceRecord resources = Config().GetResources();
+  resources.positionMarker = &cursor;
+  Config().SetResources(resources);
+  UseWgsSystem();
+  Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  const PointD storageCentre = Viewer().GetCenterPoint();
+
+  ASSERT_EQ(Layers().GetGpsLayerManager()->UpdatePosition(47.5, 8.25, 430.0).code, 0);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  const PointD receiver = Wgs84ToMapPoint({47.5, 8.25, 430.0});
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, receiver.x);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, receiver.y);
+
+  // A position without a fix (NaN) leaves the storage's default view.
+  ASSERT_EQ(Layers().GetGpsLayerManager()->UpdatePosition(kNaN, kNaN, kNaN).code, 0);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, storageCentre.x);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, storageCentre.y);
 }
 
 TEST_F(ControllerTest, SecondSetHostKeepsOneViewHandler) {
