@@ -188,8 +188,9 @@ Dll::Result Controller::DrawFrame() {
 }
 
 Dll::Result Controller::FitView() {
-  return GuardResult([&] {
-    if (!fitEnabled_) return;
+  if (!fitEnabled_) return Dll::Result::Success();
+  FitViewResult fit{};
+  const Dll::Result computed = GuardResult([&] {
     LayersDrawingManager& layers = GetLayersDrawingManager();
     const bool selected = layers.HasSelectedShape();
     const PointD anchor = selected ? layers.GetSelectedShapeCenter() : PointD{kNaN, kNaN};
@@ -198,12 +199,14 @@ Dll::Result Controller::FitView() {
     const TMarshalRect<double> rect = !cogo.GetLayers().empty() ? cogo.GetBoundRect()
                                       : selected                ? layers.GetSelectedShapeBoundRect()
                                                                 : layers.GetVisibleShapesBoundRect();
-    const FitViewResult fit = ComputeFitView(rect, anchor);
-    Dll::Result result = Dll::Result::Success();
-    GetMapViewer().SetVisibleWidth(result, fit.width);
-    if (result.code != Dll::ResultCode::Success) Dll::ThrowIfFailed(result);
-    GetMapViewer().SetCenterPoint({fit.centerX, fit.centerY});
+    fit = ComputeFitView(rect, anchor);
   });
+  if (computed.code != Dll::ResultCode::Success) return computed;
+  // The viewer's own answer goes back as it is, code and text alike.
+  Dll::Result widened = Dll::Result::Success();
+  GetMapViewer().SetVisibleWidth(widened, fit.width);
+  if (widened.code != Dll::ResultCode::Success) return widened;
+  return GuardResult([&] { GetMapViewer().SetCenterPoint({fit.centerX, fit.centerY}); });
 }
 
 FitViewResult Controller::ComputeFitView(TMarshalRect<double> rect, PointD anchor) const {

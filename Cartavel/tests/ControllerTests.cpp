@@ -196,6 +196,18 @@ TEST_F(ControllerTest, FitViewOfAnEmptyEarthMapCentresOnTheReceiver) {
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, storageCentre.y);
 }
 
+// A failed width change is answered as the viewer answered it, code and text alike.
+TEST_F(ControllerTest, FitViewPassesOnTheViewersFailureUnchanged) {
+  UseLocalSystem();
+  Controller().SetFitEnabled(true);
+  int key = 0;
+  Viewer().viewChanged.Subscribe([] { throw 42; }, EventHandling::KeyOf(&key));
+  const Dll::Result failed = Controller().FitView();
+  Viewer().viewChanged.Unsubscribe(EventHandling::KeyOf(&key));
+  EXPECT_EQ(failed.code, 2);
+  EXPECT_STREQ(failed.message, "Unknown error");
+}
+
 TEST_F(ControllerTest, SecondSetHostKeepsOneViewHandler) {
   ConnectHost();
   const int before = counters.redraws;
