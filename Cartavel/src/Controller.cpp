@@ -188,25 +188,26 @@ Dll::Result Controller::DrawFrame() {
 }
 
 Dll::Result Controller::FitView() {
-  return GuardResult([&] {
-    if (!fitEnabled_) return;
+  if (!fitEnabled_) return Dll::Result::Success();
+  FitViewResult fit{};
+  const Dll::Result computed = GuardResult([&] {
     LayersDrawingManager& layers = GetLayersDrawingManager();
     const bool selected = layers.HasSelectedShape();
     const PointD anchor = selected ? layers.GetSelectedShapeCenter() : PointD{kNaN, kNaN};
-    // While a CoGo preview is shown the fit is to its points: the host fits after each build. A
-    // preview with no point in sight (its layers hidden on a local map) leaves the fit to the map's
-    // data, not to the system's default extent.
+    // A CoGo preview is what the surveyor is looking at, so it alone is framed while it is shown.
+    // Its layers are hidden on a map without earth coordinates: the map's own data is framed
+    // then, never the system's default extent far from it.
     const CoGoManager& cogo = layers.GetCoGoManager();
-    const TMarshalRect<double> preview = cogo.GetLayers().empty() ? TMarshalRect<double>::Empty() : cogo.GetBoundRect();
-    const TMarshalRect<double> rect = preview.IsValid() ? preview
-                                      : selected        ? layers.GetSelectedShapeBoundRect()
-                                                        : layers.GetVisibleShapesBoundRect();
-    const FitViewResult fit = ComputeFitView(rect, anchor);
-    Dll::Result result = Dll::Result::Success();
-    GetMapViewer().SetVisibleWidth(result, fit.width);
-    if (result.code != Dll::ResultCode::Success) Dll::ThrowIfFailed(result);
-    GetMapViewer().SetCenterPoint({fit.centerX, fit.centerY});
+    TMarshalRect<double> rect = cogo.GetLayers().empty() ? TMarshalRect<double>::Empty() : cogo.GetBoundRect();
+    if (!rect.IsValid()) rect = selected ? layers.GetSelectedShapeBoundRect() : layers.GetVisibleShapesBoundRect();
+    fit = ComputeFitView(rect, anchor);
   });
+  if (computed.code != Dll::ResultCode::Success) return computed;
+  // The viewer's own answer goes back as it is, code and text alike.
+  Dll::Result widened = Dll::Result::Success();
+  GetMapViewer().SetVisibleWidth(widened, fit.width);
+  if (widened.code != Dll::ResultCode::Success) return widened;
+  return GuardResult([&] { GetMapViewer().SetCenterPoint({fit.centerX, fit.centerY}); });
 }
 
 FitViewResult Controller::ComputeFitView(TMarshalRect<double> rect, PointD anchor) const {

@@ -251,6 +251,9 @@ bool ImageCacheManager::IsRedrawStatus(std::int32_t status) {
 }
 
 void ImageCacheManager::TrimAfterFrame() {
+  // Every frame ends here, also one that asked for no tile (background off or hidden), so the
+  // loader judges the age of its requests by the frame now drawn.
+  UpdateFrame();
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     for (const bool empty : {false, true}) {

@@ -1,4 +1,6 @@
+#include "CoGoManager.h"
 #include "CoreFixture.h"
+#include "Geometry.h"
 #include "GuiRender.h"
 
 #include <cmath>
@@ -139,6 +141,82 @@ TEST_F(ControllerTest, FitViewCases) {
   const FitViewResult anchored = Controller().ComputeFitView({0, 0, 1, 1}, {2, 0.5});
   EXPECT_DOUBLE_EQ(anchored.width, (1.0 + 2 * 1.5) * 4.0 / 3.0);
   EXPECT_EQ(anchored.centerX, 2.0);
+}
+
+// While a CoGo preview is on the map, a fit frames the preview and not the whole map.
+TEST_F(ControllerTest, FitViewFramesTheCoGoPreviewWhenThereIsOne) {
+  Dll::Result r = Dll::Result::Success();
+  ILayer* layer = Layers().GetStandardVectorLayersManager()->AddLayer(ShapeId{{1}});
+  ASSERT_EQ(layer->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Wgs84, {}}).code, 0);
+  ASSERT_EQ(layer->SetVisible(r, true).code, 0);
+  ASSERT_NE(layer->AddPoint(MarshalPointData{{CoordKind::Wgs84, 60.0, 100.0, 0}, ShapeId{{2}}, L"far", L'*', L"", 0, 0, 0}),
+            nullptr);
+  const MarshalCoGoPoint ends[] = {{{CoordKind::Wgs84, 1.0, 1.0, 0}, L"A"}, {{CoordKind::Wgs84, 1.5, 2.0, 0}, L"B"}};
+  MarshalCoGoObject direct{};
+  direct.kind = CoGoObjectKind::Direct;
+  direct.sourcePoints = ends;
+  direct.sourceCount = 1;
+  direct.targetPoints = ends + 1;
+  direct.targetCount = 1;
+  Dll::AutoReleasePool pool;
+  Dll::StaticResult built = Dll::StaticResult::UnknownError();
+  ASSERT_EQ(Layers().GetCoGoVectorLayersManager()->Build(built, &direct, &pool).code, 0);
+  const TMarshalRect<double> preview = Layers().GetCoGoManager().GetBoundRect();
+  ASSERT_TRUE(preview.IsValid());
+  ASSERT_GT(Layers().GetVisibleShapesBoundRect().right - Layers().GetVisibleShapesBoundRect().left,
+            2.0 * (preview.right - preview.left));
+
+  Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  const FitViewResult expected = Controller().ComputeFitView(preview, {kNaN, kNaN});
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, expected.centerX);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, expected.centerY);
+
+  // On a local map the preview's layers are hidden: the map's data is framed, not the default
+  // extent around the local origin.
+  ASSERT_EQ(layer->Clear(r).code, 0);
+  ASSERT_EQ(layer->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Local, {}}).code, 0);
+  ASSERT_NE(layer->AddPoint(MarshalPointData{{CoordKind::Local, 5000.0, 7000.0, 0}, ShapeId{{3}}, L"local", L'*', L"", 0, 0, 0}),
+            nullptr);
+  ASSERT_FALSE(Layers().GetCoGoManager().GetLayers().front()->IsVisible());
+  ASSERT_EQ(Controller().FitView().code, 0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, 7000.0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, -5000.0);
+}
+
+// With no data on a WGS-84 map, a fit centres on the receiver's last position when there is one.
+TEST_F(ControllerTest, FitViewOfAnEmptyEarthMapCentresOnTheReceiver) {
+  ResourceRecord resources = Config().GetResources();
+  resources.positionMarker = &cursor;
+  Config().SetResources(resources);
+  UseWgsSystem();
+  Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  const PointD storageCentre = Viewer().GetCenterPoint();
+
+  ASSERT_EQ(Layers().GetGpsLayerManager()->UpdatePosition(47.5, 8.25, 430.0).code, 0);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  const PointD receiver = Wgs84ToMapPoint({47.5, 8.25, 430.0});
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, receiver.x);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, receiver.y);
+
+  // A position without a fix (NaN) leaves the storage's default view.
+  ASSERT_EQ(Layers().GetGpsLayerManager()->UpdatePosition(kNaN, kNaN, kNaN).code, 0);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, storageCentre.x);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, storageCentre.y);
+}
+
+// A failed width change is answered as the viewer answered it, code and text alike.
+TEST_F(ControllerTest, FitViewPassesOnTheViewersFailureUnchanged) {
+  UseLocalSystem();
+  Controller().SetFitEnabled(true);
+  int key = 0;
+  Viewer().viewChanged.Subscribe([] { throw 42; }, EventHandling::KeyOf(&key));
+  const Dll::Result failed = Controller().FitView();
+  Viewer().viewChanged.Unsubscribe(EventHandling::KeyOf(&key));
+  EXPECT_EQ(failed.code, 2);
+  EXPECT_STREQ(failed.message, "Unknown error");
 }
 
 TEST_F(ControllerTest, SecondSetHostKeepsOneViewHandler) {

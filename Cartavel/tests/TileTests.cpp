@@ -447,6 +447,20 @@ TEST_F(LatchedTest, LatestFrameThenCoarsestThenNearest) {
   EXPECT_EQ(gate->asked[1], (ImageCacheKey{2, 0, 1, 1}));
 }
 
+// Frames drawn without the background (no tile asked for) still age the requests: a tile that
+// arrives for a request of more than three frames ago asks for no redraw.
+TEST_F(LatchedTest, FramesWithoutBackgroundAgeThePendingRequest) {
+  Request({1, 0, 0, 1}, 0.0f);
+  ASSERT_TRUE(WaitForLoad(1));
+  RenderSettings settings{};
+  settings.IsBackgroundDisabled = 1;
+  ASSERT_EQ(Config().ApplySettings(settings).code, 0);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(Controller().DrawFrame().code, 0);
+  Let(1);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().cachedImages == 1; }));
+  EXPECT_EQ(Cache().TakeLoadingStatus(), ImageCacheManager::StatusLoading);
+}
+
 TEST_F(LatchedTest, ClearDuringALoadDropsTheTile) {
   Request({1, 0, 0, 1}, 0.0f);
   ASSERT_TRUE(WaitForLoad(1));
