@@ -266,6 +266,8 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   const boost::uuids::uuid own = repo.ReadMapRow()->GetID();
   Map second;
   second.SetName("Other");
+  // A row of another map type: the SQL store looks for its own row among those of map type 1.
+  second.SetMapType(0);
   second.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
   ASSERT_TRUE(repo.AddMapRow(second));
   EXPECT_FALSE(second.GetID().is_nil());

@@ -39,6 +39,21 @@ TEST(RowObjects, NullableValuesAreSharedCopiesThatASetOrResetDoesNotChange) {
   EXPECT_FALSE(map.GetBriefName());
 }
 
+TEST(RowObjects, MapOfTheDomainIsOfMapTypeOneAndCarriesItsBriefName) {
+  Map unnamed;
+  EXPECT_EQ(1, unnamed.GetMapType());
+  EXPECT_FALSE(unnamed.GetBriefName());
+  Map named("North", "");
+  EXPECT_EQ(1, named.GetMapType());
+  EXPECT_EQ("North", named.GetName());
+  ASSERT_TRUE(named.GetBriefName());
+  EXPECT_EQ("", *named.GetBriefName());
+  EXPECT_TRUE(named.GetID().is_nil());
+  EXPECT_EQ(0, named.GetCurrent());
+  named.MarkCurrent();
+  EXPECT_EQ(1, named.GetCurrent());
+}
+
 TEST(RowObjects, CoordinateKeepsAccuracyFiguresNumbers) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   Coordinate coordinate;
@@ -158,6 +173,13 @@ TEST(RowObjects, ParameterValueIsTypedAndSizeFollowsIt) {
   read.SetValue(Bytes{'a', 'b'});
   EXPECT_EQ(2, read.GetSize());
   EXPECT_EQ("ab", *read.GetStringValue());
+  // A NULL value read with its declared size writes that size back.
+  Parameter nullRead;
+  nullRead.SetType(1);
+  nullRead.SetSize(4);
+  nullRead.ResetValue();
+  EXPECT_FALSE(nullRead.GetValue());
+  EXPECT_EQ(4, nullRead.GetSize());
   Parameter negative;
   negative.SetSize(-5);
   EXPECT_EQ(0, negative.GetSize());
