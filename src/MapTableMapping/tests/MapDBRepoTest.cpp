@@ -138,6 +138,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     coordinate->SetAntID("A");
     point.Coordinates.push_back(coordinate);
     ASSERT_TRUE(repo.AddShape(point));
+    EXPECT_EQ(61000.5, point.GetCTime());
     ASSERT_TRUE(repo.LinkPointToSet(point.GetID(), lineId.ToUuid()));
     EXPECT_EQ(2, repo.ReadMaxObjNum(lineId.ToUuid()));
     added = MapsDb::Guid::FromUuid(point.GetID());
@@ -149,6 +150,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
   MapsDb::MapsDbShapeRecord read;
   ASSERT_EQ(MapsDb::Result::Ok, store.GetShape(read, added, true, false, false, false));
   EXPECT_EQ(L"P2", read.Name());
+  EXPECT_EQ(61000.5, read.CTime());
   ASSERT_EQ(1u, read.coordinates.size());
   EXPECT_EQ(7.5, read.coordinates[0].r[0]);
   // The store appends after the repository's member: one numbering rule for both.
