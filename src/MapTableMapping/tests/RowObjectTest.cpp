@@ -8,6 +8,7 @@
 #include "MapDatabase/Repositories/Parameter.h"
 #include "MapDatabase/Repositories/Resource.h"
 #include "MapDatabase/Repositories/Shape.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,8 @@ TEST(RowObjects, DefaultCoordinateSystemAndConstants) {
   const unsigned char id[16] = {0x9C, 0x61, 0xCD, 0x09, 0x7B, 0x40, 0x0E, 0x4E,
                                 0xB0, 0x2E, 0x19, 0x5F, 0xC3, 0x3C, 0x80, 0x3D};
   EXPECT_TRUE(std::equal(id, id + 16, system.GetID().begin()));
+  // The SQL store's default system is the same row: maps of either side refer to one identifier.
+  EXPECT_EQ(MapsDb::Wgs84GeodeticId().ToUuid(), system.GetID());
   EXPECT_EQ("WSG84", system.GetName());
   EXPECT_EQ("CSG_WGS_84", system.GetSys());
   EXPECT_EQ(1, system.GetCoordSysType());
