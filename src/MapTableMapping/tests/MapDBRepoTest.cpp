@@ -287,6 +287,21 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   EXPECT_EQ(L"Renamed", store.Name());
 }
 
+TEST_F(SharedMap, WithSeveralMapRowsBothImplementationsTakeTheSameOne) {
+  MapDBRepo repo(Folder());
+  Map earlier("Alpha", "A");
+  earlier.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
+  ASSERT_TRUE(repo.AddMapRow(earlier));
+  boost::shared_ptr<Map> map = repo.ReadMapRow();
+  ASSERT_TRUE(map);
+  repo.Close();
+  MapsDb::MapDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  EXPECT_EQ(store.MapId().ToUuid(), map->GetID());
+  EXPECT_EQ(L"Alpha", store.Name());
+}
+
 TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
   Look().Exec("UPDATE Params SET Value = '991231' WHERE Name = 'DBVersion'");
   const std::string before = FileBytes(File());
