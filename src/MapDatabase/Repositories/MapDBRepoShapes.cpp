@@ -249,6 +249,8 @@ bool MapDBRepo::AddShape(Shape& shape) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!scope.Begun() || !db) return false;
   if (shape.GetID().is_nil()) shape.SetID(NewId());
+  // A shape without a creation time was made now: time-span reads and sorting need one.
+  if (shape.GetCTime() == 0.0) shape.SetCTime(now());
   PreparedInserts* prepared = Inserts();
   const bool ok = prepared != nullptr && prepared->shapes.Insert(shape) && InsertChildren(shape, true, true, true) &&
                   scope.Commit();

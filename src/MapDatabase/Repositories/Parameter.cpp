@@ -25,8 +25,9 @@ void Parameter::SetValue(const uorm::interface_mapper::Bytes& value) {
 }
 
 void Parameter::ResetValue() {
+  // A value that is already NULL keeps the size it has, such as the one a read row declared.
+  if (!isNull) nullSize = static_cast<std::int64_t>(bytes.size());
   isNull = true;
-  nullSize = static_cast<std::int64_t>(bytes.size());
 }
 
 void Parameter::SetIntValue(std::int32_t value) {

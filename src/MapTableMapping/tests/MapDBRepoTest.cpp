@@ -138,6 +138,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     coordinate->SetAntID("A");
     point.Coordinates.push_back(coordinate);
     ASSERT_TRUE(repo.AddShape(point));
+    EXPECT_EQ(61000.5, point.GetCTime());
     ASSERT_TRUE(repo.LinkPointToSet(point.GetID(), lineId.ToUuid()));
     EXPECT_EQ(2, repo.ReadMaxObjNum(lineId.ToUuid()));
     added = MapsDb::Guid::FromUuid(point.GetID());
@@ -149,6 +150,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
   MapsDb::MapsDbShapeRecord read;
   ASSERT_EQ(MapsDb::Result::Ok, store.GetShape(read, added, true, false, false, false));
   EXPECT_EQ(L"P2", read.Name());
+  EXPECT_EQ(61000.5, read.CTime());
   ASSERT_EQ(1u, read.coordinates.size());
   EXPECT_EQ(7.5, read.coordinates[0].r[0]);
   // The store appends after the repository's member: one numbering rule for both.
@@ -266,6 +268,8 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   const boost::uuids::uuid own = repo.ReadMapRow()->GetID();
   Map second;
   second.SetName("Other");
+  // A row of another map type: the SQL store looks for its own row among those of map type 1.
+  second.SetMapType(0);
   second.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
   ASSERT_TRUE(repo.AddMapRow(second));
   EXPECT_FALSE(second.GetID().is_nil());
@@ -281,6 +285,21 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
   EXPECT_EQ(L"Renamed", store.Name());
+}
+
+TEST_F(SharedMap, WithSeveralMapRowsBothImplementationsTakeTheSameOne) {
+  MapDBRepo repo(Folder());
+  Map earlier("Alpha", "A");
+  earlier.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
+  ASSERT_TRUE(repo.AddMapRow(earlier));
+  boost::shared_ptr<Map> map = repo.ReadMapRow();
+  ASSERT_TRUE(map);
+  repo.Close();
+  MapsDb::MapDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  EXPECT_EQ(store.MapId().ToUuid(), map->GetID());
+  EXPECT_EQ(L"Alpha", store.Name());
 }
 
 TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {

@@ -8,6 +8,7 @@
 #include "MapDatabase/Repositories/Parameter.h"
 #include "MapDatabase/Repositories/Resource.h"
 #include "MapDatabase/Repositories/Shape.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,21 @@ TEST(RowObjects, NullableValuesAreSharedCopiesThatASetOrResetDoesNotChange) {
   DbMap2::Maps::object_type map;
   EXPECT_EQ(0, map.GetCurrent());
   EXPECT_FALSE(map.GetBriefName());
+}
+
+TEST(RowObjects, MapOfTheDomainIsOfMapTypeOneAndCarriesItsBriefName) {
+  Map unnamed;
+  EXPECT_EQ(1, unnamed.GetMapType());
+  EXPECT_FALSE(unnamed.GetBriefName());
+  Map named("North", "");
+  EXPECT_EQ(1, named.GetMapType());
+  EXPECT_EQ("North", named.GetName());
+  ASSERT_TRUE(named.GetBriefName());
+  EXPECT_EQ("", *named.GetBriefName());
+  EXPECT_TRUE(named.GetID().is_nil());
+  EXPECT_EQ(0, named.GetCurrent());
+  named.MarkCurrent();
+  EXPECT_EQ(1, named.GetCurrent());
 }
 
 TEST(RowObjects, CoordinateKeepsAccuracyFiguresNumbers) {
@@ -108,6 +124,8 @@ TEST(RowObjects, DefaultCoordinateSystemAndConstants) {
   const unsigned char id[16] = {0x9C, 0x61, 0xCD, 0x09, 0x7B, 0x40, 0x0E, 0x4E,
                                 0xB0, 0x2E, 0x19, 0x5F, 0xC3, 0x3C, 0x80, 0x3D};
   EXPECT_TRUE(std::equal(id, id + 16, system.GetID().begin()));
+  // The SQL store's default system is the same row: maps of either side refer to one identifier.
+  EXPECT_EQ(MapsDb::Wgs84GeodeticId().ToUuid(), system.GetID());
   EXPECT_EQ("WSG84", system.GetName());
   EXPECT_EQ("CSG_WGS_84", system.GetSys());
   EXPECT_EQ(1, system.GetCoordSysType());
@@ -158,6 +176,13 @@ TEST(RowObjects, ParameterValueIsTypedAndSizeFollowsIt) {
   read.SetValue(Bytes{'a', 'b'});
   EXPECT_EQ(2, read.GetSize());
   EXPECT_EQ("ab", *read.GetStringValue());
+  // A NULL value read with its declared size writes that size back.
+  Parameter nullRead;
+  nullRead.SetType(1);
+  nullRead.SetSize(4);
+  nullRead.ResetValue();
+  EXPECT_FALSE(nullRead.GetValue());
+  EXPECT_EQ(4, nullRead.GetSize());
   Parameter negative;
   negative.SetSize(-5);
   EXPECT_EQ(0, negative.GetSize());
