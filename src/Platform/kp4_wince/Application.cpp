@@ -13,6 +13,7 @@
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "GUILIANI_Ex/Resources/ResourceRegistration.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
@@ -230,6 +231,9 @@ void Application::SetupSettingsModel() {
 
 void Application::AttachGui(CMyGUI* root) {
   gui_ = root;
+  // The map's database events are applied only while a GUI runs to apply them on; the root is
+  // detached before it is destroyed.
+  if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) devices->GetSystemState().guiActive = root != nullptr;
   if (!root) return;
   if (Settings::IMapperModel* mappers = Settings::GetMapperModel()) mappers->ExecuteMappers(16);
   root->SetInvalidatedAreasFlag(showInvalidatedAreas_.load() ? 1 : 0);

@@ -26,6 +26,7 @@
 #include "Core/Maps/MapHelpers.h"
 #include "Core/Media/MediaFolders.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
@@ -858,7 +859,10 @@ void MapScreen::ApplyDatabaseEvents() {
   // While a load runs the events wait in the model: the layers they would change are replaced
   // when the map is filled.
   if (machine_ && Loading(machine_->GetState())) return;
-  const MapControl::MapEventGate gate{true, SettingOn("Stng/Maps/Draw/DebugParameters/IsDbEventTrackingDisabled"),
+  // Without a device manager (a screen shown alone) the GUI counts as running.
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  const bool guiActive = devices == nullptr || devices->GetSystemState().IsGuiActive();
+  const MapControl::MapEventGate gate{guiActive, SettingOn("Stng/Maps/Draw/DebugParameters/IsDbEventTrackingDisabled"),
                                       &model_->fullReload};
   const MapControl::MapEventTarget target{map_->GetCore()->GetLayersDrawingManager(), &IsUnreferencedLayer};
   model_->Drain([&](const SCREEN_MODEL::MapModel::EventPtr& event) {

@@ -10,6 +10,7 @@
 #include "Commands/ApplicationCommands.h"
 #include "Coordinates/IFormatSettingsReader.h"
 #include "Core/Units/FormatSettingsFromModel.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -41,6 +42,8 @@ struct FirstFrame {
   unsigned width = 0, height = 0;
   // The position texts read the user's units from the settings model while the program runs.
   bool formatsReadTheSettings = false;
+  // The map screens apply database events only while the device manager says a GUI runs.
+  bool guiActive = false;
 };
 
 class TakeFirstFrame : public CGUICommand {
@@ -64,6 +67,8 @@ class TakeFirstFrame : public CGUICommand {
     frame_.centre = KitScreenshot::ReadPixel(400, 240);
     frame_.formatsReadTheSettings =
         dynamic_cast<const Core::FormatSettingsFromModel*>(CS::GetFormatSettingsReader().get()) != nullptr;
+    if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance())
+      frame_.guiActive = devices->GetSystemState().IsGuiActive();
     if (auto* root = dynamic_cast<CMyGUI*>(CGUI::GetInstance())) {
       root->SetInvalidatedAreasFlag(1);
       root->InvalidateArea();
@@ -121,6 +126,7 @@ TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
 
   EXPECT_EQ(frame.screenId, 168);
   EXPECT_TRUE(frame.formatsReadTheSettings);
+  EXPECT_TRUE(frame.guiActive);
   EXPECT_EQ(dynamic_cast<const Core::FormatSettingsFromModel*>(CS::GetFormatSettingsReader().get()), nullptr);
   ASSERT_TRUE(frame.saved);
   EXPECT_GT(std::filesystem::file_size(frame.png), 1000u);
