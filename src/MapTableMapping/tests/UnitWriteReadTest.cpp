@@ -4,6 +4,7 @@
 
 #include "MapDatabase/Repositories/CodeAttribute.h"
 #include "MapDatabase/Repositories/Coordinate.h"
+#include "MapDatabase/Repositories/Parameter.h"
 #include "MapDatabase/Repositories/PolyShapeComponent.h"
 #include "MapDatabase/Repositories/Shape.h"
 #include "MapFileFixture.h"
@@ -43,6 +44,24 @@ TEST_F(UnitWriteRead, RefusedInsertChangesNothingAndTheNextInsertStillRuns) {
   twin.SetID(NewId());
   EXPECT_TRUE(DbMap2::Coords::Insert(*orm, twin));
   EXPECT_EQ("2", Text("SELECT count(*) FROM Coords"));
+}
+
+TEST_F(UnitWriteRead, AParameterOfNoValueTypeThrowsBeforeAnythingIsWritten) {
+  Parameter untyped;
+  untyped.SetName("Untyped");
+  try {
+    DbMap2::Params::Insert(*orm, untyped);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ("Misused value type", e.what());
+  }
+  EXPECT_THROW(DbMap2::Params::Update(*orm, untyped), std::logic_error);
+  Parameter text;
+  text.SetName("Text");
+  text.SetStringValue("abc");
+  EXPECT_TRUE(DbMap2::Params::Insert(*orm, text));
+  EXPECT_EQ("Text 2 3 blob", Text("SELECT Name || ' ' || Type || ' ' || Size || ' ' || typeof(Value) FROM Params "
+                                  "WHERE Name IN ('Text', 'Untyped')"));
 }
 
 TEST_F(UnitWriteRead, SetAndShapeKeysAddressEveryRowOfTheSetOrShape) {
