@@ -242,9 +242,11 @@ TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
                            .Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"))
         << map;
   }
-  // A map already open is not made anew, nor made current.
-  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Site", L"other")));
+  // A map already open is not made anew, nor made current, and the creation is refused as the
+  // SQL store refuses it: the screens then say so rather than fill the map that stayed current.
+  EXPECT_FALSE(Run(factory->GetMapCommands()->AddMap(L"Site", L"other")));
   EXPECT_EQ("Third", Maps().CurMapName());
+  EXPECT_EQ("S", MapsDbTest::FileLook(MapsRoot() / "Site" / "data.db3").Text("SELECT BriefName FROM Maps"));
 }
 
 TEST_F(DomainCommandsTest, TheShapeLoadStopsWhenCancelledAndReadsKindsInOrder) {
