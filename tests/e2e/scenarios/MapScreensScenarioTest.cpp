@@ -2,7 +2,8 @@
 // before the program starts, the map key (16) from whatever screen is shown (Home once it is
 // there), the idle wait behind the load, a picture with the markers drawn, and the key again on
 // the map screen, which loads the map anew; the maps screens create a map and refuse a name that
-// cannot be a folder, and a map keeps its name over a restart and an unedited "Apply" on 205.
+// cannot be a folder (and, on the domain model, a name in use), and a map keeps its name over a
+// restart and an unedited "Apply" on 205.
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,43 @@ TEST_F(MapScreensScenario, TheMapsScreensCreateAMapAndRefuseANameThatIsNoFolder)
   session_->Tap("OK");
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
   EXPECT_EQ(session_->Run("GetControlPropertyValue(\"Open Current Map\", \"Value\")").text, "Y2Check");
+}
+
+// With the map store's domain model chosen ("Stng/Common/UormSelector/IsOldUormUsed" off), a map
+// made on 199 becomes current; making one more with the name of the other open map ("new map", the
+// first start's) is refused with a message on 199, and the map made first stays current with the
+// other map's file untouched (the creation had answered success and left the old map current).
+TEST_F(MapScreensScenario, OnTheDomainModelAMapNameInUseIsRefusedOnTheCreateScreen) {
+  E2e::SessionOptions options;
+  options.commonSettings = {"Stng/Common/UormSelector/IsOldUormUsed=off"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  const fs::path maps = session_->DataFolder() / "Maps";
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 198) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "new map");
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->EnterString("Name", "Y2Dom$Y2D").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+  ASSERT_TRUE(fs::exists(maps / "Y2Dom" / "data.db3"));
+  const std::string before = Query(maps / "new map" / "data.db3", "SELECT Name, BriefName FROM Maps");
+
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->EnterString("Name", "new map$DUP").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  EXPECT_EQ(session_->CurrentScreenId(), 199) << "refused with a message, the screen stays";
+  session_->Shot("199-name-in-use-domain-e2e");
+  session_->Tap("OK");
+  EXPECT_EQ(Query(maps / "new map" / "data.db3", "SELECT Name, BriefName FROM Maps"), before);
+  const std::string rows = Query(maps / "GenMapsData.db3", "SELECT Name, BriefName, Current FROM Maps ORDER BY Name");
+  EXPECT_EQ(rows, "Y2Dom|Y2D|1\nnew map|NMA|0\n");
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Y2Dom");
 }
 
 // A map made on 199 with its name and abbreviation, the program started again over its maps with
