@@ -81,7 +81,7 @@ class MapDomainInfo {
   // The current map first, then the other open maps in name order, until the test answers true.
   bool ForCurrentMapThenOthers(const RepositoryTest& test) const;
   // A new map in its own folder with its layers, made current and given the metadata set so far;
-  // true at once for a map that is already open (nothing changes then).
+  // false for a map that is already open (nothing changes then).
   bool CreateMap(const std::string& name, const std::string& briefName);
   // Every layer of the current map; false only without one.
   bool ReadLayers(boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>>* out) const;

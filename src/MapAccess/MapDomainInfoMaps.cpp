@@ -35,7 +35,10 @@ bool MapDomainInfo::ForCurrentMapThenOthers(const RepositoryTest& test) const {
 
 bool MapDomainInfo::CreateMap(const std::string& name, const std::string& briefName) {
   ::MapDomainModel::MapManagerController& controller = Controller();
-  if (controller.FindMapManager(name)) return true;
+  // A map of that name exists already: nothing is made and the current map stays, so the answer
+  // is a refusal, as the SQL store gives it. A success here had the callers go on to fill the map
+  // that stayed current (its coordinate system, a localisation's layers) as if it were the new one.
+  if (controller.FindMapManager(name)) return false;
   // One creation for both sides' maps: the same folders, schema, map row and default layers.
   if (!controller.CreateMap(name, briefName) || !controller.ChooseCurMapByName(name)) return false;
   return WriteMetaDataTo(CurrentMapRepository());

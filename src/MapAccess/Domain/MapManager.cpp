@@ -187,6 +187,8 @@ bool MapManager::LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId,
   return repository_->LinkPointToSet(pointId, polyShapeId);
 }
 
-bool MapManager::IsPointNameAlreadyExist(const std::string& name) { return repository_->HasPointNamed(name); }
+// Any shape of the map counts, a line or a parcel as much as a point, so that a new point never
+// takes a name the map already uses (the SQL store asks about points only).
+bool MapManager::IsPointNameAlreadyExist(const std::string& name) { return !repository_->IsShapeNameFree(name); }
 
 }  // namespace MapDomainModel

@@ -72,6 +72,7 @@ class MapManager {
   bool AddCoordinate(MapStructure::Coordinate& coordinate);
   bool UpdateCoordinate(MapStructure::Coordinate& coordinate);
   bool LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId, const boost::uuids::uuid& polyShapeId);
+  // True when a shape of any object type has exactly that name (letter case counts).
   bool IsPointNameAlreadyExist(const std::string& name);
 
  private:

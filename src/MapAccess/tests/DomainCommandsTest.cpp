@@ -122,6 +122,32 @@ TEST_F(DomainCommandsTest, MapNamesThatAreNotPlainFolderNamesAreRefusedAndTheCur
   EXPECT_TRUE(fs::is_regular_file(SiteFile()));
 }
 
+TEST_F(DomainCommandsTest, RenamingTheCurrentMapKeepsItCurrentOnBothSidesUnderItsNewName) {
+  AddShape(_DB_Specs_::e_Point, L"P1", 1);
+  ASSERT_TRUE(Run(factory->GetMapCommands()->RenameMap(L"Site", L"Site 2", L"S2")));
+  EXPECT_EQ("Site 2", Maps().CurMapName());
+  boost::shared_ptr<MapObject> current;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&current)));
+  EXPECT_EQ(L"Site 2", current->Name.Value);
+  EXPECT_EQ(L"S2", current->BriefName.Value);
+  // The survey writes through the SQL store's current map: it follows the rename.
+  EXPECT_TRUE(Store().CurrentMap().IsOpen());
+  EXPECT_EQ(L"Site 2", Store().CurrentMap().Name());
+  AddShape(_DB_Specs_::e_Point, L"P2", 1);
+  const fs::path renamed = MapsRoot() / "Site 2" / "data.db3";
+  ASSERT_TRUE(fs::is_regular_file(renamed));
+  EXPECT_FALSE(fs::exists(MapsRoot() / "Site"));
+  MapsDbTest::FileLook file(renamed);
+  EXPECT_EQ(2, file.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType = 1"));
+  EXPECT_EQ("S2", file.Text("SELECT BriefName FROM Maps"));
+  EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Site 2' AND BriefName = 'S2' AND Current = 1"));
+  EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Site'"));
+  // A map that is not open under the old name any more cannot be renamed or deleted by it.
+  EXPECT_FALSE(Run(factory->GetMapCommands()->RenameMap(L"Site", L"Site 3", L"S3")));
+  EXPECT_FALSE(Run(factory->GetMapCommands()->DeleteMap(L"Site")));
+  EXPECT_TRUE(fs::is_regular_file(renamed));
+}
+
 TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreReal) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 2);
   const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");
@@ -242,9 +268,11 @@ TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
                            .Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"))
         << map;
   }
-  // A map already open is not made anew, nor made current.
-  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Site", L"other")));
+  // A map already open is not made anew, nor made current, and the creation is refused as the
+  // SQL store refuses it: the screens then say so rather than fill the map that stayed current.
+  EXPECT_FALSE(Run(factory->GetMapCommands()->AddMap(L"Site", L"other")));
   EXPECT_EQ("Third", Maps().CurMapName());
+  EXPECT_EQ("S", MapsDbTest::FileLook(MapsRoot() / "Site" / "data.db3").Text("SELECT BriefName FROM Maps"));
 }
 
 TEST_F(DomainCommandsTest, TheShapeLoadStopsWhenCancelledAndReadsKindsInOrder) {

@@ -2,10 +2,12 @@
 // before the program starts, the map key (16) from whatever screen is shown (Home once it is
 // there), the idle wait behind the load, a picture with the markers drawn, and the key again on
 // the map screen, which loads the map anew; the maps screens create a map and refuse a name that
-// cannot be a folder, and a map keeps its name over a restart and an unedited "Apply" on 205.
+// cannot be a folder (and, on the domain model, a name in use), "Manage Map" deletes and renames
+// maps on the domain model, and a map keeps its name over a restart and an unedited "Apply" on 205.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +160,103 @@ TEST_F(MapScreensScenario, TheMapsScreensCreateAMapAndRefuseANameThatIsNoFolder)
   session_->Tap("OK");
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
   EXPECT_EQ(session_->Run("GetControlPropertyValue(\"Open Current Map\", \"Value\")").text, "Y2Check");
+}
+
+// With the map store's domain model chosen ("Stng/Common/UormSelector/IsOldUormUsed" off), a map
+// made on 199 becomes current; making one more with the name of the other open map ("new map", the
+// first start's) is refused with a message on 199, and the map made first stays current with the
+// other map's file untouched (the creation had answered success and left the old map current).
+TEST_F(MapScreensScenario, OnTheDomainModelAMapNameInUseIsRefusedOnTheCreateScreen) {
+  E2e::SessionOptions options;
+  options.commonSettings = {"Stng/Common/UormSelector/IsOldUormUsed=off"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  const fs::path maps = session_->DataFolder() / "Maps";
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 198) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "new map");
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->EnterString("Name", "Y2Dom$Y2D").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+  ASSERT_TRUE(fs::exists(maps / "Y2Dom" / "data.db3"));
+  const std::string before = Query(maps / "new map" / "data.db3", "SELECT Name, BriefName FROM Maps");
+
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->EnterString("Name", "new map$DUP").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  EXPECT_EQ(session_->CurrentScreenId(), 199) << "refused with a message, the screen stays";
+  session_->Shot("199-name-in-use-domain-e2e");
+  session_->Tap("OK");
+  EXPECT_EQ(Query(maps / "new map" / "data.db3", "SELECT Name, BriefName FROM Maps"), before);
+  const std::string rows = Query(maps / "GenMapsData.db3", "SELECT Name, BriefName, Current FROM Maps ORDER BY Name");
+  EXPECT_EQ(rows, "Y2Dom|Y2D|1\nnew map|NMA|0\n");
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Y2Dom");
+}
+
+// On the domain model, "Manage Map" (198's list) deletes a map that is not current, its folder and
+// its row, and renames the current map: the folder, both databases and the list follow, and the
+// map stays current under its new name.
+TEST_F(MapScreensScenario, OnTheDomainModelTheManageScreenDeletesAndRenamesMaps) {
+  E2e::SessionOptions options;
+  options.commonSettings = {"Stng/Common/UormSelector/IsOldUormUsed=off"};
+  options.prepareRoot = [](const fs::path& root) {
+    const std::string maps = "maps --data '" + (root / "Mounted Volume" / "YQ Data").string() + "' --store orm ";
+    // The last map a point went into is the current one.
+    return E2e::E2eSession::RunTool(root, maps + "add-point Alpha A1 47.5 19.0 100") == 0 &&
+           E2e::E2eSession::RunTool(root, maps + "add-point Beta B1 47.5 19.0 100") == 0;
+  };
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  const fs::path maps = session_->DataFolder() / "Maps";
+  const auto selectRow = [this](const std::string& name) -> bool {
+    const std::string rows = session_->Value("TablePanel", "FormattedText");
+    const std::size_t at = rows.find("(\"" + name + "\")");
+    if (at == std::string::npos) return false;
+    const std::size_t line = rows.rfind('\n', at);
+    const std::string index = rows.substr(line == std::string::npos ? 0 : line + 1);
+    return static_cast<bool>(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" +
+                                           index.substr(0, index.find(':')) + "\")")
+                                 .Ok());
+  };
+
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
+  ASSERT_TRUE(selectRow("Alpha")) << session_->Value("TablePanel", "FormattedText");
+  ASSERT_TRUE(session_->Tap("Delete").Ok());
+  // The question's "Delete" is to the right of the focused "Do Not Delete".
+  ASSERT_TRUE(session_->Run("PressHardwareKey(RIGHT)").Ok());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(ACTION)").Ok());
+  // Each answer is one more turn of the program's loop.
+  const auto gone = [this](const fs::path& folder) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fs::exists(folder) && std::chrono::steady_clock::now() < deadline) {
+      if (!session_->Run("?").Ok()) break;
+    }
+    return !fs::exists(folder);
+  };
+  EXPECT_TRUE(gone(maps / "Alpha"));
+  EXPECT_EQ(Query(maps / "GenMapsData.db3", "SELECT Name, Current FROM Maps"), "Beta|1\n");
+
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
+  ASSERT_TRUE(selectRow("Beta")) << session_->Value("TablePanel", "FormattedText");
+  const E2e::CommandResult renamed = session_->EnterString("Rename", "Gamma$GM");
+  ASSERT_TRUE(renamed.Ok()) << renamed.text << " on " << session_->CurrentScreenObject();
+  EXPECT_TRUE(gone(maps / "Beta"));
+  EXPECT_EQ(Query(maps / "Gamma" / "data.db3", "SELECT Name, BriefName FROM Maps"), "Gamma|GM\n");
+  EXPECT_EQ(Query(maps / "Gamma" / "data.db3", "SELECT Name FROM GeometryObjects"), "B1\n");
+  EXPECT_EQ(Query(maps / "GenMapsData.db3", "SELECT Name, BriefName, Current FROM Maps"), "Gamma|GM|1\n");
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Gamma");
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
+  const std::string rows = session_->Value("TablePanel", "FormattedText");
+  EXPECT_NE(rows.find("(\"Gamma\")"), std::string::npos) << rows;
+  EXPECT_EQ(rows.find("(\"Beta\")"), std::string::npos) << rows;
 }
 
 // A map made on 199 with its name and abbreviation, the program started again over its maps with
