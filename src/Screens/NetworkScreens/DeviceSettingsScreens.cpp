@@ -1,7 +1,12 @@
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 
+#include "Commands/CommandWithHandler.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
 #include "Utils/Text/TextConversion.h"
@@ -43,6 +48,15 @@ std::function<std::wstring()> JoinAction() {
   };
 }
 
+// A device paired while the controller works with an external receiver carries that receiver,
+// unless the radio or an instrument holds the link.
+void ClaimBluetoothForExternalReceiver() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  if (!devices || devices->GetControllingMode() != WQKP4DeviceManager::ExternalReceiver) return;
+  auto* link = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::TotalStationConnectionModel>();
+  if (link->IsBluetoothFreeForReceiver()) link->SetReceiverConnectionTypeBluetooth();
+}
+
 // Pairs with the device named on 264 (with its PIN when the connection is secure).
 std::function<std::wstring()> PairAction() {
   const std::string address = Util::WideToUtf8(Settings::GetValueTextById(CKP4BluetoothDevicesScreen::kDeviceAddressId));
@@ -51,7 +65,11 @@ std::function<std::wstring()> PairAction() {
   const std::wstring paired = ScreenBases::Text(L"Paired.", kBluetoothContext).Text.ToWide();
   const std::wstring failed = ScreenBases::Text(L"Pairing failed.", kBluetoothContext).Text.ToWide();
   return [address, pin, secure, paired, failed] {
-    return NetworkScreens::PairBluetoothDevice(address, pin, secure) ? paired : failed;
+    if (!NetworkScreens::PairBluetoothDevice(address, pin, secure)) return failed;
+    // The claim on the Bluetooth link is settled on the GUI thread, where its observers run.
+    CGUICommandHandler::Instance().AddCommand(
+        CGUICommandPtr(new Commands::CommandWithHandler([] { ClaimBluetoothForExternalReceiver(); })));
+    return paired;
   };
 }
 

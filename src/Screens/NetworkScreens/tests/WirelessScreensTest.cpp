@@ -7,10 +7,13 @@
 #include <mutex>
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/Network/WQWiFi.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "ScreenFramework/Work/GuiBoundWork.h"
+#include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
 #include "Utils/Text/TextConversion.h"
@@ -214,5 +217,37 @@ TEST_F(WirelessScreensTest, TheWaitCursorShowsWhileTheRadioWorksAndGoesWithItsAn
     RunUntilIdle();
     EXPECT_EQ(Property("Waiting"), "off") << "the answer takes the cursor away";
     EXPECT_NE(Property(c.line), c.waitText);
+  }
+}
+
+TEST_F(WirelessScreensTest, PairingWhileWorkingWithAnExternalReceiverGivesItTheLinkUnlessAnotherHoldsIt) {
+  const std::string receiverType = "Stng/Connection/ReceiverConnectionType";
+  const std::string instrumentClaim = "Stng/__Custom__/TotalStationConnectionModel_totalStationConnectType";
+  struct Case {
+    const char* name;
+    int controllingMode;
+    const wchar_t* instrument;
+    const wchar_t* expected;
+  } const cases[] = {
+      {"external receiver, link free", WQKP4DeviceManager::ExternalReceiver, L"None", L"Bluetooth"},
+      {"internal receiver", WQKP4DeviceManager::InternalReceiver, L"None", L"Serial"},
+      {"total station holds the link", WQKP4DeviceManager::ExternalReceiver, L"Bluetooth", L"Serial"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WQKP4DeviceManager devices;
+    devices.SetControllingMode(c.controllingMode);
+    Write(receiverType, L"Serial");
+    SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::TotalStationConnectionModel>();
+    Write(instrumentClaim, c.instrument);
+    Write(CKP4BluetoothDevicesScreen::kDeviceAddressId, L"00000000:a1b2c3d4");
+    Write("Stng/Connection/Bluetooth/Profile/SecureConnection", L"off");
+    Open(kPlainA);
+    Open(CKP4BluetoothScreen::kScreenId);
+    TapOn("Pair");
+    ASSERT_TRUE(WaitForProperty("ActionState", "Paired.")) << Property("ActionState");
+    RunUntilIdle();
+    EXPECT_EQ(Value(receiverType), c.expected);
+    Write(instrumentClaim, L"None");
   }
 }
