@@ -34,8 +34,10 @@ TitleTexts MakeTitleTexts() {
   switch (type) {
     case 2: {
       texts.up = Settings::GetValueTextById("Stng/Common/Survey/ParcelSurvey/ParcelName");
-      // The number of the point measured next.
-      texts.down = SURVEY::GetPointNameWithCode() + L" (" + std::to_wstring(points + 1) + L")";
+      // The number of the point measured next: a finished parcel keeps its points until the next
+      // start opens a new one, whose first point that start measures.
+      const int counted = action->IsObjectClosed() ? 0 : points;
+      texts.down = SURVEY::GetPointNameWithCode() + L" (" + std::to_wstring(counted + 1) + L")";
       break;
     }
     case 4: texts.centre = SettingUtf8("Stng/Common/Survey/TrajectorySurvey/Name") + CodeSuffix(); break;

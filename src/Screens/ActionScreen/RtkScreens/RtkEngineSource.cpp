@@ -68,14 +68,14 @@ std::optional<double> LastCorrectionAge() {
   if (receiver == nullptr) return std::nullopt;
   const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver->GetLastEpoch();
   const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
-  if (!solution) return std::nullopt;
-  // The solution's own age (from its NMEA position) is the finer; a board whose NMEA output
-  // does not reach the program still lists its correction links with their age in whole seconds.
-  const double age = solution->GetRecord().GetCorrectionAge();
-  if (std::isfinite(age)) return age;
-  if (!solution->HasData(WQRM::kFlagDataLinks)) return std::nullopt;
+  // Without a correction link there are no corrections to age, whatever else the epoch says.
+  if (!solution || !solution->HasData(WQRM::kFlagDataLinks)) return std::nullopt;
   const std::vector<WQRM::DataLinkRecord>& links = solution->GetDataLinks();
   if (links.empty()) return std::nullopt;
+  // The solution's own age (from its NMEA position) is the finer; a board whose NMEA output
+  // does not reach the program still gives its first link's age in whole seconds.
+  const double age = solution->GetRecord().GetCorrectionAge();
+  if (std::isfinite(age)) return age;
   return static_cast<double>(links.front().value1);
 }
 

@@ -192,6 +192,30 @@ TEST_F(ActionScreenTilesTest, TitleLinesFollowTheSurveyType) {
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---");
 }
 
+// A finished parcel keeps its points until the next start begins a new one: the title counts
+// the new parcel's first point, not the old parcel's next.
+TEST_F(ActionScreenTilesTest, TheParcelTitleCountsFromOneOnceTheParcelIsFinished) {
+  survey_->CreateSurveyAction(2);
+  SURVEY::ISurveyAction* parcel = SURVEY::GetSurveyAction();
+  ASSERT_NE(parcel, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    CoordPoint point;
+    point.SetLatitude(47.5 + i * 0.0001).SetLongitude(19.0).SetHeight(130);
+    point.SolutionType = 4;
+    survey_->StartSurvey();
+    parcel->AddCoordinate(point, SURVEY::kMeasuredCoordinate);
+    survey_->StopSurvey();
+  }
+  ASSERT_EQ(parcel->GetStoredCount(), 2);
+  EXPECT_NE(ActionScreen::MakeTitleTexts().down.find(L" (3)"), std::wstring::npos)
+      << Util::WideToUtf8(ActionScreen::MakeTitleTexts().down);
+  survey_->EndSurvey();
+  ASSERT_TRUE(parcel->IsObjectClosed());
+  ASSERT_EQ(parcel->GetStoredCount(), 2) << "the finished parcel's points stay until the next start";
+  EXPECT_NE(ActionScreen::MakeTitleTexts().down.find(L" (1)"), std::wstring::npos)
+      << Util::WideToUtf8(ActionScreen::MakeTitleTexts().down);
+}
+
 TEST(ActionScreenTimerTexts, ElapsedTimeLeftAndTheClampedProgress) {
   const struct {
     long long seconds;

@@ -115,6 +115,23 @@ TEST_F(RtkScreensTest, WithoutTheNmeaPositionTheCorrectionAgeIsTheLinksOwn) {
   EXPECT_EQ(screen->GetCorrectionAgeColour(), ActionScreen::kRtkGreen);
 }
 
+// The NMEA position still carries an age, but no correction link is listed: nothing to age.
+TEST_F(RtkScreensTest, WithoutACorrectionLinkTheAgeReadsNoDataOnRed) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
+  auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(receiver_->GetReceiverManager().GetReceiverModel()->WriteRaw("dm,,{/msg/bwx/DL}\n"));
+  ASSERT_TRUE(BoardUntil([&] {
+    const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver_->GetLastEpoch();
+    const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
+    return solution && !solution->HasData(WQRM::kFlagDataLinks) &&
+           std::isfinite(solution->GetRecord().GetCorrectionAge());
+  })) << "epochs with an NMEA age and no link list";
+  Advance(1000);
+  EXPECT_EQ(screen->GetCorrectionAgeButton()->GetCaption().ToUtf8(), "No Data");
+  EXPECT_EQ(screen->GetCorrectionAgeColour(), ActionScreen::kRtkRed);
+}
+
 TEST_F(RtkScreensTest, ColumnsFollowTheRecordCountAndADisabledEngineShowsSo) {
   ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
   auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
