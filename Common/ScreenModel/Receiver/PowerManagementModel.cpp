@@ -7,7 +7,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "ScreenModel/Receiver/BoolSetting.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Utils/Logging/Log.h"
 
 namespace SCREEN_MODEL {
@@ -26,7 +26,10 @@ void Trace(const char* step) {
   Util::Log(std::string("PowerManagementModel::SynchronizeState.") + step, true, Util::LogGnssReceiver);
 }
 
-void Write(const char* id, bool on) { WriteBoolSetting(id, on); }
+// The switches' settings take the state the hardware already has; their mappers are what switch
+// a line, so they must not run here: a read would otherwise power a module off or cycle it.
+// Observers (the screen's boxes) are still told.
+void Write(const char* id, bool on) { Settings::SetValueTextById(id, on ? L"on" : L"off", Settings::kStoreWithoutMapping); }
 
 class DeviceManagerSources : public IPowerStateSources {
  public:

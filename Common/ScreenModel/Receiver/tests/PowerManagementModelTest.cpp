@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModel/Core/tests/ModelSettingsFixture.h"
 #include "ScreenModel/Receiver/PowerManagementModel.h"
+#include "Settings/Interfaces/IObserverHandler.h"
+#include "Settings/Interfaces/ISettingMapperFactory.h"
+#include "Settings/Mappers/SettingMapper.h"
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
@@ -85,6 +91,7 @@ class PowerModelTest : public ScreenModelTest::ModelSettingsTest {
 
   std::shared_ptr<ScriptedSources> sources_ = std::make_shared<ScriptedSources>();
   std::wstring trace_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
 };
 
 TEST_F(PowerModelTest, TheFullFormWritesCommunicationBoardLedsAndThreePowerLines) {
@@ -140,6 +147,56 @@ TEST_F(PowerModelTest, ASilentPowerBoardAndAMissingCommunicationBoardLeaveTheirS
   EXPECT_EQ(Values(), (Lines{"off", "off", "off", "-", "-", "-", "-", "-", "off", "off", "off", "off"}));
   EXPECT_NE(trace_.find(L"no communication board"), std::wstring::npos);
   EXPECT_EQ(TraceSteps(), (Lines{"GNSS", "Comm", "WinCE"}));
+}
+
+
+// The switches' mappers power the lines; reading the hardware into the settings must not run
+// them, or a look at the screen would switch a module off or cycle it. The box observers are
+// still told.
+class CountingMapper : public Settings::SettingMapper {
+ public:
+  static std::atomic<int> runs;
+  std::string GetName() const override { return "CountingMapper"; }
+  void Execute() override { ++runs; }
+};
+std::atomic<int> CountingMapper::runs{0};
+
+class CountingObserver : public Settings::IObjectObserver {
+ public:
+  void OnChanged(Settings::ISettingObject*) override { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(PowerModelTest, SynchronisingRunsNoSwitchMapperButTellsTheObservers) {
+  CloseSettings();
+  quickTasks_ = std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+  Settings::SetupSettingsModel(
+      quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+      &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory* factory) {
+        Settings::MapperAttributes atOnce;
+        atOnce.queued = 0;
+        for (const char* id : kSettings) factory->Register(id, atOnce, &Settings::CreateMapper<CountingMapper>);
+      });
+  for (const char* id : kSettings) Write(id, L"unset");
+  CountingMapper::runs = 0;
+  CountingObserver observer;
+  Settings::IObserverHandler* observers = Settings::GetObserverHandler();
+  ASSERT_NE(observers, nullptr);
+  for (const char* id : kSettings) observers->Subscribe(id, &observer);
+
+  sources_->status[0] = 1;
+  sources_->modules = {true, false, true, false, true};
+  SCREEN_MODEL::PowerManagementModel model(sources_);
+  model.SynchronizeState(true);
+  model.SynchronizeState();
+  observers->UnsubscribeAll(&observer);
+  EXPECT_EQ(Values(), (Lines{"on", "off", "off", "off", "off", "on", "off", "on", "off", "off", "off", "off"}));
+  EXPECT_EQ(CountingMapper::runs.load(), 0);
+  // Twelve settings from "unset", then UHF from on to off; GSM/GPRS stays off.
+  EXPECT_EQ(observer.changes, 13);
+  CloseSettings();
+  quickTasks_.reset();
+  OpenSettings();
 }
 
 }  // namespace
