@@ -9,6 +9,12 @@ namespace ActionScreen {
 
 void BaseASMapControlWithTrace::OnActivate() {
   pointLimit_ = kTracePointLimit;
+  ReadViewSwitches();
+}
+
+// The view-data screen switches these during a survey, when the overlay is not activated again
+// on the way back: each refresh takes them as they stand.
+void BaseASMapControlWithTrace::ReadViewSwitches() {
   showEachPosition_ = Settings::GetValueBoolById("Stng/ActionScreen/View/each_position");
   showAveragedPosition_ = Settings::GetValueBoolById("Stng/ActionScreen/View/averaged_position");
 }
@@ -19,6 +25,7 @@ void BaseASMapControlWithTrace::OnReset() {
 }
 
 void BaseASMapControlWithTrace::Update() {
+  ReadViewSwitches();
   intake_.TakeNewCoordinates(SURVEY::GetSurveyAction(), newCoordinates_);
   DecimateBatch(newCoordinates_, pointLimit_);
   for (const CoordPoint& coordinate : newCoordinates_) AddCoordinate(coordinate);

@@ -123,6 +123,26 @@ TEST_F(MapOverlayRenderTest, ASinglePointIsTheRedSixPixelSquareAtTheCentre) {
     EXPECT_FALSE(Is(x, y, 255, 0, 0)) << x << "," << y;
 }
 
+// The view-data screen's "Each Position" switch takes effect during a survey, not at the next
+// visit: the overlay follows the setting at its next refresh.
+TEST_F(MapOverlayRenderTest, TheEachPositionSwitchHidesAndShowsTheTraceAtTheNextRefresh) {
+  AddEpochs(1, 4);
+  const auto drawnAfterRefresh = [this] {
+    map_->UpdateOverlay();
+    // The panel here has no ground of its own to paint over the last frame's squares.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    map_->InvalidateArea();
+    Frame();
+    return Is(396, 256, 255, 0, 0);
+  };
+  ASSERT_TRUE(drawnAfterRefresh());
+  Settings::SetValueTextById("Stng/ActionScreen/View/each_position", L"off", Settings::kStoreAndMap);
+  EXPECT_FALSE(drawnAfterRefresh());
+  Settings::SetValueTextById("Stng/ActionScreen/View/each_position", L"on", Settings::kStoreAndMap);
+  EXPECT_TRUE(drawnAfterRefresh());
+}
+
 // The kit leaves texturing on after each picture it draws (the panel's background, a marker
 // image): the squares are drawn untextured all the same, and texturing is left as it was.
 TEST_F(MapOverlayRenderTest, TheSquaresShowOverWhatAPictureLeftTextured) {
