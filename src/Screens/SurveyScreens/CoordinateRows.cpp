@@ -1,6 +1,7 @@
 #include "Screens/SurveyScreens/CoordinateRows.h"
 
 #include <cstring>
+#include <exception>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/SystemConversion.h"
@@ -17,6 +18,19 @@ void ShowLabel(CKP4LabelControl* label, const std::wstring& text) {
   if (label) label->SetTextIfChanged(eC_String(text));
 }
 
+CaptionLook LookOf(const ScreenBuilder& builder, const CKP4LabelControl* caption) {
+  CaptionLook look;
+  if (!caption) return look;
+  look.enabled = caption->GetTextStyle().GetColor();
+  try {
+    look.disabled = TextStyleValues::FromStyle(builder.GetControlTemplates().GetButton().GetItemLabelDisable()).GetColor();
+    look.known = true;
+  } catch (const std::exception&) {
+    // A theme without a disabled caption colour: the caption keeps its colour.
+  }
+  return look;
+}
+
 }  // namespace
 
 void CoordinateRow::Clear() {
@@ -24,8 +38,20 @@ void CoordinateRow::Clear() {
   for (std::wstring& text : texts) text.clear();
 }
 
+void CaptionLook::Show(CKP4LabelControl* caption, bool shown) const {
+  if (!caption) return;
+  caption->SetGrayedOut(!shown);
+  if (!known) return;
+  TextStyleValues style = caption->GetTextStyle();
+  const StyleColor& colour = shown ? enabled : disabled;
+  if (style.GetColor() == colour) return;
+  style.SetColor(colour);
+  caption->ApplyTextStyle(style);
+  caption->InvalidateArea();
+}
+
 void CoordinateRow::Refresh() {
-  if (caption) caption->SetGrayedOut(!valid);
+  look.Show(caption, valid);
   for (std::size_t i = 0; i < values.size(); ++i) ShowLabel(values[i], valid ? texts[i] : std::wstring());
 }
 
@@ -35,7 +61,7 @@ void CoordinateSystemRow::Clear() {
 }
 
 void CoordinateSystemRow::Refresh() {
-  if (caption) caption->SetGrayedOut(!valid);
+  look.Show(caption, valid);
   ShowLabel(value, valid ? text : std::wstring());
 }
 
@@ -55,6 +81,7 @@ void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText
                       CoordinateRow& row) {
   builder.PushColumnWidth(width);
   row.caption = builder.AddLabel(caption);
+  row.look = LookOf(builder, row.caption);
   for (CKP4LabelControl*& value : row.values) value = builder.AddLabel(Localization::TranslatedText(eC_String()));
   builder.PopColumnWidth();
   row.Clear();
@@ -64,6 +91,7 @@ void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::Translat
                             float rest, CoordinateSystemRow& row) {
   builder.PushColumnWidth(width);
   row.caption = builder.AddLabel(caption);
+  row.look = LookOf(builder, row.caption);
   builder.PushColumnWidth(rest);
   row.value = builder.AddLabel(Localization::TranslatedText(eC_String()));
   builder.PopColumnWidth();

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "Controls/Base/StyleValues.h"
 #include "ScreenModel/Points/PositionWithSystem.h"
 
 class CKP4LabelControl;
@@ -19,9 +20,20 @@ class ILayout;
 
 namespace SurveyScreens {
 
+// A kit label draws no greyed state of its own: a caption shows it in the colour the theme gives
+// a disabled button's caption.
+struct CaptionLook {
+  StyleColor enabled;
+  StyleColor disabled;
+  bool known = false;
+
+  void Show(CKP4LabelControl* caption, bool enabled) const;
+};
+
 struct CoordinateRow {
   bool valid = false;
   CKP4LabelControl* caption = nullptr;
+  CaptionLook look;
   std::array<CKP4LabelControl*, 3> values{};
   std::array<std::wstring, 3> texts;
 
@@ -32,6 +44,7 @@ struct CoordinateRow {
 struct CoordinateSystemRow {
   bool valid = false;
   CKP4LabelControl* caption = nullptr;
+  CaptionLook look;
   CKP4LabelControl* value = nullptr;
   std::wstring text;
 

@@ -79,6 +79,19 @@ CentralOffsetSurveyScreen::CentralOffsetSurveyScreen(const ScreenCreateArgs& arg
   builder->PopRowHeight();
   builder->PopColumnWidth();
   grid.Arrange();
+  StyleTiles();
+}
+
+void CentralOffsetSurveyScreen::StyleTiles() {
+  // The kinds are CoGo tasks, so the tiles look like the CoGo menu's: the theme's caption colour
+  // stays (black would vanish on the dark theme), the focused caption is blue-tinted, and pressed
+  // or focused tiles wear the CoGo frame instead of the Home screen's.
+  for (CKP4HomeScreenButton* tile : tiles_) {
+    TextStyleValues focused = tile->GetCaptionLabel()->GetTextStyle();
+    focused.SetColor({96, 160, 255, 255});
+    tile->SetFocusedTextStyle(focused);
+    tile->SetIconFrames(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
+  }
 }
 
 void CentralOffsetSurveyScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {

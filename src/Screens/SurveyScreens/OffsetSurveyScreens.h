@@ -35,6 +35,8 @@ class CentralOffsetSurveyScreen : public BaseIconsScreen {
   CKP4HomeScreenButton* GetInitialTile() const { return initial_; }
 
  private:
+  void StyleTiles();
+
   std::vector<CKP4HomeScreenButton*> tiles_;
   CKP4HomeScreenButton* initial_ = nullptr;
 };

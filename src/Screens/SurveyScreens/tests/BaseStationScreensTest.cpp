@@ -112,6 +112,10 @@ TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
   EXPECT_TRUE(screen->GetRows().local.caption->IsGrayedOut());
   EXPECT_TRUE(screen->GetRows().system.caption->IsGrayedOut());
   EXPECT_FALSE(screen->GetRows().wgs.caption->IsGrayedOut());
+  // The greyed captions look it.
+  const auto colour = [](const CKP4LabelControl* caption) { return caption->GetTextStyle().GetColor(); };
+  EXPECT_NE(colour(screen->GetRows().local.caption), colour(screen->GetRows().wgs.caption));
+  EXPECT_EQ(colour(screen->GetRows().local.caption), colour(screen->GetRows().system.caption));
 
   // A WGS-84 position: no local row, the system named.
   Base().positionSource = FixedBaseStationModel::kFromList;
@@ -123,6 +127,8 @@ TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
   EXPECT_FALSE(screen->GetRows().local.valid);
   EXPECT_TRUE(screen->GetRows().system.valid);
   EXPECT_EQ(screen->GetRows().system.text, wgsName);
+  EXPECT_EQ(colour(screen->GetRows().system.caption), colour(screen->GetRows().wgs.caption));
+  EXPECT_NE(colour(screen->GetRows().local.caption), colour(screen->GetRows().wgs.caption));
 
   // No source: only the system of the model's position.
   Base().positionSource = FixedBaseStationModel::kNone;

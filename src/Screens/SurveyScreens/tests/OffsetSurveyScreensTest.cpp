@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "Screens/SurveyScreens/OffsetSurveyScreens.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
 
@@ -50,6 +51,16 @@ TEST_F(OffsetSurveyScreensTest, ATileStoresItsKindAndOpensTheSetUp) {
   }
   Set(kActionType, L"PointSurvey");
   EXPECT_EQ(SurveyScreens::GetOffsetActionSelection(), 0);
+  {
+    // The kinds are CoGo tasks: pressed and focused, a tile wears the CoGo frame.
+    auto* menu = Show<CentralOffsetSurveyScreen>(CentralOffsetSurveyScreen::kScreenId);
+    ASSERT_NE(menu, nullptr);
+    for (CKP4HomeScreenButton* tile : menu->GetTiles()) {
+      EXPECT_EQ(IMG_HOMESCREEN_ICONEMPTY, tile->GetIconButton()->GetIconImage(1));
+      EXPECT_EQ(IMG_CONTROLS_COGO_ICONSELECTED, tile->GetIconButton()->GetIconImage(2));
+      EXPECT_EQ(IMG_CONTROLS_COGO_ICONSELECTED, tile->GetIconButton()->GetIconImage(3));
+    }
+  }
   auto* menu = Show<CentralOffsetSurveyScreen>(CentralOffsetSurveyScreen::kScreenId);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->GetInitialTile(), nullptr);
