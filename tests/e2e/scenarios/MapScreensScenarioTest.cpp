@@ -271,8 +271,18 @@ TEST_F(MapScreensScenario, TheManageMapScreenRenamesAndDeletesAMap) {
   ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Keep"));
   ASSERT_TRUE(session_->Tap("Delete").Ok());
   EXPECT_EQ(session_->Value("MessageBox", "Text"), "The current map cannot be deleted");
-  session_->Tap("OK");
+  (void)session_->Run("PressHardwareKey(ACTION)");
   EXPECT_TRUE(fs::exists(maps / "Y2Keep" / "data.db3"));
+
+  // The map in use renamed stays the one in use under its new name.
+  ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Keep"));
+  const E2e::CommandResult kept = session_->EnterString("Rename", "Y2Kept$Y2K");
+  ASSERT_TRUE(kept.Ok()) << kept.text << " on " << session_->CurrentScreenObject();
+  EXPECT_TRUE(fs::exists(maps / "Y2Kept" / "data.db3"));
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Y2Kept");
+  ASSERT_TRUE(session_->Tap("Open Current Map").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
 }
 
 }  // namespace
