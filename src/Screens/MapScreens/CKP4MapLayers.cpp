@@ -24,6 +24,7 @@
 #include "ScreenModel/CoordSystems/LocalizationModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Holders/EditLayerScreenModel.h"
+#include "Screens/Bases/ExceptionMessages.h"
 #include "Screens/MapScreens/EditLayerSettings.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Colours/NamedColors.h"
@@ -224,7 +225,7 @@ void CKP4MapLayers::CCreateLocalizationCommand::Do() {
 bool CKP4MapLayers::CCreateLocalizationCommand::CanSwitch() {
   checked_ = screen_->CollectCheckedLayers();
   if (FindLocalizationPair(checked_, wgs84Layer_, localLayer_)) return true;
-  ShowMessageBox(LayersText(L"Please select two layers for Local and WGS-84 control points!!!").Text, 0, 1);
+  ShowExceptionMessage(LayersText(L"Please select two layers for Local and WGS-84 control points!!!").Text.ToWide().c_str());
   return false;
 }
 

@@ -727,7 +727,7 @@ void MapScreen::InitializeMap() {
   map_->SetUi(ui_);
   settingsAdapter_->ApplyAll();
   EnableMap(true);
-  Util::Log("Leaving initialize method...", true, Util::LogDefault);
+  Util::LogWithTime("Leaving initialize method...", Util::LogDefault);
   if (!markerTimer_) CGUITimer::Instance().AddAnimationCallback(this, kMarkerPeriodMs);
   markerTimer_ = true;
   SetMapBottomLine();

@@ -2,8 +2,9 @@
 // before the program starts, the map key (16) from whatever screen is shown (Home once it is
 // there), the idle wait behind the load, a picture with the markers drawn, and the key again on
 // the map screen, which loads the map anew; the maps screens create a map and refuse a name that
-// cannot be a folder (and, on the domain model, a name in use), "Manage Map" deletes and renames
-// maps on the domain model, and a map keeps its name over a restart and an unedited "Apply" on 205.
+// cannot be a folder (and, on the domain model, a name in use), the manage map screen renames and
+// deletes a map (never the current one; also on the domain model), and a map keeps its name over a
+// restart and an unedited "Apply" on 205.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,21 @@ std::string Query(const fs::path& database, const std::string& sql) {
 
 class MapScreensScenario : public ::testing::Test {
  protected:
+  // The row of the manage map list that shows the map, -1 when none does.
+  int ListRowOf(const std::string& name) {
+    const std::string rows = session_->Value("TablePanel", "FormattedText");
+    const std::string entry = ": (\"" + name + "\")";
+    const std::size_t at = rows.find(entry);
+    if (at == std::string::npos) return -1;
+    const std::size_t start = rows.rfind('\n', at);
+    return std::stoi(rows.substr(start == std::string::npos ? 0 : start + 1, at));
+  }
+  void SelectMap(const std::string& name) {
+    const int row = ListRowOf(name);
+    ASSERT_GE(row, 0) << name << " in " << session_->Value("TablePanel", "FormattedText");
+    ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + std::to_string(row) +
+                              "\")").Ok());
+  }
   void TearDown() override {
     if (session_) {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
@@ -309,6 +325,63 @@ TEST_F(MapScreensScenario, AnUneditedApplyOnModifyCurrentMapKeepsTheMapsName) {
   EXPECT_FALSE(fs::exists(maps / "RIV"));
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
   EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Riverside North");
+}
+
+// On 204 the map the tool made is renamed on the keyboard (its folder and its row follow), a
+// "Do Not Delete" answer keeps it and "Delete" removes it with its folder; the current map is
+// refused with a message and stays.
+TEST_F(MapScreensScenario, TheManageMapScreenRenamesAndDeletesAMap) {
+  StartWithMap();
+  const fs::path maps = session_->DataFolder() / "Maps";
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  ASSERT_TRUE(session_->Tap("Create Map").Ok());
+  ASSERT_TRUE(session_->EnterString("Name", "Y2Keep$Y2K").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
+
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 204) << session_->CurrentScreenObject();
+  ASSERT_NO_FATAL_FAILURE(SelectMap("E2E-Map"));
+  const E2e::CommandResult renamed = session_->EnterString("Rename", "Y2Moved$Y2M");
+  ASSERT_TRUE(renamed.Ok()) << renamed.text << " on " << session_->CurrentScreenObject();
+  ASSERT_EQ(session_->CurrentScreenId(), 204) << session_->CurrentScreenObject();
+  EXPECT_GE(ListRowOf("Y2Moved"), 0) << session_->Value("TablePanel", "FormattedText");
+  EXPECT_LT(ListRowOf("E2E-Map"), 0);
+  EXPECT_TRUE(fs::exists(maps / "Y2Moved" / "data.db3"));
+  EXPECT_FALSE(fs::exists(maps / "E2E-Map"));
+  EXPECT_NE(Query(maps / "GenMapsData.db3", "SELECT Name, BriefName FROM Maps").find("Y2Moved|Y2M\n"), std::string::npos);
+
+  ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Moved"));
+  ASSERT_TRUE(session_->Tap("Delete").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 208) << session_->CurrentScreenObject();
+  (void)session_->Run("PressHardwareKey(ACTION)");
+  EXPECT_EQ(session_->CurrentScreenId(), 204) << "\"Do Not Delete\" has the focus";
+  EXPECT_TRUE(fs::exists(maps / "Y2Moved" / "data.db3"));
+  ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Moved"));
+  ASSERT_TRUE(session_->Tap("Delete").Ok());
+  // The question's "Delete" is to the right of the focused "Do Not Delete".
+  ASSERT_TRUE(session_->Run("PressHardwareKey(RIGHT)").Ok());
+  (void)session_->Run("PressHardwareKey(ACTION)");
+  EXPECT_FALSE(fs::exists(maps / "Y2Moved"));
+  EXPECT_EQ(Query(maps / "GenMapsData.db3", "SELECT Name FROM Maps").find("Y2Moved"), std::string::npos);
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
+  EXPECT_LT(ListRowOf("Y2Moved"), 0) << session_->Value("TablePanel", "FormattedText");
+
+  ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Keep"));
+  ASSERT_TRUE(session_->Tap("Delete").Ok());
+  EXPECT_EQ(session_->Value("MessageBox", "Text"), "The current map cannot be deleted");
+  (void)session_->Run("PressHardwareKey(ACTION)");
+  EXPECT_TRUE(fs::exists(maps / "Y2Keep" / "data.db3"));
+
+  // The map in use renamed stays the one in use under its new name.
+  ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Keep"));
+  const E2e::CommandResult kept = session_->EnterString("Rename", "Y2Kept$Y2K");
+  ASSERT_TRUE(kept.Ok()) << kept.text << " on " << session_->CurrentScreenObject();
+  EXPECT_TRUE(fs::exists(maps / "Y2Kept" / "data.db3"));
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Y2Kept");
+  ASSERT_TRUE(session_->Tap("Open Current Map").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
 }
 
 }  // namespace

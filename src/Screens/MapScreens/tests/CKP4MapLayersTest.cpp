@@ -10,6 +10,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/MapScreens/EditLayerSettings.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 bool MapLayersScreenRegistered();
 
@@ -106,8 +107,12 @@ TEST_F(MapLayersTest, TheLocalizeButtonNeedsExactlyOneGeodeticAndOneLocalLayer) 
     EXPECT_TRUE(screen->GetLocalizeButton()->IsGrayedOut()) << checked.size();
   }
   CKP4MapLayers::CCreateLocalizationCommand localize(screen);
+  TestSupport::LogCapture log;
   EXPECT_FALSE(localize.CanSwitch());
-  EXPECT_EQ(MessageText(), L"Please select two layers for Local and WGS-84 control points!!!");
+  // The warning goes the way of the program's other refusals: the box and the log.
+  const std::wstring warning = L"Please select two layers for Local and WGS-84 control points!!! exception:\n";
+  EXPECT_EQ(MessageText(), warning);
+  EXPECT_NE(log.TextNow().find(warning), std::wstring::npos) << log.TextNow();
 }
 
 }  // namespace

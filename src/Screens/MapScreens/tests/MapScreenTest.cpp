@@ -11,6 +11,7 @@
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Controller/CMapController.h"
 #include "MapControl/Loading/ShapeBuilders.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ const MapControl::LayerIconButton* ButtonById(const CGUICompositeObject& parent,
 
 TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   AddSite();
+  TestSupport::LogCapture log;
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   ASSERT_NE(Map(), nullptr);
   Turn();
@@ -58,6 +60,8 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   EXPECT_GT(Colours(), 3) << "markers over the map, not one colour";
   EXPECT_TRUE(model_->mapLoaded);
   EXPECT_EQ(0, model_->fullReload.load());
+  // The end of the initialization says how long the load took.
+  EXPECT_NE(log.TextNow().find(L" sec] : Leaving initialize method..."), std::wstring::npos) << log.TextNow();
   Keep("203-ready");
 
   // Leaving keeps the view centre for the point screens (WGS-84 here).
