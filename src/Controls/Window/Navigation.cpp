@@ -60,14 +60,33 @@ CGUIObject* Navigation::FollowNeighbours(CGUIObject* object, CGUIDirection_t dir
   return nullptr;
 }
 
+bool Navigation::WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from,
+                                CGUIObject*& searchFrom) const {
+  from = object;
+  // A chain of refusing objects that names itself again ends the move instead of circling.
+  std::vector<const CGUIObject*> passed{object};
+  for (;;) {
+    CGUIObject* target = FollowNeighbours(from, direction, searchFrom);
+    if (!target) return false;
+    if (TryFocus(target)) return true;
+    if (std::find(passed.begin(), passed.end(), target) != passed.end()) {
+      searchFrom = nullptr;
+      return false;
+    }
+    passed.push_back(target);
+    from = target;
+  }
+}
+
 bool NearestObjectNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
   if (!object) return false;
   SetReferencePoint(object->GetAbsXPos(), object->GetAbsYPos());
   CGUIObject* searchFrom = nullptr;
-  if (CGUIObject* target = FollowNeighbours(object, direction, searchFrom)) return target->FocusFirst();
+  CGUIObject* from = nullptr;
+  if (WalkNeighbours(object, direction, from, searchFrom)) return true;
   if (!searchFrom) return false;
   CGUIObject* nearest =
-      CGUIFocus::FindNearestInDirection(CGUIFocus::GetFocusScope(object, &window_), object, direction);
+      CGUIFocus::FindNearestInDirection(CGUIFocus::GetFocusScope(from, &window_), from, direction);
   return nearest && nearest->FocusFirst();
 }
 
@@ -76,7 +95,8 @@ bool NearestObjectNavigation::FocusInside(CGUIObject* object) { return FocusInsi
 bool FirstLastNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
   if (!object) return false;
   CGUIObject* searchFrom = nullptr;
-  if (CGUIObject* target = FollowNeighbours(object, direction, searchFrom)) return target->FocusFirst();
+  CGUIObject* from = nullptr;
+  if (WalkNeighbours(object, direction, from, searchFrom)) return true;
   if (!searchFrom) return false;
   CGUICompositeObject* scope = searchFrom->GetParent();
   if (!scope) return false;

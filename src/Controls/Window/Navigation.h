@@ -36,6 +36,11 @@ class Navigation {
   // parent; "search" stops there. Gives the object named, or null with `searchFrom` set to the
   // object whose id asked for a search (null when the ids ran out).
   CGUIObject* FollowNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& searchFrom) const;
+  // Follows the neighbour ids from `object` and focuses the first named object that takes the
+  // focus: one that refuses (greyed out, disabled) is passed over to its own neighbour in the
+  // same direction. True when the focus moved; otherwise `from` is the object the walk ended on
+  // and `searchFrom` as FollowNeighbours left it.
+  bool WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from, CGUIObject*& searchFrom) const;
   // The first child, in order, that takes the focus (the object itself when it is no container).
   static bool FocusInsideObject(CGUIObject* object);
 

@@ -37,7 +37,7 @@ Commands::PointAttributeBlock PointAttributeBlockOf(const CodeRecord& code) {
 }
 
 AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model)
-    : DrawPolySetting([] { return std::wstring(); }) {
+    : DrawPolySetting([name = model.Name.GetValue()] { return name; }) {
   // The model's code record holds the ids of the settings its fields are bound to.
   const Commands::PointAttributeBlock block = PointAttributeBlockOf(model.GetCodeSettings());
   // Filled in place: the shared pointer does not own this object.

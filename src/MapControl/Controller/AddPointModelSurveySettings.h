@@ -1,7 +1,9 @@
 #pragma once
 // The survey setting of a single point added on the map in the view mode: the name, comment and
-// feature code of the add-point screen's model, copied when the setting is made; layer,
-// averaging and antenna as for every survey.
+// feature code of the add-point screen's model, copied when the setting is made; the layer as
+// for every survey. The position is taken from a list, typed in or read off the map, never
+// measured: no averaging, and no antenna, whose height would otherwise be recorded against a
+// position it never applied to.
 
 #include <memory>
 
@@ -19,6 +21,13 @@ namespace MapControl {
 class AddPointModelSurveySettings : public DrawPolySetting {
  public:
   explicit AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model);
+
+  int GetAverageTime() override { return 0; }
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
+    name.clear();
+    height = 0.0;
+    heightMode = 0;
+  }
 };
 
 // A point model's code record (the ids of the settings its fields are bound to) as the drawing's

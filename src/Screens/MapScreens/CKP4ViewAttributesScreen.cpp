@@ -22,6 +22,8 @@ const bool registered =
 
 CKP4ViewAttributesScreen::CKP4ViewAttributesScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
+  // Up to ten rows have to fit above the bottom line in the "YQ" style.
+  grid.area.y1 -= 5;
   struct Box {
     const wchar_t* caption;
     const char* setting;

@@ -29,8 +29,9 @@ std::wstring SatelliteElevationText(const SatelliteView& satellite) {
     text += L'\u02C6';
   else if (satellite.arrow >= 100)
     text += L'\u2193';
-  else
+  else if (satellite.arrow <= -100)
     text += L'\u2191';
+  // A missing trend (NaN) shows no arrow.
   return text;
 }
 

@@ -21,7 +21,7 @@ struct SatelliteView {
   int number = 0;
   int elevation = 127;  // 127: none
   bool tracked = false;
-  double arrow = 0;  // |t| < 100 steady, t >= 100 down, t <= -100 up
+  double arrow = 0;  // |t| < 100 steady, t >= 100 down, t <= -100 up, NaN none
 };
 
 SatelliteView ViewOf(const WQRM::WQSatellite& satellite);

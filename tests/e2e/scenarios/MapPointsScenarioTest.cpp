@@ -4,7 +4,7 @@
 // "P2x" 5 m from where P2 was, on a bearing of 53.13 degrees (PROJ's geod measures it). Home
 // "Draw" then opens the drawing menu: its arranging joins the three points by name into a
 // polyline with members 0, 1, 2, "A Single Point" stores their mean from 188, "Point" stores the
-// map's position from 189, and its polygon entry starts a polyline on 192, whose first vertex
+// map's position from 189 with no antenna recorded, and its polygon entry starts a polyline on 192, whose first vertex
 // comes from 190 and whose second lies 3 m north and 4 m east of it from 191; the map view's
 // background row opens the background maps, where "None" is chosen; Home "Locks"
 // locks the function buttons, and the map key opens the map no more.
@@ -180,6 +180,10 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
   EXPECT_EQ(Query(Database(), points), "5\n");
+  // A position taken off the map was never measured through the antenna: none is recorded.
+  EXPECT_EQ(Query(Database(), "SELECT c.AntID || '|' || c.AntHeight || '|' || c.AntHeightMode FROM Coords c JOIN "
+                              "GeometryObjects g ON g.ID = c.GeomObjID WHERE g.OType = 1 ORDER BY g.rowid DESC LIMIT 1"),
+            "|0.0|0\n");
 
   // Home "Draw": the drawing menu, and a polyline started for the polygon screen.
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());

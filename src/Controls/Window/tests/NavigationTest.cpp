@@ -46,6 +46,28 @@ TEST_F(NavigationTest, NearestMovesToTheNearestObjectForAnOpenDirection) {
   EXPECT_TRUE(side_->HasFocus());
 }
 
+// A greyed-out neighbour is passed over to its own neighbour; a chain that circles back through
+// refusing objects ends the move where it started.
+TEST_F(NavigationTest, NeighbourWalkPassesOverARefusingNeighbour) {
+  Build();
+  for (int mode : {Navigation::kNearestObject, Navigation::kFirstLast}) {
+    window_->SetNavigationMode(mode);
+    column_[0]->SetNeighbour(DIR_DOWN, 501);
+    column_[1]->SetNeighbour(DIR_DOWN, 502);
+    column_[1]->SetGrayedOut(true);
+    column_[2]->SetGrayedOut(false);
+    column_[0]->RequestFocus();
+    EXPECT_TRUE(window_->GetNavigation().MoveFocus(column_[0], DIR_DOWN)) << mode;
+    EXPECT_TRUE(column_[2]->HasFocus()) << mode;
+
+    column_[2]->SetGrayedOut(true);
+    column_[2]->SetNeighbour(DIR_DOWN, 501);
+    column_[0]->RequestFocus();
+    EXPECT_FALSE(window_->GetNavigation().MoveFocus(column_[0], DIR_DOWN)) << mode;
+    EXPECT_TRUE(column_[0]->HasFocus()) << mode;
+  }
+}
+
 TEST_F(NavigationTest, FirstLastStepsThroughTheContainerAndWraps) {
   window_->SetNavigationMode(Navigation::kFirstLast);
   Build();

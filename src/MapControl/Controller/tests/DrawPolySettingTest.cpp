@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "MapControl/Controller/AddPointModelSurveySettings.h"
 #include "MapControl/Controller/DrawPolySetting.h"
+#include "ScreenModel/Points/AddPointModel.h"
 #include "Survey/SurveyEnvironment.h"
 
 namespace {
@@ -93,6 +95,29 @@ TEST_F(DrawPolySettingTest, SurveyWideValuesComeFromTheSettings) {
   EXPECT_EQ(2, mode);
   // Without a current map there is no survey layer, and so no system.
   EXPECT_EQ(GUID{}, setting.GetCoordinateSystemId());
+}
+
+// A point added from the add-point screens has a given position: the survey's averaging and
+// antenna do not apply to it, and its parcel is named as the point.
+TEST_F(DrawPolySettingTest, AnAddedPointHasNoAveragingNoAntennaAndItsOwnNameAsParcel) {
+  settings.values["Stng/Common/Survey/AverageTime"] = L"5";
+  settings.values["Stng/Common/Survey/delta_distance"] = L"0.25";
+  settings.values["Stng/Antenna/Orientation"] = L"Vertical";
+  settings.values["Stng/Antenna/Height"] = L"1.8";
+  SCREEN_MODEL::AddPointModel model;
+  model.Name.SetValue(L"P7");
+  MapControl::AddPointModelSurveySettings setting(model);
+  EXPECT_EQ(L"P7", setting.GetPointName());
+  EXPECT_EQ(L"P7", setting.GetParcelName());
+  EXPECT_EQ(0, setting.GetAverageTime());
+  EXPECT_DOUBLE_EQ(0.25, setting.GetDeltaDistance());
+  std::wstring name = L"ant";
+  double height = 2;
+  int mode = 5;
+  setting.GetAntennaInfo(name, height, mode);
+  EXPECT_EQ(L"", name);
+  EXPECT_EQ(0.0, height);
+  EXPECT_EQ(0, mode);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl2.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -359,6 +360,22 @@ TEST_F(PointScreensTest, ViewAttributesShowThreeMoreRowsInTheYqStyle) {
   auto* styled = Show<CKP4ViewAttributesScreen>(CKP4ViewAttributesScreen::kScreenId);
   ASSERT_NE(styled, nullptr);
   EXPECT_EQ(styled->GetCheckBoxCount(), 8);
+}
+
+// The attribute rows start 5 px above where a plain screen's first row stands.
+TEST_F(PointScreensTest, ViewAttributesRowsStartAboveThePlainGrid) {
+  auto firstTop = [this](auto* kind) {
+    for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i)
+      if (dynamic_cast<decltype(kind)>(Current()->GetChild(i))) return Current()->GetChild(i)->GetRelYPos();
+    return -1.0f;
+  };
+  ASSERT_NE(Show<CKP4MapDraw>(CKP4MapDraw::kScreenId), nullptr);
+  const float plain = firstTop(static_cast<CKP4LabelControl*>(nullptr));
+  Leave();
+  ASSERT_NE(Show<CKP4ViewAttributesScreen>(CKP4ViewAttributesScreen::kScreenId), nullptr);
+  const float attributes = firstTop(static_cast<CKP4CheckBoxControl*>(nullptr));
+  ASSERT_GT(plain, 0);
+  EXPECT_FLOAT_EQ(attributes, plain - 5);
 }
 
 // Twelve buttons, internal bands first, each showing its own setting.

@@ -1,6 +1,7 @@
 // Screen 372 over an epoch of five satellites: order, grey rows, the cells of 40 dB-Hz signals,
 // the empty table without an epoch, and the cell texts of the satellite formatting.
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -107,7 +108,8 @@ TEST(SatelliteCellsTest, LabelsAndElevationArrows) {
     double arrow;
     const wchar_t* text;
   };
-  for (const Case c : {Case{150, L"--\u2193"}, {100, L"--\u2193"}, {-100, L"--\u2191"}, {99.9, L"--\u02C6"}}) {
+  for (const Case c : {Case{150, L"--\u2193"}, {100, L"--\u2193"}, {-100, L"--\u2191"}, {99.9, L"--\u02C6"},
+                       {std::nan(""), L"--"}}) {
     view.arrow = c.arrow;
     EXPECT_EQ(SatelliteElevationText(view), c.text) << c.arrow;
   }
