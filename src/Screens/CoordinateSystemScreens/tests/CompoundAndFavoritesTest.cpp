@@ -95,6 +95,9 @@ TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(model.selectedHeightSystem, -1) << "the lone geoid serves no height system";
   EXPECT_EQ(model.selectedGeoid, -1);
+  Open(kGeoid);
+  EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L"EGM geoid", L"Lone geoid", L"NAP geoid"}))
+      << "with no height system no geoid is marked as serving it, so none is left out";
 }
 
 TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
