@@ -1,7 +1,8 @@
 // Choosing a coordinate system as a user does: from the favourites to the catalogue, a WGS 84
 // UTM zone picked by its id, its transformation from the tool, "Add to Favorites", and the new
 // favourite selected; the favourites database then holds it as the selected system, and its
-// script converts WGS 84 points as PROJ's cs2cs does. Then a localization: a WGS 84 layer and a
+// script converts WGS 84 points as PROJ's cs2cs does. A height system given up again for
+// ellipsoidal heights leaves the geoid list as it was. Then a localization: a WGS 84 layer and a
 // local layer made by the tool, paired on "Localization Points", saved as "Site" and converting
 // the WGS side onto the local one.
 
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFavorites = 92, kCoordinateSystem = 61, kSelection = 62, kCompound = 57, kTransformation = 415;
-constexpr int kMapLayers = 196, kLocalizationPoints = 179, kLocalization = 178;
+constexpr int kMapLayers = 196, kLocalizationPoints = 179, kLocalization = 178, kGeoid = 95, kHeightSystem = 126;
 
 std::string Output(const std::string& command) {
   std::string out;
@@ -192,6 +193,46 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
     EXPECT_NEAR(program[0], proj[1], 0.001) << args;
     EXPECT_NEAR(program[1], proj[0], 0.001) << args;
   }
+}
+
+// A height system chosen on the compound screen and then given up for ellipsoidal heights: the
+// geoid list offers its geoid again, as it did before any height system was chosen.
+TEST_F(CoordinateSystemScenario, BackToEllipsoidalHeightsTheGeoidListOffersEveryGeoid) {
+  StartSession();
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(Favorites)").Ok());
+  ASSERT_TRUE(session_->Tap("Add").Ok());
+  ASSERT_TRUE(session_->Tap("GRP_WGS84_UTM").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kSelection);
+  const std::string screen = session_->CurrentScreenObject();
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"" + screen + "\", \"ClickAtCs\", \"CSP_EPSG_32631_\")").Ok());
+  ASSERT_TRUE(Run("?").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+
+  ASSERT_TRUE(session_->Tap("Geoid").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kGeoid);
+  const std::string geoids = session_->Value("TablePanel", "Text");
+  ASSERT_NE(geoids.find("EGM96"), std::string::npos) << geoids;
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok()) << "Back";
+
+  // Row 0 is ellipsoidal heights, marked as the choice; row 1 the catalogue's height system.
+  ASSERT_TRUE(session_->Tap("HeightSystem").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kHeightSystem);
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+  ASSERT_TRUE(session_->Tap("HeightSystem").Ok());
+  const std::string heights = session_->Value("TablePanel", "Text");
+  ASSERT_NE(heights.find(">>>EGM96"), std::string::npos) << heights;
+  // Now the chosen height system comes first and ellipsoidal heights second.
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+
+  ASSERT_TRUE(session_->Tap("Geoid").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kGeoid);
+  session_->Shot("95-e2e-ellipsoidal-again");
+  EXPECT_EQ(session_->Value("TablePanel", "Text"), geoids);
 }
 
 TEST_F(CoordinateSystemScenario, TwoLayersLocalizedAndSavedConvertOntoTheLocalGrid) {
