@@ -99,6 +99,9 @@ bool CompoundSystemModel::HeightSystemMatches(int index, const std::wstring& ver
 void CompoundSystemModel::RecomputeMembership() {
   membership.resize(geoids.size(), false);
   if (selectedHeightSystem == -1) {
+    // Bits of the height system left behind would keep their geoids out of the geoid list,
+    // which lists only the geoids that serve no chosen height system when none is chosen.
+    membership.assign(geoids.size(), false);
     selectedGeoid = -1;
     return;
   }

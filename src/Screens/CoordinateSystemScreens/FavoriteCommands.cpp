@@ -95,14 +95,17 @@ void CKP4DeleteFavoriteCommand::Execute() {
   const CoordinateSystemFavorite* favorite = FavoriteAt(manager, *row_);
   if (!favorite) return;
   const FavoriteKey key = favorite->Key();
-  // The manager's list first: it refuses what must stay, and then the map database is untouched.
-  if (!manager->RemoveFavorite(key)) return;
+  // The manager keeps the current system; asked first, the map database keeps its row as well.
+  if (favorite->selected) return;
+  // The map database next: when it cannot delete, the favourite stays, so list and database agree.
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->DeleteCoordSys(
                       key.systemId, key.systemZone, key.verticalId, key.verticalZone))) {
     COLLECT_ERROR::CollectError::Instance().PushBack(kCannotDeleteFavorites);
     COLLECT_ERROR::CollectError::Instance().ShowAndClear();
+    return;
   }
+  if (!manager->RemoveFavorite(key)) return;
   if (*row_ > 0) --*row_;
 }
 

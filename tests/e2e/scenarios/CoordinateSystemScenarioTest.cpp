@@ -1,7 +1,8 @@
 // Choosing a coordinate system as a user does: from the favourites to the catalogue, a WGS 84
 // UTM zone picked by its id, its transformation from the tool, "Add to Favorites", and the new
 // favourite selected; the favourites database then holds it as the selected system, and its
-// script converts WGS 84 points as PROJ's cs2cs does. Then a localization: a WGS 84 layer and a
+// script converts WGS 84 points as PROJ's cs2cs does. A height system given up again for
+// ellipsoidal heights leaves the geoid list as it was. Then a localization: a WGS 84 layer and a
 // local layer made by the tool, paired on "Localization Points", saved as "Site" and converting
 // the WGS side onto the local one.
 
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFavorites = 92, kCoordinateSystem = 61, kSelection = 62, kCompound = 57, kTransformation = 415;
-constexpr int kMapLayers = 196, kLocalizationPoints = 179, kLocalization = 178;
+constexpr int kMapLayers = 196, kLocalizationPoints = 179, kLocalization = 178, kGeoid = 95, kHeightSystem = 126;
 
 std::string Output(const std::string& command) {
   std::string out;
@@ -127,38 +128,44 @@ class CoordinateSystemScenario : public ::testing::Test {
   std::string ScreenProperty(const std::string& property) {
     return Run("GetControlPropertyValue(\"" + session_->CurrentScreenObject() + "\", \"" + property + "\")").text;
   }
+  // From the favourites to the catalogue's UTM zone 31N, its first transformation and "Add to
+  // Favorites": the walk ends on the favourites with the zone added, not selected.
+  void AddUtmZoneToTheFavourites() {
+    ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_TRUE(Run("SwitchToScreen(Favorites)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kFavorites);
+    ASSERT_TRUE(session_->Tap("Add").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kCoordinateSystem);
+    session_->Shot("61-e2e");
+    ASSERT_TRUE(session_->Tap("GRP_WGS84_UTM").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kSelection);
+    EXPECT_NE(ScreenProperty("Css").find("CSP_EPSG_32631_"), std::string::npos);
+    session_->Shot("62-e2e-utm");
+    const std::string screen = session_->CurrentScreenObject();
+    ASSERT_TRUE(Run("ExecuteControlMethod(\"" + screen + "\", \"ClickAtCs\", \"CSP_EPSG_32631_\")").Ok());
+    ASSERT_TRUE(Run("?").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+    session_->Shot("57-e2e-utm");
+    ASSERT_TRUE(session_->Tap("Transformation").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kTransformation);
+    // The tool answers on its own thread; each look is one more turn of the program's loop.
+    std::string first;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (first.empty() && std::chrono::steady_clock::now() < deadline) first = FirstValue(ScreenProperty("Transformations"));
+    ASSERT_FALSE(first.empty()) << "the tool listed no transformation";
+    session_->Shot("415-e2e-utm");
+    ASSERT_TRUE(session_->Tap(first).Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+    ASSERT_TRUE(session_->Tap("AddToFavorite").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kFavorites);
+  }
+  fs::path FavoritesFile() const { return session_->DeviceRoot() / "Mounted Volume" / "GeoData" / "Favorites.db3"; }
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
 TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavourites) {
   StartSession();
-  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(Run("SwitchToScreen(Favorites)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kFavorites);
-  ASSERT_TRUE(session_->Tap("Add").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kCoordinateSystem);
-  session_->Shot("61-e2e");
-  ASSERT_TRUE(session_->Tap("GRP_WGS84_UTM").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kSelection);
-  EXPECT_NE(ScreenProperty("Css").find("CSP_EPSG_32631_"), std::string::npos);
-  session_->Shot("62-e2e-utm");
-  const std::string screen = session_->CurrentScreenObject();
-  ASSERT_TRUE(Run("ExecuteControlMethod(\"" + screen + "\", \"ClickAtCs\", \"CSP_EPSG_32631_\")").Ok());
-  ASSERT_TRUE(Run("?").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
-  session_->Shot("57-e2e-utm");
-  ASSERT_TRUE(session_->Tap("Transformation").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kTransformation);
-  // The tool answers on its own thread; each look is one more turn of the program's loop.
-  std::string first;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (first.empty() && std::chrono::steady_clock::now() < deadline) first = FirstValue(ScreenProperty("Transformations"));
-  ASSERT_FALSE(first.empty()) << "the tool listed no transformation";
-  session_->Shot("415-e2e-utm");
-  ASSERT_TRUE(session_->Tap(first).Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
-  ASSERT_TRUE(session_->Tap("AddToFavorite").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kFavorites);
+  ASSERT_NO_FATAL_FAILURE(AddUtmZoneToTheFavourites());
 
   const fs::path favorites = session_->DeviceRoot() / "Mounted Volume" / "GeoData" / "Favorites.db3";
   const std::string count =
@@ -192,6 +199,77 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
     EXPECT_NEAR(program[0], proj[1], 0.001) << args;
     EXPECT_NEAR(program[1], proj[0], 0.001) << args;
   }
+}
+
+// A favourite that is not the current system is deleted, from the map data and then from the
+// favourites file, once the question is answered "Delete".
+TEST_F(CoordinateSystemScenario, AnAddedFavouriteIsDeletedOnceTheQuestionIsAnswered) {
+  StartSession();
+  ASSERT_NO_FATAL_FAILURE(AddUtmZoneToTheFavourites());
+  const auto count = [this] {
+    return Output("sqlite3 '" + FavoritesFile().string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
+  };
+  const std::string before = count();
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(Output("sqlite3 '" + FavoritesFile().string() +
+                   "' \"select count(*) from CoordinateSystemsFavorites where CoordinateSystemID='CSP_EPSG_32631'\""),
+            "1\n");
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" +
+                  std::to_string(std::stoi(before) - 1) + "\")")
+                  .Ok());
+  ASSERT_TRUE(session_->Tap("Delete").Ok());
+  // The question's "Delete" is to the right of the focused "Do Not Delete".
+  ASSERT_TRUE(Run("PressHardwareKey(RIGHT)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
+  // Each answer is one more turn of the program's loop.
+  const std::string after = std::to_string(std::stoi(before) - 1) + "\n";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (count() != after && std::chrono::steady_clock::now() < deadline)
+    if (!Run("?").Ok()) break;
+  EXPECT_EQ(count(), after) << session_->TraceTail();
+  EXPECT_EQ(Output("sqlite3 '" + FavoritesFile().string() +
+                   "' \"select count(*) from CoordinateSystemsFavorites where CoordinateSystemID='CSP_EPSG_32631'\""),
+            "0\n");
+}
+
+// A height system chosen on the compound screen and then given up for ellipsoidal heights: the
+// geoid list offers its geoid again, as it did before any height system was chosen.
+TEST_F(CoordinateSystemScenario, BackToEllipsoidalHeightsTheGeoidListOffersEveryGeoid) {
+  StartSession();
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(Favorites)").Ok());
+  ASSERT_TRUE(session_->Tap("Add").Ok());
+  ASSERT_TRUE(session_->Tap("GRP_WGS84_UTM").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kSelection);
+  const std::string screen = session_->CurrentScreenObject();
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"" + screen + "\", \"ClickAtCs\", \"CSP_EPSG_32631_\")").Ok());
+  ASSERT_TRUE(Run("?").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+
+  ASSERT_TRUE(session_->Tap("Geoid").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kGeoid);
+  const std::string geoids = session_->Value("TablePanel", "Text");
+  ASSERT_NE(geoids.find("EGM96"), std::string::npos) << geoids;
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok()) << "Back";
+
+  // Row 0 is ellipsoidal heights, marked as the choice; row 1 the catalogue's height system.
+  ASSERT_TRUE(session_->Tap("HeightSystem").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kHeightSystem);
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+  ASSERT_TRUE(session_->Tap("HeightSystem").Ok());
+  const std::string heights = session_->Value("TablePanel", "Text");
+  ASSERT_NE(heights.find(">>>EGM96"), std::string::npos) << heights;
+  // Now the chosen height system comes first and ellipsoidal heights second.
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"1\")").Ok());
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+
+  ASSERT_TRUE(session_->Tap("Geoid").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kGeoid);
+  session_->Shot("95-e2e-ellipsoidal-again");
+  EXPECT_EQ(session_->Value("TablePanel", "Text"), geoids);
 }
 
 TEST_F(CoordinateSystemScenario, TwoLayersLocalizedAndSavedConvertOntoTheLocalGrid) {

@@ -95,6 +95,9 @@ TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(model.selectedHeightSystem, -1) << "the lone geoid serves no height system";
   EXPECT_EQ(model.selectedGeoid, -1);
+  Open(kGeoid);
+  EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L"EGM geoid", L"Lone geoid", L"NAP geoid"}))
+      << "with no height system no geoid is marked as serving it, so none is left out";
 }
 
 TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
@@ -167,17 +170,13 @@ TEST_F(CompoundScreens, DeleteGuardsTheBuiltInSystemsAndSystemsWithoutTransforma
   EXPECT_FALSE(CKP4DeleteFavoriteCommand(std::make_shared<int>(-1)).CanExecute());
 }
 
-TEST_F(CompoundScreens, DeletingMovesTheRowUpAndSelectReturns) {
+TEST_F(CompoundScreens, WithoutTheMapDatabaseDeletingKeepsTheFavouriteAndSelectReturns) {
   AddFavorite(L"CSP_A", L"", L"x", true);
   AddFavorite(L"CSP_B", L"", L"x", false);
   const SharedRow row = std::make_shared<int>(1);
-  CGUICommandPtr remove(new CKP4DeleteFavoriteCommand(row));
-  Run(remove);
-  EXPECT_EQ(manager_cs_->GetFavorites().size(), 1u);
-  EXPECT_EQ(*row, 0);
-  Run(remove);
-  EXPECT_EQ(manager_cs_->GetFavorites().size(), 1u) << "the current system stays";
-  EXPECT_EQ(*row, 0);
+  Run(CGUICommandPtr(new CKP4DeleteFavoriteCommand(row)));
+  EXPECT_EQ(manager_cs_->GetFavorites().size(), 2u) << "the map database could not delete it";
+  EXPECT_EQ(*row, 1);
 
   AddFavorite(L"CSP_C", L"", L"x", false);
   manager_cs_->SetReturnScreen(168);
@@ -185,9 +184,9 @@ TEST_F(CompoundScreens, DeletingMovesTheRowUpAndSelectReturns) {
   auto* favorites = Shown<CKP4FavoritesScreen2>();
   ASSERT_NE(favorites, nullptr);
   EXPECT_EQ(*favorites->GetSelectedIndex(), 0) << "opens on the current favourite";
-  favorites->ChooseRow(1);
+  favorites->ChooseRow(2);
   Run(favorites->GetSelectButton()->GetCommand());
-  EXPECT_TRUE(manager_cs_->GetFavorites()[1].selected);
+  EXPECT_TRUE(manager_cs_->GetFavorites()[2].selected);
   EXPECT_EQ(CurrentId(), 168);
 }
 

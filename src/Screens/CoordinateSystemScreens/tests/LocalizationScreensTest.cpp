@@ -18,6 +18,7 @@
 #include "Screens/CoordinateSystemScreens/CKP4LocalizationInformScreen.h"
 #include "Screens/CoordinateSystemScreens/CKP4LocalizationScreen.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Screens/CoordinateSystemScreens/LocalSystemSaving.h"
 #include "Screens/CoordinateSystemScreens/tests/LocalizationWorld.h"
 
@@ -360,6 +361,32 @@ TEST(LocalizationFitTexts, EachFailureHasItsText) {
               {-6, L"Error: Geometry!!!"},
               {LocalizationFit::kDecompositionFailed, L"-"}};
   for (const auto& row : rows) EXPECT_EQ(Localizing::FitFailureText(row.result, L"Localization Points"), row.text);
+}
+
+// Deleting a favourite deletes its system from the map data; the current system stays in both.
+TEST_F(LocalizationScreens, DeletingAFavouriteDeletesItsSystemInTheMapsAndMovesTheRowUp) {
+  const boost::uuids::uuid current = AddSystem(L"CSP_A", _DB_Specs_::GRID);
+  const boost::uuids::uuid other = AddSystem(L"CSP_B", _DB_Specs_::GRID);
+  ASSERT_EQ(manager_cs_->AddOrUpdateFavorite({L"CSP_A", L"", L"", L""}, L"A", L"GRID", L"x", true), 1);
+  ASSERT_EQ(manager_cs_->AddOrUpdateFavorite({L"CSP_B", L"", L"", L""}, L"B", L"GRID", L"x", false), 1);
+  const auto stored = [this](const boost::uuids::uuid& id) {
+    boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> system;
+    return MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(id, &system)) && system;
+  };
+  ASSERT_TRUE(stored(current) && stored(other));
+
+  const std::shared_ptr<int> row = std::make_shared<int>(1);
+  CGUICommandPtr remove(new CKP4DeleteFavoriteCommand(row));
+  Run(remove);
+  ASSERT_EQ(manager_cs_->GetFavorites().size(), 1u);
+  EXPECT_EQ(manager_cs_->GetFavorites()[0].systemId, L"CSP_A");
+  EXPECT_FALSE(stored(other));
+  EXPECT_EQ(*row, 0);
+
+  Run(remove);
+  EXPECT_EQ(manager_cs_->GetFavorites().size(), 1u) << "the current system stays";
+  EXPECT_TRUE(stored(current)) << "and so does its row in the map data";
+  EXPECT_EQ(*row, 0);
 }
 
 }  // namespace
