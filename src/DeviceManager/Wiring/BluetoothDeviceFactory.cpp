@@ -44,6 +44,10 @@ std::function<std::shared_ptr<WQBluetooth>(WQKP4DeviceManager&)> MakeBluetoothDe
     host.restartBluetooth = [] { BluetoothPowerOnAndReconnect(); };
     host.closeExternalRadioLink = [] { DropBluetoothVirtualPort(); };
     host.restoreExternalRadio = [] { ReopenUhfModemPort(); };
+    host.routesOnConnect = [&devices] {
+      return devices.GetControllingMode() == WQKP4DeviceManager::InternalReceiver &&
+             devices.GetUhfModemType() != kExternalRadioModemType;
+    };
     return std::make_shared<WQBluetooth>(ConfiguredPort(devices.GetPortManager()), std::move(stack), std::move(host));
   };
 }

@@ -126,6 +126,12 @@ bool WQBluetooth::SuperviseRadioLink(int linkQuality) {
 bool WQBluetooth::ConnectToDevice(Bluetooth::BtAddress address, const std::wstring& pin, bool secure) {
   if (secure && !model_->Pair(pin, address)) return false;
   if (!model_->RegisterVirtualPort(address)) return false;
+  // The modes were chosen before there was a port to route: without this the receiver's data
+  // would wait for the next change of the Bluetooth format settings.
+  if (host_.routesOnConnect && host_.routesOnConnect()) {
+    model_->OpenPort();
+    ReapplyRoutes();
+  }
   model_->SetConnectedSinceTick(model_->NowTick());
   return true;
 }

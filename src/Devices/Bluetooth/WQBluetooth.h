@@ -29,6 +29,9 @@ struct BluetoothHost {
   // Closes the external radio's port and deregisters the virtual port.
   std::function<void()> closeExternalRadioLink;
   std::function<void()> restoreExternalRadio;
+  // Whether a new connection carries the receiver's data at once: the boards are reached
+  // directly and the virtual port is not the external radio's line. Empty: it does not.
+  std::function<bool()> routesOnConnect;
   // The address setting's text; empty: ReadDeviceBTAddressSetting.
   std::function<std::string()> readAddressSetting;
   std::function<std::uint32_t()> tickMs;
@@ -82,9 +85,10 @@ class WQBluetooth {
   int GetTransmitMode() const;
   void CheckStackHealth(int linkQuality);
   bool SuperviseRadioLink(int linkQuality);
-  // The connecting order of the Bluetooth screen without its power and port steps: pairs first
-  // when asked to (nothing is bound when pairing fails), binds the virtual port to the device and
-  // marks the connection's start.
+  // The connecting order of the Bluetooth screen without its power step: pairs first when asked
+  // to (nothing is bound when pairing fails), binds the virtual port to the device, opens it and
+  // lays the routes of the stored modes when the host says the connection carries the
+  // receiver's data, and marks the connection's start.
   bool ConnectToDevice(Bluetooth::BtAddress address, const std::wstring& pin, bool secure);
 
   // Counters for the status screens and tests.

@@ -32,6 +32,7 @@ struct DeviceFixture : ::testing::Test {
   StandInStream corrections;
   std::vector<std::pair<Util::IDataStream*, Util::IDataStream*>> added, removed;
   std::unique_ptr<WQBluetooth> device;
+  bool carriesData = false;
 
   void SetUp() override {
     stack->Edit([](Bluetooth::BluetoothScript& s) { s.devices = {{"radio", kWqRadio, true, 0x1F00u, std::int8_t(-1)}}; });
@@ -54,6 +55,7 @@ struct DeviceFixture : ::testing::Test {
     };
     host.restoreExternalRadio = [this] { events.push_back("restore radio"); };
     host.readAddressSetting = [] { return kRadioText; };
+    host.routesOnConnect = [this] { return carriesData; };
     device = std::make_unique<WQBluetooth>(nullptr, stack, std::move(host));
   }
 };
@@ -78,6 +80,23 @@ TEST_F(DeviceFixture, ConnectingBindsNothingWhenPairingFails) {
   ASSERT_TRUE(device->ConnectToDevice(kWqRadio, L"1234", false));
   EXPECT_TRUE(device->IsVirtualPortRegistered());
   EXPECT_NE(device->GetModel().GetConnectedSinceTick(), 0u);
+}
+
+// The formats are chosen before a device is paired: the connection lays their routes, unless
+// the port is the external radio's line (or the receiver is reached another way).
+TEST_F(DeviceFixture, ConnectingLaysTheRoutesOfTheStoredModesWhenItCarriesData) {
+  Util::IDataStream* own = device->GetModel().GetPrivateDataStream();
+  device->SetReceiveMode(3);
+  device->SetTransmitMode(5);
+  ASSERT_TRUE(added.empty());
+  ASSERT_TRUE(device->ConnectToDevice(kWqRadio, L"1234", false));
+  EXPECT_TRUE(added.empty());
+
+  device->DeregisterVirtualPort();
+  carriesData = true;
+  ASSERT_TRUE(device->ConnectToDevice(kWqRadio, L"1234", false));
+  using Pair = std::pair<Util::IDataStream*, Util::IDataStream*>;
+  EXPECT_EQ(added, std::vector<Pair>({{own, &corrections}, {&corrections, own}}));
 }
 
 TEST_F(DeviceFixture, StackCheckActsOnEveryFifteenthCallWithoutLinkAndHardware) {
