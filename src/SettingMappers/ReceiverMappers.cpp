@@ -94,6 +94,12 @@ const Mapping kMappings[] = {
        int value = 0;
        return IntOrNone(s, value) == NoValue ? NoValue : Done(RP::SetRtkCheck(m, value));
      }},
+    // How long the RTK engine goes on with corrections that stopped arriving.
+    {"Stng/Gnss/ReceiveData/Extrapolate", "ExtrapolateMapper", "SetPdTextr", ReceiverGroup::Advanced,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const double seconds = InputDouble(s);
+       return std::isfinite(seconds) && seconds >= 0 ? Done(RP::SetPdTextr(m, seconds)) : NoValue;
+     }},
     {"Stng/Gnss/RTK/MaxSats", "RtkMaxSatsMapper", "SetMaxSatellites", ReceiverGroup::Advanced,
      [](const Model& m, const SettingMapper& s) -> int {
        int value = 0;

@@ -76,6 +76,20 @@ TEST_F(ReceiverSettingsScenario, TheRecordingSatelliteLimitReachesTheBoard) {
   EXPECT_EQ(session_->Ini("Stng/Gnss/RecordData/SatellitesLimit").value_or(""), "6");
 }
 
+TEST_F(ReceiverSettingsScenario, TheCorrectionExtrapolationTimeReachesTheBoard) {
+  ASSERT_TRUE(Run("SwitchToScreen(\"RTK/DGPS Settings\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 313);
+  ASSERT_TRUE(session_->Tap("Use data for up to").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 29) << "the times open in the case editor";
+  ASSERT_TRUE(session_->Tap("12 Sec").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 313);
+  LeaveToHome();
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/pos/pd/textr,12", 20000))
+      << session_->Transcript().substr(0, 4000)
+      << E2e::TraceLinesWith(session_->Trace(), {"Settings", "Extrapolate"});
+  EXPECT_EQ(session_->Ini("Stng/Gnss/ReceiveData/Extrapolate").value_or(""), "12");
+}
+
 TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSetsTheModelAndSendsTheBoardNothing) {
   ASSERT_TRUE(Run("SwitchToScreen(\"Mounting Method\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 210);
