@@ -78,6 +78,13 @@ const Mapping kMappings[] = {
      [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetSatelliteLock(m, RP::SystemGlonass, !InputBool(s))); }},
     {"Stng/Gnss/track_sbas_sat", "TrackSbasMapper", "SetSatelliteLock(SBAS, not tracked)", ReceiverGroup::Board,
      [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetSatelliteLock(m, RP::SystemSbas, !InputBool(s))); }},
+    // The receiver itself holds back raw-data records while it sees too few satellites.
+    {"Stng/Gnss/RecordData/SatellitesLimit", "SatellitesLimitMapper", "SetMinSatellitesForRecording",
+     ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       int count = 0;
+       return IntOrNone(s, count) == NoValue ? NoValue : Done(RP::SetMinSatellitesForRecording(m, count));
+     }},
     {"Stng/Gnss/Interference_Rejection", "InterferenceRejectionMapper", "SetAjmMode", ReceiverGroup::Board,
      [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetAjmMode(m, InputBool(s))); }},
     {"Stng/Gnss/ASIC_Frequency", "AsicFrequencyMapper", "SetAsicFrequency (GetAsicFrequency read back on refusal)",
@@ -86,6 +93,12 @@ const Mapping kMappings[] = {
      [](const Model& m, const SettingMapper& s) -> int {
        int value = 0;
        return IntOrNone(s, value) == NoValue ? NoValue : Done(RP::SetRtkCheck(m, value));
+     }},
+    // How long the RTK engine goes on with corrections that stopped arriving.
+    {"Stng/Gnss/ReceiveData/Extrapolate", "ExtrapolateMapper", "SetPdTextr", ReceiverGroup::Advanced,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const double seconds = InputDouble(s);
+       return std::isfinite(seconds) && seconds >= 0 ? Done(RP::SetPdTextr(m, seconds)) : NoValue;
      }},
     {"Stng/Gnss/RTK/MaxSats", "RtkMaxSatsMapper", "SetMaxSatellites", ReceiverGroup::Advanced,
      [](const Model& m, const SettingMapper& s) -> int {

@@ -151,7 +151,7 @@ TEST_F(MappersEndToEndTest, ReceiverStartAppliesEveryReceiverMapperOnce) {
   EXPECT_GT(queue_.RunAll(), 30);
   for (const char* command : {"set,/par/lock/elm,10", "set,/par/pos/msint,200", "set,/par/pos/pd/check,300",
                               "set,/par/pos/pd/maxsat,20", "set,/par/pos/pd/wl,on", "set,/par/pos/pd/se,on",
-                              "set,/par/agc/percents,3", "set,/par/spectr/calib/5,0",
+                              "set,/par/agc/percents,3", "set,/par/out/minsvs/cur/file/a,0", "set,/par/pos/pd/textr,30", "set,/par/spectr/calib/5,0",
                               "set,/par/spectr/calibext/0,0", "set,/par/pos/pd/aflevel",
                               "asic/frq,60", "ajm/mode,on", "set,/par/pos/pd/rtkplus,stop"})
     EXPECT_EQ(Sent(command, before), 1u) << command;

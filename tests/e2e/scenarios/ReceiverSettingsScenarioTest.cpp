@@ -62,6 +62,34 @@ TEST_F(ReceiverSettingsScenario, TheElevationMaskChosenInTheCaseEditorReachesThe
   EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or(""), "15") << settingsLines();
 }
 
+TEST_F(ReceiverSettingsScenario, TheRecordingSatelliteLimitReachesTheBoard) {
+  ASSERT_TRUE(Run("SwitchToScreen(\"Record Data\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 311);
+  ASSERT_TRUE(session_->Tap("Record data when satellites are more than").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 29) << "the limit's list opens in the case editor";
+  ASSERT_TRUE(session_->Tap("6 satellites").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 311);
+  LeaveToHome();
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/out/minsvs/cur/file/a,6", 20000))
+      << session_->Transcript().substr(0, 4000)
+      << E2e::TraceLinesWith(session_->Trace(), {"Settings", "SatellitesLimit"});
+  EXPECT_EQ(session_->Ini("Stng/Gnss/RecordData/SatellitesLimit").value_or(""), "6");
+}
+
+TEST_F(ReceiverSettingsScenario, TheCorrectionExtrapolationTimeReachesTheBoard) {
+  ASSERT_TRUE(Run("SwitchToScreen(\"RTK/DGPS Settings\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 313);
+  ASSERT_TRUE(session_->Tap("Use data for up to").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 29) << "the times open in the case editor";
+  ASSERT_TRUE(session_->Tap("12 Sec").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 313);
+  LeaveToHome();
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/pos/pd/textr,12", 20000))
+      << session_->Transcript().substr(0, 4000)
+      << E2e::TraceLinesWith(session_->Trace(), {"Settings", "Extrapolate"});
+  EXPECT_EQ(session_->Ini("Stng/Gnss/ReceiveData/Extrapolate").value_or(""), "12");
+}
+
 TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSetsTheModelAndSendsTheBoardNothing) {
   ASSERT_TRUE(Run("SwitchToScreen(\"Mounting Method\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 210);
