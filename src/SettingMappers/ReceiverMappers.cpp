@@ -48,6 +48,15 @@ int AsicFrequency(const Model& model, const SettingMapper& mapper) {
   return Refused;
 }
 
+// The position of a time scale among the items the timing and raw-data settings offer, in the
+// board's own order; -1 for any other text.
+int TimeScaleFromName(const std::wstring& name) {
+  static const wchar_t* const names[] = {L"GPS", L"Glonass", L"UTC", L"UTC SU"};
+  for (int i = 0; i < 4; ++i)
+    if (name == names[i]) return i;
+  return name == L"GLONASS" ? RP::TimeScaleGlonass : -1;
+}
+
 const Mapping kMappings[] = {
     {"Stng/Gnss/dynamics", "GnssDynamicsMapper", "SetTrackingLoops", ReceiverGroup::Board,
      [](const Model& m, const SettingMapper& s) -> int {
@@ -107,6 +116,39 @@ const Mapping kMappings[] = {
      [](const Model& m, const SettingMapper& s) -> int {
        int value = 0;
        return IntOrNone(s, value) == NoValue ? NoValue : Done(RP::SetAgcPercents(m, value));
+     }},
+    {"Stng/Gnss_Advanced/time_system", "TimeSystemMapper", "SetRawTimeReference", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const int scale = TimeScaleFromName(InputText(s));
+       return scale < 0 ? NoValue : Done(RP::SetRawTimeReference(m, scale));
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/synch_to", "TimingSignalsRefTimeMapper", "SetPpsTimeScale, SetEventTimeScale",
+     ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       // The PPS output and the event input follow the same time scale.
+       const int scale = TimeScaleFromName(InputText(s));
+       if (scale < 0) return NoValue;
+       return Done(RP::SetPpsTimeScale(m, scale) && RP::SetEventTimeScale(m, scale));
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/RisingEdge/PPS", "PPSEdgeMapper", "SetPpsEdge", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetPpsEdge(m, InputBool(s))); }},
+    {"Stng/Gnss_Advanced/TimingSignals/RisingEdge/Event", "EventEdgeMapper", "SetEventEdge", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetEventEdge(m, InputBool(s))); }},
+    {"Stng/Gnss_Advanced/TimingSignals/PPSFrequency", "PPSFrequencyMapper", "SetPpsRate", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const double hz = InputDouble(s);
+       return std::isfinite(hz) && hz >= 0 ? Done(RP::SetPpsRate(m, hz)) : NoValue;
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/PPSPulseDuration", "PPSPulseDurationMapper", "SetPpsPulseLength",
+     ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       int nanoseconds = 0;
+       return IntOrNone(s, nanoseconds) == NoValue ? NoValue : Done(RP::SetPpsPulseLength(m, nanoseconds));
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/PPSPulseOffset", "PPSPulseOffsetMapper", "SetPpsPulseOffset", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       int offset = 0;
+       return IntOrNone(s, offset) == NoValue ? NoValue : Done(RP::SetPpsPulseOffset(m, offset));
      }},
 };
 constexpr std::size_t kMappingCount = sizeof(kMappings) / sizeof(kMappings[0]);
