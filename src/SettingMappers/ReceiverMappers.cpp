@@ -34,6 +34,7 @@ struct Mapping {
   const char* operation;
   ReceiverGroup group;
   Apply apply;
+  bool changeOnly = false;
 };
 
 int AsicFrequency(const Model& model, const SettingMapper& mapper) {
@@ -55,6 +56,19 @@ int TimeScaleFromName(const std::wstring& name) {
   for (int i = 0; i < 4; ++i)
     if (name == names[i]) return i;
   return name == L"GLONASS" ? RP::TimeScaleGlonass : -1;
+}
+
+// The board's frequency mode from the two switches of the Advanced screen: the input when it is
+// on, else the output when that is on, else neither.
+int FrequencyMode() {
+  if (SettingText("Stng/Gnss_Advanced/freq_input_state") == L"on") return 1;
+  return SettingText("Stng/Gnss_Advanced/freq_output_state") == L"on" ? 2 : 0;
+}
+
+// A frequency in whole MHz, the board's unit; -1 for a text that is no frequency.
+int WholeMegahertz(const SettingMapper& mapper) {
+  const double mhz = InputDouble(mapper);
+  return std::isfinite(mhz) && mhz > 0 && mhz < 1e6 ? static_cast<int>(std::lround(mhz)) : -1;
 }
 
 const Mapping kMappings[] = {
@@ -149,6 +163,20 @@ const Mapping kMappings[] = {
      [](const Model& m, const SettingMapper& s) -> int {
        int offset = 0;
        return IntOrNone(s, offset) == NoValue ? NoValue : Done(RP::SetPpsPulseOffset(m, offset));
+     }},
+    {"Stng/Gnss_Advanced/freq_input_state", "FreqStateMapper", "SetFrequencyMode", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper&) -> int { return Done(RP::SetFrequencyMode(m, FrequencyMode())); }},
+    {"Stng/Gnss_Advanced/freq_output_state", "FreqStateMapper", "SetFrequencyMode", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper&) -> int { return Done(RP::SetFrequencyMode(m, FrequencyMode())); }, true},
+    {"Stng/Gnss_Advanced/freq_input_value", "FreqInputValueMapper", "SetFrequencyInput", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const int mhz = WholeMegahertz(s);
+       return mhz < 0 ? NoValue : Done(RP::SetFrequencyInput(m, mhz));
+     }},
+    {"Stng/Gnss_Advanced/freq_output_value", "FreqOutputValueMapper", "SetFrequencyOutput", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const int mhz = WholeMegahertz(s);
+       return mhz < 0 ? NoValue : Done(RP::SetFrequencyOutput(m, mhz));
      }},
 };
 constexpr std::size_t kMappingCount = sizeof(kMappings) / sizeof(kMappings[0]);
@@ -346,7 +374,8 @@ std::vector<ReceiverRegistration> ReceiverRegistrations(ReceiverGroup group) {
   std::vector<ReceiverRegistration> out;
   const auto creators = TableCreators(std::make_index_sequence<kMappingCount>());
   for (std::size_t i = 0; i < kMappingCount; ++i)
-    if (kMappings[i].group == group) out.push_back({kMappings[i].id, kMappings[i].mapper, kMappings[i].operation, creators[i]});
+    if (kMappings[i].group == group) out.push_back({kMappings[i].id, kMappings[i].mapper, kMappings[i].operation, creators[i],
+                     kMappings[i].changeOnly});
   if (group == ReceiverGroup::Board) {
     const auto logging = LoggingCreators(std::make_index_sequence<kLoggingCount>());
     for (std::size_t i = 0; i < kLoggingCount; ++i)

@@ -235,7 +235,7 @@ TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
 }
 
 // The Timing Signals and Advanced screens only write settings: these reach the board's PPS
-// output, its event input and its raw-data time.
+// output, its event input, its raw-data time and its frequency input and output.
 TEST_F(MappersEndToEndTest, TimingSignalSettingsReachTheBoard) {
   StartBoard("SIM00000042");
   queue_.RunAll();
@@ -253,6 +253,10 @@ TEST_F(MappersEndToEndTest, TimingSignalSettingsReachTheBoard) {
       {"Stng/Gnss_Advanced/TimingSignals/PPSPulseDuration", L"100", {"set,/par/dev/pps/a/len,100"}},
       {"Stng/Gnss_Advanced/TimingSignals/PPSPulseOffset", L"7", {"set,/par/dev/pps/a/offs/ms,7"}},
       {"Stng/Gnss_Advanced/time_system", L"GLONASS", {"set,/par/raw/time/ref,glo"}},
+      {"Stng/Gnss_Advanced/freq_output_state", L"on", {"set,/par/frq/mode,gen"}},
+      {"Stng/Gnss_Advanced/freq_input_state", L"on", {"set,/par/frq/mode,use"}},
+      {"Stng/Gnss_Advanced/freq_input_value", L"5", {"set,/par/frq/in/frq,5"}},
+      {"Stng/Gnss_Advanced/freq_output_value", L"20", {"set,/par/frq/out/frq,20"}},
   };
   for (const auto& c : cases) {
     Settings::SetValueTextById(c.id, c.value, 1);
