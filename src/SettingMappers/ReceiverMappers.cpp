@@ -34,6 +34,7 @@ struct Mapping {
   const char* operation;
   ReceiverGroup group;
   Apply apply;
+  bool changeOnly = false;
 };
 
 int AsicFrequency(const Model& model, const SettingMapper& mapper) {
@@ -46,6 +47,28 @@ int AsicFrequency(const Model& model, const SettingMapper& mapper) {
   if (RP::GetAsicFrequency(model, &current) && mapper.GetSetting(0))
     Settings::SetValueByKey(mapper.GetSetting(0)->GetId().c_str(), current, 2);
   return Refused;
+}
+
+// The position of a time scale among the items the timing and raw-data settings offer, in the
+// board's own order; -1 for any other text.
+int TimeScaleFromName(const std::wstring& name) {
+  static const wchar_t* const names[] = {L"GPS", L"Glonass", L"UTC", L"UTC SU"};
+  for (int i = 0; i < 4; ++i)
+    if (name == names[i]) return i;
+  return name == L"GLONASS" ? RP::TimeScaleGlonass : -1;
+}
+
+// The board's frequency mode from the two switches of the Advanced screen: the input when it is
+// on, else the output when that is on, else neither.
+int FrequencyMode() {
+  if (SettingText("Stng/Gnss_Advanced/freq_input_state") == L"on") return 1;
+  return SettingText("Stng/Gnss_Advanced/freq_output_state") == L"on" ? 2 : 0;
+}
+
+// A frequency in whole MHz, the board's unit; -1 for a text that is no frequency.
+int WholeMegahertz(const SettingMapper& mapper) {
+  const double mhz = InputDouble(mapper);
+  return std::isfinite(mhz) && mhz > 0 && mhz < 1e6 ? static_cast<int>(std::lround(mhz)) : -1;
 }
 
 const Mapping kMappings[] = {
@@ -120,6 +143,53 @@ const Mapping kMappings[] = {
      [](const Model& m, const SettingMapper& s) -> int {
        int value = 0;
        return IntOrNone(s, value) == NoValue ? NoValue : Done(RP::SetAgcPercents(m, value));
+     }},
+    {"Stng/Gnss_Advanced/time_system", "TimeSystemMapper", "SetRawTimeReference", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const int scale = TimeScaleFromName(InputText(s));
+       return scale < 0 ? NoValue : Done(RP::SetRawTimeReference(m, scale));
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/synch_to", "TimingSignalsRefTimeMapper", "SetPpsTimeScale, SetEventTimeScale",
+     ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       // The PPS output and the event input follow the same time scale.
+       const int scale = TimeScaleFromName(InputText(s));
+       if (scale < 0) return NoValue;
+       return Done(RP::SetPpsTimeScale(m, scale) && RP::SetEventTimeScale(m, scale));
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/RisingEdge/PPS", "PPSEdgeMapper", "SetPpsEdge", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetPpsEdge(m, InputBool(s))); }},
+    {"Stng/Gnss_Advanced/TimingSignals/RisingEdge/Event", "EventEdgeMapper", "SetEventEdge", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetEventEdge(m, InputBool(s))); }},
+    {"Stng/Gnss_Advanced/TimingSignals/PPSFrequency", "PPSFrequencyMapper", "SetPpsRate", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const double hz = InputDouble(s);
+       return std::isfinite(hz) && hz >= 0 ? Done(RP::SetPpsRate(m, hz)) : NoValue;
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/PPSPulseDuration", "PPSPulseDurationMapper", "SetPpsPulseLength",
+     ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       int nanoseconds = 0;
+       return IntOrNone(s, nanoseconds) == NoValue ? NoValue : Done(RP::SetPpsPulseLength(m, nanoseconds));
+     }},
+    {"Stng/Gnss_Advanced/TimingSignals/PPSPulseOffset", "PPSPulseOffsetMapper", "SetPpsPulseOffset", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       int offset = 0;
+       return IntOrNone(s, offset) == NoValue ? NoValue : Done(RP::SetPpsPulseOffset(m, offset));
+     }},
+    {"Stng/Gnss_Advanced/freq_input_state", "FreqStateMapper", "SetFrequencyMode", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper&) -> int { return Done(RP::SetFrequencyMode(m, FrequencyMode())); }},
+    {"Stng/Gnss_Advanced/freq_output_state", "FreqStateMapper", "SetFrequencyMode", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper&) -> int { return Done(RP::SetFrequencyMode(m, FrequencyMode())); }, true},
+    {"Stng/Gnss_Advanced/freq_input_value", "FreqInputValueMapper", "SetFrequencyInput", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const int mhz = WholeMegahertz(s);
+       return mhz < 0 ? NoValue : Done(RP::SetFrequencyInput(m, mhz));
+     }},
+    {"Stng/Gnss_Advanced/freq_output_value", "FreqOutputValueMapper", "SetFrequencyOutput", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const int mhz = WholeMegahertz(s);
+       return mhz < 0 ? NoValue : Done(RP::SetFrequencyOutput(m, mhz));
      }},
 };
 constexpr std::size_t kMappingCount = sizeof(kMappings) / sizeof(kMappings[0]);
@@ -317,7 +387,8 @@ std::vector<ReceiverRegistration> ReceiverRegistrations(ReceiverGroup group) {
   std::vector<ReceiverRegistration> out;
   const auto creators = TableCreators(std::make_index_sequence<kMappingCount>());
   for (std::size_t i = 0; i < kMappingCount; ++i)
-    if (kMappings[i].group == group) out.push_back({kMappings[i].id, kMappings[i].mapper, kMappings[i].operation, creators[i]});
+    if (kMappings[i].group == group) out.push_back({kMappings[i].id, kMappings[i].mapper, kMappings[i].operation, creators[i],
+                     kMappings[i].changeOnly});
   if (group == ReceiverGroup::Board) {
     const auto logging = LoggingCreators(std::make_index_sequence<kLoggingCount>());
     for (std::size_t i = 0; i < kLoggingCount; ++i)

@@ -234,6 +234,43 @@ TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
   EXPECT_EQ(shown, std::vector<bool>{true});
 }
 
+// The Timing Signals and Advanced screens only write settings: these reach the board's PPS
+// output, its event input, its raw-data time and its frequency input and output.
+TEST_F(MappersEndToEndTest, TimingSignalSettingsReachTheBoard) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  const std::size_t before = SentTotal();
+  const struct {
+    const char* id;
+    const wchar_t* value;
+    std::vector<const char*> commands;
+  } cases[] = {
+      {"Stng/Gnss_Advanced/TimingSignals/synch_to", L"UTC SU",
+       {"set,/par/dev/pps/a/time,utcsu", "set,/par/dev/event/a/time,utcsu"}},
+      {"Stng/Gnss_Advanced/TimingSignals/RisingEdge/PPS", L"off", {"set,/par/dev/pps/a/edge,fall"}},
+      {"Stng/Gnss_Advanced/TimingSignals/RisingEdge/Event", L"off", {"set,/par/dev/event/a/edge,fall"}},
+      {"Stng/Gnss_Advanced/TimingSignals/PPSFrequency", L"5.0", {"set,/par/dev/pps/a/out,on", "set,/par/dev/pps/a/per/ms,200"}},
+      {"Stng/Gnss_Advanced/TimingSignals/PPSPulseDuration", L"100", {"set,/par/dev/pps/a/len,100"}},
+      {"Stng/Gnss_Advanced/TimingSignals/PPSPulseOffset", L"7", {"set,/par/dev/pps/a/offs/ms,7"}},
+      {"Stng/Gnss_Advanced/time_system", L"GLONASS", {"set,/par/raw/time/ref,glo"}},
+      {"Stng/Gnss_Advanced/freq_output_state", L"on", {"set,/par/frq/mode,gen"}},
+      {"Stng/Gnss_Advanced/freq_input_state", L"on", {"set,/par/frq/mode,use"}},
+      {"Stng/Gnss_Advanced/freq_input_value", L"5", {"set,/par/frq/in/frq,5"}},
+      {"Stng/Gnss_Advanced/freq_output_value", L"20", {"set,/par/frq/out/frq,20"}},
+  };
+  for (const auto& c : cases) {
+    Settings::SetValueTextById(c.id, c.value, 1);
+    queue_.RunAll();
+    for (const char* command : c.commands) EXPECT_EQ(Sent(command, before), 1u) << c.id << ": " << command;
+  }
+  // No pulses: the output goes off and no period is sent.
+  const std::size_t later = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss_Advanced/TimingSignals/PPSFrequency", L"0.0", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,/par/dev/pps/a/out,off", later), 1u);
+  EXPECT_EQ(Sent("/par/dev/pps/a/per/ms", later), 0u);
+}
+
 TEST_F(MappersEndToEndTest, PowerSettingsSwitchThePowerBoardLines) {
   StartBoard("SIM00000042");
   queue_.RunAll();

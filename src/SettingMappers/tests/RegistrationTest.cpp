@@ -58,7 +58,8 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
     const bool hiddenModeSwitch = r.id == "Stng/Gnss/ReceiverName";
     // The application options' two switches are the receiver model's own.
     const bool receiver = !recording && !hiddenModeSwitch &&
-                          (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Antenna/", 0) == 0 ||
+                          (r.id.rfind("Stng/Gnss/", 0) == 0 || r.id.rfind("Stng/Gnss_Advanced/", 0) == 0 ||
+                           r.id.rfind("Stng/Antenna/", 0) == 0 ||
                            r.id.rfind("Stng/Temporary/GnssReceiverModel/", 0) == 0);
     const bool radio = r.id.rfind("Stng/Communication/", 0) == 0;
     if (receiver || radio)
