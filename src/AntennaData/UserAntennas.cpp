@@ -110,8 +110,15 @@ bool LoadAll(std::vector<UserAntenna>& list) {
   std::sort(names.begin(), names.end());
   for (const std::wstring& name : names) {
     const std::size_t dot = name.rfind(L'.');
+    const std::wstring base = dot == std::wstring::npos ? name : name.substr(0, dot);
     UserAntenna record{std::wstring()};
-    if (Read(dot == std::wstring::npos ? name : name.substr(0, dot), record)) list.push_back(record);
+    if (!Read(base, record)) continue;
+    // A row stands for its own file: the screens select, edit and delete by the listed Id, and
+    // the add screen proposes only Ids not listed. An Id stored in the file (missing, or copied
+    // from another antenna) would send them to another antenna's file or let a new one overwrite
+    // this one.
+    record.Id = base;
+    list.push_back(record);
   }
   return true;
 }

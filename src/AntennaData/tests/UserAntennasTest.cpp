@@ -89,11 +89,20 @@ TEST_F(UserAntennasTest, LoadAllSortsByFileNameAndSkipsWhatCannotBeRead) {
   Write(Folder() + "/notes.txt", "[Id]\nId=USER_ANTENNA_9\n");
   Write(Folder() + "/evil.ini", "[Id]\nId=../../x\n");
   std::filesystem::create_directories(Host(Folder() + "/USER_ANTENNA_4.ini"));
+  Write(Folder() + "/USER_ANTENNA_7.ini", "[Id]\nId=USER_ANTENNA_20\nName=copy\n");
   ASSERT_TRUE(UserAntennas::LoadAll(list));
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].Id, L"UNKNOWN");  // USER_ANTENNA_10 without its Id key
+  ASSERT_EQ(list.size(), 3u);
+  // Each row is listed under its own file, whatever Id the file holds: a missing Id key or one
+  // copied from another antenna never sends an edit or a delete to another file.
+  EXPECT_EQ(list[0].Id, L"USER_ANTENNA_10");
   EXPECT_EQ(list[0].Name, L"a");
   EXPECT_EQ(list[1].Id, L"USER_ANTENNA_20");
+  EXPECT_EQ(list[2].Id, L"USER_ANTENNA_7");
+  EXPECT_EQ(list[2].Name, L"copy");
+  EXPECT_TRUE(UserAntennas::Delete(list[2].Id));
+  UserAntenna kept;
+  EXPECT_TRUE(UserAntennas::Read(L"USER_ANTENNA_20", kept));
+  EXPECT_EQ(kept.Name, L"b");
   // Read by its Id, the folder is no antenna either: the record stays as it was.
   UserAntenna record;
   record.Name = L"kept";

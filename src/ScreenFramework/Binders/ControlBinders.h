@@ -10,6 +10,7 @@
 // suppressed, so a change from another thread during a write is never lost.
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -74,12 +75,18 @@ void ApplyEnabledState(CGUIObject& control, const Settings::SettingObjectPtr& se
 // Null without a settings model.
 Settings::IObserverHandler* GetObserverHandler();
 
+// The enabled state a binding last gave its control (-1 before the first). A value change leaves
+// the control's states alone while the setting's enabled state is the one last given, so a
+// control its screen keeps greyed (a value shown, never edited there) stays greyed.
+using AppliedEnabledState = std::shared_ptr<std::atomic<int>>;
+
 // Shows the setting on the control found under the id when the GUI loop runs the command.
 template <class Control>
 class UpdateControlCommand : public CGUICommand {
  public:
-  UpdateControlCommand(ObjectHandle_t controlId, Settings::SettingObjectPtr setting)
-      : setting_(std::move(setting)), controlId_(controlId) {}
+  UpdateControlCommand(ObjectHandle_t controlId, Settings::SettingObjectPtr setting,
+                       AppliedEnabledState applied = AppliedEnabledState())
+      : setting_(std::move(setting)), controlId_(controlId), applied_(std::move(applied)) {}
 
   void Do() override {
     CGUI* root = CGUI::GetInstance();
@@ -87,7 +94,8 @@ class UpdateControlCommand : public CGUICommand {
     auto* control = dynamic_cast<Control*>(root->GetObjectByID(controlId_));
     if (!control) return;
     Policy<Control>::UpdateControl(*control, setting_);
-    ApplyEnabledState(*control, setting_);
+    const int enabled = setting_->IsEnabled() ? 1 : 0;
+    if (!applied_ || applied_->exchange(enabled) != enabled) ApplyEnabledState(*control, setting_);
     control->InvalidateArea();
   }
 
@@ -96,6 +104,7 @@ class UpdateControlCommand : public CGUICommand {
  private:
   Settings::SettingObjectPtr setting_;
   ObjectHandle_t controlId_;
+  AppliedEnabledState applied_;
 };
 
 namespace details {
@@ -131,7 +140,7 @@ class TControlBinder : public BaseControlBinder, public Settings::IObjectObserve
   void OnChanged(Settings::ISettingObject*) override {
     if (IsEcho()) return;
     CGUICommandHandler::Instance().AddCommand(
-        CGUICommandPtr(new Binding::UpdateControlCommand<Control>(controlId_, setting_)));
+        CGUICommandPtr(new Binding::UpdateControlCommand<Control>(controlId_, setting_, applied_)));
   }
 
   const Settings::SettingObjectPtr& GetSetting() const { return setting_; }
@@ -154,6 +163,7 @@ class TControlBinder : public BaseControlBinder, public Settings::IObjectObserve
 
   Settings::SettingObjectPtr setting_;
   ObjectHandle_t controlId_ = 0;
+  Binding::AppliedEnabledState applied_ = std::make_shared<std::atomic<int>>(-1);
   std::string subscribedId_;
   std::atomic<std::thread::id> writer_{};
 };
@@ -176,6 +186,7 @@ void TControlBinder<Control>::Bind(Control* control, const std::string& settingI
   Binding::Policy<Control>::UpdateControl(*control, setting_);
   Binding::Policy<Control>::Fill(*control, setting_);
   Binding::ApplyEnabledState(*control, setting_);
+  applied_->store(setting_->IsEnabled() ? 1 : 0);
 }
 
 template <class Control>

@@ -419,6 +419,15 @@ TEST_F(AntennaScreensTest, InternalOffsetsAreReadOnlyAndExternalOnesOpenTheirEdi
   auto* radius = Control<CKP4ValueButtonControl>("Radius");
   ASSERT_NE(radius, nullptr);
   EXPECT_TRUE(radius->IsGrayedOut());
+  // The board's lookup writes the radius while the screen is shown: the button follows the
+  // value and still takes no press.
+  Settings::SetValue<std::wstring>("Stng/Antenna/internal/radius", L"71.5", 0);
+  RunUntilIdle();
+  EXPECT_EQ(radius->GetValueText().ToWide().find(L"71.5"), 0u) << radius->GetValueText().ToWide();
+  EXPECT_TRUE(radius->IsGrayedOut());
+  EXPECT_TRUE(radius->IsDisabled());
+  Press("Radius");
+  EXPECT_EQ(CurrentId(), 260);
   Press("L1 Offset");
   ASSERT_EQ(CurrentId(), 261);
   auto* ten = Control<CKP4ValueButtonControl>("10");
