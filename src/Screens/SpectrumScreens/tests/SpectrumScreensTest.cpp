@@ -156,6 +156,20 @@ TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecorde
   EXPECT_FALSE(Model().IsMeasuring()) << "one pass asked for, one done";
 }
 
+TEST_F(SpectrumScreensTest, ARunTheSurveyStartedReturnsToTheActionScreenAlsoWithoutPictures) {
+  RegisterScreen(SpectrumScreenIds::kActionScreen, L"Action Screen", &CreateScreen<HomeStandIn>, 8, 0);
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  Set("Stng/Share/Spectrum/RecordInSDMemory", L"off");
+  Model().startOnOpen = true;
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  for (int i = 0; i < 30 && Current()->GetScreenId() == SpectrumScreenIds::kAnalyzer; ++i) Advance(500);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kActionScreen);
+  EXPECT_FALSE(Model().startOnOpen);
+  EXPECT_FALSE(Model().IsMeasuring()) << "one run, not one at every reload of the analyzer";
+  EXPECT_TRUE(shots_.empty());
+}
+
 TEST_F(SpectrumScreensTest, StopInsideTheCountdownEndsTheSeriesAtOnce) {
   Set("Stng/Gnss/Duration/Delay", L"5");
   ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
