@@ -288,6 +288,15 @@ void EnvironmentAnalyzerScreen::RunScreenshotSequence() {
     NotifyTaskManager(1);
     return;
   }
+  // The flag starts a run at every construction of the analyzer: a run the survey started that
+  // records no pictures (recording off, or the run measured nothing) would reload the analyzer
+  // into the next run for ever. It goes back to the survey as a walk of pictures would.
+  SCREEN_MODEL::EnvironmentAnalyzerModel& model = GetModel();
+  int next = GetScreenId();
+  if (model.startOnOpen) {
+    model.startOnOpen = false;
+    next = SpectrumScreenIds::kActionScreen;
+  }
   CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::SwitchToScreen(GetScreenId(), nullptr, Commands::kNoAnimation)));
+      CGUICommandPtr(new Commands::SwitchToScreen(next, nullptr, Commands::kNoAnimation)));
 }

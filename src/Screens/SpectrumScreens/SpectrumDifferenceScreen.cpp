@@ -124,6 +124,10 @@ void SpectrumDifferenceScreen::RestoreStatusBar() {
 
 void SpectrumDifferenceScreen::ShowComparison(bool antenna) {
   antennaMode_ = antenna;
+  // Reading merges into a summary: the halves of the split shown before would stay in the means.
+  WQRM::ClearBandSummary(first_);
+  WQRM::ClearBandSummary(second_);
+  WQRM::ClearBandSummary(difference_);
   for (int i = 0; i < 3; ++i) {
     tables_[i]->SetModel(nullptr);
     tables_[i]->GetColumnModel()->SetTableModel(nullptr);

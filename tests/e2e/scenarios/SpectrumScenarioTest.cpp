@@ -4,7 +4,8 @@
 // once per recorded band (GPS L1, then GLN L1) into the spectrum screenshot folder; the analyzer
 // is shown again with its table filled, and the spectrum files screen lists the stored test.
 // A point survey set to analyse the spectrum "Once at End" opens the analyzer as it stops, the
-// analysis runs by itself, and its walk of pictures ends on the action screen.
+// analysis runs by itself, and its walk of pictures ends on the action screen; with recording
+// off there is no walk and the analyzer itself goes back there.
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,42 @@ TEST_F(SpectrumScenario, APointSurveyStoppedOnceAtEndRunsTheAnalysisAndReturnsTo
   EXPECT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kActionScreen; }, 30))
       << session_->CurrentScreenObject();
   ASSERT_TRUE(WaitFor([&] { return Settled(); }, 20));
+}
+
+// With recording off the run leaves no pictures, and no walk of pictures takes the surveyor back:
+// the analyzer itself returns to the survey, once, rather than reloading into another run.
+TEST_F(SpectrumScenario, ASurveysAnalysisWithoutRecordingAlsoReturnsToTheActionScreen) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Share/Spectrum/RecordInSDMemory=off"};
+  options.prepareRoot =
+      BoardSettings({"Stng/Gnss/Duration/Delay=0", "Stng/Gnss/Spectrum/SpectrumPeriod=-2"}, {"GPS_L1"});
+  options.storageCard = true;
+  session_ = std::make_unique<E2e::E2eSession>(options);
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kActionScreen) << session_->CurrentScreenObject();
+  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Start", "IsActive") == "True"; }, 60))
+      << "Start stays disabled";
+  const std::size_t before = SpectrumPictures().size();
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Stop", "IsVisible") == "True"; }, 30))
+      << "the survey did not start";
+  ASSERT_TRUE(WaitFor([&] { return std::atoi(Value("Epoch Number - Short", "EpochNumber").c_str()) >= 2; }, 60));
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
+
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kAnalyzer; }, 30)) << session_->CurrentScreenObject();
+  // The run's sweep, then the way back.
+  ASSERT_TRUE(WaitFor([&] { return session_->Transcript().find("/par/spectr/n_aver") != std::string::npos; }, 120))
+      << "the analysis never swept";
+  EXPECT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kActionScreen; }, 150))
+      << "the analyzer shows \"" << Value("Status", "Text") << "\"\n"
+      << session_->Trace().substr(session_->Trace().size() > 6000 ? session_->Trace().size() - 6000 : 0);
+  EXPECT_EQ(SpectrumPictures().size(), before) << "recording is off";
 }
 
 }  // namespace

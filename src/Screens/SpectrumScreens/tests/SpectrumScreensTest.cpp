@@ -38,6 +38,7 @@
 #include "Screens/SpectrumScreens/SpectrumSettingsScreens.h"
 #include "Services/FtpPusher/FtpServerSettings.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Utils/Text/GuidConversion.h"
 #include "SpectrumFixtures.h"
 #include "SpectrumModel/GnssAnalysisSnapshot.h"
 #include "SpectrumModel/SpectrumCalibration.h"
@@ -153,6 +154,20 @@ TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecorde
   EXPECT_NE(Analyzer()->GetCellColour(3, 2), 0u) << "RMS above 1.0 in dark red";
   EXPECT_EQ(Analyzer()->GetCellColour(0, 2), 0u);
   EXPECT_FALSE(Model().IsMeasuring()) << "one pass asked for, one done";
+}
+
+TEST_F(SpectrumScreensTest, ARunTheSurveyStartedReturnsToTheActionScreenAlsoWithoutPictures) {
+  RegisterScreen(SpectrumScreenIds::kActionScreen, L"Action Screen", &CreateScreen<HomeStandIn>, 8, 0);
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  Set("Stng/Share/Spectrum/RecordInSDMemory", L"off");
+  Model().startOnOpen = true;
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  for (int i = 0; i < 30 && Current()->GetScreenId() == SpectrumScreenIds::kAnalyzer; ++i) Advance(500);
+  RunSlide();
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kActionScreen);
+  EXPECT_FALSE(Model().startOnOpen);
+  EXPECT_FALSE(Model().IsMeasuring()) << "one run, not one at every reload of the analyzer";
+  EXPECT_TRUE(shots_.empty());
 }
 
 TEST_F(SpectrumScreensTest, StopInsideTheCountdownEndsTheSeriesAtOnce) {
@@ -327,6 +342,34 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
   Run(antenna->GetBottomLineButtons().left.command);
   RunSlide();
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
+}
+
+TEST_F(SpectrumScreensTest, SummaryDifferenceComparesEachSplitOfTheStoredTestAfresh) {
+  MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
+  const auto factory = MapAccess::GetMapCommandFactory();
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
+  const GUID test = SpectrumScreens::StoreGalleryTests();
+  ASSERT_NE(test, GUID{});
+  Set("Stng/Gnss/Spectrum/Analysis/SpectraID", Util::GuidToBracedWString(test).c_str());
+  Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"on");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIR", L"off");
+  Set("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether", L"off");
+  auto* screen = Show<SpectrumDifferenceScreen>(SpectrumScreenIds::kSummaryDifference);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->IsAntennaMode());
+  // GPS L1 AGC of the four measurements: internal 10 and 11.7 (IBIR off, on), external 13.4 and 15.1.
+  EXPECT_EQ(screen->GetCellText(2, 0, 1), L"3.4") << "external minus internal";
+
+  // The IBIR split reads the test again: the halves of the antenna split must not stay in it.
+  screen->ShowComparison(false);
+  EXPECT_EQ(screen->GetColumnCaption(0, 0), L"IBIR off");
+  EXPECT_EQ(screen->GetCellText(0, 0, 1), L"11.7");
+  EXPECT_EQ(screen->GetCellText(1, 0, 1), L"13.4");
+  EXPECT_EQ(screen->GetCellText(2, 0, 1), L"1.7");
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
 }
 
 TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
