@@ -76,10 +76,14 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band)
     builder->AddLabel(Localization::TranslatedText(BandDisplayName(band)));
   grid.NextRow();
-  for (CKP4ButtonControl*& cell : cells_) {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    CKP4ButtonControl*& cell = cells_[i];
     cell = builder->AddCommandButton(Localization::TranslatedText(L""), CGUICommandPtr());
     cell->SetDisabled(true);
     cell->SetFocussable(false);
+    // Named after the band, so that a remote walk reads each level.
+    const std::wstring band = BandDisplayName(Gnss::FrequencyBand::kFirstBand + static_cast<int>(i));
+    cell->SetAutoTestId("Level " + std::string(band.begin(), band.end()));
   }
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

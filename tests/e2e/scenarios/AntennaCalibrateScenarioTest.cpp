@@ -151,6 +151,7 @@ TEST_F(AntennaCalibrateScenario, AcceptWritesTheMeasuredLevelsOfTheExternalAnten
       << "no result to accept: " << session_->Value("CalibrationStatus", "Text") << "\n"
       << session_->TraceTail(40);
   session_->Shot("22-result-e2e");
+  EXPECT_EQ(session_->Value("Level GPS L1", "Text"), "10.0");
   ASSERT_TRUE(session_->Tap("Accept").Ok());
   EXPECT_TRUE(session_->WaitForValue("CalibrationStatus", "Text",
                                      [](const std::string& v) { return v == "Spectrum Data Recorded"; }, 10))
@@ -167,6 +168,11 @@ TEST_F(AntennaCalibrateScenario, AcceptWritesTheMeasuredLevelsOfTheExternalAnten
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!kept() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_TRUE(kept()) << session_->Ini("Stng/Antenna/Calibration/External/GPS_L1").value_or("(none)");
+
+  // Opened again, the screen shows the calibration the board now holds for its input.
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
+  ASSERT_GE(SecondsUntilCalibrate(true), 0) << why_;
+  EXPECT_EQ(session_->Value("Level GLN L3", "Text"), "15.0") << session_->CurrentScreenObject();
 }
 
 }  // namespace
