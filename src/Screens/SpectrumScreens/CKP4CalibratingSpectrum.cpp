@@ -8,6 +8,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
@@ -75,10 +76,14 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band)
     builder->AddLabel(Localization::TranslatedText(BandDisplayName(band)));
   grid.NextRow();
-  for (CKP4ButtonControl*& cell : cells_) {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    CKP4ButtonControl*& cell = cells_[i];
     cell = builder->AddCommandButton(Localization::TranslatedText(L""), CGUICommandPtr());
     cell->SetDisabled(true);
     cell->SetFocussable(false);
+    // Named after the band, so that a remote walk reads each level.
+    const std::wstring band = BandDisplayName(Gnss::FrequencyBand::kFirstBand + static_cast<int>(i));
+    cell->SetAutoTestId("Level " + std::string(band.begin(), band.end()));
   }
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -89,9 +94,12 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   // The status line lies over the two result buttons.
   const CGUIRect left = accept_->GetRelRect();
   const CGUIRect right = reject_->GetRelRect();
-  status_ = new CKP4LabelControl(this, left.x1, left.y1, right.x2 - left.x1, left.y2 - left.y1, controlTemplates,
-                                 nullptr, 0);
-  status_->SetFocussable(false);
+  // Named, so that a remote walk reads what the surveyor reads.
+  auto* status = new CKP4NamedLabelControl(this, left.x1, left.y1, right.x2 - left.x1, left.y2 - left.y1,
+                                           controlTemplates, nullptr, 0);
+  status->SetAutoTestId("CalibrationStatus");
+  status->SetFocussable(false);
+  status_ = status;
 
   OnCancel();
 

@@ -278,6 +278,14 @@ FtpUploadQueue::Outcome FtpUploadQueue::Upload(Item& item) {
     case FtpUploadResult::Done: {
       Util::Log(name_ + ": uploaded " + item.remoteName + (result.encrypted ? " over TLS" : " in plain FTP"), true,
                 Util::LogDefault);
+      // Only the controller's own files: a board file's copy on the card is kept, as before.
+      if (!item.onBoard && environment_.deleteAfterUpload && environment_.deleteAfterUpload()) {
+        std::error_code error;
+        if (std::filesystem::remove(item.localPath, error))
+          Util::Log(name_ + ": removed " + item.localPath + " after its upload", true, Util::LogDefault);
+        else
+          Util::Log(name_ + ": " + item.localPath + " could not be removed after its upload", true, Util::LogDefault);
+      }
       std::lock_guard<std::mutex> hold(lock_);
       status_.transport = result.encrypted ? FtpUploadStatus::kTransportTls : FtpUploadStatus::kTransportPlain;
       return Outcome::Done;

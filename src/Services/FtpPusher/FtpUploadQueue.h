@@ -31,6 +31,9 @@ struct FtpPushEnvironment {
   std::function<std::int64_t(const std::string& hostFolder)> freeBytes;
   // Null: no board to download from.
   std::shared_ptr<IReceiverFileSource> receiverFiles;
+  // Asked after each upload of a file on the controller: true removes the uploaded file. Null:
+  // every file stays.
+  std::function<bool()> deleteAfterUpload;
   FtpTransferLimits limits;
   int retryDelayMs = 30000;
 };

@@ -129,12 +129,8 @@ class MappersEndToEndTest : public TestSupport::TempRootsTest {
     return model->GetState();
   }
 
-  // Parameters the simulated board does not have by itself.
-  std::string extraScenario_ =
-      "param /par/spectr/calib/0 0\nparam /par/spectr/calib/1 0\nparam /par/spectr/calib/2 0\n"
-      "param /par/spectr/calib/3 0\nparam /par/spectr/calib/4 0\nparam /par/spectr/calib/5 0\n"
-      "param /par/spectr/calibext/0 0\nparam /par/spectr/calibext/1 0\nparam /par/spectr/calibext/2 0\n"
-      "param /par/spectr/calibext/3 0\nparam /par/spectr/calibext/4 0\nparam /par/spectr/calibext/5 0\n";
+  // Scenario lines a test adds to the simulated board's.
+  std::string extraScenario_;
   SettingsTest::ManualQueue queue_;
   DeviceManagerReceiverPortHost portHost_;
   std::shared_ptr<GnssSim::ManualSimClock> simClock_ = std::make_shared<GnssSim::ManualSimClock>();
@@ -348,7 +344,7 @@ TEST_F(MappersEndToEndTest, AnotherSerialNumberSwitchesToAnotherFile) {
 
 TEST_F(MappersEndToEndTest, CalibrationStopsAtTheFirstRefusedWrite) {
   // The board knows the external calibration's first value only.
-  extraScenario_ = "param /par/spectr/calibext/0 0\n";
+  extraScenario_ = "param /par/spectr/calibext {0}\n";
   StartBoard("SIM00000042");
   queue_.RunAll();
   const std::size_t before = SentTotal();

@@ -130,8 +130,7 @@ class SpectrumBoardTest : public Testing::SimulatedBoardTest {};
 // The list read and the calibration values against the simulated board.
 TEST_F(SpectrumBoardTest, ListReadAndCalibrationOverTheBoard) {
   const ReceiverModelPtr model = StartLocalModel(
-      "param /par/spectr/calib {419,413,-5}\nparam /par/spectr/calibext/0 0\nparam /par/spectr/calibext/1 "
-      "0\n");
+      "param /par/spectr/calib {419,413,-5}\n");
   ASSERT_TRUE(model);
   std::vector<std::string> items;
   ASSERT_TRUE(ReadReceiverParameterList(model, "/par/stat/fsinit", &items));
@@ -149,8 +148,13 @@ TEST_F(SpectrumBoardTest, ListReadAndCalibrationOverTheBoard) {
   std::string reply;
   ASSERT_EQ(model->GetParameter("/par/spectr/calibext/1", &reply, 3000), 1);
   EXPECT_EQ(reply, "413");
-  // A third item the board does not have: refused, so the write as a whole fails.
-  EXPECT_FALSE(WriteSpectrumCalibration(model, 2, {1.0, 2.0, 3.0}));
+  // Read back as a whole: the items not written keep their values.
+  ASSERT_TRUE(ReadSpectrumCalibration(model, 2, values));
+  const std::vector<double> expected{41.9, 41.3, 0.0, 0.0, 0.0, 0.0};
+  ASSERT_EQ(values.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_DOUBLE_EQ(values[i], expected[i]) << i;
+  // A seventh item the board does not have: refused, so the write as a whole fails.
+  EXPECT_FALSE(WriteSpectrumCalibration(model, 2, {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}));
 }
 
 }  // namespace

@@ -4,15 +4,22 @@
 // to the external one through its control socket (the screen looks again every 3 s, the board
 // controller asks the board every second), greyed again once it switches back. Greyed is no
 // automation property ("IsActive" is the kit's disabled flag), so the tap is the reading.
+// With the external input, "Start" and "Accept" on 22 write the measured levels into the board
+// and the external antenna's settings.
 
 #include <gtest/gtest.h>
 
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "E2eSession/E2eSession.h"
 
@@ -27,13 +34,21 @@ constexpr int kFollowSeconds = 10;
 
 class AntennaCalibrateScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    E2e::SessionOptions options;
+  // The board with its control socket, and what a walk adds to the device root.
+  void Begin(E2e::SessionOptions options = {}) {
     options.boardArguments = {"--power-control", kControl};
     session_ = std::make_unique<E2e::E2eSession>(options);
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
     ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never answered";
+  }
+  // Home -> Settings -> Antenna (252).
+  void OpenAntennaScreen() {
+    ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_TRUE(session_->Tap("Settings").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kSettings) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->Tap("Antenna").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kAntenna) << session_->CurrentScreenObject();
   }
   void TearDown() override {
     if (session_) {
@@ -72,11 +87,8 @@ class AntennaCalibrateScenario : public ::testing::Test {
 };
 
 TEST_F(AntennaCalibrateScenario, CalibrateFollowsTheAntennaInputTheBoardReports) {
-  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(session_->Tap("Settings").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kSettings) << session_->CurrentScreenObject();
-  ASSERT_TRUE(session_->Tap("Antenna").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kAntenna) << session_->CurrentScreenObject();
+  ASSERT_NO_FATAL_FAILURE(Begin());
+  ASSERT_NO_FATAL_FAILURE(OpenAntennaScreen());
   ASSERT_GE(SecondsUntilCalibrate(false), 0) << "the internal antenna is in use: Calibrate is greyed; " << why_;
   EXPECT_FALSE(session_->Shot("252-calibrate-internal-input-e2e").empty());
 
@@ -96,6 +108,7 @@ TEST_F(AntennaCalibrateScenario, CalibrateFollowsTheAntennaInputTheBoardReports)
 // The action screen's antenna tile shows the external antenna's icon while the board reports the
 // external input, and the placement's icon again once it reports the internal one.
 TEST_F(AntennaCalibrateScenario, TheActionScreensAntennaIconFollowsTheInputTheBoardReports) {
+  ASSERT_NO_FATAL_FAILURE(Begin());
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 2) << session_->CurrentScreenObject();
@@ -113,6 +126,53 @@ TEST_F(AntennaCalibrateScenario, TheActionScreensAntennaIconFollowsTheInputTheBo
   EXPECT_TRUE(session_->WaitForValue("Antenna", "HoldType", [&](const std::string& v) { return v == placement; },
                                      kFollowSeconds))
       << "the placement's icon did not come back: " << session_->Value("Antenna", "HoldType");
+}
+
+// The calibration of the external antenna from "Calibrate": "Start" (no delay) measures the
+// board's spectrum, "Accept" writes each band's level in tenths of a dB into the board's item of
+// "/par/spectr/calibext" and keeps it in the external antenna's settings. The simulated board's
+// AGC means are 20, 22, ... (the levels half of them).
+TEST_F(AntennaCalibrateScenario, AcceptWritesTheMeasuredLevelsOfTheExternalAntennaIntoTheBoard) {
+  E2e::SessionOptions options;
+  // The delay is a GNSS setting: the receiver's own settings file holds it.
+  options.prepareRoot = [](const std::filesystem::path& root) {
+    std::ofstream device(root / "Mounted Volume" / "YQ Data" / "Settings" / "SubDB" / "SIM00000001.ini",
+                         std::ios::app);
+    device << "Stng/Gnss/Duration/Delay=0\n";
+    return static_cast<bool>(device);
+  };
+  ASSERT_NO_FATAL_FAILURE(Begin(options));
+  ASSERT_EQ(Control("param /par/ant/curinp ext"), "ok");
+  ASSERT_NO_FATAL_FAILURE(OpenAntennaScreen());
+  ASSERT_GE(SecondsUntilCalibrate(true), 0) << why_;
+
+  ASSERT_TRUE(session_->Tap("Start").Ok());
+  ASSERT_TRUE(session_->WaitForValue("Accept", "IsVisible", [](const std::string& v) { return v == "True"; }, 120))
+      << "no result to accept: " << session_->Value("CalibrationStatus", "Text") << "\n"
+      << session_->TraceTail(40);
+  session_->Shot("22-result-e2e");
+  EXPECT_EQ(session_->Value("Level GPS L1", "Text"), "10.0");
+  ASSERT_TRUE(session_->Tap("Accept").Ok());
+  EXPECT_TRUE(session_->WaitForValue("CalibrationStatus", "Text",
+                                     [](const std::string& v) { return v == "Spectrum Data Recorded"; }, 10))
+      << session_->Value("CalibrationStatus", "Text");
+  session_->Shot("22-recorded-e2e");
+  const std::string transcript = session_->Transcript();
+  EXPECT_NE(transcript.find("set,/par/spectr/calibext/0,100"), std::string::npos) << "GPS L1 at 10.0 dB";
+  EXPECT_NE(transcript.find("set,/par/spectr/calibext/5,150"), std::string::npos) << "GLN L3 at 15.0 dB";
+  // The settings file is written a moment after the change.
+  const auto kept = [&] {
+    const std::optional<std::string> value = session_->Ini("Stng/Antenna/Calibration/External/GPS_L1");
+    return value && std::atof(value->c_str()) == 10.0;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!kept() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(kept()) << session_->Ini("Stng/Antenna/Calibration/External/GPS_L1").value_or("(none)");
+
+  // Opened again, the screen shows the calibration the board now holds for its input.
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
+  ASSERT_GE(SecondsUntilCalibrate(true), 0) << why_;
+  EXPECT_EQ(session_->Value("Level GLN L3", "Text"), "15.0") << session_->CurrentScreenObject();
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ std::string MergeFields(const std::string& current, const std::string& value, st
   return merged + "}";
 }
 
+std::string JoinFields(const std::vector<std::string>& fields) {
+  std::string joined = "{";
+  for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
+  return joined + "}";
+}
+
 }  // namespace
 
 std::string CheckValue(const ParameterDefinition& definition, const std::string& current,
@@ -147,10 +153,28 @@ std::string ParameterTree::PrintGroup(const std::string& prefix) const {
   return out + "}";
 }
 
+// The board addresses each item of a list parameter on its own: "spectr/calib/2" is item 2 of
+// "spectr/calib" (the first is 0).
+const ParameterTree::Entry* ParameterTree::FindListItem(const std::string& key, std::size_t& index) const {
+  const std::size_t slash = key.rfind('/');
+  if (slash == std::string::npos || slash + 1 == key.size()) return nullptr;
+  const std::string number = key.substr(slash + 1);
+  if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 3) return nullptr;
+  const auto list = entries_.find(key.substr(0, slash));
+  if (list == entries_.end() || list->second.definition.kind != ValueKind::Text) return nullptr;
+  index = static_cast<std::size_t>(std::stoul(number));
+  return index < Fields(list->second.value).size() ? &list->second : nullptr;
+}
+
 bool ParameterTree::Print(const std::string& key, std::string& out) const {
   const auto it = entries_.find(key);
   if (it != entries_.end()) {
     out = it->second.value;
+    return true;
+  }
+  std::size_t index = 0;
+  if (const Entry* list = FindListItem(key, index)) {
+    out = Fields(list->value)[index];
     return true;
   }
   const std::string prefix = key.empty() ? std::string() : key + "/";
@@ -162,7 +186,16 @@ bool ParameterTree::Print(const std::string& key, std::string& out) const {
 
 std::string ParameterTree::Set(const std::string& key, const std::string& value) {
   const auto it = entries_.find(key);
-  if (it == entries_.end()) return "unknown parameter";
+  if (it == entries_.end()) {
+    std::size_t index = 0;
+    const Entry* list = FindListItem(key, index);
+    if (list == nullptr) return "unknown parameter";
+    if (value.empty() || value.find_first_of(",{}") != std::string::npos) return "invalid value";
+    std::vector<std::string> items = Fields(list->value);
+    items[index] = value;
+    const_cast<Entry*>(list)->value = JoinFields(items);
+    return {};
+  }
   std::string stored;
   const std::string error = CheckValue(it->second.definition, it->second.value, value, stored);
   if (error.empty()) it->second.value = stored;

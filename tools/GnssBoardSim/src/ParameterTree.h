@@ -52,6 +52,8 @@ class ParameterTree {
     std::string value;
   };
   std::string PrintGroup(const std::string& prefix) const;
+  // The list parameter whose item the key names, with the item's index; null when it names none.
+  const Entry* FindListItem(const std::string& key, std::size_t& index) const;
 
   std::map<std::string, Entry> entries_;
   std::map<std::string, int> ports_;  // port key and its power-up rate

@@ -2,6 +2,7 @@
 // scenario rate, and the three faults (stall, a sample skipped, a short body).
 
 #include "BoardTestSupport.h"
+#include "ParameterTree.h"
 #include "Scenario.h"
 #include "SpectrumScenario.h"
 
@@ -32,6 +33,22 @@ TEST(SpectrumScenarioTest, LinesAndTheirErrors) {
     EXPECT_EQ(scenario.spectrum.skipIndex, 3);
     EXPECT_EQ(scenario.spectrum.shortIndex, 4);
   }
+}
+
+// The program writes a calibration one band at a time, to the list's item.
+TEST(SpectrumScenarioTest, CalibrationItemsAreSetAndReadOneByOne) {
+  GnssSim::ParameterTree tree;
+  EXPECT_EQ(tree.Set("spectr/calibext/0", "419"), "");
+  EXPECT_EQ(tree.Set("spectr/calibext/5", "-5"), "");
+  EXPECT_EQ(tree.Value("spectr/calibext"), "{419,0,0,0,0,-5}");
+  EXPECT_EQ(tree.Value("spectr/calib"), "{0,0,0,0,0,0}") << "the other antenna's list stays";
+  std::string item;
+  ASSERT_TRUE(tree.Print("spectr/calibext/5", item));
+  EXPECT_EQ(item, "-5");
+  const char* const refused[] = {"spectr/calibext/6", "spectr/calibext/x", "spectr/frq_step/0"};
+  for (const char* key : refused) EXPECT_EQ(tree.Set(key, "1"), "unknown parameter") << key;
+  EXPECT_EQ(tree.Set("spectr/calibext/1", "1,2"), "invalid value");
+  EXPECT_EQ(tree.Value("spectr/calibext"), "{419,0,0,0,0,-5}");
 }
 
 TEST(SpectrumScenarioTest, OneSweepPerDataSwitchWithItsFaults) {

@@ -327,7 +327,19 @@ TEST_F(FtpPusherTest, TheLightPusherUsesItsOwnSettingsGroup) {
     ASSERT_TRUE(WaitFinished(pusher, 1)) << pusher.GetStatus().GetErrorText();
     EXPECT_EQ(pusher.GetStatus().GetTransportText(), "plain FTP");
   }
-  EXPECT_TRUE(server.Read("spectrum/S1.png") == Read("card/S1.png"));
+  EXPECT_TRUE(server.Read("spectrum/S1.png") == Read("card/S1.png")) << "kept while \"FileRotation\" is off";
+  // "Delete File After Upload": the picture leaves the card once it is on the server.
+  Settings::SetValueTextById("Stng/Share/Spectrum/FileRotation", L"on", Settings::kStoreWithoutMapping);
+  {
+    FtpPusherLight pusher;
+    const std::string picture = MakeFile("card/S2.png", 777);
+    const std::string bytes = Read("card/S2.png");
+    ASSERT_TRUE(pusher.QueueFile(Util::Utf8ToWide(picture)));
+    pusher.Start();
+    ASSERT_TRUE(WaitFinished(pusher, 1)) << pusher.GetStatus().GetErrorText();
+    EXPECT_TRUE(server.Read("spectrum/S2.png") == bytes);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+  }
   Settings::CloseSettingsModel();
 }
 
