@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "Utils/Logging/Log.h"
+#include "Utils/Logging/ProgramLog.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/Ports/PortAddress.h"
 
 namespace {
@@ -14,9 +15,12 @@ constexpr RateStep kDetection[] = {{BaseComBoardModel::kLowRate, BaseComBoardMod
                                    {BaseComBoardModel::kHighRate, BaseComBoardModel::kHighReplyTimeoutMs}};
 constexpr int kRateSettleMs = 1000;
 constexpr int kTwoStopBits = 2;
-
-void LogLine(const std::string& text) { Util::Log(text); }
+constexpr int kBoardLogLevel = 2;
 }  // namespace
+
+void BaseComBoardModel::LogLine(const std::string& text) { Util::WriteProgramLog(text.c_str(), kBoardLogLevel); }
+
+void BaseComBoardModel::LogLine(const std::wstring& text) { LogLine(Util::WideToUtf8(text)); }
 
 BaseComBoardModel::BaseComBoardModel(Util::ISleeper& sleeper) : port_(std::make_unique<BasicPort>()), sleeper_(sleeper) {}
 
@@ -60,7 +64,7 @@ bool BaseComBoardModel::Connect() {
       bool got = false;
       const std::wstring answer = ReadAnswer(kReadMs, got);
       if (!got) continue;
-      Util::Log(answer);
+      LogLine(answer);
       if (answer.find(L"@0") == std::wstring::npos) continue;
       detectedBaudRate_ = step.rate;
       replyTimeoutMs_ = step.replyTimeoutMs;

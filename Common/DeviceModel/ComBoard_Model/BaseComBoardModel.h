@@ -80,6 +80,10 @@ class BaseComBoardModel {
   std::wstring ReadAnswer(int timeoutMs, bool& got);
   bool ProbeRejecting();
   void Sleep(int ms) { sleeper_.SleepMs(ms); }
+  // The board's exchange lines (retries, lost answers, the answers themselves) go to the program
+  // log at level 2, where the field log of a unit shows how its board talked.
+  static void LogLine(const std::string& text);
+  static void LogLine(const std::wstring& text);
 
   std::recursive_mutex lock_;
   std::atomic<int> currentSim_{1};

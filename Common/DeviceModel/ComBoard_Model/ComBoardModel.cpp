@@ -3,13 +3,9 @@
 #include <cmath>
 
 #include "Utils/Formats/NumberParsing.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Time/Clock.h"
 
 namespace {
-void LogLine(const std::string& text) { Util::Log(text); }
-void LogText(const std::wstring& text) { Util::Log(text); }
-
 // An answer made of nothing but line ends carries nothing.
 bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L"\r\n") == std::wstring::npos; }
 
@@ -68,7 +64,7 @@ std::wstring ComBoardModel::Query(const std::string& command) {
       LogLine(kind == Answer::None ? "!READDATA" : "ANSWER.EMPTY");
       continue;
     }
-    LogText(answer);
+    LogLine(answer);
     std::wstring body;
     if (AnswerBody(answer, body)) return body;
   }
@@ -90,7 +86,7 @@ ComBoardModel::Answer ComBoardModel::ReadCounted(int timeoutMs, std::wstring& an
 bool ComBoardModel::WaitForOk() {
   std::wstring answer;
   if (ReadCounted(replyTimeoutMs_, answer) != Answer::Text) return false;
-  LogText(answer);
+  LogLine(answer);
   return answer.find(L"@00") != std::wstring::npos;
 }
 

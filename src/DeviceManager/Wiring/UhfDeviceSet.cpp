@@ -151,12 +151,13 @@ std::unique_ptr<WQUhfModem> UhfDeviceSet::Create(int type) {
   std::unique_ptr<IUhfModemModel> model;
   switch (UHF_MODEL::ModemTypeFromNumber(type)) {
     case UHF_MODEL::Fq915Modem:
-      model = std::make_unique<Fq915UhfModemModel>(port, Sleeper());
-      break;
     case UHF_MODEL::LBandModem:
     case UHF_MODEL::ExternalModem: {
+      // Every modem with a command language takes its firmware through the same upload.
       std::unique_ptr<UhfModemModel> plain;
-      if (type == UHF_MODEL::LBandModem)
+      if (type == UHF_MODEL::Fq915Modem)
+        plain = std::make_unique<Fq915UhfModemModel>(port, Sleeper());
+      else if (type == UHF_MODEL::LBandModem)
         plain = std::make_unique<LBandUhfModemModel>(port, Sleeper());
       else
         plain = std::make_unique<UhfModemModel>(port, Sleeper());

@@ -2,8 +2,8 @@
 // The communication devices as the status controller drives them, over the device manager. So
 // far the Wi-Fi device, the GPRS modem, the GSM modem's data call, Bluetooth, the UHF modem's
 // link mode, transmitted bytes, link-quality and signal texts, the network services' upkeep and the TCP
-// server of the network servers are connected: every other device answers as absent (no UHF
-// answer), which leaves the controller idle there.
+// server of the network servers are connected, and the UHF answer flag: every other device
+// answers as absent, which leaves the controller idle there.
 // Detach before the objects it reaches go: a call in progress finishes first, later calls do
 // nothing.
 
@@ -42,7 +42,9 @@ class ProgramCommDevices : public Core::ICommDevices {
   std::vector<std::string> ReadUhfLinkQuality() override;
   // The radio's signal level and bit-error texts (ProgramUhfSignal.cpp).
   std::vector<std::string> ReadUhfStates() override;
-  bool CheckUhfAnswer() override { return true; }
+  // Whether the radio's port still answers (WQUhfModem::CheckPortAlarm); true for a modem that
+  // carries no data, and without a modem.
+  bool CheckUhfAnswer() override;
   // The GPRS modem's step (ProgramGprsModem.h).
   void UpdateGprsStatus() override;
   // The device manager's GSM modem: a data call its formats ask for that nothing has started
@@ -69,7 +71,8 @@ class ProgramCommDevices : public Core::ICommDevices {
   // Kept in the state record, where the status pop-ups copy them.
   void SetUhfLinkQuality(const std::vector<std::string>& entries) override;
   void SetUhfStates(const std::vector<std::string>& entries) override;
-  void SetUhfAnswer(bool) override {}
+  // Kept in the system state as its UHF answer flag.
+  void SetUhfAnswer(bool answers) override;
   // The system state's cable flag, which the adapter choice reads.
   void SetLanLink(bool up) override;
   void SetBluetoothState(int state) override;

@@ -1,5 +1,6 @@
-// The radio's signal texts for the status pop-up and the status bar's radio button: read from the
-// modem by the main controller's thread, kept in the system state where the GUI thread copies them.
+// The radio's signal texts for the status pop-up and the status bar's radio button, and whether
+// its port answers: read from the modem by the main controller's thread, kept in the system state
+// where the GUI thread copies them.
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
@@ -21,6 +22,17 @@ std::vector<std::string> ProgramCommDevices::ReadUhfStates() {
   // keep showing what it said last rather than flicking to "--".
   if (!modem->PollStatus(texts, kSignalLines) && devices_) texts = devices_->GetSystemState().GetUhfSignalTexts();
   return texts;
+}
+
+bool ProgramCommDevices::CheckUhfAnswer() {
+  std::lock_guard<std::mutex> guard(lock_);
+  const std::shared_ptr<WQUhfModem> modem = UhfModemLocked();
+  return !modem || modem->CheckPortAlarm();
+}
+
+void ProgramCommDevices::SetUhfAnswer(bool answers) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (devices_) devices_->GetSystemState().uhfAnswered.store(answers ? 1 : 0);
 }
 
 void ProgramCommDevices::SetUhfStates(const std::vector<std::string>& entries) {

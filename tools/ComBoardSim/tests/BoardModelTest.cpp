@@ -2,18 +2,37 @@
 // rate and stop bits the model sets, and the board answers only at the rate of its clock.
 #include "BoardBench.h"
 
-#include "Generic/LogCapture.h"
+#include "Utils/Logging/ProgramLog.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace ComBoardSimTest {
 namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
+
+// What the program log received from its construction on.
+class ProgramLogTail {
+ public:
+  ProgramLogTail() : path_(Util::GetProgramLog().GetFileName()), start_(All().size()) {}
+  std::string Text() const { return All().substr(start_); }
+
+ private:
+  std::string All() const {
+    std::ifstream file(path_, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  const std::string path_;
+  const std::size_t start_;
+};
 
 std::string Dump(ComBoardSim::ComBoardSimulator& board) {
   std::string text;
@@ -67,21 +86,24 @@ TEST(BoardModel, QueriesCutTheAnswerAndRetry) {
   }
   {
     BoardBench bench("clock high\nfault no-marker\n", L"COM54");
-    TestSupport::LogCapture log;
+    const ProgramLogTail log;
     EXPECT_EQ(L"", bench.model->GetTestState());
     EXPECT_EQ(-1, bench.model->GetDetectedBaudRate()) << "an answer without a marker is no answer";
     EXPECT_EQ(3, bench.board.CountLines("STATE TEST"));
-    EXPECT_NE(std::wstring::npos, log.Text().find(L"NO ANSWER"));
+    EXPECT_NE(std::string::npos, log.Text().find("BAUD RATE DETECTION STARTED")) << log.Text();
+    EXPECT_NE(std::string::npos, log.Text().find("_timeout -1"));
+    EXPECT_NE(std::string::npos, log.Text().find("NO ANSWER"));
   }
   {
     BoardBench bench("", L"COM55");
     ASSERT_TRUE(bench.model->Connect());
     bench.board.SetSilent(true);
-    TestSupport::LogCapture log;
+    const ProgramLogTail log;
     EXPECT_EQ(L"", bench.model->GetTestState());
     EXPECT_EQ(3, bench.board.CountLines("STATE TEST"));
-    EXPECT_NE(std::wstring::npos, log.Text().find(L"!READDATA"));
-    EXPECT_NE(std::wstring::npos, log.Text().find(L"NO ANSWER"));
+    EXPECT_NE(std::string::npos, log.Text().find("_timeout 1500"));
+    EXPECT_NE(std::string::npos, log.Text().find("!READDATA"));
+    EXPECT_NE(std::string::npos, log.Text().find("NO ANSWER"));
   }
   {
     BoardBench bench("clock high\nfault empty\n", L"COM64");

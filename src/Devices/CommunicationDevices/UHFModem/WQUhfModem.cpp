@@ -458,11 +458,7 @@ std::wstring WQUhfModem::GetVersionText() {
          std::to_wstring(version.GetBuild()) + L"." + std::to_wstring(version.GetRevision());
 }
 
-bool WQUhfModem::HasRemoteConnection() {
-  if (Type() != UHF_MODEL::ExternalModem || !model_) return false;
-  std::string identity;
-  return QueryInfo(0, identity) && !identity.empty();
-}
+bool WQUhfModem::HasRemoteConnection() { return HasFrequency(); }
 
 std::string WQUhfModem::GetHardwareVersion() {
   std::lock_guard<std::mutex> guard(textLock_);

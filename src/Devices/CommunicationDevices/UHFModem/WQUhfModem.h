@@ -94,8 +94,8 @@ class WQUhfModem : public IRunnable {
   Util::CVersion GetFWVersion();
   std::wstring GetVersionText();
   std::string GetHardwareVersion();
-  // Only the separately held radio (type 4) can be linked or not: true when it answers its
-  // identity over its port. Blocking, as every exchange.
+  // Only the separately held radio (type 4) can be linked or not: true when it reports a
+  // frequency over its port (HasFrequency). Blocking, as every exchange.
   bool HasRemoteConnection();
   std::wstring GetSpectrumText();
   bool RunSpectrumScan(int start, int stop, int step);

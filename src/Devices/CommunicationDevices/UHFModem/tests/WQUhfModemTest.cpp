@@ -291,6 +291,28 @@ TEST_F(UhfModemTest, QueryInfoOfAnUnusedModemSwitchesItOff) {
   EXPECT_FALSE(modem->QueryInfo(0, text));
 }
 
+// The radio connection screen's question: an external radio counts as linked when it reports a
+// frequency; asking neither switches the radio's power nor leaves the poll shut out.
+TEST_F(UhfModemTest, ARemoteRadioIsLinkedWhenItReportsAFrequency) {
+  model->info[0] = "1234";
+  const struct {
+    int type;
+    const char* frequency;
+    bool linked;
+  } cases[] = {{4, "433125000", true}, {4, "0", false}, {4, "", false}, {1, "433125000", false}};
+  for (const auto& c : cases) {
+    host.type = c.type;
+    model->values[0] = c.frequency;
+    model->ClearCalls();
+    EXPECT_EQ(modem->HasRemoteConnection(), c.linked) << c.type << " " << c.frequency;
+    if (c.type == 4) {
+      EXPECT_THAT(model->Calls(), ElementsAre("enter", "enter", "get 0", "leave")) << c.frequency;
+    }
+    EXPECT_TRUE(modem->IsReady());
+  }
+  EXPECT_TRUE(host.Lines().empty()) << "the power line is left alone";
+}
+
 TEST(UhfModemTexts, RssiWordsAndParsing) {
   const std::pair<int, const char*> words[] = {{-49, "Excellent"}, {-50, "Very good"}, {-69, "Very good"},
                                                {-70, "Good"},      {-89, "Good"},      {-90, "Low"},
