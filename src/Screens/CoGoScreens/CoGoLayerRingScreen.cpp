@@ -224,10 +224,14 @@ void CoGoLayerRingScreen::UpdateCountLabel() {
   if (countLabel_) countLabel_->SetTextIfChanged(status);
 }
 
-void CoGoLayerRingScreen::AddOrderChoice() {
+void CoGoLayerRingScreen::AddOrderChoice(bool stacked) {
   AddRowCaption(Localization::TranslatedText(L""));
   builder->PushColumnWidth(kNarrowColumnWidth);
   builder->AddRadioButton(Text(L"Alphabetical"), "Stng/Cogo/Common/AreaOrder/Alphabetical");
+  if (stacked) {
+    builder->GetGrid().NextRow();
+    AddRowCaption(Localization::TranslatedText(L""));
+  }
   builder->AddRadioButton(Text(L"Chronological"), "Stng/Cogo/Common/AreaOrder/Chronological");
   builder->PopColumnWidth();
 }

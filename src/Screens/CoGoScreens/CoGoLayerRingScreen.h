@@ -59,7 +59,8 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
   // Blank while a ring is read off the GUI thread (`UpdateCountLabel` when it is shown).
   void AddCountLabel(int minimum, const wchar_t* tooFew);
   void UpdateCountLabel();
-  void AddOrderChoice();
+  // The two orders side by side in one row, or (`stacked`) each in a row of its own.
+  void AddOrderChoice(bool stacked = false);
   void AddRingToSelection(MapControl::MapSelection& selection) const;
   // The value as a distance or area text with its unit; "--" when it is not a number.
   static std::wstring MeasureText(void (*format)(double, std::wstring&, std::wstring&), double value);

@@ -19,7 +19,7 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
   ReadRingOffGuiThread();
   AddCountLabel(2, L"Only one point in the layer");
   grid.NextRow();
-  AddOrderChoice();
+  AddOrderChoice(true);
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
   length_ = builder->AddLabel(Localization::TranslatedText(GetLengthLine()));

@@ -61,6 +61,14 @@ using namespace CoGoTest;
 
 const wchar_t kNoSolution[] = L"No solution for the data";
 
+// The radio buttons of a screen, in the order they were added.
+std::vector<CKP4RadioButtonControl*> Radios(CGUICompositeObject& screen) {
+  std::vector<CKP4RadioButtonControl*> radios;
+  for (unsigned i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen.GetChild(i))) radios.push_back(radio);
+  return radios;
+}
+
 // The captions of a screen's radio buttons, top to bottom.
 std::vector<std::wstring> RadioCaptions(CGUICompositeObject& screen) {
   std::vector<std::wstring> captions;
@@ -932,6 +940,12 @@ TEST_F(CoGoScreensTest, PolylineLengthClosesTheRingAndFollowsTheOrder) {
   auto* empty = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
   ASSERT_NE(empty, nullptr);
   EXPECT_FALSE(empty->HasResult());
+  // The two orders stand one above the other, each in a row of its own.
+  const std::vector<CKP4RadioButtonControl*> orders = Radios(*empty);
+  ASSERT_EQ(2u, orders.size());
+  EXPECT_EQ((std::vector<std::wstring>{L"Alphabetical", L"Chronological"}), RadioCaptions(*empty));
+  EXPECT_GE(orders[1]->GetRelYPos(), orders[0]->GetRelYPos() + orders[0]->GetHeight());
+  EXPECT_FLOAT_EQ(orders[0]->GetRelXPos(), orders[1]->GetRelXPos());
   MapControl::MapSelection none;
   bool showOnMap = false;
   ASSERT_TRUE(empty->Calculate(none, showOnMap, false));
