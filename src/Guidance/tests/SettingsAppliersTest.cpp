@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "Guidance/SettingsAppliers.h"
@@ -43,7 +44,8 @@ class SettingsAppliersTest : public ::testing::Test {
   FakeSettings settings;
   RecordingSink sink;
   Guidance::EngineParameters engine;
-  Guidance::SettingsAppliers appliers{settings, sink, engine};
+  Guidance::VehicleSimulator simulator;
+  Guidance::SettingsAppliers appliers{settings, sink, engine, simulator};
 };
 
 }  // namespace
@@ -74,6 +76,7 @@ TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevert
   ASSERT_TRUE(appliers.ApplyTractorSettings());
   EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
   EXPECT_FLOAT_EQ(engine.simulatorTurnRadius, 4);
+  EXPECT_NEAR(simulator.Wheelbase(), std::tan(simulator.GetMaxSteeringAngle()) * 4, 1e-9);
   EXPECT_FLOAT_EQ(engine.effectiveWidth, 2.8f);
   EXPECT_FLOAT_EQ(engine.speedThresholdSquared, 625);
   EXPECT_TRUE(engine.rtkFixedOnly);
@@ -82,6 +85,7 @@ TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevert
   SetTractor(L"200", L"3", L"0.2", L"1.5", L"25");
   EXPECT_FALSE(appliers.ApplyTractorSettings());
   EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
+  EXPECT_NEAR(simulator.Wheelbase(), std::tan(simulator.GetMaxSteeringAngle()) * 4, 1e-9);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/MinTurnRadius"]), 4, 1e-5);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Overlap"]), 0.2, 1e-5);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/SpeedThreshold"]), 25, 1e-5);
