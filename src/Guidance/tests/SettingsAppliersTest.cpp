@@ -70,6 +70,20 @@ TEST_F(SettingsAppliersTest, TractorMessagesListEveryViolationOnce) {
   }
 }
 
+TEST_F(SettingsAppliersTest, ARefusedFirstCheckWritesTheEngineStartValuesBack) {
+  SetTractor(L"0.5", L"3", L"0", L"1", L"5");
+  EXPECT_FALSE(appliers.ApplyTractorSettings());
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/MinTurnRadius"]), 6.07 * 0.7692308, 1e-4);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/ImplementWidth"]), 8, 1e-5);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Overlap"]), -2.01, 1e-4);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Hitch"]), 1, 1e-5);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/SpeedThreshold"]), 0.5, 1e-5);
+  // What was written back passes the checks.
+  sink.shown.clear();
+  EXPECT_TRUE(appliers.ApplyTractorSettings());
+  EXPECT_TRUE(sink.shown.empty());
+}
+
 TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevertedToThem) {
   SetTractor(L"4", L"3", L"0.2", L"1.5", L"25");
   settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = L"1";
