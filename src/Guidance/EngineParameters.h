@@ -7,12 +7,14 @@ namespace Guidance {
 constexpr float kTurnRadiusMargin = 1.3f;
 constexpr float kTurnRadiusBack = 0.7692308f;
 
+// The start values hold until the tractor settings are first accepted; a refused first check
+// writes them back into the settings, where each passes the checks again.
 struct EngineParameters {
-  float turningRadius = 0;  // setting value x kTurnRadiusMargin
-  float implementWidth = 0;
-  float effectiveWidth = 0;  // implement width minus overlap
-  float hitch = 0;
-  float speedThresholdSquared = 0;
+  float turningRadius = 6.07f;  // setting value x kTurnRadiusMargin
+  float implementWidth = 8.0f;
+  float effectiveWidth = 10.01f;  // implement width minus overlap
+  float hitch = 1.0f;
+  float speedThresholdSquared = 0.25f;
   bool rtkFixedOnly = false;
   bool logging = false;
   // Set by the commands that start a boundary recording, point A or tracking; cleared by those

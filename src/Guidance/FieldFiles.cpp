@@ -11,6 +11,8 @@ using Shapefiles::ShapeFile;
 
 namespace {
 
+constexpr double kMaximumFileTurningRadius = 1000.0;
+
 std::string HostPath(const std::wstring& path) { return Util::ToHostPathUtf8(path); }
 
 // Shapes record vertices as longitude X, latitude Y, except the refpoint (see WriteRefPoint).
@@ -138,9 +140,11 @@ bool SaveFieldFiles(const GuidanceField& field, const std::wstring& base, const 
 
 bool LoadField(GuidanceField& field, const std::wstring& base, LocalFrame& frame) {
   if (!ReadBoundaries(field.boundary, base + L"boundary", frame)) return false;
-  // PlanSwaths itself refuses an AB line of 2 m or less, which a hand-edited file can hold.
+  // PlanSwaths itself refuses an AB line of 2 m or less, which a hand-edited file can hold. The
+  // program never stores a radius above 130 m (the setting's 100 m with its margin); a damaged
+  // file's larger one would make turns the drawing samples into billions of points.
   if (ReadSwaths(field, base + L"swaths", frame) && field.width != 0 && field.turningRadius > 0 &&
-      field.abPoints.size() == 2)
+      field.turningRadius <= kMaximumFileTurningRadius && field.abPoints.size() == 2)
     field.PlanSwaths(field.abPoints[0], field.abPoints[1], field.width, field.turnsEnabled, field.turningRadius);
   return true;
 }

@@ -68,6 +68,7 @@ bool GuidanceField::PlanSwaths(Vector2 a, Vector2 b, double e, bool turns, doubl
 
   const double f = edges.front().x0 + e * 0.5;
   const double g = edges.back().x1 + step - e * 0.5;
+  if (std::fabs(e) >= traj::kGeometricZero && !((g - f) / std::fabs(e) <= Guidance::kMaximumSwathRows)) return false;
   std::vector<SwathOffset> offsets;
   const auto generate = [&offsets](double start, double delta, auto keepGoing, bool flag) {
     // A zero width would never leave the loop.

@@ -20,6 +20,10 @@ struct PathPosition {
 namespace Guidance {
 // Below this |B - A| the field frame is not defined; the AB capture refuses such lines too.
 constexpr double kMinimumAbLength = 2.0;
+// Far more rows than any field holds. An effective width of a tenth of a millimetre (an overlap
+// typed one digit short of the implement width) would otherwise lay millions of rows and take
+// minutes and gigabytes; such a plan is refused.
+constexpr double kMaximumSwathRows = 100000;
 
 // Crossings of the line x = c with edges oriented x0 <= x1 and sorted by (x0, y0).
 void ScanLineCrossings(const std::vector<BoundaryEdge>& edges, double step, double c, std::vector<double>& out);

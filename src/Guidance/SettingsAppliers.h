@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Guidance/EngineParameters.h"
+#include "Guidance/VehicleSimulator.h"
 
 namespace Guidance {
 
@@ -42,8 +43,11 @@ class IColourLoaders {
 
 class SettingsAppliers {
  public:
-  SettingsAppliers(ISettingValues& settings, IMessageSink& messages, EngineParameters& engine)
-      : settings_(settings), messages_(messages), engine_(engine) {}
+  // An accepted tractor group also sets the simulator's wheelbase from the turning radius, so a
+  // simulated tractor turns as tight as the vehicle the settings describe.
+  SettingsAppliers(ISettingValues& settings, IMessageSink& messages, EngineParameters& engine,
+                   VehicleSimulator& simulator = VehicleSimulator::Instance())
+      : settings_(settings), messages_(messages), engine_(engine), simulator_(simulator) {}
 
   bool ApplyTractorSettings();
   void RevertTractorSettings();
@@ -60,6 +64,7 @@ class SettingsAppliers {
   ISettingValues& settings_;
   IMessageSink& messages_;
   EngineParameters& engine_;
+  VehicleSimulator& simulator_;
 };
 
 }  // namespace Guidance

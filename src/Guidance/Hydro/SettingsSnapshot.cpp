@@ -5,6 +5,8 @@
 #include <cwchar>
 #include <sstream>
 
+#include "Settings/Objects/ValueTexts.h"
+
 namespace HydroGuidance {
 
 namespace {
@@ -12,9 +14,10 @@ namespace {
 class Reader {
  public:
   explicit Reader(Guidance::ISettingValues& settings) : settings_(settings) {}
+  // The settings model holds a switch as "on" / "off"; the numeric and word forms are taken too.
   bool Bool(const char* id) {
     const std::wstring text = settings_.Get(id);
-    return text == L"1" || text == L"true" || text == L"True";
+    return text == Settings::OnText() || text == L"1" || text == L"true" || text == L"True";
   }
   float Real(const char* id) {
     const std::wstring text = settings_.Get(id);

@@ -49,14 +49,12 @@ std::wstring RecordName(const Shapefiles::AttributeTable& table, int index) {
   return Util::Utf8ToWide(table.ReadString(index, field)).substr(0, 1024);
 }
 
-// The file's name after its last "\" or, without one, its last "/", without its extension.
+// The file's name after its last "\" or, without one, its last "/"; the extension stays, so the
+// user sees which file of a set the curve came from.
 std::wstring FileNameOf(const std::string& path) {
   std::size_t cut = path.find_last_of('\\');
   if (cut == std::string::npos) cut = path.find_last_of('/');
-  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  const std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return Util::Utf8ToWide(name);
+  return Util::Utf8ToWide(cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
 }  // namespace

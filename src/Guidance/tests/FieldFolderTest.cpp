@@ -272,6 +272,23 @@ TEST_F(FieldFolderTest, RefusedAndPartialFiles) {
   EXPECT_EQ(again.abPoints.size(), 2u);
   EXPECT_TRUE(again.path.empty());
 
+  // A damaged "Radius" far beyond any turning circle gives no plan: its turns would be sampled
+  // into billions of points. The values read are kept as they are.
+  GuidanceField wideTurns;
+  MakeField(wideTurns);
+  wideTurns.turningRadius = 1e9;
+  ASSERT_TRUE(Guidance::WriteSwaths(wideTurns, base + L"swaths", frame_));
+  GuidanceField huge;
+  EXPECT_TRUE(Guidance::LoadField(huge, base, frame_));
+  EXPECT_EQ(huge.abPoints.size(), 2u);
+  EXPECT_DOUBLE_EQ(huge.turningRadius, 1e9);
+  EXPECT_TRUE(huge.path.empty());
+  wideTurns.turningRadius = 50;
+  ASSERT_TRUE(Guidance::WriteSwaths(wideTurns, base + L"swaths", frame_));
+  GuidanceField ordinary;
+  EXPECT_TRUE(Guidance::LoadField(ordinary, base, frame_));
+  EXPECT_FALSE(ordinary.path.empty());
+
   // A refpoint of plain points (files of earlier writers) is read too.
   {
     Shapefiles::ShapeFile point = Shapefiles::ShapeFile::Create(dir + "refpoint", SHPT_POINT);

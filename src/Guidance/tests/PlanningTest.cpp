@@ -142,6 +142,18 @@ TEST(PlanSwathsTest, RefusedInputs) {
     for (double v : {OnlySegment(row).Start().x, OnlySegment(row).Start().y}) EXPECT_FALSE(std::isnan(v));
 }
 
+TEST(PlanSwathsTest, AWidthThatWouldLayHundredsOfThousandsOfRowsIsRefused) {
+  GuidanceField field;
+  field.boundary.Add(Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}}));
+  ASSERT_TRUE(field.PlanSwaths({10, 10}, {10, 50}, 5, false, 3));
+  const std::size_t rows = field.path.size();
+  // A tenth of a millimetre across 50 m: half a million rows.
+  EXPECT_FALSE(field.PlanSwaths({10, 10}, {10, 50}, 1e-4, false, 3));
+  EXPECT_FALSE(field.PlanSwaths({10, 10}, {10, 50}, -1e-4, true, 3));
+  EXPECT_EQ(field.path.size(), rows);
+  EXPECT_TRUE(field.PlanSwaths({10, 10}, {10, 50}, 0.01, false, 3));
+}
+
 TEST(SwathTrackingTest, ChoosesReversesAndAdvances) {
   GuidanceField field;
   field.boundary.Add(Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "Guidance/SettingsAppliers.h"
@@ -43,7 +44,8 @@ class SettingsAppliersTest : public ::testing::Test {
   FakeSettings settings;
   RecordingSink sink;
   Guidance::EngineParameters engine;
-  Guidance::SettingsAppliers appliers{settings, sink, engine};
+  Guidance::VehicleSimulator simulator;
+  Guidance::SettingsAppliers appliers{settings, sink, engine, simulator};
 };
 
 }  // namespace
@@ -68,12 +70,27 @@ TEST_F(SettingsAppliersTest, TractorMessagesListEveryViolationOnce) {
   }
 }
 
+TEST_F(SettingsAppliersTest, ARefusedFirstCheckWritesTheEngineStartValuesBack) {
+  SetTractor(L"0.5", L"3", L"0", L"1", L"5");
+  EXPECT_FALSE(appliers.ApplyTractorSettings());
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/MinTurnRadius"]), 6.07 * 0.7692308, 1e-4);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/ImplementWidth"]), 8, 1e-5);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Overlap"]), -2.01, 1e-4);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Hitch"]), 1, 1e-5);
+  EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/SpeedThreshold"]), 0.5, 1e-5);
+  // What was written back passes the checks.
+  sink.shown.clear();
+  EXPECT_TRUE(appliers.ApplyTractorSettings());
+  EXPECT_TRUE(sink.shown.empty());
+}
+
 TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevertedToThem) {
   SetTractor(L"4", L"3", L"0.2", L"1.5", L"25");
   settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = L"1";
   ASSERT_TRUE(appliers.ApplyTractorSettings());
   EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
   EXPECT_FLOAT_EQ(engine.simulatorTurnRadius, 4);
+  EXPECT_NEAR(simulator.Wheelbase(), std::tan(simulator.GetMaxSteeringAngle()) * 4, 1e-9);
   EXPECT_FLOAT_EQ(engine.effectiveWidth, 2.8f);
   EXPECT_FLOAT_EQ(engine.speedThresholdSquared, 625);
   EXPECT_TRUE(engine.rtkFixedOnly);
@@ -82,6 +99,7 @@ TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevert
   SetTractor(L"200", L"3", L"0.2", L"1.5", L"25");
   EXPECT_FALSE(appliers.ApplyTractorSettings());
   EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
+  EXPECT_NEAR(simulator.Wheelbase(), std::tan(simulator.GetMaxSteeringAngle()) * 4, 1e-9);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/MinTurnRadius"]), 4, 1e-5);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Overlap"]), 0.2, 1e-5);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/SpeedThreshold"]), 25, 1e-5);

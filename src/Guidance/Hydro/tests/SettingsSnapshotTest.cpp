@@ -85,3 +85,29 @@ TEST(HydroSettingsSnapshotTest, DefaultsOnceAndSimulatorCentring) {
   EXPECT_TRUE(s.centerOnLoadedTask);
   EXPECT_EQ(settings.commits, 2);
 }
+
+TEST(HydroSettingsSnapshotTest, SwitchesReadTheTextsTheSettingsHold) {
+  // The settings model holds a switch as "on" or "off".
+  const char* const switches[] = {"Stng/Guidance/Tractor/UseOnlyRTKFixedSol",
+                                  "Stng/HydroGuidance/Scaling/isAutoScale",
+                                  "Stng/HydroGuidance/Filtering/IsFilteringHeading",
+                                  "Stng/HydroGuidance/Filtering/isUsingNoHeadingVThreshold",
+                                  "Stng/HydroGuidance/MultiAntenna/isUsingTwoAntennas",
+                                  "Stng/HydroGuidance/MultiAntenna/isOrientationAlong",
+                                  "Stng/HydroGuidance/Behavior/isHidingNonTracked",
+                                  "Stng/HydroGuidance/Behavior/isCenterOnGuidedTrack",
+                                  "Stng/HydroGuidance/Behavior/isRecapturingOnTrackFinish",
+                                  "Stng/Guidance/Tractor/UseSimulator",
+                                  "Stng/HydroGuidance/Debug/isCenteringOnLoadedTask"};
+  for (const wchar_t* text : {L"on", L"off"}) {
+    MapSettings settings;
+    for (const char* id : switches) settings.values[id] = text;
+    HydroGuidance::SettingsSnapshot s;
+    HydroGuidance::LoadSettings(s, settings, true);
+    const bool on = std::wstring(text) == L"on";
+    for (const bool value : {s.UseOnlyRTKFixedSol, s.autoScale, s.IsFilteringHeading, s.isUsingNoHeadingVThreshold,
+                             s.isUsingTwoAntennas, s.isOrientationAlong, s.isHidingNonTracked, s.isCenterOnGuidedTrack,
+                             s.isRecapturingOnTrackFinish, s.centerOnLoadedTask})
+      EXPECT_EQ(value, on) << "text " << std::string(on ? "on" : "off");
+  }
+}

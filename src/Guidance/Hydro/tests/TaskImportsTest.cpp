@@ -103,7 +103,7 @@ TEST_F(HydroTaskImportsTest, APointFileBecomesOneCurveNamedAfterTheFile) {
       "soundings", Point(At(0, 0, "3")) + "," + Point(At(0.5, 0, "3")) + "," + Point(At(10, 0)) + "," + Point(At(20, 5)));
   ASSERT_TRUE(HydroGuidance::ImportCurveFromPointFile(state_, grid_, points, HydroGuidance::kPipeKind));
   ASSERT_EQ(state_.task.pipes.size(), 1u);
-  EXPECT_EQ(state_.task.pipes[0].name, L"soundings");
+  EXPECT_EQ(state_.task.pipes[0].name, L"soundings.shp");
   // The point 0.5 m from the first is dropped (the distance counts heights too).
   ASSERT_EQ(state_.task.pipes[0].points.size(), 3u);
   EXPECT_NEAR(state_.task.pipes[0].points[2].y, 5, 0.01);
