@@ -218,13 +218,16 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
   const std::vector<double> geod = Geod(kTargets[0]);
   ASSERT_EQ(geod.size(), 2u) << "geod (proj-bin) did not answer";
 
-  // View 0: N, E and U to the target.
+  // View 0: N, E and U to the target. The positions are the pole tip's once the receiver's start
+  // mappers have run (the antenna height among them, after the board has taken the calibration
+  // lists item by item): until then U reads the antenna's own height difference, 0.
   std::vector<std::string> cells;
   ASSERT_TRUE(session_->WaitForValue(
       screen, "Cells",
       [&](const std::string& v) {
         cells = Split(v, '|');
-        return cells.size() == 9 && Numbers(cells[1]).size() == 1 && Numbers(cells[4]).size() == 1;
+        return cells.size() == 9 && Numbers(cells[1]).size() == 1 && Numbers(cells[4]).size() == 1 &&
+               Numbers(cells[7]).size() == 1 && std::fabs(Numbers(cells[7])[0] - 1.62) < 0.02;
       },
       30))
       << Value(screen, "Cells");
