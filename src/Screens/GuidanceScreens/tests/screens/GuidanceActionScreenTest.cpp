@@ -31,6 +31,7 @@
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 #include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -503,4 +504,8 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   ASSERT_NE(polygons, nullptr);
   polygons->SetPolygons({});
   EXPECT_EQ(polygons->GetRows().GetColumnName(0), eC_String(L"Boundary Name"));
+  AutoTests::AutoTestObjectMap objects;
+  polygons->CollectAutoTestObjects(objects);
+  EXPECT_EQ(objects.count("Open"), 1u) << "the polygons list opens the chosen boundary with \"Open\"";
+  EXPECT_EQ(objects.count("Load"), 0u);
 }
