@@ -466,9 +466,13 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
   ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
   window_->GetFirstMessageBox().Hide();
 
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << "a refused polygon names no field";
+
   screen->SelectRow(0);
   load.Do();
   EXPECT_TRUE(load.Loaded());
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Small")
+      << "the guidance screen's caption names the polygon the boundary came from";
   EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
   EXPECT_TRUE(LocalFrame::Instance().IsSet());
   kit_.Idle();
