@@ -32,12 +32,26 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 #include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
+
+// The top bar as far as titles go.
+class TitleBar : public CGUICompositeObject, public IScreenStatusBar {
+ public:
+  explicit TitleBar(CGUICompositeObject* parent) : CGUICompositeObject(parent, 0, 0, 800, 40, NO_HANDLE) {}
+  void SetTitle(const eC_String& title) override { title_ = title; }
+  void ApplyStyle(const StylesGen::IStyle&) override {}
+  eC_String GetTitle() const override { return title_; }
+
+ private:
+  eC_String title_;
+};
 
 class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
  protected:
@@ -184,6 +198,8 @@ TEST_F(GuidanceScreenTest, TheSolutionOfAPositionTakenBeforeIsShown) {
 }
 
 TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
+  auto* bar = new TitleBar(window_);
+  window_->SetStatusBar(bar);
   for (const wchar_t* name : {L"Missing", L"../escape"}) {
     Settings::SetValueTextById("Stng/Guidance/Field/FieldName", name, Settings::kDeferChange);
     Guidance::GuidanceSession::Instance().fieldLoaded = false;
@@ -192,7 +208,10 @@ TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmp
     screen.GetFieldControl().UpdateFrame();
     EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << name;
     EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+    EXPECT_EQ(bar->GetTitle().ToWide(), L"") << "the caption still names the field that was not opened: " << name;
   }
+  window_->SetStatusBar(nullptr);
+  delete bar;
   // Nothing was made beside the guidance folder.
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Util::GetDataDirectory()) / "escape"));
 }
