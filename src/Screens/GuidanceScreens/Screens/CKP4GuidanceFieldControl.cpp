@@ -18,6 +18,7 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/GuidanceDrawing/GlGuidanceCanvas.h"
 #include "Screens/Bases/GuidanceDrawing/GridState.h"
@@ -125,6 +126,8 @@ bool CKP4GuidanceFieldControl::OpenField() {
   }
   Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + ": " + reason, true, Util::LogDefault);
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
+  // The caption named the field when the screen came up; it names none now.
+  if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String());
   ShowMessageBox(eC_String("Can't open field: ") + eC_String(name) + eC_String(" (" + reason + ")"), 0, 1);
   return false;
 }

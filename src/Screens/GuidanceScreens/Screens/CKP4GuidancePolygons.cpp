@@ -24,7 +24,7 @@ CKP4GuidancePolygons::CKP4GuidancePolygons(const ScreenCreateArgs& args)
   const StylesGen::ILayout listLayout = ListLayout();
   BuildList({true, listLayout.GetButtonWidthHalf() + listLayout.GetButtonWidthOneEighth(),
              listLayout.GetButtonWidthOneEighth()},
-            [this] { builder->AddCommandButton(Text(L"Load"), loadHolder_); });
+            [this] { builder->AddCommandButton(Text(L"Open"), loadHolder_); });
 }
 
 std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() {

@@ -1,6 +1,6 @@
 #pragma once
 // Screen 119 "Polygons": the polygon shapes of the current map, read behind "Reading database...";
-// "Load" makes the chosen one the field's boundary (LoadBoundary) and goes back to guidance.
+// "Open" makes the chosen one the field's boundary (LoadBoundary) and goes back to guidance.
 
 #include <array>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 
 #include "Commands/SwitchToScreen.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Guidance/LocalFrame.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -30,6 +31,8 @@ void LoadBoundary::Do() {
   auto& session = Guidance::GuidanceSession::Instance();
   LocalFrame::Instance() = frame;
   loaded_ = session.Engine().SetBoundaryFromPoints(boundary.points);
+  // The guidance screen's caption names the field by its boundary's polygon.
+  if (loaded_) Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", name_, 0);
   auto& queue = CGUICommandHandler::Instance();
   queue.AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(113, nullptr, 2)));
   queue.AddCommand(CGUICommandPtr(new UpdateControlPanelCommand));

@@ -31,12 +31,27 @@
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 #include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
+
+// The top bar as far as titles go.
+class TitleBar : public CGUICompositeObject, public IScreenStatusBar {
+ public:
+  explicit TitleBar(CGUICompositeObject* parent) : CGUICompositeObject(parent, 0, 0, 800, 40, NO_HANDLE) {}
+  void SetTitle(const eC_String& title) override { title_ = title; }
+  void ApplyStyle(const StylesGen::IStyle&) override {}
+  eC_String GetTitle() const override { return title_; }
+
+ private:
+  eC_String title_;
+};
 
 class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
  protected:
@@ -183,6 +198,8 @@ TEST_F(GuidanceScreenTest, TheSolutionOfAPositionTakenBeforeIsShown) {
 }
 
 TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
+  auto* bar = new TitleBar(window_);
+  window_->SetStatusBar(bar);
   for (const wchar_t* name : {L"Missing", L"../escape"}) {
     Settings::SetValueTextById("Stng/Guidance/Field/FieldName", name, Settings::kDeferChange);
     Guidance::GuidanceSession::Instance().fieldLoaded = false;
@@ -191,7 +208,10 @@ TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmp
     screen.GetFieldControl().UpdateFrame();
     EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << name;
     EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+    EXPECT_EQ(bar->GetTitle().ToWide(), L"") << "the caption still names the field that was not opened: " << name;
   }
+  window_->SetStatusBar(nullptr);
+  delete bar;
   // Nothing was made beside the guidance folder.
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Util::GetDataDirectory()) / "escape"));
 }
@@ -465,9 +485,13 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
   ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
   window_->GetFirstMessageBox().Hide();
 
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << "a refused polygon names no field";
+
   screen->SelectRow(0);
   load.Do();
   EXPECT_TRUE(load.Loaded());
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Small")
+      << "the guidance screen's caption names the polygon the boundary came from";
   EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
   EXPECT_TRUE(LocalFrame::Instance().IsSet());
   kit_.Idle();
@@ -503,4 +527,8 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   ASSERT_NE(polygons, nullptr);
   polygons->SetPolygons({});
   EXPECT_EQ(polygons->GetRows().GetColumnName(0), eC_String(L"Boundary Name"));
+  AutoTests::AutoTestObjectMap objects;
+  polygons->CollectAutoTestObjects(objects);
+  EXPECT_EQ(objects.count("Open"), 1u) << "the polygons list opens the chosen boundary with \"Open\"";
+  EXPECT_EQ(objects.count("Load"), 0u);
 }
