@@ -155,11 +155,14 @@ bool IFSpectrumSnapshotReader::ReadReceiverAverages() {
 bool IFSpectrumSnapshotReader::StartSpectrumDataReading() {
   LogStep("IFSpectrumSnapshotReader::StartSpectrumDataReading");
   listener_->Start(ExpectedSampleCount(snapshot_->GetAsicFrequency()));
+  collecting_ = true;
   return model_->SetParameter("/par/spectr/data", "y", kTimeoutMs, nullptr) != kReplyFalse;
 }
 
 bool IFSpectrumSnapshotReader::IsReading() {
-  if (!listener_) return false;
+  // Once finished, a further poll answers from the finished snapshot: finishing again would find
+  // the listener cleared and throw the snapshot away.
+  if (!listener_ || !collecting_) return false;
   if (listener_->CheckProgress()) return true;
   FinishReading();
   return false;
@@ -173,6 +176,7 @@ double IFSpectrumSnapshotReader::GetProgress() const {
 }
 
 void IFSpectrumSnapshotReader::FinishReading() {
+  collecting_ = false;
   SetSpectrumOutput(false);
   dataRunning_ = false;
   if (!ProcessSpectrumData()) {

@@ -235,6 +235,19 @@ TEST_F(ReadingTest, NoAveragesNoReading) {
   EXPECT_EQ(spectrum.GetProgress(), 0.0);
 }
 
+TEST_F(ReadingTest, PollingOnAfterTheEndKeepsTheSnapshot) {
+  IFSpectrum& spectrum = Start();
+  ASSERT_TRUE(spectrum.StartReading(L"", 0));
+  ASSERT_TRUE(spectrum.ReadSnapshot());
+  while (spectrum.IsReading()) sleeper_.SleepMs(IFSpectrum::kRefreshPollMs);
+  const auto finished = spectrum.GetSnapshot();
+  ASSERT_TRUE(finished);
+  // A poller that asks once more must not finish the reading a second time.
+  EXPECT_FALSE(spectrum.IsReading());
+  EXPECT_EQ(spectrum.GetSnapshot(), finished);
+  EXPECT_TRUE(spectrum.IsValid());
+}
+
 TEST_F(ReadingTest, AReaderDestroyedMidReadingSwitchesTheOutputOff) {
   IFSpectrum& spectrum = Start();
   ASSERT_TRUE(spectrum.StartReading(L"", 0));
