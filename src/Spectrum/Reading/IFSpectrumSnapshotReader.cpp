@@ -8,6 +8,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "Core/Time/TimeSource.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "SpectrumModel/ReceiverParameterList.h"
@@ -90,6 +91,7 @@ bool IFSpectrumSnapshotReader::ReadSpectrumSnapshot() {
   if (!ReadAntennaInput() || !ReadAgcPercents()) return false;
   ReadAntiJammingMode();
   if (!ReadAsicFrequency()) return false;
+  StorePosition();
   ReadRadioStates();
   UpdateInputCalibration();
   if (!ReadReceiverAverages()) return false;
@@ -122,6 +124,14 @@ bool IFSpectrumSnapshotReader::ReadAsicFrequency() {
   if (!model_ || !ReceiverParameters::GetAsicFrequency(model_, &frequency)) return false;
   snapshot_->SetAsicFrequency(frequency);
   return true;
+}
+
+void IFSpectrumSnapshotReader::StorePosition() {
+  SYSTEMTIME position{};
+  GetLastReceiverPosition(position);
+  // Without a receiver epoch the time is unknown: no date rather than the invalid year's digits.
+  if (!IsValidTime(position)) return;
+  snapshot_->SetMeasurementTime(position.wYear, position.wMonth, position.wDay, position.wHour, position.wMinute);
 }
 
 void IFSpectrumSnapshotReader::ReadRadioStates() {

@@ -62,6 +62,8 @@ class IFSpectrumSnapshotReader {
   bool ReadAgcPercents();
   bool ReadAntiJammingMode();
   bool ReadAsicFrequency();
+  // The time of the receiver's last position dates the measurement.
+  void StorePosition();
   void ReadRadioStates();
   bool UpdateInputCalibration();
   bool ReadReceiverAverages();

@@ -5,6 +5,7 @@
 
 #include "Spectrum/Reading/IFSpectrum.h"
 
+#include "Core/Time/TimeSource.h"
 #include "SimulatedBoard.h"
 #include "Utils/tests/Support/WaitFor.h"
 
@@ -246,6 +247,28 @@ TEST_F(ReadingTest, PollingOnAfterTheEndKeepsTheSnapshot) {
   EXPECT_FALSE(spectrum.IsReading());
   EXPECT_EQ(spectrum.GetSnapshot(), finished);
   EXPECT_TRUE(spectrum.IsValid());
+}
+
+TEST_F(ReadingTest, TheReceiversLastPositionDatesTheMeasurement) {
+  struct ResetReader {
+    ~ResetReader() { Core::SetLastEpochTimeReader({}); }
+  } reset;
+  IFSpectrum& spectrum = Start();
+  // No epoch yet: no date.
+  ASSERT_TRUE(spectrum.StartReading(L"", 0));
+  ASSERT_TRUE(spectrum.ReadSnapshot());
+  EXPECT_EQ(spectrum.GetReader().GetSnapshot()->GetMeasurementTime(), L"");
+  Core::SetLastEpochTimeReader([](SYSTEMTIME& time) {
+    time = SYSTEMTIME{};
+    time.wYear = 2026;
+    time.wMonth = 3;
+    time.wDay = 7;
+    time.wHour = 9;
+    time.wMinute = 5;
+    return true;
+  });
+  ASSERT_TRUE(spectrum.Refresh(L"", 0));
+  EXPECT_EQ(spectrum.GetSnapshot()->GetMeasurementTime(), L"2026-03-07 09:05");
 }
 
 TEST_F(ReadingTest, AReaderDestroyedMidReadingSwitchesTheOutputOff) {
