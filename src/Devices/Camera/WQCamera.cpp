@@ -85,7 +85,7 @@ bool WQCamera::Initialize(int startMode) {
   if (driver_->InitSensor()) {
     initialised_ = true;
   } else {
-    Util::OutputDebugText(L"CAM_INIT_SENSOR IOCTL failed !!!!\r\n");
+    Util::OutputDebugText(L"CAM_OV3640_INIT_SENSOR IOCTL failed !!!!\r\n");
   }
   WriteRegister(Entry(kInitDoneRegister, kInitDoneValue));
   WriteRegisterList(CameraRegisters::StartupList().data());
@@ -116,7 +116,7 @@ bool WQCamera::Start() {
   if (driver_->Start(SensorValue(sensor_))) {
     running_ = true;
   } else {
-    Util::OutputDebugText(L"CAM_START IOCTL failed !!!!\r\n");
+    Util::OutputDebugText(L"CAM_OV3640_START IOCTL failed !!!!\r\n");
   }
   return running_;
 }
@@ -128,7 +128,7 @@ bool WQCamera::Stop() {
     running_ = false;
     return true;
   }
-  Util::OutputDebugText(L"CAM_STOP IOCTL failed !!!!\r\n");
+  Util::OutputDebugText(L"CAM_OV3640_STOP IOCTL failed !!!!\r\n");
   return false;
 }
 
