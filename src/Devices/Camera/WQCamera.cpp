@@ -1,8 +1,12 @@
 #include "Devices/Camera/WQCamera.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <thread>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "Devices/Camera/CameraRegisterLists.h"
 #include "Devices/Camera/processing/FrameConversion.h"
 #include "Utils/Logging/DebugOutput.h"
@@ -33,6 +37,15 @@ int MapPercent(int p, int low, int middle, int high) {
   if (p < 50) return p * (middle - low) / 50 + low;
   if (p == 50) return middle;
   return (p - 50) * (high - middle) / 50 + middle;
+}
+
+// A switch reads as 1 or 0, a number as itself; an unknown or unreadable setting gives the fallback.
+int ProgramSetting(const char* name, int fallback) {
+  const std::wstring text = Settings::GetValueTextById(name);
+  if (text == L"on") return 1;
+  if (text == L"off") return 0;
+  const int value = Settings::GetValueIntById(name);
+  return value == INT_MAX ? fallback : value;
 }
 
 }  // namespace
@@ -67,11 +80,15 @@ WQCamera::~WQCamera() {
 }
 
 int WQCamera::Setting(const char* name, int fallback) const {
-  return host_.readSetting ? host_.readSetting(name, fallback) : fallback;
+  return host_.readSetting ? host_.readSetting(name, fallback) : ProgramSetting(name, fallback);
 }
 
 void WQCamera::Sleep(int milliseconds) {
-  if (host_.sleep) host_.sleep(milliseconds);
+  if (host_.sleep) {
+    host_.sleep(milliseconds);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
 }
 
 std::uint32_t WQCamera::SensorValue(int index) const {
