@@ -1,8 +1,12 @@
 #include "Devices/Camera/WQCamera.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <thread>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "Devices/Camera/CameraRegisterLists.h"
 #include "Devices/Camera/processing/FrameConversion.h"
 #include "Utils/Logging/DebugOutput.h"
@@ -33,6 +37,15 @@ int MapPercent(int p, int low, int middle, int high) {
   if (p < 50) return p * (middle - low) / 50 + low;
   if (p == 50) return middle;
   return (p - 50) * (high - middle) / 50 + middle;
+}
+
+// A switch reads as 1 or 0, a number as itself; an unknown or unreadable setting gives the fallback.
+int ProgramSetting(const char* name, int fallback) {
+  const std::wstring text = Settings::GetValueTextById(name);
+  if (text == L"on") return 1;
+  if (text == L"off") return 0;
+  const int value = Settings::GetValueIntById(name);
+  return value == INT_MAX ? fallback : value;
 }
 
 }  // namespace
@@ -67,11 +80,15 @@ WQCamera::~WQCamera() {
 }
 
 int WQCamera::Setting(const char* name, int fallback) const {
-  return host_.readSetting ? host_.readSetting(name, fallback) : fallback;
+  return host_.readSetting ? host_.readSetting(name, fallback) : ProgramSetting(name, fallback);
 }
 
 void WQCamera::Sleep(int milliseconds) {
-  if (host_.sleep) host_.sleep(milliseconds);
+  if (host_.sleep) {
+    host_.sleep(milliseconds);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
 }
 
 std::uint32_t WQCamera::SensorValue(int index) const {
@@ -85,7 +102,7 @@ bool WQCamera::Initialize(int startMode) {
   if (driver_->InitSensor()) {
     initialised_ = true;
   } else {
-    Util::OutputDebugText(L"CAM_INIT_SENSOR IOCTL failed !!!!\r\n");
+    Util::OutputDebugText(L"CAM_OV3640_INIT_SENSOR IOCTL failed !!!!\r\n");
   }
   WriteRegister(Entry(kInitDoneRegister, kInitDoneValue));
   WriteRegisterList(CameraRegisters::StartupList().data());
@@ -116,7 +133,7 @@ bool WQCamera::Start() {
   if (driver_->Start(SensorValue(sensor_))) {
     running_ = true;
   } else {
-    Util::OutputDebugText(L"CAM_START IOCTL failed !!!!\r\n");
+    Util::OutputDebugText(L"CAM_OV3640_START IOCTL failed !!!!\r\n");
   }
   return running_;
 }
@@ -128,7 +145,7 @@ bool WQCamera::Stop() {
     running_ = false;
     return true;
   }
-  Util::OutputDebugText(L"CAM_STOP IOCTL failed !!!!\r\n");
+  Util::OutputDebugText(L"CAM_OV3640_STOP IOCTL failed !!!!\r\n");
   return false;
 }
 

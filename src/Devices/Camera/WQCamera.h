@@ -21,7 +21,9 @@
 // settings and a sleep that only counts.
 struct CameraHost {
   std::function<int()> deviceKind;
+  // Empty: the program's settings ("on"/"off" read as 1/0).
   std::function<int(const char* name, int fallback)> readSetting;
+  // Empty: the calling thread sleeps.
   std::function<void(int milliseconds)> sleep;
   // The receiver model the pose listeners subscribe to (null while there is no receiver).
   CamPoseListeners::ModelLookup receiverModel;

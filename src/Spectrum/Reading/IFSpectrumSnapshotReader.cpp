@@ -8,6 +8,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "Core/Time/TimeSource.h"
 #include "ReceiverServices/RcvGnssStreamManager.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "SpectrumModel/ReceiverParameterList.h"
@@ -90,6 +91,7 @@ bool IFSpectrumSnapshotReader::ReadSpectrumSnapshot() {
   if (!ReadAntennaInput() || !ReadAgcPercents()) return false;
   ReadAntiJammingMode();
   if (!ReadAsicFrequency()) return false;
+  StorePosition();
   ReadRadioStates();
   UpdateInputCalibration();
   if (!ReadReceiverAverages()) return false;
@@ -124,6 +126,14 @@ bool IFSpectrumSnapshotReader::ReadAsicFrequency() {
   return true;
 }
 
+void IFSpectrumSnapshotReader::StorePosition() {
+  SYSTEMTIME position{};
+  GetLastReceiverPosition(position);
+  // Without a receiver epoch the time is unknown: no date rather than the invalid year's digits.
+  if (!IsValidTime(position)) return;
+  snapshot_->SetMeasurementTime(position.wYear, position.wMonth, position.wDay, position.wHour, position.wMinute);
+}
+
 void IFSpectrumSnapshotReader::ReadRadioStates() {
   const bool powered = radios_ && radios_->IsCommunicationBoardPowered();
   snapshot_->SetFlag(IFSpectrumSnapshot::PoweredDevice2, powered);
@@ -155,11 +165,14 @@ bool IFSpectrumSnapshotReader::ReadReceiverAverages() {
 bool IFSpectrumSnapshotReader::StartSpectrumDataReading() {
   LogStep("IFSpectrumSnapshotReader::StartSpectrumDataReading");
   listener_->Start(ExpectedSampleCount(snapshot_->GetAsicFrequency()));
+  collecting_ = true;
   return model_->SetParameter("/par/spectr/data", "y", kTimeoutMs, nullptr) != kReplyFalse;
 }
 
 bool IFSpectrumSnapshotReader::IsReading() {
-  if (!listener_) return false;
+  // Once finished, a further poll answers from the finished snapshot: finishing again would find
+  // the listener cleared and throw the snapshot away.
+  if (!listener_ || !collecting_) return false;
   if (listener_->CheckProgress()) return true;
   FinishReading();
   return false;
@@ -173,6 +186,7 @@ double IFSpectrumSnapshotReader::GetProgress() const {
 }
 
 void IFSpectrumSnapshotReader::FinishReading() {
+  collecting_ = false;
   SetSpectrumOutput(false);
   dataRunning_ = false;
   if (!ProcessSpectrumData()) {

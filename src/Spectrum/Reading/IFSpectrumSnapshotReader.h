@@ -33,7 +33,7 @@ class IFSpectrumSnapshotReader {
   // A new snapshot with the measurement's conditions, then the data started.
   bool ReadSpectrumSnapshot();
   // True while the data comes in; at the end finishes the reading and answers false. False
-  // without a listener.
+  // without a listener, and without finishing again, once the reading has been finished.
   bool IsReading();
   // Received x 100 / expected; 0 without a listener or an expected count.
   double GetProgress() const;
@@ -62,6 +62,8 @@ class IFSpectrumSnapshotReader {
   bool ReadAgcPercents();
   bool ReadAntiJammingMode();
   bool ReadAsicFrequency();
+  // The time of the receiver's last position dates the measurement.
+  void StorePosition();
   void ReadRadioStates();
   bool UpdateInputCalibration();
   bool ReadReceiverAverages();
@@ -84,6 +86,8 @@ class IFSpectrumSnapshotReader {
   int averagesNumber_ = 0;
   std::wstring errorText_;
   bool dataRunning_ = false;
+  // The listener collects for a started reading that has not been finished yet.
+  bool collecting_ = false;
 };
 
 }  // namespace WQRM

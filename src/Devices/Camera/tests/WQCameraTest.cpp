@@ -8,6 +8,7 @@
 #include "Devices/Camera/CameraRegisterLists.h"
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
+#include "Utils/Logging/DebugOutput.h"
 
 namespace {
 
@@ -86,11 +87,17 @@ TEST_F(WQCameraTest, InitializeLoadsTheCalibration) {
 }
 
 TEST_F(WQCameraTest, FailedInitIsRetriedAndStartNeedsIt) {
+  std::wstring debugOutput;
+  Util::SetDebugOutputSink([&](const std::wstring& text) { debugOutput += text; });
+  struct RestoreSink {
+    ~RestoreSink() { Util::SetDebugOutputSink({}); }
+  } restore;
   auto camera = Make();
   FakeCameraDriver::Faults faults;
   faults.failInit = true;
   fake_->SetFaults(faults);
   EXPECT_FALSE(camera->Initialize(0));
+  EXPECT_EQ(debugOutput, L"CAM_OV3640_INIT_SENSOR IOCTL failed !!!!\r\n");
   EXPECT_FALSE(camera->Start());
   EXPECT_FALSE(fake_->IsStreaming());
   EXPECT_FALSE(camera->Stop());

@@ -5,6 +5,7 @@
 
 #include "Spectrum/Reading/IFSpectrum.h"
 
+#include "Core/Time/TimeSource.h"
 #include "SimulatedBoard.h"
 #include "Utils/tests/Support/WaitFor.h"
 
@@ -233,6 +234,41 @@ TEST_F(ReadingTest, NoAveragesNoReading) {
   EXPECT_TRUE(bands.empty());
   EXPECT_FALSE(spectrum.IsReading());  // no listener yet
   EXPECT_EQ(spectrum.GetProgress(), 0.0);
+}
+
+TEST_F(ReadingTest, PollingOnAfterTheEndKeepsTheSnapshot) {
+  IFSpectrum& spectrum = Start();
+  ASSERT_TRUE(spectrum.StartReading(L"", 0));
+  ASSERT_TRUE(spectrum.ReadSnapshot());
+  while (spectrum.IsReading()) sleeper_.SleepMs(IFSpectrum::kRefreshPollMs);
+  const auto finished = spectrum.GetSnapshot();
+  ASSERT_TRUE(finished);
+  // A poller that asks once more must not finish the reading a second time.
+  EXPECT_FALSE(spectrum.IsReading());
+  EXPECT_EQ(spectrum.GetSnapshot(), finished);
+  EXPECT_TRUE(spectrum.IsValid());
+}
+
+TEST_F(ReadingTest, TheReceiversLastPositionDatesTheMeasurement) {
+  struct ResetReader {
+    ~ResetReader() { Core::SetLastEpochTimeReader({}); }
+  } reset;
+  IFSpectrum& spectrum = Start();
+  // No epoch yet: no date.
+  ASSERT_TRUE(spectrum.StartReading(L"", 0));
+  ASSERT_TRUE(spectrum.ReadSnapshot());
+  EXPECT_EQ(spectrum.GetReader().GetSnapshot()->GetMeasurementTime(), L"");
+  Core::SetLastEpochTimeReader([](SYSTEMTIME& time) {
+    time = SYSTEMTIME{};
+    time.wYear = 2026;
+    time.wMonth = 3;
+    time.wDay = 7;
+    time.wHour = 9;
+    time.wMinute = 5;
+    return true;
+  });
+  ASSERT_TRUE(spectrum.Refresh(L"", 0));
+  EXPECT_EQ(spectrum.GetSnapshot()->GetMeasurementTime(), L"2026-03-07 09:05");
 }
 
 TEST_F(ReadingTest, AReaderDestroyedMidReadingSwitchesTheOutputOff) {
