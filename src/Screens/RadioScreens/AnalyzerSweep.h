@@ -27,7 +27,11 @@ struct AnalyzerRange {
   std::wstring problem;
 };
 
-constexpr std::uint32_t kMaxAnalyzerPoints = 10000;
+// Only a guard against a step of a few Hz: the list grows as the radio's lines arrive (at most
+// 100 bytes a redraw), so a sweep that needs more points than any real range keeps them all. A
+// tighter bound dropped the top of the band from the second sweep on, once a sweep of more
+// points than the bound had wrapped over its own start.
+constexpr std::uint32_t kMaxAnalyzerPoints = 1000000;
 
 // The settings of the start, stop and step of the modem type's set.
 struct AnalyzerSettings {

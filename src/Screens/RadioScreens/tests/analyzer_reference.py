@@ -24,7 +24,7 @@ OLIVE = (144, 144, 0, 255)
 CYAN = (0, 255, 255, 255)
 RED = (250, 0, 0, 255)
 BLUE = (0, 0, 255, 255)
-MAX_POINTS = 10000
+MAX_POINTS = 1000000
 
 
 def single(value):
