@@ -127,7 +127,12 @@ void FastAddTrackAlongCurveCommand::Do() {
   if (index < 0 || static_cast<std::size_t>(index) >= curves.size()) return;
   const HydroGuidance::Curve source = curves[static_cast<std::size_t>(index)];
   const int added = state->task.MakeParallelTrack(source.points, 0, -1, -1);
-  if (added >= 0) state->task.tracks[static_cast<std::size_t>(added)].name = source.name + L"_along";
+  // A curve of one vertex gives no track: saying "Track added" then would be false.
+  if (added < 0) {
+    ShowMessage(L"Failed to add track");
+    return;
+  }
+  state->task.tracks[static_cast<std::size_t>(added)].name = source.name + L"_along";
   state->Recalculate();
   state->SetStatusText(Translate(L"Track added"), 40);
   QueueSwitch(*this, kHydroGuidanceScreen);

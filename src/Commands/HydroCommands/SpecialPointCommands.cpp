@@ -151,13 +151,15 @@ void RunEditSpecialPointScreenCommand::Do() {
   const Yt::YVector3d grid =
       Yt::YVector3d{point.position.x, point.position.y, point.position.z} + state.origin;
   Yt::YVector3d geodetic;
-  if (!environment->grid->Inverse(grid, geodetic) || !geodetic.IsFinite()) {
-    ShowMessage(kConversionFailed);
-    return;
-  }
   WriteNumberSetting(kTmpInd, index);
   WriteGrid(grid);
-  WriteGeo(geodetic);
+  if (environment->grid->Inverse(grid, geodetic) && geodetic.IsFinite()) {
+    WriteGeo(geodetic);
+  } else {
+    // Without a way back to WGS-84 the point is still edited by name and grid; empty fields
+    // read as no number, so a geographic reset is refused rather than moving the point.
+    for (const char* id : {kGeoLat, kGeoLon, kGeoAlt}) WriteSetting(id, L"");
+  }
   WriteSetting(kPointName, point.name);
   QueueSwitch(*this, kEditSpecialPointScreen);
 }

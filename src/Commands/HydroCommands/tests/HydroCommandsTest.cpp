@@ -529,6 +529,29 @@ TEST_F(HydroCommandsTest, EditingAPointRoundTripsThroughItsFields) {
   EXPECT_EQ(Switches(), (std::vector<int>{127, 148}));
 }
 
+// A system that cannot convert back to WGS-84 still lets the point be renamed, moved by its grid
+// coordinates, guided to or deleted: the editor opens with the geographic fields empty.
+TEST_F(HydroCommandsTest, APointOpensForEditingWhenItsSystemCannotConvertBack) {
+  HydroTest::FailingGrid failing;
+  environment_.grid = &failing;
+  AddPoints();
+  settings_[kGeoLat] = L"12";
+  int selected = 1;
+  Run(new RunEditSpecialPointScreenCommand(&selected));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Switches(), std::vector<int>{137});
+  EXPECT_EQ(settings_[kTmpInd], L"1");
+  EXPECT_EQ(settings_[kPointName], L"pier");
+  EXPECT_EQ(settings_[kUtmX], L"-7");
+  EXPECT_EQ(settings_[kGeoLat], L"") << "no stale latitude of another point";
+  Run(new ResetSpecialPointFromGeoCommand);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to convert coordinates"});
+  settings_[kUtmX] = L"3";
+  Run(new ResetSpecialPointFromUtmCommand);
+  EXPECT_EQ(state_->task.specialPoints[1].position.x, 3);
+  EXPECT_EQ(Switches(), std::vector<int>{148});
+}
+
 TEST_F(HydroCommandsTest, TheReceiverPositionFillsTheFields) {
   environment_.fixes = &records_;
   auto pg = grid_.At(12, 34);
@@ -706,6 +729,18 @@ TEST_F(HydroCommandsTest, ParallelTracksUseWholeMetresAndSideNames) {
   EXPECT_EQ(state_->task.tracks.back().name, L"cable_along");
   EXPECT_EQ(state_->statusText, L"Track added");
   EXPECT_EQ(Switches(), std::vector<int>{127});
+
+  // A border of one vertex gives no track: the user is told so and stays on the editor.
+  state_->statusText.clear();
+  state_->task.AddBorder({true, L"post", {{5, 5, 0}}});
+  settings_[kCreateCurve] = L"5";
+  const std::size_t tracks = state_->task.tracks.size();
+  Boxes();
+  Run(new FastAddTrackAlongCurveCommand);
+  EXPECT_EQ(state_->task.tracks.size(), tracks);
+  EXPECT_TRUE(state_->statusText.empty());
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to add track"});
+  EXPECT_TRUE(Switches().empty());
 }
 
 // A step under a metre, or no number, would stack every copy on its source: refused with a
