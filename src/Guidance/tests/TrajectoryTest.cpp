@@ -175,6 +175,22 @@ TEST(CompoundTrajTest, FileBytesAndReadBack) {
   EXPECT_TRUE(loaded.Empty());
 }
 
+TEST(CompoundTrajTest, ArcLinesWithoutPositiveRadiusAreSkipped) {
+  const std::string path = ::testing::TempDir() + "bad-arcs.txt";
+  {
+    std::ofstream out(path);
+    out << "0 0 0 10 0\n1 0 0 0 0 90 1\n1 0 0 -2 0 90 1\n1 0 0 nan 0 90 1\n0 10 0 10 5\n";
+  }
+  traj::CompoundTraj chain;
+  ASSERT_TRUE(chain.Load(path));
+  EXPECT_EQ(chain.Size(), 2u);
+  EXPECT_NEAR(chain.ParamEnd(), 15, 1e-9);
+  Vector2 point, tangent;
+  ASSERT_TRUE(chain.PointAt(12, point, tangent));
+  EXPECT_NEAR(point.y, 2, 1e-9);
+  std::remove(path.c_str());
+}
+
 TEST(CompoundTrajTest, BlockFileAppendsPolylinesAndArcs) {
   const std::string path = ::testing::TempDir() + "blocks.txt";
   {

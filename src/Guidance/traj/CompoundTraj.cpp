@@ -282,6 +282,9 @@ bool CompoundTraj::AppendArc(std::istream& fields) {
   double r = 0, a1 = 0, a2 = 0;
   int flag = 0;
   if (!(fields >> c >> r >> a1 >> a2 >> flag)) return false;
+  // An arc without a positive radius has no length and divides by zero when evaluated; taking it
+  // in would put NaN parameters into the chain, so the line is skipped like an unreadable one.
+  if (!(r > 0) || !std::isfinite(r)) return false;
   a1 *= kRadiansPerDegree;
   a2 *= kRadiansPerDegree;
   Append(std::make_unique<Arc>(c, r, Vector2(std::cos(a1), std::sin(a1)), Vector2(std::cos(a2), std::sin(a2)),

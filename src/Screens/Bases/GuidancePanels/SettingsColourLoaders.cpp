@@ -14,7 +14,10 @@ SettingsColourLoaders::SettingsColourLoaders(GuidanceColours& field, ViewColours
 
 void SettingsColourLoaders::Load(const char* id, Rgba& colour) const {
   const std::string text = Util::WideToUtf8(read_(id));
-  if (text.find(';') == std::string::npos) return;
+  // Red, green and blue need two separators; a text with fewer (two numbers) leaves the colour
+  // as it was, as the hydro colours do.
+  const auto first = text.find(';');
+  if (first == std::string::npos || text.find(';', first + 1) == std::string::npos) return;
   const auto rgb = ParseColourText(text);
   colour.r = static_cast<float>(rgb[0]) / 255.0f;
   colour.g = static_cast<float>(rgb[1]) / 255.0f;

@@ -405,10 +405,12 @@ TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineVal
 TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOldColour) {
   std::map<std::string, std::wstring> settings{{"Stng/Guidance/Colors/Boundary", L"255;0;0;99"},
                                                {"Stng/Guidance/Colors/Sky", L"garbage"},
-                                               {"Stng/Guidance/Colors/TractorBody", L"0;300;-4"}};
+                                               {"Stng/Guidance/Colors/TractorBody", L"0;300;-4"},
+                                               {"Stng/Guidance/Colors/TractorWheels", L"10;200"}};
   Guidance::GuidanceColours field;
   Guidance::ViewColours view;
   const Guidance::Rgba sky = view.sky;
+  const Guidance::Rgba wheels = view.wheels;
   Guidance::SettingsColourLoaders loaders(field, view, [&](const std::string& id) {
     auto it = settings.find(id);
     return it == settings.end() ? std::wstring() : it->second;
@@ -418,6 +420,7 @@ TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOl
   EXPECT_EQ(field.boundary, (Guidance::Rgba{1, 0, 0, 1}));
   EXPECT_EQ(view.sky, sky);
   EXPECT_EQ(view.body, (Guidance::Rgba{0, 1, 0, 1}));
+  EXPECT_EQ(view.wheels, wheels);
 }
 
 TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawing) {
