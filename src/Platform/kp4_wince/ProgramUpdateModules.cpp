@@ -196,7 +196,19 @@ class SharedUpdateObjects {
   std::weak_ptr<UpdateObjects> objects_;
 };
 
-void PostExit() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand())); }
+// Ends the program for the external installer; the log marks why the program quit.
+class QuitCmd : public Commands::ExitCommand {
+ public:
+  void Do() override {
+    Util::Log(std::string("[Modules::UpdateSoftware::ManualStrategy::QuitCmd::Do at ") + __FILE__ + ":" +
+                  std::to_string(__LINE__) + "]",
+              true, 0);
+    Util::Log("\n\n\n  =========================  Quit Application  =========================   \n\n\n", true, 0);
+    Commands::ExitCommand::Do();
+  }
+};
+
+void PostExit() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new QuitCmd())); }
 
 }  // namespace
 

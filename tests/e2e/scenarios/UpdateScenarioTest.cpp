@@ -251,6 +251,9 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   // The link closes before the program's end; on a busy machine its tear-down takes a while.
   EXPECT_TRUE(session_->WaitForProgramEnd(60000)) << "YQ did not end for the installer";
   EXPECT_EQ(session_->Stop(), 0) << "YQ ends for the installer";
+  EXPECT_NE(session_->Trace().find("=========================  Quit Application  ========================="),
+            std::string::npos)
+      << TrailOfTrace();
   const std::string log = ReadFile(ServiceLog());
   EXPECT_NE(log.find(std::string("DownloadUpdate")), std::string::npos) << log;
   EXPECT_NE(log.find(std::string(kGeoData) + "@2.0.0.0"), std::string::npos) << log;
