@@ -27,7 +27,15 @@ class KP4DomainModelTest : public RepositoryTest::DeviceFixture {
     model = std::make_unique<KP4DomainModel>(&GetInternalRepositoryDirectory, &GetCardRepositoryDirectory);
     model->GetDatabase().SetConnectionHook([this](uorm::sqlite::DbWrapper& connection) {
       sqlite3_trace_v2(connection.Handle(), SQLITE_TRACE_STMT, &KP4DomainModelTest::Trace, &statements);
+      sqlite3_set_authorizer(connection.Handle(), &KP4DomainModelTest::Refuse, &refusedTable);
     });
+  }
+
+  // While set, every statement that reads the named table is refused, as a busy or damaged file
+  // refuses it; statements that only write are let through.
+  static int Refuse(void* context, int action, const char* table, const char*, const char*, const char*) {
+    const std::string& refused = *static_cast<const std::string*>(context);
+    return action == SQLITE_READ && table != nullptr && refused == table ? SQLITE_DENY : SQLITE_OK;
   }
 
   static int Trace(unsigned, void* context, void* statement, void*) {
@@ -76,6 +84,7 @@ class KP4DomainModelTest : public RepositoryTest::DeviceFixture {
 
   std::unique_ptr<KP4DomainModel> model;
   std::vector<std::string> statements;
+  std::string refusedTable;
 };
 
 TEST_F(KP4DomainModelTest, SaveInsertsOnceAndUpdatesInPlaceWithTheStatementsOfTheMapping) {
@@ -171,6 +180,37 @@ TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts)
   std::string integrity;
   Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'PRAGMA integrity_check'", &integrity);
   EXPECT_EQ(integrity, "ok\n");
+}
+
+TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
+  SetCard(true);
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+
+  // The lookup before storing fails: storing stops rather than adding a second copy.
+  refusedTable = "Application";
+  Application again = MakeApplication();
+  EXPECT_FALSE(model->SaveApplication(again));
+  refusedTable = "ApplicationPartFile";
+  EXPECT_FALSE(model->SaveApplication(again));
+  refusedTable.clear();
+  EXPECT_EQ(Count("Application"), "1\n");
+  EXPECT_EQ(Count("ApplicationPartFile"), "3\n");
+
+  // The clean-up cannot see the recorded files: it removes nothing, strays included.
+  for (const char* table : {"Application", "ApplicationPart", "ApplicationPartFile"}) {
+    SCOPED_TRACE(table);
+    Write(Repository() / "stray.bin", "stray");
+    refusedTable = table;
+    model->CheckRepository();
+    refusedTable.clear();
+    EXPECT_TRUE(fs::exists(Repository() / "stray.bin"));
+    EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin"));
+    EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
+  }
+  model->CheckRepository();
+  EXPECT_FALSE(fs::exists(Repository() / "stray.bin"));
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
 }
 
 TEST_F(KP4DomainModelTest, ReopeningRunsTheStartUpCheckAgain) {
