@@ -182,6 +182,29 @@ TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts)
   EXPECT_EQ(integrity, "ok\n");
 }
 
+// A file changed by another tool reads as the mapping says: a blob that is no identifier is the
+// nil one, a number in a text column its decimal text, a device name in another case no device,
+// and texts keep every byte.
+TEST_F(KP4DomainModelTest, ValuesOfAnotherKindReadAsTheMappingSays) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  std::string ignored;
+  Shell("sqlite3 '" + (Repository() / "Application.db3").string() +
+            "' \"UPDATE Application SET UUID=x'00112233445566778899aabbccddee', ModificationTs=-1;"
+            " UPDATE ApplicationPart SET ExternalFileSystem=42; UPDATE ApplicationPartFile SET Device='sdcard',"
+            " PackageSubPath=CAST(x'610062' AS TEXT)\"",
+        &ignored);
+  const auto applications = model->GetApplications();
+  ASSERT_EQ(applications.size(), 1u);
+  EXPECT_TRUE(applications[0]->GetUUID().is_nil());
+  EXPECT_EQ(applications[0]->GetModificationTs().seconds, -1);
+  const ApplicationPart& part = *applications[0]->GetNewestPart();
+  EXPECT_EQ(part.GetExternalFileSystem(), "42");
+  ASSERT_EQ(part.GetFiles().size(), 1u);
+  EXPECT_EQ(part.GetFiles().front()->GetDevice(), StorageDevice::Nand);
+  EXPECT_EQ(part.GetFiles().front()->GetPackageSubPath(), std::string("a\0b", 3));
+}
+
 TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
   SetCard(true);
   Application application = MakeApplication();
