@@ -24,7 +24,10 @@ namespace PartT = ApplicationDB::ApplicationPart;
 namespace FileT = ApplicationDB::ApplicationPartFile;
 
 // Selects rows of one table into new objects of the given class; the condition is added by the
-// caller. Rows the storage dropped are left out. Without a connection nothing is read.
+// caller. Rows the storage dropped are left out. Without a connection nothing is read. A select
+// that could not run (no connection, a busy or locked file, a statement that does not prepare)
+// sets `failed`: its empty result is not "no such row", and the callers that would insert a
+// duplicate or delete files on the strength of it stop instead.
 template <class Handler, class Object>
 class Select {
  public:
@@ -40,10 +43,16 @@ class Select {
     query.Where(predicate);
     return *this;
   }
-  Rows Run(uorm::common::BaseDatasource& source) {
+  Rows Run(uorm::common::BaseDatasource& source, bool& failed) {
     boost::shared_ptr<uorm::IDbWrapper> connection = source.GetSession();
-    if (!connection) return Rows();
-    query.Execute(*connection);
+    if (!connection) {
+      failed = true;
+      return Rows();
+    }
+    if (!query.Execute(*connection)) {
+      failed = true;
+      Util::Log("KP4DomainModel: a select of the repository failed: " + connection->GetLastError());
+    }
     Rows found;
     for (const auto& row : rows) {
       if (row) found.push_back(row);
@@ -98,7 +107,7 @@ boost::shared_ptr<Application> KP4DomainModel::GetApplication(const std::wstring
 boost::shared_ptr<Application> KP4DomainModel::GetApplication(const boost::uuids::uuid& uuid) {
   SelectApplications select;
   select.Where(AppT::UUID(select.Table())->Equal(uuid));
-  SelectApplications::Rows rows = select.Run(*dataSource);
+  SelectApplications::Rows rows = select.Run(*dataSource, readFailed);
   if (rows.empty()) return boost::shared_ptr<Application>();
   boost::shared_ptr<Application> application = rows.back();
   LoadParts(*application);
@@ -107,7 +116,7 @@ boost::shared_ptr<Application> KP4DomainModel::GetApplication(const boost::uuids
 
 std::vector<boost::shared_ptr<Application>> KP4DomainModel::GetApplications() {
   SelectApplications select;
-  std::vector<boost::shared_ptr<Application>> applications = select.Run(*dataSource);
+  std::vector<boost::shared_ptr<Application>> applications = select.Run(*dataSource, readFailed);
   for (const auto& application : applications) LoadParts(*application);
   return applications;
 }
@@ -115,12 +124,12 @@ std::vector<boost::shared_ptr<Application>> KP4DomainModel::GetApplications() {
 void KP4DomainModel::LoadParts(Application& application) {
   SelectParts parts;
   parts.Where(PartT::ApplicationID(parts.Table())->Equal(application.GetID()));
-  for (const boost::shared_ptr<ApplicationPart>& part : parts.Run(*dataSource)) {
+  for (const boost::shared_ptr<ApplicationPart>& part : parts.Run(*dataSource, readFailed)) {
     application.AddPart(part);
     part->ClearFiles();
     SelectFiles files;
     files.Where(FileT::ApplicationPartID(files.Table())->Equal(part->GetID()));
-    for (const auto& file : files.Run(*dataSource)) part->AddFile(file);
+    for (const auto& file : files.Run(*dataSource, readFailed)) part->AddFile(file);
   }
 }
 
@@ -129,7 +138,9 @@ bool KP4DomainModel::SaveApplication(Application& application) {
   if (!connection) return false;
   SelectApplications select;
   select.Where(AppT::UUID(select.Table())->Equal(application.GetUUID()));
-  SelectApplications::Rows found = select.Run(*dataSource);
+  bool lookupFailed = false;
+  SelectApplications::Rows found = select.Run(*dataSource, lookupFailed);
+  if (lookupFailed) return false;
   if (!found.empty() && found.back()->GetID() > 0) application.SetID(found.back()->GetID());
   application.SetModificationTs(uorm::TDateTime::Now());
   const bool written = application.GetID() <= 0 ? Mapper::DB::Insert<AppT::table>(*connection, application)
@@ -150,7 +161,9 @@ bool KP4DomainModel::StorePart(ApplicationPart& part) {
       .Where(PartT::Minor(select.Table())->Equal(part.GetMinor()))
       .Where(PartT::Maintenance(select.Table())->Equal(part.GetMaintenance()))
       .Where(PartT::Build(select.Table())->Equal(part.GetBuild()));
-  SelectParts::Rows found = select.Run(*dataSource);
+  bool lookupFailed = false;
+  SelectParts::Rows found = select.Run(*dataSource, lookupFailed);
+  if (lookupFailed) return false;
   part.SetID(!found.empty() && found.back()->GetID() > 0 ? found.back()->GetID() : 0);
   part.SetModificationTs(uorm::TDateTime::Now());
   boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
@@ -170,7 +183,9 @@ bool KP4DomainModel::StoreFile(ApplicationPartFile& file) {
   SelectFiles select;
   select.Where(FileT::ApplicationPartID(select.Table())->Equal(file.GetApplicationPartID()))
       .Where(FileT::PackageSubPath(select.Table())->Equal(file.GetPackageSubPath()));
-  SelectFiles::Rows found = select.Run(*dataSource);
+  bool lookupFailed = false;
+  SelectFiles::Rows found = select.Run(*dataSource, lookupFailed);
+  if (lookupFailed) return false;
   file.SetID(!found.empty() && found.back()->GetID() > 0 ? found.back()->GetID() : 0);
   file.SetModificationTs(uorm::TDateTime::Now());
   boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
@@ -182,7 +197,7 @@ bool KP4DomainModel::StoreFile(ApplicationPartFile& file) {
 bool KP4DomainModel::FindApplicationUuid(std::int64_t applicationId, boost::uuids::uuid& uuid) {
   SelectApplications select;
   select.Where(Queryable::Column(select.Table(), "ID")->Equal(applicationId));
-  SelectApplications::Rows found = select.Run(*dataSource);
+  SelectApplications::Rows found = select.Run(*dataSource, readFailed);
   if (found.empty()) return false;
   uuid = found.back()->GetUUID();
   return true;
@@ -215,7 +230,15 @@ void KP4DomainModel::CheckRepository() {
   std::vector<Util::FileSystem::File> keep;
   const Util::FileSystem::Directory nand = nandFolder();
   if (!nand.IsEmpty()) keep.emplace_back(nand, Util::Utf8ToWide(ApplicationDataBase::kFileName));
-  for (const auto& application : GetApplications()) {
+  readFailed = false;
+  const std::vector<boost::shared_ptr<Application>> applications = GetApplications();
+  // Without a complete read the keep list would miss recorded files and the clean-up below would
+  // delete downloads the database still vouches for.
+  if (readFailed) {
+    Util::Log("KP4DomainModel::CheckRepository: the repository could not be read; nothing removed");
+    return;
+  }
+  for (const auto& application : applications) {
     for (const auto& entry : application->GetParts()) {
       ApplicationPart& part = *entry.second;
       std::vector<Util::FileSystem::File> partFiles;

@@ -65,6 +65,8 @@ class KP4DomainModel : public IKP4DomainModel, private boost::noncopyable {
   NandFolder nandFolder;
   CardFolder cardFolder;
   std::unique_ptr<ApplicationDataSource> dataSource;
+  // Set by every select that could not run; cleared by the operations that must know.
+  bool readFailed = false;
 };
 
 }  // namespace ApplicationNS

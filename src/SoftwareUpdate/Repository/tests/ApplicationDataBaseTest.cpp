@@ -110,6 +110,8 @@ TEST_F(ApplicationDataBaseTest, BootstrapOutcomes) {
       {"newer version", "UPDATE Version SET Version=10", "", ApplicationDataBase::Outcome::Recreated, false},
       {"no version row", "DELETE FROM Version", "", ApplicationDataBase::Outcome::Recreated, false},
       {"last row decides", "INSERT INTO Version VALUES (2, 8, 0)", "", ApplicationDataBase::Outcome::Recreated, false},
+      {"a nine after an eight", "UPDATE Version SET Version=8; INSERT INTO Version VALUES (2, 9, 0)", "",
+       ApplicationDataBase::Outcome::Ready, true},
       {"row id not positive", "UPDATE Version SET ID=0", "", ApplicationDataBase::Outcome::Recreated, false},
       {"nine only in the low 32 bits", "UPDATE Version SET Version=4294967305", "",
        ApplicationDataBase::Outcome::Recreated, false},

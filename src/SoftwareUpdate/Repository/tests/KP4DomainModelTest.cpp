@@ -27,7 +27,15 @@ class KP4DomainModelTest : public RepositoryTest::DeviceFixture {
     model = std::make_unique<KP4DomainModel>(&GetInternalRepositoryDirectory, &GetCardRepositoryDirectory);
     model->GetDatabase().SetConnectionHook([this](uorm::sqlite::DbWrapper& connection) {
       sqlite3_trace_v2(connection.Handle(), SQLITE_TRACE_STMT, &KP4DomainModelTest::Trace, &statements);
+      sqlite3_set_authorizer(connection.Handle(), &KP4DomainModelTest::Refuse, &refusedTable);
     });
+  }
+
+  // While set, every statement that reads the named table is refused, as a busy or damaged file
+  // refuses it; statements that only write are let through.
+  static int Refuse(void* context, int action, const char* table, const char*, const char*, const char*) {
+    const std::string& refused = *static_cast<const std::string*>(context);
+    return action == SQLITE_READ && table != nullptr && refused == table ? SQLITE_DENY : SQLITE_OK;
   }
 
   static int Trace(unsigned, void* context, void* statement, void*) {
@@ -76,6 +84,7 @@ class KP4DomainModelTest : public RepositoryTest::DeviceFixture {
 
   std::unique_ptr<KP4DomainModel> model;
   std::vector<std::string> statements;
+  std::string refusedTable;
 };
 
 TEST_F(KP4DomainModelTest, SaveInsertsOnceAndUpdatesInPlaceWithTheStatementsOfTheMapping) {
@@ -171,6 +180,60 @@ TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts)
   std::string integrity;
   Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'PRAGMA integrity_check'", &integrity);
   EXPECT_EQ(integrity, "ok\n");
+}
+
+// A file changed by another tool reads as the mapping says: a blob that is no identifier is the
+// nil one, a number in a text column its decimal text, a device name in another case no device,
+// and texts keep every byte.
+TEST_F(KP4DomainModelTest, ValuesOfAnotherKindReadAsTheMappingSays) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  std::string ignored;
+  Shell("sqlite3 '" + (Repository() / "Application.db3").string() +
+            "' \"UPDATE Application SET UUID=x'00112233445566778899aabbccddee', ModificationTs=-1;"
+            " UPDATE ApplicationPart SET ExternalFileSystem=42; UPDATE ApplicationPartFile SET Device='sdcard',"
+            " PackageSubPath=CAST(x'610062' AS TEXT)\"",
+        &ignored);
+  const auto applications = model->GetApplications();
+  ASSERT_EQ(applications.size(), 1u);
+  EXPECT_TRUE(applications[0]->GetUUID().is_nil());
+  EXPECT_EQ(applications[0]->GetModificationTs().seconds, -1);
+  const ApplicationPart& part = *applications[0]->GetNewestPart();
+  EXPECT_EQ(part.GetExternalFileSystem(), "42");
+  ASSERT_EQ(part.GetFiles().size(), 1u);
+  EXPECT_EQ(part.GetFiles().front()->GetDevice(), StorageDevice::Nand);
+  EXPECT_EQ(part.GetFiles().front()->GetPackageSubPath(), std::string("a\0b", 3));
+}
+
+TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
+  SetCard(true);
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+
+  // The lookup before storing fails: storing stops rather than adding a second copy.
+  refusedTable = "Application";
+  Application again = MakeApplication();
+  EXPECT_FALSE(model->SaveApplication(again));
+  refusedTable = "ApplicationPartFile";
+  EXPECT_FALSE(model->SaveApplication(again));
+  refusedTable.clear();
+  EXPECT_EQ(Count("Application"), "1\n");
+  EXPECT_EQ(Count("ApplicationPartFile"), "3\n");
+
+  // The clean-up cannot see the recorded files: it removes nothing, strays included.
+  for (const char* table : {"Application", "ApplicationPart", "ApplicationPartFile"}) {
+    SCOPED_TRACE(table);
+    Write(Repository() / "stray.bin", "stray");
+    refusedTable = table;
+    model->CheckRepository();
+    refusedTable.clear();
+    EXPECT_TRUE(fs::exists(Repository() / "stray.bin"));
+    EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin"));
+    EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
+  }
+  model->CheckRepository();
+  EXPECT_FALSE(fs::exists(Repository() / "stray.bin"));
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
 }
 
 TEST_F(KP4DomainModelTest, ReopeningRunsTheStartUpCheckAgain) {
