@@ -410,6 +410,13 @@ void SurfaceEngine::SetMeasurementMode(int mode) {
 
 void SurfaceEngine::UpdateMeasurement() { measurement_.UpdateMeasurement(model_, CursorForMeasurement()); }
 
+void SurfaceEngine::UpdateContinuousMeasurement() {
+  if (!continuousMeasurement_) return;
+  if (measurement_.mode == 0) measurement_.mode = 1;
+  if (measurement_.object == -1) measurement_.object = model_.defaultObject;
+  UpdateMeasurement();
+}
+
 SurfaceEngine& GetSurfaceEngine() {
   static SurfaceProgramEnvironment environment;
   static SurfaceEngine engine(environment);

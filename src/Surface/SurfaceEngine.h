@@ -116,6 +116,9 @@ class SurfaceEngine {
   // The measurement of the single selected object (else the model's default) from the cursor.
   void SetMeasurementMode(int mode);
   void UpdateMeasurement();
+  // Per frame: with continuous measurement on, a view without a measurement measures the
+  // vertical offset to the model's default object, so the value shows without a button press.
+  void UpdateContinuousMeasurement();
   ISurfaceEnvironment& Environment() { return environment_; }
 
  private:

@@ -310,11 +310,20 @@ std::vector<unsigned char> SurfaceModel::SaveObjectsToBytes(const int* listed, i
 }
 
 int SurfaceModel::SaveObjects(const std::string& path, const int* indices, int n) const {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  // Written beside the target and moved over it only once every byte is on disk: a full card or
+  // a failed write keeps the model saved before (the user's work, or the last backup) and is
+  // reported, instead of leaving a cut file behind a success.
+  const std::string partial = path + ".part";
+  std::FILE* f = std::fopen(partial.c_str(), "wb");
   if (!f) return SurfaceCannotCreate;
   const auto bytes = SaveObjectsToBytes(indices, n);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  written = std::fflush(f) == 0 && written;
+  written = std::fclose(f) == 0 && written;
+  if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
+    std::remove(partial.c_str());
+    return SurfaceCannotCreate;
+  }
   return SurfaceOk;
 }
 

@@ -163,7 +163,7 @@ bool CKP4SurfaceFieldControl::DoDraw() {
     if (!engine_.IsPickingValid()) renderer_.DrawPicking();
     glViewport(x, bottom, width, height);
     UpdatePosition();
-    if (engine_.IsContinuousMeasurement()) engine_.UpdateMeasurement();
+    engine_.UpdateContinuousMeasurement();
     if (engine_.IsCursorLocked()) engine_.ViewFromCursor();
     renderer_.Draw();
     glFlush();

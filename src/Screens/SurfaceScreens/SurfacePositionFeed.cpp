@@ -59,19 +59,20 @@ int SurfacePositionFeed::Update(SurfaceEngine& engine, bool dragging) {
 }
 
 void ReadGuidanceReceiver(SurfaceReceiverState& state) {
-  static SurfaceReceiverState kept;
+  // A position is good for the reads the receiver input keeps it fresh; after that, or with a
+  // record without a solution, the view has no position (the marker goes, "No position" shows)
+  // instead of showing the last fix as current.
   int status = 0, rotationValid = 0;
   std::array<double, 3> position{}, velocity{};
   std::array<double, 4> rotation{};
   Guidance::ReceiverInput::Instance().TakePositionAndRotation(status, position, velocity, rotationValid, rotation);
-  if (status != 0) {
-    kept.status = status;
-    kept.position = position;
-    kept.velocity = velocity;
-    kept.directionFresh = rotationValid != 0;
-    if (rotationValid != 0) kept.direction = rotation;
-  }
-  state = kept;
+  state = SurfaceReceiverState{};
+  state.status = status;
+  if (status == 0) return;
+  state.position = position;
+  state.velocity = velocity;
+  state.directionFresh = rotationValid != 0;
+  if (rotationValid != 0) state.direction = rotation;
 }
 
 void StartSurfaceReceiverListeners() {

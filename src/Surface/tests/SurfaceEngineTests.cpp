@@ -287,6 +287,34 @@ TEST_F(EngineTest, ViewFromCursor) {
   EXPECT_NEAR(Apply(engine.Rotation(), 0, 0, 1)[1], std::cos(0.2), 1e-5);
 }
 
+// With "Continuously" the view measures the vertical offset to the default object on its own,
+// also after a lost position ended the measurement; "On Request" waits for the offset button.
+TEST_F(EngineTest, ContinuousMeasurementStartsOnTheDefaultObject) {
+  AddBox(engine);
+  engine.MakeConvexHull();
+  engine.Model().defaultObject = 1;
+  SurfaceLocalFrame f;
+  ASSERT_TRUE(SetupLocalFrame(f, kP0));
+  double p[4] = {0, 0, 0, 0};
+  for (size_t a = 0; a < 3; ++a) p[a] = kP0[a] + 2.0 * f.east[a] + 1.0 * f.north[a] + 3.0 * f.up[a];
+  engine.SetCursorPosition(p);
+
+  engine.UpdateContinuousMeasurement();
+  EXPECT_EQ(engine.Measurement().mode, 0) << "on request: nothing until the button";
+
+  env.values = {{"Stng/Surface/BladeSettings/Width", L"3"}, {"Stng/Surface/BladeSettings/Height", L"1"},
+                {"Stng/Surface/Measurement", L"Continuously"}};
+  ASSERT_TRUE(engine.ApplySurfaceSettings());
+  for (int visit = 0; visit < 2; ++visit) {
+    engine.UpdateContinuousMeasurement();
+    EXPECT_EQ(engine.Measurement().mode, 1) << visit;
+    EXPECT_EQ(engine.Measurement().object, 1) << visit;
+    ASSERT_EQ(engine.Measurement().status, SurfaceMeasurement::Valid) << visit;
+    EXPECT_NEAR(engine.Measurement().value, 2.0, 0.05) << visit;
+    engine.Measurement().ClearMeasurement();  // the view lost the position
+  }
+}
+
 TEST_F(EngineTest, SettingsAreCheckedAppliedOrRestored) {
   struct Case { const wchar_t* width; const wchar_t* height; const char* message; };
   const Case cases[] = {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,6 +70,31 @@ TEST(SurfaceFile, SaveLoadSaveIsByteIdenticalAndKeepsHull) {
   std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
   const std::string ba((std::istreambuf_iterator<char>(a)), {}), bb((std::istreambuf_iterator<char>(b)), {});
   EXPECT_EQ(ba, bb);
+}
+
+// A save that cannot write every byte (here a file-size limit stands in for a full card) reports
+// the failure and leaves the model saved before untouched. Run in a child: the limit is the
+// child's alone.
+TEST(SurfaceFileDeathTest, FailedWriteKeepsTheEarlierFileAndIsReported) {
+  TempDir dir;
+  const auto path = (dir.path / "m.yq3d").string();
+  SurfaceModel small;
+  small.AddPoints(kP0, 1);
+  ASSERT_EQ(small.Save(path), SurfaceOk);
+  std::ifstream in(path, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  const SurfaceModel big = HullModel();
+  auto saveUnderLimit = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = before.size() + 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int rc = big.Save(path);
+    std::ifstream again(path, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(again)), {});
+    std::_Exit(rc == SurfaceCannotCreate && after == before && !std::filesystem::exists(path + ".part") ? 0 : 1);
+  };
+  EXPECT_EXIT(saveUnderLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SurfaceFile, DefaultObjectWrittenAtItsListedPositionOnly) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,34 @@ double QconvexVolume(const fs::path& dataFolder) {
   const std::string report = E2e::E2eSession::CommandOutput("qconvex QJ FA < '" + input.string() + "' 2>&1");
   const std::string::size_type at = report.find("Total volume:");
   return at == std::string::npos ? -1 : std::atof(report.c_str() + at + 13);
+}
+
+// An unsaved model left by an earlier run, as the program keeps it: one surface (two triangles
+// over 400 m by 400 m at height 0) in a frame whose axes are the earth-centred ones, with the
+// surface as the default object of measurements.
+template <typename T>
+void Put(std::string& bytes, T value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+bool WriteFlatAutosave(const fs::path& root) {
+  std::string b;
+  b += 'S'; Put<int32_t>(b, 1); Put<int32_t>(b, 1); b += '\n';
+  b += 't'; Put<int32_t>(b, 0); b += '\n';
+  b += 's'; Put<int32_t>(b, 0); Put<int32_t>(b, 1); b += '\n';
+  b += 'f'; Put<int32_t>(b, 4); Put<int32_t>(b, 2);
+  for (float v : {-200.f, -200.f, 0.f, 200.f, -200.f, 0.f, 200.f, 200.f, 0.f, -200.f, 200.f, 0.f}) Put(b, v);
+  for (uint16_t i : {0, 1, 2, 0, 2, 3}) Put<uint16_t>(b, i);
+  b += '\n';
+  b += 'g';
+  for (double v : {0., 0., 0., 1., 0., 0., 0., 1., 0., 0., 0., 1.}) Put(b, v);
+  b += '\n';
+  const fs::path data = root / "Mounted Volume" / "YQ Data";
+  std::error_code error;
+  fs::create_directories(data, error);
+  std::ofstream out(data / "autosaved.yq3d", std::ios::binary);
+  out << b;
+  return static_cast<bool>(out);
 }
 
 class SurfaceScenario : public ::testing::Test {
@@ -141,6 +170,31 @@ TEST_F(SurfaceScenario, LayerPointsBecomeAHullWhoseVolumeMatchesQconvexAndTheMod
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
   EXPECT_EQ(session_->CurrentScreenId(), kSurface) << session_->CurrentScreenObject();
   EXPECT_TRUE(fs::is_regular_file(session_->DataFolder() / "Surface" / "Pile.yq3d"));
+}
+
+// "Continuously" measures by itself: the reopened backup's default surface lies 12 m above the
+// simulated receiver (which circles the frame's origin at a height of -12 m), and the view shows
+// the vertical offset without the offset button being pressed.
+TEST_F(SurfaceScenario, ContinuousMeasurementShowsTheOffsetToTheDefaultSurfaceWithoutAPress) {
+  E2e::SessionOptions options;
+  options.settings = {"Stng/Survey/Actions/ActionType=Surface", "Stng/Surface/UseOnlyRTKFixedSol=off",
+                      "Stng/Surface/SimulatedGPS=on", "Stng/Surface/Measurement=Continuously",
+                      "Stng/Surface/IsModelModified=on"};
+  options.prepareRoot = &WriteFlatAutosave;
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kSurface) << session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value("SurfaceView", "Objects"), "1") << "the backup is reopened";
+  ASSERT_TRUE(session_->WaitForValue("SurfaceView", "Texts",
+                                     [](const std::string& v) { return v.rfind("Vertical offset\n", 0) == 0; }, 20))
+      << ViewTexts();
+  session_->Shot("393-e2e-continuous-offset");
+  const std::string texts = ViewTexts();
+  EXPECT_NEAR(std::atof(texts.c_str() + texts.find('\n') + 1), -12.0, 0.01) << texts;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Guidance/ReceiverInput.h"
+#include "ReceiverData/Messages/GnssMessage.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceListModel.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
 #include "Screens/SurfaceScreens/SurfaceRenderer.h"
@@ -149,6 +151,30 @@ TEST_F(SurfaceViewLogicTest, BladeMarkerOnlyWhenZoomedInBeyondOneAndAHalf) {
   EXPECT_FALSE(far.blade);
   EXPECT_EQ(far.model, &wide.ArrowModel());
   EXPECT_FLOAT_EQ(far.scale[0], 0.5f / wide.Zoom());
+}
+
+// One fixed "PV" record is the position for the reads it stays fresh; then the view has none
+// (the marker goes and "No position" shows) instead of holding the last fix for ever.
+TEST(SurfaceReceiverFeed, APositionThatIsNoLongerFreshIsNoPosition) {
+  Guidance::PvBody body{};
+  body.x = 4027894.0;
+  body.y = 307045.0;
+  body.z = 4919474.0;
+  body.solutionType = 4;
+  std::string frame = "PV02D";
+  frame.append(reinterpret_cast<const char*>(&body), 45);
+  frame.push_back('\0');
+  boost::intrusive_ptr<WQRM::IGnssMessage> message(WQRM::GnssMessagePool::Instance().Acquire());
+  message->SetData(frame.data(), static_cast<int>(frame.size()));
+  Guidance::ReceiverInput::Instance().PvListener().OnMessage(message);
+  SurfaceReceiverState state;
+  for (int read = 0; read < 10; ++read) {
+    ReadGuidanceReceiver(state);
+    ASSERT_EQ(state.status, 4) << read;
+    EXPECT_EQ(state.position[2], 4919474.0);
+  }
+  ReadGuidanceReceiver(state);
+  EXPECT_EQ(state.status, 0);
 }
 
 TEST(SurfaceScreensFiles, TitleAndModelListFollowTheFilesOnDisk) {
