@@ -6,8 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <stdlib.h>
+
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +19,25 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
+
+// The program log of this process in a folder of its own: the data folder's log is shared by every
+// test process that runs beside this one, and each of them empties it when it opens it.
+class OwnProgramLog : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    char pattern[] = "/tmp/yq-comboard-log-XXXXXX";
+    if (const char* made = ::mkdtemp(pattern)) folder_ = made;
+    if (!folder_.empty()) Util::SetProgramLogFileName(folder_ + "/KP4.log.txt");
+  }
+  void TearDown() override {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+
+ private:
+  std::string folder_;
+};
+
+::testing::Environment* const ownProgramLog = ::testing::AddGlobalTestEnvironment(new OwnProgramLog);
 
 // What the program log received from its construction on.
 class ProgramLogTail {
