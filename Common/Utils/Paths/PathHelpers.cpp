@@ -285,7 +285,11 @@ bool CopyFileTo(const std::wstring& source, const std::wstring& target, bool ove
 bool RemovePath(const std::wstring& path) {
   const std::wstring trimmed = RemoveTrailingSeparators(path);
   if (trimmed.empty()) return false;
-  return RemoveHostTree(ToHostPathUtf8(trimmed), TreeRemovalMode::StopAtFirstFailure);
+  const std::string host = ToHostPathUtf8(trimmed);
+  // Nothing there is what the caller asked for.
+  struct stat info {};
+  if (!LstatHost(host, info) && errno == ENOENT) return true;
+  return RemoveHostTree(host, TreeRemovalMode::StopAtFirstFailure);
 }
 
 }  // namespace Util

@@ -124,8 +124,8 @@ TEST_F(TempRootsTest, FailedOverwriteLeavesTheOldTarget) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 3);
 }
 
-TEST_F(TempRootsTest, RemovePathReportsFailureAndNeverFollowsLinks) {
-  EXPECT_FALSE(Util::RemovePath(Path("nothing")));
+TEST_F(TempRootsTest, RemovePathOfNothingSucceedsAndNeverFollowsLinks) {
+  EXPECT_TRUE(Util::RemovePath(Path("nothing")));
   Write("outside/keep.txt", "keep");
   Write("tree/a/b.txt", "x");
   Write("tree/c.txt", "");
