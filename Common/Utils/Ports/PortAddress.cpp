@@ -12,14 +12,19 @@
 namespace Communication {
 namespace {
 
-// The C library's reading of leading decimal digits (with an optional sign); none gives 0.
+// The C library's reading of leading decimal digits (with an optional sign) into a 32-bit long;
+// none gives 0, and a number past 32 bits saturates instead of wrapping.
 int LeadingNumber(const std::wstring& text) {
-  return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
+  const long long value = std::wcstoll(text.c_str(), nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
 }
 
 // The TCP port field: the whole text must be a decimal integer, otherwise INT_MAX.
 int WholeNumber(const std::wstring& text) {
-  if (text.empty()) return INT_MAX;
+  // wcstol skips leading blanks; a padded field is not a whole number.
+  if (text.empty() || std::iswspace(text[0])) return INT_MAX;
   wchar_t* end = nullptr;
   errno = 0;
   const long value = std::wcstol(text.c_str(), &end, 10);

@@ -36,6 +36,10 @@ TEST(PortAddressTest, ParsesEveryKindByItsGrammar) {
       {L"TCPIP:10.0.0.5:80", false, 0, L"TCPIP", L"", L"", 115200, 0},
       {L"serial2:COM1", false, 0, L"serial2", L"", L"", 115200, 0},
       {L":", false, 0, L"", L"", L"", 115200, 0},
+      // Numbers past 32 bits saturate as the C library's 32-bit reading does, never wrap.
+      {L"serial:COM1:99999999999", true, 2, L"serial", L"COM1", L"COM1", INT_MAX, 0},
+      {L"serial:COM1:5000000000", true, 2, L"serial", L"COM1", L"COM1", INT_MAX, 0},
+      {L"serial:COM1:9600:99999999999", true, 2, L"serial", L"COM1", L"COM1", 9600, 1},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text);
@@ -61,6 +65,12 @@ TEST(PortAddressTest, TcpFieldsAndExtras) {
   PortAddress bad;
   ASSERT_TRUE(ParsePortAddress(L"tcp:somehost:abc", bad));
   EXPECT_EQ(bad.tcpPort, INT_MAX);
+  for (const wchar_t* notWhole : {L"tcp:h: 80", L"tcp:h:80 ", L"tcp:h:4294967376"}) {
+    SCOPED_TRACE(testing::Message() << notWhole);
+    PortAddress padded;
+    ASSERT_TRUE(ParsePortAddress(notWhole, padded));
+    EXPECT_EQ(padded.tcpPort, INT_MAX);
+  }
 
   PortAddress passwordOnly;
   ParsePortAddress(L"tcp:h:1:secret", passwordOnly);
