@@ -177,6 +177,25 @@ TEST(CatalogueValues, EnumerationsOfferTheirItemsInOrder) {
   }
 }
 
+// Keys repeated under many paths: every copy keeps the shared default.
+TEST(CatalogueValues, RepeatedBlocksShareTheirDefaults) {
+  for (const char* counter : {"Total", "Last", "GNSS", "Comm", "WinCE"}) {
+    for (const char* count : {"Start", "Alive", "Failed"}) {
+      const RecordedKey& key = FindKey(std::string("Stng/Counters/") + counter + "/" + count);
+      EXPECT_EQ(key.defaultText, L"0") << key.id;
+      EXPECT_EQ(key.viewKinds, std::vector<int>{16}) << key.id;
+    }
+  }
+  int pointSystems = 0;
+  for (const auto& key : RecordedCatalogue()) {
+    if (key.id.rfind("Stng/Cogo/", 0) != 0 || key.id.size() < 3 || key.id.compare(key.id.size() - 3, 3, "/CS") != 0)
+      continue;
+    ++pointSystems;
+    EXPECT_EQ(key.defaultText, L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}") << key.id;
+  }
+  EXPECT_EQ(pointSystems, 31);
+}
+
 TEST(CatalogueValues, KeysThatDifferOnlyInCaseAreDistinct) {
   for (const char* base :
        {"Stng/Temporary/MapDraw/Point/PositionFromMap/", "Stng/Temporary/MapDraw/Point/PositionInType/"}) {
