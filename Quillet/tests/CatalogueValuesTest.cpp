@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "RecordingFactories.h"
 
@@ -71,7 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectedSetting{"Stng/Time/OnTime/Alarm_3/Reminder", L"Wake up", 0, 4, {2}},
         ExpectedSetting{"Stng/Vrs/NetworkServices/ntrip_client/settings/Mountpoint", L"/", 0, 4, {2}},
         ExpectedSetting{
-            "Stng/Vrs/NetworkServices/fenwic_client/settings/IPAddress", L"000.000.000.000", 0, 9, {512}}));
+            "Stng/Vrs/NetworkServices/fenwic_client/settings/IPAddress", L"000.000.000.000", 0, 9, {512}},
+        ExpectedSetting{"Stng/Common/Survey/MonitorStructure/Name", L"Yellow Stone 1", 0, 4, {2}},
+        ExpectedSetting{"Stng/Common/Survey/AutoStopAndGoSurvey/Name", L"Yellow Stone 84", 0, 4, {2}},
+        ExpectedSetting{"Stng/Common/PositionCom/RTKFloat", L"6", 7, 2, {16, 8}},
+        ExpectedSetting{"Stng/Common/PositionCom/RTKFixed", L"17", 7, 2, {16, 8}},
+        ExpectedSetting{"Stng/Common/MapDraw/CursorMotion", L"-1", 11, 3, {16, 8}},
+        ExpectedSetting{"Stng/Communication/GSM_GPRS/SimCard2/PIN", L"3759", 0, 4, {2048}},
+        ExpectedSetting{"Stng/Connection/PowerBoard/External_UART", L"To MCU", 0, 8, {8}},
+        ExpectedSetting{"Stng/Gnss/Duration/Manual/DurationValue", L"Until Terminated Manually", 0, 8, {8}},
+        ExpectedSetting{"Stng/Gnss_Advanced/TimingSignals/PPSPulseOffset", L"0", 8, 2, {64}},
+        ExpectedSetting{"Stng/Gnss_Advanced/TimingSignals/PPSPulseDuration", L"2000000", 0, 2, {16, 8}},
+        ExpectedSetting{"Stng/Guidance/Field/Scale/FlatViewFit", L"on", 0, 1, {}},
+        ExpectedSetting{"Stng/Guidance/Field/Scale/FlatViewDefault", L"on", 0, 1, {}},
+        ExpectedSetting{"Stng/HydroGuidance/TrackCreation/SnakeSourcePoint3", L"-1", 0, 2, {}},
+        ExpectedSetting{"Stng/HydroGuidance/ScreensSelection/CreateCurve", L"1", 0, 2, {}}));
 
 // The integer settings that the program shows on a bounded control (the level sliders of the
 // pop-ups and the camera screens), with the control's range: a default beyond it shows as the
@@ -137,6 +152,49 @@ INSTANTIATE_TEST_SUITE_P(
                      "Stng/Communication/LBand/DataOutput", L"Unsolisicited"},
         ExpectedItem{"Stng/Time/OnTime/Schedule_5/ScheduleCommands/Start Survey",
                      "Stng/Time/OnTime/Schedule_5/ScheduleCommands", L"Start Survey"}));
+
+// Choice lists whose names differ only in case or blanks, or hold a single choice: each item is
+// registered as written and in list order.
+TEST(CatalogueValues, EnumerationsOfferTheirItemsInOrder) {
+  const struct {
+    const char* parent;
+    std::vector<std::wstring> items;
+  } expected[] = {
+      {"Stng/Common/DeviceModelType", {L"YQ", L"QX"}},
+      {"Stng/Common/Language/Language",
+       {L"en-US", L"ru-RU", L"pl-PL", L"sr-Latn-CS", L"de-DE", L"cs-CZ", L"hu-HU", L"zh-CHT", L"zh-TW", L"tr-TR"}},
+      {"Stng/Connection/PowerBoard/External_UART", {L"To ASIC", L"To MCU"}},
+      {"Stng/Gnss/Duration/Manual/DurationValue", {L"Until Terminated Manually"}},
+      {"Stng/Gnss_Advanced/time_system", {L"GPS", L"GLONASS"}},
+      {"Stng/Gnss_Advanced/TimingSignals/synch_to", {L"GPS", L"Glonass", L"UTC", L"UTC SU"}},
+  };
+  for (const auto& enumeration : expected) {
+    std::vector<std::wstring> names;
+    for (const auto& key : RecordedCatalogue()) {
+      if (key.isItem && key.item.parentId == enumeration.parent) names.push_back(key.item.itemName);
+    }
+    EXPECT_EQ(names, enumeration.items) << enumeration.parent;
+  }
+}
+
+// Keys repeated under many paths: every copy keeps the shared default.
+TEST(CatalogueValues, RepeatedBlocksShareTheirDefaults) {
+  for (const char* counter : {"Total", "Last", "GNSS", "Comm", "WinCE"}) {
+    for (const char* count : {"Start", "Alive", "Failed"}) {
+      const RecordedKey& key = FindKey(std::string("Stng/Counters/") + counter + "/" + count);
+      EXPECT_EQ(key.defaultText, L"0") << key.id;
+      EXPECT_EQ(key.viewKinds, std::vector<int>{16}) << key.id;
+    }
+  }
+  int pointSystems = 0;
+  for (const auto& key : RecordedCatalogue()) {
+    if (key.id.rfind("Stng/Cogo/", 0) != 0 || key.id.size() < 3 || key.id.compare(key.id.size() - 3, 3, "/CS") != 0)
+      continue;
+    ++pointSystems;
+    EXPECT_EQ(key.defaultText, L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}") << key.id;
+  }
+  EXPECT_EQ(pointSystems, 31);
+}
 
 TEST(CatalogueValues, KeysThatDifferOnlyInCaseAreDistinct) {
   for (const char* base :
