@@ -45,6 +45,9 @@ class SpectrumScenario : public ::testing::Test {
     }
     return done();
   }
+  // A point survey on the action screen with the analysis "Once at End": started, two epochs, then
+  // stopped (the stop opens the analyzer). `before` is the card's picture count before the start.
+  void SurveyUntilItsStop(const std::vector<std::string>& settings, std::size_t& before);
   // The pictures the program took under the device root (named after the receiver: its prefix
   // "E2E"), oldest first.
   std::vector<std::filesystem::path> SpectrumPictures() const {
@@ -101,6 +104,31 @@ std::function<bool(const std::filesystem::path&)> BoardSettings(std::vector<std:
       device << "Stng/Gnss/Spectrum/WhatToRecord/" << kind << (recorded.count(kind) ? "=on" : "=off") << "\n";
     return static_cast<bool>(device);
   };
+}
+
+void SpectrumScenario::SurveyUntilItsStop(const std::vector<std::string>& settings, std::size_t& before) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = settings;
+  options.prepareRoot =
+      BoardSettings({"Stng/Gnss/Duration/Delay=0", "Stng/Gnss/Spectrum/SpectrumPeriod=-2"}, {"GPS_L1"});
+  // The run's pictures go to the card, which counts only where a medium is mounted.
+  options.storageCard = true;
+  session_ = std::make_unique<E2e::E2eSession>(options);
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kActionScreen) << session_->CurrentScreenObject();
+  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Start", "IsActive") == "True"; }, 60))
+      << "Start stays disabled";
+  before = SpectrumPictures().size();
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Stop", "IsVisible") == "True"; }, 30))
+      << "the survey did not start";
+  ASSERT_TRUE(WaitFor([&] { return std::atoi(Value("Epoch Number - Short", "EpochNumber").c_str()) >= 2; }, 60));
+  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
 }
 
 TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEachBand) {
@@ -182,29 +210,9 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
 }
 
 TEST_F(SpectrumScenario, APointSurveyStoppedOnceAtEndRunsTheAnalysisAndReturnsToTheActionScreen) {
-  E2e::SessionOptions options;
-  options.boardScenario = "static-fixed.txt";
-  options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on"};
-  options.prepareRoot =
-      BoardSettings({"Stng/Gnss/Duration/Delay=0", "Stng/Gnss/Spectrum/SpectrumPeriod=-2"}, {"GPS_L1"});
-  // The run's pictures go to the card, which counts only where a medium is mounted.
-  options.storageCard = true;
-  session_ = std::make_unique<E2e::E2eSession>(options);
-  std::string error;
-  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
-  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
-
-  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kActionScreen) << session_->CurrentScreenObject();
-  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Start", "IsActive") == "True"; }, 60))
-      << "Start stays disabled";
-  const std::size_t before = SpectrumPictures().size();
-  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
-  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Stop", "IsVisible") == "True"; }, 30))
-      << "the survey did not start";
-  ASSERT_TRUE(WaitFor([&] { return std::atoi(Value("Epoch Number - Short", "EpochNumber").c_str()) >= 2; }, 60));
-  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
+  std::size_t before = 0;
+  SurveyUntilItsStop({"Stng/ActionScreen/SurveyManagingControlsVisibility=on"}, before);
+  if (HasFatalFailure()) return;
 
   // The stop opens the analyzer, which begins its run without a tap on its "Start".
   ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kAnalyzer; }, 30)) << session_->CurrentScreenObject();
@@ -221,28 +229,10 @@ TEST_F(SpectrumScenario, APointSurveyStoppedOnceAtEndRunsTheAnalysisAndReturnsTo
 // With recording off the run leaves no pictures, and no walk of pictures takes the surveyor back:
 // the analyzer itself returns to the survey, once, rather than reloading into another run.
 TEST_F(SpectrumScenario, ASurveysAnalysisWithoutRecordingAlsoReturnsToTheActionScreen) {
-  E2e::SessionOptions options;
-  options.boardScenario = "static-fixed.txt";
-  options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Share/Spectrum/RecordInSDMemory=off"};
-  options.prepareRoot =
-      BoardSettings({"Stng/Gnss/Duration/Delay=0", "Stng/Gnss/Spectrum/SpectrumPeriod=-2"}, {"GPS_L1"});
-  options.storageCard = true;
-  session_ = std::make_unique<E2e::E2eSession>(options);
-  std::string error;
-  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
-  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
-
-  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kActionScreen) << session_->CurrentScreenObject();
-  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Start", "IsActive") == "True"; }, 60))
-      << "Start stays disabled";
-  const std::size_t before = SpectrumPictures().size();
-  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
-  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Stop", "IsVisible") == "True"; }, 30))
-      << "the survey did not start";
-  ASSERT_TRUE(WaitFor([&] { return std::atoi(Value("Epoch Number - Short", "EpochNumber").c_str()) >= 2; }, 60));
-  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
+  std::size_t before = 0;
+  SurveyUntilItsStop({"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Share/Spectrum/RecordInSDMemory=off"},
+                     before);
+  if (HasFatalFailure()) return;
 
   ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kAnalyzer; }, 30)) << session_->CurrentScreenObject();
   // The run's sweep, then the way back.
