@@ -5,7 +5,9 @@
 #include "Devices/Network/WQEthernet.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 static void RefreshAndIsConnected(benchmark::State& state) {
   char pattern[] = "/tmp/ethernetbenchXXXXXX";
@@ -21,7 +23,9 @@ static void RefreshAndIsConnected(benchmark::State& state) {
     benchmark::DoNotOptimize(device.Refresh());
     benchmark::DoNotOptimize(device.IsConnected());
   }
-  ::rmdir(root.c_str());
+  // The device keeps its registry file in the folder.
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
 }
 BENCHMARK(RefreshAndIsConnected)->Unit(benchmark::kMicrosecond);
 
