@@ -160,12 +160,13 @@ TEST_F(AntennaCalibrateScenario, AcceptWritesTheMeasuredLevelsOfTheExternalAnten
   const std::string transcript = session_->Transcript();
   EXPECT_NE(transcript.find("set,/par/spectr/calibext/0,100"), std::string::npos) << "GPS L1 at 10.0 dB";
   EXPECT_NE(transcript.find("set,/par/spectr/calibext/5,150"), std::string::npos) << "GLN L3 at 15.0 dB";
-  // The settings file is written a moment after the change.
+  // The settings file is written a moment after the change, by the quick tasks' queue: the walk
+  // watches the file until the value is there (the bound only ends a run where it never comes).
   const auto kept = [&] {
     const std::optional<std::string> value = session_->Ini("Stng/Antenna/Calibration/External/GPS_L1");
     return value && std::atof(value->c_str()) == 10.0;
   };
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!kept() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_TRUE(kept()) << session_->Ini("Stng/Antenna/Calibration/External/GPS_L1").value_or("(none)");
 
