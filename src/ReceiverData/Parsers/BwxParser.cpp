@@ -124,15 +124,17 @@ int BwxParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
   const std::string_view id(idBytes, 2);
   info->SetId(id);
 
-  IdLimits limits;
-  const Kind kind = FindKind(id, limits);
   if (length == 0) {
-    if (kind != Kind::Text) return 0;
-    if (limits.expectedLength >= 0 && limits.expectedLength != kHeaderLength) {
+    // No body means no checksum: only a text frame can be empty, whichever table comes first.
+    const auto text = text_.find(id);
+    if (text == text_.end()) return 0;
+    if (text->second.expectedLength >= 0 && text->second.expectedLength != kHeaderLength) {
       info->AddError(ParserError::kLengthMismatch);
     }
     return Claim(input, info, start);
   }
+  IdLimits limits;
+  const Kind kind = FindKind(id, limits);
   switch (kind) {
     case Kind::Text:
       return ParseText(input, info, start, length, limits);

@@ -124,6 +124,25 @@ TEST(BwxParser, TablesFromDescriptionChooseTheChecksumKind) {
   EXPECT_EQ(static_cast<BwxParser*>(fresh.get())->TextTable().size(), 3u);
 }
 
+// A frame without a body has no checksum to check: it is a text frame when the id is in the text
+// table, even where a checksum table, consulted first, also holds the id.
+TEST(BwxParser, EmptyBodyIsLookedUpInTheTextTable) {
+  MessageDescription description;
+  description.AddMessage("BWX", {"RE", 100, -1, true, {{"cs", BwxParser::kChecksum8Type}}});
+  description.AddMessage("BWX", {"RE", 100, 7, true, {}});
+  description.AddMessage("BWX", {"PV", 100, -1, true, {{"cs", BwxParser::kChecksum8Type}}});
+  ParserDataPtr parser(new TUnknown<BwxParser>());
+  parser->Configure(&description);
+
+  const ParseOutcome reply = ParseOnce(parser.get(), "RE000");
+  EXPECT_EQ(reply.result, 1);
+  EXPECT_EQ(reply.errors, std::vector<int>{2});  // the text entry expects 7 bytes
+  EXPECT_EQ(reply.claimed, "RE000");
+  const ParseOutcome checked = ParseOnce(parser.get(), "PV000");
+  EXPECT_EQ(checked.result, 0);
+  EXPECT_TRUE(checked.errors.empty());
+}
+
 TEST(NmeaStreamParser, Vectors) {
   const Bytes gga = Fixtures::kGga;
   const Bytes ptpsr = NmeaSentence("PTPSR,ATT,1.0,2.0");
