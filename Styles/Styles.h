@@ -25,6 +25,10 @@ class YQ_STYLES_VISIBLE IStyle {
   virtual const StyleGroup& GetRoot() const = 0;
   // The typed accessors of the four root groups ("Common/", "TopStatusBar/", ...).
   StyleRoot Root() const { return StyleRoot(GetRoot()); }
+  ICommon GetCommon() const { return Root().GetCommon(); }
+  ITopStatusBar GetTopStatusBar() const { return Root().GetTopStatusBar(); }
+  IBottomLine GetBottomLine() const { return Root().GetBottomLine(); }
+  IControlTemplates GetControlTemplates() const { return Root().GetControlTemplates(); }
 
  protected:
   virtual ~IStyle() = default;

@@ -57,6 +57,8 @@ int StyleGroup::GetEnumeration(const std::wstring& name) const {
 
 ImageResourceRange StyleGroup::GetImages(const std::wstring& name) const {
   const PropertyValue& value = Read(name, ValueType::ImageList);
+  // A list emptied by a later element keeps its storage; its data pointer is no empty range.
+  if (value.images.empty()) return {};
   return {value.images.data(), value.images.data() + value.images.size()};
 }
 

@@ -2,6 +2,7 @@
 // The value kinds of style properties and one stored property.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,17 @@ struct Color {
   bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
-// The images of a list property: valid as long as the style lives.
+// The images of a list property: valid as long as the style lives; two null pointers for an
+// empty list, so callers can tell "no images" without looking at the size.
 struct ImageResourceRange {
+  ImageResourceRange() = default;
+  ImageResourceRange(const ImageResource_t* begin, const ImageResource_t* end) : first(begin), last(end) {
+    if (first > last) throw std::runtime_error("Min can't be greater than max");
+  }
+  std::size_t size() const { return static_cast<std::size_t>(last - first); }
+
   const ImageResource_t* first = nullptr;
   const ImageResource_t* last = nullptr;
-  std::size_t size() const { return static_cast<std::size_t>(last - first); }
 };
 
 enum class ValueType {

@@ -1,6 +1,8 @@
 #include "Storage/XmlDeserializer.h"
 
 #include <cwchar>
+#include <locale>
+#include <sstream>
 #include <cwctype>
 #include <memory>
 #include <stdexcept>
@@ -47,8 +49,45 @@ class NumberReader : public XmlDeserializer {
   NumberReader() : XmlDeserializer(ValueType::Value) {}
   void ParseAttributes(const wchar_t** attributes) override {
     RequireCount(attributes, 1);
-    // The longest leading decimal number; none gives 0 (wcstod's own rule, in the "C" locale).
-    value_.number = static_cast<float>(std::wcstod(attributes[1], nullptr));
+    value_.number = LeadingDecimal(attributes[1]);
+  }
+
+ private:
+  // The longest leading decimal number (blanks, sign, digits, ".", exponent); none gives 0.
+  // wcstod would also take hexadecimal, "inf" and "nan", and follow the process locale's decimal
+  // mark, none of which a style file means.
+  static float LeadingDecimal(const wchar_t* text) {
+    while (std::iswspace(static_cast<wint_t>(*text))) ++text;
+    std::string number;
+    if (*text == L'+' || *text == L'-') number += static_cast<char>(*text++);
+    auto digits = [&] {
+      std::size_t count = 0;
+      for (; *text >= L'0' && *text <= L'9'; ++text, ++count) number += static_cast<char>(*text);
+      return count;
+    };
+    std::size_t mantissa = digits();
+    if (*text == L'.') {
+      number += '.';
+      ++text;
+      mantissa += digits();
+    }
+    if (mantissa == 0) return 0.0f;
+    if (*text == L'e' || *text == L'E') {
+      const std::string before = number;
+      const wchar_t* mark = text;
+      number += 'e';
+      ++text;
+      if (*text == L'+' || *text == L'-') number += static_cast<char>(*text++);
+      if (digits() == 0) {
+        number = before;
+        text = mark;
+      }
+    }
+    std::istringstream in(number);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    return static_cast<float>(value);
   }
 };
 

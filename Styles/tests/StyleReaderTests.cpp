@@ -68,6 +68,15 @@ TEST_F(StyleFolder, ValueSyntaxes) {
   ASSERT_EQ(images.size(), 2u);
   EXPECT_EQ(images.first[0], 793);
   EXPECT_EQ(style->GetRoot().Group(L"TopStatusBar/").Group(L"White/").GetImages(L"GPSImages").size(), 0u);
+  // An empty list is two null pointers, also when a later element empties a list that had items.
+  const auto emptied = Load(
+      "<TopStatusBar><White><GPSImages><Item v=\"IMG_MAPS_CROSS\"/></GPSImages><GPSImages/></White></TopStatusBar>");
+  ASSERT_TRUE(emptied);
+  const auto none = emptied->GetTopStatusBar().GetWhite().GetGPSImages();
+  EXPECT_EQ(none.first, nullptr);
+  EXPECT_EQ(none.last, nullptr);
+  const ImageResource_t images2[2] = {1, 2};
+  EXPECT_THROW(StylesGen::ImageResourceRange(images2 + 1, images2), std::runtime_error);
   EXPECT_TRUE(style->GetRoot().Group(L"ControlTemplates/").Group(L"Basic/").GetBool(L"IsDefaultTemplate"));
   EXPECT_THROW(Title(*style).GetEnumeration(L"VerAlignment"), std::runtime_error);  // never set
   // The typed accessors generated from the schema read the same storage.
@@ -96,7 +105,10 @@ TEST_F(StyleFolder, NumbersTakeTheirLeadingDecimalPart) {
     }
   ASSERT_FALSE(number.empty());
   const std::string name = Util::WideToUtf8(number);
-  for (const Case& c : {Case{"12.5px", 12.5f}, Case{"abc", 0.0f}, Case{"1e2", 100.0f}, Case{" -3", -3.0f}}) {
+  // Decimal only: no hexadecimal, infinity or not-a-number, and an exponent without digits is text.
+  for (const Case& c : {Case{"12.5px", 12.5f}, Case{"abc", 0.0f}, Case{"1e2", 100.0f}, Case{" -3", -3.0f},
+                        Case{"+.5", 0.5f}, Case{"2.5E-1x", 0.25f}, Case{"7e", 7.0f}, Case{"0x10", 0.0f},
+                        Case{"inf", 0.0f}, Case{"nan", 0.0f}, Case{"-", 0.0f}}) {
     const auto style = Load("<ControlTemplates><Layout><" + name + " v=\"" + c.text + "\"/></Layout></ControlTemplates>");
     ASSERT_TRUE(style) << c.text;
     EXPECT_EQ(style->GetRoot().Group(L"ControlTemplates/").Group(L"Layout/").GetValue(number), c.value) << c.text;
