@@ -56,14 +56,13 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options, std::st
   return true;
 }
 
-int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, IAppStartup* startup) {
-  RegisterStandInScreens();
-  SetProgramFactories(ProgramFactories());
-  static _MapAnticorruptionLayer_::MapCoordSysDescriptionReader coordSysReader;
-  CS::SetCoordSysDescriptionReader(&coordSysReader);
-  // The position texts follow the user's coordinate format, distance unit and language.
-  CS::SetFormatSettingsReader(std::make_shared<Core::FormatSettingsFromModel>());
+CMyGUI::Services ProgramGuiServices() {
   CMyGUI::Services gui;
+  // The workers that watch the running flag (the automation host's requests among them) stand
+  // down before the screens go.
+  gui.stopRunning = [] {
+    if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) devices->GetSystemState().running = false;
+  };
   gui.applyLanguage = [] {
     if (Application* application = GetApplication()) application->ApplyLanguage();
   };
@@ -83,7 +82,17 @@ int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, 
         },
         [] { return CGUITimer::Instance().NowMs(); });
   };
-  CMyGUI::SetServices(gui);
+  return gui;
+}
+
+int RunProgram(const std::wstring& commandLine, IApplicationStrategy* strategy, IAppStartup* startup) {
+  RegisterStandInScreens();
+  SetProgramFactories(ProgramFactories());
+  static _MapAnticorruptionLayer_::MapCoordSysDescriptionReader coordSysReader;
+  CS::SetCoordSysDescriptionReader(&coordSysReader);
+  // The position texts follow the user's coordinate format, distance unit and language.
+  CS::SetFormatSettingsReader(std::make_shared<Core::FormatSettingsFromModel>());
+  CMyGUI::SetServices(ProgramGuiServices());
   SettingMappers::MapperHooks hooks;
   hooks.setShowInvalidatedAreas = [](bool show) {
     if (Application* application = GetApplication()) application->SetShowInvalidatedAreas(show);

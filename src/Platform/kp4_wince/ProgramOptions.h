@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "MyGUI/CMyGUI.h"
+
 class IApplicationStrategy;
 
 namespace AppStartup {
@@ -21,6 +23,10 @@ struct ProgramOptions {
 // False with a message for an unknown option or a time that is not a number of seconds from 0
 // to 86400 (fractions allowed).
 bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string& error);
+
+// What the GUI root asks of the program: the language, the time zone, the running flag, the
+// automation host and the display's turn-off.
+CMyGUI::Services ProgramGuiServices();
 
 // WinMain with the program's registry factories, the stand-in screens and the GUI root's and
 // devices' services in place; the services are removed before it returns.

@@ -14,6 +14,7 @@
 
 #include "Commands/ApplicationCommands.h"
 #include "Commands/Screenshots/ScreenshotCommands.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Core/CGUITrace.h"
 #include "Platform/kp4_wince/AppStrategyQX.h"
@@ -226,6 +227,17 @@ TEST(DebugPortTest, OnlySerialLinesUnlessADeveloperAsks) {
                            Case{L"nonsense", true, false}, Case{L"", false, false}})
     EXPECT_EQ(IsDebugPortAllowed(test.address, test.developer), test.allowed)
         << std::string(test.address, test.address + std::wcslen(test.address));
+}
+
+// The GUI root's teardown tells the workers that watch the device manager's running flag to stand
+// down; the program's services are what it calls.
+TEST(ProgramGuiServicesTest, TheRootsTeardownClearsTheRunningFlag) {
+  WQKP4DeviceManager devices;
+  ASSERT_TRUE(devices.GetSystemState().IsRunning());
+  const CMyGUI::Services services = ProgramGuiServices();
+  ASSERT_TRUE(services.stopRunning);
+  services.stopRunning();
+  EXPECT_FALSE(devices.GetSystemState().IsRunning());
 }
 
 class StrategyTest : public TestSupport::TempRootsTest {
