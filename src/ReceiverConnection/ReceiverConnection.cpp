@@ -1,6 +1,7 @@
 #include "ReceiverConnection/ReceiverConnection.h"
 
 #include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverConnection/ConsoleRead.h"
 #include "Utils/Ports/PortEnumeration.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
@@ -182,16 +183,17 @@ bool ReceiverConnection::Loop::Write(const std::string& text) {
   return target_.GetPort()->WriteString(text.c_str());
 }
 
-// One console read: whatever arrives within the read time, in slices that look at the stop.
+// One console read. The pause that ends it is the TCP port's own default gap, so a prompt that
+// comes a little after its banner still belongs to the same read.
 static std::string ReadConsole(Communication::PortConnection& port, int totalMs, const std::atomic<bool>& stopping) {
-  std::string text;
-  std::vector<char> buffer(10240);
-  for (int waited = 0; waited < totalMs && text.empty() && !stopping.load(); waited += 250) {
-    const int got = port.ReadWithTimeouts(buffer.data(), static_cast<int>(buffer.size()), 250, 100);
-    if (got < 0) break;
-    text.append(buffer.data(), static_cast<std::size_t>(got));
-  }
-  return text;
+  constexpr int kConsolePauseMs = 500;
+  constexpr int kGapWithinSliceMs = 100;
+  constexpr std::size_t kConsoleReadSize = 10240;
+  const ConsoleSliceRead read = [&port](char* buffer, int count, int sliceMs) {
+    return port.ReadWithTimeouts(buffer, count, sliceMs, kGapWithinSliceMs);
+  };
+  return ReadConsoleText(read, *Util::GetSteadyWaitClock(), totalMs, kConsolePauseMs, kConsoleReadSize,
+                         [&stopping] { return stopping.load(); });
 }
 
 bool ReceiverConnection::Loop::ConsoleLogin(Communication::PortConnection& port,
