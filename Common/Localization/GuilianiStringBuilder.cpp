@@ -14,4 +14,10 @@ GuilianiStringBuilder GuilianiStringBuilder::FromTranslatedText(const Translated
   return GuilianiStringBuilder(text.Text, text.Hint, text.Context);
 }
 
+GuilianiStringBuilder operator%(const TranslatedText& text, const std::wstring& argument) {
+  GuilianiStringBuilder builder = GuilianiStringBuilder::FromTranslatedText(text);
+  builder % argument;
+  return builder;
+}
+
 }  // namespace Localization

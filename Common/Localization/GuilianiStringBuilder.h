@@ -35,4 +35,8 @@ class GuilianiStringBuilder : public Util::FormattedStringBuilder {
   eC_String context_;
 };
 
+// A translated format fed with its first argument, as the map control writes it:
+// Translate(format, context) % argument % ... ; hint and context come with the format.
+GuilianiStringBuilder operator%(const TranslatedText& text, const std::wstring& argument);
+
 }  // namespace Localization

@@ -92,6 +92,11 @@ TEST_F(TranslateTest, FormatsAreTranslatedWholeThenFilled) {
   EXPECT_TRUE(filled.SourceText.IsEmpty());
   builder.ClearHint();
   EXPECT_TRUE(builder.GetHint().IsEmpty());
+
+  const TranslatedText chained(format % std::wstring(L"4") % eC_String("6"));
+  EXPECT_EQ(chained.Text, eC_String("4 von 6"));
+  EXPECT_EQ(chained.Hint.ToWide(), L"Zählung");
+  EXPECT_EQ(chained.Context, eC_String("Fmt"));
 }
 
 TEST_F(TranslateTest, ASwitchToTheDummyProviderTakesOverTheLanguageAtTheNextTranslation) {

@@ -1,5 +1,7 @@
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 
+#include <memory>
+
 #include "GuiKit/Core/CGUITrace.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
 
@@ -52,7 +54,9 @@ CGfxWrapEGL_Kelvo::~CGfxWrapEGL_Kelvo() {
 }
 
 void CGfxWrapEGL_Kelvo::AddImageDecoder(CGUIImageDecoder* decoder) {
-  if (instance_ != nullptr && decoder != nullptr) instance_->decoders_.emplace_back(decoder);
+  // The decoder is ours from here on, also when there is no wrapper to hand it to.
+  std::unique_ptr<CGUIImageDecoder> owned(decoder);
+  if (instance_ != nullptr && owned) instance_->decoders_.emplace_back(owned.release());
 }
 
 CGfxWrapEGL_Kelvo::DecoderList& CGfxWrapEGL_Kelvo::GetImageDecoders() { return instance_->decoders_; }

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
 #include "GuiKit/Input/ScriptedEventSource.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Streams/IByteWriter.h"
 
 namespace {
 
@@ -153,6 +159,61 @@ TEST_F(InputMedia, APostedEventEndsTheWaitAtOnce) {
   const auto event = media_->GetEvent(60000);  // would wait a minute without the wake-up
   poster.join();
   EXPECT_NE(event, nullptr);
+}
+
+// What the logger writes to its port while it lives; the logger's state is put back after.
+class InputTraceCapture : public IByteWriter {
+ public:
+  InputTraceCapture() : outputs_(Util::Logger::Instance().GetOutputs()), enabled_(Util::Logger::Instance().IsEnabled()) {}
+  ~InputTraceCapture() override { Attach(false); }
+  void Attach(bool on) {
+    Util::Logger& logger = Util::Logger::Instance();
+    if (on) {
+      logger.SetOutput(true, Util::LogOutput::Port);
+      logger.SetPortSink(std::shared_ptr<IByteWriter>(this, [](IByteWriter*) {}));
+      logger.SetEnabled(true);
+    } else {
+      logger.SetPortSink(nullptr);
+      logger.SetOutput(false, logger.GetOutputs());
+      logger.SetOutput(true, outputs_);
+      logger.SetEnabled(enabled_);
+      logger.EnableCategory(Util::LogInputEvent, false);
+    }
+  }
+  int Write(const void* data, int length) override {
+    written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
+    return 1;
+  }
+  int Write(const std::vector<unsigned char>& data) override { return Write(data.data(), static_cast<int>(data.size())); }
+  std::string written;
+
+ private:
+  unsigned outputs_;
+  bool enabled_;
+};
+
+TEST_F(InputMedia, EachServedEventLeavesATraceLineOnlyWhileItsCategoryIsOn) {
+  Make(new InputEventProcessor_QX(CreateKeyMap(4)));
+  InputTraceCapture trace;
+  trace.Attach(true);
+  Util::Logger::Instance().EnableCategory(Util::LogInputEvent, false);
+  Run({{1.0, ET_KEYDOWN, 0x41, 0, ET_KEYDOWN, 0}});
+  EXPECT_EQ(trace.written.find("Event ("), std::string::npos) << trace.written;
+
+  Util::Logger::Instance().EnableCategory(Util::LogInputEvent, true);
+  Run({{2.0, ET_LBUTTONDOWN, 10, 10, ET_LBUTTONDOWN, 0},
+       {2.1, ET_LBUTTONDOWN, 12, 10, ET_LBUTTONDBLCLK, 0},  // the kind after processing
+       {2.2, ET_KEYDOWN, 0x0D, 0, ET_KEYDOWN, 1},
+       {2.3, ET_KEYDOWN, 0x0D, 0, -1, 0}});  // a dropped repeat leaves no line
+  std::vector<std::string> kinds;
+  for (std::size_t at = trace.written.find("Event ("); at != std::string::npos;
+       at = trace.written.find("Event (", at + 1)) {
+    const std::size_t close = trace.written.find("):", at);
+    ASSERT_NE(close, std::string::npos) << trace.written;
+    for (std::size_t i = at + 7; i < close; ++i) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(trace.written[i])));
+    kinds.push_back(trace.written.substr(close + 2, trace.written.find_first_not_of("0123456789", close + 2) - close - 2));
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"6", "7", "0"})) << trace.written;
 }
 
 }  // namespace

@@ -55,6 +55,19 @@ class ProgramWrappers : public ProgramWrapperTest {
   CGUIResourceManager& resources_ = CGUIResourceManager::Instance();
 };
 
+TEST(ProgramWrapperAbsent, ADecoderHandedOverWithoutAWrapperIsDestroyed) {
+  struct Tracked : CGUIImageDecoder {
+    explicit Tracked(bool& destroyed) : destroyed_(destroyed) {}
+    ~Tracked() override { destroyed_ = true; }
+    bool LoadImg(CGUIImageData&, CGUIMemoryStream&) override { return false; }
+    bool& destroyed_;
+  };
+  ASSERT_EQ(CGfxWrapEGL_Kelvo::Instance(), nullptr);
+  bool destroyed = false;
+  CGfxWrapEGL_Kelvo::AddImageDecoder(new Tracked(destroyed));
+  EXPECT_TRUE(destroyed);
+}
+
 TEST_F(ProgramWrappers, OneInstanceIsTheKitsCurrentWrapper) {
   EXPECT_FALSE(CGfxWrapEGL_Kelvo::CreateInstance(nullptr, nullptr));
   EXPECT_EQ(CGfxWrap::GetInstance(), CGfxWrapEGL_Kelvo::Instance());
