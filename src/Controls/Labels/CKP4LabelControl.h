@@ -1,17 +1,12 @@
 #pragma once
 // The plain label of the screens: the kit label in the theme's "ItemHeading/" text style, with a
-// hint, observable for binders. It never takes the focus and lets the pointer through. The
-// remote-control host lists it and reads what it shows as the property "Text".
+// hint, observable for binders. It never takes the focus and lets the pointer through.
 
-#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "Controls/Basics/KP4Subject.h"
 
-class CKP4LabelControl : public CKP4Label,
-                         public AutoTests::AutoTestIdentifiableBase,
-                         public IHintable,
-                         public KP4Subject {
+class CKP4LabelControl : public CKP4Label, public IHintable, public KP4Subject {
  public:
   // Without a label template the templates' "Default_Label" group is used.
   CKP4LabelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
@@ -29,9 +24,6 @@ class CKP4LabelControl : public CKP4Label,
 
   void SetTextAndHint(const eC_String& text, const eC_String& hint) override;
   eC_String GetHint() const override { return hint_; }
-
-  // The base properties and "Text".
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
  private:
   eC_String hint_;

@@ -1,11 +1,15 @@
 #pragma once
-// The label a screen names for the remote-control host (SetAutoTestId) where a walk reads the
-// text it shows; any label control is listed with its text, under its default identifier
-// ("Control N") until it is named.
+// A plain label that the remote-control host can read: an automation object under the name its
+// screen gives it (SetAutoTestId), with the label's text as the property "Text". Plain labels
+// stay out of the screens' listings; a screen uses this one where a walk has to read the text.
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 
-class CKP4NamedLabelControl : public CKP4LabelControl {
+class CKP4NamedLabelControl : public CKP4LabelControl, public AutoTests::AutoTestIdentifiableBase {
  public:
   using CKP4LabelControl::CKP4LabelControl;
+
+  // The base properties and "Text".
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 };
