@@ -23,8 +23,8 @@ void ColumnModel::SetColumnWidth(int column, float width) {
 }
 
 void ColumnModel::SetTableModel(const CGUITableModel* model) {
-  if (model == model_) return;
   model_ = model;
+  // Also for the model already held: a screen may add columns after it first handed it over.
   if (model_) SetColumnCount(model_->GetNumberOfColumns());
 }
 

@@ -138,6 +138,21 @@ TEST_F(TableControlsTest, CellsFollowTheColumnWidths) {
   EXPECT_EQ(row->GetCell(1)->GetNeighbour(DIR_DOWN), CGUIObject::NEIGHBOUR_NONE);
 }
 
+TEST_F(TableControlsTest, TheSameModelHandedAgainBringsItsNewColumns) {
+  // A screen that fills its columns after it first handed the model over hands the same model
+  // again: the rows must make a cell for every column it has by then.
+  CKP4TableControl* table = MakeTable(2, 2, false);
+  CGUITableModel model;
+  FillTextModel(model, 2, 1);
+  table->SetModel(&model);
+  ASSERT_EQ(table->GetRow(0)->GetCellCount(), 1u);
+  model.AddColumn(eC_String("Column 1"));
+  for (int r = 0; r < 2; ++r) model.SetItem(r, 1, new CKP4ModelItemText(eC_String("more")));
+  table->SetModel(&model);
+  EXPECT_EQ(table->GetColumnModel()->GetColumnCount(), 2);
+  EXPECT_EQ(table->GetRow(0)->GetCellCount(), 2u);
+}
+
 TEST_F(TableControlsTest, HeaderCellsByColumnWidth) {
   CKP4TableHeader header(root_.get(), 0, 0, 394, 30, DefaultTemplates().GetTable().Storage());
   const float d = DefaultTemplates().GetTable().GetTableColumnIndent();
