@@ -102,11 +102,17 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   EXPECT_EQ(receiver.nvramCleans, 0);
   EXPECT_TRUE(Logged("Flash file has wrong hardware version."));
 
-  // An archive without images fails the prepare.
+  // An archive without images: the board, already off, must come back on and the upgrade
+  // fails in its run.
   zip = MakeZip(TempFolder("empty"), {{"pkg/readme.txt", {1, 2}}});
+  powerLog.clear();
   outcome = RunUpgradeSequence(*application);
-  EXPECT_EQ(outcome.prepare, -1);
-  EXPECT_FALSE(outcome.ran);
+  EXPECT_EQ(outcome.prepare, 0);
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_EQ(outcome.run, -1);
+  EXPECT_EQ(powerLog, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(Logged("Nothing to load"));
+  EXPECT_EQ(receiver.nvramCleans, 0);
 
   // No verified package: nothing is touched.
   powerLog.clear();
@@ -118,8 +124,10 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   receiver.revision = 4;
   zip = MakeZip(TempFolder("off"), {{"pkg/_0floader.ldr", loader}});
   powerSwitches = false;
+  powerLog.clear();
   EXPECT_EQ(application->UpgradePrepare(), -1);
   EXPECT_TRUE(Logged("Error: GnssBoard did not switch off"));
+  EXPECT_EQ(powerLog, (std::vector<bool>{false, true})) << "the board is asked back on";
 
   // A port that does not reopen fails the run and gives the receiver back.
   powerSwitches = true;
