@@ -1,6 +1,7 @@
 #include "ReceiverServices/Firmware/FirmwareLoader.h"
 
 #include "ReceiverServices/Firmware/FlashBlockSender.h"
+#include "Utils/Threads/ThreadPriority.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -40,6 +41,7 @@ void FirmwareLoader::Start() {
   std::condition_variable started;
   bool running = false;
   thread_ = std::thread([&] {
+    Util::SetCurrentThreadName("FirmwareLoader");
     {
       // Notified under the lock: the starter's locals are gone as soon as it wakes.
       std::lock_guard<std::mutex> lock(mutex);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <map>
 
@@ -168,9 +170,17 @@ TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
   board.SetImages(entries);
   board.SetPower(true);
   FirmwareLoader loader(board, board, archive, 4);
-  loader.SetLog([](const std::string&) {});
+  // The thread carries its name, for the tools and the crash reports that list threads.
+  std::string threadName;
+  loader.SetLog([&threadName](const std::string& text) {
+    if (text != "DoWork started") return;
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    threadName = name;
+  });
   loader.Start();
   EXPECT_TRUE(loader.Wait());
+  EXPECT_EQ(threadName, "FirmwareLoader");
 }
 
 namespace {
