@@ -118,13 +118,14 @@ bool FirmwareLoader::Run() {
     ++loaded;
   }
   Note("loading done.");
+  // A list whose images were all unreadable loaded nothing: that is not an upgrade, and the
+  // board, never captured, has no reboot to wait for.
+  if (loaded == 0 && error_.empty()) error_ = "No image loaded.";
   if (!error_.empty()) {
     Note(error_);
   } else if (ok_ && line_.IsOpen()) {
     WaitReboot();
   }
-  // A list whose images were all unreadable loaded nothing: that is not an upgrade.
-  if (loaded == 0 && error_.empty()) error_ = "No image loaded.";
   const bool success = ok_ && !Aborted() && error_.empty();
   if (!Aborted()) {
     if (success) {

@@ -147,6 +147,11 @@ TEST_F(LoaderFixture, ListsTheLoaderCannotUse) {
   loader.SetLog([&](const std::string& text) { lines.push_back(text); });
   EXPECT_FALSE(loader.Run());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "fw/rfbrd.ldris not loaded"), lines.end());
+  // The reason is logged after the loop, and no reboot is awaited from a board never touched.
+  const auto done = std::find(lines.begin(), lines.end(), "loading done.");
+  ASSERT_NE(done, lines.end());
+  EXPECT_EQ(*std::next(done), "No image loaded.");
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "title: Waiting for the receiver reboot..."), lines.end());
 }
 
 TEST_F(LoaderFixture, ARejectedChecksumEndsTheLoad) {
