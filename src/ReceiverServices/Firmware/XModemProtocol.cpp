@@ -39,6 +39,7 @@ bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
   crcMode_ = false;
   cancelled_ = false;
   ended_ = false;
+  failed_ = false;
   stopping_ = false;
   blockNumber_ = 1;
   line_ = &line;
@@ -128,7 +129,11 @@ bool XModemProtocol::AwaitNext(int timeoutMs, const char* step) {
 bool XModemProtocol::TxSetNextBuffer(const std::uint8_t* block, int timeoutMs) {
   Report("XModemProtocol::TxSetNextBuffer - Started.");
   if (line_ == nullptr) return false;
-  if (!AwaitNext(timeoutMs, "TxSetNextBuffer")) return false;
+  if (!AwaitNext(timeoutMs, "TxSetNextBuffer")) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failed_ = true;
+    return false;
+  }
   std::unique_lock<std::mutex> lock(mutex_);
   packet_.assign(3 + kBlockSize, 0);
   packet_[0] = kSoh;
@@ -148,6 +153,7 @@ bool XModemProtocol::TxSetNextBuffer(const std::uint8_t* block, int timeoutMs) {
   state_ = WAITNEXT;
   signalled_ = false;
   const bool written = WritePacket();
+  if (!written) failed_ = true;
   lock.unlock();
   Report(written ? "XModemProtocol::TxSetNextBuffer - Sucessully finished."
                  : "XModemProtocol::TxSetNextBuffer - Finished - Unable to write to com port.");
@@ -160,9 +166,24 @@ bool XModemProtocol::TxFinishTransfer(int timeoutMs) {
     Report("XModemProtocol::TxFinishTransfer - Finished - m_hPortHandle is NULL.");
     return false;
   }
-  // The last packet must be acknowledged (resent when it is not) before the end is announced;
-  // with no packet at all this is the wait for the receiver's start.
-  bool ok = AwaitNext(timeoutMs, "TxFinishTransfer");
+  bool failed = false;
+  bool cancelled = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failed = failed_;
+    cancelled = state_ == END;
+  }
+  bool ok = false;
+  if (failed) {
+    // The packet that used up its attempts is not sent again: the receiver is told the end once
+    // (a receiver that cancelled has ended already).
+    const std::uint8_t eot = kEot;
+    if (!cancelled) line_->Write(&eot, 1, 0);
+  } else {
+    // The last packet must be acknowledged (resent when it is not) before the end is announced;
+    // with no packet at all this is the wait for the receiver's start.
+    ok = AwaitNext(timeoutMs, "TxFinishTransfer");
+  }
   if (ok) {
     {
       std::lock_guard<std::mutex> lock(mutex_);

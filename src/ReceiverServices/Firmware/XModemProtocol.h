@@ -64,6 +64,8 @@ class XModemProtocol {
   bool crcMode_ = false;
   bool cancelled_ = false;
   bool ended_ = false;
+  // A packet ran out of attempts (or could not be written): the end does not try it again.
+  bool failed_ = false;
   std::atomic<bool> stopping_{false};
   std::uint8_t blockNumber_ = 1;
   IFirmwareLine* line_ = nullptr;

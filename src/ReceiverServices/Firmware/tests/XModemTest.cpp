@@ -235,19 +235,20 @@ TEST(XModemTest, ScriptedReceivers) {
     EXPECT_TRUE(updater.WasCancelled());
     EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Finished - Wrong state (m_State == WAITNEXT)."), 1);
   }
-  // A receiver that goes quiet: the packet goes out once and again nine times, then failure.
-  {
+  // A receiver that goes quiet: the packet goes out once and again nine times, then failure,
+  // whether the wait is the next packet's (two blocks) or the end's (one block).
+  for (const std::size_t size : {100, 200}) {
     ScriptedReceiver receiver;
     receiver.silentAfterStart = true;
     FirmwareUpdater updater(clock);
     log.clear();
     updater.SetLog([&log](const std::string& text) { log.push_back(text); });
     updater.SetPacketTimeoutMs(5);
-    EXPECT_FALSE(updater.InstallFirmware(receiver, WriteSource(folder, 100, 4)));
-    EXPECT_EQ(receiver.packetSizes.size(), 10u);
+    EXPECT_FALSE(updater.InstallFirmware(receiver, WriteSource(folder, size, 4))) << size;
+    EXPECT_EQ(receiver.packetSizes.size(), 10u) << size;
     EXPECT_EQ(receiver.packetSizes.front(), 133u);
-    // The one packet was sent; its answer is what the end waits for.
-    EXPECT_EQ(count("XModemProtocol::TxFinishTransfer - Finished - Rertry count exceded (m_State == SETSAME)."), 1);
+    const std::string step = size > 128 ? "TxSetNextBuffer" : "TxFinishTransfer";
+    EXPECT_EQ(count("XModemProtocol::" + step + " - Finished - Rertry count exceded (m_State == SETSAME)."), 1) << size;
   }
 }
 
