@@ -3,6 +3,10 @@
 #include "SimulatedBootBoard.h"
 #include "TestZip.h"
 
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Streams/IByteWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,4 +165,36 @@ TEST_F(ApplicationFixture, IdsCreationAndVersions) {
   ReceiverApplicationConfig broken = config;
   broken.power = nullptr;
   EXPECT_THROW(WQReceiverApplication::Create(broken, 1), std::runtime_error);
+}
+
+// The upgrade's lines belong with the update process's own ("UpgradePrepare()"), in the default
+// category: a trace taken with only that category on shows the whole upgrade.
+TEST(FirmwareLogTest, TheUpgradeLogsInTheDefaultCategory) {
+  struct Sink final : IByteWriter {
+    int Write(const void* data, int length) override {
+      written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
+      return 1;
+    }
+    int Write(const std::vector<unsigned char>& data) override { return Write(data.data(), static_cast<int>(data.size())); }
+    std::string written;
+  };
+  Util::Logger& logger = Util::Logger::Instance();
+  const unsigned outputs = logger.GetOutputs();
+  const bool enabled = logger.IsEnabled();
+  const bool defaultOn = logger.IsCategoryEnabled(Util::LogDefault);
+  const bool receiverOn = logger.IsCategoryEnabled(Util::LogGnssReceiver);
+  auto sink = std::make_shared<Sink>();
+  logger.SetOutput(true, Util::LogOutput::Port);
+  logger.SetPortSink(sink);
+  logger.SetEnabled(true);
+  logger.EnableCategory(Util::LogDefault, true);
+  logger.EnableCategory(Util::LogGnssReceiver, false);
+  ProgramLogSink()("GNSS-fw-zip-file:/card/firmware.zip");
+  logger.SetPortSink(nullptr);
+  logger.SetOutput(false, logger.GetOutputs());
+  logger.SetOutput(true, outputs);
+  logger.SetEnabled(enabled);
+  logger.EnableCategory(Util::LogDefault, defaultOn);
+  logger.EnableCategory(Util::LogGnssReceiver, receiverOn);
+  EXPECT_NE(sink->written.find("GNSS-fw-zip-file:/card/firmware.zip"), std::string::npos);
 }
