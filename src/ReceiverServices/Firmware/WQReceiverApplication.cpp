@@ -123,6 +123,10 @@ int WQReceiverApplication::DoUpgrade() {
   IFirmwareLine* line = receiver != nullptr ? receiver->ReopenCommandPort() : nullptr;
   if (line == nullptr || !line->IsOpen()) {
     Note("WQReceiver::DoUpgrade(): cannot reconnect the port");
+    // The prepare left the board off; without a load it must still come back for the receiver
+    // to be connected again.
+    Note("powering on GnssBoard");
+    config_.power(true);
     if (receiver != nullptr) receiver->StopUpdatingFirmware();
     return -1;
   }

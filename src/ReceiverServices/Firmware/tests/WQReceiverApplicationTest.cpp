@@ -137,8 +137,10 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   powerSwitches = true;
   EXPECT_EQ(application->UpgradePrepare(), 0);
   receiver.portOpens = false;
+  powerLog.clear();
   EXPECT_EQ(application->UpgradeRun(), -1);
   EXPECT_FALSE(receiver.updating);
+  EXPECT_EQ(powerLog, (std::vector<bool>{true})) << "the board prepare switched off comes back on";
 }
 
 TEST_F(ApplicationFixture, IdsCreationAndVersions) {
