@@ -10,7 +10,9 @@
 namespace Firmware {
 
 LogSink ProgramLogSink() {
-  return [](const std::string& text) { Util::Log(text, true, Util::LogGnssReceiver); };
+  // The default category, beside the update process's own lines around every phase, so that one
+  // trace shows a whole upgrade.
+  return [](const std::string& text) { Util::Log(text, true, Util::LogDefault); };
 }
 
 std::string FirmwareArchive::Scan(const std::string& zipPath) {

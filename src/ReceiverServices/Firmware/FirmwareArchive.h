@@ -12,7 +12,7 @@
 namespace Firmware {
 
 using LogSink = std::function<void(const std::string&)>;
-// Writes to the program log.
+// Writes to the program log, in its default category.
 LogSink ProgramLogSink();
 
 class FirmwareArchive {

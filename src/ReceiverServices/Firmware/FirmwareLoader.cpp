@@ -1,6 +1,7 @@
 #include "ReceiverServices/Firmware/FirmwareLoader.h"
 
 #include "ReceiverServices/Firmware/FlashBlockSender.h"
+#include "Utils/Threads/ThreadPriority.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -40,6 +41,7 @@ void FirmwareLoader::Start() {
   std::condition_variable started;
   bool running = false;
   thread_ = std::thread([&] {
+    Util::SetCurrentThreadName("FirmwareLoader");
     {
       // Notified under the lock: the starter's locals are gone as soon as it wakes.
       std::lock_guard<std::mutex> lock(mutex);
@@ -116,13 +118,14 @@ bool FirmwareLoader::Run() {
     ++loaded;
   }
   Note("loading done.");
+  // A list whose images were all unreadable loaded nothing: that is not an upgrade, and the
+  // board, never captured, has no reboot to wait for.
+  if (loaded == 0 && error_.empty()) error_ = "No image loaded.";
   if (!error_.empty()) {
     Note(error_);
   } else if (ok_ && line_.IsOpen()) {
     WaitReboot();
   }
-  // A list whose images were all unreadable loaded nothing: that is not an upgrade.
-  if (loaded == 0 && error_.empty()) error_ = "No image loaded.";
   const bool success = ok_ && !Aborted() && error_.empty();
   if (!Aborted()) {
     if (success) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -48,13 +49,14 @@ FirmwareUpdater::FirmwareUpdater(IFirmwareClock& clock) : clock_(clock) { SetLog
 void FirmwareUpdater::SetLog(LogSink log) {
   if (!log) {
     log_ = [](const std::string&) {};
-    return;
+  } else {
+    auto turn = std::make_shared<std::mutex>();
+    log_ = [turn, log = std::move(log)](const std::string& text) {
+      std::lock_guard<std::mutex> hold(*turn);
+      log(text);
+    };
   }
-  auto turn = std::make_shared<std::mutex>();
-  log_ = [turn, log = std::move(log)](const std::string& text) {
-    std::lock_guard<std::mutex> hold(*turn);
-    log(text);
-  };
+  SetProtocolLog(log_);
 }
 
 bool FirmwareUpdater::BeforeInstallFirmware(IFirmwareLine&) {
@@ -105,9 +107,15 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
   log_("FirmwareUpdater::InstallFirmware - Started.");
   stop_ = false;
   progress_ = 0;
-  std::ifstream file(filePath, std::ios::binary | std::ios::ate);
-  if (!file) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(filePath, ignored)) {
     log_("FirmwareUpdater::InstallFirmware - firmware file doesn't exist.");
+    return false;
+  }
+  std::ifstream file;
+  if (std::filesystem::is_regular_file(filePath, ignored)) file.open(filePath, std::ios::binary | std::ios::ate);
+  if (!file.is_open()) {
+    log_("FirmwareUpdater::InstallFirmware - Unable to open firmware file.");
     return false;
   }
   const std::streamoff size = file.tellg();

@@ -95,6 +95,9 @@ int WQReceiverApplication::DoPrepareUpgrade() {
   Note("shutting down GnssBoard");
   if (!config_.power(false)) {
     Note("Error: GnssBoard did not switch off");
+    // No run follows a failed prepare, and only the run switches the board on: the request to
+    // go off is taken back here, or the board could stay off until the next start.
+    config_.power(true);
     return -1;
   }
   Note("GnssBoard is down");
@@ -109,11 +112,8 @@ int WQReceiverApplication::DoPrepareUpgrade() {
     if (std::string(fragment) == "/_0floader") image.isRamLoader = true;
     archive_.AddImage(std::move(image));
   }
-  // An archive that yields nothing to load is no upgrade: stop before the board is touched again.
-  if (archive_.m_files.empty()) {
-    Note("Error: no firmware images in " + path);
-    return -1;
-  }
+  // An archive without images still goes on to the run: the board is off now, and the run is
+  // what switches it on again (its loader then finds nothing to load and the run fails).
   return 0;
 }
 
@@ -123,6 +123,10 @@ int WQReceiverApplication::DoUpgrade() {
   IFirmwareLine* line = receiver != nullptr ? receiver->ReopenCommandPort() : nullptr;
   if (line == nullptr || !line->IsOpen()) {
     Note("WQReceiver::DoUpgrade(): cannot reconnect the port");
+    // The prepare left the board off; without a load it must still come back for the receiver
+    // to be connected again.
+    Note("powering on GnssBoard");
+    config_.power(true);
     if (receiver != nullptr) receiver->StopUpdatingFirmware();
     return -1;
   }

@@ -24,8 +24,14 @@ std::uint16_t XModemProtocol::Crc16(const std::uint8_t* bytes, std::size_t size)
 }
 
 bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (active_) return false;
+  // The start reports under the packet step's name: the field logs have always read so.
+  Report("XModemProtocol::TxSetNextBuffer - Started.");
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (active_) {
+    lock.unlock();
+    Report("XModemProtocol::TxSetNextBuffer - Finished - Synch event is not null.");
+    return false;
+  }
   active_ = true;
   state_ = INITIAL;
   signalled_ = false;
@@ -33,10 +39,13 @@ bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
   crcMode_ = false;
   cancelled_ = false;
   ended_ = false;
+  failed_ = false;
   stopping_ = false;
   blockNumber_ = 1;
   line_ = &line;
   packet_.clear();
+  lock.unlock();
+  Report("XModemProtocol::TxSetNextBuffer - Sucessfully finished.");
   return true;
 }
 
@@ -88,8 +97,14 @@ bool XModemProtocol::WritePacket() {
   return line_ != nullptr && line_->Write(packet_.data(), static_cast<int>(packet_.size()), 0) == static_cast<int>(packet_.size());
 }
 
-bool XModemProtocol::AwaitNext(int timeoutMs) {
+bool XModemProtocol::AwaitNext(int timeoutMs, const char* step) {
+  const std::string prefix = std::string("XModemProtocol::") + step + " - Finished - ";
   std::unique_lock<std::mutex> lock(mutex_);
+  const auto fail = [&](const char* why) {
+    lock.unlock();
+    Report(prefix + why);
+    return false;
+  };
   for (int attempt = 1;; ++attempt) {
     if (state_ == SETSAME) {
       state_ = WAITNEXT;
@@ -97,24 +112,29 @@ bool XModemProtocol::AwaitNext(int timeoutMs) {
       lock.unlock();
       const bool written = WritePacket();
       lock.lock();
-      if (!written) return false;
+      if (!written) return fail("Unable to write to com port (state == SETSAME).");
     }
     if (state_ == INITIAL || state_ == WAITNEXT) {
       const bool answered = changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return signalled_ || stopping_; });
-      if (stopping_) return false;
+      if (stopping_) return fail("Have not received the synch event signal (m_State == INITIAL || m_State == WAITNEXT).");
       if (!answered && state_ == WAITNEXT) state_ = SETSAME;
       signalled_ = false;
     }
-    if (state_ == END) return false;
+    if (state_ == END) return fail("Wrong state (m_State == WAITNEXT).");
     if (state_ == NEXT) return true;
-    if (attempt >= kMaxAttempts) return false;
+    if (attempt >= kMaxAttempts) return fail("Rertry count exceded (m_State == SETSAME).");
   }
 }
 
 bool XModemProtocol::TxSetNextBuffer(const std::uint8_t* block, int timeoutMs) {
+  Report("XModemProtocol::TxSetNextBuffer - Started.");
   if (line_ == nullptr) return false;
-  if (!AwaitNext(timeoutMs)) return false;
-  std::lock_guard<std::mutex> lock(mutex_);
+  if (!AwaitNext(timeoutMs, "TxSetNextBuffer")) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failed_ = true;
+    return false;
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
   packet_.assign(3 + kBlockSize, 0);
   packet_[0] = kSoh;
   packet_[1] = blockNumber_;
@@ -132,27 +152,55 @@ bool XModemProtocol::TxSetNextBuffer(const std::uint8_t* block, int timeoutMs) {
   ++blockNumber_;
   state_ = WAITNEXT;
   signalled_ = false;
-  return WritePacket();
+  const bool written = WritePacket();
+  if (!written) failed_ = true;
+  lock.unlock();
+  Report(written ? "XModemProtocol::TxSetNextBuffer - Sucessully finished."
+                 : "XModemProtocol::TxSetNextBuffer - Finished - Unable to write to com port.");
+  return written;
 }
 
 bool XModemProtocol::TxFinishTransfer(int timeoutMs) {
-  if (line_ == nullptr) return false;
-  // The last packet must be acknowledged (resent when it is not) before the end is announced;
-  // with no packet at all this is the wait for the receiver's start.
-  bool ok = AwaitNext(timeoutMs);
+  Report("XModemProtocol::TxFinishTransfer - Started.");
+  if (line_ == nullptr) {
+    Report("XModemProtocol::TxFinishTransfer - Finished - m_hPortHandle is NULL.");
+    return false;
+  }
+  bool failed = false;
+  bool cancelled = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failed = failed_;
+    cancelled = state_ == END;
+  }
+  bool ok = false;
+  if (failed) {
+    // The packet that used up its attempts is not sent again: the receiver is told the end once
+    // (a receiver that cancelled has ended already).
+    const std::uint8_t eot = kEot;
+    if (!cancelled) line_->Write(&eot, 1, 0);
+  } else {
+    // The last packet must be acknowledged (resent when it is not) before the end is announced;
+    // with no packet at all this is the wait for the receiver's start.
+    ok = AwaitNext(timeoutMs, "TxFinishTransfer");
+  }
   if (ok) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       packet_.assign(1, kEot);
       state_ = SETSAME;
     }
-    ok = AwaitNext(timeoutMs);
+    ok = AwaitNext(timeoutMs, "TxFinishTransfer");
   }
-  std::lock_guard<std::mutex> lock(mutex_);
-  const bool acknowledged = ok && state_ == NEXT;
-  state_ = END;
-  active_ = false;
-  line_ = nullptr;
+  bool acknowledged = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    acknowledged = ok && state_ == NEXT;
+    state_ = END;
+    active_ = false;
+    line_ = nullptr;
+  }
+  if (acknowledged) Report("XModemProtocol::TxFinishTransfer - Sucessully finished.");
   return acknowledged;
 }
 

@@ -4,6 +4,7 @@
 // the thread that reads the line hands every chunk to OnReceived, which moves the state and
 // wakes the writer.
 
+#include "ReceiverServices/Firmware/FirmwareArchive.h"
 #include "ReceiverServices/Firmware/FirmwareLine.h"
 
 #include <atomic>
@@ -37,6 +38,10 @@ class XModemProtocol {
   // Wakes a waiting writer for good (the owner is stopping).
   void StopTransfer();
 
+  // Where the steps of a transfer are reported; nothing when unset. Called from the writing
+  // thread only.
+  void SetProtocolLog(LogSink log) { protocolLog_ = std::move(log); }
+
   bool IsCrcMode() const { return crcMode_; }
   bool WasCancelled() const { return cancelled_; }
 
@@ -44,7 +49,11 @@ class XModemProtocol {
 
  private:
   // Waits until the current packet (or the start) is answered; resends on NAK or time-out.
-  bool AwaitNext(int timeoutMs);
+  // `step` names the caller in what is logged when the wait fails.
+  bool AwaitNext(int timeoutMs, const char* step);
+  void Report(const std::string& text) const {
+    if (protocolLog_) protocolLog_(text);
+  }
   bool WritePacket();
 
   std::mutex mutex_;
@@ -55,10 +64,13 @@ class XModemProtocol {
   bool crcMode_ = false;
   bool cancelled_ = false;
   bool ended_ = false;
+  // A packet ran out of attempts (or could not be written): the end does not try it again.
+  bool failed_ = false;
   std::atomic<bool> stopping_{false};
   std::uint8_t blockNumber_ = 1;
   IFirmwareLine* line_ = nullptr;
   std::vector<std::uint8_t> packet_;
+  LogSink protocolLog_;
 };
 
 }  // namespace Firmware

@@ -20,7 +20,8 @@ std::function<UpgradablePtr(const boost::uuids::uuid&)> ReceiverApplications(Fir
                                                                              ApplicationEnvironment environment) {
   config.verifiedArchive = [environment](const std::wstring& applicationId) -> std::string {
     const auto part = FindNewestStoredPart(environment.repository, applicationId);
-    if (!part) return std::string();
+    // A part recorded without a size was never a whole download.
+    if (!part || part->GetSize() <= 0) return std::string();
     std::string failure;
     if (!IsPartInstallable(ParseUuid(applicationId), *part, environment.trust, &failure)) {
       Util::Log("Error: GNSS firmware part refused: " + failure, true, 0);

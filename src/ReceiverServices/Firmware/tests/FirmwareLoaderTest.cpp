@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <map>
 
@@ -145,6 +147,11 @@ TEST_F(LoaderFixture, ListsTheLoaderCannotUse) {
   loader.SetLog([&](const std::string& text) { lines.push_back(text); });
   EXPECT_FALSE(loader.Run());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "fw/rfbrd.ldris not loaded"), lines.end());
+  // The reason is logged after the loop, and no reboot is awaited from a board never touched.
+  const auto done = std::find(lines.begin(), lines.end(), "loading done.");
+  ASSERT_NE(done, lines.end());
+  EXPECT_EQ(*std::next(done), "No image loaded.");
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "title: Waiting for the receiver reboot..."), lines.end());
 }
 
 TEST_F(LoaderFixture, ARejectedChecksumEndsTheLoad) {
@@ -168,9 +175,17 @@ TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
   board.SetImages(entries);
   board.SetPower(true);
   FirmwareLoader loader(board, board, archive, 4);
-  loader.SetLog([](const std::string&) {});
+  // The thread carries its name, for the tools and the crash reports that list threads.
+  std::string threadName;
+  loader.SetLog([&threadName](const std::string& text) {
+    if (text != "DoWork started") return;
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    threadName = name;
+  });
   loader.Start();
   EXPECT_TRUE(loader.Wait());
+  EXPECT_EQ(threadName, "FirmwareLoader");
 }
 
 namespace {

@@ -3,6 +3,10 @@
 #include "SimulatedBootBoard.h"
 #include "TestZip.h"
 
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Streams/IByteWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,11 +106,17 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   EXPECT_EQ(receiver.nvramCleans, 0);
   EXPECT_TRUE(Logged("Flash file has wrong hardware version."));
 
-  // An archive without images fails the prepare.
+  // An archive without images: the board, already off, must come back on and the upgrade
+  // fails in its run.
   zip = MakeZip(TempFolder("empty"), {{"pkg/readme.txt", {1, 2}}});
+  powerLog.clear();
   outcome = RunUpgradeSequence(*application);
-  EXPECT_EQ(outcome.prepare, -1);
-  EXPECT_FALSE(outcome.ran);
+  EXPECT_EQ(outcome.prepare, 0);
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_EQ(outcome.run, -1);
+  EXPECT_EQ(powerLog, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(Logged("Nothing to load"));
+  EXPECT_EQ(receiver.nvramCleans, 0);
 
   // No verified package: nothing is touched.
   powerLog.clear();
@@ -118,15 +128,19 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   receiver.revision = 4;
   zip = MakeZip(TempFolder("off"), {{"pkg/_0floader.ldr", loader}});
   powerSwitches = false;
+  powerLog.clear();
   EXPECT_EQ(application->UpgradePrepare(), -1);
   EXPECT_TRUE(Logged("Error: GnssBoard did not switch off"));
+  EXPECT_EQ(powerLog, (std::vector<bool>{false, true})) << "the board is asked back on";
 
   // A port that does not reopen fails the run and gives the receiver back.
   powerSwitches = true;
   EXPECT_EQ(application->UpgradePrepare(), 0);
   receiver.portOpens = false;
+  powerLog.clear();
   EXPECT_EQ(application->UpgradeRun(), -1);
   EXPECT_FALSE(receiver.updating);
+  EXPECT_EQ(powerLog, (std::vector<bool>{true})) << "the board prepare switched off comes back on";
 }
 
 TEST_F(ApplicationFixture, IdsCreationAndVersions) {
@@ -153,4 +167,36 @@ TEST_F(ApplicationFixture, IdsCreationAndVersions) {
   ReceiverApplicationConfig broken = config;
   broken.power = nullptr;
   EXPECT_THROW(WQReceiverApplication::Create(broken, 1), std::runtime_error);
+}
+
+// The upgrade's lines belong with the update process's own ("UpgradePrepare()"), in the default
+// category: a trace taken with only that category on shows the whole upgrade.
+TEST(FirmwareLogTest, TheUpgradeLogsInTheDefaultCategory) {
+  struct Sink final : IByteWriter {
+    int Write(const void* data, int length) override {
+      written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
+      return 1;
+    }
+    int Write(const std::vector<unsigned char>& data) override { return Write(data.data(), static_cast<int>(data.size())); }
+    std::string written;
+  };
+  Util::Logger& logger = Util::Logger::Instance();
+  const unsigned outputs = logger.GetOutputs();
+  const bool enabled = logger.IsEnabled();
+  const bool defaultOn = logger.IsCategoryEnabled(Util::LogDefault);
+  const bool receiverOn = logger.IsCategoryEnabled(Util::LogGnssReceiver);
+  auto sink = std::make_shared<Sink>();
+  logger.SetOutput(true, Util::LogOutput::Port);
+  logger.SetPortSink(sink);
+  logger.SetEnabled(true);
+  logger.EnableCategory(Util::LogDefault, true);
+  logger.EnableCategory(Util::LogGnssReceiver, false);
+  ProgramLogSink()("GNSS-fw-zip-file:/card/firmware.zip");
+  logger.SetPortSink(nullptr);
+  logger.SetOutput(false, logger.GetOutputs());
+  logger.SetOutput(true, outputs);
+  logger.SetEnabled(enabled);
+  logger.EnableCategory(Util::LogDefault, defaultOn);
+  logger.EnableCategory(Util::LogGnssReceiver, receiverOn);
+  EXPECT_NE(sink->written.find("GNSS-fw-zip-file:/card/firmware.zip"), std::string::npos);
 }

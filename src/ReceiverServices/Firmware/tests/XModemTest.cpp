@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <fstream>
@@ -194,15 +195,23 @@ TEST(XModemTest, UploadsToLrzszInCrcAndChecksumModeWithOneUpdater) {
 TEST(XModemTest, ScriptedReceivers) {
   const std::string folder = TempFolder("scripted");
   NoWaitClock clock;
-  // Checksum mode: 132-byte packets; every packet and the end acknowledged.
+  std::vector<std::string> log;
+  const auto count = [&log](const std::string& text) { return std::count(log.begin(), log.end(), text); };
+  // Checksum mode: 132-byte packets; every packet and the end acknowledged, each step logged.
   {
     ScriptedReceiver receiver;
     receiver.start = "\x15";
     FirmwareUpdater updater(clock);
-    updater.SetLog([](const std::string&) {});
+    updater.SetLog([&log](const std::string& text) { log.push_back(text); });
     EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 300, 1)));
     EXPECT_EQ(receiver.packetSizes, (std::vector<std::size_t>{132, 132, 132}));
     EXPECT_EQ(receiver.eots, 1);
+    // The start logs under the packet step's name, as the field logs always read.
+    EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Started."), 4);
+    EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Sucessfully finished."), 1);
+    EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Sucessully finished."), 3);
+    EXPECT_EQ(count("XModemProtocol::TxFinishTransfer - Started."), 1);
+    EXPECT_EQ(count("XModemProtocol::TxFinishTransfer - Sucessully finished."), 1);
   }
   // An empty file sends only the end.
   {
@@ -218,22 +227,28 @@ TEST(XModemTest, ScriptedReceivers) {
     ScriptedReceiver receiver;
     receiver.cancelAfterPackets = 2;
     FirmwareUpdater updater(clock);
-    updater.SetLog([](const std::string&) {});
+    log.clear();
+    updater.SetLog([&log](const std::string& text) { log.push_back(text); });
     EXPECT_FALSE(updater.InstallFirmware(receiver, WriteSource(folder, 128 * 5, 3)));
     EXPECT_EQ(receiver.packetSizes.size(), 2u);
     EXPECT_EQ(receiver.eots, 0);
     EXPECT_TRUE(updater.WasCancelled());
+    EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Finished - Wrong state (m_State == WAITNEXT)."), 1);
   }
-  // A receiver that goes quiet: the packet goes out once and again nine times, then failure.
-  {
+  // A receiver that goes quiet: the packet goes out once and again nine times, then failure,
+  // whether the wait is the next packet's (two blocks) or the end's (one block).
+  for (const std::size_t size : {100, 200}) {
     ScriptedReceiver receiver;
     receiver.silentAfterStart = true;
     FirmwareUpdater updater(clock);
-    updater.SetLog([](const std::string&) {});
+    log.clear();
+    updater.SetLog([&log](const std::string& text) { log.push_back(text); });
     updater.SetPacketTimeoutMs(5);
-    EXPECT_FALSE(updater.InstallFirmware(receiver, WriteSource(folder, 100, 4)));
-    EXPECT_EQ(receiver.packetSizes.size(), 10u);
+    EXPECT_FALSE(updater.InstallFirmware(receiver, WriteSource(folder, size, 4))) << size;
+    EXPECT_EQ(receiver.packetSizes.size(), 10u) << size;
     EXPECT_EQ(receiver.packetSizes.front(), 133u);
+    const std::string step = size > 128 ? "TxSetNextBuffer" : "TxFinishTransfer";
+    EXPECT_EQ(count("XModemProtocol::" + step + " - Finished - Rertry count exceded (m_State == SETSAME)."), 1) << size;
   }
 }
 
@@ -300,4 +315,7 @@ TEST(XModemTest, StartCommandNeedsItsAnswerEvenWhenSplit) {
   EXPECT_EQ(log.back(), "FirmwareUpdater::SendCommandAndReadAnswer - received wrong answer - error");
   EXPECT_FALSE(updater.InstallFirmware(line, "/nonexistent/file"));
   EXPECT_EQ(log.back(), "FirmwareUpdater::InstallFirmware - firmware file doesn't exist.");
+  // A path that is there but cannot be read as a file is told apart from a missing one.
+  EXPECT_FALSE(updater.InstallFirmware(line, TempFolder("not-a-file")));
+  EXPECT_EQ(log.back(), "FirmwareUpdater::InstallFirmware - Unable to open firmware file.");
 }

@@ -96,6 +96,11 @@ TEST_F(ApplicationManagerTest, ReceiverGetsTheFirmwareArchiveOnlyFromAPartThatVe
   Write(PartFolder(id, Util::CVersion(5, 1, 0, 0)) / "firmware.zip", "imageS");
   EXPECT_EQ(gnss->UpgradePrepare(), -1);
   EXPECT_EQ(receiver.started, 1) << "a changed archive never reaches the board";
+
+  // A part recorded with no size is no package, whatever its folder holds.
+  StorePart(id, "GNSS", Util::CVersion(5, 2, 0, 0), {{"firmware.zip", "images"}}, 0);
+  EXPECT_EQ(gnss->UpgradePrepare(), -1);
+  EXPECT_EQ(receiver.started, 1) << "the receiver stays in service";
 }
 
 }  // namespace
