@@ -69,12 +69,14 @@ TEST_F(ReceiverFirmwareToolTest, FirmwareRunsEveryPhaseAgainstTheSimulatedBoard)
   EXPECT_TRUE(Noted("boot loader: flash image fw/13f_mcus.ldp, 9000 bytes, equal to the zip in 5 frames of 2048"));
   EXPECT_TRUE(Noted("non-volatile memory cleared"));
 
-  // A file that is no zip fails the prepare and leaves the board alone.
+  // A file that is no zip has no images: the prepare has switched the board off and goes on, and
+  // the run finds nothing to load, fails and switches the board on again.
   out_.str("");
   const std::string bogus = root_ + "/bogus.zip";
   std::ofstream(bogus) << "not a zip";
   EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "firmware", bogus}, out_, err_), 1);
-  EXPECT_NE(out_.str().find("prepare\t-1\n"), std::string::npos) << out_.str();
+  for (const char* line : {"prepare\t0\n", "Nothing to load\n", "powering on GnssBoard\n", "upgrade\t-1\n"})
+    EXPECT_NE(out_.str().find(line), std::string::npos) << line << out_.str();
   EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "firmware"}, out_, err_), 2);
 }
 
