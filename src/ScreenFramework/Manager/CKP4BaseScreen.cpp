@@ -104,6 +104,8 @@ CKP4BaseScreen::CKP4BaseScreen(const ScreenCreateArgs& args)
       style_(args.style),
       screenId_(args.screenId),
       screenArgs_(args.args) {
+  // The automation service names the screen shown by this one id, whichever screen it is.
+  SetAutoTestId(kAutoTestId);
   builderHolder_ = std::shared_ptr<ScreenBuilder>(ScreenBuilder::Create());
   builder = builderHolder_.get();
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) {
