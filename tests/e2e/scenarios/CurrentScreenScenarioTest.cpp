@@ -46,4 +46,19 @@ TEST_F(CurrentScreenScenario, TheShownScreenAnswersUnderOneIdWhicheverItIs) {
   EXPECT_NE(view.text.find("CurrentScreen\r\n\tBoundingRectAbs : 0, 0, 800, 480\r\n"), std::string::npos) << view.text;
 }
 
+// An offset survey names the point being measured in the status bar's own title: that is the
+// action screen's title for the service too, not the screen's registered one.
+TEST_F(CurrentScreenScenario, TheTitleIsWhatTheStatusBarShows) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = {"Stng/Survey/Actions/ActionType=OffsetOfflineSurvey"};
+  StartSession(std::move(options));
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  EXPECT_EQ(ScreenValue("Id"), "Action Screen");
+  EXPECT_TRUE(session_->WaitForValue("CurrentScreen", "Title", [](const std::string& v) { return v == "P1"; }, 10))
+      << ScreenValue("Title");
+}
+
 }  // namespace
