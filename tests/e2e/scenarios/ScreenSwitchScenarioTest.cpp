@@ -1,6 +1,7 @@
-// The shown screen as the automation service sees it: one object id, "CurrentScreen", whichever
-// screen is shown, with the registry title as "Id" and, as "Title", what the status bar says
-// over the screen (which a screen may change after it is shown).
+// Screen switches as the automation service sees them: the shown screen answers under one object
+// id, "CurrentScreen", whichever screen it is, with the registry title as "Id" and, as "Title",
+// what the status bar says over the screen (which a screen may change after it is shown); a
+// screen the access rules refuse is not shown and the message box gives the reason.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-class CurrentScreenScenario : public ::testing::Test {
+class ScreenSwitchScenario : public ::testing::Test {
  protected:
   void StartSession(E2e::SessionOptions options = {}) {
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
@@ -29,7 +30,7 @@ class CurrentScreenScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-TEST_F(CurrentScreenScenario, TheShownScreenAnswersUnderOneIdWhicheverItIs) {
+TEST_F(ScreenSwitchScenario, TheShownScreenAnswersUnderOneIdWhicheverItIs) {
   StartSession();
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   const E2e::CommandResult ids = Run("GetControlsIds");
@@ -48,7 +49,7 @@ TEST_F(CurrentScreenScenario, TheShownScreenAnswersUnderOneIdWhicheverItIs) {
 
 // An offset survey names the point being measured in the status bar's own title: that is the
 // action screen's title for the service too, not the screen's registered one.
-TEST_F(CurrentScreenScenario, TheTitleIsWhatTheStatusBarShows) {
+TEST_F(ScreenSwitchScenario, TheTitleIsWhatTheStatusBarShows) {
   E2e::SessionOptions options;
   options.boardScenario = "static-fixed.txt";
   options.settings = {"Stng/Survey/Actions/ActionType=OffsetOfflineSurvey"};
@@ -59,6 +60,14 @@ TEST_F(CurrentScreenScenario, TheTitleIsWhatTheStatusBarShows) {
   EXPECT_EQ(ScreenValue("Id"), "Action Screen");
   EXPECT_TRUE(session_->WaitForValue("CurrentScreen", "Title", [](const std::string& v) { return v == "P1"; }, 10))
       << ScreenValue("Title");
+}
+
+TEST_F(ScreenSwitchScenario, AServiceScreenOutsideTheServiceModeIsRefusedWithTheReason) {
+  StartSession();
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(\"Power Management\")").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), 168) << "Home stays";
+  EXPECT_EQ(session_->Value("MessageBox", "Text"), "Screen access is denied because\nService mode required");
 }
 
 }  // namespace
