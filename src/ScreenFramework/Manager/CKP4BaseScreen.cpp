@@ -26,6 +26,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/IKeyHandler.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Styles.h"
@@ -104,6 +105,8 @@ CKP4BaseScreen::CKP4BaseScreen(const ScreenCreateArgs& args)
       style_(args.style),
       screenId_(args.screenId),
       screenArgs_(args.args) {
+  // The automation service names the screen shown by this one id, whichever screen it is.
+  SetAutoTestId(kAutoTestId);
   builderHolder_ = std::shared_ptr<ScreenBuilder>(ScreenBuilder::Create());
   builder = builderHolder_.get();
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) {
@@ -319,7 +322,9 @@ void CKP4BaseScreen::SetRightButtonSwitch(int screenId, int mode) {
 AutoTests::PropertyMap CKP4BaseScreen::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
   properties.emplace("Id", KP4ScreensFactory::Instance()->GetTitle(screenId_).ToUtf8());
-  properties.emplace("Title", GetTitle().ToUtf8());
+  // What the user reads over the screen: a screen may put another text into the bar once shown.
+  const auto* bar = dynamic_cast<const IScreenStatusBar*>(::GetStatusBar());
+  properties.emplace("Title", (bar ? bar->GetTitle() : GetTitle()).ToUtf8());
   return properties;
 }
 

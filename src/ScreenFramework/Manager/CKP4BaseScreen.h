@@ -44,6 +44,7 @@ class CKP4BaseScreen : public CGUICompositeObject,
   enum WaitState : int { kWaitIdle = 0, kWaitStarted = 1, kWaitDelay = 2, kWaitMessageDue = 3, kWaitWorkDue = 4,
                          kWaitCancelled = 5 };
   static constexpr unsigned kCountdownPeriodMs = 500;
+  static constexpr const char* kAutoTestId = "CurrentScreen";
 
   // Throws std::runtime_error when the record carries no style (the registry reports it).
   explicit CKP4BaseScreen(const ScreenCreateArgs& args);

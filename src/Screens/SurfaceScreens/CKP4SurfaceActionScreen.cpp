@@ -39,6 +39,9 @@ CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
       engine_(GetSurfaceEngine()),
       right_(std::make_unique<CKP4SurfaceControlPanel>()),
       left_(std::make_unique<CKP4SurfaceLeftControlPanel>()) {
+  // Kept between visits like the other action screens: it is costly to build, and its panel
+  // icons show the steps of commands that outlive it.
+  cacheable = true;
   RouteEngineMessages(engine_);
   EnsureModelFolder(engine_);
   bottomLine = BottomLineRecords::MakeHideRestore();

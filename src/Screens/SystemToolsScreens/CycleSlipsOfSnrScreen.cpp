@@ -156,6 +156,7 @@ eC_String CycleSlipsOfSnrScreen::GetTitle() const {
 AutoTests::PropertyMap CycleSlipsOfSnrScreen::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = BaseScreenWithModel::GetAutoTestProperties();
   if (modeLabel_) properties["Mode"] = modeLabel_->GetLabel()->GetText().ToUtf8();
+  properties["Caption"] = GetCaption().ToUtf8();
   return properties;
 }
 

@@ -28,7 +28,8 @@ class CycleSlipsOfSnrScreen : public BaseScreenWithModel<SCREEN_MODEL::CycleSlip
   ~CycleSlipsOfSnrScreen() override;
 
   eC_String GetTitle() const override;
-  // The base's and "Mode", the mode label's text.
+  // The base's, "Mode" (the mode label's text) and "Caption" (the mode's title, which names the
+  // screenshots; the status bar shows the epoch figures instead).
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void OnActivate() override;

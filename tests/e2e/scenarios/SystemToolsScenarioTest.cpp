@@ -482,9 +482,9 @@ TEST_F(SystemToolsScenario, TheCycleSlipTileStepsToTheGpsL2Statistics) {
   StartSession(false);
   Tap("Cycle-Slip", 66);
   const std::string screen = session_->CurrentScreenObject();
-  EXPECT_EQ(session_->Value(screen, "Title"), "CS_GPSGLN_L1");
+  EXPECT_EQ(session_->Value(screen, "Caption"), "CS_GPSGLN_L1");
   for (int step = 0; step < 3; ++step) Tap("BottomStatusBar:Plus", 66);
-  EXPECT_EQ(session_->Value(screen, "Title"), "CS_GPS_L2");
+  EXPECT_EQ(session_->Value(screen, "Caption"), "CS_GPS_L2");
   EXPECT_EQ(session_->Value(screen, "Mode"), "GPS L2");
   session_->Shot("66-e2e-gps-l2");
 }

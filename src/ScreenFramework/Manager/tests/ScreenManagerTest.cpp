@@ -307,6 +307,10 @@ TEST_F(ScreenManagerTest, TheStatusBarShowsTheTitleAndTheFocusRingLinksTheParts)
   EXPECT_FLOAT_EQ(manager_->GetStatusBarHeight(), 40);
   ShowStatusMessage(L"Busy");
   EXPECT_EQ(bar->title.ToWide(), L"Busy");
+  // The automation reads the title the bar shows, and the registry title as the screen's id.
+  const AutoTests::PropertyMap properties = Current()->GetAllPropertyValues();
+  EXPECT_EQ(properties.at("Title"), "Busy");
+  EXPECT_EQ(properties.at("Id"), "Screen A");
 }
 
 TEST(ReadIntSettingTest, DecimalTextOrTheLargestInteger) {

@@ -168,6 +168,22 @@ TEST_F(SurfaceScreensTest, FitButtonStepsThroughItsThreeIconsAndComesBack) {
   EXPECT_EQ(Surface()->GetRightPanel()->GetButtons()[2]->GetIconImage(1), IMG_CONTROLS_SURFACE_LOCKCURSOR);
 }
 
+// The icons follow their commands' steps, which outlive the screen: the screen is kept between
+// visits, so the fit icon shown on the way back is the step the next press continues from.
+TEST_F(SurfaceScreensTest, TheScreenIsKeptBetweenVisitsWithItsIconsInStep) {
+  AddPile();
+  Show(393);
+  CKP4SurfaceActionScreen* first = Surface();
+  ASSERT_NE(first, nullptr);
+  Press(*first->GetRightPanel()->GetButtons()[3]);
+  const ImageResource_t stepped = first->GetRightPanel()->GetButtons()[3]->GetIconImage(1);
+  ASSERT_NE(stepped, IMG_CONTROLS_SURFACE_FITALL);
+  Show(396);
+  Show(393);
+  ASSERT_EQ(Surface(), first) << "taken from the screen cache, not built again";
+  EXPECT_EQ(Surface()->GetRightPanel()->GetButtons()[3]->GetIconImage(1), stepped);
+}
+
 TEST_F(SurfaceScreensTest, ABrokenAutosaveIsForgottenAndNotReopenedAtTheNextVisit) {
   std::ofstream(root_ + "/data/autosaved.yq3d") << "S garbage that is no model";
   GetSurfaceEngine().SetSurfaceModelModified(true);

@@ -1,0 +1,73 @@
+// Screen switches as the automation service sees them: the shown screen answers under one object
+// id, "CurrentScreen", whichever screen it is, with the registry title as "Id" and, as "Title",
+// what the status bar says over the screen (which a screen may change after it is shown); a
+// screen the access rules refuse is not shown and the message box gives the reason.
+
+#include <gtest/gtest.h>
+
+#include "E2eSession/E2eSession.h"
+
+namespace {
+
+class ScreenSwitchScenario : public ::testing::Test {
+ protected:
+  void StartSession(E2e::SessionOptions options = {}) {
+    session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+    std::string error;
+    ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  }
+  void TearDown() override {
+    if (session_) {
+      EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
+    }
+  }
+  E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
+  std::string ScreenValue(const std::string& property) {
+    const E2e::CommandResult value = Run("GetControlPropertyValue(\"CurrentScreen\", \"" + property + "\")");
+    return value.Ok() ? value.text : "(no answer: " + value.text + ")";
+  }
+
+  std::unique_ptr<E2e::E2eSession> session_;
+};
+
+TEST_F(ScreenSwitchScenario, TheShownScreenAnswersUnderOneIdWhicheverItIs) {
+  StartSession();
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  const E2e::CommandResult ids = Run("GetControlsIds");
+  ASSERT_TRUE(ids.Ok()) << ids.text;
+  EXPECT_NE(ids.text.find("CurrentScreen\r\n"), std::string::npos) << ids.text;
+  EXPECT_EQ(ScreenValue("Id"), "Home");
+  EXPECT_EQ(session_->CurrentScreenObject(), "CurrentScreen");
+
+  ASSERT_TRUE(Run("SwitchToScreen(\"CoGo\")").Ok());
+  EXPECT_EQ(ScreenValue("Id"), "CoGo");
+  EXPECT_EQ(ScreenValue("Title"), "CoGo");
+  const E2e::CommandResult view = Run("ExecuteControlMethod(\"CurrentScreen\", \"ViewUserInterface\")");
+  ASSERT_TRUE(view.Ok()) << view.text;
+  EXPECT_NE(view.text.find("CurrentScreen\r\n\tBoundingRectAbs : 0, 0, 800, 480\r\n"), std::string::npos) << view.text;
+}
+
+// An offset survey names the point being measured in the status bar's own title: that is the
+// action screen's title for the service too, not the screen's registered one.
+TEST_F(ScreenSwitchScenario, TheTitleIsWhatTheStatusBarShows) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = {"Stng/Survey/Actions/ActionType=OffsetOfflineSurvey"};
+  StartSession(std::move(options));
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 2);
+  EXPECT_EQ(ScreenValue("Id"), "Action Screen");
+  EXPECT_TRUE(session_->WaitForValue("CurrentScreen", "Title", [](const std::string& v) { return v == "P1"; }, 10))
+      << ScreenValue("Title");
+}
+
+TEST_F(ScreenSwitchScenario, AServiceScreenOutsideTheServiceModeIsRefusedWithTheReason) {
+  StartSession();
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(\"Power Management\")").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), 168) << "Home stays";
+  EXPECT_EQ(session_->Value("MessageBox", "Text"), "Screen access is denied because\nService mode required");
+}
+
+}  // namespace
