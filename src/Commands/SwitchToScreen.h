@@ -85,6 +85,7 @@ class MessageParameters : public ScreenArgs {
 
 constexpr int kHomeScreenId = 168;
 constexpr int kMessageScreenId = 208;
+constexpr int kKeyboardScreenId = 174;
 
 // A switch to the message screen (mode forward) with new parameters.
 CGUICommandPtr MakeMessageScreenCommand(const CGUICommandPtr& first, const CGUICommandPtr& second,

@@ -60,10 +60,10 @@ void CamClbSave::Do() {
 void CamClbReload::Do() {
   if (Calibrator() == nullptr) return;
   const bool reloaded = Calibrator()->Reload();
-  // The box closes by itself after 1000 ms.
+  // The box waits for its button: its time-out, 1000 s, outlasts any calibration session.
   if (IScreenServices* services = GetScreenServices()) {
     const char* text = reloaded ? "Calibration reloaded successfully" : "Calibration could not be reloaded";
-    services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1.0f, 1);
+    services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1000.0f, 1);
   }
 }
 

@@ -9,7 +9,6 @@
 
 namespace Commands {
 
-constexpr int kKeyboardScreenId = 174;
 constexpr int kMapScreenId = 203;
 
 class NewMapName : public SwitchToScreen {

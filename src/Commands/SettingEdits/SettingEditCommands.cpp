@@ -3,6 +3,8 @@
 #include "Commands/ScreenServices.h"
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 
@@ -19,6 +21,22 @@ void BindValueCommand::Do() {
   if (backSwitch_) RemoveFollowUp(backSwitch_);
   backSwitch_ = CGUICommandPtr(new SwitchToScreen(previous, kBack));
   AddFollowUp(backSwitch_, false);
+}
+
+void EditValueByKeyboardCommand::Execute() {
+  using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4IntConverter, KP4Keyboard::CKP4PointerSource>;
+  auto converter = std::make_shared<Converter>();
+  converter->GetSource().SetTarget(value_);
+  KeyboardEditorArgs editor;
+  editor.caption = L"Edit";
+  editor.layoutId = KP4Keyboard::kSignedDigitPadLayout;
+  editor.multiLine = 0;
+  editor.insertMode = 1;
+  editor.format = L"VER01:+########0";
+  editor.converter = std::move(converter);
+  // No OK and no Cancel command: the keyboard goes back for both.
+  SetKeyboardEditorArgs(editor);
+  if (IScreenServices* services = GetScreenServices()) services->SwitchToScreen(kKeyboardScreenId, ScreenArgsPtr(), kForward);
 }
 
 bool ApplySettingsCommand::CanExecute() {

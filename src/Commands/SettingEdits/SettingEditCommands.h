@@ -3,6 +3,9 @@
 // chosen value and go back, apply the collected changes (when the screen's model accepts them),
 // drop them, or close the transaction either way.
 
+#include <memory>
+#include <string>
+
 #include "Commands/BasicCommand.h"
 #include "Commands/CommandWithHandler.h"
 #include "GuiKit/Commands/CGUICommand.h"
@@ -28,6 +31,17 @@ class BindValueCommand : public CGUICommand {
   std::wstring valueText_;
   Settings::SettingObjectPtr setting_;
   CGUICommandPtr backSwitch_;
+};
+
+// Opens the on-screen keyboard on a signed integer held in a text the caller shares; the
+// keyboard writes the edited number back into that text, and its OK and Cancel go back.
+class EditValueByKeyboardCommand : public BasicCommand {
+ public:
+  explicit EditValueByKeyboardCommand(std::shared_ptr<std::wstring> value) : value_(std::move(value)) {}
+  void Execute() override;
+
+ private:
+  std::shared_ptr<std::wstring> value_;
 };
 
 // "Apply": the current screen's model must accept; then the transaction is stored and the

@@ -41,7 +41,9 @@ class RecordingScreenServices : public Commands::IScreenServices {
   }
   Commands::HistoryEntry GetPreviousScreen() override { return previous; }
   Commands::HistoryEntry GetSecondPreviousScreen() override { return secondPrevious; }
-  void ShowMessageBox(const eC_String& text, float, int kind) override { boxes.push_back({text.ToUtf8(), kind}); }
+  void ShowMessageBox(const eC_String& text, float timeout, int kind) override {
+    boxes.push_back({text.ToUtf8(), kind, timeout});
+  }
   // Records the switch and hands `preparedScreen` (may be null) to `prepare`.
   bool SwitchToPreparedScreen(int screenId, const ScreenArgsPtr& args, int mode,
                               const std::function<void(CGUIObject*)>& prepare) override {
@@ -64,6 +66,7 @@ class RecordingScreenServices : public Commands::IScreenServices {
   struct Box {
     std::string text;
     int kind;
+    float timeoutSeconds = 0.0f;
   };
   std::vector<Switch> switches;
   std::vector<Box> boxes;

@@ -4,7 +4,6 @@
 
 #include "KeyboardCore/Converters/CKP4NameAndAbbreviationConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
-#include "Localization/Translate.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapControl/Controller/AddPointModelSurveySettings.h"
 #include "MapControl/Controller/MapControllerCommandPort.h"
@@ -34,8 +33,8 @@ void ProgramMapScreenModels::SetOldNames(const std::wstring& name, const std::ws
 void ProgramMapScreenModels::SetNameKeyboardArgs(const CGUICommandPtr& okCommand) {
   auto converter = std::make_shared<KP4Keyboard::CKP4NameAndAbbreviationConverter>();
   converter->SetTargets(editedName_, editedAbbreviation_);
+  // The keyboard's own caption: the converter's "Name:" and "ABBR:" fields say what is typed.
   KeyboardEditorArgs editor;
-  editor.caption = Localization::Translate(eC_String(L"Name"), eC_String(L"Maps")).Text.ToWide();
   editor.converter = converter;
   editor.okCommand = okCommand;
   SetKeyboardEditorArgs(editor);

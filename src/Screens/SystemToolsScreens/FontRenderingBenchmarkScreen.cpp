@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -13,7 +14,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
-#include "Screens/SystemToolsScreens/PageNumberEditor.h"
 
 namespace SystemToolsScreens {
 
@@ -63,7 +63,7 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
   for (const auto& field : fields) {
     CKP4ButtonControl* button =
         builder->AddCommandButton(ScreenBases::Untranslated(WithNumber(field.format, field.value).c_str()),
-                                  EditPageNumberByKeyboard(field.holder, kContext));
+                                  CGUICommandPtr(new Commands::EditValueByKeyboardCommand(field.holder)));
     if (button) button->SetAutoTestId(field.id);
   }
   grid.NextRow();

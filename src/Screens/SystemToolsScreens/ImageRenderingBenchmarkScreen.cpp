@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Commands/CommandWithHandler.h"
+#include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -15,7 +16,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
-#include "Screens/SystemToolsScreens/PageNumberEditor.h"
 
 namespace SystemToolsScreens {
 
@@ -66,11 +66,11 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
   // The values are shown as the screen took them; they are edited in the model.
   if (CKP4ButtonControl* first = builder->AddCommandButton(
           ScreenBases::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
-          EditPageNumberByKeyboard(model.first, kContext)))
+          CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.first))))
     first->SetAutoTestId("First");
   if (CKP4ButtonControl* last = builder->AddCommandButton(
           ScreenBases::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
-          EditPageNumberByKeyboard(model.last, kContext)))
+          CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.last))))
     last->SetAutoTestId("Last");
   builder->PopRowHeight();
   builder->PopColumnWidth();

@@ -161,6 +161,7 @@ TEST_F(CameraCommandsTest, CalibratorCameraAndSettingButtons) {
   ASSERT_EQ(services_.boxes.size(), 2u);
   EXPECT_EQ(services_.boxes[0].text, "Calibration reloaded successfully");
   EXPECT_EQ(services_.boxes[0].kind, 1);
+  EXPECT_EQ(services_.boxes[0].timeoutSeconds, 1000.0f);
   EXPECT_EQ(services_.boxes[1].text, "Universal calibration written to the storage card");
   calibrator_.saveResult = Commands::ICameraCalibrator::kLastRunFailed;
   Commands::CamClbSave().Do();

@@ -4,6 +4,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Core/tests/CoreTestKit.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace {
@@ -97,4 +98,33 @@ TEST_F(SettingEditCommandsTest, AChosenValueIsWrittenAndTheListLeftOnceEachTime)
   Post(new Commands::BindValueCommand(L"off", Settings::SettingObjectPtr()));
   EXPECT_EQ(services_.switches.size(), 3u);
   EXPECT_EQ(Value(), L"on");
+}
+
+TEST_F(SettingEditCommandsTest, AnIntegerIsEditedOnTheSignedDigitPadAndWrittenBack) {
+  const auto value = std::make_shared<std::wstring>(L"-12");
+  Post(new Commands::EditValueByKeyboardCommand(value));
+  ASSERT_EQ(services_.switches.size(), 1u);
+  EXPECT_EQ(services_.switches[0].screenId, 174);
+  EXPECT_EQ(services_.switches[0].mode, 1);
+  EXPECT_FALSE(services_.switches[0].args);
+
+  KeyboardEditorState& keyboard = GetKeyboardEditorState();
+  EXPECT_EQ(keyboard.caption, L"Edit");
+  EXPECT_EQ(keyboard.layoutId, 3u);
+  EXPECT_EQ(keyboard.insertMode, 1u);
+  EXPECT_EQ(keyboard.multiLine, 0u);
+  EXPECT_EQ(keyboard.format, L"VER01:+########0");
+  std::vector<std::wstring> texts;
+  for (const auto& fragment : keyboard.ReloadText().GetFragments()) texts.push_back(fragment.text);
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"", L"-", L"12", L""}));
+
+  ASSERT_TRUE(keyboard.LoadText(L"-345"));
+  EXPECT_EQ(keyboard.Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(*value, L"-345");
+
+  // A text that is no number starts the keyboard at 0.
+  *value = L"abc";
+  texts.clear();
+  for (const auto& fragment : keyboard.ReloadText().GetFragments()) texts.push_back(fragment.text);
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"", L"+", L"0", L""}));
 }

@@ -43,6 +43,7 @@ TEST(ProgramMapScreenModels, NameEditorsKeyboardWritesTheTypedNamesAndRunsTheCom
 
   KeyboardEditorState& keyboard = GetKeyboardEditorState();
   ASSERT_NE(nullptr, keyboard.converter);
+  EXPECT_EQ(L"Keyboard", keyboard.caption);
   EXPECT_EQ(L"Field 3$F3", keyboard.GetValueText());
   keyboard.SetValueText(L"North$NTH");
   EXPECT_EQ(L"North", models.GetEditedName());
