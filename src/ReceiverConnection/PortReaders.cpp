@@ -2,6 +2,7 @@
 
 #include "ReceiverConnection/BlockReceiver.h"
 #include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverConnection/PortBlockStream.h"
 
 #include <algorithm>
 #include <chrono>
@@ -73,28 +74,6 @@ void DownloadReader::SetRequest(const std::string& path, int trailing) {
 
 namespace {
 
-// The port as the block receiver sees it. Once the reader is asked to stop, reads fail, so the
-// transfer ends at its next read whatever its own time-outs say.
-class PortBlockStream : public IBlockStream {
- public:
-  PortBlockStream(Communication::PortConnection& port, int gapMs, const PortReader& reader)
-      : port_(port), gapMs_(gapMs), reader_(reader) {}
-  int Write(const char* bytes, int length, int timeoutMs) override {
-    return port_.IsOpen() ? port_.Write(bytes, length, timeoutMs) : -1;
-  }
-  int Read(char* bytes, int length, int timeoutMs) override {
-    if (reader_.IsStopRequested() || !port_.IsOpen()) return -1;
-    return port_.ReadWithTimeouts(bytes, length, std::min(timeoutMs, kLongestReadMs), gapMs_);
-  }
-
- private:
-  // A stop is seen within this long even while a block is awaited.
-  static constexpr int kLongestReadMs = 200;
-  Communication::PortConnection& port_;
-  int gapMs_;
-  const PortReader& reader_;
-};
-
 class ClockAdapter : public IMillisecondClock {
  public:
   explicit ClockAdapter(const Util::IWaitClock& clock) : clock_(clock) {}
@@ -160,7 +139,7 @@ void DownloadReader::Body(const PortHandle& port) {
   }
   if (result != ReplyCode::Done) return;
 
-  PortBlockStream stream(*port, timing.gapMs, *this);
+  PortBlockStream stream(*port, timing.gapMs, [this] { return IsStopRequested(); });
   ClockAdapter clock(*clock_);
   BlockReceiver receiver(&stream, &clock, kTransferTimeoutMs, blockSize);
   while (!IsStopRequested()) {
