@@ -56,7 +56,7 @@ class PortConnection {
   bool IsHardwareFlowControl() const;
   bool IsCtsOn() const;
 
-  // The descriptor of an open tty port (kinds 2, 3, 5, 6), else -1.
+  // The descriptor of an open tty port (kinds 2, 3, 6), else -1.
   int GetHandle() const;
   // The address kind while a port is open, else 0.
   int GetKind() const;

@@ -7,6 +7,7 @@
 #include "AutoTests/Commands/UiBusyState.h"
 #include "AutoTests/Host/TelvarinLibrary.h"
 #include "Commands/DelegatedCommand.h"
+#include "Core/Ports/PortAddresses.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -94,18 +95,9 @@ AutoTestManager::~AutoTestManager() {
   library_.reset();
 }
 
-std::string AutoTestManager::BuildAddress() {
-  const std::wstring kind = Settings::GetValueTextById(kConnectionTypeId);
-  std::wstring address;
-  if (kind == L"Serial") {
-    address = L"serial:COM" + Settings::GetValueTextById("Stng/RemoteControl/Server/Serial/PortIndex") + L":" +
-              Settings::GetValueTextById("Stng/RemoteControl/Server/Serial/Baudrate") + L":1";
-  } else if (kind == L"Internet") {
-    address = L"tcp:" + Settings::GetValueTextById("Stng/RemoteControl/Server/TCP/Address") + L":" +
-              Settings::GetValueTextById("Stng/RemoteControl/Server/TCP/Port");
-  }
-  return Util::WideToUtf8(address);
-}
+// The one builder of the remote-control address, so the host refuses what the port helpers
+// refuse (a field holding ":" that would shift the others).
+std::string AutoTestManager::BuildAddress() { return GetRemoteControlServerAddress(); }
 
 void AutoTestManager::SetRemoteControlEnabled(bool enabled) {
   {

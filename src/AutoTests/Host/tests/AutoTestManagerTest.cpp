@@ -126,6 +126,10 @@ TEST_F(AutoTestHost, AddressesFromTheSettings) {
   EXPECT_EQ(AutoTests::AutoTestManager::BuildAddress(), "serial:COM3:460800:1");
   Set(L"Stng/RemoteControl/Server/NetServerConnectionType", L"None");
   EXPECT_EQ(AutoTests::AutoTestManager::BuildAddress(), "");
+  // A field holding ":" would shift the port into the address: refused, as the port helpers do.
+  Set(L"Stng/RemoteControl/Server/NetServerConnectionType", L"Internet");
+  Set(L"Stng/RemoteControl/Server/TCP/Address", L"127.0.0.1:9");
+  EXPECT_EQ(AutoTests::AutoTestManager::BuildAddress(), "");
   manager->SetRemoteControlEnabled(false);
   EXPECT_FALSE(manager->IsRemoteControlActive());
   EXPECT_EQ(manager->GetConnectionType(), L"");
