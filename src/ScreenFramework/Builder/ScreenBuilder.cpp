@@ -149,7 +149,8 @@ void ScreenBuilder::AttachCommand(CGUIObject* control, const CGUICommandPtr& com
 template <class T>
 void ScreenBuilder::ApplyCaption(T* control, const TranslatedText& caption) {
   if constexpr (std::is_base_of_v<IHintable, T>) control->SetTextAndHint(caption.Text, caption.Hint);
-  if constexpr (std::is_base_of_v<CKP4BGContainer, T>) control->SetAutoTestId(caption.SourceText.ToUtf8());
+  if constexpr (std::is_base_of_v<AutoTests::IAutoTestIdentifiable, T>)
+    control->SetAutoTestId(caption.SourceText.ToUtf8());
 }
 
 template <class T>

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "Controls/Base/CKP4BGContainer.h"
+#include "AutoTests/Model/IAutoTestIdentifiable.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Localization/TranslatedText.h"

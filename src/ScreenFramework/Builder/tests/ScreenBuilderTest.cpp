@@ -182,6 +182,10 @@ TEST_F(ScreenBuilderTest, CaptionsCarryTextHintAndTheSourceAsTestId) {
   EXPECT_EQ(button->GetCaption().ToUtf8(), "Shown");
   EXPECT_EQ(button->GetHint().ToUtf8(), "The hint");
   EXPECT_EQ(button->GetAutoTestId(), "Source");
+  // A tile is no styled container, yet automation finds it by its caption's source like any button.
+  CKP4HomeScreenButton* tile = builder_->AddHomeScreenButton(kCaption, 0, 5);
+  EXPECT_EQ(tile->GetHint().ToUtf8(), "The hint");
+  EXPECT_EQ(tile->GetAutoTestId(), "Source");
 }
 
 TEST_F(ScreenBuilderTest, ScreenIdsGiveForwardSwitchesWithAClickBehaviourAndZeroGivesNothing) {
