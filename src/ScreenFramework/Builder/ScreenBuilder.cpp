@@ -216,6 +216,10 @@ CKP4ButtonControl* ScreenBuilder::AddDefaultCommandButton(const TranslatedText& 
   return AddCommandButton(caption, command, &GetControlTemplates().GetArrowButton().Storage());
 }
 
+CKP4ButtonControl* ScreenBuilder::AddCaptionedCommandButton(const CGUICommandPtr& command, const StyleGroup* style) {
+  return AddCommandButton(TranslatedText(), command, style);
+}
+
 CKP4ButtonControl* ScreenBuilder::AddCommandButtonWithPressCommand(const TranslatedText& caption,
                                                                    const CGUICommandPtr& pressCommand,
                                                                    const CGUICommandPtr& command,
