@@ -149,7 +149,8 @@ void ScreenBuilder::AttachCommand(CGUIObject* control, const CGUICommandPtr& com
 template <class T>
 void ScreenBuilder::ApplyCaption(T* control, const TranslatedText& caption) {
   if constexpr (std::is_base_of_v<IHintable, T>) control->SetTextAndHint(caption.Text, caption.Hint);
-  if constexpr (std::is_base_of_v<CKP4BGContainer, T>) control->SetAutoTestId(caption.SourceText.ToUtf8());
+  if constexpr (std::is_base_of_v<AutoTests::IAutoTestIdentifiable, T>)
+    control->SetAutoTestId(caption.SourceText.ToUtf8());
 }
 
 template <class T>
@@ -213,6 +214,10 @@ CKP4ButtonControl* ScreenBuilder::AddCommandButton(const TranslatedText& caption
 CKP4ButtonControl* ScreenBuilder::AddDefaultCommandButton(const TranslatedText& caption,
                                                           const CGUICommandPtr& command) {
   return AddCommandButton(caption, command, &GetControlTemplates().GetArrowButton().Storage());
+}
+
+CKP4ButtonControl* ScreenBuilder::AddCaptionedCommandButton(const CGUICommandPtr& command, const StyleGroup* style) {
+  return AddCommandButton(TranslatedText(), command, style);
 }
 
 CKP4ButtonControl* ScreenBuilder::AddCommandButtonWithPressCommand(const TranslatedText& caption,

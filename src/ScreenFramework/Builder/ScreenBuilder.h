@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "Controls/Base/CKP4BGContainer.h"
+#include "AutoTests/Model/IAutoTestIdentifiable.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Localization/TranslatedText.h"
@@ -156,6 +157,9 @@ class ScreenBuilder {
                                       const StylesGen::StyleGroup* style = nullptr);
   CKP4ButtonControl* AddDefaultCommandButton(const Localization::TranslatedText& caption,
                                              const CGUICommandPtr& command);
+  // A command button without a caption of its own: it shows the caption of the command it runs.
+  CKP4ButtonControl* AddCaptionedCommandButton(const CGUICommandPtr& command,
+                                               const StylesGen::StyleGroup* style = nullptr);
   CKP4ButtonControl* AddCommandButtonWithPressCommand(const Localization::TranslatedText& caption,
                                                       const CGUICommandPtr& pressCommand,
                                                       const CGUICommandPtr& command,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenFramework/Tasks/ScreenTaskViews.h"
 #include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
 
 class CGUITableModel;
@@ -17,7 +18,8 @@ class CKP4TableControl;
 
 namespace SystemToolsScreens {
 
-class CycleSlipsOfSnrScreen : public BaseScreenWithModel<SCREEN_MODEL::CycleSlipsOfSnrModel> {
+class CycleSlipsOfSnrScreen : public BaseScreenWithModel<SCREEN_MODEL::CycleSlipsOfSnrModel>,
+                              public Tasks::ICycleSlipsOfSnrView {
  public:
   static constexpr int kScreenId = 66;
   static constexpr int kLastSlipScreenId = 65;
@@ -37,6 +39,8 @@ class CycleSlipsOfSnrScreen : public BaseScreenWithModel<SCREEN_MODEL::CycleSlip
   void DoAnimate(const eC_Value& tickFactor) override;
 
   void SelectMode(int mode);
+  // A screenshot chain shows each selected plot in turn: the view kinds are the modes.
+  void SetPlotKind(int kind) override { SelectMode(kind); }
   void RefreshTick();
 
   bool IsResetCycleRunning() const { return resetCycleRunning_; }

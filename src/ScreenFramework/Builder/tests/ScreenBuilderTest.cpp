@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Base/tests/ShownTestCommand.h"
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
@@ -182,6 +183,23 @@ TEST_F(ScreenBuilderTest, CaptionsCarryTextHintAndTheSourceAsTestId) {
   EXPECT_EQ(button->GetCaption().ToUtf8(), "Shown");
   EXPECT_EQ(button->GetHint().ToUtf8(), "The hint");
   EXPECT_EQ(button->GetAutoTestId(), "Source");
+  // A tile is no styled container, yet automation finds it by its caption's source like any button.
+  CKP4HomeScreenButton* tile = builder_->AddHomeScreenButton(kCaption, 0, 5);
+  EXPECT_EQ(tile->GetHint().ToUtf8(), "The hint");
+  EXPECT_EQ(tile->GetAutoTestId(), "Source");
+}
+
+TEST_F(ScreenBuilderTest, ACaptionedCommandButtonShowsItsCommandsCaption) {
+  auto* command = new ShownTestCommand;
+  command->SetCaption(Localization::TranslatedText(eC_String("Delete"), eC_String("Deletes"), eC_String("Ctx"),
+                                                   eC_String("Delete")));
+  const CGUICommandPtr held(command);
+  CKP4ButtonControl* button = builder_->AddCaptionedCommandButton(held);
+  EXPECT_EQ(button->GetCommand().get(), command);
+  EXPECT_EQ(button->GetCaption().ToUtf8(), "Delete");
+  EXPECT_EQ(&button->GetStyleGroup(), &DefaultTemplates().GetButtonWithCenteredLabel().Storage());
+  EXPECT_EQ(LastCell().control, button);
+  EXPECT_TRUE(LastCell().shaped);
 }
 
 TEST_F(ScreenBuilderTest, ScreenIdsGiveForwardSwitchesWithAClickBehaviourAndZeroGivesNothing) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Controls/Basics/KP4Subject.h"
 #include "ScreenFramework/Binders/ISettingEditorScreen.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
@@ -12,7 +13,9 @@ class CKP4ValueButtonControl;
 
 namespace KP4Keyboard {
 
-class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen {
+// A subject so that the opener binds it to its setting: it is disabled and greyed while the
+// setting is.
+class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen, public KP4Subject {
  public:
   static constexpr int kScreenId = 29;
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AutoTests/Commands/KeyboardCommands.h"
+#include "Controls/Basics/KP4Subject.h"
 #include "KeyboardCore/Editors/CKP4ITextEditor.h"
 #include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
@@ -20,7 +21,9 @@ namespace KP4Keyboard {
 class CKP4BaseOutputControl;
 class CKP4KeySetControl;
 
-class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::IKeyboardEditor {
+// A subject so that the opener binds it to the setting it edits: it is disabled and greyed while
+// that setting is.
+class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::IKeyboardEditor, public KP4Subject {
  public:
   static constexpr int kScreenId = 174;
   static constexpr unsigned kRepeatPeriodMs = 100;

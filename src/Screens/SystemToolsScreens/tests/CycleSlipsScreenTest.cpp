@@ -13,6 +13,8 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenModel/Receiver/tests/ReceiverModelFixtures.h"
+#include "ScreenFramework/Tasks/ScreenSequenceTaskFactory.h"
+#include "ScreenFramework/Tasks/ScreenshotTasks.h"
 #include "Screens/SystemToolsScreens/CycleSlipCells.h"
 #include "Screens/SystemToolsScreens/CycleSlipsOfSnrScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
@@ -161,6 +163,30 @@ TEST_F(CycleSlipsScreenTest, AnElapsedPeriodShootsEveryModeOnceThenResetsAll) {
   RunUntilIdle();
   RunSlide();
   EXPECT_TRUE(shotModes_.empty());
+}
+
+TEST_F(CycleSlipsScreenTest, AScreenshotChainShowsAndShootsEachSelectedPlotInTurn) {
+  // GPS L1 and GLONASS L1 recorded: the chain shows L1 of both systems, then GPS L1, then GLONASS L1.
+  Tasks::SetSettingReader([](const std::string& id) {
+    return id == "Stng/Gnss/Spectrum/WhatToRecord/GPS_L1" || id == "Stng/Gnss/Spectrum/WhatToRecord/GLN_L1";
+  });
+  Open(CycleSlipsOfSnrScreen::kScreenId);
+  Screen()->SelectMode(5);
+  auto factory = std::make_shared<ScreenSequenceTaskFactory>();
+  factory->RegisterCreator(CycleSlipsOfSnrScreen::kScreenId,
+                           [] { return static_cast<BaseScreenTask*>(new Tasks::CycleSlipsOfSnrScreenshotTask); });
+  factory->finalScreenId = kHome;
+  auto args = std::make_shared<ScreenArgs>();
+  args->SetTaskFactory(factory);
+  manager_->SwitchToScreen(CycleSlipsOfSnrScreen::kScreenId, args, 0);
+  for (int turn = 0; turn < 20 && Current() && Current()->GetScreenId() != kHome; ++turn) {
+    RunUntilIdle();
+    RunSlide();
+  }
+  Tasks::SetSettingReader(nullptr);
+  EXPECT_EQ(shotModes_, (std::vector<int>{0, 2, 4}));
+  ASSERT_NE(Current(), nullptr);
+  EXPECT_EQ(Current()->GetScreenId(), kHome) << "the chain ends on its final screen";
 }
 
 TEST_F(CycleSlipsScreenTest, NeverOrATextThatIsNoNumberStartsNoCycle) {

@@ -84,3 +84,28 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
     RunUntilIdle();
   }
 }
+
+TEST_F(CaseEditorScreenTest, AnEditorOfADisabledSettingIsGreyedUntilTheSettingIsEnabled) {
+  ASSERT_TRUE(CaseEditorScreensRegistered());
+  const struct {
+    const char* setting;
+    int editor;
+  } cases[] = {{"Stng/Units/Distance", 29}, {"Stng/Setup/SetupName", 174}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    const Settings::SettingObjectPtr setting = Settings::GetObjectById(c.setting);
+    setting->SetEnabled(false);
+    BindingCommand open(0, c.setting);
+    open.Do();
+    RunUntilIdle();
+    ASSERT_EQ(CurrentId(), c.editor);
+    EXPECT_TRUE(Current()->IsDisabled());
+    EXPECT_TRUE(Current()->IsGrayedOut());
+    setting->SetEnabled(true);
+    RunUntilIdle();
+    EXPECT_FALSE(Current()->IsDisabled());
+    EXPECT_FALSE(Current()->IsGrayedOut());
+    manager_->SwitchToScreen(kPlainA, nullptr, 0);
+    RunUntilIdle();
+  }
+}
