@@ -293,8 +293,6 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
       result = ReplyCode::NotAccepting;
       break;
     }
-    // The checks below guard the next write; after the last one its own code is the answer.
-    if (attempt == kAttempts) break;
     if (!IsConnected()) {
       result = ReplyCode::NoConnection;
       break;
@@ -303,6 +301,7 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
       result = ReplyCode::NotAccepting;
       break;
     }
+    if (attempt == kAttempts) break;
     waiter.Reset();
   }
   replies_.RemoveListener(&waiter);
