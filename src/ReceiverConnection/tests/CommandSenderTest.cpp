@@ -58,6 +58,25 @@ TEST_F(CommandSenderTest, SilenceIsATimeOutOnTheManualClock) {
   EXPECT_EQ(WaitForReceived("print,/par/rcv/model", 3).size(), 3u);
 }
 
+// The connection is checked after every attempt, the third too: commands that stop being
+// accepted while the last wait runs give "not accepting", not that attempt's time-out.
+TEST_F(CommandSenderTest, CommandsThatStopBeingAcceptedDuringTheLastWaitAnswerNotAccepting) {
+  StartSerial("fault 0 silence 1000\n");
+  std::string reply;
+  auto pending = std::async(std::launch::async, [&] { return core_->GetParameter("/par/rcv/model", reply, 3000); });
+  // One step more than needed at most: the third wait still has two seconds to go.
+  while (core_->GetStatistic(Statistic::TimedOut) < 2) {
+    if (clock_->WaiterCount() > 0) clock_->Advance(1000);
+  }
+  ASSERT_EQ(WaitForReceived("print,/par/rcv/model", 3).size(), 3u);
+  state_.SetModelParameter("/mpar/io/outdata/usage", "0");
+  while (pending.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    if (clock_->WaiterCount() > 0) clock_->Advance(1000);
+  }
+  EXPECT_EQ(pending.get(), ReplyCode::NotAccepting);
+  EXPECT_EQ(core_->GetStatistic(Statistic::TimedOut), 3);
+}
+
 TEST_F(CommandSenderTest, ACollectingWaitWithoutAnswerEndsWithFalse) {
   StartSerial("fault 0 silence 1000\n");
   std::string reply;
