@@ -4,6 +4,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Controls/Window/CKP4Window.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -121,12 +122,16 @@ bool CKP4ActionScreen::OnKeyDown(int key) {
 }
 
 void CKP4ActionScreen::OnActivate() {
+  // The tiles stand in free positions rather than a grid: an arrow key that the navigation
+  // policy cannot place goes to the nearest tile of this screen, and only while it is shown.
+  if (CKP4Window* window = GetMainWindow()) window->SetSpatialNavigation(true);
   Refresh();
   ShowTitleControl();
   camera_->SetFirstShowing(true);
 }
 
 void CKP4ActionScreen::OnDeactivate() {
+  if (CKP4Window* window = GetMainWindow()) window->SetSpatialNavigation(false);
   RemoveTitleControl();
   if (auto* host = dynamic_cast<IStatusBarExtraControl*>(GetStatusBar())) host->ShowTitleAndBackground();
   camera_->RestoreMainWindowBackground();

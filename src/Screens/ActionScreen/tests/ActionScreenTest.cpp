@@ -29,6 +29,10 @@ std::set<std::wstring> Names(CKP4ActionScreen& screen) {
 
 class ActionScreenTest : public ActionScreenWorld {};
 
+// A plain screen to leave the action screen for.
+constexpr int kOtherScreen = 11;
+const bool kOtherScreenRegistered = RegisterScreen(kOtherScreen, L"Plain", &CreateScreen<DummyScreen>, 8, 0);
+
 TEST_F(ActionScreenTest, TheDefaultSetStandsWhereTheKindTableSaysWithCommandsWhereItGivesThem) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
@@ -176,6 +180,23 @@ TEST_F(ActionScreenTest, TheCentrePanelReplacesTheMapAndItsBackTileClosesIt) {
   EXPECT_NE(Tile(L"Map"), nullptr);
   EXPECT_EQ(Tile(L"Center Controls - Back"), nullptr);
   EXPECT_EQ(Model().GetFocusRequest(), L"") << "the map took the focus";
+}
+
+// With the navigation policy that never moves ("Dummy"), an arrow on this screen still reaches
+// the nearest tile, since the tiles stand where their kinds put them rather than in a grid; on
+// other screens the policy alone decides.
+TEST_F(ActionScreenTest, WithThePolicyThatNeverMovesAnArrowStillReachesTheNearestTile) {
+  window_->SetNavigationMode(CKP4Window::NavigationModeOf("Dummy"));
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  ASSERT_TRUE(Tile(L"Antenna")->FocusFirst());
+  EXPECT_TRUE(CGUIFocus::MoveFocus(window_->GetParent(), DIR_RIGHT));
+  EXPECT_TRUE(Tile(L"Map")->ContainsFocus());
+
+  ASSERT_TRUE(kOtherScreenRegistered);
+  manager_->SwitchToScreen(kOtherScreen, nullptr, 0);
+  RunUntilIdle();
+  ASSERT_EQ(CurrentId(), kOtherScreen);
+  EXPECT_FALSE(window_->GetSpatialNavigation());
 }
 
 TEST_F(ActionScreenTest, TheReferenceStepOutsideAFixedBaseSaysSoOnce) {
