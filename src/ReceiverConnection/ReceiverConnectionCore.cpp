@@ -68,23 +68,25 @@ void ReceiverConnectionCore::SetPort(PortHandle port) {
 
 boost::intrusive_ptr<ReceiverStreamParser> ReceiverConnectionCore::BuildParser() {
   boost::intrusive_ptr<ReceiverStreamParser> parser(CreateReceiverStreamParser(), false);
-  if (!parser->Start(&dispatcher_)) return nullptr;
+  // The whole detector set is in place before the worker starts: its start-up walks the set
+  // without a lock, so a detector appended afterwards would race it.
+  const bool started = parser->Start(&dispatcher_, [this](DataStreamParserDetectors& detectors) {
+    for (int i = 0; i < detectors.GetDetectorCount(); ++i) detectors.SetDetectorAcceptUnknownIds(i, 1);
+    ConfigureFromOptionsFile(detectors, 0);
+    for (const AddedDetector& added : addedDetectors_) {
+      const int index = detectors.GetDetectorCount();
+      detectors.AddDetector(added.prototype.get());
+      detectors.SetDetectorEnabled(index, added.enabled);
+      ConfigureFromOptionsFile(detectors, index);
+    }
+  });
+  if (!started) return nullptr;
   if (DataStreamParserSettings* settings = parser->GetSettings()) {
     settings->SetCloneLimit(0);
     settings->SetRetries(1);
     settings->SetReadWait(500);
   }
-  DataStreamParserDetectors* detectors = parser->GetDetectors();
-  if (detectors == nullptr) return nullptr;
-  for (int i = 0; i < detectors->GetDetectorCount(); ++i) detectors->SetDetectorAcceptUnknownIds(i, 1);
-  ConfigureFromOptionsFile(*detectors, 0);
-  // The worker has no bytes yet, so the set may still grow.
-  for (const AddedDetector& added : addedDetectors_) {
-    const int index = detectors->GetDetectorCount();
-    detectors->AddDetector(added.prototype.get());
-    detectors->SetDetectorEnabled(index, added.enabled);
-    ConfigureFromOptionsFile(*detectors, index);
-  }
+  if (parser->GetDetectors() == nullptr) return nullptr;
   if (dropListener_) parser->SetDropCallback(dropListener_);
   return parser;
 }

@@ -102,7 +102,8 @@ bool ReceiverManager::CachedText(const std::string& path, std::string& text, boo
     return code == ReplyCode::Done;
   }
   text.clear();
-  return false;
+  // An empty value is still the board's answer; it is not kept, so the next read asks again.
+  return code == ReplyCode::Done;
 }
 
 bool ReceiverManager::ReadCachedParameter(const std::string& path, std::string& out) {

@@ -35,7 +35,7 @@ int ReceiverStreamParser::Release() {
   return count;
 }
 
-bool ReceiverStreamParser::Start(IParsedMessageSink* sink) {
+bool ReceiverStreamParser::Start(IParsedMessageSink* sink, const Preparation& prepare) {
   if (IsStarted()) return true;
   if (!sink) return false;
   sink_ = sink;
@@ -51,6 +51,7 @@ bool ReceiverStreamParser::Start(IParsedMessageSink* sink) {
   AddPrototype<RtcmParser>(*detectors_);
   AddPrototype<Rtcm3Parser>(*detectors_);
   AddPrototype<CmrParser>(*detectors_);
+  if (prepare) prepare(*detectors_);
 
   started_ = 1;
   Run();

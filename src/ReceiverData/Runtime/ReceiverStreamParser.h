@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -34,8 +35,11 @@ class ReceiverStreamParser : public IParserOwner {
   DataStreamParser* GetParser() const { return parser_.get(); }
 
   // Builds and starts the parser; true when started (also when it already was). A null sink
-  // answers false and leaves the front unstarted.
-  bool Start(IParsedMessageSink* sink);
+  // answers false and leaves the front unstarted. `prepare` sees the detector facade with the
+  // standard five in it before the worker runs: the worker walks its detector set without a lock,
+  // so a detector beyond the five is added there and nowhere later.
+  using Preparation = std::function<void(DataStreamParserDetectors&)>;
+  bool Start(IParsedMessageSink* sink, const Preparation& prepare = Preparation());
   void SetDropCallback(IDropListener* listener);
   int GetDroppedCount() const;
   // 0 before a successful Start.

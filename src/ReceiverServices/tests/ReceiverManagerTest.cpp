@@ -152,6 +152,21 @@ TEST_F(ReceiverManagerTest, CachedReadsAndTheirNoValue) {
   EXPECT_TRUE(std::isnan(real));
 }
 
+// An empty value is a value: the read succeeds, with the type's "no value", and is not kept, so
+// the next read asks the board again.
+TEST_F(ReceiverManagerTest, AnEmptyPositiveReplyIsASuccessThatIsNotCached) {
+  Board("param /par/rcv/id\n");
+  std::string text = "stale";
+  EXPECT_TRUE(manager_.ReadCachedParameter("/par/rcv/id", text));
+  EXPECT_TRUE(text.empty());
+  int number = 0;
+  EXPECT_TRUE(manager_.ReadCachedParameter("/par/rcv/id", number));
+  EXPECT_EQ(number, ReceiverManager::kNoInt);
+  EXPECT_EQ(ReceivedWith("print,/par/rcv/id").size(), 2u);
+  std::string cached;
+  EXPECT_EQ(manager_.GetCache().GetParameter("/par/rcv/id", cached), 4);
+}
+
 TEST_F(ReceiverManagerTest, OrderedParametersFillTheCache) {
   Board("");
   manager_.OrderParameter("/par/rcv/model", 1000);
