@@ -39,7 +39,7 @@ TEST(ImageResourceNames, FollowTheCatalogueAndRoundTrip) {
     ASSERT_EQ(std::wstring(ImageResource_t_ToString(id)), wide) << id;
     EXPECT_EQ(ImageResource_t_FromString(wide.c_str()), id);
   }
-  EXPECT_EQ(named, 1192);
+  EXPECT_EQ(named, 1193);
   for (int outside : {0, 1194, -5}) EXPECT_STREQ(ImageResource_t_ToString(outside), L"") << outside;
   EXPECT_STREQ(ImageResource_t_ToString(1), L"IMG_BOTTOMLINE_BACKGROUND_BLUELEFT");
   EXPECT_STREQ(ImageResource_t_ToString(1193), L"IMG_TUTORIAL_GUIDANCE_GUIDANCETUTORIAL9");

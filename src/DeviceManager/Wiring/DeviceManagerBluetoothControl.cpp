@@ -11,7 +11,8 @@
 int DeviceManagerBluetoothControl::GetUhfModemType() { return devices_.GetUhfModemType(); }
 
 void DeviceManagerBluetoothControl::DisconnectReceiver() {
-  if (WQRM::WQReceiver* receiver = devices_.GetReceiver()) receiver->Disconnect(false);
+  // With the closing exchange: the external receiver stops its output before its link goes.
+  if (WQRM::WQReceiver* receiver = devices_.GetReceiver()) receiver->Disconnect(true);
 }
 
 void DeviceManagerBluetoothControl::CloseUhfModemPort() {

@@ -14,7 +14,7 @@ TEST(ImageCatalogue, PathsAndNamesByIdWithTheEdgesOfTheRange) {
   EXPECT_STREQ(ImageCatalogue::GetRelativePath(211), "Controls/Antenna/AntennaDefinitions.png");
   EXPECT_STREQ(ImageCatalogue::GetStyleName(1140), "IMG_SYSTEMSTATE_PERFORM_01");
   EXPECT_STREQ(ImageCatalogue::GetStyleName(265), "IMG_CONTROLS_COGO_HORCURVE");
-  EXPECT_EQ(ImageCatalogue::GetStyleName(989), nullptr);
+  EXPECT_STREQ(ImageCatalogue::GetStyleName(989), "IMG_SMALLICONS_SYSTEM_REGISTRATION");
   EXPECT_STREQ(ImageCatalogue::GetRelativePath(989), "SmallIcons/System/Registration.png");
   for (int outside : {0, -1, -72, 1194}) {
     EXPECT_EQ(ImageCatalogue::GetPath(outside), "") << outside;

@@ -172,6 +172,10 @@ bool Application::Start() {
       });
   if (!loader || !loader->LoadThemes()) return false;
   loader.reset();
+  // Loading leaves the light theme current; the user's stored choice of dark backgrounds must
+  // hold from the first screen on, not only after the Display/Audio screen changes it.
+  if (Styles::IStylePool* pool = registry_->GetStylePool())
+    pool->SetTheme(Settings::GetValueBoolById("Stng/Common/DisplayAudio/DarkBackgrounds") ? 0 : 1);
 
   ClickBehaviour::SetDoubleClickMode(Settings::GetValueBoolById("Stng/Common/DisplayAudio/DoubleClick"));
   Step("SetMaximumBrightness()");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Bluetooth/BluetoothAddress.h"
+#include "Core/Controllers/BluetoothPower.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/Network/WQWiFi.h"
@@ -65,7 +66,11 @@ SearchResult ScanWiFiNetworks() {
 SearchResult SearchBluetoothDevices() {
   SearchResult result;
   WQBluetooth* bluetooth = CurrentBluetooth();
-  if (!bluetooth || !bluetooth->FindRemoteDevices()) return result;
+  if (!bluetooth) return result;
+  // An inquiry needs a running stack: one that is down (module off, stack stopped) is brought up
+  // with the module's power cycled and the stored device's port registered again.
+  PrepareBluetoothDiscovery(false);
+  if (!bluetooth->FindRemoteDevices()) return result;
   result.ok = true;
   const int count = bluetooth->GetDeviceCount();
   for (int i = 0; i < count; ++i) {

@@ -61,7 +61,7 @@ TEST(CatalogueTable, CommittedTableHasEveryPictureInWalkOrder) {
   EXPECT_EQ(at(1140).name, "IMG_SYSTEMSTATE_PERFORM_01");
   EXPECT_EQ(at(1158).file, "Tutorial 10.png");
   EXPECT_EQ(at(1168).file, "Tutorial 2.png");
-  EXPECT_EQ(at(989).name, kNoStyleName);  // the one picture without a style name
+  EXPECT_EQ(at(989).name, "IMG_SMALLICONS_SYSTEM_REGISTRATION");
   EXPECT_EQ(at(125).folder, "Controls/ActionScreen/icons");
   EXPECT_EQ(at(201).folder, "Controls/ActionScreen/Inclinometer");
 }
@@ -129,12 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(CatalogueCode, TablesAreIndexedByIdAndTheUnnamedPictureStaysUnnamed) {
+TEST(CatalogueCode, TablesAreIndexedByIdAndEveryPictureIsNamed) {
   const auto entries = ReadCatalogue(kTable);
   const std::string source = CatalogueDataSource(entries);
   EXPECT_NE(source.find("\"SmallIcons/Settings/Photo&Voice.png\""), std::string::npos);
   const std::string values = ImageResourceValues(entries);
   EXPECT_NE(values.find("YQ_IMAGE_RESOURCE(IMG_SMALLICONS_SYSTEM_RECEIVERNAME, 988)\n"
+                        "YQ_IMAGE_RESOURCE(IMG_SMALLICONS_SYSTEM_REGISTRATION, 989)\n"
                         "YQ_IMAGE_RESOURCE(IMG_SMALLICONS_SYSTEM_RESET, 990)\n"),
             std::string::npos);
   EXPECT_EQ(CppLiteral("a\"b\\c"), "\"a\\\"b\\\\c\"");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
 #include "BluetoothPowerFixture.h"
@@ -24,11 +25,18 @@
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "DeviceManager/Wiring/UhfDeviceSet.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ModemScenario.h"
+#include "Scenario.h"
+#include "Simulator.h"
 #include "UhfModemSimulator.h"
 #include "Utils/Ports/BasicPort.h"
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Sleeper.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
@@ -117,6 +125,51 @@ TEST_F(DeviceManagerBluetoothTest, ConnectingBindsTheStoredAddressAndOpensTheBlu
   EXPECT_FALSE(device->IsVirtualPortRegistered());
   EXPECT_FALSE(manager->GetPortManager().GetPort(kBluetoothPortAddress)->IsOpen());
   EXPECT_EQ(Settings::GetValueTextById(kAddressId), L"");
+}
+
+// In external-receiver mode the receiver talks over the virtual port: before the port goes it is
+// told to stop its output ("dm"), so it does not stream on into a link nobody reads.
+TEST_F(DeviceManagerBluetoothTest, AnExternalReceiverIsToldToStopItsOutputBeforeThePortGoes) {
+  GnssSim::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(GnssSim::ParseScenario("position 55.75 37.6 150\n", scenario, error)) << error;
+  GnssSim::Simulator board(scenario);
+  ASSERT_TRUE(board.AddLocalChannel(L"GTA1"));
+  ASSERT_TRUE(board.Start());
+  Start(BaseHost());
+  WQRM::WQReceiver* receiver = manager->GetReceiver();
+  ASSERT_NE(receiver, nullptr);
+  for (int attempt = 0; attempt < 3 && receiver->GetConnectionWorkerState(0) != 2; ++attempt) {
+    receiver->Connect(L"sharedmem:GTA1", 0);
+    TestSupport::WaitFor([&] { return receiver->GetConnectionWorkerState(0) != 1; }, 10000);
+  }
+  ASSERT_EQ(receiver->GetConnectionWorkerState(0), 2);
+  receiver->CompletePortConnection(0);
+  manager->SetControllingMode(WQKP4DeviceManager::ExternalReceiver);
+
+  // The simulated board's channel drops what is still unread when the port closes, so the stop
+  // is seen in the receiver's own log.
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool receiverLogWasOn = logger.IsCategoryEnabled(Util::LogGnssReceiver);
+  logger.EnableCategory(Util::LogGnssReceiver, true);
+  logger.SetOutput(true, Util::LogOutput::Port);
+  std::mutex logLock;
+  std::wstring logText;
+  Util::SetDebugOutputSink([&](const std::wstring& text) {
+    std::lock_guard<std::mutex> guard(logLock);
+    logText += text;
+  });
+  CloseVirtualSerialPort();
+  Util::SetDebugOutputSink(nullptr);
+  logger.EnableCategory(Util::LogGnssReceiver, receiverLogWasOn);
+
+  const std::size_t notice = logText.find(L"disconnect opened virtual port first");
+  ASSERT_NE(notice, std::wstring::npos) << Util::WideToUtf8(logText);
+  EXPECT_NE(logText.find(L"RcvGnssStreamManager::StopMessageStream", notice), std::wstring::npos)
+      << Util::WideToUtf8(logText);
+  EXPECT_FALSE(receiver->IsModelConnected(0));
+  manager->Close();
+  board.Stop();
 }
 
 TEST_F(DeviceManagerBluetoothTest, ModulePowerGoesThroughTheCommunicationBoard) {

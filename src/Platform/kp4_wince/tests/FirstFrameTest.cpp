@@ -39,6 +39,8 @@ struct FirstFrame {
   // The middle of the screen after a redraw with the redraw indicator on, and off again.
   CGUIColor withIndicator, withoutIndicator;
   StylesGen::Color homeBackground;
+  // The style pool's theme the first screen was built in: 0 dark backgrounds, 1 light.
+  int theme = -1;
   unsigned width = 0, height = 0;
   // The position texts read the user's units from the settings model while the program runs.
   bool formatsReadTheSettings = false;
@@ -81,6 +83,7 @@ class TakeFirstFrame : public CGUICommand {
     }
     if (StylesGen::IStyle* home = GetStylePool()->GetStyle(6))
       frame_.homeBackground = home->Root().GetCommon().GetBackgroundColor();
+    frame_.theme = GetStylePool()->GetTheme();
     frame_.taken = true;
     if (exitAfter_) CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand()));
   }
@@ -125,6 +128,7 @@ TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
   EXPECT_EQ(AppStartup::RunProgram(L"", &strategy, &startup), 0);
 
   EXPECT_EQ(frame.screenId, 168);
+  EXPECT_EQ(frame.theme, 1);
   EXPECT_TRUE(frame.formatsReadTheSettings);
   EXPECT_TRUE(frame.guiActive);
   EXPECT_EQ(dynamic_cast<const Core::FormatSettingsFromModel*>(CS::GetFormatSettingsReader().get()), nullptr);
@@ -144,6 +148,22 @@ TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
   // The survey action of the settings (a point survey by default) was made through the survey
   // engine's settings.
   ExpectInOrder(Trace(), {"LoadMapDatabase()", "SurveyManager::CreateSurveyAction\te_SurveyPoint", "AddUnknownCS()"});
+}
+
+TEST_F(FirstFrameTest, StoredDarkBackgroundsHoldFromTheFirstScreenAfterARestart) {
+  std::ofstream(DataFolder() / "KP4Settings.ini")
+      << "[Common]\nStng/Common/System/Debug=on\nStng/Common/DisplayAudio/DarkBackgrounds=on\n";
+  FirstFrame frame;
+  frame.png = (std::filesystem::current_path() / "YQ-first-frame-dark.png").string();
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new TakeFirstFrame(frame, false)));
+
+  AppStrategyQX strategy;
+  AppStartup::AppStartup_Linux startup;
+  EXPECT_EQ(AppStartup::RunProgram(L"", &strategy, &startup), 0);
+
+  EXPECT_EQ(frame.screenId, 168);
+  EXPECT_EQ(frame.theme, 0);
 }
 
 TEST_F(FirstFrameTest, OnTheSimulatedBoardTheReceiverConnectsOnItsThreeChannels) {

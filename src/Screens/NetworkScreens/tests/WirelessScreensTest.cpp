@@ -2,11 +2,16 @@
 // listed off the GUI thread and picked into the settings, joining with the key, pairing with the
 // PIN, a missing radio, and a search whose screen was left before it came back.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
+#include "Core/Controllers/BluetoothPower.h"
+#include "Core/Controllers/DeviceKind.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/Network/WQWiFi.h"
@@ -152,6 +157,75 @@ TEST_F(WirelessScreensTest, AFoundDeviceIsPickedThenPairedWithThePin) {
   const std::vector<std::string> calls = stack_->GetCalls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "pin 00:00:A1:B2:C3:D4 4 bytes"), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "open-port COM0 00:00:A1:B2:C3:D4 1"), calls.end());
+}
+
+// The link steps the search runs before its inquiry, each noted with the inquiries seen so far.
+class DiscoveryControl : public Core::IBluetoothControl {
+ public:
+  explicit DiscoveryControl(Bluetooth::ScriptedBluetoothStack& stack) : stack_(stack) {}
+  int GetUhfModemType() override { return 0; }
+  void DisconnectReceiver() override { Note("disconnect"); }
+  void CloseUhfModemPort() override {}
+  void ReopenUhfModemPort() override {}
+  void CloseBluetoothModelPort() override {}
+  void DeregisterVirtualPort() override { Note("deregister"); }
+  void RegisterVirtualPort(const std::string& address) override { Note("register " + address); }
+  bool StopStack() override {
+    Note("stop");
+    return true;
+  }
+  bool StartStack() override {
+    Note("start");
+    return true;
+  }
+  bool IsHardwareRunning() override { return running; }
+  void SetPowerBoardChannel(int, int state) override { Note("power " + std::to_string(state)); }
+  void SetCommBoardPowerLine(int, int state) override { Note("power " + std::to_string(state)); }
+  std::vector<std::string> Steps() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return steps_;
+  }
+  bool running = false;
+
+ private:
+  void Note(const std::string& step) {
+    const std::vector<std::string> calls = stack_.GetCalls();
+    const bool inquired = std::find(calls.begin(), calls.end(), "inquire") != calls.end();
+    std::lock_guard<std::mutex> guard(lock_);
+    steps_.push_back(step + (inquired ? " after inquiry" : ""));
+  }
+  Bluetooth::ScriptedBluetoothStack& stack_;
+  std::mutex lock_;
+  std::vector<std::string> steps_;
+};
+
+TEST_F(WirelessScreensTest, ASearchFirstBringsUpAStackThatIsNotRunning) {
+  Core::ResetDeviceKindForTests();
+  Core::DeviceKindProbes kind;
+  kind.programPath = L"/x/Orvante";
+  Core::SetDeviceKindProbes(kind);
+  Core::SetBluetoothWait([](int) {});
+  Write(CKP4BluetoothDevicesScreen::kDeviceAddressId, L"00000000:a1b2c3d4");
+  struct Case {
+    bool running;
+    std::vector<std::string> steps;
+  };
+  for (const Case& c : {Case{false, {"deregister", "stop", "power 0", "power 1", "start", "register 00000000:a1b2c3d4"}},
+                        Case{true, {}}}) {
+    SCOPED_TRACE(c.running ? "stack running" : "stack down");
+    DiscoveryControl control(*stack_);
+    control.running = c.running;
+    Core::SetBluetoothControl(&control);
+    stack_->ClearCalls();
+    Open(CKP4BluetoothDevicesScreen::kScreenId);
+    TapOn("Search");
+    EXPECT_TRUE(WaitForProperty("ListState", "Found: 2  1/1")) << Property("ListState");
+    Core::SetBluetoothControl(nullptr);
+    EXPECT_EQ(control.Steps(), c.steps);
+  }
+  Core::SetBluetoothWait(nullptr);
+  Core::ResetDeviceKindForTests();
+  Core::SetDeviceKindProbes(Core::DeviceKindProbes{});
 }
 
 TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsScreenIsDropped) {
