@@ -8,7 +8,7 @@
 namespace WQRM {
 
 void ReceiverManager::OrderStatusParameters() {
-  Util::Log("ReceiverManager::_OrderParameters", true, Util::LogGnssReceiver);
+  Util::Log("_OrderParameters", true, Util::LogGnssReceiver);
   struct Row {
     const char* path;
     int periodMs;

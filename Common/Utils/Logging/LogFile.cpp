@@ -5,6 +5,8 @@
 #include "Utils/Time/Clock.h"
 #include "Utils/Time/WallClock.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace Util {
@@ -36,6 +38,15 @@ std::string TimeOfDaySuffix() {
   SYSTEMTIME now{};
   GetLocalTime(now);
   return Format("%02u%02u%02u", now.wHour, now.wMinute, now.wSecond);
+}
+
+// Three blanks per level as "%*s" lays out " " (a negative width pads on the right, so a negative
+// level indents as much as its positive twin). Wider than a whole line it is cut to one line's
+// worth: three times a large level does not fit an int.
+std::string Indent(int level) {
+  constexpr long long kLongestIndent = 1023;
+  const long long width = std::min(std::llabs(3LL * level), kLongestIndent);
+  return std::string(static_cast<std::size_t>(std::max(width, 1LL)), ' ');
 }
 
 }  // namespace
@@ -89,7 +100,7 @@ int LogFile::WriteLocked(const char* text, int level) {
     line += Format("(%.3lf) - ", elapsed * 0.001);
   }
   if (lineFlags_ & kLevel) line += Format("<%ld> - ", static_cast<long>(level));
-  if (lineFlags_ & kIndent) line += Format("%*s", level > 0 ? 3 * level : 1, " ");
+  if (lineFlags_ & kIndent) line += Indent(level);
   line += text ? text : "";
   line += "\n";
   if (fileOutput_ && file_) {

@@ -5,6 +5,9 @@
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/ReceiverManager.h"
 #include "SimulatedBoard.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,20 @@ TEST_F(StatusPollingTest, EightPathsAtTheirPeriodsOnAFullBoard) {
   EXPECT_EQ(Asked("/par/pwr/board"), 2u);
   EXPECT_EQ(Asked("/par/pwr:on"), 1u);
   EXPECT_EQ(Asked("/par/rover/base/stid/got"), 1u);
+}
+
+// The ordering is one receiver line of its own, so a trace shows each time the polling is set up.
+TEST_F(StatusPollingTest, TheOrderingIsLoggedAsAReceiverLine) {
+  Board("");
+  manager_.RefreshReceiverInfo();
+  std::wstring text;
+  {
+    TestSupport::LogCapture log(Util::LogGnssReceiver);
+    manager_.OrderStatusParameters();
+    text = log.TextNow();
+  }
+  EXPECT_NE((L"\n" + text).find(L"\n_OrderParameters\n"), std::wstring::npos) << Util::WideToUtf8(text);
+  WaitForAsked("/par/rover/base/stid/got", 1);
 }
 
 TEST_F(StatusPollingTest, FivePathsWhenTheBoardHasNoPowerBoard) {

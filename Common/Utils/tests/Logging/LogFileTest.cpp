@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <regex>
 
 using Util::LogFile;
@@ -77,6 +78,17 @@ TEST_F(LogFileTest, NoFlagsIndentAndWideCounter) {
   const std::string text = TestSupport::ReadFile(Path());
   EXPECT_EQ(text.substr(0, 7), "   1 - ");
   EXPECT_EQ(text.substr(text.size() - 9), "12345 - \n");
+}
+
+// "%*s" pads a negative width on the right, so level -2 indents six blanks like level 2; a level
+// whose three-fold overflows an int is cut to one line's worth instead of failing.
+TEST_F(LogFileTest, IndentOfNegativeAndHugeLevels) {
+  LogFile log;
+  ASSERT_EQ(log.Open(Path(), LogFile::kGivenName, LogFile::kIndent, INT_MAX), 0);
+  log.Write("minus two", -2);
+  log.Write("huge", INT_MAX);
+  log.Close();
+  EXPECT_EQ(TestSupport::ReadFile(Path()), std::string(6, ' ') + "minus two\n" + std::string(1023, ' ') + "huge\n");
 }
 
 TEST_F(LogFileTest, NegativeMaximumWritesNothing) {
