@@ -110,13 +110,19 @@ class CalibrationScreensTest : public CameraScreensTest {
     Show(id);
     return dynamic_cast<T*>(Current());
   }
-  // The boxes close by themselves after a second.
+  // The calibration boxes wait for their button (the reload's time-out is 1000 s): tapped as a
+  // user does.
   void CloseMessage() {
+    if (!MessageShown()) return;
+    CKP4ButtonControl* ok = window_->GetFirstMessageBox().GetOkButton();
+    ASSERT_NE(ok, nullptr);
+    const CGUIRect area = ok->GetAbsRect();
+    Tap((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
     for (int i = 0; i < 30 && MessageShown(); ++i) {
-      clock_.Advance(100);
+      clock_.Advance(40);
       Step();
     }
-    RunUntilIdle();
+    ASSERT_FALSE(MessageShown());
   }
   std::string CalibrationFile() const { return root_ + "/camera-data/CamClbData/CamCalibration.dat"; }
 };
