@@ -70,10 +70,25 @@ const bool trajectoryState = ShootStates::Register(CKP4ActionScreen::kScreenId, 
   Refresh(screen);
 });
 
+// The rover where the board's last solution put it: the pole tip, once the receiver's start
+// mappers gave the board its antenna height. The board stands still, so its next epoch, which
+// the running survey takes whenever it comes, moves the rover nowhere and the picture is the
+// same whether the frame is drawn before that epoch or after it.
+CoordPoint BoardRover() {
+  CoordPoint rover = At(0, 0);
+  SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
+  SURVEY::LastSolution board;
+  if (receiver != nullptr && receiver->GetLastSolution(board) && board.hasPosition) {
+    rover.SetLatitude(board.latitude).SetLongitude(board.longitude).SetHeight(board.height);
+    rover.SolutionType = board.solutionType;
+  }
+  return rover;
+}
+
 void StakeOut(CKP4BaseScreen& screen, double northMetres) {
   if (auto* stake = dynamic_cast<SURVEY::CStakePoint*>(Survey(7))) {
     stake->SetTarget(At(northMetres, northMetres));
-    stake->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
+    stake->AddCoordinate(BoardRover(), SURVEY::kMeasuredCoordinate);
   }
   // The name the title shows for a target chosen from the list; the target itself is only a
   // position here.
@@ -88,10 +103,9 @@ const bool stakePinnedState = ShootStates::Register(CKP4ActionScreen::kScreenId,
 
 const bool stakeLineState = ShootStates::Register(CKP4ActionScreen::kScreenId, "map-stakeline", [](CKP4BaseScreen& screen) {
   if (auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(Survey(8))) {
-    // The rover where the board stands, so the board's next epoch moves it nowhere.
     line->SetStartPoint(At(-3, -3));
     line->SetEndPoint(At(3, 1));
-    line->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
+    line->AddCoordinate(BoardRover(), SURVEY::kMeasuredCoordinate);
   }
   // The name the stake target's choice gives the title, as for a line chosen from the map.
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->stakeInfoText = L"Line 1";
