@@ -170,10 +170,12 @@ TEST_F(AntennaCalibrateScenario, AcceptWritesTheMeasuredLevelsOfTheExternalAnten
   while (!kept() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_TRUE(kept()) << session_->Ini("Stng/Antenna/Calibration/External/GPS_L1").value_or("(none)");
 
-  // Opened again, the screen shows the calibration the board now holds for its input.
+  // Opened again, the screen shows the calibration the board now holds for its input, once its
+  // read of the board's levels has answered (a level not read yet shows empty).
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
   ASSERT_GE(SecondsUntilCalibrate(true), 0) << why_;
-  EXPECT_EQ(session_->Value("Level GLN L3", "Text"), "15.0") << session_->CurrentScreenObject();
+  EXPECT_TRUE(session_->WaitForValue("Level GLN L3", "Text", [](const std::string& v) { return v == "15.0"; }, 30))
+      << session_->Value("Level GLN L3", "Text") << " " << session_->CurrentScreenObject();
 }
 
 }  // namespace
