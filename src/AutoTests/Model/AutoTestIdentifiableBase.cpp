@@ -38,11 +38,14 @@ CGUIObject& ToGuiObject(const IAutoTestIdentifiable& object) {
   return const_cast<CGUIObject&>(*kit);
 }
 
-void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& root) {
+void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& root,
+                            const AutoTestObjectFilter& accept) {
   for (std::size_t i = 0; i < root.GetNumberOfChildren(); ++i) {
     CGUIObject* child = root.GetChild(i);
-    AddAutoTestObject(map, dynamic_cast<IAutoTestIdentifiable*>(child));
-    if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child)) AddAutoTestDescendants(map, *composite);
+    auto* object = dynamic_cast<IAutoTestIdentifiable*>(child);
+    if (object && (!accept || accept(*object))) AddAutoTestObject(map, object);
+    if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child))
+      AddAutoTestDescendants(map, *composite, accept);
   }
   if (const auto* aliases = dynamic_cast<const IAutoTestAliases*>(&root)) aliases->AddAutoTestAliases(map);
 }

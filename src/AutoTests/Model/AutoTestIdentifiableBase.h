@@ -34,9 +34,14 @@ class AutoTestIdentifiableBase : public IAutoTestIdentifiable {
   std::string autoTestId_;
 };
 
-// Every automation object inside the composite, depth first in child order; each composite that
-// offers aliases (IAutoTestAliases) adds them after its own objects.
-void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& root);
+// Which objects of a walk are added; the walk still goes into every composite.
+using AutoTestObjectFilter = std::function<bool(const IAutoTestIdentifiable& object)>;
+
+// Every automation object inside the composite (those the filter accepts, without one all),
+// depth first in child order; each composite that offers aliases (IAutoTestAliases) adds them
+// after its own objects.
+void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& root,
+                            const AutoTestObjectFilter& accept = {});
 
 // Throws std::bad_cast when the automation object is no kit object.
 CGUIObject& ToGuiObject(const IAutoTestIdentifiable& object);

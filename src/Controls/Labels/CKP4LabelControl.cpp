@@ -30,6 +30,12 @@ void CKP4LabelControl::SizeToText() {
   SetWidth(MeasureText(GetLabel()->GetText(), GetLabel()->GetFont()).first);
 }
 
+AutoTests::PropertyMap CKP4LabelControl::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
+  if (const CGUIText* text = GetLabel()) properties.emplace("Text", text->GetText().ToUtf8());
+  return properties;
+}
+
 void CKP4LabelControl::SetTextAndHint(const eC_String& text, const eC_String& hint) {
   SetTextIfChanged(text);
   hint_ = hint;

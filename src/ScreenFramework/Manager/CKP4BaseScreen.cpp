@@ -13,6 +13,7 @@
 #include "Controls/Choices/CAbstractRadioButtonGroup.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Choices/CKP4RadioButtonControl2.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Text/TimerControl.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
@@ -334,14 +335,25 @@ AutoTests::MethodList CKP4BaseScreen::GetAutoTestMethods() const {
 
 void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   AutoTests::AddAutoTestObject(objects, this);
-  if (CGUICompositeObject* bottomLine = ::GetBottomLine()) AutoTests::AddAutoTestDescendants(objects, *bottomLine);
-  if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestDescendants(objects, *statusBar);
-  AutoTests::AddAutoTestDescendants(objects, *this);
+  // A label named after its caption often stands beside the button of the same caption, before
+  // it in the child order; the walks tap by that name, so labels come after everything else and
+  // only take the names left free.
+  const auto walk = [&](const AutoTests::AutoTestObjectFilter& accept) {
+    if (CGUICompositeObject* bottomLine = ::GetBottomLine())
+      AutoTests::AddAutoTestDescendants(objects, *bottomLine, accept);
+    if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestDescendants(objects, *statusBar, accept);
+    AutoTests::AddAutoTestDescendants(objects, *this, accept);
+  };
+  const auto isLabel = [](const AutoTests::IAutoTestIdentifiable& object) {
+    return dynamic_cast<const CKP4LabelControl*>(&object) != nullptr;
+  };
+  walk([&](const AutoTests::IAutoTestIdentifiable& object) { return !isLabel(object); });
   // The main window's box stands in front of the screen while shown: what it says is on screen.
   if (CKP4Window* window = ::GetMainWindow()) {
     CKP4MessageBox& box = window->GetFirstMessageBox();
     if (box.IsShown()) AutoTests::AddAutoTestObject(objects, &box);
   }
+  walk(isLabel);
 }
 
 AutoTests::IAutoTestIdentifiable* CKP4BaseScreen::FindAutoTestObject(const std::string& id) {

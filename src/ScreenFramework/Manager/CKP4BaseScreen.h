@@ -82,7 +82,7 @@ class CKP4BaseScreen : public CGUICompositeObject,
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   AutoTests::MethodList GetAutoTestMethods() const override;
   // The screen itself, the bottom line's objects, the status bar's buttons, then every
-  // identifiable object inside the screen; the first object under an identifier wins.
+  // identifiable object inside the screen, labels last; the first object under an identifier wins.
   void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   // Exact, case-sensitive; null when the screen has no such object.
   AutoTests::IAutoTestIdentifiable* FindAutoTestObject(const std::string& id);

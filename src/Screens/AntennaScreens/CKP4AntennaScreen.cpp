@@ -2,7 +2,6 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -62,7 +61,7 @@ CKP4AntennaScreen::CKP4AntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->PushRowHeight(layout.GetLabelHeight());
   const StylesGen::ILabel warning = controlTemplates.GetLabelBold_Center_Red();
   // Named, so that a remote walk sees whether the warning shows.
-  auto* slantWarning = builder->CreateControl<CKP4NamedLabelControl>(0, &warning.Storage());
+  auto* slantWarning = builder->CreateControl<CKP4LabelControl>(0, &warning.Storage());
   const Localization::TranslatedText text =
       Caption(L"The slant height is too short for this antenna and is used as measured!");
   slantWarning->SetTextAndHint(text.Text, text.Hint);

@@ -6,7 +6,6 @@
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -48,7 +47,7 @@ CKP4CameraClbManager::CKP4CameraClbManager(const ScreenCreateArgs& args) : CKP4B
   for (int row = 0; row < 3; ++row) {
     builder->AddLabelSized(Plain(captions[row]), &right.Storage(), false);
     // Named, so that a remote walk reads the word.
-    auto* value = builder->CreateControl<CKP4NamedLabelControl>(NO_HANDLE, &bold.Storage());
+    auto* value = builder->CreateControl<CKP4LabelControl>(NO_HANDLE, &bold.Storage());
     value->SetAutoTestId(kWordIds[row]);
     builder->AddToGrid(value);
     values_[row] = value;

@@ -8,7 +8,6 @@
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
@@ -95,8 +94,8 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   const CGUIRect left = accept_->GetRelRect();
   const CGUIRect right = reject_->GetRelRect();
   // Named, so that a remote walk reads what the surveyor reads.
-  auto* status = new CKP4NamedLabelControl(this, left.x1, left.y1, right.x2 - left.x1, left.y2 - left.y1,
-                                           controlTemplates, nullptr, 0);
+  auto* status = new CKP4LabelControl(this, left.x1, left.y1, right.x2 - left.x1, left.y2 - left.y1,
+                                      controlTemplates, nullptr, 0);
   status->SetAutoTestId("CalibrationStatus");
   status->SetFocussable(false);
   status_ = status;

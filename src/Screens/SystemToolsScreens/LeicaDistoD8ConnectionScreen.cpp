@@ -6,7 +6,6 @@
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Core/Settings/CustomSettings.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -54,7 +53,7 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   builder->PushRowHeight(layout.GetLabelHeight());
   // Empty until a reading arrives.
   // Named, so that a remote walk reads the reading it shows.
-  auto* distance = builder->CreateControl<CKP4NamedLabelControl>(0, nullptr);
+  auto* distance = builder->CreateControl<CKP4LabelControl>(0, nullptr);
   distance->SetAutoTestId("DistanceLabel");
   builder->AddToGrid(distance);
   distance_ = distance;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -108,6 +110,27 @@ class HelpDeskScenario : public ::testing::Test {
   E2e::CommandResult TapText(const std::string& text) {
     const std::string id = FindText(text);
     return id.empty() ? E2e::CommandResult{} : session_->Tap(id);
+  }
+  // The listed buttons that show a day of the month, in reading order (by their place on the
+  // screen: top, then left).
+  std::vector<std::string> DayCells() {
+    std::map<std::pair<double, double>, std::string> cells;
+    std::istringstream ids(session_->Run("GetControlsIds()").text);
+    for (std::string id; std::getline(ids, id);) {
+      if (!id.empty() && id.back() == '\r') id.pop_back();
+      const std::string text = session_->Value(id, "Text");
+      const bool number = !text.empty() && text.size() <= 2 &&
+                          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+      if (!number || std::stoi(text) < 1 || std::stoi(text) > 31) continue;
+      if (session_->Value(id, "Type").find("ButtonControl") == std::string::npos) continue;
+      std::istringstream rect(session_->Value(id, "BoundingRectAbs"));
+      double left = 0, top = 0;
+      char comma = 0;
+      if (rect >> left >> comma >> top) cells[{top, left}] = id;
+    }
+    std::vector<std::string> ordered;
+    for (const auto& cell : cells) ordered.push_back(cell.second);
+    return ordered;
   }
   // The list panel's rows as remote control reads them.
   std::string Rows() { return session_->Run("GetControlPropertyValue(\"TablePanel\", \"Text\")").text; }
@@ -210,21 +233,14 @@ TEST_F(HelpDeskScenario, TheCalendarMarksTodaysMapAndOpensItOnTheMapScreen) {
   ASSERT_TRUE(session_->Tap("Calendar").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kCalendar);
   EXPECT_FALSE(session_->Shot("19-e2e-today").empty());
-  // The day cells name no control of their own: they are the 42 consecutive "Control N" of the
-  // screen, Monday first; today's is found from today's place in its month's grid.
-  std::vector<int> numbers;
-  std::istringstream ids(session_->Run("GetControlsIds()").text);
-  for (std::string id; std::getline(ids, id);) {
-    if (!id.empty() && id.back() == '\r') id.pop_back();
-    if (id.rfind("Control ", 0) == 0) numbers.push_back(std::stoi(id.substr(8)));
-  }
-  std::sort(numbers.begin(), numbers.end());
-  int first = -1;
-  for (std::size_t i = 0; first < 0 && i + 41 < numbers.size(); ++i)
-    if (numbers[i + 41] == numbers[i] + 41) first = numbers[i];
-  ASSERT_GE(first, 0) << "no block of 42 day cells";
+  // The day cells carry no name of their own: they are the buttons that show a day of the month,
+  // 42 of them, read row by row from Monday; today's is found from today's place in its month.
+  const std::vector<std::string> cells = DayCells();
+  ASSERT_EQ(cells.size(), 42u) << session_->Run("GetControlsIds()").text;
   const int firstWeekDay = ((today.tm_wday - (today.tm_mday - 1) % 7) + 7 + 6) % 7;  // of the 1st, Monday 0
-  ASSERT_TRUE(session_->Tap("Control " + std::to_string(first + firstWeekDay + today.tm_mday - 1)).Ok());
+  const std::string todays = cells[std::size_t(firstWeekDay + today.tm_mday - 1)];
+  ASSERT_EQ(session_->Value(todays, "Text"), std::to_string(today.tm_mday)) << todays;
+  ASSERT_TRUE(session_->Tap(todays).Ok());
   const auto deadline = Clock::now() + std::chrono::seconds(20);
   while (session_->CurrentScreenId() != kMapScreen && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

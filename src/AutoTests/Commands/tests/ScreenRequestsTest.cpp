@@ -17,6 +17,8 @@
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
 #include "GuiKit/Input/ScriptedEventSource.h"
+#include "Localization/TranslatedText.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Telvarin/RemoteCommandRequest.h"
 
@@ -154,6 +156,28 @@ TEST_F(ScreenRequests, ClicksAndReadingsByIdentifier) {
     read->Do();
     EXPECT_EQ(read->GetValue(), r.value) << r.id << " " << r.property;
   }
+}
+
+// Labels are read through the host like any control, under the builder's name for them; the
+// caption of a label often names the button beside it, and the walks tap that name.
+TEST_F(ScreenRequests, ALabelAnswersWhatItShowsAndLeavesASharedNameToTheButton) {
+  ScreenBuilder& builder = Current()->GetBuilder();
+  const auto caption = [](const wchar_t* shown, const wchar_t* source) {
+    return Localization::TranslatedText(shown, L"", L"Survey", source);
+  };
+  builder.AddLabel(caption(L"Satelliten", L"Satellites"));
+  builder.AddLabel(caption(L"H\u00f6he", L"Height"));
+  builder.AddButton(caption(L"H\u00f6he", L"Height"), 0);
+  const auto read = [](const char* id, const char* property) {
+    SmartPtr::SharedPtr<AutoTests::ReadControlValueCommand> command(new AutoTests::ReadControlValueCommand(id, property));
+    command->Do();
+    return command->GetValue();
+  };
+  EXPECT_EQ(read("Satellites", "Text"), "Satelliten");
+  EXPECT_EQ(read("Satellites", "Type"), "class CKP4LabelControl");
+  EXPECT_EQ(read("Height", "Type"), "class CKP4ButtonControl");
+  EXPECT_EQ(Run<GetControlPropertyValueCommand>("GetControlPropertyValue", {"Satellites", "Text"}).GetResult(),
+            "Satelliten");
 }
 
 // The pointer held down between two commands: pressed at the control's centre, refused while

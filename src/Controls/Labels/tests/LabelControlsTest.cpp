@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Labels/CKP4LabelWithIconsControl.h"
-#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/tests/KitTestSupport.h"
@@ -115,17 +115,23 @@ TEST_F(LabelControlsTest, LabelsNeverTakeTheFocusOrThePointer) {
   EXPECT_EQ(label->GetLabel()->GetFont(), labelFont_);
 }
 
-TEST_F(LabelControlsTest, ANamedLabelIsListedWithItsTextAndAPlainOneIsNot) {
-  new CKP4LabelControl(root_.get(), 100, 30, DefaultTemplates(), nullptr, 7);
-  auto* named = new CKP4NamedLabelControl(root_.get(), 100, 30, DefaultTemplates(), nullptr, 8);
+TEST_F(LabelControlsTest, EveryLabelIsListedWithWhatItShows) {
+  // Kit object id 97 + 5: the default identifier "Control 5".
+  auto* plain = new CKP4LabelControl(root_.get(), 100, 30, DefaultTemplates(), nullptr, 102);
+  plain->SetTextAndHint("Satellites", "");
+  auto* named = new CKP4LabelControl(root_.get(), 100, 30, DefaultTemplates(), nullptr, 8);
   named->SetAutoTestId("DistanceLabel");
   named->SetTextAndHint("Distance: 12 mm", "");
   AutoTests::AutoTestObjectMap objects;
   AutoTests::AddAutoTestDescendants(objects, *root_);
-  ASSERT_EQ(objects.size(), 1u);
+  ASSERT_EQ(objects.size(), 2u);
+  ASSERT_EQ(objects.count("Control 5"), 1u);
+  EXPECT_EQ(objects["Control 5"]->GetAllPropertyValues().at("Text"), "Satellites");
   ASSERT_EQ(objects.count("DistanceLabel"), 1u);
-  EXPECT_EQ(objects["DistanceLabel"]->GetAllPropertyValues().at("Text"), "Distance: 12 mm");
-  EXPECT_EQ(named->GetLabel()->GetFont(), labelFont_) << "styled as the plain label";
+  // The text follows the label, not the moment it was listed.
+  named->SetTextAndHint("Distance: 14 mm", "");
+  EXPECT_EQ(objects["DistanceLabel"]->GetAllPropertyValues().at("Text"), "Distance: 14 mm");
+  EXPECT_EQ(objects["DistanceLabel"]->GetAllPropertyValues().at("Type"), "class CKP4LabelControl");
 }
 
 TEST_F(LabelControlsTest, DollarWordsBecomeTheirIcons) {

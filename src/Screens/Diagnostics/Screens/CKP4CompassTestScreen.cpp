@@ -6,7 +6,6 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -109,7 +108,7 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   resultsButton_->SetGrayedOut(true);
   resultsButton_->SetAutoTestId("CompassAzimuths");
   // Named, so that a remote walk reads the verdict.
-  auto* verdict = builder->CreateControl<CKP4NamedLabelControl>(0, nullptr);
+  auto* verdict = builder->CreateControl<CKP4LabelControl>(0, nullptr);
   verdict->SetAutoTestId("CompassVerdict");
   builder->AddToGrid(verdict);
   resultLabel_ = verdict;

@@ -4,7 +4,6 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/Labels/CKP4NamedLabelControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Diagnostics/Commands/CKP4GSMTestCommands.h"
@@ -90,7 +89,7 @@ void CKP4GSMTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   for (int line = 0; line < kLines; ++line) {
     for (std::size_t slot = 0; slot < 2; ++slot) {
       // Named, so that a remote walk reads what each line shows ("Sim1 Line3": slot 1's RSSI).
-      auto* label = builder->CreateControl<CKP4NamedLabelControl>(0, nullptr);
+      auto* label = builder->CreateControl<CKP4LabelControl>(0, nullptr);
       label->SetAutoTestId("Sim" + std::to_string(slot + 1) + " Line" + std::to_string(line + 1));
       builder->AddToGrid(label);
       simLabels_[slot][static_cast<std::size_t>(line)] = label;
