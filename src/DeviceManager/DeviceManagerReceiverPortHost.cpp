@@ -1,6 +1,5 @@
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 
-#include "Core/Ports/ReceiverPorts.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Utils/Logging/Log.h"
 
@@ -35,9 +34,6 @@ void DeviceManagerReceiverPortHost::ConfigureReceiverPortInput(int portMode, con
     Util::Log("ConfigureReceiverPortInput: no receiver");
     return;
   }
-  // The controller's own port carries the commands: switching its input off would leave the
-  // program without its receiver, so "none" there keeps the command mode.
-  if (portName == ::GetControllerPortName() && portMode == kNoChannel) portMode = 2;
   receiver->GetReceiverManager().ConfigureReceiverPort_Input(static_cast<unsigned>(portMode), portName);
 }
 

@@ -124,13 +124,18 @@ int GetTransmitPeriodOfDestination(int kind) {
 std::string GetControllerPortName() { return "/dev/ser/a"; }
 
 std::string GetReceiverPortName(int kind) {
-  // The program routes the network and Bluetooth bytes itself into the board's third port, in
-  // every controlling mode, so their input mode belongs there and never on serial port A, which
-  // the device's radios feed.
-  const bool routed = kind != kNoChannel && kind != kGsmModemChannel && kind != kUhfModemChannel;
-  if (routed) return "/dev/tcpcl/a";
+  // The built-in board takes every source on serial port A: it is the line behind the program's
+  // corrections port, into which the program writes whatever it routes (the network services,
+  // Bluetooth, a GSM data call) and which the radios feed.
   if (Core::GetControllingMode() == Core::kInternalBoardMode) return GetControllerPortName();
-  return kind == kGsmModemChannel ? "/dev/ser/c" : kind == kUhfModemChannel ? "/dev/ser/d" : "/dev/tcpcl/a";
+  switch (kind) {
+    case kGsmModemChannel:
+      return "/dev/ser/c";
+    case kUhfModemChannel:
+      return "/dev/ser/d";
+    default:
+      return "/dev/tcpcl/a";
+  }
 }
 
 std::string GetReceiverInputPortName() { return GetReceiverPortName(GetSelectedDataSource()); }

@@ -88,14 +88,21 @@ TEST_F(PortsTest, SelectionPrecedenceAndPortNames) {
   EXPECT_EQ(GetPortModeOfSource(kTcpServerChannel), 4);
   EXPECT_EQ(GetPortModeOfSource(kNoChannel), 1);
   EXPECT_EQ(GetPortModeOfSource(7), 0);
-  // The built-in board takes the modems' bytes on serial port A, but the bytes the program
-  // routes (network, Bluetooth) always arrive on the third port.
+  // The built-in board takes every source on serial port A, the line behind the corrections
+  // port the program writes the routed bytes into; the table holds for an external receiver.
   host.mode = Core::kInternalBoardMode;
+  EXPECT_EQ(GetReceiverInputPortName(), "/dev/ser/a");
+  for (int kind : std::initializer_list<int>{kNoChannel, kUhfModemChannel, kGsmModemChannel, kTcpClientChannel,
+                                            kWifiChannel, kBluetoothChannel, kTcpServerChannel, 7})
+    EXPECT_EQ(GetReceiverPortName(kind), "/dev/ser/a") << kind;
+  host.mode = Core::kExternalReceiverMode;
   EXPECT_EQ(GetReceiverInputPortName(), "/dev/tcpcl/a");
-  for (int routed : {kWifiChannel, kTcpClientChannel, kBluetoothChannel, kTcpServerChannel})
-    EXPECT_EQ(GetReceiverPortName(routed), "/dev/tcpcl/a") << routed;
-  for (int modem : {kNoChannel, kGsmModemChannel, kUhfModemChannel})
-    EXPECT_EQ(GetReceiverPortName(modem), "/dev/ser/a") << modem;
+  for (const auto& [kind, port] : std::vector<std::pair<int, std::string>>{{kGsmModemChannel, "/dev/ser/c"},
+                                                                           {kUhfModemChannel, "/dev/ser/d"},
+                                                                           {kTcpClientChannel, "/dev/tcpcl/a"},
+                                                                           {kWifiChannel, "/dev/tcpcl/a"},
+                                                                           {kNoChannel, "/dev/tcpcl/a"}})
+    EXPECT_EQ(GetReceiverPortName(kind), port) << kind;
   host.mode = 0;
 
   Set("Stng/Gnss/TransmitData/GSMFormat", L"RTK - CMR");
@@ -136,6 +143,18 @@ TEST_F(PortsTest, UpdatesSwitchTheOldPortOffAndRecordTheNewKind) {
   UpdateReceiverOutputPort();
   EXPECT_EQ(host.requests, (std::vector<std::string>{"out 1 0 /dev/tcpcl/a", "out 8 0 /dev/tcpcl/a"}));
   EXPECT_EQ(host.output, kBluetoothChannel);
+
+  // With the built-in board the routed sources land on serial port A too: switching from the
+  // network to nothing switches that port off, never the third one.
+  host.mode = Core::kInternalBoardMode;
+  host.input = kWifiChannel;
+  host.requests.clear();
+  UpdateReceiverInputPort();
+  EXPECT_EQ(host.requests, std::vector<std::string>{"in 1 /dev/ser/a"});
+  host.requests.clear();
+  Set("Stng/Gnss/ReceiveData/TCPServerFormat", L"RTK - RTCM 3.0");
+  UpdateReceiverInputPort();
+  EXPECT_EQ(host.requests, (std::vector<std::string>{"in 1 /dev/ser/a", "in 6 /dev/ser/a"}));
 }
 
 }  // namespace

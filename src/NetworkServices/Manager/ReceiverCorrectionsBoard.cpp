@@ -1,5 +1,6 @@
 #include "NetworkServices/Manager/ReceiverCorrectionsBoard.h"
 
+#include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Ports/ReceiverPorts.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverConnection/CommandLanguage.h"
@@ -17,9 +18,10 @@ Util::IDataStream* ReceiverCorrectionsBoard::GetCorrectionsStream() {
 
 bool ReceiverCorrectionsBoard::ConfigureCorrectionsOutput(int outputSet) {
   if (!receiver_) return false;
-  // The board port behind the routed stream, whatever the controlling mode names for Wi-Fi: the
-  // output must appear where the route reads.
-  const std::string port = port_ == kCorrectionsPort ? "/dev/tcpcl/a" : GetControllerPortName();
+  // The output must appear where the route reads: the built-in board's corrections port is the
+  // line of its serial port A, an external receiver's third port its TCP client port.
+  const bool externalThirdPort = port_ == kCorrectionsPort && Core::GetControllingMode() != Core::kInternalBoardMode;
+  const std::string port = externalThirdPort ? "/dev/tcpcl/a" : GetControllerPortName();
   return receiver_->GetReceiverManager().GetStreamManager().ConfigureReceiverPort_Output(
              outputSet, kOutputPeriodSeconds, port) == 1;
 }

@@ -68,7 +68,10 @@ class MappersEndToEndTest : public TestSupport::TempRootsTest {
     ASSERT_TRUE(GnssSim::ParseScenario("position 55.75 37.6 150\nparam /par/rcv/sn " + serial + "\n" + extraScenario_, scenario, error))
         << error;
     sim_ = std::make_unique<GnssSim::Simulator>(scenario, simClock_);
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(sim_->AddLocalChannel(L"GTA" + std::to_wstring(i)));
+    // The program's layout: commands, raw data, and the corrections on serial port A.
+    ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1", "/dev/ser/b"));
+    ASSERT_TRUE(sim_->AddLocalChannel(L"GTA2", "/dev/ser/c"));
+    ASSERT_TRUE(sim_->AddLocalChannel(L"GTA3", "/dev/ser/a"));
     ASSERT_TRUE(sim_->Start());
     manager_ = std::make_unique<WQKP4DeviceManager>();
     DeviceManagerHost host;
@@ -89,12 +92,12 @@ class MappersEndToEndTest : public TestSupport::TempRootsTest {
   // sender repeated it (repeats carry the same tag).
   std::size_t Sent(const std::string& part, std::size_t from = 0) {
     std::set<std::string> tags;
-    const auto lines = sim_->GetTranscript().Received("dev/ser/a");
+    const auto lines = sim_->GetTranscript().Received(kCommandPort);
     for (std::size_t i = from; i < lines.size(); ++i)
       if (lines[i].bytes.find(part) != std::string::npos) tags.insert(lines[i].tag + "|" + lines[i].bytes);
     return tags.size();
   }
-  std::size_t SentTotal() { return sim_->GetTranscript().Received("dev/ser/a").size(); }
+  std::size_t SentTotal() { return sim_->GetTranscript().Received(kCommandPort).size(); }
   // Anything at all on any of the three ports that contains `part`.
   std::size_t SentAnywhere(const std::string& part) {
     std::size_t count = 0;
@@ -129,6 +132,7 @@ class MappersEndToEndTest : public TestSupport::TempRootsTest {
     return model->GetState();
   }
 
+  static constexpr const char* kCommandPort = "dev/ser/b";
   // Scenario lines a test adds to the simulated board's.
   std::string extraScenario_;
   SettingsTest::ManualQueue queue_;
@@ -157,8 +161,10 @@ TEST_F(MappersEndToEndTest, ReceiverStartAppliesEveryReceiverMapperOnce) {
   EXPECT_EQ(SentAnywhere("/mpar/"), 0u);
   EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.8125);
   EXPECT_FALSE(StateOf(0).GetOrientation());
-  // The command port keeps taking commands in the built-in board's mode.
-  EXPECT_EQ(Sent("set,/par/dev/ser/a/imode,none", before), 0u);
+  // No source chosen: the built-in board's corrections line is switched off, and the command
+  // port keeps taking commands.
+  EXPECT_EQ(Sent("set,/par/dev/ser/a/imode,none", before), 1u);
+  EXPECT_EQ(Sent("set,/par/dev/ser/b/imode", before), 0u);
   EXPECT_TRUE(manager_->GetReceiver()->IsModelConnected(0));
 
   std::wstring text;
@@ -310,8 +316,21 @@ TEST_F(MappersEndToEndTest, PowerSettingsSwitchThePowerBoardLines) {
 TEST_F(MappersEndToEndTest, ReceiveFormatConfiguresTheBoardsInputPort) {
   StartBoard("SIM00000042");
   queue_.RunAll();
+  // The built-in board takes the network's corrections on serial port A, the line behind the
+  // corrections port the program writes them into.
+  std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/ReceiveData/WIFIFormat", L"RTK - RTCM 3.0", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,/par/dev/ser/a/imode,rtcm3", before), 1u);
+  EXPECT_EQ(Sent("/dev/tcpcl/a/imode", before), 0u);
+  EXPECT_EQ(manager_->currentInputKind.load(), 5);
+  before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/ReceiveData/WIFIFormat", L"None", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,/par/dev/ser/a/imode,none", before), 1u);
+
   manager_->SetControllingMode(WQKP4DeviceManager::ExternalReceiver);
-  const std::size_t before = SentTotal();
+  before = SentTotal();
   Settings::SetValueTextById("Stng/Gnss/ReceiveData/UHFModemFormat", L"RTK - RTCM 3.0", 1);
   queue_.RunAll();
   // The radio modem's corrections arrive on the board's port D.

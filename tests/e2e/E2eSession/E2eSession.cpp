@@ -357,7 +357,7 @@ bool E2eSession::StartBoard(std::string& error) {
           : (std::filesystem::path(E2E_BOARD_SCENARIO).parent_path() / options_.boardScenario).string();
   std::vector<std::string> arguments = {
       E2E_GNSS_BOARD_SIM, "--scenario", scenario, "--sharedmem", "GTA1=/dev/ser/b", "--sharedmem",
-      "GTA2=/dev/ser/c",  "--sharedmem", "GTA3=/dev/tcpcl/a", "--port",      "/dev/ser/a",
+      "GTA2=/dev/ser/c",  "--sharedmem", "GTA3=/dev/ser/a", "--port",      "/dev/tcpcl/a",
       "--transcript",     (root_ / "board-transcript.txt").string()};
   arguments.insert(arguments.end(), options_.boardArguments.begin(), options_.boardArguments.end());
   board_ = Spawn(arguments, ChildEnvironment({{"YQ_DEVICE_ROOT", root_.string()}}), root_ / "board.txt");

@@ -267,11 +267,13 @@ class NetworkServicesScenario : public ::testing::Test {
     }
   }
 
-  // With the client connected: the caster's bytes reach the board's corrections port unchanged,
-  // and the input mode goes to that port, never to the command port.
+  // With the client connected: the caster's bytes reach the board's corrections port, serial
+  // port A with the built-in board, unchanged, and the input mode goes to that port, never to
+  // the command port nor to the board's own client port.
   void ExpectSourceBytesOnTheCorrectionsPort(int source) {
-    ASSERT_TRUE(session_->WaitForTranscript("set,/par/dev/tcpcl/a/imode,rtcm3", 20000));
+    ASSERT_TRUE(session_->WaitForTranscript("set,/par/dev/ser/a/imode,rtcm3", 20000));
     EXPECT_EQ(session_->Transcript().find("set,/par/dev/ser/b/imode,rtcm3"), std::string::npos);
+    EXPECT_EQ(session_->Transcript().find("set,/par/dev/tcpcl/a/imode,rtcm3"), std::string::npos);
 
     std::string frames;
     for (int frame = 0; frame < 40; ++frame) {
@@ -283,7 +285,7 @@ class NetworkServicesScenario : public ::testing::Test {
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     std::string arrived;
     while (Clock::now() < deadline) {
-      arrived = InputHex(session_->Transcript(), "dev/tcpcl/a");
+      arrived = InputHex(session_->Transcript(), "dev/ser/a");
       if (arrived.size() >= hex.size()) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }

@@ -43,6 +43,9 @@ class Board {
   // A board port ("dev/ser/a"); serial ports start at the scenario's rate.
   void AddPort(const std::string& portKey);
   bool HasPort(const std::string& portKey) const { return ports_.count(portKey) != 0; }
+  // The port the program speaks its commands on; the boot loader listens there. Unset, or set to
+  // a port the board lacks, it is the first serial port, else the first port.
+  void SetCommandPort(const std::string& portKey) { commandPort_ = portKey; }
   void Attach(const std::string& portKey, IBoardLink* link);
   void Detach(const std::string& portKey);
   // A second link that gets everything the port sends (the board's own correction client while
@@ -159,6 +162,7 @@ class Board {
   FileStore files_;
   Recording recording_;
   std::map<std::string, Port> ports_;
+  std::string commandPort_;
   std::vector<Delayed> delayed_;
   std::vector<bool> faultFired_;
   std::vector<CountedFault> errorFaults_;

@@ -34,8 +34,10 @@ void Board::EnterBootLoader(std::int64_t nowMs) {
     if (!images->error.empty()) Note("", "boot loader: " + images->error, nowMs);
     firmwareImages_ = images;
   }
-  // The boot loader listens on the command port: the first serial port, else the first port.
-  Port* port = FindPort("dev/ser/a");
+  // The boot loader listens on the command port: the one the program uses, else the first
+  // serial port, else the first port.
+  Port* port = commandPort_.empty() ? nullptr : FindPort(commandPort_);
+  if (port == nullptr) port = FindPort("dev/ser/a");
   if (port == nullptr) port = &ports_.begin()->second;
   Port* target = port;
   auto session = std::make_unique<BootLoaderSession>(

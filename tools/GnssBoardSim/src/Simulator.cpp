@@ -153,6 +153,13 @@ bool Simulator::Start() {
     std::lock_guard<std::mutex> guard(loop_->lock_);
     if (loop_->started_ || loop_->wakeFd_ == -1) return false;
     loop_->started_ = true;
+    // The program connects its command port first (GTA1 in its runs), so the first channel's
+    // port is where a firmware update finds the boot loader; a port without a channel never is.
+    for (const auto& channel : loop_->channels_) {
+      if (!loop_->board_.HasPort(channel->PortKey())) continue;
+      loop_->board_.SetCommandPort(channel->PortKey());
+      break;
+    }
     // A board with a TCP client port runs its own correction client there (off until switched on).
     if (loop_->board_.HasPort(kReceiverClientPortKey))
       loop_->channels_.push_back(std::make_unique<ReceiverClientChannel>(kReceiverClientPortKey, loop_->board_));

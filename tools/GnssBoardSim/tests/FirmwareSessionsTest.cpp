@@ -142,6 +142,23 @@ TEST_F(FirmwareSessionsTest, XmodemBoardReceivesChecksPacketsAndGivesUpWithoutSe
   EXPECT_TRUE(HasNote(idle.Transcript(), "xmodem: no packet came"));
 }
 
+// In the program's layout serial port A is the corrections line: the boot loader waits on the
+// port the program speaks its commands on, the first channel's.
+TEST_F(FirmwareSessionsTest, TheBootLoaderListensOnTheFirstChannelsPort) {
+  Simulator sim(WithFirmware(""));
+  ASSERT_TRUE(sim.AddLocalChannel(L"GTA1", "/dev/ser/b"));
+  ASSERT_TRUE(sim.AddLocalChannel(L"GTA3", "/dev/ser/a"));
+  ASSERT_TRUE(sim.AddBoardPort("/dev/tcpcl/a"));
+  ASSERT_TRUE(sim.Start());
+  const auto listening = [&](const std::string& port) {
+    const auto notes = sim.GetTranscript().Notes(port);
+    return std::any_of(notes.begin(), notes.end(),
+                       [](const std::string& note) { return note.rfind("boot loader: listening", 0) == 0; });
+  };
+  EXPECT_TRUE(listening("dev/ser/b"));
+  EXPECT_FALSE(listening("dev/ser/a"));
+}
+
 TEST_F(FirmwareSessionsTest, PowerControlSocketSwitchesTheBoard) {
   Simulator sim(Scenario{});
   ASSERT_TRUE(sim.AddLocalChannel(L"GTA1"));

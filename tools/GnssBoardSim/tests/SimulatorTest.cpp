@@ -186,22 +186,26 @@ TEST_F(LocalChannelTest, TheInternalBoardsCommandChannelAnswers) {
 
 namespace {
 
-// The device's radios feed a serial port of the board that the program never opens; switching that
-// port to corrections must leave the command channel answering.
+// The program's layout: commands on serial port B, corrections on serial port A, and the board's
+// own TCP client port without a channel. Switching serial port A to corrections must leave the
+// command channel answering, and the client port takes its settings though nothing reads it.
 TEST_F(LocalChannelTest, APortWithoutAChannelTakesItsSettingsAndLeavesTheCommandChannelAlone) {
   GnssSim::Simulator sim(GnssSim::Scenario(), std::make_shared<GnssSim::ManualSimClock>());
   ASSERT_TRUE(sim.AddLocalChannel(L"GTA1", "/dev/ser/b"));
-  ASSERT_TRUE(sim.AddBoardPort("/dev/ser/a"));
+  ASSERT_TRUE(sim.AddLocalChannel(L"GTA3", "/dev/ser/a"));
+  ASSERT_TRUE(sim.AddBoardPort("/dev/tcpcl/a"));
   EXPECT_FALSE(sim.AddBoardPort("/dev/ser/b"));
-  EXPECT_EQ(sim.PortKeys(), std::vector<std::string>{"dev/ser/b"});  // channels only
+  EXPECT_EQ(sim.PortKeys(), (std::vector<std::string>{"dev/ser/b", "dev/ser/a"}));  // channels only
   ASSERT_TRUE(sim.Start());
   Communication::PortConnection port;
   ASSERT_TRUE(port.Open(Address(L"sharedmem:GTA1")));
   std::string tag, body;
   ASSERT_TRUE(port.SendCommandAndReadReply("%s%set,/par/dev/ser/a/imode,rtcm3\n", tag, body));
+  ASSERT_TRUE(port.SendCommandAndReadReply("%c%set,/par/dev/tcpcl/a/imode,rtcm3\n", tag, body));
   ASSERT_TRUE(port.SendCommandAndReadReply("%t%print,/cur/term\n", tag, body));
   EXPECT_EQ(body, "/dev/ser/b");
   EXPECT_EQ(sim.Parameter("/par/dev/ser/a/imode"), "rtcm3");
+  EXPECT_EQ(sim.Parameter("/par/dev/tcpcl/a/imode"), "rtcm3");
   EXPECT_EQ(sim.Parameter("/par/dev/ser/b/imode"), "cmd");
 }
 

@@ -58,8 +58,8 @@ int RunNetRtn(const std::vector<std::string>& args, std::ostream& out, std::ostr
       status = 1;
     } else {
       receiver->SetThreePortMode(addresses.size() == 3);
-      // With three ports the corrections travel on the third ("/dev/tcpcl/a"); in the internal
-      // board's mode the receive-data mapper would set the input mode of the command port instead.
+      // With three ports the corrections travel on the third, an external receiver's TCP client
+      // port ("/dev/tcpcl/a"); the internal board's mode would name its serial port A instead.
       if (addresses.size() == 3) devices.SetControllingMode(WQKP4DeviceManager::ExternalReceiver);
       for (std::size_t port = 0; port < addresses.size() && status == 0; ++port)
         if (!ConnectReceiverPort(*receiver, addresses[port], static_cast<int>(port), err)) status = 1;

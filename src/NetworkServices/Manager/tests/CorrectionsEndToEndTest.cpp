@@ -1,5 +1,5 @@
-// The manager between the simulated board (three "sharedmem" ports, the third "/dev/tcpcl/a")
-// and real peers: rtklib's str2str as caster (its corrections reach the board's port unchanged),
+// The manager between the simulated board (three "sharedmem" ports, the third "/dev/tcpcl/a" as
+// an external receiver's, or "/dev/ser/a" as the built-in board's) and real peers: rtklib's str2str as caster (its corrections reach the board's port unchanged),
 // the board as base feeding the test caster through the NTRIP server (str2str as client gets the
 // same bytes), and the board's own correction client reaching a loopback listener.
 
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "Core/Ports/ReceiverPortHost.h"
+#include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "ManagerTestSupport.h"
 #include "NetworkServices/Manager/ReceiverCorrectionsBoard.h"
@@ -41,9 +43,17 @@ class CorrectionsEndToEndTest : public TestSupport::TempRootsTest {
     std::string error;
     ASSERT_TRUE(GnssSim::ParseScenario(scenarioText, scenario, error)) << error;
     sim = std::make_unique<GnssSim::Simulator>(scenario, simClock);
-    ASSERT_TRUE(sim->AddLocalChannel(L"GTA1"));
-    ASSERT_TRUE(sim->AddLocalChannel(L"GTA2"));
-    ASSERT_TRUE(sim->AddLocalChannel(L"GTA3", "/dev/tcpcl/a"));
+    if (builtInBoard) {
+      // The program's layout; the device manager's own host reports its controlling mode.
+      ASSERT_TRUE(sim->AddLocalChannel(L"GTA1", "/dev/ser/b"));
+      ASSERT_TRUE(sim->AddLocalChannel(L"GTA2", "/dev/ser/c"));
+      ASSERT_TRUE(sim->AddLocalChannel(L"GTA3", "/dev/ser/a"));
+      Core::SetReceiverPortHost(&portHost);
+    } else {
+      ASSERT_TRUE(sim->AddLocalChannel(L"GTA1"));
+      ASSERT_TRUE(sim->AddLocalChannel(L"GTA2"));
+      ASSERT_TRUE(sim->AddLocalChannel(L"GTA3", "/dev/tcpcl/a"));
+    }
     ASSERT_TRUE(sim->Start());
     portKey = sim->PortKeys().at(2);
 
@@ -66,10 +76,55 @@ class CorrectionsEndToEndTest : public TestSupport::TempRootsTest {
     manager = std::make_unique<WQNetworkServiceManager>(WQNetworkServiceManager::Dependencies{
         &devices.GetDataStreamRouter(), board.get(), store, [] { return true; }, clock});
   }
+  // The board as base: the NTRIP server reads what the corrections port sends once the output
+  // set is configured there, and str2str as the caster's client gets the same bytes.
+  void ServeTheCasterFromTheBoard() {
+    NtripTest::TestCaster caster;
+    ASSERT_TRUE(caster.Start());
+    Settings([&](auto& s) {
+      s.clientType = "ntrip_server";
+      s.ntripServer = {true, "127.0.0.1", caster.GetPort(), "", "srcpass", "MOUNT", "RTK - RTCM 3.0", false, 0};
+    });
+    manager->Update();
+    ASSERT_TRUE(Eventually([&] { return manager->GetNtripServerStatusText() == "CONNECTED"; }))
+        << manager->GetNtripServerStatusText();
+    EXPECT_FALSE(manager->IsRtnActive());
+
+    const std::string got = ::testing::TempDir() + "net-base-" + std::to_string(::getpid()) + ".rtcm3";
+    std::filesystem::remove(got);
+    {
+      NtripTestSupport::Str2str rover({"-in", "ntrip://user:pass@127.0.0.1:" + std::to_string(caster.GetPort()) + "/MOUNT",
+                                       "-out", "file://" + got});
+      ASSERT_TRUE(rover.Started());
+      ASSERT_TRUE(Eventually([&] { return caster.GetClientCount("MOUNT") == 1; }));
+      auto fileSize = [&] {
+        std::error_code ignored;
+        const auto size = std::filesystem::file_size(got, ignored);
+        return ignored ? 0u : size;
+      };
+      for (int second = 0; second < 60 && fileSize() < 200; ++second) {
+        simClock->Advance(1000);
+        Eventually([&] { return fileSize() >= 200; }, 200);
+      }
+      EXPECT_GE(fileSize(), 200u);
+    }
+    std::ifstream in(got, std::ios::binary);
+    const std::string received((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string sent = sim->GetTranscript().SentBytes(portKey);
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(static_cast<unsigned char>(received.front()), 0xD3);
+    EXPECT_NE(sent.find(received.substr(0, std::min<std::size_t>(received.size(), 200))), std::string::npos);
+
+    Settings([](auto& s) { s.ntripServer.enabled = false; });
+    manager->Update();
+    EXPECT_EQ(devices.GetDataStreamRouter().GetRouteCount(), 0u);
+    std::filesystem::remove(got);
+  }
   void TearDown() override {
     if (manager) manager->StopService();
     manager.reset();
     devices.Close();
+    Core::SetReceiverPortHost(nullptr);
     if (sim) sim->Stop();
     TestSupport::TempRootsTest::TearDown();
   }
@@ -78,6 +133,9 @@ class CorrectionsEndToEndTest : public TestSupport::TempRootsTest {
     change(store->settings);
   }
 
+  // The board runs in the three-port layout of the built-in board, with its controlling mode.
+  bool builtInBoard = false;
+  DeviceManagerReceiverPortHost portHost;
   std::shared_ptr<GnssSim::ManualSimClock> simClock = std::make_shared<GnssSim::ManualSimClock>();
   std::unique_ptr<GnssSim::Simulator> sim;
   std::string portKey;
@@ -131,46 +189,16 @@ TEST_F(CorrectionsEndToEndTest, Str2strCastersBytesReachTheBoardsCorrectionsPort
 TEST_F(CorrectionsEndToEndTest, BoardAsBaseFeedsTheCasterThroughTheNtripServer) {
   if (!NtripTestSupport::HaveStr2str()) GTEST_SKIP() << "str2str (rtklib) is not installed";
   StartBoard("position 47.0 8.0 500\nstation 7\n", true);
-  NtripTest::TestCaster caster;
-  ASSERT_TRUE(caster.Start());
-  Settings([&](auto& s) {
-    s.clientType = "ntrip_server";
-    s.ntripServer = {true, "127.0.0.1", caster.GetPort(), "", "srcpass", "MOUNT", "RTK - RTCM 3.0", false, 0};
-  });
-  manager->Update();
-  ASSERT_TRUE(Eventually([&] { return manager->GetNtripServerStatusText() == "CONNECTED"; }))
-      << manager->GetNtripServerStatusText();
-  EXPECT_FALSE(manager->IsRtnActive());
+  ServeTheCasterFromTheBoard();
+}
 
-  const std::string got = ::testing::TempDir() + "net-base-" + std::to_string(::getpid()) + ".rtcm3";
-  std::filesystem::remove(got);
-  {
-    NtripTestSupport::Str2str rover({"-in", "ntrip://user:pass@127.0.0.1:" + std::to_string(caster.GetPort()) + "/MOUNT",
-                                     "-out", "file://" + got});
-    ASSERT_TRUE(rover.Started());
-    ASSERT_TRUE(Eventually([&] { return caster.GetClientCount("MOUNT") == 1; }));
-    auto fileSize = [&] {
-      std::error_code ignored;
-      const auto size = std::filesystem::file_size(got, ignored);
-      return ignored ? 0u : size;
-    };
-    for (int second = 0; second < 60 && fileSize() < 200; ++second) {
-      simClock->Advance(1000);
-      Eventually([&] { return fileSize() >= 200; }, 200);
-    }
-    EXPECT_GE(fileSize(), 200u);
-  }
-  std::ifstream in(got, std::ios::binary);
-  const std::string received((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string sent = sim->GetTranscript().SentBytes(portKey);
-  ASSERT_FALSE(received.empty());
-  EXPECT_EQ(static_cast<unsigned char>(received.front()), 0xD3);
-  EXPECT_NE(sent.find(received.substr(0, std::min<std::size_t>(received.size(), 200))), std::string::npos);
-
-  Settings([](auto& s) { s.ntripServer.enabled = false; });
-  manager->Update();
-  EXPECT_EQ(devices.GetDataStreamRouter().GetRouteCount(), 0u);
-  std::filesystem::remove(got);
+// The built-in board sends its corrections out of serial port A, the corrections port's line.
+TEST_F(CorrectionsEndToEndTest, TheBuiltInBoardFeedsTheCasterFromSerialPortA) {
+  if (!NtripTestSupport::HaveStr2str()) GTEST_SKIP() << "str2str (rtklib) is not installed";
+  builtInBoard = true;
+  StartBoard("position 47.0 8.0 500\nstation 7\n", true);
+  ASSERT_EQ(portKey, "dev/ser/a");
+  ServeTheCasterFromTheBoard();
 }
 
 TEST_F(CorrectionsEndToEndTest, TheBoardsGgaReachesTheCasterWithCrLfThroughTheDeviceManager) {

@@ -173,9 +173,10 @@ TEST_F(FirstFrameTest, OnTheSimulatedBoardTheReceiverConnectsOnItsThreeChannels)
                                         scenario, error))
       << error;
   GnssSim::Simulator board(scenario);
-  ASSERT_TRUE(board.AddLocalChannel(L"GTA1", "/dev/ser/a"));
-  ASSERT_TRUE(board.AddLocalChannel(L"GTA2", "/dev/ser/b"));
-  ASSERT_TRUE(board.AddLocalChannel(L"GTA3", "/dev/ser/c"));
+  // The program's layout: the corrections port is the line of serial port A.
+  ASSERT_TRUE(board.AddLocalChannel(L"GTA1", "/dev/ser/b"));
+  ASSERT_TRUE(board.AddLocalChannel(L"GTA2", "/dev/ser/c"));
+  ASSERT_TRUE(board.AddLocalChannel(L"GTA3", "/dev/ser/a"));
   ASSERT_TRUE(board.Start());
 
   FirstFrame frame;
@@ -190,7 +191,7 @@ TEST_F(FirstFrameTest, OnTheSimulatedBoardTheReceiverConnectsOnItsThreeChannels)
     workStarted = modelAsked && HasLine(transcript, "em,", 60000);
     rawDataPort = workStarted && transcript.WaitFor(
                                      [](const GnssSim::TranscriptEntry& entry) {
-                                       return entry.channel == "dev/ser/b" && entry.kind == GnssSim::TranscriptEntry::Kind::Received;
+                                       return entry.channel == "dev/ser/c" && entry.kind == GnssSim::TranscriptEntry::Kind::Received;
                                      },
                                      60000);
     // The board may be up before the loop has drawn its first frame.

@@ -65,8 +65,10 @@ class ProgramOnBoardTest : public ProgramRootTest {
     const std::string scenario = std::string(YQ_SOURCE_DIR) + "/tools/GnssBoardSim/scenarios/stakeout-walk.txt";
     const std::string transcript = (root / "device" / "board-transcript.txt").string();
     std::filesystem::create_directories(root / "device" / "run");
-    board_ = Start({"--scenario", scenario, "--sharedmem", "GTA1=/dev/ser/a", "--sharedmem", "GTA2=/dev/ser/b",
-                    "--sharedmem", "GTA3=/dev/ser/c", "--transcript", transcript},
+    // As scripts/run.sh lays the board out: corrections on serial port A, the board's own TCP
+    // client port without a channel.
+    board_ = Start({"--scenario", scenario, "--sharedmem", "GTA1=/dev/ser/b", "--sharedmem", "GTA2=/dev/ser/c",
+                    "--sharedmem", "GTA3=/dev/ser/a", "--port", "/dev/tcpcl/a", "--transcript", transcript},
                    GNSS_BOARD_SIM);
     if (board_ <= 0) return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
