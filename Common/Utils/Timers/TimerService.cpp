@@ -174,7 +174,9 @@ bool TimerService::AddTimer(int periodMs, TimerCallback callback) {
     // Re-added during a tick: its fresh registration counts from the next tick on.
     loop_->removedDuringTick.erase(callback.owner);
   }
-  loop_->Wake();
+  // The worker is not woken: the new timer is first called when its present sleep ends (at the
+  // earliest due time of the others, or after the idle second), so a registration never costs
+  // the other timers an extra wake-up.
   return true;
 }
 

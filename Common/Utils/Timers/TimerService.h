@@ -6,7 +6,8 @@
 // Callbacks run with the service's lock held: once RemoveTimer returns, the removed callbacks are
 // not called again. A callback may add or remove timers of its own service; the changes count
 // from the next tick, except that a removed callback is not called later in the running tick.
-// A callback that throws is reported and the others go on.
+// A callback that throws is reported and the others go on. Adding a timer does not wake the
+// worker: the timer is first called at the end of the worker's present sleep.
 
 #include "Utils/Timers/ITimerService.h"
 

@@ -9,6 +9,8 @@
 #include "Devices/Network/WQWiFi.h"
 
 namespace {
+constexpr int kLanLinkCounter = 11;
+
 std::shared_ptr<Platform::Network::INetworkSystem> OrSystem(std::shared_ptr<Platform::Network::INetworkSystem> network) {
   return network ? std::move(network) : std::make_shared<Platform::Network::SystemNetwork>();
 }
@@ -21,13 +23,23 @@ WQNetworkAdapterManager::WQNetworkAdapterManager(SystemState* state,
     : state_(state),
       network_(OrSystem(std::move(network))),
       ethernet_(network_, std::move(store), {}, resolver),
-      cable_(network_, nullptr, std::move(resolver)) {
+      cable_(network_, nullptr, CableReports(), std::move(resolver)) {
   // Until a choice points it somewhere the object stands for no adapter.
   ethernet_.SetAdapterName(L"");
   cable_.SetAdapterName(kEthernetAdapter);
 }
 
 WQNetworkAdapterManager::~WQNetworkAdapterManager() = default;
+
+Devices::WQEthernet::LinkReports WQNetworkAdapterManager::CableReports() {
+  Devices::WQEthernet::LinkReports reports;
+  // Read on the cable adapter's own object: the check never repoints the adapter a screen shows.
+  reports.isLanConnected = [this] { return state_ && state_->lanLink.load() != 0 && cable_.HasIpAddress(); };
+  reports.raiseLinkCounter = [this] {
+    if (state_) state_->AddToParameter(kLanLinkCounter, 1);
+  };
+  return reports;
+}
 
 void WQNetworkAdapterManager::SetGprsConnectedQuery(std::function<bool()> query) {
   std::lock_guard<std::mutex> guard(lock_);
@@ -79,6 +91,12 @@ bool WQNetworkAdapterManager::IsWiFiConnected() {
 }
 
 bool WQNetworkAdapterManager::IsCableLinkUp() { return cable_.IsConnected(); }
+
+bool WQNetworkAdapterManager::UpdateCableLink() {
+  cable_.CheckLink();
+  // The check counts the checks that found the link up and resets the count on a link down.
+  return cable_.GetLinkUpCount() > 0;
+}
 
 std::vector<std::pair<std::wstring, std::wstring>> WQNetworkAdapterManager::AdapterRows(const std::wstring& adapterName) {
   // An adapter the system does not list shows its name and empty values.

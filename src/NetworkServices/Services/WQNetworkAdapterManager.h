@@ -52,6 +52,10 @@ class WQNetworkAdapterManager {
   // Whether the system reports the cable adapter's link up (its interface up and running),
   // whichever adapter is chosen: Linux raises no cable event, so the LAN task polls this.
   bool IsCableLinkUp();
+  // The LAN task's check, once a second: the cable adapter's link state, after its link check
+  // (from the 61st check in a row with the link up, each one while the LAN does not count as
+  // connected raises the system state's counter 11).
+  bool UpdateCableLink();
 
   // Points the adapter object at `adapterName`, refreshes it and answers the 11 rows "Adapter
   // Name" ... "WINS Servers", each its translated label and its value; the status screens put
@@ -63,13 +67,14 @@ class WQNetworkAdapterManager {
   bool Reload();
   // Points the adapter object at `adapterName` and refreshes it; true when it is listed.
   bool Point(const std::wstring& adapterName);
+  Devices::WQEthernet::LinkReports CableReports();
 
   SystemState* const state_;
   std::mutex lock_;
   const std::shared_ptr<Platform::Network::INetworkSystem> network_;
   Devices::WQEthernet ethernet_;
   // Stays on the cable adapter, so polling its link never repoints the shown adapter.
-  Devices::EthernetModel cable_;
+  Devices::WQEthernet cable_;
   std::atomic<bool> wifiAssociated_{false};
   std::function<bool()> gprsConnected_;
 };

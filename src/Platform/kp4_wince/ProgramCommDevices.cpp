@@ -35,7 +35,7 @@ void ProgramCommDevices::UpdateWifiAndNetworkServices() {
 bool ProgramCommDevices::UpdateEthernet() {
   std::lock_guard<std::mutex> guard(lock_);
   WQNetworkAdapterManager* adapters = devices_ ? devices_->GetNetworkAdapterManager() : nullptr;
-  return adapters && adapters->IsCableLinkUp();
+  return adapters && adapters->UpdateCableLink();
 }
 
 void ProgramCommDevices::SetLanLink(bool up) {

@@ -46,6 +46,26 @@ TEST(TimerServiceTest, StopWakesALongSleepAtOnce) {
   EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500));
 }
 
+// Adding a timer does not wake the worker: the new timer is first called at the end of the sleep
+// the worker is in, which lasts until the other timer's due time, so both are called in that tick.
+TEST(TimerServiceTest, TimerAddedWhileTheWorkerSleepsIsFirstCalledWhenTheSleepEnds) {
+  TimerService service(Util::kCoreTimerName, Util::kCoreTimerToleranceMs);
+  std::atomic<int> shortCalls{0};
+  std::atomic<int> shortCallsAtFirstLongCall{-1};
+  service.AddTimer(300, TimerCallback([&] { ++shortCalls; }, &shortCalls));
+  service.Start();
+  ASSERT_TRUE(WaitFor([&] { return shortCalls.load() >= 1; }));
+  const int before = shortCalls.load();
+  service.AddTimer(600, TimerCallback(
+                            [&] {
+                              if (shortCallsAtFirstLongCall.load() < 0) shortCallsAtFirstLongCall = shortCalls.load();
+                            },
+                            &shortCallsAtFirstLongCall));
+  ASSERT_TRUE(WaitFor([&] { return shortCallsAtFirstLongCall.load() >= 0; }));
+  EXPECT_GT(shortCallsAtFirstLongCall.load(), before) << "the new timer ran in a tick of its own";
+  EXPECT_TRUE(service.Stop(5000));
+}
+
 TEST(TimerServiceTest, ThrowingCallbackIsReportedAndOthersGoOn) {
   TestSupport::TakeDump();
   TimerService service("Throwing", 10);

@@ -673,7 +673,8 @@ double WQUhfModem::ParseRssi(std::string& text) {
 }
 
 void WQUhfModem::UpdateConnectionTypeOnce() {
-  if (connectionTypeSet_.exchange(true)) return;
+  static std::atomic<bool> connectionTypeSet{false};
+  if (connectionTypeSet.exchange(true)) return;
   const bool unused = receiveFormat_.load() == kNoFormat && transmitFormat_.load() == kNoFormat;
   host_.SetInternetConnectionKind(unused ? 5 : 2);
 }

@@ -116,6 +116,8 @@ class WQUhfModem : public IRunnable {
   bool GetTransmittedByteCount(int& count);
   static std::string GetRssiQualityText(int rssi);
   static double ParseRssi(std::string& text);
+  // Once in the life of the process, whichever modem object is asked first: a modem made again
+  // (another radio type, a recreated modem) leaves the connection kind as it stands by then.
   void UpdateConnectionTypeOnce();
   void InitAtStartup();
 
@@ -211,7 +213,6 @@ class WQUhfModem : public IRunnable {
   std::atomic<bool> ready_{true};
   std::atomic<bool> busy_{false};
   std::atomic<bool> held_{false};
-  std::atomic<bool> connectionTypeSet_{false};
   UhfDevice::ExchangeLock exchangeLock_;
   // Held from InstallFirmware to FinishFirmwareInstall (or destruction): the busy flag and the
   // suspended communication board are released by whichever comes first.

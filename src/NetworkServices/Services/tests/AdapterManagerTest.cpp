@@ -124,6 +124,32 @@ TEST(AdapterManager, CableLinkFollowsTheCableInterfaceWithoutRepointingTheShownA
   EXPECT_EQ(manager.GetIpAddress(), L"10.0.0.5");
 }
 
+TEST(AdapterManager, LanCheckRaisesCounterElevenAfterSixtyLinkUpChecksWithoutAddress) {
+  auto reader = std::make_shared<FakeNetwork>();
+  reader->Add("SMSC91181", "0.0.0.0");
+  SystemState state;
+  WQNetworkAdapterManager manager(&state, reader, SameName);
+  const int before = state.GetValue(11);
+  for (int check = 1; check <= 60; ++check) {
+    state.lanLink.store(manager.UpdateCableLink() ? 1 : 0);
+  }
+  EXPECT_EQ(state.GetValue(11), before) << "quiet for the first 60 checks";
+  EXPECT_TRUE(manager.UpdateCableLink());
+  EXPECT_TRUE(manager.UpdateCableLink());
+  EXPECT_EQ(state.GetValue(11), before + 2) << "raised on every check from the 61st";
+  // With an address the LAN counts as connected: nothing more is raised.
+  reader->Add("SMSC91181", "10.0.0.5");
+  EXPECT_TRUE(manager.UpdateCableLink());
+  EXPECT_EQ(state.GetValue(11), before + 2);
+  // A link down resets the count, so another 60 quiet checks follow.
+  Platform::Network::AdapterInfo down;
+  reader->SetAdapter("SMSC91181", down);
+  EXPECT_FALSE(manager.UpdateCableLink());
+  reader->Add("SMSC91181", "0.0.0.0");
+  for (int check = 1; check <= 60; ++check) manager.UpdateCableLink();
+  EXPECT_EQ(state.GetValue(11), before + 2);
+}
+
 TEST(UsableAddress, Table) {
   EXPECT_FALSE(Devices::IsUsableIpAddress(L""));
   EXPECT_FALSE(Devices::IsUsableIpAddress(L"0.0.0.0"));

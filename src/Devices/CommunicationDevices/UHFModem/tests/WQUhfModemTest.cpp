@@ -329,12 +329,19 @@ TEST(UhfModemTexts, RssiWordsAndParsing) {
   EXPECT_TRUE(std::isnan(WQUhfModem::ParseRssi(text)));
 }
 
-TEST_F(UhfModemTest, ConnectionKindIsSetOnce) {
+// The only test of this binary that asks for the connection kind: the first call in the process
+// sets it, later calls (of this modem or of a modem made afterwards) do not.
+TEST_F(UhfModemTest, ConnectionKindIsSetOnceInTheProcess) {
   modem->UpdateConnectionTypeOnce();
   EXPECT_EQ(5, host.kind);
   modem->SetTransmitFormat(8);
   modem->UpdateConnectionTypeOnce();
   EXPECT_EQ(5, host.kind);
+  EXPECT_EQ(1, host.kindWrites);
+  WQUhfModem remade(host, sleeper);
+  remade.SetTransmitFormat(8);
+  remade.UpdateConnectionTypeOnce();
+  EXPECT_EQ(5, host.kind) << "a modem made again set the kind anew";
   EXPECT_EQ(1, host.kindWrites);
 }
 
