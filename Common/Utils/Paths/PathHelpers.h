@@ -52,8 +52,8 @@ bool CreateDirectoryRecursive(const wchar_t* path);
 // without overwrite an existing target gives false and stays as it is.
 bool MoveFileTo(const std::wstring& source, const std::wstring& target, bool overwrite);
 bool CopyFileTo(const std::wstring& source, const std::wstring& target, bool overwrite);
-// Deletes a file, a symbolic link (not what it points to) or a folder tree. False when the path
-// names nothing or anything could not be removed.
+// Deletes a file, a symbolic link (not what it points to) or a folder tree. A path that names
+// nothing is removed already (true); false when anything could not be removed or the path is empty.
 bool RemovePath(const std::wstring& path);
 
 }  // namespace Util

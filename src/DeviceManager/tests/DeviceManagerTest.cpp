@@ -26,6 +26,7 @@
 #include "Simulator.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Sound/WQAudio.h"
+#include "Utils/Paths/PathHelpers.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -176,8 +177,12 @@ TEST_F(DeviceManagerTest, AudioFollowsTheEnabledFlag) {
   manager_->SetAudioEnabled(true);
   EXPECT_TRUE(manager_->GetAudio()->IsReal());
   DeviceManagerAudioOutput output;
-  output.PlaySnd(L"Sounds\\y.wav");
-  EXPECT_EQ(dynamic_cast<WQAudio*>(manager_->GetAudio())->GetPlayedSounds(), std::vector<std::wstring>{L"Sounds\\y.wav"});
+  // A sound of the program folder reaches the device by its full path; a full path stays as it is.
+  output.PlaySnd(L"Sounds/y.wav");
+  output.PlaySnd(L"/elsewhere/z.wav");
+  EXPECT_EQ(dynamic_cast<WQAudio*>(manager_->GetAudio())->GetPlayedSounds(),
+            (std::vector<std::wstring>{Util::CombinePath(Util::GetProgramDirectory(), L"Sounds/y.wav"),
+                                       L"/elsewhere/z.wav"}));
 }
 
 // The port logs follow their settings from the manager's start, before any work: a board that

@@ -79,12 +79,8 @@ CKP4HomeScreen::CKP4HomeScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
   }
   grid.Arrange();
 
-  // Start-up ends with the first Home; a Home built again (screen cache off) is no new start.
-  static bool startupSignalled = false;
-  if (!startupSignalled) {
-    startupSignalled = true;
-    SignalStartupComplete();
-  }
+  // Every Home built tells the launcher the program is up; setting the event again is harmless.
+  SignalStartupComplete();
   if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) devices->GetSystemState().uiStarted = true;
 }
 

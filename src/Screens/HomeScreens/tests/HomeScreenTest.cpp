@@ -11,6 +11,7 @@
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenFramework/Tasks/StartupSignal.h"
 #include "Screens/HomeScreens/AvailableScreenCommand.h"
 #include "Screens/HomeScreens/CKP4HomeScreen.h"
 #include "Screens/HomeScreens/CSwitchToVoiceRecordCommand.h"
@@ -233,6 +234,28 @@ TEST_F(HomeScreenTest, TilesStayWhereTheyWereAfterAVisitElsewhereWithAndWithoutT
     EXPECT_EQ(home->GetTiles()[3]->GetRelYPos(), 22) << cache;
     EXPECT_NE(home->GetTiles()[4]->GetRelXPos(), 11) << cache;
   }
+}
+
+// Each Home the manager builds tells the outside world the program is up: a new Home after the
+// cache was emptied (a language change) or with the cache off signals again.
+TEST_F(HomeScreenTest, EveryHomeBuiltSignalsTheStartUp) {
+  int signals = 0;
+  SetSplashCloser([&] { ++signals; });
+  settings_[ScreenManagerSettings::kUseScreenCache] = L"on";
+  manager_->ClearScreenCache();
+  ASSERT_NE(ShowHome(), nullptr);
+  EXPECT_EQ(signals, 1);
+  manager_->SwitchToScreen(kSettingsId, nullptr, 0);
+  RunUntilIdle();
+  ShowHome();
+  EXPECT_EQ(signals, 1) << "the cached Home is not built again";
+  manager_->ClearScreenCache();
+  settings_[ScreenManagerSettings::kUseScreenCache] = L"off";
+  manager_->SwitchToScreen(kSettingsId, nullptr, 0);
+  RunUntilIdle();
+  ShowHome();
+  EXPECT_EQ(signals, 2);
+  SetSplashCloser(nullptr);
 }
 
 }  // namespace
