@@ -6,8 +6,8 @@
 # Installs what is missing, builds YQ and the board simulator (Release with debug info, in
 # build/run), makes a device root (build/run/device unless YQ_DEVICE_ROOT is set), starts
 # gnss-board-sim on "sharedmem:GTA1", "GTA2" and "GTA3" there (the command, raw-data and
-# corrections ports; the board's serial port A, which the device's radios feed, has no channel but
-# takes the input mode the program sets for radio corrections), then YQ with the arguments given;
+# corrections ports; the last is the board's serial port A, where the built-in board takes every
+# correction source; the board's own TCP client port has no channel), then YQ with the arguments given;
 # the simulator is stopped by its process id when YQ ends, and YQ's exit code is the script's.
 # YQ opens an X11 window when DISPLAY is set and draws headless otherwise (YQ_HEADLESS=1 forces
 # headless). The trace is <device root>/Mounted Volume/YQ Data/YQ_TRACE.txt, the board's
@@ -30,7 +30,7 @@ program=$(find "$build/install/program" -maxdepth 1 -name YQ -type f | head -n 1
 simulator="$build/tools/GnssBoardSim/gnss-board-sim"
 
 "$simulator" --scenario "$top/tools/GnssBoardSim/scenarios/stakeout-walk.txt" \
-  --sharedmem GTA1=/dev/ser/b --sharedmem GTA2=/dev/ser/c --sharedmem GTA3=/dev/tcpcl/a --port /dev/ser/a \
+  --sharedmem GTA1=/dev/ser/b --sharedmem GTA2=/dev/ser/c --sharedmem GTA3=/dev/ser/a --port /dev/tcpcl/a \
   --transcript "$YQ_DEVICE_ROOT/board-transcript.txt" >"$YQ_DEVICE_ROOT/board.txt" 2>&1 &
 board=$!
 stop_board() {
