@@ -4,7 +4,7 @@
 
 namespace MapsDbHelpers {
 
-bool ReceiverFileManager::DeleteFile(const std::wstring& path) {
+bool ReceiverFileManager::RemoveFile(const std::wstring& path) {
   if (!service_) {
     Util::Log(L"No receiver file service to delete " + path, true, Util::LogMapsDatabase);
     return false;

@@ -15,7 +15,7 @@ class ReceiverFileManager : public MapsDb::IReceiverFileManager {
   using FileService = std::function<bool(const std::wstring& path)>;
 
   explicit ReceiverFileManager(FileService service = {}) : service_(std::move(service)) {}
-  bool DeleteFile(const std::wstring& path) override;
+  bool RemoveFile(const std::wstring& path) override;
 
  private:
   FileService service_;

@@ -40,7 +40,7 @@ bool MapManager::RemoveFiles(const std::vector<boost::shared_ptr<Resource>>& res
   MapsDb::MapDb store;
   store.SetFolder(folder_);
   return ResourceOperations::RemoveFiles(resources, store, [&receiverFiles](const std::wstring& path) {
-    if (receiverFiles) receiverFiles->DeleteFile(path);
+    if (receiverFiles) receiverFiles->RemoveFile(path);
   });
 }
 

@@ -30,7 +30,7 @@ std::string Hex(const uuid& id) {
 
 class RecordingReceiverFiles : public MapsDb::IReceiverFileManager {
  public:
-  bool DeleteFile(const std::wstring& path) override {
+  bool RemoveFile(const std::wstring& path) override {
     paths.push_back(path);
     return true;
   }

@@ -8,7 +8,7 @@ namespace MapsDb {
 class IReceiverFileManager {
  public:
   virtual ~IReceiverFileManager() = default;
-  virtual bool DeleteFile(const std::wstring& path) = 0;
+  virtual bool RemoveFile(const std::wstring& path) = 0;
 };
 
 }  // namespace MapsDb

@@ -257,7 +257,7 @@ int MapsStore::ResourceDeleted(const MapsDbResourceRecord& resource, const Guid&
   if (resource.Type() == ObjectType::RawData && resource.StorePlace() == StorePlace::Receiver) {
     // A refusal keeps the map's row, so the index keeps its entry with it.
     if (!receiver_) return Result::NoReceiverManager;
-    if (!receiver_->DeleteFile(resource.path)) return Result::SqliteFailed;
+    if (!receiver_->RemoveFile(resource.path)) return Result::SqliteFailed;
   }
   ObjectDeleted(resource.ID(), mapId);
   return Result::Ok;
@@ -275,7 +275,7 @@ bool MapsStore::IsInsideStoreFolders(const std::wstring& path) const {
 int MapsStore::DeleteFile(int storePlace, const std::wstring& path) {
   if (storePlace == StorePlace::Receiver) {
     if (!receiver_) return Result::NoReceiverManager;
-    return receiver_->DeleteFile(path) ? Result::Ok : Result::SqliteFailed;
+    return receiver_->RemoveFile(path) ? Result::Ok : Result::SqliteFailed;
   }
   if (storePlace != StorePlace::FileSystem) return Result::NotSupported;
   // A path comes from a map's database, which may have been made on another device.

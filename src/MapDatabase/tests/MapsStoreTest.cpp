@@ -217,7 +217,7 @@ TEST_F(MapsStoreTest, ListenerFileDeletionStaysInsideTheRoots) {
 // A receiver that answers as it is told and remembers what it was asked to remove.
 class ScriptedReceiverFiles : public IReceiverFileManager {
  public:
-  bool DeleteFile(const std::wstring& path) override {
+  bool RemoveFile(const std::wstring& path) override {
     asked.push_back(path);
     return answer;
   }
