@@ -30,6 +30,25 @@ CKP4BGContainer::CKP4BGContainer(CGUICompositeObject* parent, eC_Value width, eC
   showArrowBeforeCheckbox_ = container.GetShowArrowBeforeCheckbox();
 }
 
+void CKP4BGContainer::SetShowArrow(bool on) {
+  if (showArrow_ == on) return;
+  showArrow_ = on;
+  OnArrowsChanged();
+  InvalidateArea();
+}
+
+void CKP4BGContainer::SetShowArrowBeforeCheckbox(bool on) {
+  if (showArrowBeforeCheckbox_ == on) return;
+  showArrowBeforeCheckbox_ = on;
+  OnArrowsChanged();
+  InvalidateArea();
+}
+
+float CKP4BGContainer::GetArrowSpace() const {
+  if (!showArrow_) return 0;
+  return static_cast<float>(MeasuredWidth(GetBackgroundPainter(), IMG_CONTROLS_ARROWNEXTPAGESELECTED)) + imageIndent_;
+}
+
 void CKP4BGContainer::ReplaceTextStyle(TextStyleValues& stored, const TextStyleValues& style) {
   if (stored == style) return;
   stored = style;

@@ -37,6 +37,15 @@ class CKP4BGContainer : public CKP4BGCompositeObject, public IHintable, public A
   float GetImageIndent() const { return imageIndent_; }
   bool GetShowArrow() const { return showArrow_; }
   bool GetShowArrowBeforeCheckbox() const { return showArrowBeforeCheckbox_; }
+  // A row that opens something shows the arrow whatever its template says.
+  void SetShowArrow(bool on);
+  void SetShowArrowBeforeCheckbox(bool on);
+  // What the arrow takes of the right end (its picture and the image indent); 0 without one.
+  float GetArrowSpace() const;
+
+ protected:
+  // The arrow flags changed: texts that share the right end make room.
+  virtual void OnArrowsChanged() {}
 
  private:
   void ReplaceTextStyle(TextStyleValues& stored, const TextStyleValues& style);

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr eC_Value kCaptionValueGap = 8;
-// The value's box stops this far before the button's right text indent.
+// The value's box stops this far before the right text indent (or the arrow, where that is wider).
 constexpr eC_Value kValueRightMargin = 15;
 }
 
@@ -80,7 +80,7 @@ CKP4ValueButtonControl::CKP4ValueButtonControl(CGUICompositeObject* parent, eC_V
       valueLabel_(new CKP4Label(this, 0, 0, width, height, eC_String())) {
   CGUIText& text = *valueLabel_->GetLabel();
   text.SetRelXPos(GetTextIndent());
-  text.SetTextWidth(width - GetTextIndent() - GetRightTextIndent() - kValueRightMargin);
+  text.SetTextWidth(TextAreaWidth() - kValueRightMargin);
   valueLabel_->ApplyTextStyle(GetValueTextStyleOf(vs_Normal));
   valueLabel_->SetClickThrough(true);
   GetCaptionButton()->GetLabel()->SetElided(true);
@@ -96,9 +96,18 @@ void CKP4ValueButtonControl::ApplyValueStyle(const TextStyleValues& style) {
   FitCaption();
 }
 
+eC_Value CKP4ValueButtonControl::TextAreaWidth() const {
+  return GetWidth() - GetTextIndent() - std::max<eC_Value>(GetRightTextIndent(), GetArrowSpace());
+}
+
+void CKP4ValueButtonControl::OnArrowsChanged() {
+  valueLabel_->GetLabel()->SetTextWidth(TextAreaWidth() - kValueRightMargin);
+  FitCaption();
+}
+
 void CKP4ValueButtonControl::FitCaption() {
   CGUIText& caption = *GetCaptionButton()->GetLabel();
-  const eC_Value full = GetWidth() - GetTextIndent() - GetRightTextIndent();
+  const eC_Value full = TextAreaWidth();
   const eC_String& value = valueLabel_->GetLabel()->GetText();
   // A right-aligned value ends where its box ends, short of the full width: the caption must
   // stop short of the value's left end, not of where the value would end at the full width.

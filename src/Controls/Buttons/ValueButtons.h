@@ -67,7 +67,11 @@ class CKP4ValueButtonControl : public ValueButtonBase {
 
  private:
   void OnCaptionChanged() override { FitCaption(); }
+  void OnArrowsChanged() override;
   void FitCaption();
+  // Where the texts may reach from the text indent on: the right text indent, or the arrow where
+  // it takes more.
+  eC_Value TextAreaWidth() const;
 
   CKP4Label* valueLabel_;
 };

@@ -329,8 +329,12 @@ CKP4IconButton* ScreenBuilder::AddKitIconButton(ImageResource_t image1, ImageRes
 
 CKP4ValueButtonControl* ScreenBuilder::AddValueButton(const TranslatedText& caption, const std::string& settingId,
                                                       int screenId) {
-  return AddValueButtonWithTemplate(caption, settingId, screenId,
-                                    &GetControlTemplates().GetValueButton_Center().Storage());
+  CKP4ValueButtonControl* button = AddValueButtonWithTemplate(
+      caption, settingId, screenId, &GetControlTemplates().GetValueButton_Center().Storage());
+  // The row opens its value's editor: the arrow says so, and the value makes room for it.
+  button->SetShowArrow(true);
+  button->SetShowArrowBeforeCheckbox(false);
+  return button;
 }
 
 CKP4ValueButtonControl* ScreenBuilder::AddValueButtonWithTemplate(const TranslatedText& caption,

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Base/BackgroundPainter.h"
 #include "Controls/Base/tests/ShownTestCommand.h"
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -298,6 +299,36 @@ TEST_F(ScreenBuilderTest, BoundOperationsShowTheirSettingAndValueRowsOpenTheValu
   EXPECT_FALSE(plain->GetButtonControl()->GetCommand());
   auto* value = builder_->AddValueButton(kCaption, kDevice, 0);
   EXPECT_NE(dynamic_cast<BindingCommand*>(value->GetCaptionButton()->GetCommand().get()), nullptr);
+}
+
+// Pictures of the theme's arrow size, where no images are loaded.
+class ArrowSizedPainter : public IBackgroundPainter {
+ public:
+  int ImageWidth(int) override { return 32; }
+  int ImageHeight(int) override { return 32; }
+  void Blit(const std::vector<BackgroundTile>&) override {}
+  void DrawTinted(const std::vector<BackgroundTile>&, const StyleColor&) override {}
+  void BlitAt(int, float, float) override {}
+};
+
+TEST_F(ScreenBuilderTest, AValueRowShowsTheArrowAndItsValueEndsBeforeIt) {
+  ArrowSizedPainter painter;
+  SetBackgroundPainter(&painter);
+  CKP4ValueButtonControl* row = builder_->AddValueButton(kCaption, kDevice, 0);
+  const float arrowSpace = row->GetArrowSpace();
+  SetBackgroundPainter(nullptr);
+  EXPECT_TRUE(row->GetShowArrow());
+  EXPECT_FALSE(row->GetShowArrowBeforeCheckbox());
+  ASSERT_EQ(arrowSpace, 32 + row->GetImageIndent());
+  const CGUIText& value = *row->GetValueLabel()->GetLabel();
+  const float valueEnd = row->GetTextIndent() + value.GetTextWidth();
+  EXPECT_LE(valueEnd, row->GetWidth() - arrowSpace) << "the value would run under the arrow";
+  // The rows that show no arrow keep the value's full place.
+  CKP4ValueButtonControl* plain =
+      builder_->AddValueButtonWithTemplate(kCaption, kDevice, 0, &DefaultTemplates().GetValueButton_Center().Storage());
+  EXPECT_FALSE(plain->GetShowArrow());
+  const CGUIText& plainValue = *plain->GetValueLabel()->GetLabel();
+  EXPECT_EQ(plainValue.GetTextWidth(), plain->GetWidth() - plain->GetTextIndent() - plain->GetRightTextIndent() - 15);
 }
 
 TEST_F(ScreenBuilderTest, ArrangedControlsAreLinkedAndArrowKeysWalkTheLinksWithWrap) {
