@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 using namespace Firmware;
 using namespace FirmwareTest;
@@ -186,6 +187,20 @@ TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
   loader.Start();
   EXPECT_TRUE(loader.Wait());
   EXPECT_EQ(threadName, "FirmwareLoader");
+}
+
+// An exception that escapes the run is reported like that of every worker thread and the
+// program goes on: the load counts as failed.
+TEST_F(LoaderFixture, AnExceptionInTheRunIsReportedAndTheLoadFails) {
+  Add("fw/rfbrd.ldr", RamImage(300, 1, 0x8c, 82));
+  board.SetImages(entries);
+  board.SetPower(true);
+  FirmwareLoader loader(board, board, archive, 4);
+  loader.SetLog([](const std::string& text) {
+    if (text == "DoWork started") throw std::runtime_error("log full");
+  });
+  loader.Start();
+  EXPECT_FALSE(loader.Wait());
 }
 
 namespace {
