@@ -5,6 +5,7 @@
 #include "Utils/Threads/Thread.h"
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 namespace Firmware {
@@ -63,6 +64,12 @@ void FirmwareLoader::Start() {
 bool FirmwareLoader::Wait() {
   if (thread_) thread_->Join(-1);
   return result_;
+}
+
+void FirmwareLoader::Progress(double percent) {
+  std::ostringstream text;
+  text << "percent: " << percent;
+  log_(text.str());
 }
 
 void FirmwareLoader::Fail(const std::string& text) {
@@ -287,7 +294,7 @@ int FirmwareLoader::FlashFile(const FirmwareImage& image, int loaderVersion) {
       result = 3;
       break;
     }
-    Progress(static_cast<int>(100.0 * static_cast<double>(at + static_cast<std::size_t>(n)) / static_cast<double>(data.size())));
+    Progress(100.0 * static_cast<double>(at + static_cast<std::size_t>(n)) / static_cast<double>(data.size()));
   }
   if (result == 1 && !sender.Finish()) result = 4;
   if (result == 1 && !sender.FinalReceived() && loaderVersion != 0) {

@@ -47,7 +47,9 @@ class FirmwareLoader {
  private:
   void Note(const std::string& text) { log_(text); }
   void Title(const std::string& text) { log_("title: " + text); }
-  void Progress(int percent) { log_("percent: " + std::to_string(percent)); }
+  // The number in its shortest form: whole percents of a RAM load print as "40", the fraction a
+  // flash load has passed as "51.2".
+  void Progress(double percent);
   bool Aborted() const { return aborted_.load(); }
   void Fail(const std::string& text);
 

@@ -75,6 +75,12 @@ TEST_P(LoaderBlockLength, LoadsTheRamLoaderBeforeEveryFlashImageAndFlashesByteFo
   EXPECT_TRUE(Logged("FirmwareLoader::finished()"));
   EXPECT_TRUE(Logged("title: Loading RAM Loader for Main firmware..."));
   EXPECT_EQ(beeps, 2);
+  // A RAM load counts whole percents; a flash load tells the fraction passed.
+  EXPECT_TRUE(Logged("percent: 40"));
+  EXPECT_FALSE(Logged("percent: 40.96"));
+  if (length == 512) {
+    EXPECT_TRUE(Logged("percent: 51.2"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, LoaderBlockLength, ::testing::Values(std::make_pair(2, 512), std::make_pair(3, 2048)));
