@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Utils/Text/TextConversion.h"
 
 int DeviceManagerDeviceStatus::GetGnssBoardState() { return devices_.GetSystemState().GetGnssBoardState(); }
 
@@ -36,7 +38,10 @@ bool DeviceManagerDeviceStatus::GetWinCeTemperature(double& degrees) {
   return board && board->GetTemperature(degrees);
 }
 
-std::string DeviceManagerDeviceStatus::GetCommBoardTemperatureText() { return {}; }
+std::string DeviceManagerDeviceStatus::GetCommBoardTemperatureText() {
+  WQComBoard* board = devices_.GetComBoard();
+  return board ? Util::WideToUtf8(board->GetTemperatureText()) : std::string();
+}
 
 bool DeviceManagerDeviceStatus::GetOrientation(double& pitch, double& roll, double& heading) {
   WQRM::WQReceiver* receiver = devices_.GetReceiver();

@@ -20,7 +20,7 @@ class DeviceManagerDeviceStatus : public Core::IDeviceStatus {
   bool GetBoardTemperature(double& degrees) override;
   bool GetDigitalTemperature(double& degrees) override;
   bool GetWinCeTemperature(double& degrees) override;
-  // The communication board of this device reports no temperature: always empty.
+  // The communication board's temperature answer; empty without a board or an answer.
   std::string GetCommBoardTemperatureText() override;
   bool GetOrientation(double& pitch, double& roll, double& heading) override;
 

@@ -1,10 +1,11 @@
 #include "ReceiverServices/Firmware/FirmwareLoader.h"
 
 #include "ReceiverServices/Firmware/FlashBlockSender.h"
-#include "Utils/Threads/ThreadPriority.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <sstream>
 #include <vector>
 
 namespace Firmware {
@@ -26,37 +27,49 @@ FirmwareLoader::FirmwareLoader(IFirmwareLine& line, IFirmwareClock& clock, const
 
 FirmwareLoader::~FirmwareLoader() {
   aborted_ = true;
-  if (thread_.joinable()) {
-    // Pending reads end at their time-out at the latest and every step checks the flag.
+  if (thread_) {
+    // Pending reads end at their time-out at the latest and every step checks the flag. The run
+    // works on this object, so it is waited for without limit, never left running.
     line_.Purge(kAbortPending);
-    thread_.join();
+    thread_->Join(-1);
+    thread_.reset();
   }
   // The receiver's controller opens the port afresh at its own rate once the update is over.
   line_.Purge(kAbortPending);
   line_.Close();
 }
 
+namespace {
+// The thread's body: the loader's run, whose outcome Wait gives. The loader outlives it (its
+// destructor joins the thread first).
+class LoaderRun : public IRunnable {
+ public:
+  explicit LoaderRun(std::function<void()> run) : run_(std::move(run)) {}
+  void Run() override { run_(); }
+
+ private:
+  std::function<void()> run_;
+};
+}  // namespace
+
 void FirmwareLoader::Start() {
-  std::mutex mutex;
-  std::condition_variable started;
-  bool running = false;
-  thread_ = std::thread([&] {
-    Util::SetCurrentThreadName("FirmwareLoader");
-    {
-      // Notified under the lock: the starter's locals are gone as soon as it wakes.
-      std::lock_guard<std::mutex> lock(mutex);
-      running = true;
-      started.notify_one();
-    }
-    result_ = Run();
-  });
-  std::unique_lock<std::mutex> lock(mutex);
-  started.wait(lock, [&] { return running; });
+  if (thread_) return;
+  result_ = false;
+  thread_ = std::make_unique<Util::Thread>("FirmwareLoader",
+                                           std::make_shared<LoaderRun>([this] { result_ = Run(); }));
+  thread_->Start();
+  thread_->WaitForStart(-1);
 }
 
 bool FirmwareLoader::Wait() {
-  if (thread_.joinable()) thread_.join();
+  if (thread_) thread_->Join(-1);
   return result_;
+}
+
+void FirmwareLoader::Progress(double percent) {
+  std::ostringstream text;
+  text << "percent: " << percent;
+  log_(text.str());
 }
 
 void FirmwareLoader::Fail(const std::string& text) {
@@ -281,7 +294,7 @@ int FirmwareLoader::FlashFile(const FirmwareImage& image, int loaderVersion) {
       result = 3;
       break;
     }
-    Progress(static_cast<int>(100.0 * static_cast<double>(at + static_cast<std::size_t>(n)) / static_cast<double>(data.size())));
+    Progress(100.0 * static_cast<double>(at + static_cast<std::size_t>(n)) / static_cast<double>(data.size()));
   }
   if (result == 1 && !sender.Finish()) result = 4;
   if (result == 1 && !sender.FinalReceived() && loaderVersion != 0) {

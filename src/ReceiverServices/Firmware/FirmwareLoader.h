@@ -2,7 +2,8 @@
 // Writes the images of a load list into the GNSS board by talking to its boot loader: capture,
 // hardware id and loader version, the hardware check, RAM images with their rolling checksum,
 // flash images through the RAM loader and the block protocol, then the wait for the rebooted
-// firmware. It runs on its own thread ("FirmwareLoader"); the owner starts it and joins it.
+// firmware. It runs on its own worker thread ("FirmwareLoader", registered with the thread
+// statistics and guarded like every worker); the owner starts it and joins it.
 
 #include "ReceiverServices/Firmware/FirmwareArchive.h"
 #include "ReceiverServices/Firmware/FirmwareLine.h"
@@ -12,8 +13,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+namespace Util {
+class Thread;
+}
 
 namespace Firmware {
 
@@ -43,7 +47,9 @@ class FirmwareLoader {
  private:
   void Note(const std::string& text) { log_(text); }
   void Title(const std::string& text) { log_("title: " + text); }
-  void Progress(int percent) { log_("percent: " + std::to_string(percent)); }
+  // The number in its shortest form: whole percents of a RAM load print as "40", the fraction a
+  // flash load has passed as "51.2".
+  void Progress(double percent);
   bool Aborted() const { return aborted_.load(); }
   void Fail(const std::string& text);
 
@@ -64,8 +70,8 @@ class FirmwareLoader {
   LogSink log_;
   std::function<void()> beep_;
   std::atomic<bool> aborted_{false};
-  std::thread thread_;
-  bool result_ = false;
+  std::unique_ptr<Util::Thread> thread_;
+  std::atomic<bool> result_{false};
   bool ok_ = true;
   std::string error_;
 };

@@ -45,6 +45,9 @@ class WQComBoard {
   // The hardware information without its ten-character head ("2.0" of "HW Version 2.0"), asked a
   // second time when the first reply holds no "HW"; empty when neither does.
   std::wstring GetHWVersionText();
+  // The board's own temperature answer ("STATE TEMP"), kept for three reply time-outs; empty
+  // when the board gives none.
+  std::wstring GetTemperatureText() { return model_->GetTemperature(); }
   bool InstallFirmware(const std::wstring& file);
   // Reset, power off, 100 ms, power on, 100 ms, resume, connect.
   bool RestartAfterUpdate();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 using namespace Firmware;
 using namespace FirmwareTest;
@@ -74,6 +75,12 @@ TEST_P(LoaderBlockLength, LoadsTheRamLoaderBeforeEveryFlashImageAndFlashesByteFo
   EXPECT_TRUE(Logged("FirmwareLoader::finished()"));
   EXPECT_TRUE(Logged("title: Loading RAM Loader for Main firmware..."));
   EXPECT_EQ(beeps, 2);
+  // A RAM load counts whole percents; a flash load tells the fraction passed.
+  EXPECT_TRUE(Logged("percent: 40"));
+  EXPECT_FALSE(Logged("percent: 40.96"));
+  if (length == 512) {
+    EXPECT_TRUE(Logged("percent: 51.2"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, LoaderBlockLength, ::testing::Values(std::make_pair(2, 512), std::make_pair(3, 2048)));
@@ -186,6 +193,20 @@ TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
   loader.Start();
   EXPECT_TRUE(loader.Wait());
   EXPECT_EQ(threadName, "FirmwareLoader");
+}
+
+// An exception that escapes the run is reported like that of every worker thread and the
+// program goes on: the load counts as failed.
+TEST_F(LoaderFixture, AnExceptionInTheRunIsReportedAndTheLoadFails) {
+  Add("fw/rfbrd.ldr", RamImage(300, 1, 0x8c, 82));
+  board.SetImages(entries);
+  board.SetPower(true);
+  FirmwareLoader loader(board, board, archive, 4);
+  loader.SetLog([](const std::string& text) {
+    if (text == "DoWork started") throw std::runtime_error("log full");
+  });
+  loader.Start();
+  EXPECT_FALSE(loader.Wait());
 }
 
 namespace {

@@ -12,9 +12,14 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
 #include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Settings/Views/RuntimeSettings.h"
 #include "Settings/Views/ValueTextFunctions.h"
 
 namespace {
+
+// The six-line case editor.
+constexpr int kMinuteEditorScreen = 30;
 
 Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
   return Localization::Translate(eC_String(text), eC_String(context));
@@ -78,6 +83,13 @@ void CKP4BaseOnTimeScreen::AddItemRow(const wchar_t* context, const char* payloa
   Localization::TranslatedText time;
   time.Text = eC_String(Settings::GetDisplayTextById(hourId, false) + L":" + Settings::GetDisplayTextById(minuteId, false));
   time.SourceText = time.Text;
+  // The minute's 60 choices fit the six-line case editor only: its editor view names that screen,
+  // so the time editor's minute button opens it.
+  if (Settings::ISettingViewModel* views = Settings::GetSettingViewModel()) {
+    const Settings::SettingViewPtr minuteEditor =
+        Settings::GetOrCreateView(views, Settings::GetObjectById(minuteId), Settings::kEditorScreenView, 1);
+    if (minuteEditor) minuteEditor->SetEditorScreenId(kMinuteEditorScreen);
+  }
   builder->PushColumnWidth(2 * layout.GetButtonWidthOneEighth() - layout.GetButtonHeight());
   builder->AddCommandButton(time, KP4Keyboard::MakeTimeEditorCommand(hourId, minuteId));
   builder->PopColumnWidth();

@@ -6,6 +6,7 @@
 #include "Commands/SurveyCommands/ScheduledSurveyStart.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/MainControllerServices.h"
@@ -129,6 +130,12 @@ TEST_F(OnTimeScreensTest, AnAlarmRowShowsItsTimeAndDaysAndOpensTheTwoEditorsForI
   ASSERT_NE(time, nullptr);
   EXPECT_EQ(time->hoursSettingId, Id("Alarm_2", "Hour"));
   EXPECT_EQ(time->minutesSettingId, Id("Alarm_2", "Minute"));
+
+  // The row gave the minute its editor: the six-line case editor, which fits its 60 choices.
+  auto* editor = dynamic_cast<CKP4TimeEditorScreen*>(Current());
+  ASSERT_NE(editor, nullptr);
+  TapAt(editor->GetMinutesButton());
+  EXPECT_EQ(CurrentId(), 30);
 }
 
 TEST_F(OnTimeScreensTest, LeavingAnEditingScreenRereadsItsItems) {
