@@ -1,5 +1,7 @@
 #include "GalleryBoard.h"
 
+#include <utility>
+
 #include "Scenario.h"
 #include "Simulator.h"
 
@@ -20,13 +22,19 @@ bool GalleryBoard::Start(const std::string& scenarioFile, std::string& error) {
   if (!scenario.track.empty())
     position_ = {scenario.track.front().latitudeDeg, scenario.track.front().longitudeDeg, scenario.track.front().heightM};
   board_ = std::make_unique<GnssSim::Simulator>(scenario);
-  for (const wchar_t* channel : {L"GTA1", L"GTA2", L"GTA3"}) {
-    if (!board_->AddLocalChannel(channel)) {
+  // The program's layout: commands, raw data, and serial port A, where the built-in board takes
+  // every correction source (the program sets its input mode); the board's own TCP client port
+  // has no channel.
+  const std::pair<const wchar_t*, const char*> channels[] = {
+      {L"GTA1", "/dev/ser/b"}, {L"GTA2", "/dev/ser/c"}, {L"GTA3", "/dev/ser/a"}};
+  for (const auto& [channel, port] : channels) {
+    if (!board_->AddLocalChannel(channel, port)) {
       error = "the board channels could not be opened";
       board_.reset();
       return false;
     }
   }
+  board_->AddBoardPort("/dev/tcpcl/a");  // false only where the board has it already
   if (!board_->Start()) {
     error = "the simulated board did not start";
     board_.reset();
