@@ -173,7 +173,6 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
   // One read transaction: the three scans see the same rows.
   const ReadScope read(*this);
   std::vector<Guid> ids;
-  std::unordered_map<Guid, std::size_t, GuidHash> places;
   {
     Statement s;
     if (s.PrepareFullyBound(Statements(), DrawnIdsText(), LastSqliteSlot()) != Result::Ok ||
@@ -182,11 +181,29 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
       if (stop()) return Result::Some;
-      places.emplace(s.ColumnGuid(0), ids.size());
       ids.push_back(s.ColumnGuid(0));
     }
     if (step != SQLITE_DONE) return Result::SqliteFailed;
   }
+  // A shape's coordinates are mostly written just after it, so the table's order is mostly the
+  // list's: a coordinate is first tried against its predecessor's shape and the next one (the
+  // identifiers are the table's key, so a match is the shape), and only one that matches neither
+  // looks its shape up in a table of places, made when first needed. A million random look-ups
+  // into that table were a third of the loader's time on a million points, and the table some
+  // 50 MB of the read's peak.
+  std::unordered_map<Guid, std::size_t, GuidHash> places;
+  std::size_t expected = 0;
+  const auto placeOf = [&](const Guid& shape) -> std::optional<std::size_t> {
+    for (std::size_t place : {expected, expected + 1})
+      if (place < ids.size() && ids[place] == shape) return expected = place;
+    if (places.empty()) {
+      places.reserve(ids.size());
+      for (std::size_t place = 0; place < ids.size(); ++place) places.emplace(ids[place], place);
+    }
+    const auto found = places.find(shape);
+    if (found == places.end()) return std::nullopt;
+    return expected = found->second;
+  };
   std::vector<DrawnCoordinate> coordinates;
   {
     Statement s;
@@ -195,10 +212,10 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
       if (stop()) return Result::Some;
-      const auto place = places.find(s.ColumnGuid(0));
-      if (place == places.end()) continue;
+      const std::optional<std::size_t> place = placeOf(s.ColumnGuid(0));
+      if (!place) continue;
       DrawnCoordinate& c = coordinates.emplace_back();
-      c.shape = place->second;
+      c.shape = *place;
       c.time = s.ColumnDouble(1);
       c.id = s.ColumnGuid(2);
       c.type = static_cast<int>(s.ColumnInt(3));
@@ -211,11 +228,12 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
   // are being drawn meanwhile.
   std::unordered_map<Guid, std::size_t, GuidHash>().swap(places);
   // By shape, then by time; the index the statement went by holds equal times in table order,
-  // which the stable sort keeps.
-  std::stable_sort(coordinates.begin(), coordinates.end(),
-                   [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
-                     return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
-                   });
+  // which the stable sort keeps. Coordinates written in the list's order are in it already.
+  const auto byShapeThenTime = [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
+    return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
+  };
+  if (!std::is_sorted(coordinates.begin(), coordinates.end(), byShapeThenTime))
+    std::stable_sort(coordinates.begin(), coordinates.end(), byShapeThenTime);
   Statement s;
   if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok ||
       !s.BindInt(1, type) || !s.BindInt(2, after))
