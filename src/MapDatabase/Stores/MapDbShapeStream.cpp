@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -85,12 +84,39 @@ const std::string& DrawnShapesText() {
   return text;
 }
 
-struct GuidHash {
-  std::size_t operator()(const Guid& g) const {
+// The places of the list's identifiers by open addressing: one array of 32-bit places, where a
+// node-based hash map took an allocation per shape, and its look-ups a chain walk each.
+class PlaceTable {
+ public:
+  explicit PlaceTable(const std::vector<Guid>& ids) : ids_(ids) {
+    std::size_t size = 16;
+    while (size < 2 * ids.size()) size *= 2;
+    mask_ = size - 1;
+    slots_.assign(size, kEmpty);
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+      std::size_t at = Slot(ids[place]);
+      // An identifier twice keeps its first place, as the list's first row is the shape.
+      while (slots_[at] != kEmpty && !(ids_[slots_[at]] == ids[place])) at = (at + 1) & mask_;
+      if (slots_[at] == kEmpty) slots_[at] = static_cast<std::uint32_t>(place);
+    }
+  }
+  std::optional<std::size_t> Find(const Guid& id) const {
+    for (std::size_t at = Slot(id); slots_[at] != kEmpty; at = (at + 1) & mask_)
+      if (ids_[slots_[at]] == id) return slots_[at];
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  std::size_t Slot(const Guid& g) const {
     std::uint64_t half[2];
     std::memcpy(half, static_cast<const GUID*>(&g), sizeof half);
-    return static_cast<std::size_t>(half[0] * 0x9E3779B97F4A7C15ull ^ half[1]);
+    return static_cast<std::size_t>(((half[0] ^ (half[1] * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> 32) & mask_;
   }
+
+  const std::vector<Guid>& ids_;
+  std::size_t mask_ = 0;
+  std::vector<std::uint32_t> slots_;
 };
 
 // One coordinate of the rest, with its shape's place in the list and the order it had in time.
@@ -188,21 +214,18 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
   // A shape's coordinates are mostly written just after it, so the table's order is mostly the
   // list's: a coordinate is first tried against its predecessor's shape and the next one (the
   // identifiers are the table's key, so a match is the shape), and only one that matches neither
-  // looks its shape up in a table of places, made when first needed. A million random look-ups
-  // into that table were a third of the loader's time on a million points, and the table some
-  // 50 MB of the read's peak.
-  std::unordered_map<Guid, std::size_t, GuidHash> places;
+  // asks the table of places. A million look-ups into a node-based hash map of places were a
+  // third of the loader's time on a million points, and the map some 50 MB of the read's peak.
+  std::optional<PlaceTable> places;
   std::size_t expected = 0;
   const auto placeOf = [&](const Guid& shape) -> std::optional<std::size_t> {
     for (std::size_t place : {expected, expected + 1})
       if (place < ids.size() && ids[place] == shape) return expected = place;
-    if (places.empty()) {
-      places.reserve(ids.size());
-      for (std::size_t place = 0; place < ids.size(); ++place) places.emplace(ids[place], place);
-    }
-    const auto found = places.find(shape);
-    if (found == places.end()) return std::nullopt;
-    return expected = found->second;
+    // The first run's shapes are read already: their coordinates, first in the table, ask it.
+    if (!places) places.emplace(ids);
+    const std::optional<std::size_t> found = places->Find(shape);
+    if (found) expected = *found;
+    return found;
   };
   std::vector<DrawnCoordinate> coordinates;
   {
@@ -226,7 +249,7 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
   }
   // The join is made: its table goes before the sort and the last scan, where a large map's points
   // are being drawn meanwhile.
-  std::unordered_map<Guid, std::size_t, GuidHash>().swap(places);
+  places.reset();
   // By shape, then by time; the index the statement went by holds equal times in table order,
   // which the stable sort keeps. Coordinates written in the list's order are in it already.
   const auto byShapeThenTime = [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
