@@ -66,10 +66,13 @@ void ReadDrawnCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, const 
 }
 
 // The rest of a drawn read: the shapes' identifiers in list order, their coordinates in table
-// order (every shape's, those of other types passed over), then the shapes' drawn columns.
+// order (every shape's, those of other types passed over), then the shapes' drawn columns. The
+// shapes are scanned in the table's own order, their type tested on each row (`+OType` keeps the
+// type's index out): a map's shapes are mostly its points, and going by the index sought each row
+// in the table again: some tenth of the read of a map of points.
 const std::string& DrawnIdsText() {
   static const std::string text =
-      std::string("SELECT ID FROM ") + kShapeTable + " WHERE OType=?1 AND rowid>?2 ORDER BY rowid";
+      std::string("SELECT ID FROM ") + kShapeTable + " WHERE +OType=?1 AND rowid>?2 ORDER BY rowid";
   return text;
 }
 const std::string& DrawnCoordsText() {
@@ -80,7 +83,7 @@ const std::string& DrawnShapesText() {
   static const std::string text =
       std::string(
           "SELECT rowid,ID,Name,OType,Layer,Sign,Length,Area,RawCount,MediaCount,PicturesCount FROM ") +
-      kShapeTable + " WHERE OType=?1 AND rowid>?2 ORDER BY rowid";
+      kShapeTable + " WHERE +OType=?1 AND rowid>?2 ORDER BY rowid";
   return text;
 }
 
