@@ -69,8 +69,12 @@ void PointIdTable::EraseIfHolds(const ShapeId& id, const SimplePointShape* point
   --size_;
 }
 
+// The room goes too: every removal of a layer that empties the registry clears the table, also an
+// empty one, and walking the slots a million points left behind was some 40 ms of each first
+// picture after a map was taken down; a refill grows the table again by doubling.
 void PointIdTable::Clear() {
-  for (Entry& entry : slots_) entry.point.reset();
+  std::vector<Entry>().swap(slots_);
+  mask_ = 0;
   size_ = 0;
 }
 

@@ -30,7 +30,7 @@ class PointIdTable {
   const PointPtr* Find(const ShapeId& id) const;
   // The identifier's entry goes only where it holds this point.
   void EraseIfHolds(const ShapeId& id, const SimplePointShape* point);
-  // Every entry goes; the room stays.
+  // Every entry goes, and the room with them.
   void Clear();
   // Asks for the memory an identifier's look-up starts at.
   void Prefetch(const ShapeId& id) const {
