@@ -266,8 +266,12 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     return Result::SqliteFailed;
   int step = SQLITE_ROW;
   auto next = coordinates.cbegin();
+  // One record for every shape, its coordinates emptied between them: a record apiece was its
+  // construction and an allocation more per shape. The drawn columns are set on each; the visitor
+  // copies what it keeps.
+  MapsDbShapeRecord shape;
   for (std::size_t place = 0; (step = s.Step()) == SQLITE_ROW; ++place) {
-    MapsDbShapeRecord shape;
+    shape.coordinates.clear();
     shape.SetID(s.ColumnGuid(1));
     // The same rows in the same order as the identifiers' scan, inside one read.
     if (place >= ids.size() || ids[place] != shape.ID()) return Result::SqliteFailed;
