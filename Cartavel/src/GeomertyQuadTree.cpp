@@ -47,7 +47,7 @@ void GeomertyQuadTree::RegisterShape(const PointPtr& shape) {
   ++registryChanges_;
   shapes_.Add(shape);
   const ShapeId id = shape->GetId();
-  if (!id.IsNil()) shapesById_.emplace(id, shape);  // an identifier already present keeps its shape
+  if (!id.IsNil()) shapesById_.Insert(id, shape);  // an identifier already present keeps its shape
 }
 
 void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
@@ -56,8 +56,7 @@ void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
   const ShapeId id = shape->GetId();
   if (id.IsNil()) return;
   // Only the entry that holds this shape goes: a duplicate identifier must not hide a live one.
-  const auto entry = shapesById_.find(id);
-  if (entry != shapesById_.end() && entry->second == shape) shapesById_.erase(entry);
+  shapesById_.EraseIfHolds(id, shape.get());
 }
 
 bool GeomertyQuadTree::AdmitToTree(const PointPtr& shape) {
@@ -118,46 +117,14 @@ void GeomertyQuadTree::AddShape(const PointPtr& point) {
 }
 
 void GeomertyQuadTree::RegisterIds(const std::vector<const PointPtr*>& points) {
-  // Each entry takes its share of the shape's ownership here, in the batch's order, where the
-  // shapes lie one after another in memory; the buckets' order below would scatter those reads.
-  struct Entry {
-    ShapeId id;
-    PointPtr point;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(points.size());
-  for (const PointPtr* point : points) {
-    const ShapeId id = (*point)->GetId();
-    if (!id.IsNil()) entries.push_back({id, *point});
-  }
-  if (entries.empty()) return;
-  // Reserved by doubling at least: batches one after another must not rehash every time.
-  const std::size_t needed = shapesById_.size() + entries.size();
-  if (static_cast<double>(needed) > static_cast<double>(shapesById_.bucket_count()) * shapesById_.max_load_factor())
-    shapesById_.reserve(std::max(needed, 2 * shapesById_.size()));
-  // Inserted in the order of their buckets, a stretch of neighbouring buckets at a time, so the
-  // table is written where it was written last instead of at random. The sort is stable: of two
-  // entries with one identifier the batch's first goes in first, and an identifier already present
-  // keeps its shape, as one at a time in the batch's order.
-  const std::size_t buckets = shapesById_.bucket_count();
-  constexpr std::size_t kBucketsAStretch = 64;
-  const std::size_t stretches = buckets / kBucketsAStretch + 1;
-  std::vector<std::uint32_t> stretchOf(entries.size());
-  std::vector<std::size_t> next(stretches + 1, 0);
-  const IdHash hash;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const auto stretch = static_cast<std::uint32_t>(hash(entries[i].id) % buckets / kBucketsAStretch);
-    stretchOf[i] = stretch;
-    ++next[stretch + 1];
-  }
-  for (std::size_t k = 1; k <= stretches; ++k) next[k] += next[k - 1];
-  std::vector<std::uint32_t> order(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) order[next[stretchOf[i]]++] = static_cast<std::uint32_t>(i);
+  shapesById_.Reserve(shapesById_.size() + points.size());
+  // In the batch's order, so an identifier already present, or met earlier in the batch, keeps its
+  // shape; each entry's slot is asked for a few points ahead, the table being larger than caches.
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (i + kAhead < order.size()) __builtin_prefetch(&entries[order[i + kAhead]]);
-    Entry& entry = entries[order[i]];
-    shapesById_.emplace(entry.id, std::move(entry.point));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i + kAhead < points.size()) shapesById_.Prefetch((*points[i + kAhead])->Id());
+    const PointPtr& point = *points[i];
+    if (!point->Id().IsNil()) shapesById_.Insert(point->Id(), point);
   }
 }
 
@@ -246,10 +213,9 @@ void GeomertyQuadTree::OnPointMoved(SimplePointShape& point) {
 void GeomertyQuadTree::OnPointIdChanged(SimplePointShape& point, const ShapeId& before) {
   const PointPtr shape = Find(point);
   if (!shape) return;
-  const auto entry = before.IsNil() ? shapesById_.end() : shapesById_.find(before);
-  if (entry != shapesById_.end() && entry->second == shape) shapesById_.erase(entry);
+  if (!before.IsNil()) shapesById_.EraseIfHolds(before, shape.get());
   const ShapeId id = shape->GetId();
-  if (!id.IsNil()) shapesById_.emplace(id, shape);  // as at registration: a present identifier keeps its shape
+  if (!id.IsNil()) shapesById_.Insert(id, shape);  // as at registration: a present identifier keeps its shape
 }
 
 std::vector<GeomertyQuadTree::PointPtr> GeomertyQuadTree::ShapesOfLayer(const IShapeLayer* layer) const {
@@ -282,7 +248,7 @@ void GeomertyQuadTree::RemoveLayerShapes(const IShapeLayer* layer) {
   const bool wholeRegistry = untouched && ofLayer.size() == shapes_.size();
   if (wholeRegistry) {
     shapes_.clear();
-    shapesById_.clear();
+    shapesById_.Clear();
     unindexedShapes_.clear();
     collided_.clear();
     ++registryChanges_;
@@ -316,8 +282,8 @@ void GeomertyQuadTree::OnLayerChanged(const IShapeLayer* layer) {
 
 GeomertyQuadTree::PointPtr GeomertyQuadTree::FindShapeById(const ShapeId& id) const {
   if (id.IsNil()) return {};
-  const auto entry = shapesById_.find(id);
-  return entry == shapesById_.end() ? PointPtr() : entry->second;
+  const PointPtr* entry = shapesById_.Find(id);
+  return entry != nullptr ? *entry : PointPtr();
 }
 
 void GeomertyQuadTree::AcceptAll(AbstractShapeVisitor& visitor) const {

@@ -8,6 +8,7 @@
 #include "Cartavel/IShapes.h"
 #include "GeomertyQuadTreeItem.h"
 #include "LabelPlacement.h"
+#include "PointIdTable.h"
 #include "PointRegistry.h"
 #include "PresentationQuadSizes.h"
 #include "ShapeLayer.h"
@@ -114,25 +115,6 @@ class GeomertyQuadTree : public IPointIndex {
 
 
  private:
-  // Identifiers are looked up one by one and never walked in order, so they are hashed: an ordered
-  // map spent most of a large fill comparing them. Both halves are mixed, since the host's
-  // identifiers may differ in a few bytes only (counters, time-based GUIDs).
-  struct IdHash {
-    std::size_t operator()(const ShapeId& id) const {
-      std::uint64_t lo = 0;
-      std::uint64_t hi = 0;
-      std::memcpy(&lo, id.bytes, sizeof lo);
-      std::memcpy(&hi, id.bytes + sizeof lo, sizeof hi);
-      std::uint64_t h = lo ^ (hi * 0x9E3779B97F4A7C15ull);
-      h ^= h >> 30;
-      h *= 0xBF58476D1CE4E5B9ull;
-      h ^= h >> 27;
-      h *= 0x94D049BB133111EBull;
-      h ^= h >> 31;
-      return static_cast<std::size_t>(h);
-    }
-  };
-
   void RegisterShape(const PointPtr& shape);
   // The identifiers of a batch, as `RegisterShape` in the batch's order would enter them.
   void RegisterIds(const std::vector<const PointPtr*>& points);
@@ -161,7 +143,9 @@ class GeomertyQuadTree : public IPointIndex {
   MapControlCore* core_;
 
   PointRegistry shapes_;
-  std::unordered_map<ShapeId, PointPtr, IdHash> shapesById_;
+  // Identifiers are looked up one by one and never walked in order, so they are hashed: an ordered
+  // map spent most of a large fill comparing them.
+  PointIdTable shapesById_;
   // The receiver's marker: few, in the order they came.
   std::vector<PointPtr> unindexedShapes_;
   // Counts registrations and removals, so a bulk removal sees whether listeners changed the

@@ -1,7 +1,6 @@
 #include "MeasuredText.h"
 
-#include "BufferedRender.h"
-#include "Cartavel/IRender.h"
+#include "PointTexts.h"
 
 namespace Cartavel {
 
@@ -11,17 +10,11 @@ MeasuredText::MeasuredText(std::wstring text, FontSource font, const CartavelObj
   extent_.SetHandler([this] { return MeasureExtent(); });
 }
 
-// The empty text is measured too: the host decides its extent. A text of several lines is as
-// wide as its widest line and as high as its lines together, as it is drawn.
+// Measured as a point's texts are (TextMeasure): the empty text too, several lines as drawn.
 MeasuredText::Extent MeasuredText::MeasureExtent() {
-  Extent out{0.0f, 0.0f};
   const int font = GetFont();
-  IRender& render = owner_->GetRender();
-  if (text_.find(L'\n') == std::wstring::npos)
-    render.MeasureText(text_.c_str(), font, &out.first, &out.second);
-  else
-    MeasureMultilineText(render, text_, font, out.first, out.second);
-  return out;
+  const PointF size = TextMeasure::MeasureOnce(*owner_, text_.c_str(), font);
+  return {size.x, size.y};
 }
 
 }  // namespace Cartavel

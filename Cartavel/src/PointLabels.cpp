@@ -42,11 +42,28 @@ void NamedPointShape::Accept(AbstractShapeVisitor& visitor) {
 
 int NamedPointShape::LayerFont() const { return Layer().GetShapeStyle().font; }
 
-PointF NamedPointShape::LayerFontSize(PointText& text) {
-  return SizeOf(text.Measured([this] { return LayerFont(); }, *this));
+PointLabelCache& NamedPointShape::Labels() {
+  if (!labels_) labels_ = std::make_unique<PointLabelCache>();
+  return *labels_;
 }
 
-void NamedPointShape::SetName(const wchar_t* name) { name_.Assign(OrEmpty(name)); }
+static_assert(PointLabelCache::Name == 0 && PointLabelCache::Height == 1 && PointLabelCache::Code == 2,
+              "a text's measure sits at its slot in the texts");
+
+// The texts in the layer's slots are measured in the layer's font.
+PointF NamedPointShape::LayerFontSize(int slot) {
+  return Labels().texts[slot].Get(*this, texts_.Get(slot), [this] { return LayerFont(); });
+}
+
+void NamedPointShape::ForgetMeasures() {
+  if (!labels_) return;
+  for (TextMeasure& text : labels_->texts) text = TextMeasure{};
+}
+
+void NamedPointShape::SetName(const wchar_t* name) {
+  texts_.AssignOne(kName, name);
+  if (labels_) labels_->texts[PointLabelCache::Name] = TextMeasure{};
+}
 
 void NamedPointShape::UpdateFrom(const MarshalPointData& record) {
   SimplePointShape::UpdateFrom(record);
@@ -54,8 +71,8 @@ void NamedPointShape::UpdateFrom(const MarshalPointData& record) {
 }
 
 TMarshalRect<float> NamedPointShape::CalculateNameRect() {
-  if (!name_.IsSet() || !Layer().IsViewAttributeOn(ShowName)) return kNoRect;
-  const PointF size = LayerFontSize(name_);
+  if (!texts_.IsSet(kName) || !Layer().IsViewAttributeOn(ShowName)) return kNoRect;
+  const PointF size = LayerFontSize(kName);
   const PointF p = GetScreenPosition();
   const float figure = GetFigureHeight();
   const float left = std::trunc(p.x - size.x * 0.5f);
@@ -67,14 +84,16 @@ TMarshalRect<float> NamedPointShape::ComputeLabelsRect() { return GetNameRect();
 
 float NamedPointShape::GetFigureHeight() { return Height(GetMarkerRect()); }
 
+// Nothing to mark where no layout kept anything: a cache made later starts stale.
 void NamedPointShape::InvalidateLabels() {
-  nameRect_.Invalidate();
-  labelsRect_.Invalidate();
+  if (!labels_) return;
+  labels_->rects[PointLabelCache::NameRect].Invalidate();
+  labels_->rects[PointLabelCache::LabelsRect].Invalidate();
 }
 
 bool NamedPointShape::Layout(PlacedLabels& placed) {
   InvalidateLabels();
-  switch (PlaceLabelRect(labelsRect_.Get([this] { return ComputeLabelsRect(); }), placed)) {
+  switch (PlaceLabelRect(CachedRect(PointLabelCache::LabelsRect, [this] { return ComputeLabelsRect(); }), placed)) {
     case LabelPlacement::NothingToPlace: return true;
     case LabelPlacement::Collided: return false;
     case LabelPlacement::Placed: DrawLabels(); return true;
@@ -82,19 +101,19 @@ bool NamedPointShape::Layout(PlacedLabels& placed) {
   return true;
 }
 
-void NamedPointShape::DrawText(const TMarshalRect<float>& rect, const std::wstring& text, const RgbaColour& colour,
+void NamedPointShape::DrawText(const TMarshalRect<float>& rect, const wchar_t* text, const RgbaColour& colour,
                                int font) {
   GraphicState state;
   state.colour = colour;
   state.font = font;
   BufferedRender& buffer = GetBufferedRender();
   buffer.GetBatch({state, {Layer().GetDrawingLevel(), 0, 0}});
-  buffer.AddText({rect.left, rect.top}, text.c_str());
+  buffer.AddText({rect.left, rect.top}, text);
 }
 
 bool NamedPointShape::DrawLabels() {
   const TMarshalRect<float> name = GetNameRect();
-  if (name.IsValid()) DrawText(name, name_.GetText(), Layer().GetShapeStyle().colour, Layer().GetShapeStyle().font);
+  if (name.IsValid()) DrawText(name, texts_.Get(kName), Layer().GetShapeStyle().colour, Layer().GetShapeStyle().font);
   return true;
 }
 
@@ -110,8 +129,6 @@ void PointShape::Accept(AbstractShapeVisitor& visitor) {
 // Every new text is made before anything is replaced, so a record that cannot be taken leaves
 // the point as it was.
 void PointShape::UpdateFrom(const MarshalPointData& record) {
-  const wchar_t symbol[2] = {record.symbol, L'\0'};
-  std::wstring symbolText = symbol;
   const int symbolFont = GetRenderConfig().GetResources().symbolFont;
   const double height = CreateOuterCoordSystem(record.position)->GetHeight(record.position);
   std::wstring heightText;
@@ -120,25 +137,31 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
                                                               [](ITextObject* t) { Dll::ReleaseObject(t); });
     if (text) heightText = OrEmpty(text->GetText());
   }
-  std::wstring codeText = OrEmpty(record.code);
-  NamedPointShape::UpdateFrom(record);
+  // The texts in one block, made before the position is taken: the name, height and code go in
+  // together (one block a point), not the name first as a named point's record takes it.
+  PointTexts texts;
+  const wchar_t* const all[PointTexts::kSlots] = {record.name, heightText.c_str(), record.code};
+  texts.Assign(all, PointTexts::kSlots);
+  SimplePointShape::UpdateFrom(record);
+  texts_ = std::move(texts);
+  ForgetMeasures();
   hasRawData_ = record.hasRawData != 0;
   hasImage_ = record.hasImage != 0;
   hasAudio_ = record.hasAudio != 0;
   symbolFont_ = symbolFont;
-  symbol_.Assign(std::move(symbolText));
-  height_.Assign(std::move(heightText));
-  code_.Assign(std::move(codeText));
+  symbol_ = record.symbol;
+  symbolSet_ = true;
 }
 
-MeasuredText& PointShape::SymbolLabel() {
+PointF PointShape::SymbolSize() {
+  const wchar_t text[2] = {symbol_, L'\0'};
   const int font = symbolFont_;
-  return symbol_.Measured([font] { return font; }, *this);
+  return Labels().texts[PointLabelCache::Symbol].Get(*this, text, [font] { return font; });
 }
 
 TMarshalRect<float> PointShape::CalculateSymbolRect() {
-  if (!symbol_.IsSet() || !Layer().IsViewAttributeOn(ShowSymbol)) return kNoRect;
-  const PointF size = SizeOf(SymbolLabel());
+  if (!symbolSet_ || !Layer().IsViewAttributeOn(ShowSymbol)) return kNoRect;
+  const PointF size = SymbolSize();
   const PointF p = GetScreenPosition();
   return Sized(p.x - size.x * 0.5f, p.y - size.y * 0.5f, size);
 }
@@ -169,15 +192,15 @@ TMarshalRect<float> PointShape::CalculateMediaIconRect() {
 }
 
 TMarshalRect<float> PointShape::CalculateHeightRect() {
-  if (!height_.IsSet() || !Layer().IsViewAttributeOn(ShowHeight)) return kNoRect;
-  const PointF size = LayerFontSize(height_);
+  if (!texts_.IsSet(kHeight) || !Layer().IsViewAttributeOn(ShowHeight)) return kNoRect;
+  const PointF size = LayerFontSize(kHeight);
   const PointF p = GetScreenPosition();
   return Sized(p.x - size.x * 0.5f, p.y + GetFigureHeight() * 0.5f + 1.0f, size);
 }
 
 TMarshalRect<float> PointShape::CalculateCodeRect() {
-  if (!code_.IsSet() || !Layer().IsViewAttributeOn(ShowCode)) return kNoRect;
-  const PointF size = LayerFontSize(code_);
+  if (!texts_.IsSet(kCode) || !Layer().IsViewAttributeOn(ShowCode)) return kNoRect;
+  const PointF size = LayerFontSize(kCode);
   const PointF p = GetScreenPosition();
   const TMarshalRect<float> height = GetHeightRect();
   const float above = height.IsValid() ? height.bottom : p.y + GetFigureHeight() * 0.5f;
@@ -195,11 +218,10 @@ float PointShape::GetFigureHeight() {
 
 void PointShape::InvalidateLabels() {
   NamedPointShape::InvalidateLabels();
-  symbolRect_.Invalidate();
-  rawDataIconRect_.Invalidate();
-  mediaIconRect_.Invalidate();
-  heightRect_.Invalidate();
-  codeRect_.Invalidate();
+  if (PointLabelCache* labels = labels_.get())
+    for (int rect : {PointLabelCache::SymbolRect, PointLabelCache::RawDataIconRect, PointLabelCache::MediaIconRect,
+                     PointLabelCache::HeightRect, PointLabelCache::CodeRect})
+      labels->rects[rect].Invalidate();
 }
 
 TMarshalRect<float> PointShape::ComputeLabelsRect() {
@@ -223,11 +245,14 @@ bool PointShape::DrawLabels() {
   const LayerStyle& style = Layer().GetShapeStyle();
   const ResourceRecord& resources = GetRenderConfig().GetResources();
   const TMarshalRect<float> name = GetNameRect();
-  if (name.IsValid()) DrawText(name, name_.GetText(), style.colour, style.font);
+  if (name.IsValid()) DrawText(name, texts_.Get(kName), style.colour, style.font);
   const TMarshalRect<float> symbol = GetSymbolRect();
-  if (symbol.IsValid()) DrawText(symbol, symbol_.GetText(), {0, 0, 0, 255}, SymbolLabel().GetFont());
+  if (symbol.IsValid()) {
+    const wchar_t text[2] = {symbol_, L'\0'};
+    DrawText(symbol, text, {0, 0, 0, 255}, symbolFont_);
+  }
   const TMarshalRect<float> height = GetHeightRect();
-  if (height.IsValid()) DrawText(height, height_.GetText(), style.colour, style.font);
+  if (height.IsValid()) DrawText(height, texts_.Get(kHeight), style.colour, style.font);
   const TMarshalRect<float> raw = GetRawDataIconRect();
   if (raw.IsValid()) DrawIcon(resources.rawDataIcon, raw, 0);
   const TMarshalRect<float> media = GetMediaIconRect();
@@ -241,7 +266,7 @@ bool PointShape::DrawLabels() {
     }
   }
   const TMarshalRect<float> code = GetCodeRect();
-  if (code.IsValid()) DrawText(code, code_.GetText(), style.colour, style.font);
+  if (code.IsValid()) DrawText(code, texts_.Get(kCode), style.colour, style.font);
   return true;
 }
 

@@ -5,47 +5,12 @@
 // would touch or overlap one keeps only its marker in that frame.
 
 #include "BufferedRender.h"
-#include "MeasuredText.h"
+#include "PointTexts.h"
 #include "SimplePointShape.h"
 
-#include <boost/function.hpp>
-
 #include <memory>
-#include <string>
-#include <utility>
 
 namespace Cartavel {
-
-// One text of a point: its font is asked for once, its size measured once (MeasuredText).
-inline PointF SizeOf(MeasuredText& label) {
-  const MeasuredText::Extent& extent = label.GetExtent();
-  return {extent.first, extent.second};
-}
-
-// A text of a point as its record gave it. Its MeasuredText is made when a frame first needs its
-// size: most points of a large map are never labelled, and a measured text apiece would be most of
-// what such a point costs. The font is then read and the text measured once, as before.
-class PointText {
- public:
-  // Unset until a record gave the text: an unset text has no rectangle; an empty one has.
-  bool IsSet() const { return set_; }
-  void Assign(std::wstring text) noexcept {
-    text_ = std::move(text);
-    measured_.reset();
-    set_ = true;
-  }
-  const std::wstring& GetText() const { return measured_ ? measured_->GetText() : text_; }
-  // The text moves into the measured one; the owner outlives it.
-  MeasuredText& Measured(MeasuredText::FontSource font, const CartavelObjectBase& owner) {
-    if (!measured_) measured_ = std::make_unique<MeasuredText>(std::move(text_), std::move(font), owner);
-    return *measured_;
-  }
-
- private:
-  std::wstring text_;
-  std::unique_ptr<MeasuredText> measured_;
-  bool set_ = false;
-};
 
 class NamedPointShape : public SimplePointShape {
  public:
@@ -63,22 +28,31 @@ class NamedPointShape : public SimplePointShape {
   // A null text counts as empty.
   void SetName(const wchar_t* name);
   TMarshalRect<float> GetNameRect() {
-    return nameRect_.Get([this] { return CalculateNameRect(); });
+    return CachedRect(PointLabelCache::NameRect, [this] { return CalculateNameRect(); });
   }
 
  protected:
-  int LayerFont() const;
-  void DrawText(const TMarshalRect<float>& rect, const std::wstring& text, const RgbaColour& colour, int font);
-  // The size of a text in the layer's font, measured on this first read.
-  PointF LayerFontSize(PointText& text);
+  // The texts' slots in `texts_`.
+  enum : int { kName = 0, kHeight = 1, kCode = 2 };
 
-  PointText name_;
+  int LayerFont() const;
+  void DrawText(const TMarshalRect<float>& rect, const wchar_t* text, const RgbaColour& colour, int font);
+  // The size of a text in the layer's font, measured on this first read.
+  PointF LayerFontSize(int slot);
+  // What a frame's layout keeps, made when a frame first asks for it.
+  PointLabelCache& Labels();
+  template <class Compute>
+  TMarshalRect<float> CachedRect(PointLabelCache::Rect rect, Compute&& compute) {
+    return Labels().rects[rect].Get(compute);
+  }
+  // A new record's texts drop their measures (a text of the same characters is measured anew).
+  void ForgetMeasures();
+
+  PointTexts texts_;
+  std::unique_ptr<PointLabelCache> labels_;
 
  private:
   TMarshalRect<float> CalculateNameRect();
-
-  CachedCell<TMarshalRect<float>> nameRect_;
-  CachedCell<TMarshalRect<float>> labelsRect_;
 };
 
 class PointShape : public NamedPointShape {
@@ -94,19 +68,19 @@ class PointShape : public NamedPointShape {
   void InvalidateLabels() override;
 
   TMarshalRect<float> GetSymbolRect() {
-    return symbolRect_.Get([this] { return CalculateSymbolRect(); });
+    return CachedRect(PointLabelCache::SymbolRect, [this] { return CalculateSymbolRect(); });
   }
   TMarshalRect<float> GetRawDataIconRect() {
-    return rawDataIconRect_.Get([this] { return CalculateRawDataIconRect(); });
+    return CachedRect(PointLabelCache::RawDataIconRect, [this] { return CalculateRawDataIconRect(); });
   }
   TMarshalRect<float> GetMediaIconRect() {
-    return mediaIconRect_.Get([this] { return CalculateMediaIconRect(); });
+    return CachedRect(PointLabelCache::MediaIconRect, [this] { return CalculateMediaIconRect(); });
   }
   TMarshalRect<float> GetHeightRect() {
-    return heightRect_.Get([this] { return CalculateHeightRect(); });
+    return CachedRect(PointLabelCache::HeightRect, [this] { return CalculateHeightRect(); });
   }
   TMarshalRect<float> GetCodeRect() {
-    return codeRect_.Get([this] { return CalculateCodeRect(); });
+    return CachedRect(PointLabelCache::CodeRect, [this] { return CalculateCodeRect(); });
   }
 
  private:
@@ -118,22 +92,17 @@ class PointShape : public NamedPointShape {
   float SymbolOrMarkerWidth();
   void DrawIcon(IImageHandle* icon, const TMarshalRect<float>& rect, int order);
 
-  MeasuredText& SymbolLabel();
+  PointF SymbolSize();
 
-  PointText symbol_;
-  PointText height_;
-  PointText code_;
+  // One character, or none (a record's null symbol is an empty text, shown as one).
+  wchar_t symbol_ = L'\0';
   // The symbol font when the record was taken: a later change of the resources is not the
   // point's until its next record, as the label it measures with.
   int symbolFont_ = 0;
+  bool symbolSet_ = false;
   bool hasRawData_ = false;
   bool hasAudio_ = false;
   bool hasImage_ = false;
-  CachedCell<TMarshalRect<float>> symbolRect_;
-  CachedCell<TMarshalRect<float>> rawDataIconRect_;
-  CachedCell<TMarshalRect<float>> mediaIconRect_;
-  CachedCell<TMarshalRect<float>> heightRect_;
-  CachedCell<TMarshalRect<float>> codeRect_;
 };
 
 }  // namespace Cartavel

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -67,10 +66,13 @@ void ReadDrawnCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, const 
 }
 
 // The rest of a drawn read: the shapes' identifiers in list order, their coordinates in table
-// order (every shape's, those of other types passed over), then the shapes' drawn columns.
+// order (every shape's, those of other types passed over), then the shapes' drawn columns. The
+// shapes are scanned in the table's own order, their type tested on each row (`+OType` keeps the
+// type's index out): a map's shapes are mostly its points, and going by the index sought each row
+// in the table again: some tenth of the read of a map of points.
 const std::string& DrawnIdsText() {
   static const std::string text =
-      std::string("SELECT ID FROM ") + kShapeTable + " WHERE OType=?1 AND rowid>?2 ORDER BY rowid";
+      std::string("SELECT ID FROM ") + kShapeTable + " WHERE +OType=?1 AND rowid>?2 ORDER BY rowid";
   return text;
 }
 const std::string& DrawnCoordsText() {
@@ -81,16 +83,43 @@ const std::string& DrawnShapesText() {
   static const std::string text =
       std::string(
           "SELECT rowid,ID,Name,OType,Layer,Sign,Length,Area,RawCount,MediaCount,PicturesCount FROM ") +
-      kShapeTable + " WHERE OType=?1 AND rowid>?2 ORDER BY rowid";
+      kShapeTable + " WHERE +OType=?1 AND rowid>?2 ORDER BY rowid";
   return text;
 }
 
-struct GuidHash {
-  std::size_t operator()(const Guid& g) const {
+// The places of the list's identifiers by open addressing: one array of 32-bit places, where a
+// node-based hash map took an allocation per shape, and its look-ups a chain walk each.
+class PlaceTable {
+ public:
+  explicit PlaceTable(const std::vector<Guid>& ids) : ids_(ids) {
+    std::size_t size = 16;
+    while (size < 2 * ids.size()) size *= 2;
+    mask_ = size - 1;
+    slots_.assign(size, kEmpty);
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+      std::size_t at = Slot(ids[place]);
+      // An identifier twice keeps its first place, as the list's first row is the shape.
+      while (slots_[at] != kEmpty && !(ids_[slots_[at]] == ids[place])) at = (at + 1) & mask_;
+      if (slots_[at] == kEmpty) slots_[at] = static_cast<std::uint32_t>(place);
+    }
+  }
+  std::optional<std::size_t> Find(const Guid& id) const {
+    for (std::size_t at = Slot(id); slots_[at] != kEmpty; at = (at + 1) & mask_)
+      if (ids_[slots_[at]] == id) return slots_[at];
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  std::size_t Slot(const Guid& g) const {
     std::uint64_t half[2];
     std::memcpy(half, static_cast<const GUID*>(&g), sizeof half);
-    return static_cast<std::size_t>(half[0] * 0x9E3779B97F4A7C15ull ^ half[1]);
+    return static_cast<std::size_t>(((half[0] ^ (half[1] * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> 32) & mask_;
   }
+
+  const std::vector<Guid>& ids_;
+  std::size_t mask_ = 0;
+  std::vector<std::uint32_t> slots_;
 };
 
 // One coordinate of the rest, with its shape's place in the list and the order it had in time.
@@ -173,7 +202,6 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
   // One read transaction: the three scans see the same rows.
   const ReadScope read(*this);
   std::vector<Guid> ids;
-  std::unordered_map<Guid, std::size_t, GuidHash> places;
   {
     Statement s;
     if (s.PrepareFullyBound(Statements(), DrawnIdsText(), LastSqliteSlot()) != Result::Ok ||
@@ -182,11 +210,26 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
       if (stop()) return Result::Some;
-      places.emplace(s.ColumnGuid(0), ids.size());
       ids.push_back(s.ColumnGuid(0));
     }
     if (step != SQLITE_DONE) return Result::SqliteFailed;
   }
+  // A shape's coordinates are mostly written just after it, so the table's order is mostly the
+  // list's: a coordinate is first tried against its predecessor's shape and the next one (the
+  // identifiers are the table's key, so a match is the shape), and only one that matches neither
+  // asks the table of places. A million look-ups into a node-based hash map of places were a
+  // third of the loader's time on a million points, and the map some 50 MB of the read's peak.
+  std::optional<PlaceTable> places;
+  std::size_t expected = 0;
+  const auto placeOf = [&](const Guid& shape) -> std::optional<std::size_t> {
+    for (std::size_t place : {expected, expected + 1})
+      if (place < ids.size() && ids[place] == shape) return expected = place;
+    // The first run's shapes are read already: their coordinates, first in the table, ask it.
+    if (!places) places.emplace(ids);
+    const std::optional<std::size_t> found = places->Find(shape);
+    if (found) expected = *found;
+    return found;
+  };
   std::vector<DrawnCoordinate> coordinates;
   {
     Statement s;
@@ -195,10 +238,10 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     int step = SQLITE_ROW;
     while ((step = s.Step()) == SQLITE_ROW) {
       if (stop()) return Result::Some;
-      const auto place = places.find(s.ColumnGuid(0));
-      if (place == places.end()) continue;
+      const std::optional<std::size_t> place = placeOf(s.ColumnGuid(0));
+      if (!place) continue;
       DrawnCoordinate& c = coordinates.emplace_back();
-      c.shape = place->second;
+      c.shape = *place;
       c.time = s.ColumnDouble(1);
       c.id = s.ColumnGuid(2);
       c.type = static_cast<int>(s.ColumnInt(3));
@@ -209,21 +252,26 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
   }
   // The join is made: its table goes before the sort and the last scan, where a large map's points
   // are being drawn meanwhile.
-  std::unordered_map<Guid, std::size_t, GuidHash>().swap(places);
+  places.reset();
   // By shape, then by time; the index the statement went by holds equal times in table order,
-  // which the stable sort keeps.
-  std::stable_sort(coordinates.begin(), coordinates.end(),
-                   [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
-                     return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
-                   });
+  // which the stable sort keeps. Coordinates written in the list's order are in it already.
+  const auto byShapeThenTime = [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
+    return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
+  };
+  if (!std::is_sorted(coordinates.begin(), coordinates.end(), byShapeThenTime))
+    std::stable_sort(coordinates.begin(), coordinates.end(), byShapeThenTime);
   Statement s;
   if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok ||
       !s.BindInt(1, type) || !s.BindInt(2, after))
     return Result::SqliteFailed;
   int step = SQLITE_ROW;
   auto next = coordinates.cbegin();
+  // One record for every shape, its coordinates emptied between them: a record apiece was its
+  // construction and an allocation more per shape. The drawn columns are set on each; the visitor
+  // copies what it keeps.
+  MapsDbShapeRecord shape;
   for (std::size_t place = 0; (step = s.Step()) == SQLITE_ROW; ++place) {
-    MapsDbShapeRecord shape;
+    shape.coordinates.clear();
     shape.SetID(s.ColumnGuid(1));
     // The same rows in the same order as the identifiers' scan, inside one read.
     if (place >= ids.size() || ids[place] != shape.ID()) return Result::SqliteFailed;
