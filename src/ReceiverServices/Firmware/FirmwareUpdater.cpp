@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -136,7 +137,7 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
   std::optional<bool> uploadResult;
   std::atomic<bool> uploadDone{false};
 
-  std::thread upload([&] {
+  const auto uploadRoutine = [&] {
     {
       std::unique_lock<std::mutex> lock(gateMutex);
       gateChanged.wait(lock, [&] { return gateOpen || gateCancelled; });
@@ -184,7 +185,15 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
       uploadResult = good;
     }
     uploadDone = true;
-  });
+  };
+  // The system may refuse a thread (its limit reached): that ends this upload, not the caller.
+  std::thread upload;
+  try {
+    upload = std::thread(uploadRoutine);
+  } catch (const std::system_error&) {
+    log_("FirmwareUpdater::InstallFirmware - Unable to create image upload com thread.");
+    return false;
+  }
 
   const auto cleanUp = [&] {
     {
