@@ -18,6 +18,21 @@ std::string WQKP4Device::GetBacklightPath() const {
   return names.front();
 }
 
+void WQKP4Device::GetBacklight(bool& on, int& level) const {
+  level = brightness_.load();
+  on = level > 0;
+  if (!on) level = levelWhileOff_.load();
+}
+
+bool WQKP4Device::SetBacklight(bool on, int level) {
+  if (on) {
+    levelWhileOff_.store(0);
+    return SetBrightness(level);
+  }
+  levelWhileOff_.store(std::clamp(level, 0, 100));
+  return SetBrightness(0);
+}
+
 bool WQKP4Device::SetBrightness(int percent) {
   percent = std::clamp(percent, 0, 100);
   brightness_.store(percent);

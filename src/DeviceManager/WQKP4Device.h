@@ -20,6 +20,10 @@ class WQKP4Device {
   // Percent, clamped to 0-100. False when a backlight exists and refused the value.
   bool SetBrightness(int percent);
   int GetBrightness() const { return brightness_.load(); }
+  // The backlight as an on flag and a level: switched off, the display keeps the level it had,
+  // so switching it on again brings it back there. Off with no level known reads level 0.
+  void GetBacklight(bool& on, int& level) const;
+  bool SetBacklight(bool on, int level);
   // The backlight written to, empty when there is none.
   std::string GetBacklightPath() const;
 
@@ -46,6 +50,7 @@ class WQKP4Device {
  private:
   std::string backlightFolder_;
   std::atomic<int> brightness_{100};
+  std::atomic<int> levelWhileOff_{0};
   std::mutex ledLock_;
   std::array<bool, 4> backLeds_{};
   bool backLedsSet_ = false;

@@ -58,16 +58,16 @@ KeyDevices ProgramKeyDevices() {
     if (Util::ICommandHandler* longTasks = Core::GetLongTasksHandler())
       longTasks->Post(boost::make_shared<UhfTestToggle>(mode));
   };
-  // The display's backlight is the device object's brightness: 0 is off.
+  // The display's backlight is the device object's brightness: 0 is off, and the level it had
+  // stays with the device while it is off.
   keys.readBacklight = [](bool& on, int& level) {
     WQKP4Device* device = DeviceObject();
     if (!device) return false;
-    level = device->GetBrightness();
-    on = level > 0;
+    device->GetBacklight(on, level);
     return true;
   };
   keys.writeBacklight = [](bool on, int level) {
-    if (WQKP4Device* device = DeviceObject()) device->SetBrightness(on ? level : 0);
+    if (WQKP4Device* device = DeviceObject()) device->SetBacklight(on, level);
   };
   return keys;
 }

@@ -15,7 +15,10 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Commands/MapCommands/MapCommandPorts.h"
+#include "DeviceManager/WQKP4Device.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
+#include "Platform/kp4_wince/KeyHandling.h"
+#include "Platform/kp4_wince/ProgramSeams.h"
 #include "Platform/kp4_wince/ProgramErrorCollector.h"
 #include "Platform/kp4_wince/ProgramMapController.h"
 #include "Survey/Media/CollectError.h"
@@ -84,6 +87,28 @@ TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAnd
   comm->UpdateWifiAndNetworkServices();
   EXPECT_EQ(0, comm->GetUhfState());
   services->RefreshHardwareParameters();
+}
+
+// The backlight key switches the display off and on again; the level it had stays with the
+// switched-off display, as the controller board keeps it, so the display comes back at that level.
+TEST_F(ProgramWiringTest, TheBacklightKeyBringsTheDisplayBackAtTheLevelItHad) {
+  std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();
+  devices->Init();
+  WQKP4Device* device = WQKP4DeviceManager::GetInstance()->GetDevice();
+  ASSERT_NE(nullptr, device);
+  AppStartup::InstallProgramSeams();
+  const AppStartup::KeyScreen screen;
+  device->SetBrightness(40);
+  EXPECT_FALSE(AppStartup::HandleProgramKey(screen, AppStartup::kKeyBacklight));
+  EXPECT_EQ(0, device->GetBrightness());
+  EXPECT_FALSE(AppStartup::HandleProgramKey(screen, AppStartup::kKeyBacklight));
+  EXPECT_EQ(40, device->GetBrightness());
+  // Dark with no level known (the brightness itself was 0): on at full.
+  device->SetBrightness(0);
+  AppStartup::HandleProgramKey(screen, AppStartup::kKeyBacklight);
+  EXPECT_EQ(100, device->GetBrightness());
+  AppStartup::SetKeyDevices(AppStartup::KeyDevices{});
+  devices->Close();
 }
 
 TEST_F(ProgramWiringTest, CollectorGathersTheCoreReportsOnlyWhileItsModuleLives) {
