@@ -52,7 +52,7 @@ void CSerialPort::updateCharTime(int baud) {
 
 bool CSerialPort::open(const std::wstring& name) {
   close();
-  if (!OpenDevice(name, "CSerialPort")) return false;
+  if (!OpenDevice(name)) return false;
   configureLine();
   return true;
 }

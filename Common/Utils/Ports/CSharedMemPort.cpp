@@ -1,6 +1,5 @@
 #include "Utils/Ports/CSharedMemPort.h"
 
-#include "Utils/Logging/Log.h"
 #include "Utils/Ports/DescriptorIo.h"
 #include "Utils/Ports/PortMap.h"
 #include "Utils/Ports/TtyPort.h"
@@ -34,8 +33,6 @@ bool CSharedMemPort::open(const std::wstring& name) {
   }
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     SetLastErrorFromErrno();
-    Util::Log("CSharedMemPort::open: can't connect to " + path + ": " + std::strerror(errno), true,
-              Util::LogPort);
     ::close(fd);
     return false;
   }

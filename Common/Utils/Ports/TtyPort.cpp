@@ -1,9 +1,7 @@
 #include "Utils/Ports/TtyPort.h"
 
-#include "Utils/Logging/Log.h"
 #include "Utils/Ports/DescriptorIo.h"
 #include "Utils/Ports/PortMap.h"
-#include "Utils/Text/TextConversion.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -26,19 +24,17 @@ int ComputeWriteTimeout(int timeoutMs, int count) { return timeoutMs < 0 ? 100 +
 
 TtyPort::~TtyPort() { TtyPort::close(); }
 
-bool TtyPort::OpenDevice(const std::wstring& name, const char* className) {
+bool TtyPort::OpenDevice(const std::wstring& name) {
   std::string path;
+  // A failed open only leaves its reason in the error text: the connection's owner retries a
+  // missing line on every timer pass, and a log line per attempt would bury everything else.
   if (!ResolvePortPath(name, path)) {
     SetLastErrorText(L"No device is mapped to the port name " + name);
-    Util::Log(std::string(className) + "::open: no device for '" + Util::WideToUtf8(name) + "'", true,
-              Util::LogPort);
     return false;
   }
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd == -1) {
     SetLastErrorFromErrno();
-    Util::Log(std::string(className) + "::open: can't open " + path + ": " + Util::WideToUtf8(getLastError()),
-              true, Util::LogPort);
     return false;
   }
   // No sharing, as on the device: a second opener of the line gets "busy".

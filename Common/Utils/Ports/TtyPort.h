@@ -34,8 +34,8 @@ class TtyPort : public CCommPort {
 
  protected:
   // Resolves the name through the port map and opens the device; on failure the error text says
-  // why (a log line too) and the port stays closed.
-  bool OpenDevice(const std::wstring& name, const char* className);
+  // why and the port stays closed; nothing is logged.
+  bool OpenDevice(const std::wstring& name);
   // Called by close before the descriptor goes (the serial port drops DTR).
   virtual void BeforeClose() {}
 

@@ -137,21 +137,23 @@ TEST(SerialPortTest, LongWritesArriveWholeInChunks) {
   EXPECT_EQ(received, payload);
 }
 
-TEST(SerialPortTest, MissingDeviceFailsAtOnceWithALogLine) {
+// The owner retries a missing line on every pass: the reason goes to the error text, never to the
+// log.
+TEST(SerialPortTest, MissingDeviceFailsAtOnceWithItsReasonAndNoLogLine) {
   TestSupport::PortLogCapture log;
   PortConnection connection;
   const std::uint64_t start = Util::GetTimeMs();
   EXPECT_FALSE(connection.Open(Parsed(L"serial:COM77")));
   EXPECT_FALSE(connection.IsOpen());
-  EXPECT_FALSE(connection.GetLastErrorText().empty());
-  EXPECT_THAT(log.Text(), HasSubstr("COM77"));
+  EXPECT_THAT(Util::WideToUtf8(connection.GetLastErrorText()), HasSubstr("COM77"));
 
   Communication::SetPortMapping(L"COM78", L"/dev/yq-no-such-device");
   EXPECT_FALSE(connection.Open(Parsed(L"serial:COM78")));
   Communication::SetPortMapping(L"COM78", L"");
-  EXPECT_THAT(log.Text(), HasSubstr("/dev/yq-no-such-device"));
+  EXPECT_FALSE(connection.GetLastErrorText().empty());
   EXPECT_LT(ElapsedSince(start), 200u);
   EXPECT_FALSE(connection.Open(Parsed(L"usb:NOTHING")));
+  EXPECT_EQ(log.Text(), "");
 }
 
 TEST(SerialPortTest, PortMapComesFromTheEnvironmentToo) {

@@ -223,13 +223,13 @@ TEST_F(SharedMemoryPortTest, ChannelConnectsToItsSocketInTheRunFolder) {
   EXPECT_EQ(port.IsOpen(), 0);
 }
 
-TEST_F(SharedMemoryPortTest, MissingChannelFailsAtOnceWithALogLine) {
+TEST_F(SharedMemoryPortTest, MissingChannelFailsAtOnceWithNoLogLine) {
   TestSupport::PortLogCapture log;
   BasicPort port;
   const std::uint64_t start = Util::GetTimeMs();
   EXPECT_EQ(port.Open(L"sharedmem:GTA9"), 0);
   EXPECT_LT(ElapsedSince(start), 200u);
-  EXPECT_THAT(log.Text(), ::testing::HasSubstr("GTA9"));
+  EXPECT_THAT(log.Text(), ::testing::Not(::testing::HasSubstr("GTA9")));
 }
 
 }  // namespace
