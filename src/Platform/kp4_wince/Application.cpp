@@ -147,7 +147,9 @@ bool Application::Init(IApplicationStrategy* strategy, const std::wstring&) {
 }
 
 bool Application::Start() {
-  ThreadStatistics::Instance().RegisterCurrentThread("");
+  // The GUI thread is the main thread of every dump ("Main(<id>)"); the dumps carry no title.
+  ThreadStatistics::Instance().RegisterMainThread();
+  ThreadStatistics::Instance().SetTitle("");
   Step("Init Sound Ids");
   InitSoundIds();
   Step("KP4AppRegistry::InitializeModules");

@@ -275,6 +275,9 @@ TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
       10);
   EXPECT_NE(dump.find("Manual Dump"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Thread Last Activity"), std::string::npos) << dump;
+  // The GUI thread, which asked for the dump, is the program's main thread.
+  EXPECT_NE(dump.find("|Main("), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Starting Main("), std::string::npos) << dump;
   EXPECT_EQ(ReadWhole(programFolderReport).size(), programFolderBefore) << "the program's folder was written";
 }
 
