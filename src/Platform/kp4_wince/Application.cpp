@@ -30,6 +30,7 @@
 #include "Styles/Styles.h"
 #include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Guard/SafeCall.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
@@ -251,13 +252,9 @@ void Application::SetShowInvalidatedAreas(bool show) {
 }
 
 bool Application::RunGuiLoop(CMyGUI* root) {
-  try {
-    return root->KP4Run();
-  } catch (const std::exception& error) {
-    Util::ReportException(std::string("Exception: ") + error.what());
-  } catch (...) {
-    Util::ReportException("Exception: Unknown exception");
-  }
+  // The report adds its own "Exception: " before the text.
+  bool result = false;
+  if (Util::SafeCall([&] { result = root->KP4Run(); })) return result;
   loopFailed_ = true;
   return false;
 }

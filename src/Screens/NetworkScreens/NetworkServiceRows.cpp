@@ -20,7 +20,7 @@ const std::vector<ServiceRow>& ServiceRows(const std::string& type) {
       {"settings/Mountpoint", L"Mount Point", RowKind::Value, EntryKind::MountPoint},
       {nullptr, L"Get Mount Points", RowKind::Link, EntryKind::None},
       {"settings/GSMFormat", L"Format", RowKind::Value, EntryKind::None},
-      {"settings/NMEAGGA/isEnabled", L"Send GGA", RowKind::Switch, EntryKind::None},
+      {"settings/NMEAGGA/isEnabled", L"NMEA GGA", RowKind::Switch, EntryKind::None},
       {"settings/NMEAGGA/Value", L"GGA Period", RowKind::Value, EntryKind::None},
   };
   // The board's own client: its texts go into board command lines.
@@ -31,7 +31,7 @@ const std::vector<ServiceRow>& ServiceRows(const std::string& type) {
       {"settings/Username", L"User Name", RowKind::Value, EntryKind::BoardField},
       {"settings/Password", L"Password", RowKind::Secret, EntryKind::BoardField},
       {"settings/GSMFormat", L"Format", RowKind::Value, EntryKind::None},
-      {"settings/NMEAGGA/isEnabled", L"Send GGA", RowKind::Switch, EntryKind::None},
+      {"settings/NMEAGGA/isEnabled", L"NMEA GGA", RowKind::Switch, EntryKind::None},
       {"settings/NMEAGGA/Value", L"GGA Period", RowKind::Value, EntryKind::None},
   };
   // The server's password stands in its request line.

@@ -39,9 +39,9 @@ TEST_F(NetworkServicesScreenTest, EachServiceTypeShowsItsOwnRows) {
   };
   const Case cases[] = {
       {L"ntrip_client", {"Enabled", "IP Address", "Port", "User Name", "Password", "Mount Point", "Get Mount Points",
-                         "Format", "Send GGA", "GGA Period"}, {"Corrections"}},
-      {L"rcv_client", {"IP Address", "User Name", "Password", "Format", "Send GGA"}, {"Mount Point", "Get Mount Points"}},
-      {L"ntrip_server", {"IP Address", "Port", "Mount Point", "Password", "Corrections"}, {"User Name", "Format", "Send GGA"}},
+                         "Format", "NMEA GGA", "GGA Period"}, {"Corrections"}},
+      {L"rcv_client", {"IP Address", "User Name", "Password", "Format", "NMEA GGA"}, {"Mount Point", "Get Mount Points"}},
+      {L"ntrip_server", {"IP Address", "Port", "Mount Point", "Password", "Corrections"}, {"User Name", "Format", "NMEA GGA"}},
       {L"tcp_server", {"Enabled", "Port", "Password"}, {"IP Address", "Mount Point"}},
   };
   for (const Case& c : cases) {
