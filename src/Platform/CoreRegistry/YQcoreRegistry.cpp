@@ -292,9 +292,9 @@ bool YQcoreRegistry::DeinitializeModules() {
     CloseModules();
     ok = true;
   } catch (const std::exception& error) {
-    Util::ReportException(std::string("Exception: ") + error.what());
+    Util::ReportException(error.what());  // the report adds "Exception: "
   } catch (...) {
-    Util::ReportException("Exception: Unknown exception");
+    Util::ReportException("Unknown exception");
   }
   Util::Log(Util::WideToUtf8(ok ? L"YQcoreRegistry::DeinitializeModules successful"
                                 : L"YQcoreRegistry::DeinitializeModules FAILED !!!"),

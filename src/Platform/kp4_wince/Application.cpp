@@ -109,9 +109,9 @@ Application::~Application() {
       SCREEN_MODEL::RemoveSurveyScreenLinks();
       registry_->CloseModules();
     } catch (const std::exception& error) {
-      Util::ReportException(std::string("Exception: ") + error.what());
+      Util::ReportException(error.what());  // the report adds "Exception: "
     } catch (...) {
-      Util::ReportException("Exception: Unknown exception");
+      Util::ReportException("Unknown exception");
     }
     registry_.reset();
   }
