@@ -11,6 +11,8 @@ namespace {
 constexpr eC_Value kCaptionValueGap = 8;
 // The value's box stops this far before the right text indent (or the arrow, where that is wider).
 constexpr eC_Value kValueRightMargin = 15;
+// Before the arrow the picture's own indent already keeps the value clear of it.
+constexpr eC_Value kValueArrowGap = 4;
 }
 
 ValueButtonBase::ValueButtonBase(CGUICompositeObject* parent, eC_Value width, eC_Value height,
@@ -80,7 +82,7 @@ CKP4ValueButtonControl::CKP4ValueButtonControl(CGUICompositeObject* parent, eC_V
       valueLabel_(new CKP4Label(this, 0, 0, width, height, eC_String())) {
   CGUIText& text = *valueLabel_->GetLabel();
   text.SetRelXPos(GetTextIndent());
-  text.SetTextWidth(TextAreaWidth() - kValueRightMargin);
+  text.SetTextWidth(TextAreaWidth() - ValueRightMargin());
   valueLabel_->ApplyTextStyle(GetValueTextStyleOf(vs_Normal));
   valueLabel_->SetClickThrough(true);
   GetCaptionButton()->GetLabel()->SetElided(true);
@@ -100,8 +102,12 @@ eC_Value CKP4ValueButtonControl::TextAreaWidth() const {
   return GetWidth() - GetTextIndent() - std::max<eC_Value>(GetRightTextIndent(), GetArrowSpace());
 }
 
+eC_Value CKP4ValueButtonControl::ValueRightMargin() const {
+  return GetArrowSpace() > GetRightTextIndent() ? kValueArrowGap : kValueRightMargin;
+}
+
 void CKP4ValueButtonControl::OnArrowsChanged() {
-  valueLabel_->GetLabel()->SetTextWidth(TextAreaWidth() - kValueRightMargin);
+  valueLabel_->GetLabel()->SetTextWidth(TextAreaWidth() - ValueRightMargin());
   FitCaption();
 }
 
@@ -117,7 +123,7 @@ void CKP4ValueButtonControl::FitCaption() {
     fonts->SetFont(valueLabel_->GetLabel()->GetFont());
     fonts->GetTextExtent(value, valueWidth, valueHeight);
   }
-  const eC_Value left = valueWidth > 0 ? full - kValueRightMargin - valueWidth - kCaptionValueGap : full;
+  const eC_Value left = valueWidth > 0 ? full - ValueRightMargin() - valueWidth - kCaptionValueGap : full;
   caption.SetTextWidth(left > 0 ? left : 1);
 
   // A caption wider than its place breaks at the blank that leaves the narrower longest line,

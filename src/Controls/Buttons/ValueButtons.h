@@ -72,6 +72,8 @@ class CKP4ValueButtonControl : public ValueButtonBase {
   // Where the texts may reach from the text indent on: the right text indent, or the arrow where
   // it takes more.
   eC_Value TextAreaWidth() const;
+  // Between the value's right end and the right text indent, or the arrow where that is wider.
+  eC_Value ValueRightMargin() const;
 
   CKP4Label* valueLabel_;
 };
