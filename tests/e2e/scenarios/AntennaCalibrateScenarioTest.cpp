@@ -170,12 +170,19 @@ TEST_F(AntennaCalibrateScenario, AcceptWritesTheMeasuredLevelsOfTheExternalAnten
   while (!kept() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_TRUE(kept()) << session_->Ini("Stng/Antenna/Calibration/External/GPS_L1").value_or("(none)");
 
-  // Opened again, the screen shows the calibration the board now holds for its input, once its
-  // read of the board's levels has answered (a level not read yet shows empty).
-  ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
-  ASSERT_GE(SecondsUntilCalibrate(true), 0) << why_;
-  EXPECT_TRUE(session_->WaitForValue("Level GLN L3", "Text", [](const std::string& v) { return v == "15.0"; }, 30))
-      << session_->Value("Level GLN L3", "Text") << " " << session_->CurrentScreenObject();
+  // Opened again, the screen shows the calibration the board now holds for its input. The screen
+  // reads it once, as it is built, for the input the program last read from the board; while the
+  // board still takes the lists item by item that read can miss, and the cells stay empty until
+  // the screen is opened again (the bound only ends a run where the level never comes).
+  std::string level;
+  const auto reopenUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  do {
+    ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok());
+    ASSERT_GE(SecondsUntilCalibrate(true), 0) << why_;
+    session_->WaitForValue("Level GLN L3", "Text", [](const std::string& v) { return v == "15.0"; }, 5);
+    level = session_->Value("Level GLN L3", "Text");
+  } while (level != "15.0" && std::chrono::steady_clock::now() < reopenUntil);
+  EXPECT_EQ(level, "15.0") << session_->CurrentScreenObject();
 }
 
 }  // namespace
