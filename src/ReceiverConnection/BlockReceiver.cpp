@@ -49,7 +49,8 @@ int BlockReceiver::Read(char* buffer, int length) {
     state_ = Delivered;
     return copied > 0 ? copied : -1;
   }
-  if (state_ != Transferring && copied == 0) return -1;
+  // A download that failed in this call answers with what it copied, 0 included; the next call
+  // finds the receiver closed and answers -1.
   return copied;
 }
 

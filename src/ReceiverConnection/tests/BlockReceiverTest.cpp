@@ -112,6 +112,7 @@ TEST(BlockReceiverTest, NoGoodBlockWithinTheWindowCancels) {
   board.script = {blocks.Data(0, "abcd", false, true)};  // then silence
   BlockReceiver receiver(&board, &board, 1000, kBlock);
   char buffer[8];
+  EXPECT_EQ(receiver.Read(buffer, sizeof buffer), 0);  // the call in which it failed
   EXPECT_EQ(receiver.Read(buffer, sizeof buffer), -1);
   EXPECT_EQ(receiver.GetState(), BlockReceiver::Closed);
   EXPECT_EQ(board.written.back(), '!');
@@ -134,6 +135,7 @@ TEST(BlockReceiverTest, EndingsOfTheBoard) {
     board.script = {c.block};
     BlockReceiver receiver(&board, &board, 10000, kBlock);
     char buffer[8];
+    EXPECT_EQ(receiver.Read(buffer, sizeof buffer), 0) << c.name;
     EXPECT_EQ(receiver.Read(buffer, sizeof buffer), -1) << c.name;
     EXPECT_EQ(receiver.GetLastError(), c.error) << c.name;
     EXPECT_EQ(receiver.GetRetryCount(), c.retries) << c.name;
