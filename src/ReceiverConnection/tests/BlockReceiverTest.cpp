@@ -31,6 +31,7 @@ class ScriptedBoard : public IBlockStream, public IMillisecondClock {
     return length;
   }
   int Read(char* bytes, int length, int timeoutMs) override {
+    if (timeoutMs == 0) drainLength = length;
     if (input.empty()) {
       now += timeoutMs > 0 ? timeoutMs : 0;
       return 0;
@@ -44,6 +45,7 @@ class ScriptedBoard : public IBlockStream, public IMillisecondClock {
   std::string input;
   std::string written;
   std::int64_t now = 0;
+  int drainLength = 0;  // what the last read without time-out asked for
 };
 
 struct Blocks {
@@ -104,6 +106,8 @@ TEST(BlockReceiverTest, ASpoiledBlockIsAskedForAgainWithNak) {
   BlockReceiver receiver(&board, &board, 10000, kBlock);
   EXPECT_EQ(ReadAll(receiver), "abcd");
   EXPECT_EQ(board.written.substr(0, 3), std::string("\x15\x15\x06"));
+  // Stale bytes before a NAK are drained a full block buffer at a time, whatever the block size.
+  EXPECT_EQ(board.drainLength, BlockReceiver::kMaxBlockSize);
 }
 
 TEST(BlockReceiverTest, NoGoodBlockWithinTheWindowCancels) {
