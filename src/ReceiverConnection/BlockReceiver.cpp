@@ -49,7 +49,8 @@ int BlockReceiver::Read(char* buffer, int length) {
     state_ = Delivered;
     return copied > 0 ? copied : -1;
   }
-  if (state_ != Transferring && copied == 0) return -1;
+  // A download that failed in this call answers with what it copied, 0 included; the next call
+  // finds the receiver closed and answers -1.
   return copied;
 }
 
@@ -86,10 +87,11 @@ bool BlockReceiver::ReadData() {
 }
 
 bool BlockReceiver::Drain() {
-  char scratch[1024];
+  // The block buffer is used up whenever a NAK goes out, so it takes the stale bytes, a block's
+  // worth per read.
   const std::int64_t began = clock_->Now();
   for (;;) {
-    const int n = stream_->Read(scratch, sizeof scratch, 0);
+    const int n = stream_->Read(data_.data(), kMaxBlockSize, 0);
     if (n == 0) return true;
     if (n < 0 || clock_->Now() - began > readTimeoutMs_) return false;
   }

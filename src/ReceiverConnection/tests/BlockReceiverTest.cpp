@@ -31,6 +31,7 @@ class ScriptedBoard : public IBlockStream, public IMillisecondClock {
     return length;
   }
   int Read(char* bytes, int length, int timeoutMs) override {
+    if (timeoutMs == 0) drainLength = length;
     if (input.empty()) {
       now += timeoutMs > 0 ? timeoutMs : 0;
       return 0;
@@ -44,6 +45,7 @@ class ScriptedBoard : public IBlockStream, public IMillisecondClock {
   std::string input;
   std::string written;
   std::int64_t now = 0;
+  int drainLength = 0;  // what the last read without time-out asked for
 };
 
 struct Blocks {
@@ -104,6 +106,8 @@ TEST(BlockReceiverTest, ASpoiledBlockIsAskedForAgainWithNak) {
   BlockReceiver receiver(&board, &board, 10000, kBlock);
   EXPECT_EQ(ReadAll(receiver), "abcd");
   EXPECT_EQ(board.written.substr(0, 3), std::string("\x15\x15\x06"));
+  // Stale bytes before a NAK are drained a full block buffer at a time, whatever the block size.
+  EXPECT_EQ(board.drainLength, BlockReceiver::kMaxBlockSize);
 }
 
 TEST(BlockReceiverTest, NoGoodBlockWithinTheWindowCancels) {
@@ -112,6 +116,7 @@ TEST(BlockReceiverTest, NoGoodBlockWithinTheWindowCancels) {
   board.script = {blocks.Data(0, "abcd", false, true)};  // then silence
   BlockReceiver receiver(&board, &board, 1000, kBlock);
   char buffer[8];
+  EXPECT_EQ(receiver.Read(buffer, sizeof buffer), 0);  // the call in which it failed
   EXPECT_EQ(receiver.Read(buffer, sizeof buffer), -1);
   EXPECT_EQ(receiver.GetState(), BlockReceiver::Closed);
   EXPECT_EQ(board.written.back(), '!');
@@ -134,6 +139,7 @@ TEST(BlockReceiverTest, EndingsOfTheBoard) {
     board.script = {c.block};
     BlockReceiver receiver(&board, &board, 10000, kBlock);
     char buffer[8];
+    EXPECT_EQ(receiver.Read(buffer, sizeof buffer), 0) << c.name;
     EXPECT_EQ(receiver.Read(buffer, sizeof buffer), -1) << c.name;
     EXPECT_EQ(receiver.GetLastError(), c.error) << c.name;
     EXPECT_EQ(receiver.GetRetryCount(), c.retries) << c.name;

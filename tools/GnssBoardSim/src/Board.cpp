@@ -530,6 +530,8 @@ void Board::Reboot(std::int64_t nowMs) {
     entry.second.transfer.reset();
     entry.second.lineBuffer.clear();
   }
+  // The ASIC runs at a written frequency only from the next start; until then it reports the old.
+  parameters_.Override("asic/curfrq", parameters_.Value("asic/frq"));
   Note("", "board reset", nowMs);
 }
 

@@ -151,6 +151,14 @@ TEST(ParameterRoundTripTest, TheHeardReferenceStationIsReportedInTheBoardsPositi
   EXPECT_EQ(bench.Exchange(ProgramLine("3", "print,/par/rover/base/stid/got")), Reply(true, "%3%12"));
 }
 
+TEST(ParameterRoundTripTest, AWrittenAsicFrequencyRunsFromTheNextReset) {
+  BoardBench bench;
+  bench.Exchange(ProgramLine("1", "set,asic/frq,60"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("2", "print,asic/curfrq")), Reply(true, "%2%16.368"));
+  bench.Exchange(ProgramLine("3", "set,reset,yes"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("4", "print,asic/curfrq")), Reply(true, "%4%60"));
+}
+
 TEST(ParameterRoundTripTest, NvramClearRestoresDefaults) {
   BoardBench bench;
   bench.Exchange(ProgramLine("1", "set,/par/pos/orient,on"));
