@@ -3,7 +3,11 @@
 #include "Coordinates/FormatWString.h"
 #include "Coordinates/GeoAngle.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <system_error>
 
 namespace {
 
@@ -51,13 +55,37 @@ const wchar_t* LineTemplate(int type, bool withHeight, bool withName) {
 
 bool HasDoubledPlaceholder(const std::wstring& format) { return format.find(L"%%ls") != std::wstring::npos; }
 
-std::wstring FormatNumber(const std::wstring& format, double value) {
-  std::wstring text = FormatWString(format.c_str(), value);
+// A fixed-point number form: "%<width>.<precision>lf".
+struct FixedForm {
+  int width;
+  int precision;
+};
+
+constexpr FixedForm LengthForm(bool longForm) { return longForm ? FixedForm{8, 3} : FixedForm{7, 2}; }
+constexpr FixedForm CoordinateForm(bool longForm) { return longForm ? FixedForm{13, 3} : FixedForm{12, 2}; }
+
+// The map's fill makes a height text for every point it is given, a million on a large map, and
+// the wide formatter with its checked buffer was a fifth of that fill: a finite value is written
+// by the shortest exact fixed conversion instead, which rounds as printf does (to the nearest,
+// ties of the exact binary value to even) and never reads the locale (the program keeps the C
+// one, so printf's point is '.' too). Not-a-number and infinities keep printf's words.
+std::wstring FormatNumber(FixedForm form, double value) {
+  if (!std::isfinite(value)) return FormatWString(L"%*.*lf", form.width, form.precision, value);
+  // The largest double has 309 digits before the point.
+  char digits[352];
+  const std::to_chars_result written =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, form.precision);
+  if (written.ec != std::errc()) return std::wstring();
+  const char* begin = digits;
+  const char* end = written.ptr;
   // A value that rounds to zero at the shown precision keeps no sign: "-0.000" reads as a place
-  // on the other side of the origin. Not-a-number and infinities keep theirs.
-  if (std::isfinite(value) && text.find(L'-') != std::wstring::npos &&
-      text.find_first_of(L"123456789") == std::wstring::npos)
-    text = FormatWString(format.c_str(), 0.0);
+  // on the other side of the origin.
+  if (*begin == '-' && std::none_of(begin + 1, end, [](char c) { return c >= '1' && c <= '9'; })) ++begin;
+  const std::size_t length = static_cast<std::size_t>(end - begin);
+  const std::size_t width = static_cast<std::size_t>(form.width);
+  const std::size_t pad = width > length ? width - length : 0;
+  std::wstring text(pad + length, L' ');
+  std::copy(begin, end, text.begin() + static_cast<std::ptrdiff_t>(pad));
   return text;
 }
 
@@ -103,10 +131,10 @@ std::wstring GetCoordinateNumberFormat(bool longForm) { return longForm ? L"%13.
 
 namespace {
 
-std::wstring FormatWithLengthUnit(const CS::IFormatSettingsReader& settings, const std::wstring& format,
-                                  double value, bool withUnit) {
+std::wstring FormatWithLengthUnit(const CS::IFormatSettingsReader& settings, FixedForm form, double value,
+                                  bool withUnit) {
   try {
-    std::wstring text = FormatNumber(format, value);
+    std::wstring text = FormatNumber(form, value);
     if (withUnit) text += GetLengthUnit(settings, nullptr);
     return text;
   } catch (...) {
@@ -118,7 +146,7 @@ std::wstring FormatWithLengthUnit(const CS::IFormatSettingsReader& settings, con
 
 std::wstring FormatLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
                           bool longForm) {
-  return FormatWithLengthUnit(settings, GetLengthFormat(longForm), value, withUnit);
+  return FormatWithLengthUnit(settings, LengthForm(longForm), value, withUnit);
 }
 
 std::wstring FormatLength(double value, bool withUnit, bool longForm) {
@@ -127,7 +155,7 @@ std::wstring FormatLength(double value, bool withUnit, bool longForm) {
 
 std::wstring FormatCoordinateLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
                                     bool longForm) {
-  return FormatWithLengthUnit(settings, GetCoordinateNumberFormat(longForm), value, withUnit);
+  return FormatWithLengthUnit(settings, CoordinateForm(longForm), value, withUnit);
 }
 
 std::wstring FormatCoordinateLength(double value, bool withUnit, bool longForm) {
@@ -172,8 +200,8 @@ bool FormatCoordinateText(const CS::IFormatSettingsReader& settings, double x, d
     const std::wstring label = GetLengthUnit(settings, &factor);
     text1 = text2 = text3 = L"0";
     if (!IsDisplayableType(type)) return false;
-    const std::wstring c = GetCoordinateNumberFormat(longForm);
-    const std::wstring h = GetLengthFormat(longForm);
+    const FixedForm c = CoordinateForm(longForm);
+    const FixedForm h = LengthForm(longForm);
     if (type == kGeodetic) {
       text1 = GeoAngle(x * kDegreesPerRadian, GeoAngle::kLatitude, GetLatitudeTemplate(settings, longForm))
                   .GetText();
@@ -207,8 +235,8 @@ std::wstring FormatCoordinateLine(const CS::IFormatSettingsReader& settings, dou
     if (HasDoubledPlaceholder(lineFormat))
       lineFormat = FormatWString(lineFormat.c_str(), label.c_str(), label.c_str(), label.c_str());
 
-    const std::wstring c = GetCoordinateNumberFormat(longForm);
-    const std::wstring h = GetLengthFormat(longForm);
+    const FixedForm c = CoordinateForm(longForm);
+    const FixedForm h = LengthForm(longForm);
     std::wstring first = L"0", second = L"0", third = L"0";
     if (type == kGeodetic) {
       first = GeoAngle(x * kDegreesPerRadian, GeoAngle::kLatitude, GetLatitudeTemplate(settings, longForm))

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -158,6 +162,65 @@ TEST(CoordinateFormatsTest, ValuesRoundingToZeroShowNoSign) {
     EXPECT_EQ(t2, c.text) << c.value;
   }
   EXPECT_EQ(FormatLength(metres, -0.001, true, false), L"   0.00m") << "heights follow the same rule";
+}
+
+// The numbers are written without the wide formatter; the texts must stay printf's to the byte.
+std::wstring PrintfLength(const wchar_t* format, double value) {
+  wchar_t buffer[400];
+  const int n = std::swprintf(buffer, 400, format, value);
+  std::wstring text(buffer, static_cast<std::size_t>(n));
+  if (std::isfinite(value) && text.find(L'-') != std::wstring::npos &&
+      text.find_first_of(L"123456789") == std::wstring::npos) {
+    const int z = std::swprintf(buffer, 400, format, 0.0);
+    text.assign(buffer, static_cast<std::size_t>(z));
+  }
+  return text;
+}
+
+TEST(CoordinateFormatsTest, NumbersAreWrittenAsPrintfWritesThem) {
+  const FakeSettings metres(L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US");
+  struct Case {
+    double value;
+    std::wstring shortText, longText;
+  } cases[] = {
+      {0.0, L"   0.00m", L"   0.000m"},
+      {-0.0, L"   0.00m", L"   0.000m"},
+      {-0.004999, L"   0.00m", L"  -0.005m"},
+      {0.125, L"   0.12m", L"   0.125m"},          // an exact tie goes to the even digit
+      {0.375, L"   0.38m", L"   0.375m"},
+      {2.675, L"   2.67m", L"   2.675m"},          // below the tie in binary
+      {1.005, L"   1.00m", L"   1.005m"},
+      {-1234.5678, L"-1234.57m", L"-1234.568m"},   // wider than the field: no padding, no cut
+      {99.995, L" 100.00m", L"  99.995m"},         // above the tie in binary: a carry to a wider text
+      {99.994999, L"  99.99m", L"  99.995m"},
+      {1e21, L"1000000000000000000000.00m", L"1000000000000000000000.000m"},
+      {std::numeric_limits<double>::infinity(), L"    infm", L"     infm"},
+      {-std::numeric_limits<double>::infinity(), L"   -infm", L"    -infm"},
+      {std::nan(""), L"    nanm", L"     nanm"},
+      {-std::nan(""), L"   -nanm", L"    -nanm"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatLength(metres, c.value, true, false), c.shortText) << c.value;
+    EXPECT_EQ(FormatLength(metres, c.value, true, true), c.longText) << c.value;
+  }
+  const std::wstring largest = FormatCoordinateLength(metres, std::numeric_limits<double>::max(), false, true);
+  EXPECT_EQ(largest, PrintfLength(L"%13.3lf", std::numeric_limits<double>::max()));
+  EXPECT_EQ(largest.size(), 313u);
+
+  // Values of every size and their neighbours across the rounding ties of both precisions.
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-6, 12);
+  for (int i = 0; i < 20000; ++i) {
+    double value = std::ldexp(mantissa(random), exponent(random) * 3);
+    if (i % 4 == 1) value = std::round(value * 1000.0) / 1000.0 + 0.0005;
+    if (i % 4 == 2) value = std::nextafter(std::round(value * 200.0) / 200.0, 0.0);
+    if (i % 4 == 3) value = std::round(value * 200.0) / 200.0;
+    ASSERT_EQ(FormatLength(metres, value, false, false), PrintfLength(L"%7.2lf", value)) << value;
+    ASSERT_EQ(FormatLength(metres, value, false, true), PrintfLength(L"%8.3lf", value)) << value;
+    ASSERT_EQ(FormatCoordinateLength(metres, value, false, false), PrintfLength(L"%12.2lf", value)) << value;
+    ASSERT_EQ(FormatCoordinateLength(metres, value, false, true), PrintfLength(L"%13.3lf", value)) << value;
+  }
 }
 
 TEST(CoordinateFormatsTest, LengthTexts) {
