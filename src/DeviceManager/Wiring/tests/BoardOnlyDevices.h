@@ -9,6 +9,8 @@
 #include "DeviceManager/IGsmDevices.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Paths/TempRoots.h"
+#include "Utils/Time/Sleeper.h"
 
 namespace DeviceTest {
 
@@ -37,5 +39,26 @@ inline auto BoardOnlyDevices(std::wstring address, Util::ISleeper* sleeper) {
     return std::make_unique<BoardOnly>(std::move(board));
   };
 }
+
+// A device manager in temporary roots whose only communication device is that board (or none),
+// with silent audio and no backlight; its board's waits run at a hundredth.
+class BoardOnlyManagerTest : public TestSupport::TempRootsTest {
+ protected:
+  void Start(const std::wstring& boardAddress) {
+    manager_ = std::make_unique<WQKP4DeviceManager>();
+    DeviceManagerHost host;
+    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+    host.backlightFolder = Host("no-backlight");
+    host.gsmDevices = BoardOnlyDevices(boardAddress, &sleeper_);
+    manager_->Init(host);
+  }
+  void TearDown() override {
+    manager_.reset();
+    TempRootsTest::TearDown();
+  }
+
+  Util::ScaledSleeper sleeper_{0.01};
+  std::unique_ptr<WQKP4DeviceManager> manager_;
+};
 
 }  // namespace DeviceTest

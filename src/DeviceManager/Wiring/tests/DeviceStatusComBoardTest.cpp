@@ -14,24 +14,7 @@
 
 namespace {
 
-class DeviceStatusComBoardTest : public TestSupport::TempRootsTest {
- protected:
-  void Start(const std::wstring& boardAddress) {
-    manager_ = std::make_unique<WQKP4DeviceManager>();
-    DeviceManagerHost host;
-    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
-    host.backlightFolder = Host("no-backlight");
-    host.gsmDevices = DeviceTest::BoardOnlyDevices(boardAddress, &sleeper_);
-    manager_->Init(host);
-  }
-  void TearDown() override {
-    manager_.reset();
-    TempRootsTest::TearDown();
-  }
-
-  Util::ScaledSleeper sleeper_{0.01};
-  std::unique_ptr<WQKP4DeviceManager> manager_;
-};
+using DeviceStatusComBoardTest = DeviceTest::BoardOnlyManagerTest;
 
 TEST_F(DeviceStatusComBoardTest, TheCommBoardTemperatureIsTheBoardsAnswer) {
   Start(L"");

@@ -18,23 +18,9 @@
 namespace UhfDeviceTest {
 namespace {
 
-class UhfHostComBoardTest : public TestSupport::TempRootsTest {
+class UhfHostComBoardTest : public DeviceTest::BoardOnlyManagerTest {
  protected:
-  void Start(bool withBoard) {
-    manager_ = std::make_unique<WQKP4DeviceManager>();
-    DeviceManagerHost host;
-    host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
-    host.backlightFolder = Host("no-backlight");
-    host.gsmDevices = DeviceTest::BoardOnlyDevices(withBoard ? L"Serial:COM87:115200" : L"", &sleeper_);
-    manager_->Init(host);
-  }
-  void TearDown() override {
-    manager_.reset();
-    TempRootsTest::TearDown();
-  }
-
-  Util::ScaledSleeper sleeper_{0.01};
-  std::unique_ptr<WQKP4DeviceManager> manager_;
+  void Start(bool withBoard) { BoardOnlyManagerTest::Start(withBoard ? L"Serial:COM87:115200" : L""); }
 };
 
 TEST_F(UhfHostComBoardTest, WithoutABoardNothingIsSuspendedOrSwitched) {

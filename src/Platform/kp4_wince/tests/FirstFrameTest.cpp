@@ -114,18 +114,22 @@ class FirstFrameTest : public ProgramTest::ProgramRootTest {
     ProgramTest::ReloadProgramRoots();
     ProgramRootTest::TearDown();
   }
+  // The whole program, ended by the first frame it draws, which `frame` takes (its picture saved
+  // as `pngName` in the working folder); the program's exit code.
+  int RunToTheFirstFrame(FirstFrame& frame, const std::string& pngName) {
+    frame.png = (std::filesystem::current_path() / pngName).string();
+    std::filesystem::remove(frame.png);
+    CGUICommandHandler::Instance().RemoveAllCommands();
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new TakeFirstFrame(frame, false)));
+    AppStrategyQX strategy;
+    AppStartup::AppStartup_Linux startup;
+    return AppStartup::RunProgram(L"", &strategy, &startup);
+  }
 };
 
 TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
   FirstFrame frame;
-  frame.png = (std::filesystem::current_path() / "YQ-first-frame.png").string();
-  std::filesystem::remove(frame.png);
-  CGUICommandHandler::Instance().RemoveAllCommands();
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new TakeFirstFrame(frame, false)));
-
-  AppStrategyQX strategy;
-  AppStartup::AppStartup_Linux startup;
-  EXPECT_EQ(AppStartup::RunProgram(L"", &strategy, &startup), 0);
+  EXPECT_EQ(RunToTheFirstFrame(frame, "YQ-first-frame.png"), 0);
 
   EXPECT_EQ(frame.screenId, 168);
   EXPECT_EQ(frame.theme, 1);
@@ -154,13 +158,7 @@ TEST_F(FirstFrameTest, StoredDarkBackgroundsHoldFromTheFirstScreenAfterARestart)
   std::ofstream(DataFolder() / "KP4Settings.ini")
       << "[Common]\nStng/Common/System/Debug=on\nStng/Common/DisplayAudio/DarkBackgrounds=on\n";
   FirstFrame frame;
-  frame.png = (std::filesystem::current_path() / "YQ-first-frame-dark.png").string();
-  CGUICommandHandler::Instance().RemoveAllCommands();
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new TakeFirstFrame(frame, false)));
-
-  AppStrategyQX strategy;
-  AppStartup::AppStartup_Linux startup;
-  EXPECT_EQ(AppStartup::RunProgram(L"", &strategy, &startup), 0);
+  EXPECT_EQ(RunToTheFirstFrame(frame, "YQ-first-frame-dark.png"), 0);
 
   EXPECT_EQ(frame.screenId, 168);
   EXPECT_EQ(frame.theme, 0);
