@@ -2,6 +2,7 @@
 // add and remove throughput beside Boost.Geometry's R-tree.
 
 #include "BenchIterations.h"
+#include "Geometry.h"
 #include "Controller.h"
 #include "GeomertyQuadTree.h"
 #include "LayersDrawingManager.h"
@@ -18,6 +19,10 @@
 #include <boost/geometry/index/rtree.hpp>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <list>
 #include <random>
 #include <string>
@@ -153,6 +158,86 @@ void BM_LayerClear(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_LayerClear)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A fill as the map screen makes it: N points of a WGS-84 layer with names and heights, handed to
+// the layer 2 000 records at a time (`ILayer::AddPoints`), the host's height texts made by a
+// factory that formats like the program's. Arg 1: 1 draws a frame after every batch, as the
+// screen does between the fill's turns (the view on the whole area).
+constexpr std::size_t kFillBatch = 2000;
+
+class FormattedLength : public ITextObject {
+ public:
+  explicit FormattedLength(double meters) {
+    wchar_t buffer[32];
+    std::swprintf(buffer, 32, L"%.3f m", meters);
+    text = buffer;
+  }
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+ITextObject* MakeLengthText(const double* meters) { return new FormattedLength(meters ? *meters : 0.0); }
+
+void BM_LayerAddPoints(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool frames = state.range(1) != 0;
+  std::vector<std::wstring> names;
+  std::vector<MarshalPointData> records;
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  names.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) names.push_back(L"P" + std::to_wstring(i));
+  for (int i = 0; i < n; ++i) {
+    // Row by row over a small square of the earth, as the screen's benchmark map lies.
+    const double row = i / side + 0.3 * std::sin(i * 1.7), column = i % side + 0.3 * std::cos(i * 2.3);
+    MarshalPointData record{{CoordKind::Wgs84, 47.0 + row * 0.1 / side, 19.0 + column * 0.15 / side, 100.0 + i % 7},
+                            {}, names[static_cast<std::size_t>(i)].c_str(), L'*', L"", 0, 0, 0};
+    std::memcpy(record.id.bytes, &i, sizeof i);
+    record.id.bytes[15] = 1;
+    records.push_back(record);
+  }
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      CartavelBench::BenchCore bench;
+      HostRecord host{};
+      host.render = &bench.render;
+      host.createTextObject = MakeLengthText;
+      bench.core->GetRenderConfigPart().SetHost(host);
+      ILayer* layer = bench.core->GetLayersDrawingManagerPart().GetStandardVectorLayersManager()->AddLayer(ShapeId{});
+      Dll::Result r = Dll::Result::Success();
+      layer->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Wgs84, {}});
+      layer->SetVisible(r, true);
+      layer->GetAttributes()->SetShowPointNames(true);
+      layer->GetAttributes()->SetShowPointAltitude(true);
+      // The whole area in view from the first frame on.
+      const PointD a = ToInternalPosition({CoordKind::Wgs84, 47.0, 19.0, 0.0});
+      const PointD b = ToInternalPosition({CoordKind::Wgs84, 47.1, 19.15, 0.0});
+      MapViewer& viewer = bench.core->GetMapViewerPart();
+      viewer.SetCenterPoint({(a.x + b.x) / 2, (a.y + b.y) / 2});
+      viewer.SetVisibleWidth(r, std::fabs(b.x - a.x) * 1.2);
+      const std::size_t before = HeapInUse();
+      state.ResumeTiming();
+      for (std::size_t at = 0; at < records.size(); at += kFillBatch) {
+        const std::size_t count = std::min(kFillBatch, records.size() - at);
+        if (layer->AddPoints(records.data() + at, count) != count) state.SkipWithError("points were left out");
+        if (frames) {
+          const Dll::Result drawn = bench.core->GetControllerPart().DrawFrame();
+          if (drawn.code != 0) state.SkipWithError("frame failed");
+        }
+      }
+      state.PauseTiming();
+      bytes = HeapInUse() - before;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["bytesPerPoint"] = static_cast<double>(bytes) / n;
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_LayerAddPoints)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(YqBench::Iterations(3));
 
 // The same positions in Boost.Geometry's R-tree (quadratic split, 16 per node), for comparison.
 void BM_RTreeAddRemove(benchmark::State& state) {

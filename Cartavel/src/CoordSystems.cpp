@@ -100,8 +100,18 @@ OuterCoordSystemPtr CreateOuterCoordSystem(const CoordSystemDescription& d) {
   }
 }
 
+// The systems of a coordinate's kind have no parameters and no state: one of each serves every
+// caller, where a new one apiece was two allocations for every point a fill adds.
 OuterCoordSystemPtr CreateOuterCoordSystem(const MarshalUnivCoord& coord) {
-  return CreateOuterCoordSystem(CoordSystemDescription{coord.kind, kZeroParameters});
+  static const Wgs84CoordSystem wgs84(kZeroParameters);
+  static const UndefinedCoordSystem local(kZeroParameters);
+  static const NoneCoordSystem none;
+  // Shares nothing: the systems live as long as the library.
+  switch (coord.kind) {
+    case CoordKind::Wgs84: return OuterCoordSystemPtr(OuterCoordSystemPtr(), &wgs84);
+    case CoordKind::Local: return OuterCoordSystemPtr(OuterCoordSystemPtr(), &local);
+    default: return OuterCoordSystemPtr(OuterCoordSystemPtr(), &none);
+  }
 }
 
 OuterCoordSystemPtr CreateNoneCoordSystem() { return std::make_shared<NoneCoordSystem>(); }

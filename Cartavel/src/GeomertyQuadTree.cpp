@@ -113,19 +113,28 @@ void GeomertyQuadTree::AddShape(const PointPtr& point) {
   if (!point) return;
   RegisterShape(point);
   if (point->IsIndexable() && IsOnVisibleLayer(*point)) InsertIntoTree(point);
-  if (PointShape* full = point->ToPointShape()) pointAdded.Raise(full);
+  if (PointShape* full = point->ToPointShape()) {
+    pointAdded.Raise(full);
+    added_.assign(1, full);
+    RaisePointsAdded();
+  }
+}
+
+void GeomertyQuadTree::RaisePointsAdded() {
+  // A listener that adds points fills the buffer anew: the raise reads its own.
+  AddedPoints told;
+  told.swap(added_);
+  pointsAdded.Raise(told);
+  if (added_.empty()) {
+    told.clear();
+    added_.swap(told);
+  }
 }
 
 void GeomertyQuadTree::RegisterIds(const std::vector<const PointPtr*>& points) {
-  shapesById_.Reserve(shapesById_.size() + points.size());
   // In the batch's order, so an identifier already present, or met earlier in the batch, keeps its
-  // shape; each entry's slot is asked for a few points ahead, the table being larger than caches.
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i + kAhead < points.size()) shapesById_.Prefetch((*points[i + kAhead])->Id());
-    const PointPtr& point = *points[i];
-    if (!point->Id().IsNil()) shapesById_.Insert(point->Id(), point);
-  }
+  // shape.
+  shapesById_.InsertEach(points.data(), points.size());
 }
 
 void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
@@ -176,9 +185,18 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
     pending.push_back({p, entry, PointOrderKey(*shape)});
   }
   flush();
+  added_.clear();
   for (const PointPtr* point : batch) {
-    if (PointShape* full = (*point)->ToPointShape()) pointAdded.Raise(full);
+    if (PointShape* full = (*point)->ToPointShape()) added_.push_back(full);
   }
+  if (added_.empty()) return;
+  // A raise copies its handlers even when there are none to call.
+  if (pointAdded.SubscriberCount() != 0) {
+    const AddedPoints told(added_);  // a listener may add points and reuse the buffer
+    for (PointShape* full : told) pointAdded.Raise(full);
+    added_ = told;
+  }
+  RaisePointsAdded();
 }
 
 void GeomertyQuadTree::RemoveShape(const PointPtr& point) {

@@ -40,10 +40,15 @@ class GeomertyQuadTree : public IPointIndex {
   // Reads the current selection, so a cell that holds the selected point shows that point.
   using SelectionSource = boost::function<boost::shared_ptr<AbstractShape>()>;
 
-  // Raised when a full point has been registered, and when any point is about to be unregistered
-  // (still registered and indexed then).
+  // Raised when a full point has been registered (only while someone listens), and when any point
+  // is about to be unregistered (still registered and indexed then).
   EventHandling::TEventWithParameter<PointShape*> pointAdded;
   EventHandling::TEventWithParameter<SimplePointShape*> pointRemoved;
+  // Raised once for the full points an `AddShape` or `AddShapes` registered, in their order, after
+  // `pointAdded` told of each: a raise copies the handlers, too dear to pay once a point of a
+  // million-point fill.
+  using AddedPoints = std::vector<PointShape*>;
+  EventHandling::TEventWithParameter<const AddedPoints&> pointsAdded;
   // Raised when a registered point has taken a new position (the host changed its record), once
   // the tree holds it at its new place: the lines through it follow.
   EventHandling::TEventWithParameter<SimplePointShape*> pointMoved;
@@ -116,6 +121,8 @@ class GeomertyQuadTree : public IPointIndex {
 
  private:
   void RegisterShape(const PointPtr& shape);
+  // `pointsAdded` for the points in `added_`.
+  void RaisePointsAdded();
   // The identifiers of a batch, as `RegisterShape` in the batch's order would enter them.
   void RegisterIds(const std::vector<const PointPtr*>& points);
   void UnregisterShape(const PointPtr& shape);
@@ -160,6 +167,8 @@ class GeomertyQuadTree : public IPointIndex {
   // The points whose label lost a contest since the last change of the level of detail: the
   // change retries only them.
   std::unordered_set<SimplePointShape*> collided_;
+  // The full points of the last batch, for `pointsAdded`: the next batch reuses the buffer.
+  AddedPoints added_;
   // The label pass's entries of the last frame: the next one reuses the buffer.
   std::vector<GatheredPoint> gathered_;
   SelectionSource selection_;

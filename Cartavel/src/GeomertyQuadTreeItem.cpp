@@ -268,13 +268,31 @@ void GeomertyQuadTreeItem::PlaceAll(Pending* points, std::size_t n, Pending* scr
 
 void GeomertyQuadTreeItem::PlaceInChildren(Pending* points, std::size_t n, Pending* scratch) {
   const std::size_t count = children_.size();
-  const auto cellOf = [&](std::size_t c) -> const TMarshalRect<double>& { return children_[c]->bounds_; };
-  const std::unique_ptr<std::uint8_t[]> childOf(new std::uint8_t[n]);
+  // The cells read once for the batch, not once a point (the child codes' stores may alias them).
+  TMarshalRect<double> cells[4];
+  for (std::size_t c = 0; c < count; ++c) cells[c] = children_[c]->bounds_;
+  const TMarshalRect<double> bounds = bounds_;
+  const auto cellOf = [&](std::size_t c) -> const TMarshalRect<double>& { return cells[c]; };
+  // Below the top levels a node sees few of a batch's points: their child codes stay on the stack
+  // (a small buffer, the descent being as deep as the tree).
+  boost::container::small_vector<std::uint8_t, 1024> childOf(n, boost::container::default_init);
   std::size_t sizes[4] = {0, 0, 0, 0};
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t k = ChildFor(bounds_, points[i].position, count, cellOf);
-    childOf[i] = static_cast<std::uint8_t>(k);
-    ++sizes[k];
+  if (count == 4) {
+    // `ChildFor`'s first guess, its split lines worked out once.
+    const TMarshalRect<double> first = QuadrantOf(bounds, 0, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+      const PointD p = points[i].position;
+      std::size_t k = (p.x <= first.right ? 0 : 1) + (p.y <= first.bottom ? 0 : 2);
+      if (!CellContains(cells[k], p)) k = ChildFor(bounds, p, count, cellOf);
+      childOf[i] = static_cast<std::uint8_t>(k);
+      ++sizes[k];
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t k = ChildFor(bounds, points[i].position, count, cellOf);
+      childOf[i] = static_cast<std::uint8_t>(k);
+      ++sizes[k];
+    }
   }
   // A stable scatter: each child gets its points in the batch's order.
   std::size_t next[4];

@@ -30,7 +30,7 @@ LayersDrawingManager::LayersDrawingManager(MapControlCore& core) : CartavelObjec
 
 void LayersDrawingManager::Init() {
   const EventHandling::EventKey key = EventHandling::KeyOf(this);
-  quadTree_.pointAdded.Subscribe([this](PointShape* point) { OnPointShapeAdded(point); }, key);
+  quadTree_.pointsAdded.Subscribe([this](const GeomertyQuadTree::AddedPoints& points) { OnPointShapesAdded(points); }, key);
   quadTree_.pointRemoved.Subscribe([this](SimplePointShape* point) { OnShapeRemoved(point); }, key);
   gps_ = std::make_unique<GpsLayerManager>(GetCore());
   cogo_ = std::make_unique<CoGoManager>(GetCore());
@@ -66,7 +66,7 @@ void LayersDrawingManager::ReleaseLayers() {
 
 // Points still registered let go of the tree before it goes, so none keeps a dangling index.
 LayersDrawingManager::~LayersDrawingManager() {
-  quadTree_.pointAdded.Unsubscribe(EventHandling::KeyOf(this));
+  quadTree_.pointsAdded.Unsubscribe(EventHandling::KeyOf(this));
   quadTree_.pointRemoved.Unsubscribe(EventHandling::KeyOf(this));
   quadTree_.RemoveAllShapes();
 }
@@ -303,9 +303,12 @@ void LayersDrawingManager::DropSelectionIfMovedAway() {
   if (!(dx * dx + dy * dy <= 1.0)) SetSelectedShape(nullptr);
 }
 
-void LayersDrawingManager::OnPointShapeAdded(PointShape* point) {
-  SetHighlightedShape(nullptr);
-  SetHighlightedShape(point);
+// Each new point is highlighted in its turn, so every one of them is placed ahead of the labels
+// of before and the last one stays highlighted; one redraw shows them all.
+void LayersDrawingManager::OnPointShapesAdded(const GeomertyQuadTree::AddedPoints& points) {
+  if (points.empty()) return;
+  for (PointShape* point : points) point->SetLabelState(LabelState::Placed);
+  SetHighlightedShape(points.back());
   GetController().RequestRedraw();
 }
 

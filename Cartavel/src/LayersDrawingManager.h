@@ -105,7 +105,7 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
  private:
   std::vector<Layer*> CollectVectorLayers();
   std::vector<IBasicLayer*> CollectDrawableLayers();
-  void OnPointShapeAdded(PointShape* point);
+  void OnPointShapesAdded(const GeomertyQuadTree::AddedPoints& points);
   void OnShapeRemoved(SimplePointShape* shape);
   void OnOriginMoved();
   void OnLayerAdded(Layer* layer);

@@ -26,16 +26,16 @@ class PointIdTable {
   void Reserve(std::size_t count);
   // False, and the present entry kept, when the identifier is present. The identifier is not nil.
   bool Insert(const ShapeId& id, const PointPtr& point);
+  // The points' identifiers in their order, as `Insert` one by one would (the nil ones passed
+  // over): the room is made once and each entry's slot asked for some points ahead, the table
+  // being far larger than the caches.
+  void InsertEach(const PointPtr* const* points, std::size_t count);
   // Null when absent.
   const PointPtr* Find(const ShapeId& id) const;
   // The identifier's entry goes only where it holds this point.
   void EraseIfHolds(const ShapeId& id, const SimplePointShape* point);
   // Every entry goes, and the room with them.
   void Clear();
-  // Asks for the memory an identifier's look-up starts at.
-  void Prefetch(const ShapeId& id) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[Home(id)]);
-  }
 
  private:
   struct Entry {
@@ -58,8 +58,16 @@ class PointIdTable {
     return static_cast<std::size_t>(h) & mask_;
   }
   void Rebuild(std::size_t capacity);
+  // Past the identifiers present: the slot to fill, or the one that holds the identifier.
+  std::size_t Probe(const ShapeId& id, std::size_t at) const {
+    for (; slots_[at].point; at = (at + 1) & mask_)
+      if (slots_[at].id == id) break;
+    return at;
+  }
 
   std::vector<Entry> slots_;
+  // The homes of a batch's identifiers, kept from batch to batch.
+  std::vector<std::size_t> homes_;
   std::size_t mask_ = 0;
   std::size_t size_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -53,7 +54,11 @@ class PointRegistry {
   std::size_t size() const { return live_; }
   bool empty() const { return live_ == 0; }
   void clear();
-  void reserve(std::size_t count) { slots_.reserve(count); }
+  // Room for `count` slots in all, grown by doubling at least: batch after batch, an exact
+  // reserve moved the whole registry each time (a million-point fill copied it 500 times).
+  void reserve(std::size_t count) {
+    if (count > slots_.capacity()) slots_.reserve(std::max(count, 2 * slots_.capacity()));
+  }
   const_iterator begin() const { return {slots_.data(), slots_.data() + slots_.size()}; }
   const_iterator end() const { return {slots_.data() + slots_.size(), slots_.data() + slots_.size()}; }
 

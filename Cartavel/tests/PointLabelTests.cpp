@@ -32,7 +32,11 @@ class HeightText : public ITextObject {
   const wchar_t* GetText() override { return text.c_str(); }
   std::wstring text;
 };
-ITextObject* MakeHeightText(const double* value) { return new HeightText(*value); }
+int heightTextsMade = 0;
+ITextObject* MakeHeightText(const double* value) {
+  ++heightTextsMade;
+  return new HeightText(*value);
+}
 
 class PointLabelTest : public CartavelTest::CoreFixture {
  protected:
@@ -139,6 +143,34 @@ TEST_F(PointLabelTest, FullLabelsAndIcons) {
   layer.attributes[6] = false;  // no height: the code moves up to its place
   point->InvalidateLabels();
   EXPECT_EQ(point->GetCodeRect().top, 200.0f + point->GetFigureHeight() * 0.5f + 1.0f);
+}
+
+// The height's text is asked of the host when a frame first lays the label out with the height
+// shown, once, and anew from a new record's height: a point never laid out costs no host call.
+TEST_F(PointLabelTest, TheHeightTextIsMadeWhenFirstLaidOutAndAnewAfterARecord) {
+  heightTextsMade = 0;
+  const auto point = Point(200, 200, L"n");
+  PlacedLabels placed;
+  ASSERT_TRUE(point->Layout(placed));  // the height hidden: nothing to ask for
+  EXPECT_EQ(heightTextsMade, 0);
+  layer.attributes[6] = true;
+  for (int frame = 0; frame < 2; ++frame) {
+    PlacedLabels again;
+    ASSERT_TRUE(point->Layout(again));
+  }
+  EXPECT_EQ(heightTextsMade, 1);
+  const auto drawn = Drawn();
+  EXPECT_NE(std::find_if(drawn.begin(), drawn.end(), [](const std::string& d) { return d.find(" 12") != std::string::npos; }),
+            drawn.end());
+  render.calls.clear();
+  point->UpdateFrom(MarshalPointData{{CoordKind::Local, -200, 200, 30.0}, {}, L"n", L'*', L"", 0, 0, 0});
+  EXPECT_EQ(heightTextsMade, 1);
+  PlacedLabels after;
+  ASSERT_TRUE(point->Layout(after));
+  EXPECT_EQ(heightTextsMade, 2);
+  const auto redrawn = Drawn();
+  EXPECT_NE(std::find_if(redrawn.begin(), redrawn.end(), [](const std::string& d) { return d.find(" 30") != std::string::npos; }),
+            redrawn.end());
 }
 
 // A point's texts are measured when a frame first lays them out, once, in the fonts of the time of

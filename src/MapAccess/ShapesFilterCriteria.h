@@ -2,6 +2,7 @@
 // The caller's filter of an object search, and the progress record of the current map's shape load.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ struct ShapesFilterCriteria : ShapesFilterFlags {
 };
 
 class ShapeObject;
+class DrawnPointBatch;
 
 // Shared by the shape load on the map loader's thread and the GUI thread, which may set `cancel`
 // while the load runs; both words are atomic, so neither side needs the command lock.
@@ -59,6 +61,16 @@ struct LoadProgress {
   // with just the fields a map draws (identifier, name, type, layer, sign, resource flags and its
   // coordinates' identifier, type, system and position), the others left Empty.
   bool drawnFieldsOnly = false;
+  // Optional, with `drawnFieldsOnly`, set before the load: a store that reads points as a map
+  // draws them hands them here as drawn records instead of listing shape objects (the list of
+  // points stays empty and `onPointRead` is not called), on the loading thread, in list order, a
+  // batch at a time: once it holds `drawnBatchPoints` points (read again for each batch, so the
+  // callee may change it), and with what is left when the points' read ends, also when it was
+  // cancelled or failed. The callee takes the points (a swap leaves the store the other batch's
+  // storage to reuse); the store empties the batch after each call. A store that cannot read
+  // drawn records lists shape objects as before.
+  std::function<void(DrawnPointBatch&)> onDrawnPoints;
+  std::size_t drawnBatchPoints = 512;
 };
 using ShapeLoadProgress = LoadProgress;
 

@@ -1,5 +1,6 @@
 #include "MapAccess/SqlStore/ShapeCommands.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <boost/make_shared.hpp>
@@ -115,51 +116,71 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
   // A point is never a set: asking for its members was one statement more per point.
   const bool members = components_ && type != _DB_Specs_::e_Point;
   // Each shape on its own record is handed on, counted and followed by a look at the cancel word.
-  const bool drawn = progress_ != nullptr && progress_->drawnFieldsOnly;
+  const bool drawn = progress_ != nullptr && progress_->drawnFieldsOnly && type == _DB_Specs_::e_Point;
+  // Drawn points go to the caller as drawn records, a batch at a time: no shape object, no
+  // coordinate vector and no name of their own per point, and one call a batch.
+  const bool batched = drawn && progress_->onDrawnPoints;
+  DrawnPointBatch batch;
+  const auto handOn = [&] {
+    if (batch.Empty()) return;
+    progress_->onDrawnPoints(batch);
+    batch.Clear();
+  };
   auto take = [&](MapsDb::MapsDbShapeRecord& record) {
-    auto shape = boost::make_shared<ShapeObject>();
-    if (drawn && type == _DB_Specs_::e_Point) {
-      DrawnRecordToObject(record, *shape);
+    if (batched) {
+      AddDrawnPoint(record, batch);
+      if (batch.Size() >= std::max<std::size_t>(progress_->drawnBatchPoints, 1)) handOn();
     } else {
-      RecordToObject(record, *shape);
+      auto shape = boost::make_shared<ShapeObject>();
+      if (drawn) {
+        DrawnRecordToObject(record, *shape);
+      } else {
+        RecordToObject(record, *shape);
+      }
+      const bool taken = type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead &&
+                         progress_->onPointRead(shape);
+      if (!taken) list.push_back(shape);
     }
-    const bool taken =
-        type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead && progress_->onPointRead(shape);
-    if (!taken) list.push_back(shape);
     if (progress_ == nullptr) return true;
     progress_->loaded.fetch_add(1);
     return progress_->cancel.load() == 0;
   };
-  // A closed map lists nothing: an empty map.
-  if (!map.IsOpen()) return true;
-  if (coords_ && !members && !info_) {
-    // One statement reads the shapes with their coordinates as it steps: the first shapes are
-    // handed on at once, where listing them all first and then reading each with a statement of
-    // its own held the first back and cost a statement per shape.
-    const auto columns = drawn && type == _DB_Specs_::e_Point ? MapsDb::MapDb::StreamedColumns::Drawn
-                                                              : MapsDb::MapDb::StreamedColumns::All;
-    const auto cancelled = [this] { return progress_ != nullptr && progress_->cancel.load() != 0; };
-    return map.ForEachShapeWithCoordinates(type, take, 512, columns, cancelled) == MapsDb::Result::Ok;
-  }
-  std::vector<MapsDb::MapsDbRecord> rows;
-  // A listing that fails is an empty map.
-  map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{});
-  list.reserve(rows.size());
-  // The shapes are read in runs of one read transaction each: every shape read on its own took
-  // and dropped the file's lock and read the file's pages again. A run is short, so another
-  // connection's write waits for one run at most.
-  constexpr std::size_t kShapesPerReadRun = 512;
-  std::optional<MapsDb::SqlDb::ReadScope> run;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i % kShapesPerReadRun == 0) {
-      run.reset();
-      run.emplace(map);
+  const auto read = [&] {
+    // A closed map lists nothing: an empty map.
+    if (!map.IsOpen()) return true;
+    if (coords_ && !members && !info_) {
+      // One statement reads the shapes with their coordinates as it steps: the first shapes are
+      // handed on at once, where listing them all first and then reading each with a statement of
+      // its own held the first back and cost a statement per shape.
+      const auto columns = drawn ? MapsDb::MapDb::StreamedColumns::Drawn : MapsDb::MapDb::StreamedColumns::All;
+      const auto cancelled = [this] { return progress_ != nullptr && progress_->cancel.load() != 0; };
+      return map.ForEachShapeWithCoordinates(type, take, 512, columns, cancelled) == MapsDb::Result::Ok;
     }
-    MapsDb::MapsDbShapeRecord record;
-    if (map.GetShape(record, rows[i].ID(), coords_, members, false, info_) != MapsDb::Result::Ok) return false;
-    if (!take(record)) return false;
-  }
-  return true;
+    std::vector<MapsDb::MapsDbRecord> rows;
+    // A listing that fails is an empty map.
+    map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{});
+    if (!batched) list.reserve(rows.size());
+    // The shapes are read in runs of one read transaction each: every shape read on its own took
+    // and dropped the file's lock and read the file's pages again. A run is short, so another
+    // connection's write waits for one run at most.
+    constexpr std::size_t kShapesPerReadRun = 512;
+    std::optional<MapsDb::SqlDb::ReadScope> run;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (i % kShapesPerReadRun == 0) {
+        run.reset();
+        run.emplace(map);
+      }
+      MapsDb::MapsDbShapeRecord record;
+      if (map.GetShape(record, rows[i].ID(), coords_, members, false, info_) != MapsDb::Result::Ok) return false;
+      if (!take(record)) return false;
+    }
+    return true;
+  };
+  const bool whole = read();
+  // What was read goes on behind the rest however the read ended (a cancel, a failed step), so
+  // the caller holds the points read so far in their order, as the list would.
+  handOn();
+  return whole;
 }
 
 bool ReadParentShapeIDsCommand::Execute() {

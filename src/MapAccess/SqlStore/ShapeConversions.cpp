@@ -189,6 +189,31 @@ void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
   o.HasRaw.Load((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
 }
 
+void AddDrawnPoint(const MapsDb::MapsDbShapeRecord& r, DrawnPointBatch& batch) {
+  const MapsDb::MapsDbCoordRecord* placed = nullptr;
+  for (const MapsDb::MapsDbCoordRecord& c : r.coordinates) {
+    const int type = c.CoordsType();
+    if (type == _DB_Specs_::e_Survey) {
+      placed = &c;
+      break;
+    }
+    if (type == _DB_Specs_::e_Target && placed == nullptr) placed = &c;
+  }
+  DrawnPoint& drawn = batch.Add(r.Name());
+  if (!r.ID().IsNil()) drawn.id = FromStore(r.ID());
+  drawn.layer = FromStore(r.layer);
+  drawn.sign = static_cast<wchar_t>(r.sign);
+  drawn.hasRaw = (r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0;
+  drawn.hasPictures = (r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0;
+  drawn.hasMedia = (r.resourceFlags & MapsDb::ResourceFlag::Media) != 0;
+  if (placed == nullptr) return;
+  drawn.coordType = static_cast<std::uint8_t>(placed->CoordsType());
+  drawn.coordSystem = FromStore(placed->coordSysId);
+  drawn.position[0] = placed->r[0];
+  drawn.position[1] = placed->r[1];
+  drawn.position[2] = placed->r[2];
+}
+
 bool ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
   ObjectToRecord(static_cast<const Object&>(o), r);
   PutId(o.Layer, r.layer);

@@ -4,6 +4,7 @@
 // spectrum writers take their lists whatever the lists' states.
 
 #include "MapAccess/CoordObject.h"
+#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/SpectrumObjects.h"
 #include "MapDatabase/Stores/MapsDbShapeRecord.h"
@@ -26,6 +27,10 @@ bool ObjectToRecord(const ShapeObject& object, MapsDb::MapsDbShapeRecord& record
 // type, layer, length, area, sign, resource flags and each coordinate's identifier, shape, type,
 // system and position are loaded; the other fields stay Empty (never read, so never written).
 void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& record, ShapeObject& object);
+// The point of such a record as a drawn record at the end of the batch (its name copied into the
+// batch's text block): the coordinate the map places it by, as `AddDrawnPoint` of a shape object
+// chooses it from the same record's coordinates.
+void AddDrawnPoint(const MapsDb::MapsDbShapeRecord& record, DrawnPointBatch& batch);
 
 void RecordToObject(const MapsDb::MapsDbSpectrumMeasRecord& record, SpectrumMeas& object);
 void ObjectToRecord(const SpectrumMeas& object, MapsDb::MapsDbSpectrumMeasRecord& record);

@@ -31,19 +31,12 @@ void LogSkipped(const char* what, const boost::uuids::uuid& id, const std::wstri
   Util::Log(L" \"" + name + L"\"", true, Util::LogMapScreen);
 }
 
-// The point's position is read without a stored system: none, WGS-84, or no usable coordinate
-// at all (the fill leaves such a point out). The same choice of record as the fill's.
-bool PlacedWithoutStoredSystem(const _MapAnticorruptionLayer_::ShapeObject& point) {
-  const _MapAnticorruptionLayer_::CoordObject* target = nullptr;
-  for (const auto& c : point.Coords.GetValue()) {
-    if (c.CoordsType.GetValue() == _DB_Specs_::e_Survey) {
-      target = &c;
-      break;
-    }
-    if (c.CoordsType.GetValue() == _DB_Specs_::e_Target && target == nullptr) target = &c;
-  }
-  return target == nullptr || target->CoordSysID.Value.is_nil() || target->CoordSysID.Value == Wgs84CoordSystemId();
-}
+// The first batch handed over is a first picture's worth, the next ones this many: one lock and
+// one look at the waiting words a batch on the loader.
+constexpr std::size_t kFirstPicturePoints = 256;
+constexpr std::size_t kBatchPoints = 512;
+// Filled batches kept for the loader to fill again, at most.
+constexpr std::size_t kSpareBatches = 16;
 
 FontResource_t FontOf(const std::wstring& name) {
   try {
@@ -83,6 +76,12 @@ MapControlDatabaseAdapter::~MapControlDatabaseAdapter() {
   trajectories_.clear();
   points_.clear();
 }
+
+struct MapControlDatabaseAdapter::PointRun {
+  Cartavel::ILayer* layer = nullptr;
+  boost::uuids::uuid layerId{};
+  Cartavel::CoordSystemInfo system{};
+};
 
 void MapControlDatabaseAdapter::Init(Cartavel::ILayersDrawingManager* manager, MapLoadOutcomeSink sink,
                                      IsUnreferencedLayer unreferenced) {
@@ -238,15 +237,12 @@ void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
 void MapControlDatabaseAdapter::Run() {
   // The previous read's records are freed once the outcome is posted: freeing 100 000 of them
   // first kept the first points, and the first picture, waiting.
-  ShapeList previous[5];
-  {
-    std::lock_guard<std::mutex> lock(handOverLock_);
-    previous[4].swap(spent_);
-  }
-  previous[0].swap(points_);
-  previous[1].swap(trajectories_);
-  previous[2].swap(polylines_);
-  previous[3].swap(polygons_);
+  DrawnPointList previousPoints;
+  ShapeList previous[3];
+  previousPoints.swap(points_);
+  previous[0].swap(trajectories_);
+  previous[1].swap(polylines_);
+  previous[2].swap(polygons_);
   MapLoadOutcome outcome;
   try {
     if (readsLayers_) {
@@ -256,18 +252,14 @@ void MapControlDatabaseAdapter::Run() {
       readLayers_ = std::move(records);
       LogStep("ReadLayerRecords");
     }
-    bool handOver = false;
     {
       std::lock_guard<std::mutex> lock(handOverLock_);
-      handOver = handOver_;
+      handsOver_ = handOver_;
     }
-    if (handOver) progress_.onPointRead = [this](const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
-      return HandOver(point);
-    };
     struct Unhook {
-      _MapAnticorruptionLayer_::LoadProgress& progress;
-      ~Unhook() { progress.onPointRead = nullptr; }
-    } unhook{progress_};
+      bool& handsOver;
+      ~Unhook() { handsOver = false; }
+    } unhook{handsOver_};
     LoadAllShapes();
     outcome.kind = IsCancelRequested() ? MapLoadOutcome::Kind::AbortByUser : MapLoadOutcome::Kind::ShapesWereLoaded;
   } catch (const std::exception& error) {
@@ -282,6 +274,8 @@ void MapControlDatabaseAdapter::Run() {
 }
 
 void MapControlDatabaseAdapter::HandOverWhileReading(std::size_t batch, std::function<void()> ready) {
+  taken_.clear();
+  takenAt_ = 0;
   std::lock_guard<std::mutex> lock(handOverLock_);
   handOver_ = true;
   fillStalled_ = false;
@@ -289,15 +283,21 @@ void MapControlDatabaseAdapter::HandOverWhileReading(std::size_t batch, std::fun
   handOverBatch_ = std::max<std::size_t>(batch, 1);
   handOverReady_ = std::move(ready);
   handed_.clear();
+  handedPoints_ = 0;
+  unfilled_ = 0;
   handedTaken_ = 0;
 }
 
 void MapControlDatabaseAdapter::EndHandOver() {
+  taken_.clear();
+  takenAt_ = 0;
   std::lock_guard<std::mutex> lock(handOverLock_);
   handOver_ = false;
   signalled_ = false;
   handOverReady_ = nullptr;
   handed_.clear();
+  handedPoints_ = 0;
+  unfilled_ = 0;
   handedTaken_ = 0;
   earlyLayersApplied_ = false;
   earlyFilled_ = 0;
@@ -311,21 +311,43 @@ void MapControlDatabaseAdapter::RequestCancel() {
   handOverTaken_.notify_all();
 }
 
-bool MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point) {
+void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPointBatch& read) {
+  using _MapAnticorruptionLayer_::DrawnPointBatch;
+  const std::size_t count = read.Size();
+  // The store's next batch gets this one's room at once, not by growing point by point.
+  const std::size_t names = read.NameUnits();
+  const auto keepRoom = [&] { read.Reserve(progress_.drawnBatchPoints, names + names / 4); };
+  if (!handsOver_) {
+    auto batch = std::make_shared<DrawnPointBatch>();
+    batch->Swap(read);
+    progress_.drawnBatchPoints = kBatchPoints;
+    keepRoom();
+    points_.Append(std::move(batch));
+    return;
+  }
+  // The first point whose position needs a stored system ends the hand-over: it and the points
+  // after it wait for the fill after the read, which keeps the list's order.
+  std::size_t cut = 0;
+  while (cut < count && PlacedWithoutStoredSystem(read[cut])) ++cut;
+  DrawnBatch rest;
+  if (cut < count) {
+    rest = std::make_shared<DrawnPointBatch>(read.Tail(cut));
+    read.Truncate(cut);
+  }
+  if (!nextBatch_) nextBatch_ = std::make_shared<DrawnPointBatch>();
+  DrawnBatch handed;
   std::function<void()> ready;
-  // Freed here, outside the lock, once it is left.
-  ShapeList spent;
   {
     std::unique_lock<std::mutex> lock(handOverLock_);
-    if (spent_.size() >= 4096) spent.swap(spent_);
     // Only while the fill goes on taking them: a hand-over nobody fills from (the screen in its
     // error state) must not hold the read.
-    if (dropsRecords_ && handOver_ && !fillStalled_ && handed_.size() >= mostWaiting_) {
-      const auto drained = [&] {
-        return !handOver_ || handed_.size() <= mostWaiting_ / 2 || progress_.cancel.load() != 0;
-      };
+    if (dropsRecords_ && handOver_ && !fillStalled_ && cut > 0 && unfilled_ + cut > mostWaiting_) {
+      // Half of the bound, and room for this batch.
+      wakeAt_ = std::min(mostWaiting_ / 2, mostWaiting_ - std::min(cut, mostWaiting_));
+      const auto drained = [&] { return !handOver_ || unfilled_ <= wakeAt_ || progress_.cancel.load() != 0; };
       std::size_t taken = handedTaken_;
       auto lastTake = std::chrono::steady_clock::now();
+      loaderWaits_ = true;
       // The wait ends on every change of these; the time-out bounds a wake-up missed and sees a
       // fill that stopped taking.
       while (!drained()) {
@@ -339,44 +361,61 @@ bool MapControlDatabaseAdapter::HandOver(const boost::shared_ptr<_MapAnticorrupt
           break;
         }
       }
+      loaderWaits_ = false;
     }
-    if (!handOver_) return false;
-    if (!point || !PlacedWithoutStoredSystem(*point)) {
-      // The points after it wait for the fill after the read, which keeps the list's order.
-      handOver_ = false;
-      return false;
+    if (handOver_ && cut > 0) {
+      nextBatch_->Swap(read);
+      handed = std::move(nextBatch_);
+      handed_.push_back(handed);
+      handedPoints_ += cut;
+      unfilled_ += cut;
+      if (!spare_.empty()) {
+        nextBatch_ = std::move(spare_.back());
+        spare_.pop_back();
+      }
+      // The first picture needs a few points, not a whole batch: the first call comes early.
+      const std::size_t due =
+          handedTaken_ == 0 ? std::min(handOverBatch_, kFirstPicturePoints) : handOverBatch_;
+      if (!signalled_ && handedPoints_ >= due) {
+        signalled_ = true;
+        ready = handOverReady_;
+      }
     }
-    handed_.push_back(point);
-    // The first picture needs a few points, not a whole batch: the first call comes early.
-    constexpr std::size_t kFirstPicturePoints = 256;
-    const std::size_t due = handedTaken_ == 0 ? std::min(handOverBatch_, kFirstPicturePoints) : handOverBatch_;
-    if (!signalled_ && handed_.size() >= due) {
-      signalled_ = true;
-      ready = handOverReady_;
-    }
+    if (cut < count) handOver_ = false;
+    handsOver_ = handOver_;
   }
+  // Within the bound however small it is (the loader waits before a batch that passes it).
+  progress_.drawnBatchPoints = handsOver_ && dropsRecords_ ? std::min(kBatchPoints, mostWaiting_) : kBatchPoints;
+  if (handed) {
+    // The list holds every point unless the records are dropped once filled.
+    if (!dropsRecords_) points_.Append(std::move(handed));
+  } else if (!read.Empty()) {
+    // The hand-over had ended (the fill was given up): the list keeps them.
+    auto batch = std::make_shared<DrawnPointBatch>();
+    batch->Swap(read);
+    points_.Append(std::move(batch));
+  }
+  points_.Append(std::move(rest));
+  read.Clear();
+  keepRoom();
   if (ready) ready();
-  return dropsRecords_;
 }
 
 std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
   boost::optional<LayerRecords> layers;
-  ShapeList taken;
   std::size_t waiting = 0;
   {
     std::lock_guard<std::mutex> lock(handOverLock_);
     signalled_ = false;
     if (!earlyLayersApplied_) {
-      if (!readLayers_) return handed_.size();
+      if (!readLayers_) return unfilled_;
       layers.swap(readLayers_);
     }
-    const std::size_t n = std::min(std::max<std::size_t>(budget, 1), handed_.size());
-    const auto end = handed_.begin() + static_cast<std::ptrdiff_t>(n);
-    taken.assign(std::make_move_iterator(handed_.begin()), std::make_move_iterator(end));
-    handed_.erase(handed_.begin(), end);
-    handedTaken_ += n;
-    waiting = handed_.size();
-    handOverTaken_.notify_all();
+    // Every batch that waits, whole: the next lock is at the end of this step.
+    for (DrawnBatch& batch : handed_) taken_.push_back(std::move(batch));
+    handed_.clear();
+    handedPoints_ = 0;
+    waiting = unfilled_;
   }
   if (layers) {
     Util::ResetLogStopwatch(Util::LogMapScreen);
@@ -395,28 +434,72 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     skipped_ = 0;
     earlyFilled_ = 0;
   }
-  FillPointRun(taken.data(), taken.size());
-  earlyFilled_ += taken.size();
-  if (dropsRecords_) {
-    // The last holder of these records: the loader frees them, off the GUI thread.
-    std::lock_guard<std::mutex> lock(handOverLock_);
-    spent_.insert(spent_.end(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+  const std::size_t wanted = std::min(std::max<std::size_t>(budget, 1), waiting);
+  std::size_t filled = 0;
+  std::vector<DrawnBatch> done;
+  // What was filled is told to the loader however the step ends: its wait counts on it.
+  struct Account {
+    MapControlDatabaseAdapter& adapter;
+    std::size_t& filled;
+    std::vector<DrawnBatch>& done;
+    ~Account() {
+      if (adapter.dropsRecords_) {
+        // The last holder of these records: their storage goes back to the loader, the rest is
+        // freed here (a batch is two blocks).
+        for (DrawnBatch& batch : done) batch->Clear();
+      }
+      std::lock_guard<std::mutex> lock(adapter.handOverLock_);
+      adapter.unfilled_ -= std::min(filled, adapter.unfilled_);
+      adapter.handedTaken_ += filled;
+      if (adapter.dropsRecords_) {
+        for (DrawnBatch& batch : done)
+          if (adapter.spare_.size() < kSpareBatches) adapter.spare_.push_back(std::move(batch));
+      }
+      if (adapter.loaderWaits_ && adapter.unfilled_ <= adapter.wakeAt_) adapter.handOverTaken_.notify_one();
+    }
+  } account{*this, filled, done};
+  PointRun run;
+  while (filled < wanted && !taken_.empty()) {
+    const DrawnBatch& batch = taken_.front();
+    const std::size_t n = std::min(wanted - filled, batch->Size() - takenAt_);
+    AddToPointRun(run, *batch, takenAt_, n);
+    takenAt_ += n;
+    filled += n;
+    if (takenAt_ >= batch->Size()) {
+      // Kept until the run is in: its records point at the batch's names.
+      done.push_back(std::move(taken_.front()));
+      taken_.pop_front();
+      takenAt_ = 0;
+    }
   }
-  return waiting;
+  EndPointRun(run);
+  earlyFilled_ += filled;
+  return waiting - filled;
 }
 
 void MapControlDatabaseAdapter::LoadAllShapes() {
   Util::ResetLogStopwatch(Util::LogMapScreen);
   progress_.loaded.store(0);
-  // The records serve the fill alone, which draws them.
+  // The records serve the fill alone, which draws them: the store hands the points over as drawn
+  // records, a batch at a time.
   progress_.drawnFieldsOnly = true;
+  progress_.drawnBatchPoints =
+      handsOver_ ? std::min(kFirstPicturePoints, dropsRecords_ ? mostWaiting_ : kFirstPicturePoints) : kBatchPoints;
+  progress_.onDrawnPoints = [this](_MapAnticorruptionLayer_::DrawnPointBatch& read) { TakeReadPoints(read); };
+  struct Unhook {
+    _MapAnticorruptionLayer_::LoadProgress& progress;
+    ~Unhook() { progress.onDrawnPoints = nullptr; }
+  } unhook{progress_};
   points_.clear();
   trajectories_.clear();
   polylines_.clear();
   polygons_.clear();
-  auto command = MapCommands()->GetShapeCommands()->ReadAllShapes_CurMap(&points_, &trajectories_, &polylines_,
+  // A store that reads no drawn records lists shape objects instead.
+  ShapeList listed;
+  auto command = MapCommands()->GetShapeCommands()->ReadAllShapes_CurMap(&listed, &trajectories_, &polylines_,
                                                                      &polygons_, &progress_, true, true, false);
   const bool read = MapAccess::ExecuteMapCommand(command);
+  points_.Append(listed, kBatchPoints);
   if (!read && !IsCancelRequested()) throw std::runtime_error("Can't get points from db");
   LogStep("LoadAllShapes");
 }
@@ -432,14 +515,29 @@ void MapControlDatabaseAdapter::BeginFill() {
   fill_.phase = 0;
   if (dropsRecords_) {
     // The points handed over are not in the list: those not filled yet (all of them where none
-    // was drawn early) come first, then the list, in the read's order.
+    // was drawn early) come first, the rest of a batch half filled, then the list, in the read's
+    // order.
+    std::vector<DrawnBatch> waiting;
+    if (!taken_.empty() && takenAt_ > 0) {
+      waiting.push_back(std::make_shared<_MapAnticorruptionLayer_::DrawnPointBatch>(taken_.front()->Tail(takenAt_)));
+      taken_.pop_front();
+    }
+    for (DrawnBatch& batch : taken_) waiting.push_back(std::move(batch));
+    taken_.clear();
+    takenAt_ = 0;
     std::lock_guard<std::mutex> lock(handOverLock_);
-    points_.insert(points_.begin(), std::make_move_iterator(handed_.begin()), std::make_move_iterator(handed_.end()));
+    for (DrawnBatch& batch : handed_) waiting.push_back(std::move(batch));
     handed_.clear();
+    points_.Prepend(std::move(waiting));
   }
   if (earlyLayersApplied_) {
     // Else the points filled while the list was read are its first ones, in its order.
-    if (!dropsRecords_) fill_.shape = std::min(earlyFilled_, points_.size());
+    if (!dropsRecords_) {
+      std::size_t skip = std::min(earlyFilled_, points_.size());
+      const auto& batches = points_.Batches();
+      while (fill_.shape < batches.size() && skip >= batches[fill_.shape]->Size()) skip -= batches[fill_.shape++]->Size();
+      fill_.vertex = skip;
+    }
   } else {
     Util::ResetLogStopwatch(Util::LogMapScreen);
     coordSystemCache_.Clear();
@@ -455,37 +553,48 @@ void MapControlDatabaseAdapter::BeginFill() {
 bool MapControlDatabaseAdapter::FillSlice(std::size_t budget) {
   // Lines find their vertices among the points already filled, so the order of the lists holds
   // across slices as in one go.
-  const ShapeList* const lists[kFillPhases] = {&points_, &polylines_, &polygons_, &trajectories_};
+  const ShapeList* const lists[kFillPhases] = {nullptr, &polylines_, &polygons_, &trajectories_};
+  const auto count = [&](int phase) { return phase == 0 ? points_.Batches().size() : lists[phase]->size(); };
   const auto skipDone = [&] {
-    while (fill_.phase < kFillPhases && fill_.shape >= lists[fill_.phase]->size()) {
+    while (fill_.phase < kFillPhases && fill_.shape >= count(fill_.phase)) {
       ++fill_.phase;
       fill_.shape = 0;
+      fill_.vertex = 0;
     }
   };
   budget = std::max<std::size_t>(budget, 1);
   std::size_t spent = 0;
   for (skipDone(); spent < budget && fill_.phase < kFillPhases; skipDone()) {
-    const auto& shape = *(*lists[fill_.phase])[fill_.shape];
-    switch (fill_.phase) {
-      case 0: {
-        // The slice's points go in together.
-        const std::size_t n = std::min(budget - spent, points_.size() - fill_.shape);
-        FillPointRun(points_.data() + fill_.shape, n);
+    if (fill_.phase == 0) {
+      // The slice's points go in together; the cursor moves once they are in, so a slice that
+      // throws leaves it at the slice's first point.
+      const auto& batches = points_.Batches();
+      FillCursor at = fill_;
+      PointRun run;
+      while (spent < budget && at.shape < batches.size()) {
+        const auto& batch = *batches[at.shape];
+        const std::size_t n = std::min(budget - spent, batch.Size() - std::min(at.vertex, batch.Size()));
+        AddToPointRun(run, batch, at.vertex, n);
         spent += n;
-        fill_.shape += n;
-        break;
+        at.vertex += n;
+        if (at.vertex >= batch.Size()) {
+          ++at.shape;
+          at.vertex = 0;
+        }
       }
-      case 1:
-      case 2:
-        FillPolyShape(shape);
-        spent += 1 + shape.Components.GetValue().size();
-        ++fill_.shape;
-        break;
-      default:
-        spent += FillTrajectory(shape, budget - spent);
-        if (fill_.line == nullptr) ++fill_.shape;
-        break;
+      EndPointRun(run);
+      fill_ = at;
+      continue;
     }
+    const auto& shape = *(*lists[fill_.phase])[fill_.shape];
+    if (fill_.phase == 3) {
+      spent += FillTrajectory(shape, budget - spent);
+      if (fill_.line == nullptr) ++fill_.shape;
+      continue;
+    }
+    FillPolyShape(shape);
+    spent += 1 + shape.Components.GetValue().size();
+    ++fill_.shape;
   }
   if (IsFilling()) return false;
   LogStep("FillMapControlByShapes");
@@ -532,49 +641,54 @@ void MapControlDatabaseAdapter::ClearFilledShapes() {
     if (Cartavel::ILayer* layer = layers.GetLayer(i)) Dll::ThrowIfFailed(layer->Clear(result));
 }
 
-void MapControlDatabaseAdapter::FillPoints(const ShapeList& points) { FillPointRun(points.data(), points.size()); }
+void MapControlDatabaseAdapter::FillPoints(const DrawnPointList& points) {
+  PointRun run;
+  for (const DrawnBatch& batch : points.Batches()) AddToPointRun(run, *batch, 0, batch->Size());
+  EndPointRun(run);
+}
 
-void MapControlDatabaseAdapter::FillPointRun(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>* points,
-                                             std::size_t count) {
-  // The points of one layer in a row go to it together, so the renderer adds them at once; the
-  // records point at the shape objects' own texts. The layer and its system are looked up once a
-  // run: nothing changes them while the GUI thread fills.
+void MapControlDatabaseAdapter::FillPoints(const ShapeList& points) {
+  DrawnPointList drawn;
+  drawn.Append(points, kBatchPoints);
+  FillPoints(drawn);
+}
+
+void MapControlDatabaseAdapter::AddToPointRun(PointRun& run, const _MapAnticorruptionLayer_::DrawnPointBatch& batch,
+                                              std::size_t first, std::size_t count) {
+  // The records point at the batch's names: the caller keeps the batch until the run has ended.
   Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
-  std::vector<Cartavel::MarshalPointData> records;
-  records.reserve(count);
-  Cartavel::ILayer* layer = nullptr;
-  boost::uuids::uuid layerId{};
-  Cartavel::CoordSystemInfo system{};
-  const auto add = [&] {
-    if (records.empty()) return;
-    const std::size_t wanted = records.size();
-    const std::size_t added = layer->AddPoints(records.data(), wanted);
-    records.clear();
-    if (added != wanted) throw std::runtime_error("Can't add point");
-  };
-  // The records lie anywhere in memory: the next ones are asked for while this one is read.
-  constexpr std::size_t kAhead = 4;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(points[i + kAhead].get());
-    const _MapAnticorruptionLayer_::ShapeObject& point = *points[i];
-    filledIds_.push_back(ToShapeId(point.ID.Value));
-    if (layer == nullptr || point.Layer.Value != layerId) {
-      add();
-      layer = &FindShapeLayer(layers, point.Layer.Value);
-      layerId = point.Layer.Value;
-      system = layer->GetOuterCoordSystem();
+  const std::size_t end = std::min(first + count, batch.Size());
+  for (std::size_t i = first; i < end; ++i) {
+    const _MapAnticorruptionLayer_::DrawnPoint& point = batch[i];
+    filledIds_.push_back(ToShapeId(point.id));
+    if (run.layer == nullptr || point.layer != run.layerId) {
+      EndPointRun(run);
+      run.layer = &FindShapeLayer(layers, point.layer);
+      run.layerId = point.layer;
+      run.system = run.layer->GetOuterCoordSystem();
     }
-    const Cartavel::MarshalPointData record = MakePointRecord(point, system, coordSystemCache_);
+    const Cartavel::MarshalPointData record = MakePointRecord(batch, i, run.system, coordSystemCache_);
     // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
     // must not keep the rest of the map from the screen: it is left out and logged.
     if (record.position.kind == 0) {
       ++skipped_;
-      LogSkipped("point without a usable coordinate", point.ID.Value, point.Name.GetValue());
+      LogSkipped("point without a usable coordinate", point.id, batch.NameOf(point));
       continue;
     }
-    records.push_back(record);
+    pointRecords_.push_back(record);
   }
-  add();
+}
+
+void MapControlDatabaseAdapter::EndPointRun(PointRun& run) {
+  if (pointRecords_.empty()) return;
+  const std::size_t wanted = pointRecords_.size();
+  // Emptied first: a refused run is not added again by the next.
+  struct Clear {
+    std::vector<Cartavel::MarshalPointData>& records;
+    ~Clear() { records.clear(); }
+  } clear{pointRecords_};
+  const std::size_t added = run.layer->AddPoints(pointRecords_.data(), wanted);
+  if (added != wanted) throw std::runtime_error("Can't add point");
 }
 
 void MapControlDatabaseAdapter::FillPolyShapes(const ShapeList& shapes) {

@@ -17,6 +17,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/uuid/uuid.hpp>
 
+#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/ICommandGroups.h"
 #include "MapAccess/MapStyleObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
@@ -45,6 +46,7 @@ using MapLoadOutcomeSink = std::function<void(const MapLoadOutcome&)>;
 class MapControlDatabaseAdapter : public IRunnable {
  public:
   using ShapeList = _MapAnticorruptionLayer_::ShapeList;
+  using DrawnPointList = _MapAnticorruptionLayer_::DrawnPointList;
 
   explicit MapControlDatabaseAdapter(CoordSystemFactory coordSystems = ReadCurrentMapCoordSystem);
   ~MapControlDatabaseAdapter() override;
@@ -55,11 +57,11 @@ class MapControlDatabaseAdapter : public IRunnable {
   // local coordinates.
   void Init(Cartavel::ILayersDrawingManager* manager, MapLoadOutcomeSink sink, IsUnreferencedLayer unreferenced);
   // Before the first load, for a caller that reads the map again after every fill given up (the
-  // map screen): the points handed over while they are read never join `Points()`, their records
-  // are freed (on the loader) once they are in the renderer, and the read waits while too many
-  // wait to be filled, so a first show of a million points does not hold a copy of the map in
-  // records. A fill given up then cannot be filled again from the same read. Off by default: the
-  // list keeps every record for a whole next fill.
+  // map screen): the points handed over while they are read never join `Points()`, their records'
+  // storage goes back to the loader for the next points once they are in the renderer, and the
+  // read waits while too many wait to be filled, so a first show of a million points does not
+  // hold a copy of the map in records. A fill given up then cannot be filled again from the same
+  // read. Off by default: the list keeps every record for a whole next fill.
   // `mostWaiting` bounds the records handed over and not filled yet.
   void SetDropsRecordsOnceFilled(bool drops, std::size_t mostWaiting = kMostWaiting) {
     dropsRecords_ = drops;
@@ -84,15 +86,18 @@ class MapControlDatabaseAdapter : public IRunnable {
   void ApplyReadLayers();
   // GUI thread, after `BeginLoadWithLayers` and before the loader runs, for a renderer that holds
   // no map (`HoldsShapes` false: a cancel has nothing to keep whole). The loader hands the points
-  // over as it reads them and calls `ready` (on the loader thread, once until the next
+  // over as it reads them, a batch of drawn records at a time under one lock (the first of 256,
+  // then up to 512), and calls `ready` (on the loader thread, once until the next
   // `FillHandedOver`) whenever `batch` of them wait (the first time already at 256), so that the
   // map is drawn before the rest is read. A point whose position needs a stored system ends the
-  // hand-over (the look-up would wait for the read); the fill after the read starts behind the
-  // points filled so far, so the map is the same. A layer without a style is drawn with its new
-  // one from the first point; the style is written by `ApplyReadLayers`.
+  // hand-over within its batch (the look-up would wait for the read): the points before it are
+  // handed over, it and the rest wait for the fill after the read, which starts behind the points
+  // filled so far, so the map is the same. A layer without a style is drawn with its new one from
+  // the first point; the style is written by `ApplyReadLayers`.
   void HandOverWhileReading(std::size_t batch, std::function<void()> ready);
   // GUI thread, while the loader reads: the read layers made the renderer's the first time, then
-  // up to `budget` of the points handed over added in list order. How many wait after it.
+  // every batch handed over taken under one lock and up to `budget` of the points waiting added
+  // in list order. How many wait after it (those taken and not filled yet among them).
   std::size_t FillHandedOver(std::size_t budget);
   // The renderer's layers were replaced and points put in while the points were read.
   bool HasEarlyShapes() const { return earlyLayersApplied_; }
@@ -121,6 +126,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   // What the last fill left out.
   std::size_t SkippedCount() const { return skipped_; }
   void FillLayer(std::size_t index);
+  void FillPoints(const DrawnPointList& points);
+  // Shape objects' points, made drawn records first.
   void FillPoints(const ShapeList& points);
   void FillPolyShapes(const ShapeList& shapes);
   // The current map's coordinate system, none when it cannot be read.
@@ -136,7 +143,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   const IsUnreferencedLayer& GetUnreferencedRule() const { return unreferenced_; }
 
   const LayerSet& Layers() const { return layerSet_; }
-  const ShapeList& Points() const { return points_; }
+  // The points as the read gave them, drawn records (what the fill draws and nothing else).
+  const DrawnPointList& Points() const { return points_; }
   const ShapeList& Trajectories() const { return trajectories_; }
   const ShapeList& Polylines() const { return polylines_; }
   const ShapeList& Polygons() const { return polygons_; }
@@ -157,43 +165,67 @@ class MapControlDatabaseAdapter : public IRunnable {
   void WriteLayerStyle(std::size_t index, const boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>& style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
-  // The points in their order, each into its layer; a point that cannot be placed is left out and
-  // logged.
-  void FillPointRun(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>* points, std::size_t count);
+  // The records of the points a step adds: each layer's run goes in one `ILayer::AddPoints`, the
+  // layer and its system looked up once a run (nothing changes them while the GUI thread fills).
+  struct PointRun;
+  // The batch's points from `first` on, `count` of them, into the run in their order; a point that
+  // cannot be placed is left out and logged.
+  void AddToPointRun(PointRun& run, const _MapAnticorruptionLayer_::DrawnPointBatch& batch, std::size_t first,
+                     std::size_t count);
+  // The run's last layer's records into it.
+  void EndPointRun(PointRun& run);
   void FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape);
   // Adds the trajectory's next vertices, up to `budget`; the units spent.
   std::size_t FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory, std::size_t budget);
 
-  // Loader thread, inside the read: one point was read. True when it was handed over (it then
-  // stays out of the points' list).
-  bool HandOver(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& point);
+  // Loader thread, inside the read: the next batch of points read (`LoadProgress::onDrawnPoints`),
+  // handed over or put in the list; the points are taken out of `read`.
+  void TakeReadPoints(_MapAnticorruptionLayer_::DrawnPointBatch& read);
   void EndHandOver();
 
+  using DrawnBatch = DrawnPointList::Batch;
   // The hand-over of the points as they are read. The lock guards the hand-over's words and
-  // `readLayers_` while the loader runs. The points handed over are the first of the read, in its
-  // order; with `dropsRecords_` they stay out of `points_` and each is dropped once filled, so a
-  // large map never holds every record at once, and those still waiting when the read ends go
-  // first in the fill after it (else they are the first `earlyFilled_` of `points_`).
+  // `readLayers_` while the loader runs; it is taken once a batch on each side, never a point. The
+  // points handed over are the first of the read, in its order; with `dropsRecords_` they stay out
+  // of `points_` and each batch's storage is given back to the loader once filled, so a large map
+  // never holds every record at once, and those still waiting when the read ends go first in the
+  // fill after it (else they are the first `earlyFilled_` of `points_`).
   std::mutex handOverLock_;
   bool handOver_ = false;
   bool signalled_ = false;
   std::size_t handOverBatch_ = 0;
   std::function<void()> handOverReady_;
-  std::deque<boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>> handed_;
+  // Handed over, not taken by the GUI thread yet; how many points they hold.
+  std::deque<DrawnBatch> handed_;
+  std::size_t handedPoints_ = 0;
+  // Handed over and not filled yet (those the GUI thread took and has not filled among them).
+  std::size_t unfilled_ = 0;
+  // Filled since the hand-over began: the loader's wait sees a fill that stopped taking.
   std::size_t handedTaken_ = 0;
   bool dropsRecords_ = false;
   // Where records are dropped once filled, the loader waits while this many are handed over and
   // not filled yet (the read outruns the fill; a million points would otherwise wait as records)
-  // until half of them are in; a cancel and the hand-over's end wake it.
+  // until half of them are in; a cancel and the hand-over's end wake it. The GUI thread wakes it
+  // only when it waits (`loaderWaits_`) and that level (`wakeAt_`) is reached: a wake-up from
+  // thread to thread is dear on this machine, and the GUI thread paid one per slice.
   static constexpr std::size_t kMostWaiting = 32768;
   std::size_t mostWaiting_ = kMostWaiting;
+  bool loaderWaits_ = false;
+  std::size_t wakeAt_ = 0;
   // Set when the fill took nothing for two seconds while the loader waited: the read goes on
   // without waiting again.
   bool fillStalled_ = false;
   std::condition_variable handOverTaken_;
-  // The records of points filled while they were read, freed by the loader (a batch at a time as
-  // it reads, the rest when its next run starts): freeing them was GUI-thread time.
-  ShapeList spent_;
+  // Filled batches, emptied, whose storage the loader fills with the next points.
+  std::vector<DrawnBatch> spare_;
+  // Loader thread: whether this read still hands over as far as it knows (the list path takes no
+  // lock), and the batch the next handed points go into.
+  bool handsOver_ = false;
+  DrawnBatch nextBatch_;
+  // GUI thread: the batches taken and not filled yet, the first filled up to `takenAt_`.
+  std::deque<DrawnBatch> taken_;
+  std::size_t takenAt_ = 0;
+  std::vector<Cartavel::MarshalPointData> pointRecords_;
   // GUI thread.
   bool earlyLayersApplied_ = false;
   std::size_t earlyFilled_ = 0;
@@ -208,7 +240,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   std::vector<Cartavel::ShapeId> filledIds_;
 
   // Where a fill in steps stands: the list (points, polylines, polygons, trajectories), the shape
-  // in it, and within a trajectory its line and next vertex.
+  // in it (for the points their batch), and within a trajectory its line and next vertex (within
+  // a batch of points its next point).
   static constexpr int kFillPhases = 4;
   struct FillCursor {
     int phase = kFillPhases;
@@ -229,7 +262,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   LayerSet layerSet_;
   _MapAnticorruptionLayer_::LoadProgress progress_;
   CoordSystemCache coordSystemCache_;
-  ShapeList points_, trajectories_, polylines_, polygons_;
+  DrawnPointList points_;
+  ShapeList trajectories_, polylines_, polygons_;
   std::size_t skipped_ = 0;
 };
 

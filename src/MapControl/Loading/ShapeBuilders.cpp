@@ -20,16 +20,23 @@ using _MapAnticorruptionLayer_::CoordObject;
 using _MapAnticorruptionLayer_::LayerObject;
 using _MapAnticorruptionLayer_::ShapeObject;
 
-Cartavel::MarshalUnivCoord Place(const CoordObject& c, const CoordSystemPtr& source, int layerKind) {
-  const boost::uuids::uuid& systemId = c.CoordSysID.Value;
-  const bool storedInWgs84 = systemId.is_nil() || systemId == Wgs84CoordSystemId();
+bool StoredInWgs84(const boost::uuids::uuid& systemId) {
+  return systemId.is_nil() || systemId == Wgs84CoordSystemId();
+}
+
+Cartavel::MarshalUnivCoord Place(double r1, double r2, double r3, const boost::uuids::uuid& systemId,
+                                 const CoordSystemPtr& source, int layerKind) {
   ToWgs84Transform transform;
   if (source) {
     transform = [source](double x1, double x2, double x3, double& lat, double& lon, double& h) {
       return source->Inverse(x1, x2, x3, lat, lon, h);
     };
   }
-  return ConvertToWgs84(c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue(), storedInWgs84, transform, layerKind);
+  return ConvertToWgs84(r1, r2, r3, StoredInWgs84(systemId), transform, layerKind);
+}
+
+Cartavel::MarshalUnivCoord Place(const CoordObject& c, const CoordSystemPtr& source, int layerKind) {
+  return Place(c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue(), c.CoordSysID.Value, source, layerKind);
 }
 
 }  // namespace
@@ -88,6 +95,29 @@ Cartavel::MarshalPointData MakePointRecord(const ShapeObject& point, const Carta
   record.hasImage = point.HasPictures.GetValue() ? 1 : 0;
   record.hasAudio = point.HasMedia.GetValue() ? 1 : 0;
   return record;
+}
+
+Cartavel::MarshalPointData MakePointRecord(const _MapAnticorruptionLayer_::DrawnPointBatch& batch, std::size_t index,
+                                           const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {
+  const _MapAnticorruptionLayer_::DrawnPoint& point = batch[index];
+  Cartavel::MarshalPointData record{};
+  record.position = Cartavel::MarshalUnivCoord{0, 0.0, 0.0, 0.0};
+  record.code = L"";
+  if (!point.HasCoordinate()) return record;
+  const bool needsSystem = layer.kind == PositionKind::Wgs84 && !StoredInWgs84(point.coordSystem);
+  record.position = Place(point.position[0], point.position[1], point.position[2], point.coordSystem,
+                          needsSystem ? cache.Get(point.coordSystem) : nullptr, layer.kind);
+  record.id = ToShapeId(point.id);
+  record.name = batch.NameOf(point);
+  record.symbol = point.sign;
+  record.hasRawData = point.hasRaw ? 1 : 0;
+  record.hasImage = point.hasPictures ? 1 : 0;
+  record.hasAudio = point.hasMedia ? 1 : 0;
+  return record;
+}
+
+bool PlacedWithoutStoredSystem(const _MapAnticorruptionLayer_::DrawnPoint& point) {
+  return !point.HasCoordinate() || StoredInWgs84(point.coordSystem);
 }
 
 PointData MakePointData(const ShapeObject& point, const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {

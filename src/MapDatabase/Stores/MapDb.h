@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MapDatabase/Stores/DeferredListener.h"
+#include "MapDatabase/Stores/DrawnRangeScan.h"
 #include "MapDatabase/Stores/GeodeticTypeRecord.h"
 #include "MapDatabase/Stores/IMapDbListener.h"
 #include "MapDatabase/Stores/MapsDbCoordRecord.h"
@@ -205,6 +206,11 @@ class MapDb : public SqlDb {
   int ForEachDrawnShapeAfter(int type, std::int64_t after,
                              const std::function<bool(MapsDbShapeRecord&)>& visit,
                              const std::function<bool()>& stopped);
+  // How the drawn read splits its scans of the identifiers and the coordinates between this
+  // connection and read-only ones of its own (DrawnRangeScan.h); the default suits the program.
+  void SetDrawnReadSplit(DrawnReadSplit split) { drawnSplit_ = std::move(split); }
+  // Connections that read beside this one in the last drawn read's scans (0: it read alone).
+  unsigned LastDrawnReadExtraConnections() const { return lastDrawnExtras_; }
   // nullptr types: the ten default kinds; nullptr layers: no layer condition. With a layer list,
   // resources go only with a shape on one of those layers.
   int DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector<Guid>* layers,
@@ -243,6 +249,8 @@ class MapDb : public SqlDb {
   void WriteLevelEnded(bool committed) override;
   std::vector<std::wstring> OwnResourceFolders() const;
 
+  DrawnReadSplit drawnSplit_;
+  unsigned lastDrawnExtras_ = 0;
   Guid mapId_;
   IMapDbListener* listener_ = nullptr;
   std::wstring name_;

@@ -1,8 +1,6 @@
 // All shapes of one type with their coordinates, read by one statement as it steps.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <optional>
 #include <vector>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -65,20 +63,10 @@ void ReadDrawnCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, const 
     r.r[static_cast<std::size_t>(i)] = s.ColumnDouble(kFirstDrawnCoordColumn + 3 + i);
 }
 
-// The rest of a drawn read: the shapes' identifiers in list order, their coordinates in table
-// order (every shape's, those of other types passed over), then the shapes' drawn columns. The
-// shapes are scanned in the table's own order, their type tested on each row (`+OType` keeps the
-// type's index out): a map's shapes are mostly its points, and going by the index sought each row
-// in the table again: some tenth of the read of a map of points.
-const std::string& DrawnIdsText() {
-  static const std::string text =
-      std::string("SELECT ID FROM ") + kShapeTable + " WHERE +OType=?1 AND rowid>?2 ORDER BY rowid";
-  return text;
-}
-const std::string& DrawnCoordsText() {
-  static const std::string text = "SELECT GeomObjID,CTime,ID,CoordsType,CoordSysID,R1,R2,R3 FROM Coords";
-  return text;
-}
+// The rest of a drawn read, after the identifiers' and the coordinates' scans (DrawnRangeScan):
+// the shapes' drawn columns. The shapes are scanned in the table's own order, their type tested on
+// each row (`+OType` keeps the type's index out): a map's shapes are mostly its points, and going
+// by the index sought each row in the table again: some tenth of the read of a map of points.
 const std::string& DrawnShapesText() {
   static const std::string text =
       std::string(
@@ -86,50 +74,13 @@ const std::string& DrawnShapesText() {
       kShapeTable + " WHERE +OType=?1 AND rowid>?2 ORDER BY rowid";
   return text;
 }
-
-// The places of the list's identifiers by open addressing: one array of 32-bit places, where a
-// node-based hash map took an allocation per shape, and its look-ups a chain walk each.
-class PlaceTable {
- public:
-  explicit PlaceTable(const std::vector<Guid>& ids) : ids_(ids) {
-    std::size_t size = 16;
-    while (size < 2 * ids.size()) size *= 2;
-    mask_ = size - 1;
-    slots_.assign(size, kEmpty);
-    for (std::size_t place = 0; place < ids.size(); ++place) {
-      std::size_t at = Slot(ids[place]);
-      // An identifier twice keeps its first place, as the list's first row is the shape.
-      while (slots_[at] != kEmpty && !(ids_[slots_[at]] == ids[place])) at = (at + 1) & mask_;
-      if (slots_[at] == kEmpty) slots_[at] = static_cast<std::uint32_t>(place);
-    }
-  }
-  std::optional<std::size_t> Find(const Guid& id) const {
-    for (std::size_t at = Slot(id); slots_[at] != kEmpty; at = (at + 1) & mask_)
-      if (ids_[slots_[at]] == id) return slots_[at];
-    return std::nullopt;
-  }
-
- private:
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-  std::size_t Slot(const Guid& g) const {
-    std::uint64_t half[2];
-    std::memcpy(half, static_cast<const GUID*>(&g), sizeof half);
-    return static_cast<std::size_t>(((half[0] ^ (half[1] * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> 32) & mask_;
-  }
-
-  const std::vector<Guid>& ids_;
-  std::size_t mask_ = 0;
-  std::vector<std::uint32_t> slots_;
-};
-
-// One coordinate of the rest, with its shape's place in the list and the order it had in time.
-struct DrawnCoordinate {
-  std::size_t shape = 0;
-  double time = 0.0;
-  Guid id, system;
-  int type = 0;
-  double r[3] = {0.0, 0.0, 0.0};
-};
+// The rowid spans the scans split: each an end of its table's rowid index, found without a scan.
+const std::string& DrawnSpansText() {
+  static const std::string text = std::string("SELECT (SELECT min(rowid) FROM ") + kShapeTable +
+                                  " WHERE rowid>?1),(SELECT max(rowid) FROM " + kShapeTable +
+                                  "),(SELECT min(rowid) FROM Coords),(SELECT max(rowid) FROM Coords)";
+  return text;
+}
 
 constexpr int kRowidColumn = 0;
 constexpr int kIdColumn = 1;
@@ -196,76 +147,71 @@ int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDb
 int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
                                   const std::function<bool(MapsDbShapeRecord&)>& visit,
                                   const std::function<bool()>& stopped) {
-  // A cancel is seen within a few hundred rows, as between the shapes handed over.
-  std::size_t rows = 0;
-  const auto stop = [&] { return stopped && ++rows % 256 == 0 && stopped(); };
-  // One read transaction: the three scans see the same rows.
+  // One read transaction: the scans see the same rows, the extra connections' as well.
   const ReadScope read(*this);
-  std::vector<Guid> ids;
+  lastDrawnExtras_ = 0;
+  DrawnRangeScan::Span shapes, coordinateRows;
   {
+    // This read also takes the read lock the extra connections rely on, should the first run
+    // not have taken it.
     Statement s;
-    if (s.PrepareFullyBound(Statements(), DrawnIdsText(), LastSqliteSlot()) != Result::Ok ||
-        !s.BindInt(1, type) || !s.BindInt(2, after))
+    if (s.PrepareFullyBound(Statements(), DrawnSpansText(), LastSqliteSlot()) != Result::Ok ||
+        !s.BindInt(1, after) || s.Step() != SQLITE_ROW)
       return Result::SqliteFailed;
-    int step = SQLITE_ROW;
-    while ((step = s.Step()) == SQLITE_ROW) {
-      if (stop()) return Result::Some;
-      ids.push_back(s.ColumnGuid(0));
-    }
-    if (step != SQLITE_DONE) return Result::SqliteFailed;
+    if (!s.ColumnIsNull(0) && !s.ColumnIsNull(1)) shapes = {s.ColumnInt(0), s.ColumnInt(1)};
+    if (!s.ColumnIsNull(2) && !s.ColumnIsNull(3)) coordinateRows = {s.ColumnInt(2), s.ColumnInt(3)};
   }
-  // A shape's coordinates are mostly written just after it, so the table's order is mostly the
-  // list's: a coordinate is first tried against its predecessor's shape and the next one (the
-  // identifiers are the table's key, so a match is the shape), and only one that matches neither
-  // asks the table of places. A million look-ups into a node-based hash map of places were a
-  // third of the loader's time on a million points, and the map some 50 MB of the read's peak.
-  std::optional<PlaceTable> places;
-  std::size_t expected = 0;
-  const auto placeOf = [&](const Guid& shape) -> std::optional<std::size_t> {
-    for (std::size_t place : {expected, expected + 1})
-      if (place < ids.size() && ids[place] == shape) return expected = place;
-    // The first run's shapes are read already: their coordinates, first in the table, ask it.
-    if (!places) places.emplace(ids);
-    const std::optional<std::size_t> found = places->Find(shape);
-    if (found) expected = *found;
-    return found;
-  };
-  std::vector<DrawnCoordinate> coordinates;
-  {
-    Statement s;
-    if (s.PrepareFullyBound(Statements(), DrawnCoordsText(), LastSqliteSlot()) != Result::Ok)
-      return Result::SqliteFailed;
-    int step = SQLITE_ROW;
-    while ((step = s.Step()) == SQLITE_ROW) {
-      if (stop()) return Result::Some;
-      const std::optional<std::size_t> place = placeOf(s.ColumnGuid(0));
-      if (!place) continue;
-      DrawnCoordinate& c = coordinates.emplace_back();
-      c.shape = *place;
-      c.time = s.ColumnDouble(1);
-      c.id = s.ColumnGuid(2);
-      c.type = static_cast<int>(s.ColumnInt(3));
-      c.system = s.ColumnGuid(4);
-      for (int i = 0; i < 3; ++i) c.r[i] = s.ColumnDouble(5 + i);
-    }
-    if (step != SQLITE_DONE) return Result::SqliteFailed;
+  // Other connections read what this one reads only inside a read of its own (not a caller's
+  // write transaction, whose rows they would not see) and while no writer can commit: with the
+  // rollback journal a reader's lock holds every commit off; with a write-ahead log it does not.
+  bool shareable = Statements() != nullptr && Statements()->HoldsReadTransaction() &&
+                   sqlite3_get_autocommit(Connection()) == 0;
+  if (shareable) {
+    Statement mode;
+    shareable = mode.Prepare(Statements(), "PRAGMA journal_mode", LastSqliteSlot()) == Result::Ok &&
+                mode.Step() == SQLITE_ROW && mode.ColumnUtf8(0) != "wal";
   }
-  // The join is made: its table goes before the sort and the last scan, where a large map's points
-  // are being drawn meanwhile.
-  places.reset();
-  // By shape, then by time; the index the statement went by holds equal times in table order,
-  // which the stable sort keeps. Coordinates written in the list's order are in it already.
-  const auto byShapeThenTime = [](const DrawnCoordinate& a, const DrawnCoordinate& b) {
+  DrawnRangeScan scan(Connection(), Statements(), LastSqliteSlot(), type, shapes, coordinateRows, shareable,
+                      drawnSplit_);
+  const int scanned = scan.Run(stopped);
+  lastDrawnExtras_ = scan.ExtraConnections();
+  if (scanned != Result::Ok) return scanned;
+  const std::vector<Guid>& ids = scan.Ids();
+  std::vector<std::vector<DrawnCoordinateRow>>& parts = scan.CoordinateRanges();
+  const auto byShapeThenTime = [](const DrawnCoordinateRow& a, const DrawnCoordinateRow& b) {
     return a.shape != b.shape ? a.shape < b.shape : a.time < b.time;
   };
-  if (!std::is_sorted(coordinates.begin(), coordinates.end(), byShapeThenTime))
-    std::stable_sort(coordinates.begin(), coordinates.end(), byShapeThenTime);
+  // By shape, then by time; the index the statement went by holds equal times in table order,
+  // which the stable sort keeps. Coordinates written in the list's order are in it already.
+  if (!scan.InListOrder()) {
+    std::vector<DrawnCoordinateRow> all;
+    std::size_t count = 0;
+    for (const std::vector<DrawnCoordinateRow>& part : parts) count += part.size();
+    all.reserve(count);
+    for (std::vector<DrawnCoordinateRow>& part : parts) {
+      all.insert(all.end(), part.begin(), part.end());
+      std::vector<DrawnCoordinateRow>().swap(part);
+    }
+    std::stable_sort(all.begin(), all.end(), byShapeThenTime);
+    parts.clear();
+    parts.push_back(std::move(all));
+  }
   Statement s;
   if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok ||
       !s.BindInt(1, type) || !s.BindInt(2, after))
     return Result::SqliteFailed;
   int step = SQLITE_ROW;
-  auto next = coordinates.cbegin();
+  std::size_t part = 0;
+  std::size_t at = 0;
+  const auto next = [&]() -> const DrawnCoordinateRow* {
+    while (part < parts.size() && at >= parts[part].size()) {
+      // A range handed over in full is not kept to the read's end.
+      std::vector<DrawnCoordinateRow>().swap(parts[part]);
+      ++part;
+      at = 0;
+    }
+    return part < parts.size() ? &parts[part][at] : nullptr;
+  };
   // One record for every shape, its coordinates emptied between them: a record apiece was its
   // construction and an allocation more per shape. The drawn columns are set on each; the visitor
   // copies what it keeps.
@@ -276,13 +222,13 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     // The same rows in the same order as the identifiers' scan, inside one read.
     if (place >= ids.size() || ids[place] != shape.ID()) return Result::SqliteFailed;
     ReadDrawnShapeColumns(s, shape);
-    for (; next != coordinates.cend() && next->shape == place; ++next) {
-      MapsDbCoordRecord& c = shape.coordinates.emplace_back();
-      c.SetID(next->id);
-      c.geomObjId = shape.ID();
-      c.SetCoordsType(next->type);
-      c.coordSysId = next->system;
-      for (int i = 0; i < 3; ++i) c.r[static_cast<std::size_t>(i)] = next->r[i];
+    for (const DrawnCoordinateRow* c; (c = next()) != nullptr && c->shape == place; ++at) {
+      MapsDbCoordRecord& record = shape.coordinates.emplace_back();
+      record.SetID(c->id);
+      record.geomObjId = shape.ID();
+      record.SetCoordsType(c->type);
+      record.coordSysId = c->system;
+      for (int i = 0; i < 3; ++i) record.r[static_cast<std::size_t>(i)] = c->r[i];
     }
     if (!visit(shape)) return Result::Some;
   }

@@ -1,5 +1,8 @@
 // Shapes with their coordinates, members, resources and attributes, all-or-nothing.
+#include <atomic>
 #include <fstream>
+#include <future>
+#include <mutex>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "StoreFixture.h"
@@ -475,6 +478,228 @@ TEST(ShapeRecord, ResourcesInfoAndCoordinates) {
   EXPECT_EQ(id, shape.GetCoordinate(0)->geomObjId);
   EXPECT_EQ(nullptr, shape.GetCoordinate(1));
   EXPECT_EQ(nullptr, shape.GetCoordinate(-1));
+}
+
+// The drawn read with its scans split between the store's connection and read-only ones of its
+// own, on a map small enough for a test: every split gives the records the list and the shapes
+// read one by one give.
+class DrawnReadSplitStore : public ShapesStore {
+ protected:
+  // Points of none to three coordinates with lines among them, and a gap in the rows.
+  void MakeSurvey(int points) {
+    ASSERT_EQ(Result::Ok, map.BeginTransaction());
+    for (int i = 0; i < points; ++i) {
+      MapsDbShapeRecord point = Point(L"P" + std::to_wstring(i), i % 4);
+      ASSERT_EQ(Result::Ok, map.AddShape(point, false));
+      if (i % 50 == 7) {
+        MapsDbShapeRecord line = Point(L"L", 2);
+        line.SetType(15);
+        ASSERT_EQ(Result::Ok, map.AddShape(line, false));
+      }
+      if (i == points / 2) gap = point.ID();
+    }
+    ASSERT_EQ(Result::Ok, map.CommitTransaction());
+    ASSERT_EQ(Result::Ok, map.DeleteShape(gap, false, true));
+  }
+  std::vector<MapsDbShapeRecord> Listed(int type) {
+    std::vector<MapsDbRecord> rows;
+    EXPECT_EQ(Result::Ok, map.GetObjectList(type, rows, nullptr, {}, SortOrder{}));
+    std::vector<MapsDbShapeRecord> shapes;
+    for (const MapsDbRecord& row : rows)
+      EXPECT_EQ(Result::Ok, map.GetShape(shapes.emplace_back(), row.ID(), true, false, false, false));
+    return shapes;
+  }
+  // Threads `threads`, ranges of a few rows, from any size on.
+  static DrawnReadSplit Split(unsigned threads) {
+    DrawnReadSplit split;
+    split.fromRows = 0;
+    split.threads = threads;
+    split.minRangeRows = 16;
+    return split;
+  }
+  int Drawn(int type, std::size_t run, std::vector<MapsDbShapeRecord>& out,
+            const std::function<bool()>& stopped = {}) {
+    out.clear();
+    return map.ForEachShapeWithCoordinates(
+        type, [&](MapsDbShapeRecord& shape) { return out.push_back(shape), true; }, run,
+        MapDb::StreamedColumns::Drawn, stopped);
+  }
+  void ExpectSame(const std::vector<MapsDbShapeRecord>& expected, const std::vector<MapsDbShapeRecord>& drawn) {
+    ASSERT_EQ(expected.size(), drawn.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE("drawn shape " + std::to_string(i));
+      ExpectSameDrawnShape(expected[i], drawn[i]);
+    }
+  }
+  // A connection of another program to the same file.
+  sqlite3* OtherConnection() {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open_v2(Util::WideToUtf8(map.FilePath()).c_str(), &db, SQLITE_OPEN_READWRITE,
+                                         nullptr));
+    return db;
+  }
+  Guid gap;
+};
+
+TEST_F(DrawnReadSplitStore, EverySplitReadsAsTheList) {
+  MakeSurvey(400);
+  for (const bool inOrder : {true, false}) {
+    if (!inOrder) {
+      // A coordinate of an early point written last, of an earlier time than its others: the rows
+      // are no longer in list order and are sorted.
+      MapsDbShapeRecord early;
+      ASSERT_EQ(Result::Ok, map.GetShape(early, Listed(1)[3].ID(), true, false, false, false));
+      std::vector<MapsDbCoordRecord> late(1);
+      late[0].r = {46.0, 7.0, 100.0};
+      ASSERT_EQ(Result::Ok, map.AddCoordinates(late, early.ID(), true));
+      ASSERT_EQ(Result::Ok, map.ExecuteSql("UPDATE Coords SET CTime=1 WHERE ID=" + BlobLiteral(late[0].ID())));
+    }
+    for (int type : {1, 15}) {
+      const std::vector<MapsDbShapeRecord> expected = Listed(type);
+      for (unsigned threads : {1u, 2u, 3u, 5u}) {
+        for (std::size_t run : {1, 37}) {
+          SCOPED_TRACE(std::string(inOrder ? "in order" : "sorted") + ", type " + std::to_string(type) + ", " +
+                       std::to_string(threads) + " threads, runs of " + std::to_string(run));
+          map.SetDrawnReadSplit(Split(threads));
+          std::vector<MapsDbShapeRecord> drawn;
+          ASSERT_EQ(Result::Ok, Drawn(type, run, drawn));
+          ExpectSame(expected, drawn);
+          EXPECT_EQ(threads - 1, map.LastDrawnReadExtraConnections());
+        }
+      }
+    }
+  }
+  // A map of this size reads on one connection as the program sets it.
+  map.SetDrawnReadSplit({});
+  std::vector<MapsDbShapeRecord> drawn;
+  ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
+  ExpectSame(Listed(1), drawn);
+  EXPECT_EQ(0u, map.LastDrawnReadExtraConnections());
+  // Inside a caller's write transaction other connections would not see its rows: one connection.
+  map.SetDrawnReadSplit(Split(3));
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  MapsDbShapeRecord uncommitted = Point(L"U", 2);
+  ASSERT_EQ(Result::Ok, map.AddShape(uncommitted, false));
+  const std::vector<MapsDbShapeRecord> withUncommitted = Listed(1);
+  ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
+  ExpectSame(withUncommitted, drawn);
+  EXPECT_EQ(0u, map.LastDrawnReadExtraConnections());
+  ASSERT_EQ(Result::Ok, map.RollbackTransaction());
+}
+
+// Another connection's write is never half seen: while the read's connections hold their read
+// locks it cannot commit, and a writer already waiting to commit keeps the extra connections
+// from starting a read, so the store's connection reads alone.
+TEST_F(DrawnReadSplitStore, AnotherConnectionsWriteIsSeenWholeOrNotAtAll) {
+  MakeSurvey(300);
+  const std::vector<MapsDbShapeRecord> before = Listed(1);
+  const char* change = "BEGIN IMMEDIATE; UPDATE Coords SET R1=R1+1; UPDATE GeometryObjects SET Name='moved'";
+  {
+    SCOPED_TRACE("a write during the scans");
+    sqlite3* other = OtherConnection();
+    std::once_flag once;
+    int during = SQLITE_OK;
+    DrawnReadSplit split = Split(3);
+    split.rangeStarts = [&] {
+      std::call_once(once, [&] {
+        sqlite3_exec(other, change, nullptr, nullptr, nullptr);
+        during = sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+      });
+      return true;
+    };
+    map.SetDrawnReadSplit(split);
+    std::vector<MapsDbShapeRecord> drawn;
+    ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
+    EXPECT_EQ(2u, map.LastDrawnReadExtraConnections());
+    EXPECT_EQ(SQLITE_BUSY, during) << "no commit while the read holds the file";
+    ExpectSame(before, drawn);
+    // Once the read ended the write commits, and the next read sees all of it.
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr));
+    sqlite3_close(other);
+    const std::vector<MapsDbShapeRecord> after = Listed(1);
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(L"moved", after.back().Name());
+    EXPECT_EQ(before.back().coordinates.back().r[0] + 1, after.back().coordinates.back().r[0]);
+    map.SetDrawnReadSplit(Split(3));
+    ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
+    ExpectSame(after, drawn);
+  }
+  {
+    SCOPED_TRACE("a writer waiting to commit when the rest is read");
+    const std::vector<MapsDbShapeRecord> current = Listed(1);
+    sqlite3* other = OtherConnection();
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, change, nullptr, nullptr, nullptr));
+    int waiting = SQLITE_OK;
+    std::vector<MapsDbShapeRecord> drawn;
+    // In the first run, which holds the read lock: the writer's commit waits for it.
+    ASSERT_EQ(Result::Ok, map.ForEachShapeWithCoordinates(
+                              1,
+                              [&](MapsDbShapeRecord& shape) {
+                                if (drawn.empty()) waiting = sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                                return drawn.push_back(shape), true;
+                              },
+                              1, MapDb::StreamedColumns::Drawn));
+    EXPECT_EQ(SQLITE_BUSY, waiting);
+    EXPECT_EQ(0u, map.LastDrawnReadExtraConnections()) << "no new read beside a waiting writer";
+    ExpectSame(current, drawn);
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr));
+    sqlite3_close(other);
+  }
+}
+
+TEST_F(DrawnReadSplitStore, ACancelDuringTheSplitScansStopsEveryThread) {
+  MakeSurvey(300);
+  // The extra connection waits at its first range until the cancel was asked for, so the store's
+  // connection scans and asks meanwhile.
+  std::promise<void> asked;
+  std::shared_future<void> cancelled = asked.get_future().share();
+  std::atomic<int> extraRanges{0};
+  DrawnReadSplit split = Split(2);
+  split.rangeStarts = [&] {
+    if (extraRanges++ == 0) cancelled.wait();
+    return true;
+  };
+  map.SetDrawnReadSplit(split);
+  int questions = 0;
+  std::vector<MapsDbShapeRecord> drawn;
+  EXPECT_EQ(Result::Some, Drawn(1, 1, drawn, [&] {
+              if (questions++ == 0) asked.set_value();
+              return true;
+            }));
+  EXPECT_EQ(1u, drawn.size()) << "the first run alone";
+  EXPECT_EQ(1, questions);
+  EXPECT_EQ(1u, map.LastDrawnReadExtraConnections());
+  EXPECT_LE(extraRanges.load(), 1) << "the extra connection takes no range after the cancel";
+  EXPECT_FALSE(map.InTransaction());
+  // Nothing of the cancelled read is left behind: the next one reads every shape.
+  map.SetDrawnReadSplit(Split(2));
+  ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
+  ExpectSame(Listed(1), drawn);
+}
+
+// A range an extra connection fails to read is read by the store's connection: the records are
+// the same, the result Ok.
+TEST_F(DrawnReadSplitStore, ARangeAnExtraConnectionFailsIsReadAgain) {
+  MakeSurvey(300);
+  const std::vector<MapsDbShapeRecord> expected = Listed(1);
+  struct Case {
+    const char* name;
+    int failingRange;  // -1: every one
+  };
+  for (const Case& c : {Case{"every range", -1}, Case{"the first", 0}, Case{"the third", 2}}) {
+    SCOPED_TRACE(c.name);
+    std::atomic<int> asked{0};
+    DrawnReadSplit split = Split(3);
+    split.rangeStarts = [&] {
+      const int at = asked++;
+      return !(c.failingRange < 0 || at == c.failingRange);
+    };
+    map.SetDrawnReadSplit(split);
+    std::vector<MapsDbShapeRecord> drawn;
+    ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
+    EXPECT_GE(asked.load(), 1);
+    ExpectSame(expected, drawn);
+  }
 }
 
 }  // namespace

@@ -381,9 +381,6 @@ TEST_F(MapControlDatabaseAdapterTest, RecordsDroppedOnceFilledMakeTheSameMap) {
   const auto look = [&] { return Look(d); };
   const std::string whole = look();
   ASSERT_EQ(std::string::npos, whole.find('-')) << whole;
-  const auto heldRecords = [&] {
-    return std::count_if(adapter.Points().begin(), adapter.Points().end(), [](const auto& p) { return p != nullptr; });
-  };
   adapter.ClearFilledShapes();
   adapter.SetDropsRecordsOnceFilled(true);
 
@@ -398,7 +395,7 @@ TEST_F(MapControlDatabaseAdapterTest, RecordsDroppedOnceFilledMakeTheSameMap) {
       EXPECT_EQ(3u, adapter.FillHandedOver(1));
       EXPECT_NE(nullptr, Find(a));
     } else {
-      EXPECT_EQ(4, heldRecords());
+      EXPECT_EQ(4u, adapter.Points().size());
     }
     adapter.TakeDownSlice(100);
     adapter.ApplyReadLayers();
