@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "CurrentMapFixture.h"
+#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/SqlStore/MapWriteCommands.h"
+#include "MapAccess/SqlStore/ShapeConversions.h"
 #include "MapAccess/SqlStore/ShapeCommands.h"
 #include "MapDatabase/Stores/MapsDbResourceRecord.h"
 #include "Utils/Text/TextConversion.h"
@@ -178,6 +180,123 @@ TEST_F(SqlStoreCommandsTest, AShapeLoadForDrawingLoadsWhatTheMapDrawsAndLeavesTh
       EXPECT_EQ(a.Coords.Value[j].CoordSysID.Value, c.CoordSysID.Value);
       EXPECT_EQ(b.ID.Value, c.GeomObjID.Value);
       EXPECT_EQ(Empty, c.AntID.State);
+    }
+  }
+}
+
+// Handed on as drawn records, the same points come in the same order, in batches of the size
+// asked for (read again for each batch), with the list left empty; each record is the one the
+// shape object of the same point makes.
+TEST_F(SqlStoreCommandsTest, PointsForDrawingComeAsDrawnRecordsABatchAtATime) {
+  for (int i = 0; i < 40; ++i) AddShape(_DB_Specs_::e_Point, L"P" + std::to_wstring(i), i % 3);
+  AddShape(_DB_Specs_::e_Trajectory, L"T", 2);
+  ShapeList full[4], drawn[4];
+  LoadProgress progress;
+  progress.drawnFieldsOnly = true;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&full[0], &full[1], &full[2], &full[3],
+                                                                    &progress, true, true, false)));
+  std::vector<std::size_t> sizes;
+  DrawnPointBatch all;
+  std::vector<std::wstring> names;
+  progress.drawnBatchPoints = 16;
+  progress.onDrawnPoints = [&](DrawnPointBatch& batch) {
+    sizes.push_back(batch.Size());
+    for (std::size_t i = 0; i < batch.Size(); ++i) names.push_back(batch.NameOf(i));
+    DrawnPointBatch taken;
+    taken.Swap(batch);
+    for (std::size_t i = 0; i < taken.Size(); ++i) {
+      DrawnPoint& copy = all.Add(taken.NameOf(i));
+      const std::uint32_t at = copy.nameAt;
+      copy = taken[i];
+      copy.nameAt = at;
+    }
+    progress.drawnBatchPoints = 10;
+  };
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&drawn[0], &drawn[1], &drawn[2], &drawn[3],
+                                                                    &progress, true, true, false)));
+  EXPECT_EQ((std::vector<std::size_t>{16, 10, 10, 4}), sizes);
+  EXPECT_TRUE(drawn[0].empty());
+  EXPECT_EQ(1u, drawn[1].size()) << "only points come as drawn records";
+  EXPECT_EQ(41, progress.loaded.load());
+  ASSERT_EQ(full[0].size(), all.Size());
+  for (std::size_t i = 0; i < all.Size(); ++i) {
+    SCOPED_TRACE(i);
+    DrawnPointBatch expected;
+    AddDrawnPoint(*full[0][i], expected);
+    const DrawnPoint& a = expected[0];
+    const DrawnPoint& b = all[i];
+    EXPECT_EQ(full[0][i]->Name.Value, names[i]);
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.layer, b.layer);
+    EXPECT_EQ(a.sign, b.sign);
+    EXPECT_EQ(a.coordType, b.coordType);
+    EXPECT_EQ(a.coordSystem, b.coordSystem);
+    EXPECT_EQ(a.position[0], b.position[0]);
+    EXPECT_EQ(a.position[1], b.position[1]);
+    EXPECT_EQ(a.position[2], b.position[2]);
+    EXPECT_EQ(i % 3 != 0, b.HasCoordinate());
+  }
+
+  // A cancel is seen at the next point, inside a batch: the points read so far still come, in
+  // order, and the read fails.
+  progress.cancel.store(1);
+  sizes.clear();
+  all.Clear();
+  names.clear();
+  progress.drawnBatchPoints = 16;
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&drawn[0], &drawn[1], &drawn[2], &drawn[3],
+                                                                     &progress, true, true, false)));
+  EXPECT_EQ((std::vector<std::size_t>{1}), sizes);
+  EXPECT_EQ(1, progress.loaded.load());
+  ASSERT_EQ(1u, names.size());
+  EXPECT_EQ(full[0][0]->Name.Value, names[0]);
+}
+
+// The coordinate a drawn point keeps: its first survey-type one, else its first target-type one,
+// else none; the same from a store record and from the shape object made of it.
+TEST_F(SqlStoreCommandsTest, ADrawnPointKeepsTheCoordinateTheMapPlacesItBy) {
+  struct Case {
+    const char* what;
+    std::vector<int> types;
+    int chosen;  // index into types, -1 for none
+  };
+  const Case cases[] = {
+      {"survey after a target", {_DB_Specs_::e_Target, _DB_Specs_::e_Survey, _DB_Specs_::e_Survey}, 1},
+      {"targets only", {_DB_Specs_::e_NotSet, _DB_Specs_::e_Target, _DB_Specs_::e_Target}, 1},
+      {"neither", {_DB_Specs_::e_BaseStation, _DB_Specs_::e_NotSet}, -1},
+      {"no coordinate", {}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MapsDb::MapsDbShapeRecord record;
+    record.SetType(_DB_Specs_::e_Point);
+    record.SetName(L"N");
+    record.sign = L'x';
+    record.resourceFlags = MapsDb::ResourceFlag::Pictures;
+    for (std::size_t i = 0; i < c.types.size(); ++i) {
+      MapsDb::MapsDbCoordRecord coordinate;
+      coordinate.SetCoordsType(c.types[i]);
+      coordinate.r = {1.0 + static_cast<double>(i), 2.0, 3.0};
+      coordinate.coordSysId = MapsDb::Guid::New();
+      record.AddCoordinate(coordinate);
+    }
+    ShapeObject object;
+    SqlStore::DrawnRecordToObject(record, object);
+    DrawnPointBatch batch;
+    SqlStore::AddDrawnPoint(record, batch);
+    AddDrawnPoint(object, batch);
+    ASSERT_EQ(2u, batch.Size());
+    for (std::size_t k = 0; k < 2; ++k) {
+      const DrawnPoint& p = batch[k];
+      EXPECT_EQ(std::wstring(L"N"), batch.NameOf(k));
+      EXPECT_EQ(L'x', p.sign);
+      EXPECT_TRUE(p.hasPictures);
+      EXPECT_FALSE(p.hasRaw || p.hasMedia);
+      EXPECT_EQ(c.chosen >= 0, p.HasCoordinate());
+      if (c.chosen < 0) continue;
+      EXPECT_EQ(c.types[static_cast<std::size_t>(c.chosen)], p.coordType);
+      EXPECT_EQ(1.0 + c.chosen, p.position[0]);
+      EXPECT_EQ(record.coordinates[static_cast<std::size_t>(c.chosen)].coordSysId.ToUuid(), p.coordSystem);
     }
   }
 }

@@ -317,7 +317,8 @@ void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPo
   // The store's next batch gets this one's room at once, not by growing point by point.
   const std::size_t names = read.NameUnits();
   const auto keepRoom = [&] { read.Reserve(progress_.drawnBatchPoints, names + names / 4); };
-  if (!handsOver_) {
+  // Nothing read after a cancel is drawn: the list keeps it, behind the points handed over.
+  if (!handsOver_ || IsCancelRequested()) {
     auto batch = std::make_shared<DrawnPointBatch>();
     batch->Swap(read);
     progress_.drawnBatchPoints = kBatchPoints;
@@ -363,7 +364,7 @@ void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPo
       }
       loaderWaits_ = false;
     }
-    if (handOver_ && cut > 0) {
+    if (handOver_ && cut > 0 && progress_.cancel.load() == 0) {
       nextBatch_->Swap(read);
       handed = std::move(nextBatch_);
       handed_.push_back(handed);
@@ -390,7 +391,8 @@ void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPo
     // The list holds every point unless the records are dropped once filled.
     if (!dropsRecords_) points_.Append(std::move(handed));
   } else if (!read.Empty()) {
-    // The hand-over had ended (the fill was given up): the list keeps them.
+    // The hand-over had ended (the fill was given up) or the read was cancelled while it waited:
+    // the list keeps them.
     auto batch = std::make_shared<DrawnPointBatch>();
     batch->Swap(read);
     points_.Append(std::move(batch));

@@ -129,13 +129,16 @@ void BM_FillMapControlByShapes(benchmark::State& state) {
 }
 BENCHMARK(BM_FillMapControlByShapes)->Unit(benchmark::kMillisecond);
 
-// `count` points as the store's read gives them, in memory: a square of about 11 x 11 km in
-// layer 0 with a small irregular offset, one surveyed WGS-84 coordinate each.
-const MapControl::MapControlDatabaseAdapter::ShapeList& PointsInMemory(long count, const boost::uuids::uuid& layerId) {
-  static std::map<long, MapControl::MapControlDatabaseAdapter::ShapeList> made;
-  auto& list = made[count];
-  if (!list.empty()) return list;
+// `count` points as the store's read gives them, in memory (drawn records in batches of 512): a
+// square of about 11 x 11 km in layer 0 with a small irregular offset, one surveyed WGS-84
+// coordinate each.
+const MapControl::MapControlDatabaseAdapter::DrawnPointList& PointsInMemory(long count,
+                                                                            const boost::uuids::uuid& layerId) {
+  static std::map<long, MapControl::MapControlDatabaseAdapter::DrawnPointList> made;
+  auto& drawn = made[count];
+  if (!drawn.empty()) return drawn;
   const long side = static_cast<long>(std::ceil(std::sqrt(static_cast<double>(count))));
+  MapControl::MapControlDatabaseAdapter::ShapeList list;
   list.reserve(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
     auto point = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
@@ -154,7 +157,8 @@ const MapControl::MapControlDatabaseAdapter::ShapeList& PointsInMemory(long coun
     point->Coords = std::vector<_MapAnticorruptionLayer_::CoordObject>{c};
     list.push_back(point);
   }
-  return list;
+  drawn.Append(list, 512);
+  return drawn;
 }
 
 // Putting points that were read into the map: each record made a renderer point with its label

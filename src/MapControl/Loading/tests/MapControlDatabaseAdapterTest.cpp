@@ -556,4 +556,105 @@ TEST_F(MapControlDatabaseAdapterTest, StylesOfALoadGivenUpAreNotWrittenByTheNext
   }
   EXPECT_EQ(before + static_cast<long long>(layers->size()), styles()) << "the given-up load's styles were not written";
 }
+
+// Points written to the store in one go (commands one by one would take seconds here): the i-th
+// at latitude 47 + i / 10 000 in layer 0, and where `storedAt` says, one whose coordinate is in
+// a grid system stored in the map (its place needs the system's look-up).
+std::vector<boost::uuids::uuid> WritePoints(const boost::uuids::uuid& layer, int count, int storedAt = -1) {
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  std::vector<boost::uuids::uuid> ids;
+  MapsDb::MapsDbCoordSysRecord grid;
+  if (storedAt >= 0) {
+    grid.SetName(L"Grid");
+    grid.Set(L"CSP_UTM", L"34N", L"", L"", L"<TRANSFORM_LIST/>", MapsDb::CoordSysType::Grid);
+    EXPECT_EQ(0, map.AddCoordSysNotify(grid, true));
+  }
+  EXPECT_EQ(0, map.BeginTransaction());
+  for (int i = 0; i < count; ++i) {
+    MapsDb::MapsDbShapeRecord shape;
+    shape.SetType(_DB_Specs_::e_Point);
+    shape.SetName(L"Q" + std::to_wstring(i));
+    shape.layer = MapsDb::Guid::FromUuid(layer);
+    MapsDb::MapsDbCoordRecord c;
+    c.SetCoordsType(_DB_Specs_::e_Survey);
+    c.r = {47.0 + i * 1e-4, 19.0, 100.0};
+    if (i == storedAt) c.coordSysId = grid.ID();
+    shape.AddCoordinate(c);
+    EXPECT_EQ(0, map.AddShape(shape, false));
+    ids.push_back(shape.ID().ToUuid());
+  }
+  EXPECT_EQ(0, map.CommitTransaction());
+  return ids;
+}
+
+// The points handed over in batches and those the list keeps come in the read's order: across
+// the first batch's end, where the point that needs a stored system cuts the second batch (it and
+// every point after it wait for the fill after the read), and where the fill after the read
+// takes over inside a batch half filled. With the records kept and with them dropped once filled.
+TEST_F(MapControlDatabaseAdapterTest, HandedOverBatchesAndTheListKeepTheReadsOrder) {
+  constexpr int kCount = 900, kStored = 300, kFilledEarly = 280;
+  const std::vector<uuid> ids = WritePoints(layer0, kCount, kStored);
+  // The points in the renderer are exactly the first `n` (the one in the grid system, which the
+  // fill places or leaves out, aside).
+  const auto firstIn = [&](int n) {
+    for (int i = 0; i < kCount; ++i)
+      if (i != kStored && (Find(ids[i]) != nullptr) != (i < n)) return false;
+    return true;
+  };
+  for (const bool drops : {false, true}) {
+    SCOPED_TRACE(drops ? "records dropped once filled" : "records kept");
+    adapter.SetDropsRecordsOnceFilled(drops);
+    adapter.BeginLoadWithLayers();
+    std::atomic<int> signals{0};
+    adapter.HandOverWhileReading(50, [&] { ++signals; });
+    RunLoader();
+    ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+    EXPECT_EQ(1, signals.load()) << "once until the GUI thread takes them";
+    EXPECT_EQ(drops ? std::size_t(kCount - kStored) : std::size_t(kCount), adapter.Points().size());
+    int outOfOrder = 0;
+    for (int i = 0; i < kFilledEarly; ++i) {
+      EXPECT_EQ(std::size_t(kStored - i - 1), adapter.FillHandedOver(1));
+      // Checked around the batches' ends, every point would be slow under the sanitizers.
+      if ((i < 3 || (i > 250 && i < 260) || i > kFilledEarly - 3) && !firstIn(i + 1)) ++outOfOrder;
+    }
+    EXPECT_EQ(0, outOfOrder);
+    EXPECT_TRUE(firstIn(kFilledEarly));
+
+    EXPECT_TRUE(adapter.TakeDownSlice(100));
+    adapter.ApplyReadLayers();
+    adapter.BeginFill();
+    for (int i = kFilledEarly; i < kCount; ++i) {
+      adapter.FillSlice(1);
+      if ((i < kStored + 3 || i > kCount - 3 || i % 97 == 0) && !firstIn(i + 1)) ++outOfOrder;
+    }
+    EXPECT_EQ(0, outOfOrder);
+    EXPECT_FALSE(adapter.IsFilling());
+    EXPECT_TRUE(firstIn(kCount));
+    EXPECT_EQ(1u, adapter.SkippedCount() + (Find(ids[kStored]) ? 1u : 0u)) << "placed or left out, once";
+    adapter.ClearFilledShapes();
+  }
+}
+
+// A cancel that lands while a batch is read is seen at the next point: the read stops there, and
+// nothing read after the cancel is handed over to be drawn.
+TEST_F(MapControlDatabaseAdapterTest, ACancelInsideABatchStopsTheReadAtTheNextPoint) {
+  WritePoints(layer0, 600);
+  for (const bool drops : {false, true}) {
+    SCOPED_TRACE(drops ? "records dropped once filled" : "records kept");
+    adapter.SetDropsRecordsOnceFilled(drops);
+    adapter.BeginLoadWithLayers();
+    std::atomic<int> signals{0};
+    adapter.HandOverWhileReading(1, [&] { ++signals; });
+    // As if the surveyor's "Cancel" came while the first point was read.
+    adapter.RequestCancel();
+    RunLoader();
+    EXPECT_EQ(MapLoadOutcome::Kind::AbortByUser, LastOutcome().kind) << LastOutcome().errorText;
+    EXPECT_EQ(1, adapter.LoadedCount());
+    EXPECT_EQ(0, signals.load());
+    EXPECT_EQ(0u, adapter.FillHandedOver(100));
+    EXPECT_EQ(1u, adapter.Points().size()) << "kept in order, not drawn";
+    adapter.ClearFilledShapes();
+  }
+}
+
 }  // namespace
