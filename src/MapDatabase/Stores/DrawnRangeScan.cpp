@@ -282,13 +282,28 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
     if (rc != SQLITE_DONE) return giveUp(rc);
     RangeRead(ranges_[at]);
   }
-  // The extra connections end their reads now: only the store's lock is needed further.
-  extras_.clear();
+  // The extra connections end their reads now, but one for the shapes' columns: only the
+  // store's lock is needed further.
+  std::vector<std::unique_ptr<Reader>> sound;
+  for (std::unique_ptr<Reader>& reader : extras_)
+    if (!reader->failed && sound.empty()) sound.push_back(std::move(reader));
+  extras_ = std::move(sound);
   if (!listReady_) ListReady();
   for (std::size_t slot = 0; slot < coordinates_.size(); ++slot)
     if (placed_[slot] == 0) PlaceRange(slot);
   places_.reset();
   return Result::Ok;
+}
+
+sqlite3* DrawnRangeScan::TakeConnection() {
+  if (extras_.empty()) return nullptr;
+  Reader& reader = *extras_.front();
+  reader.ids.Finalize();
+  reader.coordinates.Finalize();
+  sqlite3* db = reader.db;
+  reader.db = nullptr;
+  extras_.clear();
+  return db;
 }
 
 void DrawnRangeScan::RangeRead(const Range& range) {
