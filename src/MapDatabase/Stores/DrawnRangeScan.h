@@ -28,7 +28,7 @@ namespace MapsDb {
 // asks it (on its own thread) before each range it scans, and false fails that range as a failed
 // step would; `batchStarts` the same for the shapes' columns read ahead (MapDbShapeStream.cpp).
 struct DrawnReadSplit {
-  std::int64_t fromRows = 32768;
+  std::int64_t fromRows = 100000;
   unsigned threads = 0;
   // A range shorter than this is not worth a hand-over between threads.
   std::uint64_t minRangeRows = 4096;
