@@ -233,10 +233,10 @@ void DrawnRangeScan::RunExtra(Reader& reader) {
 }
 
 int DrawnRangeScan::Run(const std::function<bool()>& stop) {
-  Reader own;
-  own.db = db_;
-  if (own.ids.PrepareFullyBound(cache_, IdsText(), lastResult_) != Result::Ok ||
-      own.coordinates.PrepareFullyBound(cache_, CoordinatesText(), lastResult_) != Result::Ok)
+  Reader store;
+  store.db = db_;
+  if (store.ids.PrepareFullyBound(cache_, IdsText(), lastResult_) != Result::Ok ||
+      store.coordinates.PrepareFullyBound(cache_, CoordinatesText(), lastResult_) != Result::Ok)
     return Result::SqliteFailed;
   next_ = 0;
   abandon_ = false;
@@ -267,7 +267,7 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   };
   std::vector<char> done(ranges_.size(), 0);
   for (std::size_t at; (at = next_.fetch_add(1)) < ranges_.size();) {
-    const int rc = ScanRange(own, ranges_[at], stop);
+    const int rc = ScanRange(store, ranges_[at], stop);
     if (rc != SQLITE_DONE) return giveUp(rc);
     done[at] = 1;
     RangeRead(ranges_[at]);
@@ -278,7 +278,7 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   // What an extra connection could not read, the store's reads now, in the same read.
   for (std::size_t at = 0; at < ranges_.size(); ++at) {
     if (done[at] != 0) continue;
-    const int rc = ScanRange(own, ranges_[at], stop);
+    const int rc = ScanRange(store, ranges_[at], stop);
     if (rc != SQLITE_DONE) return giveUp(rc);
     RangeRead(ranges_[at]);
   }
