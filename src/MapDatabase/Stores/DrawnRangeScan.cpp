@@ -6,6 +6,7 @@
 #include <atomic>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "MapDatabase/Stores/ObjectTypeFlags.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -249,7 +250,16 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   std::vector<Reader*> running;
   for (const std::unique_ptr<Reader>& reader : extras_) {
     try {
-      threads.emplace_back([this, r = reader.get()] { RunExtra(*r); });
+      threads.emplace_back([this, r = reader.get()] {
+        try {
+          RunExtra(*r);
+        } catch (...) {
+          // Nothing may leave a thread: std::terminate would end the program.
+          abandon_ = true;
+          const std::lock_guard<std::mutex> lock(thrownLock_);
+          if (!thrown_) thrown_ = std::current_exception();
+        }
+      });
       running.push_back(reader.get());
     } catch (const std::system_error&) {
       break;  // fewer threads; the ranges wait for those that run
@@ -259,6 +269,7 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   const auto joinAll = [&] {
     for (std::thread& t : threads) t.join();
     threads.clear();
+    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
   };
   const auto giveUp = [&](int rc) {
     abandon_ = true;

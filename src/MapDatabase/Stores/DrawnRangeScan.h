@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,10 @@ class DrawnRangeScan {
   // The next range to take, and whether the threads are to stop taking them.
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> abandon_{false};
+  // What a worker threw (an allocation that failed): thrown again on the calling thread once the
+  // workers are joined, as the single-thread read threw it to its caller.
+  std::exception_ptr thrown_;
+  std::mutex thrownLock_;
   std::atomic<std::size_t> idRangesLeft_{0};
   std::atomic<bool> listReady_{false};
 };

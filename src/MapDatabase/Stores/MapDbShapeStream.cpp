@@ -3,10 +3,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -127,7 +129,20 @@ class ShapeFeed {
 
   bool Start() {
     try {
-      thread_ = std::thread([this] { Produce(); });
+      thread_ = std::thread([this] {
+        try {
+          Produce();
+        } catch (...) {
+          // Nothing may leave a thread (std::terminate): the consumer throws it instead.
+          {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            thrown_ = std::current_exception();
+            failed_ = true;
+            ended_ = true;
+          }
+          changed_.notify_all();
+        }
+      });
     } catch (const std::system_error&) {
       return false;
     }
@@ -143,6 +158,7 @@ class ShapeFeed {
       changed_.notify_all();
     }
     changed_.wait(lock, [&] { return !full_.empty() || ended_; });
+    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
     if (full_.empty()) return nullptr;
     current_ = full_.front();
     full_.pop_front();
@@ -217,6 +233,7 @@ class ShapeFeed {
   bool stop_ = false;
   bool ended_ = false;
   bool failed_ = false;
+  std::exception_ptr thrown_;
   std::thread thread_;
 };
 

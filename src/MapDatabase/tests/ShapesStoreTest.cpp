@@ -3,6 +3,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <new>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "StoreFixture.h"
@@ -721,6 +722,47 @@ TEST_F(DrawnReadSplitStore, ARangeAnExtraConnectionFailsIsReadAgain) {
     if (!ranges) {
       EXPECT_GT(batches.load(), -c.failingRange - 2);
     }
+    ExpectSame(expected, drawn);
+  }
+}
+
+// What an extra connection's thread throws (an allocation that fails) reaches the read's caller
+// on its own thread, as the read on one connection throws it; the store reads on afterwards.
+TEST_F(DrawnReadSplitStore, WhatAnExtraConnectionThrowsReachesTheCaller) {
+  MakeSurvey(300);
+  const std::vector<MapsDbShapeRecord> expected = Listed(1);
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "the shapes' columns read ahead" : "a range");
+    std::promise<void> thrown;
+    std::shared_future<void> hasThrown = thrown.get_future().share();
+    std::atomic<int> calls{0};
+    DrawnReadSplit split = Split(2);
+    const auto throwOnce = [&] {
+      if (calls++ == 0) {
+        thrown.set_value();
+        throw std::bad_alloc();
+      }
+      return true;
+    };
+    if (ahead) {
+      split.batchStarts = throwOnce;
+    } else {
+      // The store's connection waits at its first question until the extra one threw, so that
+      // one surely takes a range.
+      split.rangeStarts = throwOnce;
+    }
+    map.SetDrawnReadSplit(split);
+    std::vector<MapsDbShapeRecord> drawn;
+    EXPECT_THROW(Drawn(1, 1, drawn,
+                       [&] {
+                         if (!ahead) hasThrown.wait();
+                         return false;
+                       }),
+                 std::bad_alloc);
+    EXPECT_EQ(1, calls.load());
+    EXPECT_FALSE(map.InTransaction());
+    map.SetDrawnReadSplit(Split(2));
+    ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
     ExpectSame(expected, drawn);
   }
 }
