@@ -6,6 +6,7 @@
 #include <atomic>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "MapDatabase/Stores/ObjectTypeFlags.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -233,10 +234,10 @@ void DrawnRangeScan::RunExtra(Reader& reader) {
 }
 
 int DrawnRangeScan::Run(const std::function<bool()>& stop) {
-  Reader own;
-  own.db = db_;
-  if (own.ids.PrepareFullyBound(cache_, IdsText(), lastResult_) != Result::Ok ||
-      own.coordinates.PrepareFullyBound(cache_, CoordinatesText(), lastResult_) != Result::Ok)
+  Reader store;
+  store.db = db_;
+  if (store.ids.PrepareFullyBound(cache_, IdsText(), lastResult_) != Result::Ok ||
+      store.coordinates.PrepareFullyBound(cache_, CoordinatesText(), lastResult_) != Result::Ok)
     return Result::SqliteFailed;
   next_ = 0;
   abandon_ = false;
@@ -249,7 +250,16 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   std::vector<Reader*> running;
   for (const std::unique_ptr<Reader>& reader : extras_) {
     try {
-      threads.emplace_back([this, r = reader.get()] { RunExtra(*r); });
+      threads.emplace_back([this, r = reader.get()] {
+        try {
+          RunExtra(*r);
+        } catch (...) {
+          // Nothing may leave a thread: std::terminate would end the program.
+          abandon_ = true;
+          const std::lock_guard<std::mutex> lock(thrownLock_);
+          if (!thrown_) thrown_ = std::current_exception();
+        }
+      });
       running.push_back(reader.get());
     } catch (const std::system_error&) {
       break;  // fewer threads; the ranges wait for those that run
@@ -259,6 +269,7 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   const auto joinAll = [&] {
     for (std::thread& t : threads) t.join();
     threads.clear();
+    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
   };
   const auto giveUp = [&](int rc) {
     abandon_ = true;
@@ -267,7 +278,7 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   };
   std::vector<char> done(ranges_.size(), 0);
   for (std::size_t at; (at = next_.fetch_add(1)) < ranges_.size();) {
-    const int rc = ScanRange(own, ranges_[at], stop);
+    const int rc = ScanRange(store, ranges_[at], stop);
     if (rc != SQLITE_DONE) return giveUp(rc);
     done[at] = 1;
     RangeRead(ranges_[at]);
@@ -278,17 +289,32 @@ int DrawnRangeScan::Run(const std::function<bool()>& stop) {
   // What an extra connection could not read, the store's reads now, in the same read.
   for (std::size_t at = 0; at < ranges_.size(); ++at) {
     if (done[at] != 0) continue;
-    const int rc = ScanRange(own, ranges_[at], stop);
+    const int rc = ScanRange(store, ranges_[at], stop);
     if (rc != SQLITE_DONE) return giveUp(rc);
     RangeRead(ranges_[at]);
   }
-  // The extra connections end their reads now: only the store's lock is needed further.
-  extras_.clear();
+  // The extra connections end their reads now, but one for the shapes' columns: only the
+  // store's lock is needed further.
+  std::vector<std::unique_ptr<Reader>> sound;
+  for (std::unique_ptr<Reader>& reader : extras_)
+    if (!reader->failed && sound.empty()) sound.push_back(std::move(reader));
+  extras_ = std::move(sound);
   if (!listReady_) ListReady();
   for (std::size_t slot = 0; slot < coordinates_.size(); ++slot)
     if (placed_[slot] == 0) PlaceRange(slot);
   places_.reset();
   return Result::Ok;
+}
+
+sqlite3* DrawnRangeScan::TakeConnection() {
+  if (extras_.empty()) return nullptr;
+  Reader& reader = *extras_.front();
+  reader.ids.Finalize();
+  reader.coordinates.Finalize();
+  sqlite3* db = reader.db;
+  reader.db = nullptr;
+  extras_.clear();
+  return db;
 }
 
 void DrawnRangeScan::RangeRead(const Range& range) {

@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,13 +28,18 @@ namespace MapsDb {
 // cores less one for the screen, at most four. Each table is cut in a few ranges a thread, none
 // shorter than `minRangeRows` (tests make a small map use threads and ranges). `rangeStarts` is for tests: an extra connection
 // asks it (on its own thread) before each range it scans, and false fails that range as a failed
-// step would.
+// step would; `batchStarts` the same for the shapes' columns read ahead (MapDbShapeStream.cpp).
 struct DrawnReadSplit {
-  std::int64_t fromRows = 32768;
+  std::int64_t fromRows = 100000;
   unsigned threads = 0;
   // A range shorter than this is not worth a hand-over between threads.
   std::uint64_t minRangeRows = 4096;
   std::function<bool()> rangeStarts;
+  // The shapes' columns are read ahead (on a large map) in batches of this many shapes: a batch
+  // handed between the threads costs a wake-up or two, dear on a loaded machine.
+  std::size_t batchShapes = 4096;
+  // For tests as well: the thread that reads the shapes' columns ahead asks it before each batch.
+  std::function<bool()> batchStarts;
 };
 
 // One coordinate row of the scan; `shape` is its shape's place in the list once it is known.
@@ -78,6 +85,9 @@ class DrawnRangeScan {
   bool InListOrder() const;
   // Connections that read beside the store's own in the last Run (0 when it read alone).
   unsigned ExtraConnections() const { return extraCount_; }
+  // After Run: one extra connection that read without failing, still inside its read (the
+  // caller commits and closes it), or null when there is none.
+  sqlite3* TakeConnection();
 
  private:
   struct Range {
@@ -120,6 +130,10 @@ class DrawnRangeScan {
   // The next range to take, and whether the threads are to stop taking them.
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> abandon_{false};
+  // What a worker threw (an allocation that failed): thrown again on the calling thread once the
+  // workers are joined, as the single-thread read threw it to its caller.
+  std::exception_ptr thrown_;
+  std::mutex thrownLock_;
   std::atomic<std::size_t> idRangesLeft_{0};
   std::atomic<bool> listReady_{false};
 };

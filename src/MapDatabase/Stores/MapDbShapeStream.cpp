@@ -1,6 +1,14 @@
 // All shapes of one type with their coordinates, read by one statement as it steps.
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -81,6 +89,153 @@ const std::string& DrawnSpansText() {
                                   "),(SELECT min(rowid) FROM Coords),(SELECT max(rowid) FROM Coords)";
   return text;
 }
+
+// The shapes' drawn columns read ahead on a connection of their own while the calling thread
+// hands the shapes over: stepping the shapes' rows and filling their records was a third of the
+// loader's own time per point on a million points, beside the visitor's. The rows come in
+// batches of records that go back and forth between the two threads, so that after the first
+// batches no record, name or coordinate list is allocated again.
+class ShapeFeed {
+ public:
+  struct Batch {
+    std::vector<MapsDbShapeRecord> shapes;
+    std::vector<std::int64_t> rowids;
+    std::size_t count = 0;
+  };
+
+  // `db` is a read-only connection inside a read that sees the store's rows; the feed commits
+  // and closes it.
+  ShapeFeed(sqlite3* db, int type, std::int64_t after, std::size_t batchShapes, std::function<bool()> batchStarts)
+      : db_(db), type_(type), after_(after), batchShapes_(std::max<std::size_t>(1, batchShapes)),
+        batchStarts_(std::move(batchStarts)) {
+    for (auto& batch : pool_) {
+      batch.shapes.resize(batchShapes_);
+      batch.rowids.resize(batchShapes_);
+      free_.push_back(&batch);
+    }
+  }
+  ~ShapeFeed() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  ShapeFeed(const ShapeFeed&) = delete;
+  ShapeFeed& operator=(const ShapeFeed&) = delete;
+
+  bool Start() {
+    try {
+      thread_ = std::thread([this] {
+        try {
+          Produce();
+        } catch (...) {
+          // Nothing may leave a thread (std::terminate): the consumer throws it instead.
+          {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            thrown_ = std::current_exception();
+            failed_ = true;
+            ended_ = true;
+          }
+          changed_.notify_all();
+        }
+      });
+    } catch (const std::system_error&) {
+      return false;
+    }
+    return true;
+  }
+  // The next batch (the one before goes back to the feed); null once the feed ended, Failed()
+  // then says whether it ended before the last shape.
+  Batch* Next() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (current_ != nullptr) {
+      free_.push_back(current_);
+      current_ = nullptr;
+      changed_.notify_all();
+    }
+    changed_.wait(lock, [&] { return !full_.empty() || ended_; });
+    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
+    if (full_.empty()) return nullptr;
+    current_ = full_.front();
+    full_.pop_front();
+    return current_;
+  }
+  bool Failed() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failed_;
+  }
+
+ private:
+  static constexpr std::size_t kBatches = 4;
+
+  void Produce() {
+    Statement s;
+    int slot = SQLITE_OK;
+    bool ok = s.Prepare(db_, DrawnShapesText(), &slot) == Result::Ok && s.BindInt(1, type_) && s.BindInt(2, after_);
+    int step = SQLITE_ROW;
+    while (ok && step == SQLITE_ROW) {
+      Batch* batch = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !free_.empty() || stop_; });
+        if (stop_) break;
+        batch = free_.back();
+        free_.pop_back();
+      }
+      batch->count = 0;
+      if (batchStarts_ && !batchStarts_()) {
+        ok = false;
+      } else {
+        while (batch->count < batchShapes_ && (step = s.Step()) == SQLITE_ROW) {
+          MapsDbShapeRecord& shape = batch->shapes[batch->count];
+          batch->rowids[batch->count] = s.ColumnInt(0);
+          shape.SetID(s.ColumnGuid(1));
+          ReadDrawnShapeColumns(s, shape);
+          ++batch->count;
+        }
+        ok = step == SQLITE_ROW || step == SQLITE_DONE;
+      }
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        // A failed batch is handed over only as far as it was read.
+        if (batch->count > 0 && ok) {
+          full_.push_back(batch);
+        } else {
+          free_.push_back(batch);
+        }
+      }
+      changed_.notify_all();
+    }
+    s.Finalize();
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      failed_ = !ok;
+      ended_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  sqlite3* db_;
+  int type_;
+  std::int64_t after_;
+  std::size_t batchShapes_;
+  std::function<bool()> batchStarts_;
+  Batch pool_[kBatches];
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Batch*> free_;
+  std::deque<Batch*> full_;
+  Batch* current_ = nullptr;
+  bool stop_ = false;
+  bool ended_ = false;
+  bool failed_ = false;
+  std::exception_ptr thrown_;
+  std::thread thread_;
+};
 
 constexpr int kRowidColumn = 0;
 constexpr int kIdColumn = 1;
@@ -196,11 +351,6 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     parts.clear();
     parts.push_back(std::move(all));
   }
-  Statement s;
-  if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok ||
-      !s.BindInt(1, type) || !s.BindInt(2, after))
-    return Result::SqliteFailed;
-  int step = SQLITE_ROW;
   std::size_t part = 0;
   std::size_t at = 0;
   const auto next = [&]() -> const DrawnCoordinateRow* {
@@ -212,16 +362,13 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
     }
     return part < parts.size() ? &parts[part][at] : nullptr;
   };
-  // One record for every shape, its coordinates emptied between them: a record apiece was its
-  // construction and an allocation more per shape. The drawn columns are set on each; the visitor
-  // copies what it keeps.
-  MapsDbShapeRecord shape;
-  for (std::size_t place = 0; (step = s.Step()) == SQLITE_ROW; ++place) {
+  std::size_t place = 0;
+  // The shape's coordinates joined to its drawn columns, then handed over; false when the list
+  // and the shapes' rows part (they are the same rows in the same order inside one read).
+  const auto handOver = [&](MapsDbShapeRecord& shape, bool& goOn) {
+    goOn = false;
+    if (place >= ids.size() || ids[place] != shape.ID()) return false;
     shape.coordinates.clear();
-    shape.SetID(s.ColumnGuid(1));
-    // The same rows in the same order as the identifiers' scan, inside one read.
-    if (place >= ids.size() || ids[place] != shape.ID()) return Result::SqliteFailed;
-    ReadDrawnShapeColumns(s, shape);
     for (const DrawnCoordinateRow* c; (c = next()) != nullptr && c->shape == place; ++at) {
       MapsDbCoordRecord& record = shape.coordinates.emplace_back();
       record.SetID(c->id);
@@ -230,7 +377,42 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
       record.coordSysId = c->system;
       for (int i = 0; i < 3; ++i) record.r[static_cast<std::size_t>(i)] = c->r[i];
     }
-    if (!visit(shape)) return Result::Some;
+    ++place;
+    goOn = visit(shape);
+    return true;
+  };
+  // A large map's columns come from the feed; what it could not read (it failed) is read here
+  // after the last shape it handed over.
+  std::int64_t handedAfter = after;
+  if (sqlite3* extra = scan.TakeConnection()) {
+    ShapeFeed feed(extra, type, after, drawnSplit_.batchShapes, drawnSplit_.batchStarts);
+    if (feed.Start()) {
+      while (ShapeFeed::Batch* batch = feed.Next()) {
+        for (std::size_t i = 0; i < batch->count; ++i) {
+          bool goOn = false;
+          if (!handOver(batch->shapes[i], goOn)) return Result::SqliteFailed;
+          if (!goOn) return Result::Some;
+          handedAfter = batch->rowids[i];
+        }
+      }
+      if (!feed.Failed()) return place == ids.size() ? Result::Ok : Result::SqliteFailed;
+    }
+  }
+  Statement s;
+  if (s.PrepareFullyBound(Statements(), DrawnShapesText(), LastSqliteSlot()) != Result::Ok ||
+      !s.BindInt(1, type) || !s.BindInt(2, handedAfter))
+    return Result::SqliteFailed;
+  int step = SQLITE_ROW;
+  // One record for every shape, its coordinates emptied between them: a record apiece was its
+  // construction and an allocation more per shape. The drawn columns are set on each; the visitor
+  // copies what it keeps.
+  MapsDbShapeRecord shape;
+  while ((step = s.Step()) == SQLITE_ROW) {
+    shape.SetID(s.ColumnGuid(1));
+    ReadDrawnShapeColumns(s, shape);
+    bool goOn = false;
+    if (!handOver(shape, goOn)) return Result::SqliteFailed;
+    if (!goOn) return Result::Some;
   }
   return step == SQLITE_DONE ? Result::Ok : Result::SqliteFailed;
 }

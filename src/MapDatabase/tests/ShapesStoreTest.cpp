@@ -3,6 +3,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <new>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "StoreFixture.h"
@@ -515,6 +516,7 @@ class DrawnReadSplitStore : public ShapesStore {
     split.fromRows = 0;
     split.threads = threads;
     split.minRangeRows = 16;
+    split.batchShapes = 25;
     return split;
   }
   int Drawn(int type, std::size_t run, std::vector<MapsDbShapeRecord>& out,
@@ -600,6 +602,8 @@ TEST_F(DrawnReadSplitStore, AnotherConnectionsWriteIsSeenWholeOrNotAtAll) {
     std::once_flag once;
     int during = SQLITE_OK;
     DrawnReadSplit split = Split(3);
+    // At an extra connection's first range, or else (the store's connection may read every range
+    // before the threads ask for one) at the first batch of the shapes' columns read ahead.
     split.rangeStarts = [&] {
       std::call_once(once, [&] {
         sqlite3_exec(other, change, nullptr, nullptr, nullptr);
@@ -607,6 +611,7 @@ TEST_F(DrawnReadSplitStore, AnotherConnectionsWriteIsSeenWholeOrNotAtAll) {
       });
       return true;
     };
+    split.batchStarts = split.rangeStarts;
     map.SetDrawnReadSplit(split);
     std::vector<MapsDbShapeRecord> drawn;
     ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
@@ -675,6 +680,15 @@ TEST_F(DrawnReadSplitStore, ACancelDuringTheSplitScansStopsEveryThread) {
   map.SetDrawnReadSplit(Split(2));
   ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
   ExpectSame(Listed(1), drawn);
+  // The visitor stopping while the shapes' columns are read ahead stops the read there.
+  for (std::size_t last : {1, 30, 200}) {
+    std::size_t seen = 0;
+    EXPECT_EQ(Result::Some, map.ForEachShapeWithCoordinates(
+                                1, [&](MapsDbShapeRecord&) { return ++seen < last; }, 1,
+                                MapDb::StreamedColumns::Drawn));
+    EXPECT_EQ(last, seen);
+    EXPECT_FALSE(map.InTransaction());
+  }
 }
 
 // A range an extra connection fails to read is read by the store's connection: the records are
@@ -686,18 +700,69 @@ TEST_F(DrawnReadSplitStore, ARangeAnExtraConnectionFailsIsReadAgain) {
     const char* name;
     int failingRange;  // -1: every one
   };
-  for (const Case& c : {Case{"every range", -1}, Case{"the first", 0}, Case{"the third", 2}}) {
+  // The shapes' columns read ahead fail as well: the rest is read on the store's connection
+  // after the last shape handed over.
+  for (const Case& c : {Case{"every range", -1}, Case{"the first", 0}, Case{"the third", 2},
+                        Case{"the first batch ahead", -2}, Case{"the fourth batch ahead", -5}}) {
     SCOPED_TRACE(c.name);
     std::atomic<int> asked{0};
     DrawnReadSplit split = Split(3);
+    const bool ranges = c.failingRange >= -1;
     split.rangeStarts = [&] {
       const int at = asked++;
-      return !(c.failingRange < 0 || at == c.failingRange);
+      return !ranges || !(c.failingRange < 0 || at == c.failingRange);
     };
+    std::atomic<int> batches{0};
+    split.batchStarts = [&] { return ranges || batches++ != -c.failingRange - 2; };
     map.SetDrawnReadSplit(split);
     std::vector<MapsDbShapeRecord> drawn;
     ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
-    EXPECT_GE(asked.load(), 1);
+    // Whether an extra connection got to a range before the store's read them all is the
+    // threads' race; the batches ahead are read whenever an extra connection exists.
+    if (!ranges) {
+      EXPECT_GT(batches.load(), -c.failingRange - 2);
+    }
+    ExpectSame(expected, drawn);
+  }
+}
+
+// What an extra connection's thread throws (an allocation that fails) reaches the read's caller
+// on its own thread, as the read on one connection throws it; the store reads on afterwards.
+TEST_F(DrawnReadSplitStore, WhatAnExtraConnectionThrowsReachesTheCaller) {
+  MakeSurvey(300);
+  const std::vector<MapsDbShapeRecord> expected = Listed(1);
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "the shapes' columns read ahead" : "a range");
+    std::promise<void> thrown;
+    std::shared_future<void> hasThrown = thrown.get_future().share();
+    std::atomic<int> calls{0};
+    DrawnReadSplit split = Split(2);
+    const auto throwOnce = [&] {
+      if (calls++ == 0) {
+        thrown.set_value();
+        throw std::bad_alloc();
+      }
+      return true;
+    };
+    if (ahead) {
+      split.batchStarts = throwOnce;
+    } else {
+      // The store's connection waits at its first question until the extra one threw, so that
+      // one surely takes a range.
+      split.rangeStarts = throwOnce;
+    }
+    map.SetDrawnReadSplit(split);
+    std::vector<MapsDbShapeRecord> drawn;
+    EXPECT_THROW(Drawn(1, 1, drawn,
+                       [&] {
+                         if (!ahead) hasThrown.wait();
+                         return false;
+                       }),
+                 std::bad_alloc);
+    EXPECT_EQ(1, calls.load());
+    EXPECT_FALSE(map.InTransaction());
+    map.SetDrawnReadSplit(Split(2));
+    ASSERT_EQ(Result::Ok, Drawn(1, 1, drawn));
     ExpectSame(expected, drawn);
   }
 }
