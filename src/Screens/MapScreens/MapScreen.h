@@ -66,9 +66,10 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   // points is 5-10 ms in a Release build.
   static constexpr std::size_t kFillSliceBudget = 2000;
   // A turn of the loop fills slices until this much time has gone (or nothing waits), then
-  // draws: a frame a slice cost as much as the slices again on a loaded machine, while a key or
-  // "Cancel" still waits no longer than a turn and its frame (well under 200 ms).
-  static constexpr int kFillTurnMs = 40;
+  // draws: a frame a slice cost as much as the slices again on a loaded machine, and a frame every
+  // 40 ms still took a tenth of a million-point fill's time on a software renderer, while a key or
+  // "Cancel" waits no longer than a turn and its frame (under 200 ms).
+  static constexpr int kFillTurnMs = 100;
   // Tests fill small maps in several slices, one slice a turn.
   void SetFillSliceBudget(std::size_t budget) {
     fillSliceBudget_ = budget;
