@@ -140,7 +140,7 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
   SimplePointShape::UpdateFrom(record);
   texts_ = std::move(texts);
   height_ = height;
-  heightMade_ = false;
+  heightGeneration_ = 0;
   ForgetMeasures();
   hasRawData_ = record.hasRawData != 0;
   hasImage_ = record.hasImage != 0;
@@ -151,7 +151,8 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
 }
 
 const wchar_t* PointShape::HeightText() {
-  if (!heightMade_) {
+  const std::uint32_t generation = GetRenderConfig().GetFrameState().GetTextGeneration();
+  if (heightGeneration_ != generation) {
     std::wstring text;
     if (const auto factory = GetHostRecord().createTextObject) {
       std::unique_ptr<ITextObject, void (*)(ITextObject*)> made(factory(&height_),
@@ -159,7 +160,10 @@ const wchar_t* PointShape::HeightText() {
       if (made) text = OrEmpty(made->GetText());
     }
     texts_.AssignOne(kHeight, text.c_str());
-    heightMade_ = true;
+    // The old text's measure goes with it, so the label is sized by the new one. The rectangles
+    // need nothing: a layout computes them anew before it draws.
+    if (labels_) labels_->texts[PointLabelCache::Height] = TextMeasure{};
+    heightGeneration_ = generation;
   }
   return texts_.Get(kHeight);
 }
