@@ -5,6 +5,9 @@
 #include "MapControl/Render/CxImageHandle.h"
 #include "Utils/Logging/Log.h"
 
+#include <functional>
+#include <memory>
+
 namespace MapControl {
 
 namespace {
@@ -28,12 +31,26 @@ Cartavel::IImageHandle* CreateHostImageHandle() { return new CxImageHandle(); }
 
 void LogHostLine(const wchar_t* line) { Util::Log(line ? line : L"", true, Util::LogMapScreen); }
 
+// The core hands metres; `FormatLength` writes its value as given, so the value is turned into
+// the unit it is labelled with (a height of 100 m read "100.00ft" under feet). The unit is read
+// once for the factor and the label, so the number and its label follow the same setting.
 Cartavel::ITextObject* CreateLengthText(const double* meters) {
-  return new HostText(meters ? FormatLength(*meters, true, false) : std::wstring());
+  if (meters == nullptr) return new HostText(std::wstring());
+  const std::shared_ptr<const CS::IFormatSettingsReader> settings = CS::GetFormatSettingsReader();
+  double factor = 1.0;
+  const std::wstring unit = GetLengthUnit(*settings, &factor);
+  return new HostText(FormatLength(*settings, *meters * factor, false, false) + unit);
+}
+
+std::uint32_t LengthTextStamp() {
+  const std::shared_ptr<const CS::IFormatSettingsReader> settings = CS::GetFormatSettingsReader();
+  // The two texts with a separator no setting's value holds, so no pair reads as another.
+  const std::wstring read = settings->DistanceUnit() + L'\n' + settings->Language();
+  return static_cast<std::uint32_t>(std::hash<std::wstring>{}(read));
 }
 
 Cartavel::HostRecord MakeHostRecord(Cartavel::ITextProvider* textProvider, Cartavel::IRender* render) {
-  return {textProvider, render, &CreateHostImageHandle, &LogHostLine, &CreateLengthText};
+  return {textProvider, render, &CreateHostImageHandle, &LogHostLine, &CreateLengthText, &LengthTextStamp};
 }
 
 }  // namespace MapControl

@@ -2,12 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Coordinates/CoordinateFormats.h"
+#include "Coordinates/IFormatSettingsReader.h"
 #include "MapControl/Control/MapControlHost.h"
 
 namespace {
+
+// The settings the format functions read, as the test sets them; installed for one test.
+class UnitSettings : public CS::IFormatSettingsReader {
+ public:
+  std::wstring CoordinateFormat() const override { return L"ANGLE_DMS"; }
+  std::wstring DistanceUnit() const override { return distance; }
+  std::wstring Language() const override { return language; }
+  std::wstring distance = L"LENGTH_METRIC";
+  std::wstring language = L"en-US";
+};
+
+std::wstring LengthText(const Cartavel::HostRecord& host, double metres) {
+  Cartavel::ITextObject* text = host.createTextObject(&metres);
+  std::wstring read = text->GetText();
+  text->Release();
+  return read;
+}
 
 TEST(MapControlHostTest, TheRecordCarriesTheProgramsServices) {
   auto* provider = reinterpret_cast<Cartavel::ITextProvider*>(0x10);
@@ -34,6 +55,41 @@ TEST(MapControlHostTest, TheRecordCarriesTheProgramsServices) {
 
   host.log(L"Map control host test line");
   host.log(nullptr);
+  EXPECT_EQ(MapControl::LengthTextStamp(), host.textStamp());
+}
+
+// A height in metres reads in the unit in force, and the stamp the core reads once a frame
+// changes with every setting that changes the text (the core makes its labels' texts again
+// then), and only then.
+TEST(MapControlHostTest, LengthTextsAndTheirStampFollowTheDistanceUnit) {
+  const auto settings = std::make_shared<UnitSettings>();
+  CS::SetFormatSettingsReader(settings);
+  const Cartavel::HostRecord host = MapControl::MakeHostRecord(nullptr, nullptr);
+  struct Case {
+    const wchar_t* distance;
+    const wchar_t* language;
+    const wchar_t* text;  // of 100 m
+  };
+  const Case cases[] = {
+      {L"LENGTH_METRIC", L"en-US", L" 100.00m"},
+      {L"LENGTH_US_FEET", L"en-US", L" 328.08ft"},
+      {L"LENGTH_INT_FEET", L"en-US", L" 328.08ift"},
+      {L"LENGTH_METRIC", L"ru-RU", L" 100.00\u043C"},
+  };
+  std::vector<std::uint32_t> stamps;
+  for (const Case& c : cases) {
+    settings->distance = c.distance;
+    settings->language = c.language;
+    EXPECT_EQ(LengthText(host, 100.0), c.text) << c.distance << " " << c.language;
+    const std::uint32_t stamp = host.textStamp();
+    EXPECT_EQ(host.textStamp(), stamp) << "the same settings, the same stamp";
+    for (std::uint32_t before : stamps) EXPECT_NE(stamp, before) << c.distance << " " << c.language;
+    stamps.push_back(stamp);
+  }
+  settings->distance = L"LENGTH_METRIC";
+  settings->language = L"en-US";
+  EXPECT_EQ(host.textStamp(), stamps.front()) << "back to metres: the stamp of metres";
+  CS::SetFormatSettingsReader(nullptr);
 }
 
 }  // namespace
