@@ -211,9 +211,10 @@ TEST_F(PresentationTest, HeightLabelsFollowTheUnitInForceAtTheNextFrame) {
   host.textStamp = &UnitHost::Stamp;
   Config().SetHost(host);
   layer->GetAttributes()->SetShowPointAltitude(true);
-  // Two in view, two beside it until the view is zoomed out twice about its centre (400, 240).
+  // Two in view, two beside it until the view is made twice as wide about its centre (400, 240).
   const std::vector<PointShape*> shown = {AddAtScreen(200, 240, L"A", 12.0), AddAtScreen(600, 240, L"B", 12.0)};
   const std::vector<PointShape*> beside = {AddAtScreen(-200, 240, L"C", 12.0), AddAtScreen(1000, 240, L"D", 12.0)};
+  for (PointShape* point : {shown[0], shown[1], beside[0], beside[1]}) ASSERT_NE(point, nullptr);
   const auto drawnTexts = [this](const std::string& tail) {
     int n = 0;
     for (const std::string& call : render.calls)
