@@ -169,7 +169,6 @@ Dll::Result Controller::DrawFrame() {
   return GuardResult([&] {
     RenderConfig& config = GetRenderConfig();
     config.GetFrameState().BeginFrame();
-    config.GetFrameState().ReadTextStamp(config.GetHost());
     GetRenderCounters().Reset();
     BufferedRender& buffer = GetBufferedRender();
     buffer.Clear();

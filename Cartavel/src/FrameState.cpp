@@ -30,14 +30,4 @@ void FrameState::EndFrame(const RenderSettings& settings) {
   frameTimeSum_ = 0.0f;
 }
 
-void FrameState::ReadTextStamp(const HostRecord& host) {
-  if (host.textStamp == nullptr) return;
-  const std::uint32_t stamp = host.textStamp();
-  if (textStampRead_ && stamp == textStamp_) return;
-  // The texts made before the first stamp was read followed no known one: they are made again too.
-  if (++textGeneration_ == 0) textGeneration_ = 1;
-  textStamp_ = stamp;
-  textStampRead_ = true;
-}
-
 }  // namespace Cartavel

@@ -13,7 +13,6 @@
 
 namespace Cartavel {
 
-struct HostRecord;
 struct RenderSettings;
 class RenderedBackgroundQuad;
 
@@ -23,11 +22,6 @@ class FrameState : public CartavelObjectBase {
 
   void BeginFrame();
   void EndFrame(const RenderSettings& settings);
-  // Reads the host's text stamp (once a frame): a stamp unlike the last one read starts a new
-  // generation of the host's texts.
-  void ReadTextStamp(const HostRecord& host);
-  // Never 0, so a text's generation of 0 reads as not made.
-  std::uint32_t GetTextGeneration() const { return textGeneration_; }
 
   std::int32_t GetFrameNumber() const { return frameNumber_.load(); }
   std::uint64_t GetFrameStartTick() const { return frameStartTick_.load(); }
@@ -47,9 +41,6 @@ class FrameState : public CartavelObjectBase {
   float framesPerSecond_ = 0.0f;
   float frameCount_ = 0.0f;
   float frameTimeSum_ = 0.0f;
-  std::uint32_t textGeneration_ = 1;
-  std::uint32_t textStamp_ = 0;
-  bool textStampRead_ = false;
   CoreStopwatch frameClock_;
   CoreStopwatch periodClock_;
 };

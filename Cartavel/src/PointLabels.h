@@ -8,7 +8,6 @@
 #include "PointTexts.h"
 #include "SimplePointShape.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Cartavel {
@@ -94,14 +93,7 @@ class PointShape : public NamedPointShape {
   void DrawIcon(IImageHandle* icon, const TMarshalRect<float>& rect, int order);
 
   PointF SymbolSize();
-  // The height's text, asked of the host when a frame first needs it: most points of a large
-  // map are never labelled, and a text made for each as it came was a host call, a formatting
-  // of the user's settings and three strings a point. Asked again when the host's texts changed
-  // since (the user chose another unit), so every label follows the unit in force.
-  const wchar_t* HeightText();
 
-  // The record's height; its text is made from it once a generation of the host's texts.
-  double height_ = 0.0;
   // One character, or none (a record's null symbol is an empty text, shown as one).
   wchar_t symbol_ = L'\0';
   // The symbol font when the record was taken: a later change of the resources is not the
@@ -111,10 +103,6 @@ class PointShape : public NamedPointShape {
   bool hasRawData_ = false;
   bool hasAudio_ = false;
   bool hasImage_ = false;
-  // The generation of the host's texts (`FrameState::GetTextGeneration`) the height's text was
-  // made in; 0 until it is made. After the four flags, in what was their padding: the shape
-  // keeps its size.
-  std::uint32_t heightGeneration_ = 0;
 };
 
 }  // namespace Cartavel

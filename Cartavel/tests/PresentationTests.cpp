@@ -13,11 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
+
 #include <list>
 #include <random>
 #include <string>
-#include <vector>
 
 using namespace Cartavel;
 
@@ -65,11 +64,11 @@ class PresentationTest : public CartavelTest::CoreFixture {
     layer->SetStyle(style);
     layer->GetAttributes()->SetShowPointNames(true);
   }
-  PointShape* AddAtScreen(float x, float y, const std::wstring& name, double height = 0.0) {
+  PointShape* AddAtScreen(float x, float y, const std::wstring& name) {
     const PointD m = Viewer().ScreenToMap({x, y});
     names.push_back(name);
     // Local coordinates: x up the screen, y to the right.
-    MarshalPointData record{{CoordKind::Local, -m.y, m.x, height}, {}, names.back().c_str(), L'*', L"", 0, 0, 0};
+    MarshalPointData record{{CoordKind::Local, -m.y, m.x, 0}, {}, names.back().c_str(), L'*', L"", 0, 0, 0};
     record.id.bytes[0] = static_cast<std::uint8_t>(names.size());
     record.id.bytes[1] = static_cast<std::uint8_t>(names.size() >> 8);
     record.id.bytes[2] = static_cast<std::uint8_t>(names.size() >> 16);
@@ -171,85 +170,6 @@ TEST_F(PresentationTest, DummyVisitorDrawsNoPointButCellBorders) {
   EXPECT_EQ(Config().GetFrameState().PresentationCounts()[0], 2);
   EXPECT_EQ(Count("SetColor FF00FF00"), 0);
   EXPECT_EQ(Count("DrawText"), 2);
-}
-
-// A host whose height texts follow a unit the test switches: "12 m" in metres, "39 ft" in feet.
-struct UnitHost {
-  static bool feet;
-  static int stampsRead;
-  static int textsMade;
-  static std::uint32_t Stamp() {
-    ++stampsRead;
-    return feet ? 7u : 3u;
-  }
-  static ITextObject* Text(const double* metres) {
-    ++textsMade;
-    return new UnitText(feet ? std::to_wstring(static_cast<int>(*metres * 3.28)) + L" ft"
-                             : std::to_wstring(static_cast<int>(*metres)) + L" m");
-  }
-  class UnitText : public ITextObject {
-   public:
-    explicit UnitText(std::wstring t) : text(std::move(t)) {}
-    void Release() override { delete this; }
-    const wchar_t* GetText() override { return text.c_str(); }
-    std::wstring text;
-  };
-};
-bool UnitHost::feet = false;
-int UnitHost::stampsRead = 0;
-int UnitHost::textsMade = 0;
-
-// A change of unit reaches every height label at the next frame: those laid out under the old
-// unit (their text and its measure made again) and those first laid out after, so a map never
-// shows two units at once. The host's stamp is read once a frame, and an unchanged one makes
-// no text again.
-TEST_F(PresentationTest, HeightLabelsFollowTheUnitInForceAtTheNextFrame) {
-  UnitHost::feet = false;
-  UnitHost::stampsRead = UnitHost::textsMade = 0;
-  HostRecord host = Config().GetHost();
-  host.createTextObject = &UnitHost::Text;
-  host.textStamp = &UnitHost::Stamp;
-  Config().SetHost(host);
-  layer->GetAttributes()->SetShowPointAltitude(true);
-  // Two in view, two beside it until the view is made twice as wide about its centre (400, 240).
-  const std::vector<PointShape*> shown = {AddAtScreen(200, 240, L"A", 12.0), AddAtScreen(600, 240, L"B", 12.0)};
-  const std::vector<PointShape*> beside = {AddAtScreen(-200, 240, L"C", 12.0), AddAtScreen(1000, 240, L"D", 12.0)};
-  for (PointShape* point : {shown[0], shown[1], beside[0], beside[1]}) ASSERT_NE(point, nullptr);
-  const auto drawnTexts = [this](const std::string& tail) {
-    int n = 0;
-    for (const std::string& call : render.calls)
-      n += call.rfind("DrawText", 0) == 0 && call.size() >= tail.size() &&
-           call.compare(call.size() - tail.size(), tail.size(), tail) == 0;
-    return n;
-  };
-  render.calls.clear();
-  ASSERT_EQ(Controller().DrawFrame().code, 0);
-  ASSERT_EQ(drawnTexts(" 12 m"), 2);
-  EXPECT_EQ(UnitHost::textsMade, 2);
-
-  UnitHost::feet = true;
-  Dll::Result r = Dll::Result::Success();
-  double size[3];
-  Viewer().GetVisibleSize(size);
-  Viewer().SetVisibleWidth(r, size[0] * 2.0);
-  ASSERT_EQ(r.code, 0);
-  render.calls.clear();
-  ASSERT_EQ(Controller().DrawFrame().code, 0);
-  EXPECT_EQ(drawnTexts(" 39 ft"), 4);
-  EXPECT_EQ(drawnTexts(" 12 m"), 0);
-  // Each label is as wide as its new text (8 px a character in the test back end), not the old.
-  for (PointShape* point : {shown[0], shown[1], beside[0], beside[1]}) {
-    const TMarshalRect<float> height = point->GetHeightRect();
-    EXPECT_EQ(height.right - height.left, 8.0f * 5);
-  }
-  EXPECT_EQ(UnitHost::stampsRead, 2);
-  EXPECT_EQ(UnitHost::textsMade, 6);
-
-  render.calls.clear();
-  ASSERT_EQ(Controller().DrawFrame().code, 0);
-  EXPECT_EQ(drawnTexts(" 39 ft"), 4);
-  EXPECT_EQ(UnitHost::stampsRead, 3);
-  EXPECT_EQ(UnitHost::textsMade, 6);
 }
 
 // Many points over the whole view: the frame draws one marker per cell, and labels never overlap.

@@ -53,10 +53,6 @@ struct HostRecord {
   IImageHandle* (*createImageHandle)();       // a new empty handle, owned by the renderer
   void (*log)(const wchar_t* line);           // one line of the host's log
   ITextObject* (*createTextObject)(const double* value);  // the host's text of a number; released by the caller
-  // What the texts of `createTextObject` follow (the host's unit and format settings), as a number
-  // that changes whenever they would read differently. Read once a frame: a point's text made
-  // under another number is made again when next laid out. Null: the texts never change.
-  std::uint32_t (*textStamp)();
 };
 
 // The handles stay the host's and must outlive the core.
