@@ -5,8 +5,8 @@
 #include "MapControl/Render/CxImageHandle.h"
 #include "Utils/Logging/Log.h"
 
-#include <functional>
 #include <memory>
+#include <utility>
 
 namespace MapControl {
 
@@ -32,25 +32,22 @@ Cartavel::IImageHandle* CreateHostImageHandle() { return new CxImageHandle(); }
 void LogHostLine(const wchar_t* line) { Util::Log(line ? line : L"", true, Util::LogMapScreen); }
 
 // The core hands metres; `FormatLength` writes its value as given, so the value is turned into
-// the unit it is labelled with (a height of 100 m read "100.00ft" under feet). The unit is read
-// once for the factor and the label, so the number and its label follow the same setting.
+// the unit it is labelled with (a height of 100 m read "100.00ft" under feet). The settings are
+// read once a call, the unit once for the factor and the label, so the number and its label
+// follow the same setting. A map's fill asks this once a point: the number's text takes the label
+// in place and moves into the text object, no copy between.
 Cartavel::ITextObject* CreateLengthText(const double* meters) {
   if (meters == nullptr) return new HostText(std::wstring());
   const std::shared_ptr<const CS::IFormatSettingsReader> settings = CS::GetFormatSettingsReader();
   double factor = 1.0;
   const std::wstring unit = GetLengthUnit(*settings, &factor);
-  return new HostText(FormatLength(*settings, *meters * factor, false, false) + unit);
-}
-
-std::uint32_t LengthTextStamp() {
-  const std::shared_ptr<const CS::IFormatSettingsReader> settings = CS::GetFormatSettingsReader();
-  // The two texts with a separator no setting's value holds, so no pair reads as another.
-  const std::wstring read = settings->DistanceUnit() + L'\n' + settings->Language();
-  return static_cast<std::uint32_t>(std::hash<std::wstring>{}(read));
+  std::wstring text = FormatLength(*settings, *meters * factor, false, false);
+  text += unit;
+  return new HostText(std::move(text));
 }
 
 Cartavel::HostRecord MakeHostRecord(Cartavel::ITextProvider* textProvider, Cartavel::IRender* render) {
-  return {textProvider, render, &CreateHostImageHandle, &LogHostLine, &CreateLengthText, &LengthTextStamp};
+  return {textProvider, render, &CreateHostImageHandle, &LogHostLine, &CreateLengthText};
 }
 
 }  // namespace MapControl

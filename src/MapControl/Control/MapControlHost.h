@@ -1,12 +1,10 @@
 #pragma once
 // The services the map control gives its renderer core: the text provider and drawing back end
-// it is handed, and four functions of the program (new image handles, log lines, length texts and
-// the stamp of what those texts follow).
+// it is handed, and three functions of the program (new image handles, log lines, length texts).
 
 #include "Cartavel/RenderRecords.h"
 #include "Utils/Library/DllObject.h"
 
-#include <cstdint>
 #include <string>
 
 namespace MapControl {
@@ -30,9 +28,6 @@ Cartavel::IImageHandle* CreateHostImageHandle();
 void LogHostLine(const wchar_t* line);
 // The length in the user's length unit with the unit's name; an empty text for no value.
 Cartavel::ITextObject* CreateLengthText(const double* meters);
-// A number that changes whenever `CreateLengthText` would read differently: of the settings it
-// follows (the distance unit and the language, which names the metre).
-std::uint32_t LengthTextStamp();
 
 // The program's translation service as the core asks for it: its line-shape labels are
 // translated like every other text of the program. One for the process; it keeps no state.

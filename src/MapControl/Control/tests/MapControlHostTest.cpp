@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Coordinates/CoordinateFormats.h"
 #include "Coordinates/IFormatSettingsReader.h"
@@ -17,10 +15,14 @@ namespace {
 class UnitSettings : public CS::IFormatSettingsReader {
  public:
   std::wstring CoordinateFormat() const override { return L"ANGLE_DMS"; }
-  std::wstring DistanceUnit() const override { return distance; }
+  std::wstring DistanceUnit() const override {
+    ++distanceReads;
+    return distance;
+  }
   std::wstring Language() const override { return language; }
   std::wstring distance = L"LENGTH_METRIC";
   std::wstring language = L"en-US";
+  mutable int distanceReads = 0;
 };
 
 std::wstring LengthText(const Cartavel::HostRecord& host, double metres) {
@@ -55,13 +57,12 @@ TEST(MapControlHostTest, TheRecordCarriesTheProgramsServices) {
 
   host.log(L"Map control host test line");
   host.log(nullptr);
-  EXPECT_EQ(MapControl::LengthTextStamp(), host.textStamp());
 }
 
-// A height in metres reads in the unit in force, and the stamp the core reads once a frame
-// changes with every setting that changes the text (the core makes its labels' texts again
-// then), and only then.
-TEST(MapControlHostTest, LengthTextsAndTheirStampFollowTheDistanceUnit) {
+// A length in metres reads in the unit in force, its number multiplied by the unit's factor and
+// labelled with that unit (the unit read once for both), and the next text follows a changed
+// setting.
+TEST(MapControlHostTest, LengthTextsAreInTheDistanceUnitInForce) {
   const auto settings = std::make_shared<UnitSettings>();
   CS::SetFormatSettingsReader(settings);
   const Cartavel::HostRecord host = MapControl::MakeHostRecord(nullptr, nullptr);
@@ -76,19 +77,13 @@ TEST(MapControlHostTest, LengthTextsAndTheirStampFollowTheDistanceUnit) {
       {L"LENGTH_INT_FEET", L"en-US", L" 328.08ift"},
       {L"LENGTH_METRIC", L"ru-RU", L" 100.00\u043C"},
   };
-  std::vector<std::uint32_t> stamps;
   for (const Case& c : cases) {
     settings->distance = c.distance;
     settings->language = c.language;
+    settings->distanceReads = 0;
     EXPECT_EQ(LengthText(host, 100.0), c.text) << c.distance << " " << c.language;
-    const std::uint32_t stamp = host.textStamp();
-    EXPECT_EQ(host.textStamp(), stamp) << "the same settings, the same stamp";
-    for (std::uint32_t before : stamps) EXPECT_NE(stamp, before) << c.distance << " " << c.language;
-    stamps.push_back(stamp);
+    EXPECT_EQ(settings->distanceReads, 1) << c.distance;
   }
-  settings->distance = L"LENGTH_METRIC";
-  settings->language = L"en-US";
-  EXPECT_EQ(host.textStamp(), stamps.front()) << "back to metres: the stamp of metres";
   CS::SetFormatSettingsReader(nullptr);
 }
 
