@@ -131,16 +131,20 @@ void PointShape::Accept(AbstractShapeVisitor& visitor) {
 void PointShape::UpdateFrom(const MarshalPointData& record) {
   const int symbolFont = GetRenderConfig().GetResources().symbolFont;
   const double height = CreateOuterCoordSystem(record.position)->GetHeight(record.position);
+  // The host's text object lives to the end of the update, so its text goes into the block
+  // without a copy of its own between (a fill makes one a point).
+  std::unique_ptr<ITextObject, void (*)(ITextObject*)> heightText(nullptr,
+                                                                  [](ITextObject* t) { Dll::ReleaseObject(t); });
+  if (const auto factory = GetHostRecord().createTextObject) heightText.reset(factory(&height));
   // The texts in one block, made before the position is taken: the name, height and code go in
-  // together (one block a point), not the name first as a named point's record takes it. The
-  // height's slot is set and waits for its text (`HeightText`).
+  // together (one block a point), not the name first as a named point's record takes it. No
+  // factory or no text: an empty height, still shown as one.
   PointTexts texts;
-  const wchar_t* const all[PointTexts::kSlots] = {record.name, nullptr, record.code};
+  const wchar_t* const all[PointTexts::kSlots] = {record.name, heightText ? OrEmpty(heightText->GetText()) : L"",
+                                                  record.code};
   texts.Assign(all, PointTexts::kSlots);
   SimplePointShape::UpdateFrom(record);
   texts_ = std::move(texts);
-  height_ = height;
-  heightMade_ = false;
   ForgetMeasures();
   hasRawData_ = record.hasRawData != 0;
   hasImage_ = record.hasImage != 0;
@@ -148,20 +152,6 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
   symbolFont_ = symbolFont;
   symbol_ = record.symbol;
   symbolSet_ = true;
-}
-
-const wchar_t* PointShape::HeightText() {
-  if (!heightMade_) {
-    std::wstring text;
-    if (const auto factory = GetHostRecord().createTextObject) {
-      std::unique_ptr<ITextObject, void (*)(ITextObject*)> made(factory(&height_),
-                                                                [](ITextObject* t) { Dll::ReleaseObject(t); });
-      if (made) text = OrEmpty(made->GetText());
-    }
-    texts_.AssignOne(kHeight, text.c_str());
-    heightMade_ = true;
-  }
-  return texts_.Get(kHeight);
 }
 
 PointF PointShape::SymbolSize() {
@@ -204,7 +194,6 @@ TMarshalRect<float> PointShape::CalculateMediaIconRect() {
 
 TMarshalRect<float> PointShape::CalculateHeightRect() {
   if (!texts_.IsSet(kHeight) || !Layer().IsViewAttributeOn(ShowHeight)) return kNoRect;
-  HeightText();
   const PointF size = LayerFontSize(kHeight);
   const PointF p = GetScreenPosition();
   return Sized(p.x - size.x * 0.5f, p.y + GetFigureHeight() * 0.5f + 1.0f, size);
@@ -264,7 +253,7 @@ bool PointShape::DrawLabels() {
     DrawText(symbol, text, {0, 0, 0, 255}, symbolFont_);
   }
   const TMarshalRect<float> height = GetHeightRect();
-  if (height.IsValid()) DrawText(height, HeightText(), style.colour, style.font);
+  if (height.IsValid()) DrawText(height, texts_.Get(kHeight), style.colour, style.font);
   const TMarshalRect<float> raw = GetRawDataIconRect();
   if (raw.IsValid()) DrawIcon(resources.rawDataIcon, raw, 0);
   const TMarshalRect<float> media = GetMediaIconRect();

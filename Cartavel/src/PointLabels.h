@@ -93,20 +93,13 @@ class PointShape : public NamedPointShape {
   void DrawIcon(IImageHandle* icon, const TMarshalRect<float>& rect, int order);
 
   PointF SymbolSize();
-  // The height's text, asked of the host when a frame first needs it: most points of a large
-  // map are never labelled, and a text made for each as it came was a host call, a formatting
-  // of the user's settings and three strings a point.
-  const wchar_t* HeightText();
 
-  // The record's height; its text is made from it once (`heightMade_`).
-  double height_ = 0.0;
   // One character, or none (a record's null symbol is an empty text, shown as one).
   wchar_t symbol_ = L'\0';
   // The symbol font when the record was taken: a later change of the resources is not the
   // point's until its next record, as the label it measures with.
   int symbolFont_ = 0;
   bool symbolSet_ = false;
-  bool heightMade_ = false;
   bool hasRawData_ = false;
   bool hasAudio_ = false;
   bool hasImage_ = false;

@@ -78,13 +78,14 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   OpenGL::Vertex2 CalculateRenderPosition();
 
   CachedCell<OpenGL::Vertex2> renderPosition_;
+  // Beside the render position, whose cell leaves four bytes before the doubles below.
+  std::uint32_t registrySlot_ = kNoRegistrySlot;
   // The viewer's origin the render position was computed against: a moved origin makes it stale
   // without a walk over every point.
   PointD renderOrigin_{0.0, 0.0};
   PointD position_{0.0, 0.0};
   IPointIndex* index_ = nullptr;
   GeomertyQuadTreeItem* indexCell_ = nullptr;
-  std::uint32_t registrySlot_ = kNoRegistrySlot;
 };
 
 // The marker and a picture centred on the point (the receiver's position). The picture is lent.

@@ -25,14 +25,16 @@ class LabelLayer : public IShapeLayer {
   bool attributes[8] = {false, true, false, false, false, false, false, false};
 };
 
+int heightTextsMade = 0;
+int heightTextsAlive = 0;
 class HeightText : public ITextObject {
  public:
-  explicit HeightText(double v) : text(std::to_wstring(static_cast<int>(v))) {}
+  explicit HeightText(double v) : text(std::to_wstring(static_cast<int>(v))) { ++heightTextsAlive; }
+  ~HeightText() { --heightTextsAlive; }
   void Release() override { delete this; }
   const wchar_t* GetText() override { return text.c_str(); }
   std::wstring text;
 };
-int heightTextsMade = 0;
 ITextObject* MakeHeightText(const double* value) {
   ++heightTextsMade;
   return new HeightText(*value);
@@ -145,32 +147,37 @@ TEST_F(PointLabelTest, FullLabelsAndIcons) {
   EXPECT_EQ(point->GetCodeRect().top, 200.0f + point->GetFigureHeight() * 0.5f + 1.0f);
 }
 
-// The height's text is asked of the host when a frame first lays the label out with the height
-// shown, once, and anew from a new record's height: a point never laid out costs no host call.
-TEST_F(PointLabelTest, TheHeightTextIsMadeWhenFirstLaidOutAndAnewAfterARecord) {
+// The height's text is asked of the host as a record is applied, once, and its object released
+// by the end of the update: the label keeps its own copy, and laying it out (which draws it) asks
+// nothing more. A new record asks anew from its height.
+TEST_F(PointLabelTest, TheHeightTextIsMadeWhenTheRecordIsApplied) {
   heightTextsMade = 0;
   const auto point = Point(200, 200, L"n");
-  PlacedLabels placed;
-  ASSERT_TRUE(point->Layout(placed));  // the height hidden: nothing to ask for
-  EXPECT_EQ(heightTextsMade, 0);
+  EXPECT_EQ(heightTextsMade, 1);
+  EXPECT_EQ(heightTextsAlive, 0);
   layer.attributes[6] = true;
   for (int frame = 0; frame < 2; ++frame) {
-    PlacedLabels again;
-    ASSERT_TRUE(point->Layout(again));
+    PlacedLabels placed;
+    ASSERT_TRUE(point->Layout(placed));
   }
   EXPECT_EQ(heightTextsMade, 1);
-  const auto drawn = Drawn();
-  EXPECT_NE(std::find_if(drawn.begin(), drawn.end(), [](const std::string& d) { return d.find(" 12") != std::string::npos; }),
-            drawn.end());
+  const auto has = [](const std::vector<std::string>& drawn, const std::string& tail) {
+    return std::any_of(drawn.begin(), drawn.end(), [&tail](const std::string& d) {
+      return d.size() >= tail.size() && d.compare(d.size() - tail.size(), tail.size(), tail) == 0;
+    });
+  };
+  EXPECT_TRUE(has(Drawn(), " 12"));
+  Buffer().Clear();  // a frame's start
   render.calls.clear();
   point->UpdateFrom(MarshalPointData{{CoordKind::Local, -200, 200, 30.0}, {}, L"n", L'*', L"", 0, 0, 0});
-  EXPECT_EQ(heightTextsMade, 1);
+  EXPECT_EQ(heightTextsMade, 2);
+  EXPECT_EQ(heightTextsAlive, 0);
   PlacedLabels after;
   ASSERT_TRUE(point->Layout(after));
   EXPECT_EQ(heightTextsMade, 2);
   const auto redrawn = Drawn();
-  EXPECT_NE(std::find_if(redrawn.begin(), redrawn.end(), [](const std::string& d) { return d.find(" 30") != std::string::npos; }),
-            redrawn.end());
+  EXPECT_TRUE(has(redrawn, " 30"));
+  EXPECT_FALSE(has(redrawn, " 12"));
 }
 
 // A point's texts are measured when a frame first lays them out, once, in the fonts of the time of

@@ -2,12 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Coordinates/CoordinateFormats.h"
+#include "Coordinates/IFormatSettingsReader.h"
 #include "MapControl/Control/MapControlHost.h"
 
 namespace {
+
+// The settings the format functions read, as the test sets them; installed for one test.
+class UnitSettings : public CS::IFormatSettingsReader {
+ public:
+  std::wstring CoordinateFormat() const override { return L"ANGLE_DMS"; }
+  std::wstring DistanceUnit() const override {
+    ++distanceReads;
+    return distance;
+  }
+  std::wstring Language() const override { return language; }
+  std::wstring distance = L"LENGTH_METRIC";
+  std::wstring language = L"en-US";
+  mutable int distanceReads = 0;
+};
+
+std::wstring LengthText(const Cartavel::HostRecord& host, double metres) {
+  Cartavel::ITextObject* text = host.createTextObject(&metres);
+  std::wstring read = text->GetText();
+  text->Release();
+  return read;
+}
 
 TEST(MapControlHostTest, TheRecordCarriesTheProgramsServices) {
   auto* provider = reinterpret_cast<Cartavel::ITextProvider*>(0x10);
@@ -34,6 +57,34 @@ TEST(MapControlHostTest, TheRecordCarriesTheProgramsServices) {
 
   host.log(L"Map control host test line");
   host.log(nullptr);
+}
+
+// A length in metres reads in the unit in force, its number multiplied by the unit's factor and
+// labelled with that unit (the unit read once for both), and the next text follows a changed
+// setting.
+TEST(MapControlHostTest, LengthTextsAreInTheDistanceUnitInForce) {
+  const auto settings = std::make_shared<UnitSettings>();
+  CS::SetFormatSettingsReader(settings);
+  const Cartavel::HostRecord host = MapControl::MakeHostRecord(nullptr, nullptr);
+  struct Case {
+    const wchar_t* distance;
+    const wchar_t* language;
+    const wchar_t* text;  // of 100 m
+  };
+  const Case cases[] = {
+      {L"LENGTH_METRIC", L"en-US", L" 100.00m"},
+      {L"LENGTH_US_FEET", L"en-US", L" 328.08ft"},
+      {L"LENGTH_INT_FEET", L"en-US", L" 328.08ift"},
+      {L"LENGTH_METRIC", L"ru-RU", L" 100.00\u043C"},
+  };
+  for (const Case& c : cases) {
+    settings->distance = c.distance;
+    settings->language = c.language;
+    settings->distanceReads = 0;
+    EXPECT_EQ(LengthText(host, 100.0), c.text) << c.distance << " " << c.language;
+    EXPECT_EQ(settings->distanceReads, 1) << c.distance;
+  }
+  CS::SetFormatSettingsReader(nullptr);
 }
 
 }  // namespace
