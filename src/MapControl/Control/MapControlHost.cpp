@@ -31,19 +31,32 @@ Cartavel::IImageHandle* CreateHostImageHandle() { return new CxImageHandle(); }
 
 void LogHostLine(const wchar_t* line) { Util::Log(line ? line : L"", true, Util::LogMapScreen); }
 
+// This thread's run of length texts, if one lives.
+static thread_local const LengthTextRun* tLengthTextRun = nullptr;
+
+LengthTextRun::LengthTextRun() : settings_(CS::GetFormatSettingsReader()), outer_(tLengthTextRun) {
+  unit_ = GetLengthUnit(*settings_, &factor_);
+  tLengthTextRun = this;
+}
+
+LengthTextRun::~LengthTextRun() { tLengthTextRun = outer_; }
+
 // The core hands metres; `FormatLength` writes its value as given, so the value is turned into
-// the unit it is labelled with (a height of 100 m read "100.00ft" under feet). The settings are
-// read once a call, the unit once for the factor and the label, so the number and its label
-// follow the same setting. A map's fill asks this once a point: the number's text takes the label
-// in place and moves into the text object, no copy between.
+// the unit it is labelled with (a height of 100 m read "100.00ft" under feet). The unit is read
+// once for the factor and the label, so the number and its label follow the same setting.
+std::wstring LengthTextRun::Text(double meters) const {
+  std::wstring text = FormatLength(*settings_, meters * factor_, false, false);
+  text += unit_;
+  return text;
+}
+
+// A map's fill asks this once a point, inside a run (`LengthTextRun`); outside one it reads the
+// settings for this text alone.
 Cartavel::ITextObject* CreateLengthText(const double* meters) {
   if (meters == nullptr) return new HostText(std::wstring());
-  const std::shared_ptr<const CS::IFormatSettingsReader> settings = CS::GetFormatSettingsReader();
-  double factor = 1.0;
-  const std::wstring unit = GetLengthUnit(*settings, &factor);
-  std::wstring text = FormatLength(*settings, *meters * factor, false, false);
-  text += unit;
-  return new HostText(std::move(text));
+  if (tLengthTextRun != nullptr) return new HostText(tLengthTextRun->Text(*meters));
+  const LengthTextRun run;
+  return new HostText(run.Text(*meters));
 }
 
 Cartavel::HostRecord MakeHostRecord(Cartavel::ITextProvider* textProvider, Cartavel::IRender* render) {

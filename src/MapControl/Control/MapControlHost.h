@@ -5,7 +5,12 @@
 #include "Cartavel/RenderRecords.h"
 #include "Utils/Library/DllObject.h"
 
+#include <memory>
 #include <string>
+
+namespace CS {
+class IFormatSettingsReader;
+}
 
 namespace MapControl {
 
@@ -28,6 +33,26 @@ Cartavel::IImageHandle* CreateHostImageHandle();
 void LogHostLine(const wchar_t* line);
 // The length in the user's length unit with the unit's name; an empty text for no value.
 Cartavel::ITextObject* CreateLengthText(const double* meters);
+
+// While one lives, the length texts this thread asks for take the settings and the unit read once,
+// as it was made: a fill adds its points' run in one go and asks a length text for every point,
+// and each read the settings afresh (a lock, the unit and the language looked up and copied). One
+// run of points is one moment, so its texts follow one reading; nested, the inner one reads anew.
+class LengthTextRun {
+ public:
+  LengthTextRun();
+  ~LengthTextRun();
+  LengthTextRun(const LengthTextRun&) = delete;
+  LengthTextRun& operator=(const LengthTextRun&) = delete;
+
+  std::wstring Text(double meters) const;
+
+ private:
+  std::shared_ptr<const CS::IFormatSettingsReader> settings_;
+  double factor_ = 1.0;
+  std::wstring unit_;
+  const LengthTextRun* outer_ = nullptr;
+};
 
 // The program's translation service as the core asks for it: its line-shape labels are
 // translated like every other text of the program. One for the process; it keeps no state.

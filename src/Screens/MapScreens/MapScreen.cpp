@@ -39,6 +39,7 @@
 #include "MapControl/Control/KitQueueOutcomeSink.h"
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Control/MapControl.h"
+#include "MapControl/Control/MapControlHost.h"
 #include "MapControl/Control/MapControlSettingsAdapter.h"
 #include "MapControl/Control/MapControlUiVariants.h"
 #include "MapControl/Control/MapMarkerImages.h"
@@ -559,9 +560,13 @@ void MapScreen::FillHandedOverSlice() {
   if (machine_->GetState() != MapScreenStuff::MapScreenState::ShapesLoading || adapter_.IsCancelRequested()) return;
   const auto start = std::chrono::steady_clock::now();
   std::size_t waiting = 0;
-  do {
-    waiting = adapter_.FillHandedOver(fillSliceBudget_);
-  } while (waiting > 0 && !TurnSpent(start));
+  {
+    // The turn's points take their height texts from one reading of the unit.
+    const MapControl::LengthTextRun lengthTexts;
+    do {
+      waiting = adapter_.FillHandedOver(fillSliceBudget_);
+    } while (waiting > 0 && !TurnSpent(start));
+  }
   if (map_ && adapter_.HasEarlyShapes()) map_->SetInvisible(false);
   // What waits after the turn's share goes in the next turn, after the frame and the input.
   if (waiting > 0) PostHandOverStep(generation_, generation_->value);
@@ -626,6 +631,8 @@ void MapScreen::FillNextSlice() {
     return;
   }
   const auto start = std::chrono::steady_clock::now();
+  // The turn's points take their height texts from one reading of the unit.
+  const MapControl::LengthTextRun lengthTexts;
   for (;;) {
     if (!adapter_.IsFilling()) {
       // Removing a point costs well under half of adding one.

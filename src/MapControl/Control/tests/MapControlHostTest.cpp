@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Coordinates/CoordinateFormats.h"
 #include "Coordinates/IFormatSettingsReader.h"
@@ -84,6 +85,37 @@ TEST(MapControlHostTest, LengthTextsAreInTheDistanceUnitInForce) {
     EXPECT_EQ(LengthText(host, 100.0), c.text) << c.distance << " " << c.language;
     EXPECT_EQ(settings->distanceReads, 1) << c.distance;
   }
+  CS::SetFormatSettingsReader(nullptr);
+}
+
+
+// Inside a run the texts are those made alone, the settings read once for the whole run; the
+// next run (or a text alone) reads them anew, an inner run reads them for itself, and another
+// thread's texts are not this run's.
+TEST(MapControlHostTest, ARunOfLengthTextsReadsTheUnitOnce) {
+  const auto settings = std::make_shared<UnitSettings>();
+  CS::SetFormatSettingsReader(settings);
+  const Cartavel::HostRecord host = MapControl::MakeHostRecord(nullptr, nullptr);
+  settings->distance = L"LENGTH_US_FEET";
+  const std::wstring alone = LengthText(host, 100.0);
+  {
+    settings->distanceReads = 0;
+    const MapControl::LengthTextRun run;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(alone, LengthText(host, 100.0));
+    EXPECT_EQ(1, settings->distanceReads);
+    // A change inside the run shows from the next run on.
+    settings->distance = L"LENGTH_METRIC";
+    EXPECT_EQ(alone, LengthText(host, 100.0));
+    {
+      const MapControl::LengthTextRun inner;
+      EXPECT_EQ(L" 100.00m", LengthText(host, 100.0));
+    }
+    EXPECT_EQ(alone, LengthText(host, 100.0));
+    std::wstring elsewhere;
+    std::thread([&] { elsewhere = LengthText(host, 100.0); }).join();
+    EXPECT_EQ(L" 100.00m", elsewhere);
+  }
+  EXPECT_EQ(L" 100.00m", LengthText(host, 100.0));
   CS::SetFormatSettingsReader(nullptr);
 }
 
