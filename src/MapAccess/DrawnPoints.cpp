@@ -41,16 +41,18 @@ void DrawnPointBatch::Truncate(std::size_t size) {
   points_.resize(size);
 }
 
-void AddDrawnPoint(const ShapeObject& point, DrawnPointBatch& batch) {
-  const CoordObject* placed = nullptr;
+const CoordObject* PlacingCoordinate(const ShapeObject& point) {
+  const CoordObject* target = nullptr;
   for (const CoordObject& c : point.Coords.GetValue()) {
     const int type = c.CoordsType.GetValue();
-    if (type == _DB_Specs_::e_Survey) {
-      placed = &c;
-      break;
-    }
-    if (type == _DB_Specs_::e_Target && placed == nullptr) placed = &c;
+    if (type == _DB_Specs_::e_Survey) return &c;
+    if (type == _DB_Specs_::e_Target && target == nullptr) target = &c;
   }
+  return target;
+}
+
+void AddDrawnPoint(const ShapeObject& point, DrawnPointBatch& batch) {
+  const CoordObject* placed = PlacingCoordinate(point);
   DrawnPoint& drawn = batch.Add(point.Name.GetValue());
   drawn.id = point.ID.Value;
   drawn.layer = point.Layer.Value;

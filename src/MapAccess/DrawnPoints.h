@@ -15,6 +15,7 @@
 
 namespace _MapAnticorruptionLayer_ {
 
+class CoordObject;
 class ShapeObject;
 
 // One point: its identifier, layer, sign and resource flags, and the one coordinate the map places
@@ -78,6 +79,10 @@ class DrawnPointBatch {
 // The point of a shape object as a drawn record at the end of the batch: the same fields and the
 // same choice of coordinate as the store's drawn read gives.
 void AddDrawnPoint(const ShapeObject& point, DrawnPointBatch& batch);
+
+// The coordinate a map places a point by: its first survey-type coordinate or, when it was never
+// measured, its first target-type one; null when it has neither.
+const CoordObject* PlacingCoordinate(const ShapeObject& point);
 
 // The drawn points of a read in list order, as the batches came. A batch in the list is not
 // changed any more, so several holders may share it (a batch drawn while the rest is read is

@@ -6,6 +6,7 @@
 #include "Cartavel/ILayerManagers.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/MapData/MapIdentifiers.h"
@@ -73,17 +74,7 @@ Cartavel::MarshalPointData MakePointRecord(const ShapeObject& point, const Carta
   Cartavel::MarshalPointData record{};
   record.position = Cartavel::MarshalUnivCoord{0, 0.0, 0.0, 0.0};
   record.code = L"";
-  const CoordObject* survey = nullptr;
-  const CoordObject* target = nullptr;
-  for (const CoordObject& c : point.Coords.GetValue()) {
-    const int type = c.CoordsType.GetValue();
-    if (type == _DB_Specs_::e_Survey) {
-      survey = &c;
-      break;
-    }
-    if (type == _DB_Specs_::e_Target && target == nullptr) target = &c;
-  }
-  if (survey == nullptr) survey = target;
+  const CoordObject* survey = PlacingCoordinate(point);
   if (survey == nullptr) return record;
   const bool needsSystem = layer.kind == PositionKind::Wgs84 && !survey->CoordSysID.Value.is_nil() &&
                            survey->CoordSysID.Value != Wgs84CoordSystemId();
