@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BenchIterations.h"
+#include "BenchMapFolder.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
 #include "Utils/Text/TextConversion.h"
@@ -46,16 +47,7 @@ double Median(std::vector<double> values) {
 // writes them.
 struct PointsMap {
   explicit PointsMap(int points) {
-    folder = fs::temp_directory_path() / ("mapdb_drawn_" + std::to_string(::getpid()) + "_" + std::to_string(points));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    map.SetFolder(Util::Utf8ToWide((folder / "Map").string()));
-    map.Create();
-    MapsDbLayerRecord layerRecord;
-    layerRecord.coordSysId = Wgs84GeodeticId();
-    layerRecord.layerNum = 0;
-    map.AddLayer(layerRecord, true);
-    const GuidBytes layer = layerRecord.ID().ToBlob();
+    const GuidBytes layer = MapsDbBench::CreateBenchMap(map, folder, "mapdb_drawn", std::to_string(points)).ToBlob();
     std::string layerHex;
     for (std::uint8_t b : layer) {
       static const char* digits = "0123456789ABCDEF";

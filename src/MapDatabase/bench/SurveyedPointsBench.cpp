@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchIterations.h"
+#include "BenchMapFolder.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -76,16 +77,7 @@ class Halves {
 
 struct Fixture {
   explicit Fixture(const char* name) {
-    folder = fs::temp_directory_path() / ("mapdb_bench_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    map.SetFolder(Util::Utf8ToWide((folder / "Map").string()));
-    map.Create();
-    MapsDbLayerRecord layerRecord;
-    layerRecord.coordSysId = Wgs84GeodeticId();
-    layerRecord.layerNum = 0;
-    map.AddLayer(layerRecord, true);
-    layer = layerRecord.ID();
+    layer = MapsDbBench::CreateBenchMap(map, folder, "mapdb_bench", name);
     MapsDbShapeRecord line;
     line.SetType(5);
     line.layer = layer;
