@@ -137,6 +137,11 @@ void GeomertyQuadTree::RegisterIds(const std::vector<const PointPtr*>& points) {
   shapesById_.InsertEach(points.data(), points.size());
 }
 
+void GeomertyQuadTree::ReservePoints(std::size_t count) {
+  shapes_.reserve(shapes_.size() + count);
+  shapesById_.Reserve(shapesById_.size() + count);
+}
+
 void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
   // While a walk hands on the leaves' cells, each leaf must park them as its points come.
   if (walksRunning_ > 0) {

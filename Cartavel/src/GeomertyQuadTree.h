@@ -64,6 +64,10 @@ class GeomertyQuadTree : public IPointIndex {
   // the containers reserved, the registry filled in the batch's order, the tree's points placed in
   // one descent. Listeners of `pointAdded` hear of each point in order once all are in.
   void AddShapes(const PointPtr* points, std::size_t count) override;
+  // Room in the registry and the identifier table for `count` more points. The table's slots are
+  // written now (its pages touched), so a fill that follows neither moves nor faults them in; a
+  // million points' table grew by doubling was a tenth of their fill.
+  void ReservePoints(std::size_t count);
   void RemoveShape(const PointPtr& point) override;
   void OnPointMoved(SimplePointShape& point) override;
   void OnPointIdChanged(SimplePointShape& point, const ShapeId& before) override;

@@ -156,6 +156,15 @@ IAbstractShape* LayersDrawingManager::FindShapeById(const ShapeId* id) {
   }
 }
 
+void LayersDrawingManager::ReservePoints(std::int64_t count) {
+  if (count <= 0) return;
+  try {
+    quadTree_.ReservePoints(static_cast<std::size_t>(count));
+  } catch (...) {
+    // Only a hint: the fill grows the index as it goes.
+  }
+}
+
 ShapeIdRange* LayersDrawingManager::GetShapeIds(ShapeIdRange* out, Dll::IAutoReleasePool* pool) {
   if (out == nullptr || pool == nullptr) throw std::invalid_argument("Invalid argument");
   std::vector<ShapeId> ids;

@@ -57,6 +57,7 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
   Dll::Result& RemovePointShape(Dll::Result& out, ISimplePointShape* shape) override;
   IAbstractShape* FindShapeById(const ShapeId* id) override;
   ShapeIdRange* GetShapeIds(ShapeIdRange* out, Dll::IAutoReleasePool* pool) override;
+  void ReservePoints(std::int64_t count) override;
 
   // The vector part of a frame: the point passes, then every visible layer in drawing order.
   void Draw();

@@ -755,7 +755,8 @@ TreeSnapshot Snap(GeomertyQuadTree& tree, const std::vector<boost::shared_ptr<Si
 // Points added together make the tree, registry and walks that adding them one by one in their
 // order makes: from an empty tree, into a tree that must grow towards them, over identifiers met
 // before or twice, the same point twice, a leaf crowded at one position before it spreads, points
-// that stay out of the tree, a tree thinned by removals, and an empty batch.
+// that stay out of the tree, a tree thinned by removals, and an empty batch; also with room made
+// for the batch before it comes.
 TEST_F(QuadTreeTest, PointsAddedTogetherMakeTheTreeOneByOneMakes) {
   Layer hidden(*core);
   hidden.SetInnerCoordSystem(GetRelationalCoordSystem());
@@ -851,10 +852,11 @@ TEST_F(QuadTreeTest, PointsAddedTogetherMakeTheTreeOneByOneMakes) {
     const Made m = c.make();
     Points all(m.before);
     all.insert(all.end(), m.batch.begin(), m.batch.end());
-    const auto fill = [&](GeomertyQuadTree& index, bool together) {
+    const auto fill = [&](GeomertyQuadTree& index, bool together, bool roomFirst = false) {
       for (const auto& p : all) p->SetPointIndex(&index);
       for (const auto& p : m.before) index.AddShape(p);
       for (std::size_t i = 0; i < m.removed; ++i) index.RemoveShape(m.before[i * 7 % m.before.size()]);
+      if (roomFirst) index.ReservePoints(m.batch.size());
       if (together) {
         index.AddShapes(m.batch.data(), m.batch.size());
       } else {
@@ -863,7 +865,7 @@ TEST_F(QuadTreeTest, PointsAddedTogetherMakeTheTreeOneByOneMakes) {
       CheckEveryNode(index.GetRoot());
       return Snap(index, all);
     };
-    TreeSnapshot oneByOne, together;
+    TreeSnapshot oneByOne, together, roomMadeFirst;
     {
       GeomertyQuadTree index;
       oneByOne = fill(index, false);
@@ -872,11 +874,18 @@ TEST_F(QuadTreeTest, PointsAddedTogetherMakeTheTreeOneByOneMakes) {
       GeomertyQuadTree index;
       together = fill(index, true);
     }
-    EXPECT_EQ(together.shapes, oneByOne.shapes);
-    EXPECT_EQ(together.nodes, oneByOne.nodes);
-    EXPECT_EQ(together.numbers, oneByOne.numbers);
-    EXPECT_EQ(together.drawn, oneByOne.drawn);
-    EXPECT_EQ(together.drawnCells, oneByOne.drawnCells);
+    {
+      // The room a fill makes for the points it is told of changes nothing it shows.
+      GeomertyQuadTree index;
+      roomMadeFirst = fill(index, true, true);
+    }
+    for (const TreeSnapshot* other : {&together, &roomMadeFirst}) {
+      EXPECT_EQ(other->shapes, oneByOne.shapes);
+      EXPECT_EQ(other->nodes, oneByOne.nodes);
+      EXPECT_EQ(other->numbers, oneByOne.numbers);
+      EXPECT_EQ(other->drawn, oneByOne.drawn);
+      EXPECT_EQ(other->drawnCells, oneByOne.drawnCells);
+    }
     EXPECT_GT(oneByOne.drawn.size(), 0u);
   }
 }

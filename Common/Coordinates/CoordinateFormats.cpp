@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -69,23 +71,69 @@ constexpr FixedForm CoordinateForm(bool longForm) { return longForm ? FixedForm{
 // by the shortest exact fixed conversion instead, which rounds as printf does (to the nearest,
 // ties of the exact binary value to even) and never reads the locale (the program keeps the C
 // one, so printf's point is '.' too). Not-a-number and infinities keep printf's words.
-std::wstring FormatNumber(FixedForm form, double value) {
-  if (!std::isfinite(value)) return FormatWString(L"%*.*lf", form.width, form.precision, value);
+// The digits of a value below 10^15 at a precision of at most 3, written backwards before `end`,
+// without the sign; null where another way must write it. The value times 10^precision is exact
+// in the x87 extended format (53 bits times at most 7 for 1000's odd part, 64 held), so its
+// integer part and the rest tell the rounding exactly: to the nearest, a tie to the even
+// neighbour, as printf rounds the exact binary value. The general conversion was most of the time
+// a million-point map's height texts took.
+char* ScaledDigits(double value, int precision, char* end, bool& negative) {
+  if constexpr (std::numeric_limits<long double>::digits < 64) {
+    return nullptr;
+  } else {
+    static constexpr long double kScale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+    if (precision < 0 || precision > 3 || !(std::fabs(value) < 1e15)) return nullptr;
+    const long double scaled = std::fabs(static_cast<long double>(value)) * kScale[precision];
+    auto whole = static_cast<std::uint64_t>(scaled);
+    const long double rest = scaled - static_cast<long double>(whole);
+    if (rest > 0.5L || (rest == 0.5L && (whole & 1u) != 0)) ++whole;
+    negative = value < 0.0 && whole != 0;
+    char* at = end;
+    for (int i = 0; i < precision; ++i, whole /= 10) *--at = static_cast<char>('0' + whole % 10);
+    if (precision > 0) *--at = '.';
+    do {
+      *--at = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    } while (whole != 0);
+    return at;
+  }
+}
+
+// Appends to the caller's text, so a caller that writes many reuses one buffer (no block a text).
+void AppendNumber(std::wstring& text, FixedForm form, double value) {
+  if (!std::isfinite(value)) {
+    text += FormatWString(L"%*.*lf", form.width, form.precision, value);
+    return;
+  }
   // The largest double has 309 digits before the point.
   char digits[352];
-  const std::to_chars_result written =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, form.precision);
-  if (written.ec != std::errc()) return std::wstring();
   const char* begin = digits;
-  const char* end = written.ptr;
+  const char* end = digits + sizeof digits;
+  bool negative = false;
+  if (char* scaled = ScaledDigits(value, form.precision, digits + sizeof digits - 1, negative)) {
+    if (negative) *--scaled = '-';
+    begin = scaled;
+    end = digits + sizeof digits - 1;
+  } else {
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, form.precision);
+    if (written.ec != std::errc()) return;
+    end = written.ptr;
+  }
   // A value that rounds to zero at the shown precision keeps no sign: "-0.000" reads as a place
   // on the other side of the origin.
   if (*begin == '-' && std::none_of(begin + 1, end, [](char c) { return c >= '1' && c <= '9'; })) ++begin;
   const std::size_t length = static_cast<std::size_t>(end - begin);
   const std::size_t width = static_cast<std::size_t>(form.width);
   const std::size_t pad = width > length ? width - length : 0;
-  std::wstring text(pad + length, L' ');
-  std::copy(begin, end, text.begin() + static_cast<std::ptrdiff_t>(pad));
+  const std::size_t at = text.size();
+  text.append(pad + length, L' ');
+  std::copy(begin, end, text.begin() + static_cast<std::ptrdiff_t>(at + pad));
+}
+
+std::wstring FormatNumber(FixedForm form, double value) {
+  std::wstring text;
+  AppendNumber(text, form, value);
   return text;
 }
 
@@ -147,6 +195,15 @@ std::wstring FormatWithLengthUnit(const CS::IFormatSettingsReader& settings, Fix
 std::wstring FormatLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
                           bool longForm) {
   return FormatWithLengthUnit(settings, LengthForm(longForm), value, withUnit);
+}
+
+void AppendLengthNumber(std::wstring& text, double value, bool longForm) {
+  const std::size_t before = text.size();
+  try {
+    AppendNumber(text, LengthForm(longForm), value);
+  } catch (...) {
+    text.resize(before);
+  }
 }
 
 std::wstring FormatLength(double value, bool withUnit, bool longForm) {

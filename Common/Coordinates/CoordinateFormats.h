@@ -29,6 +29,9 @@ std::wstring GetCoordinateNumberFormat(bool longForm);
 std::wstring FormatLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
                           bool longForm);
 std::wstring FormatLength(double value, bool withUnit, bool longForm);
+// FormatLength's number without its unit, appended to text (a caller writing many texts keeps
+// one buffer); on a failure text is left as it was.
+void AppendLengthNumber(std::wstring& text, double value, bool longForm);
 std::wstring FormatCoordinateLength(const CS::IFormatSettingsReader& settings, double value, bool withUnit,
                                     bool longForm);
 std::wstring FormatCoordinateLength(double value, bool withUnit, bool longForm);

@@ -71,6 +71,10 @@ struct LoadProgress {
   // drawn records lists shape objects as before.
   std::function<void(DrawnPointBatch&)> onDrawnPoints;
   std::size_t drawnBatchPoints = 512;
+  // Optional, with `onDrawnPoints`: told at most once a read how many more points it will hand
+  // over, as soon as the store knows (on any of the read's threads, while the points wait to be
+  // read), so that the caller can make room for them. A store that cannot tell does not call it.
+  std::function<void(std::size_t)> onPointsToCome;
 };
 using ShapeLoadProgress = LoadProgress;
 

@@ -207,6 +207,14 @@ TEST(CoordinateFormatsTest, NumbersAreWrittenAsPrintfWritesThem) {
   EXPECT_EQ(largest, PrintfLength(L"%13.3lf", std::numeric_limits<double>::max()));
   EXPECT_EQ(largest.size(), 313u);
 
+  // Around the bounds of the short way for lengths below 10^15: the bound itself, integers where
+  // doubles get sparse, the smallest values.
+  for (const double value : {1e15, std::nextafter(1e15, 0.0), -std::nextafter(1e15, 0.0), 9007199254740993.0,
+                             4503599627370495.5, 999999999999.9995, 0.0005, 0.005, -0.0005, 1e-310, -1e-310}) {
+    EXPECT_EQ(FormatLength(metres, value, false, false), PrintfLength(L"%7.2lf", value)) << value;
+    EXPECT_EQ(FormatLength(metres, value, false, true), PrintfLength(L"%8.3lf", value)) << value;
+  }
+
   // Values of every size and their neighbours across the rounding ties of both precisions.
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> mantissa(-1.0, 1.0);

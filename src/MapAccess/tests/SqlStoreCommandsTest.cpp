@@ -252,6 +252,29 @@ TEST_F(SqlStoreCommandsTest, PointsForDrawingComeAsDrawnRecordsABatchAtATime) {
   EXPECT_EQ(full[0][0]->Name.Value, names[0]);
 }
 
+// Past the store's first run of 512 the reader is told once how many points are still to come,
+// before they come.
+TEST_F(SqlStoreCommandsTest, TheDrawnPointsStillToComeAreToldBeforeTheyCome) {
+  for (int i = 0; i < 600; ++i) AddShape(_DB_Specs_::e_Point, L"P" + std::to_wstring(i), 2);
+  ShapeList lists[4];
+  LoadProgress progress;
+  progress.drawnFieldsOnly = true;
+  progress.drawnBatchPoints = 100;
+  std::size_t received = 0;
+  std::vector<std::size_t> told, receivedWhenTold;
+  progress.onDrawnPoints = [&](DrawnPointBatch& batch) { received += batch.Size(); };
+  progress.onPointsToCome = [&](std::size_t count) {
+    told.push_back(count);
+    receivedWhenTold.push_back(received);
+  };
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
+                                                                    &progress, true, true, false)));
+  EXPECT_EQ(600u, received);
+  EXPECT_EQ((std::vector<std::size_t>{88}), told);
+  ASSERT_EQ(1u, receivedWhenTold.size());
+  EXPECT_LE(receivedWhenTold[0], 512u);
+}
+
 // The coordinate a drawn point keeps: its first survey-type one, else its first target-type one,
 // else none; the same from a store record and from the shape object made of it.
 TEST_F(SqlStoreCommandsTest, ADrawnPointKeepsTheCoordinateTheMapPlacesItBy) {

@@ -34,27 +34,60 @@ void LogHostLine(const wchar_t* line) { Util::Log(line ? line : L"", true, Util:
 // This thread's run of length texts, if one lives.
 static thread_local const LengthTextRun* tLengthTextRun = nullptr;
 
-LengthTextRun::LengthTextRun() : settings_(CS::GetFormatSettingsReader()), outer_(tLengthTextRun) {
+// Released by its borrower, it waits for the next loan; the run's end frees it, or leaves that to
+// a borrower still holding it.
+class LengthTextRun::LentText final : public Cartavel::ITextObject {
+ public:
+  const wchar_t* GetText() override { return text.c_str(); }
+  void Release() override {
+    out = false;
+    if (orphaned) delete this;
+  }
+  ~LentText() override = default;
+
+  std::wstring text;
+  bool out = false;
+  bool orphaned = false;
+};
+
+LengthTextRun::LengthTextRun()
+    : settings_(CS::GetFormatSettingsReader()), outer_(tLengthTextRun), lent_(new LentText) {
   unit_ = GetLengthUnit(*settings_, &factor_);
   tLengthTextRun = this;
 }
 
-LengthTextRun::~LengthTextRun() { tLengthTextRun = outer_; }
+LengthTextRun::~LengthTextRun() {
+  tLengthTextRun = outer_;
+  if (lent_->out)
+    lent_->orphaned = true;
+  else
+    delete lent_;
+}
 
 // The core hands metres; `FormatLength` writes its value as given, so the value is turned into
 // the unit it is labelled with (a height of 100 m read "100.00ft" under feet). The unit is read
 // once for the factor and the label, so the number and its label follow the same setting.
 std::wstring LengthTextRun::Text(double meters) const {
-  std::wstring text = FormatLength(*settings_, meters * factor_, false, false);
+  std::wstring text;
+  AppendLengthNumber(text, meters * factor_, false);
   text += unit_;
   return text;
+}
+
+Cartavel::ITextObject* LengthTextRun::Lend(double meters) const {
+  if (lent_->out) return new HostText(Text(meters));
+  lent_->text.clear();
+  AppendLengthNumber(lent_->text, meters * factor_, false);
+  lent_->text += unit_;
+  lent_->out = true;
+  return lent_;
 }
 
 // A map's fill asks this once a point, inside a run (`LengthTextRun`); outside one it reads the
 // settings for this text alone.
 Cartavel::ITextObject* CreateLengthText(const double* meters) {
   if (meters == nullptr) return new HostText(std::wstring());
-  if (tLengthTextRun != nullptr) return new HostText(tLengthTextRun->Text(*meters));
+  if (tLengthTextRun != nullptr) return tLengthTextRun->Lend(*meters);
   const LengthTextRun run;
   return new HostText(run.Text(*meters));
 }

@@ -46,12 +46,19 @@ class LengthTextRun {
   LengthTextRun& operator=(const LengthTextRun&) = delete;
 
   std::wstring Text(double meters) const;
+  // The length's text as a text object the caller releases. The core releases each before it asks
+  // for the next, so one object is lent again and again, its buffer kept (a fill of a million
+  // points made and freed three blocks a point); asked while it is still out, a new one is made.
+  Cartavel::ITextObject* Lend(double meters) const;
 
  private:
+  class LentText;
+
   std::shared_ptr<const CS::IFormatSettingsReader> settings_;
   double factor_ = 1.0;
   std::wstring unit_;
   const LengthTextRun* outer_ = nullptr;
+  LentText* lent_ = nullptr;
 };
 
 // The program's translation service as the core asks for it: its line-shape labels are

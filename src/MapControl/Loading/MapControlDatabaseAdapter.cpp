@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "Cartavel/ILayerManagers.h"
 #include "MapAccess/CommandFactoryX.h"
@@ -286,6 +287,7 @@ void MapControlDatabaseAdapter::HandOverWhileReading(std::size_t batch, std::fun
   handedPoints_ = 0;
   unfilled_ = 0;
   handedTaken_ = 0;
+  pointsToCome_ = 0;
 }
 
 void MapControlDatabaseAdapter::EndHandOver() {
@@ -299,6 +301,7 @@ void MapControlDatabaseAdapter::EndHandOver() {
   handedPoints_ = 0;
   unfilled_ = 0;
   handedTaken_ = 0;
+  pointsToCome_ = 0;
   earlyLayersApplied_ = false;
   earlyFilled_ = 0;
   handOverTaken_.notify_all();
@@ -309,6 +312,20 @@ void MapControlDatabaseAdapter::RequestCancel() {
   // A loader waiting for the fill to take its points sees the cancel at once.
   std::lock_guard<std::mutex> lock(handOverLock_);
   handOverTaken_.notify_all();
+}
+
+void MapControlDatabaseAdapter::PointsToCome(std::size_t count) {
+  std::function<void()> ready;
+  {
+    std::lock_guard<std::mutex> lock(handOverLock_);
+    if (!handOver_ || count == 0) return;
+    pointsToCome_ = count;
+    if (!signalled_) {
+      signalled_ = true;
+      ready = handOverReady_;
+    }
+  }
+  if (ready) ready();
 }
 
 void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPointBatch& read) {
@@ -406,6 +423,7 @@ void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPo
 std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
   boost::optional<LayerRecords> layers;
   std::size_t waiting = 0;
+  std::size_t toCome = 0;
   {
     std::lock_guard<std::mutex> lock(handOverLock_);
     signalled_ = false;
@@ -418,6 +436,7 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     handed_.clear();
     handedPoints_ = 0;
     waiting = unfilled_;
+    toCome = std::exchange(pointsToCome_, 0);
   }
   if (layers) {
     Util::ResetLogStopwatch(Util::LogMapScreen);
@@ -436,6 +455,8 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     skipped_ = 0;
     earlyFilled_ = 0;
   }
+  // After the layers: replacing them empties the renderer's index, its room too.
+  if (toCome > 0 && manager_ != nullptr) manager_->ReservePoints(static_cast<std::int64_t>(toCome + waiting));
   const std::size_t wanted = std::min(std::max<std::size_t>(budget, 1), waiting);
   std::size_t filled = 0;
   std::vector<DrawnBatch> done;
@@ -488,9 +509,13 @@ void MapControlDatabaseAdapter::LoadAllShapes() {
   progress_.drawnBatchPoints =
       handsOver_ ? std::min(kFirstPicturePoints, dropsRecords_ ? mostWaiting_ : kFirstPicturePoints) : kBatchPoints;
   progress_.onDrawnPoints = [this](_MapAnticorruptionLayer_::DrawnPointBatch& read) { TakeReadPoints(read); };
+  progress_.onPointsToCome = [this](std::size_t count) { PointsToCome(count); };
   struct Unhook {
     _MapAnticorruptionLayer_::LoadProgress& progress;
-    ~Unhook() { progress.onDrawnPoints = nullptr; }
+    ~Unhook() {
+      progress.onDrawnPoints = nullptr;
+      progress.onPointsToCome = nullptr;
+    }
   } unhook{progress_};
   points_.clear();
   trajectories_.clear();
@@ -532,10 +557,12 @@ void MapControlDatabaseAdapter::BeginFill() {
     handed_.clear();
     points_.Prepend(std::move(waiting));
   }
+  std::size_t toFill = points_.size();
   if (earlyLayersApplied_) {
     // Else the points filled while the list was read are its first ones, in its order.
     if (!dropsRecords_) {
       std::size_t skip = std::min(earlyFilled_, points_.size());
+      toFill -= skip;
       const auto& batches = points_.Batches();
       while (fill_.shape < batches.size() && skip >= batches[fill_.shape]->Size()) skip -= batches[fill_.shape++]->Size();
       fill_.vertex = skip;
@@ -547,6 +574,9 @@ void MapControlDatabaseAdapter::BeginFill() {
     filledIds_.clear();
   }
   holdsShapes_ = true;
+  // The renderer's index made room for the whole list at once (a reload of a million points grew
+  // it by doubling as the slices came).
+  if (manager_ != nullptr) manager_->ReservePoints(static_cast<std::int64_t>(toFill));
   const bool early = earlyLayersApplied_;
   EndHandOver();
   earlyLayersApplied_ = early;

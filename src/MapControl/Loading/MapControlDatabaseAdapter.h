@@ -181,6 +181,10 @@ class MapControlDatabaseAdapter : public IRunnable {
   // Loader thread, inside the read: the next batch of points read (`LoadProgress::onDrawnPoints`),
   // handed over or put in the list; the points are taken out of `read`.
   void TakeReadPoints(_MapAnticorruptionLayer_::DrawnPointBatch& read);
+  // Any of the read's threads: the store knows how many points are still to come. While they are
+  // handed over, the GUI thread is woken to make room for them in the renderer while the store
+  // scans (`FillHandedOver`): a million points' index grown as they came was a tenth of the fill.
+  void PointsToCome(std::size_t count);
   void EndHandOver();
 
   using DrawnBatch = DrawnPointList::Batch;
@@ -202,6 +206,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   std::size_t unfilled_ = 0;
   // Filled since the hand-over began: the loader's wait sees a fill that stopped taking.
   std::size_t handedTaken_ = 0;
+  // How many more points the store said the read hands over, not passed to the renderer yet.
+  std::size_t pointsToCome_ = 0;
   bool dropsRecords_ = false;
   // Where records are dropped once filled, the loader waits while this many are handed over and
   // not filled yet (the read outruns the fill; a million points would otherwise wait as records)

@@ -35,10 +35,13 @@ const std::string& CoordinatesText() {
 constexpr std::uint64_t kRangesPerThread = 6;
 constexpr std::size_t kMaxReserve = std::size_t{1} << 18;
 
+// Past this the scans gain little: the file's pages and the placing of the rows bound them.
+constexpr unsigned kMostThreads = 8;
+
 unsigned DefaultThreads() {
   const unsigned cores = std::thread::hardware_concurrency();
   // One core stays for the screen, which draws the first shapes meanwhile.
-  return std::max(1u, std::min(4u, cores > 1 ? cores - 1 : 1u));
+  return std::max(1u, std::min(kMostThreads, cores > 1 ? cores - 1 : 1u));
 }
 
 }  // namespace
@@ -338,6 +341,7 @@ void DrawnRangeScan::ListReady() {
   }
   places_ = std::make_unique<PlaceTable>(ids_);
   listReady_.store(true, std::memory_order_release);
+  if (listKnown_) listKnown_(ids_.size());
 }
 
 void DrawnRangeScan::PlaceRange(std::size_t slot) {

@@ -25,7 +25,7 @@ namespace MapsDb {
 // How a drawn read splits its scans. A map of fewer rows (the shapes' and the coordinates' rowid
 // spans together) than `fromRows` is scanned on the calling thread alone: a few thousand shapes
 // read faster than connections open. `threads` counts the calling thread; 0 takes the machine's
-// cores less one for the screen, at most four. Each table is cut in a few ranges a thread, none
+// cores less one for the screen, at most eight. Each table is cut in a few ranges a thread, none
 // shorter than `minRangeRows` (tests make a small map use threads and ranges). `rangeStarts` is for tests: an extra connection
 // asks it (on its own thread) before each range it scans, and false fails that range as a failed
 // step would; `batchStarts` the same for the shapes' columns read ahead (MapDbShapeStream.cpp).
@@ -76,6 +76,10 @@ class DrawnRangeScan {
   // SqliteFailed when a range could not be read on this connection. A range an extra connection
   // failed is read again here, so a failing extra connection changes nothing but the time.
   int Run(const std::function<bool()>& stop);
+  // Told how many shapes the list holds as soon as it is known, before the coordinates' scan
+  // ends (on whichever thread made the list): a caller can make room for them meanwhile. Set
+  // before Run; what it throws ends the read as a failed step's exception would.
+  void OnListKnown(std::function<void(std::size_t)> told) { listKnown_ = std::move(told); }
 
   // After Run: the type's identifiers in list order, and the coordinate rows of those shapes in
   // table order, range by range, each with its shape's place in the list (other shapes' rows are
@@ -136,6 +140,7 @@ class DrawnRangeScan {
   std::mutex thrownLock_;
   std::atomic<std::size_t> idRangesLeft_{0};
   std::atomic<bool> listReady_{false};
+  std::function<void(std::size_t)> listKnown_;
 };
 
 }  // namespace MapsDb

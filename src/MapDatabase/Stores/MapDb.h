@@ -159,12 +159,15 @@ class MapDb : public SqlDb {
   // each shape's coordinates up in their index (four times the two scans). The shapes, their
   // order and each one's coordinates in time order are the same. `stopped` is asked every few
   // hundred rows of the scans that hand nothing over; true ends the read as `visit` answering
-  // false does.
+  // false does. `toCome`, with the drawn columns, is told once how many shapes the read hands over
+  // after the first run, as soon as the scans know (before the coordinates are scanned, on any
+  // of the read's threads), so a caller can make room for them while it waits.
   enum class StreamedColumns { All, Drawn };
   int ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
                                   std::size_t shapesPerRun = 512,
                                   StreamedColumns columns = StreamedColumns::All,
-                                  const std::function<bool()>& stopped = {});
+                                  const std::function<bool()>& stopped = {},
+                                  const std::function<void(std::size_t)>& toCome = {});
   int DeleteShape(const Guid& id, bool withMembers, bool useTransaction);
   int MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction);
   int GetShapeLayer(Guid& layerId, const Guid& shapeId);
@@ -205,7 +208,8 @@ class MapDb : public SqlDb {
   // The drawn shapes of the type after that rowid, joined in memory (ForEachShapeWithCoordinates).
   int ForEachDrawnShapeAfter(int type, std::int64_t after,
                              const std::function<bool(MapsDbShapeRecord&)>& visit,
-                             const std::function<bool()>& stopped);
+                             const std::function<bool()>& stopped,
+                             const std::function<void(std::size_t)>& toCome = {});
   // How the drawn read splits its scans of the identifiers and the coordinates between this
   // connection and read-only ones of its own (DrawnRangeScan.h); the default suits the program.
   void SetDrawnReadSplit(DrawnReadSplit split) { drawnSplit_ = std::move(split); }

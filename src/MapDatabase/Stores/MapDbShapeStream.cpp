@@ -246,7 +246,8 @@ constexpr int kFirstCoordColumn = kFirstShapeColumn + MapDb::kShapeColumnCount -
 
 int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
                                        std::size_t shapesPerRun, StreamedColumns columns,
-                                       const std::function<bool()>& stopped) {
+                                       const std::function<bool()>& stopped,
+                                       const std::function<void(std::size_t)>& toCome) {
   if (!IsOpen()) return Result::NotOpen;
   const char* table = TableOfType(type);
   if (table == nullptr || !IsShapeTable(table) || !HasTypeFlag(type, TypeFlag::SharedTable))
@@ -295,13 +296,14 @@ int MapDb::ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDb
     if (step != SQLITE_ROW) return Result::SqliteFailed;
     // The first run went by the statement, so the first shapes came at once; the rest is read
     // whole.
-    if (drawn) return ForEachDrawnShapeAfter(type, after, visit, stopped);
+    if (drawn) return ForEachDrawnShapeAfter(type, after, visit, stopped, toCome);
   }
 }
 
 int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
                                   const std::function<bool(MapsDbShapeRecord&)>& visit,
-                                  const std::function<bool()>& stopped) {
+                                  const std::function<bool()>& stopped,
+                                  const std::function<void(std::size_t)>& toCome) {
   // One read transaction: the scans see the same rows, the extra connections' as well.
   const ReadScope read(*this);
   lastDrawnExtras_ = 0;
@@ -328,6 +330,7 @@ int MapDb::ForEachDrawnShapeAfter(int type, std::int64_t after,
   }
   DrawnRangeScan scan(Connection(), Statements(), LastSqliteSlot(), type, shapes, coordinateRows, shareable,
                       drawnSplit_);
+  if (toCome) scan.OnListKnown(toCome);
   const int scanned = scan.Run(stopped);
   lastDrawnExtras_ = scan.ExtraConnections();
   if (scanned != Result::Ok) return scanned;

@@ -589,6 +589,38 @@ TEST_F(DrawnReadSplitStore, EverySplitReadsAsTheList) {
   ASSERT_EQ(Result::Ok, map.RollbackTransaction());
 }
 
+// The reader is told once how many shapes come after the first run, and before the first of them
+// is handed over, however the scans are split; a read that ends within its first run tells
+// nothing.
+TEST_F(DrawnReadSplitStore, TheShapesToComeAreToldBeforeTheyCome) {
+  MakeSurvey(300);
+  const std::size_t listed = Listed(1).size();
+  for (unsigned threads : {1u, 3u}) {
+    for (std::size_t run : {1, 37}) {
+      SCOPED_TRACE(std::to_string(threads) + " threads, runs of " + std::to_string(run));
+      map.SetDrawnReadSplit(Split(threads));
+      std::vector<std::size_t> told;
+      std::size_t handedWhenTold = 0;
+      std::size_t handed = 0;
+      const int rc = map.ForEachShapeWithCoordinates(
+          1, [&](MapsDbShapeRecord&) { return ++handed, true; }, run, MapDb::StreamedColumns::Drawn, {},
+          [&](std::size_t count) {
+            told.push_back(count);
+            handedWhenTold = handed;
+          });
+      ASSERT_EQ(Result::Ok, rc);
+      ASSERT_EQ(1u, told.size());
+      EXPECT_EQ(listed - run, told[0]);
+      EXPECT_EQ(run, handedWhenTold);
+    }
+  }
+  std::size_t calls = 0;
+  ASSERT_EQ(Result::Ok, map.ForEachShapeWithCoordinates(
+                            1, [](MapsDbShapeRecord&) { return true; }, listed + 1, MapDb::StreamedColumns::Drawn, {},
+                            [&](std::size_t) { ++calls; }));
+  EXPECT_EQ(0u, calls);
+}
+
 // Another connection's write is never half seen: while the read's connections hold their read
 // locks it cannot commit, and a writer already waiting to commit keeps the extra connections
 // from starting a read, so the store's connection reads alone.

@@ -119,4 +119,30 @@ TEST(MapControlHostTest, ARunOfLengthTextsReadsTheUnitOnce) {
   CS::SetFormatSettingsReader(nullptr);
 }
 
+// A run lends one text object again and again: each text reads as made alone, a text still held
+// when the next is asked for keeps its own, and one held past the run's end stays readable until
+// its release (ASan sees a use after free or a leak otherwise).
+TEST(MapControlHostTest, TextsLentByARunStayTheirsUntilReleased) {
+  const auto settings = std::make_shared<UnitSettings>();
+  CS::SetFormatSettingsReader(settings);
+  const Cartavel::HostRecord host = MapControl::MakeHostRecord(nullptr, nullptr);
+  const double one = 1.5, two = -12345.678, three = 0.004;
+  Cartavel::ITextObject* kept = nullptr;
+  {
+    const MapControl::LengthTextRun run;
+    for (const double metres : {one, two, three}) EXPECT_EQ(FormatLength(metres, true, false), LengthText(host, metres));
+    Cartavel::ITextObject* first = host.createTextObject(&one);
+    Cartavel::ITextObject* second = host.createTextObject(&two);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(FormatLength(one, true, false), first->GetText());
+    EXPECT_EQ(FormatLength(two, true, false), second->GetText());
+    second->Release();
+    first->Release();
+    kept = host.createTextObject(&three);
+  }
+  EXPECT_EQ(FormatLength(three, true, false), kept->GetText());
+  kept->Release();
+  CS::SetFormatSettingsReader(nullptr);
+}
+
 }  // namespace
