@@ -64,21 +64,24 @@ LengthTextRun::~LengthTextRun() {
     delete lent_;
 }
 
-// The core hands metres; `FormatLength` writes its value as given, so the value is turned into
-// the unit it is labelled with (a height of 100 m read "100.00ft" under feet). The unit is read
-// once for the factor and the label, so the number and its label follow the same setting.
-std::wstring LengthTextRun::Text(double meters) const {
-  std::wstring text;
+// The core hands metres; the number is written as given, so the value is turned into the unit it
+// is labelled with (a height of 100 m read "100.00ft" under feet). The unit is read once for the
+// factor and the label, so the number and its label follow the same setting.
+void LengthTextRun::Write(std::wstring& text, double meters) const {
   AppendLengthNumber(text, meters * factor_, false);
   text += unit_;
+}
+
+std::wstring LengthTextRun::Text(double meters) const {
+  std::wstring text;
+  Write(text, meters);
   return text;
 }
 
 Cartavel::ITextObject* LengthTextRun::Lend(double meters) const {
   if (lent_->out) return new HostText(Text(meters));
   lent_->text.clear();
-  AppendLengthNumber(lent_->text, meters * factor_, false);
-  lent_->text += unit_;
+  Write(lent_->text, meters);
   lent_->out = true;
   return lent_;
 }

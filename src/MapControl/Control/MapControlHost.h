@@ -53,6 +53,8 @@ class LengthTextRun {
 
  private:
   class LentText;
+  // The length's number and unit appended to text.
+  void Write(std::wstring& text, double meters) const;
 
   std::shared_ptr<const CS::IFormatSettingsReader> settings_;
   double factor_ = 1.0;
