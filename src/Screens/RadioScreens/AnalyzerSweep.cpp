@@ -45,9 +45,13 @@ AnalyzerRange MakeAnalyzerRange(int modemType, const std::wstring& startText, co
   } else {
     range.start = std::uint32_t(start);
     range.stop = std::uint32_t(stop);
+    const std::uint64_t span = stop - start;
+    if (span / step > kMaxAnalyzerPoints) {
+      step = (span + kMaxAnalyzerPoints - 1) / kMaxAnalyzerPoints;
+      range.widenedStep = std::uint32_t(step);
+    }
     range.step = std::uint32_t(step);
-    const std::uint64_t count = (stop - start) / step;
-    range.pointCount = std::uint32_t(count > kMaxAnalyzerPoints ? kMaxAnalyzerPoints : count);
+    range.pointCount = std::uint32_t(span / step);
     if (range.pointCount == 0) range.pointCount = 1;
   }
   if (modemType == kInternalUhf) range.step = range.pointCount;

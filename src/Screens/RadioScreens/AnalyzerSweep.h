@@ -25,12 +25,17 @@ struct AnalyzerRange {
   std::uint32_t pointCount = 100;
   // Empty when the settings gave a usable range.
   std::wstring problem;
+  // The step the sweep uses in place of the settings' one, which would have asked for more than
+  // kMaxAnalyzerPoints points; 0 when the settings' step is used. The screen says so.
+  std::uint32_t widenedStep = 0;
 };
 
-// Only a guard against a step of a few Hz: the list grows as the radio's lines arrive (at most
-// 100 bytes a redraw), so a sweep that needs more points than any real range keeps them all. A
-// tighter bound dropped the top of the band from the second sweep on, once a sweep of more
-// points than the bound had wrapped over its own start.
+// Only a guard against a step of a few Hz (400-470 MHz in 1 Hz steps would be 70 million points):
+// the list grows as the radio's lines arrive (at most 100 bytes a redraw). A range that asks for
+// more gets its step widened until the whole band fits, since a list cut at the bound would show
+// a sweep ending near its start as if it covered the band. A tighter bound dropped the top of the
+// band from the second sweep on, once a sweep of more points than the bound had wrapped over its
+// own start.
 constexpr std::uint32_t kMaxAnalyzerPoints = 1000000;
 
 // The settings of the start, stop and step of the modem type's set.
@@ -42,7 +47,8 @@ struct AnalyzerSettings {
 AnalyzerSettings AnalyzerSettingsFor(int modemType);
 
 // Stop above start and a step above 0, or the problem and the built-in range; at most
-// kMaxAnalyzerPoints points.
+// kMaxAnalyzerPoints points over the whole range, the step widened (widenedStep) where the
+// settings' step would need more.
 AnalyzerRange MakeAnalyzerRange(int modemType, const std::wstring& start, const std::wstring& stop,
                                 const std::wstring& step);
 AnalyzerRange LoadAnalyzerRange(int modemType);

@@ -1,5 +1,7 @@
 #include "Screens/RadioScreens/CKP4UHFAnalyzerScreen.h"
 
+#include <boost/format.hpp>
+
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Drawing/CFntWrap.h"
@@ -41,6 +43,15 @@ RadioScreens::AnalyzerRange CheckedRange(int type) {
   if (!range.problem.empty()) {
     const std::wstring problem = range.problem;
     RadioScreens::PostToGui([problem] { ShowMessageBox(Text(problem.c_str(), L"Spectrum Analyzer").Text, 0, 1); });
+  } else if (range.widenedStep != 0) {
+    // A sweep cut at the bound would end near its start and look like the whole band.
+    const std::wstring notice =
+        (boost::wformat(Text(L"The step is widened to %1% Hz: a sweep holds at most %2% points.", L"Spectrum Analyzer")
+                            .Text.ToWide()) %
+         range.widenedStep % RadioScreens::kMaxAnalyzerPoints)
+            .str();
+    Util::Log("RadioScreens: analyzer step widened to " + std::to_string(range.widenedStep) + " Hz");
+    RadioScreens::PostToGui([notice] { ShowMessageBox(eC_String(notice), 0, 1); });
   }
   return range;
 }

@@ -17,20 +17,25 @@ TEST(AnalyzerRangeTest, RangeIsCheckedAndThePointCountCapped) {
     int type;
     const wchar_t *start, *stop, *step;
     bool valid;
-    std::uint32_t count, third;
-  } cases[] = {{1, L"400000000", L"470000000", L"50000", true, 1400, 1400},
-               {2, L"850000000", L"990000000", L"25000", true, 5600, 25000},
-               {2, L"850000000", L"990000000", L"10000", true, 14000, 10000},
-               {4, L"400000000", L"470000000", L"1", true, 1000000, 1},
-               {4, L"400000000", L"400000000", L"50000", false, 100, 50000},
-               {4, L"470000000", L"400000000", L"50000", false, 100, 50000},
-               {4, L"400000000", L"470000000", L"0", false, 100, 50000},
-               {1, L"x", L"470000000", L"50000", false, 100, 100}};
+    std::uint32_t count, third, widened;
+  } cases[] = {{1, L"400000000", L"470000000", L"50000", true, 1400, 1400, 0},
+               {2, L"850000000", L"990000000", L"25000", true, 5600, 25000, 0},
+               {2, L"850000000", L"990000000", L"10000", true, 14000, 10000, 0},
+               // More points than a sweep holds: the step is widened until the whole band fits.
+               {4, L"400000000", L"470000000", L"1", true, 1000000, 70, 70},
+               {4, L"400000000", L"470000001", L"1", true, 985915, 71, 71},
+               {1, L"400000000", L"470000000", L"1", true, 1000000, 1000000, 70},
+               {4, L"400000000", L"401000000", L"1", true, 1000000, 1, 0},
+               {4, L"400000000", L"400000000", L"50000", false, 100, 50000, 0},
+               {4, L"470000000", L"400000000", L"50000", false, 100, 50000, 0},
+               {4, L"400000000", L"470000000", L"0", false, 100, 50000, 0},
+               {1, L"x", L"470000000", L"50000", false, 100, 100, 0}};
   for (const auto& c : cases) {
     const AnalyzerRange range = MakeAnalyzerRange(c.type, c.start, c.stop, c.step);
     EXPECT_EQ(range.problem.empty(), c.valid) << Util::WideToUtf8(c.start) << " " << Util::WideToUtf8(c.step);
     EXPECT_EQ(range.pointCount, c.count);
     EXPECT_EQ(range.step, c.third);
+    EXPECT_EQ(range.widenedStep, c.widened) << Util::WideToUtf8(c.stop) << " " << Util::WideToUtf8(c.step);
     if (!c.valid) {
       EXPECT_LT(range.start, range.stop);
     }

@@ -112,6 +112,25 @@ TEST_F(RadioScreensTest, TheAnalyzerHoldsTheRadioWhileOpenAndEndsTheSweepOnLeave
   EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "END off"})) << "no corrections: the module stays off";
 }
 
+// 400-470 MHz in 1 Hz steps is 70 million points, more than a sweep holds: the sweep covers the
+// whole band at a wider step, and the screen says so (a list cut at the bound ended near 401 MHz).
+TEST_F(RadioScreensTest, ARangeOfMorePointsThanASweepHoldsWidensTheStepAndSaysSo) {
+  radio_->type = 4;
+  Set("Stng/Communication/UHFModem/FrequecyScanner/StartFrequency", L"400000000");
+  Set("Stng/Communication/UHFModem/FrequecyScanner/StopFrequency", L"470000000");
+  Set("Stng/Communication/UHFModem/FrequecyScanner/FrequencyStep", L"1");
+  ShowFresh(332);
+  Press("Start");
+  ASSERT_EQ(CurrentId(), 330);
+  EXPECT_EQ(MessageText(), L"The step is widened to 70 Hz: a sweep holds at most 1000000 points.");
+  for (int i = 0; i < 12 && radio_->Calls().size() < 2; ++i) {
+    clock_.Advance(500);
+    Current()->InvalidateArea();
+    Step();
+  }
+  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "SCAN 400000000 470000000 70"}));
+}
+
 // The UHF screen's return to data mode is still queued when the analyzer opens: a sweep started
 // before it ran would have its text read away by that exchange and never be drawn.
 TEST_F(RadioScreensTest, TheSweepStartsOnlyOnceTheExchangesQueuedBeforeTheHoldHaveRun) {
