@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Devices/Camera/processing/BuiltInCalibration.h"
+#include "Utils/FileSystem/AtomicFile.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace {
@@ -259,11 +260,9 @@ bool CameraCalibrator::WriteCalibrationFile(const std::string& path) const {
       put(node.realVector.y);
     }
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  // A full card or a removed medium must not cost the calibration already there: the new file
+  // replaces it only once it is whole.
+  return Util::FileSystem::WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()));
 }
 
 bool CameraCalibrator::SaveCalibration() const {

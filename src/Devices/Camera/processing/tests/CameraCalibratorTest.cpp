@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdint>
 #include <cstring>
@@ -133,6 +136,33 @@ TEST_F(CameraCalibratorTest, Version4RoundTripAndPartialFiles) {
   Write("CamClbData/CamCalibration.dat", half);
   fresh.EnsureLoaded();
   ExpectBuiltIn(fresh);
+}
+
+TEST_F(CameraCalibratorTest, AFailedWriteKeepsTheCalibrationFileThatWasThere) {
+  CameraCalibrator c(dir_.string());
+  fs::create_directories(dir_ / "CamClbData");
+  const std::vector<char> before = Version4(1, 0, 3, 0, kClbTypeUser);
+  Write("CamClbData/CamCalibration.dat", before);
+  c.LoadUniversal();
+
+  // Writes beyond 32 bytes fail as on a full card.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 32;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const bool written = c.SaveCalibration();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Read(c.FilePath()), before);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_ / "CamClbData")) ++files;
+  EXPECT_EQ(files, 1u);  // no half-written file beside it
+  ASSERT_TRUE(c.SaveCalibration());
+  EXPECT_GT(Read(c.FilePath()).size(), before.size());
 }
 
 TEST_F(CameraCalibratorTest, RefusedFilesKeepTheCalibrationThatWasThere) {
