@@ -44,6 +44,92 @@ def write(folder, target, seeds):
             seed_file.write(seed)
 
 
+# The help-desk service's answers as its runtime writes them, one or more for each of the
+# client's seven calls (the first byte), as plain HTTP, chunked and DIME.
+HELP_DESK_SCHEMA = b"http://helpdesk.kelvo.example/schemas/soap/HelpDeskService"
+HELP_DESK_SERVICE = b"http://helpdesk.kelvo.example/services/HelpDeskService"
+
+
+def help_desk_envelope(body):
+    return (b'<?xml version="1.0" encoding="UTF-8"?>\n<SOAP-ENV:Envelope '
+            b'xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" '
+            b'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" '
+            b'xmlns:xHelpDeskServiceNS1="' + HELP_DESK_SERVICE + b'" '
+            b'xmlns:xHelpDeskServiceNS2="' + HELP_DESK_SCHEMA + b'"><SOAP-ENV:Body>' + body +
+            b"</SOAP-ENV:Body></SOAP-ENV:Envelope>")
+
+
+def http_answer(content, content_type=b"text/xml; charset=utf-8", chunked=False):
+    head = b"HTTP/1.1 200 OK\r\nServer: gSOAP/2.8\r\nContent-Type: " + content_type + b"\r\n"
+    if chunked:
+        chunks = b"".join(b"%x\r\n" % len(content[i:i + 64]) + content[i:i + 64] + b"\r\n"
+                          for i in range(0, len(content), 64))
+        return head + b"Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + chunks + b"0\r\n\r\n"
+    return head + b"Content-Length: %d\r\nConnection: close\r\n\r\n" % len(content) + content
+
+
+def dime_record(first, last, tnf, record_type, record_id, data):
+    def padded(field):
+        return field + bytes(-len(field) % 4)
+    flags = (1 << 3) | (0x04 if first else 0) | (0x02 if last else 0)
+    return (struct.pack(">BBHHHI", flags, tnf << 4, 0, len(record_id), len(record_type), len(data))
+            + padded(record_id) + padded(record_type) + padded(data))
+
+
+def help_desk_element(name, inner=b"", attributes=b""):
+    return b"<xHelpDeskServiceNS2:" + name + attributes + b">" + inner + b"</xHelpDeskServiceNS2:" + name + b">"
+
+
+def help_desk_message(message_id, start_tag=b"xHelpDeskServiceNS2"):
+    e = help_desk_element
+    return e(b"message", b"<" + start_tag + b":id>" + message_id + b"</xHelpDeskServiceNS2:id>" +
+             e(b"createts", b"2026-12-19") + e(b"type", b"FromKelvo") + e(b"text", b"text of " + message_id) +
+             e(b"receivername") + b'<xHelpDeskServiceNS2:statesnapshot xsi:nil="true"/>' +
+             e(b"owner", e(b"id", b"u1") + e(b"firstname", b"Eve") + e(b"lastname", b"Lee")))
+
+
+def help_desk_answers():
+    e = help_desk_element
+    ok = b' AuthStatus="successful" ActionResult="ok"'
+
+    def response(operation, inner, attributes=ok):
+        return help_desk_envelope(e(operation + b"Response", e(operation + b"ResponseBODY", inner, attributes)))
+
+    conversation = e(b"id", b"c7") + e(b"subject", b"GNSS") + e(b"createts", b"2026-12-19") + e(b"stage", b"open") + \
+        e(b"communitysend", b"No") + e(b"communityreceive", b"No")
+    messages = e(b"messages", help_desk_message(b"m1") + help_desk_message(b"m2") + help_desk_message(b"m1"))
+    # The earlier fault: the start tag of the second message's id in the service's namespace, so the
+    # parser drops the element and the message came without an id, as did the first and fourth.
+    foreign = e(b"messages", b"".join(help_desk_message(i, b"xHelpDeskServiceNS1" if i == b"m1" else b"xHelpDeskServiceNS2")
+                                      for i in (b"", b"m1", b"m2", b"", b"m3")))
+    answers = {
+        0: [response(b"GetConversationList", e(b"conversations", e(b"conversation", conversation) * 2)),
+            response(b"GetConversationList", b"", b' AuthStatus="access_USCOREis_USCOREdenied" ActionResult="error"')],
+        1: [response(b"GetConversation", e(b"conversation", conversation + messages)),
+            response(b"GetConversation", e(b"conversation", conversation + foreign)),
+            response(b"GetConversation", e(b"conversation", conversation), b' AuthStatus="invalid_USCOREmachine_USCOREid"')],
+        2: [response(b"GetMessage", help_desk_message(b"m1"), ok + b' conversationid="c7"')],
+        3: [response(b"CreateConversation", b"", ok + b' conversationid="c8" messageid="m9"')],
+        4: [response(b"CreateMessage", b"", ok + b' messageid="m10"')],
+        5: [response(b"DeleteMessage", b"", ok + b' conversationid="c7"'),
+            response(b"DeleteMessage", b"", b' AuthStatus="successful" ActionResult="error"'),
+            help_desk_envelope(b"<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>"
+                               b"<faultstring>no such message</faultstring></SOAP-ENV:Fault>")],
+        6: [response(b"DeleteConversation", b"")],
+    }
+    seeds = []
+    for call, bodies in answers.items():
+        for body in bodies:
+            seeds.append(bytes([call]) + http_answer(body))
+            seeds.append(bytes([call]) + http_answer(body, chunked=True))
+            seeds.append(bytes([call]) + body)
+            dime = (dime_record(True, False, 2, b"http://schemas.xmlsoap.org/soap/envelope/", b"", body) +
+                    dime_record(False, True, 1, b"*/*", b"8d1f0f3c-0000-4000-8000-000000000001", b"j" * 100))
+            seeds.append(bytes([call]) + http_answer(dime, b"application/dime"))
+    seeds.append(bytes([1]) + b"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n")
+    return seeds
+
+
 def main():
     # Literals with \u escapes are kept as written; the decoder only warns about them.
     warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -136,6 +222,7 @@ def main():
              + struct.pack("<HHH", 0, 1, 2) + b"\n")
     write(folder, "SurfaceFiles", [b"", head + point, head + line, head + solid,
                                    b"S" + struct.pack("<ii", 3, 0) + b"\n" + point + line + solid])
+    write(folder, "HelpDeskAnswers", help_desk_answers())
     return 0
 
 

@@ -80,6 +80,7 @@ WebOutcome HelpDeskWebOperations::Run(Call call) {
   if (!proxy.SetEndpoint(endpoint, caBundle.c_str())) {
     lastFault = "invalid endpoint";
   } else {
+    if (connectionSetup) connectionSetup(proxy.soap);
     int result = SOAP_OK;
     if (counters != nullptr) counters->Add(IHelpDeskCounters::kRequests, 1);
     outcome = call(proxy, proxy.soap, result);

@@ -11,6 +11,7 @@
 #include "HelpDesk/help_desk_service/HelpDeskServiceProxy.h"
 #include "Soap/SoapEndpoint.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ class HelpDeskWebOperations {
   std::string CurrentMachineId() const;
   // The certificates https servers are verified against (the system's by default).
   void SetCaBundle(std::string bundle) { caBundle = std::move(bundle); }
+  // Run on every call's context once its endpoint is set, before anything is sent: a caller that
+  // brings its own transport (an answer held in memory) sets the context's callbacks here. None
+  // by default: the calls go over the network.
+  typedef std::function<void(soap*)> ConnectionSetup;
+  void SetConnectionSetup(ConnectionSetup setup) { connectionSetup = std::move(setup); }
 
  private:
   template <class Call>
@@ -76,6 +82,7 @@ class HelpDeskWebOperations {
   std::string lastFault;
   std::string caBundle = ExtgSOAP::kSystemCaBundle;
   IHelpDeskCounters* counters = nullptr;
+  ConnectionSetup connectionSetup;
 };
 
 }  // namespace NSHelpDeskServiceClasses
