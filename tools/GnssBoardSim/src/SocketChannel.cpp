@@ -39,9 +39,10 @@ void SocketChannel::Service(std::int64_t nowMs) {
   nowMs_ = nowMs;
   const int accepted = AcceptClient();
   if (accepted != -1) {
-    // A client that closed just before the new one came is gone, not still connected.
-    char peek = 0;
-    if (client_ != -1 && ::recv(client_, &peek, 1, MSG_PEEK | MSG_DONTWAIT) == 0) Drop("client disconnected");
+    // A client that wrote its last lines and closed just before the new one came is gone, not
+    // still connected: what it sent reaches the board first (a program that reconnects sends
+    // "dm" on the old connection, closes it and opens the next at once).
+    if (client_ != -1) ServiceClient(nowMs);
     if (client_ != -1) {
       ::close(accepted);
       Note("second client turned away", nowMs);
@@ -57,7 +58,10 @@ void SocketChannel::Service(std::int64_t nowMs) {
       }
     }
   }
-  if (client_ == -1) return;
+  if (client_ != -1) ServiceClient(nowMs);
+}
+
+void SocketChannel::ServiceClient(std::int64_t nowMs) {
   std::string bytes;
   const bool open = ReadAvailable(client_, bytes);
   if (!bytes.empty()) {
@@ -80,7 +84,7 @@ void SocketChannel::Service(std::int64_t nowMs) {
       board_.OnInput(portKey_, bytes, nowMs);
     }
   }
-  if (!open) Drop("client disconnected");
+  if (!open && client_ != -1) Drop("client disconnected");
 }
 
 void SocketChannel::Send(const std::string& bytes) { SendRaw(bytes); }

@@ -31,6 +31,8 @@ class SocketChannel : public Channel {
 
  private:
   void Drop(const std::string& why);
+  // Reads what the client sent, hands it to the login or the board, and drops a closed client.
+  void ServiceClient(std::int64_t nowMs);
   void SendRaw(const std::string& bytes);
 
   int client_ = -1;

@@ -182,6 +182,30 @@ TEST_F(LocalChannelTest, TheInternalBoardsCommandChannelAnswers) {
   EXPECT_EQ(body, "ZK_YQ");
 }
 
+// The program reconnects by writing its last lines on the old connection, closing it and opening
+// the next at once: the board's thread may see all of it in one look (held here by the board's
+// lock), and the new client must still be served, after the old one's lines.
+TEST_F(LocalChannelTest, AClientThatClosedRightBeforeTheNextOneCameLeavesTheChannelToIt) {
+  GnssSim::Simulator sim(GnssSim::Scenario(), std::make_shared<GnssSim::ManualSimClock>());
+  ASSERT_TRUE(sim.AddLocalChannel(L"GTA1"));
+  ASSERT_TRUE(sim.Start());
+  Communication::PortConnection first;
+  ASSERT_TRUE(first.Open(Address(L"sharedmem:GTA1")));
+  ASSERT_TRUE(sim.Sync());
+  Communication::PortConnection second;
+  sim.WithBoard([&](GnssSim::Board&) {
+    ASSERT_TRUE(first.WriteString("%last%print,/par/rcv/model\n"));
+    first.Close();
+    ASSERT_TRUE(second.Open(Address(L"sharedmem:GTA1")));
+  });
+  std::string tag, body;
+  ASSERT_TRUE(second.SendCommandAndReadReply("%m%print,/par/rcv/model\n", tag, body));
+  EXPECT_EQ(tag, "m");
+  const auto received = sim.GetTranscript().Received("dev/ser/a");
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_THAT(received[0].bytes, HasSubstr("%last%"));
+}
+
 }  // namespace
 
 namespace {

@@ -432,10 +432,9 @@ TEST_F(WQReceiverTest, ANewCommandPortConnectionStopsEverythingFirstAndTheOtherP
   EXPECT_FALSE(receiver_->IsModelConnected(RawData));
   EXPECT_FALSE(receiver_->IsModelConnected(Corrections));
   EXPECT_TRUE(TestSupport::WaitFor([&] { return StopAllLines() > stops; }));  // the output was stopped first
-  // The new connection's worker may not have begun yet (0 reads as idle too): wait for the port
-  // to be ready itself, not for the connecting state to end.
-  EXPECT_TRUE(TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(Command) == 2; }, 10000))
-      << "worker state " << receiver_->GetConnectionWorkerState(Command);
+  // The new connection's worker is connecting once Connect returns; its end is the signal.
+  TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(Command) != 1; }, 10000);
+  EXPECT_EQ(receiver_->GetConnectionWorkerState(Command), 2);
 }
 
 TEST_F(WQReceiverTest, DestroyingAWorkingReceiverStopsTheBoardsOutput) {
