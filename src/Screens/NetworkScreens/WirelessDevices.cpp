@@ -12,6 +12,8 @@
 namespace NetworkScreens {
 namespace {
 
+constexpr int kListedNameCapacity = 62;
+
 struct Sources {
   std::function<Devices::WQWiFi*()> wifi;
   std::function<WQBluetooth*()> bluetooth;
@@ -75,8 +77,10 @@ SearchResult SearchBluetoothDevices() {
   const int count = bluetooth->GetDeviceCount();
   for (int i = 0; i < count; ++i) {
     const std::optional<BtDeviceEntry> device = bluetooth->GetModel().GetDevice(i);
-    if (!device) continue;
-    result.found.push_back({device->name, Util::Utf8ToWide(Bluetooth::FormatColonAddress(device->address)), Bluetooth::FormatSettingAddress(device->address)});
+    // The list's name field holds 62 characters with the terminator: a longer name shows cut.
+    wchar_t name[kListedNameCapacity] = {};
+    if (!device || !bluetooth->GetDeviceName(i, name, kListedNameCapacity)) continue;
+    result.found.push_back({name, Util::Utf8ToWide(Bluetooth::FormatColonAddress(device->address)), Bluetooth::FormatSettingAddress(device->address)});
   }
   return result;
 }
@@ -111,6 +115,9 @@ bool PairBluetoothDevice(const std::string& addressText, const std::wstring& pin
   WQBluetooth* bluetooth = CurrentBluetooth();
   const std::optional<Bluetooth::BtAddress> address = Bluetooth::ParseSettingAddress(addressText);
   if (!bluetooth || !address || *address == 0) return false;
+  // A module left off or a stack that stopped would fail the pairing: the module is powered and
+  // the stack restarted first (which binds the stored device again until the new one replaces it).
+  BluetoothPowerOnAndReconnect();
   return bluetooth->ConnectToDevice(*address, pin, secure);
 }
 

@@ -37,7 +37,8 @@ SearchResult SearchBluetoothDevices();
 // The network must be in reach (its security is the one it announces); the key is kept in the
 // preferred list only when the adapter took it. The result text is shown as it stands.
 bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wstring& result);
-// Pairs first when `secure`, then binds the serial port to the device.
+// Powers the module and restarts the stack, pairs when `secure`, then binds the serial port to
+// the device.
 bool PairBluetoothDevice(const std::string& addressText, const std::wstring& pin, bool secure);
 
 }  // namespace NetworkScreens

@@ -25,7 +25,7 @@
 #include "Wifi/ScriptedWifiService.h"
 #include "Wifi/WifiCodes.h"
 
-using namespace Platform::Wifi;
+using namespace Host::Wifi;
 
 namespace {
 
@@ -191,8 +191,9 @@ class DiscoveryControl : public Core::IBluetoothControl {
   void Note(const std::string& step) {
     const std::vector<std::string> calls = stack_.GetCalls();
     const bool inquired = std::find(calls.begin(), calls.end(), "inquire") != calls.end();
+    const bool paired = std::any_of(calls.begin(), calls.end(), [](const std::string& call) { return call.rfind("pin ", 0) == 0; });
     std::lock_guard<std::mutex> guard(lock_);
-    steps_.push_back(step + (inquired ? " after inquiry" : ""));
+    steps_.push_back(step + (inquired ? " after inquiry" : "") + (paired ? " after pairing" : ""));
   }
   Bluetooth::ScriptedBluetoothStack& stack_;
   std::mutex lock_;
@@ -226,6 +227,47 @@ TEST_F(WirelessScreensTest, ASearchFirstBringsUpAStackThatIsNotRunning) {
   Core::SetBluetoothWait(nullptr);
   Core::ResetDeviceKindForTests();
   Core::SetDeviceKindProbes(Core::DeviceKindProbes{});
+}
+
+// Connecting powers the module and restarts the stack before it pairs, whether or not the stack
+// reports running (a search brings it up only when it is down).
+TEST_F(WirelessScreensTest, PairingFirstPowersTheModuleAndRestartsTheStack) {
+  Core::ResetDeviceKindForTests();
+  Core::DeviceKindProbes kind;
+  kind.programPath = L"/x/Orvante";
+  Core::SetDeviceKindProbes(kind);
+  Core::SetBluetoothWait([](int) {});
+  Write(CKP4BluetoothDevicesScreen::kDeviceAddressId, L"00000000:a1b2c3d4");
+  Write("Stng/Connection/Bluetooth/Profile/SecureConnection", L"on");
+  DiscoveryControl control(*stack_);
+  control.running = true;
+  Core::SetBluetoothControl(&control);
+  stack_->ClearCalls();
+  Open(CKP4BluetoothScreen::kScreenId);
+  TapOn("Pair");
+  EXPECT_TRUE(WaitForProperty("ActionState", "Paired.")) << Property("ActionState");
+  Core::SetBluetoothControl(nullptr);
+  EXPECT_EQ(control.Steps(), (std::vector<std::string>{"power 1", "stop", "start", "deregister", "register 00000000:a1b2c3d4"}));
+  const std::vector<std::string> calls = stack_->GetCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "pin 00:00:A1:B2:C3:D4 4 bytes"), calls.end());
+  Core::SetBluetoothWait(nullptr);
+  Core::ResetDeviceKindForTests();
+  Core::SetDeviceKindProbes(Core::DeviceKindProbes{});
+}
+
+// The list holds a name of 61 characters: longer names (the stack keeps 63) show cut.
+TEST_F(WirelessScreensTest, TheSearchListCutsNamesAtSixtyOneCharacters) {
+  const std::string name63(63, 'n');
+  const std::string name61(61, 's');
+  stack_->Edit([&](Bluetooth::BluetoothScript& s) {
+    s.devices = {{name63, kRadio, true, 0x1F00u, std::int8_t(-1)}, {name61, 0x001122334455ULL, true, {}, {}}};
+  });
+  Open(CKP4BluetoothDevicesScreen::kScreenId);
+  TapOn("Search");
+  ASSERT_TRUE(WaitForProperty("ListState", "Found: 2  1/1")) << Property("ListState");
+  EXPECT_NE(Find<CGUIObject>(std::string(61, 'n')), nullptr);
+  EXPECT_EQ(Find<CGUIObject>(name63), nullptr);
+  EXPECT_NE(Find<CGUIObject>(name61), nullptr);
 }
 
 TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsScreenIsDropped) {
