@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 namespace {
@@ -33,4 +33,4 @@ bool IsValidNumber(const std::string& number) {
 }
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 constexpr std::size_t kMaxApnLength = 62;
@@ -20,4 +20,4 @@ bool IsValidCredential(const std::string& text);
 bool IsValidNumber(const std::string& number);
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 // Connection states of a link.
@@ -62,4 +62,4 @@ class IDialUp {
 };
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

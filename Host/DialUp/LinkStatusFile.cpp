@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <fstream>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 std::string LinkStatusFileName(const std::string& entryName) { return entryName + ".link"; }
@@ -29,4 +29,4 @@ bool ReadLinkStatus(const std::string& folder, const std::string& entryName, Lin
 }
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 struct LinkStatus {
@@ -22,4 +22,4 @@ bool WriteLinkStatus(const std::string& folder, const std::string& entryName, pi
 bool ReadLinkStatus(const std::string& folder, const std::string& entryName, LinkStatus& status);
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 struct PppdDialUp::Link {
@@ -279,4 +279,4 @@ std::vector<LinkHandle> PppdDialUp::ActiveLinks() {
 }
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

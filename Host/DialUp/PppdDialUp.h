@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 struct PppdConfig {
@@ -50,4 +50,4 @@ class PppdDialUp : public IDialUp {
 };
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 std::string ChatScriptText(const DialEntry& entry) {
@@ -77,4 +77,4 @@ bool WritePrivateFile(const std::string& folder, const std::string& fileName, co
 }
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

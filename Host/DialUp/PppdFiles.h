@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 // AT+CGDCONT=<id>,"IP","<apn>" then ATD<number>, expecting OK and CONNECT; BUSY, NO CARRIER
@@ -26,4 +26,4 @@ bool IsPlainPath(const std::string& path);
 bool WritePrivateFile(const std::string& folder, const std::string& fileName, const std::string& text);
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

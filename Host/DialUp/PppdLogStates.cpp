@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 int StateOfPppdLine(const std::string& line) {
@@ -30,4 +30,4 @@ int StateOfPppdLine(const std::string& line) {
 }
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 // The state a log line moves the link to; -1 when the line says nothing about the state.
 int StateOfPppdLine(const std::string& line);
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 bool RecordingDialUp::PrepareEntry(const DialEntry& entry) {
@@ -89,4 +89,4 @@ std::vector<std::string> RecordingDialUp::passwords() const {
 }
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

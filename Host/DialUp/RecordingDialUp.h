@@ -8,7 +8,7 @@
 #include <map>
 #include <mutex>
 
-namespace Platform {
+namespace Host {
 namespace DialUp {
 
 class RecordingDialUp : public IDialUp {
@@ -44,4 +44,4 @@ class RecordingDialUp : public IDialUp {
 };
 
 }  // namespace DialUp
-}  // namespace Platform
+}  // namespace Host

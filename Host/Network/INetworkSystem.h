@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Host {
 namespace Network {
 
 struct AdapterInfo {
@@ -45,4 +45,4 @@ class INetworkSystem {
 };
 
 }  // namespace Network
-}  // namespace Platform
+}  // namespace Host

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace Platform {
+namespace Host {
 namespace Network {
 
 std::string MacText(const unsigned char* bytes, std::size_t length) {
@@ -141,4 +141,4 @@ bool ParseDhclientLease(const std::string& leaseText, const std::string& interfa
 }
 
 }  // namespace Network
-}  // namespace Platform
+}  // namespace Host

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Host {
 namespace Network {
 
 // "00-1A-2B-3C-4D-5E" from the first six bytes; empty when fewer are given.
@@ -27,4 +27,4 @@ std::string DefaultGatewayFromRoutes(const std::string& routesText, const std::s
 bool ParseDhclientLease(const std::string& leaseText, const std::string& interfaceName, DhcpLease* lease);
 
 }  // namespace Network
-}  // namespace Platform
+}  // namespace Host

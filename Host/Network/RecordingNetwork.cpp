@@ -2,7 +2,7 @@
 
 #include "Network/NetworkTexts.h"
 
-namespace Platform {
+namespace Host {
 namespace Network {
 
 bool RecordingNetwork::ReadAdapter(const std::string& interfaceName, AdapterInfo* info) {
@@ -86,4 +86,4 @@ std::vector<std::string> RecordingNetwork::applied() const {
 }
 
 }  // namespace Network
-}  // namespace Platform
+}  // namespace Host

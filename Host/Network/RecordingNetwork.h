@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-namespace Platform {
+namespace Host {
 namespace Network {
 
 class RecordingNetwork : public INetworkSystem {
@@ -40,4 +40,4 @@ class RecordingNetwork : public INetworkSystem {
 };
 
 }  // namespace Network
-}  // namespace Platform
+}  // namespace Host

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Platform {
+namespace Host {
 namespace Network {
 
 namespace {
@@ -146,4 +146,4 @@ bool SystemNetwork::WriteDnsServers(const std::vector<std::string>& servers) {
 }
 
 }  // namespace Network
-}  // namespace Platform
+}  // namespace Host

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace Platform {
+namespace Host {
 namespace Network {
 
 struct SystemNetworkConfig {
@@ -46,4 +46,4 @@ class SystemNetwork : public INetworkSystem {
 bool IsInterfaceName(const std::string& name);
 
 }  // namespace Network
-}  // namespace Platform
+}  // namespace Host

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace Platform {
+namespace Host {
 namespace Power {
 
 namespace {
@@ -48,4 +48,4 @@ ISystemSuspend& GetSystemSuspend() {
 void SetSystemSuspend(ISystemSuspend* suspend) { installed = suspend; }
 
 }  // namespace Power
-}  // namespace Platform
+}  // namespace Host

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace Power {
 
 class ISystemSuspend {
@@ -23,4 +23,4 @@ ISystemSuspend& GetSystemSuspend();
 void SetSystemSuspend(ISystemSuspend* suspend);
 
 }  // namespace Power
-}  // namespace Platform
+}  // namespace Host

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace Process {
 
 constexpr const char* kInstallerEventName = "/509F9F0B-63FF-454b-86B9-ABFBDF6B829D";
@@ -18,4 +18,4 @@ inline std::string InstallerEventName() {
 }
 
 }  // namespace Process
-}  // namespace Platform
+}  // namespace Host

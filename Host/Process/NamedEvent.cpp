@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-namespace Platform {
+namespace Host {
 namespace Process {
 
 bool NamedEvent::IsValidName(const std::string& name) {
@@ -52,4 +52,4 @@ bool NamedEvent::Signal(const std::string& name) {
 }
 
 }  // namespace Process
-}  // namespace Platform
+}  // namespace Host

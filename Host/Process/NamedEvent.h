@@ -8,7 +8,7 @@
 
 #include <semaphore.h>
 
-namespace Platform {
+namespace Host {
 namespace Process {
 
 class NamedEvent {
@@ -39,4 +39,4 @@ class NamedEvent {
 };
 
 }  // namespace Process
-}  // namespace Platform
+}  // namespace Host

@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace Platform {
+namespace Host {
 namespace Process {
 
 SpawnResult Spawn(const std::string& absolutePath, const std::vector<std::string>& arguments) {
@@ -58,4 +58,4 @@ ExitWait WaitForExit(pid_t pid, std::chrono::milliseconds timeout, int* code) {
 }
 
 }  // namespace Process
-}  // namespace Platform
+}  // namespace Host

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Host {
 namespace Process {
 
 struct SpawnResult {
@@ -26,4 +26,4 @@ enum class ExitWait { Exited, TimedOut, Failed };
 ExitWait WaitForExit(pid_t pid, std::chrono::milliseconds timeout, int* code);
 
 }  // namespace Process
-}  // namespace Platform
+}  // namespace Host

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace Platform {
+namespace Host {
 namespace Process {
 
 std::string FindProgram(const std::string& program) {
@@ -23,4 +23,4 @@ std::string FindProgram(const std::string& program) {
 }
 
 }  // namespace Process
-}  // namespace Platform
+}  // namespace Host

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace Process {
 
 // The program itself when it holds a '/', else the first executable of that name on PATH; empty
@@ -12,4 +12,4 @@ namespace Process {
 std::string FindProgram(const std::string& program);
 
 }  // namespace Process
-}  // namespace Platform
+}  // namespace Host

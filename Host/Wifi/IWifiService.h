@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 using Bssid = std::array<std::uint8_t, 6>;
@@ -64,4 +64,4 @@ class IWifiService {
 };
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 bool DerivePsk(const std::string& passPhrase, const std::string& ssid, PskBytes& psk) {
@@ -24,4 +24,4 @@ std::string HexText(const std::uint8_t* bytes, std::size_t count) {
 }
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

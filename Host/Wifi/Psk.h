@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 using PskBytes = std::array<std::uint8_t, 32>;
@@ -15,4 +15,4 @@ bool DerivePsk(const std::string& passPhrase, const std::string& ssid, PskBytes&
 std::string HexText(const std::uint8_t* bytes, std::size_t count);
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

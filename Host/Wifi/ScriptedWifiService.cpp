@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 bool ScriptedWifiService::KnowsInterface(const std::string& name) const {
@@ -140,4 +140,4 @@ ScriptedWifiService::Counts ScriptedWifiService::GetCounts() const {
 }
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

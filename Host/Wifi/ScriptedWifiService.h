@@ -8,7 +8,7 @@
 
 #include "Wifi/IWifiService.h"
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 class ScriptedWifiService : public IWifiService {
@@ -64,4 +64,4 @@ class ScriptedWifiService : public IWifiService {
 };
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 ScanCodes CodesOfScanFlags(const std::string& flags) {
@@ -56,4 +56,4 @@ bool IsZero(const Bssid& bssid) {
 }
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

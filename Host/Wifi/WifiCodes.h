@@ -6,7 +6,7 @@
 
 #include "Wifi/IWifiService.h"
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 enum AuthMode : int { AuthOpen = 0, AuthShared = 1, AuthAutoSwitch = 2, AuthWpa = 3, AuthWpaPsk = 4, AuthWpaNone = 5,
@@ -26,4 +26,4 @@ bool ParseBssid(const std::string& text, Bssid& bssid);
 bool IsZero(const Bssid& bssid);
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

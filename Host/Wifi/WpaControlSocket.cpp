@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 namespace {
@@ -94,4 +94,4 @@ bool WpaControlSocket::Request(const std::string& command, std::string& reply) {
 }
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 class WpaControlSocket {
@@ -34,4 +34,4 @@ class WpaControlSocket {
 };
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

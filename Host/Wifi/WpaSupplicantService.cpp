@@ -8,7 +8,7 @@
 #include "Wifi/Psk.h"
 #include "Wifi/WifiCodes.h"
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 namespace {
@@ -268,4 +268,4 @@ bool WpaSupplicantService::ReadRssi(const std::string& interfaceName, int& dbm) 
 }
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

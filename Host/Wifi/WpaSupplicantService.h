@@ -13,7 +13,7 @@
 #include "Wifi/IWifiService.h"
 #include "Wifi/WpaControlSocket.h"
 
-namespace Platform {
+namespace Host {
 namespace Wifi {
 
 class WpaSupplicantService : public IWifiService {
@@ -54,4 +54,4 @@ std::map<std::string, std::string> ParseKeyValues(const std::string& reply);
 std::string UnescapeSsid(const std::string& text);
 
 }  // namespace Wifi
-}  // namespace Platform
+}  // namespace Host

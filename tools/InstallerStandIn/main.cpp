@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   const std::string mode = std::getenv("YQ_INSTALLER_MODE") ? std::getenv("YQ_INSTALLER_MODE") : "";
   if (mode.compare(0, 6, "sleep:") == 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 6)));
-  if (mode != "never") Platform::Process::NamedEvent::Signal(Platform::Process::InstallerEventName());
+  if (mode != "never") Host::Process::NamedEvent::Signal(Host::Process::InstallerEventName());
   long parent = 0;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "/PPID") parent = std::atol(argv[i + 1]);

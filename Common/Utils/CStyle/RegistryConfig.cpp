@@ -2,7 +2,7 @@
 
 #include "Utils/CStyle/CStrings.h"
 #include "Utils/CStyle/ResultCodes.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Registry/RegistryAccess.h"
 
 #include <cstring>

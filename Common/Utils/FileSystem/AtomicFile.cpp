@@ -1,7 +1,7 @@
 #include "Utils/FileSystem/AtomicFile.h"
 
 #include "Utils/Paths/HostFiles.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 
 #include <dirent.h>
 #include <fcntl.h>

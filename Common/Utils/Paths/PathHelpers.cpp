@@ -3,7 +3,7 @@
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/HostFiles.h"
 #include "Utils/Paths/TreeRemoval.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/WallClock.h"
 

@@ -1,6 +1,6 @@
 #include "Utils/Paths/TreeRemoval.h"
 
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 
 #include <dirent.h>
 #include <fcntl.h>

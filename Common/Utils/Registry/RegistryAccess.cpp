@@ -1,7 +1,7 @@
 #include "Utils/Registry/RegistryAccess.h"
 
 #include "Utils/Paths/FolderRoots.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace Util {

@@ -1,6 +1,6 @@
 #include "Utils/Sockets/SocketFunctions.h"
 
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Sockets/NetworkGuard.h"
 #include "Utils/Text/TextConversion.h"
 

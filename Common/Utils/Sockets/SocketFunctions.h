@@ -1,7 +1,7 @@
 #pragma once
 // Free functions of the socket layer: closing and accepting, error classes, IPv4 octet tests, and
 // name and address conversions. Failures set the thread's last error (Util::GetLastError) to the
-// socket error numbers of Utils/Platform/WindowsErrors.h.
+// socket error numbers of Utils/ErrorCodes/WindowsErrors.h.
 
 #include "Utils/Sockets/SocketAddress.h"
 

@@ -1,6 +1,6 @@
 #include "Utils/Sockets/SocketHandle.h"
 
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Ports/DescriptorIo.h"
 #include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/NetworkGuard.h"

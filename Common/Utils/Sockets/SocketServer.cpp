@@ -1,6 +1,6 @@
 #include "Utils/Sockets/SocketServer.h"
 
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Pool/WorkerPool.h"
 #include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/ThreadParam.h"

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-using namespace Platform::DialUp;
+using namespace Host::DialUp;
 
 namespace {
 
@@ -220,9 +220,9 @@ TEST_F(PppdDialUpTest, FindsPppdOnPath) {
   const std::string standIn = StandIn("x", "exit 0\n");
   const std::string previous = std::getenv("PATH") ? std::getenv("PATH") : "";
   ::setenv("PATH", (root_ + ":" + previous).c_str(), 1);
-  EXPECT_EQ(Platform::Process::FindProgram("pppd"), standIn);
+  EXPECT_EQ(Host::Process::FindProgram("pppd"), standIn);
   ::setenv("PATH", previous.c_str(), 1);
-  EXPECT_EQ(Platform::Process::FindProgram("/abs/pppd"), "/abs/pppd");
+  EXPECT_EQ(Host::Process::FindProgram("/abs/pppd"), "/abs/pppd");
 }
 
 TEST(RecordingDialUpTest, ScriptedDialsAndHangUps) {

@@ -3,7 +3,7 @@
 #include "Network/SystemNetwork.h"
 #include "NetnsFixture.h"
 
-using namespace Platform::Network;
+using namespace Host::Network;
 using NetnsTesting::IpOutput;
 using NetnsTesting::RunIp;
 

@@ -21,12 +21,12 @@
 namespace NetnsTesting {
 
 inline bool RunIp(const std::vector<std::string>& arguments) {
-  const std::string ip = Platform::Process::FindProgram("ip");
-  const auto started = Platform::Process::Spawn(ip, arguments);
+  const std::string ip = Host::Process::FindProgram("ip");
+  const auto started = Host::Process::Spawn(ip, arguments);
   int code = -1;
   return started.started &&
-         Platform::Process::WaitForExit(started.pid, std::chrono::milliseconds(10000), &code) ==
-             Platform::Process::ExitWait::Exited &&
+         Host::Process::WaitForExit(started.pid, std::chrono::milliseconds(10000), &code) ==
+             Host::Process::ExitWait::Exited &&
          code == 0;
 }
 
@@ -43,7 +43,7 @@ inline bool Eventually(const std::function<bool()>& condition) {
 
 // The output of `ip -n NS ARGS...`; the namespace name is ours and the arguments are constants.
 inline std::string IpOutput(const std::string& space, const std::string& arguments) {
-  const std::string command = Platform::Process::FindProgram("ip") + " -n " + space + " " + arguments;
+  const std::string command = Host::Process::FindProgram("ip") + " -n " + space + " " + arguments;
   std::string text;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -60,7 +60,7 @@ class NamespaceFixture : public ::testing::Test {
     if (::geteuid() != 0) {
       GTEST_SKIP() << "needs root to create a network namespace";
     }
-    if (Platform::Process::FindProgram("ip").empty()) {
+    if (Host::Process::FindProgram("ip").empty()) {
       GTEST_SKIP() << "iproute2 `ip` is not installed";
     }
     static std::atomic<int> counter{0};

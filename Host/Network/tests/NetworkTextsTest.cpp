@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Platform::Network;
+using namespace Host::Network;
 
 TEST(NetworkTextsTest, MacAndAddresses) {
   const unsigned char mac[] = {0x00, 0x1a, 0x2b, 0xc3, 0x04, 0xff};

@@ -4,7 +4,7 @@
 
 namespace {
 
-class Recording : public Platform::Power::ISystemSuspend {
+class Recording : public Host::Power::ISystemSuspend {
  public:
   bool Suspend(std::string*) override {
     ++calls;
@@ -15,11 +15,11 @@ class Recording : public Platform::Power::ISystemSuspend {
 
 TEST(SystemSuspendTest, AnInstalledSuspenderServesUntilRemoved) {
   Recording recording;
-  Platform::Power::SetSystemSuspend(&recording);
-  EXPECT_TRUE(Platform::Power::GetSystemSuspend().Suspend(nullptr));
+  Host::Power::SetSystemSuspend(&recording);
+  EXPECT_TRUE(Host::Power::GetSystemSuspend().Suspend(nullptr));
   EXPECT_EQ(recording.calls, 1);
-  Platform::Power::SetSystemSuspend(nullptr);
-  EXPECT_NE(&Platform::Power::GetSystemSuspend(), &recording);
+  Host::Power::SetSystemSuspend(nullptr);
+  EXPECT_NE(&Host::Power::GetSystemSuspend(), &recording);
 }
 
 }  // namespace

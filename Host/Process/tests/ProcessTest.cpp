@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Platform::Process;
+using namespace Host::Process;
 
 std::string UniqueName(const char* what) {
   return std::string("/yq-test-") + what + "-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device()());

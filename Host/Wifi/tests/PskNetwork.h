@@ -10,12 +10,12 @@
 
 namespace WifiTest {
 
-inline Platform::Wifi::PreferredNetwork PskNetwork(std::string ssid, const Platform::Wifi::PskBytes& psk) {
-  Platform::Wifi::PreferredNetwork network;
+inline Host::Wifi::PreferredNetwork PskNetwork(std::string ssid, const Host::Wifi::PskBytes& psk) {
+  Host::Wifi::PreferredNetwork network;
   network.ssid = std::move(ssid);
-  network.authMode = Platform::Wifi::AuthWpa2Psk;
-  network.privacy = Platform::Wifi::PrivacyAes;
-  network.key = Platform::Wifi::PreferredNetwork::Key::Psk;
+  network.authMode = Host::Wifi::AuthWpa2Psk;
+  network.privacy = Host::Wifi::PrivacyAes;
+  network.key = Host::Wifi::PreferredNetwork::Key::Psk;
   network.material.assign(psk.begin(), psk.end());
   return network;
 }

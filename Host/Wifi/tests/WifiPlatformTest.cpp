@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
-using namespace Platform::Wifi;
+using namespace Host::Wifi;
 
 namespace {
 

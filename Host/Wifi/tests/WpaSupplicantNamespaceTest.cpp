@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace Platform::Wifi;
+using namespace Host::Wifi;
 
 namespace {
 

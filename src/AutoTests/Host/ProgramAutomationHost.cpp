@@ -13,7 +13,7 @@ namespace {
 class RemoteControlSwitch : public Core::IRemoteControlHost {
  public:
   explicit RemoteControlSwitch(AutoTestManager& manager)
-      : manager_(manager), ethernet_(std::make_shared<Platform::Network::SystemNetwork>(), nullptr) {
+      : manager_(manager), ethernet_(std::make_shared<Host::Network::SystemNetwork>(), nullptr) {
     ethernet_.SetAdapterName(WQNetworkAdapterManager::kEthernetAdapter);
   }
   bool IsRemoteControlActive() override { return manager_.IsRemoteControlActive(); }

@@ -18,7 +18,7 @@ struct GprsModemOptions {
   std::wstring modemAddress;
   // The tty pppd opens; empty: the port's device name.
   std::string dialDevice;
-  std::shared_ptr<Platform::DialUp::IDialUp> dialUp;
+  std::shared_ptr<Host::DialUp::IDialUp> dialUp;
   // The PIN and dial values of the SIM card in use, read at each step that needs them.
   std::function<WQGprsModem::Profile()> profile;
 };

@@ -9,8 +9,8 @@
 
 namespace Devices {
 
-using Platform::Network::AdapterInfo;
-using Platform::Network::DhcpLease;
+using Host::Network::AdapterInfo;
+using Host::Network::DhcpLease;
 
 namespace {
 
@@ -38,7 +38,7 @@ std::wstring LeaseTimeText(std::time_t seconds) {
   return text;
 }
 
-EthernetModel::EthernetModel(std::shared_ptr<Platform::Network::INetworkSystem> system,
+EthernetModel::EthernetModel(std::shared_ptr<Host::Network::INetworkSystem> system,
                              std::shared_ptr<Registry::Store> store, InterfaceResolver resolver)
     : system_(std::move(system)), store_(std::move(store)), resolver_(resolver ? std::move(resolver) : InterfaceForAdapter) {
   texts_.adapterName = kDefaultAdapter;
@@ -128,10 +128,9 @@ void EthernetModel::SetStaticAddresses(const std::wstring& ip, const std::wstrin
   if (!store_) return;
   const std::wstring key = TcpipKey(GetAdapterName());
   store_->CreateKey(Registry::Root::LocalMachine, key);
-  store_->SetValue(Registry::Root::LocalMachine, key, L"IpAddress", Registry::Value::Binary(MultiStringBytes({ip})));
-  store_->SetValue(Registry::Root::LocalMachine, key, L"Subnetmask", Registry::Value::Binary(MultiStringBytes({mask})));
-  store_->SetValue(Registry::Root::LocalMachine, key, L"DefaultGateway",
-                   Registry::Value::Binary(MultiStringBytes({gateway})));
+  store_->SetValue(Registry::Root::LocalMachine, key, L"IpAddress", MultiStringValue({ip}));
+  store_->SetValue(Registry::Root::LocalMachine, key, L"Subnetmask", MultiStringValue({mask}));
+  store_->SetValue(Registry::Root::LocalMachine, key, L"DefaultGateway", MultiStringValue({gateway}));
 }
 
 void EthernetModel::SetDnsServers(const std::wstring& primary, const std::wstring& secondary) {
@@ -141,7 +140,7 @@ void EthernetModel::SetDnsServers(const std::wstring& primary, const std::wstrin
   if (!secondary.empty()) servers.push_back(secondary);
   const std::wstring key = TcpipKey(GetAdapterName());
   store_->CreateKey(Registry::Root::LocalMachine, key);
-  store_->SetValue(Registry::Root::LocalMachine, key, L"DNS", Registry::Value::Binary(MultiStringBytes(servers)));
+  store_->SetValue(Registry::Root::LocalMachine, key, L"DNS", MultiStringValue(servers));
 }
 
 void EthernetModel::RebindAdapter() {

@@ -35,7 +35,7 @@ class EthernetModel {
   using InterfaceResolver = std::function<std::string(const std::wstring& adapterName)>;
 
   // The resolver turns adapter names into interface names (default: InterfaceForAdapter).
-  EthernetModel(std::shared_ptr<Platform::Network::INetworkSystem> system, std::shared_ptr<Registry::Store> store,
+  EthernetModel(std::shared_ptr<Host::Network::INetworkSystem> system, std::shared_ptr<Registry::Store> store,
                 InterfaceResolver resolver = nullptr);
   virtual ~EthernetModel();
   EthernetModel(const EthernetModel&) = delete;
@@ -58,7 +58,7 @@ class EthernetModel {
  private:
   std::string InterfaceName() const;
 
-  const std::shared_ptr<Platform::Network::INetworkSystem> system_;
+  const std::shared_ptr<Host::Network::INetworkSystem> system_;
   const std::shared_ptr<Registry::Store> store_;
   const InterfaceResolver resolver_;
   mutable std::mutex lock_;

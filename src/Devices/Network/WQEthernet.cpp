@@ -2,7 +2,7 @@
 
 namespace Devices {
 
-WQEthernet::WQEthernet(std::shared_ptr<Platform::Network::INetworkSystem> system,
+WQEthernet::WQEthernet(std::shared_ptr<Host::Network::INetworkSystem> system,
                        std::shared_ptr<Registry::Store> store, LinkReports reports,
                        EthernetModel::InterfaceResolver resolver)
     : model_(std::move(system), std::move(store), std::move(resolver)), reports_(std::move(reports)) {}

@@ -19,7 +19,7 @@ class WQEthernet {
   };
   static constexpr int kQuietChecks = 60;
 
-  WQEthernet(std::shared_ptr<Platform::Network::INetworkSystem> system, std::shared_ptr<Registry::Store> store,
+  WQEthernet(std::shared_ptr<Host::Network::INetworkSystem> system, std::shared_ptr<Registry::Store> store,
              LinkReports reports = LinkReports(), EthernetModel::InterfaceResolver resolver = nullptr);
   virtual ~WQEthernet();
 

@@ -25,7 +25,7 @@ std::wstring DefaultFolder() { return Util::GetFolderRoot(Util::FolderRoot::Data
 
 }  // namespace
 
-WQWiFi::WQWiFi(std::shared_ptr<Platform::Wifi::IWifiService> service, LinkReports reports, std::wstring folder,
+WQWiFi::WQWiFi(std::shared_ptr<Host::Wifi::IWifiService> service, LinkReports reports, std::wstring folder,
                std::function<void(std::chrono::milliseconds)> pause)
     : model_(std::move(service)),
       reports_(std::move(reports)),

@@ -33,7 +33,7 @@ class WQWiFi {
 
   // folder: the preferred list's folder (empty: "WiFi" in the data folder); pause: the 150 ms
   // waits (empty: sleeping).
-  WQWiFi(std::shared_ptr<Platform::Wifi::IWifiService> service, LinkReports reports = LinkReports(),
+  WQWiFi(std::shared_ptr<Host::Wifi::IWifiService> service, LinkReports reports = LinkReports(),
          std::wstring folder = std::wstring(), std::function<void(std::chrono::milliseconds)> pause = nullptr);
   virtual ~WQWiFi();
   WQWiFi(const WQWiFi&) = delete;

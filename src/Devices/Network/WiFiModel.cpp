@@ -9,7 +9,7 @@
 
 namespace Devices {
 
-using Platform::Wifi::PreferredNetwork;
+using Host::Wifi::PreferredNetwork;
 
 namespace {
 
@@ -24,7 +24,7 @@ bool IsEmptySlot(const WiFiNetwork& network) { return network.ssid == L"--"; }
 
 }  // namespace
 
-WiFiModel::WiFiModel(std::shared_ptr<Platform::Wifi::IWifiService> service) : service_(std::move(service)) {}
+WiFiModel::WiFiModel(std::shared_ptr<Host::Wifi::IWifiService> service) : service_(std::move(service)) {}
 
 WiFiModel::~WiFiModel() = default;
 
@@ -83,7 +83,7 @@ bool WiFiModel::GetFirstInterfaceName(std::wstring& name) {
 
 int WiFiModel::QueryVisibleCount(const std::wstring& interfaceName) {
   std::string name;
-  std::vector<Platform::Wifi::VisibleNetwork> visible;
+  std::vector<Host::Wifi::VisibleNetwork> visible;
   int count = 0;
   if (Resolve(interfaceName, name)) {
     // The results of the scan before; the next query sees the one asked for now.
@@ -96,7 +96,7 @@ int WiFiModel::QueryVisibleCount(const std::wstring& interfaceName) {
 
 bool WiFiModel::GetNetwork(const std::wstring& interfaceName, int index, std::wstring* ssid) {
   std::string name;
-  std::vector<Platform::Wifi::VisibleNetwork> visible;
+  std::vector<Host::Wifi::VisibleNetwork> visible;
   if (!Resolve(interfaceName, name) || !service_->QueryVisible(name, visible)) {
     SetError(ServiceDisabled);
     return false;
@@ -105,13 +105,13 @@ bool WiFiModel::GetNetwork(const std::wstring& interfaceName, int index, std::ws
     SetError(OutOfRange);
     return false;
   }
-  const Platform::Wifi::VisibleNetwork& seen = visible[static_cast<std::size_t>(index)];
+  const Host::Wifi::VisibleNetwork& seen = visible[static_cast<std::size_t>(index)];
   WiFiNetwork network;
   network.ssid = SsidText(seen.ssid.substr(0, 127));
   network.rssi = seen.rssi;
   network.authMode = seen.authMode;
   network.privacy = seen.privacy;
-  network.bssid = Util::Utf8ToWide(Platform::Wifi::BssidText(seen.bssid));
+  network.bssid = Util::Utf8ToWide(Host::Wifi::BssidText(seen.bssid));
   {
     std::lock_guard<std::mutex> guard(lock_);
     network.key = slots_[index].ssid == network.ssid ? slots_[index].key : L"--";
@@ -163,15 +163,15 @@ void WiFiModel::StoreNetwork(const WiFiNetwork& network) {
 bool WiFiModel::ReadAssociation(const std::wstring& interfaceName) {
   associated_.store(false);
   std::string name;
-  Platform::Wifi::Association association;
+  Host::Wifi::Association association;
   if (!Resolve(interfaceName, name) || !service_->QueryAssociation(name, association)) return false;
   if (association.bssidReported) {
-    if (Platform::Wifi::IsZero(association.bssid)) return false;
-    std::vector<Platform::Wifi::VisibleNetwork> visible;
+    if (Host::Wifi::IsZero(association.bssid)) return false;
+    std::vector<Host::Wifi::VisibleNetwork> visible;
     service_->QueryVisible(name, visible);
     std::lock_guard<std::mutex> guard(lock_);
     bool found = false;
-    for (const Platform::Wifi::VisibleNetwork& seen : visible) {
+    for (const Host::Wifi::VisibleNetwork& seen : visible) {
       if (seen.bssid != association.bssid) continue;
       associatedNetwork_.ssid = SsidText(seen.ssid);
       associatedNetwork_.rssi = seen.rssi;
@@ -181,7 +181,7 @@ bool WiFiModel::ReadAssociation(const std::wstring& interfaceName) {
     }
     // Not in the last scan: the service still names the network.
     if (!found && !association.ssid.empty()) associatedNetwork_.ssid = SsidText(association.ssid);
-    associatedNetwork_.bssid = Util::Utf8ToWide(Platform::Wifi::BssidText(association.bssid));
+    associatedNetwork_.bssid = Util::Utf8ToWide(Host::Wifi::BssidText(association.bssid));
   }
   associated_.store(true);
   return true;
@@ -197,7 +197,7 @@ WiFiNetwork WiFiModel::GetAssociatedNetworkInfo() const {
 int WiFiModel::KeyOfText(const std::wstring& keyText, int privacy, const std::string& ssid, PreferredNetwork& network) {
   network.key = PreferredNetwork::Key::None;
   network.material.clear();
-  if (privacy == Platform::Wifi::PrivacyWep) {
+  if (privacy == Host::Wifi::PrivacyWep) {
     if (keyText == L"auto") {
       network.key = PreferredNetwork::Key::Dynamic;
       return Success;
@@ -225,13 +225,13 @@ int WiFiModel::KeyOfText(const std::wstring& keyText, int privacy, const std::st
     network.material = std::move(bytes);
     return Success;
   }
-  if (privacy == Platform::Wifi::PrivacyTkip || privacy == Platform::Wifi::PrivacyAes) {
+  if (privacy == Host::Wifi::PrivacyTkip || privacy == Host::Wifi::PrivacyAes) {
     if (keyText == L"auto") {
       network.key = PreferredNetwork::Key::Dynamic;
       return Success;
     }
-    Platform::Wifi::PskBytes psk{};
-    if (keyText.size() < 8 || keyText.size() > 63 || !Platform::Wifi::DerivePsk(Util::WideToUtf8(keyText), ssid, psk))
+    Host::Wifi::PskBytes psk{};
+    if (keyText.size() < 8 || keyText.size() > 63 || !Host::Wifi::DerivePsk(Util::WideToUtf8(keyText), ssid, psk))
       return InvalidKey;
     network.key = PreferredNetwork::Key::Psk;
     network.material.assign(psk.begin(), psk.end());
@@ -249,7 +249,7 @@ bool WiFiModel::AddToPreferredList(const std::wstring& interfaceName, const std:
   {
     std::lock_guard<std::mutex> guard(lock_);
     if (selected_ >= 0 && selected_ < kSlots && slots_[selected_].bssid.size() >= 17)
-      network.hasBssid = Platform::Wifi::ParseBssid(Util::WideToUtf8(slots_[selected_].bssid), network.bssid);
+      network.hasBssid = Host::Wifi::ParseBssid(Util::WideToUtf8(slots_[selected_].bssid), network.bssid);
   }
   const int keyError = KeyOfText(keyText, privacy, network.ssid, network);
   if (keyError != Success) {
@@ -257,7 +257,7 @@ bool WiFiModel::AddToPreferredList(const std::wstring& interfaceName, const std:
     return false;
   }
   // The network's name may be logged; its key never is.
-  if (privacy == Platform::Wifi::PrivacyWep || authMode == Platform::Wifi::AuthShared)
+  if (privacy == Host::Wifi::PrivacyWep || authMode == Host::Wifi::AuthShared)
     Util::ProgramLogPrintf(2, "Wi-Fi: network \"%s\" uses WEP or shared-key authentication, which is weak",
                            network.ssid.c_str());
   std::string name;

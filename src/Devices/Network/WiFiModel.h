@@ -31,7 +31,7 @@ class WiFiModel {
   enum Error : int { Success = 0, ServiceDisabled = 1, NoCard = 2, OutOfRange = 3, InvalidKey = 4, InvalidKeyIndex = 5,
                      Unspecified = 6 };
 
-  explicit WiFiModel(std::shared_ptr<Platform::Wifi::IWifiService> service);
+  explicit WiFiModel(std::shared_ptr<Host::Wifi::IWifiService> service);
   virtual ~WiFiModel();
 
   bool GetFirstInterfaceName(std::wstring& name);
@@ -60,7 +60,7 @@ class WiFiModel {
   static int SignalBars(int rssi);
   // A key text for the privacy: the service's key fields filled, or the error code.
   static int KeyOfText(const std::wstring& keyText, int privacy, const std::string& ssid,
-                       Platform::Wifi::PreferredNetwork& network);
+                       Host::Wifi::PreferredNetwork& network);
   // SSIDs: each byte one character, and back (a character above 255 goes as UTF-8).
   static std::wstring SsidText(const std::string& bytes);
   static std::string SsidBytes(const std::wstring& text);
@@ -69,7 +69,7 @@ class WiFiModel {
   bool Resolve(const std::wstring& interfaceName, std::string& resolved);
   void SetError(int code) { lastError_.store(code); }
 
-  const std::shared_ptr<Platform::Wifi::IWifiService> service_;
+  const std::shared_ptr<Host::Wifi::IWifiService> service_;
   mutable std::mutex lock_;  // slots, selection, associated record
   WiFiNetwork slots_[kSlots];
   WiFiNetwork associatedNetwork_;

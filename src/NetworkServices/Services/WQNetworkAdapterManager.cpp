@@ -11,13 +11,13 @@
 namespace {
 constexpr int kLanLinkCounter = 11;
 
-std::shared_ptr<Platform::Network::INetworkSystem> OrSystem(std::shared_ptr<Platform::Network::INetworkSystem> network) {
-  return network ? std::move(network) : std::make_shared<Platform::Network::SystemNetwork>();
+std::shared_ptr<Host::Network::INetworkSystem> OrSystem(std::shared_ptr<Host::Network::INetworkSystem> network) {
+  return network ? std::move(network) : std::make_shared<Host::Network::SystemNetwork>();
 }
 }  // namespace
 
 WQNetworkAdapterManager::WQNetworkAdapterManager(SystemState* state,
-                                                 std::shared_ptr<Platform::Network::INetworkSystem> network,
+                                                 std::shared_ptr<Host::Network::INetworkSystem> network,
                                                  Devices::EthernetModel::InterfaceResolver resolver,
                                                  std::shared_ptr<Registry::Store> store)
     : state_(state),

@@ -26,7 +26,7 @@ class WQNetworkAdapterManager {
   // without a resolver adapter names map to interfaces as the devices map them; without a store
   // no adapter counts as using DHCP, so no lease is shown.
   explicit WQNetworkAdapterManager(SystemState* state = nullptr,
-                                   std::shared_ptr<Platform::Network::INetworkSystem> network = nullptr,
+                                   std::shared_ptr<Host::Network::INetworkSystem> network = nullptr,
                                    Devices::EthernetModel::InterfaceResolver resolver = nullptr,
                                    std::shared_ptr<Registry::Store> store = nullptr);
   ~WQNetworkAdapterManager();
@@ -71,7 +71,7 @@ class WQNetworkAdapterManager {
 
   SystemState* const state_;
   std::mutex lock_;
-  const std::shared_ptr<Platform::Network::INetworkSystem> network_;
+  const std::shared_ptr<Host::Network::INetworkSystem> network_;
   Devices::WQEthernet ethernet_;
   // Stays on the cable adapter, so polling its link never repoints the shown adapter.
   Devices::WQEthernet cable_;

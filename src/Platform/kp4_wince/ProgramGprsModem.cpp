@@ -34,11 +34,11 @@ WQGprsModem::Profile ReadGprsProfile() {
 
 std::function<std::shared_ptr<WQGprsModem>(WQKP4DeviceManager&)> ProgramGprsModemFactory() {
   return [](WQKP4DeviceManager& manager) -> std::shared_ptr<WQGprsModem> {
-    Platform::DialUp::PppdConfig config;
+    Host::DialUp::PppdConfig config;
     config.folder = Util::WideToUtf8(Util::GetFolderRoot(Util::FolderRoot::Device)) + "/pppd";
     Gprs::GprsModemOptions options;
     options.modemAddress = GsmDevice::GsmDeviceSet::ModemAddressFromSettings();
-    options.dialUp = std::make_shared<Platform::DialUp::PppdDialUp>(std::move(config));
+    options.dialUp = std::make_shared<Host::DialUp::PppdDialUp>(std::move(config));
     options.profile = ReadGprsProfile;
     return Gprs::MakeGprsModem(manager, std::move(options));
   };

@@ -25,7 +25,7 @@ ProgramWifi::ProgramWifi(WQKP4DeviceManager& devices) : devices_(devices) {
   reports.isWiFiConnected = [this] { return IsWiFiConnected(); };
   reports.raiseLinkCounter = [this] { devices_.GetSystemState().AddToParameter(kWiFiLinkCounter, 1); };
   reports.setSignal = [this](int dbm) { devices_.GetSystemState().wifiSignal.store(dbm); };
-  wifi_ = std::make_unique<Devices::WQWiFi>(std::make_shared<Platform::Wifi::WpaSupplicantService>(ControlFolder()),
+  wifi_ = std::make_unique<Devices::WQWiFi>(std::make_shared<Host::Wifi::WpaSupplicantService>(ControlFolder()),
                                             std::move(reports));
   devices_.SetWiFi(wifi_.get());
 }

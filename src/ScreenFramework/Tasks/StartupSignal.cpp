@@ -7,7 +7,7 @@
 
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {

@@ -52,7 +52,7 @@ class SuspendCommand : public CGUICommand {
  public:
   void Do() override {
     std::string error;
-    if (!Platform::Power::GetSystemSuspend().Suspend(&error)) Util::Log("Suspend refused: " + error);
+    if (!Host::Power::GetSystemSuspend().Suspend(&error)) Util::Log("Suspend refused: " + error);
   }
 };
 

@@ -48,7 +48,7 @@ bool End(Ending ending) {
   switch (ending) {
     case Ending::TurnOff: Core::RequestTurnOff(); break;
     case Ending::Restart: Core::RequestRestart(); break;
-    case Ending::ChangeApplication: Platform::Process::Spawn(program, {"-menu"}); break;
+    case Ending::ChangeApplication: Host::Process::Spawn(program, {"-menu"}); break;
     case Ending::Exit: break;
   }
   Commands::ExitCommand().Do();

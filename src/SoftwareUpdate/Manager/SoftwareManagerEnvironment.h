@@ -47,7 +47,7 @@ struct SoftwareManagerEnvironment {
   // The installer is copied into a new private folder below this host folder (the internal
   // volume when empty) and started from there.
   std::string installerParentFolder;
-  // Platform::Process::InstallerEventName() when empty.
+  // Host::Process::InstallerEventName() when empty.
   std::string installerEventName;
   std::chrono::milliseconds installerSignalTimeout{10000};
   std::chrono::milliseconds receiverReadyTimeout{std::chrono::minutes(10)};

@@ -138,25 +138,25 @@ bool WQKP4SoftwareManager::StartInstaller(const std::wstring& path, const std::s
   }
   Util::Log("Installer command line: " + arguments_.Text(), true, 0);
   const std::string eventName =
-      environment_.installerEventName.empty() ? Platform::Process::InstallerEventName() : environment_.installerEventName;
-  Platform::Process::NamedEvent started(eventName);
+      environment_.installerEventName.empty() ? Host::Process::InstallerEventName() : environment_.installerEventName;
+  Host::Process::NamedEvent started(eventName);
   if (!started.Created()) {
     Util::Log("Can not create event [ErrorCode: " + std::to_string(started.Error()) + "]\n", true, 0);
     return false;
   }
-  const Platform::Process::SpawnResult spawn = Platform::Process::Spawn(copy, arguments_.Vector());
+  const Host::Process::SpawnResult spawn = Host::Process::Spawn(copy, arguments_.Vector());
   if (!spawn.started) {
     Util::Log("Can not create process [ErrorCode: " + std::to_string(spawn.error) + "]\n", true, 0);
     return false;
   }
   switch (started.WaitFor(environment_.installerSignalTimeout)) {
-    case Platform::Process::NamedEvent::Wait::Signalled:
+    case Host::Process::NamedEvent::Wait::Signalled:
       Util::Log("Installer <-> event", true, 0);
       return true;
-    case Platform::Process::NamedEvent::Wait::TimedOut:
+    case Host::Process::NamedEvent::Wait::TimedOut:
       Util::Log("Wait for Event has timeout", true, 0);
       return false;
-    case Platform::Process::NamedEvent::Wait::Failed:
+    case Host::Process::NamedEvent::Wait::Failed:
       Util::Log("Wait for Event has fialed", true, 0);
       return false;
   }

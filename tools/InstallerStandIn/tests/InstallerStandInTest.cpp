@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Platform::Process;
+using namespace Host::Process;
 
 class InstallerStandInTest : public ::testing::Test {
  protected:

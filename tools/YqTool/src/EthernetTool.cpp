@@ -12,7 +12,7 @@ const char* const kEthernetUsage =
 
 int RunEthernetCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   std::string adapter, registry = "yq-registry.json";
-  Platform::Network::SystemNetworkConfig config;
+  Host::Network::SystemNetworkConfig config;
   std::size_t i = 1;
   for (; i + 1 < args.size() && args[i].rfind("--", 0) == 0; i += 2) {
     if (args[i] == "--adapter") adapter = args[i + 1];
@@ -33,7 +33,7 @@ int RunEthernetCommand(const Arguments& args, std::ostream& out, std::ostream& e
     return 2;
   }
 
-  Devices::WQEthernet device(std::make_shared<Platform::Network::SystemNetwork>(config),
+  Devices::WQEthernet device(std::make_shared<Host::Network::SystemNetwork>(config),
                              std::make_shared<Registry::Store>(registry));
   const std::wstring name = Util::Utf8ToWide(adapter);
   device.SetAdapterName(name);

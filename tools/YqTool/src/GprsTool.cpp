@@ -19,8 +19,8 @@ const char* const kGprsUsage =
 namespace {
 
 struct GprsOptions {
-  Platform::DialUp::PppdConfig config;
-  Platform::DialUp::DialEntry entry;
+  Host::DialUp::PppdConfig config;
+  Host::DialUp::DialEntry entry;
   std::string passwordVariable;
   int seconds = 0;
 };
@@ -77,7 +77,7 @@ bool ParseOptions(const Arguments& args, GprsOptions& options, std::ostream& err
 int RunGprsEntryCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   GprsOptions options;
   if (!ParseOptions(args, options, err)) return 2;
-  Platform::DialUp::PppdDialUp dialUp(options.config);
+  Host::DialUp::PppdDialUp dialUp(options.config);
   if (!dialUp.PrepareEntry(options.entry)) {
     err << "gprs-entry: refused (APN, PDP id, user name, device or folder not well formed) or not written\n";
     return 1;
@@ -94,13 +94,13 @@ int RunGprsDialCommand(const Arguments& args, std::ostream& out, std::ostream& e
     const char* value = std::getenv(options.passwordVariable.c_str());
     password = value ? value : "";
   }
-  Platform::DialUp::PppdDialUp dialUp(options.config);
+  Host::DialUp::PppdDialUp dialUp(options.config);
   if (!dialUp.PrepareEntry(options.entry)) {
     err << "gprs-dial: the entry was refused or not written\n";
     return 1;
   }
   const auto outcome = dialUp.Dial(options.entry.name, password);
-  int state = Platform::DialUp::kDisconnected;
+  int state = Host::DialUp::kDisconnected;
   dialUp.GetState(outcome.handle, &state);
   out << "state " << Util::WideToUtf8(Gprs::StateText(state)) << "\n";
   if (!outcome.connected) {
@@ -120,14 +120,14 @@ int RunGprsStatusCommand(const Arguments& args, std::ostream& out, std::ostream&
     err << "usage:\n  devices gprs-status --out DIR\n";
     return 2;
   }
-  Platform::DialUp::LinkStatus status;
-  if (!Platform::DialUp::ReadLinkStatus(args[2], "GPRS", status)) {
+  Host::DialUp::LinkStatus status;
+  if (!Host::DialUp::ReadLinkStatus(args[2], "GPRS", status)) {
     out << "no link started\n";
     return 1;
   }
   out << "state " << Util::WideToUtf8(Gprs::StateText(status.state)) << "\npppd " << status.pid
       << (status.running ? " running" : " ended") << "\n";
-  return status.state == Platform::DialUp::kConnected ? 0 : 1;
+  return status.state == Host::DialUp::kConnected ? 0 : 1;
 }
 
 }  // namespace YqTool

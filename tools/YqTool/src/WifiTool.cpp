@@ -18,17 +18,17 @@ const char* const kWifiUsage =
 
 namespace {
 
-std::shared_ptr<Platform::Wifi::IWifiService> MakeDouble() {
-  auto service = std::make_shared<Platform::Wifi::ScriptedWifiService>();
-  Platform::Wifi::VisibleNetwork office;
+std::shared_ptr<Host::Wifi::IWifiService> MakeDouble() {
+  auto service = std::make_shared<Host::Wifi::ScriptedWifiService>();
+  Host::Wifi::VisibleNetwork office;
   office.ssid = "YQ-Office";
-  Platform::Wifi::ParseBssid("02:00:00:00:00:01", office.bssid);
+  Host::Wifi::ParseBssid("02:00:00:00:00:01", office.bssid);
   office.rssi = -52;
-  office.authMode = Platform::Wifi::AuthWpa2Psk;
-  office.privacy = Platform::Wifi::PrivacyAes;
-  Platform::Wifi::VisibleNetwork cafe;
+  office.authMode = Host::Wifi::AuthWpa2Psk;
+  office.privacy = Host::Wifi::PrivacyAes;
+  Host::Wifi::VisibleNetwork cafe;
   cafe.ssid = "YQ-Cafe";
-  Platform::Wifi::ParseBssid("02:00:00:00:00:02", cafe.bssid);
+  Host::Wifi::ParseBssid("02:00:00:00:00:02", cafe.bssid);
   cafe.rssi = -78;
   service->SetVisible({office, cafe});
   service->SetRssi(true, -52);
@@ -75,17 +75,17 @@ int RunWifiCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     return 2;
   }
   if (rest[0] == "psk") {
-    Platform::Wifi::PskBytes psk{};
-    if (!Platform::Wifi::DerivePsk(rest[2], rest[1], psk)) {
+    Host::Wifi::PskBytes psk{};
+    if (!Host::Wifi::DerivePsk(rest[2], rest[1], psk)) {
       err << "wifi: the pass phrase needs 8 to 63 characters and the SSID 1 to 32 bytes\n";
       return 1;
     }
-    out << Platform::Wifi::HexText(psk.data(), psk.size()) << "\n";
+    out << Host::Wifi::HexText(psk.data(), psk.size()) << "\n";
     return 0;
   }
 
-  std::shared_ptr<Platform::Wifi::IWifiService> service =
-      useDouble ? MakeDouble() : std::make_shared<Platform::Wifi::WpaSupplicantService>(control);
+  std::shared_ptr<Host::Wifi::IWifiService> service =
+      useDouble ? MakeDouble() : std::make_shared<Host::Wifi::WpaSupplicantService>(control);
   ScratchFolder scratch;
   Devices::WQWiFi wifi(service, {}, Util::Utf8ToWide(scratch.path + "/WiFi"), [](std::chrono::milliseconds) {});
   Devices::WiFiModel& model = wifi.GetModel();

@@ -74,7 +74,7 @@ TEST_F(GprsEthernetToolTest, GprsDialThroughAStandInPppd) {
   EXPECT_EQ(out_.str().rfind("state Disconnected\npppd ", 0), 0u) << out_.str();
   EXPECT_NE(out_.str().find(" ended\n"), std::string::npos) << out_.str();
   // A link another process keeps up (here: this one).
-  ASSERT_TRUE(Platform::DialUp::WriteLinkStatus((root / "ppp").string(), "GPRS", ::getpid(), Platform::DialUp::kConnected));
+  ASSERT_TRUE(Host::DialUp::WriteLinkStatus((root / "ppp").string(), "GPRS", ::getpid(), Host::DialUp::kConnected));
   EXPECT_EQ(Tool(status), 0);
   EXPECT_EQ(out_.str(), "state Connected\npppd " + std::to_string(::getpid()) + " running\n");
   EXPECT_EQ(Tool({"devices", "gprs-status", "--out", (root / "none").string()}), 1);

@@ -1,7 +1,7 @@
 #include "Utils/CStyle/Directories.h"
 #include "Utils/CStyle/RegistryConfig.h"
 #include "Utils/CStyle/ResultCodes.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 
 #include "../Paths/TempRoots.h"
 

@@ -1,6 +1,6 @@
 #include "Utils/Paths/FileList.h"
 #include "Utils/Paths/PathHelpers.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Time/WallClock.h"
 
 #include "TempRoots.h"

@@ -1,5 +1,5 @@
 #include "../Support/GuardedLookups.h"
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Sockets/SocketDataStream.h"
 #include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/SocketHandle.h"

@@ -15,7 +15,7 @@ TEST(WQGprsModemTest, DeviceManagerHandsOutOneModemThroughItsFactory) {
   Gprs::GprsModemOptions options;
   options.modemAddress = L"Serial:COM199:115200";
   EXPECT_EQ(Gprs::MakeGprsModem(manager, options), nullptr) << "no dial-up";
-  options.dialUp = std::make_shared<Platform::DialUp::RecordingDialUp>();
+  options.dialUp = std::make_shared<Host::DialUp::RecordingDialUp>();
   std::shared_ptr<WQGprsModem> made = Gprs::MakeGprsModem(manager, options);
   ASSERT_NE(made, nullptr);
   // Without the communication board the phone stays off.

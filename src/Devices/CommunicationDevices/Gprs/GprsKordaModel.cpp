@@ -5,7 +5,7 @@
 
 namespace Gprs {
 
-namespace DialUp = Platform::DialUp;
+namespace DialUp = Host::DialUp;
 
 namespace {
 

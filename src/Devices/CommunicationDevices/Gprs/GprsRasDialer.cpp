@@ -11,7 +11,7 @@
 
 namespace Gprs {
 
-namespace DialUp = Platform::DialUp;
+namespace DialUp = Host::DialUp;
 
 namespace {
 

@@ -26,7 +26,7 @@ class GprsRasDialer : public IRunnable {
   static constexpr unsigned kProhibitChap = 0x80000;
 
   // device: the GSM module's tty (its port map entry).
-  GprsRasDialer(std::shared_ptr<Platform::DialUp::IDialUp> dialUp, std::string device);
+  GprsRasDialer(std::shared_ptr<Host::DialUp::IDialUp> dialUp, std::string device);
   ~GprsRasDialer() override;
 
   // Checks the values first: an access point name, context id or dial number that is not well
@@ -53,21 +53,21 @@ class GprsRasDialer : public IRunnable {
   bool IsChapAllowed() { return (GetEntryOptions() & kProhibitChap) == 0; }
 
   int GetFailedDials() const { return failedDials_.load(); }
-  Platform::DialUp::LinkHandle GetHandle() const { return handle_.load(); }
+  Host::DialUp::LinkHandle GetHandle() const { return handle_.load(); }
   // The pause before a dial (1000 ms); tests shorten it.
   void SetDialDelay(std::chrono::milliseconds delay) { dialDelay_ = delay; }
 
  private:
   bool WriteEntry();
 
-  const std::shared_ptr<Platform::DialUp::IDialUp> dialUp_;
+  const std::shared_ptr<Host::DialUp::IDialUp> dialUp_;
   const std::string device_;
   std::mutex lock_;  // the entry and the credentials
-  Platform::DialUp::DialEntry entry_;
+  Host::DialUp::DialEntry entry_;
   bool prepared_ = false;
   std::string user_;
   std::string password_;  // held in memory only, for the next dial
-  std::atomic<Platform::DialUp::LinkHandle> handle_{0};
+  std::atomic<Host::DialUp::LinkHandle> handle_{0};
   std::atomic<int> failedDials_{0};
   std::chrono::milliseconds dialDelay_{1000};
   std::unique_ptr<Util::Thread> worker_;

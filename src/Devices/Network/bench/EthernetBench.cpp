@@ -16,7 +16,7 @@ static void RefreshAndIsConnected(benchmark::State& state) {
     return;
   }
   const std::string root = pattern;
-  Devices::WQEthernet device(std::make_shared<Platform::Network::SystemNetwork>(),
+  Devices::WQEthernet device(std::make_shared<Host::Network::SystemNetwork>(),
                              std::make_shared<Registry::Store>(root + "/registry.json"), {},
                              [](const std::wstring&) { return std::string("lo"); });
   for (auto _ : state) {

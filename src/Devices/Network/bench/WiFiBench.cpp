@@ -22,7 +22,7 @@ static void CheckLinkAssociated(benchmark::State& state) {
   wpa.Reply("ENABLE_NETWORK", "OK\n");
   wpa.Reply("REASSOCIATE", "OK\n");
   const std::string folder = wpa.Folder() + "-list";
-  Devices::WQWiFi wifi(std::make_shared<Platform::Wifi::WpaSupplicantService>(wpa.Folder()), {},
+  Devices::WQWiFi wifi(std::make_shared<Host::Wifi::WpaSupplicantService>(wpa.Folder()), {},
                        std::wstring(folder.begin(), folder.end()), [](std::chrono::milliseconds) {});
   for (auto _ : state) wifi.CheckLink();
   if (!wifi.IsActive()) state.SkipWithError("not associated");

@@ -13,9 +13,9 @@
 #include <thread>
 
 using Devices::WQEthernet;
-using Platform::Network::AdapterInfo;
-using Platform::Network::DhcpLease;
-using Platform::Network::RecordingNetwork;
+using Host::Network::AdapterInfo;
+using Host::Network::DhcpLease;
+using Host::Network::RecordingNetwork;
 
 namespace {
 
@@ -39,6 +39,7 @@ class EthernetTest : public ::testing::Test {
     Registry::Value value;
     EXPECT_EQ(store_->GetValue(Registry::Root::LocalMachine, Devices::TcpipKey(adapter), name, value),
               Registry::Status::Ok);
+    EXPECT_EQ(value.type, Registry::ValueType::MultiString) << Util::WideToUtf8(name);
     return value.bytes;
   }
   std::vector<std::wstring> Texts(const std::wstring& adapter, const wchar_t* name) {
@@ -85,6 +86,11 @@ TEST_F(EthernetTest, RegistryValuesKeepTheDeviceForm) {
     EXPECT_EQ(Texts(L"SMSC91181", L"DNS"), c.texts);
     EXPECT_EQ(Bytes(L"SMSC91181", L"DNS").size(), c.bytes);
   }
+
+  // A store written while the lists were binary values still reads.
+  store_->SetValue(Registry::Root::LocalMachine, Devices::TcpipKey(L"SMSC91181"), L"Subnetmask",
+                   Registry::Value::Binary(Devices::MultiStringBytes({L"255.255.0.0"})));
+  EXPECT_EQ(Texts(L"SMSC91181", L"Subnetmask"), std::vector<std::wstring>{L"255.255.0.0"});
 
   EXPECT_FALSE(device->IsDhcpEnabled());
   device->SetDhcpEnabled(1, L"SDIO86861");  // the adapter passed, not the device's
@@ -209,11 +215,11 @@ TEST_F(EthernetNamespaceTest, StaticValuesRebindAndReadBack) {
   ASSERT_NE(::mkdtemp(pattern), nullptr);
   const std::string root = pattern;
   InNamespace([&] {
-    Platform::Network::SystemNetworkConfig config;
+    Host::Network::SystemNetworkConfig config;
     config.routesFile = "/proc/thread-self/net/route";
     config.resolverFile = root + "/resolv.conf";
     config.dhcpRelease = {"true"};
-    auto network = std::make_shared<Platform::Network::SystemNetwork>(config);
+    auto network = std::make_shared<Host::Network::SystemNetwork>(config);
     WQEthernet device(network, std::make_shared<Registry::Store>(root + "/registry.json"), {},
                       [](const std::wstring&) { return std::string("yqa"); });
     device.SetDhcpEnabled(0, L"SMSC91181");

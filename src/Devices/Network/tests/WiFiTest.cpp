@@ -24,7 +24,7 @@
 using Devices::WiFiModel;
 using Devices::WiFiNetwork;
 using Devices::WQWiFi;
-using namespace Platform::Wifi;
+using namespace Host::Wifi;
 
 namespace {
 

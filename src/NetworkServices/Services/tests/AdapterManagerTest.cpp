@@ -14,14 +14,14 @@
 namespace {
 
 // Adapters by device name (the resolver leaves names as they are), and the names that were read.
-class FakeNetwork : public Platform::Network::RecordingNetwork {
+class FakeNetwork : public Host::Network::RecordingNetwork {
  public:
-  bool ReadAdapter(const std::string& interfaceName, Platform::Network::AdapterInfo* info) override {
+  bool ReadAdapter(const std::string& interfaceName, Host::Network::AdapterInfo* info) override {
     reads.push_back(interfaceName);
     return RecordingNetwork::ReadAdapter(interfaceName, info);
   }
   void Add(const std::string& name, const std::string& ip) {
-    Platform::Network::AdapterInfo info;
+    Host::Network::AdapterInfo info;
     info.ipAddress = ip;
     info.subnetMask = "255.255.255.0";
     info.defaultGateway = "10.0.0.1";
@@ -112,7 +112,7 @@ TEST(AdapterManager, CableLinkFollowsTheCableInterfaceWithoutRepointingTheShownA
   manager.SetWiFiAssociated(true);
   ASSERT_EQ(manager.GetIpAddress(), L"192.168.1.7");
   EXPECT_FALSE(manager.IsCableLinkUp()) << "no cable interface listed";
-  Platform::Network::AdapterInfo down;
+  Host::Network::AdapterInfo down;
   down.ipAddress = "10.0.0.5";
   reader->SetAdapter("SMSC91181", down);
   EXPECT_FALSE(manager.IsCableLinkUp()) << "listed, but its link is down";
@@ -142,7 +142,7 @@ TEST(AdapterManager, LanCheckRaisesCounterElevenAfterSixtyLinkUpChecksWithoutAdd
   EXPECT_TRUE(manager.UpdateCableLink());
   EXPECT_EQ(state.GetValue(11), before + 2);
   // A link down resets the count, so another 60 quiet checks follow.
-  Platform::Network::AdapterInfo down;
+  Host::Network::AdapterInfo down;
   reader->SetAdapter("SMSC91181", down);
   EXPECT_FALSE(manager.UpdateCableLink());
   reader->Add("SMSC91181", "0.0.0.0");
@@ -172,7 +172,7 @@ TEST(AdapterManager, AdapterRowsAreElevenLabelledRows) {
 TEST(SystemAdapters, MappedNameReadsTheLoopbackInterface) {
   const auto names = Devices::ParseAdapterMap("SMSC91181=lo;HAYES COMPATIBLE ON SER8:=ppp9");
   auto mapped = [&names](const std::wstring& adapterName) { return names.at(Util::WideToUtf8(adapterName)); };
-  WQNetworkAdapterManager manager(nullptr, std::make_shared<Platform::Network::SystemNetwork>(), mapped);
+  WQNetworkAdapterManager manager(nullptr, std::make_shared<Host::Network::SystemNetwork>(), mapped);
   const auto listed = manager.AdapterRows(L"SMSC91181");
   EXPECT_EQ(listed[2].second, L"127.0.0.1");
   EXPECT_EQ(listed[3].second, L"255.0.0.0");

@@ -25,7 +25,7 @@ struct ServersFixture : ::testing::Test {
   // Every adapter name stands for the fixture's one adapter; an empty address removes it.
   void SetIp(const std::string& ip) {
     if (ip.empty()) return network->RemoveAdapter("lo");
-    Platform::Network::AdapterInfo info;
+    Host::Network::AdapterInfo info;
     info.ipAddress = ip;
     info.subnetMask = "255.0.0.0";
     info.operational = true;
@@ -36,7 +36,7 @@ struct ServersFixture : ::testing::Test {
   NetworkServices::TcpServerSettings Read() { return settings; }
 
   SystemState state;
-  std::shared_ptr<Platform::Network::RecordingNetwork> network = std::make_shared<Platform::Network::RecordingNetwork>();
+  std::shared_ptr<Host::Network::RecordingNetwork> network = std::make_shared<Host::Network::RecordingNetwork>();
   WQNetworkAdapterManager adapters{&state, network, [](const std::wstring&) { return std::string("lo"); }};
   DataStreamRouter router;
   TestSupport::FakeBoardPort board;

@@ -32,7 +32,7 @@ TEST(GprsLinkUpkeepTest, TheModemIsMadeForAWantedLinkAndToldWhenItIsNoLongerWant
   Util::ScaledSleeper sleeper{0.01};
   // No port and no phone switch: the phone never comes on, the steps only follow the flag.
   WQGprsModem modem(nullptr, std::make_unique<GsmModemModel>(nullptr, nullptr, sleeper),
-                    std::make_unique<Gprs::GprsRasDialer>(std::make_shared<Platform::DialUp::RecordingDialUp>(), "tty"));
+                    std::make_unique<Gprs::GprsRasDialer>(std::make_shared<Host::DialUp::RecordingDialUp>(), "tty"));
   int made = 0;
   const auto getter = [&]() -> WQGprsModem* {
     ++made;

@@ -86,7 +86,7 @@ class ScriptedSources : public IStatusPopupSources {
   std::thread::id openedOn;
 };
 
-class RecordingSuspend : public Platform::Power::ISystemSuspend {
+class RecordingSuspend : public Host::Power::ISystemSuspend {
  public:
   bool Suspend(std::string*) override {
     ++calls;
@@ -132,7 +132,7 @@ class PopupScreensTest : public StatusBarTest {
                 LowPowerScreenRegistered() && HardwareStatusScreenRegistered() && SoftwareStatusScreenRegistered() &&
                 PowerStatisticScreenRegistered() && MessageScreenRegistered() && HomeRegistered());
     SetStatusPopupSources(&sources_);
-    Platform::Power::SetSystemSuspend(&suspend_);
+    Host::Power::SetSystemSuspend(&suspend_);
     Core::ClearExitRequests();
     manager_->SwitchToScreen(168, nullptr, 0);
   }
@@ -141,7 +141,7 @@ class PopupScreensTest : public StatusBarTest {
     kit_.Idle();
     LowPower::SetVoltageReader(nullptr);
     CKP4HardwareStatusScreen::SetRevisionReader(nullptr);
-    Platform::Power::SetSystemSuspend(nullptr);
+    Host::Power::SetSystemSuspend(nullptr);
     SetStatusPopupSources(nullptr);
     Core::ClearExitRequests();
     StatusBarTest::TearDown();

@@ -24,7 +24,7 @@ namespace {
 std::string FindChat() {
   for (const char* candidate : {"/usr/sbin/chat", "/sbin/chat"})
     if (::access(candidate, X_OK) == 0) return candidate;
-  return Platform::Process::FindProgram("chat");
+  return Host::Process::FindProgram("chat");
 }
 
 // chat with its standard input and output on the terminal, as pppd runs it; its exit status.
@@ -55,14 +55,14 @@ int ChatAgainst(const std::string& chat, const GsmSim::GsmModemScenario& scenari
   GsmSim::GsmModemSimulator modem(scenario);
   const std::string terminal = modem.Open();
   if (terminal.empty() || !modem.Start()) return -1;
-  Platform::DialUp::DialEntry entry;
+  Host::DialUp::DialEntry entry;
   entry.pdpId = "1";
   entry.apn = "internet.example";
   char pattern[] = "/tmp/gprschatXXXXXX";
   if (::mkdtemp(pattern) == nullptr) return -1;
   const std::string folder = std::string(pattern) + "/ppp";
   int status = -1;
-  if (Platform::DialUp::WritePrivateFile(folder, "GPRS.chat", Platform::DialUp::ChatScriptText(entry)))
+  if (Host::DialUp::WritePrivateFile(folder, "GPRS.chat", Host::DialUp::ChatScriptText(entry)))
     status = RunChat(chat, folder + "/GPRS.chat", terminal);
   EXPECT_TRUE(modem.WaitForLine("AT+CGDCONT=1,\"IP\",\"internet.example\"", 2000));
   if (!scenario.gprsError) {

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <sstream>
 
-using Platform::DialUp::RecordingDialUp;
+using Host::DialUp::RecordingDialUp;
 
 namespace {
 
@@ -131,9 +131,9 @@ TEST_F(GprsRasDialerTest, DialsOnTheWorkerAndDisconnectHangsUp) {
   EXPECT_EQ(dialer_.GetStatusText(), L"Connected");
   EXPECT_EQ(dialUp_->passwords(), std::vector<std::string>{"topsecret"});
 
-  dialUp_->SetState(dialer_.GetHandle(), Platform::DialUp::kAuthenticate);
+  dialUp_->SetState(dialer_.GetHandle(), Host::DialUp::kAuthenticate);
   EXPECT_EQ(dialer_.GetStatusText(), L"Authenticate");
-  dialUp_->SetState(dialer_.GetHandle(), Platform::DialUp::kConnected);
+  dialUp_->SetState(dialer_.GetHandle(), Host::DialUp::kConnected);
 
   EXPECT_TRUE(dialer_.Disconnect());
   EXPECT_EQ(dialUp_->hangUps(), 1);
@@ -151,25 +151,25 @@ namespace {
 
 // A dial that runs until its link is hung up (or a guard of 10 s, which a passing test never
 // reaches): the link is active from the dial's start, as a real dial's is.
-class HangingDialUp : public Platform::DialUp::IDialUp {
+class HangingDialUp : public Host::DialUp::IDialUp {
  public:
-  bool PrepareEntry(const Platform::DialUp::DialEntry&) override { return true; }
-  Platform::DialUp::DialOutcome Dial(const std::string&, const std::string&) override {
+  bool PrepareEntry(const Host::DialUp::DialEntry&) override { return true; }
+  Host::DialUp::DialOutcome Dial(const std::string&, const std::string&) override {
     std::unique_lock<std::mutex> hold(lock_);
     dialling_ = true;
     changed_.notify_all();
     endedByHangUp_ = changed_.wait_for(hold, std::chrono::seconds(10), [&] { return hungUp_; });
     dialling_ = false;
-    Platform::DialUp::DialOutcome outcome;
+    Host::DialUp::DialOutcome outcome;
     outcome.handle = kLink;
     outcome.error = endedByHangUp_ ? 5 : 110;
     return outcome;
   }
-  bool GetState(Platform::DialUp::LinkHandle, int* state) override {
-    *state = Platform::DialUp::kDisconnected;
+  bool GetState(Host::DialUp::LinkHandle, int* state) override {
+    *state = Host::DialUp::kDisconnected;
     return true;
   }
-  bool HangUp(Platform::DialUp::LinkHandle handle) override {
+  bool HangUp(Host::DialUp::LinkHandle handle) override {
     std::lock_guard<std::mutex> hold(lock_);
     if (handle != kLink) return false;
     const bool was = !hungUp_;
@@ -177,7 +177,7 @@ class HangingDialUp : public Platform::DialUp::IDialUp {
     changed_.notify_all();
     return was;
   }
-  std::vector<Platform::DialUp::LinkHandle> ActiveLinks() override {
+  std::vector<Host::DialUp::LinkHandle> ActiveLinks() override {
     std::lock_guard<std::mutex> hold(lock_);
     if (dialling_ && !hungUp_) return {kLink};
     return {};
@@ -192,7 +192,7 @@ class HangingDialUp : public Platform::DialUp::IDialUp {
   }
 
  private:
-  static constexpr Platform::DialUp::LinkHandle kLink = 7;
+  static constexpr Host::DialUp::LinkHandle kLink = 7;
   std::mutex lock_;
   std::condition_variable changed_;
   bool dialling_ = false;

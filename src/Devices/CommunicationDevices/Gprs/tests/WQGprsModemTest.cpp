@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <atomic>
 
-using Platform::DialUp::RecordingDialUp;
+using Host::DialUp::RecordingDialUp;
 
 namespace {
 
@@ -224,7 +224,7 @@ TEST(WQGprsModemTest, StatusStepsFollowTheWantedLinkAndRedialAfterAFailure) {
   EXPECT_EQ(bench.dialUp->passwords().back(), "secret");
 
   // The link drops: it is let go and the modem starts over.
-  bench.dialUp->SetState(gprs.GetDialer().GetHandle(), Platform::DialUp::kDisconnected);
+  bench.dialUp->SetState(gprs.GetDialer().GetHandle(), Host::DialUp::kDisconnected);
   gprs.UpdateStatus();
   EXPECT_EQ(gprs.GetState(), WQGprsModem::Disconnected);
   EXPECT_EQ(gprs.GetDialer().GetStatusText(), L"Disconnected");

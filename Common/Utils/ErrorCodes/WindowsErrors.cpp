@@ -1,4 +1,4 @@
-#include "Utils/Platform/WindowsErrors.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 
 #include <netdb.h>
 
