@@ -33,10 +33,21 @@ t1=$(now)
 status=0
 # Line tables (-g1) are all a sanitizer report needs for file and line; full debug information
 # would nearly double the objects the build writes and the linker reads.
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
-  -DYQ_SANITIZE=ON -DYQ_WERROR=ON -DYQ_BUILD_BENCHMARKS=OFF >/dev/null
+configure=(cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+  -DYQ_SANITIZE=ON -DYQ_WERROR=ON -DYQ_BUILD_BENCHMARKS=OFF)
+"${configure[@]}" >/dev/null
 t2=$(now)
 cmake --build "$build" -j "$jobs"
+# A second run on an unchanged checkout builds nothing: configured again, the tree has no work
+# left. A value that only the second configure knows (a cache setting read before the folder that
+# sets it), or a file the build writes after the objects that read it, shows up here as the
+# targets it would rebuild.
+"${configure[@]}" >/dev/null
+if ! ninja -C "$build" -n | grep -q '^ninja: no work to do'; then
+  echo "the build is not up to date after a second configure; what ninja would redo, and why:"
+  ninja -C "$build" -n -d explain 2>&1 | grep -E '^ninja explain' | head -20
+  status=1
+fi
 # The clang check: every product source (the libraries, the program, the tools, the simulators,
 # the fuzz targets' replay programs and the benchmarks; the test programs, which gcc builds and
 # runs above, are left out) compiled and linked by clang with its warnings as errors, at -O0 with
