@@ -43,9 +43,12 @@ cmake --build "$build" -j "$jobs"
 # sets it), or a file the build writes after the objects that read it, shows up here as the
 # targets it would rebuild.
 "${configure[@]}" >/dev/null
-if ! ninja -C "$build" -n | grep -q '^ninja: no work to do'; then
+# (The check of the globbed folders runs at every build and changes nothing.)
+redo=$(ninja -C "$build" -n | grep '^\[' | grep -v 'Re-checking globbed directories' || true)
+if [[ -n "$redo" ]]; then
   echo "the build is not up to date after a second configure; what ninja would redo, and why:"
-  ninja -C "$build" -n -d explain 2>&1 | grep -E '^ninja explain' | head -20
+  printf '%s\n' "$redo" | head -10
+  ninja -C "$build" -n -d explain 2>&1 | grep -E '^ninja explain' | grep -v 'VerifyGlobs' | head -10
   status=1
 fi
 # The clang check: every product source (the libraries, the program, the tools, the simulators,
