@@ -85,10 +85,9 @@ CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4Bas
   grid.NextRow();
   builder->AddButton(ScreenBases::Text(L"Camera Calibration Manager", kContext), kCalibrationManagerId);
   grid.NextRow();
-  builder->AddButton(ScreenBases::Text(L"Camera Experimental", kContext), kSkyPlotId);
+  grid.AddSpacer(30, 30);
   grid.NextRow();
-  // Without a gap between the three, so that the column ends above the bottom line.
-  builder->AddButton(ScreenBases::Text(L"Camera StakeOut", kContext), kStakeOutId);
+  builder->AddButton(ScreenBases::Text(L"Camera Experimental", kContext), kSkyPlotId);
   builder->PopRowHeight();
   builder->PopRowHeight();
   builder->PopColumnWidth();

@@ -20,7 +20,6 @@ class CameraManagerScreen : public CKP4BaseScreen, public Settings::IObjectObser
   static constexpr int kScreenId = 24;
   static constexpr int kCalibrationManagerId = 23;
   static constexpr int kSkyPlotId = 26;
-  static constexpr int kStakeOutId = 28;
   static constexpr std::array<const char*, 3> kSettings = {"Stng/Camera/Brightness", "Stng/Camera/Contrast",
                                                            "Stng/Camera/Saturation"};
 

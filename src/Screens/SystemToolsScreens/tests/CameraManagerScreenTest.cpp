@@ -121,4 +121,16 @@ TEST_F(CameraManagerScreenTest, NoCameraShowsTheScreenAndChangesNothing) {
   EXPECT_FALSE(camera_->IsInitialized());
 }
 
+TEST_F(CameraManagerScreenTest, TwoButtonsApartEndAboveTheBottomLine) {
+  Open(CameraManagerScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  auto* calibration = Find<CGUIObject>("Camera Calibration Manager");
+  auto* experimental = Find<CGUIObject>("Camera Experimental");
+  ASSERT_NE(calibration, nullptr);
+  ASSERT_NE(experimental, nullptr);
+  EXPECT_EQ(experimental->GetRelYPos(), calibration->GetRelYPos() + calibration->GetHeight() + 30);
+  EXPECT_LE(experimental->GetAbsYPos() + experimental->GetHeight(), 440);
+  EXPECT_EQ(Find<CGUIObject>("Camera StakeOut"), nullptr);
+}
+
 }  // namespace
