@@ -46,9 +46,9 @@ Value Value::Dword(std::uint32_t number) {
   return value;
 }
 
-Value Value::Binary(std::vector<std::uint8_t> data) {
+Value Value::Binary(std::vector<std::uint8_t> data, ValueType type) {
   Value value;
-  value.type = ValueType::Binary;
+  value.type = type;
   value.bytes = std::move(data);
   return value;
 }

@@ -14,7 +14,7 @@ namespace Registry {
 enum class Root { LocalMachine, CurrentUser };
 
 // Value kinds, numbered as the stored data of the device numbers them.
-enum class ValueType : std::uint32_t { None = 0, String = 1, ExpandString = 2, Binary = 3, Dword = 4 };
+enum class ValueType : std::uint32_t { None = 0, String = 1, ExpandString = 2, Binary = 3, Dword = 4, MultiString = 7 };
 
 enum class Status {
   Ok,
@@ -29,11 +29,11 @@ struct Value {
   ValueType type = ValueType::None;
   std::wstring text;                // String, ExpandString
   std::uint32_t dword = 0;          // Dword
-  std::vector<std::uint8_t> bytes;  // Binary
+  std::vector<std::uint8_t> bytes;  // Binary, MultiString (UTF-16 texts each ended by a zero, and a final zero)
 
   static Value String(std::wstring text, ValueType type = ValueType::String);
   static Value Dword(std::uint32_t value);
-  static Value Binary(std::vector<std::uint8_t> bytes);
+  static Value Binary(std::vector<std::uint8_t> bytes, ValueType type = ValueType::Binary);
 
   // The value's data as the readers hand it out: text as wchar_t units with a terminator, a
   // Dword as four bytes in machine order, binary data as it is.

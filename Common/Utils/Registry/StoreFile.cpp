@@ -101,8 +101,9 @@ std::string FormatValue(const Value& value) {
       std::snprintf(buffer, sizeof(buffer), "%08x", static_cast<unsigned>(value.dword));
       return std::string("dword:") + buffer;
     case ValueType::Binary:
+    case ValueType::MultiString:
     case ValueType::None: {
-      std::string out = value.type == ValueType::Binary ? "hex:" : "none:";
+      std::string out = value.type == ValueType::Binary ? "hex:" : value.type == ValueType::MultiString ? "multi:" : "none:";
       for (std::size_t i = 0; i < value.bytes.size(); ++i) {
         std::snprintf(buffer, sizeof(buffer), i == 0 ? "%02x" : ",%02x", value.bytes[i]);
         out += buffer;
@@ -143,8 +144,8 @@ bool ParseValue(const std::string& line, std::size_t pos, Value& value) {
     value.type = ValueType::Dword;
     return *end == '\0';
   }
-  if (kind == "hex" || kind == "none") {
-    value.type = kind == "hex" ? ValueType::Binary : ValueType::None;
+  if (kind == "hex" || kind == "multi" || kind == "none") {
+    value.type = kind == "hex" ? ValueType::Binary : kind == "multi" ? ValueType::MultiString : ValueType::None;
     return ParseHexBytes(line.substr(at), value.bytes);
   }
   return false;

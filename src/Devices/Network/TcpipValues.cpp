@@ -20,6 +20,10 @@ std::vector<std::uint8_t> MultiStringBytes(const std::vector<std::wstring>& text
   return bytes;
 }
 
+Registry::Value MultiStringValue(const std::vector<std::wstring>& texts) {
+  return Registry::Value::Binary(MultiStringBytes(texts), Registry::ValueType::MultiString);
+}
+
 std::vector<std::wstring> MultiStringTexts(const std::vector<std::uint8_t>& bytes) {
   std::vector<std::wstring> texts;
   std::wstring current;
@@ -42,8 +46,9 @@ std::vector<std::wstring> MultiStringTexts(const std::vector<std::uint8_t>& byte
 bool ReadTextList(const Registry::Store& store, const std::wstring& adapterName, const std::wstring& name,
                   std::vector<std::wstring>* texts) {
   Registry::Value value;
+  // Stores written before the multi-string kind existed hold the same bytes as binary values.
   if (store.GetValue(Registry::Root::LocalMachine, TcpipKey(adapterName), name, value) != Registry::Status::Ok ||
-      value.type != Registry::ValueType::Binary)
+      (value.type != Registry::ValueType::MultiString && value.type != Registry::ValueType::Binary))
     return false;
   *texts = MultiStringTexts(value.bytes);
   return true;

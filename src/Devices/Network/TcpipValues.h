@@ -1,7 +1,7 @@
 #pragma once
 // An adapter's TCP/IP values in the registry store: "EnableDHCP" (a number) and the address
-// lists "IpAddress", "Subnetmask", "DefaultGateway", "DNS", each kept as the device keeps a
-// multi-string (UTF-16 texts, each ended by a zero, and a final zero).
+// lists "IpAddress", "Subnetmask", "DefaultGateway", "DNS", each a multi-string value (UTF-16
+// texts, each ended by a zero, and a final zero).
 
 #include "Utils/Registry/Store.h"
 
@@ -17,6 +17,8 @@ std::wstring TcpipKey(const std::wstring& adapterName);
 std::vector<std::uint8_t> MultiStringBytes(const std::vector<std::wstring>& texts);
 // The texts of a multi-string's bytes; the single zero is one empty text.
 std::vector<std::wstring> MultiStringTexts(const std::vector<std::uint8_t>& bytes);
+// The store's multi-string value of the texts.
+Registry::Value MultiStringValue(const std::vector<std::wstring>& texts);
 
 // Reads a list value; false when the key or value is missing or of another kind.
 bool ReadTextList(const Registry::Store& store, const std::wstring& adapterName, const std::wstring& name,

@@ -22,14 +22,22 @@ WQNetworkAdapterManager::WQNetworkAdapterManager(SystemState* state,
                                                  std::shared_ptr<Registry::Store> store)
     : state_(state),
       network_(OrSystem(std::move(network))),
-      ethernet_(network_, std::move(store), {}, resolver),
-      cable_(network_, nullptr, CableReports(), std::move(resolver)) {
+      store_(std::move(store)),
+      resolver_(std::move(resolver)),
+      ethernet_(network_, store_, {}, resolver_),
+      cable_(network_, nullptr, CableReports(), resolver_) {
   // Until a choice points it somewhere the object stands for no adapter.
   ethernet_.SetAdapterName(L"");
   cable_.SetAdapterName(kEthernetAdapter);
 }
 
 WQNetworkAdapterManager::~WQNetworkAdapterManager() = default;
+
+std::unique_ptr<Devices::WQEthernet> WQNetworkAdapterManager::MakeAdapterDevice(const std::wstring& adapterName) {
+  auto device = std::make_unique<Devices::WQEthernet>(network_, store_, Devices::WQEthernet::LinkReports(), resolver_);
+  device->SetAdapterName(adapterName);
+  return device;
+}
 
 Devices::WQEthernet::LinkReports WQNetworkAdapterManager::CableReports() {
   Devices::WQEthernet::LinkReports reports;

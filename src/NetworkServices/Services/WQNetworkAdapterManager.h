@@ -34,6 +34,10 @@ class WQNetworkAdapterManager {
   WQNetworkAdapterManager& operator=(const WQNetworkAdapterManager&) = delete;
 
   Devices::WQEthernet* GetEthernet() { return &ethernet_; }
+  // A device object of its own for the adapter screens' apply, over the same system and store:
+  // the shown object is repointed by every choice, which would carry the values written for
+  // one adapter into another's key.
+  std::unique_ptr<Devices::WQEthernet> MakeAdapterDevice(const std::wstring& adapterName);
   // Whether the Wi-Fi device is associated with an access point (the device reports it).
   void SetWiFiAssociated(bool associated) { wifiAssociated_.store(associated); }
   // Whether the GPRS modem is connected (the modem's own model answers it once it exists).
@@ -72,6 +76,8 @@ class WQNetworkAdapterManager {
   SystemState* const state_;
   std::mutex lock_;
   const std::shared_ptr<Host::Network::INetworkSystem> network_;
+  const std::shared_ptr<Registry::Store> store_;
+  const Devices::EthernetModel::InterfaceResolver resolver_;
   Devices::WQEthernet ethernet_;
   // Stays on the cable adapter, so polling its link never repoints the shown adapter.
   Devices::WQEthernet cable_;

@@ -3,7 +3,9 @@
 #include "Commands/CommandWithHandler.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/Network/WQWiFi.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Instruments/TotalStationConnectionModel.h"
@@ -35,6 +37,38 @@ std::vector<SettingRow> AddressRows(const std::string& root) {
           {L"DNS by DHCP", root + "/dns_dhcp", RowKind::Switch, EntryKind::None, 0},
           {L"DNS 1", root + "/dns1", RowKind::Value, EntryKind::None, 0},
           {L"DNS 2", root + "/dns2", RowKind::Value, EntryKind::None, 0}};
+}
+
+// Writes the screen's addresses into the adapter's TCP/IP values (DHCP, and for static settings
+// the addresses and the name servers) and makes the adapter take them; the address read back
+// tells whether it did.
+std::function<std::wstring()> ApplyAddressesAction(const std::string& root, const wchar_t* adapter, const wchar_t* context) {
+  const bool dhcp = Settings::GetValueBoolById(root + "/ip_dhcp");
+  const std::wstring ip = Settings::GetValueTextById(root + "/ip_address");
+  const std::wstring mask = Settings::GetValueTextById(root + "/netmask");
+  const std::wstring gateway = Settings::GetValueTextById(root + "/gateway");
+  const std::wstring dns1 = Settings::GetValueTextById(root + "/dns1");
+  const std::wstring dns2 = Settings::GetValueTextById(root + "/dns2");
+  const std::wstring applied = ScreenBases::Text(L"Applied.", context).Text.ToWide();
+  const std::wstring refused = ScreenBases::Text(L"The adapter did not take the addresses.", context).Text.ToWide();
+  const std::wstring absent = ScreenBases::Text(L"The adapter cannot be reached.", context).Text.ToWide();
+  const std::wstring name = adapter;
+  return [=] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQNetworkAdapterManager* adapters = devices ? devices->GetNetworkAdapterManager() : nullptr;
+    if (!adapters) return absent;
+    const std::unique_ptr<Devices::WQEthernet> device = adapters->MakeAdapterDevice(name);
+    device->SetDhcpEnabled(dhcp ? 1 : 0, name);
+    if (!dhcp) {
+      device->SetStaticAddresses(ip, mask, gateway);
+      device->SetDnsServers(dns1, dns2);
+    }
+    device->RebindAdapter();
+    bool listed = false;
+    device->Refresh(&listed);
+    if (!listed || (!dhcp && device->GetIpAddress() != ip)) return refused;
+    return applied;
+  };
 }
 
 // Joins the network named on 337 with its key; the adapter's own answer is shown.
@@ -82,7 +116,11 @@ CKP4VRSAPNScreen::CKP4VRSAPNScreen(const ScreenCreateArgs& args)
                              {L"Real-Time Networks (RTNs)", std::string(), RowKind::Link, EntryKind::None, kNetworksScreenId}}) {}
 
 CKP4EthernetScreen::CKP4EthernetScreen(const ScreenCreateArgs& args)
-    : CKP4SettingRowsScreen(args, L"LAN", AddressRows("Stng/Connection/LAN")) {}
+    : CKP4SettingRowsScreen(args, L"LAN", AddressRows("Stng/Connection/LAN"),
+                            {{L"Apply", [] {
+                                return ApplyAddressesAction("Stng/Connection/LAN", WQNetworkAdapterManager::kEthernetAdapter,
+                                                            L"LAN");
+                              }}}) {}
 
 CKP4WiFiScreen::CKP4WiFiScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"Wi-Fi",
@@ -97,7 +135,11 @@ CKP4WiFiScreen::CKP4WiFiScreen(const ScreenCreateArgs& args)
                             {{L"Join", JoinAction}}) {}
 
 CKP4WiFiAddressesScreen::CKP4WiFiAddressesScreen(const ScreenCreateArgs& args)
-    : CKP4SettingRowsScreen(args, L"Wi-Fi Addresses", AddressRows("Stng/Connection/WiFiAdapter")) {}
+    : CKP4SettingRowsScreen(args, L"Wi-Fi Addresses", AddressRows("Stng/Connection/WiFiAdapter"),
+                            {{L"Apply", [] {
+                                return ApplyAddressesAction("Stng/Connection/WiFiAdapter", Devices::WQWiFi::kAdapterName,
+                                                            L"Wi-Fi Addresses");
+                              }}}) {}
 
 CKP4GSMGPRSScreen::CKP4GSMGPRSScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"GSM/GPRS",

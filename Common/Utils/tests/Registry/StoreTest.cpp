@@ -51,6 +51,8 @@ TEST_F(StoreTest, ValuesOfEveryTypeSurviveANewStoreObject) {
       Status::Ok);
   EXPECT_EQ(store.SetValue(Root::LocalMachine, kKey, L"Count", Value::Dword(0xDEADBEEF)), Status::Ok);
   EXPECT_EQ(store.SetValue(Root::LocalMachine, kKey, L"Blob", Value::Binary({0, 1, 255})), Status::Ok);
+  EXPECT_EQ(store.SetValue(Root::LocalMachine, kKey, L"List", Value::Binary({65, 0, 0, 0, 0, 0}, ValueType::MultiString)),
+            Status::Ok);
   EXPECT_EQ(store.SetValue(Root::LocalMachine, kKey, L"Empty", Value::String(L"")), Status::Ok);
 
   Store reopened(file_);
@@ -64,6 +66,10 @@ TEST_F(StoreTest, ValuesOfEveryTypeSurviveANewStoreObject) {
   EXPECT_EQ(value.dword, 0xDEADBEEFu);
   ASSERT_EQ(reopened.GetValue(Root::LocalMachine, kKey, L"Blob", value), Status::Ok);
   EXPECT_EQ(value.bytes, (std::vector<std::uint8_t>{0, 1, 255}));
+  EXPECT_EQ(value.type, ValueType::Binary);
+  ASSERT_EQ(reopened.GetValue(Root::LocalMachine, kKey, L"List", value), Status::Ok);
+  EXPECT_EQ(value.type, ValueType::MultiString);
+  EXPECT_EQ(value.bytes, (std::vector<std::uint8_t>{65, 0, 0, 0, 0, 0}));
   ASSERT_EQ(reopened.GetValue(Root::LocalMachine, kKey, L"Empty", value), Status::Ok);
   EXPECT_EQ(value.text, L"");
   EXPECT_NE(ReadFile().find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\KELVO GNSS\\KP4]"), std::string::npos);

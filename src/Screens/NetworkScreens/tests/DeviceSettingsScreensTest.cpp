@@ -1,8 +1,15 @@
 // The row-only screens (RTN APN, LAN, Wi-Fi, GSM/GPRS, Bluetooth and the connection set-up)
 // over the real settings: each shows its rows, writes what is typed and masks its secrets.
 
+#include <filesystem>
+
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/Network/TcpipValues.h"
+#include "Network/RecordingNetwork.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -81,4 +88,81 @@ TEST_F(DeviceSettingsScreensTest, TypedValuesAreStoredAndABadPortIsRefused) {
   ASSERT_EQ(CurrentId(), 174);
   EXPECT_EQ(Enter(L"9100"), L"");
   EXPECT_EQ(Value("Stng/RemoteControl/Server/TCP/Port"), L"9100");
+}
+
+// "Apply" writes the rows into the adapter's TCP/IP values and rebinds the adapter: DHCP alone,
+// or the static addresses and name servers; the address read back says whether it took them.
+TEST_F(DeviceSettingsScreensTest, ApplyWritesTheAdapterValuesAndRebindsIt) {
+  char pattern[] = "/tmp/adapter-apply-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  auto store = std::make_shared<Registry::Store>(folder + "/registry.txt");
+  auto network = std::make_shared<Host::Network::RecordingNetwork>();
+  Host::Network::AdapterInfo up;
+  up.macAddress = "00-11-22-33-44-55";
+  up.ipAddress = "0.0.0.0";
+  up.operational = true;
+  network->SetAdapter("eth0", up);
+  network->SetAdapter("wlan0", up);
+  WQKP4DeviceManager devices;
+  WQNetworkAdapterManager adapters(nullptr, network,
+                                   [](const std::wstring& name) { return name == L"SMSC91181" ? "eth0" : "wlan0"; }, store);
+  devices.GetNetworkServiceSlots().adapters.store(&adapters);
+  const auto ActionState = [this]() -> std::string {
+    if (!Current()) return std::string();
+    const AutoTests::PropertyMap properties = Current()->GetAutoTestProperties();
+    const auto found = properties.find("ActionState");
+    return found == properties.end() ? std::string() : found->second;
+  };
+
+  struct Case {
+    int screen;
+    std::string root;
+    const wchar_t* adapter;
+    const char* interfaceName;
+    bool dhcp;
+    const char* ip;
+    std::vector<std::string> applied;
+    const char* answer;
+  } const cases[] = {
+      {CKP4EthernetScreen::kScreenId, "Stng/Connection/LAN", L"SMSC91181", "eth0", false, "192.0.2.10",
+       {"dhcp eth0 off", "static eth0 192.0.2.10 255.255.255.0 192.0.2.1", "dns 192.0.2.53 192.0.2.54"}, "Applied."},
+      {CKP4WiFiAddressesScreen::kScreenId, "Stng/Connection/WiFiAdapter", L"SDIO86861", "wlan0", true, "192.0.2.20",
+       {"dhcp wlan0 on"}, "Applied."},
+      // An address the system refuses is not taken, and the screen says so.
+      {CKP4EthernetScreen::kScreenId, "Stng/Connection/LAN", L"SMSC91181", "eth0", false, "192.0.2.300",
+       {"dhcp eth0 off", "dns 192.0.2.53 192.0.2.54"}, "The adapter did not take the addresses."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen) + " " + c.ip);
+    const std::size_t before = network->applied().size();
+    Write(c.root + "/ip_dhcp", c.dhcp ? L"on" : L"off");
+    Write(c.root + "/ip_address", Util::Utf8ToWide(c.ip));
+    Write(c.root + "/netmask", L"255.255.255.0");
+    Write(c.root + "/gateway", L"192.0.2.1");
+    Write(c.root + "/dns1", L"192.0.2.53");
+    Write(c.root + "/dns2", L"192.0.2.54");
+    Open(kPlainA);
+    Open(c.screen);
+    TapOn("Apply");
+    ASSERT_TRUE(LoopUntil([&] { return ActionState() == c.answer; })) << ActionState();
+    const std::vector<std::string> all = network->applied();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end()), c.applied);
+    Registry::Value value;
+    ASSERT_EQ(store->GetValue(Registry::Root::LocalMachine, Devices::TcpipKey(c.adapter), L"EnableDHCP", value),
+              Registry::Status::Ok);
+    EXPECT_EQ(value.dword, c.dhcp ? 1u : 0u);
+    if (!c.dhcp) {
+      std::vector<std::wstring> texts;
+      ASSERT_TRUE(Devices::ReadTextList(*store, c.adapter, L"IpAddress", &texts));
+      EXPECT_EQ(texts, std::vector<std::wstring>{Util::Utf8ToWide(c.ip)});
+    }
+  }
+
+  devices.GetNetworkServiceSlots().adapters.store(nullptr);
+  Open(kPlainA);
+  Open(CKP4EthernetScreen::kScreenId);
+  TapOn("Apply");
+  EXPECT_TRUE(LoopUntil([&] { return ActionState() == "The adapter cannot be reached."; })) << ActionState();
+  std::filesystem::remove_all(folder);
 }
