@@ -203,6 +203,9 @@ std::wstring FormatAngleDms(double x, int digits) {
   digits = Util::BoundedPrecision(digits);
   Dms p = SplitWithCarry(std::fabs(x));
   CarryShownSixty(p, [&](double s) { return General(s, digits); });
+  // An azimuth a hair below the full circle carries to 360, the same direction as north: it is
+  // written as 0, the way the circle's readouts start.
+  if (std::fabs(x) < 360 && p.degrees == 360) p.degrees = 0;
   const int degrees = x < 0 ? -p.degrees : p.degrees;
   return Padded(degrees, 3, L' ') + kDegree + Padded(p.minutes, 2, L'0') + L"'" +
          Padded(General(p.seconds, digits), digits, L'0');

@@ -4,9 +4,12 @@
 #include "Utils/Formats/FormatBounds.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <utility>
+#include <vector>
 
 const std::wstring GeoAngle::DefaultTemplate = L"%H%D %m";
 
@@ -105,12 +108,26 @@ wchar_t GeoAngle::GetHemisphereLetter() const {
   return value_ >= 0 ? L'E' : L'W';
 }
 
-std::wstring GeoAngle::Placeholder(const std::wstring& placeholder) const {
+// What a template reads of the angle's magnitude, after the carries. A template shows seconds
+// (or minutes with a fraction) at its own precision, so a value a hair below the next whole
+// second or minute is printed as "60": such a field is written as 0 and its place carries into
+// the next, as a position is never written with 60 seconds or 60 minutes.
+struct GeoAngle::Sexagesimal {
+  int degrees = 0;
+  int minutes = 0;
+  double minutesWithFraction = 0;
+  double seconds = 0;
+  int wholeSeconds = 0;
+};
+
+namespace {
+
+bool ShowsSixty(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr) >= 60.0; }
+
+}  // namespace
+
+std::wstring GeoAngle::Placeholder(const std::wstring& placeholder, const Sexagesimal& parts) const {
   const wchar_t letter = placeholder.back();
-  // The small offset keeps values such as 30.0 from falling a hair below their whole minute.
-  const double a = std::fabs(value_) + 0.000000001;
-  const double f = a - std::floor(a);
-  const double g = a * 60 - std::floor(a * 60);
   switch (letter) {
     case L'%':
       return L"%";
@@ -118,19 +135,19 @@ std::wstring GeoAngle::Placeholder(const std::wstring& placeholder) const {
     case L'h':
       return std::wstring(1, GetHemisphereLetter());
     case L'D':
-      return PrintOne(PrintfSpec(placeholder, L'd'), CS::IntegerPart(a));
+      return PrintOne(PrintfSpec(placeholder, L'd'), parts.degrees);
     case L'M':
-      return PrintOne(PrintfSpec(placeholder, L'd'), CS::IntegerPart(f * 60));
+      return PrintOne(PrintfSpec(placeholder, L'd'), parts.minutes);
     case L'S':
-      return PrintOne(PrintfSpec(placeholder, L'd'), CS::IntegerPart(g * 60 + 0.5));
+      return PrintOne(PrintfSpec(placeholder, L'd'), parts.wholeSeconds);
     case L'C':
       return PrintOne(PrintfSpec(placeholder, L'd'), CS::IntegerPart(value_));
     case L'd':
       return PrintOne(PrintfSpec(placeholder, L'f'), std::fabs(value_));
     case L'm':
-      return PrintOne(PrintfSpec(placeholder, L'f'), f * 60);
+      return PrintOne(PrintfSpec(placeholder, L'f'), parts.minutesWithFraction);
     case L's':
-      return PrintOne(PrintfSpec(placeholder, L'f'), g * 60);
+      return PrintOne(PrintfSpec(placeholder, L'f'), parts.seconds);
     case L'c':
       return PrintOne(PrintfSpec(placeholder, L'f'), value_);
     default:
@@ -138,26 +155,66 @@ std::wstring GeoAngle::Placeholder(const std::wstring& placeholder) const {
   }
 }
 
+GeoAngle::Sexagesimal GeoAngle::Split(const std::vector<std::wstring>& placeholders) const {
+  // The small offset keeps values such as 30.0 from falling a hair below their whole minute.
+  const double a = std::fabs(value_) + 0.000000001;
+  const double f = a - std::floor(a);
+  const double g = a * 60 - std::floor(a * 60);
+  Sexagesimal parts;
+  parts.degrees = CS::IntegerPart(a);
+  parts.minutes = CS::IntegerPart(f * 60);
+  parts.minutesWithFraction = f * 60;
+  parts.seconds = g * 60;
+  parts.wholeSeconds = CS::IntegerPart(g * 60 + 0.5);
+
+  // Only the fields the template shows decide: seconds rounded to whole ones may read 60 where
+  // the same seconds to two places read 59.99.
+  auto showsSixty = [&](wchar_t letter) {
+    return std::any_of(placeholders.begin(), placeholders.end(), [&](const std::wstring& p) {
+      return p.back() == letter && ShowsSixty(Placeholder(p, parts));
+    });
+  };
+  if (showsSixty(L'S') || showsSixty(L's')) {
+    parts.seconds = 0;
+    parts.wholeSeconds = 0;
+    parts.minutes += 1;
+    parts.minutesWithFraction = parts.minutes;
+  }
+  if (parts.minutes >= 60 || showsSixty(L'm')) {
+    parts.minutes = 0;
+    parts.minutesWithFraction = 0;
+    if (parts.degrees < INT_MAX) parts.degrees += 1;
+  }
+  return parts;
+}
+
 std::wstring GeoAngle::Format(const std::wstring& format) {
   if (CheckRange(value_, -180, 180)) return text_;
   const std::wstring& tmpl = format.empty() ? DefaultTemplate : format;
-  std::wstring out;
+  // The template's pieces: a literal text, or a placeholder from its "%" to its letter.
+  std::vector<std::pair<std::wstring, bool>> pieces;
   size_t pos = 0;
   while (pos < tmpl.size()) {
     const size_t percent = tmpl.find(L'%', pos);
     if (percent == std::wstring::npos) {
-      out.append(tmpl, pos, std::wstring::npos);
+      pieces.emplace_back(tmpl.substr(pos), false);
       break;
     }
-    out.append(tmpl, pos, percent - pos);
+    pieces.emplace_back(tmpl.substr(pos, percent - pos), false);
     const size_t letter = tmpl.find_first_of(kPlaceholderLetters, percent + 1);
     if (letter == std::wstring::npos) {
-      out.append(tmpl, percent, std::wstring::npos);
+      pieces.emplace_back(tmpl.substr(percent), false);
       break;
     }
-    out += Placeholder(tmpl.substr(percent, letter - percent + 1));
+    pieces.emplace_back(tmpl.substr(percent, letter - percent + 1), true);
     pos = letter + 1;
   }
+  std::vector<std::wstring> placeholders;
+  for (const auto& piece : pieces)
+    if (piece.second) placeholders.push_back(piece.first);
+  const Sexagesimal parts = Split(placeholders);
+  std::wstring out;
+  for (const auto& piece : pieces) out += piece.second ? Placeholder(piece.first, parts) : piece.first;
   text_ = out;
   return text_;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // One latitude or longitude with its text. The text is written through a template of
 // placeholders, each "%" [printf flags, width, precision] letter:
-//   %D whole degrees  %M whole minutes  %S whole seconds (rounded; 60 is not carried)
+//   %D whole degrees  %M whole minutes  %S whole seconds (rounded)
 //   %C the value truncated, signed      %d degrees  %m minutes  %s seconds, with fractions
 //   %c the value with its sign          %H / %h the hemisphere letter   %% a "%"
 // and read back with a mask ("D", "M", "S" integer digits, "d", "m", "s" fraction digits, "H" the
 // hemisphere letter, anything else skipped) or freely (a hemisphere letter or a leading minus,
-// then up to three numbers). Values lie within -180..180 degrees; anything else makes the record
+// then up to three numbers). Seconds or minutes that a placeholder would show as 60 at its
+// precision are written as 0 and carried into the minutes and degrees. Values lie within -180..180 degrees; anything else makes the record
 // invalid with an empty text and value 0.
 
 #include <string>
+#include <vector>
 
 class GeoAngle {
  public:
@@ -52,7 +54,9 @@ class GeoAngle {
   void ParseFree(double& degrees, double& minutes, double& seconds, double& sign);
   void SetHemisphere(wchar_t letter, double& sign);
   void MakeInvalid();
-  std::wstring Placeholder(const std::wstring& placeholder) const;
+  struct Sexagesimal;
+  Sexagesimal Split(const std::vector<std::wstring>& placeholders) const;
+  std::wstring Placeholder(const std::wstring& placeholder, const Sexagesimal& parts) const;
 
   int kind_ = kNone;
   std::wstring text_;

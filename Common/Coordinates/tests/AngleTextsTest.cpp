@@ -41,6 +41,37 @@ TEST(AngleTextsTest, ParseLatitudeAndLongitude) {
   for (const auto& c : longitudes) EXPECT_NEAR(ParseLongitudeText(c.text), c.longitude, 1e-9) << c.text;
 }
 
+// Seconds that a layout would show as 60 carry into the minutes and on into the degrees, in
+// each layout and at each of its precisions; a hair less keeps its digits.
+TEST(AngleTextsTest, SecondsThatRoundToSixtyCarry) {
+  const double justBelowTen = 10 - 1e-10;
+  struct Case {
+    std::wstring text, expected;
+  } cases[] = {
+      {FormatLatitudeDms(justBelowTen, true), L"+10\u00B0 00' 0.00000\" "},
+      {FormatLatitudeDms(10 + 29 / 60.0 + 59.999996 / 3600, true), L"+10\u00B0 30' 0.00000\" "},
+      {FormatLatitudeDms(10 + 29 / 60.0 + 59.99998 / 3600, true), L"+10\u00B0 29' 59.99998\" "},
+      {FormatLatitudeDms(-justBelowTen, false), L"10\u00B0 00' 0.000\" -"},
+      {FormatLatitudeDms(10 + 29 / 60.0 + 59.9994 / 3600, false), L"10\u00B0 29' 59.999\" +"},
+      {FormatLatitudeDms(90 - 1e-10, false), L"90\u00B0 00' 0.000\" +"},
+      {FormatLongitudeDms(180 - 1e-10, true), L"+180\u00B0 00' 0.00000\" "},
+      {FormatLongitudeDms(-(10 + 59 / 60.0 + 59.999996 / 3600), true), L"-011\u00B0 00' 0.00000\" "},
+      {FormatLongitudeDms(-(180 - 1e-12), false), L"180\u00B0 00' 0.0\" -"},
+      // The short longitude cuts its seconds to tenths: 59.96 is 59.9, not carried.
+      {FormatLongitudeDms(10 + 59 / 60.0 + 59.96 / 3600, false), L"10\u00B0 59' 59.9\" +"},
+      {FormatAngleDms(12 + 59 / 60.0 + 59.7 / 3600, 2), L" 13\u00B000'00"},
+      {FormatAngleDms(12 + 59 / 60.0 + 59.4 / 3600, 2), L" 12\u00B059'59"},
+      {FormatAngleDms(12 + 59 / 60.0 + 59.96 / 3600, 3), L" 13\u00B000'000"},
+      {FormatAngleDms(-(12 + 59 / 60.0 + 59.96 / 3600), 4), L"-12\u00B059'59.96"},
+      // The full circle: an azimuth that carries to 360 reads as north.
+      {FormatAngleDms(360 - 1e-7, 2), L"  0\u00B000'00"},
+      {FormatAngleDms(359 + 59 / 60.0 + 59.4 / 3600, 2), L"359\u00B059'59"},
+      {FormatDmsColonWhole(justBelowTen), L"010:00:0"},
+      {FormatDmsWhole(justBelowTen), L" 10\u00B0 0' 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
 TEST(AngleTextsTest, DmsLayouts) {
   struct Case {
     std::wstring text, expected;

@@ -108,6 +108,34 @@ TEST(CoordinateFormatsTest, CoordinateTexts) {
   EXPECT_EQ(t1, L"");
 }
 
+// A position a hair below a whole degree is written as that degree in every format and form:
+// the seconds the form rounds to 60 carry into the minutes and the minutes into the degrees, up
+// to the 180th meridian.
+TEST(CoordinateFormatsTest, AnglesThatRoundToTheNextDegreeCarryInEveryFormat) {
+  struct Case {
+    std::wstring format;
+    bool longForm;
+    double latitude, longitude;
+    std::wstring latitudeText, longitudeText;
+  } cases[] = {
+      {L"ANGLE_DMS", false, 10 - 1e-7, -(180 - 1e-7), L"10\u00B000\u203200.00\u2033N",
+       L"180\u00B000\u203200.00\u2033W"},
+      {L"ANGLE_DMS", true, 10 - 2e-9, 180 - 2e-9, L"10\u00B000\u203200.00000\u2033N",
+       L"180\u00B000\u203200.00000\u2033E"},
+      {L"ANGLE_COMPACT_DMS", false, -(10 - 1e-7), 179 - 1e-7, L"100000.00\u2033S", L"1790000.00\u2033E"},
+      {L"ANGLE_COMPACT_DMS", true, 90 - 2e-9, -(1 - 2e-9), L"900000.00000\u2033N", L"0010000.00000\u2033W"},
+      {L"ANGLE_DEGREE", false, 10 - 1e-7, -(180 - 1e-7), L"10.000000\u00B0N", L"180.000000\u00B0W"},
+      {L"ANGLE_DEGREE", true, 10 - 1e-10, 180 - 1e-10, L"10.000000000\u00B0N", L"180.000000000\u00B0E"},
+  };
+  for (const auto& c : cases) {
+    const FakeSettings settings(c.format, L"LENGTH_METRIC", L"en-US");
+    EXPECT_EQ(FormatLatitude(settings, c.latitude / kDegreesPerRadian, c.longForm), c.latitudeText)
+        << c.format << " " << c.longForm;
+    EXPECT_EQ(FormatLongitude(settings, c.longitude / kDegreesPerRadian, c.longForm), c.longitudeText)
+        << c.format << " " << c.longForm;
+  }
+}
+
 TEST(CoordinateFormatsTest, CoordinateLines) {
   const FakeSettings metric(L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US");
   const FakeSettings russian(L"ANGLE_DMS", L"LENGTH_METRIC", L"ru-RU");

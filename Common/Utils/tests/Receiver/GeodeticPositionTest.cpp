@@ -39,9 +39,13 @@ TEST(GeodeticPosition, AnglesAsReceiverText) {
       {0.0, true, "N00d00m00.00000s"},
       {-0.25, true, "S00d15m00.00000s"},
       {179.999999, false, "E179d59m59.99640s"},
-      // Seconds that round to 60 are written as 60, with no carry into the minutes.
-      {10.9999999999, true, "N10d59m60.00000s"},
-      {10.51666666666666, true, "N10d30m60.00000s"},
+      // Seconds that round to 60 carry into the minutes, and on into the degrees.
+      {10 - 1e-10, true, "N10d00m00.00000s"},
+      {-(10.9999999999), true, "S11d00m00.00000s"},
+      {10.51666666666666, true, "N10d31m00.00000s"},
+      {10.5166666, true, "N10d30m59.99976s"},
+      {-(180 - 1e-10), false, "W180d00m00.00000s"},
+      {89.99999999999, true, "N90d00m00.00000s"},
       {kNaN, true, "UNDEF"},
       {std::numeric_limits<double>::infinity(), false, "UNDEF"},
       {1e300, true, "UNDEF"},
