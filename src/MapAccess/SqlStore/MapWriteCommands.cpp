@@ -29,8 +29,11 @@ bool ChooseCurMapByNameCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   if (store->CurrentMap().IsOpen() && store->CurrentMap().Name() == name_) return true;
+  // The current map is closed before the other one is opened: after a failed open no map is
+  // open, and the event tells the listeners the current map has gone.
+  store->CloseCurrentMap();
   AddEvent(ObjectChanged);
-  return store->ChooseCurrentMap(name_) == MapsDb::Result::Ok;
+  return store->OpenMap(name_) == MapsDb::Result::Ok;
 }
 
 bool ChooseCurMapByPointCommand::Execute() {
@@ -41,7 +44,8 @@ bool ChooseCurMapByPointCommand::Execute() {
   store->General().GetMapOfObject(owner, objectId);
   if (owner.id.IsNil()) return false;
   if (store->CurrentMap().IsOpen() && store->CurrentMap().MapId() == owner.id) return true;
-  if (store->ChooseCurrentMap(owner.name) != MapsDb::Result::Ok) return false;
+  store->CloseCurrentMap();
+  if (store->OpenMap(owner.name) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectChanged);
   return true;
 }
@@ -66,8 +70,9 @@ bool CheckModifiedMapExistenceCommand::Execute() {
 bool AddMapCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
+  store->CloseCurrentMap();
   AddEvent(ObjectAdded).SetObjectType(_DB_Specs_::e_Map);
-  return store->CreateCurrentMap(name_, &briefName_) == MapsDb::Result::Ok;
+  return store->CreateMap(name_, nullptr, &briefName_) == MapsDb::Result::Ok;
 }
 
 bool DeleteMapCommand::Execute() {

@@ -22,17 +22,36 @@ using namespace MapAccessTest;
 
 class SqlStoreCommandsTest : public CurrentMapTest {};
 
-TEST_F(SqlStoreCommandsTest, SwitchingToAMapThatCannotOpenKeepsTheOldOneCurrent) {
+// A choose or an add closes the current map before it opens or makes the other one: after a
+// failure no map is open, and the event that says so is still handed on.
+TEST_F(SqlStoreCommandsTest, AFailedChooseOrAddLeavesNoMapOpen) {
   auto* curMap = factory->GetCurMapCommands();
-  EXPECT_FALSE(Run(curMap->ChooseCurMapByName(L"Missing")));
-  EXPECT_TRUE(Store().CurrentMap().IsOpen());
-  EXPECT_EQ(L"Site", Store().CurrentMap().Name());
-  bool connected = false;
+  bool done = true;
+  DatabaseEvents events = EventsOf(curMap->ChooseCurMapByName(L"Missing"), &done);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(Store().CurrentMap().IsOpen());
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectChanged, events.front()->GetEventType());
+  EXPECT_EQ(0, events.front()->GetObjectType());
+  bool connected = true;
   EXPECT_TRUE(Run(curMap->CheckConnection_CurMap(&connected)));
-  EXPECT_TRUE(connected);
+  EXPECT_FALSE(connected);
   EXPECT_FALSE(Run(curMap->CheckConnection_CurMap(nullptr)));
-  // Adding a map whose name is taken leaves the current map open too.
-  EXPECT_FALSE(Run(factory->GetMapCommands()->AddMap(L"Site", L"again")));
+
+  ASSERT_TRUE(Run(curMap->ChooseCurMapByName(L"Site")));
+  done = true;
+  events = EventsOf(factory->GetMapCommands()->AddMap(L"Site", L"again"), &done);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(Store().CurrentMap().IsOpen());
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectAdded, events.front()->GetEventType());
+  EXPECT_EQ(_DB_Specs_::e_Map, events.front()->GetObjectType());
+
+  // The current map's own name changes nothing; an object no map holds leaves the map open.
+  ASSERT_TRUE(Run(curMap->ChooseCurMapByName(L"Site")));
+  EXPECT_TRUE(EventsOf(curMap->ChooseCurMapByName(L"Site"), &done).empty());
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(Run(curMap->ChooseCurMapByPoint(ToGuid(uuid{{7, 7}}))));
   EXPECT_EQ(L"Site", Store().CurrentMap().Name());
 }
 

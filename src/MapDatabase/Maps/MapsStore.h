@@ -74,6 +74,8 @@ class MapsStore : public IMapDbListener {
   int OpenMap(const std::wstring& name, MapDb* store = nullptr);
   int OpenLastMap();
   int CreateMap(const std::wstring& name, MapDb* store = nullptr, const std::wstring* briefName = nullptr);
+  // Closes the current map store; the current map's generation moves on, as no map is current.
+  void CloseCurrentMap();
   // Makes another map current: it is opened first, and only once it is open does it replace the
   // current map. On a failure the current map stays open and current.
   int ChooseCurrentMap(const std::wstring& name);

@@ -88,14 +88,8 @@ int MapsStore::AddDefaultLayers(MapDb& store) {
     layer.layerNum = i;
     layer.SetTimeNow();
     layer.coordSysId = store.CoordSysID();
-    // As the map domain makes a new map: each layer its own style, drawn in opaque red.
-    MapsDbStyleRecord style;
-    style.SetDefaults();
-    style.color = StyleColor{MapDomainModel::kNewMapLayerColour};
-    int rc = store.AddStyle(style);
-    if (rc != Result::Ok) return rc;
-    layer.SetStyleID(&style.ID());
-    rc = store.AddLayer(layer, true);
+    // No style of its own: the store gives each new layer a default style.
+    const int rc = store.AddLayer(layer, true);
     if (rc != Result::Ok) return rc;
   }
   return Result::Ok;
@@ -133,6 +127,12 @@ int MapsStore::CreateMap(const std::wstring& name, MapDb* store, const std::wstr
   if (rc != Result::Ok) return rc;
   ListMapFolders();
   return Result::Ok;
+}
+
+void MapsStore::CloseCurrentMap() {
+  if (!current_->IsOpen()) return;
+  current_->Close();
+  ++currentGeneration_;
 }
 
 int MapsStore::MakeCurrent(std::unique_ptr<MapDb> opened) {

@@ -1,5 +1,6 @@
 // The maps store over real map folders: opening, map lifecycle, names, the general database.
 #include <fstream>
+#include <set>
 
 #include "MapDatabase/Stores/MapsDbStyleRecord.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
@@ -34,13 +35,18 @@ TEST_F(MapsStoreTest, CreateGivesTenLayersAndARow) {
   std::vector<MapsDbLayerRecord> layers;
   ASSERT_EQ(Result::Ok, map.GetLayers(layers, false));
   ASSERT_EQ(10u, layers.size());
+  std::set<std::string> styles;
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(L"Layer " + std::to_wstring(i), layers[static_cast<std::size_t>(i)].Name());
     EXPECT_EQ(i, layers[static_cast<std::size_t>(i)].layerNum);
+    // Each layer has the default style a new layer gets, a row of its own.
     MapsDbStyleRecord style;
     ASSERT_EQ(Result::Ok, map.GetStyle(style, layers[static_cast<std::size_t>(i)].StyleID())) << i;
-    EXPECT_EQ(0xFFFF0000u, style.color.value) << "opaque red, layer " << i;
+    EXPECT_EQ(0xFF0000FFu, style.color.value) << "layer " << i;
+    EXPECT_EQ(L"FNT_16", style.Font()) << i;
+    styles.insert(style.ID().ToString());
   }
+  EXPECT_EQ(10u, styles.size());
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Survey' AND \"Current\"=1"));
   EXPECT_EQ(std::vector<std::wstring>{L"Survey"}, store.MapFolders());
   MapDb other;
