@@ -314,16 +314,15 @@ bool MapDBRepo::RemoveShapeCoordinates(const boost::uuids::uuid& shapeId) {
 
 bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  const boost::optional<std::int64_t> setType = ObjectTypeOf(setId);
-  const boost::optional<std::int64_t> pointType = ObjectTypeOf(pointId);
-  if (!setType || !pointType) return false;
+  // The file declares both ends as rows of GeometryObjects; this connection does not enforce its
+  // foreign keys, so a link to an object that is not there is refused here.
+  if (!ObjectTypeOf(setId) || !ObjectTypeOf(pointId)) return false;
+  // Both object types stay NULL and the link time 0, as a new row holds them: a member read back
+  // without a type is a point.
   PolyShapeComponent link;
   link.SetSetID(setId);
   link.SetObjID(pointId);
-  link.SetSetOType(*setType);
-  link.SetObjOType(*pointType);
   link.SetObjNum(ReadMaxObjNum(setId) + 1);
-  link.SetLinkTime(now());
   PreparedInserts* prepared = Inserts();
   if (prepared == nullptr || !prepared->links.Insert(link)) {
     ForgetMembers();

@@ -137,11 +137,29 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     coordinate->SetR1(7.5);
     coordinate->SetAntID("A");
     point.Coordinates.push_back(coordinate);
+    auto attribute = boost::make_shared<CodeAttribute>();
+    attribute->SetName(u8"H\u00f6he");
+    attribute->SetValue(u8"\u00d8 12 \u00b5m \u6728");
+    point.CodeAttributes.push_back(attribute);
     ASSERT_TRUE(repo.AddShape(point));
     EXPECT_EQ(61000.5, point.GetCTime());
+    // Stored as UTF-8, read back unchanged.
+    const std::string owner = "FROM GeomObjectInfo WHERE ObjID = " + MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(point.GetID()));
+    EXPECT_EQ("48c3b6686500", Look().Text("SELECT lower(hex(Name)) || '00' " + owner));
+    auto reread = repo.ReadShape(point.GetID());
+    ASSERT_TRUE(reread);
+    ASSERT_EQ(1u, reread->CodeAttributes.size());
+    EXPECT_EQ(attribute->GetName(), reread->CodeAttributes[0]->GetName());
+    EXPECT_EQ(attribute->GetValue(), reread->CodeAttributes[0]->GetValue());
     ASSERT_TRUE(repo.LinkPointToSet(point.GetID(), lineId.ToUuid()));
     EXPECT_EQ(2, repo.ReadMaxObjNum(lineId.ToUuid()));
     added = MapsDb::Guid::FromUuid(point.GetID());
+    // The link row keeps a new row's defaults: no object types, link time 0.
+    const std::string link = "FROM ObjectSets WHERE ObjID = " + MapsDbTest::BlobLiteral(added);
+    EXPECT_EQ(1, Look().Int("SELECT count(*) " + link + " AND SetOType IS NULL AND ObjOType IS NULL AND LinkTime = 0"));
+    // An end that is no row of the map is not linked.
+    EXPECT_FALSE(repo.LinkPointToSet(RandomId(), lineId.ToUuid()));
+    EXPECT_FALSE(repo.LinkPointToSet(point.GetID(), RandomId()));
     ASSERT_TRUE(repo.DeleteResource(pictureId.ToUuid()));
   }
   MapsDb::MapDb store;
@@ -342,6 +360,21 @@ TEST(NewMap, HasTenLayersTheStoreReads) {
   EXPECT_TRUE(MapsDbTest::FileLook(temp.Path() / "Fresh" / "data.db3").Consistent());
 }
 
+TEST(PolyShapeComponentRow, ANewComponentHoldsNilIdsNullTypesAndZeros) {
+  PolyShapeComponent component;
+  EXPECT_TRUE(component.GetSetID().is_nil());
+  EXPECT_TRUE(component.GetObjID().is_nil());
+  EXPECT_FALSE(component.GetSetOType());
+  EXPECT_FALSE(component.GetObjOType());
+  EXPECT_EQ(0, component.GetObjNum());
+  EXPECT_EQ(0.0, component.GetLinkTime());
+  component.SetSetOType(0);
+  ASSERT_TRUE(component.GetSetOType());
+  EXPECT_EQ(0, *component.GetSetOType());
+  component.ResetSetOType();
+  EXPECT_FALSE(component.GetSetOType());
+}
+
 // The code filter: one table of cases over a shape with code TREE (id 123), description NULL and
 // one attribute Height = 12.
 TEST(ShapeFilter, CodeAndAttributeComparisons) {
@@ -425,12 +458,16 @@ TEST_F(SharedMap, SearchWorksForMoreThanTenLayers) {
   onlyTwelfth[11] = true;
   std::vector<bool> firstOnly(10, false);
   firstOnly[0] = true;
+  // A selection of layers the map does not have selects nothing, not every layer.
+  std::vector<bool> onlyMissing(13, false);
+  onlyMissing[12] = true;
   const Case cases[] = {
       {"ten flags set: the first ten layers", std::vector<bool>(10, true), 2 + 9},
       {"twelve flags set: every layer", std::vector<bool>(12, true), 2 + 11},
       {"the twelfth alone", onlyTwelfth, 1},
       {"the first alone", firstOnly, 2},
       {"no flag set: every layer", std::vector<bool>(10, false), 2 + 11},
+      {"only a layer the map lacks", onlyMissing, 0},
   };
   for (const Case& c : cases) {
     MapDomainModel::ShapesFilterCriteria criteria;
