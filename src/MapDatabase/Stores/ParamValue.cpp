@@ -27,7 +27,11 @@ void ParamValue::SetText(const std::string& utf8) {
   size_ = static_cast<int>(utf8.size()) + 1;
 }
 
-void ParamValue::SetTextUtf16(const std::wstring& text) { SetText(Util::WideToUtf8(text)); }
+// Readers never use a text's size; a text given as UTF-16 is stored with size 0.
+void ParamValue::SetTextUtf16(const std::wstring& text) {
+  SetText(Util::WideToUtf8(text));
+  size_ = 0;
+}
 
 void ParamValue::SetBlob(const std::uint8_t* bytes, int count) {
   ClearValue();

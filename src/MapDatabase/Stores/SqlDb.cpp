@@ -75,6 +75,8 @@ std::wstring SqlDb::FilePath() const { return folder_ + L"/" + config_.fileName;
 
 int SqlDb::SetFolder(const std::wstring& path) {
   if (IsOpen()) return Result::MustBeClosed;
+  // The device's paths hold at most 259 units; a map folder longer than that is not one of its.
+  if (path.size() > kMaxPathUnits) return Result::BadFolder;
   std::wstring folder = path;
   while (folder.size() > 1 && IsSeparator(folder.back())) folder.pop_back();
   if (folder.empty()) return Result::BadFolder;

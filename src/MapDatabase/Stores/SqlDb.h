@@ -49,6 +49,9 @@ struct SqlDbConfig {
   std::vector<UpgradeStep> upgradeSteps;
 };
 
+// The longest folder path a store takes, in UTF-16 units (the device's path limit less its end).
+constexpr std::size_t kMaxPathUnits = 259;
+
 class SqlDb {
  public:
   virtual ~SqlDb();

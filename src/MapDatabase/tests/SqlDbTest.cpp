@@ -60,6 +60,10 @@ TEST(SqlDbFolder, TrailingSeparatorsAreDropped) {
   EXPECT_EQ(Result::Ok, map.SetFolder(L"/data/Maps/A\\\\"));
   EXPECT_EQ(L"/data/Maps/A", map.Folder());
   EXPECT_EQ(Result::BadFolder, map.SetFolder(L""));
+  // 259 units is the longest path taken; the folder stays what it was after a refusal.
+  EXPECT_EQ(Result::Ok, map.SetFolder(L"/" + std::wstring(258, L'a')));
+  EXPECT_EQ(Result::BadFolder, map.SetFolder(L"/" + std::wstring(259, L'b')));
+  EXPECT_EQ(L"/" + std::wstring(258, L'a'), map.Folder());
 }
 
 // Files that cannot be used as they are keep every byte: nothing is recreated or rewritten.
@@ -153,6 +157,9 @@ TEST_F(MapFile, ParamsAreInsertedThenUpdatedInPlace) {
   FileLook look(File());
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Params WHERE Name='Organization'"));
   EXPECT_EQ("Nord", look.Text("SELECT Value FROM Params WHERE Name='Organization' AND Type=2"));
+  // A text given as UTF-16 is stored with size 0; a narrow one with its bytes and the terminator.
+  EXPECT_EQ(0, look.Int("SELECT Size FROM Params WHERE Name='Organization'"));
+  EXPECT_EQ(7, look.Int("SELECT Size FROM Params WHERE Name='DBVersion'"));
   EXPECT_EQ("blob", look.Text("SELECT typeof(Value) FROM Params WHERE Name='empty' AND Size=0"));
 }
 
