@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace Util {
 
@@ -114,17 +115,18 @@ std::size_t AddressAt(const std::string& line, std::size_t at) {
 }
 
 // The line as the repeat count sees it: every run of digits is one '#', so that "closing
-// 127.0.0.1 : 40112" and "closing 127.0.0.1 : 40113" are the same text, but a peer's address is
-// kept as it is: it names who the line is about, and the lines of a second peer must not be
-// counted against the flood of the first.
-std::string RepeatKey(const std::string& line) {
+// 127.0.0.1 : 40112" and "closing 127.0.0.1 : 40113" are the same text, and every address of a
+// peer is one '@', so that a flood from many addresses is one text too. The addresses the line
+// names are handed back: a flood leaves each of them in the file once.
+std::string RepeatKey(const std::string& line, std::vector<std::string>& addresses) {
   std::string key;
   key.reserve(line.size());
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (IsAddressChar(c)) {
       if (const std::size_t length = AddressAt(line, i)) {
-        key.append(line, i, length);
+        addresses.push_back(line.substr(i, length));
+        key += '@';
         i += length - 1;
         continue;
       }
@@ -213,6 +215,7 @@ void Logger::SetClock(std::function<std::uint64_t()> clock) {
   windowOpen_ = false;
   windowCounts_.clear();
   droppedInWindow_ = 0;
+  namedAddresses_.clear();
 }
 
 void Logger::AppendToFile(const std::string& record) {
@@ -241,6 +244,9 @@ void Logger::AppendToFile(const std::string& record) {
   if (!windowOpen_ || now - windowStart_ >= kRepeatWindowMs) {
     if (droppedInWindow_ > 0)
       AppendLine(name, "(" + std::to_string(droppedInWindow_) + " repeated log lines left out)\n");
+    // A window without a line left out ends the flood: its peers may be named again.
+    else
+      namedAddresses_.clear();
     windowOpen_ = true;
     windowStart_ = now;
     windowCounts_.clear();
@@ -249,11 +255,18 @@ void Logger::AppendToFile(const std::string& record) {
   // The distinct texts of one window are few in practice; a flood of distinct ones is not
   // counted beyond this bound, and the size cap still holds it.
   constexpr std::size_t kCountedTexts = 256;
-  const std::string key = RepeatKey(line);
+  std::vector<std::string> addresses;
+  const std::string key = RepeatKey(line, addresses);
   auto counted = windowCounts_.find(key);
   if (counted == windowCounts_.end() && windowCounts_.size() < kCountedTexts)
     counted = windowCounts_.emplace(key, 0).first;
-  if (counted != windowCounts_.end() && ++counted->second > kRepeatLimit) {
+  // Beyond the limit a line still comes through when it names a peer the file has not named since
+  // the flood began, so the file says who took part; a bound on them holds a flood of countless
+  // addresses.
+  bool named = false;
+  for (const std::string& address : addresses)
+    if (namedAddresses_.size() < kNamedAddresses && namedAddresses_.insert(address).second) named = true;
+  if (counted != windowCounts_.end() && ++counted->second > kRepeatLimit && !named) {
     ++droppedInWindow_;
     return;
   }

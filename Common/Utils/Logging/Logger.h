@@ -72,9 +72,13 @@ class Logger {
   // One line written more than kRepeatLimit times within one kRepeatWindowMs window is left out of
   // the file for the rest of the window; the next window's first record is preceded by a line
   // saying how many were left out. Lines that differ only in their numbers (a peer's port, a
-  // count) are one line to this count. A reconnecting peer cannot so fill the data folder. A line
-  // logged in fragments reaches the file whole, once its line end comes, and counts as that line.
+  // count) or in the peer's address are one line to this count; beyond the limit a line that
+  // names a peer not named since the flood began still comes through, once (at most
+  // kNamedAddresses peers a flood). Reconnecting peers, from one address or from many, cannot so
+  // fill the data folder. A line logged in fragments reaches the file whole, once its line end
+  // comes, and counts as that line.
   static constexpr int kRepeatLimit = 20;
+  static constexpr std::size_t kNamedAddresses = 1024;
   static constexpr std::uint64_t kRepeatWindowMs = 1000;
   // The milliseconds the window is measured in; empty: the steady clock of Util::GetTimeMs.
   void SetClock(std::function<std::uint64_t()> clock);
@@ -100,6 +104,8 @@ class Logger {
   bool windowOpen_ = false;
   std::map<std::string, int> windowCounts_;
   std::uint64_t droppedInWindow_ = 0;
+  // The peers a flood has named in the file; emptied once a window leaves nothing out.
+  std::set<std::string> namedAddresses_;
   // The session's first lines (see kSessionHeadBytes); sealed once a line no longer fits.
   std::string sessionHead_;
   bool headSealed_ = false;

@@ -8,7 +8,13 @@ LoginBackoff::Clock::time_point LoginBackoff::NotBefore(const std::string& peer,
   std::lock_guard<std::mutex> guard(lock_);
   ForgetOldLocked(now);
   const auto found = peers_.find(peer);
-  return found == peers_.end() ? Clock::time_point{} : found->second.until;
+  const Clock::time_point own = found == peers_.end() ? Clock::time_point{} : found->second.until;
+  return std::max(own, AllPeersNotBeforeLocked());
+}
+
+LoginBackoff::Clock::time_point LoginBackoff::AllPeersNotBeforeLocked() const {
+  if (allPeersPaidUntil_ == Clock::time_point{}) return {};
+  return allPeersPaidUntil_ - std::chrono::duration_cast<Clock::duration>(kAllPeersInterval * kAllPeersBurst);
 }
 
 LoginBackoff::Clock::time_point LoginBackoff::OnFailure(const std::string& peer, Clock::time_point now) {
@@ -27,7 +33,8 @@ LoginBackoff::Clock::time_point LoginBackoff::OnFailure(const std::string& peer,
   delay = std::min(delay, std::chrono::duration_cast<Clock::duration>(kMaxDelay));
   entry.until = std::max(entry.until, now + delay);
   entry.last = now;
-  return entry.until;
+  allPeersPaidUntil_ = std::max(allPeersPaidUntil_, now) + std::chrono::duration_cast<Clock::duration>(kAllPeersInterval);
+  return std::max(entry.until, AllPeersNotBeforeLocked());
 }
 
 void LoginBackoff::OnSuccess(const std::string& peer) {

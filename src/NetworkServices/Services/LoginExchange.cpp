@@ -41,6 +41,9 @@ std::string LoginExchange::Poll(Clock::time_point now) {
 
 void LoginExchange::HoldPromptUntil(Clock::time_point at) {
   if (state_ != State::Login && state_ != State::Delayed) return;
+  // The time to log in runs from the prompt: a client held back longer than the limit still gets
+  // its prompt, and the whole time to answer it.
+  deadline_ = std::max(deadline_, at + kLoginTimeLimit);
   if (state_ == State::Login) {
     state_ = State::Delayed;
     promptAt_ = at;

@@ -37,6 +37,7 @@ class LoginExchange {
   // Sends the delayed prompt once its time has come, and closes an exchange that ran out of time.
   std::string Poll(Clock::time_point now);
   // Withholds the next prompt until `at` (the peer's back-off); bytes typed meanwhile are dropped.
+  // The login time limit then ends no sooner than its full length after `at`.
   void HoldPromptUntil(Clock::time_point at);
 
   State GetState() const { return state_; }

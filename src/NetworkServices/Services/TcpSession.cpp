@@ -86,9 +86,10 @@ int TcpSession::GetReadTimeout() {
   // The read that outlasts the login time limit ends the connection; a little slack lets the
   // timer's pass, which works on the injectable clock, be the one that normally does it.
   // Not the delayed prompt's time: a read that times out ends the session.
+  // A prompt the back-off holds moves the deadline on, so the time left may exceed the limit.
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(login_.LoginDeadline() - clock_());
-  const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(LoginExchange::kLoginTimeLimit);
-  return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, limit.count()) + 500);
+  constexpr std::int64_t kLongest = 24 * 3600 * 1000;
+  return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, kLongest) + 500);
 }
 
 void TcpSession::OnData(TCP::SocketHandle*, const char* data, int length, const TCP::SocketAddress*) {
@@ -143,6 +144,11 @@ void TcpSession::Poll() {
   if (ended_) return;
   const Clock::time_point now = clock_();
   if (!login_.IsLoggedIn()) {
+    // Other peers' failures may have moved the back-off on while this prompt waited.
+    if (backoff_ && login_.GetState() == LoginExchange::State::Delayed) {
+      const Clock::time_point notBefore = backoff_->NotBefore(peerAddress_, now);
+      if (notBefore > now) login_.HoldPromptUntil(notBefore);
+    }
     const std::string prompt = login_.Poll(now);
     QueueLocked(prompt.data(), prompt.size(), now);
     if (login_.IsClosed()) {

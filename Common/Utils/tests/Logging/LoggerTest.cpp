@@ -228,48 +228,53 @@ TEST_F(LoggerTest, LinesThatDifferOnlyInTheirNumbersAreOneTextToTheRepeatLimit) 
   EXPECT_EQ(Trace(), expected);
 }
 
-// The numbers of a line fold, the peer's address does not: during one peer's flood the lines of
-// another peer, the same text but for the address and the port, are counted on their own, so that
-// they reach the trace. The port folds with the other numbers: every new connection of the one
-// flooding peer brings a new one.
-TEST_F(LoggerTest, APeersAddressKeepsItsLinesApartFromAnotherPeersFlood) {
-  const std::pair<const char*, const char*> peers[] = {
-      {"127.0.0.1", "10.1.2.3"},
-      {"::1", "::2"},
-      {"2001:db8::1", "2001:db8::2"},
-      {"::ffff:127.0.0.1", "::ffff:127.0.0.2"},
+// A flood from many addresses is one text as well: the lines that differ only in the peer's
+// address and port are held to the limit together, whatever the number of addresses, and each
+// peer is still named in the file once while the flood lasts.
+TEST_F(LoggerTest, AFloodFromManyAddressesIsHeldToTheLimitAndNamesEachPeerOnce) {
+  const auto line = [](const std::string& address, int port) {
+    return "TcpServer: closing " + address + " : " + std::to_string(port) + ": a newer client waits for the login\n";
   };
-  std::string expected;
-  for (const auto& peer : peers) {
-    SCOPED_TRACE(peer.second);
-    const auto line = [](const std::string& address, int port) {
-      return "TcpServer: closing " + address + " : " + std::to_string(port) + ": a newer client waits for the login\n";
-    };
-    for (int port = 40000; port < 40100; ++port) {
-      Util::Log(line(peer.first, port), false, 0);
-      if (port % 10 == 0) Util::Log(line(peer.second, port + 1000), false, 0);
-    }
-    for (int port = 40000; port < 40100; ++port) {
-      if (port < 40000 + Logger::kRepeatLimit) expected += line(peer.first, port);
-      if (port % 10 == 0) expected += line(peer.second, port + 1000);
-    }
+  const auto peer = [](int i) { return "127.0." + std::to_string(i / 200) + "." + std::to_string(1 + i % 200); };
+  // 30 s of 400 addresses, each reconnecting 10 times a second.
+  for (int second = 0; second < 30; ++second) {
+    for (int i = 0; i < 4000; ++i) Util::Log(line(peer(i % 400), 40000 + i), false, 0);
     now_ += Logger::kRepeatWindowMs;
-    expected += "(80 repeated log lines left out)\n";
-  }
-  // Written where the address stands: after a word, with a full stop or a port glued to it.
-  for (const char* text : {"from 10.0.0.#.", "from [::#]:#", "to 10.0.0.#:# refused", "at ::#: refused"}) {
-    SCOPED_TRACE(text);
-    for (int host = 1; host <= 2; ++host) {
-      std::string record = text;
-      for (std::size_t at; (at = record.find('#')) != std::string::npos;) record.replace(at, 1, std::to_string(host));
-      for (int i = 0; i <= Logger::kRepeatLimit; ++i) Util::Log(record, true, 0);
-      for (int i = 0; i < Logger::kRepeatLimit; ++i) expected += record + "\n";
-    }
-    now_ += Logger::kRepeatWindowMs;
-    expected += "(2 repeated log lines left out)\n";
   }
   Util::Log("next", true, 0);
-  EXPECT_EQ(Trace(), expected + "next\n");
+  const std::string trace = Trace();
+  const auto lines = std::count(trace.begin(), trace.end(), '\n');
+  EXPECT_LE(lines, 30 * (Logger::kRepeatLimit + 1) + 400 + 1);
+  for (int i = 0; i < 400; ++i) EXPECT_THAT(trace, HasSubstr("closing " + peer(i) + " : ")) << i;
+  EXPECT_THAT(trace, HasSubstr("repeated log lines left out)\nnext\n"));
+
+  // Written where the address stands: after a word, with a full stop or a port glued to it. The
+  // second host is named once though its lines count against the first one's.
+  std::string expected;
+  const char* const texts[] = {"from 10.0.0.#.", "from [::#]:#", "to 10.0.0.#:# refused", "at ::#: refused"};
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(texts[t]);
+    for (int host = 2 * t + 1; host <= 2 * t + 2; ++host) {
+      std::string record = texts[t];
+      for (std::size_t at; (at = record.find('#')) != std::string::npos;) record.replace(at, 1, std::to_string(host));
+      for (int i = 0; i <= Logger::kRepeatLimit; ++i) Util::Log(record, true, 0);
+      for (int i = 0; i < (host == 2 * t + 1 ? Logger::kRepeatLimit : 1); ++i) expected += record + "\n";
+    }
+    now_ += Logger::kRepeatWindowMs;
+    expected += "(21 repeated log lines left out)\n";
+  }
+  // A window that leaves nothing out ends the flood; the next one names its peers again.
+  Util::Log("quiet", true, 0);
+  now_ += Logger::kRepeatWindowMs;
+  for (int i = 0; i <= Logger::kRepeatLimit + 1; ++i) Util::Log(line("10.0.0.1", 40000 + i), false, 0);
+  for (int i = 0; i <= Logger::kRepeatLimit + 1; ++i) Util::Log(line("10.0.0.2", 40000 + i), false, 0);
+  expected += "quiet\n";
+  for (int i = 0; i < Logger::kRepeatLimit; ++i) expected += line("10.0.0.1", 40000 + i);
+  expected += line("10.0.0.2", 40000);
+  now_ += Logger::kRepeatWindowMs;
+  Util::Log("end", true, 0);
+  expected += "(23 repeated log lines left out)\nend\n";
+  EXPECT_EQ(Trace().substr(trace.size()), expected);
 }
 
 // A flood of distinct lines rotates the file again and again; the session's first lines (the

@@ -238,6 +238,38 @@ TEST_F(TcpServerTest, FailedLoginsBackOffPerPeerAcrossSessions) {
   EXPECT_TRUE(fourth.ReadUntil("login: "));
 }
 
+// After enough failures the peer's back-off outlasts the login time limit: a session it holds
+// still gets its prompt once the back-off ends, and the whole time to log in after it.
+TEST_F(TcpServerTest, ASessionTheBackOffHoldsPastTheLoginLimitStillGetsItsPromptAndLogsIn) {
+  const auto fail = [](Client& client) {
+    ASSERT_TRUE(client.ReadUntil("login: "));
+    client.Received().clear();
+    ASSERT_TRUE(client.Send("surveyor\nwrong\n"));
+    ASSERT_TRUE(client.ReadUntil("login incorrect"));
+  };
+  auto delay = LoginBackoff::kFirstDelay;
+  {
+    Client first(port_);  // three failures end its session
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      fail(first);
+      Advance(delay);
+      delay *= 2;
+    }
+  }
+  Client second(port_);
+  fail(second);
+  // Four failures: the back-off now holds the next prompt for 16 s, past the 15 s limit.
+  ASSERT_GT(delay, LoginExchange::kLoginTimeLimit);
+  Client user(port_);
+  EXPECT_FALSE(user.ReadUntil("login: ", 150));
+  Advance(LoginExchange::kLoginTimeLimit);
+  EXPECT_FALSE(user.IsClosedByPeer(200));
+  Advance(delay - LoginExchange::kLoginTimeLimit);
+  ASSERT_TRUE(user.ReadUntil("login: "));
+  Advance(LoginExchange::kLoginTimeLimit - std::chrono::seconds(1));
+  EXPECT_TRUE(user.LogIn(kPassword, true));
+}
+
 TEST_F(TcpServerTest, StopWaitsForItsSessionsAndTheServerStartsAgain) {
   for (int round = 0; round < 5; ++round) {
     Client client(port_);
