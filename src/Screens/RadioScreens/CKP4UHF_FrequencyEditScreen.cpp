@@ -116,8 +116,9 @@ void CKP4UHF_FrequencyEditScreen::Select() {
     return;
   }
   RadioScreens::GetFrequencyRequests().Request(Util::WideToUtf8(checked.canonical));
-  // The request above sends the frequency; the setting's own mapper would send it a second time.
-  Settings::SetValue<std::wstring>(RadioScreens::kUhfFrequencySetting, checked.canonical, Settings::kStoreWithoutMapping);
+  // Stored with its observers and mappers: whatever follows the current frequency learns of it.
+  // The radio's exchanges take turns, so the mapper's own send waits for the request's.
+  Settings::SetValue<std::wstring>(RadioScreens::kUhfFrequencySetting, checked.canonical, Settings::kStoreAndMap);
   GetUhfFrequencyList().Save();
   RadioScreens::ShowSavingNotice();
 }

@@ -1,6 +1,8 @@
 // The UHF screen by radio type, the protocol screens, the External UHF notice, the frequency
 // list screen and the FQ915 and L-band screens as a user meets them.
 
+#include <atomic>
+
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
@@ -20,6 +22,10 @@
 #include "Screens/RadioScreens/LBandScreens.h"
 #include "Screens/RadioScreens/ProtocolScreens.h"
 #include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+#include "Settings/Interfaces/ISettingMapperFactory.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Mappers/SettingMapper.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/ICommandHandler.h"
 
 namespace {
@@ -216,6 +222,32 @@ TEST_F(RadioScreensTest, ProtocolScreensShowTheLinkRateAndLockTheSingleModulatio
   Press("20.0 kHz");
   EXPECT_EQ(Value("Stng/Communication/UHFModem/SatelProtocol/ChannelSpacing/ChannelSpacing4FSK"), L"20.0");
   EXPECT_EQ(Current()->FindAutoTestObject("GMSK"), nullptr);
+}
+
+namespace {
+
+std::atomic<int> frequencyMapperRuns{0};
+
+struct FrequencyMapperProbe : Settings::SettingMapper {
+  std::string GetName() const override { return "FrequencyMapperProbe"; }
+  void Execute() override { ++frequencyMapperRuns; }
+};
+
+}  // namespace
+
+// Select stores the current frequency with its mappers, as every other change of it would.
+TEST_F(RadioScreensTest, SelectStoresTheFrequencyWithItsMappers) {
+  Settings::MapperAttributes atOnce;
+  atOnce.queued = 0;
+  Settings::GetSettingObjectModel()->GetMapperFactory()->Register(
+      "Stng/Communication/UHFModem/Frequency", atOnce, &Settings::CreateMapper<FrequencyMapperProbe>);
+  frequencyMapperRuns = 0;
+  radio_->type = 4;
+  ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
+  dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current())->GetList()->SelectRow(1);
+  Run(Current()->GetBottomLineButtons().right.command);
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/Frequency"), L"464725000");
+  EXPECT_EQ(frequencyMapperRuns.load(), 1);
 }
 
 TEST_F(RadioScreensTest, SelectSendsTheFrequencyOffTheListAndReportsTheRadiosAnswer) {
