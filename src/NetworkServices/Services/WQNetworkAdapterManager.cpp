@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "DeviceManager/SystemState.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "Localization/Translate.h"
 #include "Network/SystemNetwork.h"
 #include "Devices/Network/WQWiFi.h"
 
 namespace {
 constexpr int kLanLinkCounter = 11;
+constexpr int kAdapterInternetConnection = 5;
 
 std::shared_ptr<Host::Network::INetworkSystem> OrSystem(std::shared_ptr<Host::Network::INetworkSystem> network) {
   return network ? std::move(network) : std::make_shared<Host::Network::SystemNetwork>();
@@ -32,6 +34,10 @@ WQNetworkAdapterManager::WQNetworkAdapterManager(SystemState* state,
 }
 
 WQNetworkAdapterManager::~WQNetworkAdapterManager() = default;
+
+void SelectAdapterInternetConnection(WQKP4DeviceManager* devices) {
+  if (devices) devices->currentInputKind.store(kAdapterInternetConnection);
+}
 
 std::unique_ptr<Devices::WQEthernet> WQNetworkAdapterManager::MakeAdapterDevice(const std::wstring& adapterName) {
   auto device = std::make_unique<Devices::WQEthernet>(network_, store_, Devices::WQEthernet::LinkReports(), resolver_);

@@ -15,6 +15,11 @@
 #include "Devices/Network/WQEthernet.h"
 
 class SystemState;
+class WQKP4DeviceManager;
+
+// Makes the network adapter the device manager's Internet connection (kind 5); the GPRS screen's
+// APN connect asks it. Nothing without a device manager.
+void SelectAdapterInternetConnection(WQKP4DeviceManager* devices);
 
 class WQNetworkAdapterManager {
  public:

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "DeviceManager/SystemState.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "NetworkServices/Services/ToWideString.h"
 #include "Devices/Network/AdapterInterface.h"
 #include "Network/RecordingNetwork.h"
@@ -190,3 +191,11 @@ TEST(ToWideStringTest, Utf8AndFailures) {
 }
 
 }  // namespace
+
+TEST(AdapterInternetConnectionTest, SelectingTheAdapterMakesItTheInternetConnection) {
+  WQKP4DeviceManager devices;
+  devices.currentInputKind.store(4);
+  SelectAdapterInternetConnection(&devices);
+  EXPECT_EQ(devices.GetInternetConnectionType(), 5);
+  SelectAdapterInternetConnection(nullptr);
+}
