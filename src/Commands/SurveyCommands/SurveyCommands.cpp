@@ -13,7 +13,6 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/MapDataAccess.h"
-#include "MapAccess/PointNameSearch.h"
 #include "Survey/PointNames.h"
 #include "Utils/Logging/Log.h"
 
@@ -72,15 +71,9 @@ bool MakePointNameUnique(std::wstring& name) {
     return false;
   }
   if (!taken) return true;
-  // A taken name continues after the largest number its series has in the map, found in one
-  // query; walking the series name by name costs a query for every point already surveyed.
-  std::size_t digitsAt = name.size();
-  while (digitsAt > 0 && name[digitsAt - 1] >= L'0' && name[digitsAt - 1] <= L'9') --digitsAt;
-  const std::wstring prefix = name.substr(0, digitsAt);
-  std::wstring largest;
-  if (MapAccess::ReadLargestNumberAfterPrefix(prefix, largest) && !largest.empty()) name = prefix + largest;
+  // A taken name takes the next free one of its series, a gap included ("P7" with P7, P8 and P40
+  // taken gives "P9"). The walk is bounded so that a series of taken names cannot hold the GUI.
   SURVEY::IncrementName(name);
-  // The bounded walk stays as the guard (a name the query could not see, say).
   for (int i = 0; i < SURVEY::kMaxNameQueries; ++i) {
     bool exists = false;
     if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(name, &exists))) {

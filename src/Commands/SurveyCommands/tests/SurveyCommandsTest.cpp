@@ -253,7 +253,14 @@ TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
   EXPECT_EQ(Commands::GetSettingText("Stng/Common/Survey/PointSurvey/Name"), L"P7");
 }
 
-TEST_F(SurveyCommandsTest, ATakenNameContinuesAfterTheLargestNumberOfItsSeries) {
+TEST_F(SurveyCommandsTest, ATakenNameTakesTheFirstFreeNameOfItsSeries) {
+  ASSERT_NO_FATAL_FAILURE(MakeMapWithPoints({L"P7", L"P8", L"P40"}));
+  Commands::SetSettingText("Stng/Common/Survey/PointSurvey/Name", L"P7");
+  Run(CGUICommandPtr(new SurveyApplySettings(CGUICommandPtr())));
+  EXPECT_EQ(Commands::GetSettingText("Stng/Common/Survey/PointSurvey/Name"), L"P9");
+}
+
+TEST_F(SurveyCommandsTest, TheLargestNumberOfASeriesIsReadInOneQuery) {
   // Numbers longer than any integer type, leading zeros, names that only start like the series.
   ASSERT_NO_FATAL_FAILURE(MakeMapWithPoints({L"P7", L"P0040", L"P12a", L"Px900", L"Tree", L"T_1",
                                              L"T_99999999999999999999999", L"T_100000000000000000000000", L"Z",
@@ -272,9 +279,9 @@ TEST_F(SurveyCommandsTest, ATakenNameContinuesAfterTheLargestNumberOfItsSeries) 
     const wchar_t* edited;
     const wchar_t* stored;
   };
-  // Free names stay; a taken one goes past the series' largest number, not into its gaps.
-  for (const Applied& c : {Applied{L"P8", L"P8"}, Applied{L"P7", L"P41"}, Applied{L"Tree", L"Tree1"},
-                           Applied{L"T_1", L"T_100000000000000000000001"}, Applied{L"Z", L"Z1"}}) {
+  // Free names stay; a taken one takes the first free name of its series, a gap included.
+  for (const Applied& c : {Applied{L"P8", L"P8"}, Applied{L"P7", L"P8"}, Applied{L"Tree", L"Tree1"},
+                           Applied{L"T_1", L"T_2"}, Applied{L"Z", L"Z1"}}) {
     Commands::SetSettingText("Stng/Common/Survey/PointSurvey/Name", c.edited);
     Run(CGUICommandPtr(new SurveyApplySettings(CGUICommandPtr())));
     EXPECT_EQ(Commands::GetSettingText("Stng/Common/Survey/PointSurvey/Name"), c.stored)
