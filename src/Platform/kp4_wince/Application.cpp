@@ -6,7 +6,7 @@
 
 #include <google/protobuf/stubs/common.h>
 
-#include "Controls/Behaviours/ClickBehaviour.h"
+#include "Controls/Behaviours/DoubleClickSettingFollower.h"
 #include "CoordinateSystemDB/CSDataBase.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Core/Controllers/ControllerSeams.h"
@@ -106,6 +106,7 @@ Application::~Application() {
     // every thread is joined before the process ends.
     EnableAllLogCategories(true);
     try {
+      doubleClick_.reset();
       SCREEN_MODEL::RemoveSurveyScreenLinks();
       registry_->CloseModules();
     } catch (const std::exception& error) {
@@ -180,7 +181,11 @@ bool Application::Start() {
   if (Styles::IStylePool* pool = registry_->GetStylePool())
     pool->SetTheme(Settings::GetValueBoolById("Stng/Common/DisplayAudio/DarkBackgrounds") ? 0 : 1);
 
-  ClickBehaviour::SetDoubleClickMode(Settings::GetValueBoolById("Stng/Common/DisplayAudio/DoubleClick"));
+  // The mode follows its setting for the whole session: a settings file recalled, a group
+  // switched or a reset changes it as the Display/Audio pop-up does.
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler())
+    doubleClick_ = std::make_unique<DoubleClickSettingFollower>(
+        *observers, [](const std::string& id) { return Settings::GetValueBoolById(id); });
   Step("SetMaximumBrightness()");
   SetMaximumBrightness();
   Step("UpdateAudioVolume");
@@ -360,6 +365,7 @@ void Application::Restart() {
 void Application::Shutdown() {
   Util::Log(L"KP4AppRegistry closing");
   if (registry_) {
+    doubleClick_.reset();
     SCREEN_MODEL::RemoveSurveyScreenLinks();
     registry_->CloseModules();
     SetAppRegistry(nullptr);

@@ -14,6 +14,7 @@
 #include "Platform/kp4_wince/IApplicationStrategy.h"
 
 class CMyGUI;
+class DoubleClickSettingFollower;
 
 namespace AppStartup {
 struct NativeWindow;
@@ -76,6 +77,8 @@ class Application {
   bool WaitUntilOff(int device, int limitMs);
 
   std::unique_ptr<KP4AppRegistry> registry_;
+  // Made once the settings are up; gone before the modules close.
+  std::unique_ptr<DoubleClickSettingFollower> doubleClick_;
   IApplicationStrategy* strategy_ = nullptr;
   ScreenRect rect_{100, 100, 800, 480};
   // Set by the power screens and the overheat controller from any thread.

@@ -69,8 +69,8 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
   grid.Arrange();
   if (Settings::IObserverHandler* handler = Settings::GetObserverHandler()) {
     handler->Subscribe(kDarkBackgrounds, this);
-    // The program reads the double-click mode once at start; while this pop-up is up a new
-    // value takes effect at once.
+    // The program's follower keeps the double-click mode as well; the pop-up's own copy makes
+    // the box's change hold at once whatever the order the two are told in.
     handler->Subscribe(kDoubleClick, this);
   }
 }

@@ -1,6 +1,7 @@
 // The settings screens end to end, walked from Home: "Field A" saved through key taps on the
 // keyboard and recalled in a later run with another mask (the mask is back in the settings file
-// and sent to the board again), the factory reset, and "Deutsch" chosen on "Language".
+// and sent to the board again, and the file's double-click mode holds for the buttons at once),
+// the factory reset, and "Deutsch" chosen on "Language".
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "E2eSession/E2eSession.h"
@@ -86,7 +88,22 @@ class SettingsScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskBackWhenRecalled) {
+// The saved file with the double-click mode switched on in both of its sections (the catalogue
+// decides which one the program reads), whatever it held of it before.
+std::string WithDoubleClickOn(const std::string& content) {
+  static const std::string key = "Stng/Common/DisplayAudio/DoubleClick=";
+  std::istringstream lines(content);
+  std::string out, line;
+  while (std::getline(lines, line)) {
+    if (line.compare(0, key.size(), key) == 0) continue;
+    out += line + "\n";
+    const std::string header = line.substr(0, line.find_last_not_of('\r') + 1);
+    if (header == "[FN]" || header == "[Common]") out += key + "on\n";
+  }
+  return out;
+}
+
+TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskAndTheDoubleClickModeBackWhenRecalled) {
   E2e::SessionOptions options;
   options.settings = {"Stng/Gnss/elevation_mask=15"};
   ASSERT_NO_FATAL_FAILURE(StartSession(options));
@@ -117,7 +134,7 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskBackWhenRecalled) 
   later.prepareRoot = [content](const fs::path& root) {
     const fs::path folder = root / "Mounted Volume" / "YQ Data" / "Settings";
     fs::create_directories(folder);
-    std::ofstream(folder / "Field A.ini") << content;
+    std::ofstream(folder / "Field A.ini") << WithDoubleClickOn(content);
     return true;
   };
   ASSERT_NO_FATAL_FAILURE(StartSession(later));
@@ -134,8 +151,15 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskBackWhenRecalled) 
   };
   ASSERT_TRUE(session_->WaitForTrace("Settings recalled from Field A", 30000)) << settingsLines();
   EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 30000)) << settingsLines();
+  // The file's double-click mode holds at once, in this session: on Home a first touch on
+  // "Settings" only marks the tile, the second opens it.
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kHome);
+  ASSERT_NO_FATAL_FAILURE(Tap("Settings", kHome));
+  ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
   EXPECT_EQ(session_->Stop(), 0);
   EXPECT_EQ(session_->Ini("Stng/Gnss/elevation_mask").value_or("<none>"), "15") << settingsLines();
+  EXPECT_EQ(session_->Ini("Stng/Common/DisplayAudio/DoubleClick").value_or("<none>"), "on");
   session_.reset();
 }
 
