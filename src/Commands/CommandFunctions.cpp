@@ -41,24 +41,23 @@ void AddFollowUpCommandIfAny(CGUICommand& target, const CGUICommandPtr& command)
   if (command) AddFollowUpCommand(target, command);
 }
 
-CGUICommandPtr MakeUnhandledExceptionCommand(const std::exception& e) {
-  const std::string typeName = boost::core::demangle(typeid(e).name());
-  const eC_String message =
-      (Localization::GuilianiStringBuilder::FromTranslatedText(Tr("%1%: %2%"))
-       % eC_String(typeName, eC_String::Utf8) % eC_String(std::string(e.what()), eC_String::Utf8))
-          .GetString();
+namespace {
+
+CGUICommandPtr MakeReportCommand(const std::string& typeName, const std::string& what) {
+  const eC_String message = (Localization::GuilianiStringBuilder::FromTranslatedText(Tr("%1%: %2%"))
+                             % eC_String(typeName, eC_String::Utf8) % eC_String(what, eC_String::Utf8))
+                                .GetString();
   const CGUICommandPtr home(new SwitchToScreen(kHomeScreenId, nullptr, kForward));
   const CGUICommandPtr close(new ExitCommand);
   return MakeMessageScreenCommand(home, close, Tr("Unhandled exception").Text, message,
                                   Tr("Switch to Home Screen").Text, Tr("Close Application").Text, true);
 }
 
-void ReportUnhandledException(const std::exception& e) {
-  const std::string reason = std::string("Unhandled exception: ") + e.what();
-  ThreadStatistics::Instance().Dump(reason);
+void Report(const std::string& typeName, const std::string& what) {
+  ThreadStatistics::Instance().Dump("Unhandled exception: " + what);
   // A failure while building the report must not escape the border that is reporting.
   try {
-    CGUICommandHandler::Instance().AddCommand(MakeUnhandledExceptionCommand(e));
+    CGUICommandHandler::Instance().AddCommand(MakeReportCommand(typeName, what));
   } catch (const std::exception& inner) {
     Util::Log(std::string("The report of an unhandled exception failed: ") + inner.what());
   } catch (...) {
@@ -66,9 +65,17 @@ void ReportUnhandledException(const std::exception& e) {
   }
 }
 
-void ReportUnknownException() {
-  ReportUnhandledException(std::runtime_error("Unknown exception"));
+}  // namespace
+
+CGUICommandPtr MakeUnhandledExceptionCommand(const std::exception& e) {
+  return MakeReportCommand(boost::core::demangle(typeid(e).name()), e.what());
 }
+
+void ReportUnhandledException(const std::exception& e) { Report(boost::core::demangle(typeid(e).name()), e.what()); }
+
+// Nothing is known of what was thrown: it is reported as a plain std::exception carrying the
+// text, which this library's std::exception cannot hold itself.
+void ReportUnknownException() { Report("std::exception", "Unknown exception"); }
 
 }  // namespace Commands
 

@@ -63,7 +63,7 @@ TEST_F(CommandsTest, AnythingElseThrownIsReportedAsUnknown) {
   ASSERT_EQ(services_.switches.size(), 1u);
   auto* report = dynamic_cast<Commands::MessageParameters*>(services_.switches[0].args.get());
   ASSERT_NE(report, nullptr);
-  EXPECT_EQ(report->message.ToUtf8(), "std::runtime_error: Unknown exception");
+  EXPECT_EQ(report->message.ToUtf8(), "std::exception: Unknown exception");
   EXPECT_EQ(CountInDump("Unhandled exception: Unknown exception"), 1);
 }
 
