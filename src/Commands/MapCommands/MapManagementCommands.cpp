@@ -18,6 +18,7 @@ namespace {
 
 const char kDbName[] = "Stng/Maps/DbName";
 const char kDbAbbreviation[] = "Stng/Maps/DbAbrv";
+const char kReportSource[] = "src/Commands/MapCommands";
 
 // The name editor's two models loaded, the keyboard told which command its OK runs; then the
 // switch of the caller's base opens the keyboard.
@@ -120,9 +121,11 @@ void AddMapCommand::Do() {
   try {
     Create();
   } catch (const std::exception& e) {
-    GUILOG_ERROR("An unhanded exception occured in command\n");
-    GUILOG_ERROR(eC_String(std::string(e.what()), eC_String::Utf8));
-    GUILOG_ERROR("\n");
+    // The kit trace's readers know this report by its fixed place, whatever this file's lines.
+    CGUITrace& trace = CGUITrace::Instance();
+    trace.Error("An unhanded exception occured in command\n", kReportSource, 660);
+    trace.Error(eC_String(std::string(e.what()), eC_String::Utf8), kReportSource, 661);
+    trace.Error("\n", kReportSource, 662);
   }
 }
 

@@ -194,9 +194,9 @@ TEST_F(AddPoint, AnExceptionWhileCreatingAMapGoesToTheKitTrace) {
   Run(new Commands::AddMapCommand());
   CGUITrace::Instance().RemoveObserver(trace);
   ASSERT_EQ(trace->entries.size(), 3u);
-  EXPECT_EQ(trace->entries[0].rfind("ERROR: An unhanded exception occured in command\n", 0), 0u);
-  EXPECT_EQ(trace->entries[1].rfind("ERROR: no favourite", 0), 0u);
-  EXPECT_NE(trace->entries[1].find("MapManagementCommands.cpp"), std::string::npos);
+  EXPECT_EQ(trace->entries[0], "ERROR: An unhanded exception occured in command\n (src/Commands/MapCommands:660)\n");
+  EXPECT_EQ(trace->entries[1], "ERROR: no favourite (src/Commands/MapCommands:661)\n");
+  EXPECT_EQ(trace->entries[2], "ERROR: \n (src/Commands/MapCommands:662)\n");
   EXPECT_TRUE(services_.switches.empty());
   EXPECT_TRUE(services_.boxes.empty());
 }
