@@ -118,9 +118,9 @@ void CKP4IconButton::Refresh() {
   SetIconImages(icons);
   const bool available = command->CanExecute();
   SetDisabled(!available);
+  // The kit's own grey: the command's third image stays at the current position until the
+  // button's situation changes (focus, pointer, grey).
   CGUIIconButton::SetGrayedOut(!available);
-  RefreshIcon();
-  RefreshImages();
   InvalidateArea();
 }
 

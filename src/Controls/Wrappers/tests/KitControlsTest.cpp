@@ -17,6 +17,10 @@ class ToggleCommand : public ShownTestCommand {
   bool IsVisible() override { return visible; }
   bool CanExecute() override { return available; }
   void Execute() override { ++runs; }
+  int GetImage2() override { return image2; }
+  int GetImage3() override { return image3; }
+  int image2 = 0;
+  int image3 = 0;
 };
 
 class CountingObserver : public CGUIObserver {
@@ -131,6 +135,28 @@ TEST_F(KitControlsTest, AnIconButtonFollowsItsCommand) {
   button->SetInvisible(true);
   button->Refresh();
   EXPECT_TRUE(button->IsInvisible());
+}
+
+// The refresh puts the command's third image at the current position, greyed or not; only a
+// later change of the button's situation (focus, pointer, grey) replaces it.
+TEST_F(KitControlsTest, ARefreshedIconButtonShowsItsCommandsImagesByPosition) {
+  SmartPtr::SharedPtr<ToggleCommand> command(new ToggleCommand);
+  command->SetImage(31);
+  command->image2 = 32;
+  command->image3 = 33;
+  auto* button = new CKP4IconButton(root_.get(), 10, 10, 60, 60, {0, 0, 0, 0, 0}, "", command);
+  for (const bool available : {true, false}) {
+    command->available = available;
+    button->Refresh();
+    EXPECT_EQ(button->GetIconImage(1), 31) << available;
+    EXPECT_EQ(button->GetIconImage(2), 32) << available;
+    EXPECT_EQ(button->GetIconImage(3), 33) << available;
+    EXPECT_EQ(button->GetIconImage(4), 31) << available;
+    EXPECT_EQ(button->GetIconImage(5), 33) << available;
+    EXPECT_EQ(button->IsGrayedOut(), !available);
+  }
+  button->SetGrayedOut(false);
+  EXPECT_EQ(button->GetIconImage(3), 31) << "the situation's image once the button changes";
 }
 
 TEST_F(KitControlsTest, UnderThePointerAnIconButtonShowsItsSituation) {
