@@ -395,13 +395,15 @@ std::vector<ReceiverRegistration> ReceiverRegistrations(ReceiverGroup group) {
       out.push_back({kLogging[i].id, kLogging[i].mapper, "ReceiverModelLogger switch of the port", logging[i]});
   } else {
     out.push_back({"Stng/Gnss/MountingMethod/CorrectByLevels", "MountingMethodMapper",
-                   "\"/mpar/pos/orient\", \"/mpar/ant/height\"", &Settings::CreateMapper<MountingMethodMapper>});
+                   "\"/mpar/pos/orient\", \"/mpar/ant/height\"", &Settings::CreateMapper<MountingMethodMapper>, false,
+                   true});
     out.push_back({"Stng/Gnss/MountingMethod/CorrectByCompass", "MountingMethodMapper",
-                   "\"/mpar/pos/orient\", \"/mpar/ant/height\"", &Settings::CreateMapper<MountingMethodMapper>, true});
+                   "\"/mpar/pos/orient\", \"/mpar/ant/height\"", &Settings::CreateMapper<MountingMethodMapper>, true,
+                   true});
     out.push_back({"Stng/Antenna/measured_height", "AntennaHeightMapper", "\"/mpar/ant/height\"",
-                   &Settings::CreateMapper<AntennaHeightMapper>});
+                   &Settings::CreateMapper<AntennaHeightMapper>, false, true});
     out.push_back({"Stng/Antenna/measured_height_offset", "AntennaHeightMapper", "\"/mpar/ant/height\"",
-                   &Settings::CreateMapper<AntennaHeightMapper>, true});
+                   &Settings::CreateMapper<AntennaHeightMapper>, true, true});
     out.push_back({"Stng/Temporary/GnssReceiverModel/GnssDataParsing", "GnssDataParsingMapper",
                    "\"/mpar/io/indata/usage\"", &Settings::CreateMapper<GnssDataParsingMapper>});
     out.push_back({"Stng/Temporary/GnssReceiverModel/DataSendingToPort", "DataSendingToPortMapper",

@@ -25,6 +25,10 @@ struct ReceiverRegistration {
   // A mapper registered for several settings runs at the receiver start through its first
   // setting only, so its commands are sent once; the others select it on a change alone.
   bool changeOnly = false;
+  // Runs on the calling thread instead of the quick-task queue: the program's own parameters of
+  // the command port's model, which the pole correction of every epoch reads, are in place before
+  // the receiver's start goes on (and with it the first survey), not after the board's queue.
+  bool atOnce = false;
 };
 
 std::vector<ReceiverRegistration> ReceiverRegistrations(ReceiverGroup group);

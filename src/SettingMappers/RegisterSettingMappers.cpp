@@ -26,6 +26,7 @@ class ListedMappers : public Settings::SettingMapperGroup {
     for (const ReceiverRegistration& registration : registrations) {
       // Bit 1 alone: selected on a change, never by the occasions' masks.
       Attributes().runMask = registration.changeOnly ? 1 : runMask;
+      Attributes().queued = registration.atOnce ? 0 : 1;
       Register(registration.id, registration.creator);
     }
     PopAttributes();

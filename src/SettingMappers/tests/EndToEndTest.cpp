@@ -432,6 +432,23 @@ TEST_F(MappersEndToEndTest, MountingAndHeightSettingsSetTheCommandModelNotTheBoa
   EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.5);
 }
 
+// The receiver's start puts the pole's height in place before it goes on: the epochs that follow
+// at once (a survey may start as soon as the start is over) are the pole tip's, not the antenna's,
+// while the board's own mappers still wait in the queue.
+TEST_F(MappersEndToEndTest, TheFirstEpochsAfterTheReceiverStartAreAtThePoleTip) {
+  extraScenario_ += "hold-epoch 0\n";
+  SetMapperHooks({{}, {}, [] { return 1.625; }, [] { return 1.5; }});
+  StartBoard("SIM00000042");
+  ASSERT_TRUE(Epochs(2));
+  const double atAntenna = LastEpochHeight();
+  ASSERT_TRUE(std::isfinite(atAntenna));
+  OnReceiverWorkStarted(*manager_->GetReceiver());
+  EXPECT_EQ(StateOf(0).GetAntennaHeight(), 1.625);
+  ASSERT_TRUE(Epochs(1));
+  EXPECT_NEAR(atAntenna - LastEpochHeight(), 1.625, 1e-6);
+  EXPECT_GT(queue_.RunAll(), 30) << "the board's mappers are still queued";
+}
+
 TEST_F(MappersEndToEndTest, SurveyedPositionsComeDownThePoleByTheSetHeight) {
   extraScenario_ += "hold-epoch 0\n";  // every epoch at the same position
   double height = 0.0;

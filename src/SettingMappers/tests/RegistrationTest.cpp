@@ -52,7 +52,11 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
   for (const auto& r : all) {
     EXPECT_TRUE(ids.insert(r.id).second) << "registered twice: " << r.id;
     EXPECT_EQ(r.attributes.order, 2) << r.id;
-    EXPECT_EQ(r.attributes.queued, 1) << r.id;
+    // The pole correction's parameters run at once; everything else waits in the queue.
+    const bool pole = r.id == "Stng/Gnss/MountingMethod/CorrectByLevels" ||
+                      r.id == "Stng/Gnss/MountingMethod/CorrectByCompass" || r.id == "Stng/Antenna/measured_height" ||
+                      r.id == "Stng/Antenna/measured_height_offset";
+    EXPECT_EQ(r.attributes.queued, pole ? 0 : 1) << r.id;
     const bool recording = r.id == "Stng/Gnss/RecordData/FTPPusher" || r.id == "Stng/Share/Spectrum/UploadToFTPServer";
     // The receiver's name decides the hidden mode, a matter of the program and not of the board.
     const bool hiddenModeSwitch = r.id == "Stng/Gnss/ReceiverName";

@@ -395,6 +395,25 @@ TEST_F(SurveyorDayScenario, PointsLandInTheLayerChosenOnThePointSurveyScreen) {
   EXPECT_EQ(LayerOf("L3B"), "3\n");
 }
 
+// A point started as soon as the program lets a survey start after a restart is measured at the
+// pole tip from its first epoch: its stored height is the one a later point gets, the antenna's
+// height below the board's antenna position.
+TEST_F(SurveyorDayScenario, APointStartedRightAfterARestartIsMeasuredAtThePoleTip) {
+  ASSERT_NO_FATAL_FAILURE(StartSession(Options()));
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
+  ASSERT_NO_FATAL_FAILURE(SurveyPoint()) << "the first point";
+  ASSERT_NO_FATAL_FAILURE(SurveyPoint()) << "the second point";
+  const std::vector<double> heights = Numbers(Sql(
+      CurrentMapFile(), "SELECT printf('%.4f', c.R3) FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID "
+                        "WHERE g.OType = 1;"));
+  ASSERT_GE(heights.size(), 2u) << "two points with their records";
+  for (double height : heights) {
+    EXPECT_LT(height, kHeight - 1.0) << "a record with the antenna's height in it";
+    EXPECT_NEAR(height, heights.front(), 0.001) << "the two points' heights differ";
+  }
+}
+
 // The stake-out's board: standing at the known position until the walk tells it to go (through
 // its control socket, once the checks that need it standing are done), then walking 67 m north in
 // a minute, towards the points the map tool put 100 m north.
