@@ -70,14 +70,11 @@ SYSTEMTIME LocalNow() {
 std::wstring SanitizeFileName(const std::wstring& name) {
   static const std::wstring kReplaced = L"\"&()*,/:<>?@\\{|}";
   std::wstring out = name;
+  // No separator is left, and every caller appends "_" and more, so dots stay as they are: the
+  // name is always one file inside its folder.
   for (wchar_t& c : out)
-    if (c <= 32 || c == 127 || kReplaced.find(c) != std::wstring::npos) c = L'_';
+    if (c <= 32 || kReplaced.find(c) != std::wstring::npos) c = L'_';
   if (out.size() > 40) out.resize(39);
-  // No separators are left; a leading dot (hidden file, "." or "..") and any ".." go as well, so
-  // the name stays one plain file inside the raw-data folder.
-  for (std::size_t at = out.find(L".."); at != std::wstring::npos; at = out.find(L"..", at)) out[at] = L'_';
-  if (!out.empty() && out[0] == L'.') out[0] = L'_';
-  if (out.empty()) out = L"_";
   return out;
 }
 

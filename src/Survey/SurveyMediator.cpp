@@ -38,10 +38,9 @@ bool SolutionTypeAccepted(int type) {
 }
 
 // The epoch is dropped and the survey goes on with the next one; the fault goes where faults are
-// looked for, the thread statistics dump, and into the trace.
+// looked for, the thread statistics dump, and nowhere else.
 void ReportFault(const std::string& description) {
   const std::string reason = "SEH: " + description + " (SurveyMediator::_SafeAddCoordinate)";
-  Util::Log(reason, true, Util::LogSurveyManager);
   Util::DumpThreadStatistics(reason.c_str());
 }
 

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -150,8 +154,17 @@ TEST_F(Mediator, AThrowingActionDropsTheEpochAndTheMediatorGoesOn) {
   ThreadStatistics::SetDumpFileName(dump.string());
   Start(L"Manual");
   probe_->throwOnAdd = true;
-  Feed(ScriptedEpoch(4, 47, 19, 100));
-  Feed(ScriptedEpoch(4, 47, 19, 100));
+  {
+    TestSupport::LogCapture trace(Util::LogSurveyManager);
+    Feed(ScriptedEpoch(4, 47, 19, 100));
+    Feed(ScriptedEpoch(4, 47, 19, 100));
+    // The dump's own output names each fault once; no trace line beside it.
+    std::size_t lines = 0;
+    for (std::size_t at = trace.Text().find(L"_SafeAddCoordinate"); at != std::wstring::npos;
+         at = trace.Text().find(L"_SafeAddCoordinate", at + 1))
+      ++lines;
+    EXPECT_EQ(lines, 2u) << Util::WideToUtf8(trace.Text());
+  }
   probe_->throwOnAdd = false;
   Feed(ScriptedEpoch(4, 47, 19, 100));
   ThreadStatistics::SetDumpFileName("");
