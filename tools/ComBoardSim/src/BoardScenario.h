@@ -17,9 +17,11 @@ struct BoardScenario {
   bool startHigh = false;          // the clock already runs high at power-up
   int phoneOffDelayMs = 0;         // "STATE PHONE" says ON this long after "PORT PHONE OFF"
   int rebootMs = 1000;             // silent after a firmware upload
-  // "STATE <name>" answers, and "info sw" / "info hw" / "STATE TEMP".
+  // "STATE <name>" answers, and "info sw" / "info hw" / "STATE TEMP". The temperature is the
+  // board's degrees Celsius as a bare number: its readers take the text as a number and put the
+  // unit after it themselves.
   std::map<std::string, std::string> values{{"BTWFADC", "3.31"},  {"3V6ADC", "3.62"},  {"MDMADC", "7.40"},
-                                            {"MDMCURRADC", "0.12"}, {"PLL", "YES"},    {"TEMP", "+31.5 C"},
+                                            {"MDMCURRADC", "0.12"}, {"PLL", "YES"},    {"TEMP", "31.5"},
                                             {"INFO SW", "FW Version 1.4 Rev 02 B7"}, {"INFO HW", "HW Version 2.0"}};
 };
 

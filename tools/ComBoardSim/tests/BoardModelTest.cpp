@@ -2,6 +2,7 @@
 // rate and stop bits the model sets, and the board answers only at the rate of its clock.
 #include "BoardBench.h"
 
+#include "Utils/Formats/NumberParsing.h"
 #include "Utils/Logging/ProgramLog.h"
 
 #include <gmock/gmock.h>
@@ -177,9 +178,11 @@ TEST(BoardModel, TemperatureIsCachedForThreeReplyTimeouts) {
   std::atomic<std::uint32_t> now{1000};
   BoardBench bench("clock high\n", L"COM58", [&] { return now.load(); });
   ASSERT_TRUE(bench.model->Connect());
-  EXPECT_EQ(L"+31.5 C", bench.model->GetTemperature());
+  // A bare number: the overheat check reads the text as a number, the help desk appends "C".
+  EXPECT_EQ(L"31.5", bench.model->GetTemperature());
+  EXPECT_EQ(31.5, WStringToDouble(bench.model->GetTemperature()));
   now += 149;
-  EXPECT_EQ(L"+31.5 C", bench.model->GetTemperature());
+  EXPECT_EQ(L"31.5", bench.model->GetTemperature());
   EXPECT_EQ(1, bench.board.CountLines("STATE TEMP"));
   now += 1;
   bench.model->GetTemperature();
