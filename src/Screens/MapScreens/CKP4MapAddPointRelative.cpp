@@ -199,15 +199,17 @@ void CKP4MapAddPointRelative::TakeOverReference() {
   }
 }
 
+void CKP4MapAddPointRelative::RequestReferenceFromList() {
+  GetProgramScreenModel<Model>()->ChosenFromList = true;
+  auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  // The reference is a point of the current map, as the drawing's vertices are.
+  points->SetSelectionRequest(
+      Text(L"Select relative point").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
+      [](const GUID& id) { GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(id); }, false, false);
+}
+
 CGUICommandPtr CKP4MapAddPointRelative::MakeSelectCommand() {
-  auto prepare = [] {
-    GetProgramScreenModel<Model>()->ChosenFromList = true;
-    auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
-    points->SetSelectionRequest(
-        Text(L"Select relative point").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
-        [](const GUID& id) { GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(id); }, true, false);
-  };
-  return CGUICommandPtr(new Commands::SwitchToPointsListCommand(prepare));
+  return CGUICommandPtr(new Commands::SwitchToPointsListCommand(&RequestReferenceFromList));
 }
 
 void CKP4MapAddPointRelative::ShowReference() {

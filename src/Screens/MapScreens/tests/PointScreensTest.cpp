@@ -792,6 +792,17 @@ TEST_F(AddPointScreensTest, TheRelativeReferenceKeepsItsRecordsSystem) {
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(screen->IsDrawing());
   EXPECT_EQ(screen->GetRelativeToButton(), nullptr);
+
+  // The list offers the current map's points only, whatever scope the surveyor browsed last.
+  SCREEN_MODEL::ShapesFilterModel& filter = *GetProgramScreenModel<SCREEN_MODEL::ShapesFilterModel>();
+  GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>()->SetSelectionRequest(L"All Points", 203, L"To Map",
+                                                                                      {}, true, true);
+  ASSERT_EQ(filter._mapType, &filter._mapType_variable);
+  CKP4MapAddPointRelative::RequestReferenceFromList();
+  EXPECT_EQ(filter._mapType, &filter._mapType_fixed);
+  EXPECT_EQ(filter._objectType, &filter._objectType_fixed);
+  EXPECT_EQ(GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>()->returnScreenId,
+            CKP4MapAddPointRelative::kScreenId);
 }
 
 }  // namespace
