@@ -55,7 +55,8 @@ class CoordinateSystem {
   const CS::TransformationHandle& GetTransformation() const { return transformation_; }
 
   // WGS-84 into this system / this system into WGS-84. False without a transformation, when the
-  // call fails or throws, or when any output is NaN; the outputs are then all NaN.
+  // call fails or throws, or when any output is NaN; the outputs are then all NaN. A NaN height
+  // (third input) is a horizontal conversion: true with the other two outputs and a NaN height.
   bool Forward(double x1, double x2, double x3, double& y1, double& y2, double& y3) const;
   bool Inverse(double x1, double x2, double x3, double& y1, double& y2, double& y3) const;
 

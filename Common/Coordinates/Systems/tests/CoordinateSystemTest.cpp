@@ -61,6 +61,52 @@ TEST(CoordinateSystem, OneNanOutputFailsTheWholeCall) {
   EXPECT_TRUE(std::isnan(x) && std::isnan(y) && std::isnan(z));
 }
 
+// A point without a height is converted horizontally: the plane coordinates come back with a
+// NaN height. A NaN output without a NaN height in is still a failed conversion.
+TEST(CoordinateSystem, ANanHeightGivesThePlaneCoordinatesAndANanHeight) {
+  // Passes a NaN height through as a horizontal conversion does; a NaN easting makes a NaN east.
+  const auto horizontal = [](double a, double b, double c, double& x, double& y, double& z) {
+    x = a * 10;
+    y = b * 10;
+    z = c;
+    return true;
+  };
+  CoordinateSystem system =
+      SystemsTest::MakeSystem(new ScriptedTransformation(horizontal, horizontal), 3, L"Grid", SystemsTest::MakeId(1));
+  const struct {
+    double a, b, c;
+    bool ok;
+  } cases[] = {{0.1, 0.2, kNan, true}, {0.1, 0.2, 5, true}, {kNan, 0.2, kNan, false}, {0.1, kNan, 5, false}};
+  for (const auto& c : cases) {
+    for (const bool forward : {true, false}) {
+      double x = 0, y = 0, z = 0;
+      EXPECT_EQ(forward ? system.Forward(c.a, c.b, c.c, x, y, z) : system.Inverse(c.a, c.b, c.c, x, y, z), c.ok)
+          << c.a << " " << c.b << " " << c.c;
+      if (c.ok) {
+        EXPECT_DOUBLE_EQ(x, c.a * 10);
+        EXPECT_DOUBLE_EQ(y, c.b * 10);
+        EXPECT_EQ(std::isnan(z), std::isnan(c.c));
+      } else {
+        EXPECT_TRUE(std::isnan(x) && std::isnan(y) && std::isnan(z));
+      }
+    }
+  }
+  // A height lost inside the transformation is a failure, not a horizontal conversion.
+  CoordinateSystem losing = SystemsTest::MakeSystem(
+      new ScriptedTransformation(
+          [](double, double, double, double& x, double& y, double& z) {
+            x = 1;
+            y = 2;
+            z = kNan;
+            return true;
+          },
+          horizontal),
+      3, L"Grid", SystemsTest::MakeId(2));
+  double x = 0, y = 0, z = 0;
+  EXPECT_FALSE(losing.Forward(0.1, 0.2, 5, x, y, z));
+  EXPECT_TRUE(std::isnan(x) && std::isnan(y) && std::isnan(z));
+}
+
 TEST(CoordinateSystem, CopiesShareTheTransformationUntilTheLastGoes) {
   ScriptedTransformation* shift = MakeShift();
   auto copy = std::make_unique<CoordinateSystem>();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <stdexcept>
 
@@ -138,6 +139,25 @@ TEST_F(SystemsManager, CreateTransformationFlagsScriptsWithoutAModel) {
   EXPECT_FALSE(target.HasTransformation());
   EXPECT_EQ(target.GetName(), L"bad");
   EXPECT_EQ(target.GetType(), 2);
+}
+
+// The real grid transformation converts a point without a height: the same plane coordinates
+// as with a height, a NaN height, and back to the same latitude and longitude.
+TEST_F(SystemsManager, APointWithoutAHeightGetsItsGridCoordinates) {
+  CoordinateSystem utm;
+  ASSERT_TRUE(CoordinateSystemsManager::CreateTransformation(kUtmScript, 3, L"UTM", CS::NullSystemId, utm));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  double n = 0, e = 0, h = 0, n0 = 0, e0 = 0, h0 = 0;
+  ASSERT_TRUE(utm.Forward(0.8, 0.05, 100, n0, e0, h0));
+  ASSERT_TRUE(utm.Forward(0.8, 0.05, nan, n, e, h));
+  EXPECT_DOUBLE_EQ(n, n0);
+  EXPECT_DOUBLE_EQ(e, e0);
+  EXPECT_TRUE(std::isnan(h));
+  double latitude = 0, longitude = 0;
+  ASSERT_TRUE(utm.Inverse(n, e, nan, latitude, longitude, h));
+  EXPECT_NEAR(latitude, 0.8, 1e-12);
+  EXPECT_NEAR(longitude, 0.05, 1e-12);
+  EXPECT_TRUE(std::isnan(h));
 }
 
 TEST_F(SystemsManager, SeedingCopiesOnlyWhenTheFileIsMissing) {
