@@ -72,6 +72,25 @@ TEST_F(KitControlsTest, APressAlwaysEndsInOneClickCommand) {
   EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
 }
 
+// Screens grey a button to refuse what it does (an update with nothing to install, a choice the
+// survey does not allow): a greyed button posts neither its press nor its click command,
+// however the pointer is released, and posts both again once it is no longer greyed.
+TEST_F(KitControlsTest, AGreyedButtonPostsNothing) {
+  int clicks = 0, presses = 0;
+  auto* button = new CKP4Button(root_.get(), 100, 100, 200, 60, "OK", CGUICommandPtr(new CountingCommand(&clicks)));
+  button->SetPressCommand(CGUICommandPtr(new CountingCommand(&presses)));
+  button->SetGrayedOut(true);
+  PressMoveRelease(150, 130, 600, 400);
+  PressMoveRelease(150, 130, 160, 140);
+  Tap(150, 130);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(presses, 0);
+  button->SetGrayedOut(false);
+  Tap(150, 130);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(KitControlsTest, LabelsSetOnlyADifferentText) {
   auto* label = new CKP4Label(root_.get(), 200, 40, "same");
   EXPECT_TRUE(label->IsClickThrough());
