@@ -39,8 +39,6 @@ void MapDBRepo::DropConnection() {
   reads.reset();
   sqlite3_finalize(dataVersionStatement);
   dataVersionStatement = nullptr;
-  sqlite3_finalize(objectTypeStatement);
-  objectTypeStatement = nullptr;
   handle = nullptr;
   ForgetMembers();
   connection.reset();
@@ -107,23 +105,6 @@ bool MapDBRepo::MemberCacheValid() {
   }
   if (IsInTransaction()) membersFromTransaction = true;
   return version >= 0;
-}
-
-boost::optional<std::int64_t> MapDBRepo::ObjectTypeOf(const boost::uuids::uuid& shapeId) {
-  if (!GetSession() || handle == nullptr) return boost::none;
-  // One column of one row: cheaper than a whole shape object, and asked once per appended member.
-  if (objectTypeStatement == nullptr &&
-      sqlite3_prepare_v2(handle, "SELECT OType FROM GeometryObjects WHERE ID = ?1", -1, &objectTypeStatement,
-                         nullptr) != SQLITE_OK) {
-    sqlite3_finalize(objectTypeStatement);
-    objectTypeStatement = nullptr;
-    return boost::none;
-  }
-  sqlite3_bind_blob(objectTypeStatement, 1, shapeId.data, 16, SQLITE_TRANSIENT);
-  boost::optional<std::int64_t> type;
-  if (sqlite3_step(objectTypeStatement) == SQLITE_ROW) type = sqlite3_column_int64(objectTypeStatement, 0);
-  sqlite3_reset(objectTypeStatement);
-  return type;
 }
 
 void MapDBRepo::NoteMember(const boost::uuids::uuid& setId, std::int64_t number) {

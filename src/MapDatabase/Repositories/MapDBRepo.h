@@ -168,8 +168,6 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   };
   PreparedReads* Reads();
   void DropConnection();
-  // The object type of a shape; none for an unknown one.
-  boost::optional<std::int64_t> ObjectTypeOf(const boost::uuids::uuid& shapeId);
   // The highest member number of sets read or written here, valid while no other connection has
   // committed to the file (SQLite's data version), no write of this repository failed and, for
   // numbers noted inside a transaction, until that transaction ends.
@@ -184,7 +182,6 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   boost::shared_ptr<uorm::IDbWrapper> connection;
   sqlite3* handle = nullptr;
   sqlite3_stmt* dataVersionStatement = nullptr;
-  sqlite3_stmt* objectTypeStatement = nullptr;
   std::unique_ptr<PreparedInserts> inserts;
   std::unique_ptr<PreparedReads> reads;
   std::map<boost::uuids::uuid, std::int64_t> highestMember;

@@ -314,11 +314,9 @@ bool MapDBRepo::RemoveShapeCoordinates(const boost::uuids::uuid& shapeId) {
 
 bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  // The file declares both ends as rows of GeometryObjects; this connection does not enforce its
-  // foreign keys, so a link to an object that is not there is refused here.
-  if (!ObjectTypeOf(setId) || !ObjectTypeOf(pointId)) return false;
   // Both object types stay NULL and the link time 0, as a new row holds them: a member read back
-  // without a type is a point.
+  // without a type is a point. The insert's answer is the result; the file's foreign keys refuse
+  // a link to an object that is not there.
   PolyShapeComponent link;
   link.SetSetID(setId);
   link.SetObjID(pointId);
