@@ -103,6 +103,26 @@ TEST_F(ScreenManagerTest, SwitchCases) {
   EXPECT_EQ(MessageText(), L"Screen access is denied because\nsurvey is started");
 }
 
+// A switch hides both boxes, except a due reminder in the second: a switch the program makes in
+// the same moment (the schedule's survey start) would otherwise take it away unread.
+TEST_F(ScreenManagerTest, ASwitchHidesTheBoxesButADueReminder) {
+  for (const bool reminder : {false, true}) {
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    MessageBoxParams first;
+    first.text = "first";
+    window_->GetFirstMessageBox().Show(first);
+    MessageBoxParams second;
+    second.text = "REMINDER";
+    second.keepOverScreenSwitch = reminder;
+    window_->GetSecondMessageBox().Show(second);
+    manager_->SwitchToScreen(kPlainA, nullptr, 0);
+    EXPECT_EQ(CurrentId(), kPlainA);
+    EXPECT_FALSE(window_->GetFirstMessageBox().IsShown()) << reminder;
+    EXPECT_EQ(window_->GetSecondMessageBox().IsShown(), reminder);
+    window_->GetSecondMessageBox().Hide();
+  }
+}
+
 TEST_F(ScreenManagerTest, AFailedSwitchActivatesTheOldScreenAgain) {
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
   ScreenLog().clear();
