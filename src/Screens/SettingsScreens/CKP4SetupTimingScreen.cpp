@@ -48,8 +48,7 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   ApplyTimeZoneSetting();
 
   GridLayout& grid = builder->GetGrid();
-  grid.AddSpacer(layout.GetButtonWidthWhole(), layout.GetStatusBarHeight());
-  grid.NextRow();
+  // The grid's area already starts a status bar's height below the top.
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->AddBoundCheckBox(Text(L"24-Hours Time", kContext), "Stng/Time/SystemTime/Hour24");

@@ -263,4 +263,20 @@ TEST_F(SettingsScreensTest, TimingStoresPendingChangesAndShowsTheChosenClockWith
   EXPECT_EQ(screen->GetTimeLabel()->GetStoredTextStyle().GetFont(), FontResource_t_FromString(L"FNT_56_BOLD"));
 }
 
+TEST_F(SettingsScreensTest, TimingRowsStartUnderTheStatusBarAndEndAboveTheBottomLine) {
+  Show(CKP4SetupTimingScreen::kScreenId);
+  ASSERT_NE(dynamic_cast<CKP4SetupTimingScreen*>(Current()), nullptr);
+  const auto rect = [this](const char* id) {
+    auto* control = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject(id));
+    return control ? control->GetAbsRect() : CGUIRect(0, 0, 0, 0);
+  };
+  const float statusBar = manager_->GetStatusBarHeight();
+  EXPECT_GE(rect("24-Hours Time").y1, statusBar);
+  EXPECT_LT(rect("24-Hours Time").y1, statusBar + 10) << "no empty row above the first";
+  for (const char* button : {"Schedule", "Alarms"}) {
+    EXPECT_GT(rect(button).y2, rect(button).y1) << button;
+    EXPECT_LE(rect(button).y2, Current()->GetHeight() - manager_->GetBottomLineHeight()) << button;
+  }
+}
+
 }  // namespace
