@@ -144,6 +144,13 @@ const Mapping kMappings[] = {
        int value = 0;
        return IntOrNone(s, value) == NoValue ? NoValue : Done(RP::SetAgcPercents(m, value));
      }},
+    // After the dynamics mapper, which writes the same bandwidths: at a start the preset the user
+    // chose on the Advanced screen is the one the board keeps.
+    {"Stng/Gnss_Advanced/tracking_loops", "TrackingLoopsMapper", "SetTrackingLoops", ReceiverGroup::Board,
+     [](const Model& m, const SettingMapper& s) -> int {
+       const int code = TrackingLoopsCodeFromName(InputText(s));
+       return code < 0 ? NoValue : Done(RP::SetTrackingLoops(m, code));
+     }},
     {"Stng/Gnss_Advanced/time_system", "TimeSystemMapper", "SetRawTimeReference", ReceiverGroup::Board,
      [](const Model& m, const SettingMapper& s) -> int {
        const int scale = TimeScaleFromName(InputText(s));
@@ -375,6 +382,13 @@ std::vector<Settings::SettingMapperCreator> LoggingCreators(std::index_sequence<
 }  // namespace
 
 int DynamicsCodeFromName(const std::wstring& name) { return name == L"Stationary" ? 0 : 2; }
+
+int TrackingLoopsCodeFromName(const std::wstring& name) {
+  static const wchar_t* const names[] = {L"Very Slow", L"Slow", L"Medium", L"Fast", L"Very Fast"};
+  for (int i = 0; i < 5; ++i)
+    if (name == names[i]) return i;
+  return -1;
+}
 
 int FixLevelFromName(const std::wstring& name) {
   if (name == L"Low") return 0;

@@ -35,6 +35,9 @@ std::vector<ReceiverRegistration> ReceiverRegistrations(ReceiverGroup group);
 
 // "Moving" 2, "Stationary" 0; any other text the moving code.
 int DynamicsCodeFromName(const std::wstring& name);
+// The tracking-loop presets "Very Slow" 0 ... "Very Fast" 4, the board's bandwidth codes; any
+// other text -1.
+int TrackingLoopsCodeFromName(const std::wstring& name);
 // "Low" 0, "Medium" 1, "High" 2; any other text -1.
 int FixLevelFromName(const std::wstring& name);
 

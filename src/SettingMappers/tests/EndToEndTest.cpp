@@ -273,6 +273,32 @@ TEST_F(MappersEndToEndTest, TimingSignalSettingsReachTheBoard) {
   EXPECT_EQ(Sent("/par/dev/pps/a/per/ms", later), 0u);
 }
 
+// The preset of the Advanced screen's "Tracking Loops" sets the board's six loop bandwidths in
+// the running session; a text that is no preset sends nothing.
+TEST_F(MappersEndToEndTest, TheTrackingLoopsPresetSetsTheBoardsLoopBandwidths) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  const struct {
+    const wchar_t* preset;
+    const char* pll;
+    const char* others;
+  } cases[] = {{L"Very Slow", "5", "1"}, {L"Slow", "10", "2"}, {L"Medium", "25", "3"}, {L"Fast", "35", "4"},
+               {L"Very Fast", "50", "5"}};
+  for (const auto& c : cases) {
+    Settings::SetValueTextById("Stng/Gnss_Advanced/tracking_loops", c.preset, 1);
+    queue_.RunAll();
+    EXPECT_EQ(sim_->Parameter("/par/raw/pll/band"), c.pll) << c.preset;
+    for (const char* path : {"/par/raw/cll/band", "/par/raw/plls/band", "/par/raw/clls/band", "/par/raw/gdplls/band",
+                             "/par/raw/gdclls/band"})
+      EXPECT_EQ(sim_->Parameter(path), c.others) << c.preset << " " << path;
+  }
+  const std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss_Advanced/tracking_loops", L"Warp", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("/band,", before), 0u);
+  EXPECT_EQ(sim_->Parameter("/par/raw/pll/band"), "50");
+}
+
 TEST_F(MappersEndToEndTest, PowerSettingsSwitchThePowerBoardLines) {
   StartBoard("SIM00000042");
   queue_.RunAll();
