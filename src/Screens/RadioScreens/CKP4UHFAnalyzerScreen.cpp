@@ -63,10 +63,12 @@ class AnalyzerMenuScreen : public CKP4BaseScreen {
     grid.UseSmallGap();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
+    // Both rows centred (row alignment 2).
     builder->AddButton(Text(L"Settings", L"Spectrum Analyzer"), 331);
-    grid.SetRowGapNormal();
+    grid.SetRowAlignment(2);
     grid.NextRow();
     builder->AddButton(Text(L"Start", L"Spectrum Analyzer"), CKP4UHFAnalyzerScreen::kScreenId);
+    grid.SetRowAlignment(2);
     grid.Arrange();
   }
 };
@@ -82,10 +84,13 @@ class AnalyzerRangeScreen : public CKP4BaseScreen {
         RadioScreens::AnalyzerSettingsFor(RadioScreens::GetRadioDevice().GetModemType());
     const wchar_t* context = L"Analyzer Settings";
     builder->AddValueButtonWithTemplate(Text(L"Start Frequency(Hz)", context), settings.start, 0, nullptr);
+    grid.SetRowAlignment(2);
     grid.NextRow();
     builder->AddValueButtonWithTemplate(Text(L"Stop Frequency(Hz)", context), settings.stop, 0, nullptr);
+    grid.SetRowAlignment(2);
     grid.NextRow();
     builder->AddValueButtonWithTemplate(Text(L"Frequency Step(Hz)", context), settings.step, 0, nullptr);
+    grid.SetRowAlignment(2);
     grid.Arrange();
   }
 };

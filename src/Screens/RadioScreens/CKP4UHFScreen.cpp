@@ -74,14 +74,18 @@ void CKP4UHFScreen::BuildFq915() {
   } rows[] = {{L"USA (902-928 MHz)", "Stng/Communication/FQ915/Region/USA", 281},
               {L"Australia (915-928 MHz)", "Stng/Communication/FQ915/Region/Australia", 277},
               {L"Europe (868-870 MHz)", "Stng/Communication/FQ915/Region/Europe", 278}};
+  // Each of the five rows is centred (row alignment 2).
   for (const auto& row : rows) {
     builder->AddAdvancedRadioSwitchButton(Text(row.caption, kContext), regions, row.item, row.screen);
+    grid.SetRowAlignment(2);
     grid.NextRow();
   }
   AddAntennaRow(*builder, layout);
+  grid.SetRowAlignment(2);
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->AddButton(Text(L"Frequency Scanner", kContext), 332);
+  grid.SetRowAlignment(2);
 }
 
 void CKP4UHFScreen::BuildLBand() {

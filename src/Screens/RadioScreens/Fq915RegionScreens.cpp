@@ -15,6 +15,8 @@ namespace {
 
 using ScreenBases::Text;
 
+constexpr int kCentred = 2;
+
 class RegionScreen : public CKP4BaseScreen {
  protected:
   RegionScreen(const ScreenCreateArgs& args, const wchar_t* context) : CKP4BaseScreen(args), context_(context) {
@@ -26,8 +28,10 @@ class RegionScreen : public CKP4BaseScreen {
     builder->AddValueButton(Text(caption, context_), setting, target);
   }
   void Check(const wchar_t* caption, const std::string& setting) { builder->AddBoundCheckBox(Text(caption, context_), setting); }
+  // Every row but Europe's check boxes is centred (row alignment 2).
+  void Centre() { builder->GetGrid().SetRowAlignment(kCentred); }
   void Row() {
-    builder->GetGrid().SetRowGapNormal();
+    Centre();
     builder->GetGrid().NextRow();
   }
 
@@ -46,6 +50,7 @@ class HoppingRegionScreen : public RegionScreen {
     Check(L"FEC", group + "FEC");
     Row();
     Check(L"Scrambling", group + "Scrambling");
+    Centre();
     builder->GetGrid().Arrange();
   }
 };
@@ -106,6 +111,7 @@ class TimeoutsScreen : public RegionScreen {
     Value(L"Cmd. Timeout(ms) ", "Stng/Communication/FQ915/CmdSwitching");
     Row();
     Value(L"Rading Timeout(ms)", "Stng/Communication/FQ915/RssiReading");
+    Centre();
     builder->GetGrid().Arrange();
   }
 };

@@ -14,6 +14,10 @@ namespace {
 
 using ScreenBases::Text;
 
+// Row alignments of the grid.
+constexpr int kRight = 1;
+constexpr int kCentred = 2;
+
 void Usable(CGUIObject& control, bool usable) {
   control.SetGrayedOut(!usable);
   control.SetDisabled(!usable);
@@ -29,7 +33,7 @@ class DataRateScreen : public CKP4BaseScreen {
       const std::wstring wide(rate);
       builder->AddRadioButton(Text(rate, L"Data Rate"),
                               "Stng/Communication/LBand/LBandMod/" + std::string(wide.begin(), wide.end()));
-      builder->GetGrid().SetRowGapNormal();
+      builder->GetGrid().SetRowAlignment(kCentred);
       builder->GetGrid().NextRow();
     }
     builder->GetGrid().Arrange();
@@ -56,7 +60,7 @@ KP4LbandDataOutput::KP4LbandDataOutput(const ScreenCreateArgs& args)
   raw_ = builder->AddRadioButton(Text(L"Raw Data", context), "Stng/Communication/LBand/DataOutput/Raw Data");
   unsolicited_ =
       builder->AddRadioButton(Text(L"Unsolicited Messages", context), "Stng/Communication/LBand/DataOutput/Unsolisicited");
-  grid.SetRowGapNormal();
+  grid.SetRowAlignment(kCentred);
   grid.NextRow();
   const struct {
     const wchar_t* caption;
@@ -66,7 +70,7 @@ KP4LbandDataOutput::KP4LbandDataOutput(const ScreenCreateArgs& args)
                   {L"Status Message", "Stng/Communication/LBand/StatusMessage"}};
   for (int i = 0; i < 3; ++i) {
     checks_[i] = builder->AddBoundCheckBox(Text(messages[i].caption, context), messages[i].setting);
-    grid.SetRowGapSmall();
+    grid.SetRowAlignment(kRight);
     grid.NextRow();
   }
   grid.Arrange();
@@ -94,9 +98,9 @@ KP4LbandScrambling::KP4LbandScrambling(const ScreenCreateArgs& args)
   builder->BeginRadioGroup();
   auto_ = builder->AddRadioButton(Text(L"Auto", context), "Stng/Communication/LBand/Scrambl/Auto");
   seed_ = builder->AddRadioButton(Text(L"Seed", context), "Stng/Communication/LBand/Scrambl/Seed");
-  grid.SetRowGapSmall();
   grid.NextRow();
   linkId_ = builder->AddValueButton(Text(L"Link ID", context), "Stng/Communication/LBand/LinkID", 0);
+  grid.SetRowAlignment(kRight);
   grid.Arrange();
   auto_->Attach(&autoObserver_);
   seed_->Attach(&seedObserver_);

@@ -196,6 +196,37 @@ TEST_F(RadioScreensTest, PointsReadInAClippedRedrawAreDrawnWholeInTheNextFrame) 
   EXPECT_FALSE(gfx_->HasInvalidatedArea());
 }
 
+// The rows these screens give alignment 2 stand centred, those with 1 at the right edge.
+TEST_F(RadioScreensTest, RowsStandCentredOrRightAsTheirAlignmentSays) {
+  struct Case {
+    int type;
+    int screen;
+    const char* control;
+    bool right;
+  } const cases[] = {
+      {1, 332, "Settings", false},           {1, 332, "Start", false},
+      {1, 331, "Frequency Step(Hz)", false}, {3, 299, "300 bps", false},
+      {3, 299, "4800 bps", false},
+      {3, 298, "Status Message", true},      {3, 301, "Link ID", true},
+      {2, 320, "USA (902-928 MHz)", false},  {2, 320, "Frequency Scanner", false},
+      {2, 281, "Scrambling", false},         {2, 280, "Rading Timeout(ms)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen) + " " + c.control);
+    radio_->type = c.type;
+    ShowFresh(c.screen);
+    auto* control = Find<CGUIObject>(c.control);
+    ASSERT_NE(control, nullptr);
+    const CGUIRect area = Current()->GetAbsRect();
+    const CGUIRect box = control->GetAbsRect();
+    if (c.right) {
+      EXPECT_NEAR(area.x2 - box.x2, 0.0f, 12.0f);
+    } else {
+      EXPECT_NEAR((box.x1 + box.x2) / 2, (area.x1 + area.x2) / 2, 2.0f);
+    }
+  }
+}
+
 TEST_F(RadioScreensTest, ProtocolScreensShowTheLinkRateAndLockTheSingleModulation) {
   Set("Stng/Communication/UHFModem/KelvoProtocol/Modulation", L"D16QAM");
   Set("Stng/Communication/UHFModem/KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK", L"25.0");
