@@ -26,6 +26,11 @@ class DeviceManagerSources : public IStatusPopupSources {
  public:
   BluetoothSnapshot ReadBluetooth(bool adapter) override {
     BluetoothSnapshot s;
+    // What the adapter's reads give while no stack answers (no device, no adapter).
+    if (adapter) {
+      s.localAddress = L"--";
+      s.stack = L"SERVICE NOT ACTIVE";
+    }
     WQKP4DeviceManager* dm = WQKP4DeviceManager::GetInstance();
     if (!dm) return s;
     s.linkValue = dm->GetSystemState().bluetoothState.load();

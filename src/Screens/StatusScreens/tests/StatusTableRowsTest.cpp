@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Screens/StatusScreens/StatusPopupSources.h"
 #include "Screens/StatusScreens/StatusTableRows.h"
 
 using namespace StatusTables;
@@ -346,3 +348,13 @@ TEST(StatusTableRowsTest, GsmUnderReceiverControlUsesTheReceiverSide) {
 }
 
 }  // namespace
+
+// Without a Bluetooth device the adapter rows read as a stack that does not answer.
+TEST(StatusPopupSourcesTest, WithoutABluetoothDeviceTheAdapterReadsAsAStackNotAnswering) {
+  SetStatusPopupSources(nullptr);
+  WQKP4DeviceManager devices;
+  ASSERT_EQ(devices.GetBluetooth(), nullptr);
+  const StatusTables::BluetoothSnapshot snapshot = GetStatusPopupSources().ReadBluetooth(true);
+  EXPECT_EQ(snapshot.localAddress, L"--");
+  EXPECT_EQ(snapshot.stack, L"SERVICE NOT ACTIVE");
+}
