@@ -1,6 +1,7 @@
 #include "ScreenModel/Map/MapAddPolyModel.h"
 
 #include <mutex>
+#include <stdexcept>
 
 namespace SCREEN_MODEL {
 
@@ -19,10 +20,9 @@ void MapAddPolyModel::SetSettingsApplier(SettingsApplier applier) {
 
 bool MapAddPolyModel::Apply() {
   std::shared_ptr<SURVEY::ISurveyAction> action = surveyAction_.lock();
-  if (!action) {
-    SetErrorText("SurveyAction is null");
-    return false;
-  }
+  // The drawing's survey action ended before "Apply": the command that runs this logs the
+  // exception and the screen stays.
+  if (!action) throw std::runtime_error("SurveyAction is null");
   SettingsApplier applier;
   {
     std::lock_guard<std::mutex> guard(applierLock);

@@ -25,7 +25,8 @@ class MapAddPolyModel : public BaseScreenModel {
   static void SetSettingsApplier(SettingsApplier applier);
 
   void SetSurveyAction(std::weak_ptr<SURVEY::ISurveyAction> action) { surveyAction_ = std::move(action); }
-  // False with "SurveyAction is null" when the action has ended: the screen stays and shows it.
+  // Throws std::runtime_error("SurveyAction is null") when the action has ended: the command
+  // that applies reports it and the screen stays.
   bool Apply() override;
 
   Settings::TModelProperty<std::wstring> shapeName;

@@ -133,8 +133,12 @@ TEST_F(ActionModels, AddPolyApplyNeedsALiveSurveyActionAndNeverKeepsItAlive) {
   }
   EXPECT_TRUE(watch.expired());
   std::string error;
-  EXPECT_FALSE(poly.ApplyChanges(error));
-  EXPECT_EQ(error, "SurveyAction is null");
+  try {
+    poly.ApplyChanges(error);
+    ADD_FAILURE() << "an ended survey action is applied";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "SurveyAction is null");
+  }
   EXPECT_EQ(applied, 1);
 }
 

@@ -25,6 +25,15 @@ class ModelScreenServices : public RecordingScreenServices {
   SCREEN_MODEL::BaseScreenModel* currentModel = nullptr;
 };
 
+// A model whose apply refuses with a reason.
+class RefusingModel : public SCREEN_MODEL::BaseScreenModel {
+ public:
+  bool Apply() override {
+    SetErrorText("Refused");
+    return false;
+  }
+};
+
 class CountingCommand : public CGUICommand {
  public:
   explicit CountingCommand(int& runs) : runs_(runs) {}
@@ -61,10 +70,20 @@ TEST_F(ApplyThroughScreen, ARefusalIsShownAndKeepsTheScreenAnAcceptanceRunsTheFo
   services_.currentModel = model;  // the screen's constructor
   model->Activate();                // the screen became current
 
-  PressApply();  // the drawing's survey action has already ended
-  ASSERT_EQ(services_.boxes.size(), 1u);
-  EXPECT_EQ(services_.boxes[0].text, "SurveyAction is null");
+  // The drawing's survey action has already ended: the apply throws, which the command queue
+  // logs; nothing is shown and the screen stays.
+  EXPECT_THROW(PressApply(), std::runtime_error);
+  EXPECT_TRUE(services_.boxes.empty());
   EXPECT_EQ(followUps_, 0);
+
+  // A refusal is shown and keeps the screen.
+  RefusingModel refusing;
+  services_.currentModel = &refusing;
+  PressApply();
+  ASSERT_EQ(services_.boxes.size(), 1u);
+  EXPECT_EQ(services_.boxes[0].text, "Refused");
+  EXPECT_EQ(followUps_, 0);
+  services_.currentModel = model;
 
   auto action = std::make_shared<ScreenModelsTest::IdleSurveyAction>();
   model->SetSurveyAction(action);
