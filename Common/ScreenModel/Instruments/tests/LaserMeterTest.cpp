@@ -77,6 +77,10 @@ TEST_F(LaserMeterTest, ReadingsBecomeTheDistance) {
   EXPECT_EQ(model_->GetDistance(), 111.0);
   Deliver("send \\0\\0\n");  // NULs alone carry nothing
   EXPECT_EQ(model_->GetDistance(), 111.0);
+  // A NUL inside a read loses nothing of the reading around it: cut there, the reading's rest
+  // would start the next one.
+  Deliver("send 31..00+0000\\00333 \n");
+  EXPECT_EQ(model_->GetDistance(), 333.0);
 }
 
 TEST_F(LaserMeterTest, ARequestedReadingIsServedByTheWorker) {
