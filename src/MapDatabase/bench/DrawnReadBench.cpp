@@ -94,6 +94,12 @@ struct StoreTurn {
 StoreTurn StoreRead(MapDb& map, unsigned threads) {
   DrawnReadSplit split;
   split.threads = threads;
+  if (YqBench::IsSmokeRun()) {
+    // The smoke run's small map is still read in ranges on several threads, in several batches.
+    split.fromRows = 1000;
+    split.minRangeRows = 256;
+    split.batchShapes = 256;
+  }
   map.SetDrawnReadSplit(split);
   StoreTurn turn;
   std::size_t shapes = 0;
@@ -158,7 +164,7 @@ BareTurn BareRead(sqlite3* db) {
 }
 
 void DrawnRead_InTurns(benchmark::State& state) {
-  const int points = YqBench::IsSmokeRun() ? 20000 : static_cast<int>(state.range(0));
+  const int points = YqBench::IsSmokeRun() ? 2000 : static_cast<int>(state.range(0));
   const int turns = YqBench::IsSmokeRun() ? 1 : 5;
   PointsMap& f = MapOf(points);
   sqlite3* db = nullptr;

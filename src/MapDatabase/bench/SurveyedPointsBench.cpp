@@ -40,6 +40,11 @@ namespace fs = std::filesystem;
 constexpr int kPoints = 100000;
 constexpr int kStorePoints = 5000;
 constexpr int kPerPointPoints = 1000;
+// The test command's smoke run (YQ_BENCH_SMOKE=1) shows that each case runs: a few points take
+// every path a case has (the set's members, the read-back, the index rows, a commit per point).
+constexpr int kSmokePoints = 50;
+
+int Points(std::int64_t points) { return YqBench::IsSmokeRun() ? kSmokePoints : static_cast<int>(points); }
 
 using Clock = std::chrono::steady_clock;
 
@@ -122,7 +127,7 @@ std::size_t StoreReadBack(MapDb& map, const Guid& lineId) {
 }
 
 void Store_OneTransaction(benchmark::State& state) {
-  const auto points = static_cast<int>(state.range(0));
+  const int points = Points(state.range(0));
   for (auto _ : state) {
     Fixture f("store");
     Halves halves(state);
@@ -140,9 +145,7 @@ void Store_OneTransaction(benchmark::State& state) {
 // The same work through the repository: each point added with its coordinate and its link in the
 // shape's own write, all in one transaction; then the members in order, each with its coordinates.
 void ThroughRepository(benchmark::State& state) {
-  // Its one iteration is long: the test command's single unoptimised run writes the smallest
-  // size of the families above instead.
-  const int points = YqBench::IsSmokeRun() ? 20000 : kPoints;
+  const int points = Points(kPoints);
   for (auto _ : state) {
     Fixture f("repository");
     f.map.Close();
@@ -254,7 +257,7 @@ std::size_t BareReadBack(sqlite3* db, const Guid& line) {
 
 // The same rows with statements prepared once: the floor of what SQLite itself needs.
 void Bare_OneTransaction(benchmark::State& state) {
-  const auto points = static_cast<int>(state.range(0));
+  const int points = Points(state.range(0));
   for (auto _ : state) {
     Fixture f("bare");
     Halves halves(state);
@@ -309,7 +312,7 @@ double Median(std::vector<double> v) {
 // the heap warmed alike); the figures are the medians of the turns, the median of the turns'
 // ratios, and the probe's walk after each turn (its spread says whether the run crossed modes).
 void ReadBack_OneTransaction(benchmark::State& state) {
-  const auto points = static_cast<int>(state.range(0));
+  const int points = Points(state.range(0));
   const int turns = YqBench::IsSmokeRun() ? 1 : 9;
   for (auto _ : state) {
     Fixture f("readback");
@@ -325,7 +328,7 @@ void ReadBack_OneTransaction(benchmark::State& state) {
     if (store() != static_cast<std::size_t>(points) || bare() != static_cast<std::size_t>(points))
       state.SkipWithError("points lost");
     std::vector<double> storeCpu, bareCpu, storeSys, bareSys, probes, ratios;
-    std::vector<std::uint8_t> probe(32u << 20, 1);
+    std::vector<std::uint8_t> probe(YqBench::IsSmokeRun() ? (64u << 10) : (32u << 20), 1);
     auto timed = [](const auto& read, std::vector<double>& cpu, std::vector<double>& sys) {
       const double sys0 = ThreadSysMs();
       const double cpu0 = ThreadCpuMs();
@@ -470,10 +473,10 @@ void BareWrites(benchmark::State& state, bool perPoint, int points) {
   }
 }
 
-void Store_MapsStore(benchmark::State& state) { StoreWrites(state, false, kStorePoints); }
-void Bare_MapsStore(benchmark::State& state) { BareWrites(state, false, kStorePoints); }
-void Store_PerPoint(benchmark::State& state) { StoreWrites(state, true, kPerPointPoints); }
-void Bare_PerPoint(benchmark::State& state) { BareWrites(state, true, kPerPointPoints); }
+void Store_MapsStore(benchmark::State& state) { StoreWrites(state, false, Points(kStorePoints)); }
+void Bare_MapsStore(benchmark::State& state) { BareWrites(state, false, Points(kStorePoints)); }
+void Store_PerPoint(benchmark::State& state) { StoreWrites(state, true, Points(kPerPointPoints)); }
+void Bare_PerPoint(benchmark::State& state) { BareWrites(state, true, Points(kPerPointPoints)); }
 
 BENCHMARK(Store_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
 BENCHMARK(Bare_OneTransaction)->Arg(20000)->Arg(kPoints)->Iterations(YqBench::Iterations(1))->Unit(benchmark::kMillisecond);
