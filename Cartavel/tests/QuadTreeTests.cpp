@@ -933,6 +933,40 @@ TEST_F(CoreTreeTest, AnUpdatedIdentifierFindsThePointAndTheOldOneNoLonger) {
   EXPECT_EQ(tree.GetPointCount(), 2u);
 }
 
+// A crowded cell draws the first of its points by identifier: a point renumbered before the
+// others is drawn for the cell, and one renumbered after them gives the cell back.
+TEST_F(CoreTreeTest, ACrowdedCellsPointFollowsAnUpdatedIdentifier) {
+  GeomertyQuadTree& tree = Layers().GetQuadTree();
+  MarshalPointData record{{CoordKind::Local, 3, 4, 0}, {}, L"p", L'*', L"c", 0, 0, 0};
+  std::vector<ISimplePointShape*> points;
+  for (const std::uint8_t id : {5, 7, 9}) {
+    record.id.bytes[0] = id;
+    points.push_back(layer.AddPoint(record));
+    ASSERT_NE(points.back(), nullptr);
+  }
+  const auto drawn = [&]() -> const ISimplePointShape* {
+    tree.InvalidateRepresentatives();
+    const auto representative = tree.GetRoot()->GetRepresentative();
+    return static_cast<const ISimplePointShape*>(representative.get());
+  };
+  ASSERT_EQ(drawn(), points[0]);
+  const auto shape = tree.FindShapeById(record.id);  // the point of identifier 9
+  ASSERT_NE(shape, nullptr);
+  record.id.bytes[0] = 3;
+  ASSERT_EQ(shape->Update(record).code, Dll::ResultCode::Success);
+  EXPECT_EQ(drawn(), points[2]);
+  record.id.bytes[0] = 200;
+  ASSERT_EQ(shape->Update(record).code, Dll::ResultCode::Success);
+  EXPECT_EQ(drawn(), points[0]);
+  // The first point renumbered after the others hands the cell to the next.
+  const auto firstShape = tree.FindShapeById(ShapeId{{5}});
+  ASSERT_NE(firstShape, nullptr);
+  record.id.bytes[0] = 250;
+  ASSERT_EQ(firstShape->Update(record).code, Dll::ResultCode::Success);
+  EXPECT_EQ(drawn(), points[1]);
+  EXPECT_EQ(tree.FindShapeById(ShapeId{{5}}), nullptr);
+}
+
 // The core's own index holds a layer's points, tells of them, and drops a removed selection.
 TEST_F(CoreTreeTest, LayersRegisterWithTheCoresQuadTree) {
   GeomertyQuadTree& tree = Layers().GetQuadTree();
