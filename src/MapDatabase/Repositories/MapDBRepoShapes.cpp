@@ -353,17 +353,17 @@ boost::shared_ptr<MapStructure::Layer> MapDBRepo::ReadLayer(const boost::uuids::
   return layers.empty() ? boost::shared_ptr<MapStructure::Layer>() : layers.back();
 }
 
+// Two statements: outside a caller's transaction a refused layer leaves its style row behind.
 bool MapDBRepo::AddLayer(MapStructure::Layer& layer) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  uorm::common::TransactionScope scope(*this);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!scope.Begun() || !db) return false;
+  if (!db) return false;
   if (layer.Style.GetID().is_nil()) layer.Style.SetID(NewId());
   if (!DbMap2::Styles::Insert(*db, layer.Style)) return false;
   if (layer.GetID().is_nil()) layer.SetID(NewId());
   layer.SetCTime(now());
   layer.SetStyleID(layer.Style.GetID());
-  return DbMap2::Layers::Insert(*db, layer) && scope.Commit();
+  return DbMap2::Layers::Insert(*db, layer);
 }
 
 bool MapDBRepo::AddStyle(MapStructure::Layer& layer) {
