@@ -8,30 +8,31 @@ namespace ActionScreen {
 
 namespace {
 
-// The name, then the lines right-aligned to the longest. Nothing is cut: a system name cut
-// short loses its zone ("ETRS89 / UTM zone" of "... zone 34N"), a line its last figures.
-std::wstring BlockText(const CoordinateBlock& block) {
+// At most 17 characters of a name or a line: longer ones would reach the receiver's mark in the
+// middle of the panel. The lines are right-aligned to the length of the block's longest line
+// (counted whole), or not at all where the block failed ("Cannot Start").
+std::wstring Cut(const std::wstring& text) { return text.substr(0, std::min<std::size_t>(text.size(), 17)); }
+
+std::wstring BlockText(const CoordinateBlock& block, bool aligned) {
   std::size_t width = 0;
-  for (const std::wstring& line : block.lines) width = std::max(width, line.size());
-  std::wstring text = block.name;
-  for (const std::wstring& line : block.lines) text += L"\n" + std::wstring(width - line.size(), L' ') + line;
+  if (aligned)
+    for (const std::wstring& line : block.lines) width = std::max(width, line.size());
+  std::wstring text = Cut(block.name);
+  for (const std::wstring& line : block.lines) {
+    const std::wstring shown = Cut(line);
+    text += L"\n" + std::wstring(width > shown.size() ? width - shown.size() : 0, L' ') + shown;
+  }
   return text;
 }
-
-bool SameBlock(const CoordinateBlock& a, const CoordinateBlock& b) { return a.name == b.name && a.lines == b.lines; }
 
 }  // namespace
 
 std::wstring CoordinatesPanelText(const CoordinateBlock& map, const CoordinateBlock& layer, int surveyType,
                                   bool layerFailed) {
   const bool stakeOut = surveyType == 7 || surveyType == 8 || surveyType == 9;
-  if (!stakeOut) {
-    // The survey layer in the map's own system would show the same block a second time.
-    if (SameBlock(map, layer)) return BlockText(map);
-    return BlockText(map) + L"\n \n" + BlockText(layer);
-  }
+  if (!stakeOut) return BlockText(map, true) + L"\n \n" + BlockText(layer, !layerFailed);
   if (!layerFailed) return std::wstring();
-  return L" \n \n \n \n \n" + BlockText(layer);
+  return L" \n \n \n \n \n" + BlockText(layer, false);
 }
 
 std::optional<AccuracyCircle> AccuracyCircleFor(const std::wstring& value) {

@@ -16,8 +16,9 @@ struct CoordinateBlock {
   std::array<std::wstring, 3> lines;
 };
 
-// Map block, a line of one space, layer block (the map block alone when the layer's is the
-// same): whole names, each block's whole lines right-aligned to its longest line. For the
+// Map block, a line of one space, layer block: names and lines cut to 17 characters, each
+// block's lines right-aligned to the length of its longest line (a failed layer block's not
+// aligned). For the
 // stake-out types (7, 8, 9) only a failing layer block is shown, below five lines of one space;
 // otherwise the text is empty.
 std::wstring CoordinatesPanelText(const CoordinateBlock& map, const CoordinateBlock& layer, int surveyType,

@@ -198,22 +198,25 @@ TEST(MapOverlayFactory, TheSameTypeKeepsTheOverlayAnotherTypeReplacesIt) {
   EXPECT_TRUE(map.SetScale(20));
 }
 
-TEST(MapPanelTexts, CoordinateBlocksAreWholeRightAlignedAndShownOnce) {
-  // Names and lines whole (a zone at the end of a long name stays); lines padded to the
-  // block's longest line.
+TEST(MapPanelTexts, CoordinateBlocksAreCutTo17AndRightAlignedToTheirLongestLine) {
+  // Names and lines cut to 17 characters, so that no line reaches the receiver's mark; lines
+  // padded to the length of the block's longest line counted whole.
   const CoordinateBlock map{L"ETRS89 / UTM zone 34N", {L"12345678901234", L"1.5", L"-12.25"}};
   const CoordinateBlock layer{L"Layer", {L"N 1.000", L"123456789012345678901", L"9.1"}};
   EXPECT_EQ(CoordinatesPanelText(map, layer, 1, false),
-            L"ETRS89 / UTM zone 34N\n12345678901234\n           1.5\n        -12.25\n \nLayer\n"
-            L"              N 1.000\n123456789012345678901\n                  9.1");
-  // The layer in the map's own system: its block once.
+            L"ETRS89 / UTM zone\n12345678901234\n           1.5\n        -12.25\n \nLayer\n"
+            L"              N 1.000\n    12345678901234567\n                  9.1");
+  // The layer in the map's own system: both blocks all the same.
   EXPECT_EQ(CoordinatesPanelText(map, map, 1, false),
-            L"ETRS89 / UTM zone 34N\n12345678901234\n           1.5\n        -12.25");
-  // Stake-out types with a usable layer show nothing; a failing layer keeps its usual height.
+            L"ETRS89 / UTM zone\n12345678901234\n           1.5\n        -12.25\n \nETRS89 / UTM zone\n"
+            L"12345678901234\n           1.5\n        -12.25");
+  // Stake-out types with a usable layer show nothing; a failing layer keeps its usual height and
+  // its lines are not aligned.
   EXPECT_EQ(CoordinatesPanelText(map, layer, 8, false), L"");
   const CoordinateBlock unknown{L"", {L"Cannot Start", L"Unknown System", L""}};
-  EXPECT_EQ(CoordinatesPanelText(map, unknown, 7, true), L" \n \n \n \n \n\n  Cannot Start\nUnknown System\n              ");
-  EXPECT_EQ(CoordinatesPanelText(unknown, unknown, 7, true), L" \n \n \n \n \n\n  Cannot Start\nUnknown System\n              ");
+  EXPECT_EQ(CoordinatesPanelText(map, unknown, 7, true), L" \n \n \n \n \n\nCannot Start\nUnknown System\n");
+  EXPECT_EQ(CoordinatesPanelText(map, unknown, 1, true),
+            L"ETRS89 / UTM zone\n12345678901234\n           1.5\n        -12.25\n \n\nCannot Start\nUnknown System\n");
 }
 
 TEST(MapPanelTexts, AccuracyCircleByTheAcceptanceFilter) {
