@@ -15,8 +15,6 @@
 namespace ActionScreen {
 
 const wchar_t kReferenceSendFailed[] = L"can't set reference position to receiver";
-const wchar_t kReferenceNotFixedBase[] = L"can't set reference position: the survey is not a fixed base";
-const wchar_t kReferenceWithoutPosition[] = L"can't set reference position: there is no base position";
 
 namespace {
 
@@ -85,15 +83,10 @@ void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
   const ReferenceStepPorts ports = CurrentPorts();
   const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
   auto station = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(action);
-  if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType || !station) {
-    Report(ports, kReferenceNotFixedBase);
-    return;
-  }
+  // Another survey, or a fixed base that averaged no position yet: there is nothing to send.
+  if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType || !station) return;
   station->TakeAveragedReference();
-  if (!station->HasReference()) {
-    Report(ports, kReferenceWithoutPosition);
-    return;
-  }
+  if (!station->HasReference()) return;
   const CoordPoint reference = station->GetReference();
   // The receiver's base replaces the one given before, in this run and in the next.
   if (fixedBase != nullptr) {

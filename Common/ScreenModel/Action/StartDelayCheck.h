@@ -29,10 +29,8 @@ struct ReferenceStepPorts {
 // The program's action screen installs the long-task queue and its message box.
 void SetReferenceStepPorts(ReferenceStepPorts ports);
 
-// The texts the reference step reports.
+// The text the reference step reports when the receiver refuses the position.
 extern const wchar_t kReferenceSendFailed[];
-extern const wchar_t kReferenceNotFixedBase[];
-extern const wchar_t kReferenceWithoutPosition[];
 
 // GUI thread. Without a survey manager, or with the delay idle or still running, nothing
 // happens. An expired delayed start is disarmed first, then StartDelayedSurvey runs; an expired

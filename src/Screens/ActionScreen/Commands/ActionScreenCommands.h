@@ -91,6 +91,12 @@ class BaseBtnCommand : public BasicCommand {
     int first = 0, second = 0, third = 0, fourth = 0;
   };
   virtual Images GetImages() const { return images_; }
+  // A button asks for each image through the record, so a command that computes its images
+  // (GetImages) is shown with them.
+  int GetImage() override { return GetImages().first; }
+  int GetImage2() override { return GetImages().second; }
+  int GetImage3() override { return GetImages().third; }
+  int GetImage4() override { return GetImages().fourth; }
 
  protected:
   Images images_;

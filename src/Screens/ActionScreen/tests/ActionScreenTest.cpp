@@ -199,19 +199,23 @@ TEST_F(ActionScreenTest, WithThePolicyThatNeverMovesAnArrowStillReachesTheNeares
   EXPECT_FALSE(window_->GetSpatialNavigation());
 }
 
-TEST_F(ActionScreenTest, TheReferenceStepOutsideAFixedBaseSaysSoOnce) {
+// Outside a fixed base the reference step has nothing to send: it is disarmed and says nothing
+// (only a position the receiver refuses is told).
+TEST_F(ActionScreenTest, TheReferenceStepOutsideAFixedBaseEndsSilently) {
   std::vector<std::wstring> reports;
+  int sends = 0;
   ActionScreen::ReferenceStepPorts ports;
   ports.report = [&](const std::wstring& message) { reports.push_back(message); };
+  ports.runOffGuiThread = [&](std::function<void()>) { ++sends; };
   ActionScreen::SetReferenceStepPorts(ports);
   survey_->GetSurveyDelay().ArmReferenceStep(0.0f);
   delaySeconds_ += 1;
   EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], ActionScreen::kReferenceNotFixedBase);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(sends, 0);
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
   EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
-  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports.empty());
   ActionScreen::InstallReferenceStepPorts();
 }
 
@@ -243,6 +247,21 @@ TEST_F(ActionScreenTest, TheAntennaTileShowsMaskHeightAndHold) {
   EXPECT_EQ(Property(L"Antenna", "Height"), "1.500");
   EXPECT_EQ(Property(L"Antenna", "HoldType"), "OnTripod_Auto");
   EXPECT_EQ(Property(L"Antenna", "EvaluationMask"), Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/elevation_mask")) + "\u00B0");
+}
+
+// A button reads each of a button command's four images through its record, so a command that
+// computes the record is shown with the images it computes.
+TEST(ActionScreenCommandsTest, TheFourImagesComeFromTheImageRecord) {
+  class Computed : public Commands::ActionScreenCommands::BaseBtnCommand {
+   public:
+    Images GetImages() const override { return {11, 12, 13, 14}; }
+    void Execute() override {}
+  } command;
+  Commands::BasicCommand& shown = command;
+  EXPECT_EQ(shown.GetImage(), 11);
+  EXPECT_EQ(shown.GetImage2(), 12);
+  EXPECT_EQ(shown.GetImage3(), 13);
+  EXPECT_EQ(shown.GetImage4(), 14);
 }
 
 }  // namespace
