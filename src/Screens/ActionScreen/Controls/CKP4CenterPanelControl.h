@@ -26,7 +26,8 @@ class CKP4CenterPanelControl : public CKP4BaseActionScreenControl {
  public:
   CKP4CenterPanelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                          const StylesGen::IControlTemplates& templates, const CenterTile& tile);
-  void Update() override { InvalidateIfChanged(false); }
+  // The tile shows fixed texts; each refresh tick redraws it under the invalidation switch.
+  void Update() override { InvalidateIfChanged(true); }
   // The caption lines as shown, joined by "\n".
   std::wstring GetCaption() const;
 

@@ -46,11 +46,10 @@ CKP4EpochNumberControl::CKP4EpochNumberControl(CGUICompositeObject* parent, eC_V
           40, templates) {
   const bool narrow = GetWidth() == kShortWidth;
   SetName(narrow ? L"Epoch Number - Short" : L"Epoch Number");
-  const eC_Value iconX = narrow ? 106 : 162;
-  icon_ = new CKP4Image(this, iconX, 4, 36, 32, 0, false);
+  icon_ = new CKP4Image(this, GetWidth() - 40, 0, 36, 32, 0, false);
   icon_->SetClickThrough(true);
   icon_->SetDisabled(true);
-  number_ = AddTileLabel(*this, 4, 0, iconX - 8, 40, templates.GetEpochNumberLabel().Storage());
+  number_ = AddTileLabel(*this, 0, 0, GetWidth(), 40, templates.GetEpochNumberLabel().Storage());
   Update();
 }
 

@@ -78,7 +78,7 @@ CKP4MemoryControl::CKP4MemoryControl(CGUICompositeObject* parent, eC_Value x, eC
   icon_ = new CKP4Image(this, 4, 13, 24, 24, IMG_CONTROLS_ACTIONSCREEN_SAVEICON, false);
   icon_->SetClickThrough(true);
   icon_->SetDisabled(true);
-  recording_ = AddTileLabel(*this, 33, 0, 161, 60, templates.GetRecordingLabel().Storage());
+  recording_ = AddTileLabel(*this, 33, 0, 166, 60, templates.GetRecordingLabel().Storage());
   auto row = [&](eC_Value rowY, const wchar_t* caption, CKP4LabelControl*& captionLabel, CKP4LabelControl*& value) {
     captionLabel = AddTileLabel(*this, 4, rowY, 186, 30, templates.GetMemoryLabel().Storage());
     SetLabelText(*captionLabel, Tr(caption));

@@ -15,6 +15,7 @@
 #include "ActionScreenWorld.h"
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Controls/CGUIProgressBar.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
@@ -331,6 +332,26 @@ TEST_F(ActionScreenTilesTest, TheEpochTileTurnsRedWhileASurveyRuns) {
     return std::vector<int>{c.red, c.green, c.blue, c.opacity};
   };
   ASSERT_NE(Tile(L"Epoch Number"), nullptr);
+  // The number over the whole tile, the icon in its top right corner.
+  CGUICompositeObject* tile = Tile(L"Epoch Number");
+  EXPECT_EQ(tile->GetWidth(), 202);
+  int labels = 0, images = 0;
+  for (std::size_t i = 0; i < tile->GetNumberOfChildren(); ++i) {
+    CGUIObject* child = tile->GetChild(i);
+    if (dynamic_cast<CKP4LabelControl*>(child) != nullptr) {
+      ++labels;
+      EXPECT_EQ(child->GetRelXPos(), 0);
+      EXPECT_EQ(child->GetRelYPos(), 0);
+      EXPECT_EQ(child->GetWidth(), 202);
+      EXPECT_EQ(child->GetHeight(), 40);
+    } else if (dynamic_cast<CKP4Image*>(child) != nullptr) {
+      ++images;
+      EXPECT_EQ(child->GetRelXPos(), 162);
+      EXPECT_EQ(child->GetRelYPos(), 0);
+    }
+  }
+  EXPECT_EQ(labels, 1);
+  EXPECT_EQ(images, 1);
   EXPECT_EQ(colourOf(), (std::vector<int>{128, 128, 128, 255}));
   EXPECT_EQ(Property(L"Epoch Number", "EpochNumber"), " ");
   survey_->StartSurvey();
@@ -340,6 +361,21 @@ TEST_F(ActionScreenTilesTest, TheEpochTileTurnsRedWhileASurveyRuns) {
   survey_->StopSurvey();
   RefreshNow();
   EXPECT_EQ(colourOf(), (std::vector<int>{128, 128, 128, 255}));
+}
+
+// The memory tile's recording lines stand beside the save icon, 166 px wide.
+TEST_F(ActionScreenTilesTest, TheMemoryTilesRecordingLinesBoxBesideTheIcon) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  CGUICompositeObject* tile = Tile(L"Memory");
+  ASSERT_NE(tile, nullptr);
+  const CGUIObject* recording = nullptr;
+  for (std::size_t i = 0; i < tile->GetNumberOfChildren(); ++i)
+    if (dynamic_cast<CKP4LabelControl*>(tile->GetChild(i)) != nullptr && tile->GetChild(i)->GetRelXPos() == 33)
+      recording = tile->GetChild(i);
+  ASSERT_NE(recording, nullptr);
+  EXPECT_EQ(recording->GetRelYPos(), 0);
+  EXPECT_EQ(recording->GetWidth(), 166);
+  EXPECT_EQ(recording->GetHeight(), 60);
 }
 
 TEST_F(ActionScreenTilesTest, TheDelayTileCountsDownADelayedStart) {
@@ -548,6 +584,10 @@ TEST_F(ActionScreenTilesTest, CentreTilesCaptionsAndWhichStayUsableWhileSurveyin
   auto* rtk = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(L"Center Controls - RTKSettings"));
   ASSERT_NE(rtk, nullptr);
   EXPECT_EQ(rtk->GetCaption(), L"RTK\nSettings");
+  // Each refresh tick redraws a centre tile while the invalidation switch is on (its default).
+  const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  rtk->Update();
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1);
   survey_->StartSurvey();
   RefreshNow();
   for (const ActionScreen::CenterTile& tile : ActionScreen::CenterTiles()) {
