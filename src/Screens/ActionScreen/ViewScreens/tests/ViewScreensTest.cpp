@@ -62,6 +62,16 @@ TEST_F(ViewScreensTest, ViewDataOpensItsTargetsAndItsOtherButtonsDoNothing) {
   Tap("View Photos");
   ASSERT_EQ(CurrentId(), CKP4ViewPhotosScreen::kScreenId);
   EXPECT_EQ(Current()->GetTitle().ToWide(), CKP4ViewPhotosScreen::kSampleTitle);
+  // The button column beside the picture ends on the display: the theme's quarter width from
+  // x 640 would end at 830, the captions cut at the edge.
+  int buttons = 0;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->GetChild(i));
+    if (button == nullptr) continue;
+    ++buttons;
+    EXPECT_LE(button->GetAbsRect().x2, 800.0f) << button->GetAbsRect().x1;
+  }
+  EXPECT_EQ(buttons, 3);
 }
 
 TEST_F(ViewScreensTest, TheQualityPicturesTakeTheFocusInTurn) {
