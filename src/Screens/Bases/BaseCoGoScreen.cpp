@@ -320,8 +320,12 @@ bool BaseCoGoScreen::CreateResultParcel(const std::vector<CoordPoint>& corners, 
 }
 
 void BaseCoGoScreen::HandOverToMap(MapControl::MapSelection& selection) {
+  // The map takes WGS-84 degrees. A point in the layer's system is converted; one measured by the
+  // receiver (an offset survey's points) is in WGS-84 already, and converting its figures as if
+  // they were the layer's would put it near the equator.
   for (auto* list : {&selection.second, &selection.first, &selection.third}) {
-    for (MapControl::NamedPoint& named : *list) converter_->AssignWgs84(named.coordinate);
+    for (MapControl::NamedPoint& named : *list)
+      if (named.coordinate.Keys.first != CS::Wgs84Key) converter_->AssignWgs84(named.coordinate);
   }
   MapControl::CMapController* controller = MapControl::GetMapController();
   if (!controller) return;

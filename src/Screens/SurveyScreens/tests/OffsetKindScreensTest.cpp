@@ -10,6 +10,7 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Wrappers/KitControls.h"
+#include "MapControl/Controller/CMapController.h"
 #include "Screens/SurveyScreens/OffsetKindScreens.h"
 #include "Screens/SurveyScreens/OffsetTaskAccess.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
@@ -208,12 +209,26 @@ TEST_F(OffsetKindScreensTest, TraverseTakesTheAngleInDegreesAndCreateStoresP3) {
   screen = Open<OffsetTraverseSurveyScreen>(216);
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->HasResult());
+  CoordPoint p3;
+  ASSERT_TRUE(SurveyScreens::GetCurrentOffsetTask()->GetResult(p3));
+  MapControl::CMapController controller{MapControl::MapControllerServices()};
+  MapControl::SetMapController(&controller);
   const int before = StoredPoints();
   screen->OnCreate();
   RunUntilIdle();
   RunSlide();
   EXPECT_EQ(StoredPoints(), before + 1);
   EXPECT_EQ(CurrentId(), 203);
+  // The map previews the stored point with its two measured points, in WGS-84.
+  ASSERT_TRUE(controller.IsCoGoActive());
+  const MapControl::MapSelection& shown = controller.GetCoGoState().Selection();
+  ASSERT_EQ(shown.first.size(), 1u);
+  EXPECT_EQ(shown.first[0].name, L"P3");
+  EXPECT_NEAR(shown.first[0].coordinate.GetLatitude(), p3.GetLatitude(), 1e-9);
+  EXPECT_NEAR(shown.first[0].coordinate.GetLongitude(), p3.GetLongitude(), 1e-9);
+  EXPECT_EQ(shown.first[0].coordinate.Keys.first, CS::Wgs84Key);
+  EXPECT_EQ(shown.second.size(), 2u);
+  MapControl::SetMapController(nullptr);
 }
 
 }  // namespace
