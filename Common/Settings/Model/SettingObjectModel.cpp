@@ -15,8 +15,6 @@
 namespace Settings {
 namespace {
 
-const char* const kCurrentGroupId = "Stng/Common/CurrentSetting/Fn";
-
 int Flags(const std::string& id) { return BaseSettingObject::FlagsForId(id); }
 
 bool IsGroupDependent(const std::string& id) {
@@ -24,12 +22,6 @@ bool IsGroupDependent(const std::string& id) {
 }
 bool IsNotTemporary(const std::string& id) { return (Flags(id) & kTemporarySetting) == 0; }
 bool IsDeviceId(const std::string& id) { return (Flags(id) & kDeviceSetting) != 0; }
-
-// The setting that names the current group and its items, whose values follow the group.
-bool IsCurrentGroupId(const std::string& id) {
-  const std::string prefix = std::string(kCurrentGroupId) + "/";
-  return id == kCurrentGroupId || id.compare(0, prefix.size(), prefix) == 0;
-}
 
 }  // namespace
 
@@ -154,7 +146,7 @@ void SettingObjectModel::SetCurrentGroup(const std::wstring& group) {
     database_.SetCurrentGroup(group);
     ReloadWhere(IsGroupDependent);
   }
-  observers_.NotifyWhere([](const std::string& id) { return IsGroupDependent(id) || IsCurrentGroupId(id); });
+  observers_.NotifyWhere(IsGroupDependent);
 }
 
 void SettingObjectModel::SetSaveTemporary(bool save) { state_.SetSaveTemporary(save); }

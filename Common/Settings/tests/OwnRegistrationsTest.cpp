@@ -32,9 +32,10 @@ TEST_F(OwnRegistrationsTest, CurrentGroupSettingReadsAndSwitchesTheModelsGroup) 
   EXPECT_EQ(group->GetValue(), L"F4");
   EXPECT_EQ(Value("Stng/Common/CurrentSetting/Fn/F4"), L"on");
   EXPECT_EQ(Value("Stng/Common/CurrentSetting/Fn/F2"), L"off");
-  EXPECT_EQ(observer.Calls(Settings::kCurrentGroupSettingId), 1);
+  // The setting is common and stores nothing: its readers ask the model, nobody is told.
+  EXPECT_EQ(observer.Calls(Settings::kCurrentGroupSettingId), 0);
   group->SetValue(L"F4", Settings::kDeferChange);
-  EXPECT_EQ(observer.Calls(Settings::kCurrentGroupSettingId), 1);
+  EXPECT_EQ(model->GetCurrentGroup(), L"F4");
 
   for (const wchar_t* refused : {L"", L"F6", L"GROUP", L"Common"}) group->SetValue(refused, 0);
   EXPECT_EQ(model->GetCurrentGroup(), L"F4");

@@ -60,7 +60,8 @@ TEST_F(SettingObjectModelTest, SwitchingTheGroupRollsBackAndShowsTheNewGroup) {
         "[Common]\nStng/Common/System/Debug=on\n");
   Reopen();
   RecordingObserver observer;
-  for (const char* id : {"Stng/Survey/Comment", "Stng/Common/System/Debug", "Stng/Antenna/Height"})
+  for (const char* id : {"Stng/Survey/Comment", "Stng/Common/System/Debug", "Stng/Antenna/Height",
+                         "Stng/Common/CurrentSetting/Fn", "Stng/Common/CurrentSetting/Fn/F3"})
     model->GetObserverHandler()->Subscribe(id, &observer);
   Set("Stng/Survey/Comment", L"pending in two", kDeferChange);
   Set("Stng/Temporary/SaveRecallSetting/SettingName", L"temp", kStoreWithoutMapping);
@@ -73,6 +74,9 @@ TEST_F(SettingObjectModelTest, SwitchingTheGroupRollsBackAndShowsTheNewGroup) {
   EXPECT_EQ(Value("Stng/Temporary/SaveRecallSetting/SettingName"), L"temp");
   EXPECT_EQ(observer.Calls("Stng/Antenna/Height"), 1);
   EXPECT_EQ(observer.Calls("Stng/Common/System/Debug"), 0);
+  // The group's own setting is common: its readers ask the model, nobody is told.
+  EXPECT_EQ(observer.Calls("Stng/Common/CurrentSetting/Fn"), 0);
+  EXPECT_EQ(observer.Calls("Stng/Common/CurrentSetting/Fn/F3"), 0);
 
   model->SetCurrentGroup(L"F2");
   EXPECT_EQ(Value("Stng/Survey/Comment"), L"");  // the pending change was rolled back, not carried
