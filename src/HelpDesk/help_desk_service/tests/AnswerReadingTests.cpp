@@ -112,4 +112,68 @@ TEST(AnswerReading, UnknownAndMisplacedElements) {
   }
 }
 
+// An enumeration without content keeps its value, as an absent one does, and a number is taken as
+// it is (bounded by the table in strict mode only); a word outside the table fails the read.
+TEST(AnswerReading, EnumerationsWithoutContentKeepTheirValueAndNumbersAreTaken) {
+  const auto withStatus = [](const std::string& status) {
+    return AnswerEnvelope(kBodyStart +
+                          "<ns:message><ns:id>m1</ns:id><ns:createts/><ns:type/><ns:text>t</ns:text><ns:receivername/>"
+                          "<ns:statesnapshot><ns:settings><ns:items><ns:item><ns:name>n</ns:name><ns:value>v</ns:value>" +
+                          status + "</ns:item></ns:items></ns:settings></ns:statesnapshot><ns:owner xsi:nil=\"true\"/>"
+                          "</ns:message>" + kBodyEnd);
+  };
+  struct Case {
+    const char* name;
+    std::string answer;
+    int lax;
+    int status;  // the item's status read in lax mode
+  };
+  const Case cases[] = {
+      {"a word of the table", withStatus("<ns:status>bad</ns:status>"), SOAP_OK, 2},
+      {"an element without content", withStatus("<ns:status/>"), SOAP_OK, 0},
+      {"a number outside the table", withStatus("<ns:status>9</ns:status>"), SOAP_OK, 9},
+      {"empty text inside the element", withStatus("<ns:status></ns:status>"), SOAP_TYPE, 0},
+      {"a word outside the table", withStatus("<ns:status>Bad</ns:status>"), SOAP_TYPE, 0},
+  };
+  for (const Case& c : cases) {
+    HelpDeskProxy proxy;
+    std::istringstream in(c.answer);
+    proxy.soap->is = &in;
+    _xHelpDeskServiceNS2__GetMessageResponse response;
+    EXPECT_EQ(proxy.recv_GetMessage(&response), c.lax) << c.name;
+    if (c.lax == SOAP_OK) {
+      const auto* body = response.GetMessageResponseBODY;
+      ASSERT_TRUE(body && body->message && body->message->statesnapshot && body->message->statesnapshot->settings &&
+                  body->message->statesnapshot->settings->items)
+          << c.name;
+      ASSERT_EQ(body->message->statesnapshot->settings->items->item.size(), 1u) << c.name;
+      EXPECT_EQ(static_cast<int>(body->message->statesnapshot->settings->items->item[0]->status), c.status) << c.name;
+    }
+    proxy.soap->is = nullptr;
+    ExtgSOAP::SoapCleanup(proxy.soap);
+  }
+  // The verdict on the device: a number the table does not name is kept and is no success; strict
+  // mode refuses it.
+  const std::string denied = AnswerEnvelope(
+      "<ns:GetMessageResponse><ns:GetMessageResponseBODY AuthStatus=\"7\" ActionResult=\"ok\" conversationid=\"c1\">" +
+      kMessage + kBodyEnd);
+  for (const bool strict : {false, true}) {
+    HelpDeskProxy proxy;
+    if (strict) soap_set_mode(proxy.soap, SOAP_XML_STRICT);
+    std::istringstream in(denied);
+    proxy.soap->is = &in;
+    _xHelpDeskServiceNS2__GetMessageResponse response;
+    const int result = proxy.recv_GetMessage(&response);
+    if (strict) {
+      EXPECT_EQ(result, SOAP_TYPE);
+    } else {
+      ASSERT_EQ(result, SOAP_OK);
+      ASSERT_TRUE(response.GetMessageResponseBODY);
+      EXPECT_EQ(static_cast<int>(response.GetMessageResponseBODY->AuthStatus), 7);
+    }
+    proxy.soap->is = nullptr;
+    ExtgSOAP::SoapCleanup(proxy.soap);
+  }
+}
+
 }  // namespace

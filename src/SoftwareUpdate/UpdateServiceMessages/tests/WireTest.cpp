@@ -109,10 +109,10 @@ TEST_F(WireTest, GetUpdateInfoRequestMatchesTheSchemaAndTheAnswerIsRead) {
   EXPECT_EQ(std::system(validate.c_str()), 0);
 }
 
-// How the service's status words read: a missing status keeps its default and the table's words
-// are matched exactly, letter case included. The runtime refuses an empty status element and a
-// number outside the table as well (see the README): the whole answer fails, so the device
-// never acts on a status it cannot name.
+// How the service's status words read: a missing or empty status keeps its default, the table's
+// words are matched exactly, letter case included, and any other number is taken as it is (a
+// status the strategies then name as none of theirs). Empty text inside the element, a word
+// outside the table and a number with more after it fail the whole answer.
 TEST_F(WireTest, StatusWordsReadAsTheServiceMeansThem) {
   struct Case {
     const char* auth;
@@ -123,13 +123,15 @@ TEST_F(WireTest, StatusWordsReadAsTheServiceMeansThem) {
   };
   const Case cases[] = {
       {"", "", SOAP_OK, 0, 0},
-      {"<u:AuthStatus/>", "", SOAP_EMPTY, 0, 0},
-      {"", "<u:ApplicationStatus/>", SOAP_EMPTY, 0, 0},
+      {"<u:AuthStatus/>", "", SOAP_OK, 0, 0},
+      {"", "<u:ApplicationStatus/>", SOAP_OK, 0, 0},
+      {"<u:AuthStatus></u:AuthStatus>", "", SOAP_TYPE, 0, 0},
       {"<u:AuthStatus>access_is_denied</u:AuthStatus>", "<u:ApplicationStatus>unknownapplication</u:ApplicationStatus>",
        SOAP_OK, 2, 2},
       {"<u:AuthStatus>1</u:AuthStatus>", "<u:ApplicationStatus>1</u:ApplicationStatus>", SOAP_OK, 1, 1},
-      {"<u:AuthStatus>7</u:AuthStatus>", "", SOAP_TYPE, 0, 0},
-      {"", "<u:ApplicationStatus>9</u:ApplicationStatus>", SOAP_TYPE, 0, 0},
+      {"<u:AuthStatus>7</u:AuthStatus>", "", SOAP_OK, 7, 0},
+      {"", "<u:ApplicationStatus>9</u:ApplicationStatus>", SOAP_OK, 0, 9},
+      {"", "<u:ApplicationStatus>1x</u:ApplicationStatus>", SOAP_TYPE, 0, 0},
       {"<u:AuthStatus>Successful</u:AuthStatus>", "", SOAP_TYPE, 0, 0},
       {"<u:AuthStatus>successful</u:AuthStatus>", "<u:ApplicationStatus>later</u:ApplicationStatus>", SOAP_TYPE, 0, 0},
   };
