@@ -12,7 +12,7 @@ constexpr int kMinimumColumns = 22;
 
 }  // namespace
 
-bool NadconGridFile::load(const GridFileHandle& mapped) {
+bool NadconGridFile::load(const GridFileHandle& mapped, Size size) {
   if (!mapped) return false;
   const ByteReader reader(mapped->data(), mapped->size());
   std::int32_t columns = 0, rows = 0;
@@ -21,8 +21,10 @@ bool NadconGridFile::load(const GridFileHandle& mapped) {
       !reader.read(80, longitudeStep) || !reader.read(84, south) || !reader.read(88, latitudeStep))
     return false;
   // The header must fit in record 0, in front of the first row.
-  if (rows < 2 || columns < kMinimumColumns || rows > kMaximumNodes || columns > kMaximumNodes) return false;
-  if (blockSize(rows + 1, columns + 1, 4) != reader.size()) return false;
+  const std::int32_t minimumColumns = size == Size::kExact ? kMinimumColumns : 2;
+  if (rows < 2 || columns < minimumColumns || rows > kMaximumNodes || columns > kMaximumNodes) return false;
+  const std::uint64_t needed = blockSize(rows + 1, columns + 1, 4);
+  if (size == Size::kExact ? needed != reader.size() : needed > reader.size()) return false;
   if (!allFinite({west, longitudeStep, south, latitudeStep}) || !(longitudeStep > 0) || !(latitudeStep > 0))
     return false;
   constexpr double kDegree = kPi / 180.0;

@@ -15,10 +15,14 @@ struct NadconGridFile {
   const unsigned char* data = nullptr;  // start of record 1
   SouthWestGrid grid;
 
+  // How the file's size is held against its header: a shift pair (NADCON) must be exactly the
+  // size its header gives; a height-shift grid (VERTCON) at least, so that it is never read
+  // beyond its end, the bytes after its last row being none of the grid's.
+  enum class Size { kExact, kAtLeast };
   // Reads the counts and the bounds (degrees in the file, radians here) and checks the file's
-  // size against them exactly, in 64-bit arithmetic; at least 2 rows, and enough columns for
-  // the header to fit in record 0 (22).
-  bool load(const GridFileHandle& mapped);
+  // size against them in 64-bit arithmetic; at least 2 rows, and for an exact size enough
+  // columns for the header to fit in record 0 (22), else at least 2.
+  bool load(const GridFileHandle& mapped, Size size = Size::kExact);
 
   float node(int row, int column) const;
   // Bilinear value in the cell (row, column) located by the grid.

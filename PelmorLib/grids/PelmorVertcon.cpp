@@ -20,7 +20,7 @@ std::shared_ptr<const Grids::NadconGridFile> load(const std::string& name) {
                      reader.matches(0, "vertCONc.94");
   if (!known || !reader.matches(56, "vertc2.0")) return nullptr;
   auto grid = std::make_shared<Grids::NadconGridFile>();
-  if (!grid->load(file)) return nullptr;
+  if (!grid->load(file, Grids::NadconGridFile::Size::kAtLeast)) return nullptr;
   return grid;
 }
 

@@ -188,8 +188,27 @@ TEST_F(Vertcon, OtherHeadersAndWrongSizesGiveNoGrid) {
   Bytes oneColumn = readFile(path("e.94"));
   oneColumn.put<std::int32_t>(64, 1);
   write("narrow.94", oneColumn.resize(3 * 4 * 2));
-  for (const char* name : {"x.94", "y.94", "long.94", "narrow.94", "absent.94"})
+  Bytes cut = readFile(path("e.94"));
+  write("cut.94", cut.resize(cut.size() - 4));
+  for (const char* name : {"x.94", "y.94", "long.94", "narrow.94", "cut.94", "absent.94"})
     EXPECT_FALSE(PelmorVertcon(name).hasGrid()) << name;
+}
+
+// The file's size is not held against its header beyond holding the grid: bytes after the last
+// row are not the grid's, and the shifts are those of the grid the header describes.
+TEST_F(Vertcon, AFileLongerThanItsGridGivesTheGridsShifts) {
+  writeGrid("v.94");
+  Bytes longer = readFile(path("v.94"));
+  const std::size_t size = longer.size();
+  longer.resize(size + 4 * 25 * 2);
+  for (std::size_t at = size; at + 4 <= longer.size(); at += 4) longer.put<float>(at, 99999.0f);
+  write("longer.94", longer);
+  const PelmorVertcon grid("longer.94");
+  ASSERT_TRUE(grid.hasGrid());
+  double y1, y2, y3;
+  ASSERT_TRUE(grid.forward(51.0 * kDeg, 11.5 * kDeg, 10.0, y1, y2, y3));
+  EXPECT_NEAR(y3, 10.350, 1e-9);
+  EXPECT_FALSE(grid.forward(51.5 * kDeg, 11.5 * kDeg, 10.0, y1, y2, y3));  // beyond the header's rows
 }
 
 TEST(VerticalOffset, ShiftsTheHeightOnlyAndNeedsOne) {

@@ -13,8 +13,8 @@ struct NadconGridFile;
 // Height shift interpolated bilinearly from a VERTCON grid (millimetres over a latitude/longitude
 // grid in the NADCON record layout): forward adds it, inverse subtracts it; latitude and
 // longitude are copied. Bounds are inclusive. A file that is missing, has another header text
-// or a size that does not match its header gives an object whose calls fail; failures leave the
-// inputs in the outputs.
+// or is shorter than its header's grid gives an object whose calls fail (a longer one is read as
+// far as its grid goes); failures leave the inputs in the outputs.
 class PELMORLIB_API PelmorVertcon : public PelmorBase {
  public:
   explicit PelmorVertcon(const char* fileName);
