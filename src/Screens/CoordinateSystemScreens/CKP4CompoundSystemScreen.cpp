@@ -3,12 +3,14 @@
 #include <boost/format.hpp>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
@@ -86,15 +88,51 @@ CKP4CompoundSystemScreen::CKP4CompoundSystemScreen(const ScreenCreateArgs& args)
                                            IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_TRANSFORMATION,
                                            IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_SELECTED_TRANSFORMATION);
   transformation_->SetAutoTestId("Transformation");
-  grid.NextRow();
-  grid.defaultAlignment = 2;
-  builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
-  add_ = builder->AddCommandButton(Localization::Translate(eC_String(L"Add to Favorites"), eC_String(L"Compound System")),
-                                   CGUICommandPtr(new CKP4AddToFavoriteCommand()), &buttonTemplate.Storage());
-  add_->SetAutoTestId("AddToFavorite");
-  if (!model.ChosenTransformation()) add_->SetDisabled(true);
   grid.Arrange();
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+}
+
+CKP4CompoundSystemScreen::~CKP4CompoundSystemScreen() { RemoveAddButton(); }
+
+void CKP4CompoundSystemScreen::OnActivate() {
+  CKP4BaseScreen::OnActivate();
+  RemoveAddButton();
+  // "Add to Favorites" stands in the middle of the bottom line, between its two buttons; the
+  // line belongs to the main window, so the button is there only while this screen is shown.
+  CKP4BottomLine* bar = GetBottomLine();
+  if (!bar) return;
+  const StylesGen::IBGContainer menuTemplate = controlTemplates.GetButtonWithCenteredLabel();
+  const eC_Value width = layout.GetButtonWidthQuarter();
+  const eC_Value height = bar->GetHeight();
+  add_ = new CKP4ButtonControl(bar, width, height, controlTemplates, &menuTemplate.Storage(), NO_HANDLE);
+  add_->SetXPos((bar->GetWidth() - width) / 2);
+  add_->SetYPos(0);
+  add_->SetCaption(Localization::Translate(eC_String(L"Add to Favorites"), eC_String(L"Compound System")).Text);
+  add_->SetCommand(CGUICommandPtr(new CKP4AddToFavoriteCommand()));
+  add_->SetAutoTestId("AddToFavorite");
+  // Without a transformation it can neither take the focus nor be pressed.
+  if (!CoordSystems::GetCoordSystemSelection().compound.ChosenTransformation()) add_->SetDisabled(true);
+  bar->InvalidateArea();
+}
+
+void CKP4CompoundSystemScreen::OnDeactivate() {
+  RemoveAddButton();
+  CKP4BaseScreen::OnDeactivate();
+}
+
+void CKP4CompoundSystemScreen::RemoveAddButton() {
+  if (!add_) return;
+  // A bottom line that went first (the window closing) took the button with its children.
+  CKP4BottomLine* bar = GetBottomLine();
+  bool held = false;
+  for (std::size_t i = 0; bar && !held && i < bar->GetNumberOfChildren(); ++i) held = bar->GetChild(i) == add_;
+  if (held) {
+    bar->RemoveObject(add_);
+    bar->InvalidateArea();
+    delete add_;
+  }
+  add_ = nullptr;
 }
 
 void CKP4CompoundSystemScreen::AddRow(const wchar_t* caption, const std::vector<std::wstring>& values) {

@@ -51,8 +51,8 @@ IconListScreen::~IconListScreen() {
 
 void IconListScreen::SetRows(std::vector<Row> rows, int first) {
   auto model = std::make_unique<CGUITableModel>();
-  // The picture column is narrower than any title; its pictures say what it holds.
-  model->AddColumn(eC_String());
+  // The headers are not translated.
+  model->AddColumn(eC_String("Picture"));
   model->AddColumn(eC_String("Name"));
   for (const Row& row : rows) {
     const int index = model->AddRow();

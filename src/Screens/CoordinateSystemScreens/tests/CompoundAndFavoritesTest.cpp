@@ -6,10 +6,14 @@
 #include <fstream>
 #include <tuple>
 
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/CoordinateSystemScreens/CKP4CompoundSystemScreen.h"
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/CKP4TableRow.h"
+#include "GuiKit/Values/CGUITableModel.h"
 #include "Screens/CoordinateSystemScreens/CKP4FavoritesScreen2.h"
 #include "Screens/CoordinateSystemScreens/CKP4Transformation.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -57,6 +61,17 @@ TEST_F(CompoundScreens, AGridSystemOffersHeightGeoidAndTransformationAndNeedsATr
   ASSERT_NE(screen->GetHeightSystemButton(), nullptr);
   EXPECT_EQ(screen->GetHeightSystemButton()->GetCaption().ToWide(), L"Height System: Ellipsoidal height");
   EXPECT_EQ(screen->GetGeoidButton()->GetCaption().ToWide(), L"Geoid: ");
+  // "Add to Favorites" stands centred in the bottom line, not among the screen's rows.
+  ASSERT_NE(screen->GetAddButton(), nullptr);
+  CKP4BottomLine* bar = GetBottomLine();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(screen->GetAddButton()->GetParent(), bar);
+  EXPECT_EQ(screen->GetAddButton()->GetCaption().ToWide(), L"Add to Favorites");
+  const CGUIRect line = bar->GetAbsRect();
+  const CGUIRect add = screen->GetAddButton()->GetAbsRect();
+  EXPECT_NEAR((add.x1 + add.x2) / 2, (line.x1 + line.x2) / 2, 1.0f);
+  EXPECT_TRUE(screen->GetBottomLineButtons().firstOption);
+  EXPECT_FALSE(screen->GetBottomLineButtons().secondOption);
   EXPECT_TRUE(screen->GetAddButton()->IsDisabled());
 
   Run(screen->GetAddButton()->GetCommand());
@@ -90,6 +105,14 @@ TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
   EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L">>>EGM height", L"Ellipsoidal height", L"Amsterdam height"}));
   Open(kGeoid);
   EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L">>>EGM geoid", L"Lone geoid", L"NAP geoid"}));
+  for (const int id : {kGeoid, kHeightSystem}) {
+    if (id != kGeoid) Open(id);
+    const CGUITableModel* headers = dynamic_cast<IconListScreen*>(Current())->GetPanel()->GetModel();
+    ASSERT_NE(headers, nullptr);
+    EXPECT_EQ(headers->GetColumnName(0).ToWide(), L"Picture") << id;
+    EXPECT_EQ(headers->GetColumnName(1).ToWide(), L"Name") << id;
+  }
+  Open(kGeoid);
   EXPECT_EQ(model.chosenRow, model.selectedGeoid) << "opening a list resets the shared row";
   Shown<CKP4GeoidScreen>()->ChooseRow(1);
   Run(Current()->GetBottomLineButtons().right.command);
