@@ -28,9 +28,11 @@ constexpr int kBarBackgroundImage = 465;
 struct Place {
   float x, y, width, height;
 };
-constexpr Place kStatus{10, 58, 580, 46};
-constexpr Place kProgress{390, 358, 300, 32};
-constexpr Place kBar{210, 364, 170, 20};
+constexpr Place kStatus{10, 80, 380, 58};
+constexpr Place kProgress{200, 110, 220, 28};
+constexpr Place kBar{10, 110, 170, 20};
+constexpr Place kWaiting{375, 215, 50, 50};
+constexpr int kLabelFont = 60;
 
 // "Reset": the controller checks the power and starts the reset.
 class ResetCmd : public CGUICommand {
@@ -66,11 +68,12 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
 
-  // The status sits left of "Update" and the download display beside "Release Notes": at the
-  // positions of the light theme they covered the table's header, and its dark grey text was
-  // unreadable on the program's dark theme, so the labels keep the theme's text colour.
+  // The status and the download display stand left of "Update", above the table; the mediator
+  // raises whichever of them shows. Their dark grey of the light theme would be unreadable on the
+  // program's dark one, so the labels keep the theme's text colour.
   status_ = new CKP4LabelControl(this, kStatus.x, kStatus.y, kStatus.width, kStatus.height, controlTemplates, nullptr, 0);
   TextStyleValues style = status_->GetStoredTextStyle();
+  style.SetFont(kLabelFont);
   style.SetHorAlignment(0);
   style.SetVerAlignment(0);
   status_->SetTextStyle(style);
@@ -95,7 +98,7 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
 
   bar_ = CreateProgressBar(this, kBar.x, kBar.y, kBar.width, kBar.height, kBarImage, kBarBackgroundImage, 0, 100, 0, 0);
   bar_->SetInvisible(true);
-  waiting_ = CKP4Waiting::Create(this, 375, 215, 50, 50, false, 120, 0);
+  waiting_ = CKP4Waiting::Create(this, kWaiting.x, kWaiting.y, kWaiting.width, kWaiting.height, false, 120, 0);
   waiting_->SetInvisible(true);
   waiting_->SetFocussable(false);
 

@@ -96,6 +96,31 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
   }
 }
 
+// The status and the download display stand left of "Update" above the table, the waiting
+// indicator in the table's middle; the labels write in the screen's small font.
+TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
+  ProgramHiddenModeState().Set(false, 1);
+  auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    const char* name;
+    CGUIObject* control;
+    float x, y, width, height;
+  } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
+                {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
+                {"bar", screen->GetProgressBar(), 10, 110, 170, 20},
+                {"waiting", screen->GetWaiting(), 375, 215, 50, 50}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    EXPECT_FLOAT_EQ(place.control->GetRelXPos(), place.x);
+    EXPECT_FLOAT_EQ(place.control->GetRelYPos(), place.y);
+    EXPECT_FLOAT_EQ(place.control->GetWidth(), place.width);
+    EXPECT_FLOAT_EQ(place.control->GetHeight(), place.height);
+  }
+  for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
+    EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
+}
+
 TEST_F(UpdateScreensTest, ALevelAppliedLaterReplacesTheBottomRow) {
   ProgramHiddenModeState().Set(false, 3);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
