@@ -15,7 +15,7 @@ enum class CatalogueStatus {
 
 struct CatalogueCheck {
   CatalogueStatus status = CatalogueStatus::Usable;
-  std::string message;  // one line naming what was wrong; empty when usable
+  std::string message;  // one line naming what was wrong, for a caller's own use; empty when usable
 };
 
 // Looks at the catalogue the request names before any list is built, so that a catalogue that

@@ -46,22 +46,6 @@ int writeAnswer(const std::string& answerPath, const wchar_t* list) {
   return kAnswerWritten;
 }
 
-int fail(int code, const std::string& message) {
-  std::fprintf(stderr, "Pelmor: %s\n", message.c_str());
-  return code;
-}
-
-const char* describe(RequestStatus status) {
-  switch (status) {
-    case RequestStatus::CannotOpen: return "cannot be opened or read";
-    case RequestStatus::MissingLines: return "has fewer than twelve lines";
-    case RequestStatus::LineTooLong: return "has a line longer than 1023 characters";
-    case RequestStatus::BadText: return "is not UTF-8 text";
-    case RequestStatus::Read: break;
-  }
-  return "is not a request";
-}
-
 int catalogueExitCode(CatalogueStatus status) {
   switch (status) {
     case CatalogueStatus::Unreadable: return kBadCatalogue;
@@ -75,25 +59,24 @@ int catalogueExitCode(CatalogueStatus status) {
 }  // namespace
 
 int run(int argc, const char* const argv[]) {
-  if (argc < 3) return fail(kTooFewArguments, "usage: Pelmor <request file> <answer file>");
+  // The host reads the exit code alone: a run writes no message, whatever fails.
+  if (argc < 3) return kTooFewArguments;
   const std::string requestPath = argv[1];
   const std::string answerPath = argv[2];
 
   Request request;
   const RequestStatus read = readRequest(requestPath, request);
-  if (read != RequestStatus::Read) return fail(kBadRequest, "request \"" + requestPath + "\" " + describe(read));
+  if (read != RequestStatus::Read) return kBadRequest;
   const CatalogueCheck catalogue = checkCatalogue(request);
-  if (catalogue.status != CatalogueStatus::Usable) return fail(catalogueExitCode(catalogue.status), catalogue.message);
+  if (catalogue.status != CatalogueStatus::Usable) return catalogueExitCode(catalogue.status);
 
   PelmorFactory factory(request[0].c_str());
   LibraryText<wchar_t> list{factory.fetchTransList(request[1].c_str(), request[2].c_str(), request[3].c_str(),
                                                    request[4].c_str(), request[5].c_str(), request[6].c_str(),
                                                    request[7].c_str(), request[8].c_str(), request[9].c_str(),
                                                    request[10].c_str(), request[11].c_str())};
-  if (list.text == nullptr) return fail(kNoList, "the library built no list");
-  const int written = writeAnswer(answerPath, list.text);
-  if (written != kAnswerWritten) return fail(written, "answer \"" + answerPath + "\" cannot be written");
-  return kAnswerWritten;
+  if (list.text == nullptr) return kNoList;
+  return writeAnswer(answerPath, list.text);
 }
 
 }  // namespace PelmorTool

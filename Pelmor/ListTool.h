@@ -18,8 +18,8 @@ enum ExitCode {
 // request, asks the catalogue for the list and writes it as UTF-8 (no byte-order mark) into the
 // answer file. Any previous answer is removed first, and the new one appears only complete: it
 // is written beside the answer and renamed into place, so a failed run never leaves a
-// truncated list that the host would take for an answer. Every failure prints one line on
-// standard error naming what was wrong.
+// truncated list that the host would take for an answer. A failure is told by the exit code
+// alone: the tool writes no message.
 int run(int argc, const char* const argv[]);
 
 }  // namespace PelmorTool

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CatalogueCheck.h"
+#include "RequestFile.h"
 #include "ToolTestSupport.h"
 
 namespace {
@@ -76,6 +78,8 @@ TEST(ListTool, ExitCodesOfTheFailures) {
   writeFile(folder.file("intrans.txt"), request(folder.file("CoordinateSystemDB.db3")));
   writeFile(folder.file("short.txt"), "only\nthree\nlines\n");
 
+  // The exit code is all a failure tells: nothing is written on standard error.
+  testing::internal::CaptureStderr();
   const char* one[] = {"Pelmor", "x"};
   EXPECT_EQ(PelmorTool::run(1, one), PelmorTool::kTooFewArguments);
   EXPECT_EQ(PelmorTool::run(2, one), PelmorTool::kTooFewArguments);
@@ -84,6 +88,7 @@ TEST(ListTool, ExitCodesOfTheFailures) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt")));
   EXPECT_EQ(runTool(folder.file("intrans.txt"), folder.file("no/such/folder/out.txt")),
             PelmorTool::kAnswerNotWritten);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // A catalogue that cannot answer is an error of its own, never "No transformation" with exit 0,
@@ -122,10 +127,12 @@ TEST(ListTool, CataloguesThatCannotAnswerAreRefusedWithTheirOwnCode) {
     writeFile(folder.file("intrans.txt"), folder.file(c.catalogue) + "\n" + c.requestBody);
     testing::internal::CaptureStderr();
     const int code = runTool(folder.file("intrans.txt"), folder.file("out.txt"));
-    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the tool writes no message
     EXPECT_EQ(code, c.exitCode);
-    EXPECT_NE(stderrText.find(c.message), std::string::npos) << stderrText;
-    EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
+    PelmorTool::Request request;
+    ASSERT_EQ(PelmorTool::readRequest(folder.file("intrans.txt"), request), PelmorTool::RequestStatus::Read);
+    const std::string message = PelmorTool::checkCatalogue(request).message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt.part")));
   }
