@@ -87,7 +87,6 @@ HelpDeskDataBase::Outcome HelpDeskDataBase::CheckFile() {
     case VersionState::Matches:
       return Outcome::Ready;
     case VersionState::Unreadable:
-      Util::Log(L"HelpDeskDataBase: " + path + L" is busy or unreadable; left as it is");
       return Outcome::Refused;
     case VersionState::Mismatch:
       break;

@@ -123,9 +123,10 @@ int HelpDeskMessage::DeleteAll() {
   if (!IsConnected()) return -1;
   Query query(*database);
   // One transaction: a table emptied without its counter reset would hand out ids that carry on.
+  // The whole counter table starts again with the message table's row alone.
   if (!query.execute(L"begin immediate")) return -1;
   const bool done = query.execute(L"delete from HelpDeskMessage") &&
-                    query.execute(L"delete from sqlite_sequence where name='HelpDeskMessage'") &&
+                    query.execute(L"delete from sqlite_sequence") &&
                     query.execute(L"insert into sqlite_sequence(name, seq) values('HelpDeskMessage', 0)");
   query.execute(done ? L"commit" : L"rollback");
   return done ? 0 : -1;

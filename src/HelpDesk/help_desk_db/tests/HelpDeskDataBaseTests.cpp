@@ -1,6 +1,7 @@
 #include "HelpDesk/help_desk_db/HelpDeskDataBase.h"
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "HelpDeskDbFixture.h"
+#include "HelpDesk/help_desk_client/tests/CategoryLog.h"
 
 #include <fstream>
 #include <thread>
@@ -77,8 +78,11 @@ TEST(HelpDeskDataBase, LockedFileIsKeptWithItsMessages) {
   ASSERT_EQ(SQLITE_OK, sqlite3_open(folder.DbFile().c_str(), &holder));
   ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "begin exclusive", nullptr, nullptr, nullptr));
   {
+    HelpDeskTest::CategoryLog lines(0);
     HelpDeskDataBase database(folder.Wide(), kTemplate);
     EXPECT_EQ(HelpDeskDataBase::Outcome::Refused, database.GetOutcome());
+    // The check connected and found the file busy: nothing more is said of it.
+    EXPECT_EQ("Test(version) Connected!\n", lines.Text());
   }
   sqlite3_exec(holder, "rollback", nullptr, nullptr, nullptr);
   sqlite3_close(holder);

@@ -144,9 +144,11 @@ TEST_F(MessageStore, ReadAllAppendsAndDeleteAllResetsTheIds) {
   EXPECT_EQ("Yes", messages[2].isRead);
   EXPECT_EQ("Ann", messages[2].userFirstName);
 
+  Rows("create table Other(ID integer primary key autoincrement, x text); insert into Other(x) values('o')");
   EXPECT_EQ(0, reader.DeleteAll());
   EXPECT_EQ("0", Rows("select count(*) from HelpDeskMessage"));
-  EXPECT_EQ("0", Rows("select seq from sqlite_sequence where name='HelpDeskMessage'"));
+  // The counter table is emptied whole and holds the message table's row alone.
+  EXPECT_EQ("HelpDeskMessage=0", Rows("select group_concat(name || '=' || seq) from sqlite_sequence"));
   auto next = Record(L"m3");
   ASSERT_EQ(1, next->Store());
   EXPECT_EQ(1, next->GetId());
