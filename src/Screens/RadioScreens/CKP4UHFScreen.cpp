@@ -44,10 +44,10 @@ void CKP4UHFScreen::BuildUhf(int type) {
   if (type == RadioScreens::kExternalRadio) {
     const RadioScreens::OutputPowerChoice power =
         RadioScreens::ExternalOutputPower(RadioScreens::GetRadioDevice().GetRadioTypeCode());
-    builder->AddValueButtonWithTemplate(power.caption, power.setting, 0, nullptr);
+    power_ = builder->AddValueButtonWithTemplate(power.caption, power.setting, 0, nullptr);
   } else {
-    builder->AddValueButtonWithTemplate(Text(L"Output Power,mW(dBm)", kContext), "Stng/Communication/UHFModem/OutputPower",
-                                        0, nullptr);
+    power_ = builder->AddValueButtonWithTemplate(Text(L"Output Power,mW(dBm)", kContext),
+                                                 "Stng/Communication/UHFModem/OutputPower", 0, nullptr);
   }
   grid.NextRow();
   RadioScreens::AddProtocolRows(*builder, kContext);

@@ -6,6 +6,8 @@
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
+class CKP4ValueButtonControl;
+
 class CKP4UHFScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 320;
@@ -14,9 +16,14 @@ class CKP4UHFScreen : public CKP4BaseScreen {
 
   eC_String GetTitle() const override;
   void OnDeactivate() override;
+  // The output-power button of the UHF layout; null in the FQ915 and L-band layouts. An external
+  // radio's has no automation id: its caption has no source text.
+  CKP4ValueButtonControl* GetPowerButton() const { return power_; }
 
  private:
   void BuildUhf(int type);
   void BuildFq915();
   void BuildLBand();
+
+  CKP4ValueButtonControl* power_ = nullptr;
 };

@@ -11,7 +11,7 @@ OutputPowerChoice ExternalOutputPower(int radioTypeCode) {
                            : L"Choice of output power.Select 35000 mW to provide the best transmitting coverage";
   return {lx ? "Stng/Communication/UHFModem/OutputPowerLX" : "Stng/Communication/UHFModem/OutputPowerHigh",
           Localization::TranslatedText(eC_String(L"Output Power,mW(dBm)"), eC_String(hint), eC_String(L"Radio"),
-                                       eC_String(L"Output Power,mW(dBm)"))};
+                                       eC_String())};
 }
 
 const wchar_t* ExternalRadioName(int radioTypeCode) {

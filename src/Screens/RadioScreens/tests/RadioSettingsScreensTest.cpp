@@ -78,9 +78,12 @@ TEST_F(RadioScreensTest, UhfScreenLayoutAndTitleFollowTheRadio) {
     EXPECT_EQ(Current()->GetTitle().ToWide(), c.title);
     EXPECT_NE(Current()->FindAutoTestObject(c.present), nullptr) << c.type << " " << c.present;
     EXPECT_EQ(Current()->FindAutoTestObject(c.absent), nullptr) << c.type << " " << c.absent;
-    auto* power = Find<CKP4ValueButtonControl>("Output Power,mW(dBm)");
+    CKP4ValueButtonControl* power = dynamic_cast<CKP4UHFScreen*>(Current())->GetPowerButton();
     ASSERT_EQ(power != nullptr, *c.powerValue != 0) << c.type;
     if (!power) continue;
+    // The external radio's caption has no source text, so its button has no automation id.
+    EXPECT_EQ(Find<CKP4ValueButtonControl>("Output Power,mW(dBm)") != nullptr, c.type != 4) << c.type;
+    EXPECT_EQ(power->GetCaption().ToWide(), L"Output Power,mW(dBm)") << c.type;
     EXPECT_NE(power->GetValueText().ToWide().find(c.powerValue), std::wstring::npos)
         << c.type << " " << power->GetValueText().ToUtf8();
     EXPECT_NE(power->GetHint().ToUtf8().find(c.hintPart), std::string::npos) << c.type;
