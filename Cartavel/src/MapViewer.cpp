@@ -16,6 +16,7 @@ MapViewer::MapViewer(MapControlCore& core) : CartavelObjectBase(core) {
   mapToScreen_.SetHandler([this] { return ComputeMapToScreen(); });
   screenToMap_.SetHandler([this] { return mapToScreen_.Get().Inverse(); });
   viewChanged.Subscribe([this] { OnViewChanged(); }, EventHandling::KeyOf(this));
+  viewChanged.Subscribe([this] { viewChangedOutside.Raise(); }, EventHandling::KeyOf(&viewChangedOutside));
 }
 
 float MapViewer::ViewportHeight() const {

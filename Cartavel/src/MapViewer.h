@@ -28,6 +28,7 @@ class MapViewer : public CartavelObjectBase, public IMapViewer {
   void SetFollowPosition(std::int32_t follow) override { followPosition_ = follow; }
   ViewState& GetViewState(ViewState& out) override;
   Dll::Result& SetViewState(Dll::Result& out, const ViewState& state) override;
+  MarshaledEvent* GetViewChangedEvent() override { return &viewChangedOutside; }
 
   // Inside the renderer
   double GetEffectiveZoom() const;
@@ -57,6 +58,8 @@ class MapViewer : public CartavelObjectBase, public IMapViewer {
   EventHandling::TEvent<> viewChanged;
   EventHandling::TEvent<> originMoved;
   EventHandling::TMarshaledEvent<> zoomChanged;
+  // `viewChanged` for the host, raised after the viewer's own handling of each change.
+  EventHandling::TMarshaledEvent<> viewChangedOutside;
 
  private:
   void SetZoom(double zoom);

@@ -32,6 +32,9 @@ class IMapViewer {
   virtual void SetFollowPosition(std::int32_t follow) = 0;
   virtual ViewState& GetViewState(ViewState& out) = 0;
   virtual Dll::Result& SetViewState(Dll::Result& out, const ViewState& state) = 0;
+  // Raised on every change of the view, a pan as well as a zoom (after the zoom-changed event's
+  // own reasons); the last slot, so the ones before keep their places.
+  virtual MarshaledEvent* GetViewChangedEvent() = 0;
 
  protected:
   ~IMapViewer() = default;

@@ -77,15 +77,15 @@ void MapControlUiCommon::RefreshButtons() {
 
 void MapControlUiCommon::AttachViewListener() {
   if (MapControl* control = Control())
-    control->GetCore()->GetMapViewer()->GetZoomChangedEvent()->Subscribe(&OnZoomChanged, EventHandling::KeyOf(this));
+    control->GetCore()->GetMapViewer()->GetViewChangedEvent()->Subscribe(&OnViewChangedEvent, EventHandling::KeyOf(this));
 }
 
 void MapControlUiCommon::DetachViewListener() {
   if (MapControl* control = Control())
-    control->GetCore()->GetMapViewer()->GetZoomChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
+    control->GetCore()->GetMapViewer()->GetViewChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
 }
 
-void MapControlUiCommon::OnZoomChanged(const void* self) {
+void MapControlUiCommon::OnViewChangedEvent(const void* self) {
   const_cast<MapControlUiCommon*>(static_cast<const MapControlUiCommon*>(self))->OnViewChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What both UI variants share: the buttons they create over the map control (the layer buttons
 // first, button i for layer i, the command buttons after them), their columns, the view listener
-// that leaves the one-to-one mode when the user zooms, and the auto-scale button that shows the
+// that leaves the one-to-one mode when the view is panned or zoomed, and the auto-scale button that shows the
 // current mode and moves on to the next one of the cycle AutoFit, OneToOne, NoFit.
 
 #include <functional>
@@ -55,7 +55,7 @@ class MapControlUiCommon : public MapControlUiBase {
   void DetachViewListener() override;
 
   void RefreshButtons();
-  // A zoom by the user in "OneToOne" leaves that mode for "NoFit".
+  // A pan or zoom in "OneToOne" leaves that mode for "NoFit".
   void OnViewChanged();
   // Shows the current mode's command and runs the next mode's, both chosen when asked.
   Commands::BasicCommandPtr CreateAutoScaleCommand();
@@ -94,7 +94,7 @@ class MapControlUiCommon : public MapControlUiBase {
   }
 
  private:
-  static void OnZoomChanged(const void* self);
+  static void OnViewChangedEvent(const void* self);
 
   MapUiContext context_;
   MapControlHandlePtr handle_;

@@ -218,7 +218,7 @@ TEST_F(MapControlUiTest, TheAutoScaleButtonCyclesThroughTheThreeModes) {
   EXPECT_EQ(L"AutoFit", settings_[kAutoScale]);
 }
 
-TEST_F(MapControlUiTest, AZoomInOneToOneModeLeavesItForNoFit) {
+TEST_F(MapControlUiTest, APanOrZoomInOneToOneModeLeavesItForNoFit) {
   const auto ui = Install(L"QX");
   Cartavel::IController& controller = *core_->GetController();
   settings_[kAutoScale] = L"AutoFit";
@@ -231,10 +231,21 @@ TEST_F(MapControlUiTest, AZoomInOneToOneModeLeavesItForNoFit) {
   EXPECT_EQ(L"NoFit", settings_[kAutoScale]);
   EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM, ui->Buttons().at(11)->GetImage(0));
 
+  // A pan leaves it as well, and its button shows the new mode.
+  settings_[kAutoScale] = L"OneToOne";
+  ui->RefreshButtons();
+  ASSERT_EQ(0, controller.StepLeft().code);
+  EXPECT_EQ(L"NoFit", settings_[kAutoScale]);
+  EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM, ui->Buttons().at(11)->GetImage(0));
+  settings_[kAutoScale] = L"OneToOne";
+  ASSERT_EQ(0, controller.MoveBy(12.0f, 0.0f).code);
+  EXPECT_EQ(L"NoFit", settings_[kAutoScale]);
+
   // Silenced, as the settings adapter does while it sets the scale itself.
   settings_[kAutoScale] = L"OneToOne";
   ui->DetachViewListener();
   ASSERT_EQ(0, controller.ZoomInStep().code);
+  ASSERT_EQ(0, controller.StepRight().code);
   EXPECT_EQ(L"OneToOne", settings_[kAutoScale]);
 }
 
