@@ -26,10 +26,15 @@ std::optional<eC_Value> TextWidth(const eC_String& text, int font) {
   return width;
 }
 
-// Seven tiles share the width: a caption such as "Area/Perimeter" is wider than a seventh and
-// would run under its neighbour's. It takes the largest condensed face that fits (the smallest
-// when none does); captions that fit keep the theme's face.
-int FittingFont(const eC_String& caption, int font, eC_Value width) {
+// The tiles touch and their captions start at the tile's left edge, so a caption as wide as its
+// tile runs into the next one's: each leaves this much room before the next.
+constexpr eC_Value kCaptionGap = 8;
+
+// Seven tiles share the width: a caption such as "Area/Perimeter" is as wide as a seventh or
+// wider and would run into its neighbour's. It takes the largest condensed face that leaves the
+// gap (the smallest when none does); captions that leave it keep the theme's face.
+int FittingFont(const eC_String& caption, int font, eC_Value tileWidth) {
+  const eC_Value width = tileWidth - kCaptionGap;
   const std::optional<eC_Value> own = TextWidth(caption, font);
   if (!own || *own <= width) return font;
   int chosen = font;

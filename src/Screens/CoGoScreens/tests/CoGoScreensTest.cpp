@@ -25,6 +25,8 @@
 #include "Core/Maps/MapQueries.h"
 #include "Core/Maps/MapsStoreQueries.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -109,6 +111,35 @@ TEST_F(CoGoScreensTest, TheMenuHasTwentyOneTilesInThreeRowsOfSevenEachOpeningIts
   }
   Run(tiles[1]->GetIconButton()->GetCommand());
   EXPECT_EQ(CoGoInverseScreen::kScreenId, CurrentId());
+}
+
+TEST_F(CoGoScreensTest, ACaptionAsWideAsItsTileTakesACondensedFaceThatLeavesAGapToTheNext) {
+  // Every character half the font size wide: at 16, "Area/Perimeter" is exactly a tile wide and
+  // would touch "Poly Length"; the condensed face loaded at 14 leaves room.
+  auto* fonts = new CFntWrapRecorder();
+  CFntWrap::SetInstance(fonts);
+  for (int font = 0; font < 256; ++font) fonts->LoadFont(static_cast<FontResource_t>(font), "face.ttf", 16, 0);
+  const FontResource_t condensed = FontResource_t_FromString(L"FNT_DJVU_COND_20");
+  fonts->LoadFont(condensed, "condensed.ttf", 14, 0);
+  auto* menu = Open<CKP4CoGoScreen>(CKP4CoGoScreen::kScreenId);
+  ASSERT_NE(menu, nullptr);
+  int checked = 0;
+  for (std::size_t i = 0; i < menu->GetNumberOfChildren(); ++i) {
+    auto* tile = dynamic_cast<CKP4HomeScreenButton*>(menu->GetChild(i));
+    if (!tile) continue;
+    CKP4Label& caption = *tile->GetCaptionLabel();
+    const eC_String text = caption.GetLabel()->GetText();
+    eC_Value width = 0, height = 0;
+    fonts->SetFont(static_cast<FontResource_t>(caption.GetTextStyle().GetFont()));
+    fonts->GetTextExtent(text, width, height);
+    EXPECT_LT(width, caption.GetWidth()) << text.ToUtf8();
+    if (text.ToUtf8() == "Area/Perimeter") {
+      EXPECT_EQ(caption.GetTextStyle().GetFont(), condensed);
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 1);
+  CFntWrap::DeleteInstance();
 }
 
 TEST_F(CoGoScreensTest, InverseWritesAzimuthDistanceAndHeightDifferenceAndCreatesNothing) {
