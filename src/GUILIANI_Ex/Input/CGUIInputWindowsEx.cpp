@@ -46,11 +46,8 @@ void CGUIInputWindowsEx::InjectKeyPress(int key) {
 
 void CGUIInputWindowsEx::PostEvent(std::unique_ptr<CGUIEvent> event) {
   if (!event) return;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back({std::move(event), clock_()});
-  }
-  WakeUp();
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.push_back({std::move(event), clock_()});
 }
 
 bool CGUIInputWindowsEx::HasPendingEvents() const {
@@ -66,13 +63,11 @@ void CGUIInputWindowsEx::SetInputLocked(bool locked) {
 void CGUIInputWindowsEx::DiscardPendingInput() { CGUIInputWindows::DiscardPendingInput(); }
 
 std::unique_ptr<CGUIEvent> CGUIInputWindowsEx::GetEvent(unsigned timeoutMs) {
-  {
-    // Events already queued are served without waiting.
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!queue_.empty()) timeoutMs = 0;
-  }
-  std::unique_ptr<CGUIEvent> real = CGUIInputWindows::GetEvent(timeoutMs);
+  // The lock covers the window wait too: a post from another thread waits for this turn and is
+  // served by the next one, after the real events that came during the wait. The program posts
+  // on the GUI thread itself (the automation's taps and keys), between two turns.
   std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_ptr<CGUIEvent> real = CGUIInputWindows::GetEvent(timeoutMs);
   if (real) queue_.push_back({std::move(real), clock_()});
   if (queue_.empty()) return nullptr;
   InputEventProcessing::QueuedInputEvent entry = std::move(queue_.front());

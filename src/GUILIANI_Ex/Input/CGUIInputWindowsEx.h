@@ -3,8 +3,9 @@
 // threads inject events (served first in, first out with the real ones), an input lock, the
 // program's event processing and a trace line per event (log category 15).
 //
-// The wait for a window event runs without the media's lock, and a posted event wakes it at once,
-// so other threads never wait for the GUI thread's idle wait.
+// A turn (`GetEvent`) holds the media's lock for its whole run, the wait for a window event
+// included; a post neither wakes that wait nor shortens the next one, so another thread's post
+// waits at most one wait and its event is served by a later turn.
 
 #include <atomic>
 #include <deque>

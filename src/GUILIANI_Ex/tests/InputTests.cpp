@@ -5,10 +5,10 @@
 
 #include <cctype>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
+#include "GuiKit/Input/INativeEventSource.h"
 #include "GuiKit/Input/ScriptedEventSource.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
@@ -150,15 +150,33 @@ TEST_F(InputMedia, InjectedKeysAreServedInOrderAndMappedBack) {
   EXPECT_FALSE(media_->HasPendingEvents());
 }
 
-TEST_F(InputMedia, APostedEventEndsTheWaitAtOnce) {
-  Make(new InputEventProcessor_QX(CreateKeyMap(4)));
-  std::thread poster([this] {
-    while (!source_->IsWaiting()) std::this_thread::yield();
-    media_->PostEvent(std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0x41, GK_NONE));
-  });
-  const auto event = media_->GetEvent(60000);  // would wait a minute without the wake-up
-  poster.join();
-  EXPECT_NE(event, nullptr);
+// A window source that records what the media asks of it.
+class RecordingSource : public INativeEventSource {
+ public:
+  std::unique_ptr<CGUIEvent> Wait(int timeoutMs) override {
+    waits.push_back(timeoutMs);
+    return nullptr;
+  }
+  void Wake() override { ++wakes; }
+  void DiscardPendingInput() override {}
+  std::vector<int> waits;
+  int wakes = 0;
+};
+
+// A posted event wakes nobody and waits for the turn's own window wait, which the queue does not
+// shorten: the turn serves it when that wait has ended.
+TEST(InputMediaTurns, APostedEventIsServedAfterTheTurnsFullWait) {
+  auto source = std::make_unique<RecordingSource>();
+  RecordingSource* recorded = source.get();
+  CGUIInputWindowsEx media(nullptr, new InputEventProcessor_QX(CreateKeyMap(4)), std::move(source), [] { return 0.0; });
+  media.PostEvent(std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0x41, GK_NONE));
+  EXPECT_EQ(recorded->wakes, 0);
+  EXPECT_TRUE(media.HasPendingEvents());
+  const auto event = media.GetEvent(30);
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(event->GetType(), ET_KEYDOWN);
+  EXPECT_EQ(recorded->waits, (std::vector<int>{30}));
+  EXPECT_FALSE(media.HasPendingEvents());
 }
 
 // What the logger writes to its port while it lives; the logger's state is put back after.
