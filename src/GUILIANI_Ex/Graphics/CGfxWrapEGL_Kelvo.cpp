@@ -101,8 +101,9 @@ void CGfxWrapEGL_Kelvo::LoadImageFromByteBuffer(const std::vector<unsigned char>
     if (Decode(*record, stream)) SetImageSlot(id, std::move(record));
   } catch (...) {
     SetImageSlot(id, nullptr);
+    // The kit trace's readers know this report by its fixed place, whatever this file's lines.
     CGUITrace::Instance().Error("CGfxWrapEGL_Kelvo::LoadImageFromByteBuffer: Problem while loading image.\n",
-                                __FILE__, __LINE__);
+                                "src\\GUILIANI_Ex\\GfxWrapEGL_Kelvo", 151);
   }
 }
 

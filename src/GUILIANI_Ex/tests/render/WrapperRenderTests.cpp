@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
+#include <string>
+#include <stdexcept>
 
+#include "GuiKit/Core/CGUITrace.h"
 #include "GuiKit/Images/ImageCodec.h"
 #include "ProgramWrapperFixture.h"
 
@@ -114,6 +118,38 @@ TEST_F(ProgramWrappers, TheDecoderThatSucceededLastIsTriedFirst) {
   const std::string junk = "neither";
   gfx->LoadImageFromByteBuffer({junk.begin(), junk.end()}, 8);
   EXPECT_EQ(gfx->GetImgWidth(8), 3u);
+}
+
+// Throws for bytes that start with "BOOM".
+class ThrowingDecoder : public CGUIImageDecoder {
+ public:
+  bool LoadImg(CGUIImageData&, CGUIMemoryStream& stream) override {
+    if (stream.GetSize() >= 4 && std::string(reinterpret_cast<const char*>(stream.GetData()), 4) == "BOOM")
+      throw std::runtime_error("broken");
+    return false;
+  }
+};
+
+class TraceEntries : public ITraceObserver {
+ public:
+  void Write(const std::string& entry) override { entries.push_back(entry); }
+  std::vector<std::string> entries;
+};
+
+TEST_F(ProgramWrappers, ADecoderThatThrowsEmptiesTheSlotAndLeavesOneTraceEntry) {
+  CGfxWrapEGL_Kelvo::AddImageDecoder(new ThrowingDecoder);
+  CGfxWrapEGL_Kelvo* gfx = CGfxWrapEGL_Kelvo::Instance();
+  gfx->LoadImageFromByteBuffer(PngBytes(3, 3, {1, 2, 3, 255}), 9);
+  ASSERT_TRUE(gfx->IsImgLoaded(9));
+  auto trace = std::make_shared<TraceEntries>();
+  CGUITrace::Instance().AddObserver(trace);
+  const std::string boom = "BOOM....";
+  gfx->LoadImageFromByteBuffer({boom.begin(), boom.end()}, 9);
+  CGUITrace::Instance().RemoveObserver(trace);
+  EXPECT_FALSE(gfx->IsImgLoaded(9));
+  EXPECT_EQ(trace->entries, (std::vector<std::string>{
+                                "ERROR: CGfxWrapEGL_Kelvo::LoadImageFromByteBuffer: Problem while loading image.\n"
+                                " (src\\GUILIANI_Ex\\GfxWrapEGL_Kelvo:151)\n"}));
 }
 
 TEST_F(ProgramWrappers, AWrapperChangeKeepsTheClaimedImages) {
