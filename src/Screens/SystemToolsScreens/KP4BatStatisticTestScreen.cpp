@@ -93,8 +93,9 @@ void KP4BatStatisticTestScreen::StopMonitor() {
 }
 
 void KP4BatStatisticTestScreen::OnDeactivate() {
-  // Back on the screen the button then offers a start again, as the monitor no longer runs.
-  if (running_) StopMonitor();
+  // Only the lines stop: the button and the label stay as they were, and the next press is the
+  // stop that puts them back.
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   CKP4BaseScreen::OnDeactivate();
 }
 

@@ -84,6 +84,20 @@ TEST_F(BatStatisticTestScreenTest, TheMonitorLogsOnlyWhileItRuns) {
 
   Press("StartStopTest");
   Tick();
+  // Leaving ends the lines alone: the caption and the last line stay, and the next press stops.
+  KP4BatStatisticTestScreen* shown = Screen();
+  const std::wstring last = shown->GetResult()->GetLabel()->GetText().ToWide();
+  shown->OnDeactivate();
+  const int before = MonitorLines();
+  Tick();
+  EXPECT_EQ(MonitorLines(), before);
+  EXPECT_EQ(shown->GetButton()->GetCaption().ToWide(), L"Stop Test");
+  EXPECT_EQ(shown->GetResult()->GetLabel()->GetText().ToWide(), last);
+  Press("StartStopTest");
+  EXPECT_EQ(shown->GetButton()->GetCaption().ToWide(), L"Start Test");
+  EXPECT_EQ(shown->GetResult()->GetLabel()->GetText().ToWide(), L"---------");
+  Press("StartStopTest");
+  Tick();
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunUntilIdle();
   RunSlide();
