@@ -120,7 +120,9 @@ int FullSearch(MatchList& a, int modeA, MatchList& b, int modeB, const Tolerance
           bSecond = b[j2].second;
         }
         if (aFirst != aSecond) {
-          const bool straight = (aFirst > aSecond) == (bFirst > bSecond);
+          // Straight only when B's points lie in the same strict order as A's: equal B
+          // coordinates pair crosswise.
+          const bool straight = aFirst > aSecond ? bFirst > bSecond : bFirst < bSecond;
           Pair(a, i1, b, straight ? i2 : j2);
           Pair(a, j1, b, straight ? j2 : i2);
         }

@@ -74,6 +74,21 @@ TEST(IdenticalPointMatching, OneAndTwoPoints) {
   EXPECT_EQ(two[1].match, 0);
 }
 
+// B's two points share their first coordinate: only a strictly equal order pairs them straight.
+TEST(IdenticalPointMatching, TwoPointsWhoseBCoordinatesAreEqualPairCrosswise) {
+  const struct {
+    double aFirst0, aFirst1;
+    int match0, match1;
+  } cases[] = {{0.0, 10.0, 1, 0}, {10.0, 0.0, 1, 0}};
+  for (const auto& c : cases) {
+    MatchList a = {MatchPoint{L"a0", c.aFirst0, 0.0, 0.0, -1}, MatchPoint{L"a1", c.aFirst1, 0.0, 0.0, -1}};
+    MatchList b = {MatchPoint{L"b0", 5.0, 0.0, 0.0, -1}, MatchPoint{L"b1", 5.0, 10.0, 0.0, -1}};
+    MatchIdenticalPoints(a, kPlane, b, kPlane, kScreens);
+    EXPECT_EQ(a[0].match, c.match0) << c.aFirst0;
+    EXPECT_EQ(a[1].match, c.match1) << c.aFirst0;
+  }
+}
+
 TEST(IdenticalPointMatching, KnownPairsAndAnAnchorAreCompleted) {
   MatchList a = Wgs();
   const std::vector<int> order = {4, 2, 0, 1, 3};
