@@ -105,7 +105,8 @@ bool FirmwareImage::Load(const std::string& zipPath, const std::string& entryNam
       // The library checks the CRC itself only at the end of a full read; the archive's own value
       // is compared here so that a damaged entry never reaches the board.
       const uLong crc = crc32(0L, data.data(), static_cast<uInt>(data.size()));
-      kept = got == data.size() && !data.empty() && crc == info.crc;
+      // An empty entry is kept as empty contents: the loader skips an image without bytes.
+      kept = got == data.size() && crc == info.crc;
       unzCloseCurrentFile(zip);
     }
   }

@@ -98,6 +98,10 @@ TEST(FirmwareArchiveTest, ScanAndLoadErrors) {
   FirmwareImage image;
   EXPECT_FALSE(image.Load(noImages, ""));
   EXPECT_FALSE(image.Load(noImages, "fw/none.ldp"));
+  // An empty entry loads: its contents are empty, and the loader finds nothing to send.
+  EXPECT_TRUE(image.Load(noImages, "fw/empty.ldr"));
+  EXPECT_FALSE(image.HasContents());
+  EXPECT_EQ(image.ramHardwareId, 0);
 }
 
 TEST(FirmwareArchiveTest, ZipSuffixIsComparedWithoutCaseAndOtherSuffixesLoadNothing) {
