@@ -41,15 +41,12 @@ void StreamReader::Body(const PortHandle& port) {
   buffer_.assign(kBufferSize, 0);
   int pending = 0;
   int emptyReads = 0;
-  bool lostReported = false;
   const auto handOver = [&] {
     if (owner_.GetInputUsage()) HandOver(buffer_.data(), pending);
     pending = 0;
   };
   while (!IsStopRequested()) {
-    // With bytes pending, the read that finds the line quiet only waits one gap: a reply then
-    // reaches its waiter a gap after its last byte, not a whole read time-out later.
-    const int total = pending > 0 ? timing.gapMs : emptyReads > kQuietReads ? kQuietTotalMs : timing.totalMs;
+    const int total = emptyReads > kQuietReads ? kQuietTotalMs : timing.totalMs;
     const int got = port->ReadWithTimeouts(buffer_.data() + pending, kBufferSize - pending, total, timing.gapMs);
     if (got > 0) {
       pending += got;
@@ -59,10 +56,7 @@ void StreamReader::Body(const PortHandle& port) {
     }
     if (pending > 0) handOver();
     ++emptyReads;
-    const bool lost = got < 0 && !port->IsOpen();
-    if (lost && !lostReported && portLost_) portLost_();
-    lostReported = lostReported || lost;
-    Pause(lost ? 500 : 10);
+    Pause(got < 0 && !port->IsOpen() ? 500 : 10);
   }
 }
 
@@ -94,7 +88,7 @@ int DownloadReader::Request(Communication::PortConnection& port, const std::stri
     return ReplyCode::NoConnection;
   }
   std::string answer(65536, '\0');
-  const int got = port.ReadWithTimeouts(&answer[0], static_cast<int>(answer.size()), kAnswerTimeoutMs, 50);
+  const int got = port.ReadWithTimeout(&answer[0], static_cast<int>(answer.size()), kAnswerTimeoutMs);
   if (got <= 0) {
     owner_.SetDownloadError("get timeout");
     return ReplyCode::Timeout;

@@ -83,16 +83,12 @@ class StreamReader : public PortReader {
   static constexpr int kQuietTotalMs = 500;
 
   using PortReader::PortReader;
-  // Called on the reading thread once per read when the port is found closed underneath it (the
-  // peer went away), so that nobody waits for replies that cannot come.
-  void SetPortLostHandler(std::function<void()> handler) { portLost_ = std::move(handler); }
 
  protected:
   void Body(const PortHandle& port) override;
 
  private:
   std::vector<char> buffer_;
-  std::function<void()> portLost_;
 };
 
 class DownloadReader : public PortReader {

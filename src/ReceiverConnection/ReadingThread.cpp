@@ -112,10 +112,6 @@ void ReadingThread::RemoveListener(int mode, IStreamListener* listener) {
   if (PortReader* reader = GetReader(mode)) reader->RemoveListener(listener);
 }
 
-void ReadingThread::SetPortLostHandler(std::function<void()> handler) {
-  static_cast<StreamReader*>(GetReader(ReceiverModelMode::Stream))->SetPortLostHandler(std::move(handler));
-}
-
 void ReadingThread::RequestMode(int mode) {
   const int current = loop_->current.load();
   if (mode == current || current == ReceiverModelMode::Stopped || GetReader(mode) == nullptr) return;

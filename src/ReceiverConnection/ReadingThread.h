@@ -53,8 +53,6 @@ class ReadingThread {
   void StartTransfer(const std::string& path, int trailing);
 
   ModeEvent& GetModeEvent();
-  // Before Start: what the data-mode reader calls when the port closes underneath it.
-  void SetPortLostHandler(std::function<void()> handler);
 
   // The readers, the port, the modes and the loop: shared with the run of the thread.
   struct Loop;

@@ -30,7 +30,6 @@ ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::s
       dispatcher_(&state.GetEpochSource()),
       replies_(clock_) {
   reading_.AddListener(ReceiverModelMode::Stream, &raw_);
-  reading_.SetPortLostHandler([this] { replies_.NotifyDisconnect(); });
   Subscribe(&replies_, "BWX", kReplyId);
   Subscribe(&replies_, "BWX", kErrorId);
 }

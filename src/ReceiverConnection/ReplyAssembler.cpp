@@ -64,7 +64,7 @@ void ReplyAssembler::OnFrame(const char* bytes, int length) {
     ExpireOld(now);
     auto entry = std::find_if(pending_.begin(), pending_.end(), [&](const Reply& r) { return r.tag == part.tag; });
     if (entry == pending_.end()) {
-      if (part.depth == 0 || part.error) {
+      if (part.depth == 0) {
         complete = std::move(part);
         isComplete = true;
       } else {

@@ -6,8 +6,8 @@
 //
 // A reply that never balances does not stay forever: it expires after the pending life, or as
 // soon as a new command registers its tag, so a later reply with the same tag (after the tag
-// counter wrapped) is never joined to it. An error reply is complete at once, whatever braces its
-// text holds, so an error text with "{" does not keep its command waiting.
+// counter wrapped) is never joined to it. An error reply is joined like any other; a reply whose
+// first part came as an error stays an error reply.
 
 #include <atomic>
 #include <cstdint>

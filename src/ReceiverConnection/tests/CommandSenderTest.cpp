@@ -168,7 +168,10 @@ TEST_F(CommandSenderTest, ALostConnectionMidCommandGivesNoConnection) {
       5000));
   simClock_->Advance(1000);
   sim_->Wake();
-  ASSERT_EQ(pending.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  // The waiter runs out its time-out on the manual clock; the closed port then ends the command.
+  while (pending.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    if (clock_->WaiterCount() > 0) clock_->Advance(1000);
+  }
   EXPECT_EQ(pending.get(), ReplyCode::NoConnection);
   EXPECT_FALSE(core_->IsConnected());
 }

@@ -119,11 +119,23 @@ TEST_F(ReplyAssemblerTest, InterleavedLongRepliesAreAssembledApart) {
   EXPECT_EQ(recorder_.replies[1].text, "{b,d}");
 }
 
-TEST_F(ReplyAssemblerTest, AnErrorTextWithABraceIsCompleteAtOnce) {
+// An error's first part is joined like any other; the reply keeps the first part's error.
+TEST_F(ReplyAssemblerTest, AFirstPartFromAnErrorMessageCompletesAsAnErrorReply) {
   Feed("ER", "%3%bad value {");
+  EXPECT_TRUE(recorder_.replies.empty());
+  EXPECT_EQ(assembler_.GetPendingCount(), 1u);
+  Feed("RE", "%3%}");
   ASSERT_EQ(recorder_.replies.size(), 1u);
   EXPECT_FALSE(recorder_.replies[0].ok);
-  EXPECT_EQ(assembler_.GetPendingCount(), 0u);
+  EXPECT_EQ(recorder_.replies[0].text, "bad value {}");
+  EXPECT_EQ(assembler_.GetErrorReplyCount(), 1);
+}
+
+// A line end inside the frame is its separator, not part of the value: a number still reads as one.
+TEST_F(ReplyAssemblerTest, ALineEndInsideTheFrameIsNotPartOfTheText) {
+  Feed("RE", "%7%42\r\n");
+  ASSERT_EQ(recorder_.replies.size(), 1u);
+  EXPECT_EQ(recorder_.replies[0].text, "42");
 }
 
 TEST_F(ReplyAssemblerTest, APartOfSpacesOnlyStaysWhole) {
