@@ -46,6 +46,7 @@ Application* theApplication = nullptr;
 constexpr int kLogCategoryCount = 24;
 // Only a developer may send the whole log elsewhere than to a serial line.
 constexpr const char* kDebugPortAnyKind = "YQ_DEBUG_PORT_ANY_KIND";
+constexpr const char* kTraceFileFromStart = "YQ_TRACE_FILE";
 
 void EnableAllLogCategories(bool enable) {
   for (int category = 0; category < kLogCategoryCount; ++category)
@@ -216,7 +217,10 @@ void Application::SetupTraceFile() {
   const std::wstring folder = Util::GetDataDirectory();
   if (!Util::DirectoryExists(folder)) Util::CreateDirectoryRecursive(folder.c_str());
   logger.SetFileName(Util::WideToUtf8(folder + L"/YQ_TRACE.txt"));
-  logger.SetOutput(true, Util::LogOutput::File);
+  // The file is written once its output is switched on at run time (the Log Manager's "Output To
+  // File"); a developer's or a test's run asks for it from the start.
+  const char* fromStart = std::getenv(kTraceFileFromStart);
+  if (fromStart && std::string(fromStart) == "1") logger.SetOutput(true, Util::LogOutput::File);
 }
 
 void Application::SetupDebugPort() {

@@ -445,6 +445,8 @@ bool E2eSession::StartProgram(std::string& error) {
   environment.insert({
       {"YQ_DEVICE_ROOT", root_.string()},
       {"YQ_HEADLESS", "1"},
+      // The walks read the trace of the whole run.
+      {"YQ_TRACE_FILE", "1"},
       {"YQ_REMOTE_CONTROL_CHECK_MS", std::to_string(options_.checkPeriodMs)},
       // Mesa's software rasteriser: one thread draws the frames just as well.
       {"LP_NUM_THREADS", "0"},

@@ -127,6 +127,15 @@ TEST_F(ProgramRootTest, ExitAfterEndsWithTheTearDownInOrderAndCodeZero) {
   EXPECT_NE(values.find("\"GNSS Board\"=sz:\"\""), std::string::npos);
 }
 
+// A user's run writes no trace file until its output is switched on at run time.
+TEST_F(ProgramRootTest, WithoutBeingAskedTheStartUpLeavesTheTraceFileOff) {
+  ::unsetenv("YQ_TRACE_FILE");
+  const pid_t pid = Start({"--exit-after", "1"});
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Wait(pid), 0);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "YQ_TRACE.txt"));
+}
+
 TEST_F(ProgramRootTest, SigtermDuringTheLoopEndsInOrderWithCodeZero) {
   const pid_t pid = Start({});
   ASSERT_GT(pid, 0);

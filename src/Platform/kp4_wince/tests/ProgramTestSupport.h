@@ -46,7 +46,9 @@ class ProgramRootTest : public ::testing::Test {
     for (const char* name : {"YQ_PROGRAM_DIR", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_DATA_DIR", "YQ_GEODATA_DIR",
                              "YQ_REGISTRY_FILE", "DISPLAY"})
       ::unsetenv(name);
-    // The whole run is logged, so the tear-down lines can be read back.
+    // The whole run is logged to the trace file from the start, so the tear-down lines can be
+    // read back.
+    ::setenv("YQ_TRACE_FILE", "1", 1);
     std::ofstream(DataFolder() / "KP4Settings.ini") << "[Common]\nStng/Common/System/Debug=on\n";
   }
   void TearDown() override {
