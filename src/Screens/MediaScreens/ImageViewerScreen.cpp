@@ -44,7 +44,8 @@ ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
   caption_ = new CKP4LabelControl(this, 10, 10, GetWidth() - 10, 50, controlTemplates, &label.Storage(),
                                   builder->GetIdGenerator().GetOrCreate(0));
   TextStyleValues style = caption_->GetStoredTextStyle();
-  style.SetColor(StyleColor{255, 0, 0, 192});
+  // Red and opaque: a small caption at the opacity 192 reads at 3.2:1 on the black screen.
+  style.SetColor(StyleColor{255, 0, 0, 255});
   caption_->SetTextStyle(style);
   LoadCurrentImage();
 }

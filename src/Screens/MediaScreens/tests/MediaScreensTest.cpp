@@ -233,6 +233,9 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
   auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[2/3] two.png");
+  // Red and opaque: at the opacity 192 the small caption reads at 3.2:1 on the black screen.
+  const StyleColor red = viewer->GetCaptionLabel()->GetStoredTextStyle().GetColor();
+  EXPECT_EQ(std::vector<int>({red.red, red.green, red.blue, red.opacity}), std::vector<int>({255, 0, 0, 255}));
   EXPECT_FALSE(viewer->IsLoadFailed());
   EXPECT_EQ(viewer->GetPictureWidth(), 20u);
   EXPECT_EQ(viewer->GetPictureX(), std::floor((viewer->GetWidth() - 20 + 1) * 0.5f));
