@@ -6,6 +6,10 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+
+#include <cwchar>
+#include <string>
 
 namespace {
 
@@ -13,7 +17,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Indices of a record, as the statistics screen names them.
 constexpr std::size_t kBatteryTemperatureLeft = 4, kBatteryTemperatureRight = 5, kExternalVoltage = 7,
-                      kGnssTemperature = 8;
+                      kGnssTemperature = 8, kComBoardTemperature = 10, kWinCeTemperature = 11;
 constexpr std::size_t kBatteryTemperatureChannelA = 6, kBatteryTemperatureChannelB = 7, kExternalInputChannel = 10;
 
 // The battery test's choices of what is read; a reading is taken unless its choice is off, so a
@@ -35,6 +39,11 @@ void PowerStatisticsSampler::Sample() {
   PowerQuantities reading;
   reading.fill(kNaN);
   if (reader_) reading = reader_();
+  if (slowReader_ && samples_ == 0 && records_ % slowEvery_ == 0) {
+    const PowerQuantities slow = slowReader_();
+    for (std::size_t q = 0; q < slow.size(); ++q)
+      if (std::isfinite(slow[q])) reading[q] = slow[q];
+  }
   bool brought = false;
   for (std::size_t q = 0; q < reading.size(); ++q) {
     const double v = reading[q];
@@ -64,10 +73,16 @@ void PowerStatisticsSampler::AddRecord() {
   }
   record.time = clock_();
   history_.Add(record);
+  ++records_;
   firstRecordDone_ = true;
   samples_ = 0;
   count_.fill(0);
   sum_.fill(0.0);
+}
+
+void PowerStatisticsSampler::SetSlowReader(Reader reader, int everyRecords) {
+  slowReader_ = std::move(reader);
+  slowEvery_ = everyRecords > 0 ? everyRecords : 1;
 }
 
 void PowerStatisticsSampler::Start(std::chrono::milliseconds period) {
@@ -114,5 +129,24 @@ PowerQuantities ReadPowerQuantities(WQKP4DeviceManager& devices) {
   }
   SystemState& state = devices.GetSystemState();
   if (IsReadingChosen("Stng/Common/BatStatTest/ReadGNSSInfo") && state.IsGnssBoardReady()) quantities[kGnssTemperature] = state.boardTemperature.load();
+  return quantities;
+}
+
+PowerQuantities ReadSlowPowerQuantities(WQKP4DeviceManager& devices) {
+  PowerQuantities quantities;
+  quantities.fill(kNaN);
+  if (IsReadingChosen("Stng/Common/BatStatTest/ReadComBoard")) {
+    if (WQComBoard* board = devices.GetComBoard()) {
+      const std::wstring text = board->GetTemperatureText();
+      wchar_t* end = nullptr;
+      const double degrees = std::wcstod(text.c_str(), &end);
+      if (end != text.c_str() && std::isfinite(degrees)) quantities[kComBoardTemperature] = degrees;
+    }
+  }
+  if (IsReadingChosen("Stng/Common/BatStatTest/ReadWinCETemp_System")) {
+    double degrees = 0.0;
+    if (WinCeBoardModel* board = devices.GetWinCeBoardModel(); board != nullptr && board->GetTemperature(degrees))
+      quantities[kWinCeTemperature] = degrees;
+  }
   return quantities;
 }

@@ -38,6 +38,9 @@ class PowerStatisticsSampler {
   // One reading into the window; adds the record when the window is full (or, before the first
   // full window, when the reading brings a quantity the newest record lacks).
   void Sample();
+  // Quantities read once for every `everyRecords`-th record only (the first record, the sixth, ...),
+  // at the window's first reading: the slower boards' temperatures. None by default.
+  void SetSlowReader(Reader reader, int everyRecords);
 
   void Start(std::chrono::milliseconds period);
   void Stop();
@@ -53,6 +56,9 @@ class PowerStatisticsSampler {
   PowerQuantities min_{}, max_{}, sum_{};
   std::array<int, PowerStatRecord::kQuantities> count_{};
   int samples_ = 0;
+  Reader slowReader_;
+  int slowEvery_ = 1;
+  long records_ = 0;
   bool firstRecordDone_ = false;
   bool firstWindowDone_ = false;
   // The quantities the newest record has a value of.
@@ -69,3 +75,8 @@ class PowerStatisticsSampler {
 // 10, hundredths of a volt) of a connected power board, else the external supply the dummy board
 // stands on; the GNSS board's temperature while the board is connected.
 PowerQuantities ReadPowerQuantities(WQKP4DeviceManager& devices);
+// The two temperatures the statistics take every fifth record, each while its battery-test choice
+// is on: the communication board's (the number its temperature text begins with) and the
+// Windows CE board's (where the device manager has such a board).
+PowerQuantities ReadSlowPowerQuantities(WQKP4DeviceManager& devices);
+constexpr int kSlowPowerQuantitiesEveryRecords = 5;

@@ -157,4 +157,53 @@ TEST_F(PowerStatisticsChoices, TheGnssBoardIsReadOnlyWhileItsChoiceIsOn) {
   EXPECT_DOUBLE_EQ(ReadPowerQuantities(devices)[8], 41.5);
 }
 
+// The slower boards' temperatures come into every fifth record only, read once at its window's
+// first reading.
+TEST(PowerStatisticsSampler, SlowQuantitiesComeIntoEveryFifthRecord) {
+  CPowerStatistics history;
+  int slowReads = 0;
+  PowerStatisticsSampler sampler(
+      history,
+      [] {
+        PowerQuantities q;
+        q.fill(kNaN);
+        q[0] = 7.0;
+        return q;
+      },
+      2);
+  sampler.SetSlowReader(
+      [&] {
+        ++slowReads;
+        PowerQuantities q;
+        q.fill(kNaN);
+        q[10] = 31.5;
+        return q;
+      },
+      kSlowPowerQuantitiesEveryRecords);
+  std::vector<bool> withBoardTemperature;
+  for (int i = 0; i < 21; ++i) {
+    const std::size_t before = history.GetCount();
+    sampler.Sample();
+    if (history.GetCount() != before) withBoardTemperature.push_back(!std::isnan(history.GetCurrent().values[10][3]));
+  }
+  // The first reading is a record of its own; then one record every two readings.
+  EXPECT_EQ(withBoardTemperature,
+            (std::vector<bool>{true, false, false, false, false, true, false, false, false, false, true}));
+  EXPECT_EQ(slowReads, 3);
+}
+
+// Each of the two is read only while its battery-test choice is on; without a communication board
+// or a Windows CE board there is nothing to read.
+TEST_F(PowerStatisticsChoices, TheSlowTemperaturesFollowTheirChoicesAndTheirBoards) {
+  WQKP4DeviceManager devices;
+  for (const wchar_t* choice : {L"on", L"off"}) {
+    Settings::SetValueTextById("Stng/Common/BatStatTest/ReadComBoard", choice, 2);
+    Settings::SetValueTextById("Stng/Common/BatStatTest/ReadWinCETemp_System", choice, 2);
+    const PowerQuantities q = ReadSlowPowerQuantities(devices);
+    for (std::size_t i = 0; i < q.size(); ++i) EXPECT_TRUE(std::isnan(q[i])) << i;
+  }
+  Settings::SetValueTextById("Stng/Common/BatStatTest/ReadComBoard", L"on", 2);
+  Settings::SetValueTextById("Stng/Common/BatStatTest/ReadWinCETemp_System", L"on", 2);
+}
+
 }  // namespace

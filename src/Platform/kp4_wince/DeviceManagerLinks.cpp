@@ -193,6 +193,8 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     WQKP4DeviceManager* sampled = devices_.get();
     powerSampler_ = std::make_unique<PowerStatisticsSampler>(sampled->GetSystemState().GetPowerHistory(),
                                                              [sampled] { return ReadPowerQuantities(*sampled); });
+    powerSampler_->SetSlowReader([sampled] { return ReadSlowPowerQuantities(*sampled); },
+                                 kSlowPowerQuantitiesEveryRecords);
     powerSampler_->Start(std::chrono::seconds(1));
     InstallEnvironmentMeasurementService(*devices_);
     InstallMapReceiver(*devices_);
