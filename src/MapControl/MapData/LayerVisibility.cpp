@@ -75,9 +75,11 @@ LayerSet ReadCurrentLayerSet() {
   LayerSet layers;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) ||
-      !layers || layers->empty()) {
+      !layers) {
     throw std::runtime_error("Can't read layer");
   }
+  // A map without layer records reads as an empty set: there is nothing to show or hide, and a
+  // layer asked for by its number is outside the list.
   return layers;
 }
 

@@ -47,8 +47,8 @@ using LayerRecordWriter = std::function<void(_MapAnticorruptionLayer_::LayerObje
 void WriteBackAndPushVisibility(const LayerVisibilityList& list, const LayerRecordWriter& write,
                                 Cartavel::IStandardVectorLayersManager& layers);
 
-// The layer set of the current map; std::runtime_error("Can't read layer") when it cannot be
-// read or is empty.
+// The layer set of the current map (empty for a map without layer records);
+// std::runtime_error("Can't read layer") when it cannot be read.
 LayerSet ReadCurrentLayerSet();
 // Through the map data access; a failed update raises std::runtime_error.
 void UpdateLayerRecord(_MapAnticorruptionLayer_::LayerObject& layer);

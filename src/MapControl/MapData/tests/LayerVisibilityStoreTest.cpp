@@ -1,7 +1,10 @@
 // Visibility against a real map: what is written is what the next read gives, and the renderer
 // follows the database.
 
+#include <sqlite3.h>
+
 #include <set>
+#include <stdexcept>
 
 #include "CurrentMapFixture.h"
 #include "FakeRendererLayers.h"
@@ -51,6 +54,19 @@ TEST_F(LayerVisibilityStoreTest, ApplyNormalisesShowsTheSelectedLayerAndSyncsThe
   MapControl::ApplyLayerVisibility(2, renderer, unreferenced);
   EXPECT_EQ((std::set<int>{2}), Stored());
   EXPECT_EQ((std::set<int>{2}), Drawn());
+}
+
+// A map whose layer records are gone: the store reports the read as failed, and every
+// visibility operation raises that failure before it writes or pushes anything.
+TEST_F(LayerVisibilityStoreTest, AMapWithoutLayerRecordsRaisesTheFailedReadAndChangesNothing) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(SiteFile().string().c_str(), &db));
+  ASSERT_EQ(SQLITE_OK, sqlite3_exec(db, "DELETE FROM Layers", nullptr, nullptr, nullptr));
+  sqlite3_close(db);
+  EXPECT_THROW(MapControl::ReadCurrentLayerSet(), std::runtime_error);
+  EXPECT_THROW(MapControl::ApplyLayerVisibility(-1, renderer, unreferenced), std::runtime_error);
+  EXPECT_THROW(MapControl::ToggleLayerVisibility(2, renderer, unreferenced), std::runtime_error);
+  EXPECT_EQ(0, renderer.TotalSetCalls());
 }
 
 TEST_F(LayerVisibilityStoreTest, ToggleFlipsOneLayerThroughTheStore) {
