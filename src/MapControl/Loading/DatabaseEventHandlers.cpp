@@ -9,7 +9,6 @@
 #include "MapControl/Loading/ShapeBuilders.h"
 #include "MapControl/MapData/MeasurementTexts.h"
 #include "Utils/Library/DllResult.h"
-#include "Utils/Logging/Log.h"
 
 namespace MapControl {
 namespace {
@@ -51,11 +50,8 @@ bool PointAdded(const IDatabaseEvent& event, const MapEventTarget& target) {
   Cartavel::ILayer& layer = FindLayer(target, point->Layer.Value);
   CoordSystemCache cache(target.coordSystems);
   const PointData data = MakePointData(*point, layer.GetOuterCoordSystem(), cache);
-  if (data.position.kind == 0) {
-    // Left off the map as a load leaves it off: a reload would show the same map.
-    Util::Log("Map event: point without a usable coordinate left out", true, Util::LogMapScreen);
-    return true;
-  }
+  // Left off the map as a load leaves it off; the caller hears why.
+  if (data.position.kind == 0) throw InvalidCoordinateError();
   if (layer.AddPoint(data.Record()) == nullptr) throw std::runtime_error("Can't add point");
   return true;
 }
@@ -208,6 +204,8 @@ void HandleDatabaseEvent(const IDatabaseEvent& event, const MapEventGate& gate, 
   bool matched = false;
   try {
     matched = handler(event, target);
+  } catch (const InvalidCoordinateError&) {
+    throw;
   } catch (...) {
     gate.reload->store(1);
     throw;

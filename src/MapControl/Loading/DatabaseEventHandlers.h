@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <stdexcept>
 
 #include "MapAccess/IDatabaseEvent.h"
 #include "MapAccess/ShapeObject.h"
@@ -36,9 +37,17 @@ struct MapEventGate {
   std::atomic<int>* reload = nullptr;  // the map model's reload flag
 };
 
+// An added point without a usable coordinate: "Invalid coordinate". Nothing of the map changed,
+// and a reload would leave the point out just the same.
+class InvalidCoordinateError : public std::runtime_error {
+ public:
+  InvalidCoordinateError() : std::runtime_error("Invalid coordinate") {}
+};
+
 // Applies one event on the GUI thread. Ignored while the GUI is inactive or a reload is pending.
 // No handler, or a handler that answers false, sets the reload flag; a handler that throws sets
-// it too (its shapes may be half updated) and the exception goes on to the caller.
+// it too (its shapes may be half updated), except for an `InvalidCoordinateError`, and the
+// exception goes on to the caller.
 void HandleDatabaseEvent(const _MapAnticorruptionLayer_::IDatabaseEvent& event, const MapEventGate& gate,
                          const MapEventTarget& target);
 

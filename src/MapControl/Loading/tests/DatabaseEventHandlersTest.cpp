@@ -59,12 +59,17 @@ TEST_F(DatabaseEventHandlersTest, AnAddedPointAppearsOnceInItsLayer) {
   EXPECT_EQ(VectorLayers().GetLayer(0), Find(id)->GetLayer());
 }
 
-TEST_F(DatabaseEventHandlersTest, AnAddedPointThatCannotBePlacedIsLeftOutWithoutAReload) {
+TEST_F(DatabaseEventHandlersTest, AnAddedPointThatCannotBePlacedRaisesInvalidCoordinateWithoutAReload) {
   LoadAll();
   auto unplaceable = PointAt(L"N", 47.5);
   unplaceable->Coords.Edit()[0].CoordsType = _DB_Specs_::e_BaseStation;
   uuid id{};
-  Apply(factory->GetShapeCommands()->AddShape_CurMap(unplaceable, &id));
+  try {
+    Apply(factory->GetShapeCommands()->AddShape_CurMap(unplaceable, &id));
+    ADD_FAILURE() << "an added point without a usable coordinate is an error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ("Invalid coordinate", error.what());
+  }
   EXPECT_EQ(0, reload.load()) << "a reload would leave it out just the same";
   EXPECT_EQ(nullptr, Find(id));
 }
