@@ -215,6 +215,27 @@ TEST_F(MapScreensScenario, OnTheDomainModelAMapNameInUseIsRefusedOnTheCreateScre
   EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Y2Dom");
 }
 
+// On the SQL stores (the default road) a refused creation closes the map that was current; 199
+// says so and opens that map again, so the map made first stays current.
+TEST_F(MapScreensScenario, OnTheSqlStoresAMapNameInUseIsRefusedAndTheCurrentMapOpensAgain) {
+  session_ = std::make_unique<E2e::E2eSession>(E2e::SessionOptions{});
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  const fs::path maps = session_->DataFolder() / "Maps";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+    ASSERT_TRUE(session_->Tap("Create Map").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->EnterString("Name", "Y2Sql$Y2S").Ok());
+    ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  }
+  EXPECT_EQ(session_->CurrentScreenId(), 199) << "refused with a message, the screen stays";
+  session_->Tap("OK");
+  EXPECT_EQ(Query(maps / "GenMapsData.db3", "SELECT Name, Current FROM Maps WHERE Current = 1"), "Y2Sql|1\n");
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
+  EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Y2Sql");
+}
+
 // On the domain model, "Manage Map" (198's list) deletes a map that is not current, its folder and
 // its row, and renames the current map: the folder, both databases and the list follow, and the
 // map stays current under its new name.
