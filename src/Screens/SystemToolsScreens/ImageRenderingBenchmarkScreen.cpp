@@ -22,7 +22,7 @@ namespace SystemToolsScreens {
 namespace {
 
 constexpr const wchar_t* kContext = L"Image Rendering Benchmark";
-constexpr float kTileGap = 4.0f;
+constexpr int kSpread = 3;
 
 [[maybe_unused]] const bool registered =
     RegisterScreen(ImageRenderingBenchmarkScreen::kScreenId, kContext,
@@ -40,9 +40,10 @@ std::wstring Fill(const wchar_t* format, const std::wstring& first, const std::w
 }  // namespace
 
 ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  // The images the program holds at this moment: what a screen full of them costs to draw.
   const CGUIResourceManager& resources = CGUIResourceManager::Instance();
   for (int id = 1; id <= kLastImageId; ++id)
-    if (!resources.GetImagePath(id).ToWide().empty()) images_.emplace_back(id);
+    if (resources.GetImageClaimCount(id) > 0) images_.emplace_back(id);
   pageCount_ = static_cast<int>(images_.size()) / kTiles;
   SCREEN_MODEL::ImageRenderingBenchmarkModel& model = GetModel();
   range_ = FontBenchmarkRange::FromTexts(*model.first, *model.last, L"0", pageCount_);
@@ -74,14 +75,14 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
     last->SetAutoTestId("Last");
   builder->PopRowHeight();
   builder->PopColumnWidth();
-  // Seven tiles must fit the screen's width: narrower than the home tiles where needed.
-  builder->PushColumnWidth(std::min(layout.GetHomeButtonWidth(), layout.GetButtonWidthWhole() / kColumns));
+  // The home screen's tiles, seven a row spread over the width as on Home.
+  builder->PushColumnWidth(layout.GetHomeButtonWidth());
   builder->PushRowHeight(layout.GetHomeButtonHeight());
   grid.SetRowGap(0.0f);
   for (int row = 0; row < kTiles / kColumns; ++row) {
     grid.NextRow();
     grid.SetRowGap(0.0f);
-    grid.SetRowHorizontalGap(kTileGap);
+    grid.SetRowAlignment(kSpread);
     for (int column = 0; column < kColumns; ++column) {
       const std::wstring caption = Fill(L"%1%, %2%", std::to_wstring(row), std::to_wstring(column));
       tiles_[static_cast<std::size_t>(row * kColumns + column)] =

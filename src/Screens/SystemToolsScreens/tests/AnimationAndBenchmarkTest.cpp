@@ -126,10 +126,19 @@ using SystemToolsScreens::ImageRenderingBenchmarkScreen;
 
 class ImageBenchmarkScreenTest : public SystemToolsScreensTest {
  protected:
+  // Registered and held by someone, as the program's screens hold the images they show.
   void RegisterImages(int count) {
-    for (int id = 1; id <= count; ++id)
+    for (int id = 1; id <= count; ++id) {
       CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"), id);
+      CGUIResourceManager::Instance().RequestImageResource(id);
+      held_.push_back(id);
+    }
   }
+  void TearDown() override {
+    for (int id : held_) CGUIResourceManager::Instance().FreeImageResource(id);
+    SystemToolsScreensTest::TearDown();
+  }
+  std::vector<int> held_;
   ImageRenderingBenchmarkScreen* Screen() { return dynamic_cast<ImageRenderingBenchmarkScreen*>(Current()); }
 };
 
@@ -181,6 +190,9 @@ TEST_F(ImageBenchmarkScreenTest, TheFirstPageIsEditedOnTheKeyboardAndTakenWhenTh
 TEST_F(ImageBenchmarkScreenTest, FewerThanAPageOfImagesRefusesStart) {
   CGUIResourceManager::Instance().Clear();
   RegisterImages(20);
+  // Registered but held by nobody: not among the images the screen cycles through.
+  for (int id = 21; id <= 40; ++id)
+    CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"), id);
   Open(ImageRenderingBenchmarkScreen::kScreenId);
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(Screen()->GetPageCount(), 0);
