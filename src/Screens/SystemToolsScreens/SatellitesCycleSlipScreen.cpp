@@ -23,7 +23,8 @@ namespace SystemToolsScreens {
 namespace {
 
 constexpr const wchar_t* kContext = L"Last Cycle Slip";
-constexpr int kVisibleRows = 8;
+// Rows per half down to the bottom line: a whole sky of GPS and GLONASS satellites on one page.
+constexpr int kVisibleRows = 15;
 constexpr int kL1Signal = 1;
 constexpr int kP2Signal = 3;
 

@@ -38,6 +38,7 @@ class SatellitesCycleSlipScreen : public BaseScreenWithModel<SCREEN_MODEL::Satel
   // The rows of the epoch (null: disconnected or none yet, an empty table).
   void Show(const boost::intrusive_ptr<WQRM::IEpoch>& epoch);
   CGUITableModel* GetTableModel() const { return tableModel_.get(); }
+  CKP4PanelControl* GetPanel() const { return panel_; }
   const CycleSlipMaxima& GetMaxima() const { return maxima_; }
 
  private:

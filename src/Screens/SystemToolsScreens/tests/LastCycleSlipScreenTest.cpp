@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenModel/Receiver/tests/ReceiverModelFixtures.h"
@@ -79,6 +80,16 @@ TEST_F(LastCycleSlipScreenTest, OnlyTrackedGpsAndGlonassSatellitesFillTheRowsInT
   Screen()->Show(nullptr);
   EXPECT_EQ(Screen()->GetTableModel()->GetNumberOfRows(), 0);
   EXPECT_FALSE(Screen()->GetMaxima().Any());
+}
+
+TEST_F(LastCycleSlipScreenTest, TheTableFillsTheScreenDownToTheBottomLine) {
+  Open(SatellitesCycleSlipScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  CKP4PanelControl* panel = Screen()->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  // Seventeen tracked GPS and GLONASS satellites are an ordinary sky: all on the first page.
+  EXPECT_GE(panel->GetRowsPerPage(), 24);
+  EXPECT_LE(panel->GetAbsYPos() + panel->GetHeight(), Current()->GetHeight() - manager_->GetBottomLineHeight());
 }
 
 }  // namespace
