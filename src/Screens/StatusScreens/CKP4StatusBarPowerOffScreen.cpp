@@ -87,7 +87,9 @@ ShutingdownScreen::ShutingdownScreen(const ScreenCreateArgs& args) : CKP4BaseScr
     bar->SetInvisible(true);
     barHidden_ = true;
   }
+  // The device is going down: the bar's "Back" leads nowhere.
   bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.left.command = CGUICommandPtr();
   bottomLine.SetFirstOption(true);
   new CKP4Image(this, 0, 0, 800, 480, IMG_SCREENSBACKGROUNDS_SHUTDOWN, true);
 }

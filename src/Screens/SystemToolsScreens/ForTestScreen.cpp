@@ -2,6 +2,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr const wchar_t* kContext = L"For Tests";
+constexpr int kBarImage = 464;
+constexpr int kBarBackgroundImage = 465;
 
 [[maybe_unused]] const bool registered = RegisterScreen(
     ForTestScreen::kScreenId, kContext, &CreateScreen<ForTestScreen>, ScreenStyles::kSettings, 1);
@@ -28,6 +31,9 @@ ForTestScreen::ForTestScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args
       CGUICommandPtr(new Commands::CommandWithHandler([this] { SetUhfLogging(false); })));
   status_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
   ShowStatus();
+  // The page's progress bar, kept hidden: nothing on it reports progress yet.
+  bar_ = CreateProgressBar(this, 10, 110, 170, 20, kBarImage, kBarBackgroundImage, 0, 100, 0, 0);
+  if (bar_) bar_->SetInvisible(true);
   grid.NextRow();
   builder->AddMenuButton(ScreenBases::Text(L"Test apply button", kContext), kApplyTestScreenId);
   grid.NextRow();

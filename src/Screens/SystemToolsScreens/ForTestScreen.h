@@ -5,6 +5,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CKP4LabelControl;
+class CKP4ProgressBar;
 
 class ForTestScreen : public CKP4BaseScreen {
  public:
@@ -14,10 +15,12 @@ class ForTestScreen : public CKP4BaseScreen {
   explicit ForTestScreen(const ScreenCreateArgs& args);
 
   CKP4LabelControl* GetStatus() const { return status_; }
+  CKP4ProgressBar* GetProgressBar() const { return bar_; }
 
  private:
   void SetUhfLogging(bool on);
   void ShowStatus();
 
   CKP4LabelControl* status_ = nullptr;
+  CKP4ProgressBar* bar_ = nullptr;
 };

@@ -301,6 +301,10 @@ TEST_F(PopupScreensTest, TheShuttingDownScreenIsTheWholeDisplaysPictureWithoutTh
   EXPECT_EQ(picture->GetImage(), IMG_SCREENSBACKGROUNDS_SHUTDOWN);
   EXPECT_EQ(picture->GetWidth(), 800);
   EXPECT_EQ(picture->GetHeight(), 480);
+  const BottomLineButtons& line = Current()->GetBottomLineButtons();
+  EXPECT_EQ(line.left.caption.ToWide(), L"Back");
+  EXPECT_FALSE(line.left.command) << "no way back while the device goes down";
+  EXPECT_FALSE(line.right.command);
   ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
   EXPECT_FALSE(bar->IsInvisible()) << "the bar comes back should the program go on";
 }

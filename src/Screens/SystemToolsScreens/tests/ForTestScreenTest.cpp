@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
 #include "DeviceManager/DataStreamRouter.h"
 #include "Screens/SystemToolsScreens/ForTestScreen.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
@@ -55,6 +56,14 @@ class ForTestScreenTest : public SystemToolsScreensTest {
 TEST_F(ForTestScreenTest, ShowsWhatTheLoggerDoes) {
   Open(ForTestScreen::kScreenId);
   EXPECT_EQ(Status(), L"DISABLED");
+  // The page's progress bar stands hidden at its place, 0 of 0 to 100.
+  const CKP4ProgressBar* bar = dynamic_cast<ForTestScreen*>(Current())->GetProgressBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsInvisible());
+  EXPECT_FLOAT_EQ(bar->GetRelXPos(), 10);
+  EXPECT_FLOAT_EQ(bar->GetRelYPos(), 110);
+  EXPECT_FLOAT_EQ(bar->GetWidth(), 170);
+  EXPECT_FLOAT_EQ(bar->GetHeight(), 20);
   Press("Enable uhf->gnss Logging");
   EXPECT_EQ(Status(), L"ENABLED");
   EXPECT_EQ(LogFiles(), 1u);
