@@ -2,7 +2,7 @@
 // streaming (the simulated board in this process on its manual clock, three "sharedmem" ports),
 // the resident memory over a run of epochs (each epoch waited for, so a run is real time), and
 // the memory after an hour of board time: the manual clock steps ten epochs at once, so the hour
-// takes minutes, not an hour.
+// takes minutes, not an hour. The three share one board and receiver.
 
 #include "BenchIterations.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #if defined(__has_feature)
@@ -116,8 +117,19 @@ struct Bench {
   std::unique_ptr<WQRM::WQReceiver> receiver = WQRM::WQReceiver::Create();
 };
 
+// One board and receiver for every benchmark of a run: a start connects three ports and reads
+// the board's information, seconds of work that none of the figures here measures. It ends
+// before main returns: the epochs' pools go at exit, and the receiver's threads must not outlive
+// them.
+std::unique_ptr<Bench> shared;
+
+Bench& SharedBench() {
+  if (!shared) shared = std::make_unique<Bench>();
+  return *shared;
+}
+
 void BM_EpochsToLastEpoch(benchmark::State& state) {
-  Bench bench;
+  Bench& bench = SharedBench();
   int missed = 0;
   for (auto _ : state)
     if (!bench.Step()) ++missed;
@@ -127,10 +139,10 @@ void BM_EpochsToLastEpoch(benchmark::State& state) {
 BENCHMARK(BM_EpochsToLastEpoch)->Iterations(YqBench::Iterations(2000))->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_EpochsMemory(benchmark::State& state) {
-  Bench bench;
+  Bench& bench = SharedBench();
   // Pools and buffers reach their working size; the test command's single run, which proves the
-  // benchmark runs and not its figure, warms up for ten epochs.
-  const int warmUp = YqBench::IsSmokeRun() ? 10 : 200;
+  // benchmark runs and not its figure, warms up for one epoch.
+  const int warmUp = YqBench::IsSmokeRun() ? 1 : 200;
   for (int i = 0; i < warmUp; ++i) bench.Step();
   const long start = ResidentKb();
   for (auto _ : state) bench.Step();
@@ -144,16 +156,20 @@ BENCHMARK(BM_EpochsMemory)->Iterations(YqBench::Iterations(3000))->UseRealTime()
 // half hour and the end is the figure to watch.
 void BM_OneHourMemory(benchmark::State& state) {
   constexpr int kStep = 10;
-  // The test command's single run takes a second of board time a "minute": it proves the run works.
-  const int kStepsPerMinute = YqBench::IsSmokeRun() ? 2 : 60 * 20 / kStep;
-  Bench bench;
+  constexpr int kStepsPerMinute = 60 * 20 / kStep;
+  // The test command's single run takes one step for each stretch: it proves the run works.
+  const bool smoke = YqBench::IsSmokeRun();
+  const int firstSteps = smoke ? 1 : 10 * kStepsPerMinute;
+  const int secondSteps = smoke ? 1 : 20 * kStepsPerMinute;
+  const int lastSteps = smoke ? 1 : 30 * kStepsPerMinute;
+  Bench& bench = SharedBench();
   for (auto _ : state) {
     long received = 0;
-    for (int i = 0; i < 10 * kStepsPerMinute; ++i) received += bench.Burst(kStep);
+    for (int i = 0; i < firstSteps; ++i) received += bench.Burst(kStep);
     const double rssStart = static_cast<double>(ResidentKb()), heapStart = HeapInUseKb();
-    for (int i = 0; i < 20 * kStepsPerMinute; ++i) received += bench.Burst(kStep);
+    for (int i = 0; i < secondSteps; ++i) received += bench.Burst(kStep);
     const double rssHalf = static_cast<double>(ResidentKb()), heapHalf = HeapInUseKb();
-    for (int i = 0; i < 30 * kStepsPerMinute; ++i) received += bench.Burst(kStep);
+    for (int i = 0; i < lastSteps; ++i) received += bench.Burst(kStep);
     state.counters["epochs"] = static_cast<double>(received);
     state.counters["rss_10min_kb"] = rssStart;
     state.counters["rss_30min_kb"] = rssHalf;
@@ -166,3 +182,12 @@ void BM_OneHourMemory(benchmark::State& state) {
 BENCHMARK(BM_OneHourMemory)->Iterations(YqBench::Iterations(1))->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  shared.reset();
+  benchmark::Shutdown();
+  return 0;
+}
