@@ -215,8 +215,10 @@ bool ResolveAddress(const std::wstring& host, const std::wstring& service, int f
 std::uint32_t GetIPv4Address(const std::wstring& host) {
   const std::string text = host.empty() ? LocalHostName() : Util::WideToUtf8(host);
   if (text == "255.255.255.255") return 0xFFFFFFFFu;
+  // Every numeric form an address text may take ("10.1", "0x7f.1", "017.0.0.1"), as an IPv4
+  // address text has always been read, before the name is looked up.
   in_addr parsed{};
-  if (::inet_pton(AF_INET, text.c_str(), &parsed) == 1) return ntohl(parsed.s_addr);
+  if (::inet_aton(text.c_str(), &parsed) != 0) return ntohl(parsed.s_addr);
   SocketAddress address;
   if (ResolveHostAddress(AF_INET, text.c_str(), address) != 0) return 0xFFFFFFFFu;
   return ntohl(reinterpret_cast<const sockaddr_in*>(address.Data())->sin_addr.s_addr);

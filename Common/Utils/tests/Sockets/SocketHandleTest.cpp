@@ -97,6 +97,9 @@ TEST(SocketHandleTest, AddressTextsAndNumbers) {
 
   EXPECT_EQ(TCP::GetIPv4Address(L"255.255.255.255"), 0xFFFFFFFFu);
   EXPECT_EQ(TCP::GetIPv4Address(L"127.0.0.1"), 0x7F000001u);
+  // The short and the hexadecimal numeric forms are addresses, not names to look up.
+  EXPECT_EQ(TCP::GetIPv4Address(L"127.1"), 0x7F000001u);
+  EXPECT_EQ(TCP::GetIPv4Address(L"0x7f.0.0.2"), 0x7F000002u);
   {
     const TestSupport::GuardedLookups guard;
     EXPECT_EQ(TCP::GetIPv4Address(L"no-such-host.invalid"), 0xFFFFFFFFu);
