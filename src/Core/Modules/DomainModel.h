@@ -7,11 +7,24 @@
 #include <functional>
 #include <memory>
 
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
 class KP4DomainModel;
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom
+namespace WQDomHelpDesk {
+class HelpDeskDataBaseRegistry;
+}  // namespace WQDomHelpDesk
 
 namespace WQDom {
 
-class HelpDeskModel;
+// The application repository model (the repository's own class) and the help-desk model: the
+// help-desk database's per-thread connections, one opened on a thread's first request and every
+// one still open closed with the model.
+using KP4DomainModel = DomainModelNS::ApplicationNS::KP4DomainModel;
+using HelpDeskModel = WQDomHelpDesk::HelpDeskDataBaseRegistry;
 
 class IDomainModel {
  public:

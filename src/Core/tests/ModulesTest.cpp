@@ -188,16 +188,20 @@ TEST(ModuleEvents, ASynchronisedListenerHandlesOneEventAtATime) {
 
 }  // namespace
 
+// Stand-ins for the two models, whose own libraries this test does not link.
+namespace WQDom::DomainModelNS::ApplicationNS {
 class KP4DomainModel {
  public:
   ~KP4DomainModel() { DestroyedModules().push_back("application model"); }
 };
-namespace WQDom {
-class HelpDeskModel {
+}  // namespace WQDom::DomainModelNS::ApplicationNS
+namespace WQDomHelpDesk {
+class HelpDeskDataBaseRegistry {
  public:
-  ~HelpDeskModel() { DestroyedModules().push_back("help-desk model"); }
+  ~HelpDeskDataBaseRegistry() { DestroyedModules().push_back("help-desk model"); }
 };
-}  // namespace WQDom
+}  // namespace WQDomHelpDesk
+using WQDom::KP4DomainModel;
 
 namespace {
 

@@ -137,11 +137,7 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
 
   SetupSettingsModel(translator);
 
-  WQDom::DomainModel::Factories domainParts;
-  // The repository and help-desk models join with their modules.
-  domainParts.createHelpDeskModel = [] { return std::shared_ptr<WQDom::HelpDeskModel>(); };
-  domainParts.createApplicationModel = [] { return std::shared_ptr<KP4DomainModel>(); };
-  Replace(domainModel_, std::make_unique<WQDom::DomainModel>(domainParts));
+  Replace(domainModel_, std::make_unique<WQDom::DomainModel>(factories_.domainModel));
 
   InitMapDataAccess();
 

@@ -13,6 +13,7 @@
 
 #include "Platform/CoreRegistry/CoreDeviceManager.h"
 #include "Core/Events/CoreEventHub.h"
+#include "Core/Modules/DomainModel.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace Util {
@@ -20,9 +21,6 @@ class CommandHandler;
 class TimerService;
 }  // namespace Util
 
-namespace WQDom {
-class DomainModel;
-}
 namespace SURVEY {
 class SurveyManager;
 }
@@ -49,6 +47,8 @@ class YQcoreRegistry {
     // Runs once the map data access exists, just before the survey manager is made (the survey
     // engine's parts are installed there).
     std::function<void()> beforeSurveyManager;
+    // The two models of the domain model; unset, the domain model holds none.
+    WQDom::DomainModel::Factories domainModel;
   };
 
   // Publishes the object as the process-wide core registry.

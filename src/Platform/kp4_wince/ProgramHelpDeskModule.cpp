@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "HelpDesk/help_desk_client/DeviceStateReport.h"
@@ -32,7 +33,7 @@ using NSHelpDeskServiceClasses::DeviceStateLinks;
 class HelpDeskModule {
  public:
   explicit HelpDeskModule(const HelpDeskModuleSources& sources)
-      : registry_(sources.dataFolder, sources.databaseTemplate),
+      : registry_(RegistryOf(sources, ownRegistry_)),
         client_(sources.endpoint ? sources.endpoint() : ExtgSOAP::DefaultHelpDeskServiceAddress(), std::string(),
                 registry_) {
     client_.SetMachineIdSource(sources.machineId);
@@ -59,7 +60,16 @@ class HelpDeskModule {
   HelpDeskServiceClient& Client() { return client_; }
 
  private:
-  WQDomHelpDesk::HelpDeskDataBaseRegistry registry_;
+  static WQDomHelpDesk::HelpDeskDataBaseRegistry& RegistryOf(
+      const HelpDeskModuleSources& sources, std::unique_ptr<WQDomHelpDesk::HelpDeskDataBaseRegistry>& own) {
+    if (WQDomHelpDesk::HelpDeskDataBaseRegistry* given = sources.databases ? sources.databases() : nullptr) return *given;
+    own = std::make_unique<WQDomHelpDesk::HelpDeskDataBaseRegistry>(sources.dataFolder, sources.databaseTemplate);
+    return *own;
+  }
+
+  // The domain model's outlives the module; without one, the module's own.
+  std::unique_ptr<WQDomHelpDesk::HelpDeskDataBaseRegistry> ownRegistry_;
+  WQDomHelpDesk::HelpDeskDataBaseRegistry& registry_;
   std::unique_ptr<DeviceManagerCounters> counters_;
   std::unique_ptr<DeviceManagerStateSource> source_;
   HelpDeskServiceClient client_;
@@ -98,6 +108,10 @@ HelpDeskModuleSources ProgramHelpDeskModuleSources() {
   sources.machineId = [] { return SettingMappers::GetLastReceiverIdentity().serial; };
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
   sources.mediaFiles = &ListHelpDeskMediaFiles;
+  sources.databases = []() -> WQDomHelpDesk::HelpDeskDataBaseRegistry* {
+    WQDom::DomainModel* domain = GetDomainModel();
+    return domain ? domain->GetHelpDeskModel() : nullptr;
+  };
   return sources;
 }
 

@@ -11,6 +11,9 @@
 #include <vector>
 
 class WQKP4DeviceManager;
+namespace WQDomHelpDesk {
+class HelpDeskDataBaseRegistry;
+}
 
 namespace AppStartup {
 
@@ -27,6 +30,9 @@ struct HelpDeskModuleSources {
   std::wstring databaseTemplate;
   // The user's pictures and recordings that a message may carry; unset: none.
   HelpDeskServiceClient::MediaFiles mediaFiles;
+  // The help-desk database's connections the client works over (the domain model's help-desk
+  // model); unset or null: the module's own, over dataFolder and databaseTemplate.
+  std::function<WQDomHelpDesk::HelpDeskDataBaseRegistry*()> databases;
 };
 
 // The service address is a value of the program's own registry key ("SOFTWARE\KELVO GNSS\KP4"),

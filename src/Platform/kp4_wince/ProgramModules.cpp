@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "AutoTests/Host/ProgramAutomationHost.h"
+#include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
@@ -54,12 +55,14 @@ KP4AppRegistry::Factories ProgramFactories() {
     core.deviceManager = &CreateProgramDeviceManager;
     core.registerSettingMappers = &SettingMappers::RegisterSettingMappers;
     core.beforeSurveyManager = &InstallSurveyEnvironment;
+    // The domain model's two models, which the update and help-desk modules work over.
+    core.domainModel.createHelpDeskModel = [] { return std::make_shared<WQDom::HelpDeskModel>(); };
+    core.domainModel.createApplicationModel = &CreateApplicationModel;
     return std::make_unique<YQcoreRegistry>(core);
   };
   factories.mapController = &CreateProgramMapController;
   factories.screenAccessRules = &CreateProgramScreenAccessRules;
   factories.moduleManager = [] {
-    EnsureApplicationRepository();
     WQModuleManager::Factories modules = UpdateModuleFactories(ProgramUpdateModuleSources());
     modules.helpDeskServiceClient = HelpDeskModuleFactory(ProgramHelpDeskModuleSources());
     return std::make_unique<WQModuleManager>(std::move(modules));

@@ -1,6 +1,7 @@
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 
 #include "Commands/ApplicationCommands.h"
+#include "Core/Modules/DomainModel.h"
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/DiskSpaceInfo.h"
@@ -33,8 +34,10 @@
 #include "Utils/Text/TextConversion.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace AppStartup {
 
@@ -60,9 +63,14 @@ void SetStateParameter(WQKP4DeviceManager* devices, int id, int value) {
 // declared so that what is used is destroyed after its users.
 class UpdateObjects {
  public:
-  UpdateObjects(CoreEventHub& hub, WQKP4DeviceManager* devices)
-      : devices_(devices), repository_(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory) {
-    applicationEnvironment_.repository = &repository_;
+  UpdateObjects(CoreEventHub& hub, WQKP4DeviceManager* devices, Repo::KP4DomainModel* repository)
+      : devices_(devices), repository_(repository) {
+    if (!repository_) {
+      ownRepository_ = std::make_unique<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory,
+                                                              &Repo::GetCardRepositoryDirectory);
+      repository_ = ownRepository_.get();
+    }
+    applicationEnvironment_.repository = repository_;
     applicationEnvironment_.settingOn = [](const char* id) { return Settings::GetValueBoolById(id); };
     applicationEnvironment_.deviceKind = [] {
       YQcoreRegistry* core = GetCoreRegistry();
@@ -73,7 +81,7 @@ class UpdateObjects {
 
     WQKP4::SoftwareManager::SoftwareManagerEnvironment env;
     env.hub = &hub;
-    env.repository = &repository_;
+    env.repository = repository_;
     env.applications = applications_.get();
     env.settingOn = [](const char* id) { return Settings::GetValueBoolById(id); };
     env.settingText = [](const char* id) { return Settings::GetValueTextById(id); };
@@ -97,7 +105,7 @@ class UpdateObjects {
 
     ExtgSOAP::UpdateServiceHelper::UpdateServiceEnvironment service;
     service.hub = &hub;
-    service.repository = &repository_;
+    service.repository = repository_;
     service.addToParameter = [devices](int id, int amount) {
       if (devices) devices->GetSystemState().AddToParameter(id, amount);
     };
@@ -165,7 +173,9 @@ class UpdateObjects {
   }
 
   WQKP4DeviceManager* devices_;
-  Repo::KP4DomainModel repository_;
+  // The domain model's, which outlives the modules; without one, this object's own.
+  std::unique_ptr<Repo::KP4DomainModel> ownRepository_;
+  Repo::KP4DomainModel* repository_;
   Kinds::ApplicationEnvironment applicationEnvironment_;
   std::unique_ptr<ReceiverUpgradeAdapter> adapter_;
   std::unique_ptr<WQKP4ApplicationManager> applications_;
@@ -184,7 +194,8 @@ class SharedUpdateObjects {
     if (objects) return objects;
     CoreEventHub* hub = sources_.hub ? sources_.hub() : nullptr;
     if (!hub) return nullptr;
-    objects = std::make_shared<UpdateObjects>(*hub, sources_.devices ? sources_.devices() : nullptr);
+    objects = std::make_shared<UpdateObjects>(*hub, sources_.devices ? sources_.devices() : nullptr,
+                                              sources_.repository ? sources_.repository() : nullptr);
     objects_ = objects;
     return objects;
   }
@@ -219,6 +230,10 @@ UpdateModuleSources ProgramUpdateModuleSources() {
     return core ? &core->GetEventHub() : nullptr;
   };
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
+  sources.repository = []() -> Repo::KP4DomainModel* {
+    WQDom::DomainModel* domain = GetDomainModel();
+    return domain ? domain->GetApplicationModel() : nullptr;
+  };
   UpdateNowModelSources::SetProgramExternalPower([] { return IsExternalPowerPresent(WQKP4DeviceManager::GetInstance()); });
   return sources;
 }
@@ -233,6 +248,16 @@ void EnsureApplicationRepository() {
   }
   Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
   RecordKnownApplications(repository);
+}
+
+std::shared_ptr<Repo::KP4DomainModel> CreateApplicationModel() {
+  EnsureApplicationRepository();
+  try {
+    return std::make_shared<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
+  } catch (const std::exception& error) {
+    Util::Log(std::string("The application repository could not be opened: ") + error.what());
+    return nullptr;
+  }
 }
 
 void RecordKnownApplications(Repo::IKP4DomainModel& repository) {

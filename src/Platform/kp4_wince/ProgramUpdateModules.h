@@ -8,6 +8,7 @@
 #include "Core/Modules/WQModuleManager.h"
 
 #include <functional>
+#include <memory>
 
 class CoreEventHub;
 class WQKP4DeviceManager;
@@ -15,6 +16,7 @@ namespace WQDom {
 namespace DomainModelNS {
 namespace ApplicationNS {
 class IKP4DomainModel;
+class KP4DomainModel;
 }
 }  // namespace DomainModelNS
 }  // namespace WQDom
@@ -28,9 +30,12 @@ struct UpdateModuleSources {
   std::function<WQKP4DeviceManager*()> devices;
   // Asks the program to quit after the installer started; posts the exit command when unset.
   std::function<void()> quit;
+  // The application repository model the modules work over; unset or null: one of their own.
+  std::function<WQDom::DomainModelNS::ApplicationNS::KP4DomainModel*()> repository;
 };
 
-// The sources of the running program: GetCoreRegistry() and WQKP4DeviceManager::GetInstance().
+// The sources of the running program: GetCoreRegistry(), WQKP4DeviceManager::GetInstance() and
+// the domain model's application model.
 UpdateModuleSources ProgramUpdateModuleSources();
 
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
@@ -39,6 +44,10 @@ WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
 // the program folder when there is none (the first start), made anew when its version differs;
 // then the applications this program can update are recorded in it.
 void EnsureApplicationRepository();
+// The domain model's application repository model: the repository made ready as above, then
+// opened. A repository that cannot be opened is logged and gives none (the modules then open it
+// themselves when first asked, as the program did before it had a domain model).
+std::shared_ptr<WQDom::DomainModelNS::ApplicationNS::KP4DomainModel> CreateApplicationModel();
 // Records each application id the program can update that the repository does not hold yet.
 void RecordKnownApplications(WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel& repository);
 

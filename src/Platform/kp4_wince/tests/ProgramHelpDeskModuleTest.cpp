@@ -11,9 +11,11 @@
 #include <string>
 
 #include "Core/Media/MediaFolders.h"
+#include "Core/Modules/DomainModel.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
+#include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
@@ -99,6 +101,35 @@ TEST_F(ProgramHelpDeskModuleTest, WithoutTheDeviceManagerTheClientIsStillMade) {
   WQModuleManager modules(factories);
   ASSERT_NE(modules.GetHelpDeskServiceClient(), nullptr);
   modules.Close();
+}
+
+// The program's client works over the domain model's help-desk model: the connections a worker
+// opens are the model's, and it closes them.
+TEST_F(ProgramHelpDeskModuleTest, TheProgramsClientWorksOverTheDomainModelsConnections) {
+  ASSERT_FALSE(dir.empty());
+  const AppStartup::HelpDeskModuleSources program = AppStartup::ProgramHelpDeskModuleSources();
+  EXPECT_EQ(program.databases(), nullptr) << "no domain model yet";
+  const fs::path data = dir;
+  WQDom::DomainModel::Factories parts;
+  parts.createHelpDeskModel = [data] {
+    return std::make_shared<WQDom::HelpDeskModel>([data] { return data.wstring(); },
+                                                  fs::path(YQ_TEST_HELPDESK_TEMPLATE).wstring());
+  };
+  WQDom::DomainModel domain(parts);
+  ASSERT_NE(domain.GetHelpDeskModel(), nullptr);
+  EXPECT_EQ(program.databases(), domain.GetHelpDeskModel());
+
+  AppStartup::HelpDeskModuleSources sources = Sources();
+  sources.databases = program.databases;
+  WQModuleManager::Factories factories;
+  factories.helpDeskServiceClient = AppStartup::HelpDeskModuleFactory(sources);
+  WQModuleManager modules(factories);
+  HelpDeskServiceClient* client = modules.GetHelpDeskServiceClient();
+  ASSERT_NE(client, nullptr);
+  ASSERT_EQ(client->GetConversations(), 0);
+  client->GetCommandHandler().WaitIdle();
+  modules.Close();
+  EXPECT_EQ(domain.GetHelpDeskModel()->Size(), 0u) << "the worker's unit of work released its connection";
 }
 
 TEST_F(ProgramHelpDeskModuleTest, TheProgramsModuleManagerHasTheHelpDeskSlot) {

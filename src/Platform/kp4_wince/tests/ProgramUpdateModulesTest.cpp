@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Core/Events/CoreEventHub.h"
+#include "Core/Modules/DomainModel.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
@@ -89,6 +90,28 @@ TEST_F(ProgramUpdateModulesTest, TheStartUpCheckRecordsEveryUpdatableApplication
   AppStartup::EnsureApplicationRepository();
   EXPECT_EQ(repository.GetApplications().size(), 11u);
   EXPECT_EQ(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5")->GetName(), "GeoData (service)");
+}
+
+// The domain model's application model is made ready (the program's ids recorded) when it is
+// built, and the program's modules work over it rather than over one of their own.
+TEST_F(ProgramUpdateModulesTest, TheProgramsModulesWorkOverTheDomainModelsRepository) {
+  const AppStartup::UpdateModuleSources program = AppStartup::ProgramUpdateModuleSources();
+  EXPECT_EQ(program.repository(), nullptr) << "no domain model yet";
+  WQDom::DomainModel::Factories parts;
+  parts.createApplicationModel = &AppStartup::CreateApplicationModel;
+  WQDom::DomainModel domain(parts);
+  WQDom::KP4DomainModel* model = domain.GetApplicationModel();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetApplications().size(), 11u);
+  EXPECT_EQ(program.repository(), model);
+
+  AppStartup::UpdateModuleSources sources = Sources();
+  sources.repository = program.repository;
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(sources));
+  WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  EXPECT_EQ(software->GetEnvironment().repository, model);
+  EXPECT_TRUE(modules.Close(10s));
 }
 
 TEST_F(ProgramUpdateModulesTest, WithoutTheCoreHubNoUpdateModuleIsMade) {
