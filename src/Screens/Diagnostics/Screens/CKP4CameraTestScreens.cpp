@@ -33,7 +33,8 @@ CKP4CameraTestScreenBase::CKP4CameraTestScreenBase(const ScreenCreateArgs& args,
     : CKP4LocalTestScreenBase(args), sensor_(sensor) {
   SetTemplate(std::make_unique<CKP4TestScreenTemplate>(
       CKP4LocalTestsModel::GetInstance().GetModel(testId), instruction, kPressStart,
-      CGUICommandPtr(new Commands::CKP4ShowCameraCommand(this)), CGUICommandPtr(new CKP4TestCommandOKBase(this)),
+      CGUICommandPtr(sensor == 0 ? static_cast<CGUICommand*>(new Commands::TopCameraTest::CKP4StartCommand(this))
+                                  : new Commands::BottomCameraTest::CKP4StartCommand(this)), CGUICommandPtr(new CKP4TestCommandOKBase(this)),
       CGUICommandPtr(new CKP4TestCommandNotOKBase(this)), CGUICommandPtr(), back, next));
 }
 
@@ -46,7 +47,9 @@ void CKP4CameraTestScreenBase::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   const eC_Value height = layout.GetButtonHeight() * 4;
   const eC_Value width = height * 4 / 3;
   const eC_Value top = GetStartButton() ? GetStartButton()->GetRelYPos() : 0;
-  preview_ = new Controls::CKP4CameraPreviewControl(this, GetWidth() - width - 8, top, width, height, sensor_);
+  if (!preview_) preview_ = new Controls::CKP4CameraPreviewControl(this, GetWidth() - width - 8, top, width, height, sensor_);
+  // The picture the operator judges is there from the opening: Start itself starts nothing.
+  ShowPicture();
 }
 
 void CKP4CameraTestScreenBase::OnDeactivate() {

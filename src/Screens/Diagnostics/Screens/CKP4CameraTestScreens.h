@@ -1,7 +1,7 @@
 #pragma once
-// Screens 83 "Top Camera Test" and 68 "Bottom Camera Test": Start shows the live picture of the
-// top (sensor 0) or bottom (sensor 1) camera beside the buttons; the operator judges it. The
-// camera stops when the screen is left. Screen 84 "Video Test" is judged on the external display.
+// Screens 83 "Top Camera Test" and 68 "Bottom Camera Test": the live picture of the top (sensor 0)
+// or bottom (sensor 1) camera beside the buttons from the screen's opening; Start starts nothing;
+// the operator judges the picture. The camera stops when the screen is left. Screen 84 "Video Test" is judged on the external display.
 
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
 

@@ -1,5 +1,6 @@
-// The camera and video tests: their place in the chain, the live picture of the chosen sensor
-// through a camera over the test double's colour bars, and the camera's stop when the screen goes.
+// The camera and video tests: their place in the chain, the live picture of the chosen sensor from
+// the screen's opening through a camera over the test double's colour bars, and the camera's stop
+// when the screen goes.
 
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
@@ -61,20 +62,21 @@ TEST_F(CameraTestScreensTest, BackAndNextWalkTheChainInControllingModeOne) {
   }
 }
 
-TEST_F(CameraTestScreensTest, StartShowsTheChosenSensorLiveAndLeavingStopsTheCamera) {
+TEST_F(CameraTestScreensTest, TheChosenSensorIsLiveFromTheOpeningStartChangesNothingAndLeavingStopsIt) {
   for (const auto& [id, sensor] : {std::pair<int, int>{83, 0}, {68, 1}}) {
     fake_->SetPattern(CameraDriver::FakeCameraDriver::Pattern::ColourBars);
     Show(id);
     CKP4CameraPreviewControl* preview = Preview();
     ASSERT_NE(preview, nullptr);
-    EXPECT_FALSE(preview->HasPicture()) << "dark until Start";
-    EXPECT_FALSE(camera_->IsRunning());
-    Run(ButtonNamed(L"Start")->GetCommand());
-    EXPECT_TRUE(camera_->IsRunning());
+    EXPECT_TRUE(camera_->IsRunning()) << "live from the opening";
     EXPECT_EQ(camera_->GetSensorIndex(), sensor);
     ASSERT_TRUE(preview->HasPicture());
     EXPECT_TRUE(IsWhite(preview->GetCell(0, 0))) << "the bars start white";
     EXPECT_TRUE(IsBlack(preview->GetCell(CKP4CameraPreviewControl::kColumns - 1, CKP4CameraPreviewControl::kRows - 1)));
+    const int before = CKP4LocalTestsModel::GetInstance().GetModel(id)->GetResult();
+    Run(ButtonNamed(L"Start")->GetCommand());
+    EXPECT_TRUE(camera_->IsRunning());
+    EXPECT_EQ(CKP4LocalTestsModel::GetInstance().GetModel(id)->GetResult(), before) << "Start changes nothing";
 
     fake_->SetPattern(CameraDriver::FakeCameraDriver::Pattern::Flat);
     clock_.Advance(CKP4CameraPreviewControl::kPeriodMs);
@@ -92,7 +94,6 @@ TEST_F(CameraTestScreensTest, StartShowsTheChosenSensorLiveAndLeavingStopsTheCam
 TEST_F(CameraTestScreensTest, AStreamThatWasRunningKeepsRunning) {
   ASSERT_TRUE(camera_->Start());
   Show(68);
-  Run(ButtonNamed(L"Start")->GetCommand());
   EXPECT_TRUE(Preview()->HasPicture());
   Show(78);
   EXPECT_TRUE(camera_->IsRunning());
@@ -102,7 +103,6 @@ TEST_F(CameraTestScreensTest, AStreamThatWasRunningKeepsRunning) {
 TEST_F(CameraTestScreensTest, WithoutACameraThePictureStaysDarkAndTheVerdictStillCounts) {
   Helpers::SetCamera(std::make_shared<Helpers::CKP4CameraAccess>([]() -> WQCamera* { return nullptr; }));
   Show(83);
-  Run(ButtonNamed(L"Start")->GetCommand());
   EXPECT_FALSE(Preview()->IsRunning());
   EXPECT_FALSE(Preview()->HasPicture());
   Run(ButtonNamed(L"Failed")->GetCommand());
