@@ -35,6 +35,12 @@ GeomertyQuadTree::GeomertyQuadTree(MapControlCore* core)
 }
 
 GeomertyQuadTree::~GeomertyQuadTree() {
+  // Every registered point is told of as it leaves, as a removal tells of it; what a listener
+  // throws here must not leave the destructor.
+  try {
+    RemoveAllShapes();
+  } catch (...) {
+  }
   root_->Clear();  // points that outlive the tree must not keep a cell of it
   if (core_ != nullptr) Core().GetMapViewerPart().zoomChanged.Unsubscribe(EventHandling::KeyOf(this));
 }
@@ -44,14 +50,12 @@ void GeomertyQuadTree::ZoomChanged(const void* self) {
 }
 
 void GeomertyQuadTree::RegisterShape(const PointPtr& shape) {
-  ++registryChanges_;
   shapes_.Add(shape);
   const ShapeId id = shape->GetId();
   if (!id.IsNil()) shapesById_.Insert(id, shape);  // an identifier already present keeps its shape
 }
 
 void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
-  ++registryChanges_;
   shapes_.Remove(*shape);
   const ShapeId id = shape->GetId();
   if (id.IsNil()) return;
@@ -154,7 +158,6 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
     if (points[i]) batch.push_back(points + i);
   }
   if (batch.empty()) return;
-  registryChanges_ += batch.size();
   // Registration: the identifiers in the batch's order, so an identifier already present, or met
   // earlier in the batch, keeps its shape; the registry in the batch's order.
   RegisterIds(batch);
@@ -250,43 +253,9 @@ std::vector<GeomertyQuadTree::PointPtr> GeomertyQuadTree::ShapesOfLayer(const IS
 }
 
 void GeomertyQuadTree::RemoveLayerShapes(const IShapeLayer* layer) {
-  const std::vector<PointPtr> ofLayer = ShapesOfLayer(layer);
-  // While a walk hands on the leaves' cells, each leaf must park them as its points go.
-  if (walksRunning_ > 0) {
-    for (const PointPtr& shape : ofLayer) RemoveShape(shape);
-    return;
-  }
-  // Listeners hear of every point while it is still registered and indexed, as for one removal.
-  const std::uint64_t changesBefore = registryChanges_;
-  for (const PointPtr& shape : ofLayer) pointRemoved.Raise(shape.get());
-  const bool untouched = registryChanges_ == changesBefore;
-  // A layer that holds every point of the tree (the map's one big layer) empties it in one step:
-  // removals one at a time rewalk the leaves and their first points, most of a large clear.
-  std::size_t indexed = 0;
-  for (const PointPtr& shape : ofLayer) {
-    if (shape->GetIndexCell() != nullptr && root_->Holds(*shape)) ++indexed;
-  }
-  const bool wholeTree = indexed > 0 && indexed == root_->GetCount();
-  if (wholeTree) root_->Empty();
-  const bool wholeRegistry = untouched && ofLayer.size() == shapes_.size();
-  if (wholeRegistry) {
-    shapes_.clear();
-    shapesById_.Clear();
-    unindexedShapes_.clear();
-    collided_.clear();
-    ++registryChanges_;
-  }
-  for (const PointPtr& shape : ofLayer) {
-    if (!wholeTree) RemoveFromTree(shape);
-    if (wholeRegistry) continue;
-    UnregisterShape(shape);
-    ForgetUnindexed(shape);
-    collided_.erase(shape.get());
-  }
-  if (selectedForCells_ && selectedForCells_->GetOwnerLayer() == layer) {
-    selectedForCells_.reset();
-    selectedStale_ = true;
-  }
+  // One removal after the other, each told just before its point leaves: a listener sees the
+  // points before it gone and the ones after it still registered and indexed.
+  for (const PointPtr& shape : ShapesOfLayer(layer)) RemoveShape(shape);
 }
 
 void GeomertyQuadTree::RemoveAllShapes() {

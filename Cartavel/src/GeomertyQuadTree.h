@@ -159,9 +159,6 @@ class GeomertyQuadTree : public IPointIndex {
   PointIdTable shapesById_;
   // The receiver's marker: few, in the order they came.
   std::vector<PointPtr> unindexedShapes_;
-  // Counts registrations and removals, so a bulk removal sees whether listeners changed the
-  // registry meanwhile.
-  std::uint64_t registryChanges_ = 0;
   // Walks hand on runs of the cells the leaves keep; while one runs, a leaf whose cells change
   // parks the old ones here, so a visitor that changes the tree cannot pull them from under it.
   // Declared before the root, so they outlive its nodes.

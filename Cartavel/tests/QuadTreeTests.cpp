@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <random>
 #include <set>
@@ -302,6 +303,36 @@ TEST_F(QuadTreeTest, ALayersPointsLeaveTogetherAsTheyWouldOneByOne) {
       EXPECT_EQ(tree.FindShapeById(p->GetId()), p);
     }
   }
+}
+
+// A layer's points leave one after the other, each told just before it goes: a listener hears
+// the earlier ones gone and the later ones still there. A destroyed index tells of every point
+// it still holds, once each.
+TEST_F(QuadTreeTest, PointsAreToldOfOneByOneAsTheyLeaveAndWhenTheIndexGoes) {
+  auto index = std::make_unique<GeomertyQuadTree>();
+  std::vector<boost::shared_ptr<SimplePointShape>> points;
+  for (int i = 0; i < 5; ++i) {
+    auto p = boost::make_shared<TestPoint>(*core);
+    p->SetOwnerLayer(i < 3 ? &layer : nullptr);
+    p->SetPosition({1.0 * i, 2.0 * i});
+    p->SetPointIndex(index.get());
+    index->AddShape(p);
+    points.push_back(p);
+  }
+  std::vector<std::size_t> countsHeard;
+  index->pointRemoved.Subscribe([&](SimplePointShape*) { countsHeard.push_back(index->GetPointCount()); }, 3);
+  index->RemoveLayerShapes(&layer);
+  EXPECT_EQ(countsHeard, (std::vector<std::size_t>{5, 4, 3}));
+  EXPECT_EQ(index->GetPointCount(), 2u);
+  index->pointRemoved.Unsubscribe(3);
+
+  std::map<SimplePointShape*, int> heard;
+  index->pointRemoved.Subscribe([&](SimplePointShape* p) { ++heard[p]; }, 4);
+  index.reset();  // with its listener still subscribed
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[points[3].get()], 1);
+  EXPECT_EQ(heard[points[4].get()], 1);
+  for (const auto& p : points) EXPECT_EQ(p->GetIndexCell(), nullptr);
 }
 
 // Every node's representative and extent stay exact through removals in any order, whatever
