@@ -98,10 +98,13 @@ void CallChannel::ServeCall(const CallFrame& frame) {
   try {
     servedService_.CallMethod(method, &controller, request.get(), response.get(), &done);
   } catch (const std::exception& error) {
-    if (!done.HasRun()) {
-      controller.SetFailed(error.what());
+    // Also after an answer: the method failed all the same, and the peer drops an answer whose
+    // call it no longer waits for.
+    controller.SetFailed(error.what());
+    if (!done.HasRun())
       done.Run();
-    }
+    else
+      SendReply(controller);
   }
 }
 

@@ -32,6 +32,8 @@ class ControllerBase : public google::protobuf::RpcController {
 class CallController : public ControllerBase {
  public:
   CallController(const google::protobuf::MethodDescriptor* method, int seqId) : method_(method), seqId_(seqId) {}
+  // A served method's Reset leaves the call as it is: a failure it set still goes back.
+  void Reset() override {}
   const google::protobuf::MethodDescriptor* GetMethod() const { return method_; }
   int GetSeqId() const { return seqId_; }
   const google::protobuf::Message* GetResponse() const { return response_; }

@@ -47,6 +47,22 @@ class ThrowingService : public Telvarin::TestServiceHandler {
   }
 };
 
+// Answers, then throws; or fails, resets its controller and answers.
+class AnsweringThenThrowingService : public Telvarin::TestServiceHandler {
+ public:
+  void Execute(google::protobuf::RpcController* controller, const kelvo::protobuf::StringType* request,
+               kelvo::protobuf::yq::TestCommandResultType*, google::protobuf::Closure* done) override {
+    if (request->body() == "reset") {
+      controller->SetFailed("failed first");
+      controller->Reset();
+      done->Run();
+      return;
+    }
+    done->Run();
+    throw std::runtime_error("broken after the answer");
+  }
+};
+
 class Channel : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,6 +158,27 @@ TEST_F(Channel, ServedMethodThatThrowsGivesOneFaultWithItsText) {
   EXPECT_EQ(fault.message(), "broken: x");
   // The next call is answered: nothing else was sent for the failed one.
   EXPECT_EQ(Ask("Execute", 4, Text("y")).seqid(), 4);
+}
+
+// A method that throws after it answered is answered again with the fault; an incoming call's
+// Reset leaves its failure standing.
+TEST_F(Channel, AThrowAfterTheAnswerSendsTheFaultAndResetKeepsAFailure) {
+  AnsweringThenThrowingService service;
+  Open(service);
+  EXPECT_EQ(Ask("Execute", 6, Text("x")).type(), CallFrame::REPLY);
+  CallFrame fault;
+  ASSERT_TRUE(ReadCallFrame(peer, fault));
+  EXPECT_EQ(fault.type(), CallFrame::EXCEPTION);
+  EXPECT_EQ(fault.seqid(), 6);
+  kelvo::protobuf::FaultException text;
+  ASSERT_TRUE(text.ParseFromString(fault.body()));
+  EXPECT_EQ(text.message(), "broken after the answer");
+
+  const CallFrame answer = Ask("Execute", 7, Text("reset"));
+  EXPECT_EQ(answer.type(), CallFrame::EXCEPTION);
+  EXPECT_EQ(answer.seqid(), 7);
+  ASSERT_TRUE(text.ParseFromString(answer.body()));
+  EXPECT_EQ(text.message(), "failed first");
 }
 
 TEST_F(Channel, MessageFramesGarbageAndOnewayCallsAreDroppedAndReadingGoesOn) {
