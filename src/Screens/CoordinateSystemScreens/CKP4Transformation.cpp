@@ -186,8 +186,8 @@ void CKP4Transformation::OnList(const TransformEntryList& list) {
 
 void CKP4Transformation::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   CKP4BaseScreen::CollectAutoTestObjects(objects);
-  for (CKP4ButtonControl* button : panel_->GetButtons())
-    if (!button->IsInvisible()) objects.emplace(button->GetAutoTestId(), button);
+  // Every row button, hidden ones too (a page of fewer rows hides the rest).
+  for (CKP4ButtonControl* button : panel_->GetButtons()) objects.emplace(button->GetAutoTestId(), button);
 }
 
 AutoTests::PropertyMap CKP4Transformation::GetAutoTestProperties() const {

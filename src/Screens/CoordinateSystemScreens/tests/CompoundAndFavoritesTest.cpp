@@ -146,6 +146,28 @@ TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
   EXPECT_EQ(CurrentId(), 168) << "and back";
 }
 
+// The automation's object list names the panel's row buttons, also those a short page hides.
+TEST_F(CompoundScreens, TheTransformationListNamesItsHiddenRowButtonsToo) {
+  Open(kTransformation);
+  auto* screen = Shown<CKP4Transformation>();
+  ASSERT_NE(screen, nullptr);
+  Selection().compound.transformations = {{L"one", L"<TRANSFORM_LIST />", {}}, {L"two", L"<TRANSFORM_LIST />", {}}};
+  screen->GetPanel()->SetCurrentIndex(0);
+  AutoTests::AutoTestObjectMap objects;
+  screen->CollectAutoTestObjects(objects);
+  int hidden = 0;
+  for (const CKP4ButtonControl* button : screen->GetPanel()->GetButtons()) {
+    const auto found = objects.find(button->GetAutoTestId());
+    const bool listed = found != objects.end() && found->second == button;
+    if (button->IsInvisible() && listed) ++hidden;
+    if (!button->IsInvisible()) {
+      EXPECT_TRUE(listed) << button->GetAutoTestId();
+    }
+  }
+  EXPECT_GT(hidden, 0);
+  EXPECT_NE(objects.find("one"), objects.end());
+}
+
 TEST_F(CompoundScreens, TheRequestNamesTheViewedSystemAndDefaultsToWgs84) {
   EXPECT_EQ(CKP4Transformation::MakeRequest().targetSystem, L"CSG_WGS_84");
   EXPECT_EQ(CKP4Transformation::MakeRequest().targetZone, L"");
