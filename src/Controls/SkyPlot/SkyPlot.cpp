@@ -1,9 +1,12 @@
 #include "Controls/SkyPlot/SkyPlot.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Controls/SkyPlot/FloatTrig.h"
 #include "Controls/SkyPlot/SatelliteStateColor.h"
+#include "Controls/SkyPlot/SkyLabelPlacer.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 
@@ -114,13 +117,45 @@ void SkyPlot::DrawGrid() {
 }
 
 void SkyPlot::DrawSatellites() {
+  struct Drawn {
+    const Satellite* satellite;
+    float x, y;
+  };
+  std::vector<Drawn> drawn;
   for (const Satellite& satellite : satellites_) {
     // The receiver's marks of a satellite without a position.
     if (satellite.GetElevation() == kNoElevation || satellite.GetAzimuth() == kNoAzimuth) continue;
     float x = 0.0f;
     float y = 0.0f;
     Project(satellite.GetElevation(), satellite.GetAzimuth(), x, y);
-    satellite.Draw(x, y);
+    drawn.push_back({&satellite, x, y});
+  }
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (gfx == nullptr) return;
+  const int image = GetSymbolImage();
+  const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
+  const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
+  std::vector<CGUIRect> symbols;
+  for (const Drawn& d : drawn) {
+    symbols.push_back(d.satellite->DrawSymbol(d.x, d.y, w, h) ? CGUIRect(d.x - w / 2.0f, d.y - h / 2.0f, d.x + w / 2.0f,
+                                                                         d.y + h / 2.0f)
+                                                              : CGUIRect());
+  }
+  // The names after every symbol, so that no later symbol covers an earlier name.
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (fonts == nullptr || drawn.empty()) return;
+  SkyLabelPlacer placer(GetAbsRect(), std::move(symbols));
+  fonts->SetFont(GetLabelFont());
+  gfx->SetForegroundColor(0, 0, 255, 255);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const eC_String& label = drawn[i].satellite->GetLabel();
+    eC_Value textWidth = 0;
+    eC_Value textHeight = 0;
+    fonts->GetTextExtent(label, textWidth, textHeight);
+    float left = 0.0f;
+    float top = 0.0f;
+    placer.Place(i, drawn[i].x, drawn[i].y, w, h, textWidth, textHeight, left, top);
+    fonts->Text(left, top, label);
   }
 }
 
@@ -138,28 +173,16 @@ SatelliteColor SkyPlot::ShownColour(int level) {
   return {0, 0, 0};
 }
 
-void SkyPlot::Satellite::Draw(float x, float y) const {
-  CGfxWrap* gfx = CGfxWrap::GetInstance();
-  if (gfx == nullptr) return;
-  const int image = owner_->GetSymbolImage();
-  const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
-  const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
+bool SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
   // The level's colour is all the symbol tells: at half opacity on the light disc the green of a
   // good satellite stood out 1.5:1 and hardly showed, so the symbol is opaque, in its level's
   // hue darkened to stand out 3:1. A level without a colour leaves the symbol out and only the
   // label shows.
-  if (colorKind_ >= 0 && colorKind_ <= 3) {
-    const SatelliteColor color = ShownColour(colorKind_);
-    gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
-    gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, 255});
-  }
-
-  CFntWrap* fonts = CFntWrap::GetInstance();
-  if (fonts == nullptr) return;
-  fonts->SetFont(owner_->GetLabelFont());
-  eC_Value textWidth = 0;
-  eC_Value textHeight = 0;
-  fonts->GetTextExtent(label_, textWidth, textHeight);
-  gfx->SetForegroundColor(0, 0, 255, 255);
-  fonts->Text(std::floor(x - textWidth / 2.0f + 0.5f), std::floor(y + h + 0.5f), label_);
+  if (colorKind_ < 0 || colorKind_ > 3) return false;
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  const SatelliteColor color = ShownColour(colorKind_);
+  gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
+  gfx->BlitImgTinted(owner_->GetSymbolImage(), x - w / 2.0f, y - h / 2.0f, w, h,
+                     CGUIColor{color.red, color.green, color.blue, 255});
+  return true;
 }

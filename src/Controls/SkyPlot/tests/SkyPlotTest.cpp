@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,57 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   gfx_->ClearCalls();
   plot->DoDraw();
   EXPECT_TRUE(Calls("BlitImgExt").empty());
+}
+
+TEST_F(SkyPlotTest, NamesStayInsideTheControlClearOfEachOtherAndOfOtherSymbols) {
+  // Side 200, centre (100, 123); symbols 10 x 8, names 4 px a character and 8 high.
+  SkyPlot* plot = Plot(0, 0, 200, 223);
+  plot->AddSatellite("G02", 30, 135, 2);
+  plot->AddSatellite("G25", 28, 128, 1);  // close by: its own place is on G02's name
+  plot->AddSatellite("R13", 0, 90, 0);    // on the horizon at the right edge
+  plot->AddSatellite("G14", 80, 200, 2);  // alone: the name centred under the symbol
+  gfx_->ClearCalls();
+  plot->DoDraw();
+  struct Box {
+    std::string name;
+    float x1, y1, x2, y2;
+  };
+  std::vector<Box> names;
+  for (const std::string& call : Calls("Text")) {
+    int font = 0;
+    float x = 0, y = 0;
+    char name[8] = {};
+    ASSERT_EQ(std::sscanf(call.c_str(), "Text %d %f %f %7s", &font, &x, &y, name), 4) << call;
+    names.push_back({name, x, y, x + 12, y + 8});
+  }
+  ASSERT_EQ(names.size(), 4u);
+  std::vector<Box> symbols;
+  for (const SkyPlot::Satellite& s : plot->GetSatellites()) {
+    float x = 0, y = 0;
+    plot->Project(s.GetElevation(), s.GetAzimuth(), x, y);
+    symbols.push_back({s.GetLabel().ToUtf8(), x - 5, y - 4, x + 5, y + 4});
+  }
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_GE(names[i].x1, 0) << names[i].name;
+    EXPECT_LE(names[i].x2, 200) << names[i].name;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      if (j != i) {
+        EXPECT_FALSE(overlap(names[i], names[j])) << names[i].name << " on " << names[j].name;
+      }
+    }
+    for (const Box& symbol : symbols) {
+      if (symbol.name != names[i].name) {
+        EXPECT_FALSE(overlap(names[i], symbol)) << names[i].name << " on " << symbol.name;
+      }
+    }
+  }
+  float x = 0, y = 0;
+  plot->Project(80, 200, x, y);
+  EXPECT_EQ(names[3].x1, std::floor(x - 6 + 0.5f));
+  EXPECT_EQ(names[3].y1, std::floor(y + 8 + 0.5f));
 }
 
 TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
