@@ -40,36 +40,31 @@ std::uint32_t BigEndian(const std::uint8_t* bytes, int count) {
 }
 
 // The map list read on the GUI thread.
-class ReadGisMapsCommand : public ReadUiStateCommand<std::string> {
- public:
-  void Execute() override {
-    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::MapObject>> maps(
-        new std::vector<_MapAnticorruptionLayer_::MapObject>);
-    const auto factory = MapAccess::GetMapCommandFactory();
-    read_ = factory && MapAccess::ExecuteMapCommand(factory->GetMapCommands()->ReadMapsX(&maps));
-    if (!read_) return;
-    kelvo::protobuf::yq::YqMaps message;
-    if (maps) {
-      for (const auto& map : *maps) {
-        kelvo::protobuf::gis::Map* entry = message.add_maps();
-        entry->set_name(Util::WideToUtf8(map.Name.GetValue()));
-        // The identifier in the layout of a GUID printed from it: Data1 to Data3 most
-        // significant byte first, Data4 as it stands.
-        const std::uint8_t* bytes = map.ID.GetValue().data;
-        kelvo::protobuf::Guid* guid = entry->mutable_uuid();
-        guid->set_a(std::int32_t(BigEndian(bytes, 4)));
-        guid->set_b(std::int32_t(BigEndian(bytes + 4, 2)));
-        guid->set_c(std::int32_t(BigEndian(bytes + 6, 2)));
-        guid->set_d(bytes + 8, 8);
-      }
+// The maps of the map database as a serialized YqMaps message; false when the read failed. Runs
+// on the request thread: the map database serves any thread, so the GUI thread is not asked.
+bool ReadGisMaps(std::string& value) {
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::MapObject>> maps(
+      new std::vector<_MapAnticorruptionLayer_::MapObject>);
+  const auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetMapCommands()->ReadMapsX(&maps))) return false;
+  kelvo::protobuf::yq::YqMaps message;
+  if (maps) {
+    for (const auto& map : *maps) {
+      kelvo::protobuf::gis::Map* entry = message.add_maps();
+      entry->set_name(Util::WideToUtf8(map.Name.GetValue()));
+      // The identifier in the layout of a GUID printed from it: Data1 to Data3 most
+      // significant byte first, Data4 as it stands.
+      const std::uint8_t* bytes = map.ID.GetValue().data;
+      kelvo::protobuf::Guid* guid = entry->mutable_uuid();
+      guid->set_a(std::int32_t(BigEndian(bytes, 4)));
+      guid->set_b(std::int32_t(BigEndian(bytes + 4, 2)));
+      guid->set_c(std::int32_t(BigEndian(bytes + 6, 2)));
+      guid->set_d(bytes + 8, 8);
     }
-    value_ = message.SerializeAsString();
   }
-  bool WasRead() const { return read_; }
-
- private:
-  bool read_ = false;
-};
+  value = message.SerializeAsString();
+  return true;
+}
 
 }  // namespace
 
@@ -109,10 +104,9 @@ void OnKordaSetParameter(Telvarin::IRemoteCommandRequest* request) {
 }
 
 void OnGetGisMaps(Telvarin::IRemoteCommandRequest* request) {
-  SmartPtr::SharedPtr<ReadGisMapsCommand> command(new ReadGisMapsCommand);
-  if (!RunOrReplyWaitFailed(request, CGUICommandPtr(command))) return;
-  if (!command->WasRead()) return ReplyError(request, "Can't read GIS Maps from DB");
-  ReplyOk(request, command->GetValue());
+  std::string value;
+  if (!ReadGisMaps(value)) return ReplyError(request, "Can't read GIS Maps from DB");
+  ReplyOk(request, value);
 }
 
 }  // namespace AutoTests

@@ -222,6 +222,9 @@ TEST_F(AutoTestHost, ABusyScreenHoldsTheAnswerButNeverTheGuiThread) {
   const auto late = link->Execute("PressHardwareKey(home)");
   EXPECT_EQ(late.result(), "Can't wait for idle UI");
   EXPECT_EQ(late.error_code(), 1);
+  // The map list is read on the request thread: a busy screen does not hold it.
+  const auto maps = link->Execute("GetGisMaps");
+  EXPECT_EQ(maps.result(), "Can't read GIS Maps from DB");
   busy.SetIdle();
   EXPECT_EQ(link->Execute("PressHardwareKey(home)").result(), "Ok");
 }
