@@ -90,6 +90,22 @@ TEST_F(ReceiverSettingsScenario, TheCorrectionExtrapolationTimeReachesTheBoard) 
   EXPECT_EQ(session_->Ini("Stng/Gnss/ReceiveData/Extrapolate").value_or(""), "12");
 }
 
+// The preset of the Advanced screen's "Tracking Loops" reaches the board's loop bandwidths in the
+// running session.
+TEST_F(ReceiverSettingsScenario, TheTrackingLoopsPresetReachesTheBoard) {
+  ASSERT_TRUE(Run("SwitchToScreen(\"Advanced\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 251);
+  ASSERT_TRUE(session_->Tap("Tracking Loops").Ok());
+  ASSERT_NE(session_->CurrentScreenId(), 251) << "the presets open in the case editor";
+  ASSERT_TRUE(session_->Tap("Fast").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 251);
+  LeaveToHome();
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/raw/pll/band,35", 20000))
+      << session_->Transcript().substr(0, 4000) << E2e::TraceLinesWith(session_->Trace(), {"Settings", "TrackingLoops"});
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/raw/gdclls/band,4", 20000));
+  EXPECT_EQ(session_->Ini("Stng/Gnss_Advanced/tracking_loops").value_or(""), "Fast");
+}
+
 TEST_F(ReceiverSettingsScenario, CorrectingByTheLevelsSetsTheModelAndSendsTheBoardNothing) {
   ASSERT_TRUE(Run("SwitchToScreen(\"Mounting Method\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 210);
