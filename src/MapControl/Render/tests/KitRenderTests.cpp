@@ -93,6 +93,36 @@ TEST_F(KitRenderTest, TrianglesAndATileLandOnTheirPixels) {
   EXPECT_TRUE(Near(KitScreenshot::ReadPixel(50, 50), 0, 0, 0));
 }
 
+// A flat primitive drawn after a picture is its own colour, whatever texture and arrays the
+// drawing before it left enabled; a decoded picture whose sides are no powers of two shows its
+// own pixels over the rectangle, not the padding of its texture.
+TEST_F(KitRenderTest, PrimitivesAfterAPictureAndAnUnevenTileLookAsTheyShould) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ASSERT_TRUE(render->BeginFrame());
+  const std::vector<std::uint8_t> png = QuarterPng(48);
+  std::unique_ptr<CxImageHandle, Released> tile(new CxImageHandle());
+  tile->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
+  ASSERT_EQ(tile->GetWidth(), 48u);
+  ASSERT_TRUE(render->SetColor(0xFFFFFFFF));
+  render->SetImage(tile.get());
+  ASSERT_EQ(render->DrawImage(100, 100, 292, 292).code, 0);
+  // What a text or kit image may leave behind: the picture's texture bound and enabled.
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tile->GetTexture()));
+  ASSERT_TRUE(render->SetColor(0xFFFFFF00));
+  const OpenGL::Vertex2 strip[] = {{600, 300}, {700, 300}, {600, 400}, {700, 400}};
+  ASSERT_TRUE(render->DrawPrimitives(5, strip, 4));
+  ASSERT_TRUE(render->EndFrame());
+  glFinish();
+
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(650, 350), 255, 255, 0));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(120, 120), 255, 0, 0));    // top left of the picture
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(270, 120), 0, 255, 0));    // top right, not padding
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(120, 270), 0, 0, 255));    // bottom left
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(270, 270), 255, 255, 255));
+}
+
 // Also inside a map frame, where the calls are written down and drawn later: what the drawing
 // would refuse is refused at once.
 TEST_F(KitRenderTest, ImagesWithoutTextureAreRefused) {
