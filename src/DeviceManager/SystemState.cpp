@@ -196,6 +196,7 @@ bool SystemState::SetParameter(int id, int value) {
   auto found = parameters_.find(id);
   if (found == parameters_.end()) return false;
   found->second = value;
+  writtenParameters_.insert(id);
   return true;
 }
 
@@ -205,7 +206,13 @@ bool SystemState::AddToParameter(int id, int amount) {
   if (found == parameters_.end()) return false;
   // Counters wrap as the device's 32-bit counters did, without signed overflow.
   found->second = static_cast<int>(static_cast<std::uint32_t>(found->second) + static_cast<std::uint32_t>(amount));
+  writtenParameters_.insert(id);
   return true;
+}
+
+bool SystemState::IsParameterWritten(int id) {
+  std::lock_guard<std::mutex> guard(lock_);
+  return writtenParameters_.count(id) != 0;
 }
 
 void SystemState::SetRefreshSteps(std::function<void()> gnssReceiver, std::function<void()> comBoard,

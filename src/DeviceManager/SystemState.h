@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ class SystemState : public Core::ISystemStateRecords {
   // False for an id outside the table.
   bool SetParameter(int id, int value);
   bool AddToParameter(int id, int amount);
+  // Whether the id was set or added to since the table was made (its 0 then is a value written).
+  bool IsParameterWritten(int id);
 
   // --- refreshes of the parameter tables
   void RequestHardwareRefresh() { hardwarePending_.store(true); }
@@ -164,6 +167,7 @@ class SystemState : public Core::ISystemStateRecords {
   std::map<int, double> consumers_;
   PowerStatisticsRecord powerStatistics_;
   std::map<int, int> parameters_;
+  std::set<int> writtenParameters_;
   std::function<void()> refreshGnss_;
   std::function<void()> refreshComBoard_;
   std::function<void()> refreshSoftware_;

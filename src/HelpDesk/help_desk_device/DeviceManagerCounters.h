@@ -14,7 +14,8 @@ class DeviceManagerCounters : public IHelpDeskCounters {
 
   void Add(Counter counter, int amount) override;
   void Set(Counter counter, int value) override;
-  // A counter the table lacks reads as 0.
+  // A counter nobody has written since the table was made (or one the table lacks) reads as
+  // 2147483647.
   int Get(Counter counter) override;
 
  private:

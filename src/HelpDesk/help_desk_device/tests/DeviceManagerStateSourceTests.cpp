@@ -43,7 +43,20 @@ TEST(DeviceManagerCountersTest, CountersLiveInTheParameterTableAndWrapAsWords) {
   DeviceManagerStateSource source(state, DeviceStateLinks());
   // A wrapped signed word is read back as the device's unsigned count.
   EXPECT_EQ(source.Counter(IHelpDeskCounters::kFailedRequests), std::optional<std::uint32_t>(2147483649u));
-  EXPECT_EQ(counters.Get(static_cast<IHelpDeskCounters::Counter>(99)), 0);
+  EXPECT_EQ(counters.Get(static_cast<IHelpDeskCounters::Counter>(99)), 2147483647);
+}
+
+// Before the first internet check the counter reads as never written, so the first count of new
+// messages asks the service; a failed check's 0 is read as 0.
+TEST(DeviceManagerCountersTest, ACounterNeverWrittenReadsAsTheLargestWord) {
+  SystemState state;
+  DeviceManagerCounters counters(state);
+  EXPECT_EQ(state.GetValue(IHelpDeskCounters::kInternetReachable), 0) << "the table starts at 0";
+  EXPECT_EQ(counters.Get(IHelpDeskCounters::kInternetReachable), 2147483647);
+  state.SetParameter(IHelpDeskCounters::kInternetReachable, 0);
+  EXPECT_EQ(counters.Get(IHelpDeskCounters::kInternetReachable), 0);
+  state.SetParameter(IHelpDeskCounters::kInternetReachable, 1);
+  EXPECT_EQ(counters.Get(IHelpDeskCounters::kInternetReachable), 1);
 }
 
 TEST(DeviceManagerStateSourceTest, ParametersOutsideTheTableAreUnknown) {
