@@ -38,17 +38,18 @@ configure=(cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE
 "${configure[@]}" >/dev/null
 t2=$(now)
 cmake --build "$build" -j "$jobs"
-# A second run on an unchanged checkout builds nothing: configured again, the tree has no work
-# left. A value that only the second configure knows (a cache setting read before the folder that
-# sets it), or a file the build writes after the objects that read it, shows up here as the
-# targets it would rebuild.
+# A second run on an unchanged checkout builds nothing: configured and built again, the tree has
+# no work left. A value that only the second configure knows (a cache setting read before the
+# folder that sets it), or a file the build writes after the objects that read it, shows up here
+# as the steps this build ran, with ninja's reasons. (The check of the globbed folders runs at
+# every build and changes nothing; a dry run cannot tell, as it would re-run CMake.)
 "${configure[@]}" >/dev/null
-# (The check of the globbed folders runs at every build and changes nothing.)
-redo=$(ninja -C "$build" -n | grep '^\[' | grep -v 'Re-checking globbed directories' || true)
+second=$(ninja -C "$build" -d explain 2>&1 || true)
+redo=$(grep '^\[' <<<"$second" | grep -v 'Re-checking globbed directories' || true)
 if [[ -n "$redo" ]]; then
-  echo "the build is not up to date after a second configure; what ninja would redo, and why:"
+  echo "the build was not up to date after a second configure; what the second build did, and why:"
   printf '%s\n' "$redo" | head -10
-  ninja -C "$build" -n -d explain 2>&1 | grep -E '^ninja explain' | grep -v 'VerifyGlobs' | head -10
+  grep -E '^ninja explain' <<<"$second" | grep -v -e VerifyGlobs -e verify_globs | head -10
   status=1
 fi
 # The clang check: every product source (the libraries, the program, the tools, the simulators,
