@@ -22,7 +22,10 @@
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/DeviceServices.h"
 #include "Platform/kp4_wince/ProgramSeams.h"
+#include "Platform/kp4_wince/ProgramStartSteps.h"
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
+#include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Map/MapModel.h"
 #include "ScreenModel/SurveyLinks/SurveyScreenLinks.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -165,6 +168,7 @@ bool Application::Start() {
   SetupDebugPort();
   Step("setup settings model");
   SetupSettingsModel();
+  AppStartup::ApplyAudioDeviceSetting(WQKP4DeviceManager::GetInstance());
   ApplyStringResourceProviderSetting();
 
   Step("ThemeLoader::LoadThemes");
@@ -204,6 +208,7 @@ bool Application::Start() {
     coordinateSystems->AddUnknownCS(false);
     CoordinateSystemCommunication::CSDataBase::SetPath(coordinateSystems->GetDatabasePath().c_str());
   }
+  if (auto* map = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::MapModel>()) AppStartup::MarkCurrentCoordinateWgs84(*map);
   // Pictures taken by themselves need the camera's stream from the first survey on.
   const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
   if (devices.isCameraInUse && devices.isCameraInUse() && devices.startCamera) devices.startCamera();

@@ -1,0 +1,22 @@
+#include "Platform/kp4_wince/ProgramStartSteps.h"
+
+#include "Coordinates/CoordPoint.h"
+#include "Coordinates/SystemKeys.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "ScreenModel/Map/MapModel.h"
+
+namespace AppStartup {
+
+void ApplyAudioDeviceSetting(WQKP4DeviceManager* devices) {
+  if (!devices) return;
+  devices->SetAudioEnabled(Settings::GetValueTextById("Stng/Common/DisplayAudio/AudioDevice") != L"Dummy Device");
+}
+
+void MarkCurrentCoordinateWgs84(SCREEN_MODEL::MapModel& model) {
+  CoordPoint point = model.GetCurrentCoordinate();
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::MakeSystemKey(L"CSG_WGS_84", L""));
+  model.currentCoordinate = point;
+}
+
+}  // namespace AppStartup
