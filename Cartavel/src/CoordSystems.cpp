@@ -2,10 +2,13 @@
 
 #include "BackgroundParts.h"
 #include "Geometry.h"
+#include "GpsLayerManager.h"
+#include "LayersDrawingManager.h"
 #include "Library.h"
 #include "MapControlCore.h"
 #include "MapViewer.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Cartavel {
@@ -36,11 +39,13 @@ class Wgs84CoordSystem final : public OuterCoordSystemBase {
   std::array<double, 2> ComparisonPair(const MarshalUnivCoord& c) const override { return {c.x, c.y}; }
   CoordTriple ToWgs(const MarshalUnivCoord& c) const override { return {c.x, c.y, c.z}; }
   CoordTriple ToLocal(const MarshalUnivCoord&) const override { ThrowInvalidOperation(); }
-  // No receiver position reaches the core before the GPS layer exists, so the anchor is the
-  // centre of the storage's default view.
+  // A map with nothing to fit is centred on the receiver once it has a position, else on the
+  // storage's default view.
   void DefaultExtent(MapControlCore& core, TMarshalRect<double>& rect, PointD& anchor) const override {
     rect = core.GetImageStorageManagerPart().GetDefaultViewRect();
-    anchor = rect.Center();
+    const GeoPosition last = core.GetLayersDrawingManagerPart().GetGpsLayerManagerPart().GetLastPosition();
+    const bool known = !std::isnan(last.latitude) && !std::isnan(last.longitude) && !std::isnan(last.height);
+    anchor = known ? Wgs84ToMapPoint(last) : rect.Center();
   }
   double GetHeight(const MarshalUnivCoord& c) const override { return c.z; }
 };

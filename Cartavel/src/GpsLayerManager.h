@@ -4,6 +4,7 @@
 
 #include "Cartavel/ILayerManagers.h"
 #include "CartavelObjectBase.h"
+#include "Geometry.h"
 #include "Layer.h"
 
 namespace Cartavel {
@@ -20,6 +21,8 @@ class GpsLayerManager : public CartavelObjectBase, public IGpsLayerManager {
   TMarshalRect<float> GetMarkerScreenRect() override;
 
   Layer& GetLayer() { return layer_; }
+  // The last position given (latitude, longitude, height; NaN until one is).
+  GeoPosition GetLastPosition() const { return {last_[0], last_[1], last_[2]}; }
   static ShapeId MarkerId();
 
  private:

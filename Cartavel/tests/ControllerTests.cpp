@@ -141,6 +141,18 @@ TEST_F(ControllerTest, FitViewCases) {
   const FitViewResult anchored = Controller().ComputeFitView({0, 0, 1, 1}, {2, 0.5});
   EXPECT_DOUBLE_EQ(anchored.width, (1.0 + 2 * 1.5) * 4.0 / 3.0);
   EXPECT_EQ(anchored.centerX, 2.0);
+  // Nothing to fit on a WGS-84 map: the storage's default view, centred on it until the receiver
+  // has a position, then on the receiver.
+  const TMarshalRect<double> view = core->GetImageStorageManagerPart().GetDefaultViewRect();
+  const FitViewResult storage = Controller().ComputeFitView(TMarshalRect<double>::Empty(), {kNaN, kNaN});
+  EXPECT_DOUBLE_EQ(storage.centerX, view.Center().x);
+  EXPECT_DOUBLE_EQ(storage.centerY, view.Center().y);
+  ASSERT_EQ(core->GetLayersDrawingManagerPart().GetGpsLayerManager()->UpdatePosition(47.5, 19.0, 120.0).code, 0);
+  const PointD receiver = Wgs84ToMapPoint(GeoPosition{47.5, 19.0, 120.0});
+  const FitViewResult onReceiver = Controller().ComputeFitView(TMarshalRect<double>::Empty(), {kNaN, kNaN});
+  EXPECT_DOUBLE_EQ(onReceiver.centerX, receiver.x);
+  EXPECT_DOUBLE_EQ(onReceiver.centerY, receiver.y);
+  EXPECT_GT(onReceiver.width, storage.width) << "the whole default view stays in sight";
 }
 
 // While a CoGo preview is on the map, a fit frames the preview and not the whole map.
