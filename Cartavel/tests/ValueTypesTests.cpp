@@ -53,6 +53,28 @@ TEST(ValueTypes, VectorDivisionByZeroKeepsTheVector) {
   EXPECT_EQ((v / 2.0).y, 2);
 }
 
+// The three vector sizes fill, add, negate, scale and divide alike; the longer ones are made
+// from a two-component vector and the components it lacks.
+TEST(ValueTypes, VectorsOfEverySizeCombineAndGrowFromTwoComponents) {
+  const nv::vec2<double> xy(2, 4);
+  const nv::vec3<double> v3(xy, 6);
+  EXPECT_EQ(v3.z, 6.0);
+  const nv::vec3<double> sum3 = v3 + nv::vec3<double>::Filled(1) * 2.0;
+  EXPECT_EQ(sum3.x, 4.0);
+  EXPECT_EQ(sum3.z, 8.0);
+  EXPECT_EQ((-v3).y, -4.0);
+  EXPECT_EQ((v3 / 2.0).z, 3.0);
+  EXPECT_EQ((v3 / 0.0).z, 6.0);
+  const nv::vec4<float> v4(nv::vec2<float>(1, 2), 3, 4);
+  const nv::vec4<float> sum4 = -(v4 + nv::vec4<float>::Filled(1));
+  EXPECT_EQ(sum4.x, -2.0f);
+  EXPECT_EQ(sum4.w, -5.0f);
+  EXPECT_EQ((v4 * 2.0f).w, 8.0f);
+  EXPECT_EQ((v4 / 4.0f).z, 0.75f);
+  EXPECT_EQ((v4 / 0.0f).w, 4.0f);
+  EXPECT_EQ(nv::vec2<float>::Filled(7).y, 7.0f);
+}
+
 TEST(Matrix, InverseUndoesTranslationAndScale) {
   using M = nv::matrix4<double>;
   M scale = M::Identity();

@@ -15,6 +15,7 @@ struct vec2 {
   T y{};
   vec2() = default;
   vec2(T a, T b) : x(a), y(b) {}
+  static vec2 Filled(T v) { return {v, v}; }
   template <class U>
   explicit vec2(const vec2<U>& other) : x(static_cast<T>(other.x)), y(static_cast<T>(other.y)) {}
   vec2 operator+(const vec2& o) const { return {x + o.x, y + o.y}; }
@@ -30,11 +31,44 @@ struct vec2 {
 };
 
 template <class T>
+struct vec3 {
+  T x{};
+  T y{};
+  T z{};
+  vec3() = default;
+  vec3(T a, T b, T c) : x(a), y(b), z(c) {}
+  vec3(const vec2<T>& v, T c) : x(v.x), y(v.y), z(c) {}
+  static vec3 Filled(T v) { return {v, v, v}; }
+  vec3 operator+(const vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+  vec3 operator-() const { return {-x, -y, -z}; }
+  vec3 operator*(T s) const { return {x * s, y * s, z * s}; }
+  // Division by zero leaves the vector as it was.
+  vec3 operator/(T s) const {
+    if (s == T(0)) return *this;
+    const T inverse = T(1) / s;
+    return {x * inverse, y * inverse, z * inverse};
+  }
+};
+
+template <class T>
 struct vec4 {
   T x{};
   T y{};
   T z{};
   T w{};
+  vec4() = default;
+  vec4(T a, T b, T c, T d) : x(a), y(b), z(c), w(d) {}
+  vec4(const vec2<T>& v, T c, T d) : x(v.x), y(v.y), z(c), w(d) {}
+  static vec4 Filled(T v) { return {v, v, v, v}; }
+  vec4 operator+(const vec4& o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+  vec4 operator-() const { return {-x, -y, -z, -w}; }
+  vec4 operator*(T s) const { return {x * s, y * s, z * s, w * s}; }
+  // Division by zero leaves the vector as it was.
+  vec4 operator/(T s) const {
+    if (s == T(0)) return *this;
+    const T inverse = T(1) / s;
+    return {x * inverse, y * inverse, z * inverse, w * inverse};
+  }
 };
 
 template <class T>
