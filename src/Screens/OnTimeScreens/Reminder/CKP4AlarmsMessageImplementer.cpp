@@ -13,9 +13,8 @@ void OnAlarmCommand::Do() {
   CKP4Window* window = GetMainWindow();
   if (!window) return;
   CKP4MessageBox& box = window->GetSecondMessageBox();
-  // Closing empties the box's timed commands: the earlier reminder's sound stops with it instead
-  // of running beside the new one.
-  if (box.IsShown()) box.Hide();
+  // A reminder that comes while another is shown takes over the box and adds its own sound to the
+  // one already repeating; both end when the box closes.
   MessageBoxParams params;
   params.kind = MessageBoxParams::kOk;
   params.text = text_;

@@ -178,17 +178,20 @@ TEST_F(OnTimeScreensTest, TheReminderSoundsEveryTwoSecondsUntilTheButtonOrFiftyN
   EXPECT_EQ(audio_.played.size(), sounds);
 }
 
-TEST_F(OnTimeScreensTest, ASecondReminderReplacesTheBoxShownAndItsSound) {
+TEST_F(OnTimeScreensTest, ASecondReminderTakesOverTheBoxAndAddsItsSound) {
   Remind(L"REMINDER\n\nfirst");
   Wait(1000);
   Remind(L"REMINDER\n\nsecond");
   EXPECT_TRUE(Box().IsShown());
   EXPECT_EQ(BoxText(), L"REMINDER\n\nsecond");
-  EXPECT_EQ(SoundEntries(), 1) << "one sound, not one per box";
+  EXPECT_EQ(SoundEntries(), 2) << "each reminder's sound";
   Wait(1500);
-  EXPECT_TRUE(audio_.played.empty()) << "the sound restarts its two seconds with the new box";
+  EXPECT_TRUE(audio_.played.empty()) << "both sounds restart their two seconds with the new text";
   Wait(700);
-  EXPECT_EQ(audio_.played.size(), 1u);
+  EXPECT_EQ(audio_.played.size(), 2u);
+  TapAt(Box().GetOkButton());
+  Wait(4000);
+  EXPECT_EQ(audio_.played.size(), 2u) << "closing the box ends both";
 }
 
 TEST_F(OnTimeScreensTest, TheMainControllersTasksFireDueItemsOnTheReceiversTimeOnly) {
