@@ -132,7 +132,12 @@ void MapControlSettingsAdapter::ApplyCoGoView(const MapSelection& selection) {
   Dll::StaticResult result(0, nullptr);
   Dll::ThrowIfFailed(
       control_.GetCore()->GetLayersDrawingManager()->GetCoGoVectorLayersManager()->Build(result, &object, &pool));
-  Dll::ThrowIfFailed(control_.GetCore()->GetController()->FitView());
+  // The preview is framed whatever the auto-scale mode: on a map screen shown for the first time
+  // (no mode applied yet) or after a visit that left the fit off, the view would otherwise stay
+  // where it was, the whole world or an earlier pick, with the points a dot in it.
+  Cartavel::IController& controller = *control_.GetCore()->GetController();
+  controller.SetFitEnabled(true);
+  Dll::ThrowIfFailed(controller.FitView());
 }
 
 void MapControlSettingsAdapter::ApplyAll() {

@@ -324,8 +324,16 @@ void BaseCoGoScreen::HandOverToMap(MapControl::MapSelection& selection) {
   // receiver (an offset survey's points) is in WGS-84 already, and converting its figures as if
   // they were the layer's would put it near the equator.
   for (auto* list : {&selection.second, &selection.first, &selection.third}) {
-    for (MapControl::NamedPoint& named : *list)
-      if (named.coordinate.Keys.first != CS::Wgs84Key) converter_->AssignWgs84(named.coordinate);
+    for (MapControl::NamedPoint& named : *list) {
+      CoordPoint& point = named.coordinate;
+      const bool wgs84 = point.Keys.first == CS::Wgs84Key ||
+                         (point.Keys.first.find(L'{') != std::wstring::npos &&
+                          SystemOfPoint(point) == SCREEN_MODEL::Ids::kWgs84Geodetic);
+      if (wgs84)
+        point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+      else
+        converter_->AssignWgs84(point);
+    }
   }
   MapControl::CMapController* controller = MapControl::GetMapController();
   if (!controller) return;

@@ -10,11 +10,13 @@
 #include <unistd.h>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -24,6 +26,23 @@ namespace {
 
 constexpr double kLatitude = 47.5;
 constexpr double kLongitude = 19.0;
+
+// The mean position of the pixels of exactly this colour in a picture the host took, through the
+// standard-library PNG reader beside the Python client; false without any such pixel.
+bool CentreOf(const std::string& png, const std::filesystem::path& folder, const char* rgb, double& x, double& y) {
+  const std::filesystem::path file = folder / "colour-shot.png";
+  std::ofstream(file, std::ios::binary) << png;
+  const std::string program = "import sys; sys.path.insert(0, '" + std::string(E2E_PYTHON_SCRIPTS) +
+                              "'); import png_colours as p; w, s, rows = p.pixels('" + file.string() +
+                              "'); q = [(x, y) for y in range(len(rows)) for x in range(len(rows[y]) // s) if "
+                              "tuple(rows[y][x * s:x * s + 3]) == (" + rgb + ")]; "
+                              "print(len(q), sum(a for a, b in q) / max(len(q), 1), sum(b for a, b in q) / max(len(q), 1))";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("/usr/bin/python3 -c \"" + program + "\"").c_str(), "r"),
+                                             ::pclose);
+  int count = 0;
+  if (!pipe || std::fscanf(pipe.get(), "%d %lf %lf", &count, &x, &y) != 3) return false;
+  return count > 0;
+}
 
 class ActionScreenScenario : public ::testing::Test {
  protected:
@@ -73,6 +92,59 @@ TEST_F(ActionScreenScenario, AnOffsetSurveyTitlesTheActionScreenWithItsPoint) {
   EXPECT_TRUE(WaitForValue(screen, "StatusBarTitle", [](const std::string& v) { return v == "P1"; }, 10))
       << Value(screen, "StatusBarTitle");
   session_->Shot("2-e2e-offset-title");
+}
+
+// A traverse offset survey from its screen (216): P1 and P2 measured on the action screen (one
+// spot: the board stands), then A 0, D 5 and dH 0 put P3 5 m from P2; "Create" stores P3 and opens
+// the map on the first visit of a session, previewing the points where the board stands, at
+// street scale.
+TEST_F(ActionScreenScenario, AnOffsetSurveysCreateShowsItsPointsOnTheMap) {
+  E2e::SessionOptions options;
+  options.boardScenario = "static-fixed.txt";
+  options.settings = {"Stng/Survey/Actions/ActionType=OffsetTraverseSurvey",
+                      "Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=0"};
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+  const std::string current = Tool("--current");
+  const std::string map = current.substr(0, current.find('\n'));
+  ASSERT_FALSE(map.empty()) << "no current map";
+  const std::string before = Tool("points '" + map + "'");
+
+  for (const char* point : {"P1", "P2"}) {
+    ASSERT_TRUE(Run("SwitchToScreen(\"Traverse Survey\")").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 216);
+    ASSERT_TRUE(session_->Tap(point).Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 2) << point;
+    ASSERT_TRUE(WaitForValue("RTK - Short", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60))
+        << Value("RTK - Short", "AccuracyType");
+    ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+    ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
+                             [](const std::string& v) { return std::atoi(v.c_str()) >= 2; }, 60))
+        << point << " took no two epochs: " << Value("Epoch Number - Short", "EpochNumber");
+    ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
+    ASSERT_TRUE(WaitForValue("SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+        << "Start is not back after " << point;
+  }
+  ASSERT_TRUE(Run("SwitchToScreen(\"Traverse Survey\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 216);
+  for (const auto& [row, value] : {std::pair<const char*, const char*>{"A", "0"}, {"D", "5"}, {"dH", "0"}}) {
+    ASSERT_TRUE(session_->EnterString(row, value).Ok()) << row << "\n" << Run("GetControlsIds").text;
+    ASSERT_EQ(session_->CurrentScreenId(), 216) << row;
+  }
+  EXPECT_TRUE(WaitForValue("Result", "Text", [](const std::string& v) { return !v.empty(); }, 1)) << "P3";
+  session_->Shot("216-e2e-traverse-result");
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
+  ASSERT_EQ(session_->CurrentScreenId(), 203);
+  EXPECT_GT(Tool("points '" + map + "'").size(), before.size()) << "P3 stored";
+  // The measured points' green marker and the result's red one 5 m apart on the screen: framed,
+  // not two dots on one spot of the whole world.
+  const std::string shot = session_->Shot("203-e2e-offset-created");
+  double gx = 0, gy = 0, rx = 0, ry = 0;
+  ASSERT_TRUE(CentreOf(shot, session_->DeviceRoot(), "0, 255, 0", gx, gy)) << "no measured point on the map";
+  ASSERT_TRUE(CentreOf(shot, session_->DeviceRoot(), "255, 0, 0", rx, ry)) << "no result on the map";
+  EXPECT_GT(std::hypot(gx - rx, gy - ry), 100.0) << "P1/P2 at " << gx << ", " << gy << "; P3 at " << rx << ", " << ry;
 }
 
 TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentMap) {

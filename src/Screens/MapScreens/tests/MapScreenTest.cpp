@@ -396,6 +396,36 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
 }
 
+// An offset survey's result shown on a map screen not shown before (no auto-scale mode applied
+// yet): the view frames the two measured points, 10 m apart, and the result 5 m from P2.
+TEST_F(MapScreenTest, APreviewOnTheFirstShowFramesItsPoints) {
+  MapControl::CMapController controller;
+  struct Installed {
+    explicit Installed(MapControl::CMapController* c) { MapControl::SetMapController(c); }
+    ~Installed() { MapControl::SetMapController(nullptr); }
+  } installed(&controller);
+  const auto point = [](const std::wstring& name, double lat, double lon) {
+    MapControl::NamedPoint p;
+    p.name = name;
+    p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
+    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
+    return p;
+  };
+  MapControl::MapSelection selection;
+  selection.taskCode = 3;
+  selection.second = {point(L"P1", 47.001, 19.001), point(L"P2", 47.00109, 19.001)};
+  selection.first = {point(L"P3", 47.00109, 19.001066)};
+  controller.BeginCoGo();
+  ASSERT_TRUE(controller.IsCoGoActive());
+  controller.GetCoGoState().Selection() = selection;
+  ShowMap();
+  Keep("203-offset-preview");
+  // The viewer's width is a share of the world's: some 30 m, not the whole world (1.67).
+  EXPECT_LT(VisibleWidth(), 2e-6) << "framed at street scale";
+  EXPECT_GT(VisibleWidth(), 2e-7);
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+}
+
 TEST_F(MapScreenTest, TheYqCommandColumnShowsTheMapsBigIcons) {
   settings_["Stng/Maps/Draw/DebugParameters/UiStyle"] = L"YQ";
   ShowMap();

@@ -45,7 +45,12 @@ class OffsetKindScreensTest : public CoGoTest::CoGoScreensTest {
     auto task = SurveyScreens::GetCurrentOffsetTask();
     ASSERT_TRUE(task);
     task->SetInputIndex(type);
-    task->AddPoint(type == 1 ? frame_.Origin() : frame_.At(north, east));
+    CoordPoint point = type == 1 ? frame_.Origin() : frame_.At(north, east);
+    // As the receiver's epochs come: WGS-84 named by the map's identifier of the system.
+    if (type == 2)
+      point.Keys = CS::MakeHorizontalOnlyKey(
+          SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic)));
+    task->AddPoint(point);
   }
   static std::vector<std::wstring> Texts(CKP4MultiValueButton* button) {
     std::vector<std::wstring> out;
@@ -211,6 +216,10 @@ TEST_F(OffsetKindScreensTest, TraverseTakesTheAngleInDegreesAndCreateStoresP3) {
   ASSERT_TRUE(screen->HasResult());
   CoordPoint p3;
   ASSERT_TRUE(SurveyScreens::GetCurrentOffsetTask()->GetResult(p3));
+  // The receiver's points name WGS-84 by the map's identifier of the system, the task's result
+  // by its key: the map gets both as they are.
+  CoordPoint p2;
+  ASSERT_TRUE(SurveyScreens::GetCurrentOffsetTask()->GetPoint(2, p2));
   MapControl::CMapController controller{MapControl::MapControllerServices()};
   MapControl::SetMapController(&controller);
   const int before = StoredPoints();
@@ -227,7 +236,10 @@ TEST_F(OffsetKindScreensTest, TraverseTakesTheAngleInDegreesAndCreateStoresP3) {
   EXPECT_NEAR(shown.first[0].coordinate.GetLatitude(), p3.GetLatitude(), 1e-9);
   EXPECT_NEAR(shown.first[0].coordinate.GetLongitude(), p3.GetLongitude(), 1e-9);
   EXPECT_EQ(shown.first[0].coordinate.Keys.first, CS::Wgs84Key);
-  EXPECT_EQ(shown.second.size(), 2u);
+  ASSERT_EQ(shown.second.size(), 2u);
+  EXPECT_NEAR(shown.second[1].coordinate.GetLatitude(), p2.GetLatitude(), 1e-9);
+  EXPECT_NEAR(shown.second[1].coordinate.GetLongitude(), p2.GetLongitude(), 1e-9);
+  EXPECT_EQ(shown.second[1].coordinate.Keys.first, CS::Wgs84Key);
   MapControl::SetMapController(nullptr);
 }
 
