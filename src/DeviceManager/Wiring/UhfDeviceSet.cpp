@@ -133,9 +133,19 @@ UhfDeviceSet::~UhfDeviceSet() {
 
 Util::ISleeper& UhfDeviceSet::Sleeper() { return options_.sleeper ? *options_.sleeper : Util::DefaultSleeper(); }
 
+std::wstring UhfDeviceSet::InternalAddress() const {
+  if (!options_.internalAddress.empty()) return options_.internalAddress;
+  const std::wstring prefix = Settings::GetValueTextById("Stng/Connection/UHFModem/SerialPort/PortPrefix");
+  const std::wstring index = Settings::GetValueTextById("Stng/Connection/UHFModem/SerialPort/PortIndex");
+  const std::wstring rate = Settings::GetValueTextById("Stng/Connection/UHFModem/SerialPort/Baudrate");
+  // Without a settings model: the catalogue's defaults.
+  if (prefix.empty() && index.empty()) return L"Serial:SER7:115200";
+  return L"Serial:" + prefix + index + L":" + (rate.empty() ? std::wstring(L"115200") : rate);
+}
+
 BasicPort* UhfDeviceSet::ConfiguredPort(int type) {
   const bool internal = IsInternal(type);
-  const std::wstring& address = internal ? options_.internalAddress : options_.externalAddress;
+  const std::wstring address = internal ? InternalAddress() : options_.externalAddress;
   WQKP4PortManager::CCOMConfig config;
   if (!config.Parse(address)) Util::Log("UhfDeviceSet: the UHF modem address is no port address");
   // Keyed by the whole address: the internal and the external line are two ports.

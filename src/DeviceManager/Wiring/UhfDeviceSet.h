@@ -19,9 +19,10 @@ class BasicPort;
 namespace UhfDevice {
 
 struct UhfDeviceOptions {
-  // The internal modem's serial line and the external radio's ("COM0", as the Bluetooth virtual
-  // port gives it).
-  std::wstring internalAddress = L"Serial:COM3:115200";
+  // The internal modem's serial line (empty: the UHF modem's port settings, read each time the
+  // modem is made, so "Reconnect" on the port page takes a changed port) and the external
+  // radio's ("COM0", as the Bluetooth virtual port gives it).
+  std::wstring internalAddress;
   std::wstring externalAddress = L"Serial:COM0:115200";
   // The modems' fixed waits; null: real time.
   Util::ISleeper* sleeper = nullptr;
@@ -73,6 +74,7 @@ class UhfDeviceSet : public IUhfDevices {
  private:
   std::unique_ptr<WQUhfModem> Create(int type);
   BasicPort* ConfiguredPort(int type);
+  std::wstring InternalAddress() const;
   Util::ISleeper& Sleeper();
 
   WQKP4DeviceManager& manager_;

@@ -79,14 +79,16 @@ class SettingsFixture : public TestSupport::TempRootsTest {
     Settings::CloseSettingsModel();
     TempRootsTest::TearDown();
   }
-  // A device manager's host whose internal radio is the module on COM38 (the simulator's port).
+  // A device manager's host whose internal radio is the module on COM38 (the simulator's port),
+  // named by the UHF modem's port settings.
   DeviceManagerHost RadioOnCom38(Util::ManualSleeper& sleeper) {
+    Settings::SetValueTextById("Stng/Connection/UHFModem/SerialPort/PortPrefix", L"COM", Settings::kStoreAndMap);
+    Settings::SetValueTextById("Stng/Connection/UHFModem/SerialPort/PortIndex", L"38", Settings::kStoreAndMap);
     DeviceManagerHost host;
     host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
     host.backlightFolder = Host("no-backlight");
     host.uhfDevices = [&sleeper](WQKP4DeviceManager& devices) {
       UhfDevice::UhfDeviceOptions options;
-      options.internalAddress = L"Serial:COM38:115200";
       options.sleeper = &sleeper;
       return UhfDevice::MakeUhfDevices(devices, options);
     };

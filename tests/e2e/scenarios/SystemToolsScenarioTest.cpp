@@ -324,7 +324,8 @@ TEST_F(SystemToolsScenario, TestSoundsPlaysTheChosenFileOfTheProgramsSounds) {
 }
 
 // The UHF-to-GNSS data logger gets the radio modem simulator's air bytes as they are: the
-// simulator is the internal modem's line ("COM3"); once the log runs the test lets it send.
+// simulator is the internal modem's line ("SER7", its port settings' default); once the log runs
+// the test lets it send.
 TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.Path().empty());
@@ -341,7 +342,7 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
   E2e::SessionOptions options;
   options.peripheral = {E2E_UHF_MODEM_SIM, "--dialect",   "plain",          "--air", air.string(), "--air-after",
                         go.string(),       "--air",       airAgain.string(), "--air-after", goAgain.string()};
-  options.peripheralPort = "COM3";
+  options.peripheralPort = "SER7";
   // A card in the slot: the log goes to its root.
   options.storageCard = true;
   StartSession(true, std::move(options));
