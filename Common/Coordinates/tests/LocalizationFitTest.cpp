@@ -156,6 +156,24 @@ TEST(LocalizationFitTest, FewPairs) {
   }
 }
 
+// With the tilts switched off (two height pairs), the record describes the fitted model: tilts
+// the caller's record held before are not left in it, nor in the height residuals, which show
+// the pairs around their mean difference.
+TEST(LocalizationFitTest, AFitWithoutTiltsLeavesNoTiltInTheRecordOrTheResiduals) {
+  Parameters p{};
+  p.TiltNorth = 0.1;
+  p.TiltEast = 0.2;
+  std::vector<Residual> residuals;
+  ASSERT_EQ(Fit({Point(0, 0, 10), Point(100, 0, 20)}, false, {Point(50, 60, 11), Point(50, 260, 22)}, 63, p,
+                residuals),
+            0);
+  EXPECT_NEAR(p.VerticalShift, 1.5, 1e-12);
+  EXPECT_EQ(p.TiltNorth, 0);
+  EXPECT_EQ(p.TiltEast, 0);
+  EXPECT_NEAR(residuals[0].Height, 0.5, 1e-9);
+  EXPECT_NEAR(residuals[1].Height, -0.5, 1e-9);
+}
+
 TEST(LocalizationFitTest, CollinearHeightsTiltAlongTheLineOnly) {
   // Planar source, origin from the points, shift and heights: the plane fit is rank deficient and
   // the line method takes over.
