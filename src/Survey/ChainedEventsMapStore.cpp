@@ -27,6 +27,8 @@ bool ChainedEventsMapStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool w
   return inner_.UpdateShape(shape, withCoordinates);
 }
 
+bool ChainedEventsMapStore::AddCoordinate(MapsDb::MapsDbCoordRecord& row) { return inner_.AddCoordinate(row); }
+
 bool ChainedEventsMapStore::ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) {
   return inner_.ReadLayers(layers);
 }

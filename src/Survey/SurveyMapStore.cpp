@@ -34,23 +34,43 @@ bool MapDbSurveyStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb:
   return maps_.CurrentMap().GetShape(shape, id, withCoordinates, true, false, true) == MapsDb::Result::Ok;
 }
 
+std::vector<MapDatabaseEvent> MapDbSurveyStore::ChangeEvents(MapsDb::MapDb& map, const MapsDb::Guid& shapeId) {
+  std::vector<MapDatabaseEvent> events;
+  // A re-measured or staked vertex changes the polylines and polygons it belongs to.
+  std::vector<MapsDb::Guid> sets;
+  if (map.GetSetsOfObject(sets, shapeId) == MapsDb::Result::Ok) {
+    for (const MapsDb::Guid& set : sets) {
+      MapsDb::MapsDbShapeRecord owner;
+      if (map.GetShape(owner, set, false, false, false, false) == MapsDb::Result::Ok)
+        events.push_back({shapeId, owner.Type(), set, true});
+    }
+  }
+  if (events.empty()) events.push_back({shapeId, 0, MapsDb::Guid{}, true});
+  return events;
+}
+
 bool MapDbSurveyStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) {
   std::vector<MapDatabaseEvent> events;
   {
     std::lock_guard<std::recursive_mutex> hold(lock_);
     MapsDb::MapDb& map = maps_.CurrentMap();
     if (map.UpdateShape(shape, withCoordinates, false, false, false, true) != MapsDb::Result::Ok) return false;
-    // A re-measured or staked vertex changes the polylines and polygons it belongs to.
-    std::vector<MapsDb::Guid> sets;
-    if (map.GetSetsOfObject(sets, shape.ID()) == MapsDb::Result::Ok) {
-      for (const MapsDb::Guid& set : sets) {
-        MapsDb::MapsDbShapeRecord owner;
-        if (map.GetShape(owner, set, false, false, false, false) == MapsDb::Result::Ok)
-          events.push_back({shape.ID(), owner.Type(), set, true});
-      }
-    }
+    events = ChangeEvents(map, shape.ID());
   }
-  if (events.empty()) events.push_back({shape.ID(), 0, MapsDb::Guid{}, true});
+  for (const MapDatabaseEvent& event : events) Publish(event);
+  return true;
+}
+
+bool MapDbSurveyStore::AddCoordinate(MapsDb::MapsDbCoordRecord& row) {
+  std::vector<MapDatabaseEvent> events;
+  {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    MapsDb::MapDb& map = maps_.CurrentMap();
+    std::vector<MapsDb::MapsDbCoordRecord> rows{row};
+    if (map.AddCoordinates(rows, row.geomObjId, true) != MapsDb::Result::Ok) return false;
+    row = rows.front();
+    events = ChangeEvents(map, row.geomObjId);
+  }
   for (const MapDatabaseEvent& event : events) Publish(event);
   return true;
 }

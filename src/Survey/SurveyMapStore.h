@@ -18,6 +18,7 @@
 #include "MapDatabase/Stores/MapsDbShapeRecord.h"
 
 namespace MapsDb {
+class MapDb;
 class MapsStore;
 }
 
@@ -46,6 +47,15 @@ class ISurveyMapStore {
   virtual bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) = 0;
   // Writes the shape's fields back, with its coordinate list replaced when withCoordinates.
   virtual bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) = 0;
+  // Adds one coordinate row to the shape row.geomObjId names, the rows already there untouched;
+  // reported as a change of that shape. A store without a row insert of its own rewrites the
+  // shape with the row appended.
+  virtual bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) {
+    MapsDb::MapsDbShapeRecord shape;
+    if (!ReadShape(shape, row.geomObjId, true)) return false;
+    shape.AddCoordinate(row);
+    return UpdateShape(shape, true);
+  }
   virtual bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) = 0;
   virtual bool PointNameExists(const std::wstring& name) = 0;
   // A file (of a resource type and store place) attached to the next stored survey object.
@@ -67,6 +77,7 @@ class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescription
   bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) override;
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
+  bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;
   bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) override;
   bool PointNameExists(const std::wstring& name) override;
   void QueuePendingResource(const std::wstring& path, int type, int place) override;
@@ -78,6 +89,8 @@ class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescription
 
  private:
   void Publish(const MapDatabaseEvent& event);
+  // A change of the shape: once for each polyline or polygon it is a vertex of, else once alone.
+  std::vector<MapDatabaseEvent> ChangeEvents(MapsDb::MapDb& map, const MapsDb::Guid& shapeId);
 
   MapsDb::MapsStore& maps_;
   std::recursive_mutex lock_;

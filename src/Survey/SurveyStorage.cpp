@@ -1,5 +1,7 @@
 #include "Survey/SurveyStorage.h"
 
+#include "Utils/Time/UniqueTimeStamp.h"
+
 #include <cmath>
 
 #include "Survey/ISurveyAction.h"
@@ -189,15 +191,19 @@ GUID CreatePolyShape(ISurveySetting* setting) { return CreateEmptyShape(setting,
 
 GUID CreateTrajectoryShape(ISurveySetting* setting) { return CreateEmptyShape(setting, kTrajectoryObject, true); }
 
+// One row more for the shape, as a new coordinate is made: its own id, the next unique time stamp
+// as its name; the rows already stored stay as they are, however long the line has grown.
 bool AddShapeVertex(ISurveySetting* setting, const GUID& shapeId, const CoordPoint& point, int kind) {
   ISurveyMapStore* map = Map();
-  MapsDb::MapsDbShapeRecord shape;
-  if (map == nullptr || IsNil(shapeId) || !map->ReadShape(shape, ToRecordId(shapeId), true)) return false;
+  if (map == nullptr || IsNil(shapeId)) return false;
   MapsDb::MapsDbCoordRecord row;
+  row.SetID(Guid::New());
+  wchar_t stamp[32] = {};
+  if (Util::UniqueTimeStamp::Instance().Format(stamp, 32)) row.SetName(stamp);
   FillCoordObject(setting, point, row);
   row.SetCoordsType(kind);
-  shape.AddCoordinate(row);
-  return map->UpdateShape(shape, true);
+  row.geomObjId = ToRecordId(shapeId);
+  return map->AddCoordinate(row);
 }
 
 void UpdatePolyShapeHeader(ISurveySetting* setting, const GUID& shapeId, int surveyType) {

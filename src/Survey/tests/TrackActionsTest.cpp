@@ -42,14 +42,23 @@ TEST_F(TrackActions, TrajectoryKeepsOnlyVerticesFarEnoughFromTheLastOne) {
   EXPECT_EQ(gps + glo + third, -3);
   EXPECT_TRUE(std::isnan(trajectory->GetLength()));
   trajectory->Start(GUID{});
-  const bool kept[] = {trajectory->AddCoordinate(frame.At(0, 0), 2), trajectory->AddCoordinate(frame.At(0.5, 0), 2),
-                       trajectory->AddCoordinate(frame.At(1.9, 0), 2), trajectory->AddCoordinate(frame.At(2.1, 0), 2)};
+  const char* firstRow = "SELECT min(c.rowid) FROM Coords c JOIN GeometryObjects g ON c.GeomObjID=g.ID WHERE g.OType=15";
+  bool kept[4] = {trajectory->AddCoordinate(frame.At(0, 0), 2)};
+  const long long first = Count(firstRow);
+  kept[1] = trajectory->AddCoordinate(frame.At(0.5, 0), 2);
+  kept[2] = trajectory->AddCoordinate(frame.At(1.9, 0), 2);
+  kept[3] = trajectory->AddCoordinate(frame.At(2.1, 0), 2);
   EXPECT_TRUE(kept[0]);
   EXPECT_FALSE(kept[1]);
   EXPECT_FALSE(kept[2]);
   EXPECT_TRUE(kept[3]);
   trajectory->Stop();
   EXPECT_EQ(Vertices(), 2);
+  // Each vertex is one row of its own, named by a unique time stamp; a new one leaves the others.
+  EXPECT_EQ(Count(firstRow), first);
+  EXPECT_EQ(Count("SELECT COUNT(DISTINCT c.Name) FROM Coords c JOIN GeometryObjects g ON c.GeomObjID=g.ID "
+                  "WHERE g.OType=15 AND c.Name <> ''"),
+            2);
   EXPECT_EQ(Lengths(), "2.1");
   CoordPoint last;
   trajectory->GetCoordinate(last, 2);
