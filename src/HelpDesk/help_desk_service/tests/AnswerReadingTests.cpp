@@ -96,6 +96,11 @@ TEST(AnswerReading, UnknownAndMisplacedElements) {
        SOAP_OK, SOAP_OCCURS, "m2"},
       {"empty response element", AnswerEnvelope("<ns:GetMessageResponse/>"), SOAP_OK, SOAP_OCCURS, ""},
       {"nil response element", AnswerEnvelope("<ns:GetMessageResponse xsi:nil=\"true\"/>"), SOAP_OK, SOAP_NULL, ""},
+      // A reference stands for no members in strict mode, as an empty element does.
+      {"response element as a reference",
+       AnswerEnvelope("<ns:GetMessageResponse href=\"#r1\"/><ns:GetMessageResponse id=\"r1\">" +
+                      kBodyStart.substr(std::string("<ns:GetMessageResponse>").size()) + kMessage + kBodyEnd),
+       SOAP_OK, SOAP_OCCURS, "m1"},
       {"xsi:type plays no part",
        AnswerEnvelope("<ns:GetMessageResponse xsi:type=\"ns:other\"><ns:GetMessageResponseBODY xsi:type=\"ns:other\" "
                 "AuthStatus=\"successful\" ActionResult=\"ok\" conversationid=\"c1\">" +
