@@ -187,9 +187,8 @@ PELMOR_SERIES_CLONES bool seriesInverse(const TransverseMercatorSeries& s, doubl
   const double r2 = sinhEta * sinhEta + cosXi * cosXi;
   const double r = std::sqrt(r2);
   if (r < kPoleTolerance) {
-    // Every meridian meets at the pole; the central one is returned in the caller's reference.
-    return Projection::accept(std::copysign(kHalfPi, sinXi), lambda0 - s.primeMeridian, latitude, longitude,
-                              height);
+    // Every meridian meets at the pole: the central meridian itself is returned, as it stands.
+    return Projection::accept(std::copysign(kHalfPi, sinXi), lambda0, latitude, longitude, height);
   }
   const double chi = Projection::arcTangent2(sinXi, r);
   const double dLambda = Projection::arcTangent2(sinhEta, cosXi);

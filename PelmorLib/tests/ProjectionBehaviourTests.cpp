@@ -413,12 +413,12 @@ TEST(TransverseMercator, SouthOrientatedZonesPrimeMeridianAndPole) {
   EXPECT_NEAR(e1, e2, 1e-6);
   ASSERT_TRUE(fromParis.inverse(n1, e1, 0, lat, lon, h));
   EXPECT_NEAR(lon, 1 * kDeg, 1e-11);
-  // At the pole every meridian meets: the central one, in the prime meridian's reference.
+  // At the pole every meridian meets: the central meridian itself, without the prime meridian.
   ASSERT_TRUE(fromParis.forward(PelmorTest::kPi / 2, 0.3, 0, n1, e1, h));
   EXPECT_NEAR(e1, 5e5, 1e-6);
   ASSERT_TRUE(fromParis.inverse(n1, 5e5, 0, lat, lon, h));
   EXPECT_EQ(lat, PelmorTest::kPi / 2);
-  EXPECT_NEAR(lon, 3 * kDeg - paris, 1e-15);
+  EXPECT_EQ(lon, 3 * kDeg);
 
   const std::unique_ptr<PelmorBase> empty(plain.create());
   EXPECT_FALSE(empty->forward(0.5, 0.1, 0, n1, e1, h));
