@@ -40,7 +40,6 @@ std::vector<std::wstring> ListBackgroundMapsIn(const std::vector<std::wstring>& 
   std::vector<std::wstring> names;
   for (const std::wstring& folder : folders) {
     if (folder.empty()) continue;
-    const std::size_t first = names.size();
     std::error_code error;
     // The card's folder is a device path (under "\\Storage Card"), the program's a host path.
     std::filesystem::directory_iterator it(Util::ToHostPathUtf8(folder), error);
@@ -52,8 +51,6 @@ std::vector<std::wstring> ListBackgroundMapsIn(const std::vector<std::wstring>& 
       const std::wstring name = Util::Utf8ToWide(it->path().filename().string());
       if (HasBackgroundMapExtension(name)) names.push_back(name);
     }
-    // Each folder's maps by name: a directory lists them in no fixed order.
-    std::sort(names.begin() + static_cast<std::ptrdiff_t>(first), names.end());
   }
   return names;
 }

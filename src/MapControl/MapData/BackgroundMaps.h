@@ -15,8 +15,8 @@ std::wstring BackgroundMapFileMask();     // "*.sqlitedb"
 const wchar_t* NoBackgroundMapText();  // "None"
 
 // The names of the regular files whose extension is ".sqlitedb" (any case) in each folder in
-// turn, each folder's by name; a folder is a host path or a device path; a missing or empty
-// folder adds nothing.
+// turn, each folder's in the order the file system lists them; a folder is a host path or a
+// device path; a missing or empty folder adds nothing.
 std::vector<std::wstring> ListBackgroundMapsIn(const std::vector<std::wstring>& folders);
 // The program's folder, then the storage card's background-map folder when a card is present.
 std::vector<std::wstring> ListBackgroundMaps();

@@ -61,7 +61,7 @@ CKP4BackgroundMapsScreen::CKP4BackgroundMapsScreen(const ScreenCreateArgs& args)
   rows_->AddColumn(Text(L"Background Maps").Text);
   for (const std::wstring& choice : choices_) {
     const int row = rows_->AddRow();
-    auto* item = new CKP4ModelItemText(eC_String(ShownText(choice)));
+    auto* item = new CKP4ModelItemText(eC_String(choice));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(choice)));
     rows_->SetItem(row, 0, item);
   }
@@ -82,12 +82,6 @@ std::vector<std::wstring> CKP4BackgroundMapsScreen::ListChoices() {
       choices.push_back(Util::CombinePath(card, file));
   }
   return choices;
-}
-
-std::wstring CKP4BackgroundMapsScreen::ShownText(const std::wstring& choice) {
-  const std::size_t slash = choice.find_last_of(L"/\\");
-  if (slash == std::wstring::npos) return choice;
-  return choice.substr(slash + 1) + L" (" + Text(L"Storage Card").Text.ToWide() + L")";
 }
 
 void CKP4BackgroundMapsScreen::ApplyChoice(const std::wstring& chosen) {

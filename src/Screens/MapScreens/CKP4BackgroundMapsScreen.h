@@ -21,15 +21,14 @@ class CKP4BackgroundMapsScreen : public CKP4BaseScreen {
   ~CKP4BackgroundMapsScreen() override;
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(dto); }
 
-  // "None", then the files: bare names from the program's folder, the card's with its folder.
+  // "None", then the files: bare names from the program's folder, the card's with its folder,
+  // each row showing its entry as it stands.
   static std::vector<std::wstring> ListChoices();
-  // A row's text: a card's map by its name and "(Storage Card)", since the whole path does not fit
-  // a cell; the row keeps the whole path as its value.
-  static std::wstring ShownText(const std::wstring& choice);
   // Writes the choice ("None" when nothing is chosen) and its visibility.
   static void ApplyChoice(const std::wstring& chosen);
 
   const std::vector<std::wstring>& GetChoices() const { return choices_; }
+  const CGUITableModel& GetRows() const { return *rows_; }
   void SetSelectedText(const std::wstring& text) { selected_ = text; }
   const CGUICommandPtr& GetApplyCommand() const { return apply_; }
 

@@ -82,6 +82,13 @@ TEST_F(BackgroundMapsTest, ListsOnlySqlitedbFilesFolderByFolder) {
   ASSERT_EQ(3u, both.size());
   // The card's maps follow the program's.
   EXPECT_EQ(L"Region.sqlitedb", both.back());
+
+  // In the order the file system lists them.
+  for (int i = 0; i < 12; ++i) Touch(root / "many" / ("M" + std::to_string((i * 7) % 12) + ".sqlitedb"));
+  std::vector<std::wstring> listed;
+  for (const auto& entry : std::filesystem::directory_iterator(root / "many"))
+    listed.push_back(entry.path().filename().wstring());
+  EXPECT_EQ(listed, MapControl::ListBackgroundMapsIn({(root / "many").wstring()}));
 }
 
 TEST(BackgroundMapNames, MaskAndNoneChoice) {

@@ -330,8 +330,12 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
     return choice.size() > 10 && choice.compare(choice.size() - 10, 10, L"c.sqlitedb") == 0;
   });
   EXPECT_NE(cardMap.find(L"Storage Card"), std::wstring::npos) << std::string(cardMap.begin(), cardMap.end());
-  EXPECT_EQ(CKP4BackgroundMapsScreen::ShownText(cardMap), L"c.sqlitedb (Storage Card)");
-  EXPECT_EQ(CKP4BackgroundMapsScreen::ShownText(L"a.sqlitedb"), L"a.sqlitedb");
+  // Each row shows its entry: the card's map with the card's folder in front of its name.
+  std::vector<std::wstring> rows;
+  for (int row = 0; row < screen->GetRows().GetNumberOfRows(); ++row)
+    if (const auto* text = dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(row, 0)))
+      rows.push_back(text->GetText().ToWide());
+  EXPECT_EQ(rows, screen->GetChoices());
 
   struct Case {
     const wchar_t* chosen;
