@@ -1,5 +1,7 @@
 #include "Screens/Bases/BaseShapeParamsScreen.h"
 
+#include <algorithm>
+
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -99,7 +101,9 @@ void BaseShapeParamsScreen::AdjustLayout() {
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
   GridLayout& grid = builder->GetGrid();
-  grid.area.y1 -= 11;
+  // The rows take the gap above them for room, but not the status bar's strip: a row that
+  // started under the bar would have its top edge hidden.
+  grid.area.y1 = std::max(grid.area.y1 - 11, layout.GetStatusBarHeight());
   grid.UseSmallGap();
 }
 
@@ -126,7 +130,7 @@ void BaseShapeParamsScreen::AddCodeControls() {
 
 void BaseShapeParamsScreen::AddAttributeControls() {
   GridLayout& grid = builder->GetGrid();
-  builder->PushRowHeight(kAttributeRowHeight);
+  builder->PushRowHeight(kParamsAttributeRowHeight);
   const std::size_t count = GetModel().surveyCodeKeys.attributeNames.size();
   attributeNameButtons_.assign(count, nullptr);
   attributeValueButtons_.assign(count, nullptr);

@@ -26,6 +26,9 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   static constexpr unsigned kAnimationIntervalMs = 100;
   static constexpr std::int64_t kLongPressMs = 3000;
   static constexpr float kAttributeRowHeight = 33.0f;
+  // The parameter screens' attribute rows are a pixel lower, so that a screen with all its rows
+  // (an own row, name, code, five attributes, favourites) fits between the two bars.
+  static constexpr float kParamsAttributeRowHeight = 32.0f;
 
   explicit BaseShapeParamsScreen(const ScreenCreateArgs& args);
   ~BaseShapeParamsScreen() override;
