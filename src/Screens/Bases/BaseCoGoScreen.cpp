@@ -315,7 +315,7 @@ bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {
 bool BaseCoGoScreen::CreateResultParcel(const std::vector<CoordPoint>& corners, const std::wstring& name,
                                         double length, double area) {
   if (CoGoScreens::StoreResultParcel(corners, GetTargetLayerId(), name, length, area)) return true;
-  ShowMessageBox(CommonText(L"The result could not be stored").Text, 0, 1);
+  ShowMessageBox(CommonText(L"Error adding polygon to the map").Text, 0, 1);
   return false;
 }
 

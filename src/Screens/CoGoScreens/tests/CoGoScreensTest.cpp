@@ -1142,6 +1142,18 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
   EXPECT_NEAR(30.0, selection.values[1], 1e-6);
   EXPECT_EQ(4u, LayerPoints().size()) << "a preview stores nothing";
 
+  // The map refuses the parcel: the polygon's own message, and nothing of the result stays.
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("CREATE TEMP TRIGGER refuse_parcel BEFORE INSERT ON GeometryObjects "
+                                               "WHEN NEW.OType = 6 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  screen->OnCreate();
+  RunUntilIdle();
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(L"Error adding polygon to the map", MessageText());
+  EXPECT_EQ(4u, LayerPoints().size());
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_parcel"));
+  window_->GetFirstMessageBox().Hide();
+
   screen->OnCreate();
   RunUntilIdle();
   EXPECT_EQ(8u, LayerPoints().size());
