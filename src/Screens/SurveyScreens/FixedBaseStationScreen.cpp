@@ -99,15 +99,11 @@ void FixedBaseStationScreen::OnBaseStationCoordinatesClicked() {
       CGUICommandPtr(new Commands::SwitchToScreen(kBasePositionScreenId, nullptr, 1)));
 }
 
+// The position is not checked here: the survey's start on the action screen refuses a base
+// without a valid position and says why.
 void FixedBaseStationScreen::OnNext() {
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
-  std::string error;
-  if (GetModel().CanStartSurvey(error)) return;
-  // After the switch, which would close a box shown before it.
-  const eC_String text =
-      Localization::Translate(eC_String(error, eC_String::Utf8), eC_String(L"Fixed Base Station")).Text;
-  CGUICommandHandler::Instance().AddCommand(Handler([text] { ShowMessageBox(text, 3.0f, 1); }));
 }
 
 bool FixedBaseStationScreenRegistered() { return registered; }

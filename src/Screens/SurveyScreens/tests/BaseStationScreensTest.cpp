@@ -141,13 +141,14 @@ TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
   Base().position = nowhere;
 }
 
-TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextWarnsButStillGoesOn) {
+TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) {
   FixedBaseStationScreen* screen = OpenBase();
   ASSERT_NE(screen, nullptr);
   Run(screen->GetCodeButton()->GetCaptionButton()->GetCommand());
   EXPECT_EQ(CurrentId(), FixedBaseStationScreen::kCodeScreenId);
 
-  // A typed-in base without a usable position cannot start; "Next" says so and opens 2 anyway.
+  // A typed-in base without a usable position cannot start; "Next" opens 2 all the same, where the
+  // start says why.
   SCREEN_MODEL::BasePositionInfo info;
   info.source = FixedBaseStationModel::kTypedIn;
   Base().SetBasePosition(info);
@@ -158,8 +159,7 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextWarnsButStillGoesOn)
   Run(screen->GetBottomLineButtons().right.command);
   RunSlide();
   EXPECT_EQ(CurrentId(), kAction);
-  EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(MessageText(), L"The base position is not valid");
+  EXPECT_FALSE(MessageShown());
 
   info.source = FixedBaseStationModel::kCalculated;
   Base().SetBasePosition(info);
