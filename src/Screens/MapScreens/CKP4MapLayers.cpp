@@ -163,9 +163,9 @@ void CKP4MapLayers::ApplyVisibility() {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     LayerObject layer = (*layers_)[i];
     layer.State = rows_[i].checkBox->IsChecked();
-    // Each layer is written on its own: one failing write leaves the others to be written.
-    if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(layer)))
-      Util::Log(L"A layer's visibility could not be written", true, 0);
+    // Each layer is written on its own: one failing write leaves the others to be written, and
+    // is not reported.
+    MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(layer));
   }
 }
 
