@@ -46,9 +46,7 @@ void StreamReader::Body(const PortHandle& port) {
     pending = 0;
   };
   while (!IsStopRequested()) {
-    // With bytes pending, the read that finds the line quiet only waits one gap: a reply then
-    // reaches its waiter a gap after its last byte, not a whole read time-out later.
-    const int total = pending > 0 ? timing.gapMs : emptyReads > kQuietReads ? kQuietTotalMs : timing.totalMs;
+    const int total = emptyReads > kQuietReads ? kQuietTotalMs : timing.totalMs;
     const int got = port->ReadWithTimeouts(buffer_.data() + pending, kBufferSize - pending, total, timing.gapMs);
     if (got > 0) {
       pending += got;
