@@ -50,5 +50,10 @@ done
 status=0
 "$program" "$@" || status=$?
 stop_board
-echo "YQ ended with $status; trace: $YQ_DEVICE_ROOT/Mounted Volume/YQ Data/YQ_TRACE.txt"
+trace="$YQ_DEVICE_ROOT/Mounted Volume/YQ Data/YQ_TRACE.txt"
+if [[ -f "$trace" ]]; then
+  echo "YQ ended with $status; trace: $trace"
+else
+  echo "YQ ended with $status; no trace written (YQ_TRACE_FILE=1, or \"Output To File\" on the Log Manager, writes one)"
+fi
 exit $status
