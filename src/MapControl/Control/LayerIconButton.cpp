@@ -27,10 +27,9 @@ void LayerIconButton::SetCommand(const CGUICommandPtr& command) {
 void LayerIconButton::Refresh() {
   auto* command = dynamic_cast<Commands::BasicCommand*>(GetCommand().get());
   if (command == nullptr) return;
-  // A command without a caption keeps the button's own (the layer buttons' numbers).
+  // The layer commands carry their layer's number as their caption.
   if (captionFromCommand_) {
-    const eC_String caption = command->GetCaption().Text;
-    if (!caption.IsEmpty()) SetLabel(caption);
+    SetLabel(command->GetCaption().Text);
   }
   const int third = Commands::GetImage3OrDefault(*command);
   SetImages(command->GetImage(), Commands::GetImage2OrDefault(*command), third, Commands::GetImage4OrDefault(*command),

@@ -23,7 +23,7 @@ class LayerIconButton : public CGUIButton, public IRefreshable, public AutoTests
   ~LayerIconButton() override;
 
   void SetCommand(const CGUICommandPtr& command);
-  // With a program command: its caption (unless switched off or empty), its five state images (each
+  // With a program command: its caption (unless switched off), its five state images (each
   // missing one the icon), greyed out while it cannot run. A plain kit command changes nothing.
   void Refresh() override;
   // Posts the command with a refresh of this button behind it; the click is always taken.

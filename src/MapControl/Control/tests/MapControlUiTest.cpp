@@ -94,6 +94,9 @@ class MapControlUiTest : public ::testing::Test {
     MapControl::MapUiContext context;
     context.layerCommand = [](int layer, int visible, int hidden) {
       auto* command = new NamedCommand("layer " + std::to_string(layer));
+      Localization::TranslatedText number;
+      number.Text = eC_String(std::to_string(layer).c_str());
+      command->SetCaption(number);  // as the layer visibility command's
       command->SetImage(visible);
       command->SetImage2(hidden);
       return CGUICommandPtr(command);
@@ -188,7 +191,7 @@ TEST_F(MapControlUiTest, YqHasOneLayerColumnAndTheSixCommandsInOrder) {
       EXPECT_EQ(expected[i], NameOf(buttons[10 + i]));
       EXPECT_EQ(758.0f, buttons[10 + i]->GetRelXPos());
       EXPECT_EQ(18.0f + static_cast<float>(i) * 40, buttons[10 + i]->GetRelYPos());
-      EXPECT_EQ(L" ", Caption(buttons[10 + i]).substr(0, 1)) << "command buttons are not numbered";
+      EXPECT_EQ(L"", Caption(buttons[10 + i])) << "command buttons take their commands' empty captions";
     }
     EXPECT_EQ(IMG_SMALLICONS_MAP_AUTOSCALE, buttons[15]->GetImage(0));
     EXPECT_EQ("MapRightButton:5", buttons[15]->GetAutoTestId());
