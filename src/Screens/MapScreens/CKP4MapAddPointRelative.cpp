@@ -1,5 +1,6 @@
 #include "Screens/MapScreens/CKP4MapAddPointRelative.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Commands/CommandWithHandler.h"
@@ -121,7 +122,8 @@ CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) :
   Model& model = GetModel();
   MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Relative point");
   GridLayout& grid = builder->GetGrid();
-  grid.area.y1 -= 8;
+  // Higher rows, but none under the status bar, which would hide their top edge.
+  grid.area.y1 = std::max(grid.area.y1 - 8, layout.GetStatusBarHeight());
   drawing_ = DrawingController() != nullptr;
   if (!drawing_) return;
 

@@ -1,5 +1,7 @@
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
 
+#include <algorithm>
+
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
@@ -63,8 +65,12 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
                                             [this] { return controller_->MakeCancelCommand(); }}) {
   bottomLine = BottomLineRecords::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
-  grid.area.y1 -= 8;
-  grid.SetRowGapSmall();
+  // Higher rows, but "Update" not under the status bar, which would hide its top edge; what the bar
+  // keeps of the raise comes off the gap below it, so the table and the labels placed over it keep
+  // their places.
+  const float raised = grid.area.y1 - 8;
+  grid.area.y1 = std::max(raised, layout.GetStatusBarHeight());
+  grid.SetRowGap(std::max(0.0f, layout.GetVerticalGapSmall() - (grid.area.y1 - raised)));
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
 
