@@ -1,6 +1,8 @@
 #include "Screens/HelpScreens/Calendar/CalendarScreen.h"
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <ctime>
 #include <locale.h>
 
@@ -136,7 +138,9 @@ void CalendarMonthBuilder::Build(CGUICompositeObject& panel, const CalendarDate&
     label->SetTextStyle(style);
   }
   grid.NextRow();
-  builder_.PushRowHeight(kDayRowHeight);
+  // Six weeks of the full height would reach under the bottom line, which hides the last one's
+  // foot: the weeks take what the panel has below the weekdays.
+  builder_.PushRowHeight(std::min(kDayRowHeight, std::floor((panel.GetHeight() - kWeekDayRowHeight) / 6)));
   days_ = CalendarDays::MonthGrid(month);
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 7; ++column) {

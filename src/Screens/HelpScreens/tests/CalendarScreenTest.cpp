@@ -71,6 +71,8 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   const CGUIRect first = month.GetCells()[0]->GetRelRect();
   const CGUIRect below = month.GetCells()[7]->GetRelRect();
   EXPECT_GT(below.y1, first.y1) << "weeks run downwards";
+  EXPECT_LE(month.GetCells()[41]->GetRelRect().y2, screen->GetPanel()->GetHeight())
+      << "the last week ends above the bottom line";
 }
 
 TEST_F(CalendarScreenTest, PagingCrossesYearsWithinTheRangeAndTodayReturns) {
