@@ -32,18 +32,6 @@ bool Register() {
 
 const bool registered[] = {Register<50>(), Register<52>()};
 
-// The layers moved in this run: "Create" moves again each time it is pressed, so a second move
-// of one layer is asked for.
-std::vector<GUID>& MovedLayers() {
-  static std::vector<GUID> layers;
-  return layers;
-}
-
-bool WasMoved(const GUID& layer) {
-  const auto& layers = MovedLayers();
-  return std::find(layers.begin(), layers.end(), layer) != layers.end();
-}
-
 // One record through the generic update, for the store that cannot take a batch of positions.
 bool WriteCoord(const MapAccess::CoordPosition& position) {
   auto factory = MapAccess::GetMapCommandFactory();
@@ -78,8 +66,6 @@ const CoGoMovePointsScreen::Task* CoGoMovePointsScreen::FindTask(int screenId) {
   return nullptr;
 }
 
-void CoGoMovePointsScreen::ForgetMovedLayers() { MovedLayers().clear(); }
-
 CoGoMovePointsScreen::CoGoMovePointsScreen(const ScreenCreateArgs& args, const Task& task)
     : BaseCoGoScreen(args), task_(task) {
   context_ = eC_String(task.title);
@@ -98,6 +84,11 @@ CoGoMovePointsScreen::CoGoMovePointsScreen(const ScreenCreateArgs& args, const T
   grid.NextRow();
   for (int i = 0; i < 3; ++i) {
     AddValueRow(task.captions[i], task.settings[i], true);
+    grid.NextRow();
+  }
+  // Below the rows: Rotate's empty row takes no room; Shift's empty label takes a row.
+  if (!task.alongBearing) {
+    builder->AddLabel(Localization::TranslatedText(L""));
     grid.NextRow();
   }
   AddCreateButton(count_ > 0 && IsFiniteOffset(ReadOffset()));
@@ -228,17 +219,7 @@ bool CoGoMovePointsScreen::WriteUpdates() {
 }
 
 bool CoGoMovePointsScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  const GUID layer = GetTargetLayerId();
-  if (create && !confirmed_ && WasMoved(layer)) {
-    ShowMessageBoxWithCommands(
-        Text(L"The points of this layer were moved already. Move them again?").Text, CGUICommandPtr(),
-        // The screen shown when "Yes" is pressed, not this one: the box may outlive it.
-        CGUICommandPtr(new Commands::DelegatedCommand([] {
-          if (auto* screen = dynamic_cast<CoGoMovePointsScreen*>(GetCurrentScreen())) screen->MoveConfirmed();
-        })));
-    return false;
-  }
-  confirmed_ = false;
+  // Each "Create" is a fresh pass: pressed again, it moves the points again.
   if (!Pass(selection, create)) {
     if (create) ShowMessageBox(Text(L"The points could not be moved").Text, 0, 1);
     return false;
@@ -248,13 +229,8 @@ bool CoGoMovePointsScreen::Calculate(MapControl::MapSelection& selection, bool& 
       ShowMessageBox(Text(L"The points could not be moved").Text, 0, 1);
       return false;
     }
-    MovedLayers().push_back(layer);
   }
   showOnMap = true;
   return true;
 }
 
-void CoGoMovePointsScreen::MoveConfirmed() {
-  confirmed_ = true;
-  OnCreate();
-}

@@ -39,10 +39,6 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   int GetPointCount() const { return count_; }
   // The offset of the settings in the plane.
   CoGoScreens::PlaneOffset ReadOffset() const;
-  // Forgets which layers were moved in this run (for tests).
-  static void ForgetMovedLayers();
-  // "Yes" to moving a layer again: moves it.
-  void MoveConfirmed();
 
  private:
   // The position of one coordinate record as stored and as moved: the record's identifier and
@@ -77,7 +73,6 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   MapAccess::CurrentMapMark mark_;
   bool markRead_ = false;
   bool failed_ = false;
-  bool confirmed_ = false;
   CoGoScreens::PlaneOffset offset_;
   std::vector<Update> updates_;
 };

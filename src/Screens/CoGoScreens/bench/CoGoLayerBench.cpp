@@ -144,8 +144,7 @@ void MoveCreate(benchmark::State& state, int id) {
   if (!Prepared(state, world)) return;
   for (auto _ : state) {
     state.PauseTiming();
-    CoGoMovePointsScreen::ForgetMovedLayers();
-    auto* screen = world.Shown<CoGoMovePointsScreen>(id);
+      auto* screen = world.Shown<CoGoMovePointsScreen>(id);
     if (!screen || !screen->HasResult()) return state.SkipWithError("the task has no result");
     state.ResumeTiming();
     screen->OnCreate();

@@ -659,8 +659,7 @@ std::map<std::wstring, CoordObject> FirstRecords(const std::vector<ShapeObject>&
   return records;
 }
 
-TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAsksBeforeMovingAgain) {
-  CoGoMovePointsScreen::ForgetMovedLayers();
+TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAgainOnASecondCreate) {
   AddUtmPoint(L"A", kNorth, kEast);
   // B is stored in WGS-84 in the UTM layer: it must stay a WGS-84 record.
   double lat = 0, lon = 0, h = 0;
@@ -719,24 +718,29 @@ TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAsksBeforeMov
   EXPECT_NEAR(99.5, z, 1e-3);
   EXPECT_EQ(203, CurrentId());
 
-  // A second move of the layer is asked for; "No" leaves the points, "Yes" moves them.
+  // "Create" again moves the points again, without a question.
   auto* again = Open<CoGoMovePointsScreen>(52);
   ASSERT_NE(again, nullptr);
   again->OnCreate();
   RunUntilIdle();
-  ASSERT_TRUE(MessageShown());
-  Press(window_->GetFirstMessageBox().GetNoButton());
-  EXPECT_NEAR(kNorth + 1, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-6);
-  again->OnCreate();
-  RunUntilIdle();
-  ASSERT_TRUE(MessageShown());
-  Press(window_->GetFirstMessageBox().GetYesButton());
-  RunUntilIdle();
+  EXPECT_FALSE(MessageShown());
   EXPECT_NEAR(kNorth + 2, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-6);
+
+  // Shift has an empty label below its three rows, Rotate none: the status line stands lower.
+  const auto lowestLabel = [this](int id) {
+    auto* screen = Open<CoGoMovePointsScreen>(id);
+    float lowest = -1;
+    for (std::size_t i = 0; screen && i < screen->GetNumberOfChildren(); ++i)
+      if (auto* label = dynamic_cast<CKP4LabelControl*>(screen->GetChild(i)))
+        lowest = std::max(lowest, static_cast<float>(label->GetAbsYPos()));
+    return lowest;
+  };
+  const float rotate = lowestLabel(50), shift = lowestLabel(52);
+  EXPECT_GT(rotate, 0);
+  EXPECT_GT(shift, rotate);
 }
 
 TEST_F(CoGoScreensTest, RotateCarriesThePointsAlongTheBearingAndAnEmptyLayerOffersNothing) {
-  CoGoMovePointsScreen::ForgetMovedLayers();
   auto* empty = Open<CoGoMovePointsScreen>(50);
   ASSERT_NE(empty, nullptr);
   EXPECT_FALSE(empty->HasResult());
@@ -792,7 +796,6 @@ TEST_F(CoGoScreensTest, AResultRefusedOnItsLastPointStoresNone) {
 }
 
 TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
-  CoGoMovePointsScreen::ForgetMovedLayers();
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
   AddUtmPoint(L"A", kNorth, kEast);
   AddUtmPoint(L"B", kNorth + 10, kEast);
@@ -848,7 +851,6 @@ TEST_F(CoGoScreensTest, TheLayerRowShowsTheLayersName) {
 // The screen keeps the points it read when it was built; a map changed since (a point stored
 // meanwhile, a position edited) is read again, so "Create" moves what the map holds then.
 TEST_F(CoGoScreensTest, ShiftMovesWhatTheMapHoldsWhenCreateIsPressed) {
-  CoGoMovePointsScreen::ForgetMovedLayers();
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
   AddUtmPoint(L"A", kNorth, kEast);
   AddUtmPoint(L"B", kNorth + 10, kEast);
