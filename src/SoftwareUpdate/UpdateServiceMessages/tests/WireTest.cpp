@@ -194,6 +194,19 @@ TEST_F(WireTest, ServerFaultIsAnsweredWithItsClassAndTexts) {
   EXPECT_NE(peer.Request().find("<xUpdateServiceNS2:UpdateInfoRequestBODY xsi:nil=\"true\"/>"), std::string::npos);
 }
 
+// The download's answer elements stand straight in the Body: an empty Body is no answer and fails
+// the call with SOAP_NO_TAG, rather than a success that carries nothing.
+TEST_F(WireTest, AnEmptyBodyFailsTheDownload) {
+  RecordingPeer peer(folder / "empty", Envelope(""));
+  ExtgSOAP::UpdateServiceProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Url()));
+  proxy.SetAttachmentsDirectory(folder.string());
+  auto* request = soap_new__xUpdateServiceNS2__DownloadUpdateRequest(proxy.soap);
+  __xUpdateServiceNS1__DownloadUpdateResponse response{};
+  EXPECT_EQ(proxy.DownloadUpdateWithAttachments(request, response), SOAP_NO_TAG);
+  EXPECT_EQ(response.xUpdateServiceNS2__DownloadUpdateResponse, nullptr);
+}
+
 TEST_F(WireTest, HandBuiltDimeAttachmentsAreStreamedIntoTheFolder) {
   fs::create_directories(folder / "files");
   std::ofstream(folder / "one.bin", std::ios::binary) << std::string(70001, 'x');
