@@ -23,13 +23,13 @@ Yt::YVector3f UnitDirection(const Yt::YVector3f& a, const Yt::YVector3f& b) {
 
 float PlaneDistance(const Yt::YVector3f& a, const Yt::YVector3f& b) { return (b - a).Length2(); }
 
-enum class SnakeCheck { kOk, kTooClose, kStepRefused };
+enum class SnakeCheck { kOk, kTooClose, kStepRefused, kTooManyPasses };
 
 SnakeCheck CheckSnake(const std::array<Yt::YVector3f, 3>& p, float step) {
   const float h = PlaneDistance(p[1], p[2]);
   if (h < 0.01f || PlaneDistance(p[0], p[1]) < 0.01f || PlaneDistance(p[0], p[2]) < 0.01f) return SnakeCheck::kTooClose;
   if (!(step >= Snake::kMinimumStep)) return SnakeCheck::kStepRefused;
-  if (std::ceil(static_cast<double>(h) / step) + 1 > Snake::kMaximumPasses) return SnakeCheck::kStepRefused;
+  if (std::ceil(static_cast<double>(h) / step) + 1 > Snake::kMaximumPasses) return SnakeCheck::kTooManyPasses;
   return SnakeCheck::kOk;
 }
 

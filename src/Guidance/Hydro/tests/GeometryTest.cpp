@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Utils/Text/TextConversion.h"
+
 #include <cmath>
 
 #include "Guidance/Hydro/Geometry.h"
@@ -103,8 +105,10 @@ TEST(HydroGeometryTest, SnakeDividesTheWidthEvenlyAndAlternates) {
     EXPECT_EQ(task.MakeSnake(base, step, L"U", 0), -1);
     EXPECT_EQ(task.LastMessage(), HydroGuidance::kSnakeStepRefused);
   }
-  const std::array<YVector3f, 3> wide = {{{0, 0, 0}, {10, 0, 0}, {10, 5000, 0}}};
-  EXPECT_EQ(task.MakeSnake(wide, 0.2f, L"W", 0), -1);
+  // More passes than the task takes: refused, without blaming the step (1 m is a fine step).
+  const std::array<YVector3f, 3> wide = {{{0, 0, 0}, {10, 0, 0}, {10, 20000, 0}}};
+  EXPECT_EQ(task.MakeSnake(wide, 1.0f, L"W", 0), -1);
+  EXPECT_TRUE(task.LastMessage().empty()) << Util::WideToUtf8(task.LastMessage());
   EXPECT_EQ(task.snakes.size(), 1u);
 
   // Rebuild keeps the height difference of the base points on the pass ends.
