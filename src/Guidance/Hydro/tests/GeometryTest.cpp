@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Utils/Text/TextConversion.h"
-
 #include <cmath>
 
 #include "Guidance/Hydro/Geometry.h"
 #include "Guidance/Hydro/Task.h"
+#include "Utils/Text/TextConversion.h"
 
 using HydroGuidance::Points;
 using Yt::YVector3f;
