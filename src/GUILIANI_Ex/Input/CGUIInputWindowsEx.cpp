@@ -52,7 +52,7 @@ void CGUIInputWindowsEx::PostEvent(std::unique_ptr<CGUIEvent> event) {
 
 bool CGUIInputWindowsEx::HasPendingEvents() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return !queue_.empty();
+  return !queue_.empty() || handedOut_;
 }
 
 void CGUIInputWindowsEx::SetInputLocked(bool locked) {
@@ -67,6 +67,8 @@ std::unique_ptr<CGUIEvent> CGUIInputWindowsEx::GetEvent(unsigned timeoutMs) {
   // served by the next one, after the real events that came during the wait. The program posts
   // on the GUI thread itself (the automation's taps and keys), between two turns.
   std::lock_guard<std::mutex> lock(mutex_);
+  // The event of the last turn has been dispatched and the commands it posted have run.
+  handedOut_ = false;
   std::unique_ptr<CGUIEvent> real = CGUIInputWindows::GetEvent(timeoutMs);
   if (real) queue_.push_back({std::move(real), clock_()});
   if (queue_.empty()) return nullptr;
@@ -90,5 +92,6 @@ std::unique_ptr<CGUIEvent> CGUIInputWindowsEx::GetEvent(unsigned timeoutMs) {
                   std::to_string(static_cast<int>(entry.event->GetType())),
               true, Util::LogInputEvent);
   }
+  handedOut_ = entry.event != nullptr;
   return std::move(entry.event);
 }

@@ -38,6 +38,9 @@ class CGUIInputWindowsEx : public CGUIInputWindows, private InputEventProcessing
   std::unique_ptr<CGUIEvent> GetEvent(unsigned timeoutMs) override;
   // Any thread; takes ownership.
   void PostEvent(std::unique_ptr<CGUIEvent> event);
+  // Any thread: true while events wait in the queue, and while the event the last turn handed
+  // out is still being handled (until the GUI thread starts its next turn), so that a caller who
+  // waits for false sees what the event did (the command a tapped button posted).
   bool HasPendingEvents() const;
   bool IsInputLocked() const { return lockCount_.load() > 0; }
   // Unlocking first drops the input that piled up while locked.
@@ -50,5 +53,6 @@ class CGUIInputWindowsEx : public CGUIInputWindows, private InputEventProcessing
   Clock clock_;
   mutable std::mutex mutex_;
   std::deque<InputEventProcessing::QueuedInputEvent> queue_;
+  bool handedOut_ = false;
 };
 

@@ -147,6 +147,7 @@ TEST_F(InputMedia, InjectedKeysAreServedInOrderAndMappedBack) {
   EXPECT_EQ(static_cast<const CGUIKeyboardEvent&>(*down).GetVirtualKey(), 0x22u);
   EXPECT_EQ(static_cast<const CGUIKeyboardEvent&>(*down).GetKeyIdentifier(), 21);
   EXPECT_EQ(up->GetType(), ET_KEYUP);
+  EXPECT_EQ(media_->GetEvent(0), nullptr);  // the next turn: the key up has been handled
   EXPECT_FALSE(media_->HasPendingEvents());
 }
 
@@ -176,7 +177,9 @@ TEST(InputMediaTurns, APostedEventIsServedAfterTheTurnsFullWait) {
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->GetType(), ET_KEYDOWN);
   EXPECT_EQ(recorded->waits, (std::vector<int>{30}));
-  EXPECT_FALSE(media.HasPendingEvents());
+  EXPECT_TRUE(media.HasPendingEvents()) << "handed out, not yet handled";
+  EXPECT_EQ(media.GetEvent(0), nullptr);
+  EXPECT_FALSE(media.HasPendingEvents()) << "the next turn began: the event has been handled";
 }
 
 // What the logger writes to its port while it lives; the logger's state is put back after.
