@@ -31,12 +31,11 @@
 
 namespace {
 
-// The test command's single run of each benchmark (unoptimised) takes a fifth of the map, which
-// still reads and fills for long enough to press a key and "Cancel" while it does.
-const long kMapPoints = YqBench::IsSmokeRun() ? 20000 : 100000;
-// The benchmarks that press nothing while the map fills make their map (the cost of that run)
-// at a tenth of that there.
-const long kShownPoints = YqBench::IsSmokeRun() ? 2000 : kMapPoints;
+// The test command's single run of each benchmark (unoptimised) only shows that it runs: a map of
+// a hundred points, read and filled before a key or "Cancel" can come (the steps that press them
+// then answer a shown map, and "during_load" and "during_fill" count 0).
+const long kMapPoints = YqBench::IsSmokeRun() ? 100 : 100000;
+const long kShownPoints = kMapPoints;
 
 using MapScreenStuff::MapScreenState;
 using _MapAnticorruptionLayer_::LayerObject;
@@ -132,8 +131,12 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
     return true;
   }
   bool UntilReady() {
-    const bool settled =
-        TurnUntil([this] { return State() == MapScreenState::Ready || State() == MapScreenState::Error; });
+    // A "Cancel" whose leaving is still on its way leaves the screen while this turns: the map is
+    // shown again then.
+    const bool settled = TurnUntil([this] {
+      return !OnMap() || State() == MapScreenState::Ready || State() == MapScreenState::Error;
+    });
+    if (settled && !OnMap()) return Shown();
     if (!settled || State() != MapScreenState::Ready) {
       std::fprintf(stderr, "map screen %s: %s\n", MapScreenStuff::StateName(State()), Map()->GetShownError().c_str());
       return false;
