@@ -81,7 +81,8 @@ boost::shared_ptr<ApplicationPart> Application::GetNewestPart() const {
 
 bool Application::IsUpdateAvailable() const {
   if (parts.empty() || !currentVersion.IsValid()) return false;
-  return currentVersion < parts.rbegin()->first;
+  // The service offers one version; one older than the installed is offered to go back to.
+  return parts.rbegin()->first != currentVersion;
 }
 
 bool Application::IsNewestPartAvailable() const { return !parts.empty() && parts.rbegin()->second->IsAvailable(); }

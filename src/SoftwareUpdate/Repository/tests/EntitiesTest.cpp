@@ -18,7 +18,7 @@ boost::shared_ptr<ApplicationPart> PartWithFile(const Util::CVersion& version, c
   return part;
 }
 
-TEST(EntitiesTest, UpdateIsOfferedOnlyForANewerStoredVersion) {
+TEST(EntitiesTest, UpdateIsOfferedForAStoredVersionOtherThanTheInstalledOne) {
   struct Case {
     Util::CVersion current;
     Util::CVersion stored;
@@ -26,7 +26,7 @@ TEST(EntitiesTest, UpdateIsOfferedOnlyForANewerStoredVersion) {
   } cases[] = {
       {Util::CVersion(1, 0, 0, 0), Util::CVersion(1, 0, 0, 1), true},
       {Util::CVersion(1, 9, 0, 0), Util::CVersion(1, 10, 0, 0), true},
-      {Util::CVersion(2, 0, 0, 0), Util::CVersion(1, 0, 0, 1), false},  // a downgrade
+      {Util::CVersion(2, 0, 0, 0), Util::CVersion(1, 0, 0, 1), true},  // the service offers an older one
       {Util::CVersion(1, 0, 0, 1), Util::CVersion(1, 0, 0, 1), false},
       {Util::CVersion(), Util::CVersion(1, 0, 0, 1), false},
   };
