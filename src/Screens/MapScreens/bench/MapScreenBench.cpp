@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <cstdlib>
 #include <string>
 
 #include "BenchIterations.h"
@@ -32,8 +34,8 @@
 namespace {
 
 // The test command's single run of each benchmark (unoptimised) only shows that it runs: a map of
-// a hundred points, read and filled before a key or "Cancel" can come (the steps that press them
-// then answer a shown map, and "during_load" and "during_fill" count 0).
+// a hundred points, mostly read and filled before a key or "Cancel" comes (the steps that press
+// them then answer a shown map).
 const long kMapPoints = YqBench::IsSmokeRun() ? 100 : 100000;
 const long kShownPoints = kMapPoints;
 
@@ -219,6 +221,27 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
   MapsDb::Guid middle_;
 };
 
+// Each benchmark's world, or in the test command's single run one world for all of them: there
+// the world's start (the drawing, the fonts, the settings catalogue, the map) and the screen's
+// first show were nearly all of each benchmark's time. The shared world starts from Home.
+MapWorld& WorldFor(int points, std::unique_ptr<MapWorld>& own) {
+  if (!YqBench::IsSmokeRun()) {
+    own = std::make_unique<MapWorld>(points);
+    return *own;
+  }
+  static std::unique_ptr<MapWorld> shared;
+  if (!shared) {
+    shared = std::make_unique<MapWorld>(points);
+    // Ended before the statics that the world and a shown map screen start (the kit's timer,
+    // the screen's state table) go: those started first go last.
+    if (shared->Ready() && shared->Shown()) shared->Leave();
+    std::atexit([] { shared.reset(); });
+  } else if (shared->OnMap()) {
+    shared->Leave();
+  }
+  return *shared;
+}
+
 // Switched to, the layers and points read on the loader thread, the map control filled, the
 // frame with the whole map drawn; "first_picture_ms" until a frame first drew points. Each
 // iteration shows the cached screen over an emptied renderer, so it reads and fills the whole
@@ -226,7 +249,8 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
 // first frames) is untimed, its figures in "cold_first_picture_ms" and "cold_ready_ms". Back to
 // Home outside the timing.
 void BM_MapScreenFirstShow(benchmark::State& state) {
-  MapWorld world(static_cast<int>(state.range(0)));
+  std::unique_ptr<MapWorld> own;
+  MapWorld& world = WorldFor(static_cast<int>(state.range(0)), own);
   if (!world.Ready()) return state.SkipWithError("no headless EGL or no map");
   state.counters["peak_before_mb"] = PeakMb();
   state.counters["resident_before_mb"] = ResidentMb();
@@ -262,7 +286,8 @@ BENCHMARK(BM_MapScreenFirstShow)
 // another tool meets it: the styles are dropped before each show (untimed), the show makes and
 // writes them. "styles_written" counts the layers that had a style after the last show.
 void BM_MapScreenFirstShowUnstyled(benchmark::State& state) {
-  MapWorld world(static_cast<int>(state.range(0)));
+  std::unique_ptr<MapWorld> own;
+  MapWorld& world = WorldFor(static_cast<int>(state.range(0)), own);
   if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
   world.Forget();
   world.Leave();
@@ -287,7 +312,8 @@ BENCHMARK(BM_MapScreenFirstShowUnstyled)->Arg(kShownPoints)->Iterations(YqBench:
 
 // The whole reload the screen's key 16 asks for, until the points are drawn again.
 void BM_MapScreenFill(benchmark::State& state) {
-  MapWorld world(static_cast<int>(state.range(0)));
+  std::unique_ptr<MapWorld> own;
+  MapWorld& world = WorldFor(static_cast<int>(state.range(0)), own);
   if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -303,7 +329,8 @@ BENCHMARK(BM_MapScreenFill)->Arg(kShownPoints)->Iterations(YqBench::Iterations(3
 // arrow key pressed and released, then the frame. Zooming: the view's width changed by a fifth,
 // in and out by turns, then the frame (the level of detail and the labels follow).
 void Frames(benchmark::State& state, bool zoom) {
-  MapWorld world(static_cast<int>(state.range(0)));
+  std::unique_ptr<MapWorld> own;
+  MapWorld& world = WorldFor(static_cast<int>(state.range(0)), own);
   if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
   world.StopFitting();
   const double fitted = world.Width();
@@ -338,7 +365,8 @@ BENCHMARK(BM_MapScreenZoom)->Arg(kShownPoints)->Iterations(YqBench::Iterations(4
 // or "Cancel" pressed while the points are read on the loader thread, until the screen has left
 // the read. Each iteration starts a load of its own outside the timing.
 void DuringLoad(benchmark::State& state, bool cancel) {
-  MapWorld world(static_cast<int>(state.range(0)));
+  std::unique_ptr<MapWorld> own;
+  MapWorld& world = WorldFor(static_cast<int>(state.range(0)), own);
   if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
   int answered = 0;
   for (auto _ : state) {
@@ -378,7 +406,8 @@ void DuringLoad(benchmark::State& state, bool cancel) {
 // ("slice_ms", the mean turn with its frame while filling; "longest_turn_ms", the longest turn of
 // the loop from key 16 to half way, the previous map's removal among them).
 void DuringFill(benchmark::State& state, bool cancel) {
-  MapWorld world(static_cast<int>(state.range(0)));
+  std::unique_ptr<MapWorld> own;
+  MapWorld& world = WorldFor(static_cast<int>(state.range(0)), own);
   if (!world.Ready() || !world.Shown()) return state.SkipWithError("the map screen did not get ready");
   int answered = 0;
   double sliceMs = 0, longestMs = 0;
