@@ -51,6 +51,7 @@ CKP4AntennaAndActionsScreen::CKP4AntennaAndActionsScreen(const ScreenCreateArgs&
   builder->AddRadioButton(Antenna(L"Vertical"), "Stng/Antenna/Orientation/Vertical");
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  grid.SetRowAlignment(2);
   grid.SetRowGapNormal();
   grid.NextRow();
   builder->AddMenuButton(Antenna(L"Actions"), kActionsScreenId);

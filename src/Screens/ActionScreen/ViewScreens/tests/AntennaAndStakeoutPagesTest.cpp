@@ -46,6 +46,11 @@ TEST_F(AntennaAndStakeoutPagesTest, TheAntennaTypeIsShownGreyedAndTheOrientation
   EXPECT_EQ(Value("Stng/Antenna/Orientation"), L"Vertical");
   Tap("Slant");
   EXPECT_EQ(Value("Stng/Antenna/Orientation"), L"Slant");
+  // The "Actions" button stands in the middle of its row.
+  const auto* actions = dynamic_cast<const CGUIObject*>(Current()->FindAutoTestObject("Actions"));
+  ASSERT_NE(actions, nullptr);
+  const CGUIRect area = actions->GetAbsRect();
+  EXPECT_NEAR((area.x1 + area.x2) / 2, Current()->GetAbsRect().x1 + Current()->GetWidth() / 2, 2.0f);
 }
 
 TEST_F(AntennaAndStakeoutPagesTest, TheStakeoutPageRedrawsTwelveTimesAndKeepsItsCaptions) {
