@@ -124,8 +124,13 @@ void CKP4AudioFilesScreen::LoadAudioList() {
     const std::wstring path = read.Path.Value;
     Util::Log(L"filepath =", false, 0);
     Util::Log(path.c_str(), true, 0);
+    const std::wstring text = MediaScreens::MediaRowText(path);
+    Util::Log(L"strName =", false, 0);
+    Util::Log(MediaScreens::SplitMediaPath(path).name.c_str(), true, 0);
+    Util::Log(L"strName =", false, 0);
+    Util::Log(text.c_str(), true, 0);
     const int row = rows->AddRow();
-    auto* item = new CKP4ModelItemText(eC_String(MediaScreens::MediaRowText(path)));
+    auto* item = new CKP4ModelItemText(eC_String(text));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(id)));
     rows->SetItem(row, 0, item);
   }
@@ -143,6 +148,7 @@ std::wstring CKP4AudioFilesScreen::CheckedSelectedPath() {
 }
 
 void CKP4AudioFilesScreen::Play() {
+  Util::Log(L"if (pressed == m_pButtomPlaySound->GetButton())", true, 0);
   const std::wstring path = CheckedSelectedPath();
   if (path.empty()) return;
   Util::Log(L"filename=", false, 0);

@@ -525,9 +525,14 @@ class AudioFilesTest : public MediaScreensTest {
 TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedOrDeleted) {
   AddNote(L"P1", MapMedia() / "P1.wav");
   AddNote(L"P2", root_ / "elsewhere" / "P2.wav");
+  TestSupport::LogCapture log;
   CKP4AudioFilesScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 2);
+  // Each row's path, its name and its row text in the log, as the list is read.
+  const std::wstring logged = log.TextNow();
+  for (const std::wstring& line : std::vector<std::wstring>{L"filepath =", L"strName =P1.wav", L"strName =P1.wav/" + OnDevice(MapMedia())})
+    EXPECT_NE(logged.find(line), std::wstring::npos) << Util::WideToUtf8(line) << " in\n" << Util::WideToUtf8(logged);
   EXPECT_FALSE(MessageShown()) << "the reading message is gone";
   std::vector<std::wstring> texts;
   for (int row = 0; row < 2; ++row) {
@@ -545,6 +550,7 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
     if (fs::path(resource.Path.Value).filename() == "P2.wav") break;
   }
   screen->Play();
+  EXPECT_NE(log.TextNow().find(L"if (pressed == m_pButtomPlaySound->GetButton())"), std::wstring::npos);
   EXPECT_EQ(MessageText(), L"This file lies outside the media folders and is not played or deleted");
   window_->GetFirstMessageBox().Hide();
   screen->DeleteSelected();
