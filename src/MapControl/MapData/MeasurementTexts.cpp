@@ -34,4 +34,11 @@ std::wstring MakeAreaText(double squareMeters) {
   return Compose(number, unit);
 }
 
+std::wstring MakeVolumeText(double cubicMeters) {
+  if (std::isnan(cubicMeters)) return L"--";
+  std::wstring number, unit;
+  FormatVolume(cubicMeters, number, unit);
+  return Compose(number, unit);
+}
+
 }  // namespace MapControl

@@ -1,5 +1,5 @@
 #pragma once
-// Lengths and areas of shapes as the map shows them: number and unit through the translatable
+// Lengths, areas and volumes of shapes as the map shows them: number and unit through the translatable
 // mask of the map screen.
 
 #include <string>
@@ -13,5 +13,7 @@ std::wstring MakeDistanceText(double meters);
 std::wstring MakePerimeterText(double meters);
 // The area with its unit; NaN is left to the area formatting.
 std::wstring MakeAreaText(double squareMeters);
+// "--" for NaN; otherwise the volume with its unit.
+std::wstring MakeVolumeText(double cubicMeters);
 
 }  // namespace MapControl

@@ -28,10 +28,13 @@ TEST_F(MeasurementTextsTest, NumberAndUnitGoThroughTheMapScreensMask) {
   EXPECT_EQ(L"Map Screen", context);
   FormatArea(250.0, number, unit);
   EXPECT_EQ(number + L" [" + unit + L"]", MapControl::MakeAreaText(250.0));
+  FormatVolume(3.75, number, unit);
+  EXPECT_EQ(number + L" [" + unit + L"]", MapControl::MakeVolumeText(3.75));
 }
 
 TEST_F(MeasurementTextsTest, AnUnknownLengthIsTwoHyphens) {
   EXPECT_EQ(L"--", MapControl::MakeDistanceText(std::nan("")));
+  EXPECT_EQ(L"--", MapControl::MakeVolumeText(std::nan("")));
   EXPECT_NE(L"--", MapControl::MakeAreaText(std::nan(""))) << "areas leave NaN to the area formatting";
 }
 
