@@ -63,6 +63,17 @@ int GridLayout::GetRowAlignment(int row) const {
   return found != rowAlignments_.end() ? found->second : defaultAlignment;
 }
 
+float GridLayout::GetCurrentRowTop() const {
+  float y = area.y1;
+  for (const auto& [rowNumber, cells] : rows_) {
+    if (rowNumber >= currentRow) break;
+    float rowHeight = 0.0f;
+    for (const Cell& cell : cells) rowHeight = std::max(rowHeight, cell.control ? cell.control->GetHeight() : cell.height);
+    y += rowHeight + GetRowGap(rowNumber);
+  }
+  return y;
+}
+
 void GridLayout::Arrange() {
   PositionCells();
   LinkNeighbours();

@@ -53,6 +53,9 @@ class GridLayout {
   float GetRowHorizontalGap(int row) const;
   int GetRowAlignment(int row) const;
 
+  // The top the current row will stand at once arranged, from the rows above it as they are now.
+  float GetCurrentRowTop() const;
+
   // PositionCells, then LinkNeighbours.
   void Arrange();
   void PositionCells();

@@ -179,6 +179,26 @@ TEST_F(ScreenBuilderTest, ListsGetTheirRowsIdsAndLooks) {
   EXPECT_EQ(table->GetHint().ToUtf8(), "The hint");
 }
 
+TEST_F(ScreenBuilderTest, AListThatWouldReachUnderTheBottomLineShowsTheRowsThatFitAboveIt) {
+  GridLayout& grid = builder_->GetGrid();
+  const float bottom = grid.area.y2 + Layout().GetUpBound();
+  CKP4PanelControl* fits = builder_->AddPanel(3, true, nullptr);
+  EXPECT_EQ(fits->GetRowsPerPage(), 2 * 3) << "both tables' rows";
+  grid.NextRow();
+  // Below a block that leaves room for only part of the ten rows asked for.
+  CKP4PanelControl* probe = builder_->AddPanel(1, true, nullptr);
+  const float row = probe->HeightFor(2, true) - probe->HeightFor(1, true);
+  grid.NextRow();
+  grid.AddSpacer(10, bottom - grid.GetCurrentRowTop() - grid.GetRowGap(grid.currentRow) - probe->HeightFor(4, true) -
+                         row / 2);
+  grid.NextRow();
+  CKP4PanelControl* cut = builder_->AddPanel(10, true, nullptr);
+  EXPECT_EQ(cut->GetRowsPerPage(), 2 * 4);
+  grid.Arrange();
+  EXPECT_LE(cut->GetRelYPos() + cut->GetHeight(), bottom);
+  EXPECT_GT(cut->GetRelYPos() + cut->GetHeight() + row, bottom) << "a fifth row would not fit";
+}
+
 TEST_F(ScreenBuilderTest, CaptionsCarryTextHintAndTheSourceAsTestId) {
   CKP4ButtonControl* button = builder_->AddButton(kCaption, 0);
   EXPECT_EQ(button->GetCaption().ToUtf8(), "Shown");
