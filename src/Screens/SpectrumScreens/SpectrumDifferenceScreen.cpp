@@ -71,7 +71,8 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
   bottomLine.left.SetCommand(ToAnalyzer());
 
   GridLayout& grid = builder->GetGrid();
-  grid.SetRowGapSmall();
+  // No gap below the description: with one the third table's last row reaches under the bottom line.
+  grid.SetRowGap(0);
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetSmallLabelHeight());
   description_ = builder->AddLabelSized(SpectrumScreenTexts::Caption(L"", kContext), nullptr, false);
