@@ -133,7 +133,7 @@ bool ReadSwaths(GuidanceField& field, const std::wstring& name, const LocalFrame
   return true;
 }
 
-bool SaveFieldFiles(const GuidanceField& field, const std::wstring& base, const LocalFrame& frame) {
+bool SaveField(const GuidanceField& field, const std::wstring& base, const LocalFrame& frame) {
   if (!WriteBoundaries(field.boundary, base + L"boundary", frame)) return false;
   return WriteSwaths(field, base + L"swaths", frame);
 }

@@ -22,8 +22,7 @@ bool WriteSwaths(const GuidanceField& field, const std::wstring& name,
                  const LocalFrame& frame = LocalFrame::Instance());
 bool ReadSwaths(GuidanceField& field, const std::wstring& name, const LocalFrame& frame = LocalFrame::Instance());
 // Boundaries, then swaths.
-bool SaveFieldFiles(const GuidanceField& field, const std::wstring& base,
-                    const LocalFrame& frame = LocalFrame::Instance());
+bool SaveField(const GuidanceField& field, const std::wstring& base, const LocalFrame& frame = LocalFrame::Instance());
 // Boundaries, then swaths, then the plan when the AB line and its values allow one.
 bool LoadField(GuidanceField& field, const std::wstring& base, LocalFrame& frame = LocalFrame::Instance());
 

@@ -28,7 +28,7 @@ bool FieldFolder::SaveFieldByName(const std::wstring& name) {
   const std::wstring base = dir + L"/";
   const bool refPoint = WriteRefPoint(base, frame_);
   const bool cover = coverage_.Save(base, frame_);
-  const bool files = SaveFieldFiles(field_, base, frame_);
+  const bool files = SaveField(field_, base, frame_);
   return refPoint && cover && files;
 }
 

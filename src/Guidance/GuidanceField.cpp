@@ -49,7 +49,8 @@ void GuidanceField::SetAbLine(const Vector2& a, const Vector2& b, double widthVa
 bool GuidanceField::PlanSwaths(Vector2 a, Vector2 b, double e, bool turns, double radius) {
   started = false;
   if (boundary.Edges().size() < 2) return false;
-  if (!(traj::Distance(a, b) > Guidance::kMinimumAbLength)) return false;
+  // Coinciding points give the field frame no direction.
+  if (!(traj::Distance(a, b) > traj::kGeometricZero)) return false;
   SetAbLine(a, b, e, turns, radius);
   const Vector2 u = (b - a) * (1.0 / traj::Distance(a, b));
   const Vector2 v = u.LeftPerpendicular();

@@ -18,7 +18,7 @@ struct PathPosition {
 };
 
 namespace Guidance {
-// Below this |B - A| the field frame is not defined; the AB capture refuses such lines too.
+// The AB capture takes B only this far from A.
 constexpr double kMinimumAbLength = 2.0;
 // Far more rows than any field holds. An effective width of a tenth of a millimetre (an overlap
 // typed one digit short of the implement width) would otherwise lay millions of rows and take
@@ -36,8 +36,8 @@ class GuidanceField {
   static GuidanceField& Instance();
 
   void SetAbLine(const traj::Vector2& a, const traj::Vector2& b, double width, bool turns, double radius);
-  // False when the boundary has fewer than 2 edges or |B - A| is 2 m or less; true also when no
-  // row fits.
+  // False when the boundary has fewer than 2 edges or A and B coincide (no field frame); true also
+  // when no row fits.
   bool PlanSwaths(traj::Vector2 a, traj::Vector2 b, double width, bool turns, double radius);
   bool SampleSwath(std::size_t index, std::vector<traj::Vector2>& points, double step) const;
   bool SampleBoundary(std::size_t index, std::vector<traj::Vector2>& points, double step) const {

@@ -135,7 +135,7 @@ TEST_F(FieldFolderTest, GdalReadsTheFilesInWgs84) {
   MakeField(field);
   std::filesystem::create_directories(root_);
   const std::string dir = root_.string() + "/";
-  ASSERT_TRUE(Guidance::SaveFieldFiles(field, Util::Utf8ToWide(dir), frame_));
+  ASSERT_TRUE(Guidance::SaveField(field, Util::Utf8ToWide(dir), frame_));
   EXPECT_NE(RunCommand("ogrinfo -ro -so " + dir + "boundary.shp boundary").find("WGS 84"), std::string::npos);
   const std::string polygon = RunCommand(
       "ogrinfo -ro -q -dialect SQLite -sql \"SELECT ST_IsClosed(ST_ExteriorRing(geometry)) AS closed, "
@@ -262,7 +262,8 @@ TEST_F(FieldFolderTest, RefusedAndPartialFiles) {
   EXPECT_EQ(loaded.boundary.Outlines().size(), 1u);
   EXPECT_TRUE(loaded.path.empty());
 
-  // An AB line of 1 m in the file gives no plan (and no NaN rows).
+  // An AB line of 1 m in the file is planned, without NaN rows; one whose points coincide has no
+  // direction and gives no plan.
   GuidanceField shortLine;
   MakeField(shortLine);
   shortLine.abPoints = {Vector2(10, 10), Vector2(11, 10)};
@@ -270,7 +271,17 @@ TEST_F(FieldFolderTest, RefusedAndPartialFiles) {
   GuidanceField again;
   EXPECT_TRUE(Guidance::LoadField(again, base, frame_));
   EXPECT_EQ(again.abPoints.size(), 2u);
-  EXPECT_TRUE(again.path.empty());
+  ASSERT_FALSE(again.path.empty());
+  for (const auto& row : again.path) {
+    Vector2 p, t;
+    ASSERT_TRUE(row.PointAt(0, p, t));
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  }
+  shortLine.abPoints = {Vector2(10, 10), Vector2(10, 10)};
+  ASSERT_TRUE(Guidance::WriteSwaths(shortLine, base + L"swaths", frame_));
+  GuidanceField none;
+  EXPECT_TRUE(Guidance::LoadField(none, base, frame_));
+  EXPECT_TRUE(none.path.empty());
 
   // A damaged "Radius" far beyond any turning circle gives no plan: its turns would be sampled
   // into billions of points. The values read are kept as they are.

@@ -130,7 +130,10 @@ TEST(PlanSwathsTest, RefusedInputs) {
   GuidanceField field;
   EXPECT_FALSE(field.PlanSwaths({0, 0}, {0, 10}, 5, false, 3));
   field.boundary.Add(Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}}));
-  EXPECT_FALSE(field.PlanSwaths({10, 10}, {10, 11.5}, 5, false, 3));
+  EXPECT_FALSE(field.PlanSwaths({10, 10}, {10, 10}, 5, false, 3));
+  // A short line from a file is still a direction: the rows are laid along it.
+  ASSERT_TRUE(field.PlanSwaths({10, 10}, {10, 11.5}, 5, false, 3));
+  EXPECT_EQ(field.path.size(), 9u);
   EXPECT_TRUE(field.PlanSwaths({10, 10}, {10, 50}, 0, true, 3));
   EXPECT_TRUE(field.path.empty());
   // A negative width with A outside: numbered from the right of A->B (east here), every row kept.
