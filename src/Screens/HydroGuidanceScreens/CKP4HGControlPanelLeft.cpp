@@ -24,7 +24,8 @@ void CKP4HGControlPanelLeft::Init(CKP4BaseScreen& owner, float left, float top, 
       {IMG_CONTROLS_GUIDANCEHYDRO_HIDE, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_HIDE, CGUICommandPtr(new HideObjectsCommand()),
        "Hide Objects"},
   }};
-  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 1, entries);
+  // Close-packed, where the right-hand column keeps a pixel between its buttons.
+  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 0, entries);
 }
 
 void CKP4HGControlPanelLeft::ShowViewMode(int view) {

@@ -18,8 +18,8 @@ class ObjectIdGenerator;
 class GuidancePanelBase {
  public:
   static constexpr int kButtonCount = 8;
-  // The icons' own squares; a screen short of room passes less.
-  static constexpr float kButtonSize = 48;
+  // The column's squares; a screen short of room passes less.
+  static constexpr float kButtonSize = 40;
 
   struct Entry {
     ImageResource_t icon = 0;

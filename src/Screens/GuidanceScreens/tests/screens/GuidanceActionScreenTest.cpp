@@ -259,6 +259,24 @@ TEST_F(GuidanceScreenTest, PanelFollowsBoundaryABAndTracking) {
   EXPECT_EQ(Available(panel), "11111000");
 }
 
+TEST_F(GuidanceScreenTest, PanelIsAColumnOfFortyPixelButtonsBesideTheFieldView) {
+  auto& screen = Open();
+  auto& panel = screen.GetControlPanel();
+  auto& field = screen.GetFieldControl();
+  for (int i = 0; i < 8; ++i) {
+    const CKP4IconButton& button = *panel.Button(i);
+    EXPECT_EQ(button.GetWidth(), 40) << i;
+    EXPECT_EQ(button.GetHeight(), 40) << i;
+    EXPECT_EQ(button.GetRelXPos(), panel.Button(0)->GetRelXPos()) << i;
+    if (i > 0) {
+      EXPECT_EQ(button.GetRelYPos() - panel.Button(i - 1)->GetRelYPos(), 41) << i;
+    }
+  }
+  // The view takes the width the column leaves.
+  EXPECT_LT(field.GetRelXPos() + field.GetWidth(), panel.Button(0)->GetRelXPos());
+  EXPECT_GT(field.GetWidth(), screen.GetWidth() - 40 - 40);
+}
+
 TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
   auto& screen = Open();
   auto& pose = screen.GetFieldControl().Pose();
@@ -404,6 +422,7 @@ TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineVal
 
 TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOldColour) {
   std::map<std::string, std::wstring> settings{{"Stng/Guidance/Colors/Boundary", L"255;0;0;99"},
+                                               {"Stng/Guidance/Colors/CoveredArea", L"10;20;30"},
                                                {"Stng/Guidance/Colors/Sky", L"garbage"},
                                                {"Stng/Guidance/Colors/TractorBody", L"0;300;-4"},
                                                {"Stng/Guidance/Colors/TractorWheels", L"10;200"}};
@@ -418,6 +437,8 @@ TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOl
   loaders.LoadFieldColors();
   loaders.LoadVehicleColors();
   EXPECT_EQ(field.boundary, (Guidance::Rgba{1, 0, 0, 1}));
+  // A loaded colour is opaque, the covered area too (half transparent before a load).
+  EXPECT_EQ(field.coveredArea, (Guidance::Rgba{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1}));
   EXPECT_EQ(view.sky, sky);
   EXPECT_EQ(view.body, (Guidance::Rgba{0, 1, 0, 1}));
   EXPECT_EQ(view.wheels, wheels);
