@@ -22,6 +22,8 @@ void SettingsColourLoaders::Load(const char* id, Rgba& colour) const {
   colour.r = static_cast<float>(rgb[0]) / 255.0f;
   colour.g = static_cast<float>(rgb[1]) / 255.0f;
   colour.b = static_cast<float>(rgb[2]) / 255.0f;
+  // The settings hold no opacity: what they give is drawn opaque.
+  colour.a = 1.0f;
 }
 
 void SettingsColourLoaders::LoadFieldColors() {
