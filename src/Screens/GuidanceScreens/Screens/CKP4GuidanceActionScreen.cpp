@@ -148,7 +148,7 @@ bool CKP4GuidanceActionScreen::DoButtonDown(eC_Value absX, eC_Value absY) {
 
 bool CKP4GuidanceActionScreen::HandlesKeys() const {
   const CGUIObject* focus = CGUIFocus::GetFocussedObject();
-  return !focus || focus == this || focus->IsDescendantOf(this);
+  return focus && (focus == this || focus->IsDescendantOf(this));
 }
 
 bool CKP4GuidanceActionScreen::OnKeyDown(int key) {

@@ -306,6 +306,13 @@ TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
   EXPECT_FLOAT_EQ(view.Zoom(), 1.0f);
   EXPECT_EQ(pose.speed, 0);
   EXPECT_EQ(pose.steeringAngle, 0);
+
+  // With the focus on nothing of the screen, even the zoom keys go on to the application.
+  CGUIFocus::SetFocussedObject(nullptr);
+  keys_.clear();
+  screen.OnKeyDown(CKP4GuidanceActionScreen::kZoomInKey);
+  EXPECT_FLOAT_EQ(view.Zoom(), 1.0f);
+  EXPECT_EQ(keys_, std::vector<int>{CKP4GuidanceActionScreen::kZoomInKey});
 }
 
 TEST_F(GuidanceScreenTest, DebugFileIsWrittenOnlyWhileLoggingIsOn) {
