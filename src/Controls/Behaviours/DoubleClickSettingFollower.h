@@ -8,7 +8,7 @@
 
 #include "Settings/Interfaces/IObserverHandler.h"
 
-class DoubleClickSettingFollower : public Settings::IObjectObserver {
+class DoubleClickSettingFollower final : public Settings::IObjectObserver {
  public:
   static constexpr const char* kSettingId = "Stng/Common/DisplayAudio/DoubleClick";
   using Reader = std::function<bool(const std::string& id)>;
