@@ -54,24 +54,31 @@ Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
 // The setting's colour as a filled square beside its button.
 class ColourSwatch : public CGUIObject {
  public:
-  ColourSwatch(CGUICompositeObject* parent, float size, std::array<int, 3> rgb)
+  ColourSwatch(CGUICompositeObject* parent, float size, std::optional<std::array<int, 3>> rgb)
       : CGUIObject(parent, 0, 0, size, size), rgb_(rgb) {}
   bool DoDraw() override {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     if (!gfx) return false;
-    gfx->SetForegroundColor(static_cast<uint8_t>(rgb_[0]), static_cast<uint8_t>(rgb_[1]),
-                            static_cast<uint8_t>(rgb_[2]), 255);
+    // A value that is no colour leaves the field empty.
+    if (!rgb_) return true;
+    const std::array<int, 3>& rgb = *rgb_;
+    gfx->SetForegroundColor(static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]),
+                            static_cast<uint8_t>(rgb[2]), 255);
     const CGUIRect r = GetAbsRect();
     gfx->FilledRect(r.x1 + 4, r.y1 + 4, r.x2 - 4, r.y2 - 4);
     return true;
   }
 
  private:
-  std::array<int, 3> rgb_;
+  std::optional<std::array<int, 3>> rgb_;
 };
 
-std::array<int, 3> SettingColour(const std::string& id) {
-  return Guidance::ParseColourText(Util::WideToUtf8(Settings::GetValueTextById(id)));
+// Three fields, so at least two ";"; any other value is no colour.
+std::optional<std::array<int, 3>> SettingColour(const std::string& id) {
+  const std::string text = Util::WideToUtf8(Settings::GetValueTextById(id));
+  const auto first = text.find(';');
+  if (first == std::string::npos || text.find(';', first + 1) == std::string::npos) return std::nullopt;
+  return Guidance::ParseColourText(text);
 }
 
 // Rows of two: a button to the editor, and a swatch in the setting's colour beside it.
@@ -142,7 +149,7 @@ bool CKP4GuidanceColorScreen::SelectedColorControl::DoDraw() {
     const auto& c = EditedColour();
     const char* names[] = {"Red: ", "Green: ", "Blue: "};
     for (int i = 0; i < 3; ++i)
-      fonts->Text(GetAbsXPos() + 10, GetAbsYPos() + 20 + 30 * static_cast<float>(i),
+      fonts->Text(GetAbsXPos() + 10, GetAbsYPos() + 50 + 30 * static_cast<float>(i),
                   eC_String(std::string(names[i]) + std::to_string(c[static_cast<std::size_t>(i)])));
   }
   return true;
@@ -203,7 +210,8 @@ CKP4GuidanceColorScreen::CKP4GuidanceColorScreen(const ScreenCreateArgs& args) :
   picker_->SetYPos(below + gap);
 
   if (auto colour = std::dynamic_pointer_cast<CKP4ScreenParamsGuidanceColors>(args.args)) {
-    SetColour(SettingColour(colour->settingId));
+    // A value that is no colour leaves the sliders at 0.
+    if (const auto rgb = SettingColour(colour->settingId)) SetColour(*rgb);
     bottomLine.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ApplyColorSettingsCommand(colour->settingId)));
   }
   UpdateColorFromSliders();

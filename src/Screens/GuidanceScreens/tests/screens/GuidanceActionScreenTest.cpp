@@ -463,6 +463,14 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
   GuidanceCommands::ApplyColorSettingsCommand("Stng/Guidance/Colors/Boundary").Do();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Colors/Boundary"), L"255;128;0");
   EXPECT_EQ(Guidance::GuidanceSession::Instance().Colours().boundary, (Guidance::Rgba{1, 128.0f / 255, 0, 1}));
+
+  // Two fields are no colour: the editor starts from black, not from what the two would give.
+  Settings::SetValueTextById("Stng/Guidance/Colors/Turn", L"10;20", Settings::kDeferChange);
+  manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
+                           std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Turn"), 0);
+  kit_.Idle();
+  ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen()), nullptr);
+  EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(GuidanceScreenTest, ABLineFromTwoPointsTakesItsFrameAtAWhenThereIsNone) {
