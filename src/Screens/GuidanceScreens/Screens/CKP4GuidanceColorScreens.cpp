@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <optional>
+
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"

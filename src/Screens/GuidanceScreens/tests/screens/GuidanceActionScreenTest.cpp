@@ -11,6 +11,7 @@
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Window/CKP4Window.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Guidance/EngineParameters.h"
