@@ -41,7 +41,13 @@ float CKP4GuidanceLightBarControl::LightBarDeviation() { return deviation; }
 void CKP4GuidanceLightBarControl::RequestLightBarRebuild() { rebuild = true; }
 
 void CKP4GuidanceLightBarControl::UpdateLit() {
-  const auto& parameters = Guidance::EngineParameters::Instance();
+  auto& parameters = Guidance::EngineParameters::Instance();
+  // The appliers mark the settings changed wherever they ran (a load of all settings too), not
+  // only when the light bar's own screen applied them.
+  if (parameters.lightBarChanged) {
+    parameters.lightBarChanged = false;
+    rebuild = true;
+  }
   if (rebuild || model_.LedCount() == 0) {
     rebuild = false;
     model_.Build(parameters.ledCount, GetWidth(), GetHeight());

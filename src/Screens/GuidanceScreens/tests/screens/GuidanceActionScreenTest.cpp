@@ -19,6 +19,7 @@
 #include "Guidance/LocalFrame.h"
 #include "Guidance/ReceiverInput.h"
 #include "ReceiverData/Messages/GnssMessage.h"
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
 #include "Screens/GuidanceScreens/ABLine/CKP4GuidanceABLine.h"
@@ -428,6 +429,25 @@ TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineVal
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Lightbar/LEDsCount"), L"9");
 }
 
+TEST_F(GuidanceScreenTest, LightBarSettingsAppliedOutsideTheirScreenRebuildTheLights) {
+  auto& parameters = Guidance::EngineParameters::Instance();
+  const unsigned char before = parameters.ledCount;
+  parameters.ledCount = 9;
+  CGUICompositeObject root(nullptr, 0, 0, 800, 480, NO_HANDLE);
+  auto* bar = new CKP4GuidanceLightBarControl(&root, 400, 40, NO_HANDLE);
+  ASSERT_EQ(bar->Model().LedCount(), 9);
+  // What the appliers leave when the settings are loaded as a whole (not from the light bar's
+  // own screen): a new count and the change flag.
+  parameters.ledCount = 11;
+  parameters.lightBarChanged = true;
+  bar->UpdateLit();
+  EXPECT_EQ(bar->Model().LedCount(), parameters.ledCount);
+  EXPECT_FALSE(parameters.lightBarChanged);
+  parameters.ledCount = before;
+  parameters.lightBarChanged = true;
+  bar->UpdateLit();
+}
+
 TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOldColour) {
   std::map<std::string, std::wstring> settings{{"Stng/Guidance/Colors/Boundary", L"255;0;0;99"},
                                                {"Stng/Guidance/Colors/CoveredArea", L"10;20;30"},
@@ -472,6 +492,32 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
   kit_.Idle();
   ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen()), nullptr);
   EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(GuidanceScreenTest, SettingsAndColourSetScreensSpaceTheirRowsAsTheirLayoutsSay) {
+  // 's' the small gap, 'n' the normal one, '0' the grid's default (no gap of the row's own).
+  const struct {
+    int screen;
+    std::string rows;
+    bool smallDefault;
+  } cases[] = {{123, "sss", true}, {413, "sss", false}, {177, "sn", true}, {117, "ss", false},
+               {115, "nnnnn", false}, {116, "nnn0", false}};
+  for (const auto& c : cases) {
+    manager_->SwitchToScreen(c.screen, nullptr, 0);
+    kit_.Idle();
+    CKP4BaseScreen* screen = manager_->GetCurrentBaseScreen();
+    ASSERT_NE(screen, nullptr) << c.screen;
+    const GridLayout& grid = screen->GetBuilder().GetGrid();
+    const auto& metrics = grid.Metrics();
+    const float fallback = c.smallDefault ? metrics.GetVerticalGapSmall() : 0.0f;
+    EXPECT_EQ(grid.defaultRowGap, fallback) << c.screen;
+    for (std::size_t row = 0; row < c.rows.size(); ++row) {
+      const float expected = c.rows[row] == 's'   ? metrics.GetVerticalGapSmall()
+                             : c.rows[row] == 'n' ? metrics.GetVerticalGap()
+                                                  : fallback;
+      EXPECT_EQ(grid.GetRowGap(static_cast<int>(row)), expected) << c.screen << " row " << row;
+    }
+  }
 }
 
 TEST_F(GuidanceScreenTest, ABLineFromTwoPointsTakesItsFrameAtAWhenThereIsNone) {
