@@ -4,7 +4,6 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include "AutoTests/Commands/HardwareKeys.h"
-#include "AutoTests/Commands/PointerCommands.h"
 #include "AutoTests/Commands/ReceiverAndMapCommands.h"
 #include "AutoTests/Commands/RemoteRequestUiCommands.h"
 #include "AutoTests/Commands/ScreenCommands.h"
@@ -61,10 +60,6 @@ RpcCommandProcessor::RpcCommandProcessor(const std::string& propertyValueName, c
   RegisterCommand("KordaPrintParameter", "(\"Parameter Name\")", &OnKordaPrintParameter);
   RegisterCommand("KordaSetParameter", "(\"Parameter Name\", \"Value\")", &OnKordaSetParameter);
   RegisterCommand("GetGisMaps", " - get list of GIS maps", &OnGetGisMaps, false);
-  // A long press: the press, the test's own wait, the release. Unlisted, so the list stays as the
-  // service's tools know it.
-  RegisterCommand("PointerDown", "(\"Control Id\")", &OnPointerDown, false);
-  RegisterCommand("PointerUp", " - releases the pointer where it went down", &OnPointerUp, false);
 }
 
 void RpcCommandProcessor::RegisterCommand(const std::string& name, const std::string& usage,

@@ -1,7 +1,6 @@
 #pragma once
 // Taps as a user makes them: a left-button press and release posted into the program's input
-// media, handled later by the GUI loop like a real touch. The press and the release can also be
-// posted apart, so that a remote test holds a control for as long as it waits in between.
+// media, handled later by the GUI loop like a real touch.
 
 class CGUIObject;
 

@@ -1,9 +1,10 @@
 // Setting a point survey up before it starts, end to end: from the action screen's title to
 // "Point Survey" (220), the name typed there, a code created on "Create Code" (63) with one
 // attribute and chosen on "Select Code" (244), that code stored as the second favourite by holding
-// its button, "Next" back to the action screen, and a point surveyed there on a static board: the
-// map holds the point under that name with the code, the settings file holds the favourite, the
-// code library holds the code once, and creating the same code again is refused and adds no row.
+// its button (the pointer of a private X server pressed on it in the program's window), "Next"
+// back to the action screen, and a point surveyed there on a static board: the map holds the point
+// under that name with the code, the settings file holds the favourite, the code library holds the
+// code once, and creating the same code again is refused and adds no row.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include <vector>
 
 #include "E2eSession/E2eSession.h"
+#include "X11Input/XTestPointer.h"
+#include "XvfbServer.h"
 
 namespace {
 
@@ -101,11 +104,19 @@ class SurveySetupScenario : public ::testing::Test {
     ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   }
 
+  // Declared before the session, so the program ends before its X server does.
+  XvfbServer xvfb_;
+  std::unique_ptr<E2e::XTestPointer> pointer_;
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
 TEST_F(SurveySetupScenario, ThePointSurveyScreenSetsNameAndCodeOfTheNextPoint) {
+  if (!xvfb_.IsRunning()) GTEST_SKIP() << "Xvfb is not installed";
+  pointer_ = std::make_unique<E2e::XTestPointer>(xvfb_.Display());
+  if (!pointer_->IsAvailable()) GTEST_SKIP() << "the X test extension is not available";
   E2e::SessionOptions options;
+  // In a window of its own on the private X server, where the pointer presses as a user's hand.
+  options.programEnvironment = {{"DISPLAY", xvfb_.Display()}, {"YQ_HEADLESS", "0"}};
   options.boardScenario = "static-fixed.txt";
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=0"};
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
@@ -136,18 +147,27 @@ TEST_F(SurveySetupScenario, ThePointSurveyScreenSetsNameAndCodeOfTheNextPoint) {
   EXPECT_EQ(Value("Code", "Value"), "WALL");
   session_->Shot("220-e2e-code");
 
-  // Holding the second favourite stores the current code in it; the release applies nothing.
+  // Holding the second favourite stores the current code in it; the release applies nothing. The
+  // hold is a user's: the X server's pointer pressed on the button in the program's window.
   const std::string f2 = FavouriteButton(1);
   ASSERT_FALSE(f2.empty()) << "no row of favourites among\n" << Run("GetControlsIds").text;
+  std::istringstream rect(Value(f2, "BoundingRectAbs"));
+  int left = 0, top = 0, right = 0, bottom = 0;
+  char comma = 0;
+  ASSERT_TRUE(rect >> left >> comma >> top >> comma >> right >> comma >> bottom) << Value(f2, "BoundingRectAbs");
+  unsigned long window = 0;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       !window && std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+    window = pointer_->FindWindow("YQ");
+  ASSERT_NE(window, 0u) << "no window of the program on " << xvfb_.Display();
   const auto pressed = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Run("PointerDown(\"" + f2 + "\")").Ok());
-  EXPECT_FALSE(Run("PointerDown(\"" + f2 + "\")").Ok()) << "one pointer";
-  ASSERT_TRUE(WaitForValue(f2, "Text", [](const std::string& v) { return v == "WALL"; }, 10))
-      << "the hold did not store the code";
-  EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(3)) << "stored before three seconds";
-  // The rest of the user's hold: the gesture itself, not a wait for work.
-  std::this_thread::sleep_until(pressed + std::chrono::milliseconds(3500));
-  ASSERT_TRUE(Run("PointerUp").Ok());
+  ASSERT_TRUE(pointer_->Press(window, (left + right) / 2, (top + bottom) / 2));
+  const bool stored = WaitForValue(f2, "Text", [](const std::string& v) { return v == "WALL"; }, 10);
+  const auto held = std::chrono::steady_clock::now() - pressed;
+  ASSERT_TRUE(pointer_->Release());
+  ASSERT_TRUE(stored) << "the hold did not store the code";
+  EXPECT_GE(held, std::chrono::seconds(3)) << "stored before three seconds";
   EXPECT_EQ(session_->CurrentScreenId(), kPointSurvey) << session_->CurrentScreenObject();
   EXPECT_EQ(Value("Code", "Value"), "WALL");
   EXPECT_EQ(Value(f2, "Text"), "WALL");

@@ -8,6 +8,8 @@
 #include <future>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "AutoTests/Commands/HardwareKeys.h"
 #include "AutoTests/Commands/ReceiverAndMapCommands.h"
@@ -57,10 +59,16 @@ TEST(CommandTable, ListsFourteenCommandsAndFindsNamesAndShortNamesInAnyCase) {
     processor.ProcessRequest(&keys);
     EXPECT_EQ(keys.GetErrorCode(), 0) << name;
   }
-  auto unknown = Request("Help");
-  processor.ProcessRequest(&unknown);
-  EXPECT_EQ(unknown.GetResult(), "Unknown command");
-  EXPECT_EQ(unknown.GetErrorCode(), 1);
+  // Nothing beyond the table is served, the pointer's press and release by name or short name
+  // among them.
+  const std::vector<std::pair<const char*, std::vector<std::string>>> unknowns = {
+      {"Help", {}}, {"PointerDown", {"Control 1"}}, {"pd", {"Control 1"}}, {"PointerUp", {}}, {"PU", {}}};
+  for (const auto& [name, parameters] : unknowns) {
+    auto unknown = Request(name, parameters);
+    processor.ProcessRequest(&unknown);
+    EXPECT_EQ(unknown.GetResult(), "Unknown command") << name;
+    EXPECT_EQ(unknown.GetErrorCode(), 1) << name;
+  }
   auto listWithParameter = Request("?", {"x"});
   processor.ProcessRequest(&listWithParameter);
   EXPECT_EQ(listWithParameter.GetResult(), "Invalid parameters");
@@ -246,34 +254,6 @@ TEST(Barrier, ARequestCommandThatCameTooLateLeavesTheRequestAlone) {
       new AutoTests::Commands::TakeScreenshotAutoTestCommand(&fresh));
   other->Do();
   EXPECT_EQ(fresh.GetResult(), "Invalid parameters");
-}
-
-TEST(PointerCommands, RefuseWhatCannotBePressedOrReleased) {
-  AutoTests::UiBusyState state;
-  AutoTests::SetCurrentBusyState(&state);
-  GuiThread gui;
-  AutoTests::RpcCommandProcessor processor("GetControlPropertyValue", "ExecuteControlMethod");
-  const struct {
-    const char* name;
-    std::vector<std::string> parameters;
-    const char* answer;
-    int errorCode;
-  } cases[] = {
-      {"PointerDown", {"Nothing"}, "Can't find control", 1},  // no screen at all
-      {"pd", {"Nothing"}, "Can't find control", 1},
-      {"PointerDown", {}, "Invalid parameters", 1},
-      {"PointerDown", {"a", "b"}, "Invalid parameters", 1},
-      {"PointerUp", {}, "Pointer is not down", 1},
-      {"PU", {}, "Pointer is not down", 1},
-      {"PointerUp", {"Nothing"}, "Invalid parameters", 1},
-  };
-  for (const auto& c : cases) {
-    auto request = Request(c.name, c.parameters);
-    processor.ProcessRequest(&request);
-    EXPECT_EQ(request.GetResult(), c.answer) << c.name;
-    EXPECT_EQ(request.GetErrorCode(), c.errorCode) << c.name;
-  }
-  AutoTests::SetCurrentBusyState(nullptr);
 }
 
 }  // namespace CommandTests

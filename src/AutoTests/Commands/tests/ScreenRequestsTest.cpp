@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "AutoTests/Commands/PointerCommands.h"
 #include "AutoTests/Commands/RemoteRequestUiCommands.h"
 #include "AutoTests/Commands/ScreenCommands.h"
 #include "AutoTests/Commands/UiBusyState.h"
@@ -178,53 +177,6 @@ TEST_F(ScreenRequests, ALabelAnswersWhatItShowsAndLeavesASharedNameToTheButton) 
   EXPECT_EQ(read("Height", "Type"), "class CKP4ButtonControl");
   EXPECT_EQ(Run<GetControlPropertyValueCommand>("GetControlPropertyValue", {"Satellites", "Text"}).GetResult(),
             "Satelliten");
-}
-
-// The pointer held down between two commands: pressed at the control's centre, refused while
-// held, released where it went down even after the control moved away.
-TEST_F(ScreenRequests, ThePointerIsHeldBetweenItsPressAndItsRelease) {
-  CGUIInputMedia* kitMedia = CGUIInputMedia::GetInstance();
-  std::unique_ptr<CGUIInputWindowsEx> media(CGUIInputWindowsEx::CreateInstance(
-      nullptr, new InputEventProcessing::InputEventProcessor(InputEventProcessing::CreateKeyMap(3)),
-      std::make_unique<ScriptedEventSource>()));
-  using Seen = std::vector<std::tuple<int, int, int>>;
-  const auto drain = [&] {
-    Seen seen;
-    while (auto event = media->GetEvent(0)) {
-      const auto* mouse = dynamic_cast<const CGUIMouseEvent*>(event.get());
-      if (mouse) seen.emplace_back(mouse->GetType(), mouse->GetX(), mouse->GetY());
-    }
-    return seen;
-  };
-  const auto down = [](const std::string& id) {
-    SmartPtr::SharedPtr<AutoTests::PointerDownCommand> command(new AutoTests::PointerDownCommand(id));
-    command->Do();
-    return command->GetOutcome();
-  };
-  const auto up = [] {
-    SmartPtr::SharedPtr<AutoTests::PointerUpCommand> command(new AutoTests::PointerUpCommand);
-    command->Do();
-    return command->WasReleased();
-  };
-  auto* tile = dynamic_cast<CGUIObject*>(AutoTests::FindOnCurrentScreen("Tile:3"));
-  ASSERT_NE(tile, nullptr);
-  const int x = int(tile->GetAbsXPos()) + 20, y = int(tile->GetAbsYPos()) + 10;
-
-  EXPECT_EQ(down("Nothing"), AutoTests::PointerDownCommand::kNoControl);
-  EXPECT_FALSE(up()) << "nothing is held";
-  EXPECT_EQ(drain(), Seen{});
-
-  EXPECT_EQ(down("Tile:3"), AutoTests::PointerDownCommand::kPressed);
-  EXPECT_TRUE(AutoTests::IsPointerDown());
-  EXPECT_EQ(drain(), (Seen{{ET_LBUTTONDOWN, x, y}})) << "pressed, not released";
-  EXPECT_EQ(down("Tile:12"), AutoTests::PointerDownCommand::kAlreadyDown);
-  tile->SetXPos(tile->GetRelXPos() + 100);
-  EXPECT_TRUE(up());
-  EXPECT_FALSE(up());
-  EXPECT_FALSE(AutoTests::IsPointerDown());
-  EXPECT_EQ(drain(), (Seen{{ET_LBUTTONUP, x, y}}));
-
-  CGUIInputMedia::InstanceSlot().exchange(kitMedia);
 }
 
 // A key sent right after a switch must reach the new screen: the answer to the switch waits until
