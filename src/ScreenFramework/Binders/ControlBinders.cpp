@@ -222,8 +222,10 @@ void Policy<CKP4IconSliderControl>::Write(CKP4IconSliderControl& control, const 
 
 }  // namespace Binding
 
-void KP4Binder::BindValueEditor(CKP4ValueButtonControl* button, const std::string& settingId) {
+int KP4Binder::BindValueEditor(CKP4ValueButtonControl* button, const std::string& settingId) {
+  if (!IsEnabled() || !button) return 0;
   Bind(button, settingId);
+  return 1;
 }
 
 void KP4Binder::BindScreen(CGUIObject* screen, KP4Subject* subject, const std::string& settingId) {

@@ -46,8 +46,8 @@ class KP4Binder : public KP4Observer {
   template <class Control>
   void Bind(Control* control, const std::string& settingId);
   // The value button shows the setting's value and, without a command of its own, opens the
-  // setting's editor when pressed.
-  void BindValueEditor(CKP4ValueButtonControl* button, const std::string& settingId);
+  // setting's editor when pressed. 1 when bound, 0 without a button or with the binder off.
+  int BindValueEditor(CKP4ValueButtonControl* button, const std::string& settingId);
   // A screen opened for a setting (an editor, the keyboard): it mirrors the setting's enabled
   // state.
   void BindScreen(CGUIObject* screen, KP4Subject* subject, const std::string& settingId);

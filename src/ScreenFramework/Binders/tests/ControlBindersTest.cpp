@@ -338,6 +338,11 @@ TEST_F(ControlBindersTest, TheIconSliderFollowsDecimalValuesAndWritesItsOwn) {
   slider->SetValue(70);
   EXPECT_EQ(Value(kVolume), L"70");
   auto* value = Make<CKP4ValueButtonControl>(601);
-  binder_->BindValueEditor(value, kVolume);
+  EXPECT_EQ(binder_->BindValueEditor(value, kVolume), 1);
   EXPECT_EQ(value->GetValueText().ToUtf8(), "70");
+  // Nothing to bind, or a binder switched off: 0.
+  EXPECT_EQ(binder_->BindValueEditor(nullptr, kVolume), 0);
+  binder_->SetEnabled(false);
+  EXPECT_EQ(binder_->BindValueEditor(Make<CKP4ValueButtonControl>(602), kVolume), 0);
+  binder_->SetEnabled(true);
 }
