@@ -31,10 +31,8 @@ void ActOnRow(CGUICommand& command, int row, const std::vector<std::wstring>& na
     return;
   }
   auto* store = Store();
-  if (!store || !action(*store, names[static_cast<std::size_t>(row)])) {
-    ShowMessage(failure);
-    return;
-  }
+  // The guidance screen follows a failed load or save too: it shows the task as it now stands.
+  if (!store || !action(*store, names[static_cast<std::size_t>(row)])) ShowMessage(failure);
   QueueSwitch(command, kHydroGuidanceScreen);
 }
 

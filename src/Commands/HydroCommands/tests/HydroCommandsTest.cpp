@@ -329,8 +329,10 @@ TEST_F(HydroCommandsTest, TasksAreSavedListedLoadedAndDeletedThroughTheLists) {
   EXPECT_EQ(Switches(), std::vector<int>{153});
   EXPECT_FALSE(fs::exists(root_ + "/Guidance/Harbour"));
 
-  // Loading the gone task, deleting and saving under ".." fail with a message and stay.
+  // Loading the gone task fails with a message and still goes on to the guidance screen;
+  // deleting and saving under ".." fail with a message and stay.
   Run(load);
+  EXPECT_EQ(Switches(), std::vector<int>{127});
   Run(new PerformDeleteTaskCommand(L"..", false));
   settings_[kNewProjectName] = L"..";
   Run(new SaveNewTaskCommand);
