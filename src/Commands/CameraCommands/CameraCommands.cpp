@@ -70,11 +70,11 @@ void CamClbReload::Do() {
 void CamClbGenerateUniversal::Do() {
   if (Calibrator() == nullptr) return;
   const ICameraCalibrator::UniversalResult result = Calibrator()->GenerateUniversal();
-  const char* text = result == ICameraCalibrator::kUniversalWritten
-                         ? "Universal calibration written to the storage card"
-                         : result == ICameraCalibrator::kNoGridData
-                               ? "No calibration grid: the universal calibration was not written"
-                               : "The universal calibration could not be written to the storage card";
+  // A written header says nothing, as a save does; only a header not written says why.
+  if (result == ICameraCalibrator::kUniversalWritten) return;
+  const char* text = result == ICameraCalibrator::kNoGridData
+                         ? "No calibration grid: the universal calibration was not written"
+                         : "The universal calibration could not be written to the storage card";
   if (IScreenServices* services = GetScreenServices())
     services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1.0f, 1);
 }

@@ -158,15 +158,15 @@ TEST_F(CameraCommandsTest, CalibratorCameraAndSettingButtons) {
   Commands::CamClbGenerateUniversal().Do();
   Commands::CamClbLoadUniversal().Do();
   EXPECT_EQ(calibrator_.calls, (std::vector<std::string>{"save", "reload", "generate", "load"}));
-  ASSERT_EQ(services_.boxes.size(), 2u);
+  // Only the reload speaks: a saved calibration and a written header show no box.
+  ASSERT_EQ(services_.boxes.size(), 1u);
   EXPECT_EQ(services_.boxes[0].text, "Calibration reloaded successfully");
   EXPECT_EQ(services_.boxes[0].kind, 1);
   EXPECT_EQ(services_.boxes[0].timeoutSeconds, 1000.0f);
-  EXPECT_EQ(services_.boxes[1].text, "Universal calibration written to the storage card");
   calibrator_.saveResult = Commands::ICameraCalibrator::kLastRunFailed;
   Commands::CamClbSave().Do();
-  ASSERT_EQ(services_.boxes.size(), 3u);
-  EXPECT_EQ(services_.boxes[2].text, "The last calibration run failed: the stored calibration is kept");
+  ASSERT_EQ(services_.boxes.size(), 2u);
+  EXPECT_EQ(services_.boxes[1].text, "The last calibration run failed: the stored calibration is kept");
 
   Commands::CamClbSwitchCam().Do();
   EXPECT_EQ(camera_.selected, 1);
