@@ -34,7 +34,7 @@ ClickAutoTestMethod::Clicker& InstalledClicker() {
 
 CGUIObject& ToGuiObject(const IAutoTestIdentifiable& object) {
   auto* kit = dynamic_cast<const CGUIObject*>(&object);
-  if (!kit) throw std::bad_cast();
+  if (!kit) throw NoKitObject();
   return const_cast<CGUIObject&>(*kit);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "AutoTests/Model/AutoTestObjectMap.h"
 #include "AutoTests/Model/IAutoTestIdentifiable.h"
@@ -43,7 +44,14 @@ using AutoTestObjectFilter = std::function<bool(const IAutoTestIdentifiable& obj
 void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& root,
                             const AutoTestObjectFilter& accept = {});
 
-// Throws std::bad_cast when the automation object is no kit object.
+// What ToGuiObject throws: a std::bad_cast whose text is "bad cast", as the automation tools
+// read it.
+class NoKitObject : public std::bad_cast {
+ public:
+  const char* what() const noexcept override { return "bad cast"; }
+};
+
+// Throws NoKitObject when the automation object is no kit object.
 CGUIObject& ToGuiObject(const IAutoTestIdentifiable& object);
 // (kit object id - 97) remainder 10000, keeping the sign of the dividend.
 int GetAutoTestNumber(const CGUIObject& object);

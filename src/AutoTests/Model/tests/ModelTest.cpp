@@ -70,6 +70,26 @@ TEST(AutoTestIdentity, DefaultNumbersExplicitIdsAndFirstWins) {
   EXPECT_EQ(a.GetAutoTestId(), "Control 0");
 }
 
+// An automation object that is no kit object cannot be tapped: the cast fails with the text the
+// tools read.
+TEST(AutoTestIdentity, AnObjectOutsideTheKitIsABadCast) {
+  struct Outside : AutoTests::IAutoTestIdentifiable {
+    std::string GetAutoTestId() const override { return "Outside"; }
+    void SetAutoTestId(const std::string&) override {}
+    AutoTests::PropertyMap GetAllPropertyValues() const override { return {}; }
+    AutoTests::MethodList GetAllMethods() const override { return {}; }
+    std::string GetDefaultAutoTestId() const override { return "Outside"; }
+    AutoTests::PropertyMap GetAutoTestProperties() const override { return {}; }
+    AutoTests::MethodList GetAutoTestMethods() const override { return {}; }
+  } outside;
+  try {
+    AutoTests::ToGuiObject(outside);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::bad_cast& error) {
+    EXPECT_STREQ(error.what(), "bad cast");
+  }
+}
+
 TEST(AutoTestProperties, BaseTableInByteOrderAndSubclassesCannotReplaceIt) {
   CGUICompositeObject parent(nullptr, 0.5f, 0, 800, 480);
   Labelled control(&parent, 10, 20, 100, 40, 97);
