@@ -95,8 +95,13 @@ void BuildColourRows(ScreenBuilder& builder, const StylesGen::ILayout& layout, c
     builder.AddCommandButton(Text(entries[i].caption, context), GuidanceCommands::MakeEditColorCommand(entries[i].setting));
     auto* swatch = new ColourSwatch(builder.GetScreen(), layout.GetButtonHeight(), SettingColour(entries[i].setting));
     builder.GetGrid().AddCell(swatch);
-    if (i % 2 == 1) grid.NextRow();
+    if (i % 2 == 1) {
+      grid.SetRowGapNormal();
+      grid.NextRow();
+    }
   }
+  // A last row of one colour ends without a gap of its own.
+  if (N % 2 == 1) grid.NextRow();
   grid.Arrange();
 }
 
@@ -211,6 +216,8 @@ CKP4GuidanceColorScreen::CKP4GuidanceColorScreen(const ScreenCreateArgs& args) :
   picker_->SetXPos(GetWidth() * 0.5f);
   picker_->SetYPos(below + gap);
 
+  // The kit's sliders start at 10; the editor starts at black.
+  SetColour({0, 0, 0});
   if (auto colour = std::dynamic_pointer_cast<CKP4ScreenParamsGuidanceColors>(args.args)) {
     // A value that is no colour leaves the sliders at 0.
     if (const auto rgb = SettingColour(colour->settingId)) SetColour(*rgb);

@@ -39,6 +39,7 @@ CKP4GuidanceSettingsScreen::CKP4GuidanceSettingsScreen(const ScreenCreateArgs& a
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
+  grid.UseSmallGap();
   const struct {
     const wchar_t* caption;
     int target;
@@ -47,7 +48,10 @@ CKP4GuidanceSettingsScreen::CKP4GuidanceSettingsScreen(const ScreenCreateArgs& a
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     builder->AddIconButton(Text(entries[i].caption, L"Guidance Settings"), entries[i].target,
                            IMG_SMALLICONS_SYSTEM_RESOURCES, IMG_SMALLICONS_SYSTEM_RESOURCES);
-    if (i % 2 == 1) grid.NextRow();
+    if (i % 2 == 1) {
+      grid.SetRowGapSmall();
+      grid.NextRow();
+    }
   }
   grid.Arrange();
 }
@@ -61,13 +65,17 @@ CKP4TractorScreen::CKP4TractorScreen(const ScreenCreateArgs& args) : CKP4BaseScr
                                       nullptr);
   builder->AddValueButtonWithTemplate(Text(L"Implement Width", L"Tractor"), "Stng/Guidance/Tractor/ImplementWidth", 0,
                                       nullptr);
+  grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddValueButtonWithTemplate(Text(L"Overlap", L"Tractor"), "Stng/Guidance/Tractor/Overlap", 0, nullptr);
   builder->AddValueButtonWithTemplate(Text(L"Hitch", L"Tractor"), "Stng/Guidance/Tractor/Hitch", 0, nullptr);
+  grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddValueButtonWithTemplate(Text(L"Speed Threshold", L"Tractor"), "Stng/Guidance/Tractor/SpeedThreshold", 0,
                                       nullptr);
   builder->AddBoundCheckBox(Text(L"Use only RTK Fixed Solution", L"Tractor"), "Stng/Guidance/Tractor/UseOnlyRTKFixedSol");
+  grid.SetRowGapSmall();
+  grid.NextRow();
   grid.Arrange();
 }
 
@@ -76,11 +84,15 @@ CKP4LightbarScreen::CKP4LightbarScreen(const ScreenCreateArgs& args) : CKP4BaseS
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
+  grid.UseSmallGap();
   builder->AddValueButtonWithTemplate(Text(L"1-LED Deviation", L"Lightbar"), "Stng/Guidance/Lightbar/OneLEDDeviation",
                                       0, nullptr);
+  grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddValueButtonWithTemplate(Text(L"Number of LEDs", L"Lightbar"), "Stng/Guidance/Lightbar/LEDsCount", 0,
                                       nullptr);
+  grid.SetRowGapNormal();
+  grid.NextRow();
   grid.Arrange();
 }
 
@@ -91,8 +103,11 @@ CKP4GuidanceDebugScreen::CKP4GuidanceDebugScreen(const ScreenCreateArgs& args) :
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->AddBoundCheckBox(Text(L"Use Simulator", L"Debug Settings"), "Stng/Guidance/Tractor/UseSimulator");
   builder->AddBoundCheckBox(Text(L"Debug Info", L"Debug Settings"), "Stng/Guidance/Field/Show/DoShowDebugInfo");
+  grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddBoundCheckBox(Text(L"Logging", L"Debug Settings"), "Stng/Guidance/Tractor/Logging");
+  grid.SetRowGapSmall();
+  grid.NextRow();
   grid.Arrange();
 }
 
