@@ -477,6 +477,57 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& drawn, const Frame
   return findings;
 }
 
+namespace {
+
+// A control or a container of the screen that reaches into a bar, where both show: a fill or
+// picture the control draws inside its box (its ground, the parts of a framed button) and a fill
+// or opaque picture of the bar's, both over the strip they share, one drawn over the other (a panel whose top edge the status bar hides,
+// a button whose foot the bottom line covers). A control that draws no box of its own there, or a
+// bar that lets the screen show through, hides nothing. One finding a text, for the innermost box.
+bool DrawsInto(const Drawing& drawing, const Box& box, const Box& strip) {
+  return (drawing.kind == Drawing::Kind::Fill || drawing.kind == Drawing::Kind::Image) &&
+         Contains(box, drawing.box, 1) && Intersection(drawing.box, strip).Height() > kOutsideTolerance;
+}
+
+bool PaintsBar(const Drawing& drawing, const Box& bar, const Box& strip, const Box& screen) {
+  const bool opaque = (drawing.kind == Drawing::Kind::Fill && !drawing.translucent) || IsOpaquePicture(drawing);
+  return opaque && Contains(bar, drawing.box, 1) && Contains(Footprint(drawing, screen), strip, 1);
+}
+
+void CheckBars(const std::vector<DrawnText>& shown, const std::vector<Drawing>& drawings, const Frame& frame,
+               std::vector<Finding>& findings) {
+  const Box screen{0, 0, double(frame.width), double(frame.height)};
+  const struct {
+    const Box& bar;
+    const char* name;
+  } bars[] = {{frame.statusBar, "the status bar"}, {frame.bottomLine, "the bottom line"}};
+  auto find = [&](const Box& panel) -> std::string {
+    for (const auto& bar : bars) {
+      if (IsEmpty(bar.bar)) continue;
+      const Box strip = Intersection(panel, bar.bar);
+      if (strip.Height() <= kOutsideTolerance || strip.Width() <= kOutsideTolerance) continue;
+      for (const Drawing& own : drawings) {
+        if (!DrawsInto(own, panel, strip)) continue;
+        for (const Drawing& other : drawings)
+          if (PaintsBar(other, bar.bar, strip, screen))
+            return "its " + Describe(panel) + (other.order > own.order ? " lies under " : " is drawn over ") +
+                   bar.name + " " + Describe(bar.bar) + " at " + Describe(strip);
+      }
+    }
+    return {};
+  };
+  for (const DrawnText& text : shown) {
+    if (text.behindVeil) continue;
+    for (const Box& panel : text.panels)
+      if (std::string detail = find(panel); !detail.empty()) {
+        findings.push_back({"bars", text.text, std::move(detail)});
+        break;
+      }
+  }
+}
+
+}  // namespace
+
 std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
                                        const std::vector<Drawing>& drawings, const Frame& frame) {
   std::vector<Finding> findings;
@@ -513,6 +564,7 @@ std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
     }
   }
   CheckGlyphContrast(shown, drawings, frame, findings);
+  CheckBars(shown, drawings, frame, findings);
   return findings;
 }
 

@@ -40,6 +40,9 @@ struct DrawnText {
   bool elided = false;          // cut to its box, ending in "..."
   bool dataRow = false;         // a row of a table or list: long data may end in "..."
   std::string fullText;         // what an elided line was before it was cut
+  // The boxes of the control and of the containers it stands in, up to its screen (the screen's
+  // own box left out); empty for a text of the status bar, the bottom line or a box in front.
+  std::vector<Box> panels;
 };
 
 // What a picture covers: its opacity pixel by pixel and how much of it is see-through, made once
@@ -76,11 +79,13 @@ struct Drawing {
 struct Frame {
   unsigned width = 0, height = 0;
   const std::vector<unsigned char>* rgba = nullptr;  // rows top first
+  // The status bar and the bottom line as the frame shows them; an empty box: not shown.
+  Box statusBar, bottomLine;
 };
 
 struct Finding {
   // "outside", "overlap", "glyph", "name", "contrast"; widened: "small-contrast", "cut",
-  // "drawing", "image-contrast", "placeholder" (ScreensValues.h), "order"
+  // "drawing", "image-contrast", "bars", "placeholder" (ScreensValues.h), "order"
   std::string kind;
   std::string text;
   std::string detail;
@@ -101,7 +106,8 @@ constexpr double kLeastGlyphContrast = 3.0;
 std::vector<Finding> CheckFrame(const std::vector<DrawnText>& texts, const Frame& frame);
 // The widened rules alone, over the texts and the frame's other drawings: small texts under
 // 4.5:1 (but not under 3:1, which CheckFrame finds), captions cut to fit, texts over drawings and
-// glyphs, glyphs' contrast.
+// glyphs, glyphs' contrast, a text whose control or container runs under the status bar or the
+// bottom line (the bar drawn over its edge hides part of it).
 std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& texts,
                                        const std::vector<Drawing>& drawings, const Frame& frame);
 

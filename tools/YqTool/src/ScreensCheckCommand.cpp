@@ -15,6 +15,7 @@
 
 #include "Controls/Base/IBoxInFront.h"
 #include "Controls/Behaviours/DummyControl.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
 #include "Controls/Tables/CKP4TableRow.h"
 #include "GuiKit/Controls/CGUIButton.h"
@@ -30,8 +31,10 @@
 #include "GuiKit/Object/CGUIObject.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
 #include "Platform/kp4_wince/ProgramModules.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenShooter.h"
 #include "ScreensCheck.h"
 #include "ScreensGroup.h"
@@ -80,6 +83,23 @@ bool IsDataRow(const CGUIObject* owner) {
 
 Box ToBox(const CGUIRect& rect, bool empty) { return empty ? Box{} : ToBox(rect); }
 
+// The owner's box and its containers' up to its screen; none for a text of a bar, of a box in
+// front or outside every screen.
+std::vector<Box> PanelsOf(const CGUIObject* owner) {
+  const CGUIObject* statusBar = GetStatusBar();
+  const CGUIObject* bottomLine = GetBottomLine();
+  std::vector<Box> panels;
+  for (const CGUIObject* at = owner; at; at = at->GetParent()) {
+    if (at == statusBar || at == bottomLine || dynamic_cast<const IBoxInFront*>(at)) return {};
+    if (dynamic_cast<const CKP4BaseScreen*>(at)) return panels;
+    panels.push_back(ToBox(at->GetAbsRect()));
+  }
+  return {};
+}
+
+// A bar as the frame shows it; an empty box when it is hidden or absent.
+Box BarBox(const CGUIObject* bar) { return bar && bar->IsShown() ? ToBox(bar->GetAbsRect()) : Box{}; }
+
 // Collects the lines of text and the drawings while one frame is drawn, in one drawing order.
 class TextCollector {
  public:
@@ -121,6 +141,7 @@ class TextCollector {
     text.missing = MissingCharacters(wide, line.font);
     text.owner = line.owner;
     text.order = order_++;
+    text.panels = PanelsOf(line.owner);
     // The letters' height: a caption in a 22 px font stands 17 px above its baseline.
     if (auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance())) text.size = fonts->GetAscent(line.font);
     if (const CGUIText* kit = TextOf(line.owner);
@@ -547,7 +568,7 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
     (*collector)->Clear();
   };
   hooks.inspect = [&](ScreenShot& shot, const std::vector<unsigned char>& rgba, unsigned width, unsigned height) {
-    const Frame frame{width, height, &rgba};
+    const Frame frame{width, height, &rgba, BarBox(GetStatusBar()), BarBox(GetBottomLine())};
     std::vector<DrawnText>& texts = (*collector)->Texts();
     MarkVeiled(texts);
     std::vector<Finding> findings = CheckFrame(texts, frame);

@@ -25,7 +25,7 @@ struct TestFrame {
         p[0] = (rgb >> 16) & 0xff, p[1] = (rgb >> 8) & 0xff, p[2] = rgb & 0xff, p[3] = 0xff;
       }
   }
-  Frame Get() const { return {width, height, &rgba}; }
+  Frame Get() const { return {width, height, &rgba, {}, {}}; }
 };
 
 DrawnText Text(const std::string& text, Box control, Box line, uint32_t colour = 0xffffffff, const void* owner = nullptr) {
@@ -357,6 +357,44 @@ TEST(ScreensCheck, ABorderAroundATileIsNoGlyphButARingOrAMarkedFrameIs) {
                                     frame.Get())),
             (Strings{"image-contrast:RadioButtonEmpty.png"}));
   EXPECT_FALSE(PictureMask::Of(w, w, marked.data())->border);
+}
+
+TEST(ScreensCheck, AControlsBoxThatABarHidesOrCoversIsFound) {
+  const TestFrame dark(0x202428);
+  Frame frame = dark.Get();
+  frame.statusBar = {0, 0, 100, 10};
+  frame.bottomLine = {0, 50, 100, 60};
+  auto inside = [](const std::string& text, std::vector<Box> panels) {
+    const Box& own = panels.front();
+    DrawnText drawn = Text(text, own, {own.left + 2, own.top + 2, own.left + 30, own.top + 8});
+    drawn.order = 20;
+    drawn.panels = std::move(panels);
+    return drawn;
+  };
+  std::vector<DrawnText> texts = {
+      // A panel whose top edge the status bar, drawn after it, hides; its caption's own box is clear.
+      inside("Name: DEFAULT", {{4, 12, 40, 20}, {2, 6, 48, 30}}),
+      // A button drawn over the bottom line.
+      inside("Camera StakeOut", {{50, 40, 98, 54}, {50, 10, 100, 50}}),
+      // A box of its own that reaches a bar by the measuring tolerance stands beside it; one
+      // that draws no box of its own there (a label on the screen's ground) hides nothing.
+      inside("Next", {{4, 38, 40, 52}}), inside("Bats,°C", {{60, 7, 90, 20}}),
+      // The bars' own texts carry no panels.
+      Text("12:00", {0, 0, 40, 10}, {2, 0, 30, 10})};
+  texts.back().order = 20;
+  const std::vector<Drawing> drawings = {
+      Shape(Drawing::Kind::Fill, {2, 6, 48, 30}, 1),    // the panel
+      Shape(Drawing::Kind::Fill, {0, 0, 100, 10}, 2),   // the status bar
+      Shape(Drawing::Kind::Fill, {0, 50, 100, 60}, 3),  // the bottom line
+      Shape(Drawing::Kind::Fill, {50, 40, 98, 54}, 4),  // the button
+      Shape(Drawing::Kind::Fill, {4, 38, 40, 52}, 5)};
+  const std::vector<Finding> findings = CheckFrameWidened(texts, drawings, frame);
+  ASSERT_EQ(Kinds(findings), (Strings{"bars:Name: DEFAULT", "bars:Camera StakeOut"}));
+  EXPECT_EQ(findings[0].detail, "its 2,6-48,30 lies under the status bar 0,0-100,10 at 2,6-48,10");
+  EXPECT_EQ(findings[1].detail, "its 50,40-98,54 is drawn over the bottom line 0,50-100,60 at 50,50-98,54");
+  // Hidden bars hide nothing, and a bar that paints nothing lets the screen show through.
+  EXPECT_TRUE(CheckFrameWidened(texts, drawings, dark.Get()).empty());
+  EXPECT_TRUE(CheckFrameWidened(texts, {drawings[0], drawings[3], drawings[4]}, frame).empty());
 }
 
 TEST(ScreensCheck, TheReviewedListPairsKindAndText) {
