@@ -21,9 +21,8 @@ namespace Telvarin {
 
 class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandler {
  public:
-  // `frameStallMs`: see FrameTransport.
   CallChannel(IByteStream& stream, const google::protobuf::ServiceDescriptor* servedDescriptor,
-              google::protobuf::Service& servedService, TraceLog& trace, int frameStallMs = kFrameStallMs);
+              google::protobuf::Service& servedService, TraceLog& trace);
   ~CallChannel() override;
 
   // Takes ownership of the controller and the response; `done` (not owned) runs on the reader

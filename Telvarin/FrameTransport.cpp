@@ -10,8 +10,8 @@
 namespace Telvarin {
 
 struct FrameTransport::Reader : public IRunnable {
-  Reader(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace, int stallMs)
-      : stream_(stream), handler_(handler), closed_(closed), trace_(trace), watchdog_(stream, trace, stallMs) {}
+  Reader(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace)
+      : stream_(stream), handler_(handler), closed_(closed), trace_(trace) {}
 
   void Run() override;
   void OnFrameReceived(const std::string& bytes);
@@ -21,12 +21,11 @@ struct FrameTransport::Reader : public IRunnable {
   std::atomic<bool>& closed_;
   TraceLog& trace_;
   ClosedEvent closedEvent_;
-  FrameReadWatchdog watchdog_;
 };
 
 FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed,
-                               TraceLog& trace, int frameStallMs)
-    : loop_(std::make_shared<Reader>(stream, handler, closed, trace, frameStallMs)),
+                               TraceLog& trace)
+    : loop_(std::make_shared<Reader>(stream, handler, closed, trace)),
       reader_(std::make_unique<Util::Thread>("Stream reader", loop_)) {}
 
 void FrameTransport::Start() { reader_->Start(); }
@@ -37,7 +36,6 @@ void FrameTransport::Stop() {
   loop_->stream_.Close();
   reader_->Join(-1);
   reader_.reset();
-  loop_->watchdog_.Stop();
 }
 
 FrameTransport::~FrameTransport() { Stop(); }
@@ -78,38 +76,24 @@ void FrameTransport::SendCallFrame(const kelvo::protobuf::CallFrame& callFrame) 
   }
 }
 
-bool FrameTransport::ReadExactly(IByteStream& stream, std::string& buffer, int count, FrameReadWatchdog* watchdog) {
+bool FrameTransport::ReadExactly(IByteStream& stream, std::string& buffer, int count) {
   buffer.assign(static_cast<std::size_t>(count), '\0');
   int have = 0;
   while (have < count) {
     const int got = stream.Read(&buffer[static_cast<std::size_t>(have)], count - have);
     if (got <= 0) return false;
     have += got;
-    if (watchdog) watchdog->Progress();
   }
   return true;
 }
 
-bool FrameTransport::ReadFrame(IByteStream& stream, std::string& buffer, FrameReadWatchdog* watchdog) {
-  // The silence before a frame's first byte is the service's to choose; only once the frame has
-  // begun must its bytes keep coming.
-  struct FrameUnderWay {
-    FrameReadWatchdog* watchdog;
-    ~FrameUnderWay() {
-      if (watchdog) watchdog->EndFrame();
-    }
-  };
+bool FrameTransport::ReadFrame(IByteStream& stream, std::string& buffer) {
   try {
-    std::string head;
-    if (!ReadExactly(stream, head, 1)) return false;
-    if (watchdog) watchdog->BeginFrame();
-    const FrameUnderWay underWay{watchdog};
-    if (!ReadExactly(stream, buffer, 3, watchdog)) return false;
-    buffer.insert(0, head);
+    if (!ReadExactly(stream, buffer, 4)) return false;
     const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(buffer[std::size_t(i)])); };
     const auto length = static_cast<std::int32_t>(byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
     if (length <= 0 || length > kMaxFrameLength) return false;
-    return ReadExactly(stream, buffer, length, watchdog);
+    return ReadExactly(stream, buffer, length);
   } catch (const std::exception&) {
     buffer.clear();
     return false;
@@ -120,7 +104,7 @@ void FrameTransport::Reader::Run() {
   try {
     std::string buffer;
     while (!closed_) {
-      if (ReadFrame(stream_, buffer, &watchdog_) && !buffer.empty()) {
+      if (ReadFrame(stream_, buffer) && !buffer.empty()) {
         OnFrameReceived(buffer);
         continue;
       }

@@ -2,7 +2,6 @@
 // Cuts the byte stream into frames (a 4-byte big-endian length and a Frame message) on its own
 // reader thread, hands every call frame on, and sends call frames whole.
 
-#include "FrameReadWatchdog.h"
 #include "IByteStream.h"
 #include "TraceLog.h"
 
@@ -37,10 +36,8 @@ class ICallFrameHandler {
 
 class FrameTransport {
  public:
-  // `closed` is the owner's flag: set when the connection ends, read before every frame. A frame
-  // whose bytes stop coming for longer than `frameStallMs` ends the connection.
-  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace,
-                 int frameStallMs = kFrameStallMs);
+  // `closed` is the owner's flag: set when the connection ends, read before every frame.
+  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace);
   // Starts the reader thread "Stream reader". Separate from construction so that the owner holds
   // the transport before the first frame can be answered through it.
   void Start();
@@ -57,9 +54,10 @@ class FrameTransport {
 
   ClosedEvent& GetClosedEvent();
 
-  // `watchdog`, when given, is told when a frame's body is under way and when its bytes come.
-  static bool ReadExactly(IByteStream& stream, std::string& buffer, int count, FrameReadWatchdog* watchdog = nullptr);
-  static bool ReadFrame(IByteStream& stream, std::string& buffer, FrameReadWatchdog* watchdog = nullptr);
+  static bool ReadExactly(IByteStream& stream, std::string& buffer, int count);
+  // A frame's read waits for its bytes as long as they take: the link's silence, inside a frame
+  // or between frames, is the peer's.
+  static bool ReadFrame(IByteStream& stream, std::string& buffer);
 
   // The reader loop with what it reads from and reports to: shared with the reader's run.
   struct Reader;

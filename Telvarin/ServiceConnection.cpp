@@ -3,7 +3,6 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -58,14 +57,9 @@ std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpo
   std::string response;
   char buffer[1024];
   for (;;) {
+    // No bytes (nothing yet, or a service that closed or reset its end) is waited out alike: the
+    // handshake's answer is its time-out.
     const int got = stream->Read(buffer, sizeof buffer);
-    // A service that closed the connection (or reset it, as a listener that goes away resets
-    // the connections it never accepted) will never answer: waiting out the time-out for it held
-    // up the caller, and the program's exit, by ten seconds.
-    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      trace.Write("The service closed the connection");
-      throw std::runtime_error("Protocol error");
-    }
     if (got > 0) {
       response.append(buffer, static_cast<std::size_t>(got));
       trace.Write("Checking of data...");

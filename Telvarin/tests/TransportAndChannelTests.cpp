@@ -76,9 +76,9 @@ class Channel : public ::testing::Test {
     channel.reset();
     ::close(peer);
   }
-  void Open(google::protobuf::Service& service, int frameStallMs = Telvarin::kFrameStallMs) {
+  void Open(google::protobuf::Service& service) {
     channel = std::make_unique<Telvarin::CallChannel>(
-        device, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace, frameStallMs);
+        device, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
     channel->GetClosedEvent().Subscribe(&ClosedCounter::OnClosed, EventHandling::KeyOf(&closed));
   }
   bool TraceHas(const std::string& line) {
@@ -237,28 +237,30 @@ TEST_F(Channel, ConnectionThatClosesInsideAFrameEndsWithOneClosedEvent) {
   EXPECT_EQ(closed.count, 1);
 }
 
-// A peer that begins a frame and then falls silent must not hold the link: the silence inside a
-// frame is bounded (small here), while the silence between frames is not. The cases: a 1 MiB
-// length with 10 bytes of its body, and half a length.
-class FrameStall : public Channel, public ::testing::WithParamInterface<int> {};
+// A frame's bytes may pause anywhere, inside the length or the body: the reader waits for the
+// rest and answers the call; a channel destroyed while a frame is under way ends the read with
+// one closed event. The cases: the pause after 2 bytes of the length, and after 10 of the body.
+class FramePause : public Channel, public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(FrameStall, EndsTheConnectionOnce) {
-  const std::string bytes =
-      GetParam() == 0 ? LengthPrefix(1048576) + std::string(10, 'x') : LengthPrefix(100).substr(0, 2);
+TEST_P(FramePause, TheRestOfTheFrameIsAwaited) {
+  const std::string frame = FrameBytes(Call("Execute", 9, Text("?")));
   Telvarin::TestServiceHandler service;
-  Open(service, 50);
-  // A whole call first: its answer shows the channel alive after its idle start.
+  Open(service);
   EXPECT_EQ(Ask("Execute", 8, Text("?")).seqid(), 8);
-  ASSERT_TRUE(SendAll(peer, bytes));
-  ASSERT_TRUE(closed.WaitFor(1));
-  EXPECT_TRUE(channel->IsClosed());
-  EXPECT_TRUE(TraceHas("Frame stalled: no byte for 50 ms, connection closed"));
-  channel->GetClosedEvent().Unsubscribe(EventHandling::KeyOf(&closed));
+  ASSERT_TRUE(SendAll(peer, frame.substr(0, GetParam())));
+  ASSERT_TRUE(SendAll(peer, frame.substr(GetParam())));
+  CallFrame answer;
+  ASSERT_TRUE(ReadCallFrame(peer, answer));
+  EXPECT_EQ(answer.seqid(), 9);
+  EXPECT_FALSE(channel->IsClosed());
+  EXPECT_EQ(closed.count, 0);
+
+  ASSERT_TRUE(SendAll(peer, frame.substr(0, GetParam())));
   channel.reset();
   EXPECT_EQ(closed.count, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, FrameStall, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Bytes, FramePause, ::testing::Values(std::size_t{2}, std::size_t{14}));
 
 TEST_F(Channel, DestroyingTheChannelEndsABlockedReadAndDropsPendingCalls) {
   Telvarin::TestServiceHandler service;
