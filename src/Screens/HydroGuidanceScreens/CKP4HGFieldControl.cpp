@@ -348,7 +348,7 @@ void CKP4HGFieldControl::MoveVessel() {
   if (SimulatorOn()) {
     state.SimulateBoat(Guidance::VehicleSimulator::Instance());
     const auto& v = state.vesselPosition;
-    if (!state.freeMove && v.x * v.x + v.y * v.y > state.settings.originResetDistanceSquared) {
+    if (!state.freeMove && v.x * v.x + v.y * v.y + v.z * v.z > state.settings.originResetDistanceSquared) {
       const Yt::YVector3d grid{state.origin.x + v.x, state.origin.y + v.y, state.origin.z + v.z};
       state.MoveOrigin(grid, 5, true);
       state.vesselPosition = {};

@@ -149,6 +149,25 @@ TEST_F(HydroFieldControl, AFloatFixIsNotRecordedWhileOnlyFixedSolutionsCount) {
   EXPECT_EQ(3, State().path.Count());
 }
 
+TEST_F(HydroFieldControl, TheSimulatedVesselMovesTheOriginOnceItIsFiveKilometresAwayInAllThreeAxes) {
+  CKP4HGFieldControl field(nullptr, 400, 300);
+  auto& state = State();
+  Guidance::EngineParameters::Instance().simulatorOn = true;
+  state.velocity = {};
+  state.originLevel = 0;
+  const Yt::YVector3d origin = state.origin;
+  // 4 km north and 4 km up: 5.7 km from the origin, though only 4 km across the ground.
+  state.vesselPosition = {4000, 0, 4000};
+  state.simulatorRestart = true;
+  field.UpdateFrame();
+  Guidance::EngineParameters::Instance().simulatorOn = false;
+  EXPECT_EQ(state.vesselPosition.x, 0);
+  EXPECT_EQ(state.vesselPosition.z, 0);
+  EXPECT_DOUBLE_EQ(state.origin.x, origin.x + 4000);
+  EXPECT_DOUBLE_EQ(state.origin.z, origin.z + 4000);
+  EXPECT_TRUE(state.simulatorRestart);
+}
+
 TEST_F(HydroFieldControl, TextsOfTheFrame) {
   CKP4HGFieldControl field(nullptr, 600, 400);
   auto& state = State();
