@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Entry names of a folder, sorted; empty when it cannot be read.
+// Entry names of a folder in the order the file system gives them (no sorting: the lists show
+// that order); empty when it cannot be read.
 std::vector<std::pair<std::wstring, bool>> Entries(const std::wstring& folder) {
   std::vector<std::pair<std::wstring, bool>> names;  // name, is a folder
   std::error_code error;
@@ -22,27 +23,26 @@ std::vector<std::pair<std::wstring, bool>> Entries(const std::wstring& folder) {
     std::error_code ignored;
     names.emplace_back(Util::Utf8ToWide(it->path().filename().string()), it->is_directory(ignored));
   }
-  std::sort(names.begin(), names.end());
   return names;
 }
 
 }  // namespace
 
 std::vector<FolderEntry> ListShapefileFolder(const std::wstring& folder) {
-  std::vector<FolderEntry> folders{{L"[..]", L"..", FolderEntry::kFolder}}, files;
+  // The way up first: the host's listing never gives "..".
+  std::vector<FolderEntry> entries{{L"[..]", L"..", FolderEntry::kFolder}};
   std::error_code error;
   if (!fs::is_directory(Util::WideToUtf8(folder), error)) return {};
   for (const auto& [name, isFolder] : Entries(folder)) {
     const std::wstring suffix = L".shx";
     if (isFolder) {
-      folders.push_back({L"[" + name + L"]", name, FolderEntry::kFolder});
-    } else if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      entries.push_back({L"[" + name + L"]", name, FolderEntry::kFolder});
+    } else if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
       const std::wstring base = name.substr(0, name.size() - suffix.size());
-      files.push_back({base, folder + L"/" + base, FolderEntry::kShapefile});
+      entries.push_back({base, folder + L"/" + base, FolderEntry::kShapefile});
     }
   }
-  folders.insert(folders.end(), files.begin(), files.end());
-  return folders;
+  return entries;
 }
 
 TaskList ListTaskFolders(const std::wstring& guidanceFolder, const std::wstring& last) {

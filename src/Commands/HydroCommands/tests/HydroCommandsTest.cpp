@@ -822,25 +822,37 @@ TEST_F(HydroCommandsTest, CurveFileBrowserListsByShapeTypeAndImports) {
   settings_[kCreateCurve] = L"3";
   auto* browse = new SelectFileToLoadTracksCommand;
   CGUICommandPtr keep(browse);
+  // The way up first, the rest in the file system's order.
+  const auto rows = [&] {
+    std::vector<std::wstring> shown = browse->displayed;
+    if (!shown.empty()) std::sort(shown.begin() + 1, shown.end());
+    return shown;
+  };
   browse->ListDirectory();
-  EXPECT_EQ(browse->displayed, (std::vector<std::wstring>{L"[..]", L"[sub]", L"lines", L"points"}));
+  EXPECT_EQ(rows(), (std::vector<std::wstring>{L"[..]", L"[sub]", L"lines", L"points"}));
   settings_[kCreateCurve] = L"1";
   browse->ListDirectory();
-  EXPECT_EQ(browse->displayed, (std::vector<std::wstring>{L"[..]", L"[sub]", L"points", L"single"}));
-  browse->selectedRow = 3;
+  EXPECT_EQ(rows(), (std::vector<std::wstring>{L"[..]", L"[sub]", L"points", L"single"}));
+  const auto single = std::find(browse->displayed.begin(), browse->displayed.end(), L"single");
+  ASSERT_NE(single, browse->displayed.end());
+  browse->selectedRow = static_cast<int>(single - browse->displayed.begin());
   Run(browse);
-  EXPECT_EQ(settings_[kChosenFile], browse->entries[3]);
+  EXPECT_EQ(settings_[kChosenFile], browse->entries[static_cast<std::size_t>(browse->selectedRow)]);
   EXPECT_EQ(Switches(), std::vector<int>{146});
 
   // A whole point file as one track, named after the file.
   settings_[kCreateCurve] = L"3";
   browse->ListDirectory();
-  browse->selectedRow = 3;
+  const auto rowOf = [&](const wchar_t* name) {
+    const auto at = std::find(browse->displayed.begin(), browse->displayed.end(), name);
+    return at == browse->displayed.end() ? -1 : static_cast<int>(at - browse->displayed.begin());
+  };
+  browse->selectedRow = rowOf(L"points");
   Run(browse);
   ASSERT_EQ(state_->task.tracks.size(), 1u);
   EXPECT_EQ(state_->task.tracks[0].name, L"points");
   // A line file: its path is handed to the curve list, which takes one shape.
-  browse->selectedRow = 2;
+  browse->selectedRow = rowOf(L"lines");
   Run(browse);
   EXPECT_EQ(Switches(), (std::vector<int>{132, 140}));
   auto* curve = new SelectCurveToLoadFromFileCommand;
@@ -855,7 +867,7 @@ TEST_F(HydroCommandsTest, CurveFileBrowserListsByShapeTypeAndImports) {
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to read curve"});
   EXPECT_EQ(Switches(), (std::vector<int>{132, 132}));
 
-  browse->selectedRow = 1;
+  browse->selectedRow = rowOf(L"[sub]");
   Run(browse);
   EXPECT_EQ(settings_[kCurrentFolder], Util::Utf8ToWide(folder) + L"\\sub");
 }

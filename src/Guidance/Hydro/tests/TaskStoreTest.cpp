@@ -382,7 +382,7 @@ TEST(HydroTaskFilesTest, NamesAreCutAtACharacterBoundary) {
 
 namespace {
 
-TEST_F(HydroTaskStoreTest, ListingsShowFoldersFirstAndOnlyLowerCaseShx) {
+TEST_F(HydroTaskStoreTest, ListingsKeepTheFileSystemsOrderAndOnlyLowerCaseShx) {
   fs::create_directories(root_ + "/files/x.shx");  // a folder, whatever its name
   fs::create_directories(root_ + "/files/sub");
   for (const char* file : {"a.shp", "a.shx", "a.dbf", "B.SHX", "c.shx.bak", ".shx"})
@@ -390,9 +390,21 @@ TEST_F(HydroTaskStoreTest, ListingsShowFoldersFirstAndOnlyLowerCaseShx) {
   const auto entries = HydroGuidance::ListShapefileFolder(Util::Utf8ToWide(root_ + "/files"));
   std::vector<std::wstring> shown;
   for (const auto& e : entries) shown.push_back(e.display);
-  EXPECT_EQ(shown, (std::vector<std::wstring>{L"[..]", L"[sub]", L"[x.shx]", L"a"}));
-  EXPECT_EQ(entries.back().entry, Util::Utf8ToWide(root_ + "/files/a"));
-  EXPECT_EQ(entries.back().kind, HydroGuidance::FolderEntry::kShapefile);
+  // The way up, then the folders and the ".shx" files as the file system enumerates them; a file
+  // named just ".shx" is a shapefile without a name.
+  std::vector<std::wstring> expected{L"[..]"};
+  for (const auto& entry : fs::directory_iterator(root_ + "/files")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory()) expected.push_back(Util::Utf8ToWide("[" + name + "]"));
+    if (!entry.is_directory() && (name == "a.shx" || name == ".shx")) expected.push_back(Util::Utf8ToWide(name.substr(0, name.size() - 4)));
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shown.size(), 5u);
+  for (const auto& e : entries) {
+    if (e.display != L"a") continue;
+    EXPECT_EQ(e.entry, Util::Utf8ToWide(root_ + "/files/a"));
+    EXPECT_EQ(e.kind, HydroGuidance::FolderEntry::kShapefile);
+  }
   EXPECT_TRUE(HydroGuidance::ListShapefileFolder(Util::Utf8ToWide(root_ + "/none")).empty());
 
   ASSERT_TRUE(station_->store.SaveTask(L"beta"));
@@ -400,8 +412,14 @@ TEST_F(HydroTaskStoreTest, ListingsShowFoldersFirstAndOnlyLowerCaseShx) {
   fs::create_directories(folder_ + "/.save-stale");
   std::ofstream(folder_ + "/notes.txt") << "x";
   const auto tasks = HydroGuidance::ListTaskFolders(Util::Utf8ToWide(folder_), L"beta");
-  EXPECT_EQ(tasks.names, (std::vector<std::wstring>{L"Alpha", L"beta"}));
-  EXPECT_EQ(tasks.lastRow, 1);
+  std::vector<std::wstring> folders;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && (name == "beta" || name == "Alpha")) folders.push_back(Util::Utf8ToWide(name));
+  }
+  EXPECT_EQ(tasks.names, folders);
+  ASSERT_EQ(tasks.names.size(), 2u);
+  EXPECT_EQ(tasks.names[static_cast<std::size_t>(tasks.lastRow)], L"beta");
   EXPECT_EQ(HydroGuidance::ListTaskFolders(Util::Utf8ToWide(folder_), L"BETA").lastRow, -1);
 }
 
