@@ -2,8 +2,9 @@
 // survey-managing column switched on; from Home the action-screen key opens screen 2, the RTK tile
 // reaches "RTK Fixed", the title in the status bar names the next point, a point is started and
 // stopped there after five epochs, and the current map holds the new point where the board stands.
-// On a board that answers late, a Start tapped at once says why nothing starts, and a Stop in the
-// start's delay says that no point was stored.
+// On a board that answers late, a Start tapped at once starts nothing and says nothing until the
+// board works, and a Stop in the start's delay says that no point was stored. An offset survey's
+// "Create" previews its points on the map.
 
 #include <gtest/gtest.h>
 
@@ -216,12 +217,10 @@ const char kLateBoard[] =
     "fault 0 silence 15\n";
 
 // Start tapped at once after start-up, without waiting for the board: either the board already
-// works and the start is taken (its delay counted down on screen), or the screen says why nothing
-// starts, and Start is taken once the board works. A Stop during the delay says that no point
-// was stored, and none is.
-TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrSaysWhy) {
-  const std::string notReady =
-      "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
+// works and the start is taken (its delay counted down on screen), or nothing starts and nothing
+// is said (the Start tile is greyed while the board does not work), and Start is taken once the
+// board works. A Stop during the delay says that no point was stored, and none is.
+TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBoard) {
   const std::string nothingStored = "Stopped before recording began: no point was stored.";
   char pattern[] = "/tmp/yq-e2e-late-board-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -247,25 +246,12 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrSaysWhy) {
   ASSERT_EQ(session_->CurrentScreenId(), 2);
   session_->Shot("2-e2e-start-at-once");
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
-  // The tap's command posts its outcome: the main window's message box, or the start, whose Stop
-  // replaces Start.
-  bool refused = false, taken = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!refused && !taken && std::chrono::steady_clock::now() < deadline) {
-    taken = !Value("SurveyManaging - Stop", "IsVisible").empty();
-    refused = !taken && Shows(notReady);
-    if (!refused && !taken) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  ASSERT_TRUE(refused || taken) << "the tap on Start did nothing that shows";
-  // A machine slow enough to start the program after the board's silence takes the first path.
-  std::cout << "[ start at once ] " << (refused ? "refused, the board did not work yet" : "taken")
-            << std::endl;
-  if (refused) {
-    session_->Shot("2-e2e-start-before-board");
-    EXPECT_NE(session_->Trace().find("Start refused, the board does not work yet"), std::string::npos);
-    ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
-    // The board's state is stored before the trace line: a Start from here on is taken.
-    ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+  EXPECT_EQ(Value("MessageBox", "Text"), "") << "a refused start says nothing";
+  // Once the board works a start can be made: a Start refused before then is tapped again (a
+  // second tap on a start already taken is refused as a survey under way and does nothing).
+  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+  EXPECT_EQ(session_->Trace().find("Start refused"), std::string::npos) << "a refused start writes no error";
+  if (Value("SurveyManaging - Stop", "IsVisible").empty() && !Value("SurveyManaging - Start", "IsVisible").empty()) {
     ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
   }
   ASSERT_TRUE(WaitForValue(

@@ -30,13 +30,9 @@ void ControlFocusingCommand::Do() {
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->SetFocusRequest(controlName_);
 }
 
+// A start that cannot be made posts nothing and says nothing: the Start tile is greyed then.
 void StartCommand::Do() {
-  const SURVEY::StartRefusal refusal = SURVEY::GetStartRefusal();
-  if (refusal == SURVEY::StartRefusal::kNone) {
-    Post(Commands::SurveyCommands::MakeSmartStartPointCommand());
-  } else {
-    Commands::SurveyCommands::SayWhyStartIsRefused(refusal);
-  }
+  if (SURVEY::CanStartSurvey()) Post(Commands::SurveyCommands::MakeSmartStartPointCommand());
   RequestRefresh();
   ControlFocusingCommand::Do();
 }

@@ -80,9 +80,9 @@ TEST_F(ActionScreenTest, WhileSurveyingTheTilesAreGreyedButRtkAndTheColumnFollow
     EXPECT_TRUE(Tile(enabled) && !Tile(enabled)->IsGrayedOut()) << Util::WideToUtf8(enabled);
 }
 
-// Right after start-up the board has not answered yet: Start is greyed, and a tap on it all the
-// same says why nothing starts instead of doing nothing; once the board works it starts.
-TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts) {
+// Right after start-up the board has not answered yet: Start is greyed, and a tap on it starts
+// nothing and says nothing; once the board works it starts.
+TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNothing) {
   Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
   device_.connected = false;
   ASSERT_NE(OpenActionScreen(), nullptr);
@@ -90,13 +90,11 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts) {
   EXPECT_TRUE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
   Click(Tile(L"SurveyManaging - Start"));
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
-  EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(MessageText(), Util::Utf8ToWide(ActionScreen::kBoardNotWorkingText));
+  EXPECT_FALSE(MessageShown());
 
   device_.connected = true;
   Advance(1100);
   EXPECT_FALSE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
-  window_->GetFirstMessageBox().Hide();
   Click(Tile(L"SurveyManaging - Start"));
   EXPECT_TRUE(survey_->GetSurveyDelay().IsArmed()) << "the start waits out its delay, started once";
   EXPECT_FALSE(MessageShown());
