@@ -48,6 +48,10 @@ class CKP4TextControl;
 class CKP4ValueButtonControl;
 class KP4Binder;
 class KP4LabelControlWithCaption;
+namespace KP4Keyboard {
+class CKP4MultilineOutputControl;
+class CKP4StandardOutputControl;
+}  // namespace KP4Keyboard
 
 // Allocates a T under the screen with the given size, templates and template; the object id is
 // the generator's answer for `id` (0: the next id of the block).
@@ -264,6 +268,17 @@ class ScreenBuilder {
   CKP4TextControl* AddTextControl(const Localization::TranslatedText& caption);
   CKP4TextControl* AddBoundTextControl(const Localization::TranslatedText& caption, const std::string& settingId);
 
+  // The keyboard's one-line and multi-line outputs, sized to the current cell, without a caption.
+  // Templates so that the builder needs the keyboard's screens only where a screen shows them.
+  template <class Output = KP4Keyboard::CKP4StandardOutputControl>
+  Output* AddStandardOutput() {
+    return AddOutput<Output>(nullptr);
+  }
+  template <class Output = KP4Keyboard::CKP4MultilineOutputControl>
+  Output* AddMultilineOutput(const StylesGen::StyleGroup* style) {
+    return AddOutput<Output>(style);
+  }
+
   // Lists: a panel (two tables of `rowCount` rows with fresh row ids, linked), a table (rows
   // sized to their content), and the pointer-transparent row that shows a panel's selection.
   CKP4PanelControl* AddPanel(int rowCount, bool header, const StylesGen::StyleGroup* style);
@@ -279,6 +294,12 @@ class ScreenBuilder {
 
   template <class T>
   void ApplyCaption(T* control, const Localization::TranslatedText& caption);
+  template <class Output>
+  Output* AddOutput(const StylesGen::StyleGroup* style) {
+    Output* output = CreateControl<Output>(0, style);
+    grid_.AddShapedCell(output);
+    return output;
+  }
   template <class T>
   void Bind(T* control, const std::string& settingId);
   void BindValueEditor(CKP4ValueButtonControl* button, const std::string& settingId);

@@ -2,6 +2,7 @@
 
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
@@ -44,11 +45,15 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   const float line = layout.GetButtonHeight();
   const bool multiLine = state_.multiLine == 1;
   const float outputHeight = multiLine ? 2 * line + margin + 1 : line;
+  builder->PushColumnWidth(width - 2 * margin);
+  builder->PushRowHeight(outputHeight);
   if (multiLine) {
-    output_ = new CKP4MultilineOutputControl(this, width - 2 * margin, outputHeight, controlTemplates, 0);
+    output_ = builder->AddMultilineOutput(nullptr);
   } else {
-    output_ = new CKP4StandardOutputControl(this, width - 2 * margin, outputHeight, controlTemplates, 0);
+    output_ = builder->AddStandardOutput();
   }
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
   // The status bar stays over the screen's top unless the multi-line mode hides it: the text
   // stands below it, never under it.
   const float top = (multiLine ? 0.0f : layout.GetStatusBarHeight()) + margin;

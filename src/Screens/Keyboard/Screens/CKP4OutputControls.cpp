@@ -15,9 +15,13 @@ constexpr unsigned kRedrawMs = 50;
 
 CKP4BaseOutputControl::CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
                                              const StylesGen::IControlTemplates& templates, ObjectHandle_t id)
+    : CKP4BaseOutputControl(parent, width, height, templates, nullptr, id) {}
+
+CKP4BaseOutputControl::CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
+                                             const StylesGen::IControlTemplates& templates,
+                                             const StylesGen::StyleGroup* labelTemplate, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id) {
-  // The text font is the screens' label font.
-  auto* probe = new CKP4LabelControl(this, 0, 0, templates, nullptr, 0);
+  auto* probe = new CKP4LabelControl(this, 0, 0, templates, labelTemplate, 0);
   font_ = probe->GetStoredTextStyle().GetFont();
   probe->SetInvisible(true);
   SetFocussable(false);

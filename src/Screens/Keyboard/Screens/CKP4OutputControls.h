@@ -16,6 +16,11 @@ class CKP4BaseOutputControl : public CGUICompositeObject {
  public:
   CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
                         const StylesGen::IControlTemplates& templates, ObjectHandle_t id);
+  // The screen builder's form: the text takes its font from the label template (the screens'
+  // label font when there is none).
+  CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
+                        const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* labelTemplate,
+                        ObjectHandle_t id);
   ~CKP4BaseOutputControl() override;
 
   void SetTextBuffer(const CKP4TextBuffer* buffer) { buffer_ = buffer; }

@@ -4,6 +4,7 @@
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Keyboard/Screens/CKP4MultilineOutputControl.h"
 #include "Screens/Keyboard/Screens/CKP4OutputControls.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
 #include "Settings/Views/SettingView.h"
@@ -173,6 +174,10 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     manager_->SwitchToScreen(174, nullptr, 0);
     RunUntilIdle();
     ASSERT_NE(Keyboard(), nullptr);
+    // The screen's builder made the output: one of the screen's kit ids, the kind the view asks for.
+    const CKP4BaseOutputControl* output = Keyboard()->GetOutputControl();
+    EXPECT_NE(output->GetID(), 0);
+    EXPECT_EQ(dynamic_cast<const CKP4MultilineOutputControl*>(output) != nullptr, kind == Settings::kMultilineTextView);
     EXPECT_TRUE(bottomLine->IsInvisible());
     EXPECT_EQ(statusBar->IsInvisible(), kind == Settings::kMultilineTextView);
     EXPECT_EQ(statusBar->IsDisabled(), kind == Settings::kMultilineTextView);
