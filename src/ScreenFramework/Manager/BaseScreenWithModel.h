@@ -5,13 +5,14 @@
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Core/ProgramModel.h"
 
 template <class Model, class Base = CKP4BaseScreen>
 class BaseScreenWithModel : public Base {
  public:
   explicit BaseScreenWithModel(const ScreenCreateArgs& args)
-      : Base(args), model_(SCREEN_MODEL::GetProgramScreenModel<Model>()) {
+      : Base(args), model_(SCREEN_MODEL::GetScreenModel<Model>(GetScreenModelPool())) {
     if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SetCurrentModel(model_);
   }
   ~BaseScreenWithModel() override {

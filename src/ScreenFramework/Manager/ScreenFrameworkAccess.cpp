@@ -6,6 +6,7 @@
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModel/Core/ProgramModel.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ IPanelNavigator* GetPanelNavigator() {
 }
 
 KP4ScreensFactory* GetScreensFactory() { return KP4ScreensFactory::Instance(); }
+
+ModelStorage& GetScreenModelPool() { return SCREEN_MODEL::GetProgramModelStorage(); }
 
 CKP4BaseScreen* GetCurrentScreen() { return Manager() ? Manager()->GetCurrentBaseScreen() : nullptr; }
 

@@ -14,6 +14,7 @@ class CKP4Label;
 class CKP4Window;
 class IPanelNavigator;
 class KP4ScreensFactory;
+class ModelStorage;
 class Navigation;
 class ObjectIdGenerator;
 
@@ -25,6 +26,9 @@ CKP4Label* GetBottomLineLabel();
 // Never null: without a bottom line the shared navigator that does nothing.
 IPanelNavigator* GetPanelNavigator();
 KP4ScreensFactory* GetScreensFactory();
+// The application's screen-model storage, from which screens take their models (a storage of
+// the process's own where the program installed none: screen tests, the gallery).
+ModelStorage& GetScreenModelPool();
 CKP4BaseScreen* GetCurrentScreen();
 // Sets the status bar's title (when the bar shows titles).
 void ShowStatusMessage(const eC_String& text);

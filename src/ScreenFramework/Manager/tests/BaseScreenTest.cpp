@@ -10,7 +10,10 @@
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 
 namespace {
@@ -360,6 +363,25 @@ TEST_F(BaseScreenTest, TileMenusPutTheirTilesBack) {
   home->Initialize(std::make_shared<CKP4BaseScreenDto>());
   EXPECT_EQ(tile->GetRelXPos(), 5) << "a plain record restores only the focus";
   delete home;
+}
+
+class PoolModel : public SCREEN_MODEL::BaseScreenModel {};
+
+ModelStorage& InstalledPool() {
+  static ModelStorage storage(nullptr);
+  return storage;
+}
+
+TEST_F(BaseScreenTest, ScreensTakeTheirModelsFromTheApplicationsPool) {
+  InstallModelStorages([] { return &InstalledPool(); }, nullptr);
+  EXPECT_EQ(&GetScreenModelPool(), &InstalledPool());
+  ScreenCreateArgs args{window_, const_cast<StylesGen::IStyle*>(&DefaultStyle()), 0, kPlainA, nullptr};
+  auto* screen = new BaseScreenWithModel<PoolModel>(args);
+  EXPECT_EQ(&screen->GetModel(), InstalledPool().GetModel<PoolModel>().get());
+  EXPECT_EQ(screen->GetModel().GetOwner(), &InstalledPool());
+  delete screen;
+  InstallModelStorages(nullptr, nullptr);
+  EXPECT_NE(&GetScreenModelPool(), &InstalledPool()) << "without the program's pool, the process's own";
 }
 
 }  // namespace
