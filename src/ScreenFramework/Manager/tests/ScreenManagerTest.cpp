@@ -288,6 +288,9 @@ TEST_F(ScreenManagerTest, APreparedSwitchHandsOverTheNewScreenAndAlwaysCompletes
   manager_->SwitchToScreen(kPlainB, nullptr, 0);
   EXPECT_EQ(CurrentId(), kPlainB);
   EXPECT_FALSE(manager_->SwitchToPreparedScreen(kThrowing, nullptr, 0, [](CGUIObject*) { FAIL(); }));
+  // The failure's box is modal: its veil stays in front of the bars, which take no tap meanwhile.
+  ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
+  EXPECT_EQ(window_->GetChild(window_->GetNumberOfChildren() - 1), &window_->GetFirstMessageBox());
 }
 
 // A status bar that shows titles and counts the styles it was given.

@@ -93,6 +93,10 @@ TEST_F(SlideTest, SnapshotRendererMovesTheBitmapNotTheObject) {
   EXPECT_EQ(newScreen_->GetBitmapID(), bitmap) << "the bitmap outlives the slide";
   EXPECT_EQ(newScreen_->GetRelXPos(), 0);
   EXPECT_EQ(renderer.GetRect().x1, -800) << "the rectangle keeps its last value";
+  renderer.Attach(newScreen_);
+  EXPECT_EQ(plane->GetDrawingX(), 0) << "a picture rendered again is drawn where its object is, not where the last "
+                                        "slide left it";
+  renderer.Detach();
 }
 
 TEST_F(SlideTest, RenderersAreReplacedByKindAndNeverRemoved) {
