@@ -37,16 +37,20 @@ struct Mapping {
   bool changeOnly = false;
 };
 
+// The ASIC runs at a new frequency only after a restart, so a changed frequency resets the board
+// (the program connects again). When nothing changed or the board refused, the setting shows the
+// frequency the board runs at (written without running mappers, so this does not start again).
 int AsicFrequency(const Model& model, const SettingMapper& mapper) {
   const double frequency = InputDouble(mapper);
-  if (!std::isfinite(frequency)) return NoValue;
-  if (RP::SetAsicFrequency(model, frequency)) return Applied;
-  // The board keeps its own frequency when it refuses one: show that one instead (written
-  // without running mappers, so this does not start again).
+  const bool usable = std::isfinite(frequency);
+  WQRM::WQReceiver* receiver = ReceiverFor(mapper.GetName());
+  if (!receiver) return NoValue;
+  if (usable && receiver->SetAsicFreq(frequency, true)) return Applied;
   double current = 0;
   if (RP::GetAsicFrequency(model, &current) && mapper.GetSetting(0))
     Settings::SetValueByKey(mapper.GetSetting(0)->GetId().c_str(), current, 2);
-  return Refused;
+  if (!usable) return NoValue;
+  return current == frequency ? Applied : Refused;
 }
 
 // The position of a time scale among the items the timing and raw-data settings offer, in the
@@ -110,7 +114,7 @@ const Mapping kMappings[] = {
      }},
     {"Stng/Gnss/Interference_Rejection", "InterferenceRejectionMapper", "SetAjmMode", ReceiverGroup::Board,
      [](const Model& m, const SettingMapper& s) -> int { return Done(RP::SetAjmMode(m, InputBool(s))); }},
-    {"Stng/Gnss/ASIC_Frequency", "AsicFrequencyMapper", "SetAsicFrequency (GetAsicFrequency read back on refusal)",
+    {"Stng/Gnss/ASIC_Frequency", "AsicFrequencyMapper", "SetAsicFreq with a reset (GetAsicFrequency read back when unchanged or refused)",
      ReceiverGroup::Board, &AsicFrequency},
     {"Stng/Gnss/RTK/Recheck_RTK", "RtkRecheckMapper", "SetRtkCheck", ReceiverGroup::Advanced,
      [](const Model& m, const SettingMapper& s) -> int {

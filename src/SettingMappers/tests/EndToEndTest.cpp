@@ -153,8 +153,11 @@ TEST_F(MappersEndToEndTest, ReceiverStartAppliesEveryReceiverMapperOnce) {
                               "set,/par/pos/pd/maxsat,20", "set,/par/pos/pd/wl,on", "set,/par/pos/pd/se,on",
                               "set,/par/agc/percents,3", "set,/par/out/minsvs/cur/file/a,0", "set,/par/pos/pd/textr,30", "set,/par/spectr/calib/5,0",
                               "set,/par/spectr/calibext/0,0", "set,/par/pos/pd/aflevel",
-                              "asic/frq,60", "ajm/mode,on", "set,/par/pos/pd/rtkplus,stop"})
+                              "ajm/mode,on", "set,/par/pos/pd/rtkplus,stop"})
     EXPECT_EQ(Sent(command, before), 1u) << command;
+  // The board runs its ASIC at the set 60 MHz already: nothing written, no reset.
+  EXPECT_EQ(Sent("asic/frq", before), 0u);
+  EXPECT_EQ(Sent("set,reset,yes", before), 0u);
   EXPECT_EQ(Sent("set,/par/spectr/calib/0,", before), 1u);
   // The mounting method and the phase-centre height are the command port's model's own, never
   // the board's.
@@ -238,6 +241,34 @@ TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
 
 // The Timing Signals and Advanced screens only write settings: these reach the board's PPS
 // output, its event input, its raw-data time and its frequency input and output.
+TEST_F(MappersEndToEndTest, AnotherAsicFrequencyIsWrittenAndTheBoardRestartedWithIt) {
+  extraScenario_ = "param asic/frq 16.368\nparam asic/curfrq 16.368\n";
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  WQRM::WQReceiver* receiver = manager_->GetReceiver();
+  const std::size_t before = SentTotal();
+  OnReceiverWorkStarted(*receiver);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,asic/frq,60", before), 1u);
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return Sent("set,reset,yes", before) == 1; }, 10000));
+  // The program lets go of the restarting board and connects again; the ASIC runs at 60 now.
+  EXPECT_FALSE(receiver->IsModelConnected(0));
+  EXPECT_EQ(sim_->Parameter("/par/asic/curfrq"), "60");
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/ASIC_Frequency"), L"60");
+}
+
+TEST_F(MappersEndToEndTest, AnAsicFrequencyTheBoardRefusesGivesWayToTheBoardsOwn) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  const std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss/ASIC_Frequency", L"0", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,asic/frq", before), 0u);
+  EXPECT_EQ(Sent("set,reset,yes", before), 0u);
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/ASIC_Frequency"), L"60");
+  EXPECT_TRUE(manager_->GetReceiver()->IsModelConnected(0));
+}
+
 TEST_F(MappersEndToEndTest, TimingSignalSettingsReachTheBoard) {
   StartBoard("SIM00000042");
   queue_.RunAll();

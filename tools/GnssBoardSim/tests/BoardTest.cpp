@@ -132,7 +132,7 @@ TEST(ParameterRoundTripTest, StatusReadsGiveTheBoardsDefaults) {
       {"/par/dev/thermo/out", "41.25"},  {"/par/pwr:on", GnssSim::kPowerReport},
       {"/par/dev/blk/a/files", "0"},     {"/par/rover/base/pos/got/gps/valid", "off"},
       {"/par/pos/pd/numeng", "1"},       {"/par/rtcm3/rover/transform:on", "{off}"},
-      {"asic/curfrq", "16.368"},         {"/cur/file/a", ""},
+      {"asic/curfrq", "60"},             {"/cur/file/a", ""},
   };
   for (const auto& read : reads)
     EXPECT_EQ(bench.Exchange(ProgramLine("9", std::string("print,") + read.first)),
@@ -153,10 +153,10 @@ TEST(ParameterRoundTripTest, TheHeardReferenceStationIsReportedInTheBoardsPositi
 
 TEST(ParameterRoundTripTest, AWrittenAsicFrequencyRunsFromTheNextReset) {
   BoardBench bench;
-  bench.Exchange(ProgramLine("1", "set,asic/frq,60"));
-  EXPECT_EQ(bench.Exchange(ProgramLine("2", "print,asic/curfrq")), Reply(true, "%2%16.368"));
+  bench.Exchange(ProgramLine("1", "set,asic/frq,47.5"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("2", "print,asic/curfrq")), Reply(true, "%2%60"));
   bench.Exchange(ProgramLine("3", "set,reset,yes"));
-  EXPECT_EQ(bench.Exchange(ProgramLine("4", "print,asic/curfrq")), Reply(true, "%4%60"));
+  EXPECT_EQ(bench.Exchange(ProgramLine("4", "print,asic/curfrq")), Reply(true, "%4%47.5"));
 }
 
 TEST(ParameterRoundTripTest, NvramClearRestoresDefaults) {

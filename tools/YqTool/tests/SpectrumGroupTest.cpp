@@ -21,7 +21,10 @@ class SpectrumGroupTest : public TestSupport::TempRootsTest {
   void StartBoard(const std::string& text) {
     GnssSim::Scenario scenario;
     std::string error;
-    ASSERT_TRUE(GnssSim::ParseScenario("rate 5\nspectrum rate 200\n" + text, scenario, error)) << error;
+    // A board whose ASIC runs at 16.368 MHz: a sweep of 818 samples.
+    ASSERT_TRUE(GnssSim::ParseScenario("rate 5\nspectrum rate 200\nparam asic/frq 16.368\nparam asic/curfrq 16.368\n" + text,
+                                       scenario, error))
+        << error;
     sim_ = std::make_unique<GnssSim::Simulator>(scenario, std::make_shared<GnssSim::SteadySimClock>());
     ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
     ASSERT_TRUE(sim_->Start());

@@ -354,9 +354,9 @@ TEST_F(WQReceiverTest, AsicFrequencyIsWrittenAndOnlyAChangeResetsTheBoard) {
   EXPECT_TRUE(receiver_->SetAsicFreq(16.5, false));
   EXPECT_EQ(sim_->Parameter("/par/asic/frq"), "16.5");
   EXPECT_FALSE(receiver_->SetAsicFreq(-1, false));
-  // The board runs at 16.368 already: nothing is written, nothing reset.
+  // The board runs at 60 already: nothing is written, nothing reset.
   const std::size_t writes = ReceivedWith("set,asic/frq").size();
-  EXPECT_FALSE(receiver_->SetAsicFreq(16.368, true));
+  EXPECT_FALSE(receiver_->SetAsicFreq(60, true));
   EXPECT_EQ(ReceivedWith("set,asic/frq").size(), writes);
   EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
   EXPECT_TRUE(receiver_->SetAsicFreq(16.8, true));

@@ -40,7 +40,8 @@ class ReadingTest : public Testing::SimulatedBoardTest {
 
   // The connection asks again after an error reply, so a refusal takes several errors.
   IFSpectrum& Start(const std::string& scenario = "", std::shared_ptr<ISpectrumRadioStates> radios = {}) {
-    model_ = StartLocalModel(scenario);
+    // A board whose ASIC runs at 16.368 MHz: a sweep of 818 samples.
+    model_ = StartLocalModel("param asic/frq 16.368\nparam asic/curfrq 16.368\n" + scenario);
     spectrum_ = std::make_unique<IFSpectrum>(
         model_, std::move(radios), [this] { return static_cast<std::uint64_t>(simClock_->NowMs()) + 1; });
     spectrum_->SetSleeper(&sleeper_);
@@ -175,7 +176,7 @@ TEST_F(ReadingTest, ConditionsOfTheMeasurementAsTheBoardAnswers) {
     ASSERT_TRUE(reader.ReadSpectrumSnapshot()) << c.scenario;
     EXPECT_EQ(reader.GetSnapshot()->IsInternalAntenna(), c.internal) << c.scenario;
     EXPECT_EQ(reader.GetSnapshot()->HasFlag(IFSpectrumSnapshot::AntiJamming), c.antiJamming) << c.scenario;
-    EXPECT_DOUBLE_EQ(reader.GetSnapshot()->GetAsicFrequency(), 16.368);
+    EXPECT_DOUBLE_EQ(reader.GetSnapshot()->GetAsicFrequency(), 60);  // the board's own
   }
 }
 
