@@ -5,7 +5,6 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -64,30 +63,18 @@ CKP4SelectToneScreen::CKP4SelectToneScreen(const ScreenCreateArgs& args) : CKP4B
   grid.Arrange();
 }
 
-CKP4SelectToneScreen::~CKP4SelectToneScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+CKP4SelectToneScreen::~CKP4SelectToneScreen() = default;
 
 void CKP4SelectToneScreen::OnToneClicked(int index) {
   if (index < 0 || index > kToneCount) return;
+  if (index > 0) {
+    IAudioPlayback* audio = GetStatusBarDevices().GetAudio();
+    for (int play = 0; play < kPlays; ++play) {
+      if (play > 0) sleeper_->SleepMs(static_cast<int>(kPlayGapMs));
+      if (audio) audio->PlaySnd(tones_[static_cast<std::size_t>(index - 1)]);
+    }
+  }
   selected_ = index;
-  if (index == 0) return;
-  // A new press replaces a sequence still running.
-  playing_ = index;
-  pendingPlays_ = kPlays;
-  Play();
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
-  if (pendingPlays_ > 0) CGUITimer::Instance().AddAnimationCallback(this, kPlayGapMs);
-}
-
-void CKP4SelectToneScreen::Play() {
-  if (pendingPlays_ <= 0 || playing_ < 1) return;
-  --pendingPlays_;
-  if (IAudioPlayback* audio = GetStatusBarDevices().GetAudio())
-    audio->PlaySnd(tones_[static_cast<std::size_t>(playing_ - 1)]);
-}
-
-void CKP4SelectToneScreen::DoAnimate(const eC_Value&) {
-  Play();
-  if (pendingPlays_ <= 0) CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
 
 void CKP4SelectToneScreen::SelectTone() {

@@ -1,13 +1,15 @@
 #pragma once
 // Screen 410 "Tones": one button per item of a tone setting's enumeration ("None", "Tone 1" ...
-// "Tone 19"), four to a row. Pressing an item plays its tone three times, one second apart, as a
-// queued sequence on the kit timer so the screen keeps answering; "Select" stores the last
-// pressed item in the setting named by the switch's ScreenArgs text, applies and goes back.
+// "Tone 19"), four to a row. Pressing an item plays its tone three times, one second apart, and
+// the screen waits those two seconds before it answers again, so a sequence is always heard
+// whole; "Select" stores the last pressed item in the setting named by the switch's ScreenArgs
+// text, applies and goes back.
 
 #include <string>
 #include <vector>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Utils/Time/Sleeper.h"
 
 class CKP4ButtonControl;
 
@@ -28,18 +30,13 @@ class CKP4SelectToneScreen : public CKP4BaseScreen {
   const std::string& GetSettingId() const { return settingId_; }
   int GetSelectedIndex() const { return selected_; }
   const std::vector<CKP4ButtonControl*>& GetItemButtons() const { return items_; }
-  // Plays still to come of the running sequence.
-  int GetPendingPlays() const { return pendingPlays_; }
-
-  void DoAnimate(const eC_Value& tickFactor) override;
+  // The waits between the plays (a test counts them instead of sleeping); null: real sleeps.
+  void SetSleeper(Util::ISleeper* sleeper) { sleeper_ = sleeper ? sleeper : &Util::DefaultSleeper(); }
 
  private:
-  void Play();
-
   std::string settingId_;
   std::vector<std::wstring> tones_;
   std::vector<CKP4ButtonControl*> items_;
   int selected_ = -1;
-  int playing_ = 0;
-  int pendingPlays_ = 0;
+  Util::ISleeper* sleeper_ = &Util::DefaultSleeper();
 };

@@ -134,13 +134,12 @@ TEST_F(StatusScreensTest, ATonePlaysThreeTimesOneSecondApartAndSelectStoresIt) {
   EXPECT_EQ(tones->GetItemButtons()[3]->GetCaption().ToWide(), L"Tone 3");
   EXPECT_LT(tones->GetItemButtons()[3]->GetRelRect().y1, tones->GetItemButtons()[4]->GetRelRect().y1)
       << "four to a row";
+  Util::ManualSleeper sleeper;
+  tones->SetSleeper(&sleeper);
   tones->OnToneClicked(3);
-  EXPECT_EQ(audible_.audio.played.size(), 1u) << "the first play at once, the screen keeps answering";
-  for (int second = 0; second < 3; ++second) {
-    kit_.Clock().Advance(1000);
-    kit_.Turn();
-  }
+  // The whole sequence within the press: the screen answers again only after it.
   ASSERT_EQ(audible_.audio.played.size(), 3u);
+  EXPECT_EQ(sleeper.Waits(), (std::vector<int>{1000, 1000}));
   for (const std::wstring& path : audible_.audio.played) EXPECT_NE(path.find(L"tone03.wav"), std::wstring::npos);
   tones->SelectTone();
   kit_.Idle();
@@ -158,10 +157,13 @@ TEST_F(StatusScreensTest, SelectWithoutAChoiceStoresNothingAndNoneStoresZero) {
   kit_.Idle();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Common/PositionCom/DGPS"), L"5");
   manager_->SwitchToScreen(410, args, 0);
+  Util::ManualSleeper sleeper;
+  Shown<CKP4SelectToneScreen>()->SetSleeper(&sleeper);
   Shown<CKP4SelectToneScreen>()->OnToneClicked(0);
   Shown<CKP4SelectToneScreen>()->OnToneClicked(20);
   EXPECT_EQ(Shown<CKP4SelectToneScreen>()->GetSelectedIndex(), 0) << "beyond the list: not selected";
   EXPECT_TRUE(audible_.audio.played.empty());
+  EXPECT_TRUE(sleeper.Waits().empty()) << "nothing played, nothing waited";
   Shown<CKP4SelectToneScreen>()->SelectTone();
   kit_.Idle();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Common/PositionCom/DGPS"), L"0");
