@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <utility>
 
 namespace YqTool {
@@ -527,6 +528,27 @@ void CheckBars(const std::vector<DrawnText>& shown, const std::vector<Drawing>& 
 }
 
 }  // namespace
+
+std::vector<Finding> CheckListRoom(const std::vector<PagedList>& lists, const std::vector<Box>& others,
+                                   const Frame& frame) {
+  std::vector<Finding> findings;
+  const double foot = IsEmpty(frame.bottomLine) ? double(frame.height) : frame.bottomLine.top;
+  for (const PagedList& list : lists) {
+    if (list.pages <= 1 || list.rowHeight <= 0) continue;
+    double limit = foot;
+    for (const Box& other : others)
+      if (other.top >= list.box.bottom - kOutsideTolerance && other.left < list.box.right - kOutsideTolerance &&
+          other.right > list.box.left + kOutsideTolerance)
+        limit = std::min(limit, other.top);
+    const int more = int((limit - list.box.bottom) / list.rowHeight);
+    if (more < 1) continue;
+    std::ostringstream detail;
+    detail << "its " << list.pages << " pages in " << Describe(list.box) << " leave room for " << more
+           << (more == 1 ? " row" : " rows") << " more below it, down to " << limit;
+    findings.push_back({"rows", "list", detail.str()});
+  }
+  return findings;
+}
 
 std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
                                        const std::vector<Drawing>& drawings, const Frame& frame) {

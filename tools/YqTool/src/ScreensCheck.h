@@ -85,7 +85,7 @@ struct Frame {
 
 struct Finding {
   // "outside", "overlap", "glyph", "name", "contrast"; widened: "small-contrast", "cut",
-  // "drawing", "image-contrast", "bars", "placeholder" (ScreensValues.h), "order"
+  // "drawing", "image-contrast", "bars", "rows", "placeholder" (ScreensValues.h), "order"
   std::string kind;
   std::string text;
   std::string detail;
@@ -108,6 +108,18 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& texts, const Frame
 // 4.5:1 (but not under 3:1, which CheckFrame finds), captions cut to fit, texts over drawings and
 // glyphs, glyphs' contrast, a text whose control or container runs under the status bar or the
 // bottom line (the bar drawn over its edge hides part of it).
+// A paged list as the screen shows it: its box, its pages and the height of one of its rows.
+struct PagedList {
+  Box box;
+  int pages = 1;
+  double rowHeight = 0;
+};
+// A list whose rows run onto further pages while the room below it, down to the bottom line (or
+// the frame's foot) and clear of every other control in its columns, would hold a row more: the
+// screen leaves out rows it has the room to show ("rows").
+std::vector<Finding> CheckListRoom(const std::vector<PagedList>& lists, const std::vector<Box>& others,
+                                   const Frame& frame);
+
 std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& texts,
                                        const std::vector<Drawing>& drawings, const Frame& frame);
 

@@ -17,6 +17,7 @@
 #include "Controls/Behaviours/DummyControl.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/CKP4TableRow.h"
 #include "GuiKit/Controls/CGUIButton.h"
 #include "GuiKit/Controls/CGUISelectable.h"
@@ -99,6 +100,23 @@ std::vector<Box> PanelsOf(const CGUIObject* owner) {
 
 // A bar as the frame shows it; an empty box when it is hidden or absent.
 Box BarBox(const CGUIObject* bar) { return bar && bar->IsShown() ? ToBox(bar->GetAbsRect()) : Box{}; }
+
+// The shown paged lists of the screen, and the boxes of every other shown control (not a list's
+// own part, not a container of one).
+void CollectLists(const CGUIObject* object, std::vector<PagedList>& lists, std::vector<Box>& others) {
+  if (!object || !object->IsShown()) return;
+  if (const auto* panel = dynamic_cast<const CKP4PanelControl*>(object)) {
+    lists.push_back({ToBox(panel->GetAbsRect()), panel->GetPageCount(),
+                     float(panel->HeightFor(2, false) - panel->HeightFor(1, false))});
+    return;
+  }
+  const auto* composite = dynamic_cast<const CGUICompositeObject*>(object);
+  if (!composite || composite->GetNumberOfChildren() == 0) {
+    others.push_back(ToBox(object->GetAbsRect()));
+    return;
+  }
+  for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) CollectLists(composite->GetChild(i), lists, others);
+}
 
 // Collects the lines of text and the drawings while one frame is drawn, in one drawing order.
 class TextCollector {
@@ -574,6 +592,10 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
     std::vector<Finding> findings = CheckFrame(texts, frame);
     if (widened) {
       std::vector<Finding> more = CheckFrameWidened(texts, (*collector)->Drawings(), frame);
+      std::vector<PagedList> lists;
+      std::vector<Box> others;
+      if (CKP4BaseScreen* screen = GetCurrentScreen()) CollectLists(screen, lists, others);
+      for (Finding& finding : CheckListRoom(lists, others, frame)) more.push_back(std::move(finding));
       for (Finding& finding : FindPlaceholders(texts))
         if (!sourceless.IsMarked(shot.screenId, shot.state, finding.text)) more.push_back(std::move(finding));
       for (Finding& finding : OncePerText(more)) findings.push_back(std::move(finding));

@@ -397,6 +397,29 @@ TEST(ScreensCheck, AControlsBoxThatABarHidesOrCoversIsFound) {
   EXPECT_TRUE(CheckFrameWidened(texts, {drawings[0], drawings[3], drawings[4]}, frame).empty());
 }
 
+TEST(ScreensCheck, AListThatPagesRowsItHasTheRoomToShowIsFound) {
+  // The rule reads the lists' boxes, not the pixels.
+  const Frame bare{800, 480, nullptr, {}, {}};
+  Frame frame = bare;
+  frame.bottomLine = {0, 400, 800, 480};
+  // Half the screen empty below a list of two pages: eight rows of 24 px would still fit.
+  const PagedList half{{8, 60, 792, 200}, 2, 24};
+  const std::vector<Finding> findings = CheckListRoom({half}, {}, frame);
+  ASSERT_EQ(Kinds(findings), (Strings{"rows:list"}));
+  EXPECT_EQ(findings[0].detail, "its 2 pages in 8,60-792,200 leave room for 8 rows more below it, down to 400");
+  // A list of one page, one whose room a row of buttons below it takes, one with less than a row
+  // left above the bottom line, and one above a control beside it (not in its columns).
+  const PagedList onePage{{8, 60, 792, 200}, 1, 24};
+  const PagedList aboveButtons{{8, 60, 792, 200}, 3, 24};
+  const PagedList full{{8, 60, 792, 380}, 3, 24};
+  const PagedList left{{8, 60, 396, 200}, 2, 24};
+  EXPECT_TRUE(CheckListRoom({onePage, full}, {}, frame).empty());
+  EXPECT_TRUE(CheckListRoom({aboveButtons}, {{8, 204, 200, 252}, {600, 204, 792, 252}}, frame).empty());
+  EXPECT_EQ(CheckListRoom({left}, {{404, 204, 792, 252}}, frame).size(), 1u);
+  // Without a bottom line the frame's foot ends the room.
+  EXPECT_EQ(CheckListRoom({full}, {}, bare).size(), 1u);
+}
+
 TEST(ScreensCheck, TheReviewedListPairsKindAndText) {
   const std::string path = ::testing::TempDir() + "reviewed.tsv";
   std::ofstream(path) << "# comment\nname\tAHMM_NOT_SET\n\ncontrast\tNo Recording\nnot a pair\n";
