@@ -11,6 +11,7 @@
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Ports/ReceiverPorts.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Views/ValueTextFunctions.h"
 #include "Utils/Commands/AbstractCommand.h"
@@ -160,6 +161,10 @@ void GnssAntennaController::OnTimer() {
   if (input == 2) link->SetReferenceAntennaId(Settings::GetValueTextById("Stng/Antenna/external/name"));
   link->SetAntennaInput(input);
   lastInput_ = input;
+  // The board's pole-tip correction takes the phase centre of the antenna now plugged in: its
+  // height mapper runs again for it (at the receiver's start the input is not known yet).
+  if (Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel())
+    if (Settings::IMapperModel* mappers = model->GetMapperModel()) mappers->ExecuteMapper("Stng/Antenna/measured_height");
 }
 
 void GnssControllers::Run(Util::ITimerService& mainTimer) {
