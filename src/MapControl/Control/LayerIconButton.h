@@ -12,6 +12,7 @@
 #include "Controls/Base/IRefreshable.h"
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Controls/CGUIButton.h"
+#include "StyleAccessors.h"
 
 namespace MapControl {
 
@@ -20,6 +21,11 @@ class LayerIconButton : public CGUIButton, public IRefreshable, public AutoTests
   LayerIconButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                   const eC_String& text, const CGUICommandPtr& command = CGUICommandPtr(),
                   ObjectHandle_t id = NO_HANDLE);
+  // The screen builder's form: at 0, 0 in the builder's cell, the text " ", no command yet (the
+  // button draws its command's images, so the style is not read).
+  LayerIconButton(CGUICompositeObject* parent, eC_Value width, eC_Value height, const StylesGen::IControlTemplates&,
+                  const StylesGen::StyleGroup*, ObjectHandle_t id)
+      : LayerIconButton(parent, 0, 0, width, height, eC_String(" "), CGUICommandPtr(), id) {}
   ~LayerIconButton() override;
 
   void SetCommand(const CGUICommandPtr& command);

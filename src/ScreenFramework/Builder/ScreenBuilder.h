@@ -52,6 +52,9 @@ namespace KP4Keyboard {
 class CKP4MultilineOutputControl;
 class CKP4StandardOutputControl;
 }  // namespace KP4Keyboard
+namespace MapControl {
+class LayerIconButton;
+}  // namespace MapControl
 
 // Allocates a T under the screen with the given size, templates and template; the object id is
 // the generator's answer for `id` (0: the next id of the block).
@@ -196,6 +199,19 @@ class ScreenBuilder {
                                             int screenId);
   CKP4HomeScreenButton* AddHomeScreenCommandButton(const Localization::TranslatedText& caption,
                                                    ImageResource_t image, const CGUICommandPtr& command);
+  // The small square icon button of the map (MapControl::LayerIconButton): an empty caption, then
+  // the command, whose icons and caption it shows; greyed out while the command cannot run. A
+  // template, so that only a screen that shows one needs the map control's library.
+  template <class Button = MapControl::LayerIconButton>
+  Button* AddLayerIconCommandButton(const CGUICommandPtr& command) {
+    const Localization::TranslatedText caption;
+    Button* button = CreateControl<Button>(0, nullptr);
+    button->SetLabel(caption.Text);
+    button->SetAutoTestId(caption.SourceText.ToUtf8());
+    AddToGrid(button);
+    button->SetCommand(command);
+    return button;
+  }
   CKP4IconButton* AddKitIconButton(ImageResource_t image1, ImageResource_t image2, ImageResource_t image3,
                                    ImageResource_t image4, bool focussable, bool pointerTransparent);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Commands/BasicCommand.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Base/BackgroundPainter.h"
 #include "Controls/Base/tests/ShownTestCommand.h"
@@ -23,6 +24,7 @@
 #include "Controls/Tables/CKP4TableControl.h"
 #include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Text/CKP4TextControl.h"
+#include "MapControl/Control/LayerIconButton.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Builder/SymbolValueButton.h"
@@ -221,6 +223,33 @@ TEST_F(ScreenBuilderTest, ACaptionedCommandButtonShowsItsCommandsCaption) {
   EXPECT_EQ(&button->GetStyleGroup(), &DefaultTemplates().GetButtonWithCenteredLabel().Storage());
   EXPECT_EQ(LastCell().control, button);
   EXPECT_TRUE(LastCell().shaped);
+}
+
+TEST_F(ScreenBuilderTest, ALayerIconButtonShowsItsCommandAndGreysWhileItCannotRun) {
+  struct Blocked : Commands::BasicCommand {
+    bool CanExecute() override { return runs; }
+    void Execute() override {}
+    bool runs = false;
+  };
+  auto* command = new Blocked;
+  command->SetCaption(Localization::TranslatedText(eC_String("3")));
+  command->SetImage(IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE);
+  const CGUICommandPtr held(command);
+  builder_->PushColumnWidth(40);
+  MapControl::LayerIconButton* button = builder_->AddLayerIconCommandButton(held);
+  builder_->PopColumnWidth();
+  EXPECT_EQ(button->GetCommand().get(), command);
+  EXPECT_EQ(button->GetLabel()->GetText().ToUtf8(), "3") << "the caption comes from the command";
+  EXPECT_EQ(button->GetAutoTestProperties().at("StandartIcon"), "IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE");
+  EXPECT_TRUE(button->IsDisabled());
+  EXPECT_EQ(button->GetWidth(), 40);
+  EXPECT_EQ(button->GetHeight(), Layout().GetButtonHeight());
+  EXPECT_NE(button->GetID(), 0);
+  EXPECT_EQ(LastCell().control, button);
+  EXPECT_FALSE(LastCell().shaped);
+  command->runs = true;
+  button->Refresh();
+  EXPECT_FALSE(button->IsDisabled());
 }
 
 TEST_F(ScreenBuilderTest, ScreenIdsGiveForwardSwitchesWithAClickBehaviourAndZeroGivesNothing) {
