@@ -66,7 +66,9 @@ int TcpClient(int port, const std::string& host, int timeoutSeconds, int& socket
     return TcpResult::SocketFailure;
   }
   sockaddr_in address;
-  if (port < 1 || port > 65535 || !Resolve(host, port, address)) {
+  // Port 0 is dialled (and refused) as the resolver gives it; a number beyond 16 bits would be cut
+  // to another port.
+  if (port < 0 || port > 65535 || !Resolve(host, port, address)) {
     ::close(fd);
     error = "TcpClient: unknown host (" + host + ")!";
     return TcpResult::UnknownHost;

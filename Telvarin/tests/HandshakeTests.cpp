@@ -189,12 +189,15 @@ TEST(TcpConnect, FailuresCarryTheirTypeAndText) {
     port = closed.Port();
   }
   Telvarin::SocketStream stream;
-  try {
-    stream.Connect(port, "127.0.0.1", 3000);
-    FAIL() << "connected to a closed port";
-  } catch (const stk::StkError& error) {
-    EXPECT_EQ(error.getType(), 10);
-    EXPECT_EQ(error.getMessage(), "TcpClient: Couldn't connect to socket server! Code = -1");
+  // A closed port, and port 0, which nothing can listen on.
+  for (const int closedPort : {port, 0}) {
+    try {
+      stream.Connect(closedPort, "127.0.0.1", 3000);
+      ADD_FAILURE() << "connected to closed port " << closedPort;
+    } catch (const stk::StkError& error) {
+      EXPECT_EQ(error.getType(), 10) << closedPort;
+      EXPECT_EQ(error.getMessage(), "TcpClient: Couldn't connect to socket server! Code = -1") << closedPort;
+    }
   }
   // A name that does not resolve, without a query beyond the machine: the loopback guard answers
   // the lookup as the resolver would for an unknown name.
