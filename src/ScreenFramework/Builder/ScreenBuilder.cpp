@@ -512,6 +512,18 @@ CKP4AdvancedCheckboxButtonControl* ScreenBuilder::AddGroupedAdvancedCheckBox(con
 
 // Labels and texts
 
+CKP4LabelControl* ScreenBuilder::CreateLabel(ObjectHandle_t id, const eC_String& text) {
+  CKP4LabelControl* label = CreateControl<CKP4LabelControl>(id, nullptr);
+  if (label) label->SetLabel(text);
+  return label;
+}
+
+CKP4ButtonControl* ScreenBuilder::CreateButton(ObjectHandle_t id, const CGUICommandPtr& command) {
+  CKP4ButtonControl* button = CreateControl<CKP4ButtonControl>(id, nullptr);
+  if (button) button->SetCommand(command);
+  return button;
+}
+
 CKP4LabelControl* ScreenBuilder::AddLabel(const TranslatedText& caption) {
   return AddControl<CKP4LabelControl>(caption, 0, nullptr);
 }

@@ -126,6 +126,10 @@ class ScreenBuilder {
     return MakeControl<T>(GetIdGenerator(), screen_, GetColumnWidth(), GetRowHeight(), GetControlTemplates(),
                           controlTemplate, id);
   }
+  // A label showing `text` / a button running `command`, in the current cell size under the
+  // screen but outside the grid; the given id, or the next free one for 0.
+  CKP4LabelControl* CreateLabel(ObjectHandle_t id, const eC_String& text);
+  CKP4ButtonControl* CreateButton(ObjectHandle_t id, const CGUICommandPtr& command);
   template <class T>
   T* AddControl(const Localization::TranslatedText& caption, ObjectHandle_t id,
                 const StylesGen::StyleGroup* controlTemplate) {

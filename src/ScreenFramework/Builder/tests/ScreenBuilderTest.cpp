@@ -83,6 +83,26 @@ TEST_F(ScreenBuilderTest, SizeStacksFallBackToTheStyle) {
   EXPECT_EQ(label->GetHeight(), 20);
 }
 
+TEST_F(ScreenBuilderTest, TheTwoFactoriesMakeControlsOfTheCellSizeOutsideTheGrid) {
+  builder_->PushColumnWidth(150);
+  builder_->PushRowHeight(30);
+  const std::size_t cells = builder_->GetGrid().GetRows().size();
+  CKP4LabelControl* label = builder_->CreateLabel(0, eC_String(L"Made"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetParent(), screen_);
+  EXPECT_EQ(label->GetWidth(), 150);
+  EXPECT_EQ(label->GetHeight(), 30);
+  EXPECT_EQ(label->GetLabel()->GetText().ToWide(), L"Made");
+  EXPECT_NE(label->GetID(), 0) << "0 takes the next free id";
+  const CGUICommandPtr command(new Commands::CommandWithHandler);
+  CKP4ButtonControl* button = builder_->CreateButton(4242, command);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetID(), 4242) << "a given id is kept";
+  EXPECT_EQ(button->GetCommand(), command);
+  EXPECT_EQ(button->GetWidth(), 150);
+  EXPECT_EQ(builder_->GetGrid().GetRows().size(), cells) << "neither is placed in the grid";
+}
+
 TEST_F(ScreenBuilderTest, AddOperationsPickTheirClassTemplateAndCell) {
   const auto t = DefaultTemplates();
   const CGUICommandPtr command(new Commands::CommandWithHandler);
