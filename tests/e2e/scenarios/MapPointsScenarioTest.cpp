@@ -230,15 +230,19 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   EXPECT_NEAR(legAzimuth, 53.13, 0.2) << legs;
 
   // The map view's background row opens the background maps: "None", then the card's two maps
-  // ("x.txt" is none, each folder's maps by name); "b.sqlitedb" chosen there comes back as the
-  // view's background, and
-  // "None" chosen next hides it again.
+  // ("x.txt" is none) in the order the folder lists them, each row its entry with the card's
+  // folder in front; "b.sqlitedb" chosen there comes back as the view's background, and "None"
+  // chosen next hides it again.
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Map View\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
   ASSERT_TRUE(session_->Tap("Background Map").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kBackgroundMaps) << session_->CurrentScreenObject();
   EXPECT_FALSE(session_->Shot("15-card-e2e").empty());
-  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"2\")").Ok());
+  const std::string rows = session_->Value("TablePanel", "Text");
+  const std::size_t a = rows.find("a.sqlitedb"), b = rows.find("b.sqlitedb");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos) << rows;
+  const std::string bRow = b < a ? "1" : "2";
+  ASSERT_TRUE(session_->Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + bRow + "\")").Ok());
   ASSERT_TRUE(session_->Tap("Select").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kMapView) << session_->CurrentScreenObject();
   EXPECT_EQ(session_->Value("Background Map", "Value"), "b") << "the view shows the file's base name";
