@@ -48,7 +48,7 @@ bool CheckUpgradeResponse(const std::string& response, TraceLog& trace) {
 std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, TraceLog& trace,
                                                     const HandshakeClock& clock) {
   auto stream = std::make_unique<SocketStream>();
-  stream->Connect(endpoint.port, endpoint.host, kConnectTimeoutSeconds);
+  stream->Connect(endpoint.port, endpoint.host, kConnectTimeoutMs);
   stream->SetBlocking(false);
   const std::int64_t startMs = clock.nowMs();
   const std::string request = "GET " + endpoint.path + " HTTP/1.1\r\n\r\n";

@@ -25,9 +25,7 @@ struct HandshakeClock {
   static HandshakeClock System();
 };
 
-// The wait for a writable socket after the connect, in whole seconds (the connect itself blocks
-// until it stands or fails).
-constexpr int kConnectTimeoutSeconds = 3000;
+constexpr int kConnectTimeoutMs = 3000;
 constexpr int kHandshakeTimeoutMs = 10000;
 // An answer header longer than this is not an upgrade answer.
 constexpr std::size_t kMaxUpgradeAnswerBytes = 16384;
