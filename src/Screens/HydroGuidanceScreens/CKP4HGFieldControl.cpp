@@ -150,15 +150,6 @@ void CKP4HGFieldControl::LoadFieldStep() {
   loadDelay_ = 0;
 }
 
-void CKP4HGFieldControl::LogChanges() {
-  const int solution = SimulatorOn() ? -2 : State().solutionType;
-  if (solution == loggedSolution_) return;
-  const bool first = loggedSolution_ == -1;
-  loggedSolution_ = solution;
-  if (first && solution == 0) return;
-  DebugLine("Hydro " + Util::WideToUtf8(SolutionText()));
-}
-
 HydroGuidance::GuidanceState& CKP4HGFieldControl::State() const { return Session().State(); }
 
 bool CKP4HGFieldControl::HeadingUp() const { return !State().settings.orientationType; }
@@ -489,7 +480,6 @@ void CKP4HGFieldControl::StepFrame() {
   MoveVessel();
   RecordPathPoint();
   state.GuidanceStep();
-  LogChanges();
   BuildTexts();
 }
 

@@ -133,7 +133,6 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   void ScaleStep();
   void LoadFieldStep();
   void SyncDebugLog();
-  void LogChanges();
   void ShowPosition(const Yt::YVector3f& local);
 
   float scale_ = 1.0f, factor3d_ = 1.0f;
@@ -145,7 +144,6 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   int solutionBlink_ = 0;
   CKP4HGActionScreen* screen_ = nullptr;
   int loadDelay_ = 0;
-  int loggedSolution_ = -1;
   Guidance::CappedLog debugLog_;
   bool debugLogFailed_ = false;
   Texts texts_;

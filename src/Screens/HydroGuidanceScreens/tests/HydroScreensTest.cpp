@@ -369,8 +369,8 @@ TEST_F(HydroScreensTest, TheDebugFileIsAppendedOnlyWhileLoggingIsOnAndStaysUnder
   field.DebugLine("not written");
   std::ifstream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(0u, text.find("Start Tracking 2026.1.1-10:0:0\nHydro Solution: RTK Fixed ")) << text;
-  EXPECT_EQ(std::string::npos, text.find("not written"));
+  // A new solution is no line of the view's own: the file holds what the others wrote.
+  EXPECT_EQ("Start Tracking 2026.1.1-10:0:0\n", text);
 
   // The tractor's lines already in the file count towards the cap.
   Guidance::CappedLog log;
