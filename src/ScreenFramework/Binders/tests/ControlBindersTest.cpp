@@ -294,6 +294,21 @@ TEST_F(ControlBindersTest, TheListEditorIsPreparedAndBound) {
   EXPECT_TRUE(editor->IsGrayedOut());
 }
 
+TEST_F(ControlBindersTest, WithTheRegistryOffTheListEditorStillShowsItsChoicesButIsNotBound) {
+  auto* editor = new EditorScreen(&kit_.Root());
+  services_.preparedScreen = editor;
+  binder_->SetEnabled(false);
+  BindingCommand command;
+  command.SetSettingId(kDevice);
+  command.Do();
+  binder_->SetEnabled(true);
+  ASSERT_EQ(services_.switches.size(), 1u);
+  EXPECT_EQ(editor->rebuilds, 1) << "an editor opened with nothing to choose from would leave the user stuck";
+  ASSERT_TRUE(editor->setting);
+  EXPECT_EQ(editor->setting->GetId().Text(), kDevice);
+  EXPECT_FALSE(binder_->IsBound(editor));
+}
+
 TEST_F(ControlBindersTest, AScreenThatIsNoEditorIsStillSwitchedToButNotBound) {
   auto* other = new EditorScreen(&kit_.Root());
   auto* plain = new CGUICompositeObject(&kit_.Root(), 0, 0, 10, 10);
