@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenModel/Codes/CodeAttrModel.h"
@@ -98,6 +100,13 @@ TEST_F(SurveyTypeScreensTest, EachTypeShowsItsOwnRowAndTheHintWhereTheFavourites
     EXPECT_EQ(screen->GetFavouriteButtons().size(), 5u);
     EXPECT_EQ(screen->GetAttributeValueButtons().size(), 5u);
     EXPECT_EQ(screen->GetBottomLineButtons().right.caption.ToWide(), L"Next");
+    // Every row between the bars: none under the status bar, the favourites above the bottom line.
+    float top = screen->GetHeight();
+    for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i)
+      if (screen->GetChild(i)->IsShown()) top = std::min(top, float(screen->GetChild(i)->GetAbsYPos()));
+    EXPECT_GE(top, manager_->GetStatusBarHeight());
+    for (const CKP4ButtonControl* favourite : screen->GetFavouriteButtons())
+      EXPECT_LE(favourite->GetAbsYPos() + favourite->GetHeight(), screen->GetHeight() - manager_->GetBottomLineHeight());
   }
 }
 

@@ -119,6 +119,9 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   }
   for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
     EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
+  // "Update" stands below the status bar, the table right under it.
+  EXPECT_GE(screen->GetUpdateButton()->GetAbsYPos(), manager_->GetStatusBarHeight());
+  EXPECT_GE(screen->GetTable()->GetRelYPos(), screen->GetUpdateButton()->GetRelYPos() + screen->GetUpdateButton()->GetHeight());
 }
 
 TEST_F(UpdateScreensTest, ALevelAppliedLaterReplacesTheBottomRow) {
