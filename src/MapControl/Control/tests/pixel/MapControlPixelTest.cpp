@@ -158,6 +158,13 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     first.CoordSysID = utm_;
     first.State = true;
     ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(first)));
+    // The site's shapes in opaque red: they stand out from the light ground and from the test
+    // pyramid's finest tiles, which are mostly blue like the store's default style.
+    boost::shared_ptr<MapStyleObject> style;
+    ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(first.StyleID.Value, &style)));
+    ASSERT_TRUE(style);
+    style->Color = 0xFFFF0000u;
+    ASSERT_TRUE(Run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
 
     a_ = AddUtmPoint(L"A", 500000, 5206000);
     b_ = AddUtmPoint(L"B", 500600, 5206400);
