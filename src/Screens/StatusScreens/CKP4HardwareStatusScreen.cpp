@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <mutex>
-#include <thread>
 
 #include "Commands/SwitchToScreen.h"
 #include "DeviceManager/SystemState.h"
@@ -15,15 +13,6 @@
 #include "Screens/StatusScreens/StatusBarDevices.h"
 
 using StatusGrid::BoardRevision;
-
-// The read's result, shared with the worker so that either may go first.
-struct CKP4HardwareStatusScreen::PendingRead {
-  std::mutex lock;
-  bool done = false;
-  bool answered = false;
-  std::string reply;
-  std::thread worker;
-};
 
 namespace {
 
@@ -46,56 +35,29 @@ const Localization::ContextTexts Text(L"Hardware Status");
 void CKP4HardwareStatusScreen::SetRevisionReader(RevisionReader reader) { installedReader = std::move(reader); }
 
 CKP4HardwareStatusScreen::CKP4HardwareStatusScreen(const ScreenCreateArgs& args)
-    : CKP4StatusGridScreen(args, L"Hardware Status", StatusGrid::kHardwareOverall),
-      pending_(std::make_shared<PendingRead>()) {
+    : CKP4StatusGridScreen(args, L"Hardware Status", StatusGrid::kHardwareOverall) {
+  // The board's revision decides the fifth group, so the screen is built once the board has
+  // answered or its read has timed out.
+  const RevisionReader reader = installedReader ? installedReader : RevisionReader(&ReadFromReceiver);
+  std::string reply;
+  const bool answered = reader(&reply);
+  revision_ = StatusGrid::RevisionOf(answered, reply);
   AddGroups(StatusGrid::HardwareItems());
   groupFiveStart_ = GetRows().size();
-  AddGroup(StatusGrid::HardwareGroupFive(BoardRevision::Pending));
+  AddGroup(StatusGrid::HardwareGroupFive(revision_));
   builder->GetGrid().Arrange();
   bottomLine.left.caption = Text(L"Back").Text;
   bottomLine.left.SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(kSystemScreenId, nullptr, 2)));
   bottomLine.right.caption = Text(L"Tests").Text;
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(kDiagnosticsScreenId, nullptr, 2)));
-
-  // The receiver may take seconds to answer: the screen is shown at once.
-  const RevisionReader reader = installedReader ? installedReader : RevisionReader(&ReadFromReceiver);
-  std::shared_ptr<PendingRead> pending = pending_;
-  pending_->worker = std::thread([pending, reader] {
-    std::string reply;
-    const bool answered = reader(&reply);
-    std::lock_guard<std::mutex> guard(pending->lock);
-    pending->answered = answered;
-    pending->reply = reply;
-    pending->done = true;
-  });
   StartTicks();
 }
 
-CKP4HardwareStatusScreen::~CKP4HardwareStatusScreen() {
-  SetMonitoring(false);
-  if (pending_->worker.joinable()) pending_->worker.join();
-}
-
-bool CKP4HardwareStatusScreen::ApplyRevisionAnswer() {
-  if (revision_ != BoardRevision::Pending) return false;
-  BoardRevision revision = BoardRevision::Pending;
-  {
-    std::lock_guard<std::mutex> guard(pending_->lock);
-    if (!pending_->done) return false;
-    revision = StatusGrid::RevisionOf(pending_->answered, pending_->reply);
-  }
-  ShowRevision(revision);
-  return true;
-}
+CKP4HardwareStatusScreen::~CKP4HardwareStatusScreen() { SetMonitoring(false); }
 
 void CKP4HardwareStatusScreen::ShowRevision(StatusGrid::BoardRevision revision) {
   revision_ = revision;
   ReplaceItems(groupFiveStart_, StatusGrid::HardwareGroupFive(revision_));
-}
-
-void CKP4HardwareStatusScreen::DoAnimate(const eC_Value& tickFactor) {
-  ApplyRevisionAnswer();
-  CKP4StatusGridScreen::DoAnimate(tickFactor);
 }
 
 bool CKP4HardwareStatusScreen::Read(int number, double* value) {

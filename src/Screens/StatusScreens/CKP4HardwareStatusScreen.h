@@ -1,11 +1,10 @@
 #pragma once
 // Screen 380 "Hardware Status": the device manager's hardware values in five groups of six, each
 // judged against its good ranges, and the overall verdict (stored under 32). The board's
-// revision, which decides the fifth group's V2 item, is read on a worker thread: the item shows
-// "--" until the answer comes.
+// revision, which decides the fifth group's V2 item, is read as the screen is built (the screen
+// shows after the answer or the read's time-out).
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "Screens/StatusScreens/CKP4StatusGridScreen.h"
@@ -24,10 +23,7 @@ class CKP4HardwareStatusScreen : public CKP4StatusGridScreen {
   explicit CKP4HardwareStatusScreen(const ScreenCreateArgs& args);
   ~CKP4HardwareStatusScreen() override;
 
-  void DoAnimate(const eC_Value& tickFactor) override;
   StatusGrid::BoardRevision GetRevision() const { return revision_; }
-  // Applies the read's answer once it is there; true when it was applied now.
-  bool ApplyRevisionAnswer();
   // The fifth group for a known revision (the gallery shows each without a board).
   void ShowRevision(StatusGrid::BoardRevision revision);
 
@@ -38,8 +34,6 @@ class CKP4HardwareStatusScreen : public CKP4StatusGridScreen {
   void SetMonitoring(bool on) override;
 
  private:
-  struct PendingRead;
-  std::shared_ptr<PendingRead> pending_;
-  StatusGrid::BoardRevision revision_ = StatusGrid::BoardRevision::Pending;
+  StatusGrid::BoardRevision revision_ = StatusGrid::BoardRevision::Other;
   std::size_t groupFiveStart_ = 0;
 };

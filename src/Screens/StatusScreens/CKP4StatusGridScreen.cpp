@@ -5,42 +5,13 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "Controls/Base/ReadableColour.h"
 #include "Localization/Translate.h"
 
 namespace {
 
 const StyleColor kGood = {0, 255, 0, 255};
 const StyleColor kBad = {255, 0, 0, 255};
-// The value fields' theme texts are light on every theme of these screens.
-const StyleColor kThemeText = {255, 255, 255, 255};
-
-// Smaller fonts of the theme, largest first, for captions wider than their column.
-const wchar_t* const kSmallerFonts[] = {L"FNT_20", L"FNT_18", L"FNT_16"};
-
-int FontByName(const wchar_t* name) {
-  try {
-    return static_cast<int>(FontResource_t_FromString(name));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-// A caption too wide for its column (the fifth group's "V2-GNSS_REV5") steps down through the
-// smaller fonts until it fits, so that it does not run into its neighbour; the others keep the
-// template's font, also after a caption is replaced.
-void FitCaption(CKP4LabelControl& label, int templateFont) {
-  TextStyleValues style = label.GetStoredTextStyle();
-  style.SetFont(templateFont);
-  const eC_String text = label.GetLabel()->GetText();
-  for (const wchar_t* name : kSmallerFonts) {
-    if (MeasureText(text, static_cast<FontResource_t>(style.GetFont())).first <= label.GetWidth()) break;
-    if (const int smaller = FontByName(name)) style.SetFont(smaller);
-  }
-  if (style != label.GetStoredTextStyle()) label.SetTextStyle(style);
-}
 
 }  // namespace
 
@@ -71,15 +42,16 @@ void CKP4StatusGridScreen::AddGroup(const std::vector<StatusGrid::Item>& items) 
     Row row;
     row.item = item;
     row.caption = builder->AddLabel(Localization::Translate(eC_String(item.caption), context));
-    if (row.caption) {
-      row.captionFont = row.caption->GetStoredTextStyle().GetFont();
-      FitCaption(*row.caption, row.captionFont);
-    }
+    if (row.caption) row.captionFont = row.caption->GetStoredTextStyle().GetFont();
     added.push_back(row);
   }
   grid.NextRow();
   for (Row& row : added) {
     row.value = builder->AddButton(Localization::Translate(eC_String(), context), 0);
+    // The field carries its caption's hint.
+    if (row.value)
+      row.value->CKP4BGContainer::SetTextAndHint(
+          eC_String(), Localization::Translate(eC_String(row.item.caption), context).Hint);
     rows_.push_back(row);
   }
 }
@@ -100,11 +72,11 @@ void CKP4StatusGridScreen::ReplaceItems(std::size_t first, const std::vector<Sta
     row.item = items[i];
     row.hasShown = false;
     const Localization::TranslatedText text = Localization::Translate(eC_String(items[i].caption), context);
-    if (row.caption) {
-      row.caption->SetTextAndHint(text.Text, text.Hint);
-      FitCaption(*row.caption, row.captionFont);
+    if (row.caption) row.caption->SetTextAndHint(text.Text, text.Hint);
+    if (row.value) {
+      row.value->CKP4BGContainer::SetTextAndHint(eC_String(), text.Hint);
+      row.value->SetCaption(eC_String());
     }
-    if (row.value) row.value->SetCaption(eC_String());
   }
 }
 
@@ -122,10 +94,9 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   if (!row.value) return;
   CKP4Button* inner = row.value->GetInnerButton();
   CGUIText& label = *inner->GetLabel();
-  // Pure red is dark beside the light theme texts on the dark value fields: lightened to read.
   // Only the standard colour carries the verdict: a highlighted or focused field is drawn on the
   // selection's blue, where green and red do not read, so those slots keep the theme's colours.
-  const StyleColor verdict = ReadableOn(row.good ? kGood : kBad, kThemeText);
+  const StyleColor verdict = row.good ? kGood : kBad;
   label.SetTextColor(verdict.AsUint32(), label.GetTextColor(CGUIText::COLOR_HIGHLIGHTED),
                      label.GetTextColor(CGUIText::COLOR_GRAYED_OUT), label.GetTextColor(CGUIText::COLOR_FOCUSSED));
   inner->InvalidateArea();
@@ -148,7 +119,6 @@ void CKP4StatusGridScreen::OnTick() {
       byNumber.emplace(row.item.number, &row);
   }
   bool anyBad = false;
-  bool anyValue = false;
   int position = 0;
   for (auto& [number, row] : byNumber) {
     double value = 0.0;
@@ -157,25 +127,12 @@ void CKP4StatusGridScreen::OnTick() {
     OnWalk(position++, *row, bad);
     if (!has) continue;
     Show(*row, value);
-    anyValue = true;
     anyBad = anyBad || bad;
   }
   // The verdict's own entry closes the walk (it is the highest number), judged by nothing.
+  // Values not measured yet leave it out: with none, the verdict is "GOOD".
   if (overall) OnWalk(position++, *overall, false);
-  // Nothing measured yet is no "GOOD": the verdict waits, empty, for the first value.
-  if (!anyValue) {
-    if (overall) ClearShown(*overall);
-    return;
-  }
   Write(overallNumber_, anyBad ? 1.0 : 0.0);
   double verdict = 0.0;
   if (overall && Read(overallNumber_, &verdict)) Show(*overall, verdict);
-}
-
-void CKP4StatusGridScreen::ClearShown(Row& row) {
-  if (!row.hasShown) return;
-  row.hasShown = false;
-  if (!row.value) return;
-  row.value->SetCaption(eC_String());
-  row.value->InvalidateArea();
 }

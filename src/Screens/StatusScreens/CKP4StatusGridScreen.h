@@ -1,8 +1,8 @@
 #pragma once
 // The base of the hardware and system status grids: items in groups of six (a row of captions
 // above a row of values), each value coloured good or bad against its ranges, an overall
-// verdict written back to the store once at least one value is known (empty before), a tick every second, and the store's monitoring switched on
-// while the screen is active.
+// verdict written back to the store on every tick (values not known yet left out), a tick every
+// second, and the store's monitoring switched on while the screen is active.
 
 #include <string>
 #include <vector>
@@ -57,8 +57,6 @@ class CKP4StatusGridScreen : public CKP4BaseScreen {
 
  private:
   void Show(Row& row, double value);
-  // The row's field empty again.
-  void ClearShown(Row& row);
 
   const wchar_t* context_;
   const int overallNumber_;

@@ -63,7 +63,6 @@ std::vector<Item> HardwareGroupFive(BoardRevision revision) {
   switch (revision) {
     case BoardRevision::Rev4: return {first, v1, {L"V2-GNSS_REV4", 27, v2}, v3, v5, overall};
     case BoardRevision::Rev5: return {first, v1, {L"V2-GNSS_REV5", 27, v2}, v3, v5, overall};
-    case BoardRevision::Pending: return {first, v1, {L"--", 0, {}}, v3, v5, overall};
     case BoardRevision::Other: break;
   }
   return {first, v1, v3, v5, {L"Reserved", 0, {}}, overall};

@@ -28,7 +28,7 @@ constexpr int kSoftwareOverall = 46;
 constexpr int kGroupSize = 6;
 
 // What the read of "/par/rcv/ver/board" gave so far.
-enum class BoardRevision { Pending, Rev4, Rev5, Other };
+enum class BoardRevision { Rev4, Rev5, Other };
 BoardRevision RevisionOf(bool answered, const std::string& reply);
 
 // Groups 1 to 4 of the hardware grid (24 items).

@@ -47,12 +47,12 @@ const bool boardRevisionState =
       dynamic_cast<CKP4HardwareStatusScreen&>(screen).ShowRevision(StatusGrid::BoardRevision::Rev5);
     });
 
-// The grid is drawn once the board has answered for its revision and the main controller's
-// hardware refresh has brought the board's power report, as a surveyor sees it a second after
-// opening it; a board that never reports leaves it empty (the gallery's bound).
+// The grid is drawn once the main controller's hardware refresh has brought the board's power
+// report, as a surveyor sees it a second after opening it; a board that never reports leaves it
+// empty (the gallery's bound).
 const bool hardwareReady = ShootStates::RegisterReady(CKP4HardwareStatusScreen::kScreenId, [](CKP4BaseScreen& screen) {
   auto* grid = dynamic_cast<CKP4HardwareStatusScreen*>(&screen);
-  if (grid == nullptr || grid->GetRevision() == StatusGrid::BoardRevision::Pending) return grid == nullptr;
+  if (grid == nullptr) return true;
   for (const CKP4StatusGridScreen::Row& row : grid->GetRows())
     if (row.hasShown && row.item.number != StatusGrid::kHardwareOverall) return true;
   return false;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 #include <condition_variable>
@@ -448,79 +449,54 @@ TEST_F(PopupScreensTest, ExternalPowerGoesBackWithANewCountNextTime) {
   EXPECT_FALSE(Core::IsTurnOffRequested());
 }
 
-// The revision 5 caption is wider than its column in the template's font: it alone steps down
-// until it fits, and goes back to the template's font when replaced by a caption that fits.
-TEST_F(PopupScreensTest, TheHardwareGridFitsTheLongRevisionCaptionIntoItsColumn) {
-  CKP4HardwareStatusScreen::SetRevisionReader([](std::string*) { return false; });
+// Every caption keeps the template's font, the revision 5 caption too, and each value field
+// carries its caption's hint.
+TEST_F(PopupScreensTest, TheHardwareGridKeepsTheTemplatesFontAndGivesTheFieldsTheCaptionsHint) {
+  CKP4HardwareStatusScreen::SetRevisionReader([](std::string* reply) {
+    *reply = "ZK_YQ_5";
+    return true;
+  });
   auto* screen = Open<CKP4HardwareStatusScreen>(380);
   ASSERT_NE(screen, nullptr);
-  // Glyphs half the font size wide: 12 characters at 24 take 144, more than the column.
-  ASSERT_EQ(CFntWrap::GetInstance(), nullptr);
-  CFntWrap::SetInstance(new CFntWrapRecorder());
-  struct Fonts {
-    ~Fonts() { CFntWrap::DeleteInstance(); }
-  } fonts;
-  // The template's font at 24 and the smaller ones at sizes of their own (the first, at 22, is
-  // still too wide when it is not the template's).
-  const auto templateFont = static_cast<FontResource_t>(screen->GetRows().front().captionFont);
-  for (const auto& font : {std::make_pair(L"FNT_20", 22), std::make_pair(L"FNT_18", 18), std::make_pair(L"FNT_16", 16)})
-    if (FontResource_t_FromString(font.first) != templateFont)
-      CFntWrap::GetInstance()->LoadFont(FontResource_t_FromString(font.first), "t.ttf", font.second, 0);
-  CFntWrap::GetInstance()->LoadFont(templateFont, "t.ttf", 24, 0);
-  screen->ShowRevision(StatusGrid::BoardRevision::Rev5);
-  const CKP4StatusGridScreen::Row* v2 = screen->FindRow(L"V2-GNSS_REV5");
-  const CKP4StatusGridScreen::Row* v3 = screen->FindRow(L"V3-GNSS");
-  ASSERT_TRUE(v2 && v3);
-  const auto width = [](const CKP4LabelControl& label, int font) {
-    return MeasureText(label.GetLabel()->GetText(), static_cast<FontResource_t>(font)).first;
-  };
-  ASSERT_GT(width(*v2->caption, v2->captionFont), v2->caption->GetWidth()) << "the template's font is too wide";
-  EXPECT_NE(v2->caption->GetStoredTextStyle().GetFont(), v2->captionFont);
-  EXPECT_EQ(width(*v2->caption, v2->caption->GetStoredTextStyle().GetFont()), 12 * 9) << "FNT_18 is the first to fit";
-  EXPECT_EQ(v3->caption->GetStoredTextStyle().GetFont(), v3->captionFont);
+  ASSERT_NE(screen->FindRow(L"V2-GNSS_REV5"), nullptr);
   for (const CKP4StatusGridScreen::Row& row : screen->GetRows()) {
-    if (&row == v2) continue;
     EXPECT_EQ(row.caption->GetStoredTextStyle().GetFont(), row.captionFont) << Util::WideToUtf8(row.item.caption);
+    EXPECT_EQ(row.value->GetHint().ToWide(), row.caption->GetHint().ToWide()) << Util::WideToUtf8(row.item.caption);
   }
-  const std::size_t position = static_cast<std::size_t>(v2 - screen->GetRows().data());
-  screen->ShowRevision(StatusGrid::BoardRevision::Other);
-  const CKP4StatusGridScreen::Row& replaced = screen->GetRows()[position];
-  EXPECT_EQ(replaced.item.caption, L"V3-GNSS");
-  EXPECT_EQ(replaced.caption->GetStoredTextStyle().GetFont(), replaced.captionFont);
 }
 
-TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndAVerdictOnlyOverValues) {
-  std::mutex lock;
-  std::condition_variable answered;
-  bool release = false;
+// The revision is read as the screen is built: the fifth group is the board's at once. The
+// verdict leaves out what is not measured: "GOOD" before any value, in pure green; a bad value
+// reads pure red.
+TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasuredValues) {
+  int reads = 0;
   CKP4HardwareStatusScreen::SetRevisionReader([&](std::string* reply) {
-    std::unique_lock<std::mutex> guard(lock);
-    answered.wait(guard, [&] { return release; });
+    ++reads;
     *reply = "ZK_YQ_4";
     return true;
   });
   auto* screen = Open<CKP4HardwareStatusScreen>(380);
   ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(reads, 1);
+  EXPECT_NE(screen->FindRow(L"V2-GNSS_REV4"), nullptr);
+  EXPECT_EQ(screen->FindRow(L"--"), nullptr);
   EXPECT_TRUE(devices_.state.hardwareMonitoring.load());
-  EXPECT_NE(screen->FindRow(L"--"), nullptr);
+  const auto colour = [](const CKP4StatusGridScreen::Row& row) {
+    return CGUIColor::Unpack(row.value->GetInnerButton()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD));
+  };
   const CKP4StatusGridScreen::Row* overall = screen->FindRow(L"OVERALL");
   ASSERT_NE(overall, nullptr);
-  EXPECT_EQ(overall->value->GetCaption().ToWide(), L"") << "nothing measured yet is no verdict";
-  EXPECT_TRUE(std::isnan(devices_.state.GetHardwareValue(32)));
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    release = true;
-  }
-  answered.notify_all();
-  while (!screen->ApplyRevisionAnswer() && screen->GetRevision() == StatusGrid::BoardRevision::Pending)
-    std::this_thread::yield();
-  EXPECT_NE(screen->FindRow(L"V2-GNSS_REV4"), nullptr);
+  EXPECT_EQ(overall->value->GetCaption().ToWide(), L"GOOD") << "nothing measured counts against nothing";
+  EXPECT_EQ(devices_.state.GetHardwareValue(32), 0.0);
+  EXPECT_EQ(screen->FindRow(L"V-ExAnt")->value->GetCaption().ToWide(), L"");
 
   devices_.state.SetHardwareValue(11, 3.0);
   Tick(screen);
   const CKP4StatusGridScreen::Row* antenna = screen->FindRow(L"V-ExAnt");
   EXPECT_EQ(antenna->value->GetCaption().ToWide(), L"3.00");
   EXPECT_FALSE(antenna->good);
+  const CGUIColor red = colour(*antenna);
+  EXPECT_EQ(std::make_tuple(red.r, red.g, red.b), std::make_tuple(255, 0, 0));
   overall = screen->FindRow(L"OVERALL");
   EXPECT_EQ(overall->value->GetCaption().ToWide(), L"BAD");
   EXPECT_EQ(devices_.state.GetHardwareValue(32), 1.0);
@@ -530,6 +506,8 @@ TEST_F(PopupScreensTest, TheHardwareGridShowsDashesUntilTheRevisionComesAndAVerd
   devices_.state.SetHardwareValue(11, 5.25);
   Tick(screen);
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
+  const CGUIColor green = colour(*screen->FindRow(L"OVERALL"));
+  EXPECT_EQ(std::make_tuple(green.r, green.g, green.b), std::make_tuple(0, 255, 0));
   manager_->SwitchToScreen(168, nullptr, 0);
   kit_.Idle();
   EXPECT_FALSE(devices_.state.hardwareMonitoring.load());
@@ -547,8 +525,6 @@ TEST_F(PopupScreensTest, TheHardwareGridShowsTheBoardsPowerReport) {
   EXPECT_FALSE(HardwareValues::RunPeriodicRefresh(devices_.state));
   auto* screen = Open<CKP4HardwareStatusScreen>(380);
   ASSERT_NE(screen, nullptr);
-  while (!screen->ApplyRevisionAnswer() && screen->GetRevision() == StatusGrid::BoardRevision::Pending)
-    std::this_thread::yield();
   ASSERT_TRUE(HardwareValues::RunPeriodicRefresh(devices_.state));
   Tick(screen);
   const struct {

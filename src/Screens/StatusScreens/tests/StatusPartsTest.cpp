@@ -60,7 +60,6 @@ TEST(StatusGridItemsTest, TheBoardRevisionChoosesTheFifthGroup) {
   EXPECT_EQ(captions(R::Rev5)[2], L"V2-GNSS_REV5");
   EXPECT_EQ(captions(R::Other),
             (std::vector<std::wstring>{L"UHF-LK", L"V1-GNSS", L"V3-GNSS", L"V5-GNSS", L"Reserved", L"OVERALL"}));
-  EXPECT_EQ(captions(R::Pending)[2], L"--");
 }
 
 TEST(StatusGridItemsTest, TheVerdictIgnoresMissingValuesReservedAndItself) {
