@@ -40,8 +40,6 @@ class CGUIText {
   CGUIVerAligned_t GetVerAlignment() const { return verAlign_; }
   void SetRelXPos(eC_Value x) { offsetX_ = x; }
   void SetRelYPos(eC_Value y) { offsetY_ = y; }
-  eC_Value GetRelXPos() const { return offsetX_; }
-  eC_Value GetRelYPos() const { return offsetY_; }
   // Width and height of the text box; 0 means the owner's size less the offset.
   void SetTextWidth(eC_Value width) { boxWidth_ = width; }
   void SetTextHeight(eC_Value height) { boxHeight_ = height; }

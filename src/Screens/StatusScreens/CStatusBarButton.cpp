@@ -1,5 +1,7 @@
 #include "Screens/StatusScreens/CStatusBarButton.h"
 
+#include <algorithm>
+
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Base/DrawImageStretched.h"
 #include "GuiKit/Focus/CGUIFocus.h"
@@ -45,16 +47,20 @@ CStatusBarButton::CStatusBarButton(CGUICompositeObject* parent, eC_Value x, eC_V
   inner_->SetCommand(SwitchTo(screenId));
   for (const CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
     inner_->SetNeighbour(direction, NEIGHBOUR_NONE);
-  // The icons and the labels cover the button over each other; where a label's text stands is
-  // the theme's alignment (and a kind's offsets).
+  // With labels, the icons stand square above a strip along the lower edge that the labels
+  // share side by side; drawn over each other, neither the icon nor the text could be read.
+  const eC_Value iconHeight = labels > 0 ? std::max<eC_Value>(1, height - kLabelStrip) : height - 8;
+  const eC_Value iconWidth = labels > 0 ? std::min(width, iconHeight) : width;
   for (int i = 0; i < layers; ++i) {
-    auto* layer = new CKP4Image(this, 0, 0, width, height - 8, 0);
+    auto* layer = new CKP4Image(this, (width - iconWidth) / 2, 0, iconWidth, iconHeight, 0);
     layer->SetDisabled(true);
     layers_.push_back(layer);
     indices_.push_back(0);
   }
   for (int i = 0; i < labels; ++i) {
-    auto* label = new CKP4Label(this, 0, 0, width, height, eC_String());
+    const eC_Value share = width / static_cast<eC_Value>(labels);
+    auto* label = new CKP4Label(this, share * static_cast<eC_Value>(i), height - kLabelStrip, share, kLabelStrip,
+                                eC_String());
     label->GetLabel()->SetElided(true);
     label->SetDisabled(true);
     labels_.push_back(label);

@@ -212,11 +212,7 @@ bool CStatusBarButtonEthernet::UpdateContent() {
 // --- GNSS receiver
 
 CStatusBarButtonGNSS::CStatusBarButtonGNSS(const StatusBarButtonPlace& p)
-    : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 2, p.id, "GNSS", "GPS") {
-  // The satellite count stands off the receiver's name, which keeps the theme's place.
-  GetLabel(0)->GetLabel()->SetRelXPos(8);
-  GetLabel(0)->GetLabel()->SetRelYPos(22 - p.height);
-}
+    : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 2, p.id, "GNSS", "GPS") {}
 
 void CStatusBarButtonGNSS::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetGPSImages);

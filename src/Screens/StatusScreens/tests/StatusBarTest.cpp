@@ -215,37 +215,6 @@ TEST_F(StatusBarTest, AFreshBarShowsEachKindsFirstLayout) {
   window_->RemoveObject(&bar);
 }
 
-// Icons and labels cover the button over each other; the GNSS count stands off by (8, 22 - height);
-// the border images go to the inner button in the order Normal, Selected, Pressed.
-TEST_F(StatusBarTest, IconsAndLabelsCoverTheButtonAndTheBorderImagesKeepTheirOrder) {
-  CKP4StatusBar bar({{372, L"GPS"}, {203, L"Map"}}, window_, 0, 0, 800, 56);
-  bar.ApplyStyle(DefaultStyle());
-  for (const int id : {372, 203}) {
-    CStatusBarButton& button = *bar.GetButton(id);
-    const CGUIRect layer = button.GetImageLayer(0)->GetRelRect();
-    EXPECT_EQ(layer.x1, 0) << id;
-    EXPECT_EQ(layer.y1, 0) << id;
-    EXPECT_EQ(layer.x2 - layer.x1, button.GetWidth()) << id;
-    EXPECT_EQ(layer.y2 - layer.y1, button.GetHeight() - 8) << id;
-    for (std::size_t i = 0; i < button.GetLabelCount(); ++i) {
-      const CGUIRect label = button.GetLabel(i)->GetRelRect();
-      EXPECT_EQ(label.x1, 0) << id;
-      EXPECT_EQ(label.y1, 0) << id;
-      EXPECT_EQ(label.x2 - label.x1, button.GetWidth()) << id;
-      EXPECT_EQ(label.y2 - label.y1, button.GetHeight()) << id;
-    }
-  }
-  CStatusBarButton& gnss = *bar.GetButton(372);
-  EXPECT_EQ(gnss.GetLabel(0)->GetLabel()->GetRelXPos(), 8);
-  EXPECT_EQ(gnss.GetLabel(0)->GetLabel()->GetRelYPos(), 22 - gnss.GetHeight());
-  EXPECT_EQ(gnss.GetLabel(1)->GetLabel()->GetRelYPos(), 0);
-  const StylesGen::ITopStatusBarBorder border = DefaultStyle().Root().GetTopStatusBar().GetNormal().GetBorder();
-  EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(1), border.GetNormal());
-  EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(2), border.GetSelected()) << "pressed";
-  EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(3), border.GetPressed()) << "focused";
-  window_->RemoveObject(&bar);
-}
-
 TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
   for (int i = 0; i < 5; ++i) bar_->Tick();
   EXPECT_EQ(Button(376).GetLayerImage(0), 3) << "no Wi-Fi network";
@@ -305,6 +274,18 @@ TEST_F(StatusBarTest, ALanguageChangeRebuildsTheButtonsWithTheSameLayout) {
   EXPECT_FLOAT_EQ(after->GetRelXPos(), 550);
   EXPECT_EQ(Button(227).GetNeighbour(DIR_RIGHT), 28) << "the ring is linked again";
   EXPECT_EQ(bar_->GetButtonAt(9)->GetID(), 37);
+}
+
+// The border images go to the inner button in the order Normal, Selected, Pressed.
+TEST_F(StatusBarTest, TheBorderImagesKeepTheirOrder) {
+  CKP4StatusBar bar({{372, L"GPS"}}, window_, 0, 0, 800, 56);
+  bar.ApplyStyle(DefaultStyle());
+  CStatusBarButton& gnss = *bar.GetButton(372);
+  const StylesGen::ITopStatusBarBorder border = DefaultStyle().Root().GetTopStatusBar().GetNormal().GetBorder();
+  EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(1), border.GetNormal());
+  EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(2), border.GetSelected()) << "pressed";
+  EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(3), border.GetPressed()) << "focused";
+  window_->RemoveObject(&bar);
 }
 
 }  // namespace
