@@ -11,6 +11,7 @@
 #include "Controls/Wrappers/TextStyling.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
+#include "MapControl/Control/LayerIconButton.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 
 namespace ActionScreen {
@@ -122,12 +123,9 @@ void SimpleActionGrid::AddCommandButton(const CGUICommandPtr& command, bool post
 
 void SimpleActionGrid::AddIconCommandButton(const CGUICommandPtr& command) {
   builder_.PushColumnWidth(ColumnWidth());
-  auto* basic = dynamic_cast<Commands::BasicCommand*>(command.get());
-  const int image = basic ? basic->GetImage() : 0;
-  const int image4 = basic ? basic->GetImage4() : 0;
-  // A cell is twice a button's height: the icon sits in its middle.
-  CGUIObject* button =
-      builder_.AddCenteredImageCommandButton(Localization::TranslatedText(L""), image, image4, command, nullptr);
+  // The map's icon button: the command's icons, greyed while the command cannot run, and shown
+  // again after each run, so Moving and Stationary follow the state they switch.
+  CGUIObject* button = builder_.AddLayerIconCommandButton(command);
   builder_.PopColumnWidth();
   keys_.emplace(CellKey(cells_), command);
   controls_.push_back(button);

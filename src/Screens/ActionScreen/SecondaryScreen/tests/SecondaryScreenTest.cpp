@@ -15,6 +15,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Events/CGUIEventDispatcher.h"
+#include "MapControl/Control/LayerIconButton.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
@@ -23,6 +24,7 @@
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "ScreenModel/SurveyLinks/SurveyScreenLinks.h"
+#include "Screens/ActionScreen/SecondaryScreen/SecondaryScreenCommands.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/VisualStakeOutTarget.h"
 #include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
@@ -315,6 +317,24 @@ TEST_F(SecondaryScreenTest, EverySurveyTypeHasItsLayoutAndKeys) {
     EXPECT_TRUE(grid.IsBound(12)) << c.type;
     manager_->SwitchToScreen(kHome, nullptr, 0);
     RunUntilIdle();
+  }
+}
+
+// Stop-and-go's Moving and Stationary stand as the map's icon buttons: each shows its command's
+// icon and is greyed while no survey runs to switch.
+TEST_F(SecondaryScreenTest, StopAndGoSwitchesAreIconButtonsOfTheirCommands) {
+  SimpleActionScreenNt* screen = Open(5);
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    std::size_t cell;
+    int image;
+  } cases[] = {{6, Commands::MovingCommand().GetImage()}, {8, Commands::StationaryCommand().GetImage()}};
+  for (const auto& c : cases) {
+    auto* button = dynamic_cast<MapControl::LayerIconButton*>(screen->GetGrid().GetControls().at(c.cell));
+    ASSERT_NE(button, nullptr) << c.cell;
+    EXPECT_NE(c.image, 0) << c.cell;
+    EXPECT_EQ(button->GetImage(0), c.image) << c.cell;
+    EXPECT_TRUE(button->IsDisabled()) << c.cell;
   }
 }
 
