@@ -646,16 +646,72 @@ Yt::YVector3f CKP4HGFieldControl::ControlToUpright(const Yt::YVector3f& pixel) c
   return {pixel.y, GetWidth() - pixel.x, 0};
 }
 
+std::vector<CKP4HGFieldControl::PlacedText> CKP4HGFieldControl::LayoutTexts(const TextMeasure& measure) const {
+  const bool upright = Vertical();
+  // The texts are laid out on the picture as the user sees it: in the upright layout that is the
+  // control turned by a quarter.
+  const float cw = upright ? GetHeight() : GetWidth(), ch = upright ? GetWidth() : GetHeight();
+  const float left = upright ? 0 : GetAbsXPos(), top = upright ? 0 : GetAbsYPos();
+  const auto at = [&](const Yt::YVector3f& world) { return ControlToUpright(WorldToScreen(world)); };
+  const auto& state = State();
+  std::vector<PlacedText> out;
+  const auto add = [&out](PlacedText::Font font, float x, float y, const std::wstring& text, bool red = false) {
+    out.push_back({font, x, y, text, red});
+  };
+  float tw = 0, th = 0;
+  // The names of the special points and the measured distance sit on their points' pixels.
+  if (viewMode_ == kTopView) {
+    for (const auto& point : state.task.specialPoints) {
+      if (point.name.empty()) continue;
+      const Yt::YVector3f p = at(point.position);
+      if (p.x < 0 || p.y < 0 || p.x >= cw || p.y >= ch) continue;
+      add(PlacedText::kSmall, left + p.x, top + p.y, point.name);
+    }
+    if (state.measureMode == 2) {
+      for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
+        const Yt::YVector3f p = at(*m);
+        add(PlacedText::kSmall, left + p.x, top + p.y, state.distanceLabel);
+      }
+    }
+  }
+  if (!texts_.status.empty()) {
+    measure(PlacedText::kMain, texts_.status, tw, th);
+    add(PlacedText::kMain, left + (cw - tw) / 2, top + ch / 4, texts_.status, texts_.statusIsWarning);
+  }
+  measure(PlacedText::kMain, texts_.scale, tw, th);
+  add(PlacedText::kMain, left + 25, top + ch - th - 5, texts_.scale);
+  measure(PlacedText::kMain, texts_.speed, tw, th);
+  add(PlacedText::kMain, left + cw - tw - 25, top + ch - th - 5, texts_.speed);
+  if (!texts_.distance.empty()) {
+    const Yt::YVector3f vessel = at(state.vesselPosition);
+    measure(PlacedText::kMain, texts_.distance, tw, th);
+    const float x = left + vessel.x + (state.targetSide >= 0 ? 20 : -tw - 20);
+    add(PlacedText::kMain, x, top + vessel.y - 10, texts_.distance);
+    add(PlacedText::kMain, x, top + vessel.y - 10 + th + 5, texts_.approach, texts_.approachNegative);
+  }
+  if (!texts_.warning.empty()) {
+    measure(PlacedText::kSmall, texts_.warning, tw, th);
+    add(PlacedText::kSmall, left + cw - tw - 10, top + th + 10, texts_.warning, true);
+  }
+  add(PlacedText::kMain, left + 70, top + 5, texts_.solution);
+  if (!texts_.nextTap.empty()) {
+    measure(PlacedText::kSmall, texts_.nextTap, tw, th);
+    add(PlacedText::kSmall, left + (cw - tw) / 2, top + ch - th - 10, texts_.nextTap);
+  }
+  if (!texts_.freeMove.empty()) {
+    measure(PlacedText::kSmall, texts_.freeMove, tw, th);
+    add(PlacedText::kSmall, left + cw - tw - 5, top + 5, texts_.freeMove);
+  }
+  return out;
+}
+
 void CKP4HGFieldControl::DrawTexts() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!gfx || !fonts) return;
   const bool upright = Vertical();
-  // The texts are laid out on the picture as the user sees it: in the upright layout that is the
-  // control turned by a quarter, and each text's glyphs are turned onto the control.
-  const float cw = upright ? GetHeight() : GetWidth(), ch = upright ? GetWidth() : GetHeight();
-  const float left = upright ? 0 : GetAbsXPos(), top = upright ? 0 : GetAbsYPos();
   auto* glyphs = dynamic_cast<CFntWrapFreeTypeGL*>(fonts);
+  // In the upright layout each text's glyphs are turned onto the control.
   const auto put = [&](eC_Value x, eC_Value y, const eC_String& text) {
     if (!upright) {
       fonts->Text(x, y, text);
@@ -678,80 +734,24 @@ void CKP4HGFieldControl::DrawTexts() {
     }
     CFntWrapFreeTypeGL::DrawQuads(quads);
   };
-  const auto at = [&](const Yt::YVector3f& world) { return ControlToUpright(WorldToScreen(world)); };
-  auto& state = State();
-  const auto extent = [&](const eC_String& text, eC_Value& tw, eC_Value& th) { fonts->GetTextExtent(text, tw, th); };
-  eC_Value tw = 0, th = 0;
-  // The bottom line's two texts, so the pending tap text can keep clear of them.
-  float bottomLeftEnd = 0, bottomRightStart = cw;
-  if (Guidance::SelectFont(mainFont_)) {
-    gfx->SetForegroundColor(0, 0, 0, 255);
-    const eC_String scale(texts_.scale), speed(texts_.speed);
-    extent(scale, tw, th);
-    put(left + 25, top + ch - th - 5, scale);
-    bottomLeftEnd = 25 + tw;
-    extent(speed, tw, th);
-    put(left + cw - tw - 25, top + ch - th - 5, speed);
-    bottomRightStart = cw - tw - 25;
-    if (!texts_.distance.empty() && viewMode_ == kTopView) {
-      const Yt::YVector3f vessel = at(state.vesselPosition);
-      const eC_String distance(texts_.distance), approach(texts_.approach);
-      extent(distance, tw, th);
-      const float x = left + vessel.x + (state.targetSide >= 0 ? 20 : -tw - 20);
-      put(x, top + vessel.y - 10, distance);
-      if (texts_.approachNegative) gfx->SetForegroundColor(255, 0, 0, 255);
-      put(x, top + vessel.y - 10 + th + 5, approach);
-      gfx->SetForegroundColor(0, 0, 0, 255);
-    }
-    const eC_String solution(texts_.solution);
-    put(left + 70, top + 5, solution);
-  }
   // The small texts fall back on the main font where the small one is not loaded.
-  if (Guidance::SelectFont(smallFont_) || Guidance::SelectFont(mainFont_)) {
-    if (!texts_.warning.empty()) {
-      const eC_String warning(texts_.warning);
-      extent(warning, tw, th);
-      gfx->SetForegroundColor(255, 0, 0, 255);
-      put(left + cw - tw - 10, top + th + 10, warning);
-    }
-    gfx->SetForegroundColor(0, 0, 0, 255);
-    if (!texts_.nextTap.empty()) {
-      const eC_String next(texts_.nextTap);
-      extent(next, tw, th);
-      const float x = (cw - tw) / 2;
-      // On the narrow upright picture it would run into the scale or the speed: one line up.
-      const bool crowded = x < bottomLeftEnd + 5 || x + tw > bottomRightStart - 5;
-      put(left + x, top + ch - th - 10 - (crowded ? th + 5 : 0), next);
-    }
-    if (!texts_.freeMove.empty()) {
-      const eC_String free(texts_.freeMove);
-      extent(free, tw, th);
-      put(left + cw - tw - 5, top + 5, free);
-    }
-    if (viewMode_ == kTopView) {
-      for (const auto& point : state.task.specialPoints) {
-        if (!point.displayed || point.name.empty()) continue;
-        const Yt::YVector3f p = at(point.position);
-        if (p.x < 0 || p.y < 0 || p.x >= cw || p.y >= ch) continue;
-        put(left + p.x + 6, top + p.y - 6, eC_String(point.name));
-      }
-      if (state.measureMode == 2) {
-        const eC_String label(state.distanceLabel);
-        for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
-          const Yt::YVector3f p = at(*m);
-          put(left + p.x + 6, top + p.y + 6, label);
-        }
-      }
-    }
-  }
-  if (!texts_.status.empty() && Guidance::SelectFont(mainFont_)) {
-    const eC_String status(texts_.status);
-    extent(status, tw, th);
-    if (texts_.statusIsWarning)
+  const auto select = [&](PlacedText::Font font) {
+    if (font == PlacedText::kSmall && Guidance::SelectFont(smallFont_)) return true;
+    return Guidance::SelectFont(mainFont_);
+  };
+  const auto measure = [&](PlacedText::Font font, const std::wstring& text, float& w, float& h) {
+    eC_Value tw = 0, th = 0;
+    if (select(font)) fonts->GetTextExtent(eC_String(text), tw, th);
+    w = tw;
+    h = th;
+  };
+  for (const auto& placed : LayoutTexts(measure)) {
+    if (!select(placed.font)) continue;
+    if (placed.red)
       gfx->SetForegroundColor(255, 0, 0, 255);
     else
       gfx->SetForegroundColor(0, 0, 0, 255);
-    put(left + (cw - tw) / 2, top + ch / 4, status);
+    put(placed.x, placed.y, eC_String(placed.text));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Guidance/CappedLog.h"
@@ -32,6 +33,17 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
     std::wstring scale, speed, distance, approach, warning, solution, nextTap, freeMove, status;
     bool approachNegative = false, statusIsWarning = false;
   };
+
+  // One text of the frame where it lands: a pixel of the picture as the user sees it (see
+  // UprightToControl), in the main or the small font.
+  struct PlacedText {
+    enum Font { kMain, kSmall } font = kMain;
+    float x = 0, y = 0;
+    std::wstring text;
+    bool red = false;
+  };
+  // Width and height of a text in the given font.
+  using TextMeasure = std::function<void(PlacedText::Font, const std::wstring&, float& width, float& height)>;
 
   // Told the new view mode, so the owner can show it on its buttons.
   std::function<void(int)> onViewMode;
@@ -102,6 +114,8 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   bool HeadingUp() const;
   bool Vertical() const;
   const Texts& GetTexts() const { return texts_; }
+  // The frame's texts and labels in the order they are drawn, placed with the given measure.
+  std::vector<PlacedText> LayoutTexts(const TextMeasure& measure) const;
   // Whether the next frame is the first of a group of four that show the blinking status text
   // (the non-UTM warning or a status message); true when nothing blinks.
   bool NextFrameStartsStatusText() const;

@@ -290,3 +290,62 @@ TEST_F(HydroFieldControl, UprightTextsLandOnTheControlTurnedByAQuarter) {
   EXPECT_NEAR(east.y, vessel.y, 1e-3);
   State().settings.horVer = false;
 }
+
+TEST_F(HydroFieldControl, TextLayoutFollowsTheGuidanceInEveryViewAndLabelsSitOnTheirPoints) {
+  using Placed = CKP4HGFieldControl::PlacedText;
+  // Ten pixels a character and twenty high, in either font.
+  const auto measure = [](Placed::Font, const std::wstring& text, float& w, float& h) {
+    w = 10.0f * static_cast<float>(text.size());
+    h = 20;
+  };
+  const auto find = [](const std::vector<Placed>& all, const std::wstring& text) -> const Placed* {
+    for (const auto& p : all)
+      if (p.text == text) return &p;
+    return nullptr;
+  };
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  auto& state = State();
+  state.followMode = 1;
+  state.targetPoint = {12, 0, 0};
+  state.velocity = {-0.5f, 0, 0};
+  state.task.specialPoints = {{false, {10, 5, 0}, L"Buoy"}, {true, {0, 0, 0}, L""}};
+  for (int view : {CKP4HGFieldControl::kTopView, CKP4HGFieldControl::kDriverView}) {
+    field.SetViewMode(view);
+    field.UpdateFrame();
+    const auto all = field.LayoutTexts(measure);
+    const auto vessel = field.WorldToScreen(state.vesselPosition);
+    ASSERT_FALSE(field.GetTexts().distance.empty());
+    const Placed* distance = find(all, field.GetTexts().distance);
+    const Placed* approach = find(all, field.GetTexts().approach);
+    ASSERT_TRUE(distance && approach) << "view " << view;
+    const float width = 10.0f * static_cast<float>(distance->text.size());
+    EXPECT_FLOAT_EQ(state.targetSide >= 0 ? vessel.x + 20 : vessel.x - width - 20, distance->x);
+    EXPECT_FLOAT_EQ(vessel.y - 10, distance->y);
+    EXPECT_FLOAT_EQ(vessel.y - 10 + 25, approach->y);
+    EXPECT_EQ(field.GetTexts().approachNegative, approach->red);
+    // A hidden point keeps its name on the map, drawn on the point's own pixel.
+    const Placed* buoy = find(all, L"Buoy");
+    if (view != CKP4HGFieldControl::kTopView) {
+      EXPECT_EQ(nullptr, buoy) << "labels belong to the top view";
+      continue;
+    }
+    ASSERT_NE(nullptr, buoy);
+    const auto at = field.WorldToScreen({10, 5, 0});
+    EXPECT_FLOAT_EQ(at.x, buoy->x);
+    EXPECT_FLOAT_EQ(at.y, buoy->y);
+  }
+  // Upright, the pending tap text stays on the bottom line however narrow the picture is.
+  field.SetViewMode(CKP4HGFieldControl::kTopView);
+  state.settings.horVer = true;
+  state.nextTapMode = 32;
+  field.UpdateFrame();
+  const auto upright = field.LayoutTexts(measure);
+  const Placed* next = find(upright, L"Next tap: Pick point position");
+  ASSERT_NE(nullptr, next);
+  EXPECT_FLOAT_EQ(600 - 20 - 10, next->y);
+  EXPECT_FLOAT_EQ((400 - 290) / 2.0f, next->x);
+  state.settings.horVer = false;
+  state.nextTapMode = 0;
+  state.followMode = 0;
+  state.task.specialPoints.clear();
+}
