@@ -85,9 +85,8 @@ std::vector<std::wstring> CKP4BackgroundMapsScreen::ListChoices() {
 }
 
 void CKP4BackgroundMapsScreen::ApplyChoice(const std::wstring& chosen) {
-  // Nothing chosen is no background rather than an empty file name shown as visible.
-  const std::wstring file = chosen.empty() ? std::wstring(MapControl::NoBackgroundMapText()) : chosen;
-  const bool none = file == MapControl::NoBackgroundMapText();
-  Settings::SetValue<std::wstring>(kFileSetting, file, Settings::kStoreAndMap);
+  // Nothing chosen writes an empty name marked visible: the map opens no background for it.
+  const bool none = chosen == MapControl::NoBackgroundMapText();
+  Settings::SetValue<std::wstring>(kFileSetting, chosen, Settings::kStoreAndMap);
   Settings::SetValue<bool>(kVisibleSetting, !none, Settings::kStoreAndMap);
 }

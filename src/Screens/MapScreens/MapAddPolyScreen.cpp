@@ -45,6 +45,7 @@ MapAddPolyScreen::MapAddPolyScreen(const ScreenCreateArgs& args) : BaseScreenWit
                               CGUICommandPtr(new Commands::BackScreenCommand()));
 
   GridLayout& grid = builder->GetGrid();
+  grid.UseNormalGap();
   const std::wstring title = GetTitle().ToWide();
   const std::wstring nameCaption = Text(L"Name").Text.ToWide();
   nameSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + nameCaption);
@@ -54,7 +55,6 @@ MapAddPolyScreen::MapAddPolyScreen(const ScreenCreateArgs& args) : BaseScreenWit
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->AddValueButtonWithTemplate(Text(L"Name"), nameSetting_, 0, nullptr);
   builder->PopColumnWidth();
-  grid.SetRowGapNormal();
   grid.NextRow();
 
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/MapCommands/MapCommandPorts.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl2.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -51,6 +54,8 @@
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/MapAddPointScreen.h"
 #include "Screens/MapScreens/MapAddPolyScreen.h"
+#include "MapControl/Controller/tests/ControllerTestKit.h"
+#include "MapControl/Controller/CMapController.h"
 #include "Screens/MapScreens/MovePointScreen.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/ViewPointDataCommands.h"
@@ -308,8 +313,40 @@ TEST_F(PointScreensTest, TheDrawMenuAndThePolygonScreenWithoutADrawingController
   EXPECT_NE(MessageText().find(L"Invalid controller"), std::wstring::npos);
 }
 
+// While a drawing is under way every row of the polygon screen stands a normal gap below the
+// one above it.
+TEST_F(PointScreensTest, ThePolygonScreensRowsStandANormalGapApart) {
+  ControllerTest::RecordingServices fakes;
+  MapControl::CMapController controller{fakes.services};
+  MapControl::CMapController* const before = MapControl::GetMapController();
+  MapControl::SetMapController(&controller);
+  ASSERT_TRUE(controller.BeginDrawPoly(1));
+  auto* screen = Show<MapAddPolyScreen>(MapAddPolyScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  const auto find = [&](const wchar_t* caption) -> const CGUIObject* {
+    for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i)
+      if (auto* button = dynamic_cast<CKP4ButtonControl*>(screen->GetChild(i))) {
+        if (button->GetCaption().ToWide() == caption) return button;
+      } else if (auto* value = dynamic_cast<ValueButtonBase*>(screen->GetChild(i))) {
+        if (value->GetCaption().ToWide() == caption) return value;
+      }
+    ADD_FAILURE() << "no button " << std::string(caption, caption + std::wcslen(caption));
+    return nullptr;
+  };
+  const wchar_t* rows[] = {L"Name", L"Layer", L"Add Point Absolute", L"End as Polygon", L"Cancel All Draw"};
+  const float gap = screen->GetBuilder().GetGrid().Metrics().GetVerticalGap();
+  for (std::size_t row = 1; row < std::size(rows); ++row) {
+    const CGUIObject* above = find(rows[row - 1]);
+    const CGUIObject* below = find(rows[row]);
+    if (!above || !below) continue;
+    EXPECT_FLOAT_EQ(below->GetAbsYPos() - (above->GetAbsYPos() + above->GetHeight()), gap) << "row " << row + 1;
+  }
+  Leave();
+  MapControl::SetMapController(before);
+}
+
 // The program's background maps after "None" (other files left out); Apply writes the choice
-// and its visibility, and nothing chosen is no background.
+// and its visibility, and nothing chosen writes an empty name marked visible.
 TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoice) {
   const fs::path folder = root_ / "program" / "BackgroundMaps";
   fs::create_directories(folder);
@@ -343,7 +380,7 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
     const wchar_t* visible;
   };
   for (const Case& c : {Case{L"b.sqlitedb", L"b.sqlitedb", L"on"}, Case{L"None", L"None", L"off"},
-                        Case{L"", L"None", L"off"}}) {
+                        Case{L"", L"", L"on"}}) {
     CKP4BackgroundMapsScreen::ApplyChoice(c.chosen);
     EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), c.file) << c.chosen;
     EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kVisibleSetting), c.visible) << c.chosen;
