@@ -7,6 +7,7 @@
 #include "Commands/ConfirmationCommand.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsFilesScreen.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -62,14 +63,11 @@ CGUICommandPtr MakeDeleteCommand() {
       Util::Log("CKP4RecallSettings delete: no settings file selected");
       return false;
     }
-    question = QuestionWithName(L"Do you want to delete settings file", kContext, name);
+    question = ScreenBases::Text(L"Do you want to delete settings file", kContext).Text;
     return true;
   });
   remove->SetAction([] {
-    if (SettingsFiles().Delete(SelectedName())) {
-      Settings::SetValue<std::wstring>(kSelectedNameSetting, std::wstring(), 1);
-      PostSwitch(kScreenId);
-    }
+    if (SettingsFiles().Delete(SelectedName())) PostSwitch(kScreenId);
   });
   return CGUICommandPtr(remove);
 }

@@ -106,17 +106,18 @@ TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAndDeleteAskNothing) {
   EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Outside.ini"));
 }
 
-TEST_F(SettingsFilesScreensTest, DeleteAsksWithTheNameAndTheListIsBuiltAgain) {
+TEST_F(SettingsFilesScreensTest, DeleteAsksItsFixedQuestionAndTheListIsBuiltAgain) {
   std::ofstream(root_ + "/data/Settings/Old.ini") << "[FN]\n[Common]\n";
   Show(309);
   ASSERT_EQ(Rows(), std::vector<std::wstring>{L"Old"});
   Select(0);
   Press("Delete");
-  EXPECT_EQ(BoxText(), L"Do you want to delete settings file\n(\"Old\")");
+  EXPECT_EQ(BoxText(), L"Do you want to delete settings file");
   Yes();
   EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Settings/Old.ini"));
   EXPECT_EQ(CurrentId(), 309);
   EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), L"Old") << "the selection is kept";
 }
 
 TEST_F(SettingsFilesScreensTest, AFailedSaveSaysSo) {
