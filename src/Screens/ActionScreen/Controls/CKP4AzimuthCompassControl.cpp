@@ -17,9 +17,9 @@ std::wstring AzimuthText(double heading) {
 
 CKP4AzimuthCompassControl::CKP4AzimuthCompassControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                                      const StylesGen::IControlTemplates& templates)
-    : CKP4BaseActionScreenControl(parent, x, y, 132, kBottomTileHeight, templates) {
+    : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Azimuth Compass");
-  label_ = AddTileLabel(*this, 0, 0, 132, kBottomTileHeight, templates.GetAzimuthCompassLabel().Storage());
+  label_ = AddTileLabel(*this, 0, 0, kWidth, kHeight, templates.GetAzimuthCompassLabel().Storage());
   Update();
 }
 

@@ -10,6 +10,9 @@ std::wstring AzimuthText(double heading);
 
 class CKP4AzimuthCompassControl : public CKP4BaseActionScreenControl {
  public:
+  // Its lower part reaches over the right end of the position line, which stops short of it.
+  static constexpr eC_Value kWidth = 132, kHeight = 40;
+
   CKP4AzimuthCompassControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                             const StylesGen::IControlTemplates& templates);
   void Update() override;

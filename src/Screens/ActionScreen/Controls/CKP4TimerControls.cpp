@@ -31,8 +31,9 @@ CKP4ManualTimerControl::CKP4ManualTimerControl(CGUICompositeObject* parent, eC_V
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Manual Timer");
   AddTileIcon(*this, 4, 4, 32, 32, IMG_CONTROLS_ACTIONSCREEN_TIMEBIG_ICON);
-  // The label starts right of the icon and keeps inside the tile.
-  elapsed_ = AddTileLabel(*this, 61, 4, kWidth - 61, 32, templates.GetLargeTimerLabel().Storage());
+  // The label starts right of the icon and is as wide as the tile: it runs on past the tile's
+  // right edge, and the template's alignment decides where the time stands in it.
+  elapsed_ = AddTileLabel(*this, 61, 4, kWidth, kHeight, templates.GetLargeTimerLabel().Storage());
   Update();
 }
 
@@ -51,8 +52,8 @@ CKP4AccuracyTimerControl::CKP4AccuracyTimerControl(CGUICompositeObject* parent, 
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Accuracy Timer");
   AddTileIcon(*this, 87, 4, 20, 24, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
-  elapsed_ = AddTileLabel(*this, 4, 4, 92, 26, templates.GetSmallTimerLabel().Storage());
-  accuracy_ = AddTileLabel(*this, 97, 4, 92, 26, templates.GetAccuracyForTimerLabel().Storage());
+  elapsed_ = AddTileLabel(*this, 4, 4, 92, 30, templates.GetSmallTimerLabel().Storage());
+  accuracy_ = AddTileLabel(*this, 97, 4, 92, 30, templates.GetAccuracyForTimerLabel().Storage());
   AddTimerBar(*this);
   Update();
 }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "ActionScreenWorld.h"
 #include "Controls/Base/ReadableColour.h"
@@ -96,13 +97,15 @@ class ActionScreenTilesTest : public ActionScreenWorld {
 };
 
 // The tiles shown together never cover each other; the delay count is drawn over the middle on
-// purpose and is left out.
+// purpose and is left out, and so is the compass tile, whose lower part stands over the right
+// end of the position line, past its text.
 TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
   auto overlaps = [this](const char* state) {
     auto* screen = dynamic_cast<CKP4ActionScreen*>(Current());
     for (const auto& a : screen->GetRegistry().GetControls())
       for (const auto& b : screen->GetRegistry().GetControls()) {
         if (a.first >= b.first || a.first == L"Delay" || b.first == L"Delay") continue;
+        if (a.first == L"Azimuth Compass" && b.first == L"Position") continue;
         const CKP4BaseActionScreenControl& p = *a.second;
         const CKP4BaseActionScreenControl& q = *b.second;
         const bool apart = p.GetRelXPos() + p.GetWidth() <= q.GetRelXPos() ||
@@ -305,6 +308,36 @@ TEST_F(ActionScreenTilesTest, TimedTimerShowsTimeLeftElapsedAndItsBar) {
   RefreshNow();
   EXPECT_EQ(Property(L"Accuracy Timer", "Accuracy"), "-2 cm");
   EXPECT_EQ(Property(L"Accuracy Timer", "TimeElapsed"), "00:01:15");
+}
+
+// The timers' labels keep the rectangles their templates were drawn for: the manual timer's
+// time runs on past the tile's right edge, where the template's alignment places it; the
+// accuracy timer's two labels reach down to the bar. The compass tile is as high as the
+// inclinometer's, its label filling it.
+TEST_F(ActionScreenTilesTest, TimerLabelsAndTheCompassTileHaveTheirDrawnSizes) {
+  struct Rect {
+    eC_Value x, y, width, height;
+    bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
+  };
+  auto labels = [this](const wchar_t* name) {
+    std::vector<Rect> rects;
+    CGUICompositeObject* tile = Tile(name);
+    if (tile == nullptr) return rects;
+    for (std::size_t i = 0; i < tile->GetNumberOfChildren(); ++i)
+      if (CGUIObject* child = tile->GetChild(i); dynamic_cast<CKP4LabelControl*>(child) != nullptr)
+        rects.push_back({child->GetRelXPos(), child->GetRelYPos(), child->GetWidth(), child->GetHeight()});
+    return rects;
+  };
+  Set("Stng/Gnss/Duration/Duration_Type", L"Manual");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(labels(L"Manual Timer"), (std::vector<Rect>{{61, 4, 194, 40}}));
+  ASSERT_NE(Tile(L"Azimuth Compass"), nullptr);
+  EXPECT_EQ(Tile(L"Azimuth Compass")->GetWidth(), 132);
+  EXPECT_EQ(Tile(L"Azimuth Compass")->GetHeight(), 40);
+  EXPECT_EQ(labels(L"Azimuth Compass"), (std::vector<Rect>{{0, 0, 132, 40}}));
+  Set("Stng/Gnss/Duration/Duration_Type", L"Accuracy");
+  RefreshNow();
+  EXPECT_EQ(labels(L"Accuracy Timer"), (std::vector<Rect>{{4, 4, 92, 30}, {97, 4, 92, 30}}));
 }
 
 TEST_F(ActionScreenTilesTest, SurveyStateReadsItsThreeSettingsAsStoredTexts) {
