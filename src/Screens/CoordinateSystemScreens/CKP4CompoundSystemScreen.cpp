@@ -57,9 +57,11 @@ CKP4CompoundSystemScreen::CKP4CompoundSystemScreen(const ScreenCreateArgs& args)
   std::vector<std::wstring> projection;
   const std::wstring projectionName = CSC::GetLocalizedName(details.projectionId, language);
   if (!projectionName.empty()) projection.push_back(projectionName + L";");
+  // The projection's name is its value; its parameters read like captions after it.
+  const std::size_t projectionValues = projection.size();
   for (const CSC::CSParameterValue& parameter : details.parameters)
     projection.push_back(Util::Utf8ToWide((boost::format("%f;") % parameter.value).str()));
-  AddRow(L"Projection: ", projection);
+  AddRow(L"Projection: ", projection, projectionValues);
   AddRow(L"Information source: ", {details.informationSource});
 
   builder->PushRowHeight(layout.GetButtonHeight());
@@ -135,15 +137,17 @@ void CKP4CompoundSystemScreen::RemoveAddButton() {
   add_ = nullptr;
 }
 
-void CKP4CompoundSystemScreen::AddRow(const wchar_t* caption, const std::vector<std::wstring>& values) {
+void CKP4CompoundSystemScreen::AddRow(const wchar_t* caption, const std::vector<std::wstring>& values,
+                                      std::size_t valueLabels) {
   const StylesGen::ILabel captionTemplate = controlTemplates.GetLabel();
   const StylesGen::ILabel valueTemplate = controlTemplates.GetLabelBold();
   const std::wstring captionText = Translated(caption);
   builder->AddLabelSized(Localization::TranslatedText(eC_String(captionText)), &captionTemplate.Storage(), true);
   std::wstring row = captionText;
-  for (const std::wstring& value : values) {
-    builder->AddLabelSized(Localization::TranslatedText(eC_String(value)), &valueTemplate.Storage(), true);
-    row += value;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const StylesGen::ILabel& style = i < valueLabels ? valueTemplate : captionTemplate;
+    builder->AddLabelSized(Localization::TranslatedText(eC_String(values[i])), &style.Storage(), true);
+    row += values[i];
   }
   rows_.push_back(row);
   builder->GetGrid().NextRow();

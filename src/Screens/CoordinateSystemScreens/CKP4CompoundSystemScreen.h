@@ -5,6 +5,10 @@
 // of the bottom line, which needs a chosen transformation. Back follows the group path, not the
 // history.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CKP4ButtonControl;
@@ -29,7 +33,8 @@ class CKP4CompoundSystemScreen : public CKP4BaseScreen {
   const std::vector<std::wstring>& GetRowTexts() const { return rows_; }
 
  private:
-  void AddRow(const wchar_t* caption, const std::vector<std::wstring>& values);
+  // The first `valueLabels` values take the value template, the rest the caption's.
+  void AddRow(const wchar_t* caption, const std::vector<std::wstring>& values, std::size_t valueLabels = SIZE_MAX);
   void RemoveAddButton();
 
   CKP4IconButtonControl* heightSystem_ = nullptr;
