@@ -55,7 +55,11 @@ void CKP4ReceiveDataScreen::OnActivate() {
 bool CKP4ReceiveDataScreen::RefuseUnprotectedCommandMode() { return Settings::RefuseUnprotectedCommandMode(); }
 
 void CKP4ReceiveDataScreen::ApplyLocks() {
-  const ReceiveStates states =
-      ComputeReceiveStates(ReadReceiveFormats(), ReadTransmitFormats(false), CurrentDeviceConditions());
-  for (std::size_t i = 0; i < states.size(); ++i) Settings::GetObjectById(kReceiveFormatIds[i])->SetEnabled(states[i]);
+  const DeviceConditions device = CurrentDeviceConditions();
+  const ReceiveStates states = ComputeReceiveStates(ReadReceiveFormats(), ReadTransmitFormats(false), device);
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    // A running network connection locks the other sources and leaves its own as it was.
+    if (device.rtnActive && i == kReceiveRtn) continue;
+    Settings::GetObjectById(kReceiveFormatIds[i])->SetEnabled(states[i]);
+  }
 }

@@ -54,6 +54,20 @@ TEST_F(DataScreensTest, ALockGoesWithItsReason) {
   for (const char* id : kReceiveFormatIds) EXPECT_TRUE(Enabled(id)) << id;
 }
 
+TEST_F(DataScreensTest, ARunningNetworkLocksTheOtherSourcesAndLeavesItsOwnAsItWas) {
+  for (bool rtnEnabled : {false, true}) {
+    SCOPED_TRACE(rtnEnabled);
+    Settings::GetObjectById(kReceiveFormatIds[kReceiveRtn])->SetEnabled(rtnEnabled);
+    device_.rtnActive = true;
+    Reopen(CKP4ReceiveDataScreen::kScreenId);
+    ASSERT_NE(Receive(), nullptr);
+    for (ReceiveSource source : {kReceiveRadio, kReceiveGsm, kReceiveBluetooth, kReceiveTcpServer})
+      EXPECT_TRUE(Receive()->GetSourceButton(source)->IsGrayedOut()) << source;
+    EXPECT_EQ(Enabled(kReceiveFormatIds[kReceiveRtn]), rtnEnabled);
+    EXPECT_EQ(Receive()->GetSourceButton(kReceiveRtn)->IsGrayedOut(), !rtnEnabled);
+  }
+}
+
 TEST_F(DataScreensTest, TheRadioSourceIsNamedAfterTheModemKind) {
   const std::pair<int, const char*> kinds[] = {{1, "UHF"}, {2, "FQ915"}, {3, "L-Band"}, {4, "UHF"}};
   for (const auto& kind : kinds) {
