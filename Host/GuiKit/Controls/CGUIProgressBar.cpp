@@ -36,11 +36,18 @@ void CGUIProgressBar::SetImages(ImageResource_t bar, ImageResource_t background)
 
 eC_Value CGUIProgressBar::GetFilledWidth() const { return GetWidth() * RangeFraction(range_); }
 
+eC_Value CGUIProgressBar::GetFilledHeight() const { return GetHeight() * RangeFraction(range_); }
+
 bool CGUIProgressBar::DoDraw() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return true;
   eC_Value x = GetAbsXPos(), y = GetAbsYPos(), h = GetHeight();
   if (background_.Get()) gfx->BlitImgExt(background_.Get(), x, y, GetWidth(), h);
+  if (vertical_) {
+    const eC_Value rise = GetFilledHeight();
+    if (bar_.Get() && rise > 0) gfx->BlitImgExt(bar_.Get(), x, y + h - rise, GetWidth(), rise);
+    return true;
+  }
   eC_Value filled = GetFilledWidth();
   if (!bar_.Get() || filled <= 0) return true;
   if (!endPieces_) {

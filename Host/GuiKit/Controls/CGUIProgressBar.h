@@ -1,7 +1,8 @@
 #pragma once
 // A progress bar over a range: a background stretched over the control and the bar image over
 // the part the value has reached. With end pieces the bar keeps its rounded ends: each end is
-// drawn unstretched, half the image height wide, and only the middle is stretched.
+// drawn unstretched, half the image height wide, and only the middle is stretched. A vertical
+// bar fills from its foot upwards.
 
 #include "GuiKit/Controls/ImageClaim.h"
 #include "GuiKit/Object/CGUIObject.h"
@@ -18,8 +19,12 @@ class CGUIProgressBar : public CGUIObject, public CGUISubject {
   int GetValue() const { return range_.GetValue(); }
   void SetImages(ImageResource_t bar, ImageResource_t background);
   void SetEndPieces(bool on) { endPieces_ = on; }
+  void SetVertical(bool on) { vertical_ = on; }
+  bool IsVertical() const { return vertical_; }
   // Width of the filled part.
   eC_Value GetFilledWidth() const;
+  // Height of the filled part of a vertical bar.
+  eC_Value GetFilledHeight() const;
 
   bool DoDraw() override;
 
@@ -27,4 +32,5 @@ class CGUIProgressBar : public CGUIObject, public CGUISubject {
   CGUIRange range_;
   ImageClaim bar_, background_;
   bool endPieces_ = false;
+  bool vertical_ = false;
 };

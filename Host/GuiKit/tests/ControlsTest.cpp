@@ -178,6 +178,15 @@ TEST_F(ControlsTest, ProgressBarFillsTheShareItsValueReached) {
             DrawCalls("BlitImgExt"));
 }
 
+TEST_F(ControlsTest, AVerticalProgressBarFillsFromItsFootUp) {
+  auto* bar = new CGUIProgressBar(root_.get(), 10, 20, 14, 112, CGUIRange(25, 0, 100, 1));
+  bar->SetVertical(true);
+  bar->SetImages(1, 2);
+  EXPECT_EQ(28, bar->GetFilledHeight());
+  EXPECT_EQ((std::vector<std::string>{"BlitImgExt 2 10 20 14 112 255", "BlitImgExt 1 10 104 14 28 255"}),
+            DrawCalls("BlitImgExt"));
+}
+
 TEST_F(ControlsTest, TextFieldAlignsItsLinesInsideItsBox) {
   struct Case {
     CGUIHorAligned_t hor;

@@ -46,6 +46,14 @@ CKP4ProgressBar* CreateProgressBar(CGUICompositeObject* parent, eC_Value x, eC_V
   return progress;
 }
 
+CKP4ProgressBar* CreateVerticalProgressBar(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
+                                           eC_Value height, ImageResource_t bar, ImageResource_t background,
+                                           int minimum, int maximum, int value, ObjectHandle_t id) {
+  CKP4ProgressBar* progress = CreateProgressBar(parent, x, y, width, height, bar, background, minimum, maximum, value, id);
+  progress->SetVertical(true);
+  return progress;
+}
+
 CKP4ProgressBar* CreateProgressBarWithEnds(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                            eC_Value height, ImageResource_t bar, ImageResource_t background,
                                            ObjectHandle_t id) {

@@ -33,6 +33,10 @@ void SetBarValue(CGUIProgressBar& bar, int value);
 CKP4ProgressBar* CreateProgressBar(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                    eC_Value height, ImageResource_t bar, ImageResource_t background, int minimum,
                                    int maximum, int value, ObjectHandle_t id = NO_HANDLE);
+// The same standing upright: the bar rises from the foot.
+CKP4ProgressBar* CreateVerticalProgressBar(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
+                                           eC_Value height, ImageResource_t bar, ImageResource_t background,
+                                           int minimum, int maximum, int value, ObjectHandle_t id = NO_HANDLE);
 // The same drawn with rounded ends, over 0 .. 100 at 0.
 CKP4ProgressBar* CreateProgressBarWithEnds(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                            eC_Value height, ImageResource_t bar, ImageResource_t background,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -42,16 +43,14 @@ CKP4MicrophoneControl::CKP4MicrophoneControl(CGUICompositeObject* parent, eC_Val
   icon(72, 2, IMG_CONTROLS_ACTIONSCREEN_MICROPHONEACTIVE);
   elapsed_ = AddTileLabel(*this, 4, 100, 186, 15, templates.GetLeftMicrophoneLabel().Storage());
   maximum_ = AddTileLabel(*this, 4, 100, 186, 15, templates.GetRightMicrophoneLabel().Storage());
-  auto bar = [this](eC_Value bx, eC_Value by, eC_Value w, eC_Value h, ImageResource_t fill, ImageResource_t back) {
-    auto* made = new CGUIProgressBar(this, bx, by, w, h, CGUIRange(0, 0, 100, 1));
-    made->SetImages(fill, back);
-    made->SetClickThrough(true);
-    return made;
-  };
-  volume_ = bar(40, 8, 14, 112, IMG_CONTROLS_ACTIONSCREEN_VERTICALBARYELLOW, IMG_CONTROLS_ACTIONSCREEN_VERTICALBARRED);
+  // The level rises in its upright bar; the white time bar grows over the green.
+  volume_ = CreateVerticalProgressBar(this, 40, 8, 14, 112, IMG_CONTROLS_ACTIONSCREEN_VERTICALBARYELLOW,
+                                      IMG_CONTROLS_ACTIONSCREEN_VERTICALBARRED, 0, 100, 0);
+  volume_->SetClickThrough(true);
   icon(40, 8, IMG_CONTROLS_ACTIONSCREEN_SOUND);
-  time_ = bar(4, 124, 186, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE,
-              IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN);
+  time_ = CreateProgressBar(this, 4, 124, 186, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE,
+                            IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN, 0, 100, 0);
+  time_->SetClickThrough(true);
   Update();
 }
 

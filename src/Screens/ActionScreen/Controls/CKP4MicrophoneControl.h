@@ -25,6 +25,8 @@ class CKP4MicrophoneControl : public CKP4BaseActionScreenControl {
                         const StylesGen::IControlTemplates& templates);
   void Update() override;
   AutoTests::PropertyMap GetAutoTestProperties() const override;
+  CGUIProgressBar* GetVolumeBar() const { return volume_; }
+  CGUIProgressBar* GetTimeBar() const { return time_; }
 
  private:
   CKP4LabelControl* elapsed_;

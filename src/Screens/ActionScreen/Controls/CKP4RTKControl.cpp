@@ -5,6 +5,7 @@
 
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -75,9 +76,8 @@ CKP4RTKControl::CKP4RTKControl(CGUICompositeObject* parent, eC_Value x, eC_Value
   valueLabel_ = AddTileLabel(*this, 0, 26, width, 60, templates.GetRTKValueLabel().Storage());
   valueLabel_->GetLabel()->SetMultiLine(true);
   themeText_ = valueLabel_->GetStoredTextStyle().GetColor();
-  progressBar_ = new CGUIProgressBar(this, 5, 87, width - 10, 7, CGUIRange(0, 0, 100, 1));
-  progressBar_->SetImages(IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN,
-                          IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE);
+  progressBar_ = CreateProgressBar(this, 5, 87, width - 10, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE,
+                                   IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN, 0, 100, 0);
   progressBar_->SetClickThrough(true);
   progressBar_->SetInvisible(true);
   Update();
