@@ -33,7 +33,9 @@ struct Place {
 constexpr Place kStatus{10, 80, 380, 58};
 constexpr Place kProgress{200, 110, 220, 28};
 constexpr Place kBar{10, 110, 170, 20};
-constexpr Place kWaiting{375, 215, 50, 50};
+// Over the table's middle the spinner stood on the third row's version; here it stands between
+// the download's percentage and Cancel, above the table's header.
+constexpr Place kWaiting{450, 56, 48, 48};
 constexpr int kLabelFont = 60;
 
 // "Reset": the controller checks the power and starts the reset.
@@ -217,6 +219,9 @@ void CKP4UpdateNowScreen::ShowWaiting(bool visible) { SetShown(waiting_, visible
 void CKP4UpdateNowScreen::ShowDownload(bool visible, int percent) {
   SetShown(progress_, visible);
   SetShown(bar_, visible);
+  // The bar stands in the first header cell: its caption gives way while the bar is shown.
+  if (CKP4TableHeader* header = table_->GetHeader())
+    if (CKP4Label* first = header->GetCell(0)) SetShown(first, !visible);
   if (bar_->GetValue() != percent) SetBarValue(*bar_, percent);
 }
 

@@ -97,7 +97,8 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
 }
 
 // The status and the download display stand left of "Update" above the table, the waiting
-// indicator in the table's middle; the labels write in the screen's small font.
+// indicator between the percentage and Cancel, clear of every row's texts; the labels write in
+// the screen's small font.
 TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
@@ -109,7 +110,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
                 {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
                 {"bar", screen->GetProgressBar(), 10, 110, 170, 20},
-                {"waiting", screen->GetWaiting(), 375, 215, 50, 50}};
+                {"waiting", screen->GetWaiting(), 450, 56, 48, 48}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
     EXPECT_FLOAT_EQ(place.control->GetRelXPos(), place.x);
@@ -119,6 +120,15 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   }
   for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
     EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
+  // The waiting indicator ends above the table's header; the bar takes the first header cell's
+  // place while it shows.
+  EXPECT_LE(screen->GetWaiting()->GetAbsYPos() + screen->GetWaiting()->GetHeight(),
+            screen->GetTable()->GetAbsYPos() + 2);
+  screen->ShowDownload(true, 42);
+  ASSERT_NE(screen->GetTable()->GetHeader()->GetCell(0), nullptr);
+  EXPECT_TRUE(screen->GetTable()->GetHeader()->GetCell(0)->IsInvisible());
+  screen->ShowDownload(false, 0);
+  EXPECT_FALSE(screen->GetTable()->GetHeader()->GetCell(0)->IsInvisible());
   // "Update" stands below the status bar, the table right under it.
   EXPECT_GE(screen->GetUpdateButton()->GetAbsYPos(), manager_->GetStatusBarHeight());
   EXPECT_GE(screen->GetTable()->GetRelYPos(), screen->GetUpdateButton()->GetRelYPos() + screen->GetUpdateButton()->GetHeight());
