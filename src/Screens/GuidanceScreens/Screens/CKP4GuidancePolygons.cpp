@@ -58,8 +58,8 @@ void CKP4GuidancePolygons::SetPolygons(std::vector<Polygon> polygons) {
   std::vector<std::wstring> names;
   for (const Polygon& polygon : polygons_) names.push_back(polygon.name);
   SetRows(TextRows(Text(L"Boundary Name").Text, names));
+  // Nothing is chosen until the user picks a row: "Open" before that loads nothing.
   load_->SetPolygon({}, {});
-  if (!polygons_.empty()) SelectRow(0);
 }
 
 void CKP4GuidancePolygons::OnRowSelected(int row) {

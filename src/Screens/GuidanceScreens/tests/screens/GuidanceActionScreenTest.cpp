@@ -561,9 +561,14 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
   ASSERT_NE(screen, nullptr);
   screen->SetPolygons({{L"Small", Square(200)}, {L"Huge", Square(2600)}});
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 2);
+  auto& load = screen->GetLoadCommand();
+  load.Do();
+  EXPECT_FALSE(load.Loaded()) << "no row is chosen until the user picks one";
+  EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  kit_.Idle();
+  EXPECT_EQ(manager_->GetCurrentBaseScreen(), screen);
 
   screen->SelectRow(1);
-  auto& load = screen->GetLoadCommand();
   load.Do();
   EXPECT_FALSE(load.Loaded());
   EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
