@@ -46,9 +46,19 @@ inline constexpr float kScaleStripHeight = 28;
 bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area,
                float bottomKept = 0);
 
-// The navigation sound for a pinned marker at map-area pixel (x, y), seen from the fixed point
-// (190, 195); none at exactly 15, 135 or 345 degrees.
+// The direction sectors of spoken guidance in degrees, each from its minimum to its maximum angle
+// (a minimum above the maximum wraps through north). The defaults cover the full circle.
+struct NavigationSectors {
+  double forwardMin = 345, forwardMax = 15;
+  double rightMin = 15, rightMax = 135;
+  double backMin = 135, backMax = 225;
+  double leftMin = 225, leftMax = 345;
+};
+
+// The angle of a pinned marker at map-area pixel (x, y), seen from the fixed point (190, 195).
 double AnnouncementAngle(double x, double y);
-std::optional<std::wstring> NavigationSoundForAngle(double angleDegrees);
+// Sectors are tried forward, back, right, left, each open at both ends except that left takes
+// its minimum too; with the default sectors none at exactly 15, 135 or 345 degrees.
+std::optional<std::wstring> NavigationSoundForAngle(double angleDegrees, const NavigationSectors& sectors = {});
 
 }  // namespace ActionScreen

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <fstream>
 #include <functional>
@@ -270,6 +271,44 @@ TEST_F(ActionMapPanelTest, GuidanceSpeaksAtMostEveryTwoSecondsAndHereOnce) {
   Set("Stng/Temporary/AudioNavigation/On", L"off");
   at(30000, true, 190, 0);
   EXPECT_EQ(played.size(), expected.size());
+}
+
+TEST_F(ActionMapPanelTest, GuidanceSpeaksByTheSectorsOfTheAudioGuidanceSettings) {
+  const std::filesystem::path sounds = Util::GetProgramDirectory() + L"/Sounds";
+  std::filesystem::create_directories(sounds);
+  for (const char* name : {"Navigation_Forward", "Navigation_Right", "Navigation_Back", "Navigation_Left"})
+    std::ofstream(sounds / (std::string(name) + ".wav")) << "RIFF";
+  std::vector<std::wstring> played;
+  NavigationAnnouncer::SetPlayer(
+      [&](const std::wstring& path) { played.push_back(std::filesystem::path(path).stem().wstring()); });
+  std::uint32_t now = 0;
+  NavigationAnnouncer announcer([&] { return now; });
+  Set("Stng/Temporary/AudioNavigation/On", L"on");
+  const auto at = [&](double x, double y) {
+    now += NavigationAnnouncer::kIntervalMs;
+    announcer.Announce(true, x, y);
+  };
+  // Seen from (190, 195): 90 degrees, 60 degrees, 210 degrees (by the defaults right, right, back).
+  const double x60 = 190 + 100 * std::sin(60 * M_PI / 180), y60 = 195 - 100 * std::cos(60 * M_PI / 180);
+  const double x210 = 190 + 100 * std::sin(210 * M_PI / 180), y210 = 195 - 100 * std::cos(210 * M_PI / 180);
+  at(380, 195);
+  at(x60, y60);
+  at(x210, y210);
+  EXPECT_EQ(played, (std::vector<std::wstring>{L"Navigation_Right", L"Navigation_Right", L"Navigation_Back"}));
+
+  // A wide forward sector through north, back from 75, left from 200: changed on the screen, heard
+  // at the next announcement.
+  Set("Stng/Temporary/AudioNavigation/Forward_A1", L"300");
+  Set("Stng/Temporary/AudioNavigation/Forward_A2", L"70");
+  Set("Stng/Temporary/AudioNavigation/Right_A2", L"75");
+  Set("Stng/Temporary/AudioNavigation/Back_A1", L"75");
+  Set("Stng/Temporary/AudioNavigation/Back_A2", L"200");
+  Set("Stng/Temporary/AudioNavigation/Left_A1", L"200");
+  played.clear();
+  at(380, 195);
+  at(x60, y60);
+  at(x210, y210);
+  EXPECT_EQ(played, (std::vector<std::wstring>{L"Navigation_Back", L"Navigation_Forward", L"Navigation_Left"}));
 }
 
 }  // namespace
