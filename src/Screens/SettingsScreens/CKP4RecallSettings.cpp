@@ -72,10 +72,16 @@ CGUICommandPtr MakeDeleteCommand() {
   return CGUICommandPtr(remove);
 }
 
+// Three buttons beside the selected row share the other half of the screen.
+float RecallButtonWidth(const StylesGen::ILayout& layout) {
+  return layout.GetButtonWidthHalf() * 0.33333334f - layout.GetHorizontalGap();
+}
+
 class CKP4RecallSettings : public SettingsFilesScreen {
  public:
+
   explicit CKP4RecallSettings(const ScreenCreateArgs& args)
-      : SettingsFilesScreen(args, kContext,
+      : SettingsFilesScreen(args, kContext, &RecallButtonWidth,
                             {{L"Recall", MakeRecallCommand()},
                              {L"Rename", MakeRenameCommand()},
                              {L"Delete", MakeDeleteCommand()}}) {}

@@ -39,10 +39,12 @@ CGUICommandPtr MakeReplaceCommand() {
   return CGUICommandPtr(replace);
 }
 
+float SaveButtonWidth(const StylesGen::ILayout& layout) { return layout.GetButtonWidthQuarter(); }
+
 class CKP4SaveSettings : public SettingsFilesScreen {
  public:
   explicit CKP4SaveSettings(const ScreenCreateArgs& args)
-      : SettingsFilesScreen(args, kContext,
+      : SettingsFilesScreen(args, kContext, &SaveButtonWidth,
                             {{L"Save New", MakeNameEditorCommand(kNewNameSetting, MakeSaveCommand(kNewNameSetting))},
                              {L"Replace", MakeReplaceCommand()}}) {}
 };

@@ -17,12 +17,10 @@ void SettingsFilesScreen::OnRowSelected(int row) {
 }
 
 SettingsFilesScreen::SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context,
-                                         std::vector<ButtonEntry> buttons)
+                                         ButtonWidth buttonWidth, std::vector<ButtonEntry> buttons)
     : BaseListScreen(args) {
   const StylesGen::ILayout listLayout = ListLayout();
-  // The list layout's button width, as on the other list screens: a third of ButtonWidthHalf
-  // clips "Rename" with the program's theme.
-  BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneEighth()}, [&] {
+  BuildList({true, listLayout.GetButtonWidthHalf(), buttonWidth(listLayout)}, [&] {
     for (const ButtonEntry& entry : buttons)
       buttons_.push_back(builder->AddCommandButton(ScreenBases::Text(entry.caption, context), entry.command));
   });

@@ -25,7 +25,10 @@ class SettingsFilesScreen : public BaseListScreen {
   const std::vector<CKP4ButtonControl*>& GetButtons() const { return buttons_; }
 
  protected:
-  SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context, std::vector<ButtonEntry> buttons);
+  // `buttonWidth` gives each button's width from the list layout.
+  using ButtonWidth = float (*)(const StylesGen::ILayout& layout);
+  SettingsFilesScreen(const ScreenCreateArgs& args, const wchar_t* context, ButtonWidth buttonWidth,
+                      std::vector<ButtonEntry> buttons);
 
   // The row's name becomes the selected-name setting.
   void OnRowSelected(int row) override;

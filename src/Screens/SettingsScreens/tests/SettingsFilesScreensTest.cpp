@@ -131,3 +131,24 @@ TEST_F(SettingsFilesScreensTest, AFailedSaveSaysSo) {
 }
 
 }  // namespace
+
+TEST_F(SettingsFilesScreensTest, TheButtonsShareTheHalfBesideTheSelectedRow) {
+  struct Case {
+    int screen;
+    std::vector<std::wstring> captions;
+  };
+  for (const Case& c : {Case{309, {L"Recall", L"Rename", L"Delete"}}, Case{314, {L"Save New", L"Replace"}}}) {
+    SCOPED_TRACE(c.screen);
+    Show(c.screen);
+    auto* screen = dynamic_cast<SettingsFilesScreen*>(Current());
+    ASSERT_NE(screen, nullptr);
+    const StylesGen::ILayout list = screen->GetBuilder().GetControlTemplates().GetLayout_List();
+    const float width = c.screen == 309 ? list.GetButtonWidthHalf() * 0.33333334f - list.GetHorizontalGap()
+                                        : list.GetButtonWidthQuarter();
+    ASSERT_EQ(screen->GetButtons().size(), c.captions.size());
+    for (std::size_t i = 0; i < c.captions.size(); ++i) {
+      EXPECT_EQ(screen->GetButtons()[i]->GetCaption().ToWide(), c.captions[i]);
+      EXPECT_FLOAT_EQ(screen->GetButtons()[i]->GetWidth(), width) << i;
+    }
+  }
+}
