@@ -31,7 +31,11 @@ CGUICommandPtr MakeRecallCommand() {
   });
   recall->SetAction([] {
     const std::wstring name = SelectedName();
-    if (!SettingsFiles().Recall(name)) ShowFailure(L"Settings could not be recalled:", kContext, name);
+    if (!SettingsFiles().Recall(name)) {
+      ShowFailure(L"Settings could not be recalled:", kContext, name);
+      return;
+    }
+    PostSwitch(kScreenId);
   });
   return CGUICommandPtr(recall);
 }
@@ -50,7 +54,6 @@ CGUICommandPtr MakeRenameCommand() {
   const CGUICommandPtr edit = MakeNameEditorCommand(kSelectedNameSetting, rename);
   return CGUICommandPtr(new Commands::CommandWithHandler([oldName, edit] {
     *oldName = SelectedName();
-    if (oldName->empty()) return;
     edit->Do();
   }));
 }

@@ -83,9 +83,24 @@ TEST_F(SettingsFilesScreensTest, SaveNewTypedOnTheKeyboardThenRecallBringsTheMas
   EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), L"Field A");
   Press("Recall");
   EXPECT_EQ(BoxText(), L"Do you want to recall settings from file?\n(\"Field A\")");
+  std::ofstream(root_ + "/data/Settings/Later.ini") << "[FN]\n[Common]\n";
   Yes();
   EXPECT_EQ(Value(kMask), L"15");
   EXPECT_NE(Ini().find("elevation_mask=15"), std::string::npos);
+  EXPECT_EQ(CurrentId(), 309);
+  EXPECT_EQ(Rows().size(), 2u) << "the screen is shown afresh after the recall";
+}
+
+TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNothing) {
+  std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
+  Show(309);
+  Press("Rename");
+  ASSERT_EQ(CurrentId(), 174);
+  TypeFieldA();
+  Key(L"done");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Settings/Field A.ini"));
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Kept.ini"));
 }
 
 TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAndDeleteAskNothing) {
