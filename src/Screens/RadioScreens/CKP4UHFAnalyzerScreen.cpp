@@ -149,11 +149,18 @@ bool CKP4UHFAnalyzerScreen::DoDraw() {
     InvalidateArea();
     return true;
   }
-  // Written after a whole drawing: whoever waits for it finds the new points on the screen.
+  // Kept after a whole drawing: whoever waits for it finds the new points on the screen.
   loggedStores_ = sweep_.StoredCount();
-  Util::Log("RadioScreens: analyzer drew " + std::to_string(sweep_.Points().size()) + " points, the latest at " +
-            std::to_string(sweep_.LastStored().hz) + " Hz");
+  drawnPoints_ = sweep_.Points().size();
+  drawnLatestHz_ = sweep_.LastStored().hz;
   return true;
+}
+
+AutoTests::PropertyMap CKP4UHFAnalyzerScreen::GetAutoTestProperties() const {
+  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
+  properties.emplace("DrawnPoints", std::to_string(drawnPoints_));
+  properties.emplace("DrawnLatestHz", std::to_string(drawnLatestHz_));
+  return properties;
 }
 
 void CKP4UHFAnalyzerScreen::OnDeactivate() {

@@ -7,6 +7,7 @@
 // while it carries corrections, on again. Screens 332 (menu) and 331 (range) lead here.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +25,9 @@ class CKP4UHFAnalyzerScreen : public CKP4BaseScreen {
   bool DoDraw() override;
   void DoAnimate(const eC_Value& step) override;
   void OnDeactivate() override;
+  // Also "DrawnPoints" and "DrawnLatestHz": the points of the last whole drawing that showed new
+  // ones, and the frequency of the latest of them.
+  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   const RadioScreens::AnalyzerSweep& GetSweep() const { return sweep_; }
 
@@ -34,4 +38,6 @@ class CKP4UHFAnalyzerScreen : public CKP4BaseScreen {
   // the screen is gone.
   std::shared_ptr<std::atomic<bool>> held_ = std::make_shared<std::atomic<bool>>(false);
   std::uint64_t loggedStores_ = 0;
+  std::size_t drawnPoints_ = 0;
+  std::uint32_t drawnLatestHz_ = 0;
 };

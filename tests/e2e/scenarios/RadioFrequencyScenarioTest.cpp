@@ -308,8 +308,14 @@ TEST_F(RadioFrequencyScenario, TheAnalyzerSweepsOnTheRadioAndLeavingItSwitchesTh
   // The frame on the program's renderer against the reference's grid and trace for the range,
   // shot once the screen has drawn the sweep's last point.
   const long start = 400000000, stop = 470000000, step = 50000;
-  ASSERT_TRUE(session_->WaitForTrace("RadioScreens: analyzer drew 21 points, the latest at 440000000 Hz", 30000))
-      << TraceTail() << ModemTranscript().substr(before);
+  const std::string analyzer = session_->CurrentScreenObject();
+  ASSERT_TRUE(PollFor(
+      [&] {
+        return session_->Value(analyzer, "DrawnPoints") == "21" &&
+               session_->Value(analyzer, "DrawnLatestHz") == "440000000";
+      },
+      30))
+      << session_->Value(analyzer, "DrawnPoints") << " points drawn\n" << TraceTail() << ModemTranscript().substr(before);
   std::ofstream(folder_ / "sweep.txt", std::ios::binary) << sweep;
   const std::string reference = std::string("python3 '") + E2E_PYTHON_SCRIPTS +
                                 "/../../../src/Screens/RadioScreens/tests/analyzer_reference.py' check-png --start " +

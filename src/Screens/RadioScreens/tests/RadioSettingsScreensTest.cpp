@@ -192,11 +192,14 @@ TEST_F(RadioScreensTest, PointsReadInAClippedRedrawAreDrawnWholeInTheNextFrame) 
   const auto* screen = dynamic_cast<CKP4UHFAnalyzerScreen*>(Current());
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetSweep().Points().size(), 2u);
+  EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnPoints"), "0") << "drawn inside the clip only";
   ASSERT_TRUE(gfx_->HasInvalidatedArea()) << "the points wait for the timer";
   EXPECT_EQ(gfx_->GetInvalidatedRect().Intersection(area), area.Intersection({0, 0, 800, 480}));
-  // The whole redraw asks for nothing more.
+  // The whole redraw asks for nothing more, and tells the automation what it drew.
   Step();
   EXPECT_FALSE(gfx_->HasInvalidatedArea());
+  EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnPoints"), "2");
+  EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnLatestHz"), "430500000");
 }
 
 // The rows these screens give alignment 2 stand centred, those with 1 at the right edge.
