@@ -43,13 +43,16 @@ struct Row {
   const char* setting;
 };
 
-void AddRows(ScreenBuilder& builder, const wchar_t* context, const Row* rows, std::size_t count) {
+// A row's gap stands below it, so the gap before what follows the rows goes on their last row.
+void AddRows(ScreenBuilder& builder, const wchar_t* context, const Row* rows, std::size_t count,
+             void (GridLayout::*gapBelowLast)() = nullptr) {
   GridLayout& grid = builder.GetGrid();
   for (std::size_t i = 0; i < count; ++i) {
     if (rows[i].kind == Row::Value)
       builder.AddValueButtonWithTemplate(Text(rows[i].text, context), rows[i].setting, 0, nullptr);
     else
       builder.AddBoundCheckBox(Text(rows[i].text, context), rows[i].setting);
+    if (gapBelowLast && i + 1 == count) (grid.*gapBelowLast)();
     grid.NextRow();
   }
 }
@@ -75,10 +78,10 @@ CKP4HGSettingsScreen::CKP4HGSettingsScreen(const ScreenCreateArgs& args) : CKP4B
   for (const auto& entry : entries) {
     builder->AddIconButton(Text(entry.caption, L"Guidance Settings"), entry.target, IMG_SMALLICONS_SYSTEM_RESOURCES,
                            IMG_SMALLICONS_SYSTEM_RESOURCES);
+    // The large gap stands between the last entry and "Debug".
+    if (&entry == &entries[std::size(entries) - 1]) grid.SetRowGapLarge();
     grid.NextRow();
   }
-  grid.SetRowGapLarge();
-  grid.NextRow();
   debug_ = builder->AddIconButton(Text(L"Debug", L"Guidance Settings"), CKP4HGDebugScreen::kScreenId,
                                   IMG_SMALLICONS_SYSTEM_RESOURCES, IMG_SMALLICONS_SYSTEM_RESOURCES);
   grid.Arrange();
@@ -157,9 +160,7 @@ CKP4HGSettingsDataQualityScreen::CKP4HGSettingsDataQualityScreen(const ScreenCre
       {Row::Check, L"Use only RTK Fixed points", "Stng/Guidance/Tractor/UseOnlyRTKFixedSol"},
       {Row::Value, L"Recorded path precision, m", "Stng/HydroGuidance/TrackCreation/minRecPathPointsDist"},
   };
-  AddRows(*builder, context_, rows, std::size(rows));
-  grid.SetRowGapNormal();
-  grid.NextRow();
+  AddRows(*builder, context_, rows, std::size(rows), &GridLayout::SetRowGapNormal);
   builder->AddIconButton(Text(L"Heading parameters", context_), CKP4HGSettingsHeadingScreen::kScreenId,
                          IMG_SMALLICONS_SYSTEM_RESOURCES, IMG_SMALLICONS_SYSTEM_RESOURCES);
   grid.Arrange();
@@ -182,10 +183,7 @@ CKP4HGSettingsHeadingScreen::CKP4HGSettingsHeadingScreen(const ScreenCreateArgs&
        {Row::Check, L"Antennas are installed along the vessel", "Stng/HydroGuidance/MultiAntenna/isOrientationAlong"}},
   };
   const std::size_t sizes[3] = {2, 3, 2};
-  for (int g = 0; g < 3; ++g) {
-    if (g > 0) grid.SetRowGapSmall();
-    AddRows(*builder, context_, groups[g], sizes[g]);
-  }
+  for (int g = 0; g < 3; ++g) AddRows(*builder, context_, groups[g], sizes[g], g < 2 ? &GridLayout::SetRowGapSmall : nullptr);
   grid.Arrange();
   HydroGuidanceCommands::RaiseHeadingFilterDepth();
 }

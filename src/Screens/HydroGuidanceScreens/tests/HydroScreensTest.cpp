@@ -14,6 +14,7 @@
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/TaskCommands.h"
 #include "Quillet/Quillet.h"
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
@@ -385,4 +386,31 @@ TEST_F(HydroScreensTest, TheDebugFileIsAppendedOnlyWhileLoggingIsOnAndStaysUnder
   EXPECT_EQ(0u, capped.find(text + "short\n"));
   EXPECT_NE(std::string::npos, capped.find("log size limit reached")) << capped;
   HydroGuidance::FixRecords::Instance().ClearFix();
+}
+
+// A row's gap stands below it: each gap belongs to the row before the one it sets apart.
+TEST_F(HydroScreensTest, SettingsGapsStandBeforeTheRowsTheySetApart) {
+  const auto gaps = [this](int screen) {
+    Show(screen);
+    const GridLayout& grid = Current()->GetBuilder().GetGrid();
+    std::vector<float> out;
+    for (int row = 0; row < 7; ++row) out.push_back(grid.GetRowGap(row));
+    return std::make_pair(out, &grid.Metrics());
+  };
+  {
+    const auto [menu, metrics] = gaps(166);
+    EXPECT_EQ(metrics->GetVerticalGapLarge(), menu[4]) << "between \"Data Quality\" and \"Debug\"";
+    EXPECT_NE(menu[4], menu[5]);
+  }
+  {
+    const auto [quality, metrics] = gaps(163);
+    EXPECT_EQ(metrics->GetVerticalGap(), quality[1]) << "between the rows and \"Heading parameters\"";
+    EXPECT_NE(quality[1], quality[2]);
+  }
+  {
+    const auto [heading, metrics] = gaps(164);
+    const float small = metrics->GetVerticalGapSmall();
+    for (int row = 0; row < 6; ++row)
+      EXPECT_EQ(row == 1 || row == 4, heading[row] == small) << "row " << row;
+  }
 }
