@@ -73,9 +73,11 @@ const WQRM::DataLinkRecord* FirstWorkingLink(const std::vector<WQRM::DataLinkRec
   return nullptr;
 }
 
-std::wstring WithoutPrefix(const std::wstring& format, const wchar_t* prefix) {
-  const std::wstring translated = Tr(prefix) + L" - ";
-  return format.compare(0, translated.size(), translated) == 0 ? format.substr(translated.size()) : format;
+std::wstring WithoutPrefix(const std::wstring& format, const std::wstring& word, std::size_t width) {
+  const std::wstring prefix = word + L" - ";
+  // The formats' own words are this long; a translation of another length leaves the text whole.
+  if (prefix.size() != width || format.compare(0, width, prefix) != 0) return format;
+  return format.substr(width);
 }
 
 int UhfPowerIndex(int modemType) {
@@ -121,7 +123,7 @@ void FillReceiverLinkInfo(ReceiverLinkInfo& info) {
       info.ggaSent = network != nullptr && network->GetGgaSentFlag() != 0;
     }
   }
-  info.format = WithoutPrefix(WithoutPrefix(format, L"RTK"), L"DGPS");
+  info.format = WithoutPrefix(WithoutPrefix(format, Tr(L"RTK"), 6), Tr(L"DGPS"), 7);
   info.extrapolation = Settings::GetValueTextById("Stng/Gnss/ReceiveData/Extrapolate");
   FillLinkStatistics(info);
 }
@@ -152,7 +154,7 @@ void FillTransmitterLinkInfo(TransmitterLinkInfo& info) {
   } else {
     format = Tr(L"RTN");
   }
-  info.format = WithoutPrefix(format, L"RTK");
+  info.format = WithoutPrefix(format, Tr(L"RTK"), 6);
 }
 
 }  // namespace ActionScreen

@@ -42,8 +42,9 @@ const WQRM::DataLinkRecord* FirstWorkingLink(const std::vector<WQRM::DataLinkRec
 // zero; the link's own text stays when the age is not a number (an infinite age is none either).
 std::wstring CorrectionAgeText(double age, const std::wstring& linkAge);
 
-// The format without a leading translated "<prefix> - " (compared over its exact length).
-std::wstring WithoutPrefix(const std::wstring& format, const wchar_t* prefix);
+// The format without a leading "<word> - " of `width` characters (6 for the translated "RTK", 7
+// for "DGPS"); a word whose prefix has another length never matches.
+std::wstring WithoutPrefix(const std::wstring& format, const std::wstring& word, std::size_t width);
 // The output-power index of the radio: "Stng/Communication/UHFModem/OutputPower", or
 // "...OutputPowerHigh" for modem type 4; the largest integer for a text that is not one.
 int UhfPowerIndex(int modemType);
