@@ -13,7 +13,7 @@ namespace ActionScreen {
 
 namespace {
 
-constexpr int kExternalAntenna = 2;
+constexpr int kInternalAntenna = 1, kExternalAntenna = 2;
 
 struct Hold {
   const wchar_t* placement;
@@ -26,9 +26,10 @@ const Hold kHolds[] = {
     {L"OnTripod", IMG_CONTROLS_ACTIONSCREEN_ICONS_ONTRIPOD, IMG_CONTROLS_ACTIONSCREEN_ICONS_ONTRIPOD_A, "OnTripod"},
 };
 
+// Only once the receiver has said its internal antenna is in use (0 until it has said).
 bool OffsetApplies() {
   return Settings::GetValueTextById("Stng/Antenna/Orientation") == L"Vertical" &&
-         SCREEN_MODEL::GetAntennaInput() != kExternalAntenna &&
+         SCREEN_MODEL::GetAntennaInput() == kInternalAntenna &&
          Settings::GetValueDoubleById("Stng/Antenna/measured_height_offset") > 0;
 }
 

@@ -247,6 +247,32 @@ TEST_F(ActionScreenTest, TheAntennaTileShowsMaskHeightAndHold) {
   EXPECT_EQ(Property(L"Antenna", "EvaluationMask"), Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/elevation_mask")) + "\u00B0");
 }
 
+// The "+" of a vertically measured height with an offset stands only while the receiver says
+// its internal antenna is in use: not before it has said which input it uses, nor for the
+// external one.
+TEST_F(ActionScreenTest, TheHeightOffsetMarkWaitsForTheInternalAntenna) {
+  Set("Stng/Antenna/measured_height", L"1.5");
+  Set("Stng/Antenna/Orientation", L"Vertical");
+  Set("Stng/Antenna/measured_height_offset", L"0.1");
+  int input = 0;
+  SCREEN_MODEL::ActionScreenSources sources;
+  sources.antennaInput = [&input] { return input; };
+  SCREEN_MODEL::SetActionScreenSources(sources);
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  const struct {
+    int input;
+    const char* offset;
+    const char* shown;
+  } cases[] = {{0, "0.1", "1.500"}, {1, "0.1", "1.500+"}, {2, "0.1", "1.500"}, {1, "0", "1.500"}, {1, "-0.1", "1.500"}};
+  for (const auto& c : cases) {
+    input = c.input;
+    Set("Stng/Antenna/measured_height_offset", Util::Utf8ToWide(c.offset));
+    Tile(L"Antenna")->Update();
+    EXPECT_EQ(Property(L"Antenna", "Height"), c.shown) << c.input << " " << c.offset;
+  }
+  SCREEN_MODEL::SetActionScreenSources({});
+}
+
 // A button reads each of a button command's four images through its record, so a command that
 // computes the record is shown with the images it computes.
 TEST(ActionScreenCommandsTest, TheFourImagesComeFromTheImageRecord) {
