@@ -6,7 +6,6 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
-#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -94,8 +93,6 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
                                      CGUICommandPtr(new Commands::CamManResetToDefaults()), nullptr);
   grid.Arrange();
 
-  // Under the picture, where it stays dark: why the camera shows nothing.
-  message_ = new CKP4LabelControl(this, 500, 456, 256, 20, controlTemplates, nullptr, NO_HANDLE);
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
   if (Settings::IObserverHandler* handler = Settings::GetObserverHandler())
     for (const char* id : kPictureSettings) handler->Subscribe(id, this);
@@ -132,19 +129,11 @@ void CKP4CameraPictureSettingsScreen::OnChanged(Settings::ISettingObject* object
     camera->SetSaturation(value);
 }
 
-void CKP4CameraPictureSettingsScreen::ShowCameraMessage(const wchar_t* text) {
-  cameraMessage_ = text ? Text(text, kContext).Text : eC_String();
-  if (message_) message_->SetTextAndHint(cameraMessage_, eC_String());
-}
-
 void CKP4CameraPictureSettingsScreen::OnActivate() {
   SetMainWindowOpacityPass(false);
   WQCamera* camera = CameraViews::GetCamera();
   ownsCamera_ = camera != nullptr;
-  if (!camera) {
-    ShowCameraMessage(L"No camera");
-    return;
-  }
+  if (!camera) return;
   wasRunning_ = camera->IsRunning();
   bool ready = true;
   if (camera->IsInitialized()) {
@@ -157,10 +146,9 @@ void CKP4CameraPictureSettingsScreen::OnActivate() {
     savedSensor_ = camera->GetSensorIndex();
     savedMode_ = camera->GetMode();
   }
-  ready = ready && camera->Start() && camera->SelectSensor(kFrontSensor);
   // Every wait of the camera is bounded: a camera that does not answer leaves the picture dark
-  // and says so, while the sliders keep working.
-  ShowCameraMessage(ready ? nullptr : L"The camera does not answer");
+  // while the sliders keep working.
+  if (ready && camera->Start()) camera->SelectSensor(kFrontSensor);
   video_->RefreshPreview();
 }
 

@@ -11,7 +11,6 @@
 
 class CKP4CameraVideoControl;
 class CKP4IconSliderControl;
-class CKP4LabelControl;
 class CKP4ButtonControl;
 
 class CKP4CameraPictureSettingsScreen : public CKP4BaseScreen, public Settings::IObjectObserver {
@@ -32,17 +31,10 @@ class CKP4CameraPictureSettingsScreen : public CKP4BaseScreen, public Settings::
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4IconSliderControl* GetSlider(int index) const { return index >= 0 && index < 3 ? sliders_[index] : nullptr; }
   CKP4ButtonControl* GetResetButton() const { return reset_; }
-  // Empty while the camera streams; says why the picture stays dark otherwise.
-  const eC_String& GetCameraMessage() const { return cameraMessage_; }
-
  private:
-  void ShowCameraMessage(const wchar_t* text);
-
   CKP4CameraVideoControl* video_ = nullptr;
   CKP4IconSliderControl* sliders_[3] = {};
   CKP4ButtonControl* reset_ = nullptr;
-  CKP4LabelControl* message_ = nullptr;
-  eC_String cameraMessage_;
   // The camera as the screen found it.
   int savedSensor_ = 0;
   CameraModeRequest savedMode_;

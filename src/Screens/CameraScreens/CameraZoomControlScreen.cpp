@@ -8,7 +8,6 @@
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
-#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -56,21 +55,14 @@ CameraZoomControlScreen::CameraZoomControlScreen(const ScreenCreateArgs& args)
   grid.currentRow = 0;
   shot_ = builder->AddCommandButton(
       Text(L"Take shot", kContext),
-      CGUICommandPtr(new Commands::CamZoomTakeShot(
-          still_, [this](bool shown) { ShowCameraMessage(shown ? nullptr : L"No picture from the camera"); })),
+      CGUICommandPtr(new Commands::CamZoomTakeShot(still_, nullptr)),
       &controlTemplates.GetButtonWithCenteredLabel().Storage());
   grid.Arrange();
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
-  message_ = new CKP4LabelControl(this, 5, 446, 512, 20, controlTemplates, nullptr, NO_HANDLE);
   if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().EnsureLoaded();
 }
 
 CameraZoomControlScreen::~CameraZoomControlScreen() = default;
-
-void CameraZoomControlScreen::ShowCameraMessage(const wchar_t* text) {
-  cameraMessage_ = text ? Text(text, kContext).Text : eC_String();
-  if (message_) message_->SetTextAndHint(cameraMessage_, eC_String());
-}
 
 bool CameraZoomControlScreen::DoClick(eC_Value absX, eC_Value absY) {
   if (!still_ || !still_->HasPicture()) return true;
@@ -90,8 +82,8 @@ bool CameraZoomControlScreen::DoClick(eC_Value absX, eC_Value absY) {
 
 void CameraZoomControlScreen::OnActivate() {
   SetMainWindowOpacityPass(false);
-  const CameraScreens::CameraTakeOver::Outcome outcome = takeOver_.Take(CameraViews::GetCamera(), nullptr);
-  ShowCameraMessage(CameraScreens::OutcomeMessage(outcome));
+  // A camera that fails to start leaves the live picture dark.
+  takeOver_.Take(CameraViews::GetCamera(), nullptr);
   video_->RefreshPreview();
 }
 

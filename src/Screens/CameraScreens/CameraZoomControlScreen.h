@@ -11,7 +11,6 @@
 class CKP4CameraVideoControl;
 class CKP4CameraImageControl;
 class CKP4ButtonControl;
-class CKP4LabelControl;
 
 class CameraZoomControlScreen : public CKP4BaseScreen {
  public:
@@ -31,15 +30,9 @@ class CameraZoomControlScreen : public CKP4BaseScreen {
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4CameraImageControl* GetStill() const { return still_; }
   CKP4ButtonControl* GetShotButton() const { return shot_; }
-  const eC_String& GetCameraMessage() const { return cameraMessage_; }
-
  private:
-  void ShowCameraMessage(const wchar_t* text);
-
   CKP4CameraVideoControl* video_ = nullptr;
   CKP4CameraImageControl* still_ = nullptr;
   CKP4ButtonControl* shot_ = nullptr;
-  CKP4LabelControl* message_ = nullptr;
-  eC_String cameraMessage_;
   CameraScreens::CameraTakeOver takeOver_;
 };

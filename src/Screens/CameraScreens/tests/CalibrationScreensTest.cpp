@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +28,22 @@
 #include "Screens/CameraScreens/tests/CameraScreensFixture.h"
 
 namespace {
+
+// The texts of the screen's own labels.
+std::vector<std::wstring> ScreenLabelTexts(const CGUICompositeObject& screen) {
+  std::vector<std::wstring> texts;
+  for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (const auto* label = dynamic_cast<const CKP4LabelControl*>(screen.GetChild(i)))
+      if (const CGUIText* text = label->GetLabel()) texts.push_back(text->GetText().ToWide());
+  return texts;
+}
+
+bool ShowsACameraMessage(const CGUICompositeObject& screen) {
+  for (const auto& text : ScreenLabelTexts(screen))
+    if (text == L"No camera" || text == L"The camera does not answer" || text == L"No picture from the camera")
+      return true;
+  return false;
+}
 
 using CameraScreens::Margins;
 using CameraScreens::PictureRect;
@@ -314,7 +335,7 @@ TEST_F(CalibrationScreensTest, LeavingHandsBackTheCameraTakenEvenWhenTheViewsLoo
   }
 }
 
-TEST_F(CalibrationScreensTest, AStalledCameraLeavesTheShotEmptyAndSaysSo) {
+TEST_F(CalibrationScreensTest, AStalledCameraLeavesTheShotEmptyWithoutAMessage) {
   CameraDriver::FakeCameraDriver::Faults stalled;
   stalled.stalled = true;
   NewCamera().SetFaults(stalled);
@@ -322,7 +343,7 @@ TEST_F(CalibrationScreensTest, AStalledCameraLeavesTheShotEmptyAndSaysSo) {
   ASSERT_NE(screen, nullptr);
   Press("Take shot");
   EXPECT_FALSE(screen->GetStill()->HasPicture());
-  EXPECT_EQ(screen->GetCameraMessage().ToWide(), L"No picture from the camera");
+  EXPECT_FALSE(ShowsACameraMessage(*screen));
   const CGUIRect still = screen->GetStill()->GetAbsRect();
   Tap((still.x1 + still.x2) / 2, (still.y1 + still.y2) / 2);
   EXPECT_EQ(CameraZoomControlScreen::GetZoomTapCount(), 0);

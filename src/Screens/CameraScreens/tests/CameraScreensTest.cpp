@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -31,6 +36,22 @@
 #include "Utils/Paths/ProgramPaths.h"
 
 namespace {
+
+// The texts of the screen's own labels.
+std::vector<std::wstring> LabelTexts(const CGUICompositeObject& screen) {
+  std::vector<std::wstring> texts;
+  for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (const auto* label = dynamic_cast<const CKP4LabelControl*>(screen.GetChild(i)))
+      if (const CGUIText* text = label->GetLabel()) texts.push_back(text->GetText().ToWide());
+  return texts;
+}
+
+bool SaysWhyTheCameraIsDark(const CGUICompositeObject& screen) {
+  for (const auto& text : LabelTexts(screen))
+    if (text == L"No camera" || text == L"The camera does not answer" || text == L"No picture from the camera")
+      return true;
+  return false;
+}
 
 // Every check box under the object, in tree order.
 void CollectBoxes(CGUIObject* object, std::vector<CKP4CheckBoxControl*>& boxes) {
@@ -112,7 +133,6 @@ TEST_F(CameraScreensTest, VideoSettingsStartAtTheCameraStepTheCameraAndResetToFi
   EXPECT_EQ(Settings::GetValueIntById(CKP4CameraPictureSettingsScreen::kContrast), 40);
   EXPECT_TRUE(camera_->IsRunning());
   EXPECT_EQ(camera_->GetMode().mode, 0);
-  EXPECT_TRUE(screen->GetCameraMessage().ToWide().empty());
 
   for (int i = 0; i < 3; ++i) screen->GetSlider(0)->DoStepUp();
   RunUntilIdle();
@@ -150,14 +170,14 @@ TEST_F(CameraScreensTest, LeavingVideoSettingsHandsTheCameraBackAsItWas) {
   EXPECT_EQ(camera_->GetMode().mode, 2);
 }
 
-TEST_F(CameraScreensTest, ACameraThatDoesNotAnswerSaysSoWhileTheSlidersKeepWorking) {
+TEST_F(CameraScreensTest, ACameraThatDoesNotAnswerLeavesThePictureDarkWhileTheSlidersKeepWorking) {
   CameraDriver::FakeCameraDriver::Faults faults;
   faults.failInit = true;
   driver_->SetFaults(faults);
   Show(CameraScreens::kVideoSettingsId);
   CKP4CameraPictureSettingsScreen* screen = VideoSettings();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->GetCameraMessage().ToWide(), L"The camera does not answer");
+  EXPECT_FALSE(SaysWhyTheCameraIsDark(*screen)) << "no status text under the picture";
   screen->GetSlider(2)->DoStepDown();
   RunUntilIdle();
   EXPECT_EQ(Settings::GetValueIntById(CKP4CameraPictureSettingsScreen::kSaturation), 40);
@@ -167,7 +187,7 @@ TEST_F(CameraScreensTest, ACameraThatDoesNotAnswerSaysSoWhileTheSlidersKeepWorki
   RunUntilIdle();
   Show(CameraScreens::kVideoSettingsId);
   ASSERT_NE(VideoSettings(), nullptr);
-  EXPECT_EQ(VideoSettings()->GetCameraMessage().ToWide(), L"No camera");
+  EXPECT_FALSE(SaysWhyTheCameraIsDark(*VideoSettings()));
 }
 
 }  // namespace
