@@ -39,9 +39,7 @@ CKP4TransmitDataScreen::CKP4TransmitDataScreen(const ScreenCreateArgs& args) : C
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();
   const float w0 = layout.GetButtonWidthOneFifth();
-  // The two columns share the rest of the row: at a third each the longest captions ("UHF Modem
-  // (Format)") were cut beside their values.
-  const float w1 = (layout.GetButtonWidthWhole() - w0 - 2 * layout.GetHorizontalGap()) / 2;
+  const float w1 = layout.GetButtonWidthOneThird();
   const StylesGen::ILabel header = controlTemplates.GetLabel_Center();
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   builder->PushColumnWidth(w0);

@@ -68,6 +68,17 @@ TEST_F(DataScreensTest, ARunningNetworkLocksTheOtherSourcesAndLeavesItsOwnAsItWa
   }
 }
 
+TEST_F(DataScreensTest, TransmitColumnsAreAThirdOfTheWidthBesideAFifthForTheLabels) {
+  Open(CKP4TransmitDataScreen::kScreenId);
+  ASSERT_NE(Transmit(), nullptr);
+  const StylesGen::ILayout layout = Transmit()->GetBuilder().GetLayout();
+  EXPECT_FLOAT_EQ(Transmit()->GetRadioLabel()->GetWidth(), layout.GetButtonWidthOneFifth());
+  for (TransmitOutput output : {kTransmitRadio, kTransmitGsm, kTransmitTcpServer, kTransmitBluetooth}) {
+    EXPECT_FLOAT_EQ(Transmit()->GetFormatButton(output)->GetWidth(), layout.GetButtonWidthOneThird()) << output;
+    EXPECT_FLOAT_EQ(Transmit()->GetPeriodButton(output)->GetWidth(), layout.GetButtonWidthOneThird()) << output;
+  }
+}
+
 TEST_F(DataScreensTest, TheRadioSourceIsNamedAfterTheModemKind) {
   const std::pair<int, const char*> kinds[] = {{1, "UHF"}, {2, "FQ915"}, {3, "L-Band"}, {4, "UHF"}};
   for (const auto& kind : kinds) {
