@@ -18,6 +18,8 @@ class CGUIProgressBar : public CGUIObject, public CGUISubject {
   void SetValue(int value);
   int GetValue() const { return range_.GetValue(); }
   void SetImages(ImageResource_t bar, ImageResource_t background);
+  ImageResource_t GetBarImage() const { return bar_.Get(); }
+  ImageResource_t GetBackgroundImage() const { return background_.Get(); }
   void SetEndPieces(bool on) { endPieces_ = on; }
   void SetVertical(bool on) { vertical_ = on; }
   bool IsVertical() const { return vertical_; }

@@ -1,6 +1,7 @@
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
 
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -17,9 +18,9 @@ constexpr eC_Value kWidth = 194, kHeight = 40;
 
 // The bar under the two labels of the accuracy and timed tiles.
 CGUIProgressBar* AddTimerBar(CKP4BaseActionScreenControl& tile) {
-  auto* bar = new CGUIProgressBar(&tile, 5, 30, 184, 7, CGUIRange(0, 0, 100, 1));
-  bar->SetImages(IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALLIGHTGREY,
-                 IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN);
+  // The green share grows over the light grey.
+  CGUIProgressBar* bar = CreateProgressBar(&tile, 5, 30, 184, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN,
+                                           IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALLIGHTGREY, 0, 100, 0);
   bar->SetClickThrough(true);
   return bar;
 }
@@ -76,9 +77,9 @@ CKP4TimedTimerControl::CKP4TimedTimerControl(CGUICompositeObject* parent, eC_Val
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Timed Timer");
   icon_ = AddTileIcon(*this, 87, 4, 20, 24, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
-  left_ = AddTileLabel(*this, 4, 4, 83, 26, templates.GetSmallTimerLabel().Storage());
-  // Right of the icon, inside the tile.
-  elapsed_ = AddTileLabel(*this, 107, 4, kWidth - 111, 26, templates.GetSmallTimerLabel().Storage());
+  // The elapsed time's box runs past the tile's right edge; its template places the text.
+  left_ = AddTileLabel(*this, 4, 4, 92, 30, templates.GetSmallTimerLabel().Storage());
+  elapsed_ = AddTileLabel(*this, 110, 4, 92, 30, templates.GetSmallTimerLabel().Storage());
   bar_ = AddTimerBar(*this);
   Update();
 }

@@ -42,6 +42,7 @@ class CKP4TimedTimerControl : public CKP4BaseActionScreenControl {
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   int GetBarValue() const;
   int GetIcon() const;
+  CGUIProgressBar* GetBar() const { return bar_; }
 
  private:
   CKP4Image* icon_;

@@ -1,13 +1,19 @@
 // The tiles' bars are the widget set's progress bars: the RTK tile's across its foot, 0 to 100 at
 // 0, hidden until a float solution, or a fixed one still searching, shows it; the microphone
-// tile's level upright beside its icon and its time share along its foot.
+// tile's level upright beside its icon and its time share along its foot; the timed timer's
+// green share over light grey under its two time boxes.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ActionScreenWorld.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "Screens/ActionScreen/Controls/CKP4MicrophoneControl.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
+#include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
 
 namespace ActionScreenTest {
 namespace {
@@ -52,6 +58,23 @@ TEST_F(TileBarsTest, TheMicrophonesLevelStandsUprightAndItsTimeLiesAlongTheFoot)
     EXPECT_EQ(bar->GetHeight(), c.height);
     EXPECT_EQ(bar->GetRange().GetMaximum(), 100);
   }
+}
+
+TEST_F(TileBarsTest, TheTimedTimersGreenShareGrowsOverLightGreyUnderItsTwoTimes) {
+  Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto* timed = dynamic_cast<ActionScreen::CKP4TimedTimerControl*>(Tile(L"Timed Timer"));
+  ASSERT_NE(timed, nullptr);
+  auto* bar = dynamic_cast<CKP4ProgressBar*>(timed->GetBar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetBarImage(), IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN);
+  EXPECT_EQ(bar->GetBackgroundImage(), IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALLIGHTGREY);
+  std::vector<std::vector<eC_Value>> labels;
+  for (std::size_t i = 0; i < timed->GetNumberOfChildren(); ++i)
+    if (CGUIObject* child = timed->GetChild(i); dynamic_cast<CKP4LabelControl*>(child) != nullptr)
+      labels.push_back({child->GetRelXPos(), child->GetRelYPos(), child->GetWidth(), child->GetHeight()});
+  // The time left, then the elapsed time right of the icon.
+  EXPECT_EQ(labels, (std::vector<std::vector<eC_Value>>{{4, 4, 92, 30}, {110, 4, 92, 30}}));
 }
 
 }  // namespace
