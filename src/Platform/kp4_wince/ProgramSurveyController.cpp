@@ -9,13 +9,11 @@
 #include "Commands/SurveyCommands/SurveyCommandPorts.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Commands/SurveyCommands/SurveyManagerControl.h"
-#include "Controls/Text/TimerControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
-#include "ScreenModel/Action/StartDelayCheck.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "Survey/ForwardingEventSink.h"
@@ -145,10 +143,6 @@ void PlayWithDeviceAudio(const std::wstring& path) {
   if (IAudioPlayback* audio = devices != nullptr ? devices->GetAudio() : nullptr) audio->PlaySnd(path);
 }
 
-// The survey start commands only arm the start delay; this check on the kit's timer starts the
-// survey once the delay ran out.
-constexpr int kStartDelayCheckPeriodMs = 500;
-
 std::shared_ptr<SCREEN_MODEL::CActionScreenModel> ActionModelOf(ModelStorage* models) {
   if (models == nullptr) return nullptr;
   SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::CActionScreenModel>(*models);
@@ -161,8 +155,7 @@ class InstalledSurveyController {
       : action_(ActionModelOf(models)),
         screens_(models),
         media_(MediaPorts()),
-        controller_(ControllerPorts(action_), media_, &voice_),
-        startDelayCheck_(nullptr, [this](TimerControl&) { ActionScreen::CheckStartDelay(action_.get()); }) {
+        controller_(ControllerPorts(action_), media_, &voice_) {
     Commands::SurveyCommands::SurveyCommandEnvironment commands =
         Commands::SurveyCommands::GetSurveyCommandEnvironment();
     if (commands.survey == nullptr) {
@@ -171,11 +164,8 @@ class InstalledSurveyController {
       installedControl_ = true;
     }
     ProgramSurveyEvents().SetTarget(&controller_);
-    startDelayCheck_.SetPeriod(kStartDelayCheckPeriodMs);
-    startDelayCheck_.Restart();
   }
   ~InstalledSurveyController() {
-    startDelayCheck_.Stop();
     // Waits for a handler that is running; none starts after.
     ProgramSurveyEvents().SetTarget(nullptr);
     // The picture saves still queued use the ports and the register of this module.
@@ -229,7 +219,6 @@ class InstalledSurveyController {
   Media::MediaPorts media_;
   SURVEY::SurveyController controller_;
   // Last, so it leaves the kit's timer before anything it reaches goes.
-  TimerControl startDelayCheck_;
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 // The survey commands get the survey engine as their survey port while the module lives, unless
 // another port was installed before; their stop shows what the collector gathered.
 //
-// The start commands only arm the survey manager's start delay: while the module lives, a check on
-// the kit's timer (GUI thread, every 500 ms) starts the survey once that delay has run out.
+// The start commands only arm the survey manager's start delay; the status bar's periodic update
+// starts the survey once that delay has run out.
 
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 

@@ -1,7 +1,8 @@
 // An automatic start in the program: the controller posts the start command, the command arms the
-// survey manager's start delay, and the module's check on the kit's timer starts the survey once
-// the delay ran out, exactly once. A stop while the delay runs leaves the survey idle. The kit's
-// timer and the delay run on clocks the test moves.
+// survey manager's start delay, and the status bar's periodic update (its pending-survey-event
+// hook, as the program installs it) starts the survey once the delay ran out, exactly once; the
+// module keeps no timer of its own for it. A stop while the delay runs leaves the survey idle. The
+// kit's timer and the delay run on clocks the test moves.
 
 #include "ProgramTestSupport.h"
 
@@ -14,6 +15,9 @@
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "Quillet/Quillet.h"
+#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "Screens/ActionScreen/PendingSurveyEvent.h"
+#include "Screens/StatusScreens/StatusBarHooks.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -42,8 +46,11 @@ class ProgramDelayedStartTest : public ProgramTest::InProcessRootTest {
     manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
     manager_->CreateSurveyAction(1);
     manager_->GetEvent(SURVEY::kStartedEvent).Subscribe([this] { ++starts_; }, EventHandling::KeyOf(this));
+    StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent);
   }
   void TearDown() override {
+    StatusBarHooks::SetPendingSurveyEventCheck(nullptr);
+    ActionScreen::SetActionModelStorage(nullptr);
     manager_.reset();
     AppStartup::RemoveSurveyEnvironment();
     Settings::CloseSettingsModel();
@@ -52,11 +59,13 @@ class ProgramDelayedStartTest : public ProgramTest::InProcessRootTest {
     COLLECT_ERROR::CollectError::Instance().Clear();
     InProcessRootTest::TearDown();
   }
-  // What the kit's loop does in one pass: the posted commands, then the timers due.
+  // What the kit's loop does in one pass: the posted commands, the timers due, and the status
+  // bar's periodic update.
   void LoopPass(int64_t ms) {
     CGUICommandHandler::Instance().Execute();
     kitClock_.Advance(ms);
     CGUITimer::Instance().Process();
+    StatusBarHooks::RunPendingSurveyEventCheck();
   }
 
   Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
@@ -68,8 +77,10 @@ class ProgramDelayedStartTest : public ProgramTest::InProcessRootTest {
 
 TEST_F(ProgramDelayedStartTest, AnAutomaticStartStartsTheSurveyOnceTheDelayRanOut) {
   ModelStorage models(nullptr);
+  ActionScreen::SetActionModelStorage(&models);
   const std::size_t timersBefore = CGUITimer::Instance().GetNumberOfCallbacks();
   KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramSurveyControllerOver(&models);
+  EXPECT_EQ(CGUITimer::Instance().GetNumberOfCallbacks(), timersBefore) << "no timer of the module's own";
   SURVEY::Events().NeedToBeAutoStarted();
   CGUICommandHandler::Instance().Execute();
   ASSERT_TRUE(manager_->GetSurveyDelay().IsArmed()) << "the posted start command arms the delay";
@@ -99,11 +110,11 @@ TEST_F(ProgramDelayedStartTest, AnAutomaticStartStartsTheSurveyOnceTheDelayRanOu
   EXPECT_EQ(starts_, 1);
 
   module.reset();
-  EXPECT_EQ(CGUITimer::Instance().GetNumberOfCallbacks(), timersBefore) << "the check leaves the kit's timer";
 }
 
 TEST_F(ProgramDelayedStartTest, AStopWhileTheDelayRunsLeavesTheSurveyIdle) {
   ModelStorage models(nullptr);
+  ActionScreen::SetActionModelStorage(&models);
   KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramSurveyControllerOver(&models);
   SURVEY::Events().NeedToBeAutoStarted();
   LoopPass(600);
