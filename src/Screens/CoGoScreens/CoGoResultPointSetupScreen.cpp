@@ -17,6 +17,8 @@ Localization::TranslatedText PointSurveyText(const wchar_t* text) {
 CoGoResultPointSetupScreen::CoGoResultPointSetupScreen(const ScreenCreateArgs& args) : BaseShapeParamsScreen(args) {
   LoadCodeModel();
   AdjustLayout();
+  // The result's rows stand apart by the style's normal gap, not the survey forms' small one.
+  builder->GetGrid().UseNormalGap();
   AddNameLayerCommentControls(&PointSurveyText);
   AddCodeControls();
   AddAttributeControls();

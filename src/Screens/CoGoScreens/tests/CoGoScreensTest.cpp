@@ -47,6 +47,7 @@
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
 #include "Screens/CoGoScreens/CoGoParallelScreen.h"
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "Screens/CoGoScreens/CoGoResultPointSetupScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutCurveScreen.h"
 #include "Screens/CoGoScreens/CoGoStakeoutLineScreen.h"
@@ -197,7 +198,10 @@ TEST_F(CoGoScreensTest, UnderStopAndGoTheResultIsNamedAsTypedOnTheResultSetup) {
   SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
   Settings::SetValue("Stng/Cogo/Direct/Distance", 20.0, 0);
 
-  ASSERT_NE(Open<CoGoResultPointSetupScreen>(CoGoResultPointSetupScreen::kScreenId), nullptr);
+  auto* setup = Open<CoGoResultPointSetupScreen>(CoGoResultPointSetupScreen::kScreenId);
+  ASSERT_NE(setup, nullptr);
+  const GridLayout& grid = setup->GetBuilder().GetGrid();
+  EXPECT_EQ(grid.Metrics().GetVerticalGap(), grid.GetRowGap(0)) << "the rows stand apart by the normal gap";
   EXPECT_EQ(stopAndGo.name, SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->pointName)
       << "the name row edits the Stop&Go survey's name";
   Settings::SetValueTextById(stopAndGo.name, L"CP7", 0);
