@@ -21,6 +21,8 @@ CKP4DurationScreen::CKP4DurationScreen(const ScreenCreateArgs& args) : CKP4BaseS
                                             "Stng/Gnss/Duration/Manual/DurationValue");
   // The manual choice's value is a fixed text: there is nothing to edit.
   manual_->GetButtonControl()->SetCommand(CGUICommandPtr());
+  // The two choices stand as one block.
+  grid.SetRowGap(0.0f);
   grid.NextRow();
   timed_ = builder->AddAdvancedRadioButton(Tr(kContext, L"Operate for"), group, "Stng/Gnss/Duration/Duration_Type/Timed",
                                            "Stng/Gnss/Duration/Length");

@@ -65,6 +65,8 @@ TEST_F(GnssScreensTest, DurationOffersManualAndTimedOnlyAndOnlyTheLengthHasAnEdi
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->GetManualChoice()->IsChecked());
   EXPECT_EQ(screen->GetManualChoice()->GetValueLabel()->GetLabel()->GetText().ToWide(), L"Until Terminated Manually");
+  EXPECT_FLOAT_EQ(screen->GetTimedChoice()->GetAbsRect().y1, screen->GetManualChoice()->GetAbsRect().y2)
+      << "the two choices touch";
   TapOn(screen->GetManualChoice()->GetButtonControl());
   EXPECT_EQ(CurrentId(), CKP4DurationScreen::kScreenId) << "no editor for the fixed text";
 
