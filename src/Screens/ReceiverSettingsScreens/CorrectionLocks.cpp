@@ -46,7 +46,8 @@ std::vector<bool> ExclusiveChoice(const std::vector<bool>& chosen) {
 ReceiveStates ComputeReceiveStates(const ReceiveFormats& receive, const TransmitFormats& transmit,
                                    const DeviceConditions& device) {
   if (device.rtnActive) {
-    // The running network connection is the source; it stays editable so that it can be ended.
+    // The running network connection is the source: every other one is locked. The RTN entry is
+    // not a decision; the screen leaves that source's state as it was.
     ReceiveStates states{};
     states[kReceiveRtn] = true;
     return states;
