@@ -5,6 +5,7 @@
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
+#include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
@@ -40,20 +41,25 @@ std::vector<std::wstring> Names(const List& list) {
   return names;
 }
 
-// A list with a fixed status-bar title, shown as it stands.
+// A list with a fixed status-bar title, translated in the screen's context like its other texts
+// unless the list shows it as it stands.
 class TitledList : public HydroListScreen {
  public:
-  eC_String GetTitle() const override { return title_ ? eC_String(title_) : HydroListScreen::GetTitle(); }
+  eC_String GetTitle() const override {
+    if (!title_) return HydroListScreen::GetTitle();
+    return translateTitle_ ? Localization::Translate(eC_String(title_), eC_String(Context())).Text : eC_String(title_);
+  }
 
  protected:
   TitledList(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* waitText, const wchar_t* header,
-             int initialPick, const wchar_t* title)
-      : HydroListScreen(args, context, waitText, header, initialPick), title_(title) {
+             int initialPick, const wchar_t* title, bool translateTitle = true)
+      : HydroListScreen(args, context, waitText, header, initialPick), title_(title), translateTitle_(translateTitle) {
     EnsureEnvironment();
   }
 
  private:
   const wchar_t* title_;
+  bool translateTitle_;
 };
 
 class CKP4HGListPointsToEditScreen : public TitledList {
@@ -103,7 +109,7 @@ class CKP4HGListTracksForEditing : public TitledList {
  public:
   explicit CKP4HGListTracksForEditing(const ScreenCreateArgs& args)
       : TitledList(args, L"Select track to edit", L"Counting tracks...", L"Source Track", 0,
-                   ByKind(CreateCurveKind(), L"Select Track", L"Select Communication", L"Select Border")),
+                   ByKind(CreateCurveKind(), L"Select Track", L"Select Communication", L"Select Border"), false),
         kind_(CreateCurveKind()) {
     AddRowButton(L"Edit", MakeGuarded<hc::RunEditingOfSelectedTrackCommand>(Picked()));
     AddRowButton(L"Delete", MakeGuarded<hc::DeleteTrackCommand>(Picked()));

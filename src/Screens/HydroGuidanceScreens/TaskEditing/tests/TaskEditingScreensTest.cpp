@@ -21,6 +21,8 @@
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
@@ -209,6 +211,26 @@ TEST_F(TaskEditingScreensTest, EveryScreenIsRegisteredUnderItsTitle) {
     ASSERT_EQ(CurrentId(), id) << "every screen opens, also on an empty task";
     EXPECT_EQ(Current()->GetBottomLineButtons().right.command, nullptr) << id << ": Apply does nothing";
   }
+}
+
+TEST_F(TaskEditingScreensTest, PickListTitlesAreTranslatedInTheScreensContextButTheCurveKindsStandAsTheyAre) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        Group("Select point to travel to", Entry("Select Target Point", "Zielpunkt")) +
+                                        Group("Select Snake to edit", Entry("Snake to Edit", "Schlange")) +
+                                        Group("Select track to edit", Entry("Select Track", "Spur"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Show(149);
+  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Zielpunkt");
+  Show(151);
+  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Schlange");
+  Write(hc::kCreateCurve, L"0");
+  Show(154);
+  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Select Track");
+  GetStringResourceProvider()->SetLanguage(L"");
 }
 
 TEST_F(TaskEditingScreensTest, AddMenusNameTheirKindAndStartTheBrowserInTheGuidanceFolder) {
