@@ -55,10 +55,18 @@ bool CoGoPolygonCutScreen::Compute() {
 }
 
 bool CoGoPolygonCutScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!solved_) return false;
-  if (create && !CreateResultParcel(corners_, task_.parcelName, cutPerimeter_, target_)) return false;
+  // The screen does not watch the order: the preview and "Create" read the layer again, in the
+  // order set now, while the status line and the solved state stay as the screen was built.
+  CoGoLayerRingScreen::Compute();
+  const bool cut = Compute();
   selection.taskCode = 20;
   for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
+  if (!cut) {
+    selection.values[2] = measure_.area;
+    selection.values[3] = 0;
+    return false;
+  }
+  if (create && !CreateResultParcel(corners_, task_.parcelName, cutPerimeter_, target_)) return false;
   for (std::size_t k = 0; k < corners_.size(); ++k)
     selection.first.push_back({L"P" + std::to_wstring(k + 1), corners_[k]});
   selection.values[0] = measure_.perimeter;

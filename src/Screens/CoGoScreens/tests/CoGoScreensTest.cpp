@@ -1410,3 +1410,33 @@ TEST_F(CoGoScreensTest, LayerTasksReadTheLayerOffTheGuiThread) {
 }
 
 }  // namespace
+
+// The hinge does not watch the order: a preview reads the layer again in the order set now.
+TEST_F(CoGoScreensTest, HingePreviewReadsTheLayerAgainInTheOrderSetNow) {
+  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(0);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  Settings::SetValue("Stng/Cogo/Hinge/S", 50.0, 0);
+  // Alphabetically a square; in the order they were stored a bow tie, which has no cut.
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"C", kNorth + 10, kEast + 10);
+  AddUtmPoint(L"B", kNorth, kEast + 10);
+  AddUtmPoint(L"D", kNorth + 10, kEast);
+  auto* screen = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  MapControl::MapSelection square;
+  bool shown = false;
+  EXPECT_TRUE(screen->Calculate(square, shown, false));
+  EXPECT_EQ(3u, square.first.size());
+
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  MapControl::MapSelection bowTie;
+  shown = false;
+  EXPECT_FALSE(screen->Calculate(bowTie, shown, false));
+  EXPECT_FALSE(shown);
+  EXPECT_TRUE(bowTie.first.empty());
+  ASSERT_EQ(4u, bowTie.second.size());
+  EXPECT_EQ(L"C", bowTie.second[1].name) << "the points as stored";
+  EXPECT_TRUE(screen->HasResult()) << "the solved state stays as the screen was built";
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+}
