@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -74,6 +75,7 @@ CKP4RTKControl::CKP4RTKControl(CGUICompositeObject* parent, eC_Value x, eC_Value
   typeLabel_ = AddTileLabel(*this, 0, 2, width, 27, templates.GetRTKTypeLabel().Storage());
   valueLabel_ = AddTileLabel(*this, 0, 26, width, 60, templates.GetRTKValueLabel().Storage());
   valueLabel_->GetLabel()->SetMultiLine(true);
+  themeText_ = valueLabel_->GetStoredTextStyle().GetColor();
   progressBar_ = CreateProgressBar(this, 5, 87, width - 10, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE,
                                    IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN, 0, 100, 0);
   progressBar_->SetClickThrough(true);
@@ -132,8 +134,9 @@ void CKP4RTKControl::SetValues(int type, double hrms, double vrms, double pdop, 
   SetLabelText(*valueLabel_, text);
   if (const TypeLook* look = LookOf(type)) {
     TextStyleValues style = valueLabel_->GetStoredTextStyle();
-    // The figures take the solution's own colour, the one its word has on the other screens.
-    style.SetColor(look->colour);
+    // The solution's green or orange, lightened on the dark tiles where its small figures would
+    // read under 4.5:1.
+    style.SetColor(ReadableOn(look->colour, themeText_));
     if (style != valueLabel_->GetStoredTextStyle()) valueLabel_->SetTextStyle(style);
     SetLabelText(*typeLabel_, Tr(look->word));
     const bool bar = type == WQRM::SOLUTION_RTK_FLOAT || (type == WQRM::SOLUTION_RTK_FIXED && progress <= 99);

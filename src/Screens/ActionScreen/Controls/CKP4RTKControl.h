@@ -31,6 +31,7 @@ class CKP4RTKControl : public CKP4BaseActionScreenControl {
   CKP4LabelControl* typeLabel_;
   CGUIProgressBar* progressBar_;
   // The theme's own value colour: the solution's colour is shown as it reads beside it.
+  StyleColor themeText_;
   std::string hrmsValue_, hrmsUnit_, vrmsValue_, vrmsUnit_, pdop_;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ActionScreenWorld.h"
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -561,20 +562,21 @@ TEST_F(ActionScreenTilesTest, TheRtkTilesPdopBoundsAndBar) {
   EXPECT_EQ(Property(L"RTK", "Accuracy VRMS Units"), "");
 }
 
-// The figures take the solution type's own colour; another type keeps the colour last applied.
-TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresTakeTheSolutionsColour) {
+// The fixed solution's green is 3:1 on the dark tile; its small figures are lightened to 4.5:1,
+// still green, and the light tile of a light theme would keep it as it is.
+TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresReadOnTheDarkTile) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
   ASSERT_NE(rtk, nullptr);
-  const struct {
-    int type;
-    StyleColor colour;
-  } cases[] = {{1, {245, 145, 32, 255}}, {2, {251, 237, 33, 255}}, {3, {245, 145, 32, 255}},
-               {4, {55, 179, 74, 255}},  {0, {55, 179, 74, 255}},  {5, {55, 179, 74, 255}}};
-  for (const auto& c : cases) {
-    rtk->SetValues(c.type, 0.012, 0.02, 1.84, 100);
-    EXPECT_TRUE(rtk->GetValueLabel()->GetStoredTextStyle().GetColor() == c.colour) << c.type;
-  }
+  rtk->SetValues(4, 0.012, 0.02, 1.84, 100);
+  const StyleColor shown = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
+  EXPECT_GE(RelativeLuminance(shown), kLeastLuminanceOnDark);
+  EXPECT_GT(shown.green, shown.red);
+  EXPECT_GT(shown.green, shown.blue);
+  rtk->SetValues(1, 0.5, 0.8, 1.84, 0);
+  const StyleColor standAlone = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
+  EXPECT_GE(RelativeLuminance(standAlone), kLeastLuminanceOnDark);
+  EXPECT_GT(standAlone.red, standAlone.blue);
 }
 
 TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {
