@@ -43,12 +43,13 @@ CKP4MapCurveFit::CKP4MapCurveFit(const ScreenCreateArgs& args) : BaseScreenWithM
   caption.Hint = eC_String();
   builder->AddLabelSized(caption, &centred.Storage(), false);
   builder->PopColumnWidth();
-  grid.SetRowGapSmall();
   grid.NextRow();
 
+  // The single point stands apart from the four ways of connecting the points.
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->AddCommandButton(Text(L"A Single Point"), CGUICommandPtr(new CSinglePointCommand), nullptr);
   builder->PopColumnWidth();
+  grid.SetRowGapSmall();
   grid.NextRow();
 
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

@@ -46,6 +46,7 @@
 #include "Screens/MapScreens/CKP4EditPoint.h"
 #include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
 #include "Screens/MapScreens/CKP4MapAddPointRelative.h"
+#include "Screens/MapScreens/CKP4MapCurveFit.h"
 #include "Screens/MapScreens/CKP4MapCurveFitModel.h"
 #include "Screens/MapScreens/CKP4MapDraw.h"
 #include "Screens/MapScreens/CKP4ViewAttributesScreen.h"
@@ -132,6 +133,22 @@ TEST(AntennaTextsTest, HeightWithSeventeenDigitsAndModeNames) {
   const std::pair<int, const wchar_t*> modes[] = {
       {0, L"AHMM_NOT_SET"}, {1, L"AHMM_VERTICAL"}, {2, L"AHMM_LAST"}, {7, L"AHMM_UNKNOWN"}, {-1, L"AHMM_UNKNOWN"}};
   for (const auto& mode : modes) EXPECT_EQ(AntenaScreen::HeightModeName(mode.first), mode.second);
+}
+
+// The screen's button (plain or value) with that caption, or null.
+const CGUIObject* ButtonCaptioned(CGUICompositeObject& screen, const wchar_t* caption) {
+  for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* button = dynamic_cast<CKP4ButtonControl*>(screen.GetChild(i))) {
+      if (button->GetCaption().ToWide() == caption) return button;
+    } else if (auto* value = dynamic_cast<ValueButtonBase*>(screen.GetChild(i))) {
+      if (value->GetCaption().ToWide() == caption) return value;
+    }
+  return nullptr;
+}
+
+// The space between two controls of a screen's grid, the upper one first.
+float GapBetween(const CGUIObject* above, const CGUIObject* below) {
+  return below->GetAbsYPos() - (above->GetAbsYPos() + above->GetHeight());
 }
 
 class PointScreensTest : public MapListScreensTest {
@@ -323,26 +340,32 @@ TEST_F(PointScreensTest, ThePolygonScreensRowsStandANormalGapApart) {
   ASSERT_TRUE(controller.BeginDrawPoly(1));
   auto* screen = Show<MapAddPolyScreen>(MapAddPolyScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
-  const auto find = [&](const wchar_t* caption) -> const CGUIObject* {
-    for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i)
-      if (auto* button = dynamic_cast<CKP4ButtonControl*>(screen->GetChild(i))) {
-        if (button->GetCaption().ToWide() == caption) return button;
-      } else if (auto* value = dynamic_cast<ValueButtonBase*>(screen->GetChild(i))) {
-        if (value->GetCaption().ToWide() == caption) return value;
-      }
-    ADD_FAILURE() << "no button " << std::string(caption, caption + std::wcslen(caption));
-    return nullptr;
-  };
   const wchar_t* rows[] = {L"Name", L"Layer", L"Add Point Absolute", L"End as Polygon", L"Cancel All Draw"};
   const float gap = screen->GetBuilder().GetGrid().Metrics().GetVerticalGap();
   for (std::size_t row = 1; row < std::size(rows); ++row) {
-    const CGUIObject* above = find(rows[row - 1]);
-    const CGUIObject* below = find(rows[row]);
-    if (!above || !below) continue;
-    EXPECT_FLOAT_EQ(below->GetAbsYPos() - (above->GetAbsYPos() + above->GetHeight()), gap) << "row " << row + 1;
+    const CGUIObject* above = ButtonCaptioned(*screen, rows[row - 1]);
+    const CGUIObject* below = ButtonCaptioned(*screen, rows[row]);
+    EXPECT_TRUE(above && below) << "row " << row + 1;
+    if (above && below) {
+      EXPECT_FLOAT_EQ(GapBetween(above, below), gap) << "row " << row + 1;
+    }
   }
   Leave();
   MapControl::SetMapController(before);
+}
+
+// On the arrange points screen a small gap parts the single point from the connecting buttons,
+// which stand as the grid's rows do.
+TEST_F(PointScreensTest, ArrangePointsPartsTheSinglePointFromTheConnections) {
+  auto* screen = Show<CKP4MapCurveFit>(CKP4MapCurveFit::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  const GridLayout& grid = screen->GetBuilder().GetGrid();
+  const CGUIObject* single = ButtonCaptioned(*screen, L"A Single Point");
+  const CGUIObject* polyline = ButtonCaptioned(*screen, L"Connect Polyline Chronological");
+  const CGUIObject* polygon = ButtonCaptioned(*screen, L"Connect Polygon Chronological");
+  ASSERT_TRUE(single && polyline && polygon);
+  EXPECT_FLOAT_EQ(GapBetween(single, polyline), grid.Metrics().GetVerticalGapSmall());
+  EXPECT_FLOAT_EQ(GapBetween(polyline, polygon), grid.defaultRowGap);
 }
 
 // The program's background maps after "None" (other files left out); Apply writes the choice
