@@ -56,8 +56,11 @@ class TSmartProperty : public TModelProperty<T> {
   void InitFromSettingText(const std::wstring& text) override {
     if constexpr (std::is_same<T, int>::value) {
       if (this->IsInitialised()) return;
-      // The first write raises the change event whatever the value.
-      this->SetValue(SmartText::ParseInt(text));
+      // A write raises the event only for a different value; the first value is told anyway.
+      const int parsed = SmartText::ParseInt(text);
+      const bool same = parsed == this->GetValue();
+      this->SetValue(parsed);
+      if (same) this->Raise();
     } else {
       TModelProperty<T>::InitFromSettingText(text);
     }

@@ -92,14 +92,12 @@ class TModelProperty : public ICustomProperty {
   }
   void Unsubscribe(const void* owner) override { changed_.Unsubscribe(EventHandling::KeyOf(owner)); }
 
-  // Marks the property initialised. The first write always raises the change event, also one
-  // equal to the default (observers have not heard of any value yet); later ones only when the
-  // value differs.
+  // Marks the property initialised, also when the value stays; the change event follows only a
+  // different value.
   virtual void SetValue(const T& value) {
-    const bool first = !initialised_;
     initialised_ = true;
     // A NaN never equals: each NaN written counts as a change.
-    if (!first && value == value_) return;
+    if (value == value_) return;
     value_ = value;
     Raise();
   }

@@ -47,27 +47,30 @@ TEST(TModelPropertyTest, ValuesChangeOnceAndTextsRoundTrip) {
   EXPECT_EQ(text, L"{01234567-89ab-cdef-0123-456789abcdef}");
 }
 
-// Observers hear of the first value even when it equals the default, once.
+// A write equal to the value, the first one too, marks the property set and raises nothing; a
+// later initialisation from the setting's text then leaves it.
 template <class T>
-void ExpectTheFirstWriteInforms(const T& defaultValue, const T& other) {
+void ExpectAnEqualWriteOnlyMarksTheValueSet(const T& defaultValue, const T& other) {
   Counted<T> direct;
   direct.property.SetValue(defaultValue);
-  EXPECT_EQ(direct.changes, 1);
-  direct.property.SetValue(defaultValue);
-  EXPECT_EQ(direct.changes, 1);
+  EXPECT_EQ(direct.changes, 0);
+  EXPECT_TRUE(direct.property.IsInitialised());
+  direct.property.InitFromSettingText(Settings::PropertyText::Format(other));
+  EXPECT_EQ(direct.property.GetValue(), defaultValue);
+  EXPECT_EQ(direct.changes, 0);
   direct.property.SetValue(other);
-  EXPECT_EQ(direct.changes, 2);
+  EXPECT_EQ(direct.changes, 1);
   Counted<T> fromText;
   fromText.property.SetFromSettingText(Settings::PropertyText::Format(defaultValue));
-  EXPECT_EQ(fromText.changes, 1);
+  EXPECT_EQ(fromText.changes, 0);
   EXPECT_TRUE(fromText.property.IsInitialised());
 }
 
-TEST(TModelPropertyTest, TheFirstWriteInformsAlsoWhenItEqualsTheDefault) {
-  ExpectTheFirstWriteInforms<int>(0, 3);
-  ExpectTheFirstWriteInforms<bool>(false, true);
-  ExpectTheFirstWriteInforms<double>(0.0, 0.5);
-  ExpectTheFirstWriteInforms<std::wstring>(L"", L"x");
+TEST(TModelPropertyTest, AWriteEqualToTheValueMarksItSetAndRaisesNothing) {
+  ExpectAnEqualWriteOnlyMarksTheValueSet<int>(0, 3);
+  ExpectAnEqualWriteOnlyMarksTheValueSet<bool>(false, true);
+  ExpectAnEqualWriteOnlyMarksTheValueSet<double>(0.0, 0.5);
+  ExpectAnEqualWriteOnlyMarksTheValueSet<std::wstring>(L"", L"x");
 }
 
 TEST(TModelPropertyTest, OnlyTheFirstInitialisationTakesTheTextAndAGivenValueIsKept) {

@@ -50,18 +50,30 @@ TEST_F(SmartProperty, ModifiedAndEnabledFlagsRaiseOnlyOnChange) {
   TSmartProperty<std::wstring> text;
   int raised = 0;
   text.Subscribe([&raised] { ++raised; }, this);
-  // The first write informs even when it equals the value held, so an observer always learns
-  // the first value; it also marks the property modified.
+  // A write equal to the value held raises nothing, the first one too; it marks the property
+  // modified, so the setting's text no longer replaces it.
   text.SetValue(L"");
-  EXPECT_EQ(raised, 1);
-  text.SetValue(L"");
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised, 0);
   text.InitFromSettingText(L"ignored");
   EXPECT_EQ(text.GetValue(), L"");
+  text.SetValue(L"x");
+  EXPECT_EQ(raised, 1);
   text.SetEnabled(false);
   text.SetEnabled(false);
   EXPECT_EQ(raised, 2);
   EXPECT_FALSE(text.IsEnabled());
+}
+
+// The first value from the setting's text is told once, also when it equals the one held.
+TEST_F(SmartProperty, TheFirstInitialisationInformsAlsoWhenTheValueStays) {
+  TSmartProperty<int> number;
+  int raised = 0;
+  number.Subscribe([&raised] { ++raised; }, this);
+  number.InitFromSettingText(L"0");
+  EXPECT_EQ(raised, 1);
+  number.InitFromSettingText(L"4");
+  EXPECT_EQ(number.GetValue(), 0);
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(SmartProperty, UnsubscribeRemovesOneOwnersHandlersOnly) {
