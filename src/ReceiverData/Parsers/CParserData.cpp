@@ -66,6 +66,24 @@ void CParserData::AddSeparator(int set, const char* text, unsigned repeatLimit, 
   RefreshStarts(set);
 }
 
+void CParserData::AddSeparatorBytes(int set, const std::uint8_t* bytes, int length, unsigned repeatLimit,
+                                    bool enabled) {
+  ParserSeparator separator;
+  if (bytes && length > 0) separator.bytes.assign(bytes, bytes + length);
+  separator.repeatLimit = repeatLimit;
+  separator.enabled = enabled ? 1 : 0;
+  Separators(set).push_back(std::move(separator));
+  RefreshStarts(set);
+}
+
+bool CParserData::CopySeparatorBytes(int set, int index, std::vector<std::uint8_t>& out) {
+  out.clear();
+  const ParserSeparator* separator = FindSeparator(set, index);
+  if (!separator) return false;
+  out.assign(separator->bytes.begin(), separator->bytes.end());
+  return true;
+}
+
 ParserSeparator* CParserData::FindSeparator(int set, int index) {
   auto& separators = Separators(set);
   if (index < 0 || index >= static_cast<int>(separators.size())) return nullptr;

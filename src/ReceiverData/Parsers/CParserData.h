@@ -80,6 +80,12 @@ class CParserData : public IParserData, public CSynch {
   void LoadDefaults() override {}
   int DefaultMaxLength() override { return 1024; }
 
+  // A separator from raw bytes, taken as they are (no escapes); a null pointer or a length of 0
+  // gives an empty separator. For the constructors of concrete detectors.
+  void AddSeparatorBytes(int set, const std::uint8_t* bytes, int length, unsigned repeatLimit, bool enabled);
+  // Empties `out`, then copies the separator's bytes into it; false for an index out of range.
+  bool CopySeparatorBytes(int set, int index, std::vector<std::uint8_t>& out);
+
   // Consumes leading separators, waiting for bytes. Answers 0 when the next byte cannot be had
   // and the buffer is still open, or when a skip fails.
   int SkipLeadingSeparators(ParseBuffer* input);

@@ -101,6 +101,31 @@ TEST(ParserBaseEdges, IndexesOutOfRangeChangeNothing) {
   EXPECT_STREQ(detector.GetSeparatorText(kLeading, 2), "");  // an added empty separator
 }
 
+// Raw separators keep their bytes as given: a backslash is a byte, not an escape.
+TEST(ParserBaseEdges, RawSeparatorsAreCopiedOutAsTheyWereGiven) {
+  TUnknown<ProbeDetector> detector;
+  const int count = detector.GetSeparatorCount(kLeading);
+  const std::uint8_t raw[] = {'\\', 'n', 0x00, 0xFF};
+  detector.AddSeparatorBytes(kLeading, raw, 4, 2, false);
+  detector.AddSeparatorBytes(kLeading, nullptr, 3, kAny, true);
+  detector.AddSeparatorBytes(kLeading, raw, 0, kAny, true);
+  ASSERT_EQ(count + 3, detector.GetSeparatorCount(kLeading));
+  EXPECT_FALSE(detector.IsSeparatorEnabled(kLeading, count));
+  EXPECT_EQ(2, detector.GetSeparatorMaxRepeats(kLeading, count));
+  std::vector<std::uint8_t> out{1, 2, 3};
+  ASSERT_TRUE(detector.CopySeparatorBytes(kLeading, count, out));
+  EXPECT_EQ((std::vector<std::uint8_t>{'\\', 'n', 0x00, 0xFF}), out);
+  for (int empty : {count + 1, count + 2}) {
+    ASSERT_TRUE(detector.CopySeparatorBytes(kLeading, empty, out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_STREQ("", detector.GetSeparatorText(kLeading, empty));
+  }
+  out = {7};
+  EXPECT_FALSE(detector.CopySeparatorBytes(kLeading, count + 3, out));
+  EXPECT_TRUE(out.empty()) << "emptied before the index is checked";
+  EXPECT_FALSE(detector.CopySeparatorBytes(kTrailing, -1, out));
+}
+
 TEST(ParserBaseEdges, ConfigureWithoutASourceAndCloning) {
   TUnknown<ProbeDetector> detector;
   detector.AddRef();
