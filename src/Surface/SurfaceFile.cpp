@@ -78,7 +78,7 @@ void WritePointList(Writer& w, const SurfacePolyline& pl, char tag) {
 
 bool ReadGroup(Reader& r, SurfaceMeshGroup& g, bool withNormals) {
   int32_t vc = 0, tc = 0;
-  if (!r.Get(vc) || !r.Get(tc) || vc < 3 || tc < 1 || vc > 65536) return false;
+  if (!r.Get(vc) || !r.Get(tc) || vc < 3 || tc < 1) return false;
   if (!r.GetAll(g.vertices, static_cast<size_t>(vc) * 3)) return false;
   if (!r.GetAll(g.indices, static_cast<size_t>(tc) * 3)) return false;
   for (uint16_t ix : g.indices)

@@ -206,3 +206,13 @@ TEST(SurfaceFile, WhatTheReaderTakesTheWriterWritesBackReadable) {
     EXPECT_EQ(again.SaveObjectsToBytes(all.data(), again.Count()), written) << c.name;
   }
 }
+
+// The 16-bit indices reach the first 65 536 vertices; a group may still hold more.
+TEST(SurfaceFile, AGroupWithMoreVerticesThanItsIndicesReachLoads) {
+  const std::string solidHead = "53 01000000 00000000 0a 62 00000000 01000000 0a ";
+  std::string hex = solidHead + "66 01000100 01000000 ";  // 65 537 vertices, one triangle
+  hex.reserve(hex.size() + 65537 * 3 * 9 + 32);
+  for (int i = 0; i < 65537 * 3; ++i) hex += "00000000 ";
+  hex += "0000 0100 0200 0a";
+  EXPECT_EQ(SurfaceOk, LoadHex(hex));
+}
