@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -42,13 +43,14 @@ struct DigestFree {
 std::string HostPath(const std::wstring& path) { return Util::ToHostPathUtf8(path); }
 
 // A fresh folder name beside the target, so a rename into place stays on one file system.
-fs::path SiblingFolder(const fs::path& target, const char* purpose) {
+fs::path SiblingFolder(const fs::path& target, const char* purpose, int* lastError = nullptr) {
   std::random_device random;
   const fs::path parent = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path candidate = parent / ("." + target.filename().string() + "." + purpose + "-" + std::to_string(random()));
     std::error_code error;
     if (fs::create_directory(candidate, error)) return candidate;
+    if (lastError) *lastError = error.value();
   }
   return fs::path();
 }
@@ -75,7 +77,7 @@ bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target
   }
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   if (!out) {
-    Util::Log("Can not open file:" + target.string());
+    Util::Log("Can not open file:" + target.string() + "\nError code is:" + std::to_string(errno) + "\n");
     return false;
   }
   std::vector<char> block(kBlockSize);
@@ -96,15 +98,17 @@ bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target
     crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(read));
     out.write(block.data(), read);
     if (!out) {
-      Util::Log("Can not write to file:" + target.string());
+      Util::Log("Can not write to file:" + target.string() + "\nError code is:" + std::to_string(errno) + "\n");
       return false;
     }
   }
   out.close();
-  if (!out || written != info.uncompressed_size || crc != info.crc) {
-    Util::Log("Unzip: short or damaged entry " + target.string());
+  if (written != info.uncompressed_size) {
+    Util::Log("Written:" + std::to_string(written) + "\nuncompressed_size:" + std::to_string(info.uncompressed_size) +
+              "\n");
     return false;
   }
+  if (!out || crc != info.crc) return false;
   budget -= written;
   return true;
 }
@@ -135,7 +139,8 @@ bool ExtractAll(void* zip, const fs::path& folder, std::uint64_t budget) {
     const bool isFolder = entry.back() == '/';
     fs::create_directories(isFolder ? target : target.parent_path(), error);
     if (error) {
-      Util::Log("Can not create extracting dir: " + target.string());
+      Util::Log("Can not create extracting dir: " + target.string() + "\nError code" + std::to_string(error.value()) +
+                "\n");
       return false;
     }
     if (!isFolder) {
@@ -287,9 +292,10 @@ int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, s
   const std::uint64_t budget = maxUnpacked != 0 ? maxUnpacked : declared;
   const fs::path target = fs::path(HostPath(destination)).lexically_normal();
   fs::create_directories(target.parent_path(), error);
-  const fs::path staging = SiblingFolder(target, "unzip");
+  int lastError = 0;
+  const fs::path staging = SiblingFolder(target, "unzip", &lastError);
   if (staging.empty()) {
-    Util::Log("Can not create extracting dir: " + target.string());
+    Util::Log("Can not create extracting dir: " + target.string() + "\nError code" + std::to_string(lastError) + "\n");
     return -1;
   }
   bool done = IsEmptyArchive(path);

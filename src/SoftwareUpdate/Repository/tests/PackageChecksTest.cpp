@@ -3,7 +3,12 @@
 #include "RepositoryFixture.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "Utils/Logging/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +156,27 @@ TEST_F(PackageChecksTest, LinksInTheTargetAreNeverWrittenThrough) {
   EXPECT_TRUE(IsPlainRelativePath("a/b..c/d.txt"));
   for (const char* bad : {"", "/abs", "a//b", "a/./b", "a/../b", "..", "a/", "a\\b", "C:x"})
     EXPECT_FALSE(IsPlainRelativePath(bad)) << bad;
+}
+
+// The unpacking's failures are logged with the system's error number after their label.
+TEST_F(PackageChecksTest, AFolderThatCannotBeMadeIsLoggedWithItsErrorNumber) {
+  const fs::path trace = root / "unzip-trace.txt";
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetFileName(trace.string());
+  logger.SetOutput(true, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, true);
+  Write(root / "plain", "a file where the folder should be");
+  const fs::path zip = PythonZip("one", "z.writestr('a.txt','x')\n");
+  EXPECT_EQ(UnzipPackage(W(zip), W(root / "plain" / "out")), -1);
+  logger.SetOutput(false, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, false);
+  std::ifstream in(trace);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("Can not create extracting dir: " + (root / "plain" / "out").string() + "\nError code" +
+                            std::to_string(ENOTDIR) + "\n"),
+            std::string::npos)
+      << text.str();
 }
 
 TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
