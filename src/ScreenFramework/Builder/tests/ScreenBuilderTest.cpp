@@ -24,7 +24,6 @@
 #include "Controls/Tables/CKP4TableControl.h"
 #include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Text/CKP4TextControl.h"
-#include "MapControl/Control/LayerIconButton.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Builder/SymbolValueButton.h"
@@ -245,31 +244,36 @@ TEST_F(ScreenBuilderTest, ACaptionedCommandButtonShowsItsCommandsCaption) {
   EXPECT_TRUE(LastCell().shaped);
 }
 
-TEST_F(ScreenBuilderTest, ALayerIconButtonShowsItsCommandAndGreysWhileItCannotRun) {
-  struct Blocked : Commands::BasicCommand {
-    bool CanExecute() override { return runs; }
+// The builder's part of the map's small icon button, over a stand-in of the button's constructor
+// form (the map control sits above this folder; its button's own looks are tested with the
+// secondary screen that shows it): an empty caption and automation id, the command handed on, the
+// cell's size and an id, placed in the grid like any control.
+class IconButtonStandIn : public CGUIButton {
+ public:
+  IconButtonStandIn(CGUICompositeObject* parent, eC_Value width, eC_Value height, const StylesGen::IControlTemplates&,
+                    const StylesGen::StyleGroup*, ObjectHandle_t id)
+      : CGUIButton(parent, 0, 0, width, height, eC_String(" "), CGUICommandPtr(), id) {}
+  void SetAutoTestId(const std::string& id) { autoTestId = id; }
+  void SetCommand(const CGUICommandPtr& given) { command = given; }
+  std::string autoTestId = "unset";
+  CGUICommandPtr command;
+};
+
+TEST_F(ScreenBuilderTest, ALayerIconButtonTakesItsCommandInACellOfItsOwn) {
+  struct Nothing : Commands::BasicCommand {
     void Execute() override {}
-    bool runs = false;
   };
-  auto* command = new Blocked;
-  command->SetCaption(Localization::TranslatedText(eC_String("3")));
-  command->SetImage(IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE);
-  const CGUICommandPtr held(command);
+  const CGUICommandPtr held(new Nothing);
   builder_->PushColumnWidth(40);
-  MapControl::LayerIconButton* button = builder_->AddLayerIconCommandButton(held);
+  IconButtonStandIn* button = builder_->AddLayerIconCommandButton<IconButtonStandIn>(held);
   builder_->PopColumnWidth();
-  EXPECT_EQ(button->GetCommand().get(), command);
-  EXPECT_EQ(button->GetLabel()->GetText().ToUtf8(), "3") << "the caption comes from the command";
-  EXPECT_EQ(button->GetAutoTestProperties().at("StandartIcon"), "IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE");
-  EXPECT_TRUE(button->IsDisabled());
+  EXPECT_EQ(button->command.get(), held.get());
+  EXPECT_EQ(button->autoTestId, "");
   EXPECT_EQ(button->GetWidth(), 40);
   EXPECT_EQ(button->GetHeight(), Layout().GetButtonHeight());
   EXPECT_NE(button->GetID(), 0);
   EXPECT_EQ(LastCell().control, button);
   EXPECT_FALSE(LastCell().shaped);
-  command->runs = true;
-  button->Refresh();
-  EXPECT_FALSE(button->IsDisabled());
 }
 
 TEST_F(ScreenBuilderTest, ScreenIdsGiveForwardSwitchesWithAClickBehaviourAndZeroGivesNothing) {
