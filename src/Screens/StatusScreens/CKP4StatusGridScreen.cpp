@@ -4,7 +4,9 @@
 #include <map>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 
@@ -12,6 +14,33 @@ namespace {
 
 const StyleColor kGood = {0, 255, 0, 255};
 const StyleColor kBad = {255, 0, 0, 255};
+// The value fields' theme texts are light on every theme of these screens.
+const StyleColor kThemeText = {255, 255, 255, 255};
+
+// Smaller fonts of the theme, largest first, for captions wider than their column.
+const wchar_t* const kSmallerFonts[] = {L"FNT_20", L"FNT_18", L"FNT_16"};
+
+int FontByName(const wchar_t* name) {
+  try {
+    return static_cast<int>(FontResource_t_FromString(name));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// A caption too wide for its column (the fifth group's "V2-GNSS_REV5") steps down through the
+// smaller fonts until it fits, so that it does not run into its neighbour; the others keep the
+// template's font, also after a caption is replaced.
+void FitCaption(CKP4LabelControl& label, int templateFont) {
+  TextStyleValues style = label.GetStoredTextStyle();
+  style.SetFont(templateFont);
+  const eC_String text = label.GetLabel()->GetText();
+  for (const wchar_t* name : kSmallerFonts) {
+    if (MeasureText(text, static_cast<FontResource_t>(style.GetFont())).first <= label.GetWidth()) break;
+    if (const int smaller = FontByName(name)) style.SetFont(smaller);
+  }
+  if (style != label.GetStoredTextStyle()) label.SetTextStyle(style);
+}
 
 }  // namespace
 
@@ -42,7 +71,10 @@ void CKP4StatusGridScreen::AddGroup(const std::vector<StatusGrid::Item>& items) 
     Row row;
     row.item = item;
     row.caption = builder->AddLabel(Localization::Translate(eC_String(item.caption), context));
-    if (row.caption) row.captionFont = row.caption->GetStoredTextStyle().GetFont();
+    if (row.caption) {
+      row.captionFont = row.caption->GetStoredTextStyle().GetFont();
+      FitCaption(*row.caption, row.captionFont);
+    }
     added.push_back(row);
   }
   grid.NextRow();
@@ -72,7 +104,10 @@ void CKP4StatusGridScreen::ReplaceItems(std::size_t first, const std::vector<Sta
     row.item = items[i];
     row.hasShown = false;
     const Localization::TranslatedText text = Localization::Translate(eC_String(items[i].caption), context);
-    if (row.caption) row.caption->SetTextAndHint(text.Text, text.Hint);
+    if (row.caption) {
+      row.caption->SetTextAndHint(text.Text, text.Hint);
+      FitCaption(*row.caption, row.captionFont);
+    }
     if (row.value) {
       row.value->CKP4BGContainer::SetTextAndHint(eC_String(), text.Hint);
       row.value->SetCaption(eC_String());
@@ -94,9 +129,10 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   if (!row.value) return;
   CKP4Button* inner = row.value->GetInnerButton();
   CGUIText& label = *inner->GetLabel();
+  // Pure red is dark beside the light theme texts on the dark value fields: lightened to read.
   // Only the standard colour carries the verdict: a highlighted or focused field is drawn on the
   // selection's blue, where green and red do not read, so those slots keep the theme's colours.
-  const StyleColor verdict = row.good ? kGood : kBad;
+  const StyleColor verdict = ReadableOn(row.good ? kGood : kBad, kThemeText);
   label.SetTextColor(verdict.AsUint32(), label.GetTextColor(CGUIText::COLOR_HIGHLIGHTED),
                      label.GetTextColor(CGUIText::COLOR_GRAYED_OUT), label.GetTextColor(CGUIText::COLOR_FOCUSSED));
   inner->InvalidateArea();

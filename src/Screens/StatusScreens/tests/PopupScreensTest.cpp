@@ -15,6 +15,7 @@
 #include <thread>
 #include <string>
 
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -449,8 +450,9 @@ TEST_F(PopupScreensTest, ExternalPowerGoesBackWithANewCountNextTime) {
   EXPECT_FALSE(Core::IsTurnOffRequested());
 }
 
-// Every caption keeps the template's font, the revision 5 caption too, and each value field
-// carries its caption's hint.
+// Each value field carries its caption's hint; with nothing to measure the texts by (no fonts
+// loaded here), every caption keeps the template's font (a caption too wide for its column steps
+// down through the smaller fonts).
 TEST_F(PopupScreensTest, TheHardwareGridKeepsTheTemplatesFontAndGivesTheFieldsTheCaptionsHint) {
   CKP4HardwareStatusScreen::SetRevisionReader([](std::string* reply) {
     *reply = "ZK_YQ_5";
@@ -466,8 +468,8 @@ TEST_F(PopupScreensTest, TheHardwareGridKeepsTheTemplatesFontAndGivesTheFieldsTh
 }
 
 // The revision is read as the screen is built: the fifth group is the board's at once. The
-// verdict leaves out what is not measured: "GOOD" before any value, in pure green; a bad value
-// reads pure red.
+// verdict leaves out what is not measured: "GOOD" before any value, in green; a bad value reads
+// red, each lightened as far as the dark field needs.
 TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasuredValues) {
   int reads = 0;
   CKP4HardwareStatusScreen::SetRevisionReader([&](std::string* reply) {
@@ -496,7 +498,10 @@ TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasur
   EXPECT_EQ(antenna->value->GetCaption().ToWide(), L"3.00");
   EXPECT_FALSE(antenna->good);
   const CGUIColor red = colour(*antenna);
-  EXPECT_EQ(std::make_tuple(red.r, red.g, red.b), std::make_tuple(255, 0, 0));
+  // Red lightened until it reads on the dark field beside the theme's light texts.
+  const StyleColor readableRed = ReadableOn({255, 0, 0, 255}, {255, 255, 255, 255});
+  EXPECT_EQ(std::make_tuple(int(red.r), int(red.g), int(red.b)),
+            std::make_tuple(int(CGUIColor::Unpack(readableRed.AsUint32()).r), int(CGUIColor::Unpack(readableRed.AsUint32()).g), int(CGUIColor::Unpack(readableRed.AsUint32()).b)));
   overall = screen->FindRow(L"OVERALL");
   EXPECT_EQ(overall->value->GetCaption().ToWide(), L"BAD");
   EXPECT_EQ(devices_.state.GetHardwareValue(32), 1.0);
@@ -507,7 +512,9 @@ TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasur
   Tick(screen);
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
   const CGUIColor green = colour(*screen->FindRow(L"OVERALL"));
-  EXPECT_EQ(std::make_tuple(green.r, green.g, green.b), std::make_tuple(0, 255, 0));
+  const StyleColor readableGreen = ReadableOn({0, 255, 0, 255}, {255, 255, 255, 255});
+  EXPECT_EQ(std::make_tuple(int(green.r), int(green.g), int(green.b)),
+            std::make_tuple(int(CGUIColor::Unpack(readableGreen.AsUint32()).r), int(CGUIColor::Unpack(readableGreen.AsUint32()).g), int(CGUIColor::Unpack(readableGreen.AsUint32()).b)));
   manager_->SwitchToScreen(168, nullptr, 0);
   kit_.Idle();
   EXPECT_FALSE(devices_.state.hardwareMonitoring.load());
