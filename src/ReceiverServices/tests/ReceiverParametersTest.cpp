@@ -219,7 +219,7 @@ TEST_F(ReceiverParametersTest, ReadsConvertTheBoardsTexts) {
   EXPECT_EQ(text, "{off}");
   double frequency = 0;
   EXPECT_TRUE(RP::GetAsicFrequency(model_, &frequency));
-  EXPECT_EQ(frequency, 16.368);
+  EXPECT_EQ(frequency, 60.0);  // the simulated board runs at the setting's default
   EXPECT_FALSE(RP::GetAsicFrequency(model_, nullptr));
   EXPECT_FALSE(RP::IsCompassCalibrating(model_));  // "off"
 }

@@ -82,7 +82,7 @@ TEST_F(EnvironmentServiceTest, ASpectrumOnlyRunOverTheRealServiceKeepsItsSnapsho
   EXPECT_TRUE(model.GetLastRunOk()) << Util::WideToUtf8(model.GetErrorText());
   const auto snapshot = service_->GetAnalysis().GetLastSpectrumSnapshot();
   ASSERT_TRUE(snapshot);
-  EXPECT_EQ(snapshot->GetSampleCount(), 818);
+  EXPECT_EQ(snapshot->GetSampleCount(), 3000);  // a sweep of the board's 60 MHz
   EXPECT_TRUE(service_->HasSpectrumSnapshot());
   EXPECT_TRUE(service_->IsSnapshotOnInternalAntenna());
   std::vector<double> calibration;
