@@ -6,7 +6,6 @@
 
 #include "AntennaData/ExternalAntennaList.h"
 #include "AntennaData/UserAntennas.h"
-#include "Commands/BasicCommand.h"
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -57,8 +56,6 @@ class CKP4ExternalAntennaScreen::CSelectAntennaCommand : public Commands::ApplyS
  public:
   explicit CSelectAntennaCommand(CKP4ExternalAntennaScreen* screen)
       : ApplySettingsCommand(CGUICommandPtr(new Commands::BackScreenCommand)), screen_(screen) {}
-
-  bool CanExecute() override { return screen_->HasRows() && ApplySettingsCommand::CanExecute(); }
 
   void Execute() override {
     const std::wstring id = Settings::GetValueTextById(kIdSetting);
@@ -121,21 +118,6 @@ class CKP4ExternalAntennaScreen::CDeleteUserAntennaCommand : public CGUICommand 
   void Do() override { UserAntennas::Delete(Settings::GetValueTextById(kIdSetting)); }
 };
 
-// A command on the list's row: greyed, and doing nothing, while the list is empty.
-class CKP4ExternalAntennaScreen::CRowCommand : public Commands::BasicCommand {
- public:
-  CRowCommand(CKP4ExternalAntennaScreen* screen, CGUICommandPtr command)
-      : screen_(screen), command_(std::move(command)) {}
-  bool CanExecute() override { return screen_->HasRows(); }
-  // No refresh: the command leaves the screen or shows a message over it.
-  void ExecuteAndRefresh() override { Execute(); }
-  void Execute() override { command_->Do(); }
-
- private:
-  CKP4ExternalAntennaScreen* screen_;
-  CGUICommandPtr command_;
-};
-
 CKP4ExternalAntennaScreen::CKP4ExternalAntennaScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
   GridLayout& grid = builder->GetGrid();
@@ -145,17 +127,14 @@ CKP4ExternalAntennaScreen::CKP4ExternalAntennaScreen(const ScreenCreateArgs& arg
   builder->AddBoundTextControl(Caption(L"Velmar-Q7T"), kNameSetting);
   // The four buttons share the right half with their gaps.
   builder->PushColumnWidth((layout.GetButtonWidthHalf() - 3.0f * layout.GetHorizontalGap()) / 4.0f);
-  rowButtons_.push_back(
-      builder->AddCommandButton(Caption(L"Select"), CGUICommandPtr(new CSelectAntennaCommand(this))));
-  rowButtons_.push_back(builder->AddCommandButton(
-      Caption(L"Edit"), CGUICommandPtr(new CRowCommand(this, CGUICommandPtr(new CEditUserAntennaCommand)))));
+  builder->AddCommandButton(Caption(L"Select"), CGUICommandPtr(new CSelectAntennaCommand(this)));
+  builder->AddCommandButton(Caption(L"Edit"), CGUICommandPtr(new CEditUserAntennaCommand));
   builder->AddCommandButton(Caption(L"Add"), CGUICommandPtr(new CAddUserAntennaCommand));
   const CGUICommandPtr question = Commands::MakeQuestionCommand(
       CGUICommandPtr(new CDeleteUserAntennaCommand), Caption(L"Delete Confirmation").Text,
       Caption(L"Do you really want to delete?").Text, Caption(L"Do Not Delete").Text, Caption(L"Delete").Text,
       true);
-  rowButtons_.push_back(
-      builder->AddCommandButton(Caption(L"Delete"), CGUICommandPtr(new CRowCommand(this, question))));
+  builder->AddCommandButton(Caption(L"Delete"), question);
   builder->PopColumnWidth();
   grid.SetRowGapSmall();
   grid.NextRow();
@@ -195,9 +174,8 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     // left under two pixels: the list shows it only to the bindings.
     columns->SetColumnCount(rows->GetNumberOfColumns());
     const float width = columns->totalWidth;
-    // A third for the manufacturer holds its caption whole; the Ids (20 characters at most) fit the rest.
-    const float device = std::floor(width * 0.66f);
-    const float manufacturer = std::floor(width * 0.34f);
+    const float device = std::floor(width * 0.8f);
+    const float manufacturer = std::floor(width * 0.2f);
     columns->SetColumnWidth(0, device);
     columns->SetColumnWidth(1, manufacturer);
     columns->SetColumnWidth(2, width - device - manufacturer);
@@ -209,7 +187,6 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   list_->SelectRow(selected);
   list_->AttachItemToSetting(0, kNameSetting);
   list_->AttachItemToSetting(2, kIdSetting);
-  for (CKP4ButtonControl* button : rowButtons_) button->Refresh();
 }
 
 namespace {

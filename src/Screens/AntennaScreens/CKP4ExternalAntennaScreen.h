@@ -3,8 +3,6 @@
 // and a nine-row list of the user antennas (red, manufacturer "User") and the external antennas
 // of "antennas.db3". Moving the selection stages the row's name and Id; "Select" stages the
 // antenna's measures and offsets, commits and goes back. The list is built afresh on every show.
-// Over an empty list (no user antenna and no "antennas.db3") "Select", "Edit" and "Delete" are
-// greyed and a tap on them does nothing; "Add" stays.
 
 #include <memory>
 #include <string>
@@ -13,7 +11,6 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
-class CKP4ButtonControl;
 class CKP4PanelControl;
 
 class CKP4ExternalAntennaScreen : public CKP4BaseScreen {
@@ -30,21 +27,17 @@ class CKP4ExternalAntennaScreen : public CKP4BaseScreen {
   CKP4PanelControl* GetList() const { return list_; }
   const CGUITableModel& GetRows() const { return *rows_; }
   int GetPreselectedRow() const { return preselected_; }
-  // Whether the list shows a row for "Select", "Edit" and "Delete" to act on.
-  bool HasRows() const { return rows_ && rows_->GetNumberOfRows() > 0; }
 
   class CSelectAntennaCommand;
   class CEditUserAntennaCommand;
   class CAddUserAntennaCommand;
   class CDeleteUserAntennaCommand;
-  class CRowCommand;
 
  private:
   // What the list held when it was shown: a failed Select puts the name and Id back.
   std::wstring shownId_;
   std::wstring shownName_;
   CKP4PanelControl* list_ = nullptr;
-  std::vector<CKP4ButtonControl*> rowButtons_;
   std::unique_ptr<CGUITableModel> rows_;
   int preselected_ = 0;
 };

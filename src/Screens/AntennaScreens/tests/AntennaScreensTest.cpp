@@ -235,7 +235,8 @@ TEST_F(AntennaScreensTest, ListShowsUserAntennasThenTheDatabaseGroupsAndPreselec
   EXPECT_EQ(Value(kIdSetting), L"USER_ANTENNA_2");
   const ColumnModelPtr& columns = External()->GetList()->GetColumnModel();
   ASSERT_GT(columns->totalWidth, 100);
-  EXPECT_FLOAT_EQ(columns->GetColumnWidth(0), std::floor(columns->totalWidth * 0.66f));
+  EXPECT_FLOAT_EQ(columns->GetColumnWidth(0), std::floor(columns->totalWidth * 0.8f));
+  EXPECT_FLOAT_EQ(columns->GetColumnWidth(1), std::floor(columns->totalWidth * 0.2f));
   EXPECT_LT(columns->GetColumnWidth(2), 2);
 }
 
@@ -304,32 +305,31 @@ TEST_F(AntennaScreensTest, ReadFailureEditOfADatabaseAntennaAndDeleteAreRefusedO
   EXPECT_EQ(Column(0).front(), L"KELVO-1");
 }
 
-// Without "antennas.db3" and without user antennas the list is empty: "Select", "Edit" and
-// "Delete" have no row to act on, so they are greyed and a tap on them does nothing (no message,
-// no question, nothing staged); "Add" stays. One user antenna gives them their row again.
-TEST_F(AntennaScreensTest, AnEmptyListGreysTheRowCommandsAndTheirTapsDoNothing) {
+// Without "antennas.db3" and without user antennas the list is empty; "Select", "Edit" and
+// "Delete" still act on the staged Id: the unknown antenna is refused with its message, and the
+// delete asks, removes nothing and shows the list again.
+TEST_F(AntennaScreensTest, AnEmptyListLeavesTheRowCommandsActingOnTheStagedId) {
   Show(CKP4AntennaScreen::kScreenId);
   Show(CKP4ExternalAntennaScreen::kScreenId);
   ASSERT_NE(External(), nullptr);
   ASSERT_EQ(External()->GetRows().GetNumberOfRows(), 0);
   const std::wstring id = Value(kIdSetting);
   const std::wstring name = Value(kNameSetting);
-  for (const char* button : {"Select", "Edit", "Delete"}) {
+  for (const char* button : {"Select", "Edit", "Delete", "Add"}) {
     ASSERT_NE(Control<CKP4ButtonControl>(button), nullptr) << button;
-    EXPECT_TRUE(Control<CKP4ButtonControl>(button)->IsGrayedOut()) << button;
-    Press(button);
-    EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId) << button;
-    EXPECT_EQ(TakeMessage(), L"") << button;
+    EXPECT_FALSE(Control<CKP4ButtonControl>(button)->IsGrayedOut()) << button;
   }
+  Press("Select");
+  EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
+  EXPECT_NE(TakeMessage(), L"");
+  Press("Edit");
+  EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
+  EXPECT_NE(TakeMessage().find(L"You can edit only user defined antennas!"), std::wstring::npos);
+  DeleteConfirmed();
+  EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
+  EXPECT_EQ(TakeMessage(), L"");
   EXPECT_EQ(Value(kIdSetting), id);
   EXPECT_EQ(Value(kNameSetting), name);
-  EXPECT_FALSE(Control<CKP4ButtonControl>("Add")->IsGrayedOut());
-
-  ASSERT_TRUE(UserAntennas::Write(MakeAntenna(1, L"Mast")));
-  Show(CKP4AntennaScreen::kScreenId);
-  Show(CKP4ExternalAntennaScreen::kScreenId);
-  for (const char* button : {"Select", "Edit", "Delete"})
-    EXPECT_FALSE(Control<CKP4ButtonControl>(button)->IsGrayedOut()) << button;
 }
 
 TEST(AntennaNameProposal, TakesTheFirstNumberWhoseNameAndIdAreFree) {
