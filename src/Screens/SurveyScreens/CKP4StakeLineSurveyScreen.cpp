@@ -2,13 +2,11 @@
 
 #include <cstring>
 
-#include "Commands/BasicCommand.h"
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
-#include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
@@ -33,23 +31,6 @@ SCREEN_MODEL::KP4StakeLineSurveyScreenModel& LineModel() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>();
 }
 
-// "Next": greyed while the screen has no line; the line goes to its receiver before the
-// settings are applied, so the apply step finds it there.
-class NextCommand : public Commands::BasicCommand {
- public:
-  explicit NextCommand(CKP4StakeLineSurveyScreen* screen) : screen_(screen) {}
-  bool CanExecute() override { return screen_->WhyNoLine().empty(); }
-  void Execute() override {
-    screen_->OnNext();
-    Commands::SurveyCommands::SurveyApplySettings(
-        CGUICommandPtr(new Commands::SwitchToScreen(2, nullptr, 1)))
-        .Execute();
-  }
-
- private:
-  CKP4StakeLineSurveyScreen* screen_;
-};
-
 CGUICommandPtr ChooseCommand(bool start) {
   return CGUICommandPtr(new Commands::CommandWithHandler([start] { CKP4StakeLineSurveyScreen::ChoosePoint(start); }));
 }
@@ -61,7 +42,12 @@ const bool registered =
 
 CKP4StakeLineSurveyScreen::CKP4StakeLineSurveyScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(args) {
-  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Next").Text, CGUICommandPtr(new NextCommand(this)));
+  // "Next" hands the line to its receiver first, so the survey's apply step finds it there; a
+  // line without its points is left for that step to refuse.
+  bottomLine = BottomLineRecords::MakeBackWith(
+      Text(L"Next").Text, CGUICommandPtr(new Commands::CommandWithHandler([] { LineModel().RunLineHandler(); })));
+  bottomLine.right.AddCommand(CGUICommandPtr(
+      new Commands::SurveyCommands::SurveyApplySettings(CGUICommandPtr(new Commands::SwitchToScreen(2, nullptr, 1)))));
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   std::wstring startName = GetStartPointName();
@@ -72,9 +58,6 @@ CKP4StakeLineSurveyScreen::CKP4StakeLineSurveyScreen(const ScreenCreateArgs& arg
   end_ = builder->AddValueTextButton(Text(L"End Point"), eC_String(endName), ChooseCommand(false), nullptr);
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  reason_ = builder->AddLabel(Localization::TranslatedText(eC_String(WhyNoLine())));
-  builder->PopColumnWidth();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   grid.Arrange();
 }
@@ -114,15 +97,6 @@ std::wstring CKP4StakeLineSurveyScreen::GetStartPointName() { return PointName(G
 
 std::wstring CKP4StakeLineSurveyScreen::GetEndPointName() { return PointName(GetModel().endPointId); }
 
-std::wstring CKP4StakeLineSurveyScreen::WhyNoLine() const {
-  const SCREEN_MODEL::KP4StakeLineSurveyScreenModel& model = GetModel();
-  if (IsZero(model.startPointId) || IsZero(model.endPointId))
-    return Text(L"Choose the start point and the end point of the line").Text.ToWide();
-  if (std::memcmp(&model.startPointId, &model.endPointId, sizeof(GUID)) == 0)
-    return Text(L"The start point and the end point must differ").Text.ToWide();
-  return std::wstring();
-}
-
-void CKP4StakeLineSurveyScreen::OnNext() { GetModel().RunLineHandler(); }
+void CKP4StakeLineSurveyScreen::OnNext() { LineModel().RunLineHandler(); }
 
 bool StakeLineScreenRegistered() { return registered; }

@@ -1,8 +1,7 @@
 #pragma once
 // Screen 366: the line of a stake-line survey, its start and end picked from the points list of
 // the current map. "Next" hands the two points to the line's receiver, applies the survey's
-// settings (its point name made unique) and opens the action screen. A line needs two distinct
-// points that still exist: until then "Next" stays greyed and the screen says why.
+// settings (its point name made unique) and opens the action screen.
 
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "ScreenModel/Action/KP4StakeLineSurveyScreenModel.h"
 
 class CKP4ButtonControl;
-class CKP4LabelControl;
 class CKP4ValueButtonControl;
 
 class CKP4StakeLineSurveyScreen : public BaseScreenWithModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel> {
@@ -24,13 +22,10 @@ class CKP4StakeLineSurveyScreen : public BaseScreenWithModel<SCREEN_MODEL::KP4St
   // read forgets both points.
   std::wstring GetStartPointName();
   std::wstring GetEndPointName();
-  // Empty when "Next" may run, else why not.
-  std::wstring WhyNoLine() const;
   void OnNext();
 
   CKP4ValueButtonControl* GetStartButton() const { return start_; }
   CKP4ValueButtonControl* GetEndButton() const { return end_; }
-  CKP4LabelControl* GetReasonLabel() const { return reason_; }
 
   // The points list asked for one point of the line (start or end), with its answer.
   static void ChoosePoint(bool start);
@@ -40,5 +35,4 @@ class CKP4StakeLineSurveyScreen : public BaseScreenWithModel<SCREEN_MODEL::KP4St
 
   CKP4ValueButtonControl* start_ = nullptr;
   CKP4ValueButtonControl* end_ = nullptr;
-  CKP4LabelControl* reason_ = nullptr;
 };

@@ -1,12 +1,11 @@
 // The stake-line screen over a real map: points chosen through the points list's request, their
-// names, a deleted point forgetting the line, and "Next" only for two distinct existing points,
-// handing the line over before the settings are applied.
+// names, a deleted point forgetting the line, and "Next" handing the line over as it stands,
+// before the settings are applied.
 
 #include <gtest/gtest.h>
 
-#include "Commands/BasicCommand.h"
+#include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Controls/Buttons/ValueButtons.h"
-#include "Controls/Labels/CKP4LabelControl.h"
 #include "MapAccess/IdentifierForms.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
@@ -51,40 +50,43 @@ class StakeLineScreenTest : public SurveyScreensTest {
     Points().selectedObjectId = ToGuid(point);
     Points().NotifySelection();
   }
-  static bool NextEnabled(CKP4StakeLineSurveyScreen& screen) {
-    return dynamic_cast<Commands::BasicCommand&>(*screen.GetBottomLineButtons().right.command).CanExecute();
+  // What "Next" hands to the line's receiver.
+  std::vector<GUID> PressNext(CKP4StakeLineSurveyScreen& screen) {
+    std::vector<GUID> handed;
+    Line().lineHandler = [&handed](const GUID& start, const GUID& end) { handed = {start, end}; };
+    Run(screen.GetBottomLineButtons().right.command);
+    Line().lineHandler.clear();
+    return handed;
   }
 };
 
-TEST_F(StakeLineScreenTest, ChosenPointsAreNamedAndNextNeedsTwoDistinctOnes) {
+TEST_F(StakeLineScreenTest, ChosenPointsAreNamedAndNextHandsTheLineOverAsItStands) {
   const auto a = AddPoint(L"A1");
   const auto b = AddPoint(L"B2");
   CKP4StakeLineSurveyScreen* screen = Open();
   ASSERT_NE(screen, nullptr);
-  EXPECT_FALSE(NextEnabled(*screen));
-  EXPECT_EQ(screen->GetReasonLabel()->GetLabel()->GetText().ToWide(),
-            L"Choose the start point and the end point of the line");
+  // Nothing chosen: the screen does not refuse, the receiver gets two zero ids.
+  std::vector<GUID> handed = PressNext(*screen);
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(handed[0]), boost::uuids::uuid{});
+  EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(handed[1]), boost::uuids::uuid{});
 
+  screen = Open();
   Choose(screen->GetStartButton(), a);
   screen = Open();
   EXPECT_EQ(screen->GetStartButton()->GetValueText().ToWide(), L"A1");
-  EXPECT_FALSE(NextEnabled(*screen));
-  Choose(screen->GetEndButton(), a);
-  screen = Open();
-  EXPECT_FALSE(NextEnabled(*screen)) << "a line of one point";
-  EXPECT_EQ(screen->GetReasonLabel()->GetLabel()->GetText().ToWide(),
-            L"The start point and the end point must differ");
+  EXPECT_EQ(screen->GetEndButton()->GetValueText().ToWide(), L"");
   Choose(screen->GetEndButton(), b);
   screen = Open();
   EXPECT_EQ(screen->GetEndButton()->GetValueText().ToWide(), L"B2");
-  EXPECT_TRUE(NextEnabled(*screen));
-  EXPECT_EQ(screen->GetReasonLabel()->GetLabel()->GetText().ToWide(), L"");
 
-  std::vector<GUID> handed;
-  Line().lineHandler = [&handed](const GUID& start, const GUID& end) { handed = {start, end}; };
-  Run(screen->GetBottomLineButtons().right.command);
+  // The line goes to its receiver first; the survey's apply step follows it on the same button.
+  const auto followUps = screen->GetBottomLineButtons().right.command->GetFollowUps();
+  ASSERT_EQ(followUps.size(), 1u);
+  EXPECT_NE(dynamic_cast<Commands::SurveyCommands::SurveyApplySettings*>(followUps[0].command.get()), nullptr);
+  handed = PressNext(*screen);
   ASSERT_EQ(handed.size(), 2u);
-  EXPECT_EQ(std::memcmp(&handed[0], &Line().startPointId, sizeof(GUID)), 0);
+  EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(handed[0]), a);
   EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(handed[1]), b);
 }
 
@@ -102,7 +104,6 @@ TEST_F(StakeLineScreenTest, ADeletedPointForgetsTheWholeLine) {
     EXPECT_EQ(screen->GetEndButton()->GetValueText().ToWide(), L"");
     EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(Line().startPointId), boost::uuids::uuid{});
     EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(Line().endPointId), boost::uuids::uuid{});
-    EXPECT_FALSE(NextEnabled(*screen));
   }
 }
 
