@@ -11,7 +11,6 @@
 #include "Core/Controllers/CommDevices.h"
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Ports/ReceiverPortHost.h"
-#include "Core/Ports/ReceiverPorts.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Utils/Logging/Log.h"
@@ -46,11 +45,6 @@ bool ParseCount(const std::string& text, std::uint32_t& count) {
 }
 
 }  // namespace
-
-bool IsNetworkServerWanted() {
-  return ReceiverPortModeFromName(Settings::GetValueTextById("Stng/Gnss/ReceiveData/TCPServerFormat")) != 1 ||
-         ReceiverOutputSetFromName(Settings::GetValueTextById("Stng/Gnss/TransmitData/TCPServerFormat")) != 1;
-}
 
 bool NeedsServerRestart(const std::string& ip, const std::string& serverAddress) {
   if (ip == "127.0.0.1" || ip == "0.0.0.0") return serverAddress != "127.0.0.1" && serverAddress != ip;
@@ -163,15 +157,13 @@ void CommController::UpdateBTStatus() {
 void CommController::UpdateNetworkServers() {
   Core::ICommDevices* devices = Core::GetCommDevices();
   if (!devices) return;
-  if (!IsNetworkServerWanted()) {
-    if (devices->IsServerListening()) devices->ServerClose();
+  // The server's own switch and password decide whether it may listen; a refusal is tried again
+  // on the next turn.
+  if (!devices->IsServerListening()) {
+    devices->ServerListen(devices->GetAdapterIpAddress());
     return;
   }
   const std::string ip = devices->GetAdapterIpAddress();
   if (ip.empty()) return;
-  if (!devices->IsServerListening()) {
-    devices->ServerListen(ip);
-    return;
-  }
   if (NeedsServerRestart(ip, devices->GetServerAddress())) devices->ServerRestart(ip);
 }

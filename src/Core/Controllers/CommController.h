@@ -4,10 +4,9 @@
 // quality, states and answer; GPRS status and the GSM start; the Ethernet link; Wi-Fi and the
 // network services; Bluetooth; and the TCP server's listening socket.
 //
-// The TCP server listens only while the user has chosen it as a correction channel (a receive or
-// transmit format of "Stng/Gnss/ReceiveData/TCPServerFormat" / "Stng/Gnss/TransmitData/TCPServerFormat"
-// other than "None"), and only on the address the active adapter has (never on every address);
-// choosing neither closes the socket. UHF counts that are no number are skipped; the total is
+// The TCP server is asked to listen whenever it does not; whether it may is its own switch and
+// password, and it keeps to the address it is given (the configured one, else the active
+// adapter's), never every address. UHF counts that are no number are skipped; the total is
 // unsigned 32-bit.
 
 #include <cstdint>
@@ -16,9 +15,6 @@
 namespace Util {
 class ITimerService;
 }
-
-// True while a TCP-server correction format is chosen.
-bool IsNetworkServerWanted();
 
 class CommController {
  public:

@@ -160,24 +160,23 @@ TEST_F(CommControllerTest, BluetoothWithoutAnAddressOnlyStoresTheState) {
   EXPECT_EQ(devices.calls, (std::vector<std::string>{"bt stack", "open uhf", "bt reconnect"}));
 }
 
-TEST_F(CommControllerTest, NetworkServerOnlyWhenEnabledOnTheAdapterAddress) {
+TEST_F(CommControllerTest, NetworkServerListensWhateverTheCorrectionFormatsAndFollowsTheAdapter) {
   CommController controller;
+  // No TCP-server correction format is chosen: the upkeep still asks the server to listen.
+  controller.UpdateNetworkServers();
+  EXPECT_EQ(devices.calls, std::vector<std::string>{"listen "});  // no address yet: the server refuses
+  devices.listening = false;
   devices.ip = "192.168.1.5";
   controller.UpdateNetworkServers();
-  EXPECT_TRUE(devices.calls.empty());  // off by default: nothing listens
-  Settings::SetValueTextById("Stng/Gnss/ReceiveData/TCPServerFormat", L"Command Mode", Settings::kDeferChange);
+  EXPECT_EQ(devices.calls.back(), "listen 192.168.1.5");
   controller.UpdateNetworkServers();
-  EXPECT_EQ(devices.calls, std::vector<std::string>{"listen 192.168.1.5"});
+  EXPECT_EQ(devices.calls.size(), 2u);  // same address: nothing to do
   devices.ip = "192.168.1.7";
   controller.UpdateNetworkServers();
   EXPECT_EQ(devices.calls.back(), "restart 192.168.1.7");
-  Settings::SetValueTextById("Stng/Gnss/ReceiveData/TCPServerFormat", L"None", Settings::kDeferChange);
-  Settings::SetValueTextById("Stng/Gnss/TransmitData/TCPServerFormat", L"RTK - RTCM 3.0", Settings::kDeferChange);
+  devices.ip.clear();
   controller.UpdateNetworkServers();
-  EXPECT_EQ(devices.calls.size(), 2u);  // still wanted for sending
-  Settings::SetValueTextById("Stng/Gnss/TransmitData/TCPServerFormat", L"None", Settings::kDeferChange);
-  controller.UpdateNetworkServers();
-  EXPECT_EQ(devices.calls.back(), "close");
+  EXPECT_EQ(devices.calls.size(), 3u);  // an adapter without an address leaves a listening server alone
 }
 
 TEST(NetworkServerRule, RestartDecisions) {
