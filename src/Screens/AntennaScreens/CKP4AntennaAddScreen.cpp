@@ -26,10 +26,8 @@ class CKP4AntennaAddScreen : public UserAntennaScreen {
 
   bool StoreAntenna() override {
     const std::wstring id = Settings::GetValueTextById(kIdSetting);
-    if (IsNameUsed(antennas_, Settings::GetValueTextById(kNameSetting))) {
-      ShowText(L"An antenna of this name exists already!");
-      return false;
-    }
+    // The name of an existing antenna: Apply does nothing and the screen stays.
+    if (IsNameUsed(antennas_, Settings::GetValueTextById(kNameSetting))) return false;
     // All hundred Ids taken: an antenna without an Id would have no file name.
     if (!UserAntennas::IsStorableId(id)) {
       ShowText(L"No more user antennas can be added!");

@@ -13,7 +13,7 @@
 class UserAntennaScreen : public CKP4BaseScreen {
  public:
   // False, with the message shown, when the staged values make no antenna or the file was not
-  // written; the add screen also refuses a name already used and a missing Id.
+  // written; the add screen also refuses a missing Id (said) and a name already used (silently).
   virtual bool StoreAntenna() = 0;
 
  protected:

@@ -374,16 +374,20 @@ TEST_F(AntennaScreensTest, AddProposesANameRefusesBadInputAndWritesTheStagedAnte
   ASSERT_EQ(CurrentId(), 253);
   EXPECT_EQ(Value(kNameSetting), L"Pole");
 
+  // An existing name is refused without a word; a value that is not a number is said.
   const struct {
     const char* setting;
     const wchar_t* value;
-  } bad[] = {{kNameSetting, L"Mast"}, {kRadiusSetting, L"abc"}, {"Stng/Antenna/external/L5offset/DegAll/Up", L"x"}};
+    bool said;
+  } bad[] = {{kNameSetting, L"Mast", false},
+             {kRadiusSetting, L"abc", true},
+             {"Stng/Antenna/external/L5offset/DegAll/Up", L"x", true}};
   for (const auto& c : bad) {
     const std::wstring old = Value(c.setting);
     Settings::SetValue<std::wstring>(c.setting, c.value, Settings::kDeferChange);
     Run(Current()->GetBottomLineButtons().right.command);
     EXPECT_EQ(CurrentId(), 253) << c.setting;
-    EXPECT_NE(TakeMessage(), L"") << c.setting;
+    EXPECT_EQ(TakeMessage() != L"", c.said) << c.setting;
     EXPECT_FALSE(fs::exists(UserFile(1))) << c.setting;
     Settings::SetValue<std::wstring>(c.setting, old, Settings::kDeferChange);
   }
