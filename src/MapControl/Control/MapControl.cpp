@@ -7,6 +7,7 @@
 #include "MapControl/Control/MapMarkerImages.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/GuilianiRender.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Library/AutoReleasePool.h"
 #include "Utils/Logging/Log.h"
 
@@ -119,9 +120,9 @@ bool MapControl::DoDraw() {
                    GetWidth(), GetHeight());
     return true;
   } catch (const std::exception& e) {
-    ReportFailure("draw", e);
+    ReportFailure("draw", &e);
   } catch (...) {
-    ReportFailure("draw", std::runtime_error("Unknown exception"));
+    ReportFailure("draw", nullptr);
   }
   return false;
 }
@@ -131,22 +132,41 @@ void MapControl::DoAnimate(const eC_Value&) {
   try {
     Dll::ThrowIfFailed(core_->GetController()->OnTimer());
   } catch (const std::exception& e) {
-    ReportFailure("timer", e);
+    ReportFailure("timer", &e);
   } catch (...) {
-    ReportFailure("timer", std::runtime_error("Unknown exception"));
+    ReportFailure("timer", nullptr);
   }
 }
 
-void MapControl::ReportFailure(const char* where, const std::exception& e) {
-  Util::Log("Map control " + std::string(where) + ": Unhandled exception: " + e.what(), true, Util::LogMapScreen);
+namespace {
+
+// What was thrown when it was no std::exception: reported under that base's name.
+class UnknownMapFailure : public std::exception {
+ public:
+  const char* what() const noexcept override { return "Unknown exception"; }
+};
+
+}  // namespace
+
+void MapControl::ReportFailure(const char* where, const std::exception* e) {
+  const std::string reason = e ? std::string("Unhandled exception: ") + e->what() : "Unhandled unknown exception.";
+  Util::Log("Map control " + std::string(where) + ": " + reason, true, Util::LogMapScreen);
   // Reporting must not fail the kit's pass either.
   try {
-    if (services_.reportFailure) {
-      services_.reportFailure(e);
-    } else {
-      Commands::ReportUnhandledException(e);
-    }
+    ThreadStatistics::Instance().Dump(reason);
+    // The map screen stops working on the map before the report is posted.
     if (services_.onFailure) services_.onFailure();
+    if (services_.reportFailure) {
+      if (e) {
+        services_.reportFailure(*e);
+      } else {
+        services_.reportFailure(UnknownMapFailure());
+      }
+    } else if (e) {
+      Commands::ReportUnhandledException(*e);
+    } else {
+      Commands::ReportUnknownException();
+    }
   } catch (...) {
     Util::Log("Map control: the failure report failed", true, Util::LogMapScreen);
   }

@@ -34,7 +34,8 @@ struct MapControlServices {
   // A draw or tick that failed: the map screen stops working on the map. Called after the
   // failure was logged and reported.
   std::function<void()> onFailure;
-  // How the failure is reported; the program's unhandled-exception report when empty.
+  // How the failure is reported; the program's unhandled-exception report when empty. Anything
+  // thrown that was no std::exception comes as one whose text is "Unknown exception".
   std::function<void(const std::exception&)> reportFailure;
 };
 
@@ -85,7 +86,8 @@ class MapControl : public CGUICompositeObject {
 
   int ShownCoordKind();
   Cartavel::TMarshalRect<float> AbsoluteRect() const;
-  void ReportFailure(const char* where, const std::exception& e);
+  // `e` is null when what was thrown was no std::exception.
+  void ReportFailure(const char* where, const std::exception* e);
 
   std::unique_ptr<Cartavel::IRender, void (*)(Dll::IObject*)> render_;
   MapCorePtr core_;

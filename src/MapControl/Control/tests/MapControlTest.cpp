@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -28,6 +31,7 @@
 #include "MapViewer.h"
 #include "Controller.h"
 #include "Settings/Objects/SettingObject.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 #include "CoGoManager.h"
 #include "Localization/Translate.h"
 #include "Coordinates/CoordPoint.h"
@@ -486,8 +490,15 @@ TEST_F(MapControlTest, AFailedDrawIsReportedAndTheNextDrawTriesAgain) {
     if (failCaption == 2) throw 42;
     return std::wstring(L"Map");
   };
-  services.reportFailure = [&reported](const std::exception& e) { reported.push_back(e.what()); };
+  std::vector<int> stoppedAtReport;
+  services.reportFailure = [&](const std::exception& e) {
+    reported.push_back(e.what());
+    stoppedAtReport.push_back(stopped);
+  };
   services.onFailure = [&stopped] { ++stopped; };
+  const std::string dump = ::testing::TempDir() + "map-control-dump.txt";
+  std::remove(dump.c_str());
+  ThreadStatistics::SetDumpFileName(dump);
   services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
   services.toWgs84 = [](const Cartavel::MarshalUnivCoord& c) { return Cartavel::CoordTriple{c.x, c.y, c.z}; };
   services.toLocal = services.toWgs84;
@@ -516,6 +527,13 @@ TEST_F(MapControlTest, AFailedDrawIsReportedAndTheNextDrawTriesAgain) {
   EXPECT_FALSE(control->DoDraw());
   ASSERT_EQ(2u, reported.size());
   EXPECT_EQ("Unknown exception", reported[1]);
+  // The map screen is told before each report; each failure's reason heads a statistics dump.
+  EXPECT_EQ((std::vector<int>{1, 2}), stoppedAtReport);
+  ThreadStatistics::SetDumpFileName("");
+  std::ifstream in(dump);
+  const std::string dumped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(std::string::npos, dumped.find("Unhandled exception: caption unavailable")) << dumped;
+  EXPECT_NE(std::string::npos, dumped.find("Unhandled unknown exception.")) << dumped;
   failCaption = 0;
   EXPECT_TRUE(control->DoDraw());
   ASSERT_EQ(2u, reported.size()) << reported.back();
