@@ -1,9 +1,6 @@
 #include "Survey/SurveyManager.h"
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <cstdint>
 
 #include "Coordinates/SystemKeys.h"
 #include "Survey/AutoStarterByInclinometer.h"
@@ -186,33 +183,24 @@ Util::GeodeticPosition SurveyManager::CaptureBasePosition() {
   Util::GeodeticPosition base;
   IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
   if (receiver == nullptr) return base;
-  std::string text;
-  bool read = false;
-  if (GetCurrentSurveyActionType() == 10) {
-    read = receiver->ReadParameter("/par/pos/pd/ref/pos/geo", text, kBaseReadBudgetMs) && base.Parse(text, true);
-    if (!read) base.SetUndefined();
-  } else {
-    read = ReadReceivedBasePosition(base);
-  }
   // The survey stops all the same; without a base its points get no base row.
-  if (!read) Util::Log("SurveyManager::StopSurvey: no base position from the receiver", true, Util::LogSurveyManager);
+  if (GetCurrentSurveyActionType() == 10) {
+    std::string text;
+    if (!receiver->ReadParameter("/par/pos/pd/ref/pos/geo", text, kBaseReadTimeoutMs) || !base.Parse(text, true))
+      base.SetUndefined();
+  } else {
+    ReadReceivedBasePosition(base);
+  }
   return base;
 }
 
 bool ReadReceivedBasePosition(Util::GeodeticPosition& base) {
   IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
   if (receiver == nullptr) return false;
-  // The reads share one time budget, so a receiver that stopped answering holds the calling
-  // (GUI) thread for kBaseReadBudgetMs at most, not for a time-out per read.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBaseReadBudgetMs);
-  const auto remaining = [&deadline] {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::max<std::int64_t>(0, left.count()));
-  };
   std::string text;
-  if (!receiver->ReadParameter("/par/rover/base/pos/got/gps/valid", text, remaining()) || text != "on") return false;
-  const int left = remaining();
-  if (left <= 0 || !receiver->ReadParameter("/par/rover/base/pos/got/gps/geo", text, left)) return false;
+  if (!receiver->ReadParameter("/par/rover/base/pos/got/gps/valid", text, kBaseReadTimeoutMs) || text != "on")
+    return false;
+  if (!receiver->ReadParameter("/par/rover/base/pos/got/gps/geo", text, kBaseReadTimeoutMs)) return false;
   if (!base.Parse(text, true)) {
     base.SetUndefined();
     return false;

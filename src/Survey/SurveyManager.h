@@ -117,8 +117,8 @@ int GetCurrentSurveyActionType();
 bool IsStakeOutSurvey();
 void CreateSurveyAction(int type);
 void StopAndEndSurvey();
-// The longest the receiver reads of the base position may take together.
-constexpr int kBaseReadBudgetMs = 3000;
+// The longest each receiver read of the base position waits.
+constexpr int kBaseReadTimeoutMs = 3000;
 // The base position the receiver received from its base station; false when there is none.
 bool ReadReceivedBasePosition(Util::GeodeticPosition& base);
 

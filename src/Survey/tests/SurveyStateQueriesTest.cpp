@@ -150,11 +150,11 @@ TEST_F(StateQueries, DistanceToBaseAndLinkRecord) {
   double distance = 0;
   ASSERT_TRUE(SURVEY::GetDistanceToBase(distance));
   EXPECT_NEAR(distance, 50, 1e-3);
-  // Both reads of the base share one time budget.
+  // Each read of the base waits its own full time, however long the one before took.
   ASSERT_GE(receiver.timeouts.size(), 2u);
   const std::size_t n = receiver.timeouts.size();
-  EXPECT_LE(receiver.timeouts[n - 2], SURVEY::kBaseReadBudgetMs);
-  EXPECT_LE(receiver.timeouts[n - 1], receiver.timeouts[n - 2]);
+  EXPECT_EQ(receiver.timeouts[n - 2], 3000);
+  EXPECT_EQ(receiver.timeouts[n - 1], 3000);
   receiver.parameters["/par/rover/base/pos/got/gps/valid"] = "off";
   EXPECT_FALSE(SURVEY::GetDistanceToBase(distance));
   EXPECT_TRUE(std::isnan(distance));
