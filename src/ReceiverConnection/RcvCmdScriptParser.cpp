@@ -58,6 +58,7 @@ class RcvCmdScriptParser::Loop : public IRunnable {
   int replyTimeoutMs_ = 3000;
   IScriptListener* listener_ = nullptr;
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> cutPauses_{false};
   std::mutex pauseLock_;
   std::condition_variable pauseSignal_;
 };
@@ -66,7 +67,16 @@ RcvCmdScriptParser::RcvCmdScriptParser(ReceiverConnectionCore* core)
     : loop_(std::make_shared<Loop>(core)),
       thread_(std::make_unique<Util::Thread>("RcvCmdScriptParser", loop_)) {}
 
-RcvCmdScriptParser::~RcvCmdScriptParser() { Stop(); }
+RcvCmdScriptParser::~RcvCmdScriptParser() {
+  loop_->stopping_ = true;
+  {
+    std::lock_guard<std::mutex> guard(loop_->pauseLock_);
+    loop_->cutPauses_ = true;
+    loop_->pauseSignal_.notify_all();
+  }
+  thread_->RequestStop();
+  thread_->Join(-1);
+}
 
 void RcvCmdScriptParser::SetConnection(ReceiverConnectionCore* core) { loop_->core_ = core; }
 
@@ -94,12 +104,8 @@ int RcvCmdScriptParser::Begin(Mode mode, const std::wstring& script, int replyTi
 
 bool RcvCmdScriptParser::Stop() {
   loop_->stopping_ = true;
-  {
-    std::lock_guard<std::mutex> guard(loop_->pauseLock_);
-    loop_->pauseSignal_.notify_all();
-  }
   thread_->RequestStop();
-  return thread_->Join(-1);
+  return thread_->Join(kStopJoinMs);
 }
 
 int RcvCmdScriptParser::Loop::RunScript() {
@@ -132,7 +138,7 @@ int RcvCmdScriptParser::Loop::RunScript() {
 bool RcvCmdScriptParser::Loop::Pause(int ms) {
   std::unique_lock<std::mutex> lock(pauseLock_);
   const std::shared_ptr<Util::IWaitClock> clock = core_ != nullptr ? core_->GetClock() : Util::GetSteadyWaitClock();
-  return !clock->WaitFor(lock, pauseSignal_, ms, [this] { return Stopping(); });
+  return !clock->WaitFor(lock, pauseSignal_, ms, [this] { return cutPauses_.load(); });
 }
 
 void RcvCmdScriptParser::Loop::ExecuteInternal(int index, const std::string& command) {

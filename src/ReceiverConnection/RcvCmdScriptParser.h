@@ -3,7 +3,7 @@
 // its own ("@sleep N"), executed line by line over the port's connection, each line and its
 // result reported to a listener. Runs in the caller (no listener) or on its own thread
 // "RcvCmdScriptParser". Pauses ("@sleep", the pause after a raw line) run on the connection's
-// clock and end at once on Stop.
+// clock; Stop lets a pause run out, destruction cuts it short.
 
 #include <memory>
 #include <string>
@@ -34,8 +34,11 @@ class RcvCmdScriptParser {
   static constexpr std::size_t kLineBuffer = 512;  // lines of 511 characters or more end the script
   static constexpr int kLargestSleepMs = 1048575;
   static constexpr int kRawLinePauseMs = 100;
+  static constexpr int kStopJoinMs = 1000;
 
   explicit RcvCmdScriptParser(ReceiverConnectionCore* core = nullptr);
+  // Waits for a run to end, however long its line takes: the line may be inside a command on a
+  // connection that goes right after this object.
   ~RcvCmdScriptParser();
   RcvCmdScriptParser(const RcvCmdScriptParser&) = delete;
   RcvCmdScriptParser& operator=(const RcvCmdScriptParser&) = delete;
@@ -45,8 +48,8 @@ class RcvCmdScriptParser {
   // the thread and answers 1.
   int RunScriptText(const std::wstring& script, int replyTimeoutMs, IScriptListener* listener);
   int RunScriptFile(const std::wstring& path, int replyTimeoutMs, IScriptListener* listener);
-  // Ends a run between two lines (a pause ends at once); no notification follows. True when the
-  // thread has ended.
+  // Ends a run between two lines (a pause in progress runs out first); no notification follows.
+  // True when the thread has ended within kStopJoinMs.
   bool Stop();
 
  private:

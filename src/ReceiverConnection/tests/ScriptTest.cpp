@@ -133,10 +133,50 @@ TEST_F(ScriptTest, StopEndsTheRunBetweenLines) {
   ScriptRecorder recorder;
   ASSERT_EQ(runner.RunScriptFile(WriteScript("@sleep 100000\nprint,/par/rcv/model\n"), 3000, &recorder), 1);
   while (clock_->WaiterCount() == 0) std::this_thread::yield();  // the sleep has begun
-  EXPECT_TRUE(runner.Stop());
+  // The sleep is not cut short: the run is still in it when the stop gives up waiting.
+  EXPECT_FALSE(runner.Stop());
+  clock_->Advance(100000);
+  while (!runner.Stop()) {
+  }
+  std::lock_guard<std::mutex> guard(recorder.lock);
+  EXPECT_TRUE(recorder.results.empty());
+  EXPECT_FALSE(recorder.ended);
+  EXPECT_TRUE(ReceivedWith("print,/par/rcv/model").empty());
+}
+
+TEST_F(ScriptTest, DestructionCutsAPauseShort) {
+  StartSerial();
+  ScriptRecorder recorder;
+  {
+    RcvCmdScriptParser runner(core_.get());
+    ASSERT_EQ(runner.RunScriptFile(WriteScript("@sleep 100000\nprint,/par/rcv/model\n"), 3000, &recorder), 1);
+    while (clock_->WaiterCount() == 0) std::this_thread::yield();
+  }
   std::lock_guard<std::mutex> guard(recorder.lock);
   EXPECT_FALSE(recorder.ended);
   EXPECT_TRUE(ReceivedWith("print,/par/rcv/model").empty());
+}
+
+// A second script while one runs is refused: taking its fields would hand the running script's
+// later lines to the new listener and never run the new script.
+TEST_F(ScriptTest, ASecondScriptDuringARunIsRefused) {
+  StartSerial();
+  RcvCmdScriptParser runner(core_.get());
+  ScriptRecorder first;
+  ScriptRecorder second;
+  ASSERT_EQ(runner.RunScriptFile(WriteScript("@sleep 1000\nprint,/par/rcv/model\n"), 3000, &first), 1);
+  while (clock_->WaiterCount() == 0) std::this_thread::yield();
+  Write("other.txt", "print,/par/rcv/id\n");
+  EXPECT_EQ(runner.RunScriptFile(Path("other.txt"), 3000, &second), 0);
+  clock_->Advance(1000);
+  {
+    std::unique_lock<std::mutex> wait(first.lock);
+    first.done.wait(wait, [&] { return first.ended; });
+    ASSERT_EQ(first.results.size(), 2u);
+    EXPECT_EQ(first.results[1].text, "ZK_YQ");
+  }
+  EXPECT_EQ(second.lines, -1);
+  EXPECT_TRUE(ReceivedWith("print,/par/rcv/id").empty());
 }
 
 }  // namespace
