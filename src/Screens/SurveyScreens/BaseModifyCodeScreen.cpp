@@ -133,8 +133,9 @@ std::wstring BaseModifyCodeScreen::CheckForm(const std::string& prefix, Mode mod
   _CodeNS_::Code code;
   CodeRecord::LoadCode(record, code);
   const eC_String context(Context(mode));
-  // A code without a name could never be chosen again, nor told from the empty code.
-  if (code.GetName().find_first_not_of(" \t") == std::string::npos)
+  // A nameless library code would be taken for the empty code: the code model's sync finds it
+  // under the empty name and writes its fields into every record that holds no code.
+  if (mode == Mode::kCreate && code.GetName().find_first_not_of(" \t") == std::string::npos)
     return Localization::Translate(eC_String(L"Code name must not be empty"), context).Text.ToWide();
   const int flags = Model().ValidateCode(code);
   if (mode == Mode::kCreate && (flags & SCREEN_MODEL::CodeModel::kNameExists))

@@ -117,9 +117,15 @@ TEST_F(CodeScreensTest, TheFormIsCheckedAfterItsAttributesAreCompacted) {
     EXPECT_EQ(BaseModifyCodeScreen::CheckForm(kCreated, BaseModifyCodeScreen::Mode::kCreate), c.refusal)
         << c.name << " with " << c.attributes.size();
   }
-  // In the editor only the attribute names count: the code's own name exists by design.
+  // In the editor only the attribute names count: the code's own name exists by design, and a
+  // form without one edits nothing.
   Form(kEdited, L"KERB", {{L"A", L""}, {L"B", L""}});
   EXPECT_EQ(BaseModifyCodeScreen::CheckForm(kEdited, BaseModifyCodeScreen::Mode::kEdit), L"");
+  Form(kEdited, L"", {{L"A", L""}});
+  EXPECT_EQ(BaseModifyCodeScreen::CheckForm(kEdited, BaseModifyCodeScreen::Mode::kEdit), L"");
+  Form(kEdited, L"", {{L"A", L""}, {L"A", L""}});
+  EXPECT_EQ(BaseModifyCodeScreen::CheckForm(kEdited, BaseModifyCodeScreen::Mode::kEdit),
+            L"Code attributes must have different names");
 }
 
 TEST_F(CodeScreensTest, AttributesInLaterSlotsMoveUpWithTheirValues) {
