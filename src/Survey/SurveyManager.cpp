@@ -232,8 +232,10 @@ void SurveyManager::RefreshShapeMeasures(MapsDb::MapsDbShapeRecord& shape) {
     points.push_back(point);
   }
   double length = 0, area = 0;
-  // Nothing measured (unknown system, fewer than two readable vertices): the stored values stay.
-  if (!MeasurePolyShape(*systems, points, shape.Type(), length, area)) return;
+  // Fewer than two readable vertices measure 0 and 0, which are written. A system the map does
+  // not know (or a vertex that does not convert) measures nothing: a 0 written then would replace
+  // a length the survey measured, so the stored values stay.
+  if (!MeasurePolyShape(*systems, points, shape.Type(), length, area) && points.size() >= 2) return;
   shape.length = length;
   shape.area = area;
   map->UpdateShape(shape, false);

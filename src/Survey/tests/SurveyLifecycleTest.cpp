@@ -157,11 +157,11 @@ TEST_F(SurveyLifecycle, AParcelOfFourVerticesEndsAsOneParcelWithGeodesicLengthAn
   EXPECT_NEAR(stored, std::fabs(area), std::fabs(area) * 1e-6);
 }
 
-TEST_F(SurveyLifecycle, AVertexChangeRefreshesTheStoredMeasuresAndNothingMeasuredWritesNothing) {
+TEST_F(SurveyLifecycle, AVertexChangeRefreshesTheStoredMeasures) {
   settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
   manager_->CreateSurveyAction(3);
   Measure(47.0, 19.0, 1);
-  // One vertex: nothing measured, so the stored length stays as the action wrote it.
+  // A length set by hand is replaced by what the second vertex's link refreshes.
   SURVEY::SetShapeLength(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId(), 99.0);
   Measure(47.0, 19.0, 1);  // second vertex: the link refreshes the length
   const double length = std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str());
@@ -171,6 +171,24 @@ TEST_F(SurveyLifecycle, AVertexChangeRefreshesTheStoredMeasuresAndNothingMeasure
   // Events that do not concern a polyline or polygon do nothing.
   manager_->OnDatabaseEvent({MapsDb::Guid{}, 5, MapsDb::Guid::New()});
   manager_->OnDatabaseEvent({MapsDb::Guid::New(), 1, MapsDb::Guid::New()});
+}
+
+// A polyline left with one vertex that can be read measures 0, and 0 is what it stores.
+TEST_F(SurveyLifecycle, APolylineWithOneReadableVertexStoresLengthZero) {
+  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+  manager_->CreateSurveyAction(3);
+  Measure(47.0, 19.0, 1);
+  Measure(47.001, 19.0, 1);
+  const MapsDb::Guid polyline =
+      MapsDb::Guid::FromGUID(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId());
+  manager_->EndSurvey();
+  ASSERT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
+  MapsDb::MapsDbShapeRecord shape;
+  ASSERT_TRUE(store_->ReadShape(shape, polyline, false));
+  ASSERT_EQ(shape.setLinks.size(), 2u);
+  shape.setLinks.back().objId = MapsDb::Guid::New();  // a vertex that is no longer there
+  manager_->RefreshShapeMeasures(shape);
+  EXPECT_EQ(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 0.0);
 }
 
 // "Survey Again" on a polyline's vertex: the re-measured point changes the polyline it belongs to.
