@@ -44,10 +44,8 @@ struct Column {
   const wchar_t* header;
   float width;
 };
-// The two magnitude captions are the longest: their columns hold them whole, the band names and
-// the short captions give up what they did not need.
-constexpr Column kColumns[] = {{L"Bands", 78},           {L"Interference Magn.", 172}, {L"RMS of Magnitude", 168},
-                               {L"S/N loss (C/A)", 128}, {L"S/N loss (P)", 114},       {L"Number of sat.", 132}};
+constexpr Column kColumns[] = {{L"Bands", 102},          {L"Interference Magn.", 152}, {L"RMS of Magnitude", 142},
+                               {L"S/N loss (C/A)", 132}, {L"S/N loss (P)", 132},       {L"Number of sat.", 132}};
 
 FontResource_t Font(const wchar_t* name) {
   try {

@@ -126,6 +126,9 @@ TEST_F(SpectrumScreensTest, IdleAnalyzerShowsTheBandsAndTheSettingsLines) {
   for (int row = 0; row < 3; ++row)
     EXPECT_EQ(screen->GetSettingsRow(row)->GetCaptionLabel()->GetLabel()->GetText().ToWide(), captions[row]);
   EXPECT_FALSE(screen->IsTicking());
+  const float widths[] = {102, 152, 142, 132, 132, 132};
+  for (int column = 0; column < 6; ++column)
+    EXPECT_FLOAT_EQ(screen->GetTable()->GetColumnModel()->GetColumnWidth(column), widths[column]) << column;
 }
 
 TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecordedBand) {
