@@ -16,12 +16,28 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The conversion library's error, under the short text callers show.
+class BadCast : public boost::bad_lexical_cast {
+ public:
+  explicit BadCast(const boost::bad_lexical_cast& cause) : boost::bad_lexical_cast(cause) {}
+  const char* what() const noexcept override { return "bad cast"; }
+};
+
+template <class T>
+T ConvertOrThrow(const std::string& text) {
+  try {
+    return boost::lexical_cast<T>(text);
+  } catch (const boost::bad_lexical_cast& e) {
+    throw BadCast(e);
+  }
+}
+
 }  // namespace
 
 std::wstring GetValueText(const char* id) { return GetValueTextById(std::string(id)); }
 void ReadValueText(const char* id, std::wstring& out) { out = GetValueText(id); }
 
-int StringToIntOrThrow(const std::string& text) { return boost::lexical_cast<int>(text); }
+int StringToIntOrThrow(const std::string& text) { return ConvertOrThrow<int>(text); }
 
 int StringToInt(const std::string& text) {
   try {
@@ -33,7 +49,7 @@ int StringToInt(const std::string& text) {
 
 int WStringToIntStrict(const std::wstring& text) { return StringToInt(Util::WideToUtf8(text)); }
 
-double StringToDoubleOrThrow(const std::string& text) { return boost::lexical_cast<double>(text); }
+double StringToDoubleOrThrow(const std::string& text) { return ConvertOrThrow<double>(text); }
 
 GUID WStringToGuid(const std::wstring& text) { return Util::StringToGuid(text); }
 

@@ -32,7 +32,7 @@ void GetValueIntOrMax(const char* id, int& out);
 // Stores the text and runs the setting's observers and mappers.
 void SetValueText(const char* id, const wchar_t* value, int flags);
 
-// Strict conversions: the OrThrow forms raise boost::bad_lexical_cast ("bad cast"), the others
+// Strict conversions: the OrThrow forms raise a boost::bad_lexical_cast whose text is "bad cast", the others
 // answer their fallback.
 int StringToIntOrThrow(const std::string& text);
 int StringToInt(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <boost/lexical_cast.hpp>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
 
@@ -64,6 +66,20 @@ TEST(SettingTextConversions, StrictFormsRaiseAndGuidsTakeBracesOrNot) {
   EXPECT_EQ(-17, Settings::StringToIntOrThrow("-17"));
   EXPECT_THROW(Settings::StringToIntOrThrow("17 "), std::bad_cast);
   EXPECT_THROW(Settings::StringToDoubleOrThrow("1.5x"), std::bad_cast);
+  for (const char* text : {"1.5x", ""}) {
+    try {
+      Settings::StringToDoubleOrThrow(text);
+      ADD_FAILURE() << text;
+    } catch (const boost::bad_lexical_cast& e) {
+      EXPECT_STREQ("bad cast", e.what());
+    }
+  }
+  try {
+    Settings::StringToIntOrThrow("2147483648");
+    ADD_FAILURE();
+  } catch (const boost::bad_lexical_cast& e) {
+    EXPECT_STREQ("bad cast", e.what());
+  }
   EXPECT_DOUBLE_EQ(1.5, Settings::StringToDoubleOrThrow("1.5"));
   EXPECT_EQ(-1, Settings::WStringToIntStrict(L"x"));
   const GUID braced = Settings::WStringToGuid(L"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
