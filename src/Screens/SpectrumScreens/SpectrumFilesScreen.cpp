@@ -2,7 +2,6 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"
-#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/CommandFactoryX.h"
@@ -12,7 +11,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -36,7 +34,6 @@ SpectrumFilesScreen::SpectrumFilesScreen(const ScreenCreateArgs& args) : BaseLis
                                                           true));
   });
   bottomLine = BottomLineRecords::MakeBackApply();
-  EnableChoiceButtons();
 }
 
 void SpectrumFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
@@ -65,37 +62,24 @@ void SpectrumFilesScreen::FillSpectrumFileList() {
   // The ids are the new ones before the panel takes the rows: its report of the current row
   // chooses among them.
   SetRows(TextRows(Caption(L"Names").Text, names_));
-  EnableChoiceButtons();
 }
 
+// A row outside the list leaves the chosen test as it was.
 void SpectrumFilesScreen::ChooseRow(int row) {
-  hasChosen_ = row >= 0 && static_cast<std::size_t>(row) < ids_.size();
-  chosen_ = hasChosen_ ? ids_[static_cast<std::size_t>(row)] : GUID{};
-  EnableChoiceButtons();
+  if (row < 0 || static_cast<std::size_t>(row) >= ids_.size()) return;
+  hasChosen_ = true;
+  chosen_ = ids_[static_cast<std::size_t>(row)];
 }
 
-void SpectrumFilesScreen::EnableChoiceButtons() {
-  for (CKP4ButtonControl* button : {select_, delete_}) {
-    button->SetGrayedOut(!hasChosen_);
-    button->SetDisabled(!hasChosen_);
-  }
-}
-
+// Before any row was chosen the all-zero test is stored, which the analysis screens do not find.
 void SpectrumFilesScreen::SelectChosenTest() {
-  if (!hasChosen_) return;
   Settings::SetValueTextById(kSelectedTest, Util::GuidToBracedWString(chosen_), Settings::kStoreAndMap);
   Commands::SwitchToScreen(SpectrumScreenIds::kSelectAnalysis, nullptr, Commands::kForward).Do();
 }
 
+// The result is not looked at: the list read again shows what the map still holds.
 void SpectrumFilesScreen::DeleteChosenTest() {
-  if (!hasChosen_) return;
-  const auto factory = MapAccess::GetMapCommandFactory();
-  // The store deletes the test with its measurements in one transaction, so a refusal leaves the
-  // test whole and the user must be told why it is still listed.
-  if (!factory ||
-      !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(chosen_)))) {
-    Util::Log("Spectrum Files: the test could not be deleted", true, Util::LogDefault);
-    ShowMessageBox(Caption(L"The test could not be deleted").Text, 0, 1);
-  }
+  if (const auto factory = MapAccess::GetMapCommandFactory())
+    MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(chosen_)));
   FillSpectrumFileList();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Screen 360 "Spectrum Files": the spectrum tests of the current map by name. "Select" remembers
 // the chosen test ("Stng/Gnss/Spectrum/Analysis/SpectraID") and opens "Select Analysis" (361);
-// "Delete" removes it after a confirmation; "Rename" has no command. "Select" and "Delete" stay
-// disabled until a row is chosen. No screen opens it: it is reached by id (remote control, the
-// gallery, tests).
+// "Delete" removes it after a confirmation; "Rename" has no command. Before a row is chosen both
+// act on the all-zero test. No screen opens it: it is reached by id (remote control, the gallery,
+// tests).
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ class SpectrumFilesScreen : public BaseListScreen {
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void FillSpectrumFileList();
-  // A row of the list becomes the chosen test; a row outside the list chooses none.
+  // A row of the list becomes the chosen test; a row outside the list changes nothing.
   void ChooseRow(int row);
 
   const std::vector<std::wstring>& GetNames() const { return names_; }
@@ -36,8 +36,6 @@ class SpectrumFilesScreen : public BaseListScreen {
   void OnRowSelected(int row) override { ChooseRow(row); }
 
  private:
-  void EnableChoiceButtons();
-
   std::vector<std::wstring> names_;
   std::vector<GUID> ids_;
   CKP4ButtonControl* select_ = nullptr;

@@ -260,23 +260,28 @@ TEST_F(SpectrumScreensTest, SummaryAverageWithoutAStoredTestShowsItsHeaderOnly) 
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
 }
 
-TEST_F(SpectrumScreensTest, SpectrumFilesKeepsSelectAndDeleteOffUntilATestIsChosen) {
+// Before a row is chosen both commands act on the all-zero test: "Select" stores it and opens
+// "Select Analysis", "Delete" deletes nothing.
+TEST_F(SpectrumScreensTest, SpectrumFilesWithoutAChosenTestActsOnTheZeroTest) {
   auto* screen = Show<SpectrumFilesScreen>(SpectrumScreenIds::kSpectrumFiles);
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->GetNames().empty()) << "no map, no tests";
-  EXPECT_TRUE(screen->GetSelectButton()->IsDisabled());
-  EXPECT_TRUE(screen->GetDeleteButton()->IsDisabled());
+  EXPECT_FALSE(screen->GetSelectButton()->IsDisabled());
+  EXPECT_FALSE(screen->GetDeleteButton()->IsDisabled());
   screen->ChooseRow(0);
   EXPECT_FALSE(screen->HasChosenTest()) << "a row beyond the list chooses nothing";
-  EXPECT_TRUE(screen->GetSelectButton()->IsDisabled());
-  const std::wstring before = Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID");
-  screen->SelectChosenTest();
+  screen->DeleteChosenTest();
   RunUntilIdle();
-  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID"), before) << "nothing stored";
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSpectrumFiles);
+  screen->SelectChosenTest();
+  RunSlide();
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID"),
+            L"{00000000-0000-0000-0000-000000000000}");
+  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSelectAnalysis);
 }
 
-TEST_F(SpectrumScreensTest, SpectrumFilesDeletesTheChosenTestOrSaysWhyItStays) {
+TEST_F(SpectrumScreensTest, SpectrumFilesDeletesTheChosenTestAndReadsTheListAgain) {
   MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
   const auto factory = MapAccess::GetMapCommandFactory();
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
@@ -291,17 +296,14 @@ TEST_F(SpectrumScreensTest, SpectrumFilesDeletesTheChosenTestOrSaysWhyItStays) {
   EXPECT_EQ(screen->GetNames().size(), 1u);
   EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
 
-  // A test gone behind the screen's back cannot be deleted: the user is told.
+  // A test gone behind the screen's back: nothing is said, the list read again shows what is left.
   screen->ChooseRow(0);
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(
       factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(screen->GetChosenTest()))));
   screen->DeleteChosenTest();
   RunUntilIdle();
-  EXPECT_TRUE(window_->GetFirstMessageBox().IsShown());
-  EXPECT_EQ(window_->GetFirstMessageBox().GetTextLabel()->GetLabel()->GetText().ToWide(),
-            L"The test could not be deleted");
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
   EXPECT_TRUE(screen->GetNames().empty());
-  window_->GetFirstMessageBox().Hide();
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunUntilIdle();
   MapAccess::CloseMapDataAccess();
