@@ -48,17 +48,11 @@ class IGuiRequests {
   virtual void SetInputLocked(bool locked) = 0;
 };
 
-// Runs the task once after the delay, on a thread of its own choosing (never blocking the
-// timer thread that asks).
-using DelayedTaskScheduler = std::function<void(int delayMs, std::function<void()> task)>;
-
 // Not owned; null uninstalls (controllers then do nothing).
 void SetDeviceStatus(IDeviceStatus* status);
 IDeviceStatus* GetDeviceStatus();
 void SetGuiRequests(IGuiRequests* requests);
 IGuiRequests* GetGuiRequests();
-void SetDelayedTaskScheduler(DelayedTaskScheduler scheduler);
-void ScheduleDelayed(int delayMs, std::function<void()> task);
 
 // The application's exit requests, set from any thread and read at the exit step.
 void RequestTurnOff();

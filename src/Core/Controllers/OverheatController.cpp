@@ -1,8 +1,10 @@
 #include "Core/Controllers/OverheatController.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Controllers/ControllerSeams.h"
@@ -39,6 +41,9 @@ void ReportLine(const char* label, double temperature, const char* thresholdName
 }
 
 }  // namespace
+
+OverheatController::OverheatController()
+    : pause_([](int delayMs) { std::this_thread::sleep_for(std::chrono::milliseconds(delayMs)); }) {}
 
 std::string ComposeOverheatMessage(bool batteryA, bool batteryB, bool commBoard, bool gnssDigital, bool gnssRf,
                                    bool winCe) {
@@ -121,14 +126,14 @@ void OverheatController::UpdateOverheatStatus() {
       status->SetOverheatMessagePending();
     }
     if (powerOff) {
-      Core::ScheduleDelayed(kPowerOffDelayMs, [] {
-        Core::IGuiRequests* later = Core::GetGuiRequests();
-        Core::RequestTurnOff();
-        if (!later) return;
-        // The switch runs before the exit on the GUI thread, so the screen is current when the loop ends.
-        later->PostSwitchToScreen(kShuttingDownScreen, 1);
-        later->PostExit();
-      });
+      if (pause_) pause_(kPowerOffDelayMs);
+      // Asked again after the wait: the GUI may have gone meanwhile. The switch is posted before
+      // the exit, so the screen is current when the loop ends; the request is recorded before the
+      // exit can be carried out.
+      Core::IGuiRequests* later = Core::GetGuiRequests();
+      if (later) later->PostSwitchToScreen(kShuttingDownScreen, 1);
+      Core::RequestTurnOff();
+      if (later) later->PostExit();
     }
   }
   Util::LogWithTime("UpdateOverheatStatus", 0);

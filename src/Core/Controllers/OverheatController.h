@@ -5,10 +5,12 @@
 // prepares the overheat message, shows it or leaves it for the status bar, and when so
 // configured turns the device off.
 //
-// The turn-off never waits on the timer thread: it is scheduled 5 s ahead, and then the switch to
-// the shutting-down screen and the exit command are posted to the GUI thread after the turn-off
-// request is recorded; the timer thread never touches the main loop.
+// Before the turn-off the timer thread waits 5 s, holding up every other entry of "YQcoreTimer",
+// so the user reads the warning; then the switch to the shutting-down screen is posted, the
+// turn-off request recorded and the exit posted, all carried out on the GUI thread; the timer
+// thread never touches the main loop.
 
+#include <functional>
 #include <string>
 
 #include "Utils/Timers/ITimerListener.h"
@@ -17,8 +19,16 @@ class OverheatController : public Util::ITimerListener {
  public:
   static constexpr int kShuttingDownScreen = 353;
   static constexpr int kPowerOffDelayMs = 5000;
+  // How the timer thread waits before the turn-off; the device's is a plain sleep.
+  using Pause = std::function<void(int delayMs)>;
+  OverheatController();
+  explicit OverheatController(Pause pause) : pause_(std::move(pause)) {}
+
   void OnTimer() override { UpdateOverheatStatus(); }
   void UpdateOverheatStatus();
+
+ private:
+  Pause pause_;
 };
 
 // The composed message for the flagged sensors in their message order (battery A, battery B,

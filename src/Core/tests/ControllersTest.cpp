@@ -22,10 +22,6 @@ class ControllersTest : public CoreSettingsTest {
     Core::SetDeviceStatus(&status);
     Core::SetGuiRequests(&gui);
     Core::SetReceiverPortHost(&host);
-    Core::SetDelayedTaskScheduler([this](int delay, std::function<void()> task) {
-      delays.push_back(delay);
-      scheduled.push_back(std::move(task));
-    });
     Core::ClearExitRequests();
     Util::Logger& logger = Util::Logger::Instance();
     temperaturesWereOn = logger.IsCategoryEnabled(22);
@@ -39,7 +35,6 @@ class ControllersTest : public CoreSettingsTest {
     Util::SetDebugOutputSink(nullptr);
     Util::Logger::Instance().EnableCategory(22, temperaturesWereOn);
     Util::Logger::Instance().EnableCategory(0, defaultWasOn);
-    Core::SetDelayedTaskScheduler(nullptr);
     Core::SetReceiverPortHost(nullptr);
     Core::SetGuiRequests(nullptr);
     Core::SetDeviceStatus(nullptr);
@@ -52,8 +47,6 @@ class ControllersTest : public CoreSettingsTest {
   FakeDeviceStatus status;
   RecordingGui gui;
   FakePortHost host;
-  std::vector<int> delays;
-  std::vector<std::function<void()>> scheduled;
   std::wstring logText;
   bool temperaturesWereOn = false;
   bool defaultWasOn = false;
@@ -123,8 +116,16 @@ TEST_F(ControllersTest, OverheatReportAndGate) {
   EXPECT_EQ(Settings::GetValueTextById("Stng/Common/System/Thresholds/OverheatMessage"), L"System Overheated!");
 }
 
-TEST_F(ControllersTest, OverheatMessagesAndScheduledPowerOff) {
-  OverheatController controller;
+TEST_F(ControllersTest, OverheatMessagesAndPowerOffAfterTheWaitOnTheTimerThread) {
+  // The wait holds the timer thread; what the GUI has been asked by then is recorded.
+  std::vector<int> pauses;
+  std::vector<std::wstring> postedBeforeTheWait;
+  bool turnOffBeforeTheWait = true;
+  OverheatController controller([&](int delayMs) {
+    pauses.push_back(delayMs);
+    postedBeforeTheWait = gui.posted;
+    turnOffBeforeTheWait = Core::IsTurnOffRequested();
+  });
   status.readings[6] = 610;
   status.comm = "70";
   Set("Stng/Common/System/Thresholds/Temperature_COMM", L"65");
@@ -134,13 +135,11 @@ TEST_F(ControllersTest, OverheatMessagesAndScheduledPowerOff) {
   controller.OnTimer();
   const std::wstring expected = L"Battery A ,Comm Board  are  Overheated!\n Device will be turned OFF immediately!";
   EXPECT_EQ(Settings::GetValueTextById("Stng/Common/System/Thresholds/OverheatMessage"), expected);
-  ASSERT_EQ(gui.posted.size(), 1u);
-  EXPECT_EQ(gui.posted[0], L"box " + expected);
   EXPECT_EQ(audio.Played(), std::vector<std::wstring>{L"Sounds/tone17.wav"});
-  // Nothing waits on the timer thread: the turn-off is scheduled.
-  EXPECT_EQ(delays, std::vector<int>{5000});
-  EXPECT_FALSE(Core::IsTurnOffRequested());
-  scheduled.front()();
+  EXPECT_EQ(pauses, std::vector<int>{5000});
+  EXPECT_EQ(postedBeforeTheWait, std::vector<std::wstring>{L"box " + expected});
+  EXPECT_FALSE(turnOffBeforeTheWait);
+  // By the end of the run, on the timer thread itself: the switch, the request, the exit.
   EXPECT_TRUE(Core::IsTurnOffRequested());
   EXPECT_EQ(gui.posted, (std::vector<std::wstring>{L"box " + expected, L"switch 353 1", L"exit"}));
 

@@ -29,25 +29,6 @@
 
 namespace {
 
-// A controller's delayed task (the overheat power-off) runs once on the lazy timer after its
-// delay. The service calls a new timer at its next tick and then once a period, so the task waits
-// for its due time; each registration has an owner block of its own, so that the task removes
-// just itself from inside the call that runs it, which the service allows and never repeats.
-void ScheduleOnce(Util::ITimerService& timer, int delayMs, std::function<void()> task) {
-  const int period = delayMs > 0 ? delayMs : 1;
-  const std::uint64_t due = Util::GetTimeMs() + static_cast<std::uint64_t>(period);
-  auto owner = std::make_shared<std::function<void()>>(std::move(task));
-  const void* key = owner.get();
-  const bool added = timer.AddTimer(period, Util::TimerCallback(
-                                                [&timer, owner, key, due] {
-                                                  if (Util::GetTimeMs() < due) return;
-                                                  timer.RemoveTimer(key);
-                                                  if (*owner) (*owner)();
-                                                },
-                                                key));
-  if (!added && *owner) (*owner)();
-}
-
 std::atomic<YQcoreRegistry*> coreRegistry{nullptr};
 
 constexpr int kTimerStopWaitMs = 10000;
@@ -169,8 +150,6 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
   timer_->Start();
   lazyTimer_->Start();
   if (Util::IsLoggingEnabled()) Util::Log("MainController::Run End", true, kMainControllerLog);
-  Util::TimerService* lazy = lazyTimer_.get();
-  Core::SetDelayedTaskScheduler([lazy](int delayMs, std::function<void()> task) { ScheduleOnce(*lazy, delayMs, std::move(task)); });
 }
 
 void YQcoreRegistry::SetupSettingsModel(const Settings::SettingsTranslator& translator) {
@@ -204,8 +183,6 @@ void YQcoreRegistry::ReleaseMapQueries() {
 void YQcoreRegistry::PrepareForClosing() {
   if (!Settings::IsValueTextById("Stng/Survey/Actions/ActionType", L"Guidance")) SURVEY::StopAndEndSurvey();
   if (deviceManager_) deviceManager_->BlockReceiverStartWork();
-  // Tasks still waiting on the stopped timer are dropped with it; later ones run at once.
-  Core::SetDelayedTaskScheduler(nullptr);
   // A timer task may be waiting for the board's reply (three attempts of seconds each on a board
   // that stays silent); the join would wait with it. Once no further task can start, the hold
   // ends the waits of the tasks running; released after the joins, so the streams' stop and the

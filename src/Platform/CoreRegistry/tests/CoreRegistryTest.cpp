@@ -192,30 +192,4 @@ TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
   EXPECT_TRUE(registry.DeinitializeModules());
 }
 
-// A controller's delayed task waits on the lazy timer for its delay and runs; after the close
-// begins nothing waits any more, so a task asked for then runs at once.
-TEST_F(CoreRegistryTest, DelayedTasksRunAfterTheirDelayWhileTheTimersRun) {
-  YQcoreRegistry registry;
-  registry.InitializeModules(Untranslated());
-  std::atomic<int> runs{0};
-  const auto asked = std::chrono::steady_clock::now();
-  std::atomic<long long> ranAfterMs{-1};
-  Core::ScheduleDelayed(200, [&] {
-    ranAfterMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
-    ++runs;
-  });
-  EXPECT_EQ(runs.load(), 0) << "ran at once";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (runs.load() == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_EQ(runs.load(), 1);
-  EXPECT_GE(ranAfterMs.load(), 190);
-
-  registry.PrepareForClosing();
-  bool atOnce = false;
-  Core::ScheduleDelayed(60000, [&] { atOnce = true; });
-  EXPECT_TRUE(atOnce);
-  EXPECT_TRUE(registry.DeinitializeModules());
-}
-
 }  // namespace
