@@ -19,9 +19,11 @@ bool CMCSViewMap::BeginDrawPoly(unsigned kind) {
 }
 
 eC_String CMCSViewMap::GetCaption() {
+  std::wstring* kept = Services().keptMapName ? Services().keptMapName() : nullptr;
+  if (kept == nullptr) kept = &mapName_;
   std::wstring name;
-  if (Services().readCurrentMapName && Services().readCurrentMapName(name)) mapName_ = name;
-  return eC_String(mapName_);
+  if (Services().readCurrentMapName && Services().readCurrentMapName(name)) *kept = name;
+  return eC_String(*kept);
 }
 
 CGUICommandPtr CMCSViewMap::GetMainCommand() {

@@ -15,7 +15,8 @@ class CMCSViewMap : public MapControllerState {
 
   // Kind 0 or 1: a new parcel action (typed polyline until closed) started, and the draw state.
   bool BeginDrawPoly(unsigned kind) override;
-  // The current map's name, or the last one read when the map cannot be read now.
+  // The current map's name, or the last one kept when the map cannot be read now (read here or
+  // stored by a screen that opened or created a map).
   eC_String GetCaption() override;
   CGUICommandPtr GetMainCommand() override;
   CGUICommandPtr GetObjectTapCommand() override;
@@ -30,6 +31,7 @@ class CMCSViewMap : public MapControllerState {
 
  private:
   DrawPolySetting::ParcelNameSource parcelName_;
+  // Where the name is kept when the program gives no place for it.
   std::wstring mapName_;
 };
 

@@ -3,6 +3,7 @@
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/ScreenServices.h"
 #include "MapControl/Controller/AddPointModelSurveySettings.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Map/MapAddPolyModel.h"
@@ -20,6 +21,10 @@ MapControllerServices DefaultMapControllerServices() {
     if (!Commands::ReadCurrentMap(map)) return false;
     name = map.Name.GetValue();
     return true;
+  };
+  services.keptMapName = []() -> std::wstring* {
+    MemStorage* memory = GetMemStorage();
+    return memory ? &memory->currentMapName : nullptr;
   };
   services.newObjectId = &SURVEY::NewObjectId;
   services.showMessage = [](const std::wstring& text) {

@@ -23,6 +23,10 @@ struct MapControllerServices {
   std::function<std::shared_ptr<SURVEY::ISurveySetting>()> makeAddPointSetting;
   // True with the name when the current map is connected and could be read.
   std::function<bool(std::wstring& name)> readCurrentMapName;
+  // Where the map name last read is kept: the memory storage's current-map name, which the
+  // screens that open or create a map write too. Null (or no function): the view state keeps its
+  // own.
+  std::function<std::wstring*()> keptMapName;
   std::function<GUID()> newObjectId;
   // A one-button message box.
   std::function<void(const std::wstring& text)> showMessage;

@@ -88,6 +88,7 @@ struct RecordingServices {
       name = mapName;
       return true;
     };
+    services.keptMapName = [this] { return &keptMapName; };
     services.newObjectId = [this] {
       ++idCounter;
       return GUID{idCounter, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
@@ -103,6 +104,7 @@ struct RecordingServices {
   std::vector<std::wstring> messages;
   Settings::TModelProperty<std::wstring> polyName;
   std::wstring mapName = L"Field 7";
+  std::wstring keptMapName;
   bool mapReadable = true;
   bool acceptCoordinates = true;
   std::uint32_t idCounter = 0;

@@ -248,11 +248,22 @@ TEST_F(MapControllerStates, ARenameReachesTheCaptionAndTheStoredShapeOnlyWhenThe
 
 TEST_F(MapControllerStates, TheViewCaptionKeepsTheLastMapNameRead) {
   EXPECT_EQ("Field 7", controller.GetCaption().ToUtf8());
+  // The name read is kept where the screens that open a map keep theirs.
+  EXPECT_EQ(L"Field 7", fakes.keptMapName);
   fakes.mapReadable = false;
   EXPECT_EQ("Field 7", controller.GetCaption().ToUtf8());
+  fakes.keptMapName = L"Opened elsewhere";
+  EXPECT_EQ("Opened elsewhere", controller.GetCaption().ToUtf8());
   RecordingServices unreadable;
   unreadable.mapReadable = false;
   EXPECT_EQ("", CMapController(unreadable.services).GetCaption().ToUtf8());
+  // Without a place given, the state keeps the name itself.
+  RecordingServices own;
+  own.services.keptMapName = nullptr;
+  CMapController alone(own.services);
+  EXPECT_EQ("Field 7", alone.GetCaption().ToUtf8());
+  own.mapReadable = false;
+  EXPECT_EQ("Field 7", alone.GetCaption().ToUtf8());
 }
 
 TEST_F(MapControllerStates, AViewPointIsStoredThroughItsOwnPointAction) {
