@@ -143,6 +143,26 @@ TEST_F(StakeSurveyOnMap, StopWritesTheStakedPositionOnceAndForgetsTheTarget) {
   EXPECT_EQ(action.GetTargetPointId(), target);
 }
 
+// A stop before the action was ever given a position has nothing to write: the design point is
+// not moved to the empty record's position.
+TEST_F(StakeSurveyOnMap, AStopBeforeAnyPositionLeavesTheTargetPointAsItWas) {
+  SurveyTest::PlaneFrame frame;
+  SURVEY::SurveySettingKeys keys;
+  SURVEY::FillSettingKeys(keys, "Stng/Common/Survey/PointSurvey/");
+  auto setting = std::make_shared<SURVEY::SurveySetting>(&keys);
+  const GUID target = SURVEY::NewObjectGuid();
+  CoordPoint design = frame.Origin();
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), target, design, SURVEY::kEnteredCoordinate, {}, GUID{}));
+  SURVEY::StakeSurvey action(9);
+  action.SetSurveySetting(setting);
+  action.SetTarget(design);
+  action.SetTargetPointId(target);
+  action.Start(GUID{});
+  action.Stop();
+  EXPECT_EQ(Count("SELECT count(*) FROM Coords WHERE CoordsType = 2"), 0);
+  EXPECT_EQ(action.GetTargetPointId(), target);
+}
+
 // What the raw data and the event marks of a stake survey are named after: its target's stored
 // name, nothing while it has no target.
 TEST_F(StakeSurveyOnMap, TheCurrentPointNameIsTheTargetsStoredName) {
