@@ -22,6 +22,8 @@ class ReceiverFileManager {
   GnssFileInputStream& GetFileStream() { return stream_; }
   // The whole file into `out` through the stream; true when it came without a transfer error.
   bool Fetch(const std::string& name, std::vector<char>& out, int readTimeoutMs = 1000);
+  // The connection's text of the last transfer (empty after a good one, else what went wrong).
+  std::string GetConnectionText() { return core_.GetState().GetTransferMessage(); }
 
  private:
   ReceiverConnectionCore& core_;

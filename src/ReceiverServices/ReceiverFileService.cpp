@@ -9,12 +9,14 @@
 namespace WQRM {
 namespace {
 
-// The base name of a board path: without its folder and its extension.
+// The base name of a board path as a path split gives it: without its drive, its folder and its
+// extension (from the last "." of the file name on).
 std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string name = path.size() >= 2 && path[1] == ':' ? path.substr(2) : path;
+  const std::size_t slash = name.find_last_of("/\\");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
   const std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  if (dot != std::string::npos) name.erase(dot);
   return name;
 }
 

@@ -82,6 +82,9 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   TestSupport::WaitFor([&] { return core_->GetReadingMode() == ReceiverModelMode::Stream; }, 5000);
   std::string value;
   EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+  EXPECT_EQ(files.GetConnectionText(), "");
+  EXPECT_FALSE(files.Fetch("missing.jps", bytes));
+  EXPECT_NE(files.GetConnectionText(), "");
 }
 
 // The list is the board's alone, also when it is empty: what the caller's vector held goes.

@@ -41,6 +41,14 @@ TEST_F(ReceiverFilesTest, OpenFilesAreTheirBaseNamesAndStayOutOfTheClosedList) {
   EXPECT_EQ(Names(closed), (std::vector<std::string>{"", "alpha", "zeta"}));  // appended after what was there
 }
 
+// The name is what a path split leaves: no drive, no folder, nothing from the last dot on.
+TEST_F(ReceiverFilesTest, AnOpenFileLosesItsDriveAndEverythingFromItsLastDot) {
+  Board("param /cur/file/a a:rover7.day1.jps\nparam /cur/file/b /log/.jps\n");
+  std::vector<ReceiverFileInfo> open;
+  ASSERT_TRUE(files_->ListOpenFiles(open));
+  EXPECT_EQ(Names(open), (std::vector<std::string>{"rover7.day1", ""}));
+}
+
 TEST_F(ReceiverFilesTest, WithNothingOpenTheClosedListIsEveryFileSorted) {
   Board("file zeta 10\nfile alpha 5\n");
   std::vector<ReceiverFileInfo> closed{ReceiverFileInfo{}};
