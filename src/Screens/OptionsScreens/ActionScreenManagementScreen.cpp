@@ -4,7 +4,6 @@
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/Bases/OpenRegisteredScreen.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/OptionsScreens/OptionsScreens.h"
 
@@ -51,10 +50,8 @@ class ActionScreenManagementScreen : public CKP4BaseScreen {
     builder->PopColumnWidth();
     grid.NextRow();
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
-    // Opened only once it is in the program; until then the tap is logged and nothing else happens.
-    builder->AddCommandButton(
-        Text(L"Start Simple Action Screen (without creating standard Action Screen)", kContext),
-        ScreenBases::MakeOpenCommand(kSecondaryActionScreenId));
+    builder->AddMenuButton(Text(L"Start Simple Action Screen (without creating standard Action Screen)", kContext),
+                           kSecondaryActionScreenId);
     builder->PopColumnWidth();
     builder->PopRowHeight();
     builder->PushRowHeight(layout.GetButtonHeight() * 0.6666667f);

@@ -40,7 +40,8 @@ class AudioNavigationParamScreen : public CKP4BaseScreen {
     for (const auto& row : kLimits) {
       grid.NextRow();
       for (const Limit& limit : row)
-        builder->AddValueButton(Text(limit.caption, kContext), limit.settingId, 0);
+        builder->AddValueButtonWithTemplate(Text(limit.caption, kContext), limit.settingId, 0,
+                                            &controlTemplates.GetValueButton_Center().Storage());
     }
     builder->PopColumnWidth();
     builder->PopRowHeight();

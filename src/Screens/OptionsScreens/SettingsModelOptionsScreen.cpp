@@ -45,7 +45,9 @@ SettingsModelOptionsScreen::SettingsModelOptionsScreen(const ScreenCreateArgs& a
   grid.NextRow();
   builder->AddBoundCheckBox(Text(L"Data Sending To Port", kContext),
                             "Stng/Temporary/GnssReceiverModel/DataSendingToPort");
-  builder->AddValueButton(Text(L"Object Store Size", kContext), "Stng/Temporary/Application/RAMObjectStoreSize", 0);
+  builder->AddValueButtonWithTemplate(Text(L"Object Store Size", kContext),
+                                      "Stng/Temporary/Application/RAMObjectStoreSize", 0,
+                                      &controlTemplates.GetValueButton_Center().Storage());
   grid.NextRow();
   builder->AddBoundCheckBox(Text(L"Gnss Data Parsing", kContext), "Stng/Temporary/GnssReceiverModel/GnssDataParsing");
   builder->AddBoundCheckBox(Text(L"Enable Images Rendering", kContext), kImagesRendering);

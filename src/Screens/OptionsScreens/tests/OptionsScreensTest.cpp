@@ -100,8 +100,12 @@ TEST_F(OptionsScreensTest, EachScreenShowsItsControlsUnderItsTitle) {
     EXPECT_EQ(Current()->GetTitle().ToWide(), c.title);
     for (const std::string& name : c.checkBoxes)
       EXPECT_NE(dynamic_cast<CKP4CheckBoxControl*>(Control(name)), nullptr) << name;
-    for (const std::string& name : c.valueButtons)
-      EXPECT_NE(dynamic_cast<CKP4ValueButtonControl*>(Control(name)), nullptr) << name;
+    // Plain value rows of the default template: no arrow at their right end.
+    for (const std::string& name : c.valueButtons) {
+      auto* button = dynamic_cast<CKP4ValueButtonControl*>(Control(name));
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_FALSE(button->GetShowArrow()) << name;
+    }
   }
   // The value buttons show their settings' values.
   EXPECT_NE(dynamic_cast<CKP4ValueButtonControl*>(Control("Forward min angle"))->GetValueText().ToWide().find(L"345"),
