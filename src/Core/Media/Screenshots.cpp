@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -171,6 +172,13 @@ std::vector<std::wstring> ListScreenshotFiles(bool fullPath) {
   const std::vector<std::wstring> spectrum = ListImageFiles(kMediaSpectrumCache, fullPath);
   files.insert(files.end(), spectrum.begin(), spectrum.end());
   return files;
+}
+
+bool DeleteAllScreenshots() {
+  bool removed = true;
+  for (const std::wstring& path : ListScreenshotFiles(true))
+    if (::unlink(Util::ToHostPathUtf8(path).c_str()) != 0 && errno != ENOENT) removed = false;
+  return removed;
 }
 
 std::vector<std::wstring> ListVoiceFiles(bool fullPath) { return ListKindFiles(kMediaVoice, L".wav", fullPath); }

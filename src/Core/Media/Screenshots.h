@@ -56,4 +56,6 @@ bool TakeScreenshot(const std::wstring& text, int kind, bool dateFolder);
 // The ".png" files of the kind's folders and all their subfolders, internal memory first.
 std::vector<std::wstring> ListImageFiles(int kind, bool fullPath);
 std::vector<std::wstring> ListScreenshotFiles(bool fullPath);
+// Removes every file ListScreenshotFiles lists, in both places; true when none is left.
+bool DeleteAllScreenshots();
 std::vector<std::wstring> ListVoiceFiles(bool fullPath);

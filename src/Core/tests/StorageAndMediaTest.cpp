@@ -180,6 +180,12 @@ TEST_F(StorageAndMediaTest, ListingsWalkSubfoldersInternalFirst) {
   const std::vector<std::wstring> full = ListVoiceFiles(true);
   ASSERT_EQ(full.size(), 1u);
   EXPECT_TRUE(fs::exists(HostOf(full[0])));
+
+  // Deleting all screenshots empties both places and the spectrum pictures; other files stay.
+  EXPECT_TRUE(DeleteAllScreenshots());
+  EXPECT_TRUE(ListScreenshotFiles(false).empty());
+  EXPECT_TRUE(fs::exists(Host("data/ScreenShots/notes.txt")));
+  EXPECT_EQ(ListVoiceFiles(false).size(), 1u);
 }
 
 }  // namespace
