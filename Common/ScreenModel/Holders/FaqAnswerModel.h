@@ -9,13 +9,13 @@ namespace SCREEN_MODEL {
 
 class FaqAnswerModel : public BaseScreenModel {
  public:
-  void SetContent(const std::wstring& body, const std::wstring& title) {
-    bodyText = body;
-    titleText = title;
+  void SetAnswer(const std::wstring& answerText, const std::wstring& titleText) {
+    answer = answerText;
+    title = titleText;
   }
 
-  std::wstring bodyText;
-  std::wstring titleText;
+  std::wstring answer;
+  std::wstring title;
 };
 
 }  // namespace SCREEN_MODEL

@@ -35,10 +35,10 @@ TEST(NameAndAbbreviationModel, TwoModelTypesKeepIndependentSharedPairs) {
 
 TEST(TextHolders, FaqAndBenchmarkTexts) {
   SCREEN_MODEL::FaqAnswerModel faq;
-  faq.SetContent(L"first body", L"first title");
-  faq.SetContent(L"body", L"title");
-  EXPECT_EQ(faq.bodyText, L"body");
-  EXPECT_EQ(faq.titleText, L"title");
+  faq.SetAnswer(L"first body", L"first title");
+  faq.SetAnswer(L"body", L"title");
+  EXPECT_EQ(faq.answer, L"body");
+  EXPECT_EQ(faq.title, L"title");
 
   SCREEN_MODEL::FontRenderingBenchmarkModel bench;
   EXPECT_EQ(*bench.first, L"0");
