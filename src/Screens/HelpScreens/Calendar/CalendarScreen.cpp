@@ -285,9 +285,9 @@ CalendarScreen::CalendarScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
   const float top = layout.GetStatusBarHeight();
   panel_ = new CalendarPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
-  // The first month shows at once, so the screen is whole before the slide; the activation builds
-  // it again with the navigator of the shown bottom line.
-  AttachNavigator();
+  // The month itself is built once the screen is shown: its 42 map queries do not hold up the
+  // slide.
+  panel_->SetNavigator(GetPanelNavigator());
 }
 
 CalendarScreen::~CalendarScreen() = default;

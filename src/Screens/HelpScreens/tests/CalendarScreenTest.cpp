@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <ctime>
+#include <memory>
 
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Navigator/CKP4PanelNavigator.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "GuiKit/Controls/CGUIText.h"
 #include "Core/Time/TimeSource.h"
@@ -73,6 +75,22 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   EXPECT_GT(below.y1, first.y1) << "weeks run downwards";
   EXPECT_LE(month.GetCells()[41]->GetRelRect().y2, screen->GetPanel()->GetHeight())
       << "the last week ends above the bottom line";
+}
+
+// Built, the screen holds the empty panel; the month and its map queries come when it is shown.
+TEST_F(CalendarScreenTest, TheMonthIsBuiltWhenTheScreenIsShownNotWhenItIsMade) {
+  std::unique_ptr<CKP4BaseScreen> made(
+      KP4ScreensFactory::Instance()->CreateScreen(CalendarScreen::kScreenId, window_, 0, nullptr));
+  auto* screen = dynamic_cast<CalendarScreen*>(made.get());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetPanel()->GetNumberOfChildren(), 0u);
+  EXPECT_TRUE(screen->GetMonthBuilder().GetCells().empty());
+  EXPECT_EQ(queries_, 0);
+  screen->OnActivate();
+  EXPECT_EQ(screen->GetMonthBuilder().GetCells().size(), 42u);
+  EXPECT_EQ(screen->GetPanel()->GetNumberOfChildren(), static_cast<std::size_t>(CalendarMonthBuilder::kControlCount));
+  EXPECT_GE(queries_, 42);
+  EXPECT_EQ(screen->GetTitle().ToWide(), CalendarPanel::MonthTitle({2013, 9, 1}).ToWide());
 }
 
 TEST_F(CalendarScreenTest, PagingCrossesYearsWithinTheRangeAndTodayReturns) {
