@@ -82,6 +82,17 @@ TEST_F(TrackActions, TrajectoryReanchorsOnLongWalksAndKeepsItsLength) {
   EXPECT_EQ(Lengths(), "1500.0");
 }
 
+// The first vertex lies on the plane's origin; at height 0 all three of its plane coordinates are
+// 0, and the length still counts from it.
+TEST_F(TrackActions, TrajectoryAtSeaLevelCountsFromItsFirstVertex) {
+  settings.Set("Stng/Common/Survey/delta_distance", L"0");
+  const SurveyTest::PlaneFrame sea(47.5, 8.5, 0);
+  auto trajectory = Make<SURVEY::CSurveyTrajectory>(4);
+  trajectory->Start(GUID{});
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(trajectory->AddCoordinate(sea.At(3.0 * i, 0), 2));
+  EXPECT_NEAR(trajectory->GetLength(), 6, 1e-6);
+}
+
 TEST_F(TrackActions, StopAndGoRecordsLinesAndStopPoints) {
   auto sg = Make<SURVEY::SurveyStopAndGo>(5);
   sg->Start(GUID{});
