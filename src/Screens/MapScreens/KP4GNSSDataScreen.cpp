@@ -1,5 +1,6 @@
 #include "Screens/MapScreens/KP4GNSSDataScreen.h"
 
+#include <cmath>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -57,15 +58,13 @@ const bool shootReady = ShootStates::RegisterReady(KP4GNSSDataScreen::kScreenId,
 
 KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(MakeRows()) {
-  const auto selected = [this] { return HasSelection(); };
-  // Nothing happens for the nil id: both actions wait for a chosen row.
-  CGUICommandPtr selectOnMap(new MapScreenStuff::GuardedCommand(
-      [this] {
-        auto* command = new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand;
-        command->SetResourceId(selected_);
-        CGUICommandPtr(command)->Do();
-      },
-      selected));
+  // Both actions take the id of the row chosen last; with none chosen they act on the nil id,
+  // which names no object: the map opens with nothing selected, a delete removes nothing.
+  CGUICommandPtr selectOnMap(new Commands::CommandWithHandler([this] {
+    auto* command = new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand;
+    command->SetResourceId(selected_);
+    CGUICommandPtr(command)->Do();
+  }));
   bottomLine = BottomLineRecords::MakeBackWith(Text(L"Select").Text, selectOnMap);
 
   GridLayout& grid = builder->GetGrid();
@@ -79,14 +78,12 @@ KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
   const int ownId = GetScreenId();
   delete_ = builder->AddCommandButton(
       Text(L"Delete"),
-      CGUICommandPtr(new MapScreenStuff::GuardedCommand(
-          [this, ownId] {
-            auto* remove = new Commands::DeleteResource(kResourceKind, Text(L"Do you really want to delete?").Text);
-            remove->resourceId = selected_;
-            remove->SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(ownId, ScreenArgsPtr(), Commands::kForward)));
-            CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(remove));
-          },
-          selected)),
+      CGUICommandPtr(new Commands::CommandWithHandler([this, ownId] {
+        auto* remove = new Commands::DeleteResource(kResourceKind, Text(L"Do you really want to delete?").Text);
+        remove->resourceId = selected_;
+        remove->SetCommand(CGUICommandPtr(new Commands::SwitchToScreen(ownId, ScreenArgsPtr(), Commands::kForward)));
+        CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(remove));
+      })),
       &tableButton.Storage());
   builder->AddCommandButton(
       Text(L"Filter"),
@@ -110,14 +107,9 @@ KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
   list_->SetAutoTestId("TablePanel");
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(selectedRow);
-  AddModelItemValueObserver<GUID>(*list_, &selected_, [this] {
-    select_->Refresh();
-    delete_->Refresh();
-  });
+  AddModelItemValueObserver<GUID>(*list_, &selected_);
   list_->SetModel(rows_.get());
   grid.Arrange();
-  select_->Refresh();
-  delete_->Refresh();
 }
 
 KP4GNSSDataScreen::~KP4GNSSDataScreen() {
@@ -125,11 +117,7 @@ KP4GNSSDataScreen::~KP4GNSSDataScreen() {
   if (work_.IsBusy()) NotifyBusy(false);
 }
 
-void KP4GNSSDataScreen::SetSelectedId(const GUID& id) {
-  selected_ = id;
-  select_->Refresh();
-  delete_->Refresh();
-}
+void KP4GNSSDataScreen::SetSelectedId(const GUID& id) { selected_ = id; }
 
 void KP4GNSSDataScreen::SplitPath(const std::wstring& path, std::wstring& name, std::wstring& folder) {
   const std::size_t at = path.find_last_of(L"/\\");
@@ -183,13 +171,18 @@ void KP4GNSSDataScreen::ReadList() {
 }
 
 void KP4GNSSDataScreen::ShowRows(std::shared_ptr<CGUITableModel> rows) {
+  // The file name is what tells the rows apart: it gets the wider column of each of the panel's
+  // tables.
+  const ColumnModelPtr& columns = list_->GetColumnModel();
+  const float width = columns->totalWidth;
+  const float names = std::floor(width * kNameColumnShare);
+  columns->SetColumnWidth(0, names);
+  columns->SetColumnWidth(1, width - names);
   list_->SetModel(rows.get());
   rows_ = std::move(rows);
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
   CKP4BaseScreen::DoInitialize(saved_);
   saved_.reset();
-  select_->Refresh();
-  delete_->Refresh();
   list_->RequestFocus();
   reading_ = false;
   NotifyBusy(false);

@@ -2,7 +2,7 @@
 // Screen 96: the recorded GNSS data files of the map objects (resources of kind 8) the shared
 // "Points to Show" filter lets through, one row per file with its name and folder ("Internal" for
 // data the database holds). "Select" shows the owner on the map, "Delete" removes the data after
-// a question and reads the list again; both stay grey until a row is chosen. "Edit" stays grey.
+// a question and reads the list again, each for the row chosen last. "Edit" stays grey.
 // The list is read off the GUI thread behind "Reading database...", once the screen has been
 // drawn, and shown when it has been read.
 
@@ -23,6 +23,8 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   static constexpr int kScreenId = 96;
   static constexpr int kResourceKind = 8;
   static constexpr int kFilterScreenId = 173;
+  // The name column's share of the width the columns get.
+  static constexpr float kNameColumnShare = 0.7f;
 
   explicit KP4GNSSDataScreen(const ScreenCreateArgs& args);
   ~KP4GNSSDataScreen() override;
@@ -51,7 +53,6 @@ class KP4GNSSDataScreen : public CKP4BaseScreen {
   // Starts the read; the rows come back to ShowRows on the GUI thread.
   void ReadList();
   void ShowRows(std::shared_ptr<CGUITableModel> rows);
-  bool HasSelection() const { return !(selected_ == GUID{}); }
 
   std::shared_ptr<CGUITableModel> rows_;
   CKP4PanelControl* list_ = nullptr;

@@ -476,17 +476,16 @@ TEST(GnssDataPathTest, APathSplitsAtItsLastSeparator) {
 }
 
 // Select and Delete are grey until a row is chosen, "Edit" always.
-TEST_F(PointScreensTest, GnssDataActionsWaitForAChosenRow) {
+// Select and Delete stand ready with no row chosen: they act on the nil id, which names no object.
+TEST_F(PointScreensTest, GnssDataActionsStandReadyWithoutAChosenRow) {
   auto* screen = Show<KP4GNSSDataScreen>(KP4GNSSDataScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetRows().GetNumberOfColumns(), 2);
-  EXPECT_TRUE(Greyed(screen->GetSelectButton()));
-  EXPECT_TRUE(Greyed(screen->GetDeleteButton()));
-  Press(screen->GetDeleteButton());
-  EXPECT_FALSE(MessageShown()) << "no question for the nil id";
-  screen->SetSelectedId(SCREEN_MODEL::Ids::FromStorageOrder(layers_.at(0).ID.Value));
   EXPECT_FALSE(Greyed(screen->GetSelectButton()));
   EXPECT_FALSE(Greyed(screen->GetDeleteButton()));
+  Press(screen->GetDeleteButton());
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"Do you really want to delete?");
 }
 
 // The list is not read while the screen is built, nor by the GUI thread during the wait: the read
@@ -534,6 +533,12 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
   EXPECT_FALSE(busy);
   EXPECT_FALSE(MessageShown());
   EXPECT_TRUE(ready(*screen));
+  // The names take 70 % of the width each of the panel's tables gives its columns.
+  const ColumnModel& columns = *screen->GetList()->GetColumnModel();
+  const float width = columns.totalWidth;
+  ASSERT_GT(width, 0.0f);
+  EXPECT_EQ(columns.GetColumnWidth(0), std::floor(width * 0.7f));
+  EXPECT_EQ(columns.GetColumnWidth(1), width - std::floor(width * 0.7f));
   const CGUITableModel& rows = screen->GetRows();
   ASSERT_EQ(rows.GetNumberOfRows(), 2);
   std::set<std::pair<std::wstring, std::wstring>> listed;
