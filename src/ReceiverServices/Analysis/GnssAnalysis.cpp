@@ -7,8 +7,8 @@ namespace WQRM {
 
 bool GnssAnalysis::Start() {
   if (epochTarget_ <= 0) return false;
+  // The last epoch processed stays: a restarted run counts only epochs it has not seen.
   statistics_.Reset();
-  lastEpoch_.reset();
   return true;
 }
 

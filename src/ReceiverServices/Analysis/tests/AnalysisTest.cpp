@@ -148,6 +148,24 @@ TEST_F(AnalysisBoardTest, AMaskAboveEverySatelliteAddsNothing) {
     for (const LevelSeries& series : signal.second) EXPECT_TRUE(series.Intervals().empty());
 }
 
+TEST_F(AnalysisBoardTest, ARestartedRunWaitsForAnEpochItHasNotSeen) {
+  Board(kScenario);
+  GnssAnalysis analysis(*receiver_);
+  analysis.SetEpochTarget(5);
+  ASSERT_TRUE(analysis.Start());
+  simClock_->Advance(1000);
+  TestSupport::WaitFor([&] { return receiver_->GetEpochCount() >= 1; }, 500);
+  EXPECT_TRUE(analysis.Continue());
+  EXPECT_EQ(analysis.GetStatistics().GetEpochCount(), 1);
+  ASSERT_TRUE(analysis.Start());
+  EXPECT_TRUE(analysis.Continue());
+  EXPECT_EQ(analysis.GetStatistics().GetEpochCount(), 0);
+  simClock_->Advance(1000);
+  TestSupport::WaitFor([&] { return receiver_->GetEpochCount() >= 2; }, 500);
+  EXPECT_TRUE(analysis.Continue());
+  EXPECT_EQ(analysis.GetStatistics().GetEpochCount(), 1);
+}
+
 TEST_F(AnalysisBoardTest, TheSameEpochWithTheCommandPortDownEndsTheRun) {
   Board(kScenario);
   GnssAnalysis analysis(*receiver_);
