@@ -1,6 +1,6 @@
 // "Subjects" (386) and a new subject over the real help-desk client and the simulator program:
 // the list, View, Delete with both answers, the dispatch of the failure events, and the keyboard's
-// OK with an idle and a busy client.
+// OK with an idle and a busy client, a deletion the busy client refuses.
 
 #include <mutex>
 
@@ -151,7 +151,8 @@ TEST_F(SubjectsScreenTest, TheFailureAndRefusalEventsShowTheirMessagesAndKeepThe
 
 TEST_F(SubjectsScreenTest, ANewSubjectIsSentAsCustomerAndBecomesTheOpenConversation) {
   StartService({"--fault", "stall", "--stall-ms", "600"});
-  ASSERT_NE(ShowSubjects(), nullptr);
+  Screen* screen = ShowSubjects();
+  ASSERT_NE(screen, nullptr);
   client_->GetCommandHandler().WaitIdle();  // the stalled list request has ended
   ASSERT_EQ(client_->GetConversations(), 0);
   *Model().newConversationText = L"radio link";
@@ -159,7 +160,14 @@ TEST_F(SubjectsScreenTest, ANewSubjectIsSentAsCustomerAndBecomesTheOpenConversat
   EXPECT_EQ(MessageText(), L"The help desk is busy, please try again.");
   EXPECT_EQ(*Model().newConversationText, L"radio link") << "the typed subject stays";
   EXPECT_EQ(CurrentId(), Screen::kScreenId);
+  // A confirmed deletion that the busy client refuses is not dropped without a word.
+  window_->GetFirstMessageBox().SetInvisible(true);
+  screen->SelectConversation("0");
+  screen->DeleteSelected();
+  RunUntilIdle();
+  EXPECT_EQ(MessageText(), L"The help desk is busy, please try again.");
   client_->GetCommandHandler().WaitIdle();
+  EXPECT_TRUE(Requests("DeleteConversation").empty());
 
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
