@@ -32,10 +32,9 @@ constexpr int kPointAction = 1;
 constexpr int kParcelAction = 2;
 constexpr int kPolylineAction = 3;
 
-// The data kind a point placed on the map is stored with: the kind of the coordinate that gives
-// a point its map position. With the "entered" kind the point would have no map position, and the
-// map's loader refuses a map holding such a point.
-constexpr int kMapPositionKind = SURVEY::kMeasuredCoordinate;
+// The data kind a point placed on the map by hand is stored with: entered, not measured (the map
+// places a point that was never measured by its entered coordinate).
+constexpr int kMapPositionKind = SURVEY::kEnteredCoordinate;
 
 class MapControllerState : public StateBase<IMapController>, public IMapController {
  public:

@@ -101,9 +101,9 @@ TEST_F(DrawingOnARealMap, ViewDrawAndBackStoresThePolygonWithItsVertices) {
   EXPECT_EQ("Shape", Text("SELECT Name FROM GeometryObjects WHERE OType=6"));
   EXPECT_EQ(3, Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
   EXPECT_EQ(3, Count("SELECT COUNT(*) FROM ObjectSets"));
-  // Each vertex has the coordinate that places it on the map.
+  // Each vertex has the entered coordinate that places it on the map.
   EXPECT_EQ(3, Count("SELECT COUNT(*) FROM Coords c JOIN GeometryObjects g ON c.GeomObjID=g.ID "
-                     "WHERE g.OType=1 AND c.CoordsType=2"));
+                     "WHERE g.OType=1 AND c.CoordsType=1"));
   EXPECT_EQ("V1,V2,V3", Text("SELECT group_concat(Name) FROM (SELECT Name FROM GeometryObjects WHERE OType=1 "
                              "ORDER BY Name)"));
   // The ids the controller answered are the stored points'.
@@ -141,7 +141,9 @@ TEST_F(DrawingOnARealMap, APointAddedInTheViewModeIsAPointOfTheMapWithItsPositio
   EXPECT_TRUE(controller_->IsViewMode());
   EXPECT_EQ(1, Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
   EXPECT_EQ(0, Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType IN (5, 6)"));
-  EXPECT_NEAR(47.2, std::atof(Text("SELECT R1 FROM Coords WHERE CoordsType=2").c_str()), 1e-9);
+  // A point placed by hand is entered, not measured; the map places it by that coordinate.
+  EXPECT_NEAR(47.2, std::atof(Text("SELECT R1 FROM Coords WHERE CoordsType=1").c_str()), 1e-9);
+  EXPECT_EQ(0, Count("SELECT COUNT(*) FROM Coords WHERE CoordsType=2"));
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(MapControllerStates, APointOfTheShapeIsStartedAddedAndStoppedUnderItsOwnI
   point.SetX(10.0).SetY(20.0).SetZ(3.0);
   const GUID id = controller.AddPoint(point);
   EXPECT_NE(GUID{}, id);
-  EXPECT_EQ((std::vector<std::string>{"start", "add2", "stop"}), fakes.Last()->calls);
+  EXPECT_EQ((std::vector<std::string>{"start", "add1", "stop"}), fakes.Last()->calls);
   EXPECT_EQ(1, controller.GetPointCount());
   EXPECT_TRUE(controller.DrawPolyHasFirstPoint());
   EXPECT_EQ(id, fakes.Last()->GetObjectId());
@@ -203,7 +203,7 @@ TEST_F(MapControllerStates, ARefusedCoordinateGivesTheNilIdAndAMessageButKeepsTh
   point.SetX(1.0).SetY(2.0);
   EXPECT_EQ(GUID{}, controller.AddPoint(point));
   // Not stopped: nothing is stored for a refused coordinate.
-  EXPECT_EQ((std::vector<std::string>{"start", "add2"}), fakes.Last()->calls);
+  EXPECT_EQ((std::vector<std::string>{"start", "add1"}), fakes.Last()->calls);
   ASSERT_EQ(1u, fakes.messages.size());
   EXPECT_EQ(L"Can't add point to polyline", fakes.messages[0]);
   EXPECT_TRUE(controller.DrawPolyHasFirstPoint());
@@ -272,7 +272,7 @@ TEST_F(MapControllerStates, AViewPointIsStoredThroughItsOwnPointAction) {
   const GUID id = controller.AddPoint(point);
   EXPECT_NE(GUID{}, id);
   ASSERT_EQ(std::vector<int>{1}, fakes.madeTypes);
-  EXPECT_EQ((std::vector<std::string>{"start", "add2", "stop"}), fakes.Last()->calls);
+  EXPECT_EQ((std::vector<std::string>{"start", "add1", "stop"}), fakes.Last()->calls);
   EXPECT_TRUE(controller.IsViewMode());
   // Not the drawing's action.
   EXPECT_EQ(nullptr, controller.GetDrawContext().action);
