@@ -61,7 +61,6 @@ class RotationCommand : public Util::AbstractCommand {
 GnssStreamLogger::GnssStreamLogger(std::function<std::int64_t()> nowMs) : writer_(std::move(nowMs)) {
   // The recordings are whole files: the port logs' size bound does not apply to them.
   writer_.SetSizeLimit(INT64_MAX);
-  clock_.SetTimeTracking(true);
   clock_.SetRotationCallback([this] { OnRotation(); });
 }
 

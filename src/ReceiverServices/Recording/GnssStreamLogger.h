@@ -126,7 +126,7 @@ class GnssStreamLogger {
   FileNameProvider nameProvider_;
   int dataTimeout_ = 0;
   int dataTimeoutOverride_ = 0;
-  std::atomic<bool> timeTracking_{true}, counting_{false};
+  std::atomic<bool> timeTracking_{false}, counting_{false};
 };
 
 }  // namespace Gnss

@@ -18,7 +18,12 @@ TEST(StreamLoggerListTest, FollowingTheBoardsTimePutsRtFirstAndAddsRd) {
   GnssStreamLogger logger;
   MessageList list;
   list.Add(2, "PV", 1.0);
+  // A new logger names its files by the board's time but does not follow that time until told.
+  EXPECT_FALSE(logger.IsReceiverTimeTracking());
+  EXPECT_TRUE(logger.IsReceiverTimeNaming());
   logger.SetMessageList(list);
+  EXPECT_EQ(logger.GetMessageList().Entries().size(), 1u);
+  logger.SetReceiverTimeTracking(true);
   MessageList asked = logger.GetMessageList();
   ASSERT_EQ(asked.Entries().size(), 3u);
   EXPECT_EQ(asked.Entries()[0].name, "RT");
@@ -82,6 +87,7 @@ TEST_F(StreamLoggerBoardTest, BoardTimeNamesTheFileAtItsCloseAndAStopWithoutDmSe
   const std::string folder = root_ + "/logs";
   logger_->SetReceiverModel(model_);
   logger_->SetEpochCounting(true);
+  logger_->SetReceiverTimeTracking(true);
   MessageList list;
   list.Add(1, 1.0);
   logger_->SetMessageList(list);
@@ -138,8 +144,13 @@ TEST_F(StreamLoggerBoardTest, DataTimeoutFollowsTheEpochInterval) {
   EXPECT_TRUE(logger_->IsDataFlowing());
   model_->Disconnect();
   EXPECT_FALSE(logger_->IsDataFlowing());
+  int closed = 0;
+  logger_->SetFileClosedCallback([&](const std::wstring&) { ++closed; });
   logger_->Stop(true);
   EXPECT_TRUE(logger_->IsDataFlowing());
+  // A stop with no file open reports no file: the one closed was told already.
+  logger_->Stop(true);
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
