@@ -5,6 +5,7 @@
 #include "Coordinates/NumberTexts.h"
 #include "Utils/Formats/FormatBounds.h"
 
+#include <climits>
 #include <cmath>
 #include <cwchar>
 #include <functional>
@@ -15,11 +16,11 @@
 namespace {
 
 constexpr wchar_t kDegree = L'\u00B0';
-// The text of an angle that no layout can show: not a number, infinite, or more than a turn
-// beyond the layout's range (the packed form: its largest packed value). The program's texts of
+// The text of an angle that no layout can show: not a number, infinite, or with more whole
+// degrees than an int holds (one short, so that a carry still fits). The program's texts of
 // undefined values use the same word.
 constexpr const wchar_t* kUndefined = L"UNDEF";
-constexpr double kLargestShownDegrees = 720.0;
+constexpr double kLargestShownDegrees = static_cast<double>(INT_MAX - 1);
 constexpr double kLargestPacked = kLargestShownDegrees * 10000.0;
 
 bool IsShown(double degrees) { return std::isfinite(degrees) && std::fabs(degrees) <= kLargestShownDegrees; }

@@ -11,8 +11,8 @@
 double ParseLatitudeText(std::wstring text);
 double ParseLongitudeText(std::wstring text);
 
-// Every formatter below gives "UNDEF" for an angle that is not finite or lies beyond 720
-// degrees (a packed number beyond 7 200 000), never a wrapped or overflowed text.
+// Every formatter below gives "UNDEF" for an angle that is not finite or whose whole degrees an
+// int cannot hold, never a wrapped or overflowed text; any other angle shows in its layout.
 //
 // Long form "+DD° MM' SS.sssss\" ", short form "DD° MM' SS.sss\" +".
 std::wstring FormatLatitudeDms(double degrees, bool longForm);

@@ -99,12 +99,15 @@ TEST(AngleTextsTest, DmsLayouts) {
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
-// Out-of-range and non-finite angles give "UNDEF" from every layout instead of an overflowing
-// carry; angles within a turn beyond the range still show.
+// Non-finite angles and those whose whole degrees no int holds give "UNDEF" from every layout
+// instead of an overflowing carry; any other angle shows, however far beyond a turn.
 TEST(AngleTextsTest, AnglesNoLayoutCanShowAreUndefined) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (double x : {1e300, -1e300, inf, -inf, nan, 720.0001, 3e9}) {
+  EXPECT_EQ(FormatLatitudeDms(1000.5, true), L"+1000\u00B0 30' 0.00000\" ");
+  EXPECT_EQ(FormatDmsWhole(800.25), L"800\u00B015' 0");
+  EXPECT_EQ(FormatPackedDms(8000000), L"800\u00B0 0' 0");
+  for (double x : {1e300, -1e300, inf, -inf, nan, 3e9}) {
     EXPECT_EQ(FormatLatitudeDms(x, true), L"UNDEF") << x;
     EXPECT_EQ(FormatLatitudeDms(x, false), L"UNDEF") << x;
     EXPECT_EQ(FormatLongitudeDms(x, true), L"UNDEF") << x;
