@@ -51,7 +51,7 @@ class DrawPolyPointValues : public SURVEY::ISurveySetting {
   int codeNumber_ = 0;
   std::wstring codeCategory_;
   std::wstring codeDescription_;
-  wchar_t symbol_ = L'1';
+  wchar_t symbol_ = 0;  // none until filled
   std::vector<std::wstring> attributeNames_;
   std::vector<std::wstring> attributeValues_;
 };

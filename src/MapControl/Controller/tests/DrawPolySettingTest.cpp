@@ -42,8 +42,12 @@ TEST_F(DrawPolySettingTest, IsTheBlockTheAddPointCommandsFill) {
 TEST_F(DrawPolySettingTest, CarriesTheCopiedPointValues) {
   MapControl::DrawPolySetting setting([] { return std::wstring(L"Fence"); });
   EXPECT_EQ(L"", setting.GetPointName());
+  EXPECT_EQ(L"", setting.GetComment());
   EXPECT_EQ(0, setting.GetCodeNumber());
-  EXPECT_EQ(L'1', setting.GetSymbol());
+  // Never filled: no symbol at all (filling with an empty symbol text gives '1').
+  EXPECT_EQ(L'\0', setting.GetSymbol());
+  EXPECT_TRUE(setting.GetAttributeNames().empty());
+  EXPECT_TRUE(setting.GetAttributeValues().empty());
 
   setting.SetPointName(L"P1");
   setting.SetComment(L"corner");
@@ -51,7 +55,7 @@ TEST_F(DrawPolySettingTest, CarriesTheCopiedPointValues) {
   setting.SetCodeNumber(12);
   setting.SetCodeCategory(L"Lines");
   setting.SetCodeDescription(L"Fence");
-  setting.SetSymbol(L'1');
+  setting.SetSymbol(L'Q');
   setting.SetAttributeNames({L"Height"});
   setting.SetAttributeValues({L"1.2"});
   EXPECT_EQ(L"P1", setting.GetPointName());
@@ -60,7 +64,7 @@ TEST_F(DrawPolySettingTest, CarriesTheCopiedPointValues) {
   EXPECT_EQ(12, setting.GetCodeNumber());
   EXPECT_EQ(L"Lines", setting.GetCodeCategory());
   EXPECT_EQ(L"Fence", setting.GetCodeDescription());
-  EXPECT_EQ(L'1', setting.GetSymbol());
+  EXPECT_EQ(L'Q', setting.GetSymbol());
   EXPECT_EQ(std::vector<std::wstring>{L"Height"}, setting.GetAttributeNames());
   EXPECT_EQ(std::vector<std::wstring>{L"1.2"}, setting.GetAttributeValues());
 }
