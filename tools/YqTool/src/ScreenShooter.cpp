@@ -147,10 +147,22 @@ std::int64_t LastSolutionTime() {
   return ((std::int64_t{time->wHour} * 60 + time->wMinute) * 60 + time->wSecond) * 1000 + time->wMilliseconds;
 }
 
-// Whether the receiver's start mappers have run and two solutions came since: the positions the
-// screens show are the pole tip's from then on, in every order of the gallery.
+// Whether the antenna controller has read which antenna is plugged in. It does so on its own
+// tick, after the receiver's start, and then runs the antenna height's mapper again for that
+// antenna's phase centre: until then a height or a stake-out figure may read the other antenna's.
+bool AntennaInputKnown() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  return devices && devices->GetSystemState().antennaInput.load() != 0;
+}
+
+// Whether the receiver's start mappers have run, the plugged-in antenna is known, and two
+// solutions came since: the positions the screens show are the pole tip's from then on, in every
+// order of the gallery, however slowly the machine brought the program up.
 bool ReceiverSettled(Plan& plan) {
-  if (!ReceiverHasPosition() || SettingMappers::GetReceiverStartsApplied() == 0) return false;
+  if (!ReceiverHasPosition() || SettingMappers::GetReceiverStartsApplied() == 0 || !AntennaInputKnown()) {
+    plan.solutionsAfterMappers.clear();
+    return false;
+  }
   plan.solutionsAfterMappers.insert(LastSolutionTime());
   return plan.solutionsAfterMappers.size() >= 3;
 }
@@ -185,10 +197,17 @@ class ShootStep : public CGUICommand {
         // that never answers still leaves a gallery).
         // The mappers of the receiver's start come after its first solution: until they ran,
         // the positions are the antenna's, not the pole tip's the program shows from then on.
-        if (!ReceiverSettled(*plan_) && std::chrono::steady_clock::now() < plan_->boardDeadline) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(20));
-          Post(new ShootStep(plan_, Phase::Begin));
-          return;
+        if (!ReceiverSettled(*plan_)) {
+          if (std::chrono::steady_clock::now() < plan_->boardDeadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Post(new ShootStep(plan_, Phase::Begin));
+            return;
+          }
+          // Said, so that a check whose first pictures differ between runs names its cause.
+          std::fprintf(stderr, "the board had not settled (position %d, start mappers %d, antenna input %d); "
+                               "the first screens show what stood then\n",
+                       ReceiverHasPosition() ? 1 : 0, SettingMappers::GetReceiverStartsApplied(),
+                       AntennaInputKnown() ? 1 : 0);
         }
         // The bar ticks once a second: the first screen would be drawn before its first tick
         // with the board's figures still unread ("--" satellites). One tick now, as its timer
@@ -538,7 +557,7 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
   GalleryStorage storage;
   plan->storage = &storage;
   CGUICommandHandler::Instance().RemoveAllCommands();
-  plan->boardDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  plan->boardDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   Post(new ShootStep(plan, ShootStep::Phase::Begin));
   AppStrategyQX strategy;
   AppStartup::AppStartup_Linux startup;
