@@ -1,5 +1,7 @@
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
 
+#include <cmath>
+
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -42,11 +44,14 @@ bool CoGoInverseScreen::Compute() {
   LoadPointFromSettings(p1, kPoint1);
   LoadPointFromSettings(p2, kPoint2);
   CoGoScreens::InverseResult result;
-  if (!PointsToPlane({&p1, &p2}) || !CoGoScreens::SolveInverse(p1, p2, result)) return false;
+  const bool solved = PointsToPlane({&p1, &p2}) && CoGoScreens::SolveInverse(p1, p2, result);
+  // Every show writes its results: a point that cannot reach the plane gives no values, never
+  // the results of the points chosen before.
+  if (!solved) result = {std::nan(""), std::nan(""), std::nan("")};
   Settings::SetValue("Stng/Cogo/Inverse/Distance", result.distance, 0);
   Settings::SetValue("Stng/Cogo/Inverse/AngleB", result.azimuthDegrees, 0);
   Settings::SetValue("Stng/Cogo/Inverse/dHeight", result.heightDifference, 0);
-  return true;
+  return solved;
 }
 
 bool CoGoInverseScreen::Calculate(MapControl::MapSelection&, bool& showOnMap, bool) {

@@ -9,6 +9,6 @@ class CoGoInverseScreen : public BaseCoGoScreen {
   static constexpr int kScreenId = 45;
   explicit CoGoInverseScreen(const ScreenCreateArgs& args);
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
-  // False (the results left as they were) when a point cannot be brought to the plane.
+  // False, with the three results written as no value, when a point cannot be brought to the plane.
   bool Compute();
 };

@@ -157,6 +157,15 @@ TEST_F(CoGoScreensTest, InverseWritesAzimuthDistanceAndHeightDifferenceAndCreate
   EXPECT_FALSE(showOnMap);
   EXPECT_TRUE(selection.first.empty() && selection.second.empty());
   EXPECT_TRUE(LayerPoints().empty());
+
+  // A point that reaches no plane: the next show writes no values, not the results of the last points.
+  Settings::SetValue("Stng/Cogo/Inverse/Point2/Lat", std::nan(""), 0);
+  manager_->SwitchToScreen(kOpenerId, nullptr, 1);
+  RunSlide();
+  RunUntilIdle();
+  ASSERT_NE(Open<CoGoInverseScreen>(CoGoInverseScreen::kScreenId), nullptr);
+  for (const char* id : {"Stng/Cogo/Inverse/AngleB", "Stng/Cogo/Inverse/Distance", "Stng/Cogo/Inverse/dHeight"})
+    EXPECT_TRUE(std::isnan(Settings::GetValueDoubleById(id))) << id;
 }
 
 TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePointSurvey) {
