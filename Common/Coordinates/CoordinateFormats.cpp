@@ -87,7 +87,7 @@ char* ScaledDigits(double value, int precision, char* end, bool& negative) {
     auto whole = static_cast<std::uint64_t>(scaled);
     const long double rest = scaled - static_cast<long double>(whole);
     if (rest > 0.5L || (rest == 0.5L && (whole & 1u) != 0)) ++whole;
-    negative = value < 0.0 && whole != 0;
+    negative = std::signbit(value);
     char* at = end;
     for (int i = 0; i < precision; ++i, whole /= 10) *--at = static_cast<char>('0' + whole % 10);
     if (precision > 0) *--at = '.';
@@ -120,9 +120,6 @@ void AppendNumber(std::wstring& text, FixedForm form, double value) {
     if (written.ec != std::errc()) return;
     end = written.ptr;
   }
-  // A value that rounds to zero at the shown precision keeps no sign: "-0.000" reads as a place
-  // on the other side of the origin.
-  if (*begin == '-' && std::none_of(begin + 1, end, [](char c) { return c >= '1' && c <= '9'; })) ++begin;
   const std::size_t length = static_cast<std::size_t>(end - begin);
   const std::size_t width = static_cast<std::size_t>(form.width);
   const std::size_t pad = width > length ? width - length : 0;

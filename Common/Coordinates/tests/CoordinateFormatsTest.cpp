@@ -173,14 +173,15 @@ TEST(CoordinateFormatsTest, CoordinateLines) {
   EXPECT_EQ(cut.substr(0, 12), L"        1.00");
 }
 
-TEST(CoordinateFormatsTest, ValuesRoundingToZeroShowNoSign) {
+// A negative value that rounds to zero keeps its sign, as printf writes it.
+TEST(CoordinateFormatsTest, NegativeValuesRoundingToZeroKeepTheirSign) {
   const FakeSettings metres(L"ANGLE_DMS", L"LENGTH_METRIC", L"en-US");
   const double nan = -std::nan("");
   struct Case {
     double value;
     std::wstring text;
   } cases[] = {
-      {-0.0, L"        0.000m"},    {-0.0004, L"        0.000m"},  {0.0004, L"        0.000m"},
+      {-0.0, L"       -0.000m"},    {-0.0004, L"       -0.000m"},  {0.0004, L"        0.000m"},
       {-0.0005001, L"       -0.001m"}, {-12.0, L"      -12.000m"}, {nan, L"         -nanm"},
   };
   for (const auto& c : cases) {
@@ -189,20 +190,14 @@ TEST(CoordinateFormatsTest, ValuesRoundingToZeroShowNoSign) {
     EXPECT_EQ(t1, c.text) << c.value;
     EXPECT_EQ(t2, c.text) << c.value;
   }
-  EXPECT_EQ(FormatLength(metres, -0.001, true, false), L"   0.00m") << "heights follow the same rule";
+  EXPECT_EQ(FormatLength(metres, -0.001, true, false), L"  -0.00m") << "heights follow the same rule";
 }
 
 // The numbers are written without the wide formatter; the texts must stay printf's to the byte.
 std::wstring PrintfLength(const wchar_t* format, double value) {
   wchar_t buffer[400];
   const int n = std::swprintf(buffer, 400, format, value);
-  std::wstring text(buffer, static_cast<std::size_t>(n));
-  if (std::isfinite(value) && text.find(L'-') != std::wstring::npos &&
-      text.find_first_of(L"123456789") == std::wstring::npos) {
-    const int z = std::swprintf(buffer, 400, format, 0.0);
-    text.assign(buffer, static_cast<std::size_t>(z));
-  }
-  return text;
+  return std::wstring(buffer, static_cast<std::size_t>(n));
 }
 
 TEST(CoordinateFormatsTest, NumbersAreWrittenAsPrintfWritesThem) {
@@ -212,8 +207,8 @@ TEST(CoordinateFormatsTest, NumbersAreWrittenAsPrintfWritesThem) {
     std::wstring shortText, longText;
   } cases[] = {
       {0.0, L"   0.00m", L"   0.000m"},
-      {-0.0, L"   0.00m", L"   0.000m"},
-      {-0.004999, L"   0.00m", L"  -0.005m"},
+      {-0.0, L"  -0.00m", L"  -0.000m"},
+      {-0.004999, L"  -0.00m", L"  -0.005m"},
       {0.125, L"   0.12m", L"   0.125m"},          // an exact tie goes to the even digit
       {0.375, L"   0.38m", L"   0.375m"},
       {2.675, L"   2.67m", L"   2.675m"},          // below the tie in binary
