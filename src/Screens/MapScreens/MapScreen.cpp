@@ -28,6 +28,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
@@ -323,13 +324,14 @@ bool MapScreen::IsOnReceiverMarker(float x, float y) const {
   return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
 }
 
+// Not guarded, as the key handlers: what the machine throws here goes to the kit's loop.
 bool MapScreen::DoButtonDown(eC_Value absX, eC_Value absY) {
-  if (machine_->GetState() == MapScreenStuff::MapScreenState::Ready && IsOnReceiverMarker(absX, absY)) {
+  if (IsOnReceiverMarker(absX, absY)) {
     map_->GetCore()->GetMapViewer()->SetFollowPosition(1);
     InvalidateArea();
     return true;
   }
-  Guarded([this] { machine_->RaiseMouseDown(); });
+  machine_->RaiseMouseDown();
   return true;
 }
 
@@ -361,16 +363,21 @@ bool MapScreen::DoPostDraw() {
 
 void MapScreen::DoAnimate(const eC_Value&) { Guarded([this] { UpdatePositionMarker(); }); }
 
+bool MapScreen::FocusIsInside() const {
+  const CGUIObject* focused = CGUIFocus::GetFocussedObject();
+  return focused != nullptr && (focused == this || focused->IsDescendantOf(this));
+}
+
+// A key goes to the map only while the focus stands in the screen; with it elsewhere (a
+// bottom-line button) the application's key handling has it.
 bool MapScreen::OnKeyDown(int key) {
-  if (machine_->RaiseKeyDown(key) || key == 16) return true;
+  if (FocusIsInside() && (machine_->RaiseKeyDown(key) || key == 16)) return true;
   return CKP4BaseScreen::OnKeyDown(key);
 }
 
 bool MapScreen::OnKeyUp(int key) {
-  Guarded([this, key] {
-    machine_->RaiseKeyUp(key);
-    if (map_) Dll::ThrowIfFailed(Controller()->StopMotion());
-  });
+  machine_->RaiseKeyUp(key);
+  if (map_) Dll::ThrowIfFailed(Controller()->StopMotion());
   return true;
 }
 

@@ -90,6 +90,8 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   void DoAnimate(const eC_Value& tickFactor) override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  // True when the keyboard focus is on the screen or on an object inside it.
+  bool FocusIsInside() const;
   bool OnKeyDown(int key) override;
   bool OnKeyUp(int key) override;
   void OnDeactivate() override;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "Coordinates/SystemKeys.h"
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Controller/CMapController.h"
@@ -92,6 +93,15 @@ TEST_F(MapScreenTest, KeysTouchesDragsAndDoubleTapsMoveAndZoomTheMap) {
   const Cartavel::MarshalUnivCoord start = Centre();
   const double width = VisibleWidth();
 
+  // With the focus outside the screen (a bottom-line button) the arrow is not the map's.
+  CGUIObject* inside = CGUIFocus::GetFocussedObject();
+  ASSERT_TRUE(Map()->FocusIsInside());
+  CGUIFocus::SetFocussedObject(nullptr);
+  Map()->OnKeyDown(5);
+  EXPECT_EQ(State(), MapScreenState::Ready);
+  EXPECT_EQ(Centre().y, start.y) << "a key moved the map with the focus outside it";
+  CGUIFocus::SetFocussedObject(inside);
+
   // Right arrow: one step east at once, KeyDown until released.
   EXPECT_TRUE(Map()->OnKeyDown(5));
   EXPECT_EQ(State(), MapScreenState::KeyDown);
@@ -158,6 +168,21 @@ TEST_F(MapScreenTest, TheReceiverMarkerStandsAtTheBoardsPositionAndATapOnItTurns
   Turn();
   EXPECT_EQ(1, Core().GetMapViewer()->IsFollowingPosition());
   EXPECT_EQ(State(), MapScreenState::Ready) << "the press started no drag";
+
+  // The marker takes the press in every state, a held arrow key's too.
+  Core().GetMapViewer()->SetFollowPosition(0);
+  ASSERT_TRUE(Map()->OnKeyDown(5));
+  ASSERT_EQ(State(), MapScreenState::KeyDown);
+  const Cartavel::TMarshalRect<float> moved =
+      Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect();
+  const int mx = int((moved.left + moved.right) / 2), my = int((moved.top + moved.bottom) / 2);
+  source_->PostMouse(ET_LBUTTONDOWN, mx, my);
+  Turn();
+  EXPECT_EQ(1, Core().GetMapViewer()->IsFollowingPosition());
+  EXPECT_EQ(State(), MapScreenState::KeyDown);
+  source_->PostMouse(ET_LBUTTONUP, mx, my);
+  Turn();
+  Map()->OnKeyUp(5);
 }
 
 // Distinct colours of a rectangle of the frame.
