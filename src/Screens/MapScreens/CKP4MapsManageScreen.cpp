@@ -53,7 +53,8 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
   CGUICommandPtr rowOpen(rowOpen_);
   rename_ = new Commands::RenameMap();
   CGUICommandPtr rename(rename_);
-  const auto selected = [this] { return !selected_->empty(); };
+  // Before any row is chosen the commands hold the empty name: open and rename find no map, and
+  // the delete has nothing to remove.
 
   GridLayout& grid = builder->GetGrid();
   builder->PushRowHeight(layout.GetButtonHeight());
@@ -61,8 +62,8 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
   grid.SetRowAlignment(3);
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
-  open_ = builder->AddCommandButton(ManageText(L"Open"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rowOpen] { rowOpen->Do(); }, selected)));
-  renameButton_ = builder->AddCommandButton(ManageText(L"Rename"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rename] { rename->Do(); }, selected)));
+  open_ = builder->AddCommandButton(ManageText(L"Open"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rowOpen] { rowOpen->Do(); }, {})));
+  renameButton_ = builder->AddCommandButton(ManageText(L"Rename"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rename] { rename->Do(); }, {})));
   const CGUICommandPtr question = Commands::MakeQuestionCommand(
       CGUICommandPtr(new MapScreenStuff::GuardedCommand([name = selected_] { DeleteSelected(*name); }, {})),
       ManageText(L"Delete Confirmation").Text, ManageText(L"Do you really want to delete?").Text,
@@ -74,7 +75,7 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
                                           return;
                                         }
                                         question->Do();
-                                      }, selected)));
+                                      }, {})));
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
@@ -120,12 +121,12 @@ void CKP4MapsManageScreen::OnSelected(const std::wstring& name) {
     if (button) button->Refresh();
 }
 
+// As a rename, a delete that fails goes back without a word: the list read again still shows the
+// map. The open map is never deleted, nor a name that is no plain folder name.
 void CKP4MapsManageScreen::DeleteSelected(const std::wstring& name) {
-  if (name.empty() || name == MapScreenStuff::CurrentMapName()) return;
-  if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return;
-  if (!Commands::DeleteStoredMap(name)) {
-    ShowMessageBox(ManageText(L"The map could not be deleted").Text, 0, 1);
-    return;
+  if (!name.empty() && name != MapScreenStuff::CurrentMapName()) {
+    if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return;
+    if (!Commands::DeleteStoredMap(name)) Util::Log(L"Manage Map: the map could not be deleted: " + name, true, 0);
   }
   Commands::BackScreenCommand().Do();
 }

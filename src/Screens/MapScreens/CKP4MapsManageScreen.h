@@ -29,10 +29,12 @@ class CKP4MapsManageScreen : public CKP4BaseScreen {
 
   CKP4PanelControl* GetList() const { return list_; }
   const CGUITableModel& GetRows() const { return *rows_; }
+  CKP4ButtonControl* GetOpenButton() const { return open_; }
+  CKP4ButtonControl* GetRenameButton() const { return renameButton_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
   const std::wstring& GetSelectedName() const { return *selected_; }
   // After the question, on the question's screen (this one is gone by then): deletes the named
-  // map unless it is the current one, then back; a failure is reported.
+  // map unless it is the current one or no name, then back, also when the delete fails.
   static void DeleteSelected(const std::wstring& name);
 
  private:

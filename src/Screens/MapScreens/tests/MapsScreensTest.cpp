@@ -77,6 +77,26 @@ TEST_F(MapsScreensTest, TheManageListHighlightsAndProtectsTheCurrentMap) {
   EXPECT_FALSE(Commands::ReadMapByName(L"Other", gone));
 }
 
+// Open, Rename and Delete stand ready before a row is chosen; a delete with no name, or one that
+// fails, goes back from the question without a word.
+TEST_F(MapsScreensTest, TheManageActionsStandReadyAndADeleteGoesBackWhateverItsOutcome) {
+  auto* manage = Show<CKP4MapsManageScreen>(CKP4MapsManageScreen::kScreenId);
+  ASSERT_NE(manage, nullptr);
+  for (CKP4ButtonControl* button : {manage->GetOpenButton(), manage->GetRenameButton(), manage->GetDeleteButton()})
+    EXPECT_FALSE(Greyed(button));
+  for (const wchar_t* name : {L"", L"Nowhere"}) {
+    SCOPED_TRACE(*name ? "a map that is not there" : "no name");
+    Show<CKP4MapsManageScreen>(CKP4MapsManageScreen::kScreenId);
+    manager_->SwitchToScreen(Commands::kMessageScreenId, nullptr, 1);
+    RunUntilIdle();
+    ASSERT_EQ(CurrentId(), Commands::kMessageScreenId);
+    CKP4MapsManageScreen::DeleteSelected(name);
+    RunUntilIdle();
+    EXPECT_EQ(CurrentId(), CKP4MapsManageScreen::kScreenId);
+    EXPECT_FALSE(MessageShown());
+  }
+}
+
 TEST_F(MapsScreensTest, NamesThatCannotBeFoldersAreRefusedBeforeAnythingIsCreated) {
   auto* create = Show<CKP4MapsCreateScreen>(CKP4MapsCreateScreen::kScreenId);
   ASSERT_NE(create, nullptr);
