@@ -163,9 +163,16 @@ TEST_F(CoGoScreensTest, InverseWritesAzimuthDistanceAndHeightDifferenceAndCreate
   manager_->SwitchToScreen(kOpenerId, nullptr, 1);
   RunSlide();
   RunUntilIdle();
-  ASSERT_NE(Open<CoGoInverseScreen>(CoGoInverseScreen::kScreenId), nullptr);
+  auto* again = Open<CoGoInverseScreen>(CoGoInverseScreen::kScreenId);
+  ASSERT_NE(again, nullptr);
   for (const char* id : {"Stng/Cogo/Inverse/AngleB", "Stng/Cogo/Inverse/Distance", "Stng/Cogo/Inverse/dHeight"})
     EXPECT_TRUE(std::isnan(Settings::GetValueDoubleById(id))) << id;
+  for (const char* row : {"B", "D", "dH"}) {
+    auto* button = dynamic_cast<CKP4MultiValueButton*>(again->FindAutoTestObject(row));
+    ASSERT_NE(button, nullptr) << row;
+    ASSERT_FALSE(button->GetValueLabels().empty()) << row;
+    EXPECT_EQ(0u, button->GetValueLabels().front()->GetLabel()->GetText().ToWide().find(L"N/A")) << row;
+  }
 }
 
 TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePointSurvey) {
