@@ -7,7 +7,6 @@
 #include "Coordinates/EllipsoidMeasures.h"
 #include "Coordinates/SystemKeys.h"
 #include "Survey/SurveyStorage.h"
-#include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 namespace {
@@ -169,15 +168,11 @@ void CSurveyPoint::OnStop() {
   CoordPoint point;
   GetCoordinate(point, 1);
   if (!IsNull(remeasureId_)) {
-    if (!UpdateRemeasuredPoint(GetSurveySetting().get(), point, remeasureId_, BasePosition()))
-      Util::Log("Survey: the re-measured point could not be written", true, Util::LogSurveyObject);
+    UpdateRemeasuredPoint(GetSurveySetting().get(), point, remeasureId_, BasePosition());
     remeasureId_ = GUID{};
     return;
   }
-  if (StorePoint(point, LastDataKind(), GUID{}))
-    ClearPendingResources();
-  else
-    Util::Log("Survey: the point could not be stored", true, Util::LogSurveyObject);
+  if (StorePoint(point, LastDataKind(), GUID{})) ClearPendingResources();
 }
 
 CSurveyPolyline::CSurveyPolyline(int type) : BaseSurveyWithAveraging(type) { Clear(); }
@@ -213,16 +208,10 @@ void CSurveyPolyline::OnFirstStart() {
 void CSurveyPolyline::OnStop() {
   if (GetEpochCount() < 1) return;
   if (IsNull(polylineId_)) polylineId_ = CreatePolyShape(GetSurveySetting().get());
-  if (IsNull(polylineId_)) {
-    Util::Log("Survey: the polyline could not be created", true, Util::LogSurveyObject);
-    return;
-  }
+  if (IsNull(polylineId_)) return;
   CoordPoint vertex;
   GetCoordinate(vertex, 1);
-  if (StorePoint(vertex, LastDataKind(), polylineId_))
-    ClearPendingResources();
-  else
-    Util::Log("Survey: the vertex could not be stored", true, Util::LogSurveyObject);
+  if (StorePoint(vertex, LastDataKind(), polylineId_)) ClearPendingResources();
   UpdateLength();
 }
 

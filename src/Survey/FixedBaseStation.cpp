@@ -1,7 +1,6 @@
 #include "Survey/FixedBaseStation.h"
 
 #include "Survey/SurveyStorage.h"
-#include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 
@@ -44,10 +43,7 @@ void SurveyFixedBaseStation::TakeAveragedReference() {
 bool SurveyFixedBaseStation::StoreReference() {
   Lock hold(lock_);
   if (!HasReference()) return false;
-  if (!StorePoint(reference_, measure_ == 1 ? kMeasuredCoordinate : kEnteredCoordinate, GUID{})) {
-    Util::Log("Survey: the base reference position could not be stored", true, Util::LogSurveyObject);
-    return false;
-  }
+  if (!StorePoint(reference_, measure_ == 1 ? kMeasuredCoordinate : kEnteredCoordinate, GUID{})) return false;
   ClearPendingResources();
   return true;
 }

@@ -5,7 +5,6 @@
 #include "Coordinates/CoGoComputations.h"
 #include "Coordinates/CoGoPrimitives.h"
 #include "Survey/SurveyStorage.h"
-#include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 
@@ -126,10 +125,7 @@ void SurveyOffset::OnFinish() {
   if (!task_->GetResult(out)) return;
   // A result computed before any stop of this action has no data kind of its own: it is measured.
   const int kind = LastDataKind() != 0 ? LastDataKind() : kMeasuredCoordinate;
-  if (StorePoint(out, kind, GUID{}))
-    ClearPendingResources();
-  else
-    Util::Log("Survey: the offset point could not be stored", true, Util::LogSurveyObject);
+  if (StorePoint(out, kind, GUID{})) ClearPendingResources();
   ownId_ = NewObjectGuid();
   idConsumed_ = true;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Survey/SurveyStorage.h"
-#include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 namespace {
@@ -110,8 +109,7 @@ void StakeSurvey::OnStop() {
   GetCoordinate(staked, 1);
   // Without any position yet there is nothing to write: the target would move to the origin.
   if (!staked.IsValid()) return;
-  if (!UpdateStakeSurveyPoint(GetSurveySetting().get(), staked, targetPointId_, BasePosition()))
-    Util::Log("Survey: the staked position could not be written", true, Util::LogSurveyObject);
+  UpdateStakeSurveyPoint(GetSurveySetting().get(), staked, targetPointId_, BasePosition());
   targetPointId_ = GUID{};
 }
 

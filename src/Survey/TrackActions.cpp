@@ -5,7 +5,6 @@
 
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyStorage.h"
-#include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 namespace {
@@ -13,8 +12,6 @@ namespace {
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 bool IsNull(const GUID& id) { return id == GUID{}; }
-
-void LogFailure(const char* what) { Util::Log(std::string("Survey: ") + what, true, Util::LogSurveyObject); }
 
 }  // namespace
 
@@ -108,14 +105,8 @@ bool CSurveyTrajectory::OnCoordinate(const CoordPoint& point, int dataKind) {
     if (!(distance >= minimum)) return false;
   }
   if (IsNull(lineId_)) lineId_ = CreateTrajectoryShape(GetSurveySetting().get());
-  if (IsNull(lineId_)) {
-    LogFailure("the trajectory line could not be created");
-    return false;
-  }
-  if (!AddShapeVertex(GetSurveySetting().get(), lineId_, point, dataKind)) {
-    LogFailure("the trajectory vertex could not be stored");
-    return false;
-  }
+  if (IsNull(lineId_)) return false;
+  if (!AddShapeVertex(GetSurveySetting().get(), lineId_, point, dataKind)) return false;
   lastVertex_ = point;
   if (path_.HasFirst() && HorizontalDistance(path_.anchorPoint, path_.lastPoint) > kReanchorDistance) {
     CoordPoint onOldPlane = point;
@@ -176,14 +167,8 @@ void SurveyStopAndGo::OnStart() {
 bool SurveyStopAndGo::OnCoordinate(const CoordPoint& point, int dataKind) {
   if (GetMode() == kStop) return BaseSurveyWithAveraging::OnCoordinate(point, dataKind);
   if (IsNull(lineId_)) lineId_ = CreateTrajectoryShape(GetSurveySetting().get());
-  if (IsNull(lineId_)) {
-    LogFailure("the stop-and-go line could not be created");
-    return false;
-  }
-  if (!AddShapeVertex(GetSurveySetting().get(), lineId_, point, dataKind)) {
-    LogFailure("the stop-and-go vertex could not be stored");
-    return false;
-  }
+  if (IsNull(lineId_)) return false;
+  if (!AddShapeVertex(GetSurveySetting().get(), lineId_, point, dataKind)) return false;
   if (GetConverter() != nullptr) path_.Update(*GetConverter(), point);
   return true;
 }
@@ -216,7 +201,7 @@ void SurveyStopAndGo::StoreStaticPoint() {
   if (GetEpochCount() < 1) return;
   CoordPoint point;
   GetCoordinate(point, 1);
-  if (!StorePoint(point, LastDataKind(), GUID{})) LogFailure("the stop-and-go point could not be stored");
+  StorePoint(point, LastDataKind(), GUID{});
   staticPointPending_ = false;
   ResetAveraging();
 }
@@ -290,18 +275,13 @@ bool SurveyMonitorStructure::StoreMonitorPoint() {
   Lock hold(lock_);
   if (GetEpochCount() < 1) return false;
   if (IsNull(monitoringId_)) monitoringId_ = CreateTrajectoryShape(GetSurveySetting().get());
-  if (IsNull(monitoringId_)) {
-    LogFailure("the monitoring line could not be created");
-    return false;
-  }
+  if (IsNull(monitoringId_)) return false;
   CoordPoint point;
   GetCoordinate(point, 1);
   if (AddShapeVertex(GetSurveySetting().get(), monitoringId_, point, LastDataKind())) {
     ++storedCount_;
     if (GetConverter() != nullptr) path_.Update(*GetConverter(), point);
     if (!std::isnan(path_.length)) SetShapeLength(monitoringId_, path_.length);
-  } else {
-    LogFailure("the monitoring point could not be stored");
   }
   ResetAveraging();
   return true;
