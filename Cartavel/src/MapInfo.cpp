@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <locale>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace Cartavel {
@@ -33,8 +35,15 @@ const char* TextOf(const TiXmlElement& parent, const char* name) {
 // The whole text: an optional sign and decimal digits within the range of int.
 int IntOf(const TiXmlElement& parent, const char* name) { return boost::lexical_cast<int>(std::string(TextOf(parent, name))); }
 
+// The whole text as a C-locale stream reads a number: no infinity or NaN, which the conversion
+// library would take and a view rectangle cannot hold.
 double DoubleOf(const TiXmlElement& parent, const char* name) {
-  return boost::lexical_cast<double>(std::string(TextOf(parent, name)));
+  std::istringstream in{std::string(TextOf(parent, name))};
+  in.imbue(std::locale::classic());
+  double value = 0.0;
+  in >> std::noskipws >> value;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof()) throw boost::bad_lexical_cast();
+  return value;
 }
 
 void ReadRange(const TiXmlElement& parent, const char* minName, const char* maxName, int& min, int& max) {

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <vector>
+
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -139,7 +142,16 @@ TEST(MapInfoFile, VersionsNumbersAndLayers) {
       {MapInfoText("1.10", "256", "0", LayerText("3", "<DefaultViewRect><XRelMin>x</XRelMin></DefaultViewRect>")), -1,
        badCast},
   };
-  for (const Case& c : cases) {
+  // A C-locale stream reads no infinity or NaN: a view edited to one fails the file.
+  std::vector<Case> unreadable(std::begin(cases), std::end(cases));
+  for (const char* number : {"inf", "nan", "infinity", "1e999"}) {
+    unreadable.push_back({MapInfoText("1.10", "256", "0",
+                                      LayerText("3", (std::string("<DefaultViewRect><XRelMin>") + number +
+                                                         "</XRelMin><YRelMin>0</YRelMin><XRelMax>1</XRelMax>"
+                                                         "<YRelMax>1</YRelMax></DefaultViewRect>").c_str())),
+                          -1, badCast});
+  }
+  for (const Case& c : unreadable) {
     WriteText(file, c.text);
     MapInfo info;
     info.imageTileSize = -9;
