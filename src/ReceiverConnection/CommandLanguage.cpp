@@ -92,4 +92,11 @@ bool ParseKordaReply(const std::string& reply, std::string& tag, std::string& bo
   return ParseReply(reply, tag, body, positive);
 }
 
+bool IsSafeInCommandLine(const std::string& text) {
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F || c == '"' || c == ';' || c == '%' || c == '@') return false;
+  }
+  return true;
+}
+
 }  // namespace WQRM

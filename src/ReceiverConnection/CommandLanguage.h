@@ -54,6 +54,10 @@ inline std::string BuildSetRequest(const std::string& path, const std::string& v
   return BuildSet(path, value);
 }
 
+// False for a text that could end a command line and start another one when placed into it: '"',
+// ';', '%', '@', CR, LF or any other control character.
+bool IsSafeInCommandLine(const std::string& text);
+
 // Splits "RE"/"ER" + length + "%tag%" + body: the tag between the first two "%", the body after
 // them cut at the first CR or LF. False (tag empty, body the whole reply) for anything else.
 bool ParseKordaReply(const std::string& reply, std::string& tag, std::string& body);

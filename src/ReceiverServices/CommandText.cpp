@@ -1,12 +1,9 @@
 #include "ReceiverServices/CommandText.h"
 
+#include "ReceiverConnection/CommandLanguage.h"
+
 namespace WQRM {
 
-bool IsSafeCommandText(const std::string& text) {
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7F || c == '"' || c == ';' || c == '%' || c == '@') return false;
-  }
-  return true;
-}
+bool IsSafeCommandText(const std::string& text) { return IsSafeInCommandLine(text); }
 
 }  // namespace WQRM

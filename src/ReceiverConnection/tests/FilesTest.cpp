@@ -105,6 +105,26 @@ TEST_F(FileStreamTest, TheListHoldsTheBoardsFilesOnlyAndAnEmptyMemoryIsNoFailure
   }
 }
 
+// The port's own file manager: the closed files are the listed ones without the open one, and
+// it removes one file, then all of them.
+TEST_F(FileStreamTest, TheFileManagerTellsClosedFilesAndRemovesThem) {
+  StartSerial("file zeta 10\nfile rover7 2048\nfile alpha 5\nparam /cur/file/a /log/rover7.jps\n");
+  ReceiverFileManager files(*core_);
+  std::vector<ReceiverFileInfo> closed;
+  ASSERT_TRUE(files.ListClosedFiles(closed));
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_EQ(closed[0].name, "alpha");
+  EXPECT_EQ(closed[1].name, "zeta");
+  EXPECT_FALSE(files.RemoveFile(""));
+  EXPECT_TRUE(ReceivedWith("remove").empty());
+  EXPECT_TRUE(files.RemoveFile("zeta"));
+  EXPECT_FALSE(ReceivedWith("remove,/log/zeta:a").empty());
+  EXPECT_TRUE(files.RemoveAllFiles());
+  std::vector<FileListEntry> all;
+  EXPECT_EQ(files.ListFiles(all), ReplyCode::Done);
+  EXPECT_TRUE(all.empty());
+}
+
 TEST_F(FileStreamTest, AFailedQuietingLeavesCommandsWorking) {
   StartSerial("fault 0 error 3 dm\n");
   GnssFileInputStream stream(*core_);
