@@ -1,10 +1,30 @@
 #include "Platform/kp4_wince/ProgramScreenHooks.h"
 
+#include "GuiKit/Input/X11/X11Window.h"
+#include "Platform/kp4_wince/Application.h"
+#include "Platform/kp4_wince/NativeWindow.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
 
 namespace AppStartup {
 
-void InstallProgramScreenHooks() { StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent); }
+namespace {
+
+// The window that has the keyboard focus is not the program's: the program's comes back to the
+// front. Headless there is no window to bring back.
+void KeepMainWindowInFront() {
+  Application* application = GetApplication();
+  NativeWindow* window = application ? application->GetMainWindow() : nullptr;
+  if (!window || window->IsHeadless()) return;
+  const auto id = reinterpret_cast<unsigned long>(window->window);
+  if (!X11Window::HasInputFocus(window->display, id)) X11Window::BringToFront(window->display, id);
+}
+
+}  // namespace
+
+void InstallProgramScreenHooks() {
+  StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent);
+  StatusBarHooks::SetForegroundKeeper(&KeepMainWindowInFront);
+}
 
 }  // namespace AppStartup

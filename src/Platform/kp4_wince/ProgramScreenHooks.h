@@ -5,7 +5,8 @@
 namespace AppStartup {
 
 // The status bar's tick completes a survey start still waiting out its delay, so leaving the
-// action screen before the delay expires still starts the survey.
+// action screen before the delay expires still starts the survey, and brings the program's
+// window back to the front when another window has the keyboard focus.
 void InstallProgramScreenHooks();
 
 }  // namespace AppStartup

@@ -169,8 +169,9 @@ int CKP4StatusBar::GetPreviousScreenId(int screenId) const {
 
 void CKP4StatusBar::SetTitle(const eC_String& title) {
   if (!title_) return;
-  // Home's clock is the date over the time; a style change may have put in a new label.
-  title_->GetLabel()->SetMultiLine(true);
+  // A title takes its lines (Home's clock is the date over the time); an empty one has the
+  // property cleared. A style change may have put in a new label.
+  title_->GetLabel()->SetMultiLine(!title.IsEmpty());
   title_->GetLabel()->SetText(title);
   FitTitle();
   InvalidateArea();
@@ -288,8 +289,7 @@ void CKP4StatusBar::Tick() {
   StatusBarHooks::RunPendingSurveyEventCheck();
   UpdateButtons();
   refreshRunning_ = false;
-  // Headless there is no other window to come back from; under X11 the window system keeps
-  // the focus where the user put it, so nothing is pulled to the front here.
+  StatusBarHooks::KeepMainWindowInFront();
 }
 
 void CKP4StatusBar::DoAnimate(const eC_Value&) { Tick(); }

@@ -5,6 +5,14 @@
 
 #include "GuiKit/Input/X11/X11ConnectionGuard.h"
 
+namespace {
+
+// A focus change the server refuses (the window went away between the check and the call) is
+// no reason to end the program, which Xlib's default handler would do.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 X11Window::X11Window(const char* displayName, unsigned width, unsigned height, const std::string& title) {
   Display* display = XOpenDisplay(displayName);
   if (!display) return;
@@ -43,3 +51,25 @@ X11Window::~X11Window() {
 }
 
 bool X11Window::IsConnectionLost() const { return guard_ && guard_->IsLost(); }
+
+bool X11Window::HasInputFocus(void* handle, unsigned long window) {
+  auto* display = static_cast<Display*>(handle);
+  if (!display || !window || X11ConnectionGuard::IsLost(display)) return true;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus == window;
+}
+
+bool X11Window::BringToFront(void* handle, unsigned long window) {
+  auto* display = static_cast<Display*>(handle);
+  if (!display || !window || X11ConnectionGuard::IsLost(display)) return false;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+  XRaiseWindow(display, window);
+  const XErrorHandler previous = XSetErrorHandler(&IgnoreError);
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return !X11ConnectionGuard::IsLost(display);
+}

@@ -26,6 +26,15 @@ class X11Window {
   unsigned long GetWindowId() const { return window_; }
   // True once the connection to the X server broke.
   bool IsConnectionLost() const;
+  // Whether the keyboard focus is on this window (true with nothing to ask: no window, or the
+  // connection lost).
+  bool HasInputFocus() const { return HasInputFocus(display_, window_); }
+  // Raises the window and gives it the keyboard focus; false when it is not shown (unmapped
+  // or iconified) or the connection is lost.
+  bool BringToFront() { return BringToFront(display_, window_); }
+  // The same for a window known only by its handles (the program's, as the start-up hands it on).
+  static bool HasInputFocus(void* display, unsigned long window);
+  static bool BringToFront(void* display, unsigned long window);
 
  private:
   void* display_ = nullptr;

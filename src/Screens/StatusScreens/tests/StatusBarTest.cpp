@@ -98,8 +98,10 @@ TEST_F(StatusBarTest, TheRingOfScreenIdsAndOfFocusNeighbours) {
 TEST_F(StatusBarTest, TheTitleFollowsTheText) {
   bar_->SetTitle(L"Satellites");
   EXPECT_EQ(bar_->GetTitle().ToWide(), L"Satellites");
+  EXPECT_TRUE(bar_->GetTitleLabel()->GetLabel()->IsMultiLine()) << "a title takes its lines";
   bar_->SetTitle(L"");
   EXPECT_TRUE(bar_->GetTitle().IsEmpty());
+  EXPECT_FALSE(bar_->GetTitleLabel()->GetLabel()->IsMultiLine()) << "an empty title has the property cleared";
 }
 
 TEST_F(StatusBarTest, TheFrontLedSettingsGoThroughTheLevelTable) {
@@ -251,6 +253,16 @@ TEST_F(StatusBarTest, TheTickRunsTheSurveyEventHookAndAFailingButtonIsLoggedOnce
   StatusBarHooks::SetPendingSurveyEventCheck(nullptr);
   bar_->Tick();
   EXPECT_EQ(checks, 2);
+  // Every tick asks the window's keeper to bring the main window back to the front.
+  int keeps = 0;
+  StatusBarHooks::SetForegroundKeeper([&] {
+    EXPECT_FALSE(bar_->IsRefreshRunning()) << "after the buttons' pass";
+    ++keeps;
+  });
+  bar_->Tick();
+  StatusBarHooks::SetForegroundKeeper(nullptr);
+  bar_->Tick();
+  EXPECT_EQ(keeps, 1);
 
   // The UHF button (position 2) fails: the pass ends there, the next tick tries again.
   devices_.uhfFails = true;
