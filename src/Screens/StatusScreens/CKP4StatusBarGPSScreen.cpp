@@ -7,6 +7,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ColumnModel.h"
 #include "Controls/Tables/ModelItems.h"
+#include "DeviceManager/SystemState.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Localization/Translate.h"
 #include "ReceiverData/Epochs/IEpoch.h"
@@ -15,6 +16,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Receiver/SatelliteLists.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
 
 namespace {
 
@@ -66,6 +68,9 @@ void CKP4StatusBarGPSScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 }
 
 void CKP4StatusBarGPSScreen::OnActivate() {
+  // Before the start-up has finished neither the notice nor the table: the first tick fills it.
+  SystemState* state = GetStatusBarDevices().GetSystemState();
+  if (!state || !state->uiStarted.load()) return;
   // The base's notice (flags, box, tone), then the first table at once.
   CKP4StatusBarScreen::OnActivate();
   BaseSatelliteScreen::OnActivate();

@@ -16,7 +16,9 @@ CKP4StatusBarGsmScreen::CKP4StatusBarGsmScreen(const ScreenCreateArgs& args)
 void CKP4StatusBarGsmScreen::OnActivate() { DoAnimate(0); }
 
 void CKP4StatusBarGsmScreen::Refresh() {
-  SetRows(0, StatusTables::GsmRows(GetStatusPopupSources().ReadGsm(), addresses_));
+  // Once an address is known the adapters are not asked again while the screen lives.
+  const bool addressesWanted = addresses_.ip == "0.0.0.0";
+  SetRows(0, StatusTables::GsmRows(GetStatusPopupSources().ReadGsm(addressesWanted), addresses_));
 }
 
 bool GsmStatusScreenRegistered() { return registered; }

@@ -125,9 +125,10 @@ void CKP4StatusBarLowPowerScreen::BuildCountdown() {
   cutoffButton_->SetCaption(eC_String(Settings::GetValueTextById(kCutOffVoltage)));
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   grid.NextRow();
-  SetLabelFont(builder->AddLabelSized(Text(L"Apply external power,"), &bold.Storage(), false), L"FNT_36_BOLD");
+  // Only the first notice takes a template of its own; these two are plain labels in large type.
+  SetLabelFont(builder->AddLabel(Text(L"Apply external power,")), L"FNT_36_BOLD");
   grid.NextRow();
-  SetLabelFont(builder->AddLabelSized(Text(L"or it will turn off in"), &bold.Storage(), false), L"FNT_36_BOLD");
+  SetLabelFont(builder->AddLabel(Text(L"or it will turn off in")), L"FNT_36_BOLD");
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   secondsButton_ = builder->AddButton(Text(L"60"), 0);

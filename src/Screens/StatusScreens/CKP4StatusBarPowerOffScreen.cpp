@@ -3,6 +3,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Commands/Screenshots/ScreenshotCommands.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -71,7 +72,13 @@ CKP4StatusBarPowerOffScreen::CKP4StatusBarPowerOffScreen(const ScreenCreateArgs&
   builder->PushRowHeight(0.8f * layout.GetButtonHeightOneAndAHalf());
   grid.NextRow();
   const auto add = [&](const wchar_t* caption, const CGUICommandPtr& command) {
-    builder->AddCommandButton(Localization::Translate(eC_String(caption), eC_String(L"Power Off")), command);
+    CKP4ButtonControl* button =
+        builder->AddCommandButton(Localization::Translate(eC_String(caption), eC_String(L"Power Off")), command);
+    // The five choices are drawn from the nine-part set, through OpenGL.
+    if (button) {
+      button->SetBackgroundType(StylesGen::bg_NineParts);
+      button->SetRenderingMode(StylesGen::rm_DirectOpengGL);
+    }
     grid.NextRow();
   };
   for (const Choice& choice : kChoices)

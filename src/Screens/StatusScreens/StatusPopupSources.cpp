@@ -92,7 +92,7 @@ class DeviceManagerSources : public IStatusPopupSources {
     return s;
   }
 
-  GsmSnapshot ReadGsm() override {
+  GsmSnapshot ReadGsm(bool addresses) override {
     GsmSnapshot s;
     WQKP4DeviceManager* dm = WQKP4DeviceManager::GetInstance();
     if (!dm) return s;
@@ -141,7 +141,7 @@ class DeviceManagerSources : public IStatusPopupSources {
       s.receiverNetwork = korda->GetNetworkText();
     }
     if (WQNetworkAdapterManager* adapters = dm->GetNetworkAdapterManager()) {
-      if (s.gprsConnected) {
+      if (addresses && s.gprsConnected) {
         s.adapterIp = adapters->GetIpAddress();
         s.adapterMask = adapters->GetSubnetMask();
         s.adapterGateway = adapters->GetDefaultGateway();

@@ -15,7 +15,8 @@ class IStatusPopupSources {
   // The local adapter's texts and versions only with `adapter` (the screen asks once).
   virtual StatusTables::BluetoothSnapshot ReadBluetooth(bool adapter) = 0;
   virtual StatusTables::NetworkSnapshot ReadNetwork(bool wifi) = 0;
-  virtual StatusTables::GsmSnapshot ReadGsm() = 0;
+  // The packet-data addresses only with `addresses` (the screen asks until it knows them).
+  virtual StatusTables::GsmSnapshot ReadGsm(bool addresses) = 0;
   // Rows 0 to 10 of the LAN and Wi-Fi tables, written by the adapter manager; false without one
   // (the rows then stay empty).
   virtual bool FillAdapterRows(CGUITableModel& model, const std::wstring& adapterName) = 0;

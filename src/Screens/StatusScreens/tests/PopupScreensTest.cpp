@@ -72,7 +72,13 @@ class ScriptedSources : public IStatusPopupSources {
     return bluetooth;
   }
   StatusTables::NetworkSnapshot ReadNetwork(bool) override { return network; }
-  StatusTables::GsmSnapshot ReadGsm() override { return gsm; }
+  StatusTables::GsmSnapshot ReadGsm(bool addresses) override {
+    ++gsmReads;
+    if (addresses) ++gsmAddressReads;
+    StatusTables::GsmSnapshot snapshot = gsm;
+    if (!addresses) snapshot.adapterIp = snapshot.adapterMask = snapshot.adapterGateway = L"";
+    return snapshot;
+  }
   bool FillAdapterRows(CGUITableModel&, const std::wstring&) override { return false; }
   void OpenUhfDataStream() override {
     openedOn = std::this_thread::get_id();
@@ -84,6 +90,8 @@ class ScriptedSources : public IStatusPopupSources {
   StatusTables::GsmSnapshot gsm;
   int bluetoothReads = 0;
   int adapterReads = 0;
+  int gsmReads = 0;
+  int gsmAddressReads = 0;
   std::atomic<int> streamOpens{0};
   std::thread::id openedOn;
 };
@@ -245,6 +253,33 @@ TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
   }
 }
 
+// The adapters are asked for the packet-data addresses until one is known, then never again
+// while the screen lives: a new address after a reconnection shows only on a new screen.
+TEST_F(PopupScreensTest, TheGsmTableAsksTheAdaptersForTheAddressesOnlyUntilItKnowsThem) {
+  sources_.gsm.gprsConnected = true;
+  sources_.gsm.adapterIp = L"0.0.0.0";
+  auto* gsm = Open<CKP4StatusBarGsmScreen>(373);
+  ASSERT_NE(gsm, nullptr);
+  EXPECT_EQ(gsm->GetCell(5, 1), L"--") << "no address yet";
+  Tick(gsm);
+  EXPECT_EQ(sources_.gsmAddressReads, sources_.gsmReads) << "asked again while the adapter answers 0.0.0.0";
+
+  sources_.gsm.adapterIp = L"10.1.2.3";
+  sources_.gsm.adapterMask = L"255.0.0.0";
+  sources_.gsm.adapterGateway = L"10.0.0.1";
+  Tick(gsm);
+  EXPECT_EQ(gsm->GetCell(5, 1), L"10.1.2.3");
+  EXPECT_EQ(gsm->GetCell(7, 1), L"10.0.0.1");
+  const int asked = sources_.gsmAddressReads;
+  sources_.gsm.adapterIp = L"10.9.9.9";
+  for (int i = 0; i < 3; ++i) Tick(gsm);
+  EXPECT_EQ(sources_.gsmAddressReads, asked) << "the adapters are not asked every second";
+  EXPECT_EQ(gsm->GetCell(5, 1), L"10.1.2.3") << "the stored address stands";
+  sources_.gsm.gprsConnected = false;
+  Tick(gsm);
+  EXPECT_EQ(gsm->GetCell(5, 1), L"--");
+}
+
 TEST_F(PopupScreensTest, EveryPowerOffQuestionGoesBackOnContinue) {
   const std::pair<const wchar_t*, const wchar_t*> questions[] = {
       {L"Turn Off", L"Continue Work"}, {L"Restart", L"Continue Work"},
@@ -260,6 +295,17 @@ TEST_F(PopupScreensTest, EveryPowerOffQuestionGoesBackOnContinue) {
   }
   EXPECT_FALSE(Core::IsTurnOffRequested());
   EXPECT_FALSE(Core::IsRestartRequested());
+}
+
+TEST_F(PopupScreensTest, ThePowerOffChoicesAreDrawnFromTheNinePartSetThroughOpenGl) {
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  for (const wchar_t* caption : {L"Turn Off", L"Restart", L"Exit Program", L"Change Application",
+                                 L"Go Back And Take Screenshot"}) {
+    CKP4ButtonControl* button = FindButton(Current(), caption);
+    ASSERT_NE(button, nullptr) << Util::WideToUtf8(caption);
+    EXPECT_EQ(button->GetBackgroundType(), StylesGen::bg_NineParts) << Util::WideToUtf8(caption);
+    EXPECT_EQ(button->GetRenderingMode(), StylesGen::rm_DirectOpengGL) << Util::WideToUtf8(caption);
+  }
 }
 
 TEST_F(PopupScreensTest, TheQuestionsAskTheProductTexts) {
@@ -429,6 +475,10 @@ TEST_F(PopupScreensTest, TheCountdownSpeaksInLargeTypeAndItsSecondsInRed) {
     EXPECT_EQ(found->GetStoredTextStyle().GetFont(), static_cast<int>(FontResource_t_FromString(label.font)))
         << Util::WideToUtf8(label.text);
   }
+  // Beside the first notice's own template the other two are plain labels, as "Current Voltage" is.
+  const int plain = FindLabel(screen, L"Current Voltage")->GetStoredTextStyle().GetHorAlignment();
+  for (const wchar_t* text : {L"Apply external power,", L"or it will turn off in"})
+    EXPECT_EQ(FindLabel(screen, text)->GetStoredTextStyle().GetHorAlignment(), plain) << Util::WideToUtf8(text);
   CKP4ButtonControl* seconds = screen->GetSecondsButton();
   EXPECT_TRUE(seconds->IsGrayedOut());
   for (const int state : {vs_Normal, vs_Active, vs_Disabled}) {

@@ -134,6 +134,19 @@ TEST_F(SatellitesScreenTest, TheGalleryStateFillsTheTableWithTheSampleSatellites
   EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 60);
 }
 
+// Activation refreshes the table at once only after the start-up has finished; before it the
+// rows stay as they are until the first tick.
+TEST_F(SatellitesScreenTest, ActivationRefreshesOnlyOnceTheStartUpHasFinished) {
+  screen_->UpdateSatellites(MakeEpoch({{1, 5, true, 40}, {2, 3, true, 20}}));
+  ASSERT_EQ(screen_->GetModel().GetNumberOfRows(), 2);
+  devices_.state.uiStarted.store(false);
+  screen_->OnActivate();
+  EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 2) << "no refresh before the start-up has finished";
+  devices_.state.uiStarted.store(true);
+  screen_->OnActivate();
+  EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 0) << "refreshed at once: no receiver, no rows";
+}
+
 TEST_F(SatellitesScreenTest, EnterHoldsTheEpochUntilPressedAgainAndMarksOnlyTheTitle) {
   const std::wstring plain = screen_->GetCaption().ToWide();
   EXPECT_FALSE(screen_->OnKeyDown(BaseSatelliteScreen::kEnterKey));
