@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/tests/Support/WaitFor.h"
 
@@ -280,6 +281,19 @@ TEST_F(RecordingBoardTest, DiskRecordingHoldsExactlyTheBytesOfTheRawDataPort) {
   const std::size_t at = sent.find(file);
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(at + file.size(), sent.size());
+}
+
+// A crash leaves the file being written under its temporary name, which nothing lists or sends;
+// the next rotated start in that folder gives it its own name back, unless that name is taken.
+TEST_F(RecordingBoardTest, AFileACrashLeftUnderItsTemporaryNameGetsItsNameBack) {
+  const std::string folder = root_ + "/crash";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"~raw_1.tmp", "~raw_2.tmp", "raw_2.bwx", "~.tmp"}) std::ofstream(folder + "/" + name) << name;
+  EXPECT_EQ(Gnss::GnssStreamLogger::RecoverTemporaryFiles(Util::Utf8ToWide(folder + "/"), L".bwx"), 1);
+  EXPECT_EQ(ReadFile(folder + "/raw_1.bwx"), "~raw_1.tmp");
+  EXPECT_EQ(ReadFile(folder + "/raw_2.bwx"), "raw_2.bwx");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/~raw_2.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/~.tmp"));
 }
 
 TEST_F(RecordingBoardTest, DiskRecordingWithTheRawPortDownFailsAndTouchesNothing) {
