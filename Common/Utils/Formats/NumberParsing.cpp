@@ -4,11 +4,16 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <cmath>
 #include <limits>
 
 double StringToDouble(const std::string& text) {
   try {
-    return boost::lexical_cast<double>(text);
+    const double value = boost::lexical_cast<double>(text);
+    // A stream reads no "inf" or "infinity", which the conversion library takes (a number too
+    // large fails it already).
+    if (std::isinf(value)) return std::numeric_limits<double>::quiet_NaN();
+    return value;
   } catch (...) {
     return std::numeric_limits<double>::quiet_NaN();
   }

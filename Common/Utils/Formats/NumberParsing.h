@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The lexical conversion of the text; NaN when it fails.
+// The lexical conversion of the text as a stream reads a decimal number; NaN when it fails (an
+// infinity text too).
 double StringToDouble(const std::string& text);
 // The same for wide text (converted to UTF-8 first).
 double WStringToDouble(const std::wstring& text);

@@ -49,7 +49,12 @@ int StringToInt(const std::string& text) {
 
 int WStringToIntStrict(const std::wstring& text) { return StringToInt(Util::WideToUtf8(text)); }
 
-double StringToDoubleOrThrow(const std::string& text) { return ConvertOrThrow<double>(text); }
+double StringToDoubleOrThrow(const std::string& text) {
+  const double value = ConvertOrThrow<double>(text);
+  // As a stream reads numbers: "inf" and "infinity" are none.
+  if (std::isinf(value)) throw BadCast(boost::bad_lexical_cast());
+  return value;
+}
 
 GUID WStringToGuid(const std::wstring& text) { return Util::StringToGuid(text); }
 
@@ -72,6 +77,7 @@ void GetValueBool(const char* id, bool& out) { out = GetValueText(id) == L"on"; 
 void GetValueFloat(const char* id, float& out) {
   try {
     out = boost::lexical_cast<float>(Util::WideToUtf8(GetValueText(id)));
+    if (std::isinf(out)) out = std::numeric_limits<float>::quiet_NaN();
   } catch (...) {
     out = std::numeric_limits<float>::quiet_NaN();
   }

@@ -36,6 +36,8 @@ TEST_F(SettingValueReadersTest, EachReaderHasItsOwnAnswerForATextThatDoesNotConv
       {L"On", -1, nan, 2147483647, false},
       {L"1", 1, 1.0, 1, false},
       {L"", -1, nan, 2147483647, false},
+      {L"inf", -1, nan, 2147483647, false},
+      {L"-infinity", -1, nan, 2147483647, false},
   };
   for (const Row& row : rows) {
     Settings::SetValueText(kId, row.text, 0);
@@ -66,7 +68,7 @@ TEST(SettingTextConversions, StrictFormsRaiseAndGuidsTakeBracesOrNot) {
   EXPECT_EQ(-17, Settings::StringToIntOrThrow("-17"));
   EXPECT_THROW(Settings::StringToIntOrThrow("17 "), std::bad_cast);
   EXPECT_THROW(Settings::StringToDoubleOrThrow("1.5x"), std::bad_cast);
-  for (const char* text : {"1.5x", ""}) {
+  for (const char* text : {"1.5x", "", "inf", "-Infinity"}) {
     try {
       Settings::StringToDoubleOrThrow(text);
       ADD_FAILURE() << text;
