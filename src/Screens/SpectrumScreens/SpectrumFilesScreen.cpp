@@ -22,7 +22,7 @@ Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScree
 }  // namespace
 
 SpectrumFilesScreen::SpectrumFilesScreen(const ScreenCreateArgs& args) : BaseListScreen(args) {
-  BuildList({false, layout.GetButtonWidthHalf(), layout.GetButtonWidthOneSixth(), false, true, true}, [this] {
+  BuildList({false, layout.GetButtonWidthHalf(), layout.GetButtonWidthOneSixth(), true, true, true}, [this] {
     select_ = builder->AddCommandButton(
         Caption(L"Select"), CGUICommandPtr(new Commands::CommandWithHandler([this] { SelectChosenTest(); })));
     builder->AddCommandButton(Caption(L"Rename"), CGUICommandPtr());

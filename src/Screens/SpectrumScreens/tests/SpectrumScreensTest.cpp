@@ -10,6 +10,7 @@
 
 #include "Commands/Screenshots/ScreenshotCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
 #include "Controls/Tables/CKP4TableControl.h"
@@ -266,6 +267,10 @@ TEST_F(SpectrumScreensTest, SpectrumFilesWithoutAChosenTestActsOnTheZeroTest) {
   auto* screen = Show<SpectrumFilesScreen>(SpectrumScreenIds::kSpectrumFiles);
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->GetNames().empty()) << "no map, no tests";
+  // The list stands the small gap below the row of buttons.
+  EXPECT_FLOAT_EQ(screen->GetList()->GetRelYPos() -
+                      (screen->GetSelectButton()->GetRelYPos() + screen->GetSelectButton()->GetHeight()),
+                  screen->GetBuilder().GetGrid().Metrics().GetVerticalGapSmall());
   EXPECT_FALSE(screen->GetSelectButton()->IsDisabled());
   EXPECT_FALSE(screen->GetDeleteButton()->IsDisabled());
   screen->ChooseRow(0);
