@@ -1,7 +1,5 @@
 #include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
 
-#include <algorithm>
-
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Core/Controllers/DeviceKind.h"
 #include "Screens/UpdateScreens/UpdateScreenTexts.h"
@@ -47,37 +45,12 @@ CKP4ApplicationChoosing::CKP4ApplicationChoosing(const ScreenCreateArgs& args) :
   grid.NextRow();
   builder->AddBoundCheckBox(caption(L"Power Board"), std::string(kRoot) + "PowerBoardFirmware");
   builder->AddBoundCheckBox(caption(L"WinCE Board"), std::string(kRoot) + "WindowsCE");
-  // One box for each edition, all on the program's switch; the device kind picks the one shown.
-  for (int kind : {OrvanteYQ, OrvanteJX, RodellYQ})
-    editions_.emplace_back(kind, builder->AddBoundCheckBox(caption(EditionCaption(kind)), std::string(kRoot) + "YQApplication"));
-  editionRow_ = grid.currentRow;
-  editionCells_ = grid.GetRows().at(editionRow_);
+  // The program's own edition, on the switch all editions share; none on the QX editions.
+  if (const wchar_t* edition = EditionCaption(CurrentDeviceKind()))
+    edition_ = builder->AddBoundCheckBox(caption(edition), std::string(kRoot) + "YQApplication");
   grid.SetRowGapNormal();
   grid.NextRow();
   grid.SetRowAlignment(2);
   builder->AddBoundCheckBox(caption(L"GeoData"), std::string(kRoot) + "GeoData");
-  ApplyDeviceKind(CurrentDeviceKind());
-}
-
-void CKP4ApplicationChoosing::ApplyDeviceKind(int kind) {
-  edition_ = nullptr;
-  for (const auto& [boxKind, box] : editions_) {
-    const bool shown = boxKind == kind;
-    if (shown) edition_ = box;
-    if (box->IsInvisible() == shown) box->SetInvisible(!shown);
-    box->SetFocussable(shown);
-    box->SetDisabled(!shown);
-  }
-  GridLayout::Row row;
-  for (const GridLayout::Cell& cell : editionCells_) {
-    const bool hiddenEdition = std::any_of(editions_.begin(), editions_.end(), [&](const auto& entry) {
-      return entry.second == cell.control && entry.second != edition_;
-    });
-    if (!hiddenEdition) row.push_back(cell);
-  }
-  GridLayout& grid = builder->GetGrid();
-  GridLayout::Rows rows = grid.GetRows();
-  rows[editionRow_] = row;
-  grid.SetRows(rows);
   grid.Arrange();
 }

@@ -4,6 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "Commands/SwitchToScreen.h"
 #include "Core/Controllers/DeviceKind.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
@@ -95,9 +96,12 @@ ShootStates::Prepare UpdateNowAtLevel(int level) {
   };
 }
 
+// The screen made again on a device of that kind; the device's own kind for every later screen.
 ShootStates::Prepare TargetsOfKind(int kind) {
   return [kind](CKP4BaseScreen& base) {
-    if (auto* screen = dynamic_cast<CKP4ApplicationChoosing*>(&base)) screen->ApplyDeviceKind(kind);
+    CKP4ApplicationChoosing::SetDeviceKindSource([kind] { return kind; });
+    Commands::SwitchToScreen(base.GetScreenId(), ScreenArgsPtr(), Commands::kNoAnimation).Do();
+    CKP4ApplicationChoosing::SetDeviceKindSource({});
   };
 }
 

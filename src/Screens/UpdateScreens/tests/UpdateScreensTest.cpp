@@ -260,12 +260,11 @@ TEST_F(UpdateScreensTest, TargetChoiceShowsTheEditionOfTheDeviceKind) {
       EXPECT_EQ(screen->GetEditionBox()->GetCaptionLabel()->GetLabel()->GetText().ToWide(), c.caption);
       EXPECT_FALSE(screen->GetEditionBox()->IsInvisible());
     }
-    // The kind given later shows its own box alone.
-    screen->ApplyDeviceKind(c.kind == 1 ? 4 : 1);
-    ASSERT_EQ(screen->GetEditionBox() != nullptr, c.kind != 1);
-    if (c.kind != 1) {
-      EXPECT_EQ(screen->GetEditionBox()->GetCaptionLabel()->GetLabel()->GetText().ToWide(), L"Orvante-YQ");
-    }
+    // The screen holds the boxes it shows and no other: six, or seven with the edition's.
+    int boxes = 0;
+    for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i)
+      boxes += dynamic_cast<CKP4CheckBoxControl*>(screen->GetChild(i)) ? 1 : 0;
+    EXPECT_EQ(boxes, c.caption ? 7 : 6);
     manager_->SwitchToScreen(168, nullptr, 0);
     RunSlide();
   }
