@@ -23,6 +23,14 @@ std::string FormatText(const char* format, va_list arguments) {
   return std::string(text.data(), static_cast<std::size_t>(length));
 }
 
+std::string CutText(std::string text, std::size_t longest) {
+  if (text.size() <= longest) return text;
+  std::size_t end = longest;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
 namespace {
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -75,7 +83,7 @@ int LogFile::Open(const std::string& name, unsigned openFlags, unsigned lineFlag
     return kDone;
   }
   const std::string fileName = BuildName(name);
-  if (fileName.empty()) return kOpenFailed;
+  if (fileName.empty() || fileName.size() > kLongestName) return kOpenFailed;
   file_ = std::fopen(fileName.c_str(), (openFlags & kAppend) ? "a" : "w");
   if (!file_) return kOpenFailed;
   fileName_ = fileName;
@@ -102,6 +110,7 @@ int LogFile::WriteLocked(const char* text, int level) {
   if (lineFlags_ & kLevel) line += Format("<%ld> - ", static_cast<long>(level));
   if (lineFlags_ & kIndent) line += Indent(level);
   line += text ? text : "";
+  line = CutText(std::move(line), kLongestLine - 1);
   line += "\n";
   if (fileOutput_ && file_) {
     std::fwrite(line.data(), 1, line.size(), file_);
@@ -120,7 +129,7 @@ int LogFile::Printf(int level, const char* format, ...) {
 }
 
 int LogFile::VPrintf(int level, const char* format, va_list arguments) {
-  const std::string text = FormatText(format, arguments);
+  const std::string text = CutText(FormatText(format, arguments), kLongestText);
   return Write(text.c_str(), level);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A small self-contained log-file writer: numbered, timed lines with a level, each also echoed to
-// the debugger output. Lines of several threads never mix. Texts of any length are written whole.
+// the debugger output. Lines of several threads never mix. The log keeps the bounds of the fixed
+// buffers its readers were built for: a longer name is refused, a longer text or line is cut.
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -36,6 +38,12 @@ class LogFile {
   static constexpr int kNoOpenFlags = 6;
 
   enum State { Closed = 0, Opened = 1, Paused = 2 };
+
+  // Bounds in bytes, line end included for a line: a name of 259 (with its time-of-day suffix),
+  // a line of 1023, a formatted text of 1023.
+  static constexpr std::size_t kLongestName = 259;
+  static constexpr std::size_t kLongestLine = 1023;
+  static constexpr std::size_t kLongestText = 1023;
 
   LogFile() = default;
   ~LogFile();
@@ -80,5 +88,8 @@ class LogFile {
 
 // printf into a string of whatever length the text needs.
 std::string FormatText(const char* format, va_list arguments);
+
+// The text cut to at most `longest` bytes, never inside a UTF-8 sequence.
+std::string CutText(std::string text, std::size_t longest);
 
 }  // namespace Util

@@ -103,7 +103,7 @@ int WriteProgramLog(const char* text, int level) { return Process().Write(text, 
 int ProgramLogPrintf(int level, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = FormatText(format, arguments);
+  const std::string text = CutText(FormatText(format, arguments), LogFile::kLongestText);
   va_end(arguments);
   return WriteProgramLog(text.c_str(), level);
 }
@@ -130,7 +130,7 @@ void SetQuickLogFileName(const std::string& path) {
 void QuickLog(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = FormatText(format, arguments);
+  const std::string text = CutText(FormatText(format, arguments), LogFile::kLongestText);
   va_end(arguments);
 
   QuickLogState& quick = Quick();

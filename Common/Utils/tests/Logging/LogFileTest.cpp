@@ -88,7 +88,7 @@ TEST_F(LogFileTest, IndentOfNegativeAndHugeLevels) {
   log.Write("minus two", -2);
   log.Write("huge", INT_MAX);
   log.Close();
-  EXPECT_EQ(TestSupport::ReadFile(Path()), std::string(6, ' ') + "minus two\n" + std::string(1023, ' ') + "huge\n");
+  EXPECT_EQ(TestSupport::ReadFile(Path()), std::string(6, ' ') + "minus two\n" + std::string(1022, ' ') + "\n");  // the line cut at its limit
 }
 
 TEST_F(LogFileTest, NegativeMaximumWritesNothing) {
@@ -138,13 +138,23 @@ TEST_F(LogFileTest, TimeSuffixNameAndDebugOnlyMode) {
   EXPECT_EQ(debug, L"<2> - to debugger\n");
 }
 
-TEST_F(LogFileTest, LongTextsAreWrittenWhole) {
+TEST_F(LogFileTest, LongLinesAreCutAndLongNamesRefused) {
   LogFile log;
-  ASSERT_EQ(log.Open(Path(), LogFile::kGivenName, 0, 1), 0);
-  const std::string text(5000, 'q');
-  log.Printf(0, "%s", text.c_str());
+  ASSERT_EQ(log.Open(Path(), LogFile::kGivenName, LogFile::kLevel, 1), 0);
+  log.Printf(1, "%s", std::string(5000, 'q').c_str());
+  log.Write((std::string(1015, 'e') + "\xC3\xA9").c_str(), 0);  // the cut never splits a character
   log.Close();
-  EXPECT_EQ(TestSupport::ReadFile(Path()), text + "\n");
+  EXPECT_EQ(TestSupport::ReadFile(Path()),
+            "<1> - " + std::string(1016, 'q') + "\n" + "<0> - " + std::string(1015, 'e') + "\n");
+
+  const std::string folder = folder_.File("");
+  LogFile longName;
+  EXPECT_EQ(longName.Open(folder + std::string(LogFile::kLongestName + 1 - folder.size(), 'n'),
+                          LogFile::kGivenName, 0, 1),
+            LogFile::kOpenFailed);
+  EXPECT_EQ(longName.GetState(), LogFile::Closed);
+  EXPECT_EQ(longName.Open(folder + std::string(LogFile::kLongestName - folder.size(), 'n'), LogFile::kGivenName, 0, 1),
+            LogFile::kDone);
 }
 
 TEST(ProgramLogTest, StartsWithProgramStartedAndCountsWrittenLines) {
@@ -196,6 +206,15 @@ TEST(QuickLogTest, FirstCallRemovesOldFileThenEachCallAddsALine) {
   EXPECT_TRUE(std::regex_match(text, std::regex(R"(\(0\.\d{3}\) - first 1
 \(0\.\d{3}\) - second
 )"))) << text;
+}
+
+TEST(QuickLogTest, ALongTextIsCutTo1023Bytes) {
+  TestSupport::TemporaryFolder folder;
+  Util::SetQuickLogFileName(folder.File("quicklog.txt"));
+  Util::QuickLog("%s", std::string(5000, 'q').c_str());
+  Util::SetQuickLogFileName(TestSupport::DiagnosticsFolder() + "/quicklog.txt");
+  const std::string text = TestSupport::ReadFile(folder.File("quicklog.txt"));
+  EXPECT_TRUE(std::regex_match(text, std::regex(R"(\(0\.\d{3}\) - q{1023}\n)"))) << text.size();
 }
 
 }  // namespace
