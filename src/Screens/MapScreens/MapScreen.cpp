@@ -661,7 +661,7 @@ void MapScreen::FillNextSlice() {
 }
 
 void MapScreen::ShowFillingProgress() {
-  DrawCenteredText(Localization::Translate("Filling map...", "No name group").Text);
+  DrawCenteredText(eC_String(L"Filling map..."));
 }
 
 void MapScreen::AbandonFill() {
