@@ -11,7 +11,8 @@ namespace {
 // A cursor over the reply; every syntax error throws and ends the parse.
 class Reader {
  public:
-  explicit Reader(const std::string& text) : text_(text) {}
+  // The reply is a NUL-terminated text: a NUL byte ends it.
+  explicit Reader(const std::string& text) : text_(text.substr(0, text.find('\0'))) {}
 
   char At() const { return position_ < text_.size() ? text_[position_] : '\0'; }
   bool AtEnd() const { return position_ >= text_.size(); }
@@ -39,7 +40,7 @@ class Reader {
   }
 
  private:
-  const std::string& text_;
+  const std::string text_;
   std::size_t position_ = 0;
 };
 

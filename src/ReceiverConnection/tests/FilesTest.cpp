@@ -32,6 +32,9 @@ TEST(FileListTest, Grammar) {
       {"{", false, {}},
       {"", false, {}},
       {"no list", false, {}},
+      // The reply ends at its first NUL byte.
+      {std::string("{a={1,2013Y1M1D0h0m0s}\0}", 24), false, {"a"}},
+      {std::string("\0{a={1,2013Y1M1D0h0m0s}}", 24), false, {}},
   };
   for (const Case& c : cases) {
     std::vector<FileListEntry> entries;
