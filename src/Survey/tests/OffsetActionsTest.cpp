@@ -140,4 +140,26 @@ TEST_F(OffsetSurvey, MeasuredPointsFeedTheTaskAndFinishStoresTheResult) {
   EXPECT_NE(action->GetObjectId(), firstId);  // renewed for the next result
 }
 
+// A result whose points reached the task without a measurement of this action is stored as
+// measured, never with coordinate type 0.
+TEST_F(OffsetSurvey, AResultWithoutAnyStopIsStoredAsMeasured) {
+  SurveyTest::PlaneFrame frame;
+  SURVEY::SurveySettingKeys keys;
+  SURVEY::FillSettingKeys(keys, "Stng/Common/Survey/PointSurvey/");
+  const std::shared_ptr<SURVEY::ISurveyAction> action =
+      SURVEY::MakeSurveyAction(12, std::make_shared<SURVEY::SurveySetting>(&keys));
+  auto task = std::dynamic_pointer_cast<SURVEY::CoGoOffsetOfflineTask>(
+      std::dynamic_pointer_cast<SURVEY::SurveyOffset>(action)->GetTask());
+  ASSERT_TRUE(task);
+  task->SetInputIndex(1);
+  task->AddPoint(frame.Origin());
+  task->SetInputIndex(2);
+  task->AddPoint(frame.At(10, 0));
+  task->SetAlongDistance(4);
+  task->SetOffsetDistance(2);
+  action->MarkObjectOpen();  // as the offset screens compute without a start
+  action->Finish();
+  EXPECT_EQ(Text("SELECT group_concat(CoordsType) FROM Coords"), "2");
+}
+
 }  // namespace
