@@ -146,10 +146,8 @@ void TimerService::RequestStop() {
 
 bool TimerService::IsStopRequested() { return worker_->IsStopRequested(); }
 
-void TimerService::SetPaused(bool paused) {
-  loop_->paused = paused;
-  if (!paused) loop_->Wake();
-}
+// A resume does not wake the worker: it goes on ticking when its present paused second ends.
+void TimerService::SetPaused(bool paused) { loop_->paused = paused; }
 
 std::uint64_t TimerService::GetPausedPasses() const { return loop_->pausedPasses.load(); }
 
