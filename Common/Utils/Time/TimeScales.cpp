@@ -88,37 +88,42 @@ void UtcToGpsTime(int mjd, int msOfUtcDay, std::uint16_t& week, int& msOfWeek) {
   week = static_cast<std::uint16_t>(fullWeek);
 }
 
+// A week below 1024 is not a full week count: the day stays -1 while the time of day is still
+// converted (by the latest offset, the date being unknown). A negative time still names its week.
 void GpsTimeToUtc(int week, int msOfWeek, int& mjd, int& msOfUtcDay) {
-  mjd = -1;
-  if (week < kMinFullGpsWeek || msOfWeek < 0) {
+  const bool fullWeek = week >= kMinFullGpsWeek;
+  const int gpsMjd = week * 7 + kMjdOfGpsEpoch + msOfWeek / kMsPerDay;
+  mjd = fullWeek ? gpsMjd : -1;
+  if (msOfWeek < 0) {
     msOfUtcDay = -1;
     return;
   }
-  const int gpsMjd = week * 7 + kMjdOfGpsEpoch + msOfWeek / kMsPerDay;
   const int msOfGpsDay = msOfWeek % kMsPerDay;
-  mjd = gpsMjd;
-  msOfUtcDay = msOfGpsDay - GpsUtcOffsetSecondsAtGps(gpsMjd, msOfGpsDay) * 1000;
+  const int offset = fullWeek ? GpsUtcOffsetSecondsAtGps(gpsMjd, msOfGpsDay) : LatestGpsUtcOffsetSeconds();
+  msOfUtcDay = msOfGpsDay - offset * 1000;
   if (msOfUtcDay < 0) {
     msOfUtcDay += kMsPerDay;
-    --mjd;
+    if (fullWeek) --mjd;
   }
 }
 
 void GpsSecondsToUtc(int week, double secondsOfWeek, int& mjd, double& secondsOfUtcDay) {
-  mjd = -1;
-  if (week < kMinFullGpsWeek || !(secondsOfWeek >= 0.0)) {
+  const bool fullWeek = week >= kMinFullGpsWeek;
+  if (!(secondsOfWeek >= 0.0)) {
+    mjd = fullWeek ? week * 7 + kMjdOfGpsEpoch : -1;
     secondsOfUtcDay = -1.0;
     return;
   }
   const double days = std::floor(secondsOfWeek / 86400.0);
   const int gpsMjd = week * 7 + kMjdOfGpsEpoch + static_cast<int>(days);
   const double secondsOfGpsDay = secondsOfWeek - days * 86400.0;
-  mjd = gpsMjd;
-  secondsOfUtcDay =
-      secondsOfGpsDay - GpsUtcOffsetSecondsAtGps(gpsMjd, static_cast<std::int64_t>(secondsOfGpsDay * 1000.0));
+  mjd = fullWeek ? gpsMjd : -1;
+  const int offset = fullWeek ? GpsUtcOffsetSecondsAtGps(gpsMjd, static_cast<std::int64_t>(secondsOfGpsDay * 1000.0))
+                              : LatestGpsUtcOffsetSeconds();
+  secondsOfUtcDay = secondsOfGpsDay - offset;
   if (secondsOfUtcDay < 0.0) {
     secondsOfUtcDay += 86400.0;
-    --mjd;
+    if (fullWeek) --mjd;
   }
 }
 

@@ -21,7 +21,8 @@ int LatestGpsUtcOffsetSeconds();
 
 void UtcToGpsTime(int mjd, int msOfUtcDay, int& week, int& msOfWeek);
 void UtcToGpsTime(int mjd, int msOfUtcDay, std::uint16_t& week, int& msOfWeek);
-// week must be the full count since 1980-01-06 (at least 1024); else mjd and msOfUtcDay are -1.
+// week must be the full count since 1980-01-06 (at least 1024); else mjd is -1 and the time of
+// day is still converted. A negative time gives -1 for it and leaves the week's day in mjd.
 void GpsTimeToUtc(int week, int msOfWeek, int& mjd, int& msOfUtcDay);
 void GpsSecondsToUtc(int week, double secondsOfWeek, int& mjd, double& secondsOfUtcDay);
 
