@@ -65,19 +65,6 @@ void CKP4BGCompositeObject::SetBackgrounds(const BackgroundSetValues& background
   InvalidateArea();
 }
 
-void CKP4BGCompositeObject::SetBackgroundType(int type) {
-  if (type == backgroundType_) return;
-  backgroundType_ = type;
-  ClaimBackgroundImages();
-  InvalidateArea();
-}
-
-void CKP4BGCompositeObject::SetRenderingMode(int mode) {
-  if (mode == renderingMode_) return;
-  renderingMode_ = mode;
-  InvalidateArea();
-}
-
 void CKP4BGCompositeObject::SetNormalBackgroundColor(const StyleColor& colour) {
   if (colour == emptyColour_ && renderingMode_ == StylesGen::rm_DirectOpengGL) return;
   emptyColour_ = colour;

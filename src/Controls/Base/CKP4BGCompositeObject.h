@@ -59,10 +59,6 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   const StylesGen::StyleGroup& GetStyleGroup() const { return *style_; }
   int GetRenderingMode() const { return renderingMode_; }
   int GetBackgroundType() const { return backgroundType_; }
-  // A control drawn another way than its template says (the nine-part set, through OpenGL):
-  // the values of the style's BackgroundType and RenderingMode, the images claimed anew.
-  void SetBackgroundType(int type);
-  void SetRenderingMode(int mode);
   const StyleColor& GetEmptyColor() const { return emptyColour_; }
   const StyleColor& GetDisabledColor() const { return disabledColour_; }
   const StyleColor& GetPressedColor() const { return pressedColour_; }

@@ -297,17 +297,6 @@ TEST_F(PopupScreensTest, EveryPowerOffQuestionGoesBackOnContinue) {
   EXPECT_FALSE(Core::IsRestartRequested());
 }
 
-TEST_F(PopupScreensTest, ThePowerOffChoicesAreDrawnFromTheNinePartSetThroughOpenGl) {
-  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
-  for (const wchar_t* caption : {L"Turn Off", L"Restart", L"Exit Program", L"Change Application",
-                                 L"Go Back And Take Screenshot"}) {
-    CKP4ButtonControl* button = FindButton(Current(), caption);
-    ASSERT_NE(button, nullptr) << Util::WideToUtf8(caption);
-    EXPECT_EQ(button->GetBackgroundType(), StylesGen::bg_NineParts) << Util::WideToUtf8(caption);
-    EXPECT_EQ(button->GetRenderingMode(), StylesGen::rm_DirectOpengGL) << Util::WideToUtf8(caption);
-  }
-}
-
 TEST_F(PopupScreensTest, TheQuestionsAskTheProductTexts) {
   ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
   Press(L"Restart");
