@@ -1,6 +1,5 @@
 #include "Screens/CoordinateSystemScreens/CKP4FavoritesScreen2.h"
 
-#include <algorithm>
 #include <optional>
 
 #include <boost/format.hpp>
@@ -107,18 +106,17 @@ CKP4FavoritesScreen2::CKP4FavoritesScreen2(const ScreenCreateArgs& args)
 
 void CKP4FavoritesScreen2::FillTable() {
   std::vector<Row> rows;
-  int current = -1;
   if (CoordinateSystemsManager* manager = GetManager()) {
     const std::vector<CoordinateSystemFavorite>& favorites = manager->GetFavorites();
     for (std::size_t i = 0; i < favorites.size(); ++i) {
       const CoordinateSystemFavorite& favorite = favorites[i];
       if (!manager->GetAllowNoTransformation() && favorite.xmlScript.find(L"<MDL_NONE />") != std::wstring::npos)
         continue;
-      if (favorite.selected) current = static_cast<int>(rows.size());
       rows.push_back(RowOf(favorite, static_cast<int>(i)));
     }
   }
-  SetRows(std::move(rows), std::max(current, 0));
+  // The list opens on its first row, whichever favourite is current.
+  SetRows(std::move(rows), 0);
 }
 
 void CKP4FavoritesScreen2::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {

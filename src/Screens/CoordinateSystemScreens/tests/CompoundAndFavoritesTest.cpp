@@ -228,11 +228,25 @@ TEST_F(CompoundScreens, WithoutTheMapDatabaseDeletingKeepsTheFavouriteAndSelectR
   Open(kFavorites);
   auto* favorites = Shown<CKP4FavoritesScreen2>();
   ASSERT_NE(favorites, nullptr);
-  EXPECT_EQ(*favorites->GetSelectedIndex(), 0) << "opens on the current favourite";
+  EXPECT_EQ(*favorites->GetSelectedIndex(), 0) << "opens on the first row";
   favorites->ChooseRow(2);
   Run(favorites->GetSelectButton()->GetCommand());
   EXPECT_TRUE(manager_cs_->GetFavorites()[2].selected);
   EXPECT_EQ(CurrentId(), 168);
+}
+
+TEST_F(CompoundScreens, TheFavouritesOpenOnTheFirstRowWhicheverIsCurrent) {
+  AddFavorite(L"CSP_A", L"", L"x", false);
+  AddFavorite(L"CSP_B", L"", L"x", false);
+  AddFavorite(L"CSP_C", L"", L"x", true);
+  manager_cs_->SetReturnScreen(168);
+  Open(kFavorites);
+  auto* favorites = Shown<CKP4FavoritesScreen2>();
+  ASSERT_NE(favorites, nullptr);
+  EXPECT_EQ(*favorites->GetSelectedIndex(), 0);
+  Run(favorites->GetSelectButton()->GetCommand());
+  EXPECT_TRUE(manager_cs_->GetFavorites()[0].selected) << "Select at once takes the first row";
+  EXPECT_FALSE(manager_cs_->GetFavorites()[2].selected);
 }
 
 TEST_F(CompoundScreens, FavouritesWithoutTransformationAreHiddenWhenNotAllowed) {
