@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Controls/Basics/WidthMeasuredRow.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Time/DateTimeTexts.h"
@@ -13,7 +14,6 @@
 #include "Screens/Bases/OpenRegisteredScreen.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -41,10 +41,7 @@ void SetText(CKP4LabelControl* label, const std::wstring& text) {
 }  // namespace
 
 CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) {
-    Util::Log("CKP4SetupTimingScreen: pending setting changes stored");
-    model->CommitChanges(true);
-  }
+  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->CommitChanges(true);
   ApplyTimeZoneSetting();
 
   GridLayout& grid = builder->GetGrid();
@@ -86,6 +83,9 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   builder->PopRowHeight();
   grid.SetRowGap(0.0f);
   grid.NextRow();
+  // The two ways on stand at the right.
+  grid.SetRowGap(0.0f);
+  grid.SetRowAlignment(ra_Right);
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   builder->AddCommandButton(Text(L"Schedule", kContext), ScreenBases::MakeOpenCommand(291));
   builder->AddCommandButton(Text(L"Alarms", kContext), ScreenBases::MakeOpenCommand(285));

@@ -277,6 +277,10 @@ TEST_F(SettingsScreensTest, TimingRowsStartUnderTheStatusBarAndEndAboveTheBottom
     EXPECT_GT(rect(button).y2, rect(button).y1) << button;
     EXPECT_LE(rect(button).y2, Current()->GetHeight() - manager_->GetBottomLineHeight()) << button;
   }
+  // "Schedule" and "Alarms" stand at the right, the last of them where the radio row's "GPS" ends.
+  EXPECT_GT(rect("Schedule").x1, rect("Local").x2) << "the left third stays empty";
+  EXPECT_LT(rect("Schedule").x2, rect("Alarms").x1);
+  EXPECT_NEAR(rect("Alarms").x2, rect("GPS").x2, 1.0f);
 }
 
 }  // namespace
