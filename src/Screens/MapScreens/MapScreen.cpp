@@ -903,7 +903,8 @@ void MapScreen::UpdatePositionMarker() {
 std::wstring MapScreen::GetBackgroundImagePath() {
   if (!SettingOn("Stng/Maps/Draw/IsBackgroundVisible")) return std::wstring();
   const std::wstring name = Setting("Stng/Maps/Draw/BackgroundFilename");
-  if (!name.empty() && name.find(L'/') == std::wstring::npos)
+  // A bare file name, the empty one too, lies in the map's own folder.
+  if (name.find(L'/') == std::wstring::npos)
     return Util::CombinePath(GetMapResourceFolder(12), name);
   return name;
 }

@@ -375,6 +375,17 @@ TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
 }
 
+// A shown background with no file named is no background: the map's folder is no tile database,
+// so the map switches the background off in the settings.
+TEST_F(MapScreenTest, AShownBackgroundWithoutAFileIsSwitchedOff) {
+  AddSite();
+  settings_["Stng/Maps/Draw/IsBackgroundVisible"] = L"on";
+  settings_["Stng/Maps/Draw/BackgroundFilename"] = L"";
+  ShowMap();
+  EXPECT_EQ(settings_["Stng/Maps/Draw/IsBackgroundVisible"], L"off");
+  EXPECT_EQ(settings_["Stng/Maps/Draw/BackgroundFilename"], L"");
+}
+
 TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
   AddSite();
   MapControl::CMapController controller;
