@@ -116,14 +116,10 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   grid.SetRowAlignment(0);
   releaseNotes_ = builder->AddMenuButton(Caption(L"Release Notes"), UpdateScreenIds::kReleaseNotes);
   builder->AddLabel(Caption(L""));
-  // Every level's buttons are made once; the level picks which of them the row holds.
-  reset_ = builder->AddCommandButton(Caption(L"Reset"), CGUICommandPtr(new ResetCmd(this)));
-  settings_ = builder->AddMenuButton(Caption(L"Settings"), UpdateScreenIds::kConfigureUpdate);
-  builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  select_ = builder->AddMenuButton(Caption(L"Select Software"), UpdateScreenIds::kApplicationChoosing);
   levelRow_ = grid.currentRow;
   levelCells_ = grid.GetRows().at(levelRow_);
-  ApplyUpdateLevel(updateLevel_);
+  AddLevelButtons();
+  grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
 }
 
@@ -156,35 +152,41 @@ void CKP4UpdateNowScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   GetModel().CheckForUpdates();
 }
 
-bool CKP4UpdateNowScreen::HasSettingsButtons() const { return updateLevel_ == 1 || updateLevel_ == 2; }
-
-CKP4ButtonControl* CKP4UpdateNowScreen::GetResetButton() const { return HasSettingsButtons() ? reset_ : nullptr; }
-
-CKP4ButtonControl* CKP4UpdateNowScreen::GetThirdButton() const {
-  if (HasSettingsButtons()) return settings_;
-  return updateLevel_ == 3 ? select_ : nullptr;
+void CKP4UpdateNowScreen::AddLevelButtons() {
+  // The row's last cells, after "Release Notes" and the spacer; they wait for the next refresh.
+  const float previous = builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  if (updateLevel_ == 1 || updateLevel_ == 2) {
+    reset_ = builder->AddCommandButton(Caption(L"Reset"), CGUICommandPtr(new ResetCmd(this)));
+    third_ = builder->AddMenuButton(Caption(L"Settings"), UpdateScreenIds::kConfigureUpdate);
+  } else if (updateLevel_ == 3) {
+    builder->PushColumnWidth(layout.GetButtonWidthHalf());
+    third_ = builder->AddMenuButton(Caption(L"Select Software"), UpdateScreenIds::kApplicationChoosing);
+  }
+  builder->PushColumnWidth(previous);
+  for (CKP4ButtonControl* button : {reset_, third_}) {
+    if (!button) continue;
+    button->SetGrayedOut(true);
+    button->SetDisabled(true);
+  }
 }
 
 void CKP4UpdateNowScreen::ApplyUpdateLevel(int level) {
+  if (level == updateLevel_) return;
   updateLevel_ = level;
-  GridLayout::Row row;
-  for (const GridLayout::Cell& cell : levelCells_) {
-    auto* button = dynamic_cast<CKP4ButtonControl*>(cell.control);
-    const bool levelButton = button == reset_ || button == settings_ || button == select_;
-    const bool shown = !levelButton || button == GetResetButton() || button == GetThirdButton();
-    if (levelButton) {
-      SetShown(button, shown);
-      button->SetFocussable(shown);
-      // A button the level hides answers no press; the shown ones wait for the next refresh.
-      button->SetGrayedOut(true);
-      button->SetDisabled(true);
-    }
-    if (shown) row.push_back(cell);
+  for (CKP4ButtonControl** button : {&reset_, &third_}) {
+    if (!*button) continue;
+    RemoveObject(*button);
+    delete *button;
+    *button = nullptr;
   }
   GridLayout& grid = builder->GetGrid();
   GridLayout::Rows rows = grid.GetRows();
-  rows[levelRow_] = row;
+  rows[levelRow_] = levelCells_;
   grid.SetRows(rows);
+  const int lastRow = grid.currentRow;
+  grid.currentRow = levelRow_;
+  AddLevelButtons();
+  grid.currentRow = lastRow;
   grid.Arrange();
 }
 
@@ -239,9 +241,9 @@ CKP4ButtonControl* CKP4UpdateNowScreen::ButtonOf(Button button) const {
     case kUpdateButton:
       return update_;
     case kResetButton:
-      return GetResetButton();
+      return reset_;
     case kThirdButton:
-      return GetThirdButton();
+      return third_;
   }
   return nullptr;
 }

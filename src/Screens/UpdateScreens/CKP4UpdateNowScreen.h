@@ -55,15 +55,16 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
   Mediator& GetMediator() { return mediator_; }
   UpdateNowScreenController& GetController() { return *controller_; }
   int GetUpdateLevel() const { return updateLevel_; }
-  // Puts the bottom row of that level in place: 1 or 2 "Reset" and "Settings", 3 "Select
-  // Software", 0 neither. The screen reads the program's level when made and when shown.
+  // Makes the bottom row of that level: 1 or 2 "Reset" and "Settings", 3 "Select Software", 0
+  // neither; the buttons of the level before go. The screen reads the program's level when made
+  // and again when shown (a cached screen).
   void ApplyUpdateLevel(int level);
   CKP4LabelControl* GetStatusLabel() const { return status_; }
   CKP4LabelControl* GetProgressLabel() const { return progress_; }
   CKP4ButtonControl* GetUpdateButton() const { return update_; }
-  // Null where the level shows no such button.
-  CKP4ButtonControl* GetResetButton() const;
-  CKP4ButtonControl* GetThirdButton() const;
+  // Null where the level has no such button.
+  CKP4ButtonControl* GetResetButton() const { return reset_; }
+  CKP4ButtonControl* GetThirdButton() const { return third_; }
   CKP4ButtonControl* GetReleaseNotesButton() const { return releaseNotes_; }
   CKP4ProgressBar* GetProgressBar() const { return bar_; }
   CKP4Waiting* GetWaiting() const { return waiting_; }
@@ -71,7 +72,8 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
 
  private:
   CKP4ButtonControl* ButtonOf(Button button) const;
-  bool HasSettingsButtons() const;
+  // The level's buttons into the bottom row, after "Release Notes" and the spacer.
+  void AddLevelButtons();
 
   std::unique_ptr<CGUITableModel> tableModel_;
   CKP4TableControl* table_ = nullptr;
@@ -79,9 +81,9 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
   CKP4LabelControl* progress_ = nullptr;
   CKP4ButtonControl* update_ = nullptr;
   CKP4ButtonControl* reset_ = nullptr;
-  CKP4ButtonControl* settings_ = nullptr;
-  CKP4ButtonControl* select_ = nullptr;
-  // The bottom row with every level's buttons, and its number in the grid.
+  // "Settings" at level 1 or 2, "Select Software" at level 3.
+  CKP4ButtonControl* third_ = nullptr;
+  // The bottom row without the level's buttons, and its number in the grid.
   GridLayout::Row levelCells_;
   int levelRow_ = 0;
   CKP4ButtonControl* releaseNotes_ = nullptr;

@@ -298,9 +298,9 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
 TEST_F(UpdateScenario, AnOrdinaryDeviceOffersResetAndTheSettingsButNoChoiceOfSoftware) {
   ASSERT_NO_FATAL_FAILURE(StartSession(false));
   ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
-  // Every level's buttons exist; the level shows its own.
+  // The screen has the level's buttons and no other.
   for (const char* shown : {"Reset", "Settings"}) EXPECT_EQ(session_->Value(shown, "IsVisible"), "True") << shown;
-  EXPECT_EQ(session_->Value("Select Software", "IsVisible"), "False");
+  EXPECT_FALSE(session_->Run("GetControlPropertyValue(\"Select Software\", \"IsVisible\")").Ok());
   session_->Shot("388-e2e-level-1");
 }
 

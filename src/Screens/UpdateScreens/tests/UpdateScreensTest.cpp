@@ -62,6 +62,14 @@ class UpdateScreensTest : public ScreenWorldTest {
     RunUntilIdle();
   }
   static std::wstring Text(CKP4LabelControl* label) { return label->GetLabel()->GetText().ToWide(); }
+  // How many of the screen's buttons carry that caption.
+  static int ButtonsCaptioned(CGUICompositeObject& screen, const std::wstring& caption) {
+    int count = 0;
+    for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
+      if (auto* button = dynamic_cast<CKP4ButtonControl*>(screen.GetChild(i)))
+        count += button->GetCaption().ToWide() == caption ? 1 : 0;
+    return count;
+  }
 };
 
 TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
@@ -88,6 +96,10 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
       EXPECT_EQ(screen->GetThirdButton()->GetCaption().ToWide(), c.third);
       EXPECT_FLOAT_EQ(screen->GetThirdButton()->GetWidth(), c.level == 3 ? half : quarter);
     }
+    // The screen holds the level's buttons and none of the other levels'.
+    EXPECT_EQ(ButtonsCaptioned(*screen, L"Reset"), c.reset ? 1 : 0);
+    EXPECT_EQ(ButtonsCaptioned(*screen, L"Settings"), c.third && c.level != 3 ? 1 : 0);
+    EXPECT_EQ(ButtonsCaptioned(*screen, L"Select Software"), c.level == 3 ? 1 : 0);
     EXPECT_EQ(screen->GetReleaseNotesButton()->GetCaption().ToWide(), L"Release Notes");
     EXPECT_EQ(screen->GetTable()->GetColumnModel()->GetColumnCount(), 5);
     EXPECT_FLOAT_EQ(screen->GetTable()->GetColumnModel()->GetColumnWidth(0), 348);
@@ -143,14 +155,15 @@ TEST_F(UpdateScreensTest, ALevelAppliedLaterReplacesTheBottomRow) {
   const float selectX = select->GetRelXPos();
   screen->ApplyUpdateLevel(1);
   ASSERT_NE(screen->GetResetButton(), nullptr);
-  ASSERT_NE(screen->GetThirdButton(), select);
-  EXPECT_TRUE(select->IsInvisible());
-  EXPECT_FALSE(select->IsFocussable()) << "a hidden button takes no focus";
+  ASSERT_NE(screen->GetThirdButton(), nullptr);
+  EXPECT_EQ(screen->GetThirdButton()->GetCaption().ToWide(), L"Settings");
+  EXPECT_EQ(ButtonsCaptioned(*screen, L"Select Software"), 0) << "the level before leaves no button";
   EXPECT_FALSE(screen->GetResetButton()->IsInvisible());
   EXPECT_FLOAT_EQ(screen->GetResetButton()->GetRelXPos(), selectX) << "the row is arranged again";
   screen->ApplyUpdateLevel(0);
   EXPECT_EQ(screen->GetResetButton(), nullptr);
   EXPECT_EQ(screen->GetThirdButton(), nullptr);
+  EXPECT_EQ(ButtonsCaptioned(*screen, L"Reset") + ButtonsCaptioned(*screen, L"Settings"), 0);
   // Shown again, the screen takes the program's level.
   manager_->SwitchToScreen(168, nullptr, 0);
   RunSlide();
