@@ -31,14 +31,11 @@ bool MessageKey::Matches(const MessageEntry& entry) const {
   return entry.format == format && (name.empty() || entry.name == name);
 }
 
-bool MessageList::EndsWithTrailer() const {
-  return trailer_.format != 0 && !entries_.empty() && entries_.back().format == trailer_.format &&
-         entries_.back().name == trailer_.name;
-}
-
 bool MessageList::Add(const MessageEntry& entry) {
   if (entry.format != 0 && Find(entry.format, entry.name) != nullptr) return false;
-  if (EndsWithTrailer())
+  // With a trailer set an entry goes before the last element; a list emptied by Clear has none
+  // to go before, and the entry is appended.
+  if (trailer_.format != 0 && !entries_.empty())
     entries_.insert(entries_.end() - 1, entry);
   else
     entries_.push_back(entry);

@@ -5,7 +5,7 @@
 // "/msg/" paths such as {/msg/bwx/RT:1,/msg/bwx/PV:1,/msg/bwx/ET:1}.
 //
 // The header, when set, is also the first entry; the trailer, when set, is also the last entry
-// and later additions go before it. Copies keep both.
+// and later additions go before the last entry. Copies keep both.
 
 #include <string>
 #include <vector>
@@ -87,7 +87,6 @@ class MessageList {
   bool AddItem(int format, const std::string& name, double period) { return Add(format, name, period); }
 
  private:
-  bool EndsWithTrailer() const;
 
   std::vector<MessageEntry> entries_;
   MessageEntry header_;

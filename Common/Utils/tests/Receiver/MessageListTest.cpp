@@ -84,14 +84,20 @@ TEST(MessageList, AddSkipsDuplicatesAndKeepsTheTrailerLast) {
   assigned.Add(2, "SI", 1);
   EXPECT_EQ(Order(assigned), "RT,PV,GGA,SI,ET");
 
-  // After Clear the trailer is no longer in the list; additions simply append.
+  // The trailer still set, additions go before the last element whatever it is: after the
+  // trailer's own entry was removed, or after Clear once the list holds an entry again (the
+  // first one, with nothing to go before, is appended).
+  MessageList removed(framed);
+  removed.Remove(2, "ET");
+  removed.Add(2, "SV", 1);
+  EXPECT_EQ(Order(removed), "RT,PV,SV,GGA");
   framed.Clear();
   EXPECT_TRUE(framed.Add(2, "PV", 1));
   EXPECT_TRUE(framed.Add(2, "SI", 1));
-  EXPECT_EQ(Order(framed), "PV,SI");
+  EXPECT_EQ(Order(framed), "SI,PV");
   framed.SetLast(2, "ET", 1);
   framed.Add(2, "XX", 1);
-  EXPECT_EQ(Order(framed), "PV,SI,XX,ET");
+  EXPECT_EQ(Order(framed), "SI,PV,XX,ET");
 }
 
 TEST(MessageList, KeysFindRemoveAndPeriods) {
