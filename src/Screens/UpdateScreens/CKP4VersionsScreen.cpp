@@ -77,10 +77,12 @@ VersionSources VersionSources::Program() {
     WQPowerBoard* board = devices ? devices->GetPowerBoard() : nullptr;
     return board ? Util::Utf8ToWide(board->GetVersionText()) : std::wstring();
   };
+  // The FQ915 radio's and the external receiver's radio's answer as it comes; any other radio's as
+  // its version number, "N/A" when it gives none.
   sources.device[15] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
-    return modem ? Util::Utf8ToWide(modem->GetFWVersionText()) : std::wstring();
+    return modem ? modem->GetVersionText() : std::wstring();
   };
   // The radio's hardware text comes with its firmware query (cell 15, read before this one).
   sources.device[17] = [] {

@@ -14,6 +14,9 @@
 #include "Controls/Tables/CKP4TableControl.h"
 #include "DeviceManager/DummyPowerBoardModel.h"
 #include "DeviceManager/HiddenModeState.h"
+#include "DeviceManager/IUhfDevices.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Devices/CommunicationDevices/UHFModem/tests/UhfFakes.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
@@ -335,10 +338,27 @@ TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsFirmwareFromTheDeviceManager
     bool IsConnected() override { return true; }
     std::wstring GetVersionText() override { return L"2.07"; }
   };
+  // A UHF radio that gives no answer.
+  class SilentRadio : public IUhfDevices {
+   public:
+    SilentRadio() { host_.type = 1; }
+    std::shared_ptr<WQUhfModem> GetUhfModemByType(int) override { return modem_; }
+    void ReleaseUhfModem(int) override {}
+    WQLBandModem* GetLBandModem() override { return nullptr; }
+    WQUhfTestModel* GetUhfTestModel() override { return nullptr; }
+    void ClearFrequency(int) override {}
+    void InitAtStartup() override {}
+    void ClosePorts() override {}
+
+   private:
+    UhfDeviceTest::FakeHost host_;
+    std::shared_ptr<WQUhfModem> modem_ = std::make_shared<WQUhfModem>(host_);
+  };
   WQKP4DeviceManager devices;
   DeviceManagerHost host;
   host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\npcm.yq_capture { type null }\n");
   host.backlightFolder = "/nonexistent-backlight";
+  host.uhfDevices = [](WQKP4DeviceManager&) { return std::make_unique<SilentRadio>(); };
   devices.Init(host);
   ASSERT_NE(devices.GetPowerBoard(), nullptr);
   devices.GetPowerBoard()->SetRealModel(std::make_unique<AnsweringBoard>());
@@ -347,6 +367,7 @@ TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsFirmwareFromTheDeviceManager
   screen->ReadVersions();
   EXPECT_EQ(screen->GetCell(9)->GetValueText().ToWide(), L"2.07");
   EXPECT_EQ(screen->GetCell(7)->GetValueText().ToWide(), L"");
+  EXPECT_EQ(screen->GetCell(15)->GetValueText().ToWide(), L"N/A") << "a UHF radio that gives no version";
   manager_->SwitchToScreen(168, nullptr, 0);
   RunSlide();
   devices.Close();
