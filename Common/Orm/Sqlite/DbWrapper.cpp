@@ -101,11 +101,9 @@ boost::shared_ptr<IDbCommand> DbWrapper::CreateReusedCommand(const std::string& 
   return command;
 }
 
+// The last error stays the one of Open or ExecuteSql: transaction statements report by result only.
 bool DbWrapper::Exec(const char* text) {
-  if (!open) return false;
-  if (sqlite3_exec(handle, text, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  lastError = sqlite3_errmsg(handle);
-  return false;
+  return open && sqlite3_exec(handle, text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool DbWrapper::BeginTransaction() { return Exec("BEGIN;"); }

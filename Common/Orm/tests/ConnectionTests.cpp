@@ -109,10 +109,14 @@ TEST(DbWrapper, NamesAndStatements) {
   EXPECT_FALSE(command->Prepare("bad text"));
   EXPECT_EQ("", command->GetText());
 
+  // A refused transaction statement leaves the last error of ExecuteSql as it was.
+  EXPECT_FALSE(db->ExecuteSql("SELECT * FROM missing"));
   EXPECT_TRUE(db->BeginTransaction());
   EXPECT_FALSE(db->BeginTransaction());
   EXPECT_TRUE(db->RollbackTransaction());
   EXPECT_FALSE(db->CommitTransaction());
+  EXPECT_FALSE(db->RollbackTransaction());
+  EXPECT_EQ("no such table: missing", db->GetLastError());
 }
 
 TEST(DbWrapper, OpenFailureLeavesNothingOpen) {
