@@ -5,6 +5,7 @@
 #include "Layer.h"
 #include "RenderConfig.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Cartavel {
@@ -31,9 +32,9 @@ void Require(bool condition, const char* message) {
   if (!condition) throw std::invalid_argument(message);
 }
 
+// A count of zero or less is an empty list: the walks over it run no step.
 void RequireList(const MarshalCoGoPoint* points, std::int32_t count, const char* name) {
-  Require(count >= 0, name);
-  Require(count == 0 || points != nullptr, name);
+  Require(count <= 0 || points != nullptr, name);
 }
 
 // How many source and target points each kind reads at fixed places.
@@ -58,23 +59,22 @@ FixedPoints FixedPointsOf(std::int32_t kind) {
 void CoGoBuilder::Validate(const MarshalCoGoObject& o) {
   RequireList(o.sourcePoints, o.sourceCount, "Invalid CoGo source points");
   RequireList(o.targetPoints, o.targetCount, "Invalid CoGo target points");
-  Require(o.auxCount >= 0, "Invalid CoGo auxiliary points");
   const std::int32_t kind = Canonical(o.kind);
   const FixedPoints fixed = FixedPointsOf(kind);
-  Require(o.sourceCount >= fixed.sources, "Too few CoGo source points");
-  Require(o.targetCount >= fixed.targets, "Too few CoGo target points");
+  Require(fixed.sources == 0 || o.sourceCount >= fixed.sources, "Too few CoGo source points");
+  Require(fixed.targets == 0 || o.targetCount >= fixed.targets, "Too few CoGo target points");
   switch (kind) {
     case K::Offset:
       Require(o.auxPoints != nullptr && o.auxCount >= 1, "Too few CoGo auxiliary points");
       break;
     case K::IntersectionBD:
-      Require(o.targetCount == 0 || o.sourceCount >= 1, "Too few CoGo source points");
+      Require(o.targetCount <= 0 || o.sourceCount >= 1, "Too few CoGo source points");
       break;
     case K::StakeoutLine:
       Require(o.targetCount == 0 || (o.option >= 1 && o.option <= o.targetCount), "Invalid CoGo point group count");
       break;
     case K::Shift: case K::Rotate:
-      Require(o.targetCount >= o.sourceCount, "Too few CoGo target points");
+      Require(o.sourceCount <= 0 || o.targetCount >= o.sourceCount, "Too few CoGo target points");
       break;
     case K::AreaPerimeter: case K::PolylineLength:
       Require(o.text1 != nullptr && (kind == K::PolylineLength || o.text3 != nullptr), "Missing CoGo text");
@@ -142,7 +142,7 @@ boost::shared_ptr<LineStripShape> CoGoBuilder::NorthArrow() {
 
 std::vector<MarshalUnivCoord> CoGoBuilder::ToCoordinateList(const MarshalCoGoPoint* points, int count) {
   std::vector<MarshalUnivCoord> list;
-  list.reserve(static_cast<std::size_t>(count));
+  list.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) list.push_back(points[i].position);
   return list;
 }

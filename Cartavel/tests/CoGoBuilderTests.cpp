@@ -147,6 +147,30 @@ TEST_F(CoGoBuilderTest, MarkersKeepTheirNamesAndBuildsAccumulate) {
   Manager().layersCleared.Unsubscribe(3);
 }
 
+// A count below zero holds no point: the walks over it make nothing, whatever the kind, and the
+// auxiliary count is read by the offset alone.
+TEST_F(CoGoBuilderTest, ANegativeCountIsAnEmptyList) {
+  struct Case {
+    std::int32_t kind;
+    int sources, targets;
+    std::vector<std::size_t> linesPerLayer;
+  };
+  const Case cases[] = {
+      {2, -1, 0, {0, 0}}, {14, 2, -2, {1, 0, 2}}, {16, -3, -4, {0, 0, 0}}, {7, 0, -1, {1, 0, 0}}, {18, -1, 0, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Dll::StaticResult cleared = Dll::StaticResult::UnknownError();
+    Manager().Clear(cleared, &pool);
+    MarshalCoGoObject o = Object(c.kind, c.sources, c.targets);
+    o.auxCount = -5;
+    const Dll::StaticResult result = Build(o);
+    ASSERT_EQ(result.code, 0) << c.kind << ": " << result.message;
+    ASSERT_EQ(Manager().GetLayers().size(), c.linesPerLayer.size()) << "kind " << c.kind;
+    for (std::size_t i = 0; i + 2 < c.linesPerLayer.size(); ++i)
+      EXPECT_EQ(LinesOf(i).size(), c.linesPerLayer[i]) << "kind " << c.kind << " layer " << i;
+  }
+}
+
 TEST_F(CoGoBuilderTest, BadRecordsAreRefusedBeforeAnyLayerIsMade) {
   struct Case {
     const char* what;
@@ -171,8 +195,9 @@ TEST_F(CoGoBuilderTest, BadRecordsAreRefusedBeforeAnyLayerIsMade) {
   o = Object(4, 2, 1);
   o.auxPoints = nullptr;
   cases.push_back({"missing auxiliary point", o});
-  o = Object(2, -1, 0);
-  cases.push_back({"negative count", o});
+  o = Object(13, 2, -1);
+  o.option = 1;
+  cases.push_back({"groups of a negative count", o});
   for (const Case& c : cases) {
     const Dll::StaticResult result = Build(c.object);
     EXPECT_EQ(result.code, 1) << c.what;
