@@ -140,7 +140,7 @@ std::size_t RcvParamReader::GetPendingCount() const {
 
 bool RcvParamReader::Loop::IsReady() const {
   const ReceiverModelState& state = const_cast<ReceiverConnectionCore&>(core_).GetState();
-  return core_.IsConnected() && !state.GetReaderFreeze() && state.CanCommand();
+  return state.IsParameterReadable(core_);
 }
 
 bool RcvParamReader::Loop::Pause(std::int64_t ms) {

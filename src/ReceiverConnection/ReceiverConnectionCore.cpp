@@ -52,7 +52,8 @@ void ReceiverConnectionCore::StopParser() {
 
 void ReceiverConnectionCore::SetPort(PortHandle port) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  if (port && channel_.GetPort() == port && status_.load() == kConnected) return;
+  // The port already held, closed or not, is no new port: nothing restarts and the counts stay.
+  if (channel_.GetPort() == port) return;
   reading_.Stop();
   channel_.Attach(port);
   if (port) {

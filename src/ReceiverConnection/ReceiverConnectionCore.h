@@ -59,7 +59,8 @@ class ReceiverConnectionCore {
 
   // --- the port
   // Attaches (or, with an empty handle, drops) the port: the reading thread stops, a fresh parser
-  // starts, the counters start again. The same port again changes nothing.
+  // starts, the counters start again. The port already held changes nothing, also after a Close:
+  // a link that was closed takes up only another port.
   void SetPort(PortHandle port);
   void AttachPort(PortHandle port) { SetPort(std::move(port)); }
   // Takes the port out, still open; waiters are not told.

@@ -1,5 +1,7 @@
 #include "ReceiverConnection/ReceiverModelState.h"
 
+#include "ReceiverConnection/ReceiverConnectionCore.h"
+
 #include <boost/lexical_cast.hpp>
 
 #include <limits>
@@ -25,6 +27,10 @@ ReceiverModelState::ReceiverModelState() : epochSource_(this) {}
 bool ReceiverModelState::CanSend() const { return GetOutputUsage() && GetNormalReading(); }
 
 bool ReceiverModelState::CanCommand() const { return GetOutputUsage() && GetNormalReading() && GetInputUsage(); }
+
+bool ReceiverModelState::IsParameterReadable(const ReceiverConnectionCore& link) const {
+  return link.IsConnected() && !GetReaderFreeze() && CanCommand();
+}
 
 void ReceiverModelState::SetModelParameter(const std::string& path, const std::string& value) {
   if (path == "/mpar/ant/height") {

@@ -13,6 +13,8 @@
 
 namespace WQRM {
 
+class ReceiverConnectionCore;
+
 template <class T>
 class Guarded {
  public:
@@ -76,6 +78,9 @@ class ReceiverModelState : public IPoleSettings {
   bool IsReadyForOutput() const { return CanSend(); }
   // Output usage, data mode and input usage.
   bool CanCommand() const;
+  // The parameter reader may poll: the link is connected, the reader is not frozen and commands
+  // are allowed.
+  bool IsParameterReadable(const ReceiverConnectionCore& link) const;
   // A "/mpar/..." path with its value text; other paths change nothing. Heights that are not
   // numbers become NaN; the switches are on only for "1" and "+1".
   void SetModelParameter(const std::string& path, const std::string& value);

@@ -200,5 +200,39 @@ TEST_F(CommandSenderTest, AReleasedPortStaysOpenAndCommandsStop) {
   EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::Done);
 }
 
+TEST_F(CommandSenderTest, AClosedLinkTakesUpOnlyAnotherPort) {
+  StartSerial();
+  PortHandle port = core_->GetPort();
+  core_->Close();
+  // Its owner opens the same port object again: the link still holds it and does not restart.
+  ASSERT_TRUE(port->Open(port->GetAddress()));
+  core_->SetPort(port);
+  EXPECT_FALSE(core_->IsConnected());
+  std::string reply;
+  EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::NoConnection);
+
+  port->Close();
+  std::string error;
+  PortHandle other = OpenPortAddress(L"serial:COM41:115200", error);
+  ASSERT_TRUE(other) << error;
+  core_->SetPort(other);
+  EXPECT_TRUE(core_->IsConnected());
+  EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::Done);
+}
+
+TEST_F(CommandSenderTest, ParametersAreReadableWhileConnectedUnfrozenAndCommandsAllowed) {
+  ReceiverConnectionCore idle(state_, clock_);
+  EXPECT_FALSE(state_.IsParameterReadable(idle));
+  StartSerial();
+  EXPECT_TRUE(state_.IsParameterReadable(*core_));
+  state_.SetModelParameter("/mpar/par_reader/freeze", "1");
+  EXPECT_FALSE(state_.IsParameterReadable(*core_));
+  state_.SetModelParameter("/mpar/par_reader/freeze", "0");
+  state_.SetModelParameter("/mpar/io/indata/usage", "0");
+  EXPECT_FALSE(state_.IsParameterReadable(*core_));
+  state_.SetModelParameter("/mpar/io/indata/usage", "1");
+  EXPECT_TRUE(state_.IsParameterReadable(*core_));
+}
+
 }  // namespace
 }  // namespace WQRM
