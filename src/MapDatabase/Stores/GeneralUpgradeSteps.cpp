@@ -47,9 +47,7 @@ int MapsWithCoordSys(SqlDb& db) {
   }
   rc = insert.StepDone();
   insert.Finalize();
-  if (rc != Result::Ok) return rc;
-  // The copy served only this step.
-  rc = db.DropTable("MapsTemp");
+  // The copy of the former Maps stays in the file beside the rebuilt table.
   return rc != Result::Ok ? rc : db.SetVersion("101214");
 }
 

@@ -301,7 +301,13 @@ TEST_P(GeneralUpgrade, KeepsMapsAndTheirObjectIndex) {
   // Rebuilding Maps must not cascade into the object index.
   EXPECT_EQ(3, look.Int("SELECT COUNT(*) FROM Objects WHERE Data IS NULL"));
   EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM Objects WHERE MapID=X'01'"));
-  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('MapsTemp','ObjectsTemp')"));
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name='ObjectsTemp'"));
+  // Only the first step keeps its copy: the former Maps rows stay beside the rebuilt table.
+  const bool fromFirstStep = GetParam() == "101208";
+  EXPECT_EQ(fromFirstStep ? 1 : 0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name='MapsTemp'"));
+  if (fromFirstStep) {
+    EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM MapsTemp"));
+  }
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
   if (GetParam() == "101208") {
     EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM Maps WHERE Current=0"));
