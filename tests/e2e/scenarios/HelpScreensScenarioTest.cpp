@@ -1,10 +1,14 @@
 // The help and information screens in the running program, reached as a user reaches them: Home's
 // "User Manual" to the FAQ list, a picked question to its answer and back, and on to the product
-// pages; the update screen's "Release Notes" to a release's note on the same answer screen.
+// pages; the update screen's "Release Notes" to a release's note on the same answer screen, and
+// its "Settings" on to the choice of what an update covers, where a cleared box is stored.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "E2eSession/E2eSession.h"
 #include "Utils/tests/Support/WaitFor.h"
@@ -42,6 +46,13 @@ class HelpScreensScenario : public ::testing::Test {
     const std::string screen = session_.CurrentScreenObject();
     return screen.empty() ? std::string() : session_.Value(screen, "Title");
   }
+  // Home, Support, "Update Software" (the support screen's first button, with the focus).
+  void OpenUpdateNow() {
+    ASSERT_TRUE(session_.Tap("Support").Ok());
+    ASSERT_TRUE(Reached(kSupport));
+    ASSERT_TRUE(session_.Run("PressHardwareKey(ACTION)").Ok());
+    ASSERT_TRUE(Reached(kUpdateNow));
+  }
   bool Pick(int row) {
     return session_.Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + std::to_string(row) + "\")")
         .Ok();
@@ -76,11 +87,7 @@ TEST_F(HelpScreensScenario, TheUserManualLeadsToTheAnswersAndTheProductPages) {
 }
 
 TEST_F(HelpScreensScenario, TheUpdateScreensReleaseNotesOpenTheNoteOfTheRelease) {
-  ASSERT_TRUE(session_.Tap("Support").Ok());
-  ASSERT_TRUE(Reached(kSupport));
-  // "Update Software" is the support screen's first button and has the focus.
-  ASSERT_TRUE(session_.Run("PressHardwareKey(ACTION)").Ok());
-  ASSERT_TRUE(Reached(kUpdateNow));
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
   ASSERT_TRUE(session_.Tap("Release Notes").Ok());
   ASSERT_TRUE(Reached(kReleaseNotes));
   ASSERT_TRUE(Pick(0));
@@ -89,6 +96,35 @@ TEST_F(HelpScreensScenario, TheUpdateScreensReleaseNotesOpenTheNoteOfTheRelease)
   session_.Shot("90-e2e-release-note");
   ASSERT_TRUE(session_.Tap(kBack).Ok());
   EXPECT_TRUE(Reached(kReleaseNotes));
+}
+
+// The ordinary device's "Settings" (usable once the check the screen started has ended) opens the
+// update configuration, whose "Select Software" opens the targets; "GNSS" cleared there is stored.
+TEST_F(HelpScreensScenario, TheUpdateSettingsLeadToTheTargetsWhereAClearedBoxIsStored) {
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
+  ASSERT_TRUE(TestSupport::WaitFor(
+      [&] {
+        (void)session_.Tap("Settings");
+        return !session_.Value("Retry Attempts:", "Value").empty();
+      },
+      30000))
+      << session_.TraceTail();
+  EXPECT_EQ(session_.Value("Retry Attempts:", "Value"), "Infinity");
+  ASSERT_TRUE(session_.Tap("Select Software").Ok());
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return session_.Value("GNSS", "IsVisible") == "True"; }, 10000))
+      << session_.Run("GetControlsIds()").text;
+  EXPECT_EQ(session_.Value("GNSS", "Value"), "1") << "ticked on a fresh device";
+  ASSERT_TRUE(session_.Tap("GNSS").Ok());
+  EXPECT_TRUE(session_.WaitForValue("GNSS", "Value", [](const std::string& v) { return v == "0"; }, 10));
+  session_.Shot("9-e2e-gnss-cleared");
+  // Back to the configuration; the settings file is written a moment after the screens are left.
+  ASSERT_TRUE(session_.Tap(kBack).Ok());
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return !session_.Value("Retry Attempts:", "Value").empty(); }, 10000));
+  const auto stored = [&] { return session_.Ini("Stng/Support/UpdateFirmware/GnssFirmware") == std::optional<std::string>("off"); };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!stored() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(stored()) << session_.Ini("Stng/Support/UpdateFirmware/GnssFirmware").value_or("(none)");
+  EXPECT_EQ(session_.Ini("Stng/Support/UpdateFirmware/GeoData").value_or("on"), "on") << "the other boxes stay";
 }
 
 }  // namespace
