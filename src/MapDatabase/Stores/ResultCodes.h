@@ -45,8 +45,6 @@ constexpr int FileBusy = 40;
 constexpr int FileDamaged = 41;
 // A map or file name that would leave its folder.
 constexpr int BadName = 42;
-// The copy taken before an upgrade could not be written; the file was not upgraded.
-constexpr int BackupFailed = 43;
 
 }  // namespace Result
 }  // namespace MapsDb

@@ -219,12 +219,11 @@ class SqlDb {
   int SetSystemID(const std::wstring& text) { return SetTextParam("SystemID", text, Guid{}); }
 
   // --- schema upgrade --------------------------------------------------------------------------
-  // Brings an older file to the current version: a copy of the file is taken first, then every
-  // step runs in one transaction with foreign keys off and a foreign-key check before the commit,
-  // so a failed upgrade leaves the file as it was.
+  // Brings an older file to the current version step by step: each step runs in its own
+  // transaction with foreign keys off and a foreign-key check before its commit, so a failed step
+  // leaves the file at the version the steps before it reached (the next open goes on from there).
+  // The indices of a new file are put back once the last step is done.
   int Upgrade();
-  // Where the copy taken before the last upgrade went (empty when none was taken).
-  const std::wstring& LastBackupPath() const { return lastBackup_; }
 
   // --- the Maps table --------------------------------------------------------------------------
   int InsertMap(const MapRow& row);
@@ -278,8 +277,8 @@ class SqlDb {
  private:
   int CreateFolders();
   int OpenConnection(bool create);
-  int TakeBackup();
   int RunUpgradeSteps();
+  int RunUpgradeStep(const UpgradeStep& step);
   void RestoreIndices();
   bool IndexExists(const std::string& index);
   // The creation statements' indices a file of the current version lacks (made by older code or
@@ -301,7 +300,6 @@ class SqlDb {
   int readScopes_ = 0;
   std::uint64_t stateEpoch_ = 0;
   std::uint64_t commits_ = 0;
-  std::wstring lastBackup_;
 };
 
 }  // namespace MapsDb

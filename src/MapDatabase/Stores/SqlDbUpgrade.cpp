@@ -34,38 +34,6 @@ bool SqlDb::ColumnExists(const char* table, const char* column) {
   return s.BindUtf8(1, table) && s.BindUtf8(2, column) && s.Step() == SQLITE_ROW && s.ColumnInt(0) > 0;
 }
 
-int SqlDb::TakeBackup() {
-  std::string version;
-  ReadVersion(version);
-  const std::wstring base = FilePath() + L".v" + Util::Utf8ToWide(version) + L".bak";
-  std::wstring target = base;
-  std::error_code ec;
-  for (int n = 1; fs::exists(fs::path(Util::WideToUtf8(target)), ec); ++n) {
-    target = base + L"." + std::to_wstring(n);
-  }
-  sqlite3* copy = nullptr;
-  int rc = sqlite3_open_v2(Util::WideToUtf8(target).c_str(), &copy,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
-    if (backup == nullptr) {
-      rc = sqlite3_errcode(copy);
-    } else {
-      rc = sqlite3_backup_step(backup, -1);
-      sqlite3_backup_finish(backup);
-      rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-    }
-  }
-  sqlite3_close(copy);
-  lastSqlite_ = rc;
-  if (rc != SQLITE_OK) {
-    fs::remove(fs::path(Util::WideToUtf8(target)), ec);
-    return Result::BackupFailed;
-  }
-  lastBackup_ = target;
-  return Result::Ok;
-}
-
 int SqlDb::RunUpgradeSteps() {
   const std::vector<UpgradeStep>& steps = config_.upgradeSteps;
   std::string version;
@@ -84,7 +52,7 @@ int SqlDb::RunUpgradeSteps() {
   if (start < 0) return Result::NotSupported;
 
   for (std::size_t i = static_cast<std::size_t>(start); i < steps.size();) {
-    rc = steps[i].run(*this);
+    rc = RunUpgradeStep(steps[i]);
     if (rc != Result::Ok) {
       LogUpgrade(FilePath(),
                  std::string("step from ") + steps[i].fromVersion + " failed: " + sqlite3_errmsg(db_));
@@ -163,32 +131,23 @@ void SqlDb::RestoreIndices() {
   }
 }
 
-int SqlDb::Upgrade() {
-  if (db_ == nullptr) return Result::NotOpen;
-  lastBackup_.clear();
-  std::string version;
-  int rc = ReadVersion(version);
-  if (rc != Result::Ok) return rc;
-  if (Compare(version, config_.currentVersion.c_str()) == 0) return Result::Ok;
-  if (config_.upgradeSteps.empty()) return CheckVersion();
-
-  rc = TakeBackup();
-  if (rc != Result::Ok) return rc;
-
+// Each step commits on its own: a failed step leaves the file at the version the steps before it
+// wrote, and the next open goes on from there.
+int SqlDb::RunUpgradeStep(const UpgradeStep& step) {
   // Tables are rebuilt by copy, drop and create: with foreign keys on, a drop would cascade into
   // or be refused by the rows that refer to the table. The pragma is ignored inside a transaction.
   DisableForeignKeys();
-  rc = BeginTransaction();
+  int rc = BeginTransaction();
   if (rc == Result::Ok) {
-    rc = RunUpgradeSteps();
+    rc = step.run(*this);
     if (rc == Result::Ok) {
       const int violations = CountForeignKeyViolations();
       if (violations != 0) {
-        LogUpgrade(FilePath(), "foreign key check failed after upgrade: " + std::to_string(violations));
+        LogUpgrade(FilePath(), std::string("foreign key check failed after the step from ") + step.fromVersion +
+                                   ": " + std::to_string(violations));
         rc = Result::SqliteFailed;
       }
     }
-    if (rc == Result::Ok) RestoreIndices();
     if (rc == Result::Ok) rc = CommitTransaction();
     if (rc != Result::Ok) {
       const int failure = lastSqlite_;
@@ -196,11 +155,26 @@ int SqlDb::Upgrade() {
       lastSqlite_ = failure;
     }
   }
-  // The steps rebuilt tables under the kept statements.
+  // The step rebuilt tables under the kept statements.
   ForgetStatements();
   EnableForeignKeys();
-  if (rc == Result::Ok) LogUpgrade(FilePath(), "upgraded from " + version + " to " + config_.currentVersion);
   return rc;
+}
+
+int SqlDb::Upgrade() {
+  if (db_ == nullptr) return Result::NotOpen;
+  std::string version;
+  int rc = ReadVersion(version);
+  if (rc != Result::Ok) return rc;
+  if (Compare(version, config_.currentVersion.c_str()) == 0) return Result::Ok;
+  if (config_.upgradeSteps.empty()) return CheckVersion();
+
+  rc = RunUpgradeSteps();
+  if (rc != Result::Ok) return rc;
+  RestoreIndices();
+  ForgetStatements();
+  LogUpgrade(FilePath(), "upgraded from " + version + " to " + config_.currentVersion);
+  return Result::Ok;
 }
 
 }  // namespace MapsDb

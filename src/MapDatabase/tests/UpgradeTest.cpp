@@ -206,9 +206,6 @@ TEST_P(MapUpgrade, ReachesTheCurrentVersionWithEveryRow) {
     // The second data row of C1 could not become part of Coords; it is kept, not lost.
     EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM CoordsDataUnmerged WHERE CoordSysID=" + kItrf));
   }
-  EXPECT_FALSE(map.LastBackupPath().empty());
-  FileLook backup{fs::path(Util::WideToUtf8(map.LastBackupPath()))};
-  EXPECT_EQ(version, backup.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOlderVersion, MapUpgrade,
@@ -228,6 +225,31 @@ TEST(MapUpgradeFailure, LeavesTheFileAsItWas) {
   EXPECT_EQ(Result::SqliteFailed, map.Open());
   map.Close();
   EXPECT_EQ(before, FileBytes(temp.Path() / "Old" / "data.db3"));
+}
+
+TEST(MapUpgradeFailure, KeepsTheStepsThatCommitted) {
+  TempFolder temp;
+  BuildOldMapFile(temp.Path() / "Old", "120521");
+  // The last step cannot write its version; the one before it has already committed.
+  {
+    FileLook file(temp.Path() / "Old" / "data.db3");
+    for (const char* when : {"INSERT", "UPDATE"}) {
+      file.Exec(std::string("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
+                " ON Params WHEN NEW.Value='121107' BEGIN SELECT RAISE(ABORT,'refused'); END");
+    }
+  }
+  MapDb map;
+  map.SetFolder(temp.Wide("Old"));
+  EXPECT_EQ(Result::SqliteFailed, map.Open());
+  map.Close();
+  FileLook look(temp.Path() / "Old" / "data.db3");
+  EXPECT_EQ("120522", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ResourcesCount','GeometryObjectsTemp')"));
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM pragma_table_info('Styles') WHERE name='Flags'"));
+  // Nothing is written beside the map's file.
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(temp.Path() / "Old")) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(1u, files);
 }
 
 TEST(MapUpgradeFailure, UnknownVersionIsNotTouched) {
