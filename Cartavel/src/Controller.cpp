@@ -194,12 +194,13 @@ Dll::Result Controller::FitView() {
     LayersDrawingManager& layers = GetLayersDrawingManager();
     const bool selected = layers.HasSelectedShape();
     const PointD anchor = selected ? layers.GetSelectedShapeCenter() : PointD{kNaN, kNaN};
-    // A CoGo preview is what the surveyor is looking at, so it alone is framed while it is shown.
-    // Its layers are hidden on a map without earth coordinates: the map's own data is framed
-    // then, never the system's default extent far from it.
+    // A CoGo preview is what the surveyor is looking at, so while it holds layers it alone is
+    // framed; hidden (a map without earth coordinates) it counts nothing, and the system's
+    // default extent is shown.
     const CoGoManager& cogo = layers.GetCoGoManager();
-    TMarshalRect<double> rect = cogo.GetLayers().empty() ? TMarshalRect<double>::Empty() : cogo.GetBoundRect();
-    if (!rect.IsValid()) rect = selected ? layers.GetSelectedShapeBoundRect() : layers.GetVisibleShapesBoundRect();
+    const TMarshalRect<double> rect = !cogo.GetLayers().empty() ? cogo.GetBoundRect()
+                                      : selected                ? layers.GetSelectedShapeBoundRect()
+                                                                : layers.GetVisibleShapesBoundRect();
     fit = ComputeFitView(rect, anchor);
   });
   if (computed.code != Dll::ResultCode::Success) return computed;

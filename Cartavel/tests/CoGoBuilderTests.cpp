@@ -234,8 +234,9 @@ TEST_F(CoGoBuilderTest, AFitShowsThePreviewNotTheWholeMap) {
   EXPECT_FALSE(far->IsInView());
 }
 
-// On a local map the preview's layers are hidden: the fit goes on showing the map's points.
-TEST_F(CoGoBuilderTest, AHiddenPreviewLeavesTheFitToTheMap) {
+// On a local map the preview's layers are hidden: while they are there they alone are framed,
+// and counting nothing they leave the fit to the system's default extent, not to the map's points.
+TEST_F(CoGoBuilderTest, AHiddenPreviewFitsTheDefaultExtent) {
   ASSERT_EQ(Build(Object(1, 1, 1)).code, 0);
   UseLocalSystem();
   ASSERT_FALSE(Manager().GetBoundRect().IsValid());
@@ -251,6 +252,12 @@ TEST_F(CoGoBuilderTest, AHiddenPreviewLeavesTheFitToTheMap) {
   ASSERT_NE(map->AddPoint({{CoordKind::Local, 100, 200, 0}, a, L"a", L'*', L"", 0, 0, 0}), nullptr);
   ASSERT_NE(map->AddPoint({{CoordKind::Local, 300, 400, 0}, b, L"b", L'*', L"", 0, 0, 0}), nullptr);
   Controller().SetFitEnabled(true);
+  ASSERT_EQ(Controller().FitView().code, 0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, 0.0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, 0.0);
+  // Cleared, the preview no longer decides: the map's points are framed.
+  Dll::StaticResult cleared = Dll::StaticResult::UnknownError();
+  ASSERT_EQ(Manager().Clear(cleared, &pool).code, 0);
   ASSERT_EQ(Controller().FitView().code, 0);
   const TMarshalRect<double> all = Layers().GetVisibleShapesBoundRect();
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, (all.left + all.right) / 2);

@@ -184,16 +184,16 @@ TEST_F(ControllerTest, FitViewFramesTheCoGoPreviewWhenThereIsOne) {
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, expected.centerX);
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, expected.centerY);
 
-  // On a local map the preview's layers are hidden: the map's data is framed, not the default
-  // extent around the local origin.
+  // On a local map the preview's layers are hidden: they count nothing, so the fit shows the
+  // default extent around the local origin, not the map's data.
   ASSERT_EQ(layer->Clear(r).code, 0);
   ASSERT_EQ(layer->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Local, {}}).code, 0);
   ASSERT_NE(layer->AddPoint(MarshalPointData{{CoordKind::Local, 5000.0, 7000.0, 0}, ShapeId{{3}}, L"local", L'*', L"", 0, 0, 0}),
             nullptr);
   ASSERT_FALSE(Layers().GetCoGoManager().GetLayers().front()->IsVisible());
   ASSERT_EQ(Controller().FitView().code, 0);
-  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, 7000.0);
-  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, -5000.0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, 0.0);
+  EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, 0.0);
 }
 
 // With no data on a WGS-84 map, a fit centres on the receiver's last position when there is one.
