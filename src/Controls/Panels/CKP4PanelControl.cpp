@@ -1,5 +1,6 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <typeinfo>
@@ -138,8 +139,11 @@ int CKP4PanelControl::GetRowsPerPage() const {
 
 void CKP4PanelControl::SelectRow(int row) {
   const int perPage = GetRowsPerPage();
-  if (row < 0 || perPage <= 0) return;
-  SetCurrentIndex(row / perPage);
+  if (perPage <= 0) return;
+  // The page of a negative row is taken as of its unsigned value: a page far past the end,
+  // shown empty, as for a row past the model. Rows then select nothing.
+  const unsigned page = static_cast<unsigned>(row) / static_cast<unsigned>(perPage);
+  SetCurrentIndex(static_cast<int>(std::min<unsigned>(page, INT_MAX)));
   left_->SelectRow(row);
   right_->SelectRow(row);
 }

@@ -84,8 +84,11 @@ TEST_F(PanelControlTest, SelectingTurnsThePageAndNotifiesTheShowingRow) {
   EXPECT_EQ(panel->GetSelectedIndex(), 9);
   EXPECT_EQ(index, 9);
   EXPECT_EQ(text, eC_String("r9c1"));
-  // Rows that do not exist select nothing; a negative one never reaches the model.
+  // Rows that do not exist select nothing; a negative one is taken unsigned, a page far past the
+  // end, shown empty.
   panel->SelectRow(-1);
+  EXPECT_EQ(panel->GetCurrentIndex(), static_cast<int>(0xFFFFFFFFu / 8u));
+  EXPECT_TRUE(panel->GetLeftTable()->GetRow(0)->IsGrayedOut());
   panel->SelectRow(40);
   EXPECT_EQ(panel->GetSelectedIndex(), 9);
   EXPECT_EQ(text, eC_String("r9c1"));
@@ -202,6 +205,7 @@ TEST_F(PanelControlTest, AutomationTextsAndTheSelectCall) {
   EXPECT_EQ(panel->GetSelectedIndex(), 2);
   EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", "-1"}), "Ok");
   EXPECT_EQ(panel->GetSelectedIndex(), 2) << "a negative row is no row";
+  EXPECT_TRUE(panel->GetLeftTable()->GetRow(0)->IsGrayedOut()) << "and its page is empty";
   EXPECT_EQ(select({"TablePanel", "SelectRowByIndex", "north"}), "Ok");
   EXPECT_EQ(panel->GetSelectedIndex(), 2);
   EXPECT_TRUE(panel->GetLeftTable()->GetRow(0)->IsGrayedOut()) << "a non-number turns to an empty page";
