@@ -1,5 +1,6 @@
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 
+#include "GuiKit/Core/KitSingletons.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "StyleAccessors.h"
 
@@ -84,6 +85,10 @@ void CKP4IconSliderControl::LinkRightToLeft(ObjectIdGenerator& ids) {
   right_->SetID(id);
   left_->SetRightNeighbour(id);
 }
+
+void CKP4IconSliderControl::SetLeftHintTextId(int textId) { leftHint_ = CGUILocalisedText::Get(textId); }
+
+void CKP4IconSliderControl::SetRightHintTextId(int textId) { rightHint_ = CGUILocalisedText::Get(textId); }
 
 eC_String CKP4IconSliderControl::GetHint() const {
   return CGUIFocus::GetFocussedObject() == left_ ? leftHint_ : rightHint_;

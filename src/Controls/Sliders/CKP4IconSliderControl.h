@@ -41,6 +41,9 @@ class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, publ
 
   void SetLeftHint(const eC_String& hint) { leftHint_ = hint; }
   void SetRightHint(const eC_String& hint) { rightHint_ = hint; }
+  // The hints as the kit's localised texts of the ids.
+  void SetLeftHintTextId(int textId);
+  void SetRightHintTextId(int textId);
   // Normal and focused icon (the focused one also shows pressed).
   void SetLeftIcons(ImageResource_t normal, ImageResource_t focused);
   void SetRightIcons(ImageResource_t normal, ImageResource_t focused);

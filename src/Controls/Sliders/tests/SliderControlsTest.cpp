@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GuiKit/Core/KitSingletons.h"
+
 #include <vector>
 
 #include "Controls/Sliders/CKP4IconSliderControl.h"
@@ -109,6 +111,13 @@ TEST_F(SliderControlsTest, TheHintAndTheLinksFollowTheSideButtons) {
   RunUntilIdle();
   EXPECT_EQ(CGUIFocus::GetFocussedObject(), control->GetRightButton());
   EXPECT_EQ(control->GetHint(), eC_String("Louder"));
+
+  // A hint from a kit text id is the kit's text of that id (its table is empty here).
+  control->SetRightHintTextId(12);
+  EXPECT_EQ(control->GetHint(), CGUILocalisedText::Get(12));
+  control->SetLeftHintTextId(13);
+  control->GetLeftButton()->RequestFocus();
+  EXPECT_EQ(control->GetHint(), CGUILocalisedText::Get(13));
 }
 
 TEST_F(SliderControlsTest, TheStepButtonsAreFoundByTheirAutomaticTestNames) {
