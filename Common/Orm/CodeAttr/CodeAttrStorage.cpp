@@ -6,7 +6,6 @@
 #include "Orm/Storage/OutputIterators.h"
 #include "Orm/Write/WriteStatements.h"
 #include "SqliteWrapper/Query.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <algorithm>
@@ -49,14 +48,11 @@ SharedState& Shared() {
   return state;
 }
 
+// The schema's errors are not reported: CreateSchema's result says whether the file got it.
 class SilentErrors : public IError {
  public:
-  void error(Database&, Query& query, const std::wstring& text) override {
-    Util::Log(L"CodeAttrDB schema: " + text + L": " + query.GetError(), true, Util::LogMapsDatabase);
-  }
-  void error(Database&, const std::wstring& text) override {
-    Util::Log(L"CodeAttrDB schema: " + text, true, Util::LogMapsDatabase);
-  }
+  void error(Database&, Query&, const std::wstring&) override {}
+  void error(Database&, const std::wstring&) override {}
 };
 
 bool IsEmptyDatabase(uorm::sqlite::DbWrapper& connection) {
@@ -112,17 +108,12 @@ boost::shared_ptr<uorm::IDbWrapper> OpenCodeAttrDatabase() {
   std::lock_guard<std::recursive_mutex> guard(ConnectionLock());
   if (Shared().connection) return Shared().connection;
   const std::wstring path = GetDatabasePath();
-  if (path.empty()) {
-    Util::Log("CodeAttrDB: no data directory set", true, Util::LogMapsDatabase);
-    return boost::shared_ptr<uorm::IDbWrapper>();
-  }
+  if (path.empty()) return boost::shared_ptr<uorm::IDbWrapper>();
   std::error_code ignored;
   if (!std::filesystem::exists(std::filesystem::path(path), ignored)) CreateCodeAttrDatabase(path);
   boost::shared_ptr<uorm::sqlite::DbWrapper> connection = uorm::sqlite::DbWrapper::Create();
-  if (!connection->Open(Util::WideToUtf8(path))) {
-    Util::Log("CodeAttrDB: cannot open: " + connection->GetLastError(), true, Util::LogMapsDatabase);
-    return boost::shared_ptr<uorm::IDbWrapper>();
-  }
+  // A file that cannot be opened is answered by an empty connection; the next call tries again.
+  if (!connection->Open(Util::WideToUtf8(path))) return boost::shared_ptr<uorm::IDbWrapper>();
   // A file left empty by an interrupted creation gets its schema now; a file holding anything
   // else is left as it is.
   if (IsEmptyDatabase(*connection)) {

@@ -1,5 +1,7 @@
 #include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "TestSupport.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,8 @@ TEST_F(CodeAttrTest, SharedConnectionUnderThreads) {
 }
 
 TEST_F(CodeAttrTest, UnopenableOrEmptyFiles) {
+  // A file that cannot be had is answered by empty results alone.
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
   _CodeAttrNS_::SetDataDirectory((folder.path / "missing").wstring());
   EXPECT_FALSE(storage.GetSession());
   EXPECT_TRUE(storage.GetAttributeValues("Tree", "Kind").empty());
@@ -128,6 +132,7 @@ TEST_F(CodeAttrTest, UnopenableOrEmptyFiles) {
   std::ofstream(folder.path / "CodeAttr.db3").close();
   EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "a"));
   EXPECT_EQ((std::vector<std::wstring>{L"a"}), storage.GetAttributeValues("Tree", "Kind"));
+  EXPECT_EQ(L"", log.Text());
 }
 
 }  // namespace
