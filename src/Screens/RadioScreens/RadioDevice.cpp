@@ -56,7 +56,6 @@ class DeviceManagerRadio : public IRadioDevice {
     status.signal = manager->GetSystemState().GetUhfSignalTexts();
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) {
       status.linkMode = modem->GetLinkMode();
-      status.frequencyHz = modem->GetFrequency();
     }
     return status;
   }

@@ -30,8 +30,6 @@ struct RadioLinkStatus {
   // The signal level ("-75 dBm") and, for the internal radio, the bit-error text.
   std::vector<std::string> signal;
   std::int64_t bytesSent = 0;
-  // The frequency the radio last reported (Hz), cached by the modem; 0 when unknown.
-  int frequencyHz = 0;
 };
 
 class IRadioDevice {

@@ -1,10 +1,8 @@
 #include "Screens/RadioScreens/UhfStatusRows.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cwchar>
 #include <map>
 
 #include "Core/Settings/SettingAccessors.h"
@@ -79,7 +77,7 @@ void FillProtocolRows(StatusRows& rows) {
 
 void FillRadioRows(StatusRows& rows, const StatusInputs& in) {
   rows[10] = {L"Output Power", OutputPowerText(in.modemType)};
-  rows[11] = {L"Frequency", FrequencyText(Setting("Stng/Communication/UHFModem/Frequency"), in.link.frequencyHz)};
+  rows[11] = {L"Frequency", FrequencyText(Setting("Stng/Communication/UHFModem/Frequency"))};
   const wchar_t* const settingsLabels[] = {L"Protocol", L"Modulation", L"Channel Spacing", L"FEC", L"Scrambling"};
   for (std::size_t i = 0; i < 5; ++i) rows[12 + i].label = settingsLabels[i];
   if (in.modemType == kExternalRadio) {
@@ -142,14 +140,7 @@ std::wstring OutputPowerText(int modemType) {
   return text;
 }
 
-std::wstring FrequencyText(const std::wstring& settingText, int radioHz) {
-  const bool whole = !settingText.empty() && settingText.size() <= 10 &&
-                     std::all_of(settingText.begin(), settingText.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-  // "0" is what a cleared frequency reads as: no frequency, not a frequency of 0 Hz.
-  if (whole && std::wcstoll(settingText.c_str(), nullptr, 10) > 0) return settingText + L" Hz";
-  if (radioHz > 0) return std::to_wstring(radioHz) + L" Hz";
-  return kNone;
-}
+std::wstring FrequencyText(const std::wstring& settingText) { return settingText + L" Hz"; }
 
 StatusRows MakeStatusRows(const StatusInputs& in) {
   StatusRows rows;

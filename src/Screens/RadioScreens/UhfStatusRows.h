@@ -30,9 +30,9 @@ struct StatusInputs {
 const wchar_t* StatusCaption(int modemType);
 // "%s(%d) mW(dBm)" of the output power.
 std::wstring OutputPowerText(int modemType);
-// The frequency row: the frequency the settings hold, in Hz; while they hold none (nothing
-// selected yet, or not a whole number of Hz) the one the radio last reported; else "--".
-std::wstring FrequencyText(const std::wstring& settingText, int radioHz);
+// The frequency row: the settings' frequency text as it stands, followed by " Hz". The row tells
+// what the settings hold, not what the radio reports.
+std::wstring FrequencyText(const std::wstring& settingText);
 StatusRows MakeStatusRows(const StatusInputs& inputs);
 
 }  // namespace RadioScreens

@@ -66,31 +66,25 @@ TEST_F(RadioScreensTest, StatusRowsFollowTheLinkAndTheRadio) {
   EXPECT_EQ(std::wstring(RadioScreens::StatusCaption(2)), L"FQ915 STATUS");
 }
 
-// The frequency row: the settings' frequency as it stands; the radio's own report only while the
-// settings hold none; never a bare " Hz".
-TEST(UhfStatusFrequencyRow, SettingFirstThenTheRadioThenNone) {
+// The frequency row tells what the settings hold, as it stands, whatever the radio reports.
+TEST(UhfStatusFrequencyRow, TheSettingAsItStandsFollowedByTheUnit) {
   struct Case {
     const wchar_t* setting;
-    int radioHz;
     const wchar_t* shown;
   } const cases[] = {
-      {L"438125000", 0, L"438125000 Hz"},
-      {L"438125000", 446512500, L"438125000 Hz"},
-      {L"", 446512500, L"446512500 Hz"},
-      {L"0", 446512500, L"446512500 Hz"},
-      {L"440000000abc", 446512500, L"446512500 Hz"},
-      {L"", 0, L"--"},
-      {L"0", -1, L"--"},
+      {L"438125000", L"438125000 Hz"},
+      {L"0", L"0 Hz"},
+      {L"", L" Hz"},
+      {L"440000000abc", L"440000000abc Hz"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RadioScreens::FrequencyText(c.setting, c.radioHz), c.shown) << "setting \"" << c.setting << "\", radio " << c.radioHz;
+    EXPECT_EQ(RadioScreens::FrequencyText(c.setting), c.shown) << "setting \"" << c.setting << "\"";
 }
 
-TEST_F(RadioScreensTest, TheFrequencyRowFallsBackToTheRadiosReport) {
+TEST_F(RadioScreensTest, TheFrequencyRowShowsTheSettingsFrequency) {
   Set("Stng/Communication/UHFModem/Frequency", L"0");
   StatusInputs in;
-  in.link.frequencyHz = 446512500;
-  EXPECT_EQ(Cell(MakeStatusRows(in)[11].value), L"446512500 Hz");
+  EXPECT_EQ(Cell(MakeStatusRows(in)[11].value), L"0 Hz");
   in.modemType = 2;
   EXPECT_NE(Cell(MakeStatusRows(in)[11].label), L"Frequency") << "the FQ915 rows have their own frequencies";
 }
