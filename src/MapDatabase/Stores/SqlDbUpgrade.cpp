@@ -52,12 +52,9 @@ int SqlDb::RunUpgradeSteps() {
   if (start < 0) return Result::NotSupported;
 
   for (std::size_t i = static_cast<std::size_t>(start); i < steps.size();) {
+    // A failed step is answered by its code; the steps before it stay committed.
     rc = RunUpgradeStep(steps[i]);
-    if (rc != Result::Ok) {
-      LogUpgrade(FilePath(),
-                 std::string("step from ") + steps[i].fromVersion + " failed: " + sqlite3_errmsg(db_));
-      return rc;
-    }
+    if (rc != Result::Ok) return rc;
     rc = ReadVersion(version);
     if (rc != Result::Ok) return rc;
     std::size_t next = steps.size();
@@ -173,7 +170,6 @@ int SqlDb::Upgrade() {
   if (rc != Result::Ok) return rc;
   RestoreIndices();
   ForgetStatements();
-  LogUpgrade(FilePath(), "upgraded from " + version + " to " + config_.currentVersion);
   return Result::Ok;
 }
 

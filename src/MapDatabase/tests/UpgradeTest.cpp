@@ -9,7 +9,9 @@
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "TestSupport.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace MapsDbTest {
 namespace {
@@ -166,7 +168,11 @@ TEST_P(MapUpgrade, ReachesTheCurrentVersionWithEveryRow) {
   BuildOldMapFile(temp.Path() / "Old", version);
   MapDb map;
   map.SetFolder(temp.Wide("Old"));
-  ASSERT_EQ(Result::Ok, map.Open()) << sqlite3_errmsg(map.Connection());
+  {
+    TestSupport::LogCapture log(Util::LogMapsDatabase);
+    ASSERT_EQ(Result::Ok, map.Open()) << sqlite3_errmsg(map.Connection());
+    EXPECT_EQ(std::wstring::npos, log.Text().find(L"upgraded"));
+  }
   EXPECT_EQ(Result::ForeignKeysOn, map.GetForeignKeys());
   // The upgraded map takes new data.
   const std::uint8_t shape[16] = {0xB3};
@@ -240,7 +246,12 @@ TEST(MapUpgradeFailure, KeepsTheStepsThatCommitted) {
   }
   MapDb map;
   map.SetFolder(temp.Wide("Old"));
-  EXPECT_EQ(Result::SqliteFailed, map.Open());
+  {
+    // A failed step is answered by its result alone.
+    TestSupport::LogCapture log(Util::LogMapsDatabase);
+    EXPECT_EQ(Result::SqliteFailed, map.Open());
+    EXPECT_EQ(L"", log.Text());
+  }
   map.Close();
   FileLook look(temp.Path() / "Old" / "data.db3");
   EXPECT_EQ("120522", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
