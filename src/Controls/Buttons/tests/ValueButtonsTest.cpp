@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Controls/Base/BackgroundPainter.h"
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
@@ -28,6 +29,28 @@ TEST_F(ValueButtonsTest, TheValueSharesTheCaptionsAreaAndItsStateStyles) {
   button->SetGrayedOut(true);
   EXPECT_EQ(TextStyleOf(value), button->GetValueTextStyleOf(vs_Disabled));
   EXPECT_EQ(TextStyleOf(*button->GetCaptionButton()->GetLabel()), button->GetDisabledTextStyle());
+}
+
+// A right-aligned value that ran to the text indent's end would lie under the next-page arrow.
+TEST_F(ValueButtonsTest, WithTheArrowShownTheValueEndsBeforeTheArrow) {
+  // The theme's arrow picture, 32 pixels wide; nothing is drawn.
+  struct ArrowSizes : IBackgroundPainter {
+    int ImageWidth(int image) override { return image == IMG_CONTROLS_ARROWNEXTPAGESELECTED ? 32 : 0; }
+    int ImageHeight(int) override { return 0; }
+    void Blit(const std::vector<BackgroundTile>&) override {}
+    void DrawTinted(const std::vector<BackgroundTile>&, const StyleColor&) override {}
+    void BlitAt(int, float, float) override {}
+  } sizes;
+  SetBackgroundPainter(&sizes);
+  auto* button = new CKP4ValueButtonControl(root_.get(), 400, 60, DefaultTemplates(), nullptr, 1);
+  button->SetShowArrow(true);
+  ASSERT_GT(button->GetArrowSpace(), button->GetRightTextIndent() + 15) << "an arrow wider than the indent";
+  const CGUIText& value = *button->GetValueLabel()->GetLabel();
+  EXPECT_LE(button->GetTextIndent() + value.GetTextWidth(), 400 - button->GetArrowSpace());
+  button->SetShowArrow(false);
+  EXPECT_EQ(value.GetTextWidth(), 400 - button->GetTextIndent() - button->GetRightTextIndent() - 15);
+  delete button;
+  SetBackgroundPainter(nullptr);
 }
 
 TEST_F(ValueButtonsTest, MultipleValuesFillOneTwoOrFourCells) {
