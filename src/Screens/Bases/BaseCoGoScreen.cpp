@@ -146,7 +146,8 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   // The setting object exists (filled with the current map's layers) only once it is asked for:
   // a button bound to its bare name before then shows no layer.
   const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
-  builder->AddValueButtonWithTemplate(CommonText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  layerButton_ =
+      builder->AddValueButtonWithTemplate(CommonText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
   builder->PopColumnWidth();
   auto* button = new KP4ButtonWithImageAndBorder(this, width, chartHeight, NO_HANDLE);
   button->SetXPos(2);

@@ -90,6 +90,8 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   static Localization::TranslatedText CommonText(const wchar_t* text);
 
   void AddLayerAndChart(ImageResource_t chart);
+  // The value button of the "Layer" row; none before AddLayerAndChart.
+  CGUIObject* GetLayerButton() const { return layerButton_; }
   void AddRowCaption(const Localization::TranslatedText& caption);
   CKP4MultiValueButton* AddValueRow(const wchar_t* caption, const std::string& settingId, bool editable);
   CKP4MultiValueButton* AddPointRow(const wchar_t* name, const CoGoPointSettings& ids);
@@ -122,5 +124,6 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   std::unique_ptr<CS::ICWSConverter> converter_;
   GUID layerSystemId_{};
   CKP4LabelControl* statusLabel_ = nullptr;
+  CGUIObject* layerButton_ = nullptr;
   bool hasResult_ = false;
 };

@@ -17,7 +17,7 @@ CoGoDirectScreen::CoGoDirectScreen(const ScreenCreateArgs& args) : BaseCoGoScree
   context_ = eC_String(L"Direct");
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(IMG_CONTROLS_COGO_BIG_DIRECT);
-  AddPointRow(L"P1", kPoint);
+  CKP4MultiValueButton* p1 = AddPointRow(L"P1", kPoint);
   grid.NextRow();
   AddValueRow(L"B", "Stng/Cogo/Direct/AngleB", true);
   grid.NextRow();
@@ -28,6 +28,8 @@ CoGoDirectScreen::CoGoDirectScreen(const ScreenCreateArgs& args) : BaseCoGoScree
   solved_ = Compute();
   AddResultPointRow(L"P2", p2_, solved_, true);
   grid.Arrange();
+  // Left from the only point row leads back up to the layer it is computed for.
+  if (p1 && GetLayerButton()) p1->SetLeftNeighbour(GetLayerButton()->GetID());
 }
 
 bool CoGoDirectScreen::Compute() {

@@ -26,6 +26,7 @@
 #include "Core/Maps/MapsStoreQueries.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "ScreenModel/Codes/CodeModel.h"
@@ -202,6 +203,20 @@ TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePo
   // The next point gets the next free name.
   EXPECT_EQ(L"C101", Settings::GetValueTextById(PointNameSetting()));
   EXPECT_EQ(203, CurrentId());
+}
+
+// Left from Direct's point row goes up to the Layer row, not round to the last control.
+TEST_F(CoGoScreensTest, DirectPointRowLeadsLeftToTheLayerRow) {
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  auto* p1 = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("P1"));
+  auto* layer = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("Layer"));
+  ASSERT_NE(p1, nullptr);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(p1->FocusFirst());
+  EXPECT_TRUE(CGUIFocus::MoveFocus(window_->GetParent(), DIR_LEFT));
+  EXPECT_TRUE(layer->ContainsFocus());
 }
 
 // "CoGo Result Setup" and the store name the same settings: those of the survey about to run.
