@@ -105,7 +105,8 @@ void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
       model_->surveyTypeChanged = true;
       model_->lastSurveyType = type;
     }
-    if (!SURVEY::IsSurveyStarted()) model_->overlayActive = true;
+    if (!SURVEY::IsSurveyStarted()) model_->mapRefreshRequested = true;
+    model_->alternateLayout = false;
     // The centre panel always starts closed.
     model_->centerControlsShown = false;
   }

@@ -129,7 +129,7 @@ void CKP4AS_MapControl::LoseFocus(CGUIObject* next) {
 void CKP4AS_MapControl::Update() {
   bool changed = false;
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
-    if (model->overlayActive.exchange(false)) map_->Activate();
+    if (model->mapRefreshRequested.exchange(false)) map_->Activate();
     if (model->mapResetRequested.exchange(false)) map_->ResetOverlay();
     if (model->surveyTypeChanged.exchange(false) || !map_->HasOverlay()) map_->SelectOverlay(model->lastSurveyType);
     UpdateScaleLabel();

@@ -121,6 +121,18 @@ TEST_F(ActionScreenTest, ARefreshComesAfterMoreThanASecondOrAtOnceWhenTheModelAs
   EXPECT_EQ(Tile(L"Timed Timer")->GetRelXPos(), 4);
 }
 
+// Opening without a survey asks the map panel for a refresh, which it makes and clears; the
+// alternate layout of the info tiles ends; a command's overlay request is not the opening's.
+TEST_F(ActionScreenTest, OpeningRefreshesTheMapPanelAndEndsTheAlternateLayout) {
+  Model().alternateLayout = true;
+  Model().overlayActive = true;
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  Advance(1100);
+  EXPECT_FALSE(Model().mapRefreshRequested) << "made and cleared by the map panel";
+  EXPECT_FALSE(Model().alternateLayout);
+  EXPECT_TRUE(Model().overlayActive);
+}
+
 TEST_F(ActionScreenTest, TheMasterSwitchDestroysEveryTileAndBringsThemBackWithNewCommands) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
