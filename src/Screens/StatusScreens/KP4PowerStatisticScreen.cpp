@@ -52,7 +52,7 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
   grid.UseZeroGap();
   builder->PushColumnWidth(108);
   builder->PushRowHeight(33);
-  const StylesGen::ILabel label = controlTemplates.GetLabel_Center();
+  const StylesGen::ILabel label = controlTemplates.GetLabel();
   for (const PowerStat::Quantity& quantity : PowerStat::Quantities())
     if (quantity.group) builder->AddLabelSized(Text(quantity.group), &label.Storage(), false);
   grid.NextRow();

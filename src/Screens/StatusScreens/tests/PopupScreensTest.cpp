@@ -680,6 +680,19 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   devices_.state.GetPowerHistory().Clear();
 }
 
+// The group names above the button pairs are the screen's plain labels: no alignment of their
+// own over the pairs.
+TEST_F(PopupScreensTest, TheBatteryGroupNamesAreThePlainLabels) {
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  const int plain = screen->GetStyle()->Root().GetControlTemplates().GetLabel().GetItemHeading().GetHorAlignment();
+  for (const wchar_t* group : {L"Bats,\u00b0C", L"GNSS,\u00b0C", L"Wn/Cm,\u00b0C", L"Ext/Int,V", L"Bats.,V", L"Bats.,A", L"Pwr,W"}) {
+    CKP4LabelControl* label = FindLabel(screen, group);
+    ASSERT_NE(label, nullptr) << Util::WideToUtf8(group);
+    EXPECT_EQ(label->GetStoredTextStyle().GetHorAlignment(), plain) << Util::WideToUtf8(group);
+  }
+}
+
 // A quantity's button wears its curve's colour until its state changes; then on is yellow over
 // green, off white over the template's focus colour.
 TEST_F(PopupScreensTest, TheBatteryButtonsStartInTheirCurveColoursAndThenShowTheirState) {
