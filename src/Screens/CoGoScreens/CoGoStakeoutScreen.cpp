@@ -31,7 +31,8 @@ bool CoGoStakeoutScreen::Compute() {
   LoadPointFromSettings(p1_, point1_);
   LoadPointFromSettings(p2_, point2_);
   CoordPoint a = p1_, b = p2_;
-  if (!PointsToPlane({&a, &b})) return false;
+  inputsInPlane_ = PointsToPlane({&a, &b});
+  if (!inputsInPlane_) return false;
   CoGo::PointList plane;
   const CoGoScreens::DivideOutcome outcome = Generate(a, b, plane);
   tooMany_ = outcome == CoGoScreens::DivideOutcome::kTooManyPoints;
@@ -44,7 +45,9 @@ bool CoGoStakeoutScreen::Compute() {
 }
 
 bool CoGoStakeoutScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!HasResult()) return false;
+  // Without a solution the chart still shows where the two given points lie, so the user sees
+  // what the inputs describe; a point that reaches no plane could not be placed on the map.
+  if (!HasResult() && (create || !inputsInPlane_)) return false;
   if (create) {
     std::vector<CoordPoint> points;
     for (const MapControl::NamedPoint& named : points_) points.push_back(named.coordinate);

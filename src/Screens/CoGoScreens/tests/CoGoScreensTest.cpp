@@ -952,6 +952,17 @@ TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
   ASSERT_NE(none, nullptr);
   EXPECT_FALSE(none->HasResult());
   EXPECT_EQ(kNoSolution, none->GetStatusText());
+  // Without a solution the chart still shows the two given points, and only them.
+  MapControl::MapSelection given;
+  ASSERT_TRUE(none->CalculatePreview(given));
+  ASSERT_EQ(2u, given.second.size());
+  EXPECT_EQ(L"P1_cogo", given.second[0].name);
+  EXPECT_EQ(L"P2_cogo", given.second[1].name);
+  EXPECT_TRUE(given.first.empty());
+  none->OnPreview();
+  RunUntilIdle();
+  EXPECT_EQ(203, CurrentId());
+  EXPECT_EQ(6u, LayerPoints().size()) << "the preview stores nothing";
 }
 
 TEST_F(CoGoScreensTest, StakeoutCurveStoresTheArcPointsAndRefusesAFullTurn) {
