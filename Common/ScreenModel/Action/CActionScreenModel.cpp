@@ -61,16 +61,6 @@ void CActionScreenModel::SetFocusRequest(const std::wstring& name) {
   focusRequest_ = name;
 }
 
-std::wstring CActionScreenModel::GetResultName() const {
-  std::lock_guard<std::mutex> guard(textLock_);
-  return resultName_;
-}
-
-void CActionScreenModel::SetResultName(const std::wstring& name) {
-  std::lock_guard<std::mutex> guard(textLock_);
-  resultName_ = name;
-}
-
 namespace {
 std::mutex sourcesLock;
 ActionScreenSources& Sources() {

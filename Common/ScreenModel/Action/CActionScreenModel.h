@@ -45,9 +45,10 @@ class CActionScreenModel : public BaseScreenModel {
   // The name of the control the action screen focuses at its next refresh; empty for none.
   std::wstring GetFocusRequest() const;
   void SetFocusRequest(const std::wstring& name);
-  // The parcel result the result tile shows; empty after a survey reset.
-  std::wstring GetResultName() const;
-  void SetResultName(const std::wstring& name);
+  // The parcel result the result tile shows: the survey text under the result tile's name;
+  // empty after a survey reset.
+  std::wstring GetResultName() const { return GetSurveyInfoText(); }
+  void SetResultName(const std::wstring& name) { SetSurveyInfoText(name); }
 
   std::atomic<bool> mapRefreshRequested{false};
   std::atomic<bool> mapResetRequested{false};
@@ -80,7 +81,6 @@ class CActionScreenModel : public BaseScreenModel {
   CoordinateTexts coordinateTexts_;
   std::wstring surveyInfoText_;
   std::wstring focusRequest_;
-  std::wstring resultName_;
 };
 
 // What the queries below read of other parts of the program; start-up installs them. Without

@@ -27,6 +27,18 @@ TEST(CActionScreenModel, AFreshModelAsksForScaleAndRedrawAndBlocksAStart) {
   EXPECT_FALSE(model.mapResetRequested || model.mapRefreshRequested || model.alternateLayout);
 }
 
+// The parcel's result the result tile names is the survey text: the survey's reset empties it
+// with the coordinate texts.
+TEST(CActionScreenModel, TheResultNameIsTheSurveyTextThatAResetEmpties) {
+  CActionScreenModel model;
+  model.SetResultName(L"Parcel 3: 4 points");
+  EXPECT_EQ(model.GetSurveyInfoText(), L"Parcel 3: 4 points");
+  model.SetCoordinateTexts({{L"N 1", L"E 2", L"H 3"}});
+  model.ClearSurveyTexts();
+  EXPECT_EQ(model.GetResultName(), L"");
+  EXPECT_EQ(model.GetCoordinateTexts().axis[2], L"");
+}
+
 TEST(CActionScreenModel, ZoomStaysInsideTheOpenLimits) {
   CActionScreenModel model;
   double next = 0;
