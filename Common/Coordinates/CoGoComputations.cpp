@@ -91,8 +91,13 @@ int IntersectionDD(const CoordPoint& p1, const CoordPoint& p2, double r1, double
   Inverse(p1, p2, d, t12);
   Inverse(p2, p1, d, t21);
   const CoordPoint base1 = p1, base2 = p2;
-  // Circles about one centre meet nowhere or all round: there is no point to give.
-  if (d == 0) return 0;
+  // Circles about one centre meet nowhere or all round, unless both are the centre itself; the
+  // centre is on neither circle of a radius, so it is no answer then.
+  if (d == 0) {
+    if (!(r1 == 0 && r2 == 0)) return 0;
+    first = second = base2;
+    return 1;
+  }
   if (r1 == d && r2 == 0) {
     first = second = base2;
     return 1;

@@ -31,7 +31,8 @@ int IntersectionAD(const CoordPoint& p1, const CoordPoint& p2, double a, double 
 int IntersectionBD(const CoordPoint& p1, const CoordPoint& p2, double b, double r, CoordPoint& first,
                    CoordPoint& second);
 // The circles of radius r1 around p1 and r2 around p2; the first point lies left of p1 -> p2.
-// Circles about one centre give 0: they meet nowhere or all round.
+// Circles about one centre give 0 (they meet nowhere or all round), unless both radii are 0:
+// then the centre twice.
 int IntersectionDD(const CoordPoint& p1, const CoordPoint& p2, double r1, double r2, CoordPoint& first,
                    CoordPoint& second);
 // Elements of a curve of deflection angle D and radius R. Always 1.

@@ -210,12 +210,18 @@ TEST(CoGoComputationsTest, TwoCircles) {
     ExpectAt(a, c.n1, c.e1, 1e-6);
     ExpectAt(b, c.n2, c.e2, 1e-6);
   }
-  // One centre: no unique point, whatever the radii.
-  for (const double r : {0.0, 5.0}) {
+  // One centre: no unique point for circles of a radius; two circles of radius 0 are the centre.
+  for (const double r : {5.0, 0.5}) {
     CoordPoint a = NE(-7, -7), b = NE(-7, -7);
-    EXPECT_EQ(CoGo::IntersectionDD(NE(3, 4), NE(3, 4), r, r, a, b), 0) << r;
+    EXPECT_EQ(CoGo::IntersectionDD(NE(3, 4), NE(3, 4), r, 5.0, a, b), 0) << r;
     ExpectAt(a, -7, -7);
   }
+  CoordPoint a = NE(-7, -7), b = NE(-7, -7);
+  EXPECT_EQ(CoGo::IntersectionDD(NE(1, 2), NE(3, 4), 0, 0, a, b), 0);
+  EXPECT_EQ(CoGo::IntersectionDD(NE(3, 4, 1), NE(3, 4, 2), 0, 0, a, b), 1);
+  ExpectAt(a, 3, 4);
+  ExpectAt(b, 3, 4);
+  EXPECT_EQ(a.GetElevation(), 2);
 }
 
 TEST(CoGoComputationsTest, HorizontalCurve) {
