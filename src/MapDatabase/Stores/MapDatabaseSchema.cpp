@@ -46,10 +46,6 @@ const std::vector<const char*>& MapCreationStatements() {
                   R"sql(CREATE TABLE [SpectrumTestMeas]([ID] BLOB(16) UNIQUE NOT NULL PRIMARY KEY,[Name] NVARCHAR(32) NULL,[CTime] REAL NOT NULL,[TestID] BLOB(16) NOT NULL,[AntConnection] CHAR(1) NOT NULL,[AntID] NVARCHAR(32) NULL,[CableName] NVARCHAR(32) NULL,[CableLength] REAL NOT NULL,[ElevMask] CHAR(1) NOT NULL,[AGS] REAL NOT NULL,[InbandInt] CHAR(1) NOT NULL,[UHF] CHAR(1) NOT NULL,[ComBoard] CHAR(1) NOT NULL,[Bluetooth] CHAR(1) NOT NULL,[WiFi] CHAR(1) NOT NULL,[GSM] CHAR(1) NOT NULL,[SampleCount] INT NOT NULL,CONSTRAINT fkTestID FOREIGN KEY ([TestID]) REFERENCES [SpectrumTests]([ID]) ON DELETE CASCADE))sql",
                   R"sql(CREATE TABLE [SpectrumTestMeasData]([MeasID] BLOB(16) NOT NULL,[SatSys] INT NOT NULL,[FrqBand] INT NOT NULL,[AGC_Nom] REAL NOT NULL,[AGC_Meas] REAL NOT NULL,[AGC_RMS] REAL NOT NULL,[C_SNR] REAL NOT NULL,[C_RMS] REAL NOT NULL,[C_SATS] INT NOT NULL,[P_SNR] REAL NOT NULL,[P_RMS] REAL NOT NULL,[P_SATS] INT NOT NULL,[DataFlags] INT NOT NULL,CONSTRAINT [pkTestMeasData] PRIMARY KEY ([MeasID],[SatSys],[FrqBand]),CONSTRAINT [fkMeasID] FOREIGN KEY ([MeasID]) REFERENCES [SpectrumTestMeas]([ID]) ON DELETE CASCADE))sql",
                   R"sql(CREATE TABLE [Params]([ObjID] BLOB(16) NOT NULL,[Name] NVARCHAR NOT NULL,[Type] INT NOT NULL,[Size] INT NOT NULL, [Value] BLOB NULL,CONSTRAINT [pk_Params] PRIMARY KEY([ObjID],[Name])))sql",
-                  // A set's members in their order with every column a link holds: the list is read
-                  // from the index alone, without a sort and without a visit to each row. Files
-                  // made before it get it when opened writable (indices are no part of the version).
-                  R"sql(CREATE INDEX [ind_ObjectSets_SetID_ObjNum] ON [ObjectSets]([SetID],[ObjNum],[ObjID],[ObjOType],[LinkTime]))sql",
               };
   return statements;
 }

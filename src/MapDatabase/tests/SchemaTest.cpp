@@ -29,9 +29,9 @@ TEST(Schema, NewMapFileHoldsExactlyTheCreationListAndDefaultRows) {
   FileLook look(temp.Path() / "Field 7" / "data.db3");
   const auto& statements = MapCreationStatements();
   EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
-  EXPECT_EQ(26u, statements.size());
+  EXPECT_EQ(25u, statements.size());
   EXPECT_EQ(15, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"));
-  EXPECT_EQ(11, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
 
   EXPECT_EQ("121107",
             look.Text("SELECT Value FROM Params WHERE Name='DBVersion' AND ObjID=zeroblob(16) AND Type=2"));
@@ -136,7 +136,7 @@ TEST(Schema, AFileMissingAnIndexOfTheListGetsItWhenOpened) {
   {
     FileLook look(file);
     look.Exec("DROP INDEX ind_Coords_ObjID_CTime");
-    EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+    EXPECT_EQ(9, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
   }
   {
     MapDb map;
@@ -263,24 +263,26 @@ TEST(Schema, SetMembersReadTheSameWithAndWithoutTheirOrderIndex) {
     ASSERT_EQ(Result::Ok, map.Close());
   }
   {
+    // A new file holds the ten indices of its creation list and no order index of its own.
     FileLook look(file);
-    EXPECT_EQ(1, look.Int(hasIndex));
-    // Read from the index alone: neither a sort nor a visit to the table's rows.
+    EXPECT_EQ(0, look.Int(hasIndex));
+    // An earlier release gave its files a covering index of a set's members in their order.
+    look.Exec(std::string("CREATE INDEX [") + kIndex +
+              "] ON [ObjectSets]([SetID],[ObjNum],[ObjID],[ObjOType],[LinkTime])");
     const std::vector<std::string> plan = PlanOf(
         look, "SELECT ObjID,ObjOType,ObjNum,LinkTime FROM ObjectSets WHERE SetID=X'01' ORDER BY ObjNum");
     ASSERT_EQ(1u, plan.size());
     EXPECT_NE(std::string::npos, plan[0].find(std::string("COVERING INDEX ") + kIndex)) << plan[0];
-    look.Exec(std::string("DROP INDEX ") + kIndex);
   }
   {
-    // Another program holds the file for writing: the map opens and reads without the index.
+    // Another program holds the file for writing: the map opens and reads it as it stands.
     FileLook writer(file);
     writer.Exec("BEGIN IMMEDIATE");
     MapDb map;
     open(map);
     EXPECT_EQ(expected, members(map, line));
     ASSERT_EQ(Result::Ok, map.Close());
-    EXPECT_EQ(0, writer.Int(hasIndex));
+    EXPECT_EQ(1, writer.Int(hasIndex));
     writer.Exec("ROLLBACK");
   }
   {

@@ -207,7 +207,7 @@ TEST_P(MapUpgrade, ReachesTheCurrentVersionWithEveryRow) {
         << gone;
   }
   // Rebuilt tables get back the indices of a new file.
-  EXPECT_EQ(11, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
   if (version < "120521") {
     // The second data row of C1 could not become part of Coords; it is kept, not lost.
     EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM CoordsDataUnmerged WHERE CoordSysID=" + kItrf));
