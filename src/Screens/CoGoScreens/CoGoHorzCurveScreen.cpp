@@ -37,7 +37,7 @@ CoGoHorzCurveScreen::CoGoHorzCurveScreen(const ScreenCreateArgs& args) : BaseCoG
   bottomLine.right.caption = BottomLineRecords::MakeBackApplyVariant1().right.caption;
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnApply(); })));
   if (CKP4BottomLine* bar = GetBottomLine()) bar->SetButtons(bottomLine);
-  if (solved_) SetStatusText(CommonText(L"     Click \"Apply\" to see results").Text);
+  if (solved_) SetStatusText(Text(L"     Click \"Apply\" to see results").Text);
   grid.Arrange();
 }
 
