@@ -133,7 +133,9 @@ double EllipsoidPolylineLength(const std::vector<CoordPoint>& points, bool close
   if (n < 2) return 0;
   constexpr double kHalfRadiansPerDegree = kPi / 180 * 0.5;
   auto half = [&](const CoordPoint& p) {
-    return HalfAnglesFromDegrees(p.GetLatitude(), p.GetLongitude(), 1 / kHalfRadiansPerDegree);
+    const double hl = p.GetLatitude() * (kPi / 180) * 0.5;
+    const double hm = p.GetLongitude() * (kPi / 180) * 0.5;
+    return HalfAngleCoord{std::cos(hl), std::sin(hl), std::cos(hm), std::sin(hm)};
   };
   auto side = [&](const CoordPoint& from, const HalfAngleCoord& hf, const CoordPoint& to,
                   const HalfAngleCoord& ht) {
