@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Core/Ports/ReceiverPorts.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/HiddenModeState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "SettingMappers/MapperHooks.h"
@@ -217,6 +218,20 @@ class BrightnessMapper : public SettingMapper {
   }
 };
 
+// The device takes the four back LEDs at once, so a change of any one sends all four.
+class BackLedsMapper : public SettingMapper {
+ public:
+  std::string GetName() const override { return "BackLedsMapper"; }
+  void Execute() override {
+    WQKP4DeviceManager* manager = DeviceManagerFor(GetName());
+    if (!manager || !manager->GetDevice()) return;
+    manager->GetDevice()->SetBackLeds(Settings::GetValueBoolById(kBackLedIds[0]), Settings::GetValueBoolById(kBackLedIds[1]),
+                                      Settings::GetValueBoolById(kBackLedIds[2]), Settings::GetValueBoolById(kBackLedIds[3]));
+  }
+  static constexpr const char* kBackLedIds[4] = {"Stng/Orvante/BackLEDs/green1", "Stng/Orvante/BackLEDs/red1",
+                                                 "Stng/Orvante/BackLEDs/green2", "Stng/Orvante/BackLEDs/red2"};
+};
+
 class AudioVolumeMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "AudioVolumeMapper"; }
@@ -314,6 +329,10 @@ std::vector<ReceiverRegistration> SystemRegistrations(SystemGroup group) {
                                             "SetShowInvalidatedAreas hook"),
           Entry<BrightnessMapper>("Stng/Common/DisplayAudio/Brightness", "BrightnessMapper", "WQKP4Device::SetBrightness"),
           Entry<AudioVolumeMapper>("Stng/Common/DisplayAudio/AudioVolume", "AudioVolumeMapper", "IAudioPlayback::SetVolume"),
+          Entry<BackLedsMapper>("Stng/Orvante/BackLEDs/green1", "BackLedsMapper", "WQKP4Device::SetBackLeds"),
+          Entry<BackLedsMapper>("Stng/Orvante/BackLEDs/red1", "BackLedsMapper", "WQKP4Device::SetBackLeds"),
+          Entry<BackLedsMapper>("Stng/Orvante/BackLEDs/green2", "BackLedsMapper", "WQKP4Device::SetBackLeds"),
+          Entry<BackLedsMapper>("Stng/Orvante/BackLEDs/red2", "BackLedsMapper", "WQKP4Device::SetBackLeds"),
           Entry<AudioDeviceMapper>("Stng/Common/DisplayAudio/AudioDevice", "AudioDeviceMapper",
                                    "WQKP4DeviceManager::SetAudioEnabled"),
       };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -563,6 +564,31 @@ TEST_F(MappersEndToEndTest, ApplicationOptionsSwitchTheCommandModelsUsage) {
   queue_.RunAll();
   EXPECT_EQ(Sent("set,/par/lock/elm,14", before), 1u);
   EXPECT_TRUE(StateOf(1).CanSend()) << "the other ports' models are not switched";
+}
+
+// The back LEDs follow their settings wherever they were changed (the power screens bind them
+// too), and the program's start puts the stored state on them.
+TEST_F(MappersEndToEndTest, BackLedSettingsSwitchTheBackLeds) {
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  DeviceManagerHost host;
+  host.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+  host.backlightFolder = Host("no-backlight");
+  manager_->Init(host);
+  WQKP4Device* device = manager_->GetDevice();
+  ASSERT_NE(device, nullptr);
+  auto leds = [&] {
+    std::array<bool, 4> state{};
+    device->GetBackLeds(state[0], state[1], state[2], state[3]);
+    return state;
+  };
+  Settings::SetValueTextById("Stng/Orvante/BackLEDs/green2", L"off", 2);
+  Settings::GetMapperModel()->ExecuteMappers(2);
+  queue_.RunAll();
+  EXPECT_EQ(leds(), (std::array<bool, 4>{true, true, false, true}));
+  Settings::SetValueTextById("Stng/Orvante/BackLEDs/red1", L"off", 1);
+  Settings::SetValueTextById("Stng/Orvante/BackLEDs/green2", L"on", 1);
+  queue_.RunAll();
+  EXPECT_EQ(leds(), (std::array<bool, 4>{true, false, true, true}));
 }
 
 TEST_F(MappersEndToEndTest, WithoutAReceiverMappersLogAndLeaveTheValues) {
