@@ -4,6 +4,7 @@
 
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/ExceptionMessages.h"
 
 namespace Localizing {
 
@@ -40,7 +41,8 @@ void PairAndFit(SCREEN_MODEL::LocalizationModel& model, const CandidateList& wgs
   if (pair) AutoPairIdenticalPoints(model, wgs, local);
   if (model.localization.points.empty()) return;
   const int result = FitParameters(model.localization);
-  if (result != kFitDone) ShowMessageBox(eC_String(FitFailureText(result, context)), 0, 1);
+  // A failed fit goes the way of the program's other refusals: the box and the log.
+  if (result != kFitDone) ShowExceptionMessage(FitFailureText(result, context).c_str());
 }
 
 }  // namespace Localizing

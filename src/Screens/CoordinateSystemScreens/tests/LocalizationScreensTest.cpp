@@ -21,6 +21,7 @@
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Screens/CoordinateSystemScreens/LocalSystemSaving.h"
 #include "Screens/CoordinateSystemScreens/tests/LocalizationWorld.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 bool LocalizationPointsScreenRegistered();
 bool IdenticalPointScreenRegistered();
@@ -99,6 +100,30 @@ TEST_F(LocalizationScreens, PairingAgainKeepsTheUsersPairsAndFlags) {
   EXPECT_EQ(Points()[0].wgsName, keptName);
   EXPECT_FALSE(Points()[0].useForHeight);
   EXPECT_EQ(Cell(screen->GetTable(), 0, 2), L"H only");
+}
+
+// A fit that fails is reported as the program reports its other refusals: the box and the log,
+// on the points screen and on the summary alike, each in its own context.
+TEST_F(LocalizationScreens, AFailedFitIsReportedInTheBoxAndTheLog) {
+  AddFixture();
+  StartLocalization();
+  OpenPoints();
+  ASSERT_EQ(Points().size(), 5u);
+  for (IdenticalPoint& point : Points()) point.useForPlane = point.useForHeight = false;
+  SCREEN_MODEL::LocalizationData copy = Model().localization;
+  const int result = Localizing::FitParameters(copy);
+  ASSERT_NE(result, Localizing::kFitDone);
+  for (const auto& [id, context] : {std::pair<int, const wchar_t*>{kLocalizationPoints, L"Localization Points"},
+                                    {kLocalizationData, L"Localization Data"}}) {
+    TestSupport::LogCapture log;
+    if (id == kLocalizationData)
+      for (IdenticalPoint& point : Points()) point.useForPlane = point.useForHeight = false;
+    Open(id);
+    const std::wstring expected = Localizing::FitFailureText(result, context) + L" exception:\n";
+    EXPECT_EQ(MessageText(), expected) << context;
+    EXPECT_NE(log.TextNow().find(expected), std::wstring::npos) << log.TextNow();
+    EXPECT_FALSE(Model().localization.parametersValid) << context;
+  }
 }
 
 TEST_F(LocalizationScreens, OnePointEachGivesOneIdenticalPointWithoutIndices) {
