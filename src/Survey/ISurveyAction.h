@@ -51,9 +51,7 @@ class ISurveyAction {
   virtual CS::ICWSConverter* GetConverter() = 0;
 };
 
-// The factory's table: the action of a survey type (1-14) with its setting; any other number
-// gives the do-nothing action.
-std::shared_ptr<ISurveyAction> MakeSurveyAction(int type, std::shared_ptr<ISurveySetting> setting);
+// The factory of the actions is SurveyManager::CreateSurveyAction(type, setting) (SurveyManager.h).
 // The do-nothing action: no setting, no converter, no effect.
 std::shared_ptr<ISurveyAction> MakeDummySurveyAction();
 

@@ -4,11 +4,12 @@
 #include "Survey/StakeActions.h"
 #include "Survey/TrackActions.h"
 #include "Survey/ISurveyAction.h"
+#include "Survey/SurveyManager.h"
 #include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 
-std::shared_ptr<ISurveyAction> MakeSurveyAction(int type, std::shared_ptr<ISurveySetting> setting) {
+std::shared_ptr<ISurveyAction> SurveyManager::CreateSurveyAction(int type, std::shared_ptr<ISurveySetting> setting) {
   static const char* const texts[] = {
       "e_UNKNOWN",      "e_SurveyPoint",  "e_SurveyParcel",  "e_SurveyPolyline", "e_SurveyTrajectory",
       "e_StopAndGoSurvey", "e_StopAndGoSurvey", "e_Stakeout", "e_StakeoutLine", "e_StakeSurvey",

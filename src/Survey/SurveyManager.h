@@ -68,7 +68,11 @@ class SurveyManager {
   SurveyDelay& GetSurveyDelay() { return delay_; }
   IAutoStarter& GetAutoStarter() { return *autoStarter_; }
 
-  // Not the two-argument factory of the actions (MakeSurveyAction).
+  // The factory's table: the action of a survey type (1-14) with its setting; any other number
+  // gives the do-nothing action. The registry and the map's drawing and point adding make their
+  // actions here.
+  static std::shared_ptr<ISurveyAction> CreateSurveyAction(int type, std::shared_ptr<ISurveySetting> setting);
+  // Makes the current action of a type (the registry's), not a new one.
   void CreateSurveyAction(int type);
   void StartSurvey();
   bool StopSurvey();

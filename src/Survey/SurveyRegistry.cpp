@@ -1,9 +1,14 @@
 #include "Survey/SurveyRegistry.h"
 
+#include "Survey/SurveyManager.h"
+
 namespace SURVEY {
 
 SurveyRegistry::SurveyRegistry(Factory factory) : factory_(std::move(factory)) {
-  if (!factory_) factory_ = &MakeSurveyAction;
+  if (!factory_)
+    factory_ = [](int type, std::shared_ptr<ISurveySetting> setting) {
+      return SurveyManager::CreateSurveyAction(type, std::move(setting));
+    };
 }
 
 bool SurveyRegistry::HasCurrentAction() const {

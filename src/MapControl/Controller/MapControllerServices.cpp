@@ -8,12 +8,15 @@
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Map/MapAddPolyModel.h"
 #include "Survey/PointNames.h"
+#include "Survey/SurveyManager.h"
 
 namespace MapControl {
 
 MapControllerServices DefaultMapControllerServices() {
   MapControllerServices services;
-  services.createSurveyAction = &SURVEY::MakeSurveyAction;
+  services.createSurveyAction = [](int type, std::shared_ptr<SURVEY::ISurveySetting> setting) {
+    return SURVEY::SurveyManager::CreateSurveyAction(type, std::move(setting));
+  };
   services.makeAddPointSetting = &MakeAddPointModelSurveySettings;
   services.readCurrentMapName = [](std::wstring& name) {
     if (!Commands::IsCurrentMapUsable()) return false;

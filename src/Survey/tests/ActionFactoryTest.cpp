@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Survey/SurveyManager.h"
+
 
 #include "Survey/AveragingActions.h"
 #include "Survey/FixedBaseStation.h"
@@ -29,16 +31,16 @@ TEST(ActionFactory, EveryTypeGetsItsActionAndModeAndTheOffsetsTheirTask) {
       {14, &Is<SURVEY::SurveyOffset>, 1},
   };
   for (const auto& row : table) {
-    const auto action = SURVEY::MakeSurveyAction(row.type, nullptr);
+    const auto action = SURVEY::SurveyManager::CreateSurveyAction(row.type, nullptr);
     EXPECT_TRUE(row.is(action)) << row.type;
     EXPECT_EQ(action->GetType(), row.type);
     EXPECT_EQ(action->GetMode(), row.mode) << row.type;
   }
-  auto task = [](int type) { return std::dynamic_pointer_cast<SURVEY::SurveyOffset>(SURVEY::MakeSurveyAction(type, nullptr))->GetTask(); };
+  auto task = [](int type) { return std::dynamic_pointer_cast<SURVEY::SurveyOffset>(SURVEY::SurveyManager::CreateSurveyAction(type, nullptr))->GetTask(); };
   EXPECT_TRUE(std::dynamic_pointer_cast<SURVEY::CoGoOffsetOfflineTask>(task(12)));
   EXPECT_TRUE(std::dynamic_pointer_cast<SURVEY::CoGoOffsetTraverseTask>(task(13)));
   EXPECT_TRUE(std::dynamic_pointer_cast<SURVEY::CoGoOffsetIntersectionTask>(task(14)));
-  EXPECT_EQ(SURVEY::MakeSurveyAction(15, nullptr)->GetType(), 0);
+  EXPECT_EQ(SURVEY::SurveyManager::CreateSurveyAction(15, nullptr)->GetType(), 0);
 }
 
 }  // namespace

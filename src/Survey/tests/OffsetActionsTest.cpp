@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Survey/SurveyManager.h"
+
 #include <cmath>
 
 #include "MapFixture.h"
@@ -113,7 +115,7 @@ TEST_F(OffsetSurvey, MeasuredPointsFeedTheTaskAndFinishStoresTheResult) {
   SURVEY::SurveySettingKeys keys;
   SURVEY::FillSettingKeys(keys, "Stng/Common/Survey/PointSurvey/");
   const std::shared_ptr<SURVEY::ISurveyAction> action =
-      SURVEY::MakeSurveyAction(12, std::make_shared<SURVEY::SurveySetting>(&keys));
+      SURVEY::SurveyManager::CreateSurveyAction(12, std::make_shared<SURVEY::SurveySetting>(&keys));
   auto offset = std::dynamic_pointer_cast<SURVEY::SurveyOffset>(action);
   ASSERT_TRUE(offset);
   auto task = std::dynamic_pointer_cast<SURVEY::CoGoOffsetOfflineTask>(offset->GetTask());
@@ -147,7 +149,7 @@ TEST_F(OffsetSurvey, AResultWithoutAnyStopIsStoredAsMeasured) {
   SURVEY::SurveySettingKeys keys;
   SURVEY::FillSettingKeys(keys, "Stng/Common/Survey/PointSurvey/");
   const std::shared_ptr<SURVEY::ISurveyAction> action =
-      SURVEY::MakeSurveyAction(12, std::make_shared<SURVEY::SurveySetting>(&keys));
+      SURVEY::SurveyManager::CreateSurveyAction(12, std::make_shared<SURVEY::SurveySetting>(&keys));
   auto task = std::dynamic_pointer_cast<SURVEY::CoGoOffsetOfflineTask>(
       std::dynamic_pointer_cast<SURVEY::SurveyOffset>(action)->GetTask());
   ASSERT_TRUE(task);

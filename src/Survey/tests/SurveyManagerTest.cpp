@@ -29,7 +29,7 @@ class SurveyManagerTest : public SurveyTest::SurveyEnvironmentTest {
     parts.delayClock = [this] { return now_; };
     parts.factory = [this](int type, std::shared_ptr<SURVEY::ISurveySetting> setting) {
       ++made_;
-      return SURVEY::MakeSurveyAction(type, std::move(setting));
+      return SURVEY::SurveyManager::CreateSurveyAction(type, std::move(setting));
     };
     manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
     for (int n = 0; n <= 5; ++n)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Survey/SurveyManager.h"
+
 namespace {
 
 class Registry : public SurveyTest::SurveyEnvironmentTest {
@@ -11,7 +13,7 @@ class Registry : public SurveyTest::SurveyEnvironmentTest {
   SURVEY::SurveyRegistry registry_{[this](int type, std::shared_ptr<SURVEY::ISurveySetting> setting) {
     ++made_;
     settings_.push_back(setting);
-    return SURVEY::MakeSurveyAction(type, std::move(setting));
+    return SURVEY::SurveyManager::CreateSurveyAction(type, std::move(setting));
   }};
   int made_ = 0;
   std::vector<std::shared_ptr<SURVEY::ISurveySetting>> settings_;
