@@ -47,7 +47,7 @@ void PrepareAddPointModel() {
 bool AddPointToMap(AddPointModel& model) {
   const std::shared_ptr<IDrawingRecord> record = DrawingRecord();
   StoreDrawingPointName(record.get(), model.pointName);
-  FillDrawPolySetting(record.get(), PointAttributes{model.pointName, std::wstring(), &model.block});
+  FillDrawPolySetting(record.get(), PointAttributes{model.pointName, model.comment, &model.block});
 
   double values[3] = {model.coordinate.GetX(), model.coordinate.GetY(), model.coordinate.GetZ()};
   IMapCoordSysPort* systems = Env().coordSystems;

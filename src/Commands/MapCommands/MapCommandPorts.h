@@ -72,6 +72,7 @@ struct PointAttributeBlock {
 
 struct AddPointModel {
   std::wstring pointName;
+  std::wstring comment;
   std::wstring coordinateSource;
   CoordPoint coordinate;
   GUID coordinateSystemId{};

@@ -98,6 +98,7 @@ void ProgramMapScreenModels::AddPointModelFilled() {
 
 void CopyAddPointEdits(const SCREEN_MODEL::AddPointModel& edited, Commands::AddPointModel& record) {
   record.pointName = edited.Name.GetValue();
+  record.comment = edited.Comment.GetValue();
   record.coordinateSource = edited.PositionSource.GetValue();
   record.coordinate = edited.GetPosition();
   // The storing step projects a WGS-84 position into the map's system by this id; without it a

@@ -56,10 +56,13 @@ TEST_F(AddPoint, PrepareProposesTheNameTheCursorAndInstallsTheApply) {
   ASSERT_TRUE(models_.addPoint.apply);
   EXPECT_EQ(services_.switches.back().screenId, Commands::kAddPointScreenId);
 
-  // Applying stores the name, adds the point as it stands and selects it.
+  // Applying stores the name and the comment, adds the point as it stands and selects it.
   models_.addPoint.pointName = L"Q1";
+  models_.addPoint.comment = L"by the gate";
   EXPECT_TRUE(models_.addPoint.apply(models_.addPoint));
   EXPECT_EQ(controller_.record->pointName, L"Q1");
+  EXPECT_EQ(std::dynamic_pointer_cast<Commands::DrawPolyPointValues>(controller_.record->setting)->GetComment(),
+            L"by the gate");
   ASSERT_EQ(controller_.added.size(), 1u);
   EXPECT_EQ(controller_.added[0].GetX(), 1);
   EXPECT_EQ(controller_.added[0].Keys.first, L"CSP_UTM$31N");

@@ -129,11 +129,13 @@ TEST(ProgramMapScreenModels, AddPointPolygonAndRelativePointCommandsShareTheScre
   surveyed.third = 120.0;
   surveyed.system = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
   screen->SetPositionFromSystem(surveyed);
+  screen->Comment.SetValue(L"by the gate");
   Commands::AddPointModel handed;
   AppStartup::CopyAddPointEdits(*screen, handed);
   EXPECT_EQ(SCREEN_MODEL::Ids::kWgs84Geodetic, handed.coordinateSystemId);
   EXPECT_EQ(19.5, handed.coordinate.GetY());
   EXPECT_EQ(screen->Name.GetValue(), handed.pointName);
+  EXPECT_EQ(L"by the gate", handed.comment) << "the comment typed on the screen is stored with the point";
 
   ASSERT_TRUE(controller->StartDraw(1));
   Commands::GetMapCommandEnvironment().models->PrepareAddPolyModel(controller->GetDrawingFigureName(),
