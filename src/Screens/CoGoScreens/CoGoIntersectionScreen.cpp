@@ -66,13 +66,16 @@ CoGoIntersectionScreen::CoGoIntersectionScreen(const ScreenCreateArgs& args, con
   // Touching circles or a tangent line give one point twice: there is nothing to choose then.
   const bool choice = task.twoSolutions && solved_ && !left_.EqualsWithin(right_, 1e-9, 1e-4);
   if (choice) {
+    // A low row of two quarter-width choices between the values and the result.
+    builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+    builder->PushRowHeight(layout.GetButtonHeightHalf());
     grid.NextRow();
     AddRowCaption(Localization::TranslatedText(L""));
-    builder->PushColumnWidth(kNarrowColumnWidth);
     const std::wstring left = L"P31" + CommonText(L"(Left)").Text.ToWide();
     const std::wstring right = L"P32" + CommonText(L"(Right)").Text.ToWide();
     builder->AddRadioButton(Localization::TranslatedText(left), std::string(kSelection) + "/Left");
     builder->AddRadioButton(Localization::TranslatedText(right), std::string(kSelection) + "/Right");
+    builder->PopRowHeight();
     builder->PopColumnWidth();
   }
   resultRow_ = AddResultPointRow(L"P3", GetResult(), solved_, false);

@@ -385,6 +385,12 @@ TEST_F(CoGoScreensTest, TheLeftRightChoiceIsOfferedOnlyForTwoDistinctSolutions) 
     auto* screen = Open<CoGoIntersectionScreen>(dd);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(c.captions, RadioCaptions(*screen)) << "R1 " << c.radius1;
+    // The choice is a low row of two quarter-width buttons.
+    const StylesGen::ILayout layout = screen->GetBuilder().GetLayout();
+    for (CKP4RadioButtonControl* radio : Radios(*screen)) {
+      EXPECT_EQ(layout.GetButtonWidthQuarter(), radio->GetWidth());
+      EXPECT_EQ(layout.GetButtonHeightHalf(), radio->GetHeight());
+    }
   }
 
   // Choosing the other solution shows it in the result row at once.
