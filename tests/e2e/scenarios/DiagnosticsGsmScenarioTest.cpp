@@ -193,10 +193,14 @@ TEST_F(DiagnosticsGsmScenario, SlotOnePassesSlotTwoFailsAndBothReachTheFile) {
       << "slot 2 stops at its card";
 
   // The run's box stays up while the modem is started again on the board's slot, and takes every
-  // tap until it closes: Back goes once the screen is unlocked.
-  ASSERT_TRUE(session_->WaitForTrace("Commands::GSMTest: the run has ended, the screen is unlocked", 60000));
-  const E2e::CommandResult back = session_->Tap("Back");
-  ASSERT_TRUE(back.Ok()) << back.text;
+  // tap until it closes: Back is tapped again while the screen stays, until the one it opens shows.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        session_->Tap("Back");
+        return WaitFor([&] { return session_->CurrentScreenId() != kGsm; }, 5);
+      },
+      60))
+      << session_->Trace().substr(0, 4000);
   EXPECT_TRUE(WaitFor(
       [&] {
         const std::string file = ResultsFile();

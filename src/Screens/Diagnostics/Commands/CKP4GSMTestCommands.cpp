@@ -69,12 +69,7 @@ void RestartConnection() {
 void EndRun(const ScreenHandle& handle) {
   Post(handle, [](Screens::CKP4GSMTestScreen& screen) { screen.EnableTestButtons(true); });
   RestartConnection();
-  Post(handle, [](Screens::CKP4GSMTestScreen& screen) {
-    screen.HideApplicationLock();
-    // Until here the box takes every key and tap (a Back meanwhile leaves nothing): the trace
-    // says when the screen is the user's again.
-    LogLine(L"Commands::GSMTest: the run has ended, the screen is unlocked");
-  });
+  Post(handle, [](Screens::CKP4GSMTestScreen& screen) { screen.HideApplicationLock(); });
 }
 
 class SingleRun : public IRunnable {

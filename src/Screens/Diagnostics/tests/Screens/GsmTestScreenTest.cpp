@@ -6,6 +6,7 @@
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
+#include "LoggedLines.h"
 #include "Screens/Diagnostics/Commands/CKP4GSMTestCommands.h"
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
 #include "Diagnostics/Helpers/CKP4GsmDevices.h"
@@ -202,6 +203,7 @@ TEST_F(GsmTestScreenTest, AFreshScreenShowsNoAnswersForEitherSlot) {
 
 TEST_F(GsmTestScreenTest, TheCombinedRunTestsBothSlotsAndTheResultsReachTheFile) {
   Show(72);
+  const TestSupportLog::LoggedLines log;
   TestSupport::HeldGate gate;
   gsm_->gate = &gate;
   Run(Screen()->GetStartButton()->GetCommand());
@@ -227,6 +229,10 @@ TEST_F(GsmTestScreenTest, TheCombinedRunTestsBothSlotsAndTheResultsReachTheFile)
   EXPECT_EQ(Lines(2)[2], L"     RSSI: -1");
   EXPECT_FALSE(Screen()->GetSim2Button()->IsGrayedOut());
   EXPECT_EQ(gsm_->Calls().back(), "restart on 1");
+  // The run's only line: slot 2's refused switch.
+  EXPECT_EQ(log.Count("Commands::GSMTest"), 1u) << log.Text();
+  EXPECT_EQ(log.Count("Commands::GSMTest::CKP4StartCommand::Do() - Error switching to sim card.\r\n"), 1u)
+      << log.Text();
 
   Show(380);
   const std::string file = ReadWhole(ResultsFile());

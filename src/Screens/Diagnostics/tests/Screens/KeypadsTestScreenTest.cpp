@@ -4,6 +4,7 @@
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
+#include "LoggedLines.h"
 #include "Screens/Diagnostics/Controls/CKP4ApplicationLockControl.h"
 #include "Diagnostics/Models/CKP4KeypadsTestCombinedModel.h"
 #include "Diagnostics/Models/CKP4LocalTestsModel.h"
@@ -17,50 +18,7 @@ using namespace Diagnostics;
 
 namespace {
 
-// What the logger writes to its port while a test runs; the logger's state is put back after.
-class LoggedLines {
- public:
-  LoggedLines() : sink_(std::make_shared<Sink>()) {
-    Util::Logger& logger = Util::Logger::Instance();
-    outputs_ = logger.GetOutputs();
-    enabled_ = logger.IsEnabled();
-    categoryOn_ = logger.IsCategoryEnabled(Util::LogDefault);
-    logger.SetOutput(true, Util::LogOutput::Port);
-    logger.SetPortSink(sink_);
-    logger.SetEnabled(true);
-    logger.EnableCategory(Util::LogDefault, true);
-  }
-  ~LoggedLines() {
-    Util::Logger& logger = Util::Logger::Instance();
-    logger.SetPortSink(nullptr);
-    logger.SetOutput(false, logger.GetOutputs());
-    logger.SetOutput(true, outputs_);
-    logger.SetEnabled(enabled_);
-    logger.EnableCategory(Util::LogDefault, categoryOn_);
-  }
-  std::size_t Count(const std::string& text) const {
-    std::size_t count = 0;
-    for (std::size_t at = sink_->written.find(text); at != std::string::npos; at = sink_->written.find(text, at + 1))
-      ++count;
-    return count;
-  }
-
- private:
-  struct Sink : IByteWriter {
-    int Write(const void* data, int length) override {
-      written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
-      return 1;
-    }
-    int Write(const std::vector<unsigned char>& data) override {
-      return Write(data.data(), static_cast<int>(data.size()));
-    }
-    std::string written;
-  };
-  std::shared_ptr<Sink> sink_;
-  unsigned outputs_ = 0;
-  bool enabled_ = false;
-  bool categoryOn_ = false;
-};
+using TestSupportLog::LoggedLines;
 
 class KeypadsTestScreenTest : public DiagnosticsScreensTest {
  protected:
