@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Survey/SurveyManager.h"
-
-
 #include "Survey/AveragingActions.h"
 #include "Survey/FixedBaseStation.h"
 #include "Survey/OffsetActions.h"
 #include "Survey/StakeActions.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/TrackActions.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -41,6 +41,20 @@ TEST(ActionFactory, EveryTypeGetsItsActionAndModeAndTheOffsetsTheirTask) {
   EXPECT_TRUE(std::dynamic_pointer_cast<SURVEY::CoGoOffsetTraverseTask>(task(13)));
   EXPECT_TRUE(std::dynamic_pointer_cast<SURVEY::CoGoOffsetIntersectionTask>(task(14)));
   EXPECT_EQ(SURVEY::SurveyManager::CreateSurveyAction(15, nullptr)->GetType(), 0);
+}
+
+TEST(ActionFactory, EachMadeActionIsLoggedWithItsTypesText) {
+  const struct {
+    int type;
+    const wchar_t* text;
+  } table[] = {{0, L"e_UNKNOWN"}, {1, L"e_SurveyPoint"}, {3, L"e_SurveyPolyline"}, {6, L"e_StopAndGoSurvey"},
+               {8, L"e_StakeoutLine"}, {13, L"e_Offset..."}, {15, L"e_UNKNOWN"}};
+  for (const auto& row : table) {
+    TestSupport::LogCapture log(Util::LogSurveyManager);
+    SURVEY::SurveyManager::CreateSurveyAction(row.type, nullptr);
+    EXPECT_NE(log.Text().find(std::wstring(L"SurveyManager::CreateSurveyAction\t") + row.text), std::wstring::npos)
+        << row.type << ": " << std::string(log.Text().begin(), log.Text().end());
+  }
 }
 
 }  // namespace

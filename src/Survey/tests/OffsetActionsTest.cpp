@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Survey/SurveyManager.h"
-
 #include <cmath>
 
 #include "MapFixture.h"
 #include "PlaneFrame.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"
 

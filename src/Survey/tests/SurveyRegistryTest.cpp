@@ -1,10 +1,10 @@
 #include "Survey/SurveyRegistry.h"
 
+#include "Survey/SurveyManager.h"
+
 #include "SurveyTestKit.h"
 
 #include <gtest/gtest.h>
-
-#include "Survey/SurveyManager.h"
 
 namespace {
 
