@@ -61,11 +61,10 @@ typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Codes, T::detail::interf
 // Every statement on the shared connection holds the file's lock.
 std::recursive_mutex& Lock() { return CodeDB::SharedFile().Lock(); }
 
-// "%", "_" and the escape character in user text match only themselves.
+// The text goes into the pattern as it is: "%" and "_" in it are wildcards of LIKE too.
 Queryable::IPredicate* NameLike(const T::TableResultHandler& handler, const std::string& pattern, bool negated) {
   const Queryable::ColumnRef column = T::Name(handler);
-  return new Queryable::detail::BaseLike(column->GetField(), column->GetAlias(), column->GetTableName(), pattern,
-                                         negated, '\\');
+  return negated ? Queryable::NotLike(column, pattern) : Queryable::Like(column, pattern);
 }
 
 }  // namespace
@@ -85,9 +84,8 @@ Codes CodeStorage::SelectByName(const std::string& text) {
   Codes codes;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return codes;
-  const std::string escaped = Queryable::EscapeLikePattern(text, '\\');
-  const std::string starts = escaped + "%";
-  const std::string holds = "%" + escaped + "%";
+  const std::string starts = text + "%";
+  const std::string holds = "%" + text + "%";
   const auto byName = [](const T::TableResultHandler& h) { return T::Name(h)->OrderBy(false); };
   DbMap2::unit::ReadInto<T::TableResultHandler, Code>(
       *db, codes, [&](const T::TableResultHandler& h) { return NameLike(h, starts, false); },

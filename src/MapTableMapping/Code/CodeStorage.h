@@ -42,7 +42,7 @@ class CodeStorage : public uorm::common::BaseDatasource {
   // Every code, in the order SQLite returns them.
   Codes SelectAll();
   // The codes whose name begins with the text, by name, then those that hold it further on, by
-  // name; ASCII letters without case, "%" and "_" in the text match only themselves.
+  // name; ASCII letters without case, and "%" and "_" in the text are wildcards.
   Codes SelectByName(const std::string& text);
   // -1 when the file cannot be read.
   std::int64_t Count();

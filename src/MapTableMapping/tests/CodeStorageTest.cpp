@@ -100,27 +100,29 @@ TEST_F(CodeFile, StatementTextsAreThoseOfTheCodeTable) {
   EXPECT_EQ("delete from [Code] where [Code].[UUID]=?", recorder.texts[2]);
 }
 
-TEST_F(CodeFile, SearchMatchesTheTextLiterallyInTheOrderSqliteGives) {
+TEST_F(CodeFile, SearchTakesWildcardsFromTheTextInTheOrderSqliteGives) {
   for (const char* name : {"abc", "ABd", "xab", "a_c", "a%c", "zz%", "b%", "aXc"}) ASSERT_TRUE(storage.Insert(NewCode(name)));
   auto names = [](const _CodeNS_::Codes& codes) {
     std::string joined;
     for (const auto& code : codes) joined += code->GetName() + "\n";
     return joined;
   };
-  // Python's sqlite3 as an independent reading of LIKE with an escape and of ORDER BY.
+  // Python's sqlite3 as an independent reading of LIKE and of ORDER BY.
   auto oracle = [&](const std::string& text) {
     return Shell("python3 -c \"import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); t=sys.argv[2]; "
-               "e=t.replace(chr(92),chr(92)*2).replace('%',chr(92)+'%').replace('_',chr(92)+'_'); "
-               "q='SELECT Name FROM Code WHERE Name LIKE ? ESCAPE ? '; "
-               "r=[n for (n,) in c.execute(q+'ORDER BY Name',(e+'%',chr(92)))]; "
-               "r+=[n for (n,) in c.execute(q+'AND Name NOT LIKE ? ESCAPE ? ORDER BY Name',('%'+e+'%',chr(92),e+'%',chr(92)))]; "
+               "q='SELECT Name FROM Code WHERE Name LIKE ? '; "
+               "r=[n for (n,) in c.execute(q+'ORDER BY Name',(t+'%',))]; "
+               "r+=[n for (n,) in c.execute(q+'AND Name NOT LIKE ? ORDER BY Name',('%'+t+'%',t+'%'))]; "
                "print(''.join(n+chr(10) for n in r),end='')\" '" +
                File().string() + "' '" + text + "'");
   };
   for (const std::string text : {"ab", "%", "_", "a_c", "b", ""}) {
     EXPECT_EQ(oracle(text), names(storage.SelectByName(text))) << text;
   }
-  EXPECT_EQ("a%c\nb%\nzz%\n", names(storage.SelectByName("%")));
+  // "_" and "%" stand for any character and any run of them.
+  EXPECT_EQ("a%c\naXc\na_c\nabc\n", names(storage.SelectByName("a_c")));
+  EXPECT_EQ("ABd\na%c\naXc\na_c\nabc\nb%\nxab\nzz%\n", names(storage.SelectByName("%")));
+  EXPECT_EQ("ABd\nabc\nxab\n", names(storage.SelectByName("ab")));
 }
 
 TEST_F(CodeFile, AFileWithoutTheTableGetsItAndAFileThatIsNoDatabaseIsLeftAlone) {
