@@ -1,8 +1,9 @@
-// The diagnostics walked as a user does: Diagnostics, Test Results and back writes the results
-// file with every test's section; then the Test Client, pointed at a server this test runs on
+// The diagnostics walked as a user does: Hardware Status's "Tests" opens Diagnostics; Test
+// Results and back writes the results file with every test's section; then the Test Client, pointed at a server this test runs on
 // loopback, connects with "Start Test Client", answers the server's requests with the receiver
 // name and the results file, and the server's "CloseConnection?" turns the caption back. The
-// address and port are typed on the keyboard as a user does.
+// address and port are typed on the keyboard as a user does. The Test Client's "Home" returns
+// to Diagnostics, whose "Back" returns to Hardware Status.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDiagnostics = 78, kTestClient = 81, kResults = 82;
+constexpr int kDiagnostics = 78, kTestClient = 81, kResults = 82, kHardwareStatus = 380;
 
 class Listener {
  public:
@@ -116,8 +117,9 @@ TEST_F(DiagnosticsScenario, ResultsReachTheFileAndTheTestClientServesThem) {
   Listener server;
   ASSERT_NO_FATAL_FAILURE(StartSession());
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_TRUE(Run("SwitchToScreen(Diagnostics)").Ok());
-  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kDiagnostics; }, 20));
+  ASSERT_TRUE(Run("SwitchToScreen(\"Hardware Status\")").Ok());
+  ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kHardwareStatus; }, 20));
+  ASSERT_NO_FATAL_FAILURE(Tap("BottomStatusBar:Plus", kDiagnostics));  // "Tests"
   session_->Shot("78-diagnostics");
   ASSERT_NO_FATAL_FAILURE(Tap("Test Results", kResults));
   session_->Shot("82-results");
@@ -155,6 +157,9 @@ TEST_F(DiagnosticsScenario, ResultsReachTheFileAndTheTestClientServesThem) {
   EXPECT_EQ(server.ReceiveUntil("=== End Of Data ===\r\n"), expected);
   server.Send("CloseConnection?\r\n");
   EXPECT_TRUE(WaitFor([&] { return Text("Start Test Client") == "Start Test Client"; }, 20));
+
+  ASSERT_NO_FATAL_FAILURE(Tap("BottomStatusBar:Minus", kDiagnostics));  // "Home"
+  ASSERT_NO_FATAL_FAILURE(Tap("BottomStatusBar:Minus", kHardwareStatus));  // "Back"
 }
 
 }  // namespace
