@@ -121,6 +121,8 @@ void ProgramMapScreenModels::RelativePointModelFilled() {
   SCREEN_MODEL::KP4MapAddPointRelativeModel* screen = GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
   screen->Name.SetValue(relativePoint_.pointName);
   screen->UseLastAddedPoint = relativePoint_.originIsLastPoint;
+  // The screen takes its start values again at its next showing.
+  screen->Reinitialise = true;
 }
 
 void ProgramMapScreenModels::SetEnterPosition(const Commands::EnterPositionRecord& position) {

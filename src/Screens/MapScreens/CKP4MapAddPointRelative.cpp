@@ -181,6 +181,7 @@ void CKP4MapAddPointRelative::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
   GetModel().UseLastAddedPoint = false;
   GetModel().ChosenFromList = false;
+  GetModel().Reinitialise = false;
 }
 
 void CKP4MapAddPointRelative::TakeOverReference() {

@@ -146,9 +146,11 @@ TEST(ProgramMapScreenModels, AddPointPolygonAndRelativePointCommandsShareTheScre
   SCREEN_MODEL::KP4MapAddPointRelativeModel* relative =
       GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
   relative->UseLastAddedPoint = false;
+  relative->Reinitialise = false;
   Commands::SwitchToAddRelativePointScreen().Execute();
   EXPECT_EQ(controller->GetDrawingRecord()->ProposeNextPointName(), relative->Name.GetValue());
   EXPECT_TRUE(relative->UseLastAddedPoint);
+  EXPECT_TRUE(relative->Reinitialise) << "the screen starts afresh";
   relative->Name.SetValue(L"Kerb 2");
   relative->Comment.SetValue(L"north side");
   const Commands::RelativePointModel& read = Commands::GetMapCommandEnvironment().models->GetRelativePointModel();
