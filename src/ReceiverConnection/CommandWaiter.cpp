@@ -49,7 +49,10 @@ void CommandWaiter::OnReply(const char* tag, bool ok, const char* text, int leng
   std::lock_guard<std::mutex> guard(lock_);
   if (tag == nullptr || tag_ != tag) return;
   lastActivity_ = clock_->NowMs();
-  if (text != nullptr && length > 0) reply_.append(text, static_cast<std::size_t>(length));
+  // A later complete reply for the same tag supersedes the earlier one: the command's answer is
+  // the newest the board gave.
+  if (text != nullptr && length > 0) reply_.assign(text, static_cast<std::size_t>(length));
+  else reply_.clear();
   failed_ = !ok;
   signalled_ = true;
   signal_.notify_all();
@@ -63,7 +66,7 @@ void CommandWaiter::OnReplyPart(const char* tag) {
 
 void CommandWaiter::OnDisconnect() {
   std::lock_guard<std::mutex> guard(lock_);
-  reply_ += "disconnected";
+  reply_ = "disconnected";
   failed_ = true;
   signalled_ = true;
   signal_.notify_all();

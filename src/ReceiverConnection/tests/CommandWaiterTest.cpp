@@ -63,7 +63,7 @@ TEST_F(CommandWaiterTest, SilenceEndsAStrictWait) {
   EXPECT_FALSE(Drive([&] { return waiter_.WaitStrict(1000); }, [](std::int64_t) {}));
 }
 
-TEST_F(CommandWaiterTest, ACollectingWaitJoinsPartsThatComeWithinTheGap) {
+TEST_F(CommandWaiterTest, ACollectingWaitEndsWithTheLastReplyThatCameWithinTheGap) {
   const std::int64_t start = clock_->NowMs();
   Drive(
       [&] {
@@ -72,14 +72,15 @@ TEST_F(CommandWaiterTest, ACollectingWaitJoinsPartsThatComeWithinTheGap) {
       },
       [&](std::int64_t now) {
         if (now - start == 500) waiter_.OnReply("12", true, "first,", 6);
-        if (now - start == 1000) waiter_.OnReply("12", true, "second", 6);
+        if (now - start == 1000) waiter_.OnReply("12", false, "second", 6);
       });
   std::string reply;
-  EXPECT_FALSE(waiter_.GetReply(reply));
-  EXPECT_EQ(reply, "first,second");
+  EXPECT_TRUE(waiter_.GetReply(reply));
+  EXPECT_EQ(reply, "second");
 }
 
 TEST_F(CommandWaiterTest, ADisconnectionIsRememberedForALaterRead) {
+  waiter_.OnReply("12", true, "value", 5);
   waiter_.OnDisconnect();
   std::string reply;
   EXPECT_TRUE(waiter_.GetReply(reply));
