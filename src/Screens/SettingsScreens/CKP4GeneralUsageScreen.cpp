@@ -36,6 +36,7 @@ CKP4GeneralUsageScreen::CKP4GeneralUsageScreen(const ScreenCreateArgs& args) : C
   bottomLine = BottomLineRecords::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   grid.UseNormalGap();
+  grid.defaultAlignment = 2;
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->AddWideLabel(Text(L"Total Usage", kContext));

@@ -164,6 +164,20 @@ TEST_F(SettingsScreensTest, UsageShowsTheCountersAndResetKeepsOnlyTheTotal) {
   EXPECT_EQ(usage_[0], 45000);
 }
 
+// The rows of the usage figures stand centred on the screen, two figures above three.
+TEST_F(SettingsScreensTest, UsageRowsAreCentred) {
+  Show(CKP4GeneralUsageScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4GeneralUsageScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const CGUIRect area = screen->GetAbsRect();
+  const auto& figures = screen->GetFigures();
+  for (const auto& [first, last] : {std::pair<int, int>{0, 1}, {2, 4}}) {
+    const CGUIRect left = figures[std::size_t(first)]->GetAbsRect();
+    const CGUIRect right = figures[std::size_t(last)]->GetAbsRect();
+    EXPECT_NEAR(left.x1 - area.x1, area.x2 - right.x2, 1.0) << "figures " << first << " to " << last;
+  }
+}
+
 TEST_F(SettingsScreensTest, FactoryResetAsksFirstThenEndsTheSurveyAndRestoresTheDefaults) {
   constexpr const char* kMask = "Stng/Gnss/elevation_mask";
   const std::wstring original = Value(kMask);
