@@ -10,6 +10,7 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Screens/Bases/ScreenTexts.h"
+#include "Screens/NetworkScreens/ApnProfiles.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -107,13 +108,32 @@ std::function<std::wstring()> PairAction() {
   };
 }
 
+// The profile's file is small and its values are the ones being edited here, so both actions
+// do their work on the GUI thread and only hand their answer on.
+const wchar_t* const kApnContext = L"RTN APN";
+
+std::function<std::wstring()> Answer(const wchar_t* text) {
+  const std::wstring shown = ScreenBases::Text(text, kApnContext).Text.ToWide();
+  return [shown] { return shown; };
+}
+
+std::function<std::wstring()> SaveApnAction() {
+  return Answer(NetworkScreens::ApnProfiles().Save() ? L"Saved." : L"The profile could not be saved.");
+}
+
+std::function<std::wstring()> RecallApnAction() {
+  const std::wstring name = Settings::GetValueTextById(NetworkScreens::ApnProfiles::kNameSetting);
+  return Answer(NetworkScreens::ApnProfiles().Recall(name) ? L"Recalled." : L"No profile of that name.");
+}
+
 }  // namespace
 
 CKP4VRSAPNScreen::CKP4VRSAPNScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"RTN APN",
                             {Value(L"APN", "Stng/Vrs/apn_name"), Value(L"Selected APN", "Stng/Vrs/SelectedAPN"),
                              Value(L"Connection Provider", "Stng/Vrs/Connection_provider"),
-                             {L"Real-Time Networks (RTNs)", std::string(), RowKind::Link, EntryKind::None, kNetworksScreenId}}) {}
+                             {L"Real-Time Networks (RTNs)", std::string(), RowKind::Link, EntryKind::None, kNetworksScreenId}},
+                            {{L"Save", SaveApnAction}, {L"Recall", RecallApnAction}}) {}
 
 CKP4EthernetScreen::CKP4EthernetScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"LAN", AddressRows("Stng/Connection/LAN"),

@@ -2,11 +2,15 @@
 // over the real settings: each shows its rows, writes what is typed and masks its secrets.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Network/TcpipValues.h"
 #include "Network/RecordingNetwork.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
+#include "Screens/NetworkScreens/ApnProfiles.h"
+#include "Screens/NetworkScreens/CKP4SettingRowsScreen.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
 #include "Utils/Text/TextConversion.h"
@@ -165,4 +169,64 @@ TEST_F(DeviceSettingsScreensTest, ApplyWritesTheAdapterValuesAndRebindsIt) {
   TapOn("Apply");
   EXPECT_TRUE(LoopUntil([&] { return ActionState() == "The adapter cannot be reached."; })) << ActionState();
   std::filesystem::remove_all(folder);
+}
+
+// RTN APN saves the network-service settings as a profile named by "APN" and recalls it: saving
+// under another name than the selected profile's renames it (the old file goes), no password
+// reaches a file, and a name that is no plain file name writes nothing.
+TEST_F(DeviceSettingsScreensTest, ApnProfilesAreSavedUnderTheirNameAndRecalled) {
+  using NetworkScreens::ApnProfiles;
+  const ApnProfiles profiles;
+  const std::string mountPoint = "Stng/Vrs/NetworkServices/ntrip_client/settings/Mountpoint";
+  const std::string password = "Stng/Vrs/NetworkServices/ntrip_client/settings/Password";
+  const auto actionState = [this]() -> std::string {
+    if (!Current()) return std::string();
+    const AutoTests::PropertyMap properties = Current()->GetAutoTestProperties();
+    const auto found = properties.find("ActionState");
+    return found == properties.end() ? std::string() : found->second;
+  };
+  const auto run = [&](const char* action) {
+    TapOn(action);
+    auto* screen = dynamic_cast<CKP4SettingRowsScreen*>(Current());
+    EXPECT_NE(screen, nullptr);
+    EXPECT_TRUE(LoopUntil([&] { return screen && !screen->IsActionRunning() && actionState() != "Please wait..."; }));
+    return actionState();
+  };
+  const auto fileText = [&](const std::wstring& name) {
+    std::ifstream in(std::filesystem::path(profiles.PathOf(name)));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  Open(CKP4VRSAPNScreen::kScreenId);
+  Write(mountPoint, L"MOUNT1");
+  Write(password, L"s3cret");
+  Write(ApnProfiles::kNameSetting, L"Office");
+  EXPECT_EQ(run("Save"), "Saved.");
+  EXPECT_EQ(profiles.List(), std::vector<std::wstring>{L"Office"});
+  EXPECT_EQ(Value(ApnProfiles::kSelectedSetting), L"Office");
+  EXPECT_NE(fileText(L"Office").find("MOUNT1"), std::string::npos);
+  EXPECT_EQ(fileText(L"Office").find("s3cret"), std::string::npos);
+
+  Write(ApnProfiles::kNameSetting, L"Field");
+  Write(mountPoint, L"MOUNT2");
+  EXPECT_EQ(run("Save"), "Saved.");
+  EXPECT_EQ(profiles.List(), std::vector<std::wstring>{L"Field"});
+  // With no profile selected a save adds one.
+  Write(ApnProfiles::kSelectedSetting, L"");
+  Write(ApnProfiles::kNameSetting, L"Office");
+  Write(mountPoint, L"MOUNT3");
+  EXPECT_EQ(run("Save"), "Saved.");
+  EXPECT_EQ(profiles.List(), (std::vector<std::wstring>{L"Field", L"Office"}));
+
+  Write(ApnProfiles::kNameSetting, L"Field");
+  EXPECT_EQ(run("Recall"), "Recalled.");
+  EXPECT_EQ(Value(mountPoint), L"MOUNT2");
+  EXPECT_EQ(Value(ApnProfiles::kSelectedSetting), L"Field");
+  EXPECT_EQ(Value(password), L"s3cret");
+
+  for (const wchar_t* name : {L"../outside", L"", L"a/b"}) {
+    Write(ApnProfiles::kNameSetting, name);
+    EXPECT_EQ(run("Save"), "The profile could not be saved.");
+    EXPECT_EQ(run("Recall"), "No profile of that name.");
+  }
+  EXPECT_EQ(profiles.List(), (std::vector<std::wstring>{L"Field", L"Office"}));
 }
