@@ -226,14 +226,15 @@ void CoGoLayerRingScreen::UpdateCountLabel() {
 
 void CoGoLayerRingScreen::AddOrderChoice(bool stacked) {
   AddRowCaption(Localization::TranslatedText(L""));
-  builder->PushColumnWidth(kNarrowColumnWidth);
+  // Side by side they share the row; stacked, each takes the row's full value column.
+  if (!stacked) builder->PushColumnWidth(kNarrowColumnWidth);
   builder->AddRadioButton(Text(L"Alphabetical"), "Stng/Cogo/Common/AreaOrder/Alphabetical");
   if (stacked) {
     builder->GetGrid().NextRow();
     AddRowCaption(Localization::TranslatedText(L""));
   }
   builder->AddRadioButton(Text(L"Chronological"), "Stng/Cogo/Common/AreaOrder/Chronological");
-  builder->PopColumnWidth();
+  if (!stacked) builder->PopColumnWidth();
 }
 
 void CoGoLayerRingScreen::AddRingToSelection(MapControl::MapSelection& selection) const {

@@ -1031,6 +1031,9 @@ TEST_F(CoGoScreensTest, PolylineLengthClosesTheRingAndFollowsTheOrder) {
   EXPECT_EQ((std::vector<std::wstring>{L"Alphabetical", L"Chronological"}), RadioCaptions(*empty));
   EXPECT_GE(orders[1]->GetRelYPos(), orders[0]->GetRelYPos() + orders[0]->GetHeight());
   EXPECT_FLOAT_EQ(orders[0]->GetRelXPos(), orders[1]->GetRelXPos());
+  // Each is as wide as the value rows' column.
+  for (CKP4RadioButtonControl* order : orders)
+    EXPECT_EQ(empty->GetBuilder().GetLayout().GetButtonWidthHalf(), order->GetWidth());
   MapControl::MapSelection none;
   bool showOnMap = false;
   ASSERT_TRUE(empty->Calculate(none, showOnMap, false));
