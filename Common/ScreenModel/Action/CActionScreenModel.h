@@ -62,17 +62,14 @@ class CActionScreenModel : public BaseScreenModel {
   std::wstring stakeInfoText = L"---";
   GUID firstStakeObjectId{};
   GUID secondStakeObjectId{};
+  // The centre panel of shortcut controls replaces the map while set (the info tiles' other
+  // layout); the screen's opening closes it.
   std::atomic<bool> alternateLayout{false};
+  // The camera picture replaces the map while set; the first page is the front camera.
   std::atomic<bool> overlayActive{false};
   std::atomic<bool> overlayFirstPage{true};
-  std::atomic<bool> redrawRequested{true};
   // Set by the action screen's commands; its next 100 ms step refreshes at once and clears it.
-  std::atomic<bool> refreshRequested{false};
-  // The centre panel of shortcut controls replaces the map while set.
-  std::atomic<bool> centerControlsShown{false};
-  // The camera picture replaces the map; the choice is the front camera when set.
-  std::atomic<bool> cameraViewShown{false};
-  std::atomic<bool> cameraChoice{false};
+  std::atomic<bool> redrawRequested{true};
 
  private:
   mutable std::recursive_mutex lock_;

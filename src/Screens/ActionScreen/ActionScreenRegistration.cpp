@@ -31,7 +31,7 @@ const bool portsInstalled = [] {
 
 void RefreshNow(CKP4BaseScreen& screen) {
   auto& action = dynamic_cast<CKP4ActionScreen&>(screen);
-  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->refreshRequested = true;
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->redrawRequested = true;
   action.DoAnimate(1);
 }
 
@@ -75,14 +75,14 @@ const bool left = ShootStates::RegisterLeave(CKP4ActionScreen::kScreenId, [] {
 
 // The centre panel of shortcut tiles in place of the map.
 const bool centrePanelState = ShootStates::Register(CKP4ActionScreen::kScreenId, "centre-panel", [](CKP4BaseScreen& screen) {
-  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = true;
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->alternateLayout = true;
   RefreshNow(screen);
 });
 
 // The survey column at the right edge ("START" over the empty second row), which the settings
 // switch on: its texts stand inside their narrow tiles.
 const bool surveyColumnState = ShootStates::Register(CKP4ActionScreen::kScreenId, "survey-column", [](CKP4BaseScreen& screen) {
-  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = false;
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->alternateLayout = false;
   KeptSettings().Keep(kSurveyColumn);
   Settings::SetValueTextById(kSurveyColumn, L"on", Settings::kStoreAndMap);
   RefreshNow(screen);
@@ -90,7 +90,7 @@ const bool surveyColumnState = ShootStates::Register(CKP4ActionScreen::kScreenId
 
 // A point survey running: the tiles greyed but the solution's.
 const bool surveyingState = ShootStates::Register(CKP4ActionScreen::kScreenId, "surveying", [](CKP4BaseScreen& screen) {
-  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = false;
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->alternateLayout = false;
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) {
     if (!manager->GetCurrentAction()) manager->CreateSurveyAction(1);
     if (!SURVEY::IsSurveyStarted()) manager->StartSurvey();

@@ -71,9 +71,9 @@ void CKP4ActionScreen::SubscribeSurveyEvents() {
   const EventHandling::EventKey key = EventHandling::KeyOf(this);
   manager->GetEvent(SURVEY::kStartedEvent).Subscribe([model] {
     model->mapResetRequested = true;
-    model->refreshRequested = true;
+    model->redrawRequested = true;
   }, key);
-  manager->GetEvent(SURVEY::kStoppedEvent).Subscribe([model] { model->refreshRequested = true; }, key);
+  manager->GetEvent(SURVEY::kStoppedEvent).Subscribe([model] { model->redrawRequested = true; }, key);
   manager->GetEvent(SURVEY::kClearedEvent).Subscribe([this] { OnSurveyReset(); }, key);
   manager->GetEvent(SURVEY::kEndedEvent).Subscribe([this] { OnParcelEvent(); }, key);
   manager->GetEvent(SURVEY::kStopAndGoEvent).Subscribe([model] { model->mapResetRequested = true; }, key);
@@ -85,13 +85,13 @@ void CKP4ActionScreen::OnSurveyReset() {
   model_->mapResetRequested = true;
   model_->ClearSurveyTexts();
   model_->SetResultName(std::wstring());
-  model_->refreshRequested = true;
+  model_->redrawRequested = true;
 }
 
 void CKP4ActionScreen::OnParcelEvent() {
   if (model_ == nullptr || SURVEY::GetCurrentSurveyActionType() != kParcelType) return;
   model_->SetResultName(MakeParcelInfoText());
-  model_->refreshRequested = true;
+  model_->redrawRequested = true;
 }
 
 void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
@@ -106,9 +106,8 @@ void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
       model_->lastSurveyType = type;
     }
     if (!SURVEY::IsSurveyStarted()) model_->mapRefreshRequested = true;
-    model_->alternateLayout = false;
     // The centre panel always starts closed.
-    model_->centerControlsShown = false;
+    model_->alternateLayout = false;
   }
   registry_.Init(this, model_);
   inclinometer_.Create(this);
@@ -179,7 +178,7 @@ void CKP4ActionScreen::DoAnimate(const eC_Value&) {
     due = true;
     lastRefreshMs_ = now;
   }
-  if (model_ != nullptr && model_->refreshRequested.exchange(false)) due = true;
+  if (model_ != nullptr && model_->redrawRequested.exchange(false)) due = true;
   // The tilt bars follow every step, not only the refreshes.
   inclinometer_.Update();
   if (!due) return;

@@ -21,7 +21,7 @@ void Post(const CGUICommandPtr& command) {
 }
 
 void RequestRefresh() {
-  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->refreshRequested = true;
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->redrawRequested = true;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void StopCommand::Do() {
 }
 
 void CenterControlsCommand::Do() {
-  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->centerControlsShown = false;
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->alternateLayout = false;
   Post(wrapped_);
   RequestRefresh();
   ControlFocusingCommand::Do();
@@ -53,23 +53,23 @@ void CenterControlsCommand::Do() {
 void MapControlCommand::Do() {
   SCREEN_MODEL::CActionScreenModel* model = GetActionModel();
   if (model == nullptr) return;
-  if (model->cameraViewShown) {
-    if (model->cameraChoice && GetDeviceKind() == 1)
-      model->cameraChoice = false;
+  if (model->overlayActive) {
+    if (model->overlayFirstPage && GetDeviceKind() == 1)
+      model->overlayFirstPage = false;
     else
-      model->cameraViewShown = false;
+      model->overlayActive = false;
   } else {
-    model->centerControlsShown = true;
+    model->alternateLayout = true;
     ControlFocusingCommand::Do();
   }
-  model->refreshRequested = true;
+  model->redrawRequested = true;
 }
 
 void CameraButtonCommand::Do() {
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
-    model->cameraViewShown = true;
-    model->cameraChoice = true;
-    model->refreshRequested = true;
+    model->overlayActive = true;
+    model->overlayFirstPage = true;
+    model->redrawRequested = true;
   }
 }
 

@@ -36,7 +36,7 @@ CKP4AS_CameraControl::CKP4AS_CameraControl(CGUICompositeObject* parent, const St
 void CKP4AS_CameraControl::Update() {
   SCREEN_MODEL::CActionScreenModel* model = GetActionModel();
   bool show = false;
-  if (model != nullptr && model->cameraViewShown) {
+  if (model != nullptr && model->overlayActive) {
     const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
     // A survey that starts while the camera is shown takes the map back.
     if (!SURVEY::IsSurveyStarted() && !(delay != nullptr && delay->IsArmed())) {
@@ -53,7 +53,7 @@ void CKP4AS_CameraControl::Update() {
         if (video_ != nullptr) video_->UpdatePreviewWindow(0);
         firstShowing_ = false;
       }
-      const int sensor = model->cameraChoice ? 0 : 1;
+      const int sensor = model->overlayFirstPage ? 0 : 1;
       if (camera != nullptr && camera->GetSensorIndex() != sensor) camera->SelectSensor(sensor);
       if (video_ == nullptr) {
         // Made with the chosen sensor: a video of the other one would switch the camera back
@@ -66,7 +66,7 @@ void CKP4AS_CameraControl::Update() {
       if (video_->IsInvisible()) video_->SetInvisible(false);
       show = true;
     } else {
-      model->cameraViewShown = false;
+      model->overlayActive = false;
     }
   }
   if (!show && video_ != nullptr && !video_->IsInvisible()) video_->SetInvisible(true);

@@ -4,7 +4,7 @@
 // request and hides. It takes neither taps nor the focus. The screen makes it once; it is a kit
 // child of the screen, so the screen's kit tree deletes it (the screen never deletes it itself).
 // The live picture is a video control at (-64, 0), 512 x 384, stretched, of the sensor the model
-// chooses (front when `cameraChoice` is set); the first showing after an activation readies the
+// chooses (front when `overlayFirstPage` is set); the first showing after an activation readies the
 // camera and leaves the main window's background unfilled until the screen is left.
 
 #include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"

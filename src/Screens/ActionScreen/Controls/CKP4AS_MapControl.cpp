@@ -139,7 +139,7 @@ void CKP4AS_MapControl::Update() {
     changed |= UpdateCoordinatesLabel();
     map_->UpdateOverlay();
     changed |= UpdateAccuracyCircle();
-    Hide(*background_, model->cameraViewShown, changed);
+    Hide(*background_, model->overlayActive, changed);
   }
   // The overlay draws the survey as it grows: the map area is redrawn on every refresh.
   map_->InvalidateArea();

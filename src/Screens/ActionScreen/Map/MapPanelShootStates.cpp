@@ -34,7 +34,7 @@ SURVEY::ISurveyAction* Survey(int type) {
   if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
   ShowSurveyWithoutCode();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
-    model->centerControlsShown = false;
+    model->alternateLayout = false;
     model->lastSurveyType = type;
     model->surveyTypeChanged = true;
   }
@@ -42,7 +42,7 @@ SURVEY::ISurveyAction* Survey(int type) {
 }
 
 void Refresh(CKP4BaseScreen& screen) {
-  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->refreshRequested = true;
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->redrawRequested = true;
   dynamic_cast<CKP4ActionScreen&>(screen).DoAnimate(1);
 }
 

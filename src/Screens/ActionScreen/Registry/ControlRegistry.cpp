@@ -66,7 +66,7 @@ LayoutInputs ReadLayoutInputs(const SCREEN_MODEL::CActionScreenModel* model) {
   in.recording = Recording();
   in.receiving = AnyFormatSet(Formats("ReceiveData"));
   in.transmitting = AnyFormatSet(Formats("TransmitData"));
-  in.centerPanel = model != nullptr && model->centerControlsShown;
+  in.centerPanel = model != nullptr && model->alternateLayout;
   const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
   in.delayRunning = delay != nullptr && delay->IsArmed() && delay->GetDelaySeconds() != 0.0f;
   in.canStart = SURVEY::CanStartSurvey();

@@ -53,7 +53,7 @@ class ActionMapPanelTest : public ActionScreenWorld {
     ActionScreenWorld::TearDown();
   }
   void RefreshNow() {
-    Model().refreshRequested = true;
+    Model().redrawRequested = true;
     Advance(100);
   }
   CKP4AS_MapControl* Map() { return dynamic_cast<CKP4AS_MapControl*>(Tile(L"Map")); }

@@ -103,15 +103,20 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNoth
 TEST_F(ActionScreenTest, ARefreshComesAfterMoreThanASecondOrAtOnceWhenTheModelAsks) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
+  // The fresh model asks for a redraw: the first step makes it; the period runs from the opening.
+  const int opened = screen->GetRefreshCount();
+  Advance(100);
+  EXPECT_EQ(screen->GetRefreshCount(), opened + 1);
+  EXPECT_FALSE(Model().redrawRequested);
   const int first = screen->GetRefreshCount();
-  Advance(1000);
+  Advance(900);
   EXPECT_EQ(screen->GetRefreshCount(), first) << "exactly one second is not more than one";
   Advance(100);
   EXPECT_EQ(screen->GetRefreshCount(), first + 1);
-  Model().refreshRequested = true;
+  Model().redrawRequested = true;
   Advance(100);
   EXPECT_EQ(screen->GetRefreshCount(), first + 2);
-  EXPECT_FALSE(Model().refreshRequested);
+  EXPECT_FALSE(Model().redrawRequested);
 
   // A change of the settings shows at the next refresh.
   Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
@@ -138,11 +143,11 @@ TEST_F(ActionScreenTest, TheMasterSwitchDestroysEveryTileAndBringsThemBackWithNe
   ASSERT_NE(screen, nullptr);
   const std::set<std::wstring> before = Names(*screen);
   Set("Stng/ActionScreen/Test/controls_visibility", L"off");
-  Model().refreshRequested = true;
+  Model().redrawRequested = true;
   Advance(100);
   EXPECT_TRUE(screen->GetRegistry().GetControls().empty());
   Set("Stng/ActionScreen/Test/controls_visibility", L"on");
-  Model().refreshRequested = true;
+  Model().redrawRequested = true;
   Advance(100);
   EXPECT_EQ(Names(*screen), before);
   EXPECT_TRUE(Tile(L"Antenna")->GetCommand());

@@ -89,7 +89,7 @@ class ActionScreenTilesTest : public ActionScreenWorld {
     return properties.at(name);
   }
   void RefreshNow() {
-    Model().refreshRequested = true;
+    Model().redrawRequested = true;
     Advance(100);
   }
 
@@ -120,7 +120,7 @@ TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
   Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
   RefreshNow();
   overlaps("survey-managing");
-  Model().centerControlsShown = true;
+  Model().alternateLayout = true;
   RefreshNow();
   overlaps("centre panel");
 }
@@ -594,9 +594,9 @@ TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {
   auto* stopAndGo = dynamic_cast<ActionScreen::CKP4StopAndGoSurveyControl*>(Tile(L"SurveyManaging - StopAndGo"));
   ASSERT_NE(stopAndGo, nullptr);
   EXPECT_TRUE(stopAndGo->IsGrayedOut()) << "not started";
-  Model().refreshRequested = false;
+  Model().redrawRequested = false;
   Tap(stopAndGo);
-  EXPECT_TRUE(Model().refreshRequested) << "a tap before the start only asks for a refresh";
+  EXPECT_TRUE(Model().redrawRequested) << "a tap before the start only asks for a refresh";
   EXPECT_FALSE(SURVEY::IsSurveyStarted());
 
   survey_->CreateSurveyAction(1);
@@ -609,7 +609,7 @@ TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {
 TEST_F(ActionScreenTilesTest, CentreTilesCaptionsAndWhichStayUsableWhileSurveying) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
-  Model().centerControlsShown = true;
+  Model().alternateLayout = true;
   RefreshNow();
   auto* cameras = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(L"Center Controls - Cameras"));
   ASSERT_NE(cameras, nullptr);
@@ -643,14 +643,14 @@ TEST_F(ActionScreenTilesTest, TheCameraPanelShowsUntilASurveyStartsAndGoesWithTh
   ActionScreen::CameraButtonCommand().Do();
   Advance(100);
   EXPECT_TRUE(camera->IsShown());
-  EXPECT_TRUE(Model().cameraChoice) << "the front camera first";
+  EXPECT_TRUE(Model().overlayFirstPage) << "the front camera first";
   EXPECT_TRUE(camera->IsMainWindowBackgroundSuppressed());
   EXPECT_FALSE(camera->IsFirstShowing());
 
   survey_->StartSurvey();
   RefreshNow();
   EXPECT_FALSE(camera->IsShown());
-  EXPECT_FALSE(Model().cameraViewShown) << "a started survey takes the map back";
+  EXPECT_FALSE(Model().overlayActive) << "a started survey takes the map back";
 
   screen->OnDeactivate();
   EXPECT_FALSE(camera->IsMainWindowBackgroundSuppressed());

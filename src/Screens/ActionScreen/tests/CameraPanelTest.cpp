@@ -48,13 +48,13 @@ TEST_F(CameraPanelTest, TheFrontCameraRunsBehindTheVideoUntilASurveyStarts) {
   const CameraViews::PreviewWindow window = panel->GetVideo()->GetPreviewWindow();
   EXPECT_EQ(window, (CameraViews::PreviewWindow{144, 68, 512, 384}));
 
-  Model().cameraChoice = false;
-  Model().refreshRequested = true;
+  Model().overlayFirstPage = false;
+  Model().redrawRequested = true;
   Advance(100);
   EXPECT_EQ(camera_->GetSensorIndex(), 1) << "the bottom camera";
 
   survey_->StartSurvey();
-  Model().refreshRequested = true;
+  Model().redrawRequested = true;
   Advance(100);
   EXPECT_FALSE(panel->IsShown());
   EXPECT_TRUE(panel->GetVideo()->IsInvisible());
