@@ -40,11 +40,12 @@ void ListGroupEntries(std::vector<CSListedNode>& groups, std::vector<CSListedNod
     }
     query.ReleaseResult();
   }
+  // Only the word "VERTICAL" leaves a system out: a row without a type word is listed.
   Query query(database);
   const std::wstring sql = L"select s.CoordinateSystemID, s.CoordinateSystemZN, s.CoordinateSystemType, " +
                            NameColumn(L"s") + L", " + NameColumn(L"z") + L" from CoordinateSystems s" +
                            NameJoin(L"s", L"s.CoordinateSystemID") + NameJoin(L"z", L"s.CoordinateSystemZN") +
-                           L" where s.GroupID=?2 and s.CoordinateSystemType<>'VERTICAL'";
+                           L" where s.GroupID=?2 and coalesce(s.CoordinateSystemType, '')<>'VERTICAL'";
   if (query.get_result(sql, {languageId, group.ids[0]}) != nullptr) {
     while (query.NextRow()) {
       CSListedNode entry{{CSNode::kSystem, {Text(query, 0), Text(query, 1)}}, Text(query, 3),

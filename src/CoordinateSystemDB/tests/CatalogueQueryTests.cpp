@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "CatalogueTestSupport.h"
 #include "CoordinateSystemDB/CSDataBase.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
+#include "CoordinateSystemDB/GroupListing.h"
 #include "SqliteWrapper/Query.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -116,6 +121,47 @@ TEST_F(CatalogueQueries, ListsGroupsSystemsAndGeoids) {
   EXPECT_EQ(geoids[0].sourceKey, L"CSG_WGS_84$");
   EXPECT_EQ(geoids[0].targetVerticalKey, L"CSV_EGM$");
   EXPECT_EQ(geoids[0].geoidModelFile, L"a.geo");
+}
+
+// The screens list a group in two statements; what they show must be what the single queries
+// give: the same children, names (with the English fallback) and types.
+TEST_F(CatalogueQueries, TheGroupListingAgreesWithTheSingleQueries) {
+  {
+    // A row without a type word is a horizontal system (its code is 0) and is listed.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(std::filesystem::path(catalogue.path()).string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "insert into CoordinateSystems(CoordinateSystemID, CoordinateSystemZN, GroupID) "
+                           "values('CS_UNTYPED', '', 'GRP_ROOT')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  using Entry = std::tuple<std::vector<std::wstring>, std::wstring, int>;
+  for (const wchar_t* language : {L"en-US", L"de-DE"}) {
+    const CSNode root{CSNode::kGroup, {L"GRP_ROOT"}};
+    std::vector<CSNode> groups, systems;
+    ListGroupChildren(groups, systems, root);
+    std::vector<Entry> expectedGroups, expectedSystems;
+    for (const CSNode& group : groups)
+      expectedGroups.emplace_back(group.ids, GetLocalizedName(group.ids[0], language), 0);
+    for (const CSNode& node : systems)
+      expectedSystems.emplace_back(node.ids, GetNodeName(node, language), GetSystemType(node));
+
+    std::vector<CSListedNode> listedGroups, listedSystems;
+    ListGroupEntries(listedGroups, listedSystems, root, language);
+    std::vector<Entry> shownGroups, shownSystems;
+    for (const CSListedNode& entry : listedGroups) shownGroups.emplace_back(entry.node.ids, entry.name, entry.type);
+    for (const CSListedNode& entry : listedSystems) {
+      EXPECT_EQ(entry.node.kind, CSNode::kSystem);
+      shownSystems.emplace_back(entry.node.ids, entry.name, entry.type);
+    }
+    for (auto* list : {&expectedGroups, &expectedSystems, &shownGroups, &shownSystems})
+      std::sort(list->begin(), list->end());
+    EXPECT_EQ(shownGroups, expectedGroups) << language;
+    EXPECT_EQ(shownSystems, expectedSystems) << language;
+    EXPECT_EQ(expectedSystems.size(), 4u);
+  }
 }
 
 }  // namespace
