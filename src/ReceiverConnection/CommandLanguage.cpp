@@ -1,6 +1,7 @@
 #include "ReceiverConnection/CommandLanguage.h"
 
 #include "ReceiverData/Parsers/FrameChecksums.h"
+#include "Utils/Ports/ReplyFrame.h"
 
 #include <atomic>
 #include <cstdio>
@@ -72,19 +73,7 @@ std::string BuildGet(const std::string& path, int trailing, int blockSize, int f
 }
 
 bool ParseReply(const std::string& reply, std::string& tag, std::string& body, bool& positive) {
-  tag.clear();
-  body = reply;
-  positive = false;
-  if (reply.compare(0, 2, kReplyId) != 0 && reply.compare(0, 2, kErrorId) != 0) return false;
-  const std::size_t open = reply.find('%');
-  if (open == std::string::npos) return false;
-  const std::size_t close = reply.find('%', open + 1);
-  if (close == std::string::npos) return false;
-  tag = reply.substr(open + 1, close - open - 1);
-  const std::size_t end = reply.find_first_of("\r\n", close + 1);
-  body = reply.substr(close + 1, end == std::string::npos ? std::string::npos : end - close - 1);
-  positive = reply.compare(0, 2, kReplyId) == 0;
-  return true;
+  return Communication::SplitReplyLine(reply, tag, body, positive);
 }
 
 bool ParseKordaReply(const std::string& reply, std::string& tag, std::string& body) {

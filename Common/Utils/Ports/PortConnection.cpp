@@ -37,19 +37,6 @@ std::unique_ptr<CCommPort> MakePort(int kind) {
   }
 }
 
-// A "RE" or "ER" frame gives its tag and its text up to the line end; anything else leaves the tag
-// empty and the whole reply as the body.
-bool SplitReply(const std::string& reply, std::string& tag, std::string& body) {
-  tag.clear();
-  body = reply;
-  if (reply.compare(0, 2, "RE") != 0 && reply.compare(0, 2, "ER") != 0) return false;
-  ReplyFrame frame;
-  if (!SplitReplyFrame(reply.data(), reply.size(), frame)) return false;
-  tag = frame.tag;
-  body = frame.text.substr(0, frame.text.find_first_of("\r\n"));
-  return true;
-}
-
 }  // namespace
 
 PortConnection::PortConnection() = default;
@@ -201,7 +188,8 @@ bool PortConnection::SendCommandAndReadReply(const char* command, std::string& t
   std::vector<char> buffer(kReplyBufferSize, '\0');
   const int got = port_->read(buffer.data(), kReplyBufferSize - 1, -1, -1);
   if (got <= 0) return false;
-  SplitReply(std::string(buffer.data(), static_cast<std::size_t>(got)), tag, body);
+  bool positive = false;
+  SplitReplyLine(std::string(buffer.data(), static_cast<std::size_t>(got)), tag, body, positive);
   return true;
 }
 

@@ -72,9 +72,9 @@ class PortConnection {
   void SetHandle(int handle) { AttachSocket(handle); }
 
   // Writes the command, reads once with the default time-outs and splits a "RE"/"ER" reply into
-  // tag and body up to the line end (SplitReplyFrame; an unrecognised reply: empty tag, the whole
-  // text as body). False when the
-  // command was not written whole, no port is open, or nothing was read.
+  // tag and body up to the line end (SplitReplyLine; an unrecognised reply: empty tag, the whole
+  // text as body). False when the command was not written whole, no port is open, or nothing was
+  // read.
   bool SendCommandAndReadReply(const char* command, std::string& tag, std::string& body);
   // Asks the receiver whether its file system is ready (both counts of the reply agree).
   bool IsFileSystemInitialized();

@@ -21,4 +21,10 @@ struct ReplyFrame {
 // closing "%". `error` is set either way.
 bool SplitReplyFrame(const char* bytes, std::size_t length, ReplyFrame& frame);
 
+// The command language's reading of one reply line: it must begin "RE" or "ER"; the tag is the
+// text between the first "%" and the next, the body what follows up to the first CR or LF (the
+// length characters are not checked). False, with the tag empty and the whole reply as the body,
+// for anything else. `positive` tells an "RE".
+bool SplitReplyLine(const std::string& reply, std::string& tag, std::string& body, bool& positive);
+
 }  // namespace Communication

@@ -281,7 +281,9 @@ TEST(SerialPortTest, ReceiverExchangesOverTheLine) {
   };
   const Case cases[] = {{"RE00A%fsinit%{ 12,12 }\r\n", true}, {"RE00A%fsinit%{12,13}\r\n", false},
                         {"RE00A%fsinit%{1213}\r\n", false},   {"RE00A%fsinit%12,12\r\n", false},
-                        {"RE00A%fsinit%{}\r\n", false},       {"RE00A%other%{1,1}\r\n", false}};
+                        {"RE00A%fsinit%{}\r\n", false},       {"RE00A%other%{1,1}\r\n", false},
+                        // the tag is found by its "%" signs, whatever stands between the id and it
+                        {"RE%fsinit%{3,3}\r\n", true},        {"ER0%fsinit%{3,3}\r\n", true}};
   for (const Case& c : cases) {
     std::thread board([&] {
       EXPECT_EQ(line->ReadExactly(query.size(), 1000), query);
