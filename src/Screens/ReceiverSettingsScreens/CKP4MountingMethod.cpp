@@ -44,8 +44,10 @@ CKP4MountingMethod::CKP4MountingMethod(const ScreenCreateArgs& args) : CKP4BaseS
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetLabelHeight());
+  // The note, as wide as its text, stands centred above the choices.
+  grid.SetRowAlignment(2);
   const StylesGen::ILabel note = controlTemplates.GetSmallLabel();
-  builder->AddLabelSized(Tr(kContext, L"Effective only when internal antenna is used"), &note.Storage(), false);
+  builder->AddLabelSized(Tr(kContext, L"Effective only when internal antenna is used"), &note.Storage(), true);
   grid.SetRowGap(layout.GetButtonHeightHalf() + layout.GetVerticalGapLarge());
 
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -65,7 +67,7 @@ CKP4MountingMethod::CKP4MountingMethod(const ScreenCreateArgs& args) : CKP4BaseS
   builder->PushRowHeight(layout.GetLabelHeight());
   const StylesGen::ILabel warning = controlTemplates.GetLabelBold_Center_Red();
   warning_ = builder->AddLabelSized(Tr(kContext, L"Lift & Tilt is selected without Correction by Compass and Levels!"),
-                                    &warning.Storage(), false);
+                                    &warning.Storage(), true);
   warning_->SetInvisible(true);
   grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kWarningCheckMs);

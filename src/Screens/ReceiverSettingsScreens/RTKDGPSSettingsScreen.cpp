@@ -18,6 +18,7 @@ const std::pair<const wchar_t*, const char*> kOptions[] = {
 RTKDGPSSettingsScreen::RTKDGPSSettingsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
   grid.UseNormalGap();
+  grid.defaultAlignment = 2;
   builder->PushColumnWidth(layout.GetButtonWidthThreeQuarters());
   builder->PushRowHeight(layout.GetButtonHeight());
   for (const auto& option : kOptions) {

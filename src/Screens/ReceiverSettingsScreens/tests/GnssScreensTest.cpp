@@ -124,6 +124,37 @@ TEST_F(GnssScreensTest, TheLiftAndTiltWarningFollowsTheCorrectionsWithinATimerTu
   EXPECT_EQ(Value("Stng/Gnss/MountingMethod/Placement"), L"OnTripod");
 }
 
+// The note and the warning are as wide as their texts: the note stands centred above the
+// choices, the warning at the left edge of the rows above it.
+TEST_F(GnssScreensTest, TheMountingNotesAreSizedToTheirTexts) {
+  Open(CKP4MountingMethod::kScreenId);
+  auto* screen = dynamic_cast<CKP4MountingMethod*>(Current());
+  ASSERT_NE(screen, nullptr);
+  auto* note = Find<CKP4LabelControl>("Effective only when internal antenna is used");
+  auto* hand = Find<CKP4RadioButtonControl>("Hold On Hand");
+  auto* compass = Find<CKP4IconCheckboxButtonControl>("Correct by Compass");
+  ASSERT_TRUE(note && hand && compass);
+  const CGUIRect choices = hand->GetAbsRect().Union(compass->GetAbsRect());
+  const CGUIRect noteRect = note->GetAbsRect();
+  EXPECT_LT(noteRect.GetWidth(), choices.GetWidth());
+  EXPECT_NEAR(noteRect.x1 - choices.x1, choices.x2 - noteRect.x2, 1.0) << "centred";
+  const CGUIRect warning = screen->GetWarning()->GetAbsRect();
+  EXPECT_LT(warning.GetWidth(), choices.GetWidth());
+  EXPECT_NEAR(warning.x1, choices.x1, 1.0);
+}
+
+// The four options stand centred on the screen, one under the other.
+TEST_F(GnssScreensTest, RtkOptionsStandCentred) {
+  Open(RTKDGPSSettingsScreen::kScreenId);
+  const CGUIRect area = Current()->GetAbsRect();
+  for (const char* id : {"Use data for up to", "RTK/DGPS Rate", "Max. Satellites", "Ambiguity Fixing Confidence Level"}) {
+    auto* option = Find<CKP4ValueButtonControl>(id);
+    ASSERT_NE(option, nullptr) << id;
+    const CGUIRect rect = option->GetAbsRect();
+    EXPECT_NEAR(rect.x1 - area.x1, area.x2 - rect.x2, 1.0) << id;
+  }
+}
+
 TEST_F(GnssScreensTest, RtkOptionsAreValueButtonsOnTheirSettings) {
   Open(RTKDGPSSettingsScreen::kScreenId);
   auto* level = Find<CKP4ValueButtonControl>("Ambiguity Fixing Confidence Level");
