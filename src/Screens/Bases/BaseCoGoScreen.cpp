@@ -283,9 +283,11 @@ double BaseCoGoScreen::ReadDoubleSetting(const std::string& id) { return Setting
 
 bool BaseCoGoScreen::PointsToPlane(std::vector<CoordPoint*> points) {
   converter_->ResetOrigin();
+  inputsInPlane_ = false;
   for (CoordPoint* point : points) {
     if (CS::IsEmptyKeyPair(*point) || !converter_->ToLocalPlane(*point)) return false;
   }
+  inputsInPlane_ = true;
   return true;
 }
 

@@ -80,6 +80,9 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   // Reset, then each point to the plane; false when one cannot be converted (or carries no
   // coordinate system), which the tasks take as no solution.
   bool PointsToPlane(std::vector<CoordPoint*> points);
+  // The last PointsToPlane reached the plane with every point: the given points can be shown on
+  // the map also when the task has no solution.
+  bool InputsReachedPlane() const { return inputsInPlane_; }
   // The braced text of the layer's system, as point keys hold it.
   std::wstring LayerSystemText() const;
 
@@ -125,5 +128,6 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   GUID layerSystemId_{};
   CKP4LabelControl* statusLabel_ = nullptr;
   CGUIObject* layerButton_ = nullptr;
+  bool inputsInPlane_ = false;
   bool hasResult_ = false;
 };

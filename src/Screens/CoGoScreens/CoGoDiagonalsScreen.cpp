@@ -42,11 +42,12 @@ bool CoGoDiagonalsScreen::Compute() {
 }
 
 bool CoGoDiagonalsScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!solved_) return false;
+  // Without a crossing the chart still shows the four corners, but no P5.
+  if (!solved_ && (create || !InputsReachedPlane())) return false;
   if (create && !CreateResultPoints({p5_})) return false;
   selection.taskCode = 12;
   for (int i = 0; i < 4; ++i) selection.second.push_back({kNames[i], points_[i]});
-  selection.first.push_back({L"P5", p5_});
+  if (solved_) selection.first.push_back({L"P5", p5_});
   showOnMap = true;
   return true;
 }

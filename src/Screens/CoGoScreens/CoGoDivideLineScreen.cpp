@@ -103,7 +103,8 @@ bool CoGoDivideLineScreen::Compute() {
 }
 
 bool CoGoDivideLineScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!HasResult()) return false;
+  // Without a solution the chart still shows the two given points, never a result.
+  if (!HasResult() && (create || !InputsReachedPlane())) return false;
   if (create) {
     std::vector<CoordPoint> points;
     for (const MapControl::NamedPoint& named : points_) points.push_back(named.coordinate);

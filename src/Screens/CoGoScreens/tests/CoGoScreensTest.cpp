@@ -610,6 +610,12 @@ TEST_F(CoGoScreensTest, DivideLineStoresItsPointsAndRefusesTooMany) {
   ASSERT_NE(refused, nullptr);
   EXPECT_FALSE(refused->HasResult());
   EXPECT_NE(std::wstring::npos, refused->GetStatusText().find(L"10000"));
+  // The chart still shows the line's two ends, and no point on it.
+  MapControl::MapSelection ends;
+  ASSERT_TRUE(refused->CalculatePreview(ends));
+  ASSERT_EQ(2u, ends.second.size());
+  EXPECT_EQ(L"P1_cogo", ends.second[0].name);
+  EXPECT_TRUE(ends.first.empty());
 }
 
 TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
@@ -1146,8 +1152,11 @@ TEST_F(CoGoScreensTest, DiagonalsStoresTheCrossingAndNothingForParallelDiagonals
   EXPECT_FALSE(parallel->HasResult());
   EXPECT_EQ(kNoSolution, parallel->GetStatusText());
   MapControl::MapSelection empty;
-  EXPECT_FALSE(parallel->Calculate(empty, showOnMap, false));
+  ASSERT_TRUE(parallel->CalculatePreview(empty)) << "the corners are still shown";
+  EXPECT_EQ(4u, empty.second.size());
   EXPECT_TRUE(empty.first.empty()) << "no bogus P5 in the preview";
+  EXPECT_FALSE(parallel->Calculate(empty, showOnMap, true));
+  EXPECT_EQ(1u, LayerPoints().size()) << "nothing stored without a crossing";
 }
 
 
