@@ -12,14 +12,17 @@
 namespace CoordinateSystemCommunication {
 namespace {
 
-// Catalogue values (IDs from favourites and map databases among them) are bound, never spliced.
+// A value in a catalogue statement: a single-quoted SQL literal with its quotes doubled, so that
+// an ID holding a quote is matched as the literal text.
+std::wstring literal(const std::wstring& value) { return L"'" + Database::EscapeSql(value) + L"'"; }
+
 bool findSystem(Database& database, const std::wstring& id, const std::wstring& zone,
                 CsDb::CoordinateSystems& out) {
   Query query(database);
-  const std::wstring sql =
-      CsDb::CoordinateSystems::SelectAllText() + L" where CoordinateSystemID=? and CoordinateSystemZN=?";
+  const std::wstring sql = CsDb::CoordinateSystems::SelectAllText() + L" where CoordinateSystemID=" +
+                           literal(id) + L" and CoordinateSystemZN=" + literal(zone);
   bool found = false;
-  if (query.get_result(sql, {id, zone}) != nullptr && query.NextRow()) {
+  if (query.get_result(sql) != nullptr && query.NextRow()) {
     out = CsDb::CoordinateSystems(&database, query, 0);
     found = true;
   }
@@ -68,8 +71,9 @@ std::wstring GetLocalizedName(const std::wstring& objectId, const std::wstring& 
   const auto lookup = [&](const std::wstring& language) {
     CsDb::LocalizedNames name(&database);
     Query query(database);
-    const std::wstring sql = CsDb::LocalizedNames::SelectAllText() + L" where ObjectID=? and LanguageID=?";
-    if (query.get_result(sql, {objectId, language}) != nullptr && query.NextRow()) {
+    const std::wstring sql = CsDb::LocalizedNames::SelectAllText() + L" where ObjectID=" + literal(objectId) +
+                             L" and LanguageID=" + literal(language);
+    if (query.get_result(sql) != nullptr && query.NextRow()) {
       name = CsDb::LocalizedNames(&database, query, 0);
     }
     query.ReleaseResult();
@@ -128,10 +132,10 @@ bool LoadEllipsoid(CSSystemDetails& details) {
   Query query(*connection->database);
   const std::wstring sql =
       L"select Ellipsoids.EllipsoidID, Ellipsoids.SemiMajorAxis, Ellipsoids.Flattening from Ellipsoids, "
-      L"CoordinateSystems where CoordinateSystems.CoordinateSystemID=? and "
-      L"Ellipsoids.EllipsoidID=CoordinateSystems.EllipsoidID";
+      L"CoordinateSystems where CoordinateSystems.CoordinateSystemID=" +
+      literal(CS::SystemIdOfKey(key)) + L" and Ellipsoids.EllipsoidID=CoordinateSystems.EllipsoidID";
   bool found = false;
-  if (query.get_result(sql, {CS::SystemIdOfKey(key)}) != nullptr && query.NextRow()) {
+  if (query.get_result(sql) != nullptr && query.NextRow()) {
     details.ellipsoidId = text(query, L"EllipsoidID");
     details.semiMajorAxis = query.GetColumnDouble(L"SemiMajorAxis");
     details.flattening = query.GetColumnDouble(L"Flattening");
@@ -147,8 +151,9 @@ bool LoadTransformationParameters(CSSystemDetails& details) {
   Database& database = *connection->database;
   {
     Query query(database);
-    const std::wstring sql = CsDb::Transformations::SelectAllText() + L" where TransformationID=?";
-    if (query.get_result(sql, {details.projectionId}) != nullptr && query.NextRow()) {
+    const std::wstring sql =
+        CsDb::Transformations::SelectAllText() + L" where TransformationID=" + literal(details.projectionId);
+    if (query.get_result(sql) != nullptr && query.NextRow()) {
       details.transformationModelId = CsDb::Transformations(&database, query, 0).TransformationModelID;
     }
     query.ReleaseResult();
@@ -157,10 +162,11 @@ bool LoadTransformationParameters(CSSystemDetails& details) {
   Query query(database);
   const std::wstring sql =
       L"select TransformationValues.DoubleValue, TransformationParameters.TransformationParameterID from "
-      L"TransformationValues, TransformationParameters where TransformationValues.TransformationID=? and "
-      L"TransformationValues.TransformationModelID=TransformationParameters.TransformationModelID and "
+      L"TransformationValues, TransformationParameters where TransformationValues.TransformationID=" +
+      literal(details.projectionId) +
+      L" and TransformationValues.TransformationModelID=TransformationParameters.TransformationModelID and "
       L"TransformationValues.TransformationParameterID=TransformationParameters.TransformationParameterID";
-  if (query.get_result(sql, {details.projectionId}) != nullptr) {
+  if (query.get_result(sql) != nullptr) {
     while (query.NextRow()) {
       details.parameters.push_back(
           {text(query, L"TransformationParameterID"), query.GetColumnDouble(L"DoubleValue")});
@@ -217,8 +223,9 @@ void ListGroupChildren(std::vector<CSNode>& groups, std::vector<CSNode>& systems
   groups.clear();
   {
     Query query(database);
-    const std::wstring sql = CsDb::CoordinateSystemGroups::SelectAllText() + L" where ParentGroup=?";
-    if (query.get_result(sql, {group.ids[0]}) != nullptr) {
+    const std::wstring sql =
+        CsDb::CoordinateSystemGroups::SelectAllText() + L" where ParentGroup=" + literal(group.ids[0]);
+    if (query.get_result(sql) != nullptr) {
       while (query.NextRow()) {
         groups.push_back({CSNode::kGroup, {CsDb::CoordinateSystemGroups(&database, query, 0).GroupID}});
       }
@@ -227,8 +234,9 @@ void ListGroupChildren(std::vector<CSNode>& groups, std::vector<CSNode>& systems
   }
   systems.clear();
   Query query(database);
-  const std::wstring sql = CsDb::CoordinateSystems::SelectAllText() + L" where GroupID=?";
-  if (query.get_result(sql, {group.ids[0]}) != nullptr) {
+  const std::wstring sql =
+      CsDb::CoordinateSystems::SelectAllText() + L" where GroupID=" + literal(group.ids[0]);
+  if (query.get_result(sql) != nullptr) {
     while (query.NextRow()) {
       const CsDb::CoordinateSystems system(&database, query, 0);
       if (system.CoordinateSystemType == L"VERTICAL") continue;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,44 @@ TEST_F(CatalogueQueries, TheGroupListingAgreesWithTheSingleQueries) {
     EXPECT_EQ(shownGroups, expectedGroups) << language;
     EXPECT_EQ(shownSystems, expectedSystems) << language;
     EXPECT_EQ(expectedSystems.size(), 4u);
+  }
+}
+
+// A failed statement is logged with its text: the values stand in it as quoted literals, a quote
+// of an ID doubled.
+TEST_F(CatalogueQueries, AFailedStatementIsLoggedWithItsValues) {
+  CSDataBase::Release();
+  const std::wstring tableless = catalogue.file("tableless.db3");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(std::filesystem::path(tableless).string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "create table Other(a text)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  CSDataBase::SetPath(tableless.c_str());
+  struct Case {
+    std::function<void()> run;
+    const char* logged;
+  } cases[] = {
+      {[] { GetSystemType(system(L"CS_O'Neill", L"z'1")); },
+       "where CoordinateSystemID='CS_O''Neill' and CoordinateSystemZN='z''1'"},
+      {[] { GetLocalizedName(L"O'Neill", L"de-DE"); }, "where ObjectID='O''Neill' and LanguageID='en-US'"},
+      {[] {
+         std::vector<CSNode> groups, systems;
+         ListGroupChildren(groups, systems, {CSNode::kGroup, {L"G'1"}});
+       },
+       "where GroupID='G''1'"},
+      {[] {
+         std::vector<CSListedNode> groups, systems;
+         ListGroupEntries(groups, systems, {CSNode::kGroup, {L"G'1"}}, L"de-DE");
+       },
+       "LanguageID='de-DE'"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    c.run();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
   }
 }
 
