@@ -63,7 +63,7 @@ class DeviceManagerSources : public IStatusPopupSources {
     if (const std::shared_ptr<WQUhfModem> modem = dm->GetUhfModem()) modem->GetDataStream();
   }
 
-  NetworkSnapshot ReadNetwork(bool wifi) override {
+  NetworkSnapshot ReadNetwork(bool) override {
     NetworkSnapshot s;
     WQKP4DeviceManager* dm = WQKP4DeviceManager::GetInstance();
     if (!dm) return s;
@@ -74,8 +74,10 @@ class DeviceManagerSources : public IStatusPopupSources {
     s.wifiFormat = Text("Stng/Gnss/ReceiveData/WIFIFormat");
     if (WQGprsModem* gprs = dm->GetGprsModem()) s.gprsConnected = gprs->IsConnected();
     if (WQNetworkAdapterManager* adapters = dm->GetNetworkAdapterManager()) {
+      // The address of the adapter the table shows, which its adapter rows pointed the object
+      // at; read before the cable test points it at the cable adapter.
+      s.ipAddress = adapters->GetEthernet()->GetIpAddress();
       s.overCable = adapters->IsEthernetConnected();
-      s.ipAddress = wifi ? adapters->GetIpAddress() : adapters->GetEthernet()->GetIpAddress();
     }
     if (WQNetworkServiceManager* services = dm->GetNetworkServiceManager()) {
       s.clientType = services->GetClientTypeText();

@@ -5,6 +5,10 @@
 #include <cmath>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "GuiKit/Values/CGUITableModel.h"
+#include "Network/RecordingNetwork.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
+#include "Utils/Text/TextConversion.h"
 #include "Screens/StatusScreens/StatusPopupSources.h"
 #include "Screens/StatusScreens/StatusTableRows.h"
 
@@ -357,4 +361,31 @@ TEST(StatusPopupSourcesTest, WithoutABluetoothDeviceTheAdapterReadsAsAStackNotAn
   const StatusTables::BluetoothSnapshot snapshot = GetStatusPopupSources().ReadBluetooth(true);
   EXPECT_EQ(snapshot.localAddress, L"--");
   EXPECT_EQ(snapshot.stack, L"SERVICE NOT ACTIVE");
+}
+
+// The Wi-Fi table's address test reads the adapter the table shows, not the one the program's
+// connection would choose: with the cable linked but without an address, the Wi-Fi address
+// decides.
+TEST(StatusPopupSourcesTest, TheWifiTableReadsTheAddressOfTheWifiAdapter) {
+  SetStatusPopupSources(nullptr);
+  WQKP4DeviceManager devices;
+  auto network = std::make_shared<Host::Network::RecordingNetwork>();
+  const auto add = [&network](const std::string& name, const std::string& ip) {
+    Host::Network::AdapterInfo info;
+    info.ipAddress = ip;
+    info.operational = true;
+    network->SetAdapter(name, info);
+  };
+  add("SMSC91181", "0.0.0.0");
+  add("SDIO86861", "192.168.1.7");
+  devices.GetSystemState().lanLink.store(1);
+  WQNetworkAdapterManager adapters(&devices.GetSystemState(), network,
+                                   [](const std::wstring& name) { return Util::WideToUtf8(name); });
+  devices.GetNetworkServiceSlots().adapters.store(&adapters);
+  CGUITableModel rows;
+  ASSERT_TRUE(GetStatusPopupSources().FillAdapterRows(rows, L"SDIO86861"));
+  EXPECT_EQ(GetStatusPopupSources().ReadNetwork(true).ipAddress, L"192.168.1.7");
+  ASSERT_TRUE(GetStatusPopupSources().FillAdapterRows(rows, L"SMSC91181"));
+  EXPECT_EQ(GetStatusPopupSources().ReadNetwork(false).ipAddress, L"0.0.0.0");
+  devices.GetNetworkServiceSlots().adapters.store(nullptr);
 }
