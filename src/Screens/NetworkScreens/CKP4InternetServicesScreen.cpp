@@ -44,6 +44,13 @@ void CKP4InternetServicesScreen::OnActivate() {
   UpdateStatus();
 }
 
+eC_String CKP4InternetServicesScreen::GetTitle() const {
+  if (clientType_ == "rcv_client") return ScreenBases::Text(L"RTN TCP Client", kContext).Text;
+  if (clientType_ == "ntrip_client") return ScreenBases::Text(L"RTN NTRIP Client", kContext).Text;
+  if (clientType_ == "ntrip_server") return ScreenBases::Text(L"RTN NTRIP Server", kContext).Text;
+  return CKP4BaseScreen::GetTitle();
+}
+
 AutoTests::PropertyMap CKP4InternetServicesScreen::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
   properties["ServiceState"] = Util::WideToUtf8(shownStatus_);

@@ -21,6 +21,9 @@ class CKP4InternetServicesScreen : public CKP4BaseScreen {
 
   void DoAnimate(const eC_Value& step) override;
   void OnActivate() override;
+  // The service's own title ("RTN TCP Client", "RTN NTRIP Client", "RTN NTRIP Server"); the
+  // screen's registered one for the TCP server.
+  eC_String GetTitle() const override;
   // The base properties and "ServiceState", the state line as shown.
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 

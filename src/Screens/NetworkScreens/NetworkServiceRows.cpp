@@ -39,7 +39,7 @@ const std::vector<ServiceRow>& ServiceRows(const std::string& type) {
       {"isEnabled", L"Enabled", RowKind::Switch, EntryKind::None},
       {"settings/IPAddress", L"IP Address", RowKind::Value, EntryKind::None},
       {"settings/TCPport", L"Port", RowKind::Value, EntryKind::Port},
-      {"settings/Mountpoint", L"Mount Point", RowKind::Value, EntryKind::MountPoint},
+      {"settings/Mountpoint", L"Mountpoint", RowKind::Value, EntryKind::MountPoint},
       {"settings/Password", L"Password", RowKind::Secret, EntryKind::ServerPassword},
       {"settings/Corrections", L"Corrections", RowKind::Value, EntryKind::None},
   };

@@ -36,18 +36,22 @@ TEST_F(NetworkServicesScreenTest, EachServiceTypeShowsItsOwnRows) {
     const wchar_t* type;
     std::vector<std::string> shown;
     std::vector<std::string> absent;
+    std::string title;  // each network service's own
   };
   const Case cases[] = {
       {L"ntrip_client", {"Enabled", "IP Address", "Port", "User Name", "Password", "Mount Point", "Get Mount Points",
-                         "Format", "NMEA GGA", "GGA Period"}, {"Corrections"}},
-      {L"rcv_client", {"IP Address", "User Name", "Password", "Format", "NMEA GGA"}, {"Mount Point", "Get Mount Points"}},
-      {L"ntrip_server", {"IP Address", "Port", "Mount Point", "Password", "Corrections"}, {"User Name", "Format", "NMEA GGA"}},
-      {L"tcp_server", {"Enabled", "Port", "Password"}, {"IP Address", "Mount Point"}},
+                         "Format", "NMEA GGA", "GGA Period"}, {"Corrections"}, "RTN NTRIP Client"},
+      {L"rcv_client", {"IP Address", "User Name", "Password", "Format", "NMEA GGA"}, {"Mount Point", "Get Mount Points"},
+       "RTN TCP Client"},
+      {L"ntrip_server", {"IP Address", "Port", "Mountpoint", "Password", "Corrections"},
+       {"User Name", "Format", "NMEA GGA", "Mount Point"}, "RTN NTRIP Server"},
+      {L"tcp_server", {"Enabled", "Port", "Password"}, {"IP Address", "Mount Point"}, "Network Services"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type, c.type + wcslen(c.type)));
     OpenWithType(c.type);
     ASSERT_NE(Find<CGUIObject>("Service"), nullptr);
+    EXPECT_EQ(Screen()->GetTitle().ToUtf8(), c.title);
     for (const std::string& id : c.shown) EXPECT_NE(Find<CGUIObject>(id), nullptr) << id;
     for (const std::string& id : c.absent) EXPECT_EQ(Find<CGUIObject>(id), nullptr) << id;
   }
