@@ -74,12 +74,13 @@ bool ApnProfiles::Save() const {
     file.SetValue(kSection, Util::Utf8ToWide(id), Settings::GetValueTextById(id));
   std::error_code error;
   fs::create_directories(fs::path(folder_), error);
+  if (!Settings::SaveOwnerOnly(file, path)) return false;
+  // The renamed profile's file goes only once the new one is whole: a failed write keeps it.
   const std::wstring selected = Settings::GetValueTextById(kSelectedSetting);
   if (selected != name) {
     const std::wstring previous = PathOf(selected);
     if (!previous.empty()) fs::remove(fs::path(previous), error);
   }
-  if (!Settings::SaveOwnerOnly(file, path)) return false;
   Settings::SetValueTextById(kSelectedSetting, name, Settings::kDeferChange);
   return true;
 }

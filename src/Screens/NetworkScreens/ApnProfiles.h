@@ -24,7 +24,8 @@ class ApnProfiles {
   // The profiles saved, by name, sorted.
   std::vector<std::wstring> List() const;
   // Saves the settings under the name "Stng/Vrs/apn_name" holds. When that name is not the
-  // selected profile's, the selected profile's file is deleted first (the profile was renamed).
+  // selected profile's, the selected profile's file is deleted once the new file is written (the
+  // profile was renamed); a write that fails leaves it.
   // The saved profile becomes the selected one. False when nothing was written.
   bool Save() const;
   // Puts a saved profile's values into the settings (deferred, as an edit on a screen) and makes

@@ -223,6 +223,13 @@ TEST_F(DeviceSettingsScreensTest, ApnProfilesAreSavedUnderTheirNameAndRecalled) 
   EXPECT_EQ(Value(ApnProfiles::kSelectedSetting), L"Field");
   EXPECT_EQ(Value(password), L"s3cret");
 
+  // A rename whose file cannot be written keeps the profile it would replace.
+  std::filesystem::create_directories(std::filesystem::path(profiles.PathOf(L"Blocked")));
+  Write(ApnProfiles::kNameSetting, L"Blocked");
+  EXPECT_EQ(run("Save"), "The profile could not be saved.");
+  EXPECT_EQ(Value(ApnProfiles::kSelectedSetting), L"Field");
+  std::filesystem::remove(std::filesystem::path(profiles.PathOf(L"Blocked")));
+
   for (const wchar_t* name : {L"../outside", L"", L"a/b"}) {
     Write(ApnProfiles::kNameSetting, name);
     EXPECT_EQ(run("Save"), "The profile could not be saved.");
