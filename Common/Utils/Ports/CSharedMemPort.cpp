@@ -50,11 +50,11 @@ void CSharedMemPort::close() {
 int CSharedMemPort::read(void* buffer, int count, int totalMs, int gapMs) {
   if (fd_ == -1) return -1;
   const ReadTimeouts timeouts = ComputeReadTimeouts(totalMs, gapMs, 50);
-  bool peerClosed = false;
+  bool broken = false;
   const int got =
-      ReadWithGaps(fd_, buffer, count, timeouts.totalMs, timeouts.gapMs, &peerClosed, CancelHandle());
+      ReadWithGaps(fd_, buffer, count, timeouts.totalMs, timeouts.gapMs, &broken, CancelHandle());
   if (got < 0) SetLastErrorFromErrno();
-  if (peerClosed || got < 0) close();
+  if (broken || got < 0) close();
   return got;
 }
 

@@ -102,9 +102,9 @@ int CTcpClientPort::read(void* buffer, int count, int totalMs, int gapMs) {
   if (gapMs < 0) gapMs = count == 1 ? 0 : 500;
   if (totalMs == 0) gapMs = 0;
   if (count <= 0) return count;
-  bool peerClosed = false;
-  const int got = ReadWithGaps(socket_, buffer, count, totalMs, gapMs, &peerClosed, CancelHandle());
-  if (got < 0 || peerClosed) {
+  bool broken = false;
+  const int got = ReadWithGaps(socket_, buffer, count, totalMs, gapMs, &broken, CancelHandle());
+  if (got < 0 || broken) {
     close();
     return got < 0 ? 0 : got;
   }

@@ -46,8 +46,8 @@ std::int64_t Remaining(std::int64_t deadline) {
 int WaitReadable(int fd, int timeoutMs) { return WaitFor(fd, POLLIN, timeoutMs); }
 int WaitWritable(int fd, int timeoutMs) { return WaitFor(fd, POLLOUT, timeoutMs); }
 
-int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* peerClosed, int cancelFd) {
-  if (peerClosed) *peerClosed = false;
+int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* broken, int cancelFd) {
+  if (broken) *broken = false;
   if (count <= 0) return 0;
   char* bytes = static_cast<char*>(buffer);
   const std::int64_t deadline = static_cast<std::int64_t>(Util::GetTimeMs()) + std::max(totalMs, 0);
@@ -56,11 +56,14 @@ int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* 
   while (wait > 0) {
     const ssize_t n = ::read(fd, bytes + got, static_cast<size_t>(count - got));
     if (n == 0) {
-      if (peerClosed) *peerClosed = true;
+      if (broken) *broken = true;
       return got > 0 ? got : -1;
     }
     if (n < 0) {
-      if (errno != EAGAIN && errno != EINTR) return got > 0 ? got : -1;
+      if (errno != EAGAIN && errno != EINTR) {
+        if (broken) *broken = true;
+        return got > 0 ? got : -1;
+      }
     } else {
       got += static_cast<int>(n);
     }
@@ -69,6 +72,7 @@ int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* 
     if (left == 0) return got;
     wait = WaitFor(fd, POLLIN, static_cast<int>(std::min<std::int64_t>(std::max(gapMs, 0), left)), cancelFd);
   }
+  if (wait < 0 && broken) *broken = true;
   return wait < 0 && got == 0 ? -1 : got;
 }
 

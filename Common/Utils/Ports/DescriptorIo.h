@@ -6,10 +6,11 @@ namespace Communication {
 // Reads until `count` bytes arrived, until no byte followed the previous one within gapMs, or
 // until totalMs have passed since the call began. A total of 0 takes only what is already
 // there. Bytes read, 0 when nothing arrived in time, -1 on failure (errno set) before any byte.
-// `peerClosed` (optional) becomes true when the far end closed (end of file).
+// `broken` (optional) becomes true when the descriptor is of no further use: the far end closed
+// (end of file), or a read or a wait failed, also after some bytes (which are still returned).
 // A readable `cancelFd` (an event descriptor, optional) ends the read at once with the bytes so far
 // (0: as at the time-out); the read takes the event, so it cancels one read.
-int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* peerClosed = nullptr,
+int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* broken = nullptr,
                  int cancelFd = -1);
 
 // Writes until every byte is written, the time-out has passed (bytes so far) or the write failed

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <unistd.h>
 
@@ -78,6 +79,21 @@ TEST_F(TcpPortTest, SingleByteReadReturnsAtOnceAndPeerCloseEndsThePort) {
   start = Util::GetTimeMs();
   EXPECT_EQ(port.read(buffer, 100, 2000, 1000), 4);
   EXPECT_LT(ElapsedSince(start), 500u);
+  EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(TcpPortTest, AResetAfterSomeBytesGivesThemAndEndsThePort) {
+  CTcpClientPort port;
+  ASSERT_TRUE(port.open(Name()));
+  AcceptPeer();
+  ASSERT_EQ(peer_.Send("abc", 3, nullptr, TCP::kNoTimeout), 3);
+  // A zero linger turns the close into a reset: the next receive after the queued bytes fails.
+  const linger abort{1, 0};
+  const int peer = peer_.Detach();
+  ASSERT_EQ(::setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort), 0);
+  ::close(peer);
+  char buffer[100];
+  EXPECT_EQ(port.read(buffer, 100, 2000, 1000), 3);
   EXPECT_FALSE(port.isOpen());
 }
 
