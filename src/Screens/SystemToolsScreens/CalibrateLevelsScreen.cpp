@@ -24,7 +24,7 @@ CalibrateLevelsScreen::CalibrateLevelsScreen(const ScreenCreateArgs& args)
                         {kContext,
                          L"Put Orvante Y.Q. on a flat level surface and click\n\"Start\". Calibration will take about "
                          L"three seconds.",
-                         L"Calibration complete.", "Can't start inclinometer calibration!\n", 1.2f, false},
+                         L"Calibration complete.", "Can't start inclinometer calibration!\n", 1.2f, false, 1.0f},
                         kSwitch) {
   BuildRows();
 }

@@ -15,7 +15,6 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/LabelWrap.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
-#include "Utils/Logging/Log.h"
 
 namespace SystemToolsScreens {
 
@@ -69,8 +68,7 @@ void CalibrationScreen::BuildRows() {
   builder->PopColumnWidth();
 
   builder->PushColumnWidth(whole);
-  // Two lines for the compass's completion text.
-  builder->PushRowHeight(1.2f * layout.GetButtonHeight());
+  builder->PushRowHeight(wording_.completionRows * layout.GetButtonHeight());
   grid.NextRow();
   completion_ = builder->AddLabelSized(ScreenBases::Text(wording_.completion, wording_.context),
                                        &label.Storage(), false);
@@ -128,7 +126,6 @@ void CalibrationScreen::OnStart() {
   }
   const int reply = modeSwitch_(true);
   if (reply != WQRM::ReplyCode::Done) {
-    Util::Log((failure + WQRM::ReplyCodeText(reply)).c_str());
     ShowMessageBox(eC_String((failure + WQRM::ReplyCodeText(reply) + "\n").c_str()), 0, 1);
     return;
   }

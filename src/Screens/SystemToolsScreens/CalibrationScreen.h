@@ -24,6 +24,7 @@ class CalibrationScreen : public CKP4BaseScreen {
     const char* failure;         // the failure messages' first line, untranslated
     float instructionRows;       // the instruction row's height in button heights
     bool defaultInstructionLabel;
+    float completionRows;        // the completion row's height in button heights
   };
   // The mode switch answers the board's reply code; it is called from the destructor too, so it
   // must not depend on the derived object.

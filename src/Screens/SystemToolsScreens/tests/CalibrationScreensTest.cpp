@@ -109,6 +109,13 @@ TEST_F(CalibrationScreensTest, ALevelRunCountsDownThreeSecondsAndAStartHidesTheL
   EXPECT_TRUE(MessageShown());
 }
 
+TEST_F(CalibrationScreensTest, TheLevelsCompletionTextTakesOneButtonHigh) {
+  Open(CalibrateLevelsScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  // One line of text: its row is a button high, as the Start row is.
+  EXPECT_FLOAT_EQ(Screen()->GetCompletion()->GetHeight(), Screen()->GetStartButton()->GetHeight());
+}
+
 TEST_F(CalibrationScreensTest, CancelSwitchesOffAtOnceAndResetsTheDisplay) {
   for (const int id : {CalibrateCompassScreen::kScreenId, CalibrateLevelsScreen::kScreenId}) {
     SCOPED_TRACE(id);
