@@ -41,14 +41,14 @@ void AppStartup_Linux::Fail(int line, const char* message) {
 
 void AppStartup_Linux::Init(NativeWindow*& window, int, int, int width, int height) {
   window = nullptr;
-  if (windowExists) Fail(__LINE__, "AppStartup::Init: Window already exists.\n");
+  if (windowExists) Fail(kWindowExistsLine, "AppStartup::Init: Window already exists.\n");
   window_ = std::make_unique<NativeWindow>();
   if (!IsHeadlessRun()) {
     x11Window_ = std::make_unique<X11Window>(nullptr, static_cast<unsigned>(width), static_cast<unsigned>(height), "YQ");
     if (!x11Window_->IsOpen()) {
       x11Window_.reset();
       window_.reset();
-      Fail(__LINE__, "AppStartup::Init: Could not create window.\n");
+      Fail(kNoWindowLine, "AppStartup::Init: Could not create window.\n");
     }
     window_->display = x11Window_->GetNativeDisplay();
     window_->window = x11Window_->GetNativeWindow();
@@ -63,17 +63,17 @@ void AppStartup_Linux::ConstructResourceClasses(NativeWindow* window) {
     Strategy().SetupGraphicsAndFonts(window);
     Strategy().SetupImageDecoders();
   } catch (...) {
-    Fail(__LINE__, "AppStartup::ConstructResourceClasses: Could not allocate graphics wrapper.\n");
+    Fail(kGraphicsLine, "AppStartup::ConstructResourceClasses: Could not allocate graphics wrapper.\n");
   }
   try {
     if (!CSndWrap::GetInstance()) CSndWrapWin::CreateInstance();
   } catch (...) {
-    Fail(__LINE__, "AppStartup::ConstructResourceClasses: Could not allocate sound wrapper.\n");
+    Fail(kSoundLine, "AppStartup::ConstructResourceClasses: Could not allocate sound wrapper.\n");
   }
   try {
     Strategy().CreateInputMedia(window);
   } catch (...) {
-    Fail(__LINE__, "AppStartup::ConstructResourceClasses: Could not create input media.\n");
+    Fail(kInputLine, "AppStartup::ConstructResourceClasses: Could not create input media.\n");
   }
   Strategy().SetupResourceFile();
 }
