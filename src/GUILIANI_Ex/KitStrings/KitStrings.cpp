@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <sstream>
 
+#include "Utils/Text/TextConversion.h"
+
 eC_String WideToGuilianiString(const wchar_t* text) { return eC_String(text != nullptr ? text : L""); }
 
 eC_String WStringToGuilianiString(const std::wstring& text) { return eC_String(text); }
@@ -16,6 +18,10 @@ std::wostream& WriteGuilianiString(std::wostream& out, const eC_String& text) { 
 std::ostream& OutputGuilianiString(std::ostream& out, const eC_String& text) {
   return out << GuilianiStringToString(text);
 }
+
+std::wstring Utf8ToWString(const std::string& text) { return Util::Utf8ToWide(text); }
+
+eC_String Utf8ToGuilianiString(const std::string& text) { return WStringToGuilianiString(Utf8ToWString(text)); }
 
 namespace Util {
 

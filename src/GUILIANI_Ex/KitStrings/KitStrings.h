@@ -15,6 +15,9 @@ std::wstring GuilianiStringToWString(const eC_String& text);
 std::string GuilianiStringToString(const eC_String& text);
 std::wostream& WriteGuilianiString(std::wostream& out, const eC_String& text);
 std::ostream& OutputGuilianiString(std::ostream& out, const eC_String& text);
+// Texts stored or received as UTF-8 (settings files, codes, peers' answers).
+std::wstring Utf8ToWString(const std::string& text);
+eC_String Utf8ToGuilianiString(const std::string& text);
 
 namespace Util {
 // The kit-string form of the program log (single-byte text, as OutputGuilianiString writes it).

@@ -22,6 +22,9 @@ TEST(KitStrings, ConversionsKeepWideTextAndSingleByteDropsWhatDoesNotFit) {
   std::wostringstream wide;
   WriteGuilianiString(wide, eC_String(L"\u0416"));
   EXPECT_EQ(wide.str(), L"\u0416");
+  EXPECT_EQ(Utf8ToWString("Gr\xc3\xbc\xc3\x9f" "e \xe4\xb8\xad"), L"Grüße \u4e2d");
+  EXPECT_EQ(GuilianiStringToWString(Utf8ToGuilianiString("12\xc2\xb0 \xd0\x96")), L"12\u00b0 \u0416");
+  EXPECT_EQ(Utf8ToWString(""), L"");
 }
 
 class HintedPanel : public CGUICompositeObject, public IHintable {
