@@ -147,6 +147,17 @@ std::int64_t LastSolutionTime() {
   return ((std::int64_t{time->wHour} * 60 + time->wMinute) * 60 + time->wSecond) * 1000 + time->wMilliseconds;
 }
 
+// Each call a help screen makes to the help desk goes to the refusing port and counts as a
+// request and a failure in the system state, which the software status shows ("SOAP_RQ",
+// "SOAP_ER"). Set back before every screen, so that a screen shows the same counts whichever
+// screens came before it in the copy's order.
+void ResetHelpDeskCallCounts() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  if (!devices) return;
+  constexpr int kRequestsParameter = 19, kFailedRequestsParameter = 20;
+  for (const int id : {kRequestsParameter, kFailedRequestsParameter}) devices->GetSystemState().SetParameter(id, 0);
+}
+
 // Whether the antenna controller has read which antenna is plugged in. It does so on its own
 // tick, after the receiver's start, and then runs the antenna height's mapper again for that
 // antenna's phase centre: until then a height or a stake-out figure may read the other antenna's.
@@ -279,6 +290,7 @@ class ShootStep : public CGUICommand {
         Current().error = "no screen manager";
         continue;
       }
+      ResetHelpDeskCallCounts();
       if (ShootStates::Arrange arrange = ShootStates::ArrangeFor(target.screenId)) {
         try {
           arrange();
