@@ -90,6 +90,14 @@ TEST_F(PortLogsTest, UnknownDataGoesToItsFileInTheProgramFolderAndAppends) {
   }
   EXPECT_EQ(Slurp(program + "/gnss_data.log"), "?");
   EXPECT_EQ(Slurp(program + "/gnss_unknown_data.log"), "xyz");
+
+  // An empty first block opens (and so creates) the file and writes nothing; later blocks go on.
+  GnssDataListener empty("gnss_empty.log");
+  empty.OnData("", 0);
+  EXPECT_TRUE(std::filesystem::exists(program + "/gnss_empty.log"));
+  empty.OnData("k", 1);
+  empty.GetWriter().Close();
+  EXPECT_EQ(Slurp(program + "/gnss_empty.log"), "k");
 }
 
 TEST(TrafficLogMaskingTest, PasswordValuesAreMaskedAndEverythingElseKept) {
