@@ -73,8 +73,10 @@ void CKP4CaseEditorScreen::OnActivate() {
 
 void CKP4CaseEditorScreen::SetupColumns() {
   const float factor = view_ ? float(view_->GetColumnWidth()) : 1.0f;
-  builder->GetGrid().defaultAlignment = kGridColumns;
+  GridLayout& grid = builder->GetGrid();
+  grid.defaultAlignment = kGridColumns;
   builder->PushColumnWidth(factor * layout.GetButtonWidthWhole());
+  grid.UseSmallGap();
 }
 
 void CKP4CaseEditorScreen_SixLines::SetupColumns() {

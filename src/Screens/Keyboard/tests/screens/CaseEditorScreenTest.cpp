@@ -65,6 +65,9 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
     EXPECT_FLOAT_EQ(buttons[0]->GetAbsRect().y1, buttons[2]->GetAbsRect().y1);
     EXPECT_GT(buttons[3]->GetAbsRect().y1, buttons[2]->GetAbsRect().y1);
     EXPECT_GT(buttons[6]->GetAbsRect().y1, buttons[5]->GetAbsRect().y1) << "rows of 3, 3 and 1";
+    EXPECT_FLOAT_EQ(buttons[3]->GetAbsRect().y1 - buttons[0]->GetAbsRect().y2,
+                    Editor()->GetBuilder().GetGrid().Metrics().GetVerticalGapSmall())
+        << "the rows stand the small gap apart";
     if (id == 30) {
       EXPECT_FLOAT_EQ(buttons[0]->GetHeight(), 55.0f);
     }
