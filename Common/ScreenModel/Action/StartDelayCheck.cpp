@@ -85,14 +85,13 @@ void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
   auto station = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(action);
   // Another survey, or a fixed base that averaged no position yet: there is nothing to send.
   if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType || !station) return;
-  station->TakeAveragedReference();
+  // The receiver's base replaces the one given before, in this run and in the next.
+  if (fixedBase != nullptr)
+    fixedBase->TakeReceiverPosition();
+  else
+    station->TakeAveragedReference();
   if (!station->HasReference()) return;
   const CoordPoint reference = station->GetReference();
-  // The receiver's base replaces the one given before, in this run and in the next.
-  if (fixedBase != nullptr) {
-    fixedBase->SetFromWgsPoint(reference);
-    fixedBase->Save();
-  }
   auto send = [ports, reference] {
     if (!SURVEY::SetReferencePositionToReceiver(reference)) Report(ports, kReferenceSendFailed);
   };

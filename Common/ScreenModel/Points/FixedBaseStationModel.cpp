@@ -139,6 +139,8 @@ void FixedBaseStationModel::TakeReceiverPosition() {
   auto action = CurrentBaseAction();
   if (!action) return;
   action->TakeAveragedReference();
+  // An average of nothing leaves the base given before.
+  if (!action->HasReference()) return;
   SetFromWgsPoint(action->GetReference());
   Save();
 }

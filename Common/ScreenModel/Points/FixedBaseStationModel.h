@@ -30,6 +30,8 @@ class FixedBaseStationModel : public BaseScreenModel {
   void Load();
   void Save();
   void SetBasePosition(const BasePositionInfo& info);
+  // The survey's averaged base becomes the model's and is stored (the reference step's end);
+  // an average of nothing leaves the base given before.
   void TakeReceiverPosition();
   bool SetFromWgsPoint(const CoordPoint& point);
   // False when the conversion fails; `out` then holds NaN coordinates.
