@@ -85,6 +85,13 @@ IStringResourceProvider* ProviderHolder::Get() {
   return provider_.get();
 }
 
+void ProviderHolder::Release() {
+  if (!provider_) return;
+  provider_->LanguageChanging().Unsubscribe(EventHandling::KeyOf(this));
+  provider_->LanguageChanged().Unsubscribe(EventHandling::KeyOf(this));
+  provider_.reset();
+}
+
 ProviderHolder& GetProviderHolder() {
   static ProviderHolder holder;
   return holder;

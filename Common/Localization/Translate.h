@@ -45,6 +45,9 @@ class ProviderHolder {
   // The current provider, made or replaced when the kind asks for another one; a replacement
   // takes over the language of the one it replaces (its events run as for any change).
   IStringResourceProvider* Get();
+  // Lets the provider go at the program's end (the kind stays); a later Get makes a new one.
+  void Release();
+  bool HasProvider() const { return provider_ != nullptr; }
 
  private:
   static void OnChanging(const void* self);

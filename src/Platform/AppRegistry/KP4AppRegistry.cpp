@@ -238,6 +238,8 @@ void KP4AppRegistry::CloseModules() {
 
   LogClosing(L"Style Pool closing");
   stylePool_.reset();
+  // The translations went with the styles' texts; the screens that showed them are gone.
+  Localization::GetProviderHolder().Release();
   LogClosed(L"Style Pool closing success");
 
   LogClosing(L"MemStorage closing");

@@ -6,6 +6,7 @@
 
 #include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Modules/ScheduleAndAlarmModelsMaker.h"
+#include "Localization/Translate.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
@@ -68,8 +69,11 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
   EXPECT_EQ(YQService::GetFtpPusher(), registry.GetFtpPusher());
   EXPECT_EQ(MapControl::GetMapRenderer(), registry.GetMapRenderer());
   EXPECT_EQ(GetCoreEventHub(), &GetCoreRegistry()->GetEventHub());
+  ASSERT_NE(GetStringResourceProvider(), nullptr);
 
   registry.CloseModules();
+  // The string resource provider goes with the style pool; its kind stays.
+  EXPECT_FALSE(Localization::GetProviderHolder().HasProvider());
   const std::wstring& text = log.Text();
   ExpectInOrder(text, {L"Data Dictionary closing", L"Screen Manager closing", L"Screen Manager closing success",
                        L"Map Controller closing", L"Map Controller closing success", L"Style Pool closing",
