@@ -62,12 +62,13 @@ bool FindPreset(const std::wstring& name, bool& first, bool& second) {
   return false;
 }
 
-// The screen is rebuilt on the way back from the system screens and from itself.
+// The screen is rebuilt on the way back from the system screens and from itself. The history's
+// entry before the screen being left tells it: the keyboard opened from here (entry before it:
+// this screen) leaves a favourite just chosen as it is, the layers screen does not.
 bool ComingBackFromSystemChoice() {
   CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-  const CKP4BaseScreen* from = manager ? manager->GetCurrentBaseScreen() : nullptr;
-  if (!from) return false;
-  const int id = from->GetScreenId();
+  if (!manager) return false;
+  const int id = manager->GetPreviousScreen().screenId;
   return id == kCoordinateSystemScreenId || id == CKP4EditLayer::kScreenId || id == MapScreenStuff::kFavoritesScreenId;
 }
 
@@ -147,7 +148,9 @@ void CKP4EditLayer::DecorateColorEntry(CKP4ValueButtonControl* entry, const std:
   if (!entry) return;
   try {
     const Util::Rgba colour = Util::ParseColorName(text.c_str());
-    entry->SetNormalBackgroundColor(StyleColor{colour.red, colour.green, colour.blue, 255});
+    const StyleColor look{colour.red, colour.green, colour.blue, 255};
+    entry->SetNormalBackgroundColor(look);
+    entry->SetPressedAndSelectedBackgroundColor(look);
   } catch (const std::exception&) {
     // A name outside the colour table keeps the entry's own look; the list still works.
   }

@@ -21,6 +21,11 @@
 bool EditLayerScreenRegistered();
 
 namespace {
+const bool keyboardStandIn =
+    RegisterScreen(CKP4EditLayer::kKeyboardScreenId, L"Keyboard", &CreateScreen<DummyScreen>, 8, 0);
+}  // namespace
+
+namespace {
 
 using namespace MapListTest;
 
@@ -29,6 +34,7 @@ class EditLayerTest : public MapListScreensTest {
   void SetUp() override {
     MapListScreensTest::SetUp();
     ASSERT_TRUE(EditLayerScreenRegistered());
+    ASSERT_TRUE(keyboardStandIn);
   }
   // The layers screen's "Edit" on the row, as the user reaches the editor.
   void OpenEditor(int position) {
@@ -107,6 +113,26 @@ TEST_F(EditLayerTest, TheLayersSystemIsSelectedOnTheWayInAndTheChoiceAppliedOnAp
   EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_A");
 }
 
+// A favourite chosen here survives the round trip to the keyboard: only the layers screen's
+// "Edit" selects the layer's own system again.
+TEST_F(EditLayerTest, AChosenSystemSurvivesRenamingOnTheKeyboard) {
+  AddFavorite(L"CSG_GRID_A", true);
+  AddFavorite(L"CSG_GRID_B", false);
+  LayerObject layer = ReadLayers().at(3);
+  systems_->SelectFavorite(1);
+  ASSERT_TRUE(_MapAnticorruptionLayer_::AssignSelectedCoordSysToLayer(*systems_, &layer));
+  systems_->SelectFavorite(0);
+  OpenEditor(3);
+  ASSERT_EQ(Selected(), 1u) << "the layer's own system";
+  const std::size_t other = 0;
+  systems_->SelectFavorite(other);
+  Run(CGUICommandPtr(new Commands::SwitchToScreen(CKP4EditLayer::kKeyboardScreenId, nullptr, Commands::kForward)));
+  ASSERT_EQ(CurrentId(), CKP4EditLayer::kKeyboardScreenId);
+  Run(CGUICommandPtr(new Commands::BackScreenCommand()));
+  ASSERT_EQ(CurrentId(), CKP4EditLayer::kScreenId);
+  EXPECT_EQ(Selected(), other) << "the choice made before renaming";
+}
+
 // The colour and font rows open the list editor with a decorator: each colour on itself, each
 // font name in its font; a name that is no colour leaves the entry alone.
 TEST_F(EditLayerTest, ColourAndFontEntriesAreDressedByTheirValues) {
@@ -125,6 +151,8 @@ TEST_F(EditLayerTest, ColourAndFontEntriesAreDressedByTheirValues) {
   CKP4EditLayer::DecorateColorEntry(colour, L"Whine Red");
   const Util::Rgba wine = Util::ParseColorName(L"Whine Red");
   EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
+  EXPECT_EQ(colour->GetSelectedColor(), colour->GetEmptyColor()) << "the focused entry keeps its colour";
+  EXPECT_EQ(colour->GetPressedColor(), colour->GetEmptyColor());
   CKP4EditLayer::DecorateColorEntry(colour, L"Grey");
   EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
   CKP4EditLayer::DecorateFontEntry(font, L"FNT_18_BOLD");
