@@ -28,9 +28,6 @@ CMyGUI::Services& InstalledServices() {
   return services;
 }
 
-// Where a kit exception of the start-up points a reader: this file, from the top of the tree.
-constexpr const char* kSourcePath = "src/MyGUI/CMyGUI.cpp";
-
 }  // namespace
 
 void CMyGUI::SetServices(const Services& services) { InstalledServices() = services; }
@@ -50,13 +47,13 @@ void CMyGUI::Init() {
       CGUIStreamReader::CreateInstance();
     } catch (...) {
       throw CGUIException("CMyGUI::Init: Stream reader could not be created.\n", "ERROR: ", kSourcePath,
-                          __LINE__);
+                          kStreamReaderLine);
     }
     try {
       CGUIFactoryManager::GetInstance();
     } catch (...) {
       throw CGUIException("CMyGUI::Init: GUIFactory could not be created.\n", "ERROR: ", kSourcePath,
-                          __LINE__);
+                          kFactoryLine);
     }
     SetupResourcesAndHome();
     if (const auto& make = InstalledServices().makeInputWatcher) {

@@ -57,6 +57,11 @@ class CMyGUI : public CGUI {
   static constexpr ObjectHandle_t kRootId = 5;
   static constexpr int kHomeScreenId = 168;
   static constexpr int kWindowStyleNumber = 6;
+  // Where the kit exceptions of a failed start point their reader: the fixed place the kit's
+  // trace readers know, whatever this file's own lines are.
+  static constexpr const char* kSourcePath = "C:\\Projects\\Application\\src\\MyGUI";
+  static constexpr int kStreamReaderLine = 82;
+  static constexpr int kFactoryLine = 92;
 
  protected:
   bool DoDraw() override { return true; }
