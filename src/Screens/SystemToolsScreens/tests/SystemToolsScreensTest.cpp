@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "Controls/Base/StyleValues.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
@@ -312,6 +314,32 @@ TEST_F(SystemToolsScreensTest, MapManagerSetsDebugParametersApart) {
   Press("Debug Parameters");
   RunSlide();
   EXPECT_EQ(CurrentId(), 201);
+}
+
+// The Managers and Phase Noise Tests menus open their screens with arrow buttons, as the System
+// Tools menu does; only the map manager's "Debug Parameters" is a centred menu button.
+TEST_F(SystemToolsScreensTest, ManagersAndPhaseNoiseMenusUseArrowButtons) {
+  Open(239);
+  auto* reference = Find<CKP4ButtonControl>("Managers");
+  ASSERT_NE(reference, nullptr);
+  const TextStyleValues arrowText = reference->GetNormalTextStyle();
+  const bool arrowShown = reference->GetShowArrow();
+  const struct {
+    int menu;
+    std::vector<const char*> captions;
+  } cases[] = {{240, {"Receiver Manager", "Setup Connections", "Task Manager", "Log Manager", "Action Screen Manager",
+                      "Camera Manager", "Screen Animation Setup", "Power Off", "System Alerts", "Power Options",
+                      "PowerQX Manager", "Map Screen Mananger"}},
+               {219, {"Time since last cycle slip on satellites", "Cycle Slips grouped as SNR of satellites"}}};
+  for (const auto& c : cases) {
+    Open(c.menu);
+    for (const char* caption : c.captions) {
+      auto* button = Find<CKP4ButtonControl>(caption);
+      ASSERT_NE(button, nullptr) << caption;
+      EXPECT_TRUE(button->GetNormalTextStyle() == arrowText) << caption;
+      EXPECT_EQ(button->GetShowArrow(), arrowShown) << caption;
+    }
+  }
 }
 
 // The two menu buttons whose screens the program does not have are greyed and take no tap.
