@@ -7,6 +7,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Coordinates/CoordinateFormats.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -222,8 +223,9 @@ CKP4EditPoint::Positions CKP4EditPoint::ComputePositions(EditPointModel& model) 
         MapScreenStuff::PositionDifference(type, positions.target.values, positions.actual.values);
     positions.difference.valid = true;
     positions.difference.values = difference;
-    for (std::size_t i = 0; i < difference.size(); ++i)
-      positions.difference.texts[i] = MapScreenStuff::FormatDifference(difference[i]);
+    // Three lengths in the user's length unit, whatever the display system's type.
+    FormatCoordinateText(difference[0], difference[1], difference[2], positions.difference.texts[0],
+                         positions.difference.texts[1], positions.difference.texts[2], 1, true);
   }
   return positions;
 }

@@ -1,7 +1,6 @@
 #include "Screens/MapScreens/PositionDifference.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace MapScreenStuff {
 
@@ -24,6 +23,7 @@ double Wrapped(double angle) {
 Triple PositionDifference(int type, const Triple& target, const Triple& actual) {
   if (type == 1 || type == 3 || type == 4)
     return {target[0] - actual[0], target[1] - actual[1], target[2] - actual[2]};
+  if (type != 2) return {0.0, 0.0, 0.0};
   const double dLat = Wrapped(target[0] - actual[0]);
   const double dLon = Wrapped(target[1] - actual[1]);
   const double meanLat = (target[0] + actual[0]) / 2.0;
@@ -51,12 +51,6 @@ Triple AddPlaneOffsets(int type, const Triple& reference, const Triple& offsets)
   }
   result[2] = reference[2] + offsets[2];
   return result;
-}
-
-std::wstring FormatDifference(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%13.3lf", value);
-  return std::wstring(text, text + std::char_traits<char>::length(text));
 }
 
 }  // namespace MapScreenStuff

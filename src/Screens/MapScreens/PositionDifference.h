@@ -6,18 +6,15 @@
 // north, prime-vertical radius for east) and the height difference.
 
 #include <array>
-#include <string>
 
 namespace MapScreenStuff {
 
 using Triple = std::array<double, 3>;
 
-// type: 1 earth-centred, 2 geodetic, 3 grid, 4 local; any other type counts as geodetic.
+// type: 1 earth-centred, 2 geodetic, 3 grid, 4 local; any other type gives three zeros.
 Triple PositionDifference(int type, const Triple& target, const Triple& actual);
 // The reverse: the position `offsets` (north, east, up in metres) away from `reference`, so that
 // PositionDifference(type, result, reference) gives the offsets back.
 Triple AddPlaneOffsets(int type, const Triple& reference, const Triple& offsets);
-// One difference as the screen shows it, "%13.3lf".
-std::wstring FormatDifference(double value);
 
 }  // namespace MapScreenStuff

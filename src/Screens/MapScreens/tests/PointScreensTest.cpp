@@ -58,6 +58,7 @@
 #include "MapControl/Controller/tests/ControllerTestKit.h"
 #include "MapControl/Controller/CMapController.h"
 #include "Screens/MapScreens/MovePointScreen.h"
+#include "Coordinates/CoordinateFormats.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/ViewPointDataCommands.h"
 #include "Screens/MapScreens/ViewPointDataScreen.h"
@@ -103,12 +104,14 @@ TEST(PositionDifferenceTest, GeodeticDifferencesFollowTheEllipsoidAndPlainSystem
       {3, {100, 200, 5}, {97, 196, 6}, {3, 4, -1}, 1e-12},
       {1, {1, 2, 3}, {3, 2, 1}, {-2, 0, 2}, 1e-12},
       {4, {0.5, 0.25, 0}, {0, 0, 0}, {0.5, 0.25, 0}, 1e-12},
+      // A system of no known type has no difference to give.
+      {0, {0.5, 0.25, 7}, {0, 0, 0}, {0, 0, 0}, 0},
+      {5, {0.5, 0.25, 7}, {0, 0, 0}, {0, 0, 0}, 0},
   };
   for (const Case& c : cases) {
     const MapScreenStuff::Triple d = PositionDifference(c.type, c.target, c.actual);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(d[i], c.expected[i], c.tolerance) << "type " << c.type << " axis " << i;
   }
-  EXPECT_EQ(MapScreenStuff::FormatDifference(-11.1132), L"      -11.113");
 }
 
 // The relative point's offsets added on the ellipsoid come back as the same offsets; plane
@@ -269,9 +272,14 @@ TEST_F(PointScreensTest, TargetAndActualShowTheirDifferenceOnTheEllipsoid) {
   ASSERT_NE(screen, nullptr);
   const CKP4EditPoint::Positions& shown = screen->GetPositions();
   ASSERT_TRUE(shown.target.valid && shown.actual.valid && shown.difference.valid);
-  EXPECT_EQ(shown.difference.texts[0], L"      -11.113");
-  EXPECT_EQ(shown.difference.texts[1], L"        0.000");
-  EXPECT_EQ(shown.difference.texts[2], L"       -2.000");
+  // Lengths as every other length of the program shows them: the user's unit and its label.
+  std::wstring north, east, up;
+  ASSERT_TRUE(FormatCoordinateText(shown.difference.values[0], 0.0, -2.0, north, east, up, 1, true));
+  EXPECT_NE(north.find(L"-11.113"), std::wstring::npos) << north;
+  EXPECT_EQ(shown.difference.texts[0], north);
+  EXPECT_EQ(shown.difference.texts[1], east);
+  EXPECT_EQ(shown.difference.texts[2], up);
+  EXPECT_NE(up.find(L"m"), std::wstring::npos) << up;
   EXPECT_FALSE(shown.systemName.empty());
 }
 
