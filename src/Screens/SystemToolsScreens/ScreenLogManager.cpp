@@ -9,7 +9,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
-#include "SettingMappers/SystemMappers.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Logging/Log.h"
@@ -165,11 +164,5 @@ CKP4CheckBoxControl* ScreenLogManager::AddBox(const wchar_t* caption, bool check
 
 void ScreenLogManager::ReconnectObserver::Update(CGUIObject*) {
   Util::Log("Reconnect debug port", true, Util::LogDefault);
-  const std::wstring address = Settings::GetValueTextById(kPortAddressSetting);
-  // The mapper keeps the log on the device's serial lines; the user sees why nothing opened.
-  if (!address.empty() && !SettingMappers::IsDebugPortAddressAllowed(address))
-    ShowMessageBox(ScreenBases::Text(L"The debug port must be a serial line:", kContext).Text +
-                       eC_String(L"\n") + eC_String(address),
-                   0, 1);
   if (Settings::IMapperModel* mappers = Settings::GetMapperModel()) mappers->ExecuteMapper(kPortAddressSetting);
 }

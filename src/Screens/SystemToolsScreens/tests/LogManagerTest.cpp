@@ -188,21 +188,15 @@ TEST_F(LogManagerTest, UhfOutStreamThatCannotLogStaysUnchecked) {
   EXPECT_FALSE(Util::Logger::Instance().IsCategoryEnabled(19));
 }
 
-TEST_F(LogManagerTest, ReconnectShowsARefusedAddress) {
-  const struct {
-    const wchar_t* address;
-    bool refused;
-  } cases[] = {{L"Serial:COM1:115200", false}, {L"TCP:10.0.0.1:4000", true}};
-  for (const auto& c : cases) {
-    Settings::SetValueTextById(ScreenLogManager::kPortAddressSetting, c.address, Settings::kStoreWithoutMapping);
+TEST_F(LogManagerTest, ReconnectReportsNothingOfItsOwn) {
+  // Whether the mapper opens the port or refuses the address, the screen shows no message.
+  for (const wchar_t* address : {L"Serial:COM1:115200", L"TCP:10.0.0.1:4000"}) {
+    Settings::SetValueTextById(ScreenLogManager::kPortAddressSetting, address, Settings::kStoreWithoutMapping);
     Open(ScreenLogManager::kScreenId);
     Press("Reconnect");
-    EXPECT_EQ(MessageShown(), c.refused) << Util::WideToUtf8(c.address);
-    if (c.refused) {
-      EXPECT_NE(MessageText().find(c.address), std::wstring::npos);
-    }
+    EXPECT_FALSE(MessageShown()) << Util::WideToUtf8(address);
     // The address is left as it was.
-    EXPECT_EQ(Value(ScreenLogManager::kPortAddressSetting), c.address);
+    EXPECT_EQ(Value(ScreenLogManager::kPortAddressSetting), address);
   }
 }
 
