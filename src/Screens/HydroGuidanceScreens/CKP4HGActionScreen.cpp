@@ -135,9 +135,8 @@ void CKP4HGActionScreen::OnDeactivate() {
 }
 
 eC_String CKP4HGActionScreen::GetTitle() const {
-  // The title activation put into the status bar; before the first activation the field name.
-  const std::wstring& shown = Session().title;
-  return eC_String(shown.empty() ? Settings::GetValueTextById("Stng/Guidance/Field/FieldName") : shown);
+  // The manager shows this before activation; activation then puts the task's title in the bar.
+  return eC_String(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
 }
 
 AutoTests::PropertyMap CKP4HGActionScreen::GetAutoTestProperties() const {

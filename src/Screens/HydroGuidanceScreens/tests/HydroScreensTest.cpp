@@ -153,6 +153,15 @@ TEST_F(HydroScreensTest, TheActionScreenOpensAsHydroGuidanceWithItsViewPublished
   EXPECT_EQ(HydroGuidanceCommands::GetEnvironment(), nullptr) << "no command reaches a deleted view";
 }
 
+TEST_F(HydroScreensTest, TheTitleIsTheFieldNameAndActivationShowsTheTaskInTheStatusBar) {
+  Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", L"North Basin", 0);
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  EXPECT_EQ(L"North Basin", Hydro()->GetTitle().ToWide());
+  EXPECT_EQ(L"Unnamed", HydroGuidanceScreens::HydroSession::Instance().title) << "what the status bar was given";
+  Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", L"", 0);
+}
+
 TEST_F(HydroScreensTest, SimulatorKeysOnlyWhileTheSimulatorRunsAndTheEventKeyPlacesAPoint) {
   Show(127);
   ASSERT_NE(Hydro(), nullptr);
