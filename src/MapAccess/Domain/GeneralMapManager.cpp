@@ -29,7 +29,8 @@ bool GeneralMapManager::AddMap(const MapStructure::Map& map) {
   row.SetATime(map.GetATime());
   if (map.GetBriefName()) row.SetBriefName(*map.GetBriefName());
   row.SetMapType(map.GetMapType());
-  row.SetCurrent(0);
+  // A new map comes in current; the repository takes the mark off the map that had it.
+  row.SetCurrent(map.GetCurrent());
   row.SetCoordSysID(map.GetCoordSysID());
   row.SetScale(map.GetScale());
   row.SetCentreR1(map.GetCentreR1());

@@ -24,7 +24,7 @@ class GeneralMapManager {
   boost::shared_ptr<MapStructure::GeneralMap> ReadCurMap();
   std::vector<boost::shared_ptr<MapStructure::GeneralMap>> ReadAllMaps();
   bool ReadMapByName(const std::string& name, boost::shared_ptr<MapStructure::GeneralMap>* out);
-  // Registers the map (not current; choosing it marks it).
+  // Registers the map with its own Current flag; a current one takes the mark from the old one.
   bool AddMap(const MapStructure::Map& map);
   // The named map becomes the only current one, in one transaction.
   bool SetCurMap(const std::string& name);

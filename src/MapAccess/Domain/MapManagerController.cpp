@@ -131,12 +131,9 @@ bool MapManagerController::ChooseCurMapByName(const std::string& name) {
 
 bool MapManagerController::InitCurMap() {
   if (!general_) return false;
-  // As the SQL side starts: the map marked current, else the first that opens, else a new one.
+  // The map marked current; when none is marked, a new start map, whatever other maps exist.
   boost::shared_ptr<MapStructure::GeneralMap> marked = general_->ReadCurMap();
   if (marked) return ChooseCurMapByName(marked->GetName());
-  for (const auto& row : ReadAllMaps()) {
-    if (row && ChooseCurMapByName(row->GetName())) return true;
-  }
   return CreateMap(kStartMapName, kStartMapBriefName) && ChooseCurMapByName(kStartMapName);
 }
 
@@ -151,8 +148,10 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
   auto manager = boost::make_shared<MapManager>(folder);
   if (!manager->CreateMap(name, briefName)) return false;
   // The general row follows only once the map's own file committed.
-  bool ok = general_->AddMap(*manager->GetMap());
-  for (const char* const* parameter = MetaDataNames(); ok && *parameter != nullptr; ++parameter) {
+  const bool added = general_->AddMap(*manager->GetMap());
+  bool ok = added;
+  // Every parameter is tried once the map is registered, also after one failed.
+  for (const char* const* parameter = MetaDataNames(); added && *parameter != nullptr; ++parameter) {
     const boost::shared_ptr<std::string> value = general_->ReadMetaData(*parameter);
     if (value) ok = manager->SetParameter(*parameter, *value) && ok;
   }

@@ -85,6 +85,23 @@ TEST_F(DomainCommandsTest, FirstStartMakesTheNewMapAndALaterStartOnlyOpensTheMar
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps"));
 }
 
+TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMapComesInMarked) {
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  General().Exec("UPDATE Maps SET Current = 0");
+  StartNew();
+  factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<MapObject> map;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
+  EXPECT_EQ(L"new map", map->Name.Value);
+  EXPECT_EQ("new map", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+
+  // Registered current, the mark taken off the old one, before any choosing.
+  ASSERT_TRUE(Maps().CreateMap("Later", "L"));
+  EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1"));
+  EXPECT_EQ("Later", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+}
+
 TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpened) {
   const auto events = EventsOf(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site"));
   EXPECT_TRUE(events.empty());
