@@ -1,25 +1,26 @@
 #include "ScreenModel/Receiver/EnvironmentMeasurementService.h"
 
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "Spectrum/Environment/EnvironmentAnalysisCreation.h"
 #include "SpectrumModel/SpectrumCalibration.h"
 
 namespace SCREEN_MODEL {
 
 EnvironmentMeasurementService::EnvironmentMeasurementService(WQRM::WQReceiver& receiver)
-    : receiver_(receiver), analysis_(receiver) {}
+    : receiver_(receiver), analysis_(WQRM::CreateEnvironmentAnalysis(receiver)) {}
 
 bool EnvironmentMeasurementService::StartGnssMeasurement(int samples, int elevationMask) {
   requestedEpochs_ = samples;
-  return analysis_.StartGnssAnalysis(samples, elevationMask);
+  return analysis_->StartGnssAnalysis(samples, elevationMask);
 }
 
 bool EnvironmentMeasurementService::IsSnapshotOnInternalAntenna() {
-  const auto snapshot = analysis_.GetLastSpectrumSnapshot();
+  const auto snapshot = analysis_->GetLastSpectrumSnapshot();
   return snapshot && snapshot->IsInternalAntenna();
 }
 
 bool EnvironmentMeasurementService::GetCalibrationValues(std::vector<double>& values) {
-  const auto snapshot = analysis_.GetLastSpectrumSnapshot();
+  const auto snapshot = analysis_->GetLastSpectrumSnapshot();
   return snapshot && WQRM::BuildCalibrationVector(*snapshot, values);
 }
 

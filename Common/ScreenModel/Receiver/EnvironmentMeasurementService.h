@@ -19,37 +19,38 @@ class EnvironmentMeasurementService : public IEnvironmentMeasurementService {
 
   void ResetJobs() override {}
   bool StartGnssMeasurement(int samples, int elevationMask) override;
-  bool IsGnssMeasuring() override { return analysis_.PollGnssAnalysis(); }
-  int GetGnssCollectedEpochs() override { return analysis_.GetGnssEpochCount(); }
+  bool IsGnssMeasuring() override { return analysis_->PollGnssAnalysis(); }
+  int GetGnssCollectedEpochs() override { return analysis_->GetGnssEpochCount(); }
   int GetGnssRequestedEpochs() override { return requestedEpochs_; }
   bool StartSpectrumMeasurement(int samples, const std::wstring& cableType, double cableLength) override {
-    return analysis_.StartSpectrumAnalysis(samples, cableType, cableLength);
+    return analysis_->StartSpectrumAnalysis(samples, cableType, cableLength);
   }
-  bool ReadSpectrumSnapshot() override { return analysis_.ReadSpectrumSnapshot(); }
-  bool IsSpectrumMeasuring() override { return analysis_.PollSpectrumAnalysis(); }
-  double GetSpectrumProgress() override { return analysis_.GetSpectrumProgress(); }
-  bool GetSpectrumResultOk() override { return analysis_.IsSpectrumValid(); }
-  std::wstring GetSpectrumErrorText() override { return analysis_.GetSpectrumErrorText(); }
+  bool ReadSpectrumSnapshot() override { return analysis_->ReadSpectrumSnapshot(); }
+  bool IsSpectrumMeasuring() override { return analysis_->PollSpectrumAnalysis(); }
+  double GetSpectrumProgress() override { return analysis_->GetSpectrumProgress(); }
+  bool GetSpectrumResultOk() override { return analysis_->IsSpectrumValid(); }
+  std::wstring GetSpectrumErrorText() override { return analysis_->GetSpectrumErrorText(); }
   std::wstring BuildSummaryText(const std::wstring& title, const std::wstring& receiverName) override {
-    return analysis_.Describe(title, receiverName);
+    return analysis_->Describe(title, receiverName);
   }
-  bool HasSpectrumSnapshot() override { return static_cast<bool>(analysis_.GetLastSpectrumSnapshot()); }
+  bool HasSpectrumSnapshot() override { return static_cast<bool>(analysis_->GetLastSpectrumSnapshot()); }
   bool IsSnapshotOnInternalAntenna() override;
   bool GetCalibrationValues(std::vector<double>& values) override;
   // Writes through the receiver's command port, item by item.
   bool WriteSpectrumCalibration(IReceiverLink& receiver, int kind, const std::vector<double>& values) override;
 
   std::shared_ptr<WQRM::IFSpectrumSnapshot> GetLastSpectrumSnapshot() override {
-    return analysis_.GetLastSpectrumSnapshot();
+    return analysis_->GetLastSpectrumSnapshot();
   }
-  std::shared_ptr<WQRM::GnssAnalysisSnapshot> GetLastGnssSnapshot() override { return analysis_.GetLastGnssSnapshot(); }
-  void ClearResults() override { analysis_.ClearResults(); }
+  std::shared_ptr<WQRM::GnssAnalysisSnapshot> GetLastGnssSnapshot() override { return analysis_->GetLastGnssSnapshot(); }
+  void ClearResults() override { analysis_->ClearResults(); }
 
-  WQRM::EnvironmentAnalysis& GetAnalysis() { return analysis_; }
+  WQRM::EnvironmentAnalysis& GetAnalysis() { return *analysis_; }
 
  private:
   WQRM::WQReceiver& receiver_;
-  WQRM::EnvironmentAnalysis analysis_;
+  // The receiver's own analysis, so that the spectrum's flags read the radios around the board.
+  std::shared_ptr<WQRM::EnvironmentAnalysis> analysis_;
   int requestedEpochs_ = 0;
 };
 

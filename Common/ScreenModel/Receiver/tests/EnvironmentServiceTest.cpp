@@ -19,6 +19,17 @@
 namespace ReceiverModelsTest {
 namespace {
 
+// A communication board that is powered with its Bluetooth/Wi-Fi radio on and the others off.
+class WirelessOnlyRadios : public WQRM::ISpectrumRadioStates {
+ public:
+  bool IsCommunicationBoardPowered() override { return true; }
+  bool ReadModuleStates(std::string& states) override {
+    states = "wireless";
+    return true;
+  }
+  bool IsModuleOn(const std::string&, int module) override { return module == 2; }
+};
+
 class EnvironmentServiceTest : public ScreenModelTest::ModelSettingsTest {
  protected:
   void TearDown() override {
@@ -38,6 +49,7 @@ class EnvironmentServiceTest : public ScreenModelTest::ModelSettingsTest {
     ASSERT_TRUE(sim_->Start());
     WQRM::ReceiverHost host;
     host.nowMs = [] { return std::int64_t{1000}; };
+    host.spectrumRadios = std::make_shared<WirelessOnlyRadios>();
     receiver_ = WQRM::WQReceiver::Create(host);
     receiver_->SetThreePortMode(false);
     receiver_->Connect(L"sharedmem:GTA1", 0);
@@ -89,6 +101,8 @@ TEST_F(EnvironmentServiceTest, ASpectrumOnlyRunOverTheRealServiceKeepsItsSnapsho
   EXPECT_TRUE(service_->GetCalibrationValues(calibration));
   const std::wstring summary = model.GetResultSummary();
   EXPECT_NE(summary.find(L"Int, 10, No GNSS Data, "), std::wstring::npos) << Util::WideToUtf8(summary);
+  // The radios around the board are those the program's receiver was given.
+  EXPECT_NE(summary.find(L"I- U- C+ B+ W+ G-"), std::wstring::npos) << Util::WideToUtf8(summary);
 }
 
 }  // namespace
