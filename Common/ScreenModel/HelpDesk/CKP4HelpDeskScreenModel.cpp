@@ -4,9 +4,13 @@
 
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Text/TextConversion.h"
 
-#include <filesystem>
+#include <array>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,6 +23,22 @@ std::string Location(const char* method, int line) {
 
 // The four events of each web request: start, error, refusal, finish.
 enum Step { kStart = 0, kError = 1, kRefused = 2, kFinish = 3 };
+
+constexpr int kLastCode = Client::Traits::kSTART_UPLOAD_ATTACHMENT;
+
+// Whether the event is of the class the client sends with the code; the classes with a payload
+// derive from it, so their own checks follow in ApplyCode.
+template <int Code>
+bool IsOfCode(const IModuleEvent& event) {
+  return dynamic_cast<const Client::Templ_ModuleEvent<Code>*>(&event) != nullptr;
+}
+
+template <std::size_t... Codes>
+constexpr std::array<bool (*)(const IModuleEvent&), sizeof...(Codes)> CodeChecks(std::index_sequence<Codes...>) {
+  return {&IsOfCode<static_cast<int>(Codes)>...};
+}
+
+constexpr auto kCodeChecks = CodeChecks(std::make_index_sequence<kLastCode + 1>());
 
 }  // namespace
 
@@ -50,12 +70,14 @@ void CKP4HelpDeskScreenModel::doOnModuleEvent(const IModuleEvent& event) {
   }
   isRead = false;
   const int code = typed->GetEventCode();
-  if (code < 0 || code > 34 || code == 29 || code == 30) {
+  if (code < 0 || code > kLastCode) {
     Util::Log("Warning: Unknown HelpDeskServiceClient-Event was received", true, 0);
     Util::Log(Location("doOnModuleEvent", __LINE__) + "EventCode[" + std::to_string(code) + "]", true, 0);
     return;
   }
-  if (!ApplyCode(code, event)) {
+  // Codes the client has no event for: nothing to update.
+  if (code == 29 || code == 30) return;
+  if (!kCodeChecks[static_cast<std::size_t>(code)](event) || !ApplyCode(code, event)) {
     Util::Log("Warning" + Location("ProcessModule_DynamicCast", __LINE__) + "ptr is NULL", true, 0);
     return;
   }
@@ -127,7 +149,14 @@ bool CKP4HelpDeskScreenModel::ApplyCode(int code, const IModuleEvent& event) {
       const auto* e = dynamic_cast<const Client::EvProgressStartUploadAttachment*>(&event);
       if (e == nullptr) return false;
       uploadProgress = 0;
-      uploadFileName = std::filesystem::path(e->filePath).filename().string();
+      // Device paths separate with a backslash as well as "/". A path the helpers cannot take apart
+      // keeps the former name and upload flag: the event comes from inside the proxy's attachment
+      // callback, which an exception must not cross.
+      try {
+        uploadFileName = Util::WideToUtf8(Util::GetFileName(Util::Utf8ToWide(e->filePath)));
+      } catch (const std::runtime_error&) {
+        return true;
+      }
       isUploading = true;
       return true;
     }

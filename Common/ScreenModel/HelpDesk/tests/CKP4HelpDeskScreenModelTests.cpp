@@ -2,6 +2,7 @@
 
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -97,13 +98,47 @@ TEST_F(ScreenModel, UploadProgressStopsShortOfAHundred) {
   EXPECT_EQ(model.uploadProgress, 99);
 }
 
+TEST_F(ScreenModel, UploadNamesComeFromDevicePathsAndABadPathKeepsTheFormerName) {
+  client.Emit(Client::EvProgressStartUploadAttachment("\\Mounted Volume\\Fotos\\Gr\xC3\xBCn 2.jpg"));
+  EXPECT_EQ(model.uploadFileName, "Gr\xC3\xBCn 2.jpg");
+  Send<33>();
+  client.Emit(Client::EvProgressStartUploadAttachment(""));
+  EXPECT_EQ(model.lastEventCode, 34);
+  EXPECT_EQ(model.uploadProgress, 0);
+  EXPECT_EQ(model.uploadFileName, "Gr\xC3\xBCn 2.jpg");
+  EXPECT_FALSE(model.isUploading);
+}
+
 TEST_F(ScreenModel, AnEventWhoseClassDoesNotMatchItsCodeChangesOnlyIsRead) {
-  // Code 3 without its payload class.
+  using HelpDeskEvent = CModuleEvent<kHelpDeskModuleType, Client::Traits::TE_EventCode>;
+  // Code 3 without its payload class, and codes without their own class at all.
   client.Emit(Client::Templ_ModuleEvent<Client::Traits::kFINISH_RETRIEVING_CONVERSATIONS>());
+  for (int code : {0, 12, 33}) {
+    TestSupport::LogCapture log;
+    model.isRead = true;
+    client.Emit(HelpDeskEvent(code));
+    EXPECT_NE(log.Text().find(L"ptr is NULL"), std::wstring::npos) << code;
+  }
   EXPECT_EQ(model.lastEventCode, CKP4HelpDeskScreenModel::kNoEventYet);
   EXPECT_FALSE(model.isRead);
+  EXPECT_FALSE(model.isRetrieving);
+  EXPECT_FALSE(model.isSubmiting);
+  EXPECT_EQ(model.uploadProgress, 0);
   EXPECT_TRUE(model.conversations.empty());
   EXPECT_EQ(model.GetServiceClient(), &client);
+}
+
+TEST_F(ScreenModel, OnlyCodesOutsideTheClientsRangeAreLoggedAsUnknown) {
+  for (int code : {29, 30, 35, -1}) {
+    TestSupport::LogCapture log;
+    model.isRead = true;
+    client.Emit(CModuleEvent<kHelpDeskModuleType, Client::Traits::TE_EventCode>(code));
+    EXPECT_FALSE(model.isRead) << code;
+    const bool unknown = log.Text().find(L"Warning: Unknown HelpDeskServiceClient-Event was received") != std::wstring::npos;
+    EXPECT_EQ(unknown, code > 34 || code < 0) << code;
+    EXPECT_EQ(log.Text().find(L"ptr is NULL"), std::wstring::npos) << code;
+  }
+  EXPECT_EQ(model.lastEventCode, CKP4HelpDeskScreenModel::kNoEventYet);
 }
 
 }  // namespace
