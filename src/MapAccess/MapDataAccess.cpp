@@ -50,8 +50,8 @@ void WriteVersion(Util::RegistryKey& key, const wchar_t* name, const std::string
 
 MapDataAccessSettings ReadMapDataAccessSettings() {
   MapDataAccessSettings settings;
-  const std::wstring flag = SettingText("Stng/Common/UormSelector/IsOldUormUsed");
-  if (flag == L"off") settings.isOldUormUsed = false;
+  // A boolean setting is on only when it reads "on"; any other text selects the domain model.
+  settings.isOldUormUsed = SettingText("Stng/Common/UormSelector/IsOldUormUsed") == L"on";
   settings.organization = SettingText("Stng/Common/System/Organization");
   settings.division = SettingText("Stng/Common/System/Division");
   settings.operatorName = SettingText("Stng/Common/System/Operator");

@@ -61,6 +61,11 @@ TEST_F(MapReadsTest, StartUpMakesTheMapsRootAndWritesBothVersions) {
             DataFolder().lexically_normal());
 }
 
+TEST(MapDataAccessSettingsTest, OnlyAFlagThatReadsOnSelectsTheSqlStores) {
+  // No settings model here: the flag reads as the empty text, which is not "on".
+  EXPECT_FALSE(MapAccess::ReadMapDataAccessSettings().isOldUormUsed);
+}
+
 TEST_F(MapReadsTest, DomainSideInstallsTheSqlStoreToo_AndOpensTheSameMapsFolder) {
   MapAccess::MapDataAccessSettings settings;
   settings.isOldUormUsed = false;
