@@ -258,7 +258,7 @@ int CKP4UpdateNowScreenModel::StartCheckForUpdate() {
   auto through = [gate](auto action) {
     if (auto open = gate.lock()) open->Run(action);
   };
-  Modules::UpdateSoftware::CheckForUpdateCallbacks callbacks;
+  Modules::UpdateSoftware::UpdateInfoHandlers callbacks;
   callbacks.OnRequestStarted = [through] {
     through([](CKP4UpdateNowScreenModel& model) { model.OnSoftwareRepositoryClient_StartRetrievingUpdateInfoEvent(); });
   };
@@ -285,7 +285,7 @@ int CKP4UpdateNowScreenModel::StartManualUpdate() {
     ModelLock lock(*this);
     for (const auto& entry : applications) chosen.emplace(entry.first, entry.second);
   }
-  return sources_.updateManager->StartManualUpdate(chosen, ApplicationsCallback());
+  return sources_.updateManager->ManualUpdate(chosen, ApplicationsCallback());
 }
 
 void CKP4UpdateNowScreenModel::doOnModuleEvent(const IModuleEvent& event) {

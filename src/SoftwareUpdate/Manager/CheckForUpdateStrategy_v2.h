@@ -18,6 +18,8 @@ struct CheckForUpdateCallbacks {
   std::function<void()> OnRequestStarted;
   std::function<void()> OnRequestFinished;
 };
+// The update screens' name for the same set.
+using UpdateInfoHandlers = CheckForUpdateCallbacks;
 
 using CheckForUpdateResultCallback = std::function<void(const WQKP4::SoftwareManager::ApplicationList& applications)>;
 
