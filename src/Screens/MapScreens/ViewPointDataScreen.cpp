@@ -18,11 +18,9 @@ ViewPointDataScreen::ViewPointDataScreen(const ScreenCreateArgs& args) : BaseScr
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   // The title is translated by the model already.
   title_ = builder->AddLabel(Localization::TranslatedText(eC_String(GetModel().GetDateTimeText())));
-  grid.SetRowGapSmall();
   grid.NextRow();
   SmartPtr::SharedPtr<Commands::BasicCommand> images(new Commands::ViewPointImages);
   images_ = builder->AddCommandButton(images->GetCaption(), images, nullptr);
-  grid.SetRowGapSmall();
   grid.NextRow();
   SmartPtr::SharedPtr<Commands::BasicCommand> audio(new Commands::ListenPointAudio);
   audio_ = builder->AddCommandButton(audio->GetCaption(), audio, nullptr);

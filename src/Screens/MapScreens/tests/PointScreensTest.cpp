@@ -815,6 +815,11 @@ TEST_F(ViewPointDataTest, PhotosOpenTheViewerOnTheFirstAndVoicePlaysTheFirstUnti
   EXPECT_EQ(screen->GetAudioButton()->GetCaption().ToWide(), L"Listen Audio");
   EXPECT_FALSE(Greyed(screen->GetImagesButton()));
   EXPECT_FALSE(Greyed(screen->GetAudioButton()));
+  // One control to a row, each row straight under the one before.
+  EXPECT_FLOAT_EQ(screen->GetImagesButton()->GetAbsYPos(),
+                  screen->GetTitleLabel()->GetAbsYPos() + screen->GetTitleLabel()->GetHeight());
+  EXPECT_FLOAT_EQ(screen->GetAudioButton()->GetAbsYPos(),
+                  screen->GetImagesButton()->GetAbsYPos() + screen->GetImagesButton()->GetHeight());
 
   Press(screen->GetAudioButton());
   EXPECT_EQ(audio_.played, (std::vector<std::wstring>{L"/data/v1.wav"}));
