@@ -28,7 +28,6 @@
 namespace {
 
 constexpr float kColumn = 40;
-constexpr float kGap = 4;
 
 HydroGuidanceScreens::HydroSession& Session() { return HydroGuidanceScreens::HydroSession::Instance(); }
 
@@ -69,18 +68,22 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   bottomLine.right.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::ZoomInCommand()));
   bottomLine.left.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::ZoomOutCommand()));
 
-  // The two 40-pixel columns left and right of the view, between the status bar and the bottom.
+  // The view lies between the two 40-pixel columns, from just under the status bar to the
+  // screen's bottom; the columns stand at the screen's left bound from either edge.
   const float width = GetWidth();
-  const float top = layout.GetStatusBarHeight() + kGap;
-  const float height = GetHeight() - top - kGap;
-  const float button = std::min(kColumn, (height - 7) / GuidancePanelBase::kButtonCount);
-  left_->Init(*this, kGap, top, button);
-  field_ = new CKP4HGFieldControl(this, width - 2 * kColumn - 4 * kGap, height, GetBuilder().GetIdGenerator().Reserve(1));
-  field_->SetXPos(kColumn + 2 * kGap);
-  field_->SetYPos(top);
+  const float bound = layout.GetLeftBoundActionScreen();
+  const float gap = layout.GetHorizontalGap();
+  const float bar = layout.GetStatusBarHeight();
+  const float top = bar + layout.GetUpBound();
+  const float button = std::min(kColumn, (GetHeight() - top - 7) / GuidancePanelBase::kButtonCount);
+  left_->Init(*this, bound, top, button);
+  field_ = new CKP4HGFieldControl(this, width - 2 * kColumn - 2 * bound - 2 * gap, GetHeight() - bar,
+                                  GetBuilder().GetIdGenerator().Reserve(1));
+  field_->SetXPos(bound + gap + kColumn);
+  field_->SetYPos(bar - layout.GetUpBound());
   field_->onViewMode = [this](int mode) { left_->ShowViewMode(mode); };
   field_->SetScreen(this);
-  right_->Init(*this, width - kColumn - kGap, top, button);
+  right_->Init(*this, width - bound - kColumn, top, button);
 
   HydroGuidance::LoadColors(Session().State().settings);
   Session().RenewStore();

@@ -326,6 +326,20 @@ TEST_F(HydroScreensTest, TheLeftColumnIsClosePackedAndTheRightOneAPixelApart) {
   }
 }
 
+TEST_F(HydroScreensTest, TheViewFillsTheScreenUnderTheStatusBarBetweenTheColumns) {
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  const auto& field = Hydro()->GetFieldControl();
+  const float width = Hydro()->GetWidth(), height = Hydro()->GetHeight();
+  // The theme's bounds: left 8, up 4, gap 8, status bar 56.
+  EXPECT_EQ(56, field.GetRelXPos());
+  EXPECT_EQ(52, field.GetRelYPos());
+  EXPECT_EQ(width - 80 - 16 - 16, field.GetWidth());
+  EXPECT_EQ(height - 56, field.GetHeight());
+  EXPECT_EQ(8, Hydro()->GetControlPanelLeft().Button(0)->GetRelXPos());
+  EXPECT_EQ(width - 8 - 40, Hydro()->GetControlPanel().Button(0)->GetRelXPos());
+}
+
 TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame) {
   Show(127);
   ASSERT_NE(Hydro(), nullptr);
