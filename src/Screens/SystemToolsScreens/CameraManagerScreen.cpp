@@ -60,7 +60,11 @@ void SetFrameOpaque(bool on) {
 
 CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 500, 260, 256, 192, 0, 3);
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine.SetFirstOption(true);
+  // No caption in the bottom line: this screen shows no hints there (the window's hint flag is
+  // cleared below).
+  bottomLine.SetSecondOption(false);
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());

@@ -7,6 +7,7 @@
 
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -131,6 +132,15 @@ TEST_F(CameraManagerScreenTest, TwoButtonsApartEndAboveTheBottomLine) {
   EXPECT_EQ(experimental->GetRelYPos(), calibration->GetRelYPos() + calibration->GetHeight() + 30);
   EXPECT_LE(experimental->GetAbsYPos() + experimental->GetHeight(), 440);
   EXPECT_EQ(Find<CGUIObject>("Camera StakeOut"), nullptr);
+}
+
+TEST_F(CameraManagerScreenTest, TheBottomLineShowsNoCaptionOverThePreview) {
+  Open(CameraManagerScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_TRUE(Screen()->GetBottomLineButtons().firstOption);
+  EXPECT_FALSE(Screen()->GetBottomLineButtons().secondOption);
+  ASSERT_NE(manager_->GetBottomLine(), nullptr);
+  EXPECT_TRUE(manager_->GetBottomLine()->GetCaptionLabel()->IsInvisible());
 }
 
 }  // namespace
