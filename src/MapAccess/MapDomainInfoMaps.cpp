@@ -5,6 +5,7 @@
 
 #include "MapAccess/Domain/DomainConversions.h"
 #include "MapAccess/MapDomainInfo.h"
+#include "MapDatabase/Repositories/MapDomainConstants.h"
 
 namespace _Map_Domain_Model_ {
 
@@ -39,8 +40,11 @@ bool MapDomainInfo::CreateMap(const std::string& name, const std::string& briefN
   // is a refusal, as the SQL store gives it. A success here had the callers go on to fill the map
   // that stayed current (its coordinate system, a localisation's layers) as if it were the new one.
   if (controller.FindMapManager(name)) return false;
-  // One creation for both sides' maps: the same folders, schema, map row and default layers.
-  if (!controller.CreateMap(name, briefName) || !controller.ChooseCurMapByName(name)) return false;
+  // One creation for both sides' maps: the same folders, schema, map row and ten layers; a map
+  // made here draws its layers in opaque red until the surveyor picks a colour.
+  if (!controller.CreateMap(name, briefName, ::MapDomainModel::kNewMapLayerColour) ||
+      !controller.ChooseCurMapByName(name))
+    return false;
   return WriteMetaDataTo(CurrentMapRepository());
 }
 

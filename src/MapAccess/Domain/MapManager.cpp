@@ -23,8 +23,9 @@ bool MapManager::Open() {
 
 bool MapManager::HasName(const std::string& name) const { return map_ && map_->GetName() == name; }
 
-bool MapManager::CreateMap(const std::string& name, const std::string& briefName) {
-  if (!repository_->CreateNewMap(name, briefName)) return false;
+bool MapManager::CreateMap(const std::string& name, const std::string& briefName,
+                           std::optional<std::uint32_t> layerColour) {
+  if (!repository_->CreateNewMap(name, briefName, layerColour)) return false;
   return Open();
 }
 

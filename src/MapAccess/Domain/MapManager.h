@@ -3,7 +3,9 @@
 // "data.db3". Every operation forwards to the repository; multi-row writes are the repository's
 // single transactions, so a failure leaves nothing half written.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,9 @@ class MapManager {
   boost::shared_ptr<MapStructure::Map> GetMap() const { return map_; }
   // Byte for byte against the held row's name.
   bool HasName(const std::string& name) const;
-  // A new file with the schema, the map row and the ten default layers (one transaction).
-  bool CreateMap(const std::string& name, const std::string& briefName);
+  // A new file with the schema, the map row and the ten default layers (one transaction), their
+  // styles in `layerColour` or, without one, the layer's own default style.
+  bool CreateMap(const std::string& name, const std::string& briefName, std::optional<std::uint32_t> layerColour);
   bool SetParameter(const std::string& name, const std::string& value);
 
   // --- resources and the map's folder ---

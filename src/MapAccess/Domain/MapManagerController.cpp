@@ -137,7 +137,8 @@ bool MapManagerController::InitCurMap() {
   return CreateMap(kStartMapName, kStartMapBriefName) && ChooseCurMapByName(kStartMapName);
 }
 
-bool MapManagerController::CreateMap(const std::string& name, const std::string& briefName) {
+bool MapManagerController::CreateMap(const std::string& name, const std::string& briefName,
+                                     std::optional<std::uint32_t> layerColour) {
   if (!general_ || !IsPlainMapName(name) || FindMapManager(name)) return false;
   boost::shared_ptr<MapStructure::GeneralMap> registered;
   if (general_->ReadMapByName(name, &registered)) return false;
@@ -146,7 +147,7 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
   if (fs::exists(HostPath(folder + L"/data.db3"), error)) return false;
   if (!CreateMapDirectories(folder)) return false;
   auto manager = boost::make_shared<MapManager>(folder);
-  if (!manager->CreateMap(name, briefName)) return false;
+  if (!manager->CreateMap(name, briefName, layerColour)) return false;
   // The general row follows only once the map's own file committed.
   const bool added = general_->AddMap(*manager->GetMap());
   bool ok = added;

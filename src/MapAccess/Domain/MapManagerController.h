@@ -10,7 +10,9 @@
 // the SQL side's cross-map lookups find it.
 
 #include <map>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +58,10 @@ class MapManagerController {
   // The map marked current, else the new map "new map" ("NMA"), made current.
   bool InitCurMap();
   // A new map in its own folder, registered, with the general metadata copied; not current.
-  // False for a name that is not a plain folder name or that a map already has.
-  bool CreateMap(const std::string& name, const std::string& briefName);
+  // False for a name that is not a plain folder name or that a map already has. The layers take
+  // `layerColour`, or without one the layer's own default style (as the start map's do).
+  bool CreateMap(const std::string& name, const std::string& briefName,
+                 std::optional<std::uint32_t> layerColour = std::nullopt);
   const Managers& OpenMaps() const { return managers_; }
 
   // --- deleting and renaming ---

@@ -100,6 +100,13 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   ASSERT_TRUE(Maps().CreateMap("Later", "L"));
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1"));
   EXPECT_EQ("Later", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+  // The start map's layers keep the layer's default style; a map made on the create screen
+  // draws them red.
+  MapsDbTest::FileLook start(MapsRoot() / "new map" / "data.db3");
+  EXPECT_EQ(10, start.Int("SELECT COUNT(*) FROM Styles WHERE Color = -16776961 AND Font = 'FNT_16' AND Flags = 65535"));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Red", L"R")));
+  MapsDbTest::FileLook red(MapsRoot() / "Red" / "data.db3");
+  EXPECT_EQ(10, red.Int("SELECT COUNT(*) FROM Styles WHERE Color = -65536"));
 }
 
 TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpened) {

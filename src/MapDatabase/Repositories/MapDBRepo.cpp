@@ -112,7 +112,8 @@ void MapDBRepo::NoteMember(const boost::uuids::uuid& setId, std::int64_t number)
   if (known != highestMember.end()) known->second = std::max(known->second, number);
 }
 
-bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefName) {
+bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefName,
+                             std::optional<std::uint32_t> layerColour) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return false;
   MapsDb::MapDb store;
@@ -133,8 +134,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
       layer.SetLayerNum(number);
       layer.SetMapID(map->GetID());
       layer.SetCoordSysID(map->GetCoordSysID());
-      // A new map draws its layers in opaque red until the surveyor picks a colour.
-      layer.Style.SetColor(static_cast<std::int32_t>(kNewMapLayerColour));
+      if (layerColour) layer.Style.SetColor(static_cast<std::int32_t>(*layerColour));
       ok = AddLayer(layer);
     }
     ok = ok && scope.Commit();

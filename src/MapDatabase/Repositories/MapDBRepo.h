@@ -10,12 +10,16 @@
 // nothing half written. Callers may open a transaction around several operations with
 // `uorm::common::TransactionScope`.
 
+#include <cstdint>
+#include <optional>
+
 #include "MapDatabase/Repositories/CodeAttribute.h"
 #include "MapDatabase/Repositories/Coordinate.h"
 #include "MapDatabase/Repositories/CoordinateSystem.h"
 #include "MapDatabase/Repositories/CurrentTime.h"
 #include "MapDatabase/Repositories/Layer.h"
 #include "MapDatabase/Repositories/Map.h"
+#include "MapDatabase/Repositories/MapDomainConstants.h"
 #include "MapDatabase/Repositories/Parameter.h"
 #include "MapDatabase/Repositories/PolyShapeComponent.h"
 #include "MapDatabase/Repositories/Resource.h"
@@ -64,8 +68,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // --- initialisation ---
   // A new file in the folder with the schema, its parameters, the default coordinate system and
   // the map's own row (the SQL store's creation), then the ten layers "Layer 0" to "Layer 9" in
-  // the map's coordinate system. False (and no file) when any step failed.
-  bool CreateNewMap(const std::string& name, const std::string& briefName);
+  // the map's coordinate system, their styles in `layerColour` (none: the layer's own default
+  // style). False (and no file) when any step failed.
+  bool CreateNewMap(const std::string& name, const std::string& briefName,
+                    std::optional<std::uint32_t> layerColour = kNewMapLayerColour);
 
   // --- reads ---
   boost::shared_ptr<MapStructure::Map> ReadMapRow();
