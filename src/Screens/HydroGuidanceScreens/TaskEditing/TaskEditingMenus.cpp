@@ -70,6 +70,7 @@ class AddMenuScreen : public CKP4BaseScreen {
     GridLayout& grid = builder->GetGrid();
     builder->PushColumnWidth(layout.GetButtonWidthThreeQuarters());
     builder->PushRowHeight(layout.GetButtonHeight());
+    grid.defaultAlignment = 2;  // centred
     for (const MenuRow& row : rows) {
       if (row.screen != 0)
         builder->AddMenuButton(Text(row.caption, context), row.screen);

@@ -244,6 +244,13 @@ TEST_F(TaskEditingScreensTest, AddMenusNameTheirKindAndStartTheBrowserInTheGuida
   Show(132);
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Make From Recorded Path", L"Load From file",
                                                    L"Parallel To Existing", L"Through Existing Points"}));
+  // The rows are centred: as much room left of each button as right of it.
+  for (const wchar_t* caption : {L"Make From Recorded Path", L"Through Existing Points"}) {
+    CKP4ButtonControl* button = Button(caption);
+    ASSERT_NE(button, nullptr);
+    const float before = button->GetRelXPos(), after = Current()->GetWidth() - before - button->GetWidth();
+    EXPECT_NEAR(before, after, 1.0f) << Util::WideToUtf8(caption);
+  }
   Press(L"Load From file");
   EXPECT_EQ(CurrentId(), 141);
   EXPECT_EQ(Value(hc::kCreateCurve), L"3");
