@@ -2,6 +2,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/ContextTexts.h"
@@ -15,10 +16,10 @@ namespace {
 
 const Localization::ContextTexts Text(L"Map View");
 
-// A command button showing the command's own caption.
-void AddOwnCaptionButton(ScreenBuilder& builder, Commands::BasicCommand* command) {
-  const Localization::TranslatedText caption = command->GetCaption();
-  builder.AddCommandButton(caption, CGUICommandPtr(command), nullptr);
+// A command button showing the command's own caption and picture.
+void AddOwnCaptionButton(ScreenBuilder& builder, const CGUICommandPtr& command) {
+  auto* shown = dynamic_cast<Commands::BasicCommand*>(command.get());
+  builder.AddIconCommandButton(shown ? shown->GetCaption() : Localization::TranslatedText(), 0, 0, command, nullptr);
 }
 
 const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &CreateScreen<MapViewScreen>, 8, 0);
@@ -28,13 +29,13 @@ const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &C
 MapViewScreen::MapViewScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddCommandButton(Text(L"Draw"), CGUICommandPtr(Commands::MakeDrawScreenCommand()), nullptr);
-  AddOwnCaptionButton(*builder, new Commands::ViewAttributesCommand);
+  AddOwnCaptionButton(*builder, CGUICommandPtr(Commands::MakeDrawScreenCommand()));
+  AddOwnCaptionButton(*builder, CGUICommandPtr(new Commands::ViewAttributesCommand));
   grid.NextRow();
-  AddOwnCaptionButton(*builder, new Commands::ShowMapPointsCommand);
+  AddOwnCaptionButton(*builder, CGUICommandPtr(new Commands::ShowMapPointsCommand));
   builder->AddValueButtonWithTemplate(Text(L"Cursor Motion"), "Stng/Common/MapDraw/CursorMotion", 0, nullptr);
   grid.NextRow();
-  AddOwnCaptionButton(*builder, new Commands::EditLayersCommand);
+  AddOwnCaptionButton(*builder, CGUICommandPtr(new Commands::EditLayersCommand));
   builder->AddBoundCheckBox(Text(L"Current Position"), "Stng/Maps/Draw/IsShowGpsPos");
   grid.SetRowGapNormal();
   grid.NextRow();

@@ -7,6 +7,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/MapScreens/KP4LocksScreen.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/MapScreens/MapViewScreen.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
 
@@ -53,6 +54,22 @@ TEST_F(LocksAndMapViewScreensTest, LocksShowTheirSettingsAndATapChangesOnlyItsOw
     EXPECT_EQ(Value(kLockUserInput), state.lockInput) << "the other lock stays";
     manager_->SwitchToScreen(kOpenerId, nullptr, 0);
     RunUntilIdle();
+  }
+}
+
+// The four buttons are the map commands' own: each shows its command's caption and picture.
+TEST_F(LocksAndMapViewScreensTest, MapViewCommandButtonsShowTheirCommandsPictures) {
+  ASSERT_NE(Show<MapViewScreen>(MapViewScreen::kScreenId), nullptr);
+  const struct {
+    const char* caption;
+    ImageResource_t image;
+  } buttons[] = {{"Draw", ImageResource_t(885)}, {"View Attributes", ImageResource_t(878)},
+                 {"Points List", ImageResource_t(875)}, {"Layers", ImageResource_t(874)}};
+  for (const auto& b : buttons) {
+    auto* button = Control<CKP4IconButtonControl>(b.caption);
+    ASSERT_NE(button, nullptr) << b.caption;
+    ASSERT_NE(button->GetIconImage(), nullptr) << b.caption;
+    EXPECT_EQ(button->GetIconImage()->GetImage(), b.image) << b.caption;
   }
 }
 
