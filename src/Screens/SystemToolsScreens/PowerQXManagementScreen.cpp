@@ -28,7 +28,7 @@ PowerQXManagementScreen::PowerQXManagementScreen(const ScreenCreateArgs& args) :
   const std::vector<PowerLine> lines = {kGnss, kUhf, kWinCe, kGsm, kComm, kBtWifi, kBt, kWifi};
   boxes_ = AddPowerLines(*builder, lines, kContext, false);
   for (CKP4CheckBoxControl* led : AddBackLeds(*builder, kContext)) boxes_.push_back(led);
-  AddRows(*builder, {MenuButton(L"Tuning MCU", kTuningMcuScreenId).Break()}, kContext);
+  AddRows(*builder, {ArrowButton(L"Tuning MCU", kTuningMcuScreenId).Break()}, kContext);
   // This board switches only the two radios; the rest is shown as it stands.
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     const bool editable = i < lines.size() && (std::string(lines[i].setting) == kUhf.setting ||

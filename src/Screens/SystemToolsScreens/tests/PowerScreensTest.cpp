@@ -1,6 +1,8 @@
 // The power screens: which lines each device kind shows, what is greyed out and cannot be
 // changed, the brightness sliders' range, and that the device screens need the extended mode.
 
+#include "Controls/Base/StyleValues.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
@@ -62,8 +64,18 @@ TEST_F(SystemToolsScreensTest, PowerQXManagerChangesOnlyTheRadios) {
     Press(c.caption);
     EXPECT_EQ(Value(c.setting) != before, c.editable) << c.caption;
   }
+  // "Tuning MCU" is an arrow button, as the menus' entries that open a screen are.
+  auto* tuning = Find<CKP4ButtonControl>("Tuning MCU");
+  ASSERT_NE(tuning, nullptr);
+  const TextStyleValues tuningText = tuning->GetNormalTextStyle();
+  const bool tuningArrow = tuning->GetShowArrow();
   Press("Tuning MCU");
   EXPECT_EQ(Current()->GetScreenId(), PowerQXManagementScreen::kTuningMcuScreenId);
+  Open(239);
+  auto* reference = Find<CKP4ButtonControl>("Managers");
+  ASSERT_NE(reference, nullptr);
+  EXPECT_TRUE(tuningText == reference->GetNormalTextStyle());
+  EXPECT_EQ(tuningArrow, reference->GetShowArrow());
 }
 
 TEST_F(SystemToolsScreensTest, PowerOptionsWritesTheAutoStart) {
