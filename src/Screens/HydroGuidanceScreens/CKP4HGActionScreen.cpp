@@ -91,7 +91,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   environment.view = field_;
   HydroGuidanceCommands::SetEnvironment(&environment);
   // The file screens start from the guidance folder after every construction.
-  HydroGuidanceCommands::WriteSetting(HydroGuidanceCommands::kCurrentFolder, HydroGuidanceCommands::DataFolder() + L"/Guidance");
+  HydroGuidanceCommands::WriteSetting(HydroGuidanceCommands::kCurrentFolder, HydroGuidanceCommands::DataFolder() + L"\\Guidance");
 }
 
 CKP4HGActionScreen::~CKP4HGActionScreen() {

@@ -81,7 +81,7 @@ class AddMenuScreen : public CKP4BaseScreen {
     }
     grid.Arrange();
     hc::WriteSetting(hc::kCreateCurve, std::to_wstring(kind));
-    hc::WriteSetting(hc::kCurrentFolder, hc::DataFolder() + L"/Guidance");
+    hc::WriteSetting(hc::kCurrentFolder, hc::DataFolder() + L"\\Guidance");
   }
 };
 

@@ -158,6 +158,9 @@ TEST_F(HydroScreensTest, TheTitleIsTheFieldNameAndActivationShowsTheTaskInTheSta
   Show(127);
   ASSERT_NE(Hydro(), nullptr);
   EXPECT_EQ(L"North Basin", Hydro()->GetTitle().ToWide());
+  // The file screens start from the guidance folder, written as the device writes its paths.
+  EXPECT_EQ(fs::path(root_ + "/data").wstring() + L"\\Guidance",
+            Settings::GetValueTextById("Stng/HydroGuidance/Files/CurDir"));
   EXPECT_EQ(L"Unnamed", HydroGuidanceScreens::HydroSession::Instance().title) << "what the status bar was given";
   Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", L"", 0);
 }

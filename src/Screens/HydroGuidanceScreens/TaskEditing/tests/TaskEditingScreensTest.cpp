@@ -239,7 +239,7 @@ TEST_F(TaskEditingScreensTest, AddMenusNameTheirKindAndStartTheBrowserInTheGuida
     Write(hc::kCurrentFolder, L"/elsewhere");
     Show(id);
     EXPECT_EQ(Value(hc::kCreateCurve), kind) << id;
-    EXPECT_EQ(Value(hc::kCurrentFolder), fs::path(dir_ + "/data").wstring() + L"/Guidance") << id;
+    EXPECT_EQ(Value(hc::kCurrentFolder), fs::path(dir_ + "/data").wstring() + L"\\Guidance") << id;
   }
   Show(132);
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Make From Recorded Path", L"Load From file",
