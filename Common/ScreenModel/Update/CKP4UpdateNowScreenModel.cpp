@@ -280,12 +280,10 @@ int CKP4UpdateNowScreenModel::StartReset() {
 
 int CKP4UpdateNowScreenModel::StartManualUpdate() {
   if (!sources_.updateManager) return 1;
-  ApplicationMap chosen;
-  {
-    ModelLock lock(*this);
-    for (const auto& entry : applications) chosen.emplace(entry.first, entry.second);
-  }
-  return sources_.updateManager->ManualUpdate(chosen, ApplicationsCallback());
+  // No model lock: the GUI thread must not wait for an event handler. The manager copies the
+  // collection only once it has taken the request, and only a running request's handlers write
+  // it; the manager lets a request go after its last handler.
+  return sources_.updateManager->ManualUpdate(applications, ApplicationsCallback());
 }
 
 void CKP4UpdateNowScreenModel::doOnModuleEvent(const IModuleEvent& event) {

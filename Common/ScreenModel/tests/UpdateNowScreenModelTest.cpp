@@ -501,4 +501,31 @@ TEST_F(UpdateNowModelTest, ARequestRunsFromItsStartUntilTheManagersThreadIsIdle)
   EXPECT_FALSE(watching.IsRequestRunning());
 }
 
+// The three requests are made on the GUI thread while an event handler may hold the model's lock:
+// none of them waits for it, and a refused one answers 1.
+TEST_F(UpdateNowModelTest, RequestsTakeNoModelLockAndARefusedOneAnswersOne) {
+  Modules::UpdateSoftware::WQKP4UpdateManager manager{Modules::UpdateSoftware::StrategyEnvironment{}};
+  UpdateNowModelSources sources = Sources();
+  sources.updateManager = &manager;
+  Model requesting(sources);
+  ASSERT_TRUE(manager.TryBeginRequest()) << "another request runs";
+
+  std::promise<void> locked, answered;
+  std::thread handler([&] {
+    Util::TSynch<CSynchModuleEventListener>::ScopedLock lock(requesting);
+    locked.set_value();
+    answered.get_future().wait();
+  });
+  locked.get_future().wait();
+  EXPECT_EQ(requesting.UpdateNow(), 1);
+  EXPECT_EQ(requesting.Reset(), 1);
+  requesting.CheckForUpdates();
+  answered.set_value();
+  handler.join();
+  EXPECT_TRUE(requesting.updateServiceClientState.IsFinished()) << "a refused check leaves the state";
+
+  manager.Start(Modules::UpdateSoftware::WQKP4UpdateManager::kReset);
+  ASSERT_TRUE(manager.Close(std::chrono::seconds(10)));
+}
+
 }  // namespace
