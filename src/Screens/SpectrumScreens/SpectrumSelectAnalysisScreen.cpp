@@ -45,6 +45,7 @@ SpectrumSelectAnalysisScreen::SpectrumSelectAnalysisScreen(const ScreenCreateArg
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeight());
+  grid.UseSmallGap();
   builder->AddBoundCheckBox(SpectrumScreenTexts::Caption(L"Internal/External antenna", kContext), kAntenna);
   grid.NextRow();
   builder->AddBoundCheckBox(SpectrumScreenTexts::Caption(L"In Band Interference Rejection", kContext), kIbir);

@@ -319,7 +319,16 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
   Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"off");
   Set("Stng/Gnss/Spectrum/Analysis/IBIR", L"off");
   Set("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether", L"on");
-  ASSERT_NE(Show<SpectrumSelectAnalysisScreen>(SpectrumScreenIds::kSelectAnalysis), nullptr);
+  auto* select = Show<SpectrumSelectAnalysisScreen>(SpectrumScreenIds::kSelectAnalysis);
+  ASSERT_NE(select, nullptr);
+  // The two boxes stand the style's small gap apart.
+  const GridLayout& grid = select->GetBuilder().GetGrid();
+  ASSERT_EQ(grid.GetRows().size(), 2u);
+  const CGUIObject* antennaBox = grid.GetRows().begin()->second.at(0).control;
+  const CGUIObject* ibirBox = grid.GetRows().rbegin()->second.at(0).control;
+  ASSERT_TRUE(antennaBox && ibirBox);
+  EXPECT_FLOAT_EQ(ibirBox->GetRelYPos() - (antennaBox->GetRelYPos() + antennaBox->GetHeight()),
+                  grid.Metrics().GetVerticalGapSmall());
   Run(Current()->GetBottomLineButtons().right.command);
   RunSlide();
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSummaryAverage);
