@@ -67,8 +67,8 @@ bool MapManagerController::Initialize(const std::wstring& dataFolder,
   managers_.clear();
   current_.reset();
   general_ = boost::make_shared<GeneralMapManager>(mapsFolder_);
+  // A refused general database is told by the result alone; the maps it lists stay unopened.
   const bool opened = general_->Open();
-  if (!opened) Log(L"the general maps database in " + mapsFolder_ + L" is not available");
   OpenAllMaps();
   return opened;
 }

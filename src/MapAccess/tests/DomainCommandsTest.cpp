@@ -12,6 +12,9 @@
 #include "CurrentMapFixture.h"
 #include "MapAccess/Domain/MapManagerController.h"
 #include "MapDatabase/Repositories/CurrentTime.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -107,6 +110,16 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Red", L"R")));
   MapsDbTest::FileLook red(MapsRoot() / "Red" / "data.db3");
   EXPECT_EQ(10, red.Int("SELECT COUNT(*) FROM Styles WHERE Color = -65536"));
+}
+
+TEST(MapManagerControllerTest, ARefusedGeneralDatabaseIsToldByTheResultAlone) {
+  MapsDbTest::TempFolder folder;
+  // A folder where the general database's file belongs: SQLite cannot open it.
+  fs::create_directories(folder.Path() / "Maps" / "GenMapsData.db3");
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
+  ::MapDomainModel::MapManagerController maps;
+  EXPECT_FALSE(maps.Initialize(Util::Utf8ToWide(folder.Path().string()), nullptr));
+  EXPECT_EQ(std::wstring::npos, log.Text().find(L"MapManagerController ")) << log.Text();
 }
 
 TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpened) {
