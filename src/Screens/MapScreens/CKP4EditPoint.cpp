@@ -145,6 +145,8 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
 
   positions_ = ComputePositions(model);
   grid.UseZeroGap();
+  // Half-height rows: target, actual, difference and the system fit above the bottom line.
+  builder->PushRowHeight(layout.GetButtonHeightHalf());
   if (positions_.target.valid && positions_.actual.valid) {
     AddBlock(L"Target", positions_.target);
     AddBlock(L"Actual", positions_.actual);
@@ -162,6 +164,7 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
   builder->AddLabelSized(Localization::TranslatedText(eC_String(anyPosition ? positions_.systemName : std::wstring())),
                          &blue.Storage(), false);
   builder->PopColumnWidth();
+  builder->PopRowHeight();
   grid.NextRow();
   grid.Arrange();
 }

@@ -281,6 +281,15 @@ TEST_F(PointScreensTest, TargetAndActualShowTheirDifferenceOnTheEllipsoid) {
   EXPECT_EQ(shown.difference.texts[2], up);
   EXPECT_NE(up.find(L"m"), std::wstring::npos) << up;
   EXPECT_FALSE(shown.systemName.empty());
+  // Four half-height rows, the last one above the bottom line.
+  auto* system = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject("Coordinate System"));
+  auto* target = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject("Target"));
+  ASSERT_TRUE(system && target);
+  EXPECT_FLOAT_EQ(system->GetHeight(), target->GetHeight());
+  EXPECT_FLOAT_EQ(system->GetAbsYPos() - target->GetAbsYPos(), 3 * target->GetHeight());
+  auto* previous = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject("Previous"));
+  ASSERT_NE(previous, nullptr);
+  EXPECT_FLOAT_EQ(target->GetHeight(), previous->GetHeight() / 2);
 }
 
 TEST_F(PointScreensTest, AFailedStoreOnLeavingIsShownAndTheEditsStay) {
