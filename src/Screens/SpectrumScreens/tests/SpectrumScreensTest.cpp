@@ -40,6 +40,7 @@
 #include "Services/FtpPusher/FtpServerSettings.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Text/GuidConversion.h"
+#include "Utils/Text/TextConversion.h"
 #include "SpectrumFixtures.h"
 #include "SpectrumModel/GnssAnalysisSnapshot.h"
 #include "SpectrumModel/SpectrumCalibration.h"
@@ -261,6 +262,30 @@ TEST_F(SpectrumScreensTest, SummaryAverageWithoutAStoredTestShowsItsHeaderOnly) 
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kAnalyzer);
 }
 
+// The chosen stored test's bands averaged over all its measurements, under its description; a
+// band the test never measured (GPS L5 here) keeps its row empty.
+TEST_F(SpectrumScreensTest, SummaryAverageShowsTheChosenTestsBandMeans) {
+  MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
+  const auto factory = MapAccess::GetMapCommandFactory();
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
+  const GUID stored = SpectrumScreens::StoreGalleryTests();
+  ASSERT_NE(stored, GUID{});
+  Set("Stng/Gnss/Spectrum/Analysis/SpectraID", Util::GuidToBracedWString(stored).c_str());
+  auto* screen = Show<SpectrumAverageScreen>(SpectrumScreenIds::kSummaryAverage);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(screen->GetDescription().find(L"Rover 7"), std::wstring::npos) << Util::WideToUtf8(screen->GetDescription());
+  ASSERT_EQ(screen->GetRowCount(), 5);
+  EXPECT_EQ(screen->GetCellText(0, 0), L"GPS L1");
+  EXPECT_EQ(screen->GetCellText(0, 1), L"12.5");
+  EXPECT_EQ(screen->GetCellText(2, 1), L"");
+  EXPECT_EQ(screen->GetCellText(3, 0), L"GLN L1");
+  EXPECT_EQ(screen->GetCellText(3, 1), L"13.3");
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+}
+
 // Before a row is chosen both commands act on the all-zero test: "Select" stores it and opens
 // "Select Analysis", "Delete" deletes nothing.
 TEST_F(SpectrumScreensTest, SpectrumFilesWithoutAChosenTestActsOnTheZeroTest) {
@@ -332,6 +357,7 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
   Run(Current()->GetBottomLineButtons().right.command);
   RunSlide();
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSummaryAverage);
+  EXPECT_TRUE(Current()->GetScreenArgs()) << "the average is opened with the screen-task arguments";
   EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"));
 
   Set("Stng/Gnss/Spectrum/Analysis/IntExtAnt", L"on");
