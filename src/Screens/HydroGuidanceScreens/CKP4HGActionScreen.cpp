@@ -157,7 +157,7 @@ void CKP4HGActionScreen::ToggleViewMode() { field_->SwitchViewMode(); }
 
 bool CKP4HGActionScreen::HandlesKeys() const {
   const CGUIObject* focus = CGUIFocus::GetFocussedObject();
-  return !focus || focus == this || focus->IsDescendantOf(this);
+  return focus && (focus == this || focus->IsDescendantOf(this));
 }
 
 HydroGuidanceScreens::SimulatedVessel CKP4HGActionScreen::TakeVessel() const {

@@ -8,6 +8,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Guidance/EngineParameters.h"
@@ -181,6 +182,18 @@ TEST_F(HydroScreensTest, SimulatorKeysOnlyWhileTheSimulatorRunsAndTheEventKeyPla
   ASSERT_EQ(before + 1, State().task.specialPoints.size());
   EXPECT_EQ(0u, State().task.specialPoints.back().name.rfind(L"Event Point ", 0));
   EXPECT_EQ(CurrentId(), 127) << "the action key never leaves the screen here";
+}
+
+TEST_F(HydroScreensTest, KeysGoToTheBaseHandlerWhileTheFocusIsOutsideTheScreen) {
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  const std::size_t before = State().task.specialPoints.size();
+  CGUIFocus::SetFocussedObject(nullptr);
+  Hydro()->OnKeyDown(CKP4HGActionScreen::kEventKey);
+  EXPECT_EQ(before, State().task.specialPoints.size()) << "no focus is no focus inside the screen";
+  CGUIFocus::SetFocussedObject(&Hydro()->GetFieldControl());
+  EXPECT_TRUE(Hydro()->OnKeyDown(CKP4HGActionScreen::kEventKey));
+  EXPECT_EQ(before + 1, State().task.specialPoints.size());
 }
 
 TEST_F(HydroScreensTest, ANonUtmSystemRaisesTheBlinkingWarning) {
