@@ -219,6 +219,19 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_FALSE(done);
   EXPECT_EQ(1u, EventsOf(factory->GetShapeCommands()->DeleteShape(uuid{{9, 9, 9}}), &done).size());
   EXPECT_FALSE(done);
+  // A refused name writes nothing, and the event is published all the same.
+  auto refused = NewShape(_DB_Specs_::e_Point, L"P1\nP2");
+  auto added = EventsOf(factory->GetShapeCommands()->AddShape_CurMap(refused, nullptr), &done);
+  EXPECT_FALSE(done);
+  ASSERT_EQ(1u, added.size());
+  EXPECT_EQ(ObjectAdded, added[0]->GetEventType());
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name LIKE 'P1%'"));
+  auto badRename = boost::make_shared<ShapeObject>();
+  badRename->ID.Load(point);
+  badRename->Name = std::wstring(L"Pt\0", 3);
+  EXPECT_EQ(1u, EventsOf(factory->GetShapeCommands()->UpdateShape(badRename, false, false, false), &done).size());
+  EXPECT_FALSE(done);
+  EXPECT_EQ("Again", Site().Text("SELECT Name FROM GeometryObjects WHERE ID = " + Hex(point)));
   ASSERT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(point)));
   EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Objects WHERE ID = " + Hex(point)));
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM Coords"));
