@@ -196,6 +196,7 @@ TEST_F(HydroTaskEditingScenario, ATrackFromAFileASnakeFromPointsTheTrackDeletedA
   PickRow(0);
   ASSERT_TRUE(session_->Tap("Edit").Ok());
   ASSERT_EQ(Screen(), kEditCurve);
+  EXPECT_EQ(session_->Value(session_->CurrentScreenObject(), "Title"), "Edit Track") << "the status bar names the kind";
   ASSERT_TRUE(session_->Tap("Delete Track").Ok());
   // The question's "Yes", to the right of the focused "No".
   ASSERT_TRUE(Run("PressHardwareKey(RIGHT)").Ok());

@@ -47,11 +47,14 @@ CKP4HGCutTrackScreen::CKP4HGCutTrackScreen(const ScreenCreateArgs& args)
 
 CKP4HGCutTrackScreen::~CKP4HGCutTrackScreen() { life_->alive = false; }
 
-eC_String CKP4HGCutTrackScreen::GetTitle() const {
-  return eC_String(ByKind(kind_, L"Trim Track", L"Trim Comm Line", L"Trim Border"));
+std::wstring CKP4HGCutTrackScreen::StatusTitle() const {
+  return ByKind(kind_, L"Trim Track", L"Trim Comm Line", L"Trim Border");
 }
 
-void CKP4HGCutTrackScreen::OnActivate() { Prepare(); }
+void CKP4HGCutTrackScreen::OnActivate() {
+  ShowStatusTitle(StatusTitle());
+  Prepare();
+}
 
 void CKP4HGCutTrackScreen::Prepare() {
   auto& life = *life_;

@@ -1,6 +1,7 @@
 #pragma once
 // Screen 134 "Trim Track"; see the source for what it does.
 #include <memory>
+#include <string>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/HydroGuidanceScreens/GuardedCommand.h"
@@ -16,7 +17,8 @@ class CKP4HGCutTrackScreen : public CKP4BaseScreen {
   explicit CKP4HGCutTrackScreen(const ScreenCreateArgs& args);
   ~CKP4HGCutTrackScreen() override;
   // Untranslated, by kind: "Trim Track", "Trim Comm Line", "Trim Border".
-  eC_String GetTitle() const override;
+  // What activation puts into the status bar: the kind's own title, as it stands.
+  std::wstring StatusTitle() const;
   void OnActivate() override;
   bool DoClick(eC_Value x, eC_Value y) override;
   bool DoDraw() override;

@@ -54,11 +54,14 @@ CKP4HGEditTrackScreen::CKP4HGEditTrackScreen(const ScreenCreateArgs& args)
 
 CKP4HGEditTrackScreen::~CKP4HGEditTrackScreen() { life_->alive = false; }
 
-eC_String CKP4HGEditTrackScreen::GetTitle() const {
-  return eC_String(ByKind(kind_, L"Edit Track", L"Edit Comm Line", L"Edit Border Line"));
+std::wstring CKP4HGEditTrackScreen::StatusTitle() const {
+  return ByKind(kind_, L"Edit Track", L"Edit Comm Line", L"Edit Border Line");
 }
 
-void CKP4HGEditTrackScreen::OnActivate() { ApplyName(); }
+void CKP4HGEditTrackScreen::OnActivate() {
+  ShowStatusTitle(StatusTitle());
+  ApplyName();
+}
 
 void CKP4HGEditTrackScreen::ApplyName() {
   if (HydroGuidance::Curve* curve = EditedCurve(kind_)) curve->name = hc::ReadSetting(hc::PointFields::kPointName);

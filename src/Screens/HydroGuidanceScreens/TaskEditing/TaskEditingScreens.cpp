@@ -1,10 +1,13 @@
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 
+#include "GuiKit/Object/CGUICompositeObject.h"
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Localization/Translate.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 
 namespace HydroTaskEditing {
@@ -48,6 +51,10 @@ const wchar_t* ByKind(int kind, const wchar_t* track, const wchar_t* pipe, const
   if (kind == HydroGuidance::kPipeKind) return pipe;
   if (kind == HydroGuidance::kBorderKind) return border;
   return track;
+}
+
+void ShowStatusTitle(const std::wstring& text) {
+  if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String(text));
 }
 
 std::wstring ListName(const std::wstring& name) { return name.empty() ? std::wstring(L"--") : name; }

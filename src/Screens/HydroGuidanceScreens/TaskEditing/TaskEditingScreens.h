@@ -35,6 +35,8 @@ HydroGuidance::Curve* EditedCurve(int kind);
 
 // One of three texts by curve kind: pipe (4), border (5), track (any other).
 const wchar_t* ByKind(int kind, const wchar_t* track, const wchar_t* pipe, const wchar_t* border);
+// Puts the text into the status bar as it stands (the bar the screen manager filled from the title).
+void ShowStatusTitle(const std::wstring& text);
 
 // The name shown in a list: the name, or "--" when it is empty.
 std::wstring ListName(const std::wstring& name);

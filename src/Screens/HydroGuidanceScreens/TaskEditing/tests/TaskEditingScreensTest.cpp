@@ -373,7 +373,9 @@ TEST_F(TaskEditingScreensTest, CurveEditorFollowsTheKindAndDeletesAfterTheQuesti
     Write(hc::PointFields::kTmpInd, c.index);
     Write(hc::kTrimStart, L"5");
     Show(139);
-    EXPECT_EQ(Current()->GetTitle().ToWide(), c.title);
+    EXPECT_EQ(Current()->GetTitle().ToWide(), L"Edit Curve") << "the registered title";
+    ASSERT_NE(dynamic_cast<CKP4HGEditTrackScreen*>(Current()), nullptr);
+    EXPECT_EQ(dynamic_cast<CKP4HGEditTrackScreen*>(Current())->StatusTitle(), c.title);
     EXPECT_EQ(Value(hc::kTrimStart), L"40000000");
     Press(L"Add parallel tracks");
     EXPECT_EQ(Value(hc::kParallelTracksSource), c.source) << c.kind;
@@ -443,6 +445,8 @@ TEST_F(TaskEditingScreensTest, TrimScreenSwapsSnapsAndKeepsTheDensifiedStretch) 
   Show(134);
   auto* trim = dynamic_cast<CKP4HGCutTrackScreen*>(Current());
   ASSERT_NE(trim, nullptr);
+  EXPECT_EQ(trim->GetTitle().ToWide(), L"Trim Track");
+  EXPECT_EQ(trim->StatusTitle(), L"Trim Track");
   ASSERT_TRUE(trim->Usable());
   EXPECT_EQ(trim->Points().size(), 52u) << "50 m densified every metre, the 1.5 m segment not";
   EXPECT_EQ(Value(hc::kTrimStart), L"30");
