@@ -65,11 +65,8 @@ void CKP4HGCutTrackScreen::Prepare() {
   if (start < end) std::swap(start, end);
   hc::WriteNumberSetting(hc::kTrimStart, start);
   hc::WriteNumberSetting(hc::kTrimEnd, end);
-  if (!usable_) {
-    life.stretch = {};
-    return;
-  }
-  life.stretch = ChooseTrimStretch(life.points, start, end);
+  // An unusable curve has no stretch: both distances show 0.
+  life.stretch = usable_ ? ChooseTrimStretch(life.points, start, end) : TrimStretch{};
   WriteBack();
 }
 

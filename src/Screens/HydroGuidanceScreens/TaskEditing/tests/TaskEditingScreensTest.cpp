@@ -702,7 +702,11 @@ TEST_F(TaskEditingScreensTest, PreviewsDrawTheKeptStretchGreenAndAnUnusableOneCr
   EXPECT_NE(usable.find("SetForegroundColor 0 255 0 255\nSetLineWidth 3"), std::string::npos) << usable;
   EXPECT_NE(usable.find("SetForegroundColor 190 190 190 255"), std::string::npos) << "the task in grey";
   EXPECT_NE(usable.find("SetForegroundColor 255 0 0 255"), std::string::npos) << "the arrow heads";
+  Write(hc::kTrimStart, L"25");
+  Write(hc::kTrimEnd, L"5");
   const std::string unusable = draw(L"1");
+  EXPECT_EQ(Value(hc::kTrimStart), L"0") << "no stretch on an unusable curve";
+  EXPECT_EQ(Value(hc::kTrimEnd), L"0");
   EXPECT_EQ(unusable.find("SetForegroundColor 190 190 190 255"), std::string::npos) << unusable;
   EXPECT_EQ(unusable.find("SetForegroundColor 0 255 0 255"), std::string::npos) << unusable;
   std::size_t red = 0;
