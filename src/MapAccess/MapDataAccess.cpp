@@ -51,7 +51,11 @@ void WriteVersion(Util::RegistryKey& key, const wchar_t* name, const std::string
 MapDataAccessSettings ReadMapDataAccessSettings() {
   MapDataAccessSettings settings;
   // A boolean setting is on only when it reads "on"; any other text selects the domain model.
-  settings.isOldUormUsed = SettingText("Stng/Common/UormSelector/IsOldUormUsed") == L"on";
+  // Without a settings model (the tools that write maps beside the program) the flag is its
+  // catalogue default, "on", so they write through the stores the program reads by default.
+  settings.isOldUormUsed = Settings::GetSettingObjectModel()
+                               ? SettingText("Stng/Common/UormSelector/IsOldUormUsed") == L"on"
+                               : true;
   settings.organization = SettingText("Stng/Common/System/Organization");
   settings.division = SettingText("Stng/Common/System/Division");
   settings.operatorName = SettingText("Stng/Common/System/Operator");

@@ -61,9 +61,9 @@ TEST_F(MapReadsTest, StartUpMakesTheMapsRootAndWritesBothVersions) {
             DataFolder().lexically_normal());
 }
 
-TEST(MapDataAccessSettingsTest, OnlyAFlagThatReadsOnSelectsTheSqlStores) {
-  // No settings model here: the flag reads as the empty text, which is not "on".
-  EXPECT_FALSE(MapAccess::ReadMapDataAccessSettings().isOldUormUsed);
+TEST(MapDataAccessSettingsTest, WithoutASettingsModelTheFlagIsItsCatalogueDefault) {
+  // No settings model here (as in the tools that write maps): the flag's default, "on".
+  EXPECT_TRUE(MapAccess::ReadMapDataAccessSettings().isOldUormUsed);
 }
 
 TEST_F(MapReadsTest, DomainSideInstallsTheSqlStoreToo_AndOpensTheSameMapsFolder) {
