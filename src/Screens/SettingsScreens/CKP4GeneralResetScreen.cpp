@@ -25,9 +25,8 @@ void ResetToFactorySettings() {
   if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(0);
 }
 
-void CleanNvram() {
-  if (!SettingsScreens::GetDeviceFacts().cleanNvram()) Util::Log("CKP4GeneralResetScreen: NVRAM clean not sent");
-}
+// The receiver is disconnected whether or not it took the command; nothing is left to report.
+void CleanNvram() { SettingsScreens::GetDeviceFacts().cleanNvram(); }
 
 CGUICommandPtr Question(void (*handler)(), const wchar_t* caption, const wchar_t* question, const wchar_t* keep,
                         const wchar_t* act) {

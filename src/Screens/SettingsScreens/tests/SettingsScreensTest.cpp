@@ -22,6 +22,7 @@
 #include "Screens/SettingsScreens/LanguageChoices.h"
 #include "Screens/SettingsScreens/UsageText.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -233,6 +234,22 @@ TEST_F(SettingsScreensTest, NvramCleanIsSentOncePerConfirmationAndNeverOnRefusal
     EXPECT_EQ(nvramCleans_, confirmation);
     EXPECT_EQ(CurrentId(), 290);
   }
+}
+
+TEST_F(SettingsScreensTest, ARefusedNvramCleanGoesBackAndReportsNothing) {
+  int refusals = 0;
+  SettingsScreens::DeviceFacts facts;
+  facts.cleanNvram = [&] { return ++refusals < 0; };
+  SettingsScreens::SetDeviceFacts(facts);
+  Show(290);
+  Press("Clean GNSS Receiver NVRAM");
+  auto* question = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(question, nullptr);
+  TestSupport::LogCapture log;
+  Run(question->GetSecondButton()->GetCommand());  // "Clean"
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(CurrentId(), 290);
+  EXPECT_EQ(log.Text().find(L"NVRAM"), std::wstring::npos) << "the answer of the receiver is not used";
 }
 
 // GNU date is the reference for the long-date picture and the clock; a minute may turn between
