@@ -43,23 +43,6 @@ CKP4Image* CKP4BaseTutorialScreen::AddPageImage(int imageId) {
   return page_;
 }
 
-void CKP4BaseTutorialScreen::OnActivate() {
-  CKP4BaseScreen::OnActivate();
-  HideStatusBar();
-}
-
-void CKP4BaseTutorialScreen::OnDeactivate() {
-  ShowStatusBar();
-  CKP4BaseScreen::OnDeactivate();
-}
-
-void CKP4BaseTutorialScreen::ShowStatusBar() {
-  if (CGUICompositeObject* bar = GetStatusBar()) {
-    bar->SetInvisible(false);
-    bar->SetDisabled(false);
-  }
-}
-
 void CKP4BaseTutorialScreen::HideStatusBar() {
   if (CGUICompositeObject* bar = GetStatusBar()) {
     bar->SetInvisible(true);

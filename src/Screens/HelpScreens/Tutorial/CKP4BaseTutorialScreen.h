@@ -1,9 +1,8 @@
 #pragma once
 // The base of the full-screen picture pages (tutorial and product pages): "Back" and "Next" with
 // the minus and plus icons but no commands (the page sets them), the status bar hidden and out of
-// input while the page is shown, an empty label that can take the focus, and the page picture
-// over the whole display. The window does not bring the bar back by itself when the next screen
-// shows, so a page leaves it shown and usable again when it is left.
+// input while the page is shown (the window's reset before the next switch brings it back), an
+// empty label that can take the focus, and the page picture over the whole display.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
@@ -19,9 +18,6 @@ class CKP4BaseTutorialScreen : public CKP4BaseScreen {
   explicit CKP4BaseTutorialScreen(const ScreenCreateArgs& args);
   ~CKP4BaseTutorialScreen() override;
 
-  void OnActivate() override;
-  void OnDeactivate() override;
-
   static BottomLineButtons MakeBottomLine();
   // The picture stretched over the display, a child of the screen.
   CKP4Image* AddPageImage(int imageId);
@@ -29,7 +25,6 @@ class CKP4BaseTutorialScreen : public CKP4BaseScreen {
 
  protected:
   static void HideStatusBar();
-  static void ShowStatusBar();
 
  private:
   CKP4Image* page_ = nullptr;

@@ -154,6 +154,20 @@ TEST_F(TutorialTest, TheGuidanceRunsZeroToTwelveAndItsFirstBackReturnsToTheMenu)
   EXPECT_EQ(CurrentId(), LearnScreen::kScreenId);
 }
 
+// The page hides the bar once, when built; only the window's reset before the next switch brings
+// it back, so leaving or re-entering the page changes nothing about it.
+TEST_F(TutorialTest, OnlyTheWindowsResetBringsTheStatusBarBack) {
+  Show(434);
+  EXPECT_FALSE(BarShown());
+  EXPECT_TRUE(bar_->IsDisabled()) << "the hidden bar takes no input";
+  Current()->OnDeactivate();
+  EXPECT_FALSE(BarShown());
+  window_->RestoreBars();
+  Current()->OnActivate();
+  EXPECT_TRUE(BarShown());
+  EXPECT_FALSE(bar_->IsDisabled());
+}
+
 TEST_F(TutorialTest, APageIsOnePictureOverTheDisplayAndTheSampleShowsThreeIcons) {
   Show(434);
   auto* page = dynamic_cast<CKP4BaseTutorialScreen*>(Current());
