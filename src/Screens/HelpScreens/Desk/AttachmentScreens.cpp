@@ -255,7 +255,7 @@ void CKP4SupportQAAttachmentsScreen::SelectFile(const std::string& path) {
 }
 
 void CKP4SupportQAAttachmentsScreen::ReloadAvailableAttachments() {
-  Util::Log("--ReloadAvailableAttachments()-begin-", true, HelpScreens::kPollTraceCategory);
+  Util::Log("--ReloadAvailableAttachments()-begin-", true, 0);
   AttachmentModel& model = GetModel();
   std::lock_guard<AttachmentModel> lock(model);
   rows_->RemoveAllRows();

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Generic/LogCapture.h"
 #include "GuiKit/Controls/CGUIIconButton.h"
 #include "Screens/HelpScreens/Desk/AttachmentScreens.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
@@ -86,9 +87,12 @@ TEST_F(AttachmentScreensTest, TheKindButtonsCountTheChosenFilesOfEachKind) {
 
 TEST_F(AttachmentScreensTest, AttachAndDetachMarkTheListedFilesOnceAndAVanishedFileIsRefused) {
   StartWithMedia();
+  TestSupport::LogCapture log;
   Files* files = ShowFiles(NSHelpDeskServiceClasses::kUserImage);
   ASSERT_NE(files, nullptr);
   ASSERT_EQ(files->GetRows().GetNumberOfRows(), 2);
+  EXPECT_NE(log.TextNow().find(L"--ReloadAvailableAttachments()-begin-\n"), std::wstring::npos)
+      << "the reload is in the trace whatever the tick's own lines";
   EXPECT_EQ(CellText(files->GetRows(), 0, 1), L"IMG_1.jpg");
   EXPECT_EQ(ImageOf(*files, 0), 472);
   EXPECT_FALSE(files->GetAttachButton()->IsDisabled());
