@@ -1,6 +1,7 @@
 #include "Screens/Bases/GuidanceDrawing/GuidanceTimeText.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 
 namespace Guidance {
@@ -13,7 +14,9 @@ std::string FormatLocalTime(const std::tm& t) {
 }
 
 std::string FormatLocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
+  // time() reads the kernel's coarse clock, which can trail the one date(1) and
+  // the rest of the system read by a tick; across a second's edge that is a second.
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
   return FormatLocalTime(local);
