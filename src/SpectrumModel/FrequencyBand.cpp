@@ -16,6 +16,10 @@ std::wstring BandDisplayName(int band) {
   return band >= 1 && band <= 6 ? names[band - 1] : kUnknown;
 }
 
+std::wstring GetFrequencyBandName(EFrequencyBand band) { return BandCode(band); }
+
+std::wstring GetFrequencyBandCaption(EFrequencyBand band) { return BandDisplayName(band); }
+
 int GetFrequencyBandSystem(int band) {
   if (band >= 1 && band <= 3) return 1;
   if (band >= 4 && band <= 6) return 2;

@@ -19,4 +19,22 @@ const GnssSignalResults& GnssAnalysisSnapshot::GetBandSignals(int band) const {
   return found == signals.end() ? empty : found->second;
 }
 
+int GetSignalClassSlot(int signalClass) { return SeriesOfClass(signalClass); }
+
+SnrStatistic& GetSnrStatistic(GnssSignalResults& list, int signalClass) {
+  return list[static_cast<std::size_t>(GetSignalClassSlot(signalClass))];
+}
+
+const SnrStatistic& GetSnrStatistic(const GnssSignalResults& list, int signalClass) {
+  return list.Signal(signalClass);
+}
+
+double GetSnrMean(const GnssSignalResults& list, int signalClass) { return list.GetSnrLoss(signalClass); }
+
+double GetSnrDeviation(const GnssSignalResults& list, int signalClass) {
+  return list.GetSnrLossRms(signalClass);
+}
+
+int GetSnrCount(const GnssSignalResults& list, int signalClass) { return list.GetSatelliteCount(signalClass); }
+
 }  // namespace WQRM

@@ -30,10 +30,22 @@ struct GnssAnalysisSnapshot {
   // The band's results; for a band without an entry one shared set of empty series (nothing is
   // inserted).
   const GnssSignalResults& GetBandSignals(int band) const;
+  const GnssSignalResults& GetBand(EFrequencyBand band) const { return GetBandSignals(band); }
 
   int epochCount = 0;
   int elevationMask = 0;
   std::map<int, BandSeries> signals;
 };
+
+// The environment summary's names for the same statistics: a band's list of three, the element
+// of a signal class (1, 2, any other), and its last completed mean, spread and count.
+using SnrStatistic = LevelSeries;
+using SnrStatisticPeriod = LevelAccumulator;
+int GetSignalClassSlot(int signalClass);
+SnrStatistic& GetSnrStatistic(GnssSignalResults& list, int signalClass);
+const SnrStatistic& GetSnrStatistic(const GnssSignalResults& list, int signalClass);
+double GetSnrMean(const GnssSignalResults& list, int signalClass);
+double GetSnrDeviation(const GnssSignalResults& list, int signalClass);
+int GetSnrCount(const GnssSignalResults& list, int signalClass);
 
 }  // namespace WQRM

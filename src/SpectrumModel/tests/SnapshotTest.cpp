@@ -129,6 +129,18 @@ TEST(GnssAnalysisSnapshot, NewResultsAndTheSharedDefaultBand) {
   EXPECT_EQ(filled.GetBandSignals(2).GetSatelliteCount(2), 2);
   EXPECT_TRUE(std::isnan(filled.GetBandSignals(2).GetSnrLoss(3)));  // class 3: the third, untouched
   EXPECT_TRUE(std::isnan(filled.GetBandSignals(2).GetSnrLoss(1)));
+
+  // The summary's accessors read the same element of the same band.
+  const GnssSignalResults& gpsL2 = filled.GetBand(Gnss::FrequencyBand::GPSL2);
+  EXPECT_DOUBLE_EQ(GetSnrMean(gpsL2, 2), -3.0);
+  EXPECT_EQ(GetSnrCount(gpsL2, 2), 2);
+  EXPECT_TRUE(std::isnan(GetSnrDeviation(gpsL2, 2)));
+  EXPECT_EQ(&GetSnrStatistic(gpsL2, 2), &pCode);
+  EXPECT_EQ(&GetSnrStatistic(gpsL2, 0), &gpsL2[2]);
+  EXPECT_EQ(&filled.GetBand(static_cast<EFrequencyBand>(7)), &snapshot.GetBandSignals(0));
+  EXPECT_EQ(filled.signals.size(), 6u);
+  for (const auto& c : {std::pair<int, int>{1, 0}, {2, 1}, {3, 2}, {0, 2}, {-1, 2}})
+    EXPECT_EQ(GetSignalClassSlot(c.first), c.second) << c.first;
 }
 
 }  // namespace

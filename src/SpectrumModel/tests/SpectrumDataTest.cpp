@@ -30,6 +30,9 @@ TEST(FrequencyBand, TextsAndSystemsByValue) {
   for (const Case& c : cases) {
     EXPECT_EQ(BandCode(c.band), c.code) << c.band;
     EXPECT_EQ(BandDisplayName(c.band), c.name) << c.band;
+    const auto band = static_cast<EFrequencyBand>(c.band);
+    EXPECT_EQ(GetFrequencyBandName(band), c.code) << c.band;
+    EXPECT_EQ(GetFrequencyBandCaption(band), c.name) << c.band;
     EXPECT_EQ(GetFrequencyBandSystem(c.band), c.system) << c.band;
   }
 }
