@@ -2,6 +2,7 @@
 // A list parameter of the board ("{12,15,9}") read as its text items, in the board's order.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ReceiverConnection/IReceiverModel.h"
@@ -12,5 +13,8 @@ namespace WQRM {
 // (3000 ms) or the reply is empty. Items are the runs between ",", "{" and "}"; empty runs are
 // dropped, blanks kept.
 bool ReadReceiverParameterList(ReceiverModelPtr model, const char* path, std::vector<std::string>* out);
+inline bool ReadParameterList(ReceiverModelPtr model, const char* path, std::vector<std::string>* out) {
+  return ReadReceiverParameterList(std::move(model), path, out);
+}
 
 }  // namespace WQRM

@@ -55,6 +55,9 @@ TEST(ReceiverParameterList, SplitsAtBracesAndCommas) {
     EXPECT_TRUE(ReadReceiverParameterList(model, "/par/x", &out)) << c.reply;
     EXPECT_EQ(out, c.items) << c.reply;
     EXPECT_EQ(model->timeouts, std::vector<int>{3000});
+    std::vector<std::string> again;
+    EXPECT_TRUE(ReadParameterList(model, "/par/x", &again));
+    EXPECT_EQ(again, c.items) << c.reply;
   }
   auto model = Model();
   std::vector<std::string> out{"old"};
