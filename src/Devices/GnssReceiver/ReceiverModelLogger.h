@@ -21,6 +21,7 @@ class ReceiverModelLogger {
   ReceiverModelLogger& operator=(const ReceiverModelLogger&) = delete;
 
   void SetModel(ReceiverModelPtr model) { model_ = std::move(model); }
+  void SetReceiverModel(ReceiverModelPtr model) { SetModel(std::move(model)); }
   ReceiverModelPtr GetModel() const { return model_; }
   // Used the next time the file is opened.
   void SetPrefix(const std::string& prefix) { prefix_ = prefix; }
@@ -28,6 +29,7 @@ class ReceiverModelLogger {
   void SetLogInput(bool on);
   void SetLogOutput(bool on);
   void SetLogUnknownData(bool on);
+  void EnableUnknownDataLog(bool enable) { SetLogUnknownData(enable); }
   void SetUseDebugPort(bool on);
 
   // The open traffic file's writer; null while neither direction is logged.

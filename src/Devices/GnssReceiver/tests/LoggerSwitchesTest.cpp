@@ -30,12 +30,12 @@ TEST_F(LoggerSwitchesTest, TheModelSeesNoListenerBetweenTwoWriters) {
   ReceiverModelPtr held(model);
   {
     ReceiverModelLogger logger;
-    logger.SetModel(held);
-    logger.SetLogUnknownData(false);
+    logger.SetReceiverModel(held);
+    logger.EnableUnknownDataLog(false);
     EXPECT_TRUE(model->calls.empty()) << "nothing to switch off";
-    logger.SetLogUnknownData(true);
+    logger.EnableUnknownDataLog(true);
     IDropListener* first = logger.GetUnknownDataListener();
-    logger.SetLogUnknownData(true);
+    logger.EnableUnknownDataLog(true);
     IDropListener* second = logger.GetUnknownDataListener();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
