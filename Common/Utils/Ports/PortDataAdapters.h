@@ -1,6 +1,8 @@
 #pragma once
 // A BasicPort as the readable or the writable end of a data stream (kind Port on both).
 
+#include <boost/core/noncopyable.hpp>
+
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Streams/DataSource.h"
 #include "Utils/Streams/DataStreamType.h"
@@ -10,7 +12,7 @@
 namespace Util {
 
 template <>
-class DataSource<BasicPort> : public IDataSource {
+class DataSource<BasicPort> : public virtual IDataSource, private boost::noncopyable {
  public:
   // The port is not owned and must outlive the adapter.
   explicit DataSource(BasicPort* port) : port_(port) {}
@@ -22,7 +24,7 @@ class DataSource<BasicPort> : public IDataSource {
 };
 
 template <>
-class DataDestination<BasicPort> : public IDataDestination {
+class DataDestination<BasicPort> : public virtual IDataDestination, private boost::noncopyable {
  public:
   explicit DataDestination(BasicPort* port) : port_(port) {}
   int Write(const std::vector<unsigned char>& data) override { return data.empty() ? 0 : port_->Write(data); }

@@ -1,5 +1,9 @@
 #pragma once
-// A file stream as the writable end of a data stream (kind File).
+// A file stream as the writable end of a data stream (kind File). The adapter shares the stream,
+// so the file stays open for as long as the adapter may write to it.
+
+#include <boost/core/noncopyable.hpp>
+#include <boost/shared_ptr.hpp>
 
 #include "Utils/FileSystem/StreamIO.h"
 #include "Utils/Streams/DataSource.h"
@@ -9,10 +13,9 @@
 namespace Util {
 
 template <>
-class DataDestination<FileSystem::StreamIO> : public IDataDestination {
+class DataDestination<FileSystem::StreamIO> : public virtual IDataDestination, private boost::noncopyable {
  public:
-  // The stream is not owned and must outlive the adapter.
-  explicit DataDestination(FileSystem::StreamIO* stream) : stream_(stream) {}
+  explicit DataDestination(boost::shared_ptr<FileSystem::StreamIO> stream) : stream_(std::move(stream)) {}
 
   // 1 when the whole block went into the file; an empty block has nothing to write and succeeds.
   int Write(const std::vector<unsigned char>& data) override {
@@ -23,7 +26,7 @@ class DataDestination<FileSystem::StreamIO> : public IDataDestination {
   int GetType() override { return DataStreamType::File; }
 
  private:
-  FileSystem::StreamIO* const stream_;
+  const boost::shared_ptr<FileSystem::StreamIO> stream_;
 };
 
 }  // namespace Util

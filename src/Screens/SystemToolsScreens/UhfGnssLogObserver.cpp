@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
 #include "DeviceManager/DataStreamRouter.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Utils/Buffers/BufferDataAdapters.h"
+#include "Utils/Buffers/BufferFactory.h"
 #include "Utils/FileSystem/StreamIO.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -37,7 +41,7 @@ UhfLogLink ProgramLink() {
 
 class UhfGnssLogObserver final : public IUhfGnssLogObserver {
  public:
-  explicit UhfGnssLogObserver(UhfLogLink link) : link_(std::move(link)) {}
+  explicit UhfGnssLogObserver(UhfLogLink link) : link_(std::move(link)), buffer_(Util::CreateSynchBuffer()) {}
   ~UhfGnssLogObserver() override { Stop(); }
 
   bool Start(const std::wstring& directory) override {
@@ -53,7 +57,7 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
     }
     const std::wstring path = Util::ToHostPath(directory) + L"/" + MakeUhfLogFileName();
     // The stream flushes after every write, so each chunk is in the file at once.
-    auto file = std::make_unique<Util::FileSystem::StreamIO>();
+    auto file = boost::make_shared<Util::FileSystem::StreamIO>();
     if (file->Open(path, L"wb") != 0) {
       Util::Log((L"UHF log: cannot create " + path).c_str());
       return false;
@@ -67,8 +71,9 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
       return false;
     }
     file_ = std::move(file);
-    destination_ = std::make_unique<Util::DataDestination<Util::FileSystem::StreamIO>>(file_.get());
-    stream_ = std::make_unique<Util::CDataStream>("tmpFile", nullptr, destination_.get());
+    destination_ = std::make_unique<Util::DataDestination<Util::FileSystem::StreamIO>>(file_);
+    reader_ = Util::CreateDataSource(buffer_.get());
+    stream_ = std::make_unique<Util::CDataStream>("tmpFile", reader_.get(), destination_.get());
     source_ = source;
     router_ = router;
     router->AddRoute(source_.get(), stream_.get());
@@ -83,6 +88,7 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
     if (current == router_) router_->RemoveRoute(source_.get(), stream_.get());
     const std::wstring path = file_ ? file_->GetPath() : std::wstring();
     stream_.reset();
+    reader_.reset();
     destination_.reset();
     file_.reset();
     source_ = nullptr;
@@ -107,7 +113,10 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
   UhfLogLink link_;
   DataStreamRouter* router_ = nullptr;
   std::shared_ptr<Util::IDataStream> source_;
-  std::unique_ptr<Util::FileSystem::StreamIO> file_;
+  // The log stream's readable end: a buffer nothing fills, so the route only ever writes the file.
+  boost::shared_ptr<Util::IBuffer> buffer_;
+  boost::shared_ptr<Util::IDataSource> reader_;
+  boost::shared_ptr<Util::FileSystem::StreamIO> file_;
   std::unique_ptr<Util::DataDestination<Util::FileSystem::StreamIO>> destination_;
   std::unique_ptr<Util::CDataStream> stream_;
 };
