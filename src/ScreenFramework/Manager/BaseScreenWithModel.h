@@ -1,7 +1,10 @@
 #pragma once
 // A screen behind one screen model of the program's storage: building the screen makes the model
 // the manager's current one (its Apply answers the bottom line's "Apply"); the model is activated
-// before the screen and deactivated after it.
+// before the screen and deactivated after it. Leaving a screen does not take its model from the
+// manager: the screen that follows may share the model (a filter and its code filter), and the
+// manager drops the current model itself before it builds the next screen; the storage keeps
+// every model until shutdown, after the manager.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -14,10 +17,6 @@ class BaseScreenWithModel : public Base {
   explicit BaseScreenWithModel(const ScreenCreateArgs& args)
       : Base(args), model_(SCREEN_MODEL::GetScreenModel<Model>(GetScreenModelPool())) {
     if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SetCurrentModel(model_);
-  }
-  ~BaseScreenWithModel() override {
-    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-    if (manager && manager->GetCurrentModel() == model_) manager->SetCurrentModel(nullptr);
   }
 
   void OnActivate() override {

@@ -37,7 +37,7 @@ const bool registered = RegisterScreen(CodeFilterScreen::kScreenId, L"Code Filte
 
 }  // namespace
 
-CodeFilterScreen::CodeFilterScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+CodeFilterScreen::CodeFilterScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   bottomLine = BottomLineRecords::MakeBackApply();
   SCREEN_MODEL::ShapesFilterModel& model = GetShapesFilterModel();
   index_ = model._editedCodeFilter;
@@ -99,9 +99,6 @@ CodeFilterScreen::CodeFilterScreen(const ScreenCreateArgs& args) : CKP4BaseScree
   builder->PopRowHeight();
   grid.Arrange();
 }
-
-void CodeFilterScreen::OnActivate() { GetShapesFilterModel().OnScreenActivated(); }
-void CodeFilterScreen::OnDeactivate() { GetShapesFilterModel().OnScreenDeactivated(); }
 
 }  // namespace FilterScreens
 

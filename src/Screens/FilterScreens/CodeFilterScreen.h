@@ -4,23 +4,21 @@
 // seven attribute rows. A value whose condition is "OFF", and an attribute without a name, are
 // greyed out; the screen is built anew each time it is shown, after an editor returns.
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
 
 class CKP4ButtonControl;
 class CKP4ValueButtonControl;
 
 namespace FilterScreens {
 
-class CodeFilterScreen : public CKP4BaseScreen {
+class CodeFilterScreen : public BaseScreenWithModel<SCREEN_MODEL::ShapesFilterModel> {
  public:
   static constexpr int kScreenId = 32;
   static constexpr const wchar_t* kOff = L"OFF";
   static constexpr const wchar_t* kEmpty = L"< E M P T Y >";
 
   explicit CodeFilterScreen(const ScreenCreateArgs& args);
-
-  void OnActivate() override;
-  void OnDeactivate() override;
 
   int GetCodeFilterIndex() const { return index_; }
   // Code, Number, Category, Description.

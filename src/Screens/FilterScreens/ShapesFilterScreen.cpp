@@ -43,7 +43,7 @@ const bool shootArranged = ShootStates::RegisterArrange(ShapesFilterScreen::kScr
 
 }  // namespace
 
-ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   bottomLine = BottomLineRecords::MakeBackApply();
   SCREEN_MODEL::ShapesFilterModel& model = GetShapesFilterModel();
   GridLayout& grid = builder->GetGrid();
@@ -125,9 +125,6 @@ eC_String ShapesFilterScreen::GetTitle() const {
   const std::wstring title = GetShapesFilterModel().GetTitle();
   return title.empty() ? CKP4BaseScreen::GetTitle() : eC_String(title);
 }
-
-void ShapesFilterScreen::OnActivate() { GetShapesFilterModel().OnScreenActivated(); }
-void ShapesFilterScreen::OnDeactivate() { GetShapesFilterModel().OnScreenDeactivated(); }
 
 }  // namespace FilterScreens
 

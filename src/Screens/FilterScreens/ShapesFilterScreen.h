@@ -4,7 +4,8 @@
 // the sort order and the object type. Every control writes to the filter model at once, so
 // "Back" keeps what was chosen; the layer choice goes back to the map when the screen is left.
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
 
 class CKP4ButtonControl;
 class CKP4CheckBoxControl;
@@ -14,7 +15,7 @@ class CKP4LabelControl;
 
 namespace FilterScreens {
 
-class ShapesFilterScreen : public CKP4BaseScreen {
+class ShapesFilterScreen : public BaseScreenWithModel<SCREEN_MODEL::ShapesFilterModel> {
  public:
   static constexpr int kScreenId = 173;
   static constexpr int kCodeFilterScreenId = 32;
@@ -23,8 +24,6 @@ class ShapesFilterScreen : public CKP4BaseScreen {
 
   // The title the opening list set.
   eC_String GetTitle() const override;
-  void OnActivate() override;
-  void OnDeactivate() override;
 
   CKP4RadioButtonControl* GetFirstRadio() const { return firstRadio_; }
   CKP4ButtonControl* GetCodeFilterButton(int index) const { return codeFilters_[index]; }

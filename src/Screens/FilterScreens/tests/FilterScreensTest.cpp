@@ -150,5 +150,26 @@ TEST_F(FilterScreensTest, ScopeCaptionsTooLongForHalfARowTakeARowEach) {
   EXPECT_GT(shown[1]->GetWidth(), Shapes()->GetWidth() / 2) << "a whole row";
 }
 
+// Both filter screens stand behind the filter model as the manager's current model; leaving one
+// writes the layers back, and a failure to reach the map (there is none here) leaves no stale
+// error text behind for the next apply.
+TEST_F(FilterScreensTest, TheFilterScreensAreTheModelsScreensAndLeavingDropsTheMapsFailureText) {
+  SCREEN_MODEL::ShapesFilterModel& model = GetShapesFilterModel();
+  Open(true);
+  ASSERT_NE(Shapes(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentModel(), &model);
+  CGUICommandHandler::Instance().AddCommand(Shapes()->GetCodeFilterButton(0)->GetCommand());
+  RunUntilIdle();
+  RunSlide();
+  RunUntilIdle();
+  ASSERT_NE(Codes(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentModel(), &model);
+  EXPECT_EQ(model.GetErrorText(), "");
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunSlide();
+  RunUntilIdle();
+  EXPECT_EQ(model.GetErrorText(), "");
+}
+
 }  // namespace
 }  // namespace FilterScreens
