@@ -54,6 +54,9 @@ unsigned ClearGLErrors() {
 void CheckGLError() {
   const GLenum error = glGetError();
   if (error == GL_NO_ERROR) return;
+#ifndef NDEBUG
+  // The developer's note of a failed check belongs to debug builds; a release build only throws.
   Ogl::ReportFailure("GL error " + std::to_string(error));
+#endif
   throw std::runtime_error("OpenGL error");
 }

@@ -172,7 +172,6 @@ void GlBatchDrawer::RestoreState() {
   glBlendFunc(static_cast<GLenum>(saved_.source), static_cast<GLenum>(saved_.destination));
   CheckGLError();
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, saved_.envMode);
-  CheckGLError();
   glColor4f(saved_.colour4[0], saved_.colour4[1], saved_.colour4[2], saved_.colour4[3]);
   CheckGLError();
 }

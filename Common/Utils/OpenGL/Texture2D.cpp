@@ -26,7 +26,9 @@ Texture2D::~Texture2D() {
 
 void Texture2D::CheckValid() const {
   if (valid_) return;
+#ifndef NDEBUG
   Ogl::ReportFailure("Texture is not valid");
+#endif
   throw std::runtime_error("Texture is not valid");
 }
 
