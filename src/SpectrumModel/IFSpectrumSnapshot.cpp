@@ -75,6 +75,22 @@ void IFSpectrumSnapshot::GetDisplayableBands(std::vector<EFrequencyBand>& bands)
     if (HasFrequencyRange(band) && data.Size() > 0) bands.push_back(band);
 }
 
+bool IFSpectrumSnapshot::GetFrequencyRange(EFrequencyBand band, float& first, float& second) const {
+  BandSpectrumResult::Range range;
+  if (!GetFrequencyRange(band, range)) return false;
+  first = range.first;
+  second = range.second;
+  return true;
+}
+
+bool IFSpectrumSnapshot::GetSecondRange(EFrequencyBand band, float& first, float& second) const {
+  BandSpectrumResult::Range range;
+  if (!GetScanRange(band, range)) return false;
+  first = range.first;
+  second = range.second;
+  return true;
+}
+
 void IFSpectrumSnapshot::SetMeasurementTime(int year, int month, int day, int hour, int minute) {
   wchar_t text[64];
   std::swprintf(text, sizeof text / sizeof text[0], L"%d-%02d-%02d %02d:%02d", year, month, day, hour,

@@ -11,6 +11,7 @@
 
 #include "SpectrumModel/BandSpectrumResult.h"
 #include "SpectrumModel/SpectrumData.h"
+#include "Utils/Time/SystemTime.h"
 
 namespace WQRM {
 
@@ -47,6 +48,12 @@ class IFSpectrumSnapshot {
     Record(band).ScanRange = range;
   }
 
+  // The same setters by the names of the level figures they hold.
+  void SetLevelCorrection(EFrequencyBand band, double value) { SetInterferenceMagnitude(band, value); }
+  void SetInputGain(EFrequencyBand band, double value) { SetAntennaCorrection(band, value); }
+  void SetMeanLevel(EFrequencyBand band, double value) { SetSpectrumMean(band, value); }
+  void SetSecondRange(EFrequencyBand band, float first, float second) { SetScanRange(band, {first, second}); }
+  void SetFrequencyRange(EFrequencyBand band, float first, float second) { SetFrequencyRange(band, {first, second}); }
   // NaN when the band has no record.
   double GetAgcMean(EFrequencyBand band) const;
   double GetInterferenceMagnitude(EFrequencyBand band) const;
@@ -57,6 +64,8 @@ class IFSpectrumSnapshot {
   // False, out untouched, when the band has no record.
   bool GetFrequencyRange(EFrequencyBand band, BandSpectrumResult::Range& out) const;
   bool GetScanRange(EFrequencyBand band, BandSpectrumResult::Range& out) const;
+  bool GetFrequencyRange(EFrequencyBand band, float& first, float& second) const;
+  bool GetSecondRange(EFrequencyBand band, float& first, float& second) const;
   bool HasFrequencyRange(EFrequencyBand band) const;
   bool HasValidAgcMean(EFrequencyBand band) const;
   const BandSpectrumResult* GetResult(EFrequencyBand band) const;
@@ -76,6 +85,9 @@ class IFSpectrumSnapshot {
   void SetMeasurementTime(int year, int month, int day, int hour, int minute);
   const std::wstring& GetMeasurementTime() const { return measurementTime_; }
 
+  // The receiver's last position record when the reading started (its time dates the measurement).
+  void SetPosition(const SYSTEMTIME& position) { position_ = position; }
+  const SYSTEMTIME& GetPosition() const { return position_; }
   void SetInternalAntenna(bool value) { internalAntenna = value; }
   bool IsInternalAntenna() const { return internalAntenna; }
   void SetAsicFrequency(double value) { asicFrequency = value; }
@@ -114,6 +126,7 @@ class IFSpectrumSnapshot {
   SpectrumCollectionPtr collection_;
   std::map<EFrequencyBand, BandSpectrumResult> results_;
   std::wstring measurementTime_;
+  SYSTEMTIME position_{};
   int agcPercent_ = 0;
   double cableLength_ = 0;
   std::wstring cableType_;

@@ -42,3 +42,8 @@ int CountSamples(const SpectrumCollectionPtr& collection);
 int ExpectedSampleCount(double asicFrequency);
 // A collection whose GPS L1 holds exactly the expected number of samples.
 bool IsCollectionComplete(const SpectrumCollectionPtr& collection, double asicFrequency);
+inline int GetSpectrumSampleCount(const SpectrumCollectionPtr& collection) { return CountSamples(collection); }
+inline int GetExpectedSampleCount(double asicFrequency) { return ExpectedSampleCount(asicFrequency); }
+inline bool IsSpectrumComplete(const SpectrumCollectionPtr& collection, double asicFrequency) {
+  return IsCollectionComplete(collection, asicFrequency);
+}

@@ -129,6 +129,7 @@ bool IFSpectrumSnapshotReader::ReadAsicFrequency() {
 void IFSpectrumSnapshotReader::StorePosition() {
   SYSTEMTIME position{};
   GetLastReceiverPosition(position);
+  snapshot_->SetPosition(position);
   // Without a receiver epoch the time is unknown: no date rather than the invalid year's digits.
   if (!IsValidTime(position)) return;
   snapshot_->SetMeasurementTime(position.wYear, position.wMonth, position.wDay, position.wHour, position.wMinute);
@@ -233,7 +234,9 @@ bool IFSpectrumSnapshotReader::SetFrequencyAxes(int points) {
   const double step = IntegerReply(stepText);
   const double resampling = IntegerReply(resamplingText);
   const double span = step * resampling * points * 0.000001;
-  const float scanEnd = static_cast<float>(points * snapshot_->GetAveragesCount()) * 0.001f;
+  // A long averaging (or the 2147483647 of a reply that is no number) takes the product beyond int.
+  const float samplesAveraged = static_cast<float>(static_cast<double>(points) * snapshot_->GetAveragesCount());
+  const auto scanEnd = static_cast<float>(samplesAveraged * 0.001);
   for (std::size_t k = 0; k < starts.size(); ++k) {
     const auto band = static_cast<EFrequencyBand>(k + 1);
     const double start = StringToDouble(starts[k]);

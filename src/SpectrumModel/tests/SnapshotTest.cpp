@@ -32,6 +32,25 @@ TEST(IFSpectrumSnapshot, NewSnapshotHasNothing) {
   EXPECT_EQ(snapshot.GetSampleCount(), 0);
 }
 
+TEST(IFSpectrumSnapshot, LevelFiguresByTheirOtherNamesFillTheSameRecord) {
+  IFSpectrumSnapshot snapshot;
+  float first = 7, second = 7;
+  EXPECT_FALSE(snapshot.GetSecondRange(GPSL2, first, second));
+  EXPECT_EQ(first, 7.0f);
+  snapshot.SetInputGain(GPSL2, 44.0);
+  snapshot.SetLevelCorrection(GPSL2, 3.5);
+  snapshot.SetMeanLevel(GPSL2, 30.25);
+  snapshot.SetSecondRange(GPSL2, 0.0f, 2.5f);
+  snapshot.SetFrequencyRange(GPSL2, 1227.6f, 1229.6f);
+  EXPECT_DOUBLE_EQ(snapshot.GetAntennaCorrection(GPSL2), 44.0);
+  EXPECT_DOUBLE_EQ(snapshot.GetInterferenceMagnitude(GPSL2), 3.5);
+  EXPECT_DOUBLE_EQ(snapshot.GetSpectrumMean(GPSL2), 30.25);
+  ASSERT_TRUE(snapshot.GetSecondRange(GPSL2, first, second));
+  EXPECT_EQ(std::make_pair(first, second), std::make_pair(0.0f, 2.5f));
+  ASSERT_TRUE(snapshot.GetFrequencyRange(GPSL2, first, second));
+  EXPECT_EQ(std::make_pair(first, second), std::make_pair(1227.6f, 1229.6f));
+}
+
 TEST(IFSpectrumSnapshot, ValidityNeedsAnAgcMeanOfAtLeastOneNano) {
   struct Case {
     double agc;

@@ -67,6 +67,11 @@ TEST(SpectrumCollection, SampleCountsFollowGpsL1Only) {
   (*collection)[Gnss::FrequencyBand::GPSL1].Reset(1022);
   EXPECT_FALSE(IsCollectionComplete(collection, 20.47));
   EXPECT_FALSE(IsCollectionComplete(nullptr, 0.0));
+  EXPECT_EQ(GetSpectrumSampleCount(collection), 1022);
+  EXPECT_EQ(GetExpectedSampleCount(40.96), 2048);
+  EXPECT_EQ(GetExpectedSampleCount(40.999), 2049);
+  EXPECT_FALSE(IsSpectrumComplete(collection, 20.47));
+  EXPECT_TRUE(IsSpectrumComplete(collection, 20.44));
 }
 
 }  // namespace

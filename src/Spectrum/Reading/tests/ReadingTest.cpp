@@ -118,6 +118,18 @@ TEST_F(ReadingTest, ACompleteReadingGivesSixAscendingBands) {
   EXPECT_TRUE(spectrum.IsValid());
 }
 
+// The scan axis multiplies the points by the board's averaging count, which a long averaging (or
+// a reply that is no number, 2147483647) takes beyond int.
+TEST_F(ReadingTest, TheScanAxisOfALongAveragingIsNotCutToInt) {
+  IFSpectrum& spectrum = Start();
+  spectrum.SetAveragesNumber(3000000);
+  ASSERT_TRUE(spectrum.Refresh(L"", 0));
+  BandSpectrumResult::Range scan;
+  ASSERT_TRUE(spectrum.GetSnapshot()->GetScanRange(EFrequencyBand::GPSL2, scan));
+  EXPECT_FLOAT_EQ(scan.first, 0.0f);
+  EXPECT_FLOAT_EQ(scan.second, static_cast<float>(818.0 * 3000000 * 0.001));
+}
+
 TEST_F(ReadingTest, TheExternalInputCountsTheCable) {
   IFSpectrum& spectrum = Start("param /par/ant/curinp ext\n");
   ASSERT_TRUE(spectrum.Refresh(L"RG58C/U", 10));
@@ -270,6 +282,8 @@ TEST_F(ReadingTest, TheReceiversLastPositionDatesTheMeasurement) {
   });
   ASSERT_TRUE(spectrum.Refresh(L"", 0));
   EXPECT_EQ(spectrum.GetSnapshot()->GetMeasurementTime(), L"2026-03-07 09:05");
+  EXPECT_EQ(spectrum.GetSnapshot()->GetPosition().wYear, 2026);  // the record itself is kept
+  EXPECT_EQ(spectrum.GetSnapshot()->GetPosition().wMinute, 5);
 }
 
 TEST_F(ReadingTest, AReaderDestroyedMidReadingSwitchesTheOutputOff) {
