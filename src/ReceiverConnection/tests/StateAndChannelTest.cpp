@@ -126,6 +126,12 @@ TEST(ReceiverPortHolderTest, KeepsThePortOnlyForAnAddressThatParses) {
   EXPECT_EQ(holder.GetAddress().baudRate, 9600);
   EXPECT_FALSE(holder.SetPort(std::make_shared<Communication::PortConnection>(), L""));
   EXPECT_EQ(holder.Get(), port);  // the previous port stays
+  // A text the parser gets part way through must not leave the held port described by the
+  // half-read address: the connection takes its baud rate and rate list from it.
+  EXPECT_FALSE(holder.SetPort(std::make_shared<Communication::PortConnection>(), L"nowhere:COM9:4800"));
+  EXPECT_EQ(holder.Get(), port);
+  EXPECT_EQ(holder.GetAddress().kind, Communication::PortKind::Serial);
+  EXPECT_EQ(holder.GetAddress().baudRate, 9600);
   holder.Clear();
   EXPECT_NE(holder.Get(), port);
 }

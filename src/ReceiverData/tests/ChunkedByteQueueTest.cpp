@@ -87,6 +87,18 @@ TEST_F(ChunkedByteQueueTest, DropOldChunksKeepsCounters) {
   EXPECT_EQ(queue.DropOldChunks(5), 0);
 }
 
+// A queue without a chunk would have nowhere to append: keeping none keeps the write chunk.
+TEST_F(ChunkedByteQueueTest, DropOldChunksNeverEmptiesTheQueue) {
+  ChunkedByteQueue queue;
+  for (int i = 0; i < 3; ++i) AppendText(queue, std::string(kChunk, static_cast<char>('a' + i)));
+  EXPECT_EQ(queue.DropOldChunks(-1), 0);
+  EXPECT_EQ(queue.GetChunkCount(), 3);
+  EXPECT_EQ(queue.DropOldChunks(0), 2 * kChunk);
+  EXPECT_EQ(queue.GetChunkCount(), 1);
+  AppendText(queue, "tail");
+  EXPECT_EQ(ReadText(queue, 100), std::string(kChunk, 'c') + "tail");
+}
+
 TEST_F(ChunkedByteQueueTest, AStreamReusesItsChunksAndBytesNeverMove) {
   ChunkedByteQueue queue;
   for (int round = 0; round < 50; ++round) {
