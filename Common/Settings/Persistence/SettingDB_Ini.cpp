@@ -210,39 +210,13 @@ bool SettingDB_Ini::SaveTo(const std::wstring& path) {
 
 bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* ids) {
   Lock lock(lock_);
-  IniFileWrapper* device = DeviceFile();
-  if (!device) {
-    if (!files_[0]->LoadFrom(path, ids)) return false;
-    MoveSecretsOut(*files_[0]);
-    deviceFileBehind_ = true;
-    return true;
+  // Each file takes the recalled group and common values, the main file those of the device ids
+  // too: they are the values of the times without a receiver's file as well.
+  for (auto& file : files_) {
+    if (!file->LoadFrom(path, ids)) return false;
   }
-
-  Util::IniFile imported;
-  if (!ReadSettingsFile(path, imported)) return false;
-  IniFileWrapper& main = *files_[0];
-  const std::wstring group = main.GetCurrentGroup();
-  // The main file keeps its own values of the device ids for the times without a device file.
-  if (!group.empty()) {
-    Util::IniFile kept;
-    CopyKeys(main.File(), group, kept, group, IsDeviceId);
-    main.File().ClearSection(group);
-    CopyKeys(kept, group, main.File(), group, [](const std::wstring&) { return true; });
-    CopyKeys(imported, kExportGroupSection, main.File(), group,
-             [](const std::wstring& key) { return !IsDeviceId(key); });
-    device->File().ClearSection(device->GroupSection());
-    CopyKeys(imported, kExportGroupSection, device->File(), device->GroupSection(), IsDeviceId);
-  }
-  main.File().ReplaceSection(imported, kCommonSection, kCommonSection);
-  main.Save();
-  device->Save();
-  MoveSecretsOut(main);
-  MoveSecretsOut(*device);
-  if (ids) {
-    for (const wchar_t* section : {kExportGroupSection, kCommonSection}) {
-      for (const std::wstring& key : KeysOf(imported, section)) ids->insert(Util::WideToUtf8(key));
-    }
-  }
+  for (auto& file : files_) MoveSecretsOut(*file);
+  if (!DeviceFile()) deviceFileBehind_ = true;
   return true;
 }
 

@@ -233,12 +233,19 @@ TEST_F(SettingDatabaseTest, DeviceSettingsFileHoldsTheDeviceIdsAndExportsMerged)
   Write("data/Settings/Other.ini",
         "[Common]\nStng/Common/System/Debug=off\n\n[FN]\nStng/Gnss/ASIC_Frequency=7\nStng/Survey/"
         "Comment=c\n\n");
+  // A recall goes into both files: the receiver's reads its device ids from it, and the main file
+  // holds the recalled device values for the times without a receiver's file.
   ASSERT_TRUE(model.database.LoadFrom(Path("data/Settings/Other.ini"), nullptr));
-  EXPECT_EQ("[F2]\nStng/Gnss/ASIC_Frequency=7\n\n[GROUP]\nCUR_GROUP=F2\n\n",
-            Read("data/Settings/SubDB/R10 1234.ini"));
-  EXPECT_EQ(
-      "[Common]\nStng/Common/System/Debug=off\n\n[F2]\nStng/Survey/Comment=c\n\n[GROUP]\nCUR_GROUP=F2\n\n",
-      MainFile());
+  const std::string recalled =
+      "[Common]\nStng/Common/System/Debug=off\n\n[F2]\nStng/Gnss/ASIC_Frequency=7\nStng/Survey/Comment=c\n\n"
+      "[GROUP]\nCUR_GROUP=F2\n\n";
+  EXPECT_EQ(recalled, Read("data/Settings/SubDB/R10 1234.ini"));
+  EXPECT_EQ(recalled, MainFile());
+  const std::string asic = "Stng/Gnss/ASIC_Frequency";
+  std::wstring value;
+  model.database.DropDeviceSettingsFile();
+  ASSERT_TRUE(model.database.GetValue(asic, Settings::BaseSettingObject::FlagsForId(asic), value));
+  EXPECT_EQ(L"7", value);
 }
 
 // The receiver's file opens only once the board has answered. A factory reset or a recall made

@@ -181,11 +181,12 @@ TEST_F(SettingObjectModelTest, DeviceFileSwitchReloadsDeviceSettingsAndExportsOn
   Write("data/Settings/in.ini", "[FN]\nStng/Antenna/Height=3.3\nStng/Survey/Comment=imported\n[Common]\n");
   ASSERT_TRUE(model->LoadFrom(DataPath("Settings/in.ini")));
   EXPECT_NE(Read("data/Settings/SubDB/Receiver 1.ini").find("Height=3.3"), std::string::npos);
-  EXPECT_EQ(MainFile().find("Height=3.3"), std::string::npos);
+  // The recall reaches the main file's device values too: they are what shows without the file.
+  EXPECT_NE(MainFile().find("Height=3.3"), std::string::npos);
   EXPECT_NE(MainFile().find("Stng/Survey/Comment=imported"), std::string::npos);
 
   model->DropDeviceSettingsFile();
-  EXPECT_EQ(Value("Stng/Antenna/Height"), L"1.1");
+  EXPECT_EQ(Value("Stng/Antenna/Height"), L"3.3");
   EXPECT_EQ(observer.Calls("Stng/Antenna/Height"), 4);
   model->GetObserverHandler()->UnsubscribeAll(&observer);
 }
