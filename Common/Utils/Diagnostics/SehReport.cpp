@@ -140,6 +140,13 @@ void ReportStructuredException(const SehRecord& record) {
   DumpThreadStatistics(L"SEH: " + report.Describe(description, true) + L" (Util::Thread)");
 }
 
+__attribute__((noinline)) void ReportThrownAsStructured() {
+  SehRecord record;
+  record.code = ExceptionCode::ThrownException;
+  record.address = __builtin_return_address(0);
+  ReportStructuredException(record);
+}
+
 void ReportException(const char* text) {
   ThreadStatistics::Instance().Dump(std::string("Exception: ") + (text ? text : ""));
 }

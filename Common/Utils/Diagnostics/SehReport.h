@@ -30,6 +30,9 @@ constexpr std::uint32_t IntDivideByZero = 0xC0000094;
 constexpr std::uint32_t IntOverflow = 0xC0000095;
 constexpr std::uint32_t PrivInstruction = 0xC0000096;
 constexpr std::uint32_t StackOverflow = 0xC00000FD;
+// The code under which the device's structured-exception filters meet a thrown C++ exception;
+// it has no name in the table.
+constexpr std::uint32_t ThrownException = 0xE06D7363;
 }  // namespace ExceptionCode
 
 // The name of a code, "Unknown description" for a code without one.
@@ -73,6 +76,11 @@ std::string& GetCallStackReport(std::string& out, std::int32_t threadId);
 // Records the fault and dumps the thread statistics with the reason
 // "SEH: " + description with call stack + " (Util::Thread)". Reports never interleave.
 void ReportStructuredException(const SehRecord& record);
+
+// A thrown exception as a guard's structured-exception filter meets it before its catch handler
+// does: recorded and reported as a fault with ExceptionCode::ThrownException at the caller's
+// address. The guards call it first and then report the exception by its text.
+void ReportThrownAsStructured();
 
 // Dumps the thread statistics with the reason "Exception: " + text.
 void ReportException(const char* text);

@@ -12,8 +12,10 @@ bool SafeCall(const boost::function<void()>& work) {
     work();
     return true;
   } catch (const std::exception& error) {
+    ReportThrownAsStructured();
     ReportException(error.what());
   } catch (...) {
+    ReportThrownAsStructured();
     ReportException("Unknown exception");
   }
   return false;

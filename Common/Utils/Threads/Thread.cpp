@@ -45,8 +45,10 @@ void RunBody(IRunnable* body) {
   try {
     if (body) body->Run();
   } catch (const std::exception& error) {
+    ReportThrownAsStructured();
     Thread::ReportException(error.what());
   } catch (...) {
+    ReportThrownAsStructured();
     Thread::ReportException("Unknown exception");
   }
 }

@@ -3,7 +3,8 @@
 //
 // The owner starts it, asks it to stop, and joins it with a time-out; the body polls
 // IsStopRequested and returns. An exception that escapes the body is reported to the thread
-// statistics dump and the thread ends normally (state finished). The thread never kills a body.
+// statistics dump (as a fault under the thrown-exception code, then by its text) and the thread
+// ends normally (state finished). The thread never kills a body.
 //
 // The state the worker thread touches lives in a control block shared by the object and the
 // running thread, so a thread that outlives its object (its join timed out and it was detached)

@@ -20,7 +20,9 @@ TEST(SafeCallTest, EmptyAndNormalWorkReportNothing) {
   EXPECT_EQ(TestSupport::TakeDump(), "");
 }
 
-TEST(SafeCallTest, ThrownExceptionsAreReportedOnceAndGiveFalse) {
+// As on the device, the structured-exception filter meets the throw first and reports it under
+// the thrown-exception code; the catch handler then reports it by its text.
+TEST(SafeCallTest, ThrownExceptionsAreReportedAsFaultThenByTextAndGiveFalse) {
   struct Case {
     boost::function<void()> work;
     const char* reason;
@@ -33,8 +35,12 @@ TEST(SafeCallTest, ThrownExceptionsAreReportedOnceAndGiveFalse) {
     TestSupport::TakeDump();
     EXPECT_FALSE(Util::SafeCall(c.work));
     const std::string dump = TestSupport::TakeDump();
-    EXPECT_THAT(dump, HasSubstr(c.reason));
-    EXPECT_EQ(TestSupport::CountReports(dump), 1);
+    EXPECT_EQ(TestSupport::CountReports(dump), 2) << dump;
+    const std::size_t fault = dump.find(" SEH: ExceptionCode = E06D7363 (Unknown description)\n");
+    const std::size_t text = dump.find(c.reason);
+    ASSERT_NE(fault, std::string::npos) << dump;
+    ASSERT_NE(text, std::string::npos) << dump;
+    EXPECT_LT(fault, text);
   }
 }
 

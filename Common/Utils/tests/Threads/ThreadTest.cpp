@@ -1,6 +1,7 @@
 #include "Utils/Threads/Thread.h"
 
 #include "../Support/TestFolders.h"
+#include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Threads/ThreadId.h"
 #include "Utils/Threads/ThreadPriority.h"
@@ -155,7 +156,7 @@ TEST(ThreadTest, JoinTimesOutOnBodyThatIgnoresStop) {
   EXPECT_TRUE(thread.Join(-1));
 }
 
-TEST(ThreadTest, ThrowingBodyIsReportedOnceAndEndsFinished) {
+TEST(ThreadTest, ThrowingBodyIsReportedAsFaultThenByTextAndEndsFinished) {
   struct Case {
     int kind;
     const char* reason;
@@ -168,8 +169,13 @@ TEST(ThreadTest, ThrowingBodyIsReportedOnceAndEndsFinished) {
     ASSERT_TRUE(thread.Join(-1));
     EXPECT_EQ(thread.GetState(), Thread::Finished);
     const std::string dump = TestSupport::TakeDump();
-    EXPECT_THAT(dump, HasSubstr(c.reason));
-    EXPECT_EQ(TestSupport::CountReports(dump), 1) << dump;
+    EXPECT_EQ(TestSupport::CountReports(dump), 2) << dump;
+    const std::size_t fault = dump.find(" SEH: ExceptionCode = E06D7363 (Unknown description)\n");
+    const std::size_t text = dump.find(c.reason);
+    ASSERT_NE(fault, std::string::npos) << dump;
+    ASSERT_NE(text, std::string::npos) << dump;
+    EXPECT_LT(fault, text);
+    EXPECT_EQ(Util::SehReport::Instance().GetRecord().code, Util::ExceptionCode::ThrownException);
   }
 }
 
