@@ -18,14 +18,9 @@ constexpr int kHeaderLength = 6;
 // Index, last index and band count, then n levels of two bytes and two arrays of n bytes.
 int BodyLengthFor(int bands) { return kHeaderLength + 4 * bands; }
 
-// The bands the program knows; a message may name up to 255, positionally from GPS L1.
+// The bands the program knows; a message may name up to 255, positionally from GPS L1, and 255
+// traces of 32 768 samples (100 MB from one garbled message) would exhaust the device.
 constexpr int kKnownBands = Gnss::FrequencyBand::kLastBand - Gnss::FrequencyBand::kFirstBand + 1;
-// The longest trace a signed 16-bit last index names.
-constexpr int kMaxTraceSamples = 32768;
-
-void LogOnce(std::atomic<bool>& logged, const std::string& text) {
-  if (!logged.exchange(true)) Util::Log(text, true, Util::LogGnssReceiver);
-}
 
 }  // namespace
 
@@ -63,19 +58,8 @@ int IFSpectrumListener::ParseSpectrumMessage(IGnssMessage& message) {
     throw std::runtime_error("msg parse error");
   }
   if (index < 0) throw std::out_of_range("sample index");
-  // The first message naming a band sizes its trace: a trace longer than the reading can complete
-  // would only hold memory (255 bands of 32 768 samples from one 1 KB message), never a snapshot.
-  const int bound = traceBound_;
-  if (last >= bound) {
-    oversized_.fetch_add(1);
-    LogOnce(loggedOversized_, "IFSpectrumListener: a message with " + std::to_string(last + 1) + " samples for " +
-                                  std::to_string(bound) + " expected is dropped");
-    throw std::out_of_range("trace length");
-  }
-  if (bands > kKnownBands)
-    LogOnce(loggedExtraBands_, "IFSpectrumListener: " + std::to_string(bands) + " bands named, the " +
-                                   std::to_string(bands - kKnownBands) + " beyond the " + std::to_string(kKnownBands) +
-                                   " known are left out");
+  // The first message naming a band sizes its trace; a length other than the reading's ends it as
+  // data loss in the reader.
   for (int j = 0; j < std::min(bands, kKnownBands); ++j) {
     const auto band = static_cast<EFrequencyBand>(j + 1);
     auto found = collection_->find(band);
@@ -97,13 +81,9 @@ void IFSpectrumListener::Start(int expected) {
     std::lock_guard<std::mutex> hold(lock_);
     collection_ = std::make_shared<SpectrumCollection>();
     received_.store(0);
-    traceBound_ = expected > 0 ? std::min(expected, kMaxTraceSamples) : kMaxTraceSamples;
   }
   messageCount_.store(0);
   shortBodies_.store(0);
-  oversized_.store(0);
-  loggedOversized_.store(false);
-  loggedExtraBands_.store(false);
   lastSeen_ = 0;
   stamp_ = 0;
   expected_ = expected;

@@ -38,9 +38,6 @@ class IFSpectrumListener : public IGnssMessageListener {
   int GetMessageCount() const { return messageCount_.load(); }
   // Bodies whose band count does not fit their length: dropped, never read past.
   int GetShortBodyCount() const { return shortBodies_.load(); }
-  // Messages whose trace is longer than the reading expects (or, with no expected count, than a
-  // signed 16-bit last index can name): dropped, so that one message cannot size the bands.
-  int GetOversizedCount() const { return oversized_.load(); }
 
  private:
   // The sample index of the message; throws on anything it cannot store.
@@ -49,16 +46,10 @@ class IFSpectrumListener : public IGnssMessageListener {
   ClockMs clock_;
   std::mutex lock_;
   SpectrumCollectionPtr collection_;
-  // The longest trace a band of this reading may have; under the lock, like the collection.
-  int traceBound_ = 0;
   std::atomic<std::int32_t> active_{0};
   std::atomic<std::int32_t> received_{0};
   std::atomic<std::int32_t> messageCount_{0};
   std::atomic<std::int32_t> shortBodies_{0};
-  std::atomic<std::int32_t> oversized_{0};
-  // One log line a reading for each kind of refusal.
-  std::atomic<bool> loggedOversized_{false};
-  std::atomic<bool> loggedExtraBands_{false};
   // The reader's thread only.
   int expected_ = 0;
   int lastSeen_ = 0;

@@ -134,34 +134,23 @@ TEST_F(ListenerTest, ProgressEndsAtTheLastIndexOrAfterTenSecondsWithoutProgress)
   EXPECT_EQ(listener_.GetMessageCount(), 2);
 }
 
-// One small message naming 255 bands of 32 768 samples must not make the listener hold them: the
-// bands stop at the six the program knows, the trace at the reading's expected length.
-TEST_F(ListenerTest, AMessageCannotSizeMoreThanTheReadingKnows) {
+// The first message naming a band sizes its trace and later ones do not resize it; a message
+// naming 255 bands fills the six the program knows and creates no others.
+TEST_F(ListenerTest, TheFirstMessageSizesTheTraceOfTheSixKnownBands) {
   TestSupport::LogCapture log(Util::LogGnssReceiver);
   const std::vector<Sample> many(255, Sample{10, 1, 1});
   listener_.Start(2048);
   listener_.OnMessage(Message(Body(0, 32767, many)));
-  listener_.OnMessage(Message(Body(1, 2048, Six({10, 1, 1}))));  // one sample over
-  EXPECT_TRUE(listener_.GetCollection()->empty());
-  EXPECT_EQ(listener_.GetMessageCount(), 0);
-  EXPECT_EQ(listener_.GetOversizedCount(), 2);
-  EXPECT_NE(Util::WideToUtf8(log.Text()).find("IFSpectrumListener: a message with 32768 samples for 2048 expected is dropped\n"),
-            std::string::npos)
-      << Util::WideToUtf8(log.Text());
-
-  // Bands beyond the sixth are left out, the six known ones stored; a reading that knows no
-  // length is held to what the 16-bit index names.
-  listener_.Start(0);
-  listener_.OnMessage(Message(Body(2, 32767, many)));
+  listener_.OnMessage(Message(Body(1, 2047, Six({20, 1, 1}))));
   const SpectrumCollectionPtr collection = listener_.GetCollection();
   ASSERT_EQ(collection->size(), 6u);
   EXPECT_EQ(collection->rbegin()->first, EFrequencyBand::GLNL3);
-  EXPECT_EQ(collection->at(EFrequencyBand::GPSL1).Size(), 32768u);
-  EXPECT_FLOAT_EQ(collection->at(EFrequencyBand::GLNL3).First()[2], 1.0f);
-  EXPECT_EQ(listener_.GetMessageCount(), 1);
-  EXPECT_NE(Util::WideToUtf8(log.Text()).find("IFSpectrumListener: 255 bands named, the 249 beyond the 6 known are left out\n"),
-            std::string::npos)
-      << Util::WideToUtf8(log.Text());
+  for (const auto& band : *collection) EXPECT_EQ(band.second.Size(), 32768u) << band.first;
+  EXPECT_FLOAT_EQ(collection->at(EFrequencyBand::GLNL3).First()[0], 1.0f);
+  EXPECT_FLOAT_EQ(collection->at(EFrequencyBand::GPSL1).First()[1], 2.0f);
+  EXPECT_EQ(listener_.GetMessageCount(), 2);
+  EXPECT_EQ(listener_.GetReceivedCount(), 2);
+  EXPECT_EQ(log.Text(), L"") << "a message is taken or dropped without a trace";
 }
 
 }  // namespace
