@@ -27,7 +27,7 @@ struct CommandHandler::Queue : public IRunnable {
   boost::shared_ptr<AbstractCommand> TakeNext();
   void WaitForWork(int timeoutMs);
   void Wake();
-  void RunOne(const boost::shared_ptr<AbstractCommand>& command, const std::string& description);
+  void RunOne(const boost::shared_ptr<AbstractCommand>& command);
   void FinishCommand();
 
   const std::string name;
@@ -128,8 +128,11 @@ bool CommandHandler::IsHanged() {
 
 void CommandHandler::Queue::Run() {
   WaitForWork(kWorkerWakeMs);
+  // Held across the loop: a command is let go only once its successor has been taken off the
+  // queue (or the queue was found empty), and always on this thread.
+  boost::shared_ptr<AbstractCommand> command;
   while (!Thread::IsCurrentRunStopRequested()) {
-    boost::shared_ptr<AbstractCommand> command = TakeNext();
+    command = TakeNext();
     if (!command) {
       WaitForWork(kWorkerWakeMs);
       continue;
@@ -145,7 +148,7 @@ void CommandHandler::Queue::Run() {
       currentStart = clock();
       currentDescription = description;
     }
-    RunOne(command, description);
+    RunOne(command);
     FinishCommand();
   }
 }
@@ -161,15 +164,18 @@ boost::shared_ptr<AbstractCommand> CommandHandler::Queue::TakeNext() {
   return command;
 }
 
-void CommandHandler::Queue::RunOne(const boost::shared_ptr<AbstractCommand>& command,
-                                   const std::string& description) {
-  // Only an exception thrown by the command's own OnError gets here; the worker goes on.
+void CommandHandler::Queue::RunOne(const boost::shared_ptr<AbstractCommand>& command) {
+  // Only an exception thrown by the command's own OnError gets here. It is reported as a
+  // throwing worker body is, but the worker goes on: the commands still queued are served
+  // without waiting for another Post to start a new worker.
   try {
     command->Run();
   } catch (const std::exception& error) {
-    ReportException(std::string(error.what()) + " (" + description + ")");
+    ReportThrownAsStructured();
+    Thread::ReportException(error.what());
   } catch (...) {
-    ReportException("Unknown exception (" + description + ")");
+    ReportThrownAsStructured();
+    Thread::ReportException("Unknown exception");
   }
 }
 

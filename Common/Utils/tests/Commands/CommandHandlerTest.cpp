@@ -150,8 +150,43 @@ TEST(CommandHandlerTest, CommandWhoseErrorHandlerThrowsIsReportedAndWorkerGoesOn
   ASSERT_TRUE(handler.Post(boost::make_shared<CountingCommand>(order, 1)));
   handler.WaitIdle();
   EXPECT_EQ(order, std::vector<int>{1});
-  EXPECT_THAT(TestSupport::TakeDump(),
-              ::testing::HasSubstr("Exception: handler failed too (CmdHnd_LongTasks:bad)"));
+  const std::string dump = TestSupport::TakeDump();
+  EXPECT_EQ(TestSupport::CountReports(dump), 2) << dump;
+  const std::size_t fault = dump.find(" SEH: ExceptionCode = E06D7363 (Unknown description)\n");
+  const std::size_t text = dump.find(" Exception: handler failed too (Thread)\n");
+  ASSERT_NE(fault, std::string::npos) << dump;
+  ASSERT_NE(text, std::string::npos) << dump;
+  EXPECT_LT(fault, text);
+}
+
+// Reads, as it is destroyed, how many commands still wait on its handler.
+class PendingAtDestruction : public GatedCommand {
+ public:
+  PendingAtDestruction(CommandHandler& handler, std::uint32_t& seen) : handler_(handler), seen_(seen) {}
+  ~PendingAtDestruction() override { seen_ = handler_.GetPendingCount(); }
+
+ private:
+  CommandHandler& handler_;
+  std::uint32_t& seen_;
+};
+
+TEST(CommandHandlerTest, CommandIsLetGoOnlyAfterItsSuccessorLeftTheQueue) {
+  std::vector<int> order;
+  std::uint32_t seen = 99;
+  CommandHandler handler("Successor", 100);
+  auto first = boost::make_shared<PendingAtDestruction>(handler, seen);
+  ASSERT_TRUE(handler.Post(first));
+  first->WaitStarted();
+  ASSERT_TRUE(handler.Post(boost::make_shared<CountingCommand>(order, 1)));
+  ASSERT_TRUE(handler.Post(boost::make_shared<CountingCommand>(order, 2)));
+  // Only the worker holds the running command now, so the worker lets it go.
+  PendingAtDestruction* running = first.get();
+  first.reset();
+  running->Open();
+  handler.WaitIdle();
+  // The second command had been taken and the third still waited.
+  EXPECT_EQ(seen, 1u);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 TEST(CommandHandlerTest, DestructionFinishesRunningCommandAndDropsQueuedOnes) {
