@@ -26,27 +26,17 @@ void Listener_CSS::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) 
     record.values[i] = value;
   }
   std::lock_guard<std::mutex> hold(lock_);
-  if (records_.size() >= capacity_) {
-    records_.pop_front();
-    ++dropped_;
-  }
   records_.push_back(record);
 }
 
 void Listener_CSS::ClearRecords() {
   std::lock_guard<std::mutex> hold(lock_);
   records_.clear();
-  dropped_ = 0;
 }
 
 void Listener_CSS::CopyRecords(std::vector<CycleSlipRecord>& out) {
   std::lock_guard<std::mutex> hold(lock_);
-  out.assign(records_.begin(), records_.end());
-}
-
-std::size_t Listener_CSS::GetDroppedCount() {
-  std::lock_guard<std::mutex> hold(lock_);
-  return dropped_;
+  out = records_;
 }
 
 }  // namespace WQRM

@@ -1,12 +1,11 @@
 #pragma once
 // Keeps the values of the board's cycle-slip lines ("CSS" and six decimal fields, format
-// "CycleSlip") in arrival order, for the data recorder's cycle-slip capture. The number kept is
-// bounded: beyond it the oldest records go, so a capture left running cannot use up the memory.
+// "CycleSlip") in arrival order, for the data recorder's cycle-slip capture, until the capture
+// clears them.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -21,22 +20,15 @@ struct CycleSlipRecord {
 
 class Listener_CSS : public IGnssMessageListener {
  public:
-  static constexpr std::size_t kDefaultCapacity = 100000;
-
-  explicit Listener_CSS(std::size_t capacity = kDefaultCapacity) : capacity_(capacity ? capacity : 1) {}
-
   // A text that is not "CSS" and six fields is ignored; a field that is no 32-bit integer is
   // stored as 2147483647.
   void OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) override;
   void ClearRecords();
   void CopyRecords(std::vector<CycleSlipRecord>& out);
-  std::size_t GetDroppedCount();
 
  private:
-  const std::size_t capacity_;
   std::mutex lock_;
-  std::deque<CycleSlipRecord> records_;
-  std::size_t dropped_ = 0;
+  std::vector<CycleSlipRecord> records_;
 };
 
 }  // namespace WQRM

@@ -1,5 +1,5 @@
 // The cycle-slip listener on messages of its own making: the field rules, arrival order, clearing
-// and the bound on what it keeps.
+// and a long capture kept whole.
 
 #include "ReceiverServices/Recording/Listener_CSS.h"
 
@@ -38,15 +38,15 @@ TEST(CycleSlipListenerTest, FieldsRecordsAndTheirOrder) {
   EXPECT_TRUE(records.empty());
 }
 
-TEST(CycleSlipListenerTest, TheOldestRecordsGoBeyondTheBound) {
-  Listener_CSS listener(3);
-  for (int i = 1; i <= 5; ++i) listener.OnMessage(Line("CSS," + std::to_string(i) + ",0,0,0,0,0"));
+TEST(CycleSlipListenerTest, ALongCaptureKeepsEveryRecordUntilCleared) {
+  Listener_CSS listener;
+  constexpr int kLines = 100005;
+  for (int i = 1; i <= kLines; ++i) listener.OnMessage(Line("CSS," + std::to_string(i) + ",0,0,0,0,0"));
   std::vector<CycleSlipRecord> records;
   listener.CopyRecords(records);
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records.front().values[0], 3);
-  EXPECT_EQ(records.back().values[0], 5);
-  EXPECT_EQ(listener.GetDroppedCount(), 2u);
+  ASSERT_EQ(records.size(), static_cast<std::size_t>(kLines));
+  EXPECT_EQ(records.front().values[0], 1);
+  EXPECT_EQ(records.back().values[0], kLines);
 }
 
 }  // namespace
