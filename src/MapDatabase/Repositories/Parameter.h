@@ -1,13 +1,15 @@
 #pragma once
 // A named typed value of the map's Params table. The value is raw bytes with a NULL mark: type 1
 // an integer as four bytes, most significant first; type 2 a text's bytes. The Size column is the
-// value's length; the stored Size of a row is never trusted for anything but a NULL value.
+// value's length. A size set on its own stands for that many zero bytes, made only when a value is
+// asked for, so the Size column of a row read from a file never becomes an allocation.
 
 #include "MapTableMapping/DbMap2/Params.h"
 
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace MapDomainModel {
@@ -25,9 +27,9 @@ class Parameter : public DbMap2::Params::detail::interface_type {
   std::int64_t GetType() const override { return type; }
   // Keeps the low 32 bits.
   void SetType(std::int64_t value) override { type = static_cast<std::int32_t>(value); }
-  // The value's length; for a NULL value the length it had, or the size a read row declared.
+  // The number of value bytes, NULL or not.
   std::int64_t GetSize() const override;
-  // Allocates nothing: a value read afterwards brings its own length.
+  // The value becomes that many zero bytes (the low 32 bits as a count); the NULL mark stays.
   void SetSize(std::int64_t value) override;
   // std::logic_error "Misused value type" unless the type is 1 or 2.
   boost::shared_ptr<uorm::interface_mapper::Bytes> GetValue() const override;
@@ -46,7 +48,8 @@ class Parameter : public DbMap2::Params::detail::interface_type {
   std::int32_t type = 0;
   bool isNull = true;
   uorm::interface_mapper::Bytes bytes;
-  std::int64_t nullSize = 0;
+  // Zero bytes that stand in place of `bytes` since the last SetSize; none once bytes are given.
+  std::optional<std::uint32_t> zeros;
 };
 
 }  // namespace MapStructure

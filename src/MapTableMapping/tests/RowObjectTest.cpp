@@ -183,9 +183,18 @@ TEST(RowObjects, ParameterValueIsTypedAndSizeFollowsIt) {
   nullRead.ResetValue();
   EXPECT_FALSE(nullRead.GetValue());
   EXPECT_EQ(4, nullRead.GetSize());
+  // A size set on a value makes it that many zero bytes, the low 32 bits of the size counted.
+  Parameter sized;
+  sized.SetStringValue("abcdef");
+  sized.SetSize((std::int64_t(1) << 32) + 3);
+  EXPECT_EQ(3, sized.GetSize());
+  EXPECT_EQ(Bytes({0, 0, 0}), *sized.GetValue());
+  EXPECT_EQ(std::string(3, '\0'), *sized.GetStringValue());
+  sized.SetIntValue(7);
+  EXPECT_EQ(Bytes({0, 0, 0, 7}), *sized.GetValue());
   Parameter negative;
   negative.SetSize(-5);
-  EXPECT_EQ(0, negative.GetSize());
+  EXPECT_EQ(4294967291, negative.GetSize());
 }
 
 TEST(RowObjects, MisusedAccessorKindThrowsBadGet) {
