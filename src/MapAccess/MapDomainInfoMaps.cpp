@@ -114,7 +114,7 @@ bool MapDomainInfo::SetMetaDataParameter(const std::string& name, const std::str
 bool MapDomainInfo::WriteMetaDataTo(const Repository& repository) const {
   if (!repository) return false;
   bool ok = true;
-  for (const auto& entry : metaData_) ok = repository->SetTextParameter(entry.first, entry.second) && ok;
+  for (const auto& entry : metaData_) ok = repository->SetParam(entry.first, entry.second) && ok;
   return ok;
 }
 

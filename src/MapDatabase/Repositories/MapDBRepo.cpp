@@ -163,7 +163,7 @@ boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadMapRow() {
   return maps.empty() ? boost::shared_ptr<MapStructure::Map>() : maps.front();
 }
 
-bool MapDBRepo::AddMapRow(MapStructure::Map& map) {
+bool MapDBRepo::AddMap(MapStructure::Map& map) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
@@ -175,8 +175,14 @@ bool MapDBRepo::AddMapRow(MapStructure::Map& map) {
 
 bool MapDBRepo::RenameMap(const std::string& name, const std::string& briefName) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
-  if (!map) return false;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  // A file of several map rows is not told apart here: which one is the map is not renamed on a
+  // guess.
+  std::vector<boost::shared_ptr<MapStructure::Map>> maps;
+  DbMap2::unit::ReadInto<DbMap2::Maps::TableResultHandler, MapStructure::Map>(*db, maps);
+  if (maps.size() != 1) return false;
+  const boost::shared_ptr<MapStructure::Map>& map = maps.front();
   map->SetName(name);
   map->SetBriefName(briefName);
   return UpdateMapRow(*map);
@@ -215,7 +221,7 @@ bool MapDBRepo::SaveParameter(MapStructure::Parameter& parameter) {
   return stored ? DbMap2::Params::Update(*db, parameter) : DbMap2::Params::Insert(*db, parameter);
 }
 
-bool MapDBRepo::SetTextParameter(const std::string& name, const std::string& text) {
+bool MapDBRepo::SetParam(const std::string& name, const std::string& text) {
   MapStructure::Parameter parameter;
   parameter.SetName(name);
   parameter.SetStringValue(text);
@@ -285,6 +291,27 @@ bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {
     }
   }
   return scope.Commit();
+}
+
+bool MapDBRepo::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>& holder) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  boost::shared_ptr<MapStructure::Resource> resource = ResourceOperations::ReadOne(*db, id);
+  if (resource) holder = resource;
+  return static_cast<bool>(resource);
+}
+
+bool MapDBRepo::DeleteAllResources() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && ResourceOperations::DeleteAll(*db);
+}
+
+bool MapDBRepo::DeleteResourcesOfObject(const boost::uuids::uuid& objectId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && ResourceOperations::DeleteOfObject(*db, objectId);
 }
 
 }  // namespace MapDomainModel

@@ -129,18 +129,32 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
 
   // --- map row and parameters ---
   // A nil ID gets a new one; CTime and ATime are now.
-  bool AddMapRow(MapStructure::Map& map);
+  bool AddMap(MapStructure::Map& map);
+  // Only a file holding exactly one Maps row is renamed; the brief name is stored even when empty.
   bool RenameMap(const std::string& name, const std::string& briefName);
   // Update when the owner and name are stored, else insert.
   bool SaveParameter(MapStructure::Parameter& parameter);
   // A text parameter of the map itself (nil owner).
-  bool SetTextParameter(const std::string& name, const std::string& text);
+  bool SetParam(const std::string& name, const std::string& text);
+  // The survey metadata, each a text parameter of the map itself.
+  bool SetOrganization(const std::string& value) { return SetParam(OrganizationParamName(), value); }
+  bool SetDivision(const std::string& value) { return SetParam(DivisionParamName(), value); }
+  bool SetOperator(const std::string& value) { return SetParam(OperatorParamName(), value); }
+  bool SetReceiverName(const std::string& value) { return SetParam(ReceiverNameParamName(), value); }
+  bool SetReceiverCode(const std::string& value) { return SetParam(ReceiverCodeParamName(), value); }
+  bool SetSystemID(const std::string& value) { return SetParam(SystemIdParamName(), value); }
 
   // --- resources ---
   std::vector<boost::shared_ptr<MapStructure::Resource>> ReadResources();
   std::vector<boost::shared_ptr<MapStructure::Resource>> ReadObjectResources(const boost::uuids::uuid& objectId);
   // Deletes the row and lowers its shape's counter of that kind, in one transaction.
   bool DeleteResource(const boost::uuids::uuid& id);
+  // The resource of that ID into the holder; without such a row the holder keeps what it held.
+  bool ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>& holder);
+  // The rows only, every delete attempted; false when the read or any delete failed. The files
+  // and the shapes' counters are the caller's.
+  bool DeleteAllResources();
+  bool DeleteResourcesOfObject(const boost::uuids::uuid& objectId);
 
   // --- single-row writes ---
   bool UpdateShapeRow(MapStructure::Shape& shape);

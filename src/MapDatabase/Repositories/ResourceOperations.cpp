@@ -48,11 +48,26 @@ boost::shared_ptr<Row> ReadOne(uorm::IDbWrapper& db, const boost::uuids::uuid& i
       db, [&id](const T::TableResultHandler& h) { return T::ID(h)->Equal(id); });
 }
 
-bool DeleteAll(uorm::IDbWrapper& db) {
-  Resources resources;
-  bool ok = ReadAll(db, resources);
+namespace {
+// Every row read is deleted, each attempted; a read that failed deletes nothing.
+bool DeleteRead(uorm::IDbWrapper& db, bool read, const Resources& resources) {
+  if (!read) return false;
+  bool ok = true;
   for (const auto& resource : resources) ok = T::Delete(db, *resource) && ok;
   return ok;
+}
+}  // namespace
+
+bool DeleteAll(uorm::IDbWrapper& db) {
+  Resources resources;
+  const bool read = ReadAll(db, resources);
+  return DeleteRead(db, read, resources);
+}
+
+bool DeleteOfObject(uorm::IDbWrapper& db, const boost::uuids::uuid& objectId) {
+  Resources resources;
+  const bool read = ReadOfObject(db, objectId, resources);
+  return DeleteRead(db, read, resources);
 }
 
 bool RemoveFiles(const Resources& resources, const MapsDb::MapDb& store, const ReceiverFileHandler& handler) {

@@ -27,8 +27,10 @@ bool ReadAll(uorm::IDbWrapper& db, Resources& resources);
 bool ReadOfObject(uorm::IDbWrapper& db, const boost::uuids::uuid& objectId, Resources& resources);
 // Empty when no row has the ID.
 boost::shared_ptr<MapStructure::Resource> ReadOne(uorm::IDbWrapper& db, const boost::uuids::uuid& id);
-// Deletes every row; every delete is attempted, true only when the read and all deletes succeeded.
+// Delete every row, or the rows of one object; every delete is attempted, true only when the read
+// and all deletes succeeded; a failed read deletes nothing. The files stay.
 bool DeleteAll(uorm::IDbWrapper& db);
+bool DeleteOfObject(uorm::IDbWrapper& db, const boost::uuids::uuid& objectId);
 
 // Hands a receiver-held file (store place 1) to the caller's handler.
 typedef std::function<void(const std::wstring& path)> ReceiverFileHandler;

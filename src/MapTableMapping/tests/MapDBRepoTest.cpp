@@ -274,12 +274,47 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   other.SetName("Operator");
   other.SetStringValue("someone else");
   ASSERT_TRUE(repo.SaveParameter(other));
-  ASSERT_TRUE(repo.SetTextParameter("Operator", "Ann"));
-  ASSERT_TRUE(repo.SetTextParameter("Operator", "Bea"));
+  ASSERT_TRUE(repo.SetParam("Operator", "Ann"));
+  ASSERT_TRUE(repo.SetParam("Operator", "Bea"));
   EXPECT_EQ("Bea", *repo.ReadParamText("Operator"));
   EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
   EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Operator'"));
   EXPECT_TRUE(repo.RenameMap("Field", "F"));
+}
+
+TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
+  MapDBRepo repo(Folder());
+  boost::shared_ptr<Resource> holder;
+  EXPECT_FALSE(repo.ReadResource(RandomId(), holder));
+  EXPECT_FALSE(holder);
+  ASSERT_TRUE(repo.ReadResource(pictureId.ToUuid(), holder));
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(pictureId.ToUuid(), holder->GetID());
+  // A miss leaves what the holder held: the map-wide lookup goes on with the next map.
+  EXPECT_FALSE(repo.ReadResource(RandomId(), holder));
+  EXPECT_EQ(pictureId.ToUuid(), holder->GetID());
+
+  EXPECT_TRUE(repo.DeleteResourcesOfObject(lineId.ToUuid()));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Resources"));
+  EXPECT_TRUE(repo.DeleteResourcesOfObject(points[0].ToUuid()));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Resources"));
+  EXPECT_TRUE(repo.DeleteAllResources());
+
+  MapsDb::MapsDbResourceRecord media;
+  media.SetType(MapsDb::ObjectType::Media);
+  media.objId = points[1];
+  media.SetStorePlace(MapsDb::StorePlace::FileSystem);
+  media.path = Folder() + L"/Media/m.wav";
+  repo.Close();
+  {
+    MapsDb::MapDb store;
+    ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
+    ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+    ASSERT_EQ(MapsDb::Result::Ok, store.InsertResource(media, true));
+  }
+  EXPECT_TRUE(repo.DeleteAllResources());
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Resources"));
+  EXPECT_TRUE(Look().Consistent());
 }
 
 TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
@@ -290,16 +325,21 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   // A row of another map type: the SQL store looks for its own row among those of map type 1.
   second.SetMapType(0);
   second.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
-  ASSERT_TRUE(repo.AddMapRow(second));
+  ASSERT_TRUE(repo.AddMap(second));
   EXPECT_FALSE(second.GetID().is_nil());
-  // The SQL store opens such a file on its first row; the repository takes the same row, and a
-  // rename touches that row alone.
+  // The SQL store opens such a file on its first row; the repository takes the same row, but it
+  // renames only a file of one map row, so neither row changes.
   boost::shared_ptr<Map> map = repo.ReadMapRow();
   ASSERT_TRUE(map);
   EXPECT_EQ(own, map->GetID());
-  EXPECT_TRUE(repo.RenameMap("Renamed", "R"));
-  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Name = 'Renamed'"));
-  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Name = 'Other'"));
+  const std::string before = Look().Text("SELECT group_concat(Name || '/' || ifnull(BriefName, '-'), ',') FROM Maps");
+  EXPECT_FALSE(repo.RenameMap("Renamed", "R"));
+  EXPECT_EQ(before, Look().Text("SELECT group_concat(Name || '/' || ifnull(BriefName, '-'), ',') FROM Maps"));
+  // The stray row gone, the one map row is renamed, an empty brief name stored as a text.
+  Look().Exec("DELETE FROM Maps WHERE Name = 'Other'");
+  EXPECT_TRUE(repo.RenameMap("Renamed", ""));
+  EXPECT_EQ("Renamed/", Look().Text("SELECT Name || '/' || ifnull(BriefName, '-') FROM Maps"));
+  repo.Close();
   MapsDb::MapDb store;
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
@@ -310,7 +350,7 @@ TEST_F(SharedMap, WithSeveralMapRowsBothImplementationsTakeTheSameOne) {
   MapDBRepo repo(Folder());
   Map earlier("Alpha", "A");
   earlier.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
-  ASSERT_TRUE(repo.AddMapRow(earlier));
+  ASSERT_TRUE(repo.AddMap(earlier));
   boost::shared_ptr<Map> map = repo.ReadMapRow();
   ASSERT_TRUE(map);
   repo.Close();
