@@ -100,8 +100,6 @@ bool ThemeLoader::ReadStyleFiles() {
     const std::string name = it->path().filename().string();
     if (HasPlainExtension(name)) names.push_back(name);
   }
-  // Listing order is the file system's; sorted, a theme loads the same everywhere.
-  std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
     const std::string path = folder + "/" + name;
     auto style = reader_.Load(Util::Utf8ToWide(path));

@@ -39,7 +39,8 @@ class ThemeLoader : public Dll::Object, public virtual IThemeLoader {
  public:
   ThemeLoader(StylePool* pool, std::wstring stylesFolder, StyleLoadedCallback onStyleLoaded);
   bool LoadThemes() override;
-  // The ".plain" files of the folder (any letter case, regular files and not), sorted by name.
+  // The ".plain" files of the folder (any letter case, regular files and not), in the order the
+  // file system lists them.
   bool ReadStyleFiles();
 
   // Shown when a style file cannot be read ("Critical error"); headless: the debug output only.

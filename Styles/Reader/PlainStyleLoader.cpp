@@ -124,8 +124,10 @@ class MappedFile {
   explicit MappedFile(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
-    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) throw std::runtime_error("Can't open file");
-    if (info.st_size < 0) throw std::runtime_error("Invalid file size");
+    if (fd_ < 0) throw std::runtime_error("Can't open file");
+    if (::fstat(fd_, &info) != 0 || info.st_size < 0) throw std::runtime_error("Invalid file size");
+    // Only a regular file is a style file; a folder named like one cannot be opened as a file.
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error("Can't open file");
     size_ = static_cast<std::size_t>(info.st_size);
     if (size_ == 0) throw std::runtime_error("Can't map file");
     view_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);

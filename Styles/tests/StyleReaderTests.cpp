@@ -5,9 +5,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Pool/StylePool.h"
 #include "Reader/PlainStyleLoader.h"
@@ -37,6 +42,17 @@ class StyleFolder : public ::testing::Test {
   std::unique_ptr<StylesGen::StylePlainWrapper> Load(const std::string& body, const std::string& root = "id=\"s\"") {
     const std::string path = Write("t.plain", "<Style " + root + ">" + body + "</Style>");
     return reader_.Load(Util::Utf8ToWide(path));
+  }
+  // The ".plain" entries of the folder, in the order the file system lists them.
+  std::vector<std::string> ListedStyleFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      std::string name = entry.path().filename().string();
+      std::string tail = name.size() >= 6 ? name.substr(name.size() - 6) : "";
+      for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (tail == ".plain") names.push_back(name);
+    }
+    return names;
   }
   static bool XmllintAccepts(const std::string& path) {
     if (std::string(XMLLINT).empty()) return true;
@@ -169,6 +185,27 @@ TEST_F(StyleFolder, FileAccessFaultsThrow) {
 
 std::string MinimalStyle(const std::string& id) { return "<Style id=\"" + id + "\"><Common/></Style>"; }
 
+TEST_F(StyleFolder, FilesAreReadInTheOrderTheFileSystemListsThem) {
+  // One id in three files, told apart by their based-on texts: the first file listed stays.
+  for (const char* name : {"a", "b", "c"})
+    Write(std::string(name) + ".plain",
+          "<Style id=\"si_HomeScreen_Grey\" basedOn=\"" + std::string(name) + "\"><Common/></Style>");
+  const std::vector<std::string> listed = ListedStyleFiles();
+  ASSERT_EQ(listed.size(), 3u);
+  auto* pool = new Styles::StylePool();
+  auto* loader = new Styles::ThemeLoader(pool, Util::Utf8ToWide(folder_.string()), nullptr);
+  ASSERT_TRUE(loader->LoadThemes());
+  std::size_t at = 0;
+  for (const std::string& name : listed) {  // the reader's lines follow the listing
+    const std::size_t found = debug_.find("Loading style from " + (folder_ / name).string(), at);
+    ASSERT_NE(found, std::string::npos) << name;
+    at = found;
+  }
+  EXPECT_EQ(Util::WideToUtf8(pool->GetStyle(6)->GetBasedOn()) + ".plain", listed.front());
+  loader->Release();
+  pool->Release();
+}
+
 TEST_F(StyleFolder, ThemesMapNumbersToStylesAndAFailingFileStopsTheLoad) {
   Write("a.plain", MinimalStyle("si_HomeScreen_Grey"));
   Write("b.PLAIN", MinimalStyle("si_SetupScreen_Grey"));
@@ -198,7 +235,15 @@ TEST_F(StyleFolder, ThemesMapNumbersToStylesAndAFailingFileStopsTheLoad) {
   EXPECT_FALSE(loader->LoadThemes());
   Styles::ThemeLoader::SetCriticalErrorHook(nullptr);
   EXPECT_EQ(shown, "Can't load style from \"" + (folder_ / "c.plain").string() + "\"");
-  EXPECT_EQ(pool->Size(), 2u);  // a and b, read before the failing file
+  // The styles of the files listed before the failing one stay; none after it was read.
+  std::set<std::string> idsBefore;
+  const std::map<std::string, std::string> ids = {
+      {"a.plain", "home"}, {"b.PLAIN", "setup"}, {"d.plain", "home"}};
+  for (const std::string& name : ListedStyleFiles()) {
+    if (name == "c.plain") break;
+    idsBefore.insert(ids.at(name));
+  }
+  EXPECT_EQ(pool->Size(), idsBefore.size());
   EXPECT_EQ(pool->GetStyle(6), nullptr);  // no theme tables after a failed load
   loader->Release();
   pool->Release();
