@@ -5,15 +5,19 @@
 #include <string>
 
 #include "GuiKit/Drawing/CFntWrap.h"
+#include "Styles.h"
 
 void ApplyTextStyles(CGUIText& label, const TextStyleValues& first, const TextStyleValues& second,
                      const TextStyleValues& third) {
   label.SetFont(first.GetFont());
   label.SetTextColor(first.GetColor().AsUint32(), second.GetColor().AsUint32(), third.GetColor().AsUint32(),
                      second.GetColor().AsUint32());
-  // The styles' alignment values are the kit's, so they pass through unchanged.
-  label.SetAligned(static_cast<CGUIHorAligned_t>(first.GetHorAlignment()),
-                   static_cast<CGUIVerAligned_t>(first.GetVerAlignment()));
+  // The styles library converts its alignments to the kit's.
+  const int horizontal =
+      HorizontalAligment2HorAligned_t(static_cast<StylesGen::HorizontalAligment>(first.GetHorAlignment()));
+  const int vertical =
+      VerticalAligment2VerAligned_t(static_cast<StylesGen::VerticalAligment>(first.GetVerAlignment()));
+  label.SetAligned(static_cast<CGUIHorAligned_t>(horizontal), static_cast<CGUIVerAligned_t>(vertical));
 }
 
 TextStyleValues TextStyleOf(const CGUIText& label) {

@@ -7,7 +7,6 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4Window.h"
-#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -36,8 +35,8 @@ std::wstring WithNumber(const wchar_t* format, int value) {
 }  // namespace
 
 FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  // The kit's fonts from id 1 on, as far as the program names them.
-  for (int id = 1; id <= kMaxFonts && *FontResource_t_ToString(id) != L'\0'; ++id) fonts_[fontCount_++] = id;
+  // The program's fonts: ids 1 to 105.
+  for (int id = 1; id <= kMaxFonts; ++id) fonts_[fontCount_++] = id;
   pageCount_ = fontCount_ / 3;
   SCREEN_MODEL::FontRenderingBenchmarkModel& model = GetModel();
   range_ = FontBenchmarkRange::FromTexts(*model.first, *model.last, *model.length, pageCount_);
