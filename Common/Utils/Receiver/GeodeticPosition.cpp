@@ -18,7 +18,8 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* kUndefined = "UNDEF";
 constexpr double kOneSixtieth = 0.016666666666666666;
-constexpr double kMaxAngle = 360.0;
+// Beyond this the degrees no longer fit the integer they are written from.
+constexpr double kMaxAngle = 2147483647.0;
 
 std::vector<std::string> Tokens(const std::string& text, const char* separators) {
   const boost::char_separator<char> separator(separators);
@@ -84,7 +85,11 @@ bool GeodeticPosition::IsValid() const {
 }
 
 std::string GeodeticPosition::ToText() const {
-  if (!IsValid()) return std::string("{") + kUndefined + "}";
+  // A coordinate that is no number is never written as one: the receiver gets the undefined
+  // position instead.
+  if (!std::isfinite(latitude_) || !std::isfinite(longitude_) || !std::isfinite(height_)) {
+    return std::string("{") + kUndefined + "}";
+  }
   return "{" + name_ + "," + FormatLatitudeDms(latitude_) + "," + FormatLongitudeDms(longitude_) + "," +
          HeightToText(height_) + "}";
 }

@@ -5,8 +5,9 @@
 // degrees, north and east positive; NaN marks an undefined coordinate and the name "UNDEF" an
 // undefined position.
 //
-// Nothing undefined reaches the receiver as a number: an angle that is not finite or lies
-// beyond 360 degrees is written as "UNDEF", and a position that is not valid as "{UNDEF}".
+// Nothing undefined reaches the receiver as a number: an angle that is not finite (or too large
+// for its whole degrees to be counted) is written as "UNDEF", and a position with a coordinate
+// that is not finite as "{UNDEF}". A position named "UNDEF" with numbers is written as it is.
 
 #include <string>
 

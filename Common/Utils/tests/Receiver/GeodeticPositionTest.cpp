@@ -46,6 +46,7 @@ TEST(GeodeticPosition, AnglesAsReceiverText) {
       {10.5166666, true, "N10d30m59.99976s"},
       {-(180 - 1e-10), false, "W180d00m00.00000s"},
       {89.99999999999, true, "N90d00m00.00000s"},
+      {400.5, false, "E400d30m00.00000s"},
       {kNaN, true, "UNDEF"},
       {std::numeric_limits<double>::infinity(), false, "UNDEF"},
       {1e300, true, "UNDEF"},
@@ -71,6 +72,7 @@ TEST(GeodeticPosition, TextBothWays) {
   EXPECT_EQ(position.ToText(), "{PT,N55d30m00.00000s,W037d30m00.00000s,100.25}");
   EXPECT_EQ(GeodeticPosition().ToText(), "{UNDEF}");
   EXPECT_EQ(GeodeticPosition("PT", 1, kNaN, 0).ToText(), "{UNDEF}");
+  EXPECT_EQ(GeodeticPosition("UNDEF", 55.5, 37.5, 1).ToText(), "{UNDEF,N55d30m00.00000s,E037d30m00.00000s,1}");
   std::string text;
   Util::FormatPositionValue(position, text);
   EXPECT_EQ(text, position.ToText());
