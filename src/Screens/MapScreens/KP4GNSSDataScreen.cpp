@@ -97,8 +97,8 @@ KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
   if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) {
     // The list has no requester: the scope is the surveyor's, whatever list was opened before.
     filter->UseChoiceSets(true, true);
-    filter->SetFilter(L"GNSS DATA to Show", L"Show All GNSS DATA of All Maps",
-                      L"Show GNSS DATA in Below Layers of the Current Map", false);
+    filter->SetFilter(Text(L"GNSS DATA to Show").Text.ToWide(), Text(L"Show All GNSS DATA of All Maps").Text.ToWide(),
+                      Text(L"Show GNSS DATA in Below Layers of the Current Map").Text.ToWide(), false);
   }
   grid.SetRowGapSmall();
   grid.NextRow();

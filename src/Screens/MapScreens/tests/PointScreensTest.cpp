@@ -26,6 +26,8 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "MapAccess/ResourceObject.h"
 #include "MapControl/Commands/SelectPointCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
@@ -503,6 +505,27 @@ TEST_F(PointScreensTest, GnssDataActionsStandReadyWithoutAChosenRow) {
   Press(screen->GetDeleteButton());
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"Do you really want to delete?");
+}
+
+// The list gives the shared filter its own texts, translated in the list's context.
+TEST_F(PointScreensTest, GnssDataGivesTheFilterItsTranslatedTexts) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group(
+                                            "GNSS Data", Entry("GNSS DATA to Show", "GNSS-Daten zeigen") +
+                                                             Entry("Show All GNSS DATA of All Maps", "Alle Karten") +
+                                                             Entry("Show GNSS DATA in Below Layers of the Current Map",
+                                                                   "Aktuelle Karte"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  auto* screen = Show<KP4GNSSDataScreen>(KP4GNSSDataScreen::kScreenId);
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(screen, nullptr);
+  const SCREEN_MODEL::ShapesFilterModel& filter = *Model<SCREEN_MODEL::ShapesFilterModel>();
+  EXPECT_EQ(filter.GetTitle(), L"GNSS-Daten zeigen");
+  EXPECT_EQ(filter.GetAllMapsCaption(), L"Alle Karten");
+  EXPECT_EQ(filter.GetCurrentMapCaption(), L"Aktuelle Karte");
 }
 
 // The list is not read while the screen is built, nor by the GUI thread during the wait: the read
