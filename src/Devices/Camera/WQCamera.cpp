@@ -118,11 +118,11 @@ bool WQCamera::Initialize(int startMode) {
   } else {
     ResetToPhotoMode();
   }
+  calibrator_.Reload();
+  calibrator_.EnsureLoaded();
   ApplyPictureSettings();
   SetPreviewWindow(window_.previewLeft, window_.previewTop, window_.previewRight - window_.previewLeft,
                    window_.previewBottom - window_.previewTop, true);
-  calibrator_.Reload();
-  calibrator_.EnsureLoaded();
   return initialised_;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class WQCameraTest : public ::testing::Test {
     CameraHost host;
     host.deviceKind = [this] { return deviceKind_; };
     host.readSetting = [this](const char* name, int fallback) {
+      if (onRead_) onRead_(name);
       const auto it = settings_.find(name);
       return it == settings_.end() ? fallback : it->second;
     };
@@ -41,6 +43,7 @@ class WQCameraTest : public ::testing::Test {
   int deviceKind_ = 1;
   std::map<std::string, int> settings_;
   std::vector<int> sleeps_;
+  std::function<void(const std::string& name)> onRead_;
   std::string calibrationFolder_ = "/nonexistent-camera-data";
 };
 
@@ -80,7 +83,13 @@ TEST_F(WQCameraTest, InitializeWritesTheStartupListThenThePhotoMode) {
 TEST_F(WQCameraTest, InitializeLoadsTheCalibration) {
   const auto camera = Make();
   EXPECT_EQ(camera->Calibrator().Calibration().isCalibrated[0], 0);
+  // The calibration is in place before the picture settings are read and the preview is sent.
+  int typeAtPictureSettings = -1;
+  onRead_ = [&](const std::string& name) {
+    if (name == "Stng/Camera/Brightness") typeAtPictureSettings = camera->Calibrator().Calibration().clbType;
+  };
   camera->Initialize(0);
+  EXPECT_EQ(typeAtPictureSettings, kClbTypeUniversal);
   // No stored file: the built-in calibration for both cameras.
   EXPECT_EQ(camera->Calibrator().Calibration().clbType, kClbTypeUniversal);
   EXPECT_EQ(camera->Calibrator().Calibration().gridW, 21);
