@@ -120,7 +120,10 @@ KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
 
 KP4AppRegistry::KP4AppRegistry() : KP4AppRegistry(DefaultFactories()) {}
 
-KP4AppRegistry::KP4AppRegistry(Factories factories) : factories_(std::move(factories)) {}
+KP4AppRegistry::KP4AppRegistry(Factories factories) : factories_(std::move(factories)) {
+  // Until the settings name a provider, translations come from the registry's own kind.
+  Localization::GetProviderHolder().SetKind(stringResourceProviderKind_);
+}
 
 KP4AppRegistry::~KP4AppRegistry() {
   // A start-up that failed midway leaves the core's timers running, and their tasks reach the

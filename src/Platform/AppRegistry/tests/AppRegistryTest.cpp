@@ -99,6 +99,19 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
   EXPECT_EQ(MapControl::GetMapRenderer(), nullptr);
 }
 
+TEST_F(AppRegistryTest, TheProviderFollowsTheRegistrysKindFromItsConstruction) {
+  Localization::GetProviderHolder().Release();
+  {
+    KP4AppRegistry registry(Factories());
+    EXPECT_EQ(registry.GetStringResourceProviderKind(), 0);
+    ASSERT_NE(GetStringResourceProvider(), nullptr);
+    EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 0);
+    registry.SetStringResourceProviderKind(1);
+    EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 1);
+  }
+  Localization::GetProviderHolder().Release();
+}
+
 TEST_F(AppRegistryTest, TheDefaultFactoriesMakeTheInstalledScheduleAndAlarmModels) {
   int made = 0;
   auto released = std::make_shared<int>(0);
