@@ -27,6 +27,8 @@ TEST_F(TempRootsTest, DirCreatePath) {
   EXPECT_EQ(Util::Dir_CreatePath(1, Path("a/b").c_str()), 0);
   Write("file", "x");
   EXPECT_EQ(Util::Dir_CreatePath(1, Path("file/sub").c_str()), 1);
+  // A file of that name is no folder: the call fails rather than report a folder that is not there.
+  EXPECT_EQ(Util::Dir_CreatePath(1, Path("file").c_str()), 1);
   EXPECT_EQ(Util::Dir_CreatePath(1, L"\\Mounted Volume\\YQ Data\\Maps"), 0);
   EXPECT_TRUE(fs::is_directory(Host("device/Mounted Volume/YQ Data/Maps")));
 }
