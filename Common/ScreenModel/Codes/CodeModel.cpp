@@ -150,9 +150,8 @@ void CodeModel::SyncCodeRecord(const CodeRecord& ids) {
     if (!SameKeptFields(kept, library)) CodeRecord::StoreCode(library, ids);
     return;
   }
-  // A named code that the library lacks (deleted there, or this library is another one than the
-  // code came from) is still the user's choice: only an empty slot takes the selected code.
-  if (!kept.GetName().empty()) return;
+  // A group that names a code the library lacks (deleted there, or none at all) takes the selected
+  // code: a favourite always stands for a code of the library.
   if (FindCode(selectedCode.GetName(), &library)) CodeRecord::StoreCode(library, ids);
 }
 

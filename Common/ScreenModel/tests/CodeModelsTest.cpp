@@ -164,7 +164,7 @@ TEST_F(CodeModelsTest, UpdateRewritesTheRowByIdentityAndDeleteRemovesIt) {
   EXPECT_EQ(Rows("Code.db3", "SELECT count(*) FROM Code WHERE Name = 'pole'"), std::vector<std::string>{"0"});
 }
 
-TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndOnlyEmptyOnesTakeTheSelectedCode) {
+TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndTakeTheSelectedCodeWhereItLacksTheirs) {
   CodeModel model;
   _CodeNS_::Code fence = Code("fence", "lines", 12);
   CodeFields::SetAttributeName(fence, 0, "height");
@@ -181,9 +181,9 @@ TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndOnlyEmptyOnesTakeTheSelected
   ASSERT_TRUE(model.UpdateCode(fence));
   EXPECT_EQ(Value(kF1 + "CodeDescription"), L"wooden");
   EXPECT_EQ(Value(kF1 + "AttrName_1"), L"height");
-  // A code the library lacks stays as stored; an empty slot takes the selected code.
-  EXPECT_EQ(Value(kF2 + "CodeName"), L"not in the library");
-  EXPECT_EQ(Value(kF2 + "CodeNumber"), L"77");
+  // A code the library lacks, and an empty slot, take the selected code.
+  EXPECT_EQ(Value(kF2 + "CodeName"), L"DEFAULT");
+  EXPECT_EQ(Value(kF2 + "CodeNumber"), L"1");
   EXPECT_EQ(Value(kF3 + "CodeName"), L"DEFAULT");
   EXPECT_EQ(Value(kF3 + "CodeNumber"), L"1");
 
@@ -197,27 +197,24 @@ TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndOnlyEmptyOnesTakeTheSelected
   model.SyncFavouriteCodes();
   EXPECT_EQ(Value(kF1 + "AttrValue_1"), L"2 m");
 
-  // Deleting the library code leaves the favourite that holds it.
+  // Deleting the library code gives the favourite that held it the selected code.
   ASSERT_TRUE(model.DeleteCode("fence"));
-  EXPECT_EQ(Value(kF1 + "CodeName"), L"fence");
-  EXPECT_EQ(Value(kF1 + "AttrName_1"), L"height");
+  EXPECT_EQ(Value(kF1 + "CodeName"), L"DEFAULT");
+  EXPECT_EQ(Value(kF1 + "AttrName_1"), L"");
 }
 
 TEST_F(CodeModelsTest, TheSurveyCodeIsSynchronisedOnlyWhenAsked) {
   CodeModel model;
-  model.surveyCodeKeys.ReadFromSettings(kF2);
-  Write(kF2 + "CodeName", L"gone");
+  const std::string survey = "Stng/Common/Survey/TrajectorySurvey/";
+  model.surveyCodeKeys.ReadFromSettings(survey);
+  Write(survey + "CodeName", L"gone");
   model.SyncFavouriteCodes();
-  // A code the library lacks is kept, in a favourite group and in the survey record alike.
-  EXPECT_EQ(Value(kF2 + "CodeName"), L"gone");
+  EXPECT_EQ(Value(survey + "CodeName"), L"gone") << "not asked to";
   CodeRecord unnamed;  // ids all empty: reads and writes reach no setting
   model.SyncCodeRecord(unnamed);
   model.syncSurveyCode = true;
   model.SyncFavouriteCodes();
-  EXPECT_EQ(Value(kF2 + "CodeName"), L"gone");
-  Write(kF2 + "CodeName", L"");
-  model.SyncFavouriteCodes();
-  EXPECT_EQ(Value(kF2 + "CodeName"), L"DEFAULT");
+  EXPECT_EQ(Value(survey + "CodeName"), L"DEFAULT") << "a code the library lacks";
 }
 
 TEST(CodeFieldsTest, NumberTextsThatAreNoWholeNumberGiveTheLargestValue) {
