@@ -1,7 +1,5 @@
 #include "Utils/OpenGL/GlBatchDrawer.h"
 
-#include <vector>
-
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "Utils/OpenGL/CheckGLError.h"
 
@@ -36,31 +34,6 @@ void GlBatchDrawer::DrawTexturedQuad(GLuint texture, float x1, float y1, float x
                                      float x4, float y4, float s, float t) {
   const float vertices[4][5] = {{x1, y1, 0, 0, t}, {x2, y2, 0, s, t}, {x4, y4, 0, 0, 0}, {x3, y3, 0, s, 0}};
   Draw(texture, &vertices[0][0], 4);
-}
-
-void GlBatchDrawer::DrawImageQuads(const ImageResource_t& image, const float* corners, std::size_t quads, float s,
-                                   float t) {
-  auto* gfx = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
-  if (gfx == nullptr || quads == 0) return;
-  DrawTexturedQuads(gfx->GetTextureID(image), corners, quads, s, t);
-}
-
-void GlBatchDrawer::DrawTexturedQuads(GLuint texture, const float* corners, std::size_t quads, float s, float t) {
-  if (quads == 0) return;
-  // One strip: each quad's four vertices as DrawTexturedQuad orders them, joined to the next by
-  // repeating the last and the next first vertex. The two triangles between cover no pixel, and
-  // every quad starts at an even vertex, so its triangles are made exactly as in a strip of its
-  // own.
-  std::vector<float> strip;
-  strip.reserve(quads * 6 * 5);
-  for (std::size_t q = 0; q < quads; ++q) {
-    const float* c = corners + q * 8;
-    const float quad[4][5] = {{c[0], c[1], 0, 0, t}, {c[2], c[3], 0, s, t}, {c[6], c[7], 0, 0, 0}, {c[4], c[5], 0, s, 0}};
-    if (q > 0) strip.insert(strip.end(), quad[0], quad[0] + 5);
-    for (const auto& vertex : quad) strip.insert(strip.end(), vertex, vertex + 5);
-    if (q + 1 < quads) strip.insert(strip.end(), quad[3], quad[3] + 5);
-  }
-  Draw(texture, strip.data(), static_cast<int>(strip.size() / 5));
 }
 
 void GlBatchDrawer::DrawImageQuad(const ImageResource_t& image, float x1, float y1, float x2, float y2, float x3,

@@ -6,8 +6,6 @@
 
 #include <GLES/gl.h>
 
-#include <cstddef>
-
 #include "GuiKit/Core/KitTypes.h"
 
 class GlBatchDrawer {
@@ -29,11 +27,6 @@ class GlBatchDrawer {
   // The same with the texture of a kit image of the current graphics wrapper.
   void DrawImageQuad(const ImageResource_t& image, float x1, float y1, float x2, float y2, float x3, float y3,
                      float x4, float y4, float s, float t);
-  // Many quadrilaterals of one texture in one draw, in order, each as DrawTexturedQuad draws it
-  // (the same triangles, so the same pixels): `corners` holds x1, y1 .. x4, y4 of each.
-  void DrawTexturedQuads(GLuint texture, const float* corners, std::size_t quads, float s, float t);
-  // The same with the texture of a kit image of the current graphics wrapper.
-  void DrawImageQuads(const ImageResource_t& image, const float* corners, std::size_t quads, float s, float t);
 
  private:
   struct ArrayState {

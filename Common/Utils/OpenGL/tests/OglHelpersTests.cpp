@@ -211,45 +211,6 @@ TEST_F(OglHelpers, TheBatchDrawerDrawsUprightAndLeavesTheStateAsItFoundIt) {
   EXPECT_EQ(Pixel(579, 150) >> 8, 0x000000u);  // far edges at x + width - 1: column 579 is not covered
 }
 
-// Quads of one texture in one draw light exactly the pixels they lit drawn one by one, where
-// later ones blend over earlier ones too (a stake-out plot's flags standing behind each other).
-TEST_F(OglHelpers, TexturedQuadsInOneDrawLookAsDrawnOneByOne) {
-  CxImage picture = QuarterPicture(16, 16, true);
-  Ogl::TextureImage image;
-  image.texture = std::make_shared<OpenGL::Texture2D>(true);
-  Ogl::UploadImage(image, picture);
-  GlBatchDrawer::Instance().SetViewSize(800, 480);
-  // Bottom-left, bottom-right, top-right, top-left of each: a square, a slanted quad over it, a
-  // thin sliver and a far one apart, with fractional corners.
-  const std::vector<float> corners = {100, 180, 180, 180, 180, 100, 100, 100,            //
-                                      130.5f, 210.25f, 230, 190, 215.75f, 120, 120, 140.5f,  //
-                                      90, 150, 260, 152, 260, 149, 90, 147,               //
-                                      400.3f, 300.6f, 470.1f, 290.2f, 460.8f, 230.4f, 405.5f, 240.9f};
-  const auto drawn = [&](bool together) {
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.1f, 0.2f, 0.3f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const GLuint texture = image.texture->GetId();
-    if (together) {
-      GlBatchDrawer::Instance().DrawTexturedQuads(texture, corners.data(), corners.size() / 8, 1, 1);
-    } else {
-      for (std::size_t q = 0; q < corners.size(); q += 8) {
-        const float* c = corners.data() + q;
-        GlBatchDrawer::Instance().DrawTexturedQuad(texture, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], 1, 1);
-      }
-    }
-    glDisable(GL_BLEND);
-    std::vector<uint8_t> pixels(400 * 250 * 4);
-    glReadPixels(80, 480 - 330, 400, 250, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-  };
-  const std::vector<uint8_t> oneByOne = drawn(false);
-  EXPECT_EQ(drawn(true), oneByOne);
-  EXPECT_NE(std::count(oneByOne.begin(), oneByOne.end(), uint8_t{255}), 0) << "the quads were drawn";
-}
-
 TEST(TrackPointRing, TakesFarEnoughPointsAndWraps) {
   MinTrackPointDistance = 1.0f;
   EXPECT_THROW(TrackPointRing(0), std::invalid_argument);

@@ -38,7 +38,7 @@ constexpr const char* kUseMeasuredHeight = "Stng/Camera/VisualStakeout/DoUseMeas
 bool IsGl() { return dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()) != nullptr; }
 
 // The image on each quadrilateral of `corners` (bottom-left, bottom-right, top-right and top-left
-// corners of each), in one draw.
+// corners of each), one quadrilateral after the other.
 void DrawImagesOnCorners(int image, const std::vector<float>& corners) {
   if (!IsGl() || corners.empty()) return;
   // The pictures' transparent parts keep the camera picture under them (and its alpha of 0).
@@ -48,7 +48,10 @@ void DrawImagesOnCorners(int image, const std::vector<float>& corners) {
   glGetIntegerv(GL_BLEND_DST, &destination);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  GlBatchDrawer::Instance().DrawImageQuads(image, corners.data(), corners.size() / 8, 1.0f, 1.0f);
+  for (std::size_t at = 0; at + 8 <= corners.size(); at += 8) {
+    const float* c = corners.data() + at;
+    GlBatchDrawer::Instance().DrawImageQuad(image, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], 1.0f, 1.0f);
+  }
   glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
   if (!blend) glDisable(GL_BLEND);
 }
@@ -313,13 +316,14 @@ void CKP4CameraStakeOutPlot::DrawTargets() {
   const auto at = [&](const YVector3d& p) { return YVector3d(p.x + r.x1, p.y + r.y1, 0); };
   const bool bottom = cameraInUse_ == 1;
   // Each target is its mark (the flag, or the bottom camera's circle), then a filled disc, then
-  // the disc's rim, drawn over the targets before it. Consecutive targets go out as one draw of
-  // each part (on a software renderer every draw's state change cost more than a flag's pixels)
-  // as long as that cannot change a pixel: a target joins the run only when neither its mark nor
+  // the disc's rim, drawn over the targets before it. Consecutive targets go out as one run, their
+  // flags one after the other, then their discs and their rims in one draw each (on a software
+  // renderer every draw's state change cost more than a disc's pixels), as long as that cannot
+  // change a pixel: a target joins the run only when neither its mark nor
   // its disc touches the disc of a target already in it, so every pixel that two parts share is
   // still painted in the old order.
   struct Run {
-    std::vector<float> flags;  // DrawImageQuads corners: bottom-left, bottom-right, top-right, top-left
+    std::vector<float> flags;  // corners of each flag: bottom-left, bottom-right, top-right, top-left
     std::vector<CGUIRect> circles, discs, rims;
   } run;
   std::vector<CGUIRect> runDiscs;  // the discs' pixel extents, for the overlap test
