@@ -18,6 +18,8 @@ class WQKP4PortManager {
   class CCOMConfig : public Communication::PortAddress {
    public:
     CCOMConfig() = default;
+    // Named by the text, which is not parsed: the creator sets kind, device name and display text.
+    explicit CCOMConfig(const std::wstring& text) : Communication::PortAddress(text) {}
     explicit CCOMConfig(const Communication::PortAddress& address) : Communication::PortAddress(address) {}
     ~CCOMConfig() override = default;
     // Parses the text; false (and nothing changed) when it is not an address.

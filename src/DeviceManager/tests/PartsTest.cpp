@@ -194,6 +194,13 @@ TEST(PortManagerTest, PortsByNameAndConfigurationsRefusedWhileOpen) {
   EXPECT_TRUE(port->HasPendingConfiguration());
   manager.CloseAll();
   EXPECT_EQ(port->IsOpen(), 0);
+
+  // A configuration made from a text is only named by it; its creator fills in the rest.
+  WQKP4PortManager::CCOMConfig named(std::wstring(L"Serial:COM2:115200"));
+  EXPECT_EQ(named.GetPortName(), L"Serial:COM2:115200");
+  EXPECT_EQ(named.GetPortKind(), Communication::PortKind::None);
+  EXPECT_TRUE(named.deviceName.empty());
+  EXPECT_EQ(named.baudRate, 0);
 }
 
 // A stream with a queue to read from and a record of what was written.
