@@ -1,5 +1,9 @@
 #include "DeviceManager/DeviceManagerControllerServices.h"
 
+#include <cmath>
+
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 
@@ -34,6 +38,39 @@ void DeviceManagerControllerServices::RefreshSoftwareParameters() {
   SystemState& state = devices_->GetSystemState();
   if (state.counterMonitoring.load()) state.RequestSoftwareRefresh();
   state.RefreshSoftwareParameters();
+}
+
+void DeviceManagerControllerServices::SetClockText(const std::wstring& text) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (devices_) devices_->GetSystemState().SetClockText(text);
+}
+
+void DeviceManagerControllerServices::MarkUsage(const std::string& counter, bool alive) {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQKP4Device* device = devices_ ? devices_->GetDevice() : nullptr;
+  if (!device) return;
+  for (int index = 0; index < UsageCounters::kCount; ++index) {
+    if (counter != UsageCounters::kNames[index]) continue;
+    if (alive)
+      device->GetUsageCounters().MarkAlive(index);
+    else
+      device->GetUsageCounters().MarkFailed(index);
+    return;
+  }
+}
+
+void DeviceManagerControllerServices::StoreUsageCounters() {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQKP4Device* device = devices_ ? devices_->GetDevice() : nullptr;
+  if (device) device->GetUsageCounters().Store();
+}
+
+double DeviceManagerControllerServices::ReadCommBoardAdc() {
+  std::lock_guard<std::mutex> guard(lock_);
+  WQComBoard* board = devices_ ? devices_->GetComBoard() : nullptr;
+  if (!board) return 0;
+  const double reading = board->GetModel().GetStateValue("BTWFADC");
+  return std::isnan(reading) ? 0 : reading;
 }
 
 void DeviceManagerControllerServices::SetModuleRequests(ModuleRequests requests) {

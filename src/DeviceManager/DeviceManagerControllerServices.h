@@ -4,9 +4,9 @@
 // (`Instance`), because other service modules chain to it and may call it after the devices have
 // closed: attached to a device manager it forwards, detached it does nothing. Detach waits for a
 // call in progress. The help-desk, software and Internet checks go to the program's modules
-// through the requests the program sets (the device manager cannot reach them); the tasks this
-// side does not serve yet (the clock text, usage counters, the communication board's reading,
-// schedules) do nothing here.
+// through the requests the program sets (the device manager cannot reach them). The clock text
+// goes to the system state the status bar reads, the usage counters to the device's counters and
+// their settings; schedules and alarms are the on-time module's, which chains to this one.
 
 #include <functional>
 #include <mutex>
@@ -33,12 +33,14 @@ class DeviceManagerControllerServices : public Core::IMainControllerServices {
   };
   void SetModuleRequests(ModuleRequests requests);
 
-  void SetClockText(const std::wstring&) override {}
+  void SetClockText(const std::wstring& text) override;
   void RefreshHardwareParameters() override;
   void RefreshSoftwareParameters() override;
-  void MarkUsage(const std::string&, bool) override {}
-  void StoreUsageCounters() override {}
-  int ReadCommBoardAdc() override { return 0; }
+  // A name that is none of the five counters is ignored.
+  void MarkUsage(const std::string& counter, bool alive) override;
+  void StoreUsageCounters() override;
+  // 0 without a communication board or when the board gives no number.
+  double ReadCommBoardAdc() override;
   void RefreshHelpDeskCounters() override;
   void CheckForNewSoftware() override;
   void CheckInternetConnection() override;

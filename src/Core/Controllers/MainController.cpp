@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <exception>
+#include <stdexcept>
 #include <mutex>
 #include <vector>
 
@@ -231,10 +231,8 @@ void MainController::UpdateRemoteControl() {
     const std::string address = Util::WideToUtf8(Settings::GetValueTextById("Stng/RemoteControl/Server/TCP/Address"));
     if (wanted && type == "Internet" && !Core::IsLoopbackServiceAddress(address) && !services->HasIpAddress()) return;
     services->SetRemoteControlEnabled(wanted);
-  } catch (const std::exception& error) {
-    Util::Log(std::string("UpdateRemoteControl: ") + error.what(), true, kMainControllerLog);
-  } catch (...) {
-    Util::Log("UpdateRemoteControl: unknown failure", true, kMainControllerLog);
+  } catch (const std::domain_error&) {
+    // The host is switching already; the next run tries again.
   }
 }
 

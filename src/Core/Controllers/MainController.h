@@ -34,7 +34,8 @@ class MainController {
   void UpdateInternetConnection();
   void UpdateSchedule();
   void UpdateAlarm();
-  // Every failure of the automation host ends at this task's border; the next run tries again.
+  // A std::domain_error of the automation host (busy switching) is ignored and the next run
+  // tries again; any other failure goes on to the timer, which reports it.
   void UpdateRemoteControl();
 
  private:

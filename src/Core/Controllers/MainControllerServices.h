@@ -18,7 +18,7 @@ class IMainControllerServices {
   virtual void MarkUsage(const std::string& counter, bool alive) = 0;
   virtual void StoreUsageCounters() = 0;
   // The communication board's "BTWFADC" reading.
-  virtual int ReadCommBoardAdc() = 0;
+  virtual double ReadCommBoardAdc() = 0;
   virtual void RefreshHelpDeskCounters() = 0;
   virtual void CheckForNewSoftware() = 0;
   virtual void CheckInternetConnection() = 0;

@@ -27,7 +27,7 @@ class RecordingServices : public Core::IMainControllerServices, public Core::IRe
     calls.push_back(counter + (alive ? " alive" : " failed"));
   }
   void StoreUsageCounters() override { calls.push_back("store"); }
-  int ReadCommBoardAdc() override { return adc; }
+  double ReadCommBoardAdc() override { return adc; }
   void RefreshHelpDeskCounters() override { calls.push_back("help desk"); }
   void CheckForNewSoftware() override { calls.push_back("software check"); }
   void CheckInternetConnection() override { calls.push_back("internet"); }
@@ -137,10 +137,17 @@ TEST_F(MainControllerTest, RemoteControlFollowsTheSettingAndSurvivesFailures) {
   controller.UpdateRemoteControl();
   EXPECT_TRUE(services.calls.empty());  // no IP address yet
   services.hasIp = true;
-  for (int kind : {1, 2, 3}) {
-    services.throwKind = kind;
+  {
+    // A host busy switching is left to the next run, in silence; other failures reach the timer.
+    TestSupport::LogCapture log(6);
+    services.throwKind = 1;
     EXPECT_NO_THROW(controller.UpdateRemoteControl());
+    EXPECT_EQ(log.Text().find(L"UpdateRemoteControl"), std::wstring::npos);
   }
+  services.throwKind = 2;
+  EXPECT_THROW(controller.UpdateRemoteControl(), std::runtime_error);
+  services.throwKind = 3;
+  EXPECT_THROW(controller.UpdateRemoteControl(), int);
   services.throwKind = 0;
   controller.UpdateRemoteControl();
   EXPECT_TRUE(services.active);

@@ -16,6 +16,9 @@
 
 #include "CoreTestKit.h"
 #include "Core/Controllers/DeviceKind.h"
+#include "Core/Controllers/MainController.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "Core/Time/ProgramTimeZone.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerControllerServices.h"
 #include "DeviceManager/DeviceManagerDeviceStatus.h"
@@ -29,6 +32,7 @@
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Time/WallClock.h"
 
 #include "RecordingSink.h"
 #include "Utils/tests/Support/WaitFor.h"
@@ -162,6 +166,52 @@ TEST_F(DeviceManagerTest, HardwareRefreshStoresTheBoardsPowerReport) {
   services.RefreshHardwareParameters();
   EXPECT_DOUBLE_EQ(state.GetHardwareValue(3), 9.0);
   manager.Close();
+}
+
+// The main controller's clock and usage-counter tasks reach the device manager: the clock text
+// the status bar shows, the five counters in the system state and in their settings.
+TEST_F(DeviceManagerTest, TheMainControllersClockAndCountersReachTheSystemStateAndTheSettings) {
+  Util::SetWallClockSource([] { return std::int64_t{1772978709000}; });  // 14:05:09 UTC
+  TIME_ZONE_INFORMATION utc{};
+  Core::SetTimeZoneInformation(utc);
+  manager_ = std::make_unique<WQKP4DeviceManager>();
+  WQKP4DeviceManager& manager = *manager_;
+  manager.Init(Host());
+  DeviceManagerControllerServices& services = DeviceManagerControllerServices::Instance();
+  services.Attach(manager);
+  ASSERT_EQ(Core::GetMainControllerServices(), &services);
+  SystemState& state = manager.GetSystemState();
+  MainController controller;
+
+  controller.UpdateClock();
+  EXPECT_EQ(state.GetClockText(), L"14:05");
+
+  nowMs_ += 30000;
+  controller.UpdateUsageCounters();
+  // No board is connected and no communication board exists: "GNSS" and "Comm" count as failed.
+  const struct {
+    const char* name;
+    int alive;
+    int failed;
+  } expected[] = {{"Total", 30, 0}, {"Last", 30, 0}, {"GNSS", 0, 30}, {"Comm", 0, 30}, {"WinCE", 30, 0}};
+  for (int i = 0; i < UsageCounters::kCount; ++i) {
+    const int id = UsageCounters::kFirstStateId + 3 * i;
+    EXPECT_EQ(state.GetValue(id + 1), expected[i].alive) << expected[i].name;
+    EXPECT_EQ(state.GetValue(id + 2), expected[i].failed) << expected[i].name;
+    EXPECT_EQ(Settings::GetValueTextById(std::string("Stng/Counters/") + expected[i].name + "/Alive"),
+              std::to_wstring(expected[i].alive));
+    EXPECT_EQ(Settings::GetValueTextById(std::string("Stng/Counters/") + expected[i].name + "/Failed"),
+              std::to_wstring(expected[i].failed));
+  }
+  services.MarkUsage("Nothing", true);  // no such counter: ignored
+
+  services.Detach();
+  state.SetClockText(L"--");
+  services.SetClockText(L"15:00");
+  EXPECT_EQ(state.GetClockText(), L"--");
+  manager.Close();
+  Core::ClearTimeZoneInformation();
+  Util::SetWallClockSource(nullptr);
 }
 
 TEST_F(DeviceManagerTest, AudioFollowsTheEnabledFlag) {

@@ -2,7 +2,8 @@
 // "Display/Audio", the brightness slider steps right to 75 and a new stand-alone tone is chosen on
 // "Tones"; the settings file keeps both, the trace holds the brightness line, and the GNSS button,
 // once the simulated board is connected, opens "Satellites" with one row per simulated satellite;
-// the battery button shows the board's temperature as the board's control socket moves it.
+// the battery button shows the board's temperature as the board's control socket moves it; the
+// D&A button shows the clock that the main controller's clock task writes.
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,17 @@ TEST_F(StatusBarScenario, TheMapButtonShowsTheMapMadeCurrent) {
   ASSERT_EQ(session_->CurrentScreenId(), 203) << session_->CurrentScreenObject();
   EXPECT_TRUE(WaitFor([&] { return Value("TopStatusBar:Map", "Text") == "Alpha"; }, 10))
       << Value("TopStatusBar:Map", "Text");
+}
+
+// The main controller's clock task writes the clock text every second; the D&A button shows it
+// as hours and minutes.
+TEST_F(StatusBarScenario, TheDisplayAudioButtonShowsTheClock) {
+  session_ = std::make_unique<E2e::E2eSession>();
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  static const std::regex clock("[0-9]{2}:[0-9]{2}");
+  EXPECT_TRUE(WaitFor([&] { return std::regex_match(Value("TopStatusBar:DisplayAudio", "Text"), clock); }, 30))
+      << Value("TopStatusBar:DisplayAudio", "Text");
 }
 
 // The battery button shows the GNSS board's own thermometer, rounded to the degree: the board

@@ -61,7 +61,7 @@ class OnTimeServices : public Core::IMainControllerServices {
   void StoreUsageCounters() override {
     if (auto* next = Previous()) next->StoreUsageCounters();
   }
-  int ReadCommBoardAdc() override {
+  double ReadCommBoardAdc() override {
     auto* next = Previous();
     return next ? next->ReadCommBoardAdc() : 0;
   }
