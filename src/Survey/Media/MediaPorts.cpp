@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "Devices/Camera/processing/FrameConversion.h"
 #include "Devices/Camera/processing/ImageFileWriter.h"
 #include "Core/Media/MediaFolders.h"
 #include "Core/Media/Screenshots.h"
@@ -16,9 +15,7 @@
 namespace Media {
 
 bool SaveFrameAsJpeg(const std::wstring& path, const CameraSnapshot& frame, bool throttled) {
-  CameraImage image;
-  return FrameToImage(frame, false, &image) != nullptr &&
-         SaveImageFile(Util::ToHostPathUtf8(path), image, ImageFileWriterSettings::kJpegFormat, throttled);
+  return SaveFrameFile(Util::ToHostPathUtf8(path), frame, ImageFileWriterSettings::kJpegFormat, throttled);
 }
 
 MediaPorts DefaultMediaPorts() {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Devices/Camera/processing/FrameConversion.h"
 #include "GuiKit/Images/CxImage.h"
 
 namespace {
@@ -62,4 +63,11 @@ bool SaveImageFile(const std::string& path, const CameraImage& image, int format
   if (WritePieces(path, encoded, throttled, settings)) return true;
   std::remove(path.c_str());
   return false;
+}
+
+bool SaveFrameFile(const std::string& path, const CameraSnapshot& frame, int format, bool throttled,
+                   const ImageFileWriterSettings& settings) {
+  CameraImage image;
+  FrameToImage(frame, false, &image);
+  return SaveImageFile(path, image, format, throttled, settings);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Devices/Camera/processing/CameraImage.h"
+#include "Devices/Camera/processing/CameraSnapshot.h"
 
 struct ImageFileWriterSettings {
   static constexpr int kJpegFormat = 3;
@@ -20,4 +21,7 @@ struct ImageFileWriterSettings {
 // false for an empty image, a format the codec cannot write, or a file that could not be written
 // completely (a partial file is removed).
 bool SaveImageFile(const std::string& path, const CameraImage& image, int format, bool throttled,
+                   const ImageFileWriterSettings& settings = ImageFileWriterSettings());
+// A grabbed frame converted without padding and written as SaveImageFile writes an image.
+bool SaveFrameFile(const std::string& path, const CameraSnapshot& frame, int format, bool throttled,
                    const ImageFileWriterSettings& settings = ImageFileWriterSettings());

@@ -93,4 +93,25 @@ TEST_F(ImageFileWriterTest, RefusesEmptyImagesAndUnwritablePaths) {
   EXPECT_TRUE(SaveImageFile((dir_ / "fast.jpg").string(), Picture(), 3, false, settings));
 }
 
+// A 32 x 16 frame of one grey: the file holds the frame's size and colour.
+TEST_F(ImageFileWriterTest, AFrameIsWrittenAsItsPicture) {
+  CameraSnapshot frame;
+  frame.right = 32;
+  frame.bottom = 16;
+  frame.buffer.assign(33 * 17 * 2, 0);
+  for (std::size_t i = 0; i < frame.buffer.size(); i += 2) {
+    frame.buffer[i] = 128;      // Y
+    frame.buffer[i + 1] = 128;  // U or V: no colour
+  }
+  const std::string path = (dir_ / "frame.jpg").string();
+  ASSERT_TRUE(SaveFrameFile(path, frame, ImageFileWriterSettings::kJpegFormat, false));
+  CxImage decoded;
+  ASSERT_TRUE(decoded.Load(path));
+  EXPECT_EQ(decoded.GetWidth(), 32u);
+  EXPECT_EQ(decoded.GetHeight(), 16u);
+  const int red = static_cast<int>(decoded.GetPixelRGBA(5, 5) >> 24);
+  EXPECT_NEAR(red, 130, 4);  // Y 128 without chroma
+  EXPECT_FALSE(SaveFrameFile((dir_ / "empty.jpg").string(), CameraSnapshot(), 3, false));
+}
+
 }  // namespace
