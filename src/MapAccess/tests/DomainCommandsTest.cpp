@@ -317,6 +317,11 @@ TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
     EXPECT_EQ("SYS-7", MapsDbTest::FileLook(MapsRoot() / map / "data.db3")
                            .Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"))
         << map;
+    // The map's own parameter (nil owner), the one row both sides read as the map's metadata.
+    EXPECT_EQ(std::string(32, '0') + "/1", MapsDbTest::FileLook(MapsRoot() / map / "data.db3")
+                                               .Text("SELECT hex(ObjID) || '/' || count(*) FROM Params "
+                                                     "WHERE Name = 'SystemID'"))
+        << map;
   }
   // A map already open is not made anew, nor made current, and the creation is refused as the
   // SQL store refuses it: the screens then say so rather than fill the map that stayed current.

@@ -57,6 +57,18 @@ void MapDBRepo::Close() {
 boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return connection;
+  if (!creatingFile.empty()) {
+    boost::shared_ptr<uorm::sqlite::DbWrapper> made = uorm::sqlite::DbWrapper::Create();
+    if (!made->Open(Util::WideToUtf8(creatingFile)) || !made->ExecuteSql("PRAGMA foreign_keys = ON")) {
+      openResult = MapsDb::Result::NoConnection;
+      Log(L"cannot make " + creatingFile + L": " + Util::Utf8ToWide(made->GetLastError()));
+      return connection;
+    }
+    openResult = MapsDb::Result::Ok;
+    connection = made;
+    handle = made->Handle();
+    return connection;
+  }
   // The SQL store judges the file: one version check and one upgrade for both implementations.
   MapsDb::MapDb store;
   openResult = store.SetFolder(folder);
@@ -117,35 +129,88 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return false;
   MapsDb::MapDb store;
-  if (store.SetFolder(folder) != MapsDb::Result::Ok || store.Create() != MapsDb::Result::Ok) {
-    Log(L"cannot create a map file in " + folder);
+  if (store.SetFolder(folder) != MapsDb::Result::Ok) return false;
+  // The folder's name is the map's name on disk: the store's rule for it holds here too.
+  const std::filesystem::path root(Util::WideToUtf8(folder));
+  if (!MapsDb::IsValidMapName(Util::Utf8ToWide(root.filename().string()))) {
+    Log(L"refuses the map folder " + folder);
     return false;
   }
   const std::wstring path = store.FilePath();
-  store.Close();
+  const std::filesystem::path file(Util::WideToUtf8(path));
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) return false;
+  std::filesystem::create_directories(root, ec);
+  for (const std::wstring& sub : store.SubFolders()) std::filesystem::create_directory(root / Util::WideToUtf8(sub), ec);
   bool ok = false;
+  creatingFile = path;
   {
     uorm::common::TransactionScope scope(*this);
-    boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
-    ok = scope.Begun() && map && RenameMap(name, briefName);
+    std::vector<std::string> statements;
+    for (const char* statement : MapsDb::MapCreationStatements()) statements.emplace_back(statement);
+    ok = scope.Begun() && InitializeDatabase(statements);
+    MapStructure::Map map(name, briefName);
+    map.SetCoordSysID(MapStructure::CoordinateSystem::DefaultWgs84Id());
+    map.MarkCurrent();
+    ok = ok && AddMap(map);
     for (int number = 0; ok && number < 10; ++number) {
       MapStructure::Layer layer;
       layer.SetName(kDefaultLayerNamePrefix + std::to_string(number));
       layer.SetLayerNum(number);
-      layer.SetMapID(map->GetID());
-      layer.SetCoordSysID(map->GetCoordSysID());
+      layer.SetMapID(map.GetID());
+      layer.SetCoordSysID(map.GetCoordSysID());
       if (layerColour) layer.Style.SetColor(static_cast<std::int32_t>(*layerColour));
       ok = AddLayer(layer);
     }
     ok = ok && scope.Commit();
   }
+  // From here on the file is judged as any other: the next use opens it through the store's check.
+  DropConnection();
+  creatingFile.clear();
   if (!ok) {
-    DropConnection();
-    std::error_code ignored;
-    std::filesystem::remove(std::filesystem::path(Util::WideToUtf8(path)), ignored);
+    std::filesystem::remove(file, ec);
     Log(L"creation of " + path + L" failed; the file is removed");
   }
   return ok;
+}
+
+bool MapDBRepo::InitializeDatabase(std::vector<std::string> statements) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetConnection();
+  if (!db) return false;
+  for (const std::string& statement : statements) {
+    if (!db->ExecuteSql(statement)) {
+      Log(L"initialisation stops at a statement: " + Util::Utf8ToWide(db->GetLastError()));
+      return false;
+    }
+  }
+  return WriteInitialRows(*db);
+}
+
+bool MapDBRepo::InitializeNewDatabase() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetConnection();
+  if (!db) return false;
+  bool ok = true;
+  for (const char* statement : MapsDb::MapCreationStatements()) ok = db->ExecuteSql(statement) && ok;
+  return WriteInitialRows(*db) && ok;
+}
+
+bool MapDBRepo::WriteInitialRows(uorm::IDbWrapper& db) {
+  MapStructure::Parameter version;
+  version.SetName(MapsDb::kParamVersion);
+  version.SetStringValue(MapsDb::kMapSchemaVersion);
+  const bool versionWritten = SaveParameter(version);
+  MapStructure::Parameter byteOrder;
+  byteOrder.SetName(MapsDb::kParamByteOrder);
+  byteOrder.SetIntValue(16909060);
+  const bool byteOrderWritten = SaveParameter(byteOrder);
+  MapStructure::CoordinateSystem system;
+  system.SetID(MapStructure::CoordinateSystem::DefaultWgs84Id());
+  system.SetName(kDefaultCoordSysName);
+  system.SetDefinition(kDefaultCoordSysKey, "", "", "", kIdentityTransformScript, 1);
+  const bool systemWritten = CoordSystemOperations::Save(db, system, now);
+  return versionWritten && byteOrderWritten && systemWritten;
 }
 
 boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadMapRow() {

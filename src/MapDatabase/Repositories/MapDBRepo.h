@@ -66,12 +66,21 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   std::recursive_mutex& Lock() { return lock; }
 
   // --- initialisation ---
-  // A new file in the folder with the schema, its parameters, the default coordinate system and
-  // the map's own row (the SQL store's creation), then the ten layers "Layer 0" to "Layer 9" in
-  // the map's coordinate system, their styles in `layerColour` (none: the layer's own default
-  // style). False (and no file) when any step failed.
+  // A new file in the folder (with the map's resource folders), in one transaction: the per-map
+  // creation list (`InitializeDatabase`), the map's own row (`AddMap`: map type 1, current, in
+  // the default coordinate system), then the ten layers "Layer 0" to "Layer 9" in the map's
+  // coordinate system, their styles in `layerColour` (none: the layer's own default style).
+  // False (and no file) when any step failed.
   bool CreateNewMap(const std::string& name, const std::string& briefName,
                     std::optional<std::uint32_t> layerColour = kNewMapLayerColour);
+  // The statements in order, the first failure ending it; then the version text, the byte-order
+  // mark and the default coordinate system "WSG84" (stored by key), all three attempted. The
+  // version written is the current schema's, so the file opens as it stands (an older version
+  // over the current tables would send it through upgrade steps that cannot apply). No
+  // transaction of its own; false without a connection.
+  bool InitializeDatabase(std::vector<std::string> statements);
+  // As above with the per-map creation list, every statement and write attempted.
+  bool InitializeNewDatabase();
 
   // --- reads ---
   boost::shared_ptr<MapStructure::Map> ReadMapRow();
@@ -188,6 +197,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   };
   PreparedReads* Reads();
   void DropConnection();
+  bool WriteInitialRows(uorm::IDbWrapper& db);
   // The highest member number of sets read or written here, valid while no other connection has
   // committed to the file (SQLite's data version), no write of this repository failed and, for
   // numbers noted inside a transaction, until that transaction ends.
@@ -199,6 +209,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   std::wstring folder;
   Clock now;
   int openResult = -1;
+  // While a new map is made: its file, opened (and made) without the store's version check.
+  std::wstring creatingFile;
   boost::shared_ptr<uorm::IDbWrapper> connection;
   sqlite3* handle = nullptr;
   sqlite3_stmt* dataVersionStatement = nullptr;

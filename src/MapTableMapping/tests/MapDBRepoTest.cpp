@@ -397,8 +397,36 @@ TEST(NewMap, HasTenLayersTheStoreReads) {
     styles.insert(style.ID().ToString());
   }
   EXPECT_EQ(10u, styles.size());
+  EXPECT_EQ(L"Fresh", store.Name());
+  EXPECT_EQ(L"FR", store.BriefName());
   store.Close();
-  EXPECT_TRUE(MapsDbTest::FileLook(temp.Path() / "Fresh" / "data.db3").Consistent());
+  MapsDbTest::FileLook look(temp.Path() / "Fresh" / "data.db3");
+  EXPECT_TRUE(look.Consistent());
+  // What the initialisation writes: the parameters of the map itself (nil owner), the default
+  // system under its own name and the time it was stored, and no geodetic types.
+  const std::string nil(32, '0');
+  EXPECT_EQ(nil + "/2/121107", look.Text("SELECT hex(ObjID) || '/' || Type || '/' || CAST(Value AS TEXT) FROM Params "
+                                         "WHERE Name = 'DBVersion'"));
+  EXPECT_EQ(nil + "/1/01020304/4",
+            look.Text("SELECT hex(ObjID) || '/' || Type || '/' || hex(Value) || '/' || Size FROM Params "
+                      "WHERE Name = 'Int0x04030201'"));
+  EXPECT_EQ("WSG84/CSG_WGS_84/1", look.Text("SELECT Name || '/' || Sys || '/' || CoordSysType FROM CoordSystems"));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM CoordSystems WHERE CTime > 0"));
+  EXPECT_EQ(0, look.Int("SELECT count(*) FROM GeodeticTypes"));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM Maps WHERE MapType = 1 AND Current = 1 AND BriefName = 'FR'"));
+
+  // Run again on the made file: the first creation statement fails and nothing is written; the
+  // second form goes on and stores the rows by key again.
+  look.Exec("UPDATE Params SET Value = X'00' WHERE Name = 'Int0x04030201'");
+  std::vector<std::string> statements;
+  for (const char* statement : MapsDb::MapCreationStatements()) statements.emplace_back(statement);
+  MapDBRepo again(temp.Wide("Fresh"));
+  EXPECT_FALSE(again.InitializeDatabase(statements));
+  EXPECT_EQ("00", look.Text("SELECT hex(Value) FROM Params WHERE Name = 'Int0x04030201'"));
+  EXPECT_FALSE(again.InitializeNewDatabase());
+  EXPECT_EQ("01020304", look.Text("SELECT hex(Value) FROM Params WHERE Name = 'Int0x04030201'"));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM CoordSystems"));
+  EXPECT_EQ(2, look.Int("SELECT count(*) FROM Params WHERE Name IN ('DBVersion', 'Int0x04030201')"));
 }
 
 TEST(PolyShapeComponentRow, ANewComponentHoldsNilIdsNullTypesAndZeros) {
