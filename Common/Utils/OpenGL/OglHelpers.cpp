@@ -152,7 +152,6 @@ void DrawTextureImage(const TextureImage& image, float x1, float y1, float x2, f
     throw;
   }
   glMatrixMode(GL_TEXTURE);
-  CheckGLError();
   glPopMatrix();
   CheckGLError();
   glMatrixMode(GL_MODELVIEW);
