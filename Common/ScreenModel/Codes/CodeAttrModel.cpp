@@ -32,8 +32,10 @@ void CodeAttrModel::DeleteValue(const std::wstring& value) {
                                 true);
 }
 
+// One of the opening screen's pending edits, as a typed value is: its apply keeps it, its cancel
+// takes it back.
 void CodeAttrModel::StoreValue(const std::wstring& value) {
-  Settings::SetValueTextById(valueKey, value, Settings::kStoreAndMap);
+  Settings::SetValueTextById(valueKey, value, Settings::kDeferChange);
 }
 
 void CompactCodeAttributes(const CodeRecord& ids) {

@@ -27,7 +27,7 @@ class CodeAttrModel : public BaseScreenModel {
   // An empty value, or one already stored, stores nothing.
   void AddValue(const std::wstring& code, const std::wstring& attribute, const std::wstring& value);
   void DeleteValue(const std::wstring& value);
-  // Into the setting `valueKey` names.
+  // Into the setting `valueKey` names, as a pending edit of the screens (applied or cancelled).
   void StoreValue(const std::wstring& value);
 
   std::wstring codeName;

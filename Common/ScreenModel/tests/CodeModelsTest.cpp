@@ -21,6 +21,8 @@
 #include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Codes/CodeUuid.h"
 #include "ScreenModel/Core/tests/ModelSettingsFixture.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -317,8 +319,15 @@ TEST_F(CodeModelsTest, AttributeValuesAreStoredOnceAndCompareWithCase) {
   EXPECT_EQ(model.GetEmptyNameText(), L"< E M P T Y >");
   EXPECT_EQ(model.GetEmptyValueText(), L"< E M P T Y >");
 
+  // The picked value is one of the screen's pending edits: a cancel takes it back, an apply keeps it.
   model.SetValueKey(kF1 + "AttrValue_3");
   model.StoreValue(L"Oak");
+  EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"Oak");
+  Settings::GetSettingObjectModel()->CommitChanges(false);
+  EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"");
+  model.StoreValue(L"Oak");
+  Settings::GetSettingObjectModel()->CommitChanges(true);
+  Settings::GetSettingObjectModel()->CommitChanges(false);
   EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"Oak");
 }
 
