@@ -275,6 +275,36 @@ TEST(PlainModel, DataModeCarriesPayloadBothWays) {
   EXPECT_TRUE(Eventually([&] { return bench.modem.AirReceived() == rtcm; }));
 }
 
+// While the status lines hold the modem in command mode, what the stream's writers send can go
+// nowhere: it is dropped (and said so), and never comes back to the stream's readers as if the
+// air had brought it.
+TEST(PlainModel, WhatIsWrittenDuringAStatusReadIsNeverReadBackAsReceived) {
+  ModemBench bench(Scenario("value STATE = RSSI=-88\\r\\n\n"));
+  struct StreamUser : Util::ISleeper {
+    Util::IExtDataStream* stream = nullptr;
+    std::string readBack;
+    bool used = false;
+    void SleepMs(int) override {
+      if (!stream || used) return;
+      used = true;
+      const std::string sent = "outgoing";
+      stream->Write(std::vector<unsigned char>(sent.begin(), sent.end()));
+      std::vector<unsigned char> got;
+      stream->Read(got, 0);
+      readBack.assign(got.begin(), got.end());
+    }
+  } user;
+  UhfModemModel model(&bench.port, user);
+  ASSERT_TRUE(model.EnterCommandMode(false));
+  user.stream = model.GetDataStream();
+  TestSupport::LogCapture log;
+  std::vector<std::string> lines;
+  EXPECT_TRUE(model.GetStatusLines(lines, 1));
+  ASSERT_TRUE(user.used);
+  EXPECT_EQ("", user.readBack);
+  EXPECT_NE(std::wstring::npos, log.Text().find(L"dropped 8 bytes sent during a status read"));
+}
+
 TEST(PlainModel, SilentModemGetsFiveTriesAndNoUpload) {
   ModemBench bench(Scenario("fault silence\n"));
   UhfModemModel model(&bench.port, bench.sleeper);
