@@ -71,7 +71,10 @@ int BasicPort::IsOpen() {
 
 int BasicPort::Write(const void* data, int length) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
-  if (!connection_->IsOpen() || !data || length <= 0) return 0;
+  if (!connection_->IsOpen()) return 0;
+  // Nothing to write on an open port is all of it written; bytes without a buffer are none.
+  if (length == 0) return 1;
+  if (!data || length < 0) return 0;
   const bool written = connection_->Write(data, length, -1) == length;
   open_.store(connection_->IsOpen());
   return written ? 1 : 0;

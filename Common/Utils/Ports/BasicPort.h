@@ -41,8 +41,9 @@ class BasicPort : public IByteReader, public IByteWriter {
   // The state after the last operation, answered at once even while a read holds the port.
   virtual int IsOpen();
 
-  // 1 exactly when every byte was written.
+  // 1 exactly when every byte was written (so 1 for 0 bytes on an open port); 0 on a closed port.
   int Write(const void* data, int length) override;
+  // An empty block gives 0 and writes nothing.
   int Write(const std::vector<unsigned char>& data) override;
 
   // Names the port once (the port manager calls it right after creating the port); no lock.

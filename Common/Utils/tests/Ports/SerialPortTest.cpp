@@ -223,6 +223,9 @@ TEST(BasicPortTest, OpenByTextSetsTheAddressRateOnTheLine) {
   EXPECT_EQ(std::string(out.begin(), out.end()), "data");
   EXPECT_EQ(port.Write(reinterpret_cast<const unsigned char*>("back"), 4), 1);
   EXPECT_EQ(line->Read(500), "back");
+  // No bytes on an open port are all of them written; the vector form refuses an empty block.
+  EXPECT_EQ(port.Write(reinterpret_cast<const unsigned char*>("back"), 0), 1);
+  EXPECT_EQ(port.Write(std::vector<unsigned char>()), 0);
   // The parsed address is not kept.
   EXPECT_EQ(port.GetCurrentAddress().name, L"");
 }
