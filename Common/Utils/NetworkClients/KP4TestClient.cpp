@@ -1,6 +1,5 @@
 #include "Utils/NetworkClients/KP4TestClient.h"
 
-#include "Utils/Logging/Log.h"
 #include "Utils/Threads/Thread.h"
 
 #include <sys/socket.h>
@@ -99,11 +98,7 @@ bool KP4TestClient::StopWorker() {
   worker_->RequestStop();
   const int socket = workerSocket_.load();
   if (socket >= 0) ::shutdown(socket, SHUT_RDWR);
-  if (!worker_->Join(stopTimeoutMs_)) {
-    Util::Log("KP4TestClient: worker did not stop within " + std::to_string(stopTimeoutMs_) + " ms; detached",
-              true, Util::LogDefault);
-    worker_->Abandon();
-  }
+  if (!worker_->Join(stopTimeoutMs_)) worker_->Abandon();
   worker_.reset();
   return true;
 }

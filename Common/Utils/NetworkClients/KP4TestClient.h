@@ -5,7 +5,7 @@
 //
 // Stopping never kills the worker: the stop flag is set, the socket the worker blocks on is shut
 // down so that the blocking call returns, the worker is joined for a bounded time, and a worker
-// still running after that is detached (with a log line) and left to end on its own.
+// still running after that is detached and left to end on its own.
 
 #include "Utils/NetworkClients/IKP4TestClientEventSubscriber.h"
 

@@ -3,7 +3,6 @@
 #include "Utils/Diagnostics/CrashHandler.h"
 #include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Threads/ThreadId.h"
 #include "Utils/Threads/ThreadPriority.h"
 
@@ -117,16 +116,13 @@ Thread::~Thread() {
     std::lock_guard<std::mutex> guard(control_->lock);
     if (control_->state == Running || control_->starting) control_->state = StopRequested;
   }
+  // A body that destroys its own thread can never be joined; it is given up at once, as one that
+  // outlives the join is.
   if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) {
-    Log("Thread " + name_ + " destroyed by its own body; detached", true, LogDefault);
     Abandon();
     return;
   }
-  if (!Join(stopTimeoutMs_)) {
-    Log("Thread " + name_ + " did not stop within " + std::to_string(stopTimeoutMs_) + " ms; detached", true,
-        LogDefault);
-    Abandon();
-  }
+  if (!Join(stopTimeoutMs_)) Abandon();
 }
 
 void Thread::Start() {

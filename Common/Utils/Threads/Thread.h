@@ -31,7 +31,7 @@ class Thread {
   // join timed out never works on freed memory.
   Thread(const std::string& name, std::shared_ptr<IRunnable> body);
   // Asks for a stop and joins for at most the stop time-out; a thread still running then is
-  // detached (with a log line) and left to end on its own.
+  // detached and left to end on its own.
   virtual ~Thread();
 
   Thread(const Thread&) = delete;

@@ -1,5 +1,7 @@
 #include "Utils/NetworkClients/KP4TestClient.h"
 
+#include "../Support/DefaultLogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -91,11 +93,18 @@ TEST(KP4TestClientTest, WorkerThatIgnoresTheStopIsDetachedAfterTheBound) {
   KP4TestClient client;
   client.SetStopTimeout(20);
   auto release = std::make_shared<std::atomic<bool>>(false);
-  ASSERT_TRUE(client.StartWorker([release] {
+  auto entered = std::make_shared<std::atomic<bool>>(false);
+  ASSERT_TRUE(client.StartWorker([release, entered] {
+    *entered = true;
     while (!*release) std::this_thread::yield();
   }));
+  while (!*entered) std::this_thread::yield();
   const auto before = Clock::now();
-  EXPECT_TRUE(client.StopWorker());
+  {
+    TestSupport::DefaultLogCapture log;
+    EXPECT_TRUE(client.StopWorker());
+    EXPECT_EQ(log.Text(), "");
+  }
   EXPECT_LT(Clock::now() - before, std::chrono::seconds(1));
   EXPECT_FALSE(client.IsWorkerRunning());
   *release = true;  // the detached worker keeps its own copy of the loop and ends on its own

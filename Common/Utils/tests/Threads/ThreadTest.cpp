@@ -1,5 +1,6 @@
 #include "Utils/Threads/Thread.h"
 
+#include "../Support/DefaultLogCapture.h"
 #include "../Support/TestFolders.h"
 #include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
@@ -191,7 +192,12 @@ TEST(ThreadTest, DestructorDetachesBodyThatIgnoresStopAndItEndsSafelyLater) {
   thread->Start();
   body->WaitEntered();
   const auto before = std::chrono::steady_clock::now();
-  thread.reset();
+  {
+    // Giving the run up is silent: the thread reports nothing of its own.
+    TestSupport::DefaultLogCapture log;
+    thread.reset();
+    EXPECT_EQ(log.Text(), "");
+  }
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
   // The detached run still owns its control block and its body; ending it now touches no freed
   // memory (the sanitizers would tell), and the run lets the body go as it ends.
