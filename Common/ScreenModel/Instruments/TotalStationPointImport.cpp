@@ -101,30 +101,18 @@ void ParseReceivedLines(TotalStationReceivedData& data) {
   std::lock_guard<std::mutex> guard(data.lock);
   std::string bytes;
   std::size_t beyondCap = 0;
-  std::size_t refused = 0;
-  std::string firstRefusal;
   while (data.text.NextLine(bytes)) {
     const std::wstring line = Util::Utf8ToWide(bytes);
     ReceivedPoint point;
-    std::string why;
-    // Malformed UTF-8 decodes to the empty text, which no point line is.
-    if (line.empty() || !ParsePointLine(line, point, &why)) {
-      if (line.empty()) why = "no UTF-8 text";
-      // The line itself, so that the station's output can be checked; one line per read keeps a
-      // garbled stream from flooding the log.
-      if (refused++ == 0) firstRefusal = why + ": \"" + Util::MakePrintable(bytes.data(), static_cast<int>(
-                                                                   std::min<std::size_t>(bytes.size(), 200))) + "\"";
-      continue;
-    }
+    // A line that is no point line goes without a word; malformed UTF-8 decodes to the empty
+    // text, which no point line is.
+    if (line.empty() || !ParsePointLine(line, point)) continue;
     if (data.points.size() >= TotalStationReceivedData::kMaxPoints) {
       ++beyondCap;
       continue;
     }
     data.points.push_back(std::move(point));
   }
-  if (refused)
-    Util::Log("Total station: " + std::to_string(refused) + " received line(s) refused, the first for " + firstRefusal,
-              true, Util::LogPort);
   if (beyondCap)
     Util::Log("Total station: " + std::to_string(beyondCap) + " received points dropped, " +
                   std::to_string(TotalStationReceivedData::kMaxPoints) + " are waiting to be saved",

@@ -23,8 +23,7 @@ bool ParseNumberToken(const std::wstring& token, double& value);
 // "inf" are refused) or a code over 50 UTF-16 units; `refusal`, when given, then says which.
 bool ParsePointLine(const std::wstring& line, ReceivedPoint& point, std::string* refusal = nullptr);
 // Moves every complete line of the received bytes into the records; a line that is not UTF-8
-// or does not parse is dropped, with one log line per call naming the count and the first such
-// line. Takes the data's lock.
+// or does not parse is dropped silently. Takes the data's lock.
 void ParseReceivedLines(TotalStationReceivedData& data);
 // True when all that is left of the received bytes is the end marker. Takes the lock.
 bool IsEndOfTransmission(TotalStationReceivedData& data);

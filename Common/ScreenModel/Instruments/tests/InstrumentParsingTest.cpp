@@ -98,15 +98,13 @@ TEST(ReceivedLinesTest, OnlyCompleteLinesAreDecoded) {
   EXPECT_FALSE(SCREEN_MODEL::IsEndOfTransmission(data));
 }
 
-TEST(ReceivedLinesTest, ARefusedLineIsLoggedAndNoPointIsMadeOfIt) {
+TEST(ReceivedLinesTest, ARefusedLineIsDroppedSilentlyAndNoPointIsMadeOfIt) {
   TestSupport::PortLogCapture log;
   SCREEN_MODEL::TotalStationReceivedData data;
-  data.text.Append(std::string(",nAn,0,1,\r\nG1,1,2,3,\r\nG2,inf,2,3,\r\n"));
+  data.text.Append(std::string(",nAn,0,1,\r\nG1,1,2,3,\r\nG2,inf,2,3,\r\nG3,1m,2,3,\r\n"));
   SCREEN_MODEL::ParseReceivedLines(data);
   EXPECT_EQ(Names(data), (std::vector<std::wstring>{L"G1"}));
-  EXPECT_NE(log.Text().find("2 received line(s) refused, the first for a coordinate that is not finite: \",nAn,0,1,\""),
-            std::string::npos)
-      << log.Text();
+  EXPECT_EQ(log.Text().find("Total station"), std::string::npos) << log.Text();
 }
 
 TEST(ReceivedLinesTest, AnOverlongLineIsDroppedUpToItsEnd) {
