@@ -157,6 +157,20 @@ TEST_F(AcrossMaps, ReadsComeFromTheOwningMap) {
   EXPECT_TRUE(parents.empty());
 }
 
+// With no map open, a read of another map's object leaves no map open and the general
+// database's current map as it was: a read never chooses the map the next start opens.
+TEST_F(AcrossMaps, AReadWithNoMapOpenLeavesTheCurrentMapAsItWas) {
+  store.CloseCurrentMap();
+  const std::string current = "SELECT group_concat(Name) FROM Maps WHERE Current=1";
+  const std::string before = FileLook(GeneralFile()).Text(current);
+  MapsDbShapeRecord shape;
+  MapBrief brief;
+  ASSERT_EQ(Result::Ok, store.ReadShapeInOwningMap(shape, brief, upper));
+  EXPECT_EQ(L"B", shape.Name());
+  EXPECT_FALSE(store.CurrentMap().IsOpen());
+  EXPECT_EQ(before, FileLook(GeneralFile()).Text(current));
+}
+
 // The index row goes with the object, and stays while the object could not be deleted.
 TEST_F(AcrossMaps, DeleteKeepsTheIndexRowOfAnObjectThatStays) {
   // A coordinate of the current map uses the other point as its base object, so it cannot go.
