@@ -77,6 +77,20 @@ class CameraCalibrator {
   Yt::YVector3d ScreenToWorld(const Yt::YVector3d& point, const Yt::Matrix3& r, int camera) const;
   static Yt::YVector3d CameraToWorld(const Yt::YVector3d& v, const Yt::Matrix3& r);
   static Yt::YVector3d WorldToCamera(const Yt::YVector3d& w, const Yt::Matrix3& rTransposed);
+  // The same with the camera's pose record (its R and R transposed); the record belongs to the
+  // camera device above this library.
+  template <typename PoseRecord>
+  Yt::YVector3d ScreenToWorld(const Yt::YVector3d& point, const PoseRecord& pose, int camera) const {
+    return ScreenToWorld(point, pose.r, camera);
+  }
+  template <typename PoseRecord>
+  static Yt::YVector3d CameraToWorld(const Yt::YVector3d& v, const PoseRecord& pose) {
+    return CameraToWorld(v, pose.r);
+  }
+  template <typename PoseRecord>
+  static Yt::YVector3d WorldToCamera(const Yt::YVector3d& w, const PoseRecord& pose) {
+    return WorldToCamera(w, pose.rTransposed);
+  }
   // Inside the outer corners' quadrilateral, in x and y; false for z <= 0 or uncalibrated.
   bool IsInView(const Yt::YVector3d& direction, int camera) const;
   // The 19 x 13 target points, 40 apart, at distance d, into grid3d's directions.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Devices/Camera/CamPoseListeners.h"
+#include "Devices/Camera/processing/CameraCalibrator.h"
 
 namespace {
 
@@ -39,6 +40,30 @@ TEST(CamPoseReference, MatrixAgreesWithTheReference) {
       EXPECT_EQ(pose.rTransposed[3 * (i % 3) + i / 3], pose.r[i]);
     }
   }
+}
+
+// The geometry takes the pose record itself: world to camera and back returns the vector, and
+// the record's matrices are the ones used.
+TEST(CamPoseReference, ThePoseRecordTurnsWorldToCameraAndBack) {
+  const float sent[4] = {0.8f, 0.36f, -0.48f, 0.3f};
+  CamMRListener listener;
+  const std::vector<char> frame = MrFrame(sent);
+  listener.Consume(frame.data(), static_cast<int>(frame.size()));
+  const CameraPoseRecord pose = listener.Pose();
+  const Yt::YVector3d world(0.3, -0.2, 0.9);
+  const Yt::YVector3d camera = CameraCalibrator::WorldToCamera(world, pose);
+  const Yt::YVector3d viaMatrix = CameraCalibrator::WorldToCamera(world, pose.rTransposed);
+  EXPECT_DOUBLE_EQ(camera.x, viaMatrix.x);
+  EXPECT_DOUBLE_EQ(camera.z, viaMatrix.z);
+  const Yt::YVector3d back = CameraCalibrator::CameraToWorld(camera, pose);
+  EXPECT_NEAR(back.x, world.x, 1e-12);
+  EXPECT_NEAR(back.y, world.y, 1e-12);
+  EXPECT_NEAR(back.z, world.z, 1e-12);
+  const CameraCalibrator calibrator("/nonexistent-camera-data");
+  const Yt::YVector3d seen = calibrator.ScreenToWorld(Yt::YVector3d(10, 10, 0), pose, 0);
+  const Yt::YVector3d ahead = CameraCalibrator::CameraToWorld(Yt::YVector3d(0, 0, 1), pose.r);
+  EXPECT_DOUBLE_EQ(seen.x, ahead.x);  // an uncalibrated camera looks straight ahead
+  EXPECT_DOUBLE_EQ(seen.y, ahead.y);
 }
 
 }  // namespace

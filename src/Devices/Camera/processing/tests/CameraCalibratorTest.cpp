@@ -138,6 +138,17 @@ TEST_F(CameraCalibratorTest, Version4RoundTripAndPartialFiles) {
   ExpectBuiltIn(fresh);
 }
 
+// Camera 1 flagged alone, read into a fresh calibrator: camera 0 has no grid, so its node counts
+// would be 0 and no reader would take the file back. Nothing is written rather than that.
+TEST_F(CameraCalibratorTest, ACalibrationNoReaderTakesIsNotWritten) {
+  CameraCalibrator c(dir_.string());
+  ASSERT_TRUE(c.LoadFile(Write("one.dat", Version4(0, 1, 0, 3, kClbTypeUser))));
+  ASSERT_TRUE(c.Calibration().grid2f[0].empty());
+  const fs::path again = dir_ / "again.dat";
+  EXPECT_FALSE(c.WriteCalibrationFile(again.string()));
+  EXPECT_FALSE(fs::exists(again));
+}
+
 TEST_F(CameraCalibratorTest, AFailedWriteKeepsTheCalibrationFileThatWasThere) {
   CameraCalibrator c(dir_.string());
   fs::create_directories(dir_ / "CamClbData");
