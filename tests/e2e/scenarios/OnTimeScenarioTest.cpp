@@ -107,6 +107,9 @@ TEST_F(OnTimeScenario, AStartSurveyScheduleShowsTheActionScreenAndStartsTheSurve
       << session_->DeviceRoot();
   EXPECT_TRUE(WaitFor([&] { return !Value("SurveyManaging - Stop", "IsVisible").empty(); }, 30))
       << "the survey did not start";
+  // The schedule task logs its own time-stamped line and nothing for the item it fired.
+  EXPECT_EQ(session_->Trace().find("On-time item due"), std::string::npos);
+  EXPECT_NE(session_->Trace().find("UpdateSchedule"), std::string::npos);
   session_->Shot("2-e2e-scheduled-start");
 }
 

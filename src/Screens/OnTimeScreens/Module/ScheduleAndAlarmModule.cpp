@@ -83,7 +83,6 @@ class OnTimeServices : public Core::IMainControllerServices {
     if (!model) return;
     std::deque<OnTimeItem> due;
     model->GetManager().CheckItems(due);
-    for (const OnTimeItem& item : due) Util::Log("On-time item due: " + item.groupName);
     model->GetManager().Notify(due);
   }
   template <class Model>
