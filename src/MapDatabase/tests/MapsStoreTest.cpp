@@ -273,6 +273,11 @@ TEST_F(MapsStoreTest, AResourceOnTheReceiverStaysUntilTheReceiverRemovedIt) {
 
 TEST_F(MapsStoreTest, PendingFilesAttachToTheCurrentMap) {
   EXPECT_EQ(Result::NotOpen, store.AddFileResource(L"/x/a.jpg", 9, 3, Guid::New()));
+  // Files that could not be attached are told to the caller, and stay listed for another try.
+  store.AddPendingFile({L"/x/early.jpg", ObjectType::Picture, StorePlace::FileSystem});
+  EXPECT_EQ(Result::NotOpen, store.AttachPendingFiles(Guid::New(), false));
+  EXPECT_EQ(1u, store.PendingFiles().size());
+  store.ClearPendingFiles();
   ASSERT_EQ(Result::Ok, store.CreateMap(L"M"));
   const Guid point = AddPoint(store.CurrentMap(), L"P");
   const std::wstring longName = std::wstring(40, L'n') + L".jpg";
