@@ -30,6 +30,8 @@ TEST_F(LoggerSwitchesTest, TheModelSeesNoListenerBetweenTwoWriters) {
   ReceiverModelPtr held(model);
   {
     ReceiverModelLogger logger;
+    logger.EnableUnknownDataLog(true);  // no model yet: there is nothing to hand a listener to
+    EXPECT_EQ(logger.GetUnknownDataListener(), nullptr);
     logger.SetReceiverModel(held);
     logger.EnableUnknownDataLog(false);
     EXPECT_TRUE(model->calls.empty()) << "nothing to switch off";
