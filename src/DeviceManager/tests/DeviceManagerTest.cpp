@@ -328,6 +328,22 @@ TEST_F(DeviceManagerTest, UsageCountersLandInTheSettingsFileAndReloadEqual) {
   EXPECT_EQ(reloaded.GetUsage(UsageCounters::Gnss).alive, 0);
 }
 
+// The stored stamp of "Total" is a time of the last run's clock: a start keeps the stored alive
+// time and counts on from now, never the gap since that stamp.
+TEST_F(DeviceManagerTest, AStartCountsTheTotalOnFromTheStoredTimesWithoutTheGapBeforeIt) {
+  Settings::SetValueTextById("Stng/Counters/Total/Start", L"1", 2);
+  Settings::SetValueTextById("Stng/Counters/Total/Alive", L"100", 2);
+  nowMs_ = 500000;
+  WQKP4DeviceManager manager;
+  manager.Init(Host());
+  UsageCounters& counters = *manager.GetUsageCounters();
+  EXPECT_EQ(counters.GetUsage(UsageCounters::Total).alive, 100);
+  nowMs_ += 30000;
+  counters.MarkAlive(UsageCounters::Total);
+  EXPECT_EQ(counters.GetUsage(UsageCounters::Total).alive, 130);
+  manager.Close();
+}
+
 TEST_F(DeviceManagerTest, SettingViewCacheKeepsTheObjectsItFetched) {
   SettingViewCache cache(Settings::GetSettingObjectModel());
   Settings::SettingObjectPtr first = cache.Get("Stng/Gnss/elevation_mask");
