@@ -47,10 +47,7 @@ IFSpectrumSnapshotReader::IFSpectrumSnapshotReader(ReceiverModelPtr model,
                                                    IFSpectrumListener::ClockMs clock)
     : model_(std::move(model)), radios_(std::move(radios)), clock_(std::move(clock)) {}
 
-IFSpectrumSnapshotReader::~IFSpectrumSnapshotReader() {
-  if (dataRunning_ && Connected()) SetSpectrumOutput(false);
-  StopListening();
-}
+IFSpectrumSnapshotReader::~IFSpectrumSnapshotReader() { StopListening(); }
 
 bool IFSpectrumSnapshotReader::Connected() const { return model_ && model_->IsConnected(); }
 
@@ -61,7 +58,6 @@ bool IFSpectrumSnapshotReader::PrepareReading() {
   model_->SetParameter("/par/spectr/data", "n", kTimeoutMs, nullptr);
   StartListening();
   SetSpectrumOutput(true);
-  dataRunning_ = true;
   errorText_.clear();
   return true;
 }
@@ -189,7 +185,6 @@ double IFSpectrumSnapshotReader::GetProgress() const {
 void IFSpectrumSnapshotReader::FinishReading() {
   collecting_ = false;
   SetSpectrumOutput(false);
-  dataRunning_ = false;
   if (!ProcessSpectrumData()) {
     snapshot_.reset();
     return;
