@@ -30,7 +30,7 @@ bool MapManager::CreateMap(const std::string& name, const std::string& briefName
 }
 
 bool MapManager::SetParameter(const std::string& name, const std::string& value) {
-  return repository_->SetParam(name, value);
+  return repository_->SetParamByName(name, value);
 }
 
 // --- resources -------------------------------------------------------------------------------------

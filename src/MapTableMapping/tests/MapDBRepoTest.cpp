@@ -279,6 +279,16 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   EXPECT_EQ("Bea", *repo.ReadParamText("Operator"));
   EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
   EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Operator'"));
+  // The write by name goes to the map's own row too, never to another owner's row of the name, and
+  // a name the map lacks gets a row of the map itself.
+  ASSERT_TRUE(repo.SetParamByName("Operator", "Cy"));
+  ASSERT_TRUE(repo.SetParamByName("Division", "D"));
+  EXPECT_EQ("Cy", *repo.ReadParamText("Operator"));
+  EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
+  EXPECT_EQ("D", *repo.ReadParamText("Division"));
+  ASSERT_TRUE(repo.SetDivision("E"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Division'"));
+  EXPECT_EQ("E", *repo.ReadParamText("Division"));
   EXPECT_TRUE(repo.RenameMap("Field", "F"));
 }
 
