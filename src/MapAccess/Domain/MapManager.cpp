@@ -62,11 +62,7 @@ bool MapManager::DeleteAllResources(const ReceiverFiles& receiverFiles) {
 // --- objects named by id -----------------------------------------------------------------------------
 
 bool MapManager::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<Resource>* out) {
-  if (out == nullptr) return false;
-  boost::shared_ptr<uorm::IDbWrapper> db = repository_->GetConnection();
-  if (!db) return false;
-  *out = ResourceOperations::ReadOne(*db, id);
-  return static_cast<bool>(*out);
+  return out != nullptr && repository_->ReadResource(id, *out);
 }
 
 bool MapManager::HoldsShape(const boost::uuids::uuid& id) { return static_cast<bool>(repository_->ReadShape(id, false)); }
