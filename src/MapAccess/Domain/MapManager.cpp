@@ -53,7 +53,7 @@ bool MapManager::DeleteAllResources(const ReceiverFiles& receiverFiles) {
   {
     std::lock_guard<std::recursive_mutex> guard(repository_->Lock());
     uorm::common::TransactionScope scope(*repository_);
-    ok = scope.Begun() && ResourceOperations::DeleteAll(*db) && scope.Commit() && ok;
+    ok = scope.Begun() && repository_->DeleteAllResources() && scope.Commit() && ok;
   }
   // Files go only once their rows are gone for good.
   return ok && RemoveFiles(resources, receiverFiles);
