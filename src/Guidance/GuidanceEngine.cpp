@@ -1,5 +1,6 @@
 #include "Guidance/GuidanceEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Utils/Paths/FolderRoots.h"
@@ -153,6 +154,8 @@ bool GuidanceEngine::PlanFromAB() {
 PathPosition GuidanceEngine::StartTracking() {
   field_.StopTracking();
   nearest_ = field_.StartTracking(pose_, deviation_);
+  // The highlight picks strips by path index, so they follow the path's order.
+  if (nearest_.justReversed) std::reverse(swathStrips_.begin(), swathStrips_.end());
   return nearest_;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Guidance/GuidanceEngine.h"
@@ -76,4 +77,35 @@ TEST(GuidanceEngineTest, RecordedRectangleBecomesAPlannedFieldThatIsTracked) {
   }
   const double driven = std::hypot(double(pts[pts.size() - 2][0]) - pts[0][0], double(pts[pts.size() - 2][1]) - pts[0][1]);
   EXPECT_NEAR(std::fabs(area), 10 * driven, 1e-3 * 10 * driven);
+}
+
+// Starting against the planned direction reverses the path; the strips must follow it, or the
+// highlighted entry (drawn by index) is the wrong row.
+TEST(GuidanceEngineTest, StartingAgainstThePathReversesTheStripsWithIt) {
+  GuidanceField field;
+  Guidance::Coverage coverage;
+  LocalFrame frame;
+  Guidance::EngineParameters parameters;
+  parameters.effectiveWidth = 10;
+  parameters.turningRadius = 4 * 1.3f;
+  Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
+  ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 60}, {0, 60}}));
+  ASSERT_TRUE(engine.State().SetABLine(5, 5, 95, 5));
+  ASSERT_TRUE(engine.PlanFromAB());
+  const std::vector<Guidance::Strip> planned = engine.SwathStrips();
+  ASSERT_GE(planned.size(), 3u);
+
+  traj::Vector2 start, tangent;
+  ASSERT_TRUE(field.path[0].PointAt(0, start, tangent));
+  engine.UpdateField(start.x, start.y, std::atan2(-tangent.x, -tangent.y));
+  const PathPosition reversed = engine.StartTracking();
+  ASSERT_TRUE(reversed.justReversed);
+  const auto followsReversed = [&planned](const std::vector<Guidance::Strip>& strips) {
+    return strips.size() == planned.size() && std::equal(strips.begin(), strips.end(), planned.rbegin());
+  };
+  EXPECT_TRUE(followsReversed(engine.SwathStrips()));
+
+  // A second start facing the same way leaves the order as it now is.
+  EXPECT_FALSE(engine.StartTracking().justReversed);
+  EXPECT_TRUE(followsReversed(engine.SwathStrips()));
 }
