@@ -29,6 +29,8 @@ class PortConnector {
   // The ready port (empty when none), then Stop.
   PortHandle TakePort();
 
+  // The whole connect sequence in the caller; on failure the connector stops.
+  bool Connect(const std::wstring& address) { return Connect(address, false); }
   // The names the other half of the program uses.
   bool ConnectAsync(const std::wstring& address, bool asynchronous) { return Connect(address, asynchronous); }
   void Close() { Stop(); }

@@ -159,6 +159,19 @@ TEST_F(ConnectTest, AnAsynchronousConnectCanBeStoppedWhileItSearches) {
   EXPECT_FALSE(connector.TakePort());
 }
 
+// The one-address connect runs the whole sequence in the caller: the quieting is sent, and a board
+// that never answers leaves the connector holding neither a worker nor a port.
+TEST_F(ConnectTest, TheOneAddressConnectRunsTheSequenceAndAFailureLeavesNothingHeld) {
+  Board("fault 0 silence 1000\n");
+  ASSERT_TRUE(sim_->AddLocalChannel(L"GTA4"));
+  ASSERT_TRUE(sim_->Start());
+  PortConnector connector;
+  EXPECT_FALSE(connector.Connect(L"sharedmem:GTA4"));
+  EXPECT_LT(IndexOf(Lines(), "%%"), Lines().size());
+  EXPECT_EQ(connector.GetState(), 0);
+  EXPECT_FALSE(connector.TakePort());
+}
+
 TEST(PortConnectorTest, ANewConnectorHoldsNothing) {
   PortConnector connector;
   EXPECT_EQ(connector.GetState(), 0);
