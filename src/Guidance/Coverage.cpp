@@ -102,7 +102,10 @@ bool Coverage::Load(const std::wstring& dir, LocalFrame& frame) {
   for (int i = 0; i < file.Count(); ++i) {
     const Shapefiles::ShapeObject shape = file.Read(i);
     // Quads as older files wrote them (4 vertices) or closed (5, the last repeating the first).
-    if (!shape || (shape->nVertices != 4 && shape->nVertices != 5)) continue;
+    if (!shape) continue;
+    const bool closedQuad = shape->nVertices == 5 && shape->padfX[4] == shape->padfX[0] &&
+                            shape->padfY[4] == shape->padfY[0];
+    if (shape->nVertices != 4 && !closedQuad) continue;
     if (!frame.IsSet()) frame.SetOriginDegrees(shape->padfX[0], shape->padfY[0], shape->padfZ[0]);
     CoveragePoint v[4];
     for (int j = 0; j < 4; ++j) frame.GeodeticToLocal(shape->padfX[j], shape->padfY[j], v[j][0], v[j][1]);

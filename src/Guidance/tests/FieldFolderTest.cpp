@@ -344,3 +344,23 @@ TEST(CoverageTest, SaveReportsAFolderThatCannotBeWritten) {
   coverage.Step({0, 10}, {0, 1});
   EXPECT_FALSE(coverage.Save(L"/nonexistent-folder/field/", frame));
 }
+
+// Quads of four vertices (older files) and closed rings of five load; any other shape, a five-
+// vertex ring that does not close included, is skipped and the others still load.
+TEST_F(FieldFolderTest, CoverShapesOfAnotherVertexCountAreSkipped) {
+  std::filesystem::create_directories(root_ / "Mixed");
+  const std::wstring dir = Util::Utf8ToWide(Base("Mixed"));
+  {
+    Shapefiles::ShapeFile cover = Shapefiles::ShapeFile::Create(Base("Mixed") + "cover", SHPT_POLYGON);
+    ASSERT_TRUE(cover);
+    ASSERT_GE(cover.WriteSimple(SHPT_POLYGON, {11.6, 11.6001, 11.6002, 11.6003, 11.6004},
+                                {48.1, 48.1001, 48.1002, 48.1003, 48.1004}), 0);
+    ASSERT_GE(cover.WriteSimple(SHPT_POLYGON, {11.6, 11.6, 11.6001, 11.6001}, {48.1, 48.1001, 48.1001, 48.1}), 0);
+    ASSERT_GE(cover.WriteSimple(SHPT_POLYGON, {11.61, 11.61, 11.6101}, {48.1, 48.1001, 48.1001}), 0);
+    ASSERT_GE(cover.WriteSimple(SHPT_POLYGON, {11.62, 11.62, 11.6201, 11.6201, 11.62}, {48.1, 48.1001, 48.1001, 48.1, 48.1}),
+              0);
+  }
+  Guidance::Coverage coverage;
+  ASSERT_TRUE(coverage.Load(dir, frame_));
+  EXPECT_EQ(coverage.RunEnds(), (std::vector<std::size_t>{4, 8}));
+}
