@@ -215,7 +215,9 @@ void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
   if (!model.isRead) {
     mediator_.UpdateState();
     mediator_.Dispatch(model.lastEventCode);
-    Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, kPollTraceCategory);
+    // Only the technical channel traces the code it dispatched.
+    if (channel_ == HelpScreens::Channel::kTechnical)
+      Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, kPollTraceCategory);
     model.isRead = true;
   } else {
     Util::Log("isRead TRUE", true, kPollTraceCategory);

@@ -23,7 +23,6 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
  public:
   static constexpr int kScreenId = 384;
   static constexpr unsigned kPollPeriodMs = 1000;
-  // Poll-tick trace lines go to a category that is off unless enabled.
   static constexpr int kPollTraceCategory = HelpScreens::kPollTraceCategory;
   static constexpr int kInternetCounter = 27;
 

@@ -25,8 +25,8 @@ class IControlTemplates;
 
 namespace HelpScreens {
 
-// Poll-tick trace lines go to a category that is off unless enabled.
-constexpr int kPollTraceCategory = 24;
+// Poll-tick trace lines go to the default category, beside the screens' other lines.
+constexpr int kPollTraceCategory = 0;
 
 eC_String DeskText(const wchar_t* text, const wchar_t* context);
 inline Localization::TranslatedText DeskCaption(const wchar_t* text, const wchar_t* context) {

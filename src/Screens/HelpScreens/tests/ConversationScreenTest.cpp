@@ -21,6 +21,7 @@
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/HelpScreens/Desk/CKP4SupportQAConversationScreen.h"
+#include "Screens/HelpScreens/Desk/CKP4SupportQAScreen.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Screens/HelpScreens/tests/HelpDeskWorld.h"
 
@@ -291,6 +292,33 @@ TEST_F(ConversationScreenTest, DeletingReloadingAndAFinishedSendLeaveTheirTraceL
   EXPECT_NE(log.TextNow().find(L"------ CreateMessageFinished() -----\n0\n------------------------------------\n"),
             std::wstring::npos)
       << log.TextNow();
+}
+
+TEST_F(ConversationScreenTest, EachPollTickTracesInTheDefaultCategory) {
+  StartService();
+  const struct {
+    int id;
+    unsigned periodMs;
+    const wchar_t* tick;
+    bool tracesCode;
+  } screens[] = {{CKP4SupportQAScreen::kScreenId, CKP4SupportQAScreen::kPollPeriodMs, L"CKP4SupportQAScreen::DoAnimate\n", true},
+                 {Screen::kScreenId, Screen::kPollPeriodMs, L"CKP4SupportQAConversationScreen::DoAnimate\n", true},
+                 {CKP4SupportQAKelvoConversationScreen::kScreenId, Screen::kPollPeriodMs,
+                  L"CKP4SupportQAKelvoConversationScreen::DoAnimate\n", false}};
+  for (const auto& one : screens) {
+    SCOPED_TRACE(one.id);
+    Show(one.id);
+    Tick(one.periodMs);
+    Tick(one.periodMs);
+    TestSupport::LogCapture log;
+    Record(HelpDeskServiceClient::Traits::kERROR_CREATE_CONVERSATION);
+    Tick(one.periodMs);
+    Tick(one.periodMs);
+    const std::wstring text = log.TextNow();
+    EXPECT_NE(text.find(one.tick + std::wstring(L"---isDefault---\n")), std::wstring::npos) << text;
+    EXPECT_EQ(text.find(L" +++++++++++++++  : 17\n") != std::wstring::npos, one.tracesCode) << text;
+    EXPECT_NE(text.find(one.tick + std::wstring(L"isRead TRUE\n")), std::wstring::npos) << text;
+  }
 }
 
 TEST_F(ConversationScreenTest, ATickFindingTheLockTakenWaitsForTheNextOne) {
