@@ -118,7 +118,8 @@ bool Coverage::Load(const std::wstring& dir, LocalFrame& frame) {
     if (!points_.empty()) runEnds_.push_back(points_.size());
     points_.insert(points_.end(), {v[0], v[1], v[3], v[2]});
   }
-  if (!points_.empty()) runEnds_.push_back(points_.size());
+  // Every loaded run is closed, an empty load included.
+  runEnds_.push_back(points_.size());
   return true;
 }
 

@@ -363,4 +363,14 @@ TEST_F(FieldFolderTest, CoverShapesOfAnotherVertexCountAreSkipped) {
   Guidance::Coverage coverage;
   ASSERT_TRUE(coverage.Load(dir, frame_));
   EXPECT_EQ(coverage.RunEnds(), (std::vector<std::size_t>{4, 8}));
+
+  // Nothing but skipped shapes: read, with one empty closed run.
+  std::filesystem::create_directories(root_ / "Skipped");
+  {
+    Shapefiles::ShapeFile cover = Shapefiles::ShapeFile::Create(Base("Skipped") + "cover", SHPT_POLYGON);
+    ASSERT_GE(cover.WriteSimple(SHPT_POLYGON, {11.61, 11.61, 11.6101}, {48.1, 48.1001, 48.1001}), 0);
+  }
+  ASSERT_TRUE(coverage.Load(Util::Utf8ToWide(Base("Skipped")), frame_));
+  EXPECT_TRUE(coverage.Points().empty());
+  EXPECT_EQ(coverage.RunEnds(), std::vector<std::size_t>{0});
 }
