@@ -276,10 +276,14 @@ bool PelmorLambertConicConformal2spBelgium::inverse(double northing, double east
     return kHalfPi - 2.0 * std::atan(std::exp(0.5 * e_ * std::log((1.0 - es) / (1.0 + es))) * t);
   };
   double phi = kHalfPi - 2.0 * std::atan(t);
-  // On the equator the conformal and the geodetic latitude coincide: no step is needed there.
-  const bool onEquator = std::fabs(phi) <= kTwoParallelTolerance;
-  if (!onEquator && !iterateLatitude(next, kTwoParallelTolerance, kBelgiumMaxSteps, phi)) {
-    return fail(latitude, longitude, height);
+  // The first test is on |phi| itself: on the equator the conformal and the geodetic latitude
+  // coincide and no step runs. The formulation ends after its step cap with the latitude it has
+  // reached; a NaN step ends it too and fails below.
+  double change = std::fabs(phi);
+  for (int step = 0; change > kTwoParallelTolerance && step < kBelgiumMaxSteps; ++step) {
+    const double value = next(phi);
+    change = std::fabs(value - phi);
+    phi = value;
   }
   const double lambda = nearPole(phi, kBelgiumPoleTolerance) ? lambdaF_ : theta / n_ + lambdaF_;
   return accept(phi, lambda, latitude, longitude, height);

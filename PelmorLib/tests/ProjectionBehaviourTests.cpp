@@ -246,6 +246,19 @@ TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
   EXPECT_EQ(n, PelmorTest::kPi / 2);
 }
 
+// The Belgian inverse ends after 20 latitude steps with the latitude reached, settled or not: on a
+// very flat ellipsoid each step gains little, and the answer is still the nearest one it has.
+TEST(LambertConicConformal, BelgianInverseEndsAfterTwentyStepsWithItsLatitude) {
+  const PelmorLambertConicConformal2spBelgium flat(0.81, 0.05, 0.85, 0.77, 7e5, 6.6e6, GRS.a, 0.7, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(flat.forward(47 * kDeg, 4 * kDeg, 0, n, e, h));
+  ASSERT_TRUE(flat.inverse(n, e, 0, lat, lon, h));
+  EXPECT_TRUE(std::isfinite(lat));
+  EXPECT_GT(std::fabs(lat - 47 * kDeg), 1e-12);  // twenty steps were not enough to settle
+  EXPECT_NEAR(lat, 47 * kDeg, 0.05);
+  EXPECT_NEAR(lon, 4 * kDeg, 1e-12);
+}
+
 // ---- near-conformal ----
 
 TEST(LambertConicNearConformal, RoundTripsOriginAndSouthernCone) {
