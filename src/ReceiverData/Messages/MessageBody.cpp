@@ -37,13 +37,16 @@ float ReadBodyFloat(const char* body, int offset) {
 
 bool HeadingFromVelocity(const char* body, AttitudeTriple& out) {
   if (!body) return false;
-  const double x = ReadBodyFloat(body, 0);
-  const double y = ReadBodyFloat(body, 4);
-  if (!(std::sqrt(x * x + y * y) >= kMinimumHeadingSpeed)) {
+  const float x = ReadBodyFloat(body, 0);
+  const float y = ReadBodyFloat(body, 4);
+  // In the precision of the board's own floats, so that a speed at the threshold is judged as the
+  // board's other readers judge it.
+  const float speed = std::sqrt(x * x + y * y);
+  if (!(speed >= kMinimumHeadingSpeed)) {
     out = AttitudeTriple{};
     return false;
   }
-  out.heading = NormalisedHeading(std::atan2(y, x) * kDegreesPerRadian);
+  out.heading = NormalisedHeading(std::atan2(static_cast<double>(y), static_cast<double>(x)) * kDegreesPerRadian);
   return true;
 }
 
@@ -51,10 +54,11 @@ bool AttitudeFromRotation(const char* body, AttitudeTriple& out) {
   if (!body) return false;
   const double r1 = ReadBodyFloat(body, 4);
   const double r2 = ReadBodyFloat(body, 8);
-  const double r3 = ReadBodyFloat(body, 12);
+  const float r3 = ReadBodyFloat(body, 12);
   const double r4 = ReadBodyFloat(body, 16);
-  out.pitch = Degrees(-std::asin(r3));
-  out.roll = Degrees(std::asin(r4 / std::sqrt(1.0 - r3 * r3)));
+  const float cosineSquared = 1.0f - r3 * r3;  // single precision, as the board's floats
+  out.pitch = Degrees(-std::asin(static_cast<double>(r3)));
+  out.roll = Degrees(std::asin(r4 / std::sqrt(static_cast<double>(cosineSquared))));
   out.heading = NormalisedHeading(Degrees(std::atan2(r2, r1)));
   return true;
 }

@@ -35,7 +35,10 @@ TEST(MessageBody, HeadingFromVelocity) {
     bool ok;
     double heading;
   } cases[] = {
-      {0.1f, 0.05f, false, 0.0}, {0, 1, true, 90}, {-1, 0, true, 180}, {0, -1, true, 270}, {1, 0, true, 0}};
+      {0.1f, 0.05f, false, 0.0}, {0, 1, true, 90}, {-1, 0, true, 180}, {0, -1, true, 270}, {1, 0, true, 0},
+      // The board's floats decide at the threshold in their own precision: these two lie on
+      // either side of 0.13 in single precision and on the other side in double.
+      {0x1.0a3d22p-3f, 0x1.98f1acp-12f, true, 0.17188734150412904}, {0x1.0a3d68p-3f, 0x1.10a134p-13f, false, 0.0}};
   for (const auto& c : cases) {
     WQRM::AttitudeTriple out{5, 6, 7};
     const std::string body = Floats({c.x, c.y});
