@@ -8,7 +8,17 @@ namespace {
 // The receiver's own binary format, ten times a second.
 constexpr int kBinaryFormat = 2;
 constexpr double kPeriodSeconds = 0.1;
+// Held until the receiver knows its board: asks for nothing and knows no orientation.
+class DummyOrientationReader final : public OrientationReader {
+ public:
+  DummyOrientationReader() : OrientationReader("") {}
+};
+
 }  // namespace
+
+std::shared_ptr<OrientationReader> OrientationReader::CreateMR() { return std::make_shared<OrientationListenerMR>(); }
+std::shared_ptr<OrientationReader> OrientationReader::CreateVG() { return std::make_shared<OrientationListenerVG>(); }
+std::shared_ptr<OrientationReader> OrientationReader::CreateDummy() { return std::make_shared<DummyOrientationReader>(); }
 
 void OrientationReader::GetMessageRequest(MessageEntry& request) const {
   if (messageId_.empty()) return;

@@ -22,9 +22,9 @@ class OrientationReader : public IGnssMessageListener {
   explicit OrientationReader(std::string messageId) : messageId_(std::move(messageId)) {}
   ~OrientationReader() override = default;
 
-  static std::shared_ptr<OrientationReader> CreateMR() { return std::make_shared<OrientationReader>("MR"); }
-  static std::shared_ptr<OrientationReader> CreateVG() { return std::make_shared<OrientationReader>("VG"); }
-  static std::shared_ptr<OrientationReader> CreateDummy() { return std::make_shared<OrientationReader>(""); }
+  static std::shared_ptr<OrientationReader> CreateMR();
+  static std::shared_ptr<OrientationReader> CreateVG();
+  static std::shared_ptr<OrientationReader> CreateDummy();
 
   const std::string& GetMessageId() const { return messageId_; }
   // The dummy reader leaves the request as it is.
@@ -53,5 +53,21 @@ class OrientationReader : public IGnssMessageListener {
   AttitudeTriple orientation_;
   bool valid_ = false;
 };
+
+// The reader of a board that reports its orientation: "MR", bodies of at least 20 bytes.
+class OrientationListenerMR final : public OrientationReader {
+ public:
+  OrientationListenerMR() : OrientationReader("MR") {}
+};
+
+// The heading over ground from the velocity: "VG", bodies of at least 16 bytes.
+class OrientationListenerVG final : public OrientationReader {
+ public:
+  OrientationListenerVG() : OrientationReader("VG") {}
+};
+
+// The names the receiver's users know the reader family and its angles by.
+using IOrientationReader = OrientationReader;
+using OrientationAngles = AttitudeTriple;
 
 }  // namespace WQRM

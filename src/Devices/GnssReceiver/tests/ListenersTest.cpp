@@ -134,7 +134,9 @@ TEST(OrientationReaderTest, EachReaderAsksForItsMessage) {
   };
   const Case cases[] = {{OrientationReader::CreateMR(), 2, "MR"},
                         {OrientationReader::CreateVG(), 2, "VG"},
-                        {OrientationReader::CreateDummy(), 0, ""}};
+                        {OrientationReader::CreateDummy(), 0, ""},
+                        {std::make_shared<OrientationListenerMR>(), 2, "MR"},
+                        {std::make_shared<OrientationListenerVG>(), 2, "VG"}};
   for (const Case& c : cases) {
     OrientationManager manager;
     manager.SetReader(c.reader);
