@@ -278,6 +278,16 @@ TEST(LambertConicNearConformal, RoundTripsOriginAndSouthernCone) {
       }
     }
   }
+  // Beyond 90 degrees of cone angle (170 degrees of longitude here) the apex lies between the
+  // point and the origin: the angle keeps its quadrant, where a quotient's arctangent would fold.
+  {
+    const PelmorLambertConicNearConformal p(34.65 * kDeg, 0.65, 0.9996256, 3e5, 3e5, IGN.a, IGN.f, 0.0);
+    double n, e, h, lat, lon;
+    ASSERT_TRUE(p.forward(30 * kDeg, 0.65 - 170 * kDeg, 0, n, e, h));
+    ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
+    EXPECT_NEAR(lat, 30 * kDeg, 1e-10);
+    EXPECT_NEAR(lon, 0.65 - 170 * kDeg, 1e-10);
+  }
   // On the equator the cone degenerates; it fails rather than answering infinities.
   const PelmorLambertConicNearConformal flat(0.0, 0.0, 1.0, 0.0, 0.0, IGN.a, IGN.f, 0.0);
   double n, e, h;
