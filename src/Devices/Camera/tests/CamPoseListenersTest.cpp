@@ -183,6 +183,20 @@ TEST(CamPoseListenersTest, StartSwitchesAttitudeOnAndSubscribesEachOnce) {
   EXPECT_TRUE(none.Stop());
 }
 
+// A receiver model replaced while subscribed (a reconnect) must not keep listeners that the camera
+// later deletes: the stop goes to the model that holds them.
+TEST(CamPoseListenersTest, StopLeavesTheModelThatHeldTheSubscriptions) {
+  WQRM::ReceiverModelPtr first(new RecordingModel), second(new RecordingModel);
+  WQRM::ReceiverModelPtr current = first;
+  CamPoseListeners listeners([&] { return current; });
+  ASSERT_TRUE(listeners.Start());
+  current = second;
+  EXPECT_TRUE(listeners.Stop());
+  EXPECT_TRUE(static_cast<RecordingModel*>(first.get())->subscribed.empty());
+  EXPECT_TRUE(listeners.Start());
+  EXPECT_EQ(static_cast<RecordingModel*>(second.get())->subscribed.size(), 2u);
+}
+
 // The view left goes after the next one is up: its release must not cut the next one off.
 TEST(CamPoseListenersTest, TheListenersStayUntilTheirLastHolderLetsGo) {
   WQRM::ReceiverModelPtr held(new RecordingModel);
