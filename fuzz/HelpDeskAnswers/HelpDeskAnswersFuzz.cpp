@@ -146,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 5: {
       const WebOutcome outcome = client.DeleteMessage(kept);
+      // As the client does: the local copy goes only after the service deleted its own.
+      if (outcome == WebOutcome::Finished) client.DeleteMessageFromDB(kept);
       FUZZ_CHECK(Holds(Stored(client), "kept") == (outcome != WebOutcome::Finished));
       break;
     }

@@ -23,18 +23,22 @@ std::vector<CAttachment> MakeAttachments(const std::vector<std::string>& paths, 
     return attachments;
   }
   for (const std::string& path : paths) {
+    // Every listed file is offered: one that cannot be measured has size 0, one whose creation
+    // time cannot be read or converted has the fallback date.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::int64_t created = 0;
-    if (error || !FileCreationTime(path, created)) continue;
     CAttachment attachment;
     attachment.type = type;
     attachment.path = path;
     attachment.name = std::filesystem::path(path).filename().string();
-    attachment.size = static_cast<std::int64_t>(size);
-    if (attachment.SetCreateDate(created) != 0) {
-      Util::Log("HelpDeskServiceClient::FillUserAttachments: failed to set creation date");
-    }
+    attachment.size = error ? 0 : static_cast<std::int64_t>(size);
+    std::int64_t created = 0;
+    bool dated = false;
+    if (FileCreationTime(path, created))
+      dated = attachment.SetCreateDate(created) == 0;
+    else
+      attachment.createDate = "0000-00-00 00:00:00";
+    if (!dated) Util::Log("HelpDeskServiceClient::FillUserAttachments: failed to set creation date");
     attachments.push_back(attachment);
   }
   return attachments;

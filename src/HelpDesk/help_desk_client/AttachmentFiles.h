@@ -12,7 +12,8 @@ namespace NSHelpDeskServiceClasses {
 // Seconds since 1970 of the file's creation; false when the file cannot be read.
 bool FileCreationTime(const std::string& path, std::int64_t& seconds);
 
-// One record per readable file, in the order given; unreadable files are left out.
+// One record per file, in the order given; a file that cannot be read has size 0 and the
+// fallback creation date "0000-00-00 00:00:00".
 std::vector<CAttachment> MakeAttachments(const std::vector<std::string>& paths, AttachmentType type);
 
 }  // namespace NSHelpDeskServiceClasses

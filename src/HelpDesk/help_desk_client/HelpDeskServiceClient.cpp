@@ -181,7 +181,7 @@ void HelpDeskServiceClient::doDeleteMessage() {
   const WebOutcome outcome = operations.DeleteMessage(m_requestMessage);
   if (SendFailure<Traits::kERROR_DELETE_MESSAGE, Traits::kAUTH_ERROR_DELETE_MESSAGE>(outcome)) return;
   Send<Traits::kFINISH_DELETE_MESSAGE>();
-  doReadMessagesFromDB();
+  doDeleteMessageFromDB();
 }
 
 void HelpDeskServiceClient::doDeleteConversation() {

@@ -191,7 +191,7 @@ WebOutcome HelpDeskWebOperations::CreateConversation(const CMessage& message, CC
 }
 
 WebOutcome HelpDeskWebOperations::DeleteMessage(const CMessage& message) {
-  const WebOutcome outcome = Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
+  return Run([&](HelpDeskProxy& proxy, soap* c, int& result) {
     auto* request = soap_new__xHelpDeskServiceNS2__DeleteMessage(c);
     request->DeleteMessageRequest = soap_new_xHelpDeskServiceNS2__DeleteMessageRequest(c);
     request->DeleteMessageRequest->HelpDeskService = Identity(c, CurrentMachineId());
@@ -202,9 +202,6 @@ WebOutcome HelpDeskWebOperations::DeleteMessage(const CMessage& message) {
     Util::Log("SOAP_OK :: DELETE MESSAGE", true, Util::LogSurveyManager);
     return Answered(response.DeleteMessageResponseBODY, [](xHelpDeskServiceNS2__DeleteMessageResponseBODY&) {});
   });
-  // A message the service still holds would come back with the next conversation read.
-  if (outcome == WebOutcome::Finished) DeleteMessageFromDB(message);
-  return outcome;
 }
 
 WebOutcome HelpDeskWebOperations::DeleteConversation(const CConversation& conversation) {

@@ -30,7 +30,7 @@ class HelpDeskWebOperations {
   WebOutcome GetConversation(CConversation& conversation);
   WebOutcome GetMessage(const CMessage& message);
   WebOutcome CreateConversation(const CMessage& message, CConversation& conversation, CMessage& created);
-  // The local copy is removed only when the service has deleted the message.
+  // The service's copy only; the caller removes the local one once the service has deleted it.
   WebOutcome DeleteMessage(const CMessage& message);
   WebOutcome DeleteConversation(const CConversation& conversation);
   // A message into the conversation with the device's state report and, when attachments is

@@ -53,12 +53,16 @@ TEST(Attachment, FilesBecomeRecordsInOrder) {
   std::ofstream(a) << "12345";
   std::ofstream(b) << "";
   const std::vector<CAttachment> made = MakeAttachments({a, (folder / "missing.jpg").string(), b}, kUserImage);
-  ASSERT_EQ(2u, made.size());
+  ASSERT_EQ(3u, made.size());
   EXPECT_EQ("b.jpg", made[0].name);
   EXPECT_EQ(5, made[0].size);
   EXPECT_EQ(a, made[0].path);
-  EXPECT_EQ("a.jpg", made[1].name);
-  EXPECT_EQ('\n', made[1].createDate.back());
+  // A listed file that cannot be read is still offered, measured 0 and with the fallback date.
+  EXPECT_EQ("missing.jpg", made[1].name);
+  EXPECT_EQ(0, made[1].size);
+  EXPECT_EQ("0000-00-00 00:00:00", made[1].createDate);
+  EXPECT_EQ("a.jpg", made[2].name);
+  EXPECT_EQ('\n', made[2].createDate.back());
   EXPECT_TRUE(MakeAttachments({a}, static_cast<AttachmentType>(3)).empty());
   std::filesystem::remove_all(folder);
 }

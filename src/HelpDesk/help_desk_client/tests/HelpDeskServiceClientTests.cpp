@@ -105,6 +105,22 @@ TEST_F(Client, EventOrderOfEachRequest) {
   timeouts.connectSeconds = timeouts.sendSeconds = timeouts.receiveSeconds = 2;
   HelpDeskServiceClient client(service.Endpoint(), "SYS-1", registry, timeouts, [] {});
   client.Subscribe(&recorder);
+  // What the database holds when the delete is reported finished: the local copy goes after it.
+  class StoredAtFinishedDelete : public CModuleEventListener {
+   public:
+    explicit StoredAtFinishedDelete(WQDomHelpDesk::HelpDeskDataBaseRegistry& r) : registry(r) {}
+    void doOnModuleEvent(const IModuleEvent& event) override {
+      const auto* typed =
+          dynamic_cast<const CModuleEvent<kHelpDeskModuleType, HelpDeskServiceClient::Traits::TE_EventCode>*>(&event);
+      if (typed == nullptr || typed->GetEventCode() != HelpDeskServiceClient::Traits::kFINISH_DELETE_MESSAGE) return;
+      std::vector<CMessage> messages;
+      NSHelpDeskServiceClasses::HelpDeskWebOperations(std::string(), std::string(), registry).ReadMessagesFromDB(messages);
+      counts.push_back(messages.size());
+    }
+    WQDomHelpDesk::HelpDeskDataBaseRegistry& registry;
+    std::vector<std::size_t> counts;
+  } storedAtFinish(registry);
+  client.Subscribe(&storedAtFinish);
   // Events arrive before the request ends: the next one is admitted once the worker is idle.
   auto done = [&](int last) {
     std::vector<int> codes = recorder.WaitFor(last);
@@ -129,6 +145,8 @@ TEST_F(Client, EventOrderOfEachRequest) {
   ASSERT_EQ(0, client.DeleteConversation(CConversation{"c1", "", "", ""}));
   EXPECT_EQ((std::vector<int>{24, 26}), done(26));
   EXPECT_EQ((std::vector<std::size_t>{0, 1, 0}), recorder.loadedCounts);
+  EXPECT_EQ((std::vector<std::size_t>{1}), storedAtFinish.counts);
+  client.Unsubscribe(&storedAtFinish);
   client.Unsubscribe(&recorder);
 }
 
@@ -400,9 +418,14 @@ TEST_F(Client, AvailableAttachmentsOfAKindAndTheUploadNotifier) {
   });
   Payloads payloads;
   client.Subscribe(&payloads);
-  ASSERT_EQ(0, client.GetAvailableAttachments({}, NSHelpDeskServiceClasses::kUserImage));
-  client.GetCommandHandler().WaitIdle();
-  EXPECT_EQ(payloads.names, (std::vector<std::string>{"p1.png:5"}));
+  {
+    // A listed file that is gone is offered with size 0; its date is told as not set.
+    HelpDeskTest::CategoryLog lines(Util::LogDefault);
+    ASSERT_EQ(0, client.GetAvailableAttachments({}, NSHelpDeskServiceClasses::kUserImage));
+    client.GetCommandHandler().WaitIdle();
+    EXPECT_EQ(lines.Text(), "HelpDeskServiceClient::FillUserAttachments: failed to set creation date\n");
+  }
+  EXPECT_EQ(payloads.names, (std::vector<std::string>{"p1.png:5", "gone.png:0"}));
   EXPECT_EQ(payloads.type, 1);
   // Another kind lists nothing, and the event still comes; the wrong kind is told in the
   // default category.

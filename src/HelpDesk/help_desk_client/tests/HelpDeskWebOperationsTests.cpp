@@ -240,6 +240,8 @@ TEST_F(WebOperations, FailedDeleteKeepsTheLocalMessage) {
   EXPECT_EQ(3u, Stored().size());
   fail = false;
   EXPECT_EQ(WebOutcome::Finished, client.DeleteMessage(m2));
+  EXPECT_EQ(3u, Stored().size());  // the service's copy only: the client removes the local one after
+  client.DeleteMessageFromDB(m2);
   const std::vector<CMessage> left = Stored();
   ASSERT_EQ(2u, left.size());
   EXPECT_EQ("m1", left[0].messageId);
