@@ -19,7 +19,7 @@ struct KrovakConstants {
   double lambda0, phiP, e, B, n, r0, t0, cosAlpha, sinAlpha;
 };
 
-enum class Outcome { Done, Refused, Failed };
+enum class Outcome { Done, Refused };
 
 // The constructor's derivation, shared by both classes.
 void deriveConstants(double phiC, double phiP, double kP, double alphaC, double a, double f, double& e2,
@@ -79,16 +79,18 @@ Outcome fromCone(const KrovakConstants& k, double Xp, double Yp, double& phi, do
   if (!(std::fabs(sinV) <= 1.0)) return Outcome::Refused;
   const double V = std::asin(sinV);
   const double t = std::pow(std::tan(0.5 * U + kQuarterPi) / k.t0, 1.0 / k.B);
+  // The latitude is the value the last step started from, so a centre latitude U within the
+  // tolerance of 0 runs no step and gives 0. The step cap ends the loop with that value too (an
+  // uncapped loop could cycle for ever on a degenerate ellipsoid).
   double previous = 0.0;
   double current = U;
-  int step = 0;
-  for (; step < kMaxIterations && std::fabs(previous - current) > kLatitudeTolerance; ++step) {
+  for (int step = 0; step < kMaxIterations && std::fabs(previous - current) > kLatitudeTolerance; ++step) {
     previous = current;
     const double es = k.e * std::sin(previous);
     current = 2.0 * std::atan(t * std::pow((1.0 + es) / (1.0 - es), 0.5 * k.e)) - kHalfPi;
   }
-  if (!(std::fabs(previous - current) <= kLatitudeTolerance)) return Outcome::Failed;
-  phi = current;
+  if (std::isnan(current)) return Outcome::Refused;  // a step that breaks down is no latitude
+  phi = previous;
   lambda = k.lambda0 - V / k.B;
   return Outcome::Done;
 }
@@ -115,7 +117,6 @@ bool finishForward(Outcome outcome, double X, double Y, double& y1, double& y2, 
 
 bool finishInverse(Outcome outcome, double phi, double lambda, double& y1, double& y2, double& y3) {
   if (outcome == Outcome::Refused) return false;
-  if (outcome == Outcome::Failed) return Projection::fail(y1, y2, y3);
   return Projection::accept(phi, lambda, y1, y2, y3);
 }
 

@@ -381,6 +381,24 @@ TEST(Krovak, DegenerateConeApexAndModifiedCorrection) {
   EXPECT_LT(std::hypot(xm - xp, ym - yp), 0.3);
 }
 
+// The inverse answers the latitude its last step started from, also when 100 steps did not
+// settle it: on a very flat ellipsoid each step gains little.
+TEST(Krovak, InverseEndsAfterItsStepCapWithTheLatitudeReached) {
+  for (bool modified : {false, true}) {
+    const std::unique_ptr<PelmorBase> flat(
+        modified ? static_cast<PelmorBase*>(new PelmorKrovakObliqueConicConformalV2(
+                       0.8639, 0.4334, 0.5286, 1.3701, 0.9999, 0.0, 0.0, BES.a, 0.9, 0.0))
+                 : new PelmorKrovakObliqueConicConformal(0.8639, 0.4334, 0.5286, 1.3701, 0.9999, 0.0, 0.0,
+                                                         BES.a, 0.9, 0.0));
+    double x, y, h, lat, lon;
+    ASSERT_TRUE(flat->forward(50 * kDeg, 15 * kDeg, 0, x, y, h)) << modified;
+    ASSERT_TRUE(flat->inverse(x, y, 0, lat, lon, h)) << modified;
+    EXPECT_GT(std::fabs(lat - 50 * kDeg), 1e-11) << modified;
+    EXPECT_NEAR(lat, 50 * kDeg, 0.1) << modified;
+    EXPECT_NEAR(lon, 15 * kDeg, 1e-9) << modified;
+  }
+}
+
 // ---- transverse Mercator ----
 
 TEST(TransverseMercator, SouthOrientatedZonesPrimeMeridianAndPole) {

@@ -11,8 +11,9 @@ namespace SpacialReferencing {
 //
 // A NaN or infinite first or second input, a pseudo standard parallel on the equator (also the
 // object made by create), the cone apex and points outside the cone's domain fail with the inputs
-// in the outputs. The inverse latitude iteration stops at 1e-11 rad or after 100 steps;
-// non-convergence or a result that is not finite fails with NaN in all three outputs.
+// in the outputs. The inverse latitude iteration stops at 1e-11 rad or after 100 steps and
+// answers the latitude its last step started from; a result that is not finite fails with NaN in
+// all three outputs.
 class PELMORLIB_API PelmorKrovakObliqueConicConformalV2 : public PelmorBase {
  public:
   PelmorKrovakObliqueConicConformalV2(double latitudeOfCentre = 0, double longitudeOfOrigin = 0,
