@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -24,16 +23,11 @@ GuidanceEngine::~GuidanceEngine() {
 }
 
 void GuidanceEngine::SyncTrajectoryLog() {
-  if (!parameters_.logging) {
-    logOpenFailed_ = false;
-    if (!trajLog_.IsOpen()) return;
-    if (traj::GetTrajectoryLog() == &trajLog_) traj::SetTrajectoryLog(nullptr);
-    trajLog_.Close();
-    return;
-  }
-  if (trajLog_.IsOpen() || logOpenFailed_) return;
-  const std::wstring folder =
-      logFolder_.empty() ? Util::CombinePath(Util::GetFolderRoot(Util::FolderRoot::Data), L"Guidance") : logFolder_;
+  // Opened (emptied) on the first step after the program named its folder, and kept open: the
+  // chains trace every tracking call into it. The cap keeps a long session from filling the data
+  // folder. Engines without a folder (tools, benchmarks) write no log.
+  if (logFolder_.empty() || trajLog_.IsOpen() || logOpenFailed_) return;
+  const std::wstring& folder = logFolder_;
   const bool ready = Util::DirectoryExists(folder) || Util::CreateDirectoryRecursive(folder.c_str());
   if (ready && trajLog_.Open(Util::WideToUtf8(Util::CombinePath(folder, L"compound_traj.log"))))
     traj::SetTrajectoryLog(&trajLog_);

@@ -25,8 +25,8 @@ class GuidanceEngine {
   GuidanceEngine(const GuidanceEngine&) = delete;
   GuidanceEngine& operator=(const GuidanceEngine&) = delete;
 
-  // The folder of "compound_traj.log" (default: "Guidance" in the data folder). The log is open
-  // exactly while the logging parameter is on, checked every step.
+  // The folder of "compound_traj.log": the log opens (emptied) on the next step and stays open
+  // for the engine's life, whatever the logging parameter says. Without a folder nothing is logged.
   void SetLogFolder(const std::wstring& hostFolder) { logFolder_ = hostFolder; }
   const CappedLog& TrajectoryLog() const { return trajLog_; }
 

@@ -53,7 +53,9 @@ TEST_F(TrajectoryLogTest, CapStopsTheFileAndClosedLogsWriteNothing) {
   EXPECT_FALSE(log.Open((root_ / "missing" / "x.log").string()));
 }
 
-TEST_F(TrajectoryLogTest, EngineWritesTheTrackingTraceOnlyWhileLoggingIsOn) {
+// The chains' trace does not follow the logging parameter (that one is the field view's
+// "debug.txt"): once the program names a folder the log is open for good.
+TEST_F(TrajectoryLogTest, EngineTracesTrackingIntoItsFolderWhateverTheLoggingParameter) {
   GuidanceField field;
   Guidance::Coverage coverage;
   LocalFrame frame;
@@ -61,31 +63,39 @@ TEST_F(TrajectoryLogTest, EngineWritesTheTrackingTraceOnlyWhileLoggingIsOn) {
   parameters.effectiveWidth = 6;
   parameters.turningRadius = 4;
   Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
-  engine.SetLogFolder(Util::Utf8ToWide((root_ / "Guidance").string()));
   const auto file = root_ / "Guidance" / "compound_traj.log";
   ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
   ASSERT_TRUE(engine.State().SetABLine(5, 10, 95, 10));
   ASSERT_TRUE(engine.PlanFromAB());
 
+  // No folder named: nothing is logged anywhere.
   engine.UpdateField(10, 3.5, 1.5707963);
   engine.StartTracking();
-  engine.UpdateField(11, 3.5, 1.5707963);
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(engine.TrajectoryLog().IsOpen());
+  EXPECT_EQ(traj::GetTrajectoryLog(), nullptr);
 
-  parameters.logging = true;
+  std::filesystem::create_directories(root_ / "Guidance");
+  std::ofstream(file) << "an older session\n";
+  engine.SetLogFolder(Util::Utf8ToWide((root_ / "Guidance").string()));
+  ASSERT_FALSE(parameters.logging);
   engine.UpdateField(12, 3.5, 1.5707963);
   engine.StartTracking();
   engine.UpdateField(13, 3.5, 1.5707963);
   ASSERT_TRUE(engine.TrajectoryLog().IsOpen());
   std::string text = ReadAll(file);
+  EXPECT_EQ(text.find("an older session"), std::string::npos) << text;
   EXPECT_NE(text.find("initTracking: << 12 3.5 1 "), std::string::npos) << text;
   EXPECT_NE(text.find("Tracking: << "), std::string::npos);
 
-  parameters.logging = false;
+  // Switching the logging parameter on and off neither closes nor empties it.
+  parameters.logging = true;
   engine.UpdateField(14, 3.5, 1.5707963);
-  EXPECT_FALSE(engine.TrajectoryLog().IsOpen());
+  parameters.logging = false;
   engine.UpdateField(15, 3.5, 1.5707963);
-  EXPECT_EQ(ReadAll(file), text);
+  EXPECT_TRUE(engine.TrajectoryLog().IsOpen());
+  const std::string later = ReadAll(file);
+  EXPECT_EQ(later.compare(0, text.size(), text), 0);
+  EXPECT_GT(later.size(), text.size());
 }
 
 TEST_F(TrajectoryLogTest, AFolderThatCannotBeMadeLeavesTheLogClosed) {
