@@ -6,7 +6,7 @@ int WQKP4CUpgradable::UpgradePrepare() {
   ScopedLock lock(*this);
   phase_ = kPrepareStarted;
   OnBeforePrepare();
-  return DoPrepareUpgrade();
+  return DoPreUpgrade();
 }
 
 int WQKP4CUpgradable::UpgradeRun() {

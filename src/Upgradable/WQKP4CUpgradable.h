@@ -14,14 +14,27 @@
 struct UpgradeApplication;
 
 struct InstalledVersion {
-  bool found = false;
+  bool known = false;
   Util::CVersion version{-1, -1, -1, -1};
 };
 
-struct UpgradeNotice {
+struct ExtraInfo {
   int flag = 0;
-  std::wstring first;
-  std::wstring second;
+  std::wstring text1;
+  std::wstring text2;
+};
+
+// Bytes an update needs where the component's contents go, and in the application repository
+// for its package.
+struct SizeRequired {
+  std::int64_t destinationSize = 0;
+  std::int64_t repositorySize = 0;
+  SizeRequired() = default;
+  SizeRequired(std::int64_t destination, std::int64_t repository)
+      : destinationSize(destination), repositorySize(repository) {}
+  bool operator==(const SizeRequired& other) const {
+    return destinationSize == other.destinationSize && repositorySize == other.repositorySize;
+  }
 };
 
 enum UpgradePhase { kNoUpgrade = 0, kPrepareStarted = 1, kRunStarted = 2, kFinishStarted = 3 };
@@ -30,7 +43,7 @@ class WQKP4IUpgradable {
  public:
   virtual ~WQKP4IUpgradable() = default;
   // The application identifier, GUID text of 36 characters.
-  virtual const std::wstring& GetApplicationUuid() const = 0;
+  virtual const std::wstring& GetUuid() const = 0;
   virtual int UpgradePrepare() = 0;
   virtual int UpgradeRun() = 0;
   virtual int UpgradeFinish() = 0;
@@ -39,14 +52,14 @@ class WQKP4IUpgradable {
   virtual int OnBeforePrepare() = 0;
   virtual int OnAfterFinish() = 0;
   // Destination size, then repository size.
-  virtual std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) = 0;
-  virtual InstalledVersion GetInstalledVersion() = 0;
+  virtual SizeRequired GetSizeRequired(const UpgradeApplication& application) = 0;
+  virtual InstalledVersion GetCurrentVersion() = 0;
   virtual bool IsUpdateEnabled() = 0;
-  virtual UpgradeNotice GetUpgradeNotice() = 0;
-  virtual int DoPrepareUpgrade() = 0;
+  virtual ExtraInfo GetExtraInfo() = 0;
+  virtual int DoPreUpgrade() = 0;
   virtual int DoUpgrade() = 0;
   virtual int DoPostUpgrade() = 0;
-  virtual int DoCleanup() = 0;
+  virtual int ClearPreparedFile() = 0;
 };
 
 class WQKP4CUpgradable : public virtual WQKP4IUpgradable, private Util::TSynch<WQKP4CUpgradable> {

@@ -58,35 +58,35 @@ WQReceiverApplication::WQReceiverApplication(const ReceiverApplicationConfig& co
       clock_(config.clock != nullptr ? *config.clock : SystemFirmwareClock()),
       log_(config.log ? config.log : ProgramLogSink()) {}
 
-const std::wstring& WQReceiverApplication::GetApplicationUuid() const {
+const std::wstring& WQReceiverApplication::GetUuid() const {
   IUpgradeReceiver* receiver = config_.receiver();
   const int revision = receiver != nullptr ? receiver->BoardRevision() : -1;
   if (revision == -1) return kUnknownId;
   return revision < 4 ? kIdBeforeRevision4 : kIdFromRevision4;
 }
 
-std::pair<std::uint64_t, std::uint64_t> WQReceiverApplication::GetRequiredSize(const UpgradeApplication& application) {
-  return config_.requiredSize ? config_.requiredSize(application) : std::pair<std::uint64_t, std::uint64_t>{0, 0};
+SizeRequired WQReceiverApplication::GetSizeRequired(const UpgradeApplication& application) {
+  return config_.requiredSize ? config_.requiredSize(application) : SizeRequired{0, 0};
 }
 
 bool WQReceiverApplication::IsUpdateEnabled() {
   return config_.available() && config_.setting && config_.setting(kUpdateSettingPath);
 }
 
-InstalledVersion WQReceiverApplication::GetInstalledVersion() {
+InstalledVersion WQReceiverApplication::GetCurrentVersion() {
   InstalledVersion installed;
   IUpgradeReceiver* receiver = config_.receiver();
   if (IsUpdateEnabled() && receiver != nullptr) {
     installed.version = receiver->FirmwareVersion();
-    installed.found = installed.version.IsValid();
+    installed.known = installed.version.IsValid();
   }
   return installed;
 }
 
-int WQReceiverApplication::DoPrepareUpgrade() {
+int WQReceiverApplication::DoPreUpgrade() {
   loaded_ = false;
   // Only a package the update subsystem has verified reaches the board.
-  const std::string path = config_.verifiedArchive ? config_.verifiedArchive(GetApplicationUuid()) : std::string();
+  const std::string path = config_.verifiedArchive ? config_.verifiedArchive(GetUuid()) : std::string();
   if (path.empty()) return -1;
   IUpgradeReceiver* receiver = config_.receiver();
   if (receiver == nullptr) return -1;

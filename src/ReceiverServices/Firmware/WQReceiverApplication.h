@@ -43,7 +43,7 @@ struct ReceiverApplicationConfig {
   // package (signature and digest); empty when there is no verified package for the id.
   std::function<std::string(const std::wstring& applicationId)> verifiedArchive;
   // Destination and repository size of an application part.
-  std::function<std::pair<std::uint64_t, std::uint64_t>(const UpgradeApplication&)> requiredSize;
+  std::function<SizeRequired(const UpgradeApplication&)> requiredSize;
   std::function<void()> beep;
   IFirmwareClock* clock = nullptr;
   LogSink log;
@@ -65,15 +65,15 @@ class WQReceiverApplication final : public WQKP4CUpgradable {
   WQReceiverApplication(const WQReceiverApplication&) = delete;
   WQReceiverApplication& operator=(const WQReceiverApplication&) = delete;
 
-  const std::wstring& GetApplicationUuid() const override;
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
-  InstalledVersion GetInstalledVersion() override;
+  const std::wstring& GetUuid() const override;
+  SizeRequired GetSizeRequired(const UpgradeApplication& application) override;
+  InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
-  UpgradeNotice GetUpgradeNotice() override { return {}; }
-  int DoPrepareUpgrade() override;
+  ExtraInfo GetExtraInfo() override { return {}; }
+  int DoPreUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override;
-  int DoCleanup() override { return 0; }
+  int ClearPreparedFile() override { return 0; }
 
   const FirmwareArchive& Archive() const { return archive_; }
 

@@ -31,7 +31,7 @@ struct ApplicationEnvironment {
 inline InstalledVersion ReadVersion(const Util::CVersion& version) {
   InstalledVersion installed;
   installed.version = version;
-  installed.found = version.IsValid();
+  installed.known = version.IsValid();
   return installed;
 }
 

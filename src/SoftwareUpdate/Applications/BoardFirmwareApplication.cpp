@@ -15,18 +15,18 @@ BoardFirmwareApplication::BoardFirmwareApplication(ApplicationEnvironment enviro
       settingId_(settingId),
       fileName_(fileName) {}
 
-std::pair<std::uint64_t, std::uint64_t> BoardFirmwareApplication::GetRequiredSize(const UpgradeApplication& application) {
-  return FirmwareSizeRule(application.record);
+SizeRequired BoardFirmwareApplication::GetSizeRequired(const UpgradeApplication& application) {
+  return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record);
 }
 
 bool BoardFirmwareApplication::IsUpdateEnabled() { return environment_.IsOn(settingId_); }
 
-InstalledVersion BoardFirmwareApplication::GetInstalledVersion() {
+InstalledVersion BoardFirmwareApplication::GetCurrentVersion() {
   if (!IsUpdateEnabled() || !board_) return InstalledVersion();
   return ReadVersion(board_->GetFWVersion());
 }
 
-int BoardFirmwareApplication::DoPrepareUpgrade() {
+int BoardFirmwareApplication::DoPreUpgrade() {
   const auto part = FindNewestStoredPart(environment_.repository, uuid_);
   if (!part) return -1;
   preparedPath_ = FindPartFilePath(*part, fileName_);
@@ -45,7 +45,7 @@ int BoardFirmwareApplication::DoPostUpgrade() {
   return board_->FinishFirmwareUpdate() == 0 ? 0 : -1;
 }
 
-int BoardFirmwareApplication::DoCleanup() {
+int BoardFirmwareApplication::ClearPreparedFile() {
   preparedPath_.clear();
   return -1;
 }

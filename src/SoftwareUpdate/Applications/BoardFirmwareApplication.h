@@ -14,15 +14,15 @@ class BoardFirmwareApplication : public WQKP4CUpgradable {
   BoardFirmwareApplication(const BoardFirmwareApplication&) = delete;
   BoardFirmwareApplication& operator=(const BoardFirmwareApplication&) = delete;
 
-  const std::wstring& GetApplicationUuid() const override { return uuid_; }
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
-  InstalledVersion GetInstalledVersion() override;
+  const std::wstring& GetUuid() const override { return uuid_; }
+  SizeRequired GetSizeRequired(const UpgradeApplication& application) override;
+  InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
-  UpgradeNotice GetUpgradeNotice() override { return {0, {}, {}}; }
-  int DoPrepareUpgrade() override;
+  ExtraInfo GetExtraInfo() override { return {0, {}, {}}; }
+  int DoPreUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override;
-  int DoCleanup() override;
+  int ClearPreparedFile() override;
 
   const std::wstring& PreparedPath() const { return preparedPath_; }
 

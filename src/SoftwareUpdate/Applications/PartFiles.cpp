@@ -81,17 +81,17 @@ SizeRequired PackageSizeRule(const App::Application& application, const std::str
   }
   Util::Log(logName + " size required[DestinationSize]:" + std::to_string(destination), true, 0);
   Util::Log(logName + " size required[RepoSize]:" + std::to_string(repository), true, 0);
-  return {destination, repository};
+  return {static_cast<std::int64_t>(destination), static_cast<std::int64_t>(repository)};
 }
 
-SizeRequired FirmwareSizeRule(const App::Application& application) {
+SizeRequired WQKP4BaseFirmwareApplication::GetSizeRequired(const App::Application& application) {
   if (application.GetID() <= 0 || application.GetParts().empty()) return {0, 0};
   const auto part = GetNewestPart(application);
   const std::uint64_t repository = part->NeedDownload() ? static_cast<std::uint64_t>(part->GetSize()) : 0;
   Util::Log("For application:" + Util::WideToUtf8(App::UuidToText(application.GetUUID())), true, 0);
   Util::Log("WQKP4BaseFirmwareApplication size required[DestinationSize]:0", true, 0);
   Util::Log("WQKP4BaseFirmwareApplication size required[RepoSize]:" + std::to_string(repository), true, 0);
-  return {0, repository};
+  return {0, static_cast<std::int64_t>(repository)};
 }
 
 }  // namespace UpgradableApplications

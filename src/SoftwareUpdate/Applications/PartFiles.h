@@ -6,14 +6,13 @@
 #include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Repository/PartTrustPolicy.h"
+#include "Upgradable/WQKP4CUpgradable.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
 namespace UpgradableApplications {
-
-using SizeRequired = std::pair<std::uint64_t, std::uint64_t>;  // destination, repository
 
 // The part with the greatest version; null for an application without parts.
 boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::ApplicationPart> GetNewestPart(
@@ -41,8 +40,12 @@ bool IsPartInstallable(const boost::uuids::uuid& uuid, const WQDom::DomainModelN
 SizeRequired PackageSizeRule(const WQDom::DomainModelNS::ApplicationNS::Application& application,
                              const std::string& logName);
 
-// Firmware goes into its board: nothing at the destination, the part's size in the repository
-// while it is still to download.
-SizeRequired FirmwareSizeRule(const WQDom::DomainModelNS::ApplicationNS::Application& application);
+// The size rule every firmware application shares (the boards, the UHF modem, the GNSS receiver,
+// the system image). Firmware goes into its board: nothing at the destination, the part's size in
+// the repository while it is still to download.
+class WQKP4BaseFirmwareApplication {
+ public:
+  static SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application);
+};
 
 }  // namespace UpgradableApplications

@@ -14,18 +14,18 @@
 WQGeoData::WQGeoData(UpgradableApplications::ApplicationEnvironment environment)
     : environment_(std::move(environment)) {}
 
-const std::wstring& WQGeoData::GetApplicationUuid() const {
+const std::wstring& WQGeoData::GetUuid() const {
   static const std::wstring id = UpgradableApplications::Ids::kGeoData;
   return id;
 }
 
-std::pair<std::uint64_t, std::uint64_t> WQGeoData::GetRequiredSize(const UpgradeApplication& application) {
+SizeRequired WQGeoData::GetSizeRequired(const UpgradeApplication& application) {
   return UpgradableApplications::PackageSizeRule(application.record, "WQGeoData");
 }
 
 bool WQGeoData::IsUpdateEnabled() { return environment_.IsOn(UpgradableApplications::kGeoDataSettingId); }
 
-InstalledVersion WQGeoData::GetInstalledVersion() {
+InstalledVersion WQGeoData::GetCurrentVersion() {
   InstalledVersion installed;
   if (!IsUpdateEnabled()) return installed;
   installed.version = Util::CVersion(0, 0, 0, 0);
@@ -41,12 +41,12 @@ InstalledVersion WQGeoData::GetInstalledVersion() {
     const std::wstring text = Util::Utf8ToWide(line);
     if (text.size() >= 7) installed.version = Util::CVersion(text);
   }
-  installed.found = installed.version.IsValid();
+  installed.known = installed.version.IsValid();
   return installed;
 }
 
-int WQGeoData::DoPrepareUpgrade() {
-  const auto part = UpgradableApplications::FindNewestStoredPart(environment_.repository, GetApplicationUuid());
+int WQGeoData::DoPreUpgrade() {
+  const auto part = UpgradableApplications::FindNewestStoredPart(environment_.repository, GetUuid());
   if (!part) return -1;
   preparedPath_ = UpgradableApplications::FindPartFilePath(*part, L"GeoData.zip");
   if (preparedPath_.empty()) return -1;
@@ -66,7 +66,7 @@ int WQGeoData::DoPostUpgrade() {
   return 1;
 }
 
-int WQGeoData::DoCleanup() {
+int WQGeoData::ClearPreparedFile() {
   preparedPath_.clear();
   return 1;
 }

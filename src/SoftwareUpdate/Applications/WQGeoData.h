@@ -12,17 +12,17 @@ class WQGeoData : public WQKP4CUpgradable {
  public:
   explicit WQGeoData(UpgradableApplications::ApplicationEnvironment environment);
 
-  const std::wstring& GetApplicationUuid() const override;
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
+  const std::wstring& GetUuid() const override;
+  SizeRequired GetSizeRequired(const UpgradeApplication& application) override;
   // A missing file or a first line shorter than 7 characters reads as 0.0.0.0, so that any
   // stored GeoData counts as newer.
-  InstalledVersion GetInstalledVersion() override;
+  InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
-  UpgradeNotice GetUpgradeNotice() override { return {0, {}, {}}; }
-  int DoPrepareUpgrade() override;
+  ExtraInfo GetExtraInfo() override { return {0, {}, {}}; }
+  int DoPreUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override;
-  int DoCleanup() override;
+  int ClearPreparedFile() override;
 
   const std::wstring& PreparedPath() const { return preparedPath_; }
 

@@ -30,7 +30,7 @@ std::function<UpgradablePtr(const boost::uuids::uuid&)> ReceiverApplications(Fir
     const std::wstring path = FindPartFilePath(*part, L"firmware.zip");
     return path.empty() ? std::string() : Util::ToHostPathUtf8(path);
   };
-  config.requiredSize = [](const UpgradeApplication& application) { return FirmwareSizeRule(application.record); };
+  config.requiredSize = [](const UpgradeApplication& application) { return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record); };
   if (!config.setting) config.setting = [environment](const std::string& id) { return environment.IsOn(id.c_str()); };
   return [config, controllingMode](const boost::uuids::uuid&) -> UpgradablePtr {
     return Firmware::WQReceiverApplication::Create(config, controllingMode ? controllingMode() : 0);
@@ -48,7 +48,7 @@ UpgradablePtr WQKP4ApplicationManager::GetApplication(const boost::uuids::uuid& 
   if (cached != cache_.end()) return cached->second;
   UpgradablePtr created = Create(uuid);
   if (!created) return nullptr;
-  const std::wstring& reported = created->GetApplicationUuid();
+  const std::wstring& reported = created->GetUuid();
   try {
     if (ParseUuid(reported) != uuid) return nullptr;
   } catch (const std::runtime_error& error) {

@@ -10,27 +10,27 @@ WQPowerBoardApplication::WQPowerBoardApplication(ApplicationEnvironment environm
                                                  std::function<Util::CVersion()> firmwareVersion)
     : environment_(std::move(environment)), firmwareVersion_(std::move(firmwareVersion)) {}
 
-const std::wstring& WQPowerBoardApplication::GetApplicationUuid() const {
+const std::wstring& WQPowerBoardApplication::GetUuid() const {
   static const std::wstring rodell = Ids::kPowerBoardRodellYQ;
   static const std::wstring orvante = Ids::kPowerBoardOrvante;
   static const std::wstring unknown = Ids::kPowerBoardUnknown;
   return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
 }
 
-std::pair<std::uint64_t, std::uint64_t> WQPowerBoardApplication::GetRequiredSize(const UpgradeApplication& application) {
-  return FirmwareSizeRule(application.record);
+SizeRequired WQPowerBoardApplication::GetSizeRequired(const UpgradeApplication& application) {
+  return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record);
 }
 
 bool WQPowerBoardApplication::IsUpdateEnabled() { return environment_.IsOn(kPowerBoardSettingId); }
 
-InstalledVersion WQPowerBoardApplication::GetInstalledVersion() {
+InstalledVersion WQPowerBoardApplication::GetCurrentVersion() {
   if (!IsUpdateEnabled() || !firmwareVersion_) return InstalledVersion();
   return ReadVersion(firmwareVersion_());
 }
 
-int WQPowerBoardApplication::DoPrepareUpgrade() {
+int WQPowerBoardApplication::DoPreUpgrade() {
   // No stored power-board application is nothing to do; a package without the file is a fault.
-  const auto part = FindNewestStoredPart(environment_.repository, GetApplicationUuid());
+  const auto part = FindNewestStoredPart(environment_.repository, GetUuid());
   if (!part) return 0;
   firmwarePath_ = FindPartFilePath(*part, L"firmware.bin");
   return firmwarePath_.empty() ? -1 : 0;

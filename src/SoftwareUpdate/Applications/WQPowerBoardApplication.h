@@ -15,15 +15,15 @@ class WQPowerBoardApplication : public WQKP4CUpgradable {
                           std::function<Util::CVersion()> firmwareVersion);
 
   // RodellYQ, then OrvanteYQ or OrvanteJX; "UNKNOWN_POWER_BOARD_UUID" otherwise.
-  const std::wstring& GetApplicationUuid() const override;
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
-  InstalledVersion GetInstalledVersion() override;
+  const std::wstring& GetUuid() const override;
+  SizeRequired GetSizeRequired(const UpgradeApplication& application) override;
+  InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
-  UpgradeNotice GetUpgradeNotice() override { return {1, {}, {}}; }
-  int DoPrepareUpgrade() override;
+  ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }
+  int DoPreUpgrade() override;
   int DoUpgrade() override { return 0; }
   int DoPostUpgrade() override { return 0; }
-  int DoCleanup() override { return 0; }
+  int ClearPreparedFile() override { return 0; }
 
   // The full path of "firmware.bin" found by the preparation.
   const std::wstring& FirmwarePath() const { return firmwarePath_; }

@@ -10,7 +10,7 @@ using namespace UpgradableApplications;
 WQWindowsCEApplication::WQWindowsCEApplication(ApplicationEnvironment environment, std::shared_ptr<IWinCeBoard> board)
     : environment_(std::move(environment)), board_(board ? std::move(board) : std::make_shared<PlaceholderWinCeBoard>()) {}
 
-const std::wstring& WQWindowsCEApplication::GetApplicationUuid() const {
+const std::wstring& WQWindowsCEApplication::GetUuid() const {
   static const std::wstring kind2 = Ids::kWindowsCEKind2;
   static const std::wstring kind3 = Ids::kWindowsCEKind3;
   static const std::wstring unknown = Ids::kWindowsCEUnknown;
@@ -18,19 +18,19 @@ const std::wstring& WQWindowsCEApplication::GetApplicationUuid() const {
   return kind == 2 ? kind2 : kind == 3 ? kind3 : unknown;
 }
 
-std::pair<std::uint64_t, std::uint64_t> WQWindowsCEApplication::GetRequiredSize(const UpgradeApplication& application) {
-  return FirmwareSizeRule(application.record);
+SizeRequired WQWindowsCEApplication::GetSizeRequired(const UpgradeApplication& application) {
+  return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record);
 }
 
 bool WQWindowsCEApplication::IsUpdateEnabled() { return environment_.IsOn(kWindowsCESettingId); }
 
-InstalledVersion WQWindowsCEApplication::GetInstalledVersion() {
+InstalledVersion WQWindowsCEApplication::GetCurrentVersion() {
   if (!IsUpdateEnabled()) return InstalledVersion();
   return ReadVersion(board_->GetVersion());
 }
 
-int WQWindowsCEApplication::DoPrepareUpgrade() {
-  const auto part = FindNewestStoredPart(environment_.repository, GetApplicationUuid());
+int WQWindowsCEApplication::DoPreUpgrade() {
+  const auto part = FindNewestStoredPart(environment_.repository, GetUuid());
   if (!part) return -1;
   const std::wstring xldr = FindPartFilePath(*part, L"XLDRNAND.nb0");
   const std::wstring eboot = FindPartFilePath(*part, L"EBOOTND.nb0");

@@ -16,15 +16,15 @@ class WQWindowsCEApplication : public WQKP4CUpgradable {
   WQWindowsCEApplication(const WQWindowsCEApplication&) = delete;
   WQWindowsCEApplication& operator=(const WQWindowsCEApplication&) = delete;
 
-  const std::wstring& GetApplicationUuid() const override;
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
-  InstalledVersion GetInstalledVersion() override;
+  const std::wstring& GetUuid() const override;
+  SizeRequired GetSizeRequired(const UpgradeApplication& application) override;
+  InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
-  UpgradeNotice GetUpgradeNotice() override { return {1, {}, {}}; }
-  int DoPrepareUpgrade() override;
+  ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }
+  int DoPreUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override { return 1; }
-  int DoCleanup() override { return -1; }
+  int ClearPreparedFile() override { return -1; }
 
  private:
   UpgradableApplications::ApplicationEnvironment environment_;

@@ -9,20 +9,20 @@ using namespace UpgradableApplications;
 
 WQYQApplication::WQYQApplication(ApplicationEnvironment environment) : environment_(std::move(environment)) {}
 
-const std::wstring& WQYQApplication::GetApplicationUuid() const {
+const std::wstring& WQYQApplication::GetUuid() const {
   static const std::wstring rodell = Ids::kProgramRodellYQ;
   static const std::wstring orvante = Ids::kProgramOrvante;
   static const std::wstring unknown = Ids::kProgramUnknown;
   return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
 }
 
-std::pair<std::uint64_t, std::uint64_t> WQYQApplication::GetRequiredSize(const UpgradeApplication& application) {
+SizeRequired WQYQApplication::GetSizeRequired(const UpgradeApplication& application) {
   return PackageSizeRule(application.record, "WQYQApplication");
 }
 
 bool WQYQApplication::IsUpdateEnabled() { return environment_.IsOn(kYQApplicationSettingId); }
 
-InstalledVersion WQYQApplication::GetInstalledVersion() {
+InstalledVersion WQYQApplication::GetCurrentVersion() {
   if (!IsUpdateEnabled()) return InstalledVersion();
   return ReadVersion(Util::CVersion(environment_.programVersion ? environment_.programVersion() : Util::GetProgramVersion()));
 }

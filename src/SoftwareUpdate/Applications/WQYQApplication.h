@@ -10,15 +10,15 @@ class WQYQApplication : public WQKP4CUpgradable {
   explicit WQYQApplication(UpgradableApplications::ApplicationEnvironment environment);
 
   // RodellYQ, then OrvanteYQ or OrvanteJX; "UNKNOWN_YQ-APPLICATION" on every other kind.
-  const std::wstring& GetApplicationUuid() const override;
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication& application) override;
-  InstalledVersion GetInstalledVersion() override;
+  const std::wstring& GetUuid() const override;
+  SizeRequired GetSizeRequired(const UpgradeApplication& application) override;
+  InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
-  UpgradeNotice GetUpgradeNotice() override { return {1, {}, {}}; }
-  int DoPrepareUpgrade() override { return 0; }
+  ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }
+  int DoPreUpgrade() override { return 0; }
   int DoUpgrade() override { return 0; }
   int DoPostUpgrade() override { return 0; }
-  int DoCleanup() override { return 0; }
+  int ClearPreparedFile() override { return 0; }
 
  private:
   UpgradableApplications::ApplicationEnvironment environment_;

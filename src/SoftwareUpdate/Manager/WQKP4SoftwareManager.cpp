@@ -53,7 +53,7 @@ WQKP4SoftwareManager::ApplicationList WQKP4SoftwareManager::GetApplications(bool
       Ev::StartReadingCurrentVersionEvent start;
       start.name = record->GetName();
       Raise(start);
-      const InstalledVersion installed = component->GetInstalledVersion();
+      const InstalledVersion installed = component->GetCurrentVersion();
       Raise(Ev::FinishReadingCurrentVersionEvent{});
       if (installed.version.IsValid()) {
         record->SetCurrentVersion(installed.version);
@@ -70,11 +70,11 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetApplicationRequiredSiz
   const auto component =
       environment_.applications ? environment_.applications->GetApplication(record.GetUUID()) : nullptr;
   if (!component) return {};
-  const auto size = component->GetRequiredSize(UpgradeApplication{record});
-  return {size.first, size.second};
+  const auto size = component->GetSizeRequired(UpgradeApplication{record});
+  return {static_cast<std::uint64_t>(size.destinationSize), static_cast<std::uint64_t>(size.repositorySize)};
 }
 
-WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSize(const ApplicationMap& applications) {
+WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSpace(const ApplicationMap& applications) {
   SizeRecord total;
   Util::Enumerator<const ApplicationMap> walk(applications);
   for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
@@ -87,7 +87,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSize(const App
 
 WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetNotEnoughSize(const ApplicationMap& applications) {
   SizeRecord missing;
-  const SizeRecord required = GetRequiredSize(applications);
+  const SizeRecord required = GetRequiredSpace(applications);
   // A reading that failed counts as no free space: an unknown volume is never taken for an
   // empty one.
   auto freeBytes = [this](const std::wstring& folder) {

@@ -64,7 +64,7 @@ class WQKP4SoftwareManager {
   // Queries and repository operations.
   ApplicationList GetApplications(bool readCurrentVersions);
   SizeRecord GetApplicationRequiredSize(const Application& record);
-  SizeRecord GetRequiredSize(const ApplicationMap& applications);
+  SizeRecord GetRequiredSpace(const ApplicationMap& applications);
   // The bytes missing on the volumes the update goes to; a volume whose free space cannot be
   // read counts as full.
   SizeRecord GetNotEnoughSize(const ApplicationMap& applications);

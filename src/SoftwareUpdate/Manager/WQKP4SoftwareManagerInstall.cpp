@@ -137,7 +137,7 @@ void WQKP4SoftwareManager::doInstallApplication(const Application& record) {
       environment_.applications ? environment_.applications->GetApplication(record.GetUUID()) : nullptr;
   if (component) {
     Ev::StartApplicationInstallEvent start;
-    start.uuid = UuidOrNil(component->GetApplicationUuid());
+    start.uuid = UuidOrNil(component->GetUuid());
     Raise(start);
     Util::Log("UpgradePrepare()", true, 0);
     if (component->UpgradePrepare() != 0) {
@@ -171,7 +171,7 @@ void WQKP4SoftwareManager::doInstallPowerBoardFW() {
   const auto& factory = environment_.applications ? environment_.applications->Devices().powerBoard : nullptr;
   const std::shared_ptr<WQKP4IUpgradable> component = factory ? factory() : nullptr;
   Ev::StartApplicationInstallEvent start;
-  if (component) start.uuid = UuidOrNil(component->GetApplicationUuid());
+  if (component) start.uuid = UuidOrNil(component->GetUuid());
   Raise(start);
   Util::Log("GETDEVICE.GetPowerBoard().UpgradePrepare()", true, 0);
   const auto* power = dynamic_cast<const WQPowerBoardApplication*>(component.get());

@@ -15,18 +15,18 @@ namespace {
 
 class Component : public WQKP4CUpgradable {
  public:
-  const std::wstring& GetApplicationUuid() const override { return uuid_; }
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication&) override { return {0, 0}; }
-  InstalledVersion GetInstalledVersion() override { return InstalledVersion{}; }
+  const std::wstring& GetUuid() const override { return uuid_; }
+  SizeRequired GetSizeRequired(const UpgradeApplication&) override { return {0, 0}; }
+  InstalledVersion GetCurrentVersion() override { return InstalledVersion{}; }
   bool IsUpdateEnabled() override { return false; }
-  UpgradeNotice GetUpgradeNotice() override { return UpgradeNotice{}; }
-  int DoPrepareUpgrade() override {
+  ExtraInfo GetExtraInfo() override { return ExtraInfo{}; }
+  int DoPreUpgrade() override {
     phaseSeenInside = GetUpgradePhase();  // the lock may be taken again from inside the work
     return prepareResult;
   }
   int DoUpgrade() override { return runResult; }
   int DoPostUpgrade() override { return finishResult; }
-  int DoCleanup() override { return 0; }
+  int ClearPreparedFile() override { return 0; }
 
   int prepareResult = 0;
   int runResult = 0;
@@ -51,8 +51,8 @@ TEST(Upgradable, PhasesAndCheckedResults) {
   EXPECT_EQ(component.GetUpgradePhase(), kNoUpgrade);
   EXPECT_EQ(component.UpgradeRun(), 0);
   EXPECT_EQ(component.GetUpgradePhase(), kRunStarted);
-  const InstalledVersion none = component.GetInstalledVersion();
-  EXPECT_FALSE(none.found);
+  const InstalledVersion none = component.GetCurrentVersion();
+  EXPECT_FALSE(none.known);
   EXPECT_EQ(none.version.GetMajor(), -1);
 
   TestSupport::LogCapture log;

@@ -42,20 +42,20 @@ TEST_F(ApplicationsTest, SizeRulesOfPartsStillToDownloadAndOfApplicationsNotStor
   const auto stored = Stored(kGeo);
   ASSERT_TRUE(stored);
   EXPECT_EQ(PackageSizeRule(*stored, "WQGeoData"), SizeRequired(900000, 700000));
-  EXPECT_EQ(FirmwareSizeRule(*stored), SizeRequired(0, 700000));
+  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetSizeRequired(*stored), SizeRequired(0, 700000));
 
   StorePart(Ids::kComBoard, "ComBoard", Util::CVersion(1, 0, 0, 0), {{"firmware.hex", "x"}}, 700000);
-  EXPECT_EQ(FirmwareSizeRule(*Stored(Ids::kComBoard)), SizeRequired(0, 0));
+  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetSizeRequired(*Stored(Ids::kComBoard)), SizeRequired(0, 0));
 
   Application notStored;  // ID 0
   notStored.AddPart(boost::make_shared<UpdateTest::App::ApplicationPart>(Util::CVersion(1, 0, 0, 0), 5));
   EXPECT_EQ(PackageSizeRule(notStored, "WQGeoData"), SizeRequired(0, 0));
-  EXPECT_EQ(FirmwareSizeRule(notStored), SizeRequired(0, 0));
+  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetSizeRequired(notStored), SizeRequired(0, 0));
 }
 
 TEST_F(ApplicationsTest, GeoDataVersionFile) {
   WQGeoData geo(environment);
-  EXPECT_FALSE(geo.GetInstalledVersion().found) << "updating switched off reads nothing";
+  EXPECT_FALSE(geo.GetCurrentVersion().known) << "updating switched off reads nothing";
   settingsOn.insert(kGeoDataSettingId);
   const fs::path file = Nand() / "GeoData" / "version.txt";
   struct Case {
@@ -66,8 +66,8 @@ TEST_F(ApplicationsTest, GeoDataVersionFile) {
                         Case{"3.1.0.2", {3, 1, 0, 2}}}) {
     fs::remove(file);
     if (c.contents) Write(file, c.contents);
-    const InstalledVersion installed = geo.GetInstalledVersion();
-    EXPECT_TRUE(installed.found) << (c.contents ? c.contents : "(none)");
+    const InstalledVersion installed = geo.GetCurrentVersion();
+    EXPECT_TRUE(installed.known) << (c.contents ? c.contents : "(none)");
     EXPECT_EQ(installed.version, c.expected) << (c.contents ? c.contents : "(none)");
   }
 }
@@ -92,7 +92,7 @@ TEST_F(ApplicationsTest, GeoDataInstallUnpacksTheNewestPartsPackageIntoTheIntern
   EXPECT_EQ(Shell("unzip -q -d '" + (root / "expected").string() + "' '" + (root / "geo.zip").string() + "'"), 0);
   EXPECT_EQ(Shell("diff -r '" + (root / "expected" / "GeoData").string() + "' '" + (Nand() / "GeoData").string() + "'"), 0);
   settingsOn.insert(kGeoDataSettingId);
-  EXPECT_EQ(geo.GetInstalledVersion().version, Util::CVersion(4, 0, 0, 1));
+  EXPECT_EQ(geo.GetCurrentVersion().version, Util::CVersion(4, 0, 0, 1));
 }
 
 TEST_F(ApplicationsTest, GeoDataPrepareFailsWhenOnlyAnOlderPartHoldsThePackage) {
@@ -113,12 +113,12 @@ TEST_F(ApplicationsTest, ProgramIdByDeviceKind) {
                         Case{kOrvanteJX, Ids::kProgramOrvante}, Case{kOrvanteQX, Ids::kProgramUnknown},
                         Case{kRodellQX, Ids::kProgramUnknown}}) {
     environment.deviceKind = [&c]() { return c.kind; };
-    EXPECT_EQ(WQYQApplication(environment).GetApplicationUuid(), c.id) << c.kind;
+    EXPECT_EQ(WQYQApplication(environment).GetUuid(), c.id) << c.kind;
   }
   environment.programVersion = []() { return std::wstring(L"3.2.1.0"); };
-  EXPECT_FALSE(WQYQApplication(environment).GetInstalledVersion().found);
+  EXPECT_FALSE(WQYQApplication(environment).GetCurrentVersion().known);
   settingsOn.insert(kYQApplicationSettingId);
-  EXPECT_EQ(WQYQApplication(environment).GetInstalledVersion().version, Util::CVersion(3, 2, 1, 0));
+  EXPECT_EQ(WQYQApplication(environment).GetCurrentVersion().version, Util::CVersion(3, 2, 1, 0));
 }
 
 struct FakeWinCeBoard : IWinCeBoard {
@@ -136,11 +136,11 @@ struct FakeWinCeBoard : IWinCeBoard {
 TEST_F(ApplicationsTest, WindowsCEImageNeedsAllThreeFilesAndIdFollowsTheBoardKind) {
   auto board = std::make_shared<FakeWinCeBoard>();
   WQWindowsCEApplication ce(environment, board);
-  EXPECT_EQ(ce.GetApplicationUuid(), Ids::kWindowsCEKind2);
+  EXPECT_EQ(ce.GetUuid(), Ids::kWindowsCEKind2);
   board->kind = 3;
-  EXPECT_EQ(ce.GetApplicationUuid(), Ids::kWindowsCEKind3);
+  EXPECT_EQ(ce.GetUuid(), Ids::kWindowsCEKind3);
   board->kind = 7;
-  EXPECT_EQ(ce.GetApplicationUuid(), Ids::kWindowsCEUnknown);
+  EXPECT_EQ(ce.GetUuid(), Ids::kWindowsCEUnknown);
   board->kind = 3;
   StorePart(Ids::kWindowsCEKind3, "CE", Util::CVersion(1, 0, 0, 0), {{"nk.NB0", "k"}, {"XLDRNAND.nb0", "x"}});
   EXPECT_EQ(ce.UpgradePrepare(), -1);
@@ -153,8 +153,8 @@ TEST_F(ApplicationsTest, WindowsCEImageNeedsAllThreeFilesAndIdFollowsTheBoardKin
 
   WQWindowsCEApplication placeholder(environment, nullptr);
   settingsOn.insert(kWindowsCESettingId);
-  EXPECT_EQ(placeholder.GetApplicationUuid(), Ids::kWindowsCEUnknown);
-  EXPECT_FALSE(placeholder.GetInstalledVersion().found);
+  EXPECT_EQ(placeholder.GetUuid(), Ids::kWindowsCEUnknown);
+  EXPECT_FALSE(placeholder.GetCurrentVersion().known);
   EXPECT_EQ(placeholder.UpgradeRun(), -1);
 }
 
@@ -184,11 +184,11 @@ TEST_F(ApplicationsTest, ComBoardHandsTheNewestFirmwareToTheBoard) {
   EXPECT_EQ(com.UpgradeFinish(), 0);
   EXPECT_TRUE(com.PreparedPath().empty());
   ASSERT_EQ(com.UpgradePrepare(), 0);
-  EXPECT_EQ(com.DoCleanup(), -1);
+  EXPECT_EQ(com.ClearPreparedFile(), -1);
   EXPECT_TRUE(com.PreparedPath().empty());
   com.UpgradeRun();
   EXPECT_EQ(board->uploaded.back(), L"") << "a cleared path reaches the board empty";
-  EXPECT_EQ(WQUHFModemApplication(environment, board).GetApplicationUuid(), Ids::kUhfModem);
+  EXPECT_EQ(WQUHFModemApplication(environment, board).GetUuid(), Ids::kUhfModem);
 }
 
 TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) {
@@ -196,7 +196,7 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
       {3, Ids::kPowerBoardRodellYQ}, {1, Ids::kPowerBoardOrvante}, {2, Ids::kPowerBoardOrvante}, {4, Ids::kPowerBoardUnknown}, {0, Ids::kPowerBoardUnknown}};
   for (const auto& kind : kinds) {
     environment.deviceKind = [&kind] { return kind.first; };
-    EXPECT_EQ(WQPowerBoardApplication(environment, nullptr).GetApplicationUuid(), kind.second) << kind.first;
+    EXPECT_EQ(WQPowerBoardApplication(environment, nullptr).GetUuid(), kind.second) << kind.first;
   }
   environment.deviceKind = [] { return 3; };
   int versionReads = 0;
@@ -204,11 +204,11 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
     ++versionReads;
     return Util::CVersion(2, 1, 0, 7);
   });
-  EXPECT_FALSE(board.GetInstalledVersion().found);
+  EXPECT_FALSE(board.GetCurrentVersion().known);
   EXPECT_EQ(versionReads, 0) << "switched off, the board is not asked";
   settingsOn.insert(kPowerBoardSettingId);
-  EXPECT_TRUE(board.GetInstalledVersion().found);
-  EXPECT_EQ(board.GetUpgradeNotice().flag, 1);
+  EXPECT_TRUE(board.GetCurrentVersion().known);
+  EXPECT_EQ(board.GetExtraInfo().flag, 1);
 
   EXPECT_EQ(board.UpgradePrepare(), 0) << "no power-board application stored";
   EXPECT_TRUE(board.FirmwarePath().empty());
@@ -226,11 +226,11 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
 TEST_F(ApplicationsTest, UhfModemNeedsItsApplicationAndAsksNothingWhileSwitchedOff) {
   auto modem = std::make_shared<FakeBoard>();
   WQUHFModemApplication uhf(environment, modem);
-  EXPECT_FALSE(uhf.GetInstalledVersion().found);
-  EXPECT_EQ(uhf.GetUpgradeNotice().flag, 0);
+  EXPECT_FALSE(uhf.GetCurrentVersion().known);
+  EXPECT_EQ(uhf.GetExtraInfo().flag, 0);
   EXPECT_EQ(uhf.UpgradePrepare(), -1) << "no UHF-modem application stored";
   settingsOn.insert(kUhfModemSettingId);
-  EXPECT_TRUE(uhf.GetInstalledVersion().found);
+  EXPECT_TRUE(uhf.GetCurrentVersion().known);
   StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(1, 0, 0, 0), {{"firmware.xmd", "xmd"}});
   ASSERT_EQ(uhf.UpgradePrepare(), 0);
   EXPECT_EQ(uhf.UpgradeRun(), 0);

@@ -23,18 +23,18 @@ std::string Lower(const std::wstring& id) { return Util::WideToUtf8(UpdateTest::
 
 struct FakeComponent : WQKP4CUpgradable {
   explicit FakeComponent(std::wstring id) : id(std::move(id)) {}
-  const std::wstring& GetApplicationUuid() const override { return id; }
-  std::pair<std::uint64_t, std::uint64_t> GetRequiredSize(const UpgradeApplication&) override { return {0, 0}; }
-  InstalledVersion GetInstalledVersion() override { return {}; }
+  const std::wstring& GetUuid() const override { return id; }
+  SizeRequired GetSizeRequired(const UpgradeApplication&) override { return {0, 0}; }
+  InstalledVersion GetCurrentVersion() override { return {}; }
   bool IsUpdateEnabled() override { return true; }
-  UpgradeNotice GetUpgradeNotice() override { return {}; }
-  int DoPrepareUpgrade() override { return 0; }
+  ExtraInfo GetExtraInfo() override { return {}; }
+  int DoPreUpgrade() override { return 0; }
   int DoUpgrade() override {
     ++runs;
     return 0;
   }
   int DoPostUpgrade() override { return 0; }
-  int DoCleanup() override { return 0; }
+  int ClearPreparedFile() override { return 0; }
   std::wstring id;
   int runs = 0;
 };

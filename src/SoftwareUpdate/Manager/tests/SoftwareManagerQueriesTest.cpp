@@ -23,7 +23,7 @@ class SoftwareManagerQueriesTest : public UpdateTest::SoftwareManagerFixture {
 
 TEST_F(SoftwareManagerQueriesTest, NotEnoughSizeOnTheVolumesTheUpdateGoesTo) {
   const auto map = GeoDataToDownload();
-  ASSERT_EQ(Software().GetRequiredSize(map), (SizeRecord{5000, 1000}));
+  ASSERT_EQ(Software().GetRequiredSpace(map), (SizeRecord{5000, 1000}));
   struct Case {
     const char* what;
     bool sd;
