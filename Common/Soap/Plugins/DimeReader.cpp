@@ -8,7 +8,7 @@ namespace ExtgSOAP {
 namespace Plugin {
 namespace DimeReader {
 
-const char* const kPluginId = "YQ-ExtgSOAP.Plugin.DimeReader.v0.1";
+const char* const kPluginId = "example.kelvo.ExtgSOAP.Plugin.DimeReader.v0.1";
 
 namespace {
 

@@ -26,7 +26,7 @@ class IStreamingDimeReader {
   ~IStreamingDimeReader() = default;
 };
 
-extern const char* const kPluginId;  // ends in "ExtgSOAP.Plugin.DimeReader.v0.1"
+extern const char* const kPluginId;  // ends in ".ExtgSOAP.Plugin.DimeReader.v0.1"
 
 // Installs the plug-in with the source (not owned; it must outlive every use of the context).
 // The newest registration serves. SOAP_OK, or SOAP_EOM when the plug-in data cannot be

@@ -8,7 +8,7 @@ namespace ExtgSOAP {
 namespace Plugin {
 namespace DimeWriter {
 
-const char* const kPluginId = "YQ-ExtgSOAP.Plugin.DimeWriter.v0.1";
+const char* const kPluginId = "example.kelvo.ExtgSOAP.Plugin.DimeWriter.v0.1";
 
 namespace {
 
@@ -57,14 +57,9 @@ void CloseAttachment(soap* context, void* handle) {
   }
 }
 
-// A copied context gets a record of its own: both are deleted, each with its own record.
-int Copy(soap*, soap_plugin* destination, soap_plugin* source) {
-  const Data* from = static_cast<const Data*>(source->data);
-  Data* data = new (std::nothrow) Data(*from);
-  if (data == nullptr) return SOAP_EOM;
-  destination->data = data;
-  return SOAP_OK;
-}
+// A context that streams attachments into a sink is not copied: two contexts would write into
+// one sink's handles.
+int Copy(soap*, soap_plugin*, soap_plugin*) { return SOAP_EOM; }
 
 void Delete(soap* context, soap_plugin* plugin) {
   Data* data = static_cast<Data*>(plugin->data);

@@ -23,13 +23,13 @@ class IStreamingDimeWriter {
   ~IStreamingDimeWriter() = default;
 };
 
-extern const char* const kPluginId;  // ends in "ExtgSOAP.Plugin.DimeWriter.v0.1"
+extern const char* const kPluginId;  // ends in ".ExtgSOAP.Plugin.DimeWriter.v0.1"
 
 // Installs the plug-in with the sink (not owned; it must outlive every use of the context).
 // 0 on success, SOAP_EOM when the plug-in data cannot be allocated. soap_done removes it and
-// gives the context back the callbacks it had. A copy of the context (soap_copy) writes into the
-// same sink through a record of its own. An exception out of the sink fails that call with
-// SOAP_EOF and goes no further.
+// gives the context back the callbacks it had. A context carrying the plug-in cannot be copied
+// (soap_copy fails with SOAP_EOM). An exception out of the sink fails that call with SOAP_EOF and
+// goes no further.
 int Register(soap* context, IStreamingDimeWriter* sink);
 
 }  // namespace DimeWriter

@@ -15,7 +15,7 @@ namespace ExtgSOAP {
 namespace Plugin {
 namespace SocketReceive {
 
-const char* const kPluginId = "YQ-ExtgSOAP.Plugin.SocketReceive.v0.1";
+const char* const kPluginId = "example.kelvo.ExtgSOAP.Plugin.WindowsSocket.v0.1";
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace ExtgSOAP {
 namespace Plugin {
 namespace SocketReceive {
 
-extern const char* const kPluginId;  // ends in "ExtgSOAP.Plugin.SocketReceive.v0.1"
+extern const char* const kPluginId;  // ends in ".ExtgSOAP.Plugin.WindowsSocket.v0.1"
 constexpr int kDefaultWaitMs = 10000;
 
 // Installs the plug-in (once per context; a second call only changes the wait). 0 on success,

@@ -1,3 +1,4 @@
+#include "Soap/Plugins/DimeReader.h"
 #include "Soap/Plugins/DimeWriter.h"
 #include "Soap/Plugins/SocketReceive.h"
 
@@ -149,24 +150,34 @@ TEST(DimeWriterTest, ASinkThatThrowsFailsOnlyItsCall) {
   soap_free(context);
 }
 
-TEST(DimeWriterTest, ACopiedContextHasItsOwnRecordAndBothEndCleanly) {
+TEST(DimeWriterTest, AContextThatStreamsIntoASinkIsNotCopied) {
   soap* context = soap_new();
   Sink sink;
   ASSERT_EQ(ExtgSOAP::Plugin::DimeWriter::Register(context, &sink), SOAP_OK);
-  soap* copy = soap_copy(context);
-  ASSERT_NE(copy, nullptr);
-  EXPECT_NE(soap_lookup_plugin(copy, ExtgSOAP::Plugin::DimeWriter::kPluginId),
-            soap_lookup_plugin(context, ExtgSOAP::Plugin::DimeWriter::kPluginId));
+  EXPECT_EQ(soap_copy(context), nullptr);
+  // The original still writes into its sink and ends cleanly.
+  void* handle = context->fdimewriteopen(context, "att-2", nullptr, nullptr);
+  EXPECT_EQ(context->fdimewrite(context, handle, "xyz", 3), SOAP_OK);
+  context->fdimewriteclose(context, handle);
+  EXPECT_EQ(sink.written, "xyz");
+  soap_done(context);
+  EXPECT_EQ(context->fdimewriteopen, nullptr);
+  soap_free(context);
+}
+
+// Each plug-in is found under its name behind the one prefix the three share.
+TEST(PluginIds, EachPluginIsFoundUnderItsNameBehindOneSharedPrefix) {
+  soap* context = soap_new();
+  Sink sink;
+  ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(context, 100), SOAP_OK);
+  ASSERT_EQ(ExtgSOAP::Plugin::DimeWriter::Register(context, &sink), SOAP_OK);
+  for (const char* name : {"WindowsSocket", "DimeWriter"})
+    EXPECT_NE(soap_lookup_plugin(context, (std::string("example.kelvo.ExtgSOAP.Plugin.") + name + ".v0.1").c_str()),
+              nullptr)
+        << name;
+  EXPECT_EQ(std::string(ExtgSOAP::Plugin::DimeReader::kPluginId), "example.kelvo.ExtgSOAP.Plugin.DimeReader.v0.1");
   soap_done(context);
   soap_free(context);
-  // The copy still writes into the sink after the original is gone.
-  void* handle = copy->fdimewriteopen(copy, "att-2", nullptr, nullptr);
-  EXPECT_EQ(copy->fdimewrite(copy, handle, "xyz", 3), SOAP_OK);
-  copy->fdimewriteclose(copy, handle);
-  EXPECT_EQ(sink.written, "xyz");
-  soap_done(copy);
-  EXPECT_EQ(copy->fdimewriteopen, nullptr);
-  soap_free(copy);
 }
 
 }  // namespace
