@@ -17,7 +17,9 @@ BandSignal SignalOfBand(int system, int band) {
   return BandSignal{};
 }
 
-int GetSignalFrequencyBand(int slot, int system) { return SignalOfBand(system, slot).signalId; }
+EFrequencyBand GetSignalFrequencyBand(int slot, int system) {
+  return static_cast<EFrequencyBand>(SignalOfBand(system, slot).signalId);
+}
 
 int GetSignalClass(int slot) {
   if (slot == 2 || slot == 3) return 2;

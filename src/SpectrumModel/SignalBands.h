@@ -2,6 +2,8 @@
 // Where the signal-level statistics put one band of a GPS or GLONASS satellite: its signal id
 // (1-6) and band class, and where the band's level stands in the satellite's level table.
 
+#include "SpectrumModel/FrequencyBand.h"
+
 namespace WQRM {
 
 struct BandSignal {
@@ -11,7 +13,7 @@ struct BandSignal {
 
 BandSignal SignalOfBand(int system, int band);
 // The band of a channel's signal slot (1-7) for its satellite system; 0 for none.
-int GetSignalFrequencyBand(int slot, int system);
+EFrequencyBand GetSignalFrequencyBand(int slot, int system);
 // Slots 2 and 3 are class 2 (P code), 1 and 4-7 class 1, any other 0.
 int GetSignalClass(int slot);
 // Band class 1 is series 0, class 2 series 1, any other series 2.

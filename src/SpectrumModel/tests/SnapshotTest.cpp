@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,8 @@ TEST(GnssAnalysisSnapshot, SignalSlotsBandsAndClasses) {
   for (const Slot s : {Slot{6, 1, 3}, Slot{6, 2, 0}, Slot{5, 2, 6}, Slot{7, 3, 6}, Slot{7, 1, 0},
                        Slot{1, 4, 0}, Slot{3, 1, 2}, Slot{2, 2, 4}})
     EXPECT_EQ(GetSignalFrequencyBand(s.slot, s.system), s.band) << s.slot << "/" << s.system;
+  static_assert(std::is_same<decltype(GetSignalFrequencyBand(1, 1)), EFrequencyBand>::value,
+                "a slot's band is a band value");
   const int classes[] = {0, 1, 2, 2, 1, 1, 1, 1, 0};
   for (int slot = 0; slot <= 8; ++slot) EXPECT_EQ(GetSignalClass(slot), classes[slot]) << slot;
 }
