@@ -64,13 +64,8 @@ ApplicationPtr ToApplication(const xUpdateServiceNS2__Application* source,
   if (source == nullptr) return application;
   if (source->ApplicationName == nullptr) return ApplicationPtr();
   application->SetName(source->ApplicationName->Name);
-  // One entry with a broken id is left out; the caller goes on with the others.
-  try {
-    application->SetUUID(boost::uuids::string_generator()(source->UUID));
-  } catch (const std::runtime_error&) {
-    Util::Log("Application refused, its UUID is invalid[" + source->UUID + "]");
-    return ApplicationPtr();
-  }
+  // A text that is no id throws; the caller's SafeExecute reports the operation as failed.
+  application->SetUUID(boost::uuids::string_generator()(source->UUID));
   for (const xUpdateServiceNS2__ApplicationPart* sourcePart : source->ApplicationPart) {
     if (sourcePart == nullptr) continue;
     Util::CVersion version;

@@ -70,9 +70,9 @@ struct DownloadFromInternetCmd {
   ServiceEndpoint endpoint = ServiceEndpoint::FromSettings();
 };
 
-// The received application as a repository application: empty when the source has no name or an
-// invalid UUID (logged); a
-// source that is absent gives a new empty application. Files with an attachment id get their
+// The received application as a repository application: empty when the source has no name; a
+// UUID text that is no id throws std::runtime_error; a source that is absent gives a new empty
+// application. Files with an attachment id get their
 // location in attachmentDirectory (when given).
 ApplicationPtr ToApplication(const cppUpdateServiceNS::xUpdateServiceNS2__Application* source,
                              const Util::FileSystem::Directory* attachmentDirectory);

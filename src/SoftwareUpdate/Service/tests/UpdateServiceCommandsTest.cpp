@@ -247,7 +247,7 @@ TEST_F(UpdateServiceCommandsTest, PackageFilesBelowAFolderAreReadOneApplicationE
   }
 }
 
-TEST_F(UpdateServiceCommandsTest, AnInvalidUuidLeavesOutOnlyItsOwnEntry) {
+TEST_F(UpdateServiceCommandsTest, AnInvalidUuidEndsTheOperationWithTheParsersException) {
   const std::string good = GeoDataPackageXml();
   const fs::path card = Card() / "extfs";
   Write(card / "a" / "package.xml", good);
@@ -263,17 +263,15 @@ TEST_F(UpdateServiceCommandsTest, AnInvalidUuidLeavesOutOnlyItsOwnEntry) {
           return folder;
         }(),
         WebServiceCallHooks{});
-    command.ReadApplicationInfoFromFileSystem();
-    ASSERT_EQ(command.results.size(), 1u) << bad;
-    EXPECT_EQ(App::UuidToText(command.results[0]->GetUUID()), Util::Utf8ToWide(kUuid)) << bad;
+    // The caller's SafeExecute reports the whole read as failed.
+    EXPECT_THROW(command.ReadApplicationInfoFromFileSystem(), std::runtime_error) << bad;
 
-    // The same entry in a service answer is left out alone, without an exception.
     cppUpdateServiceNS::xUpdateServiceNS2__Application answered;
     cppUpdateServiceNS::xUpdateServiceNS2__ApplicationName name;
     name.Name = "GeoData";
     answered.ApplicationName = &name;
     answered.UUID = bad;
-    EXPECT_FALSE(ToApplication(&answered, nullptr)) << bad;
+    EXPECT_THROW(ToApplication(&answered, nullptr), std::runtime_error) << bad;
   }
 }
 
