@@ -47,7 +47,10 @@ IFSpectrumSnapshotReader::IFSpectrumSnapshotReader(ReceiverModelPtr model,
                                                    IFSpectrumListener::ClockMs clock)
     : model_(std::move(model)), radios_(std::move(radios)), clock_(std::move(clock)) {}
 
-IFSpectrumSnapshotReader::~IFSpectrumSnapshotReader() { StopListening(); }
+IFSpectrumSnapshotReader::~IFSpectrumSnapshotReader() {
+  if (dataRunning_ && Connected()) SetSpectrumOutput(false);
+  StopListening();
+}
 
 bool IFSpectrumSnapshotReader::Connected() const { return model_ && model_->IsConnected(); }
 
@@ -58,6 +61,7 @@ bool IFSpectrumSnapshotReader::PrepareReading() {
   model_->SetParameter("/par/spectr/data", "n", kTimeoutMs, nullptr);
   StartListening();
   SetSpectrumOutput(true);
+  dataRunning_ = true;
   errorText_.clear();
   return true;
 }
@@ -185,6 +189,7 @@ double IFSpectrumSnapshotReader::GetProgress() const {
 void IFSpectrumSnapshotReader::FinishReading() {
   collecting_ = false;
   SetSpectrumOutput(false);
+  dataRunning_ = false;
   if (!ProcessSpectrumData()) {
     snapshot_.reset();
     return;

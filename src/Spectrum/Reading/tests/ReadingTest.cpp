@@ -286,19 +286,14 @@ TEST_F(ReadingTest, TheReceiversLastPositionDatesTheMeasurement) {
   EXPECT_EQ(spectrum.GetSnapshot()->GetPosition().wMinute, 5);
 }
 
-// Destroying a reader mid-reading sends the board nothing: the "sP" output stays as the reading
-// left it, and the board's next command is the next reading's.
-TEST_F(ReadingTest, AReaderDestroyedMidReadingLeavesTheBoardAlone) {
+TEST_F(ReadingTest, AReaderDestroyedMidReadingSwitchesTheOutputOff) {
   IFSpectrum& spectrum = Start();
   ASSERT_TRUE(spectrum.StartReading(L"", 0));
   ASSERT_TRUE(spectrum.ReadSnapshot());
   EXPECT_TRUE(spectrum.IsReading());
-  spectrum_.reset();
-  IFSpectrum next(model_);
-  next.SetAveragesNumber(2);
-  ASSERT_TRUE(next.StartReading(L"", 0));
-  EXPECT_FALSE(WaitForReceived("set,/par/spectr/n_aver,2", 1).empty());
   EXPECT_TRUE(ReceivedWith("dm,,{/msg/bwx/sP}").empty());
+  spectrum_.reset();
+  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/sP}", 1).empty());
 }
 
 }  // namespace
