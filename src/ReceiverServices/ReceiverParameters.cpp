@@ -84,7 +84,6 @@ int SetReal(ReceiverModelPtr model, const std::string& path, double value) {
 }
 
 int GetText(ReceiverModelPtr model, const std::string& path, std::string& text) {
-  text.clear();
   if (!model) return ReplyCode::NoConnection;
   if (path.empty() || !WQRM::IsSafeCommandText(path)) return ReplyCode::WrongCommand;
   std::string reply;
@@ -94,7 +93,6 @@ int GetText(ReceiverModelPtr model, const std::string& path, std::string& text) 
 }
 
 int GetInt(ReceiverModelPtr model, const std::string& path, int& value) {
-  value = kNoInt;
   std::string text;
   const int code = GetText(std::move(model), path, text);
   if (Done(code)) value = IntFromText(text);

@@ -52,9 +52,10 @@ int SetOnOff(ReceiverModelPtr model, const std::string& path, bool on);
 int SetText(ReceiverModelPtr model, const std::string& path, const std::string& text);
 int SetInt(ReceiverModelPtr model, const std::string& path, int value);
 int SetReal(ReceiverModelPtr model, const std::string& path, double value);
-// The reply body on code 1, else empty.
+// The reply body on code 1; on any other code the caller's text is left as it was.
 int GetText(ReceiverModelPtr model, const std::string& path, std::string& text);
-// On code 1 the body as an int (2147483647 when it is not a whole number), else 2147483647.
+// On code 1 the body as an int (2147483647 when it is not a whole number); on any other code the
+// caller's value is left as it was.
 int GetInt(ReceiverModelPtr model, const std::string& path, int& value);
 
 // Tracking, timing and frequency.

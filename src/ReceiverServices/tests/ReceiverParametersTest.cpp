@@ -43,9 +43,9 @@ TEST(ReceiverParametersValuesTest, WithoutAModelNothingIsSent) {
   int number = 0;
   EXPECT_EQ(RP::SetText(nullptr, "/par/pos/msint", "200"), ReplyCode::NoConnection);
   EXPECT_EQ(RP::GetText(nullptr, "/par/pos/msint", text), ReplyCode::NoConnection);
-  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(text, "stale");  // a failed read leaves the caller's value alone
   EXPECT_EQ(RP::GetInt(nullptr, "/par/pos/msint", number), ReplyCode::NoConnection);
-  EXPECT_EQ(number, RP::kNoInt);
+  EXPECT_EQ(number, 0);
   EXPECT_FALSE(RP::SetPositionRate(nullptr, 5));
 }
 
@@ -224,6 +224,15 @@ TEST_F(ReceiverParametersTest, ReadsConvertTheBoardsTexts) {
   EXPECT_FALSE(RP::IsCompassCalibrating(model_));  // "off"
 }
 
+TEST_F(ReceiverParametersTest, AnErrorReplyLeavesTheCallersValueAlone) {
+  Board("fault 0 error 6 print,/par/pos/pd/numeng\n");
+  int number = 7;
+  EXPECT_EQ(RP::GetInt(model_, "/par/pos/pd/numeng", number), ReplyCode::False);
+  EXPECT_EQ(number, 7);
+  EXPECT_FALSE(RP::GetRtkEngineCount(model_, number));
+  EXPECT_EQ(number, 7);
+}
+
 TEST_F(ReceiverParametersTest, UnconvertibleRepliesGiveNoValue) {
   Board("param /par/pos/pd/numeng lots\nparam /par/asic/curfrq fast\nparam /par/rover/base/pos/got/gps/valid yes\n");
   int number = 0;
@@ -242,7 +251,7 @@ TEST_F(ReceiverParametersTest, UnconvertibleRepliesGiveNoValue) {
   EXPECT_FALSE(position.IsValid());
   std::string text = "stale";
   EXPECT_EQ(RP::GetText(model_, "/par/no/such", text), ReplyCode::False);
-  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(text, "stale");
 }
 
 TEST_F(ReceiverParametersTest, ARefusedWriteStopsTheOperation) {
