@@ -36,6 +36,19 @@ bool latitudeFromConformal(double chi, double e, double& phi) {
   return Projection::iterateLatitude(next, kLatitudeTolerance, kMaxIterations, phi);
 }
 
+// The polar latitude of the general class from t: at most 20 steps, then the latitude reached,
+// settled or not (a NaN step leaves NaN, which fails).
+void polarLatitudeInSteps(double t, double e, double& phi) {
+  phi = kHalfPi - 2.0 * std::atan(t);
+  for (int step = 0; step < kPolarSteps; ++step) {
+    const double es = e * std::sin(phi);
+    const double value = kHalfPi - 2.0 * std::atan(t * std::pow((1.0 - es) / (1.0 + es), 0.5 * e));
+    const bool settled = std::fabs(value - phi) <= kLatitudeTolerance;
+    phi = value;
+    if (settled || std::isnan(phi)) return;
+  }
+}
+
 // The constants both classes keep.
 struct Origin {
   double a, k0, fe, fn, lambda0, e, sinPhi0, m0, cosChi0, sinChi0, polarFactor;
@@ -151,9 +164,7 @@ bool PelmorObliqueStereographic::inverse(double northing, double easting, double
     const bool ok = obliqueInverse(o, chi0_, y, x, phi, lambda);
     return finishInverse(ok, phi, lambda, latitude, longitude, height);
   }
-  if (!Projection::latitudeFromT(polarT(o, x, y), e_, kLatitudeTolerance, kPolarSteps, phi)) {
-    return Projection::fail(latitude, longitude, height);
-  }
+  polarLatitudeInSteps(polarT(o, x, y), e_, phi);
   if (std::hypot(x, y) > kOriginRadius) {
     const double sigma = sinPhi0_ < 0.0 ? -1.0 : 1.0;
     const double sigma0 = phi0_ < 0.0 ? -1.0 : 1.0;

@@ -529,6 +529,19 @@ TEST(Stereographic, EquatorialPolarAndSouthPoleCases) {
 
 // ---- double stereographic ----
 
+// The polar inverse of the general class ends after 20 latitude steps with the latitude reached;
+// on a very flat ellipsoid they do not settle it. The variant A class iterates to its tolerance.
+TEST(Stereographic, GeneralPolarInverseEndsAfterTwentySteps) {
+  const PelmorObliqueStereographic flat(PelmorTest::kPi / 2, 0.0, 0.994, 2e6, 2e6, WGS.a, 0.9, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(flat.forward(20 * kDeg, 30 * kDeg, 0, n, e, h));
+  ASSERT_TRUE(flat.inverse(n, e, 0, lat, lon, h));
+  // The steps climb from the conformal latitude towards the geodetic one.
+  EXPECT_GT(lat, 0.0);
+  EXPECT_LT(lat, 20 * kDeg - 1e-12);
+  EXPECT_NEAR(lon, 30 * kDeg, 1e-12);
+}
+
 TEST(DoubleStereographic, TheTwoFormulationsAgreeOnBothHemispheres) {
   for (double phi0 : {52.156 * kDeg, -34 * kDeg, -75 * kDeg}) {
     const PelmorObliqueStereographic70 epsg(phi0, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);

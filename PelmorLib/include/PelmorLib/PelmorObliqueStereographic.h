@@ -13,9 +13,9 @@ namespace SpacialReferencing {
 // is 0.
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs. The latitude
-// iterations stop at 1e-12 rad (after 20 steps in the polar aspect, 100 otherwise);
-// non-convergence or a result that is not finite (the antipode of the origin) fails with NaN in
-// all three outputs.
+// iterations stop at 1e-12 rad; the polar one after 20 steps with the latitude reached, the
+// others after 100 steps as a failure. Non-convergence or a result that is not finite (the
+// antipode of the origin) fails with NaN in all three outputs.
 class PELMORLIB_API PelmorObliqueStereographic : public PelmorNaturalOrigin {
  public:
   PelmorObliqueStereographic(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
