@@ -56,9 +56,6 @@ class DualMacroCommand : public MacroCommandBase {
   Selector selector_;
 };
 
-// The two commands start and stop an animation; nothing is added to the dual behaviour.
-using AutoStartStopAnimationCommand = DualMacroCommand;
-
 class MultiMacroCommand : public MacroCommandBase {
  public:
   // The command shown (images, caption) and the command executed (guard, visibility, work).

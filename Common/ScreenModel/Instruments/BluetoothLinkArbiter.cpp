@@ -118,6 +118,10 @@ bool BluetoothLinkArbiter::IsReceiverOffSerial() const {
 
 bool BluetoothLinkArbiter::IsNetServerOffSerial() const { return TextOf(kNetServerConnectionType) != L"Serial"; }
 
+bool BluetoothLinkArbiter::IsSerialPortFree() const {
+  return TextOf(kConnectionMode) == L"InternalReceiver" || totalStationClaim_.GetValue() != L"Serial";
+}
+
 void BluetoothLinkArbiter::SetReceiverConnectionTypeBluetooth() { SetReceiverConnectionType(kBluetooth, 1); }
 
 void BluetoothLinkArbiter::ReleaseBluetoothIfUnused() {

@@ -52,6 +52,8 @@ class BluetoothLinkArbiter final : public Settings::IObjectObserver {
   bool IsBluetoothReadyFor(Claimant claimant) const;
   bool IsReceiverOffSerial() const;
   bool IsNetServerOffSerial() const;
+  // The total station does not hold the serial port (or the receiver is the internal one).
+  bool IsSerialPortFree() const;
 
   void SetReceiverConnectionTypeBluetooth();
   void ReleaseBluetoothIfUnused();

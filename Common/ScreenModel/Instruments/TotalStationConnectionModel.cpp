@@ -45,6 +45,7 @@ bool TotalStationConnectionModel::IsBluetoothFreeForTotalStation() const {
 }
 bool TotalStationConnectionModel::IsReceiverOffSerial() const { return arbiter_->IsReceiverOffSerial(); }
 bool TotalStationConnectionModel::IsNetServerOffSerial() const { return arbiter_->IsNetServerOffSerial(); }
+bool TotalStationConnectionModel::IsSerialPortFree() const { return arbiter_->IsSerialPortFree(); }
 bool TotalStationConnectionModel::IsTotalStationBluetoothReady() const {
   return arbiter_->IsBluetoothReadyFor(Claimant::TotalStation);
 }

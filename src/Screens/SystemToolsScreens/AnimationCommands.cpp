@@ -24,10 +24,10 @@ void StopAnimationCommand::Execute() {
 
 Localization::TranslatedText StopAnimationCommand::GetCaption() { return Caption(L"Stop"); }
 
-BasicCommandPtr MakeAutoStartStopAnimationCommand(CGUIObject* object) {
-  return BasicCommandPtr(new AutoStartStopAnimationCommand(
-      BasicCommandPtr(new StopAnimationCommand(object)), BasicCommandPtr(new StartAnimationCommand(object)),
-      [object] { return object && CGUITimer::Instance().HasAnimationCallback(object); }));
-}
+AutoStartStopAnimationCommand::AutoStartStopAnimationCommand(CGUIObject* object)
+    : DualMacroCommand(BasicCommandPtr(new StopAnimationCommand(object)),
+                       BasicCommandPtr(new StartAnimationCommand(object)),
+                       [object] { return object && CGUITimer::Instance().HasAnimationCallback(object); }),
+      object_(object) {}
 
 }  // namespace Commands

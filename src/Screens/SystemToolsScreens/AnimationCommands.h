@@ -33,6 +33,13 @@ class StopAnimationCommand : public BasicCommand {
 };
 
 // Stop while the object is registered with the kit timer, else Start; decided at each use.
-BasicCommandPtr MakeAutoStartStopAnimationCommand(CGUIObject* object);
+class AutoStartStopAnimationCommand : public DualMacroCommand {
+ public:
+  explicit AutoStartStopAnimationCommand(CGUIObject* object);
+  CGUIObject* GetObject() const { return object_; }
+
+ private:
+  CGUIObject* object_;
+};
 
 }  // namespace Commands

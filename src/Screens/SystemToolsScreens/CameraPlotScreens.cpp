@@ -82,9 +82,8 @@ void StopPose(const void* screen) {
 CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 516, 240, 256, 192, 0, 3);
   flat_ = new CKP4CameraFlatSatPlot(this, 516, 240, 256, 192);
-  // The chart fills the height between the bars (368 px), centred where the larger one stood: at
-  // 420 px it ran under the bottom line and its hint. Its picture and shots stay 420 x 420.
-  sky_ = new CKP4CameraSkyPlot(this, 78, 56, 368, 368, 420);
+  // The chart is drawn at its picture's own size, one screen pixel per sky-image pixel.
+  sky_ = new CKP4CameraSkyPlot(this, 52, 56, 420, 420, 420);
   bottomLine = BottomLineRecords::MakeBackApplyVariant2();
   BeginGrid(*builder);
   Button(*builder, L"Take shot", kSkyContext, CGUICommandPtr(new Commands::CamSkyPlotTakeShot(sky_)));

@@ -19,8 +19,8 @@ std::wstring CycleSlipCells::Real(double value) {
 
 double CycleSlipCells::SlipsPerHour(const SCREEN_MODEL::CycleSlipStat& bin) {
   if (bin.epochsWithSats <= 0 || bin.slips <= 0) return std::numeric_limits<double>::quiet_NaN();
-  // Per hour of the epochs' own time: at 5 or 10 Hz an epoch is a fraction of a second.
-  return bin.SlipsPerSatellite() * 3600.0 / (bin.epochsWithSats * bin.epochSeconds);
+  // Each epoch counts as one second of the hour, whatever the receiver's output rate.
+  return bin.SlipsPerSatellite() * 3600.0 / bin.epochsWithSats;
 }
 
 CycleSlipCells::Row CycleSlipCells::Cells(const SCREEN_MODEL::CycleSlipStat& bin, const std::wstring& notAvailable) {

@@ -110,8 +110,7 @@ void CycleSlipsOfSnrScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
       tableModel_->AddColumn(eC_String(Text(name).c_str()));
   }
   table_->GetColumnModel()->SetTableModel(tableModel_.get());
-  // The SNR column holds its caption whole; the epoch counts below need less than their column had.
-  const float widths[CycleSlipCells::kColumns] = {56, 51, 117, 100, 100, 100, 130, 138};
+  const float widths[CycleSlipCells::kColumns] = {43, 51, 130, 100, 100, 100, 130, 138};
   for (int column = 0; column < CycleSlipCells::kColumns; ++column)
     table_->GetColumnModel()->SetColumnWidth(column, widths[column]);
   table_->SetModel(tableModel_.get());
@@ -135,8 +134,8 @@ void CycleSlipsOfSnrScreen::DoAnimate(const eC_Value&) { RefreshTick(); }
 
 void CycleSlipsOfSnrScreen::RefreshTick() {
   const int period = Settings::GetValueIntById(kResetPeriodSetting);
-  // The period is in seconds: the epochs' own times count, not their number.
-  if (period > 0 && period < GetModel().GetElapsedSeconds()) StartResetCycle();
+  // The period's seconds are counted in epochs.
+  if (period > 0 && period < GetModel().GetEpochCount()) StartResetCycle();
   RefillTable();
   ShowEpochStatus();
 }

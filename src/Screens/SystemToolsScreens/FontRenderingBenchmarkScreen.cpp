@@ -36,7 +36,9 @@ std::wstring WithNumber(const wchar_t* format, int value) {
 
 FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   // The program's fonts: ids 1 to 105.
-  for (int id = 1; id <= kMaxFonts; ++id) fonts_[fontCount_++] = id;
+  fonts_.reserve(kMaxFonts);
+  for (int id = 1; id <= kMaxFonts; ++id) fonts_.emplace_back(id);
+  fontCount_ = static_cast<int>(fonts_.size());
   pageCount_ = fontCount_ / 3;
   SCREEN_MODEL::FontRenderingBenchmarkModel& model = GetModel();
   range_ = FontBenchmarkRange::FromTexts(*model.first, *model.last, *model.length, pageCount_);
@@ -47,8 +49,8 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->PushRowHeight(layout.GetButtonHeight());
-  const Commands::BasicCommandPtr startStop = Commands::MakeAutoStartStopAnimationCommand(this);
-  if (CKP4ButtonControl* button = builder->AddCommandButton(startStop->GetCaption(), startStop))
+  const Commands::BasicCommandPtr startStop = Commands::BasicCommandPtr(new Commands::AutoStartStopAnimationCommand(this));
+  if (CKP4ButtonControl* button = builder->AddCaptionedCommandButton(startStop))
     button->SetAutoTestId("StartStop");
   // The values are shown as the screen took them; they are edited in the model.
   const struct {
@@ -91,7 +93,7 @@ void FontRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
     const std::size_t position = static_cast<std::size_t>(3 * page_) + i;
     if (!samples_[i] || position >= static_cast<std::size_t>(fontCount_)) continue;
     TextStyleValues style = samples_[i]->GetStoredTextStyle();
-    style.SetFont(fonts_[position]);
+    style.SetFont(fonts_[position].Get());
     samples_[i]->SetTextStyle(style);
   }
   if (pageLabel_) pageLabel_->SetTextIfChanged(eC_String(WithNumber(L"Page: %1%", page_).c_str()));

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Holders/FontRenderingBenchmarkModel.h"
 #include "Screens/SystemToolsScreens/FontBenchmarkRange.h"
@@ -34,7 +36,8 @@ class FontRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::Fo
   CKP4LabelControl* GetRateLabel() const { return rate_; }
 
  private:
-  std::array<int, kMaxFonts> fonts_{};
+  // Each font the pages show is claimed for as long as the screen lives.
+  std::vector<FontResourceRef> fonts_;
   int fontCount_ = 0;
   int pageCount_ = 0;
   FontBenchmarkRange range_;

@@ -54,7 +54,7 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->PushRowHeight(layout.GetButtonHeight());
-  const Commands::BasicCommandPtr startStop = Commands::MakeAutoStartStopAnimationCommand(this);
+  const Commands::BasicCommandPtr startStop = Commands::BasicCommandPtr(new Commands::AutoStartStopAnimationCommand(this));
   // Without a whole page there is nothing to cycle through: Start explains that instead.
   const CGUICommandPtr command =
       pageCount_ > 0 ? CGUICommandPtr(startStop) : CGUICommandPtr(new Commands::CommandWithHandler([] {

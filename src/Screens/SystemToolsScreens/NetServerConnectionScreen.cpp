@@ -62,8 +62,8 @@ NetServerConnectionScreen::NetServerConnectionScreen(const ScreenCreateArgs& arg
   builder->PopColumnWidth();
   grid.Arrange();
 
-  // The serial port is the receiver link's while that uses it.
-  if (serial_) serial_->SetGrayedOut(!GetModel().IsSerialFreeForNetServer());
+  // The serial port is the total station's while that uses it.
+  if (serial_) serial_->SetGrayedOut(!GetModel().IsSerialPortFree());
   CGUITimer::Instance().AddAnimationCallback(this, kStatusPeriodMs);
   // The status is there before the first tick.
   ShowStatus();

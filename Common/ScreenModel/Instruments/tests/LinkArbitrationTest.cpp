@@ -153,10 +153,14 @@ TEST_F(LinkArbitrationTest, ReadinessAndSerialQueries) {
     EXPECT_EQ(station_->IsNetServerOffSerial(), !serial) << type;
     EXPECT_EQ(station_->IsSerialFreeForReceiver(), !serial) << type;
   }
+  // NetServer's serial port is taken only by the total station, never by the receiver's link.
+  Write(BluetoothLinkArbiter::kConnectionMode, L"ExternalReceiver");
   Write(BluetoothLinkArbiter::kReceiverConnectionType, L"Serial");
-  EXPECT_FALSE(station_->IsSerialFreeForNetServer());
+  EXPECT_TRUE(station_->IsSerialPortFree());
+  station_->TotalStationConnectType().SetValue(L"Serial");
+  EXPECT_EQ(station_->IsSerialPortFree(), station_->TotalStationConnectType().GetValue() != L"Serial");
   Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver");
-  EXPECT_TRUE(station_->IsSerialFreeForNetServer());
+  EXPECT_TRUE(station_->IsSerialPortFree());
 }
 
 TEST_F(LinkArbitrationTest, BothModelsShareTheOneArbiter) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiKit/Object/CGUIObject.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/tests/KitTestSupport.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
@@ -16,7 +17,9 @@ class AnimationCommandsTest : public KitTest {};
 
 TEST_F(AnimationCommandsTest, TheCombinedCommandFollowsTheTimerRegistration) {
   CGUIObject object(root_.get(), 0, 0, 10, 10, NO_HANDLE);
-  Commands::BasicCommandPtr command = Commands::MakeAutoStartStopAnimationCommand(&object);
+  auto* combined = new Commands::AutoStartStopAnimationCommand(&object);
+  Commands::BasicCommandPtr command(combined);
+  EXPECT_EQ(combined->GetObject(), &object);
   EXPECT_EQ(command->GetCaption().Text.ToWide(), L"Start");
   command->Do();
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(&object, Commands::StartAnimationCommand::kPeriodMs));
@@ -61,6 +64,7 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 
 }  // namespace
 
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
 #include "AutoTests/Commands/KeyboardCommands.h"
@@ -76,14 +80,21 @@ using SystemToolsScreens::FontRenderingBenchmarkScreen;
 class FontBenchmarkScreenTest : public SystemToolsScreensTest {};
 
 TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
+  const int claimsBefore = CGUIResourceManager::Instance().GetFontClaimCount(105);
   Open(FontRenderingBenchmarkScreen::kScreenId);
   auto* screen = dynamic_cast<FontRenderingBenchmarkScreen*>(Current());
   ASSERT_NE(screen, nullptr);
   ASSERT_GT(screen->GetPageCount(), 1);
   EXPECT_EQ(screen->GetRange().lastPage, screen->GetPageCount() - 1) << "100 clamped to the last page";
   EXPECT_EQ(screen->GetSample(0)->GetLabel()->GetText().ToWide().size(), 50u);
+  // Every font the pages show stays claimed while the screen lives.
+  EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(105), claimsBefore + 1);
+  auto* startStop = Find<CKP4ButtonControl>("StartStop");
+  ASSERT_NE(startStop, nullptr);
+  EXPECT_EQ(startStop->GetCaption().ToWide(), L"Start");
   Press("StartStop");
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(screen, Commands::StartAnimationCommand::kPeriodMs));
+  EXPECT_EQ(startStop->GetCaption().ToWide(), L"Stop") << "the caption follows the command";
   clock_.Advance(50);
   Step();
   EXPECT_EQ(screen->GetPage(), 1) << "the first tick shows page 1";
@@ -117,7 +128,6 @@ TEST_F(FontBenchmarkScreenTest, TheRangeAndLengthAreEditedOnTheKeyboardAndTakenW
 
 }  // namespace
 
-#include "GuiKit/Resources/CGUIResourceManager.h"
 #include "Screens/SystemToolsScreens/ImageRenderingBenchmarkScreen.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
@@ -106,6 +107,9 @@ TEST_F(CameraPlotScreensTest, SkyPlotOwnsTheCameraAndItsTimerOnlyWhileShown) {
   EXPECT_EQ(camera_->GetMode().mode, 0);
   EXPECT_EQ(camera_->GetSensorIndex(), 0);
   EXPECT_TRUE(screen->IsRefreshing());
+  const CKP4CameraSkyPlot& chart = *screen->GetSkyPlot();
+  EXPECT_EQ(std::vector<float>({chart.GetRelXPos(), chart.GetRelYPos(), chart.GetWidth(), chart.GetHeight()}),
+            std::vector<float>({52, 56, 420, 420}));
   screen->DoAnimate(0);
   // Looking north at the horizon: the satellite due north at 30 degrees and the one below the
   // horizon are on the flat plot's list only when in view; the sky chart keeps those above.

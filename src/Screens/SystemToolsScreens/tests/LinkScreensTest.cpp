@@ -228,12 +228,13 @@ TEST_F(LinkScreensTest, NetServerStatusIsThereAtOnceAndFollowsEveryFiveSeconds) 
   EXPECT_EQ(status(), L"You are connected to NetServer.");
 }
 
-TEST_F(LinkScreensTest, NetServerSerialIsGreyedWhileTheReceiverUsesTheSerialPort) {
+// Only a total station on the serial port takes it from NetServer; the receiver's link does not.
+TEST_F(LinkScreensTest, NetServerSerialStaysOperableWhileTheReceiverUsesTheSerialPort) {
   const struct {
     const wchar_t* mode;
     const wchar_t* type;
     bool greyed;
-  } cases[] = {{L"ExternalReceiver", L"Serial", true},
+  } cases[] = {{L"ExternalReceiver", L"Serial", false},
                {L"InternalReceiver", L"Serial", false},
                {L"ExternalReceiver", L"Bluetooth", false}};
   for (const auto& c : cases) {
