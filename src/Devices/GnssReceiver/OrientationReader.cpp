@@ -26,7 +26,6 @@ void OrientationReader::GetMessageRequest(MessageEntry& request) const {
 }
 
 int OrientationReader::Register(const ReceiverModelPtr& model) {
-  messages_.store(0);
   if (!model || messageId_.empty()) return 0;
   return model->Subscribe(this, "BWX", messageId_.c_str());
 }
@@ -55,7 +54,6 @@ void OrientationReader::Stop(const ReceiverModelPtr& model) {
 
 void OrientationReader::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
   if (!message || messageId_.empty()) return;
-  ++messages_;
   int length = 0;
   const char* frame = message->GetDataPointer(length);
   const char* body = GetMessageBody(frame, length);

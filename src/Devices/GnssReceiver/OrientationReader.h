@@ -4,7 +4,6 @@
 // first start). A reader says which message it needs in the output set, listens for it on the
 // command port and keeps the last valid orientation (degrees).
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,8 +37,6 @@ class OrientationReader : public IGnssMessageListener {
   // "dm" for the same message; nothing is sent to an unconnected model.
   void Stop(const ReceiverModelPtr& model);
   void OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) override;
-  // Orientation messages received since the last registration.
-  int GetMessageCount() const { return messages_.load(); }
   // The last valid orientation; false while none is known.
   bool GetOrientation(AttitudeTriple& out);
   void Reset();
@@ -48,7 +45,6 @@ class OrientationReader : public IGnssMessageListener {
   MessageList OwnMessage() const;
 
   std::string messageId_;
-  std::atomic<int> messages_{0};
   std::mutex lock_;
   AttitudeTriple orientation_;
   bool valid_ = false;
