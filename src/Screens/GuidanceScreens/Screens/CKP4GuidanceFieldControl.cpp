@@ -215,7 +215,7 @@ void CKP4GuidanceFieldControl::TakePose() {
       pose_.heading = static_cast<float>(std::atan2(direction.x, direction.y));
       if (pose_.heading < 0) pose_.heading += static_cast<float>(2 * kPi);
     }
-    pose_.speed = direction.Length();
+    // The speed stays the simulator's input: a fix does not set it.
   }
 }
 

@@ -199,6 +199,41 @@ TEST_F(GuidanceScreenTest, TheSolutionOfAPositionTakenBeforeIsShown) {
   EXPECT_EQ(field.PositionText(), "Pos: RTK Fixed");
 }
 
+// A fix moves the vehicle; its velocity gives the heading when the board sends no attitude, but
+// the speed stays the simulator's input (the simulator would otherwise start at the receiver's).
+TEST_F(GuidanceScreenTest, AFixMovesTheVehicleButLeavesTheSimulatorSpeed) {
+  Guidance::PvBody body{};
+  body.x = 4.1e6;  // not the position an earlier test left as the last one seen
+  body.y = 1.4e6;
+  body.z = 4.7e6;
+  body.solutionType = 4;
+  auto& field = Open().GetFieldControl();
+  field.UpdateFrame();
+  const auto deliver = [&body] {
+    std::string frame = "PV02D";
+    frame.append(reinterpret_cast<const char*>(&body), sizeof body);
+    frame.push_back('\0');
+    boost::intrusive_ptr<WQRM::IGnssMessage> message(WQRM::GnssMessagePool::Instance().Acquire());
+    message->SetData(frame.data(), static_cast<int>(frame.size()));
+    Guidance::ReceiverInput::Instance().PvListener().OnMessage(message);
+  };
+  deliver();
+  field.UpdateFrame();
+  // Three metres a second along the local east axis of the frame the first fix set.
+  const auto& rotation = LocalFrame::Instance().GetRotation();
+  body.x += 3 * rotation[0];
+  body.y += 3 * rotation[1];
+  body.vx = static_cast<float>(3 * rotation[0]);
+  body.vy = static_cast<float>(3 * rotation[1]);
+  body.vz = static_cast<float>(3 * rotation[2]);
+  deliver();
+  field.UpdateFrame();
+  const auto& pose = field.Pose();
+  EXPECT_NEAR(pose.x, 3, 1e-3);
+  EXPECT_NEAR(pose.heading, 1.5707963, 1e-3);
+  EXPECT_EQ(pose.speed, 0);
+}
+
 TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
   auto* bar = new TitleBar(window_);
   window_->SetStatusBar(bar);
