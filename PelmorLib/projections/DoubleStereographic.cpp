@@ -177,9 +177,14 @@ bool PelmorStereographicNetherlands::inverse(double northing, double easting, do
     const double es = e_ * std::sin(phi);
     return 2.0 * std::atan(std::exp(q + 0.5 * e_ * std::log((1.0 + es) / (1.0 - es)))) - kHalfPi;
   };
+  // From 0, to the tolerance or for at most 100 steps; the latitude reached is the answer either
+  // way (a NaN step leaves NaN, which fails).
   double phi = 0.0;
-  if (!Projection::iterateLatitude(next, kDutchLatitudeTolerance, kMaxIterations, phi)) {
-    return Projection::fail(latitude, longitude, height);
+  for (int step = 0; step < kMaxIterations; ++step) {
+    const double value = next(phi);
+    const bool settled = std::fabs(value - phi) <= kDutchLatitudeTolerance;
+    phi = value;
+    if (settled || std::isnan(phi)) break;
   }
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }

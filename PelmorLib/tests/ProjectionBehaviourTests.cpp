@@ -570,6 +570,32 @@ TEST(DoubleStereographic, TheTwoFormulationsAgreeOnBothHemispheres) {
   EXPECT_FALSE(polar.inverse(1000.0, 1000.0, 0, lat, lon, h));
 }
 
+// Within metres of the origin the Dutch forward keeps the direction of the point: its sine of the
+// spherical distance comes from the half angle, where one from the cosine has lost most digits.
+TEST(DoubleStereographic, TheDutchFormulationKeepsItsDigitsNearTheOrigin) {
+  const PelmorObliqueStereographic70 epsg(0.9103, 0.094, 0.9999079, 1.55e5, 4.63e5, BES.a, BES.f, 0.0);
+  const PelmorStereographicNetherlands dutch(0.9103, 0.094, 0.9999079, 1.55e5, 4.63e5, BES.a, BES.f, 0.0);
+  for (double d : {1e-8, 3e-8, 1e-7, 1e-6}) {  // about 6 cm to 6 m
+    double n1, e1, n2, e2, h;
+    ASSERT_TRUE(epsg.forward(0.9103 + d, 0.094 + 2 * d, 0, n1, e1, h));
+    ASSERT_TRUE(dutch.forward(0.9103 + d, 0.094 + 2 * d, 0, n2, e2, h));
+    EXPECT_NEAR(n1, n2, 1e-7) << d;
+    EXPECT_NEAR(e1, e2, 1e-7) << d;
+  }
+}
+
+// The Dutch inverse takes the latitude reached after 100 steps, settled or not: on a very flat
+// ellipsoid they gain little each.
+TEST(DoubleStereographic, TheDutchInverseEndsAfterAHundredSteps) {
+  const PelmorStereographicNetherlands flat(0.9103, 0.094, 0.9999079, 1.55e5, 4.63e5, BES.a, 0.9, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(flat.forward(0.8, 0.1, 0, n, e, h));
+  ASSERT_TRUE(flat.inverse(n, e, 0, lat, lon, h));
+  EXPECT_TRUE(std::isfinite(lat));
+  EXPECT_GT(std::fabs(lat - 0.8), 2e-11);
+  EXPECT_NEAR(lon, 0.1, 1e-9);
+}
+
 // ---- Lambert azimuthal equal-area ----
 
 TEST(LambertAzimuthalEqualArea, InverseIsExactAndEndsNearThePoles) {

@@ -11,8 +11,8 @@ namespace SpacialReferencing {
 // not reduced.
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs. The inverse
-// latitude iteration stops at 2e-11 rad or after 100 steps; non-convergence or a result that is
-// not finite (the antipode of the origin) fails with NaN in all three outputs.
+// latitude iteration stops at 2e-11 rad or after 100 steps with the latitude reached; a result
+// that is not finite (the antipode of the origin) fails with NaN in all three outputs.
 class PELMORLIB_API PelmorStereographicNetherlands : public PelmorNaturalOrigin {
  public:
   PelmorStereographicNetherlands(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
