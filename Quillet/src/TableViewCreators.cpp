@@ -3,8 +3,6 @@
 #include "KeptFactories.h"
 
 #include <array>
-#include <cstdio>
-#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,10 +58,6 @@ void Fill(Settings::ISettingView& view, const ViewCreatorSpec& spec,
   }
 }
 
-void LogFailure(const ViewCreatorSpec& spec, const char* what) {
-  std::fprintf(stderr, "Quillet: the view of %ls stays empty: %s\n", spec.context, what);
-}
-
 template <std::size_t N>
 Settings::ISettingView* TableViewCreator(const Settings::SettingsTranslator& translate) {
   return BuildTableView(kViewCreators[N], KeptViewFactory(), translate);
@@ -87,15 +81,11 @@ Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec,
   if (views == nullptr) return nullptr;
   std::unique_ptr<Settings::ISettingView> view(views->CreateView());
   if (!view) return nullptr;
-  try {
-    Fill(*view, spec, *views, translate);
-    return view.release();
-  } catch (const std::exception& error) {
-    LogFailure(spec, error.what());
-  }
-  // Half a view would show some choices as if they were all: start again from an empty one.
-  view.reset();
-  return views->CreateView();
+  // A translator that fails (an empty function, a language look-up that throws) fails the request:
+  // the half-filled view is destroyed here and nothing reaches the caller's cache, so the next
+  // request builds the view again instead of showing an empty list for the rest of the run.
+  Fill(*view, spec, *views, translate);
+  return view.release();
 }
 
 }  // namespace Quillet::Views

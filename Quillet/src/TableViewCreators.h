@@ -14,9 +14,9 @@ namespace Quillet::Views {
 // The creator of kViewCreators[index].
 Settings::SettingViewCreator TableViewCreatorOf(std::size_t index);
 
-// Builds the view of one table creator. A translator that fails (an empty function object
-// included) never throws out of here: the failure is logged and the view comes back empty, so
-// the main program still gets a view of the kind it asked for. Null without a view factory.
+// Builds the view of one table creator. The exception of a translator that fails (an empty
+// function object throws boost::bad_function_call) leaves the creator and the caller's request;
+// no view is returned. Null without a view factory.
 Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec,
                                        Settings::Factory::ISettingViewFactory* views,
                                        const Settings::SettingsTranslator& translate);

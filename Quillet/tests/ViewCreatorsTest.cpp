@@ -239,24 +239,26 @@ TEST_F(TableViews, CaptionsAndParentCaptionsComeFromTheTranslator) {
   EXPECT_STREQ(Make("Stng/Setup/SetupName", 2, RecordingTranslator(&log, L"de:"))->GetShortName(), L"Name");
 }
 
-// A translator that fails never throws out of a creator: the view comes back empty.
-TEST_F(TableViews, AFailingTranslatorGivesAnEmptyView) {
+// A translator that fails fails the request: its exception leaves the creator and no view is
+// returned. The item view translates nothing, so an empty translator still gives it.
+TEST_F(TableViews, AFailingTranslatorLeavesTheCreatorWithItsException) {
   const Settings::SettingsTranslator empty;
+  try {
+    Make("Stng/Common/Survey/AverageTime", 8, empty);
+    ADD_FAILURE() << "an empty translator gave a view";
+  } catch (const boost::bad_function_call& error) {
+    EXPECT_STREQ(error.what(), "call to empty boost::function");
+  }
   int calls = 0;
   const Settings::SettingsTranslator failsLater = [&calls](const wchar_t* source,
                                                            const wchar_t*) -> Dll::ITString<wchar_t>* {
     if (++calls > 3) throw std::runtime_error("no language file");
     return new Dll::TString<wchar_t>(source);
   };
-  for (const auto* translate : {&empty, &failsLater}) {
-    ViewPtr view;
-    EXPECT_NO_THROW(view = Make("Stng/Common/Survey/AverageTime", 8, *translate));
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetKind(), 8);
-    EXPECT_STREQ(view->GetCaption(), L"");
-    EXPECT_EQ(view->GetItemCount(), 0);
-    EXPECT_EQ(view->GetColumnCount(), 1);
-  }
+  EXPECT_THROW(Make("Stng/Common/Survey/AverageTime", 8, failsLater), std::runtime_error);
+  const ViewPtr item = Make("Stng/Units/Coordinates/ANGLE_DMS", 1, empty);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetKind(), 1);
 }
 
 TEST_F(TableViews, TheEmptyValueListSetsOnlyTheEmptyFormat) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Quillet/Quillet.h"
@@ -22,8 +23,10 @@ class ViewModelEndToEnd : public testing::Test {
 
   // The language the translator answers in; "" gives every source text back.
   std::wstring language_;
+  bool failing_ = false;  // the translator throws, as a failing language look-up does
   ModelPtr model_{Settings::CreateSettingViewModel(
       [this](const wchar_t* source, const wchar_t*) -> Dll::ITString<wchar_t>* {
+        if (failing_) throw std::runtime_error("no language file");
         return new Dll::TString<wchar_t>((language_ + source).c_str());
       })};
   RecordingObjectFactory objects_;
@@ -68,14 +71,17 @@ TEST_F(ViewModelEndToEnd, AClearedCacheGivesNewViewsInTheNewLanguage) {
   EXPECT_STREQ(after->GetFormat(), L"VER01:#0.0##");
 }
 
-TEST_F(ViewModelEndToEnd, AnEmptyTranslatorStillGivesAViewOfTheKind) {
-  const ModelPtr silent(Settings::CreateSettingViewModel(Settings::SettingsTranslator()));
-  Quillet_FillSettingObjectFactory(&objects_, silent->GetViewFactory());
-  const auto view = silent->GetView("Stng/Units/Coordinates", 8);
+// The failed request caches nothing: once the translator works, the same request builds the view.
+TEST_F(ViewModelEndToEnd, AFailingTranslatorGivesNoViewAndCachesNone) {
+  language_ = L"fr:";
+  failing_ = true;
+  EXPECT_THROW(model_->GetView("Stng/Units/Coordinates", 8), std::runtime_error);
+  failing_ = false;
+  const auto view = model_->GetView("Stng/Units/Coordinates", 8);
   ASSERT_TRUE(view);
   EXPECT_EQ(view->GetKind(), 8);
-  EXPECT_EQ(view->GetItemCount(), 0);
-  Quillet_FillSettingObjectFactory(&objects_, model_->GetViewFactory());  // keep the fixture's model
+  EXPECT_GT(view->GetItemCount(), 0);
+  EXPECT_STREQ(view->GetItem(0)->GetCaption(), (L"fr:" + std::wstring(view->GetItem(0)->GetName())).c_str());
 }
 
 }  // namespace
