@@ -72,6 +72,11 @@ std::string HelpDeskWebOperations::CurrentMachineId() const {
   return machineId;
 }
 
+void HelpDeskWebOperations::CountRequest() {
+  counted = true;
+  if (counters != nullptr) counters->Add(IHelpDeskCounters::kRequests, 1);
+}
+
 template <class Call>
 WebOutcome HelpDeskWebOperations::Run(Call call) {
   ExtgSOAP::HelpDeskServiceProxy proxy(timeouts);
@@ -82,10 +87,10 @@ WebOutcome HelpDeskWebOperations::Run(Call call) {
   } else {
     if (connectionSetup) connectionSetup(proxy.soap);
     int result = SOAP_OK;
-    if (counters != nullptr) counters->Add(IHelpDeskCounters::kRequests, 1);
+    counted = false;
     outcome = call(proxy, proxy.soap, result);
     if (result != SOAP_OK) {
-      if (counters != nullptr) counters->Add(IHelpDeskCounters::kFailedRequests, 1);
+      if (counters != nullptr && counted) counters->Add(IHelpDeskCounters::kFailedRequests, 1);
       lastFault = ExtgSOAP::FaultText(proxy.soap);
       outcome = WebOutcome::Error;
     }
@@ -100,6 +105,7 @@ WebOutcome HelpDeskWebOperations::GetConversations(std::vector<CConversation>& c
     request->GetConversationListRequest = soap_new_xHelpDeskServiceNS2__GetConversationListRequest(c);
     request->GetConversationListRequest->HelpDeskService = Identity(c, CurrentMachineId());
     _xHelpDeskServiceNS2__GetConversationListResponse response;
+    CountRequest();
     result = proxy.GetConversationList(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
     LogAnswered();
@@ -125,6 +131,7 @@ WebOutcome HelpDeskWebOperations::GetConversation(CConversation& conversation) {
     request->GetConversationRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->GetConversationRequest->conversationid = "0";
     _xHelpDeskServiceNS2__GetConversationResponse response;
+    CountRequest();
     result = proxy.GetConversation(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
     LogAnswered();
@@ -160,6 +167,7 @@ WebOutcome HelpDeskWebOperations::GetMessage(const CMessage& message) {
     request->GetMessageRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->GetMessageRequest->messageid = message.messageId;
     _xHelpDeskServiceNS2__GetMessageResponse response;
+    CountRequest();
     result = proxy.GetMessage(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
     LogAnswered();
@@ -179,6 +187,7 @@ WebOutcome HelpDeskWebOperations::CreateConversation(const CMessage& message, CC
     sent->text = message.text;
     request->CreateConversationRequest->message = sent;
     _xHelpDeskServiceNS2__CreateConversationResponse response;
+    CountRequest();
     result = proxy.CreateConversation(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
     LogAnswered();
@@ -197,6 +206,7 @@ WebOutcome HelpDeskWebOperations::DeleteMessage(const CMessage& message) {
     request->DeleteMessageRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->DeleteMessageRequest->messageid = message.messageId;
     _xHelpDeskServiceNS2__DeleteMessageResponse response;
+    CountRequest();
     result = proxy.DeleteMessage(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
     Util::Log("SOAP_OK :: DELETE MESSAGE", true, Util::LogSurveyManager);
@@ -211,6 +221,7 @@ WebOutcome HelpDeskWebOperations::DeleteConversation(const CConversation& conver
     request->DeleteConversationRequest->HelpDeskService = Identity(c, CurrentMachineId());
     request->DeleteConversationRequest->conversationid = conversation.id;
     _xHelpDeskServiceNS2__DeleteConversationResponse response;
+    CountRequest();
     result = proxy.DeleteConversation(request, &response);
     if (result != SOAP_OK) return WebOutcome::Error;
     LogAnswered();
@@ -254,6 +265,7 @@ WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversatio
         if (size > static_cast<std::uint64_t>(INT_MAX)) {
           // A DIME record of this runtime holds at most 2 GiB - 1; a wrapped length would corrupt the message.
           Util::Log("attachment too large: " + attachment.path, true, Util::LogSurveyManager);
+          CountRequest();  // a message that cannot be sent is a failed request
           result = SOAP_EOM;
           c->error = SOAP_EOM;
           return WebOutcome::Error;
@@ -277,6 +289,7 @@ WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversatio
       proxy.SetTotalBytes(total);
     }
     _xHelpDeskServiceNS2__CreateMessageResponse response;
+    CountRequest();
     result = proxy.CreateMessage(post, &response);
     if (result != SOAP_OK) {
       Util::Log("inform about gSOAP ERROR", true, Util::LogSurveyManager);

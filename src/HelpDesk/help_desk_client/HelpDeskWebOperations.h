@@ -73,6 +73,9 @@ class HelpDeskWebOperations {
  private:
   template <class Call>
   WebOutcome Run(Call call);
+  // Counts the call (19) once its request is built, just before it is sent: the message's own
+  // report shows the calls made before it.
+  void CountRequest();
 
   std::string endpoint;
   std::string machineId;
@@ -82,6 +85,7 @@ class HelpDeskWebOperations {
   std::string lastFault;
   std::string caBundle = ExtgSOAP::kSystemCaBundle;
   IHelpDeskCounters* counters = nullptr;
+  bool counted = false;  // a failure is counted (20) only for a call that was counted
   ConnectionSetup connectionSetup;
 };
 

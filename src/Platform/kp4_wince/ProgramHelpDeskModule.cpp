@@ -47,6 +47,8 @@ class HelpDeskModule {
     links.osVersion = &NSHelpDeskServiceClasses::ReadOsVersionText;
     links.programVersion = [] { return std::string(YQ_VERSION_TEXT); };
     links.settingsSummary = &FnScreen::CollectReportPairs;
+    // The name the user gave the receiver goes with every message as its receiver name.
+    links.receiverName = [] { return Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/ReceiverName")); };
     // The user's community choices of the support screen go with every message sent.
     links.communitySend = [] { return Settings::GetValueBoolById("Stng/Support/Community/Send"); };
     links.communityReceive = [] { return Settings::GetValueBoolById("Stng/Support/Community/Receive"); };

@@ -189,6 +189,8 @@ TEST_F(HelpDeskScenario, ANewMessageReachesTheServiceOnceAndIsListed) {
   EXPECT_NE(sent[0].find("text=hello"), std::string::npos) << sent[0];
   EXPECT_NE(sent[0].find("attachments=0"), std::string::npos) << sent[0];
   EXPECT_NE(sent[0].find("conversationid="), std::string::npos) << sent[0];
+  // The message names the receiver as the user named it (the receiver name setting).
+  EXPECT_NE(sent[0].find("\treceivername=E2E-RX"), std::string::npos) << sent[0];
 
   // The created message's end fetches the conversation again and the list shows the message.
   EXPECT_EQ(session_->CurrentScreenId(), kConversation);

@@ -182,6 +182,7 @@ struct Server::Impl : public HelpDeskServiceService {
       const auto* snapshot = r->message ? r->message->statesnapshot : nullptr;
       if (snapshot != nullptr && snapshot->software && snapshot->software->items)
         detail << "\tsoftware=" << snapshot->software->items->item.size();
+      detail << "\treceivername=" << (r->message ? r->message->receivername : "");
     }
     const int code = Begin("CreateMessage", r ? r->HelpDeskService : nullptr, detail.str());
     if (code != -2) return code;

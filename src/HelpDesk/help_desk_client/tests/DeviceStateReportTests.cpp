@@ -175,7 +175,7 @@ TEST(DeviceStateReport, NumberFormatsGoThroughTheProgramsTranslator) {
   EXPECT_EQ(NSHelpDeskServiceClasses::TranslateNumberFormat("%1$lu"), "%1$lu");
   EXPECT_EQ(NSHelpDeskServiceClasses::TranslateNumberFormat("%s"), "%s");  // not a report format
   Core::SetTranslator(Core::Translator());
-  EXPECT_EQ(asked, (std::vector<std::wstring>{L"HelpDesk|%1$.2lf", L"HelpDesk|%1$lu"}));
+  EXPECT_EQ(asked, (std::vector<std::wstring>{L"No name group|%1$.2lf", L"No name group|%1$lu"}));
 }
 
 }  // namespace

@@ -348,6 +348,38 @@ TEST_F(Client, CreateMessageSendsTheReportAndStreamsTheFilesInOrder) {
   client.Unsubscribe(&recorder);
 }
 
+// The report a message carries reads the usage counters the client writes: its "SOAP_RQ" counts
+// the calls made before this one, as the request is counted once it is built.
+TEST_F(Client, AMessagesReportCountsTheCallsBeforeIt) {
+  std::vector<std::string> reported;
+  LoopbackAnswers answers;
+  answers.createMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__CreateMessage* in,
+                              _xHelpDeskServiceNS2__CreateMessageResponse& out) {
+    for (const auto* item : in->CreateMessageRequest->message->statesnapshot->software->items->item)
+      if (item->name == "SOAP_RQ" || item->name == "SOAP_ER") reported.push_back(item->name + "=" + item->value);
+    out.CreateMessageResponseBODY = soap_new_xHelpDeskServiceNS2__CreateMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  Counters counters;
+  struct CountedState : HelpDeskTest::FakeDeviceState {
+    explicit CountedState(Counters& c) : written(c) {}
+    std::optional<std::uint32_t> Counter(int type) override {
+      return static_cast<std::uint32_t>(written.values.count(type) ? written.values[type] : 0);
+    }
+    Counters& written;
+  } state(counters);
+  HelpDeskServiceClient client(service.Endpoint(), "SYS-1", registry, ExtgSOAP::Timeouts(), [] {});
+  client.SetCounters(&counters);
+  client.SetDeviceStateSource(&state);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(0, client.CreateMessage(CConversation{"c1", "", "", ""}, CMessage()));
+    client.GetCommandHandler().WaitIdle();
+  }
+  EXPECT_EQ(reported, (std::vector<std::string>{"SOAP_ER=0", "SOAP_RQ=0", "SOAP_ER=0", "SOAP_RQ=1"}));
+  EXPECT_EQ(counters.values[Counters::kRequests], 2);
+}
+
 TEST_F(Client, AnAlarmMessageReadsTheConversationAndSendsNoFiles) {
   std::vector<std::size_t> attachmentCounts;
   std::vector<std::string> conversations;

@@ -136,13 +136,14 @@ TEST_F(SimTest, AMessageWithTwoFilesIsRecordedInOrderAndStored) {
   std::istringstream fields(lines[0]);
   std::vector<std::string> f;
   for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
-  ASSERT_EQ(f.size(), 8u) << lines[0];
+  ASSERT_EQ(f.size(), 9u) << lines[0];
   EXPECT_EQ(f[0], "CreateMessage");
   EXPECT_EQ(f[1], "machineid=SYS-9");
   EXPECT_EQ(f[3], "text=hello");
   EXPECT_EQ(f[4], "attachments=2");
   EXPECT_NE(f[5].find("|*/*|1000|a.jpg|1000"), std::string::npos) << f[5];
   EXPECT_NE(f[6].find("|*/*|70000|b.wav|70000"), std::string::npos) << f[6];
+  EXPECT_EQ(f[8], "receivername=");  // no device state source: no receiver name
   EXPECT_EQ(lines[1].rfind("GetConversation\tmachineid=SYS-9\tconversationid=0", 0), 0u);
 
   // The returned message is in the local database.

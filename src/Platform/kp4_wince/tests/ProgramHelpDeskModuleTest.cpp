@@ -197,6 +197,7 @@ TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportsSettingsAreTheFnSummaryOfTheFi
     ASSERT_FALSE(pairs.empty());
     EXPECT_EQ(pairs.front(), (std::pair<std::string, std::string>("Name", "My Receiver")));
     EXPECT_EQ(pairs, FnScreen::CollectReportPairs());
+    EXPECT_EQ(source->ReceiverName(), "Rover Two");
   }
   Settings::CloseSettingsModel();
   ::unsetenv("YQ_DATA_DIR");
