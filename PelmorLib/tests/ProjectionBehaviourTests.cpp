@@ -624,6 +624,21 @@ TEST(LambertAzimuthalEqualArea, InverseIsExactAndEndsNearThePoles) {
   EXPECT_NEAR(lon, 135 * kDeg, 1e-12);
 }
 
+// An origin a few 1e-11 rad from the pole is polar both ways: the oblique forward's authalic
+// constants have lost their digits there, and an oblique forward would not meet a polar inverse.
+TEST(LambertAzimuthalEqualArea, ANearlyPolarOriginIsPolarInBothDirections) {
+  const PelmorLambertAzimuthalEqualArea pole(PelmorTest::kPi / 2, 0.17, 2e6, 2e6, WGS.a, WGS.f, 0.0);
+  const PelmorLambertAzimuthalEqualArea near(PelmorTest::kPi / 2 - 5e-11, 0.17, 2e6, 2e6, WGS.a, WGS.f, 0.0);
+  double n1, e1, n2, e2, h, lat, lon;
+  ASSERT_TRUE(pole.forward(75 * kDeg, 0.5, 0, n1, e1, h));
+  ASSERT_TRUE(near.forward(75 * kDeg, 0.5, 0, n2, e2, h));
+  EXPECT_NEAR(n1, n2, 0.001);
+  EXPECT_NEAR(e1, e2, 0.001);
+  ASSERT_TRUE(near.inverse(n2, e2, 0, lat, lon, h));
+  EXPECT_NEAR(lat, 75 * kDeg, 1e-10);
+  EXPECT_NEAR(lon, 0.5, 1e-10);
+}
+
 // ---- Lebanon ----
 
 TEST(StereographicLebanon, OriginMeridianAndRoundTrip) {
