@@ -128,7 +128,8 @@ bool CKP4GuidanceFieldControl::OpenField() {
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
   // The caption named the field when the screen came up; it names none now.
   if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String());
-  ShowMessageBox(eC_String("Can't open field: ") + eC_String(name) + eC_String(" (" + reason + ")"), 0, 1);
+  // The reason is in the log line above; the box names the field only.
+  ShowMessageBox(eC_String("Can't open field: ") + eC_String(name), 0, 1);
   return false;
 }
 

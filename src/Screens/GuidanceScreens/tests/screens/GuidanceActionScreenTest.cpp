@@ -246,6 +246,10 @@ TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmp
     EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << name;
     EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
     EXPECT_EQ(bar->GetTitle().ToWide(), L"") << "the caption still names the field that was not opened: " << name;
+    ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
+    EXPECT_EQ(window_->GetFirstMessageBox().GetTextLabel()->GetLabel()->GetText().ToWide(),
+              std::wstring(L"Can't open field: ") + name);
+    window_->GetFirstMessageBox().Hide();
   }
   window_->SetStatusBar(nullptr);
   delete bar;
