@@ -105,7 +105,6 @@ class RowTableScreen : public CKP4BaseScreen {
       case Gap::Default: break;
     }
     grid.defaultAlignment = page.alignment;
-    if (page.touching) grid.defaultHorizontalGap = 0.0f;
     ApplySizes(*builder, page.width, page.height, sizes);
     AddRows(*builder, page.makeRows ? page.makeRows() : page.rows, page.title);
     grid.Arrange();

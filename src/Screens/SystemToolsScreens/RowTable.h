@@ -115,8 +115,6 @@ struct Page {
   int alignment = 0;
   // The grid and the sizes from the style's list layout ("Layout_List") in place of the screen's.
   bool listLayout = false;
-  // Cells touch (no horizontal gap): rows that carry their own spacers.
-  bool touching = false;
   Width width = Width::Half;
   Height height = Height::Button;
   std::vector<Row> rows;

@@ -161,11 +161,6 @@ Page Centred(Page page) {
   return page;
 }
 
-Page Touching(Page page) {
-  page.touching = true;
-  return page;
-}
-
 Page OnListLayout(Page page) {
   page.listLayout = true;
   return page;
@@ -282,8 +277,8 @@ Page UhfPortPage() {
                                    CheckBox(L"SD Card", "Stng/Common/DisplayAudio/ScreenShotsStorage/SDCard").Break()}))),
     RegisterPage(OnListLayout(MakeBuiltPage(377, L"Status Bar Options", 1, BottomLine::Default, Gap::Default,
                                             Width::Half, Height::ButtonHalf, &StatusBarRows))),
-    RegisterPage(Touching(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
-                                        Height::Button, &HarmonicsRows))),
+    RegisterPage(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
+                               Height::Button, &HarmonicsRows)),
     RegisterPage(MakePage(447, L"Warnings", 0, BottomLine::BackApply, Gap::Default, Width::Keep, Height::Keep,
                           {Label(L"No warnings").AsItStands()})),
     RegisterPage(MakePage(226, L"Power Options", 1, BottomLine::Default, Gap::Default, Width::Whole, Height::Button,
