@@ -1,5 +1,6 @@
 #include "Screens/Bases/GuidanceDrawing/FieldViewState.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -114,6 +115,10 @@ std::string FieldViewState::WidthText() const {
   std::array<char, 64> text{};
   std::snprintf(text.data(), text.size(), "Width: %d m", static_cast<int>(std::round(halfWidth_ * 2 / zoom_)));
   return text.data();
+}
+
+uint8_t FieldViewState::TextColourByte(float component) {
+  return static_cast<uint8_t>(std::clamp(component, 0.0f, 1.0f) * 255.0f);
 }
 
 }  // namespace Guidance

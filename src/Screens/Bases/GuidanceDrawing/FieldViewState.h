@@ -2,6 +2,7 @@
 // What the tractor field view decides without drawing: its zoom, the tap, long press and drag of
 // the top view, the pan centre, and the texts written over the picture.
 
+#include <cstdint>
 #include <string>
 
 namespace Guidance {
@@ -44,6 +45,8 @@ class FieldViewState {
   // solution: the fix's solution type 0..5; others read "N/A".
   static std::string PositionText(bool simulated, int solution);
   std::string WidthText() const;
+  // A colour component 0..1 as the kit's text colour byte: value x 255, the fraction dropped.
+  static uint8_t TextColourByte(float component);
 
   static constexpr int kLongPressFrames = 30;
   static constexpr float kDragStartSquared = 16;

@@ -383,7 +383,7 @@ void CKP4GuidanceFieldControl::DrawTexts() {
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!gfx || !fonts) return;
   const float left = GetAbsXPos(), top = GetAbsYPos();
-  const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const auto byte = Guidance::FieldViewState::TextColourByte;
   const auto& info = Session().View().info;
   const auto& debug = Session().View().debugInfo;
   gfx->SetForegroundColor(byte(info.r), byte(info.g), byte(info.b), 255);

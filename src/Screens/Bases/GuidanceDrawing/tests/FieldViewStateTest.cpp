@@ -22,6 +22,11 @@ TEST(FieldViewStateTest, DeviationAndPositionTexts) {
   EXPECT_EQ(FieldViewState::PositionText(false, 9), "Pos: N/A");
 }
 
+TEST(FieldViewStateTest, TextColoursAreTheComponentTimes255WithoutRounding) {
+  const std::pair<float, int> cases[] = {{0, 0}, {0.5f, 127}, {0.999f, 254}, {1, 255}, {-0.2f, 0}, {1.5f, 255}};
+  for (auto [component, byte] : cases) EXPECT_EQ(FieldViewState::TextColourByte(component), byte) << component;
+}
+
 TEST(FieldViewStateTest, WidthFollowsViewportAndZoom) {
   FieldViewState view;
   view.SetViewport(800, 400);
