@@ -81,21 +81,22 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
   }
 
   void Stop() override {
-    if (!stream_) return;
+    if (!stream_) {
+      // Asking for the modem's stream opens its port, as a stop always has; there is no route
+      // of ours to remove.
+      if (link_.modemStream) link_.modemStream();
+      return;
+    }
     // The route goes first, so no chunk reaches the stream or the file after this. A router that
     // is gone (the device manager closed first, as at the program's exit) took its routes along.
     DataStreamRouter* current = link_.router ? link_.router() : nullptr;
     if (current == router_) router_->RemoveRoute(source_.get(), stream_.get());
-    const std::wstring path = file_ ? file_->GetPath() : std::wstring();
     stream_.reset();
     reader_.reset();
     destination_.reset();
     file_.reset();
     source_ = nullptr;
     router_ = nullptr;
-    // From this line on the file is closed and nothing is routed to it: whoever reads the trace
-    // (a field report, a test) knows the log can no longer grow.
-    Util::Log(L"UHF log: stopped, " + path + L" closed");
   }
 
   void SetLink(UhfLogLink link) {

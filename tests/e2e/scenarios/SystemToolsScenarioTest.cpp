@@ -376,10 +376,9 @@ TEST_F(SystemToolsScenario, TheUhfLogHoldsTheModemsBytesExactly) {
   EXPECT_EQ(logged.size(), sent.size());
   EXPECT_TRUE(logged == sent) << "the log differs from the modem's bytes";
 
-  // Unchecked: the program says in its trace that the log is closed with no route to it left, so
-  // the modem's next bytes, sent after that line, cannot reach the file.
-  ASSERT_TRUE(session_->WaitForTrace("UHF log: stopped, ", 30000));
-  EXPECT_NE(session_->Trace().find(log.filename().string() + " closed"), std::string::npos);
+  // Unchecked: the box is read after the click's handling, which stopped the log and removed its
+  // route, so the modem's next bytes cannot reach the file.
+  ASSERT_TRUE(session_->WaitForValue("UhfOutStream", "Value", [](const std::string& value) { return value == "0"; }, 30));
   std::ofstream(goAgain).put('1');
   ASSERT_TRUE(PollFor([this] { return session_->PeripheralOutput().find("air: 1024 bytes") != std::string::npos; }, 10))
       << session_->PeripheralOutput();

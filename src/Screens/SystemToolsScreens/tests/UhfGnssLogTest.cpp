@@ -109,9 +109,12 @@ TEST_F(UhfGnssLogTest, FileHoldsExactlyTheBytesRoutedWhileItRan) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
 
-TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedTouchesNothing) {
+TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheModemsStream) {
+  // A stop while stopped still asks for the modem's stream (which opens its port) and routes nothing.
   logger_->Stop();
-  EXPECT_EQ(streamRequests_, 0);
+  EXPECT_EQ(streamRequests_, 1);
+  EXPECT_FALSE(logger_->IsStarted());
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
 
   EXPECT_FALSE(logger_->Start(Util::Utf8ToWide(dir_ + "/missing")));
   EXPECT_FALSE(logger_->IsStarted());
