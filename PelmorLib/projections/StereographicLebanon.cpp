@@ -52,13 +52,15 @@ PelmorStereographicLebanon::PelmorStereographicLebanon(double latitudeOfOrigin, 
 }
 
 // S along the meridian (mean-latitude radius with its cubic correction) and U along the parallel,
-// both scaled by k0. Forward and inverse use the same arcs, so the inverse undoes the forward.
-void PelmorStereographicLebanon::arcs(double phi, double lambda, double& S, double& U) const {
+// both scaled by k0. The cubic term is e^2 times cubicAxis: the forward takes the semi-major axis,
+// the inverse the axis times k0; with k0 near 1 the two differ by far less than the inverse's
+// 0.1 mm residual.
+void PelmorStereographicLebanon::arcs(double phi, double lambda, double cubicAxis, double& S, double& U) const {
   const double dPhi = phi - phi0_;
   const double sm = std::sin(0.5 * (phi0_ + phi));
   const double wm = 1.0 - e2_ * sm * sm;
   const double rhoMk = (1.0 - e2_) / std::sqrt(wm) * ak_ / wm;
-  S = dPhi * (rhoMk + e2_ * a_ * std::cos(phi0_ + phi) * dPhi * dPhi / 8.0);
+  S = dPhi * (rhoMk + e2_ * cubicAxis * std::cos(phi0_ + phi) * dPhi * dPhi / 8.0);
   const double s = std::sin(phi);
   U = ak_ / std::sqrt(1.0 - e2_ * s * s) * std::cos(phi) * (lambda - lambda0_);
 }
@@ -74,7 +76,7 @@ void PelmorStereographicLebanon::polynomials(double S, double U, double& northin
 
 void PelmorStereographicLebanon::grid(double dPhi, double dLambda, double& northing, double& easting) const {
   double S, U;
-  arcs(phi0_ + dPhi, lambda0_ + dLambda, S, U);
+  arcs(phi0_ + dPhi, lambda0_ + dLambda, ak_, S, U);
   polynomials(S, U, northing, easting);
 }
 
@@ -83,7 +85,7 @@ bool PelmorStereographicLebanon::forward(double latitude, double longitude, doub
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!finite2(latitude, longitude)) return false;
   double S, U, n, e;
-  arcs(latitude, longitude, S, U);
+  arcs(latitude, longitude, a_, S, U);
   polynomials(S, U, n, e);
   return Projection::accept(n, e, northing, easting, height);
 }

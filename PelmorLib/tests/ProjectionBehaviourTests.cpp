@@ -663,4 +663,20 @@ TEST(StereographicLebanon, OriginMeridianAndRoundTrip) {
   EXPECT_TRUE(std::isnan(lat));
 }
 
+// The inverse's meridian arc takes its cubic term with e^2 a k0, the forward's with e^2 a: with a
+// scale far from 1 the round trip on the central meridian moves the latitude by the arcs' gap.
+TEST(StereographicLebanon, TheInverseArcScalesItsCubicTermByK0) {
+  const double phi0 = 0.5969, k0 = 2.0, dPhi = 3 * kDeg;
+  const PelmorStereographicLebanon p(phi0, 0.6833, k0, 0.0, 0.0, IGN.a, IGN.f, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(p.forward(phi0 + dPhi, 0.6833, 0, n, e, h));
+  ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
+  const double e2 = (2.0 - IGN.f) * IGN.f;
+  const double sm = std::sin(phi0 + 0.5 * dPhi), wm = 1.0 - e2 * sm * sm;
+  const double rhoMk = (1.0 - e2) * IGN.a * k0 / (wm * std::sqrt(wm));
+  const double gap = dPhi * e2 * IGN.a * (k0 - 1.0) * std::cos(2.0 * phi0 + dPhi) * dPhi * dPhi / 8.0;
+  EXPECT_NEAR(lat - (phi0 + dPhi), -gap / rhoMk, 0.05 * gap / rhoMk);
+  EXPECT_NEAR(lon, 0.6833, 1e-15);
+}
+
 }  // namespace

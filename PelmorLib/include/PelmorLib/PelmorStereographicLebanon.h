@@ -30,7 +30,7 @@ class PELMORLIB_API PelmorStereographicLebanon : public PelmorNaturalOrigin {
   PelmorStereographicLebanon* create() const override;
 
  private:
-  void arcs(double phi, double lambda, double& S, double& U) const;
+  void arcs(double phi, double lambda, double cubicAxis, double& S, double& U) const;
   void polynomials(double S, double U, double& northing, double& easting) const;
   void grid(double dPhi, double dLambda, double& northing, double& easting) const;
 
