@@ -185,6 +185,22 @@ TEST(Wire, WithoutAResponseObjectTheRequestIsSentAndNothingIsRead) {
   ExtgSOAP::SoapCleanup(proxy.soap);
 }
 
+// An empty Body is no answer: the call fails with SOAP_NO_TAG. An answer element without its
+// body is an answer (SOAP_OK) whose body the caller finds null.
+TEST(Wire, AnEmptyBodyFailsTheCallAndAnAnswerWithoutItsBodyDoesNot) {
+  const std::pair<const char*, int> cases[] = {{"", SOAP_NO_TAG}, {"<ns:GetMessageResponse/>", SOAP_OK}};
+  for (const auto& c : cases) {
+    RecordingPeer peer(Envelope(c.first));
+    HelpDeskProxy proxy;
+    ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+    auto* request = soap_new__xHelpDeskServiceNS2__GetMessage(proxy.soap);
+    _xHelpDeskServiceNS2__GetMessageResponse response;
+    EXPECT_EQ(proxy.GetMessage(request, &response), c.second) << c.first;
+    EXPECT_EQ(response.GetMessageResponseBODY, nullptr) << c.first;
+    ExtgSOAP::SoapCleanup(proxy.soap);
+  }
+}
+
 struct DimeRecord {
   std::string id;
   std::string type;
