@@ -60,11 +60,14 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
   }
   void SetNull(const std::string& name) override {
     if (Setter(name).IsNullable() || dropped) return;
-    dropped = true;
     iterator->Discard();
+    // A sink that keeps its object through a discard (the caller's one object) goes on taking
+    // the row's other columns; the others have no current object left for them.
+    dropped = iterator->Current() == nullptr;
   }
 
-  // True from a NULL in a non-nullable column until the next row begins.
+  // True from a NULL in a non-nullable column until the next row begins, unless the sink kept
+  // its object.
   bool IsRowDropped() const { return dropped; }
   void SetBlob(const std::string& name, const unsigned char* bytes, int count) override {
     const uorm::interface_mapper::Bytes value(bytes, bytes + (bytes ? count : 0));

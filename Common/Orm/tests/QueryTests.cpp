@@ -391,6 +391,14 @@ TEST(ResultStorages, TableStorageKindsAndNulls) {
   into.BeginRow();
   into.SetNull("Ratio");
   EXPECT_DOUBLE_EQ(0.5, *single.ratio);
+  // A NULL in a column that is not nullable keeps the object and its value; the row's other
+  // columns still reach it.
+  single.name = "kept";
+  into.BeginRow();
+  into.SetNull("Name");
+  into.SetInt64("ID", 7);
+  EXPECT_EQ("kept", single.name);
+  EXPECT_EQ(7, single.id);
 
   boost::shared_ptr<Sample::object_type> last;
   Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<Sample::object_type>,

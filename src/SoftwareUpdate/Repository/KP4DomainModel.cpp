@@ -23,36 +23,51 @@ namespace AppT = ApplicationDB::Application;
 namespace PartT = ApplicationDB::ApplicationPart;
 namespace FileT = ApplicationDB::ApplicationPartFile;
 
-// Selects rows of one table into new objects of the given class; the condition is added by the
-// caller. Rows the storage dropped are left out. Without a connection nothing is read. A select
-// that could not run (no connection, a busy or locked file, a statement that does not prepare)
-// sets `failed`: its empty result is not "no such row", and the callers that would insert a
-// duplicate or delete files on the strength of it stop instead.
+// One select over one table, its rows going to the sink the caller chose: a list of new objects
+// (one per row; rows the storage dropped are left out), the caller's pointer (each row's new
+// object replaces the last, a dropped row empties it) or one object of the caller's (every row
+// writes into it, a dropped row keeps what it gave). The condition is added by the caller.
+// Without a connection nothing is read. A select that could not run (no connection, a busy or
+// locked file, a statement that does not prepare) sets `failed`: its empty result is not "no
+// such row", and the callers that would insert a duplicate or delete files on the strength of it
+// stop instead.
 template <class Handler, class Object>
 class Select {
  public:
   typedef std::vector<boost::shared_ptr<Object>> Rows;
-  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Rows, typename Handler::interface_type> Iterator;
+  typedef typename Handler::interface_type Interface;
+  typedef Mapper::IOutputIterator<Interface> Sink;
 
-  Select()
-      : handler(boost::make_shared<Handler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<Object>))),
-        query(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler)) {}
+  // Into a list of new objects.
+  Select() : Select(boost::make_shared<Mapper::Helper::SimpleOutputIteratorWithFactory<Rows, Interface>>(
+                 &rows, &boost::make_shared<Object>)) {}
+  // Into the caller's pointer.
+  explicit Select(boost::shared_ptr<Object>* target)
+      : Select(boost::make_shared<Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<Object>, Interface>>(
+            target, &boost::make_shared<Object>)) {}
+  // Into one object of the caller's.
+  explicit Select(Object* target) : Select(boost::make_shared<Mapper::Helper::SimpleOutputIterator<Object*, Interface>>(target)) {}
 
   const Handler& Table() const { return *handler; }
   Select& Where(Queryable::IPredicate* predicate) {
     query.Where(predicate);
     return *this;
   }
-  Rows Run(uorm::common::BaseDatasource& source, bool& failed) {
+  // Runs the select into the sink.
+  void Execute(uorm::common::BaseDatasource& source, bool& failed) {
     boost::shared_ptr<uorm::IDbWrapper> connection = source.GetSession();
     if (!connection) {
       failed = true;
-      return Rows();
+      return;
     }
     if (!query.Execute(*connection)) {
       failed = true;
       Util::Log("KP4DomainModel: a select of the repository failed: " + connection->GetLastError());
     }
+  }
+  // Runs the select into the list.
+  Rows Run(uorm::common::BaseDatasource& source, bool& failed) {
+    Execute(source, failed);
     Rows found;
     for (const auto& row : rows) {
       if (row) found.push_back(row);
@@ -61,6 +76,10 @@ class Select {
   }
 
  private:
+  explicit Select(boost::shared_ptr<Sink> sink)
+      : handler(boost::make_shared<Handler>(sink)),
+        query(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler)) {}
+
   Rows rows;
   boost::shared_ptr<Handler> handler;
   Queryable::QueryableEx query;
@@ -105,12 +124,11 @@ boost::shared_ptr<Application> KP4DomainModel::GetApplication(const std::wstring
 }
 
 boost::shared_ptr<Application> KP4DomainModel::GetApplication(const boost::uuids::uuid& uuid) {
-  SelectApplications select;
+  boost::shared_ptr<Application> application;
+  SelectApplications select(&application);
   select.Where(AppT::UUID(select.Table())->Equal(uuid));
-  SelectApplications::Rows rows = select.Run(*dataSource, readFailed);
-  if (rows.empty()) return boost::shared_ptr<Application>();
-  boost::shared_ptr<Application> application = rows.back();
-  LoadParts(*application);
+  select.Execute(*dataSource, readFailed);
+  if (application) LoadParts(*application);
   return application;
 }
 
@@ -136,12 +154,13 @@ void KP4DomainModel::LoadParts(Application& application) {
 bool KP4DomainModel::SaveApplication(Application& application) {
   boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
   if (!connection) return false;
-  SelectApplications select;
+  Application stored;
+  SelectApplications select(&stored);
   select.Where(AppT::UUID(select.Table())->Equal(application.GetUUID()));
   bool lookupFailed = false;
-  SelectApplications::Rows found = select.Run(*dataSource, lookupFailed);
+  select.Execute(*dataSource, lookupFailed);
   if (lookupFailed) return false;
-  if (!found.empty() && found.back()->GetID() > 0) application.SetID(found.back()->GetID());
+  if (stored.GetID() > 0) application.SetID(stored.GetID());
   application.SetModificationTs(uorm::TDateTime::Now());
   const bool written = application.GetID() <= 0 ? Mapper::DB::Insert<AppT::table>(*connection, application)
                                                  : Mapper::DB::Update<AppT::table>(*connection, application) == 1;
@@ -155,16 +174,17 @@ bool KP4DomainModel::SaveApplication(Application& application) {
 }
 
 bool KP4DomainModel::StorePart(ApplicationPart& part) {
-  SelectParts select;
+  ApplicationPart stored;
+  SelectParts select(&stored);
   select.Where(PartT::ApplicationID(select.Table())->Equal(part.GetApplicationID()))
       .Where(PartT::Major(select.Table())->Equal(part.GetMajor()))
       .Where(PartT::Minor(select.Table())->Equal(part.GetMinor()))
       .Where(PartT::Maintenance(select.Table())->Equal(part.GetMaintenance()))
       .Where(PartT::Build(select.Table())->Equal(part.GetBuild()));
   bool lookupFailed = false;
-  SelectParts::Rows found = select.Run(*dataSource, lookupFailed);
+  select.Execute(*dataSource, lookupFailed);
   if (lookupFailed) return false;
-  part.SetID(!found.empty() && found.back()->GetID() > 0 ? found.back()->GetID() : 0);
+  part.SetID(stored.GetID() > 0 ? stored.GetID() : 0);
   part.SetModificationTs(uorm::TDateTime::Now());
   boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
   if (!connection) return false;
@@ -180,13 +200,14 @@ bool KP4DomainModel::StorePart(ApplicationPart& part) {
 }
 
 bool KP4DomainModel::StoreFile(ApplicationPartFile& file) {
-  SelectFiles select;
+  ApplicationPartFile stored;
+  SelectFiles select(&stored);
   select.Where(FileT::ApplicationPartID(select.Table())->Equal(file.GetApplicationPartID()))
       .Where(FileT::PackageSubPath(select.Table())->Equal(file.GetPackageSubPath()));
   bool lookupFailed = false;
-  SelectFiles::Rows found = select.Run(*dataSource, lookupFailed);
+  select.Execute(*dataSource, lookupFailed);
   if (lookupFailed) return false;
-  file.SetID(!found.empty() && found.back()->GetID() > 0 ? found.back()->GetID() : 0);
+  file.SetID(stored.GetID() > 0 ? stored.GetID() : 0);
   file.SetModificationTs(uorm::TDateTime::Now());
   boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
   if (!connection) return false;

@@ -205,6 +205,40 @@ TEST_F(KP4DomainModelTest, ValuesOfAnotherKindReadAsTheMappingSays) {
   EXPECT_EQ(part.GetFiles().front()->GetPackageSubPath(), std::string("a\0b", 3));
 }
 
+// A file written by another tool may hold NULL where the program never writes one. The lookup
+// before storing still finds the row (it takes the row's other columns, its ID among them), so
+// storing again updates it instead of adding a second copy.
+TEST_F(KP4DomainModelTest, ALookupFindsARowThatHoldsANull) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  const std::string applications = Count("Application"), parts = Count("ApplicationPart"),
+                    files = Count("ApplicationPartFile");
+  std::string ignored;
+  // The same tables without NOT NULL, each row holding a NULL in a column read before its ID
+  // (or, for Application, whose ID comes first, after it).
+  Shell("sqlite3 '" + (Repository() / "Application.db3").string() +
+            "' \"BEGIN;"
+            " ALTER TABLE Application RENAME TO A0; CREATE TABLE [Application] ([ID] INTEGER PRIMARY KEY, [Name] TEXT,"
+            " [UUID] BLOB, [ModificationTs] INTEGER); INSERT INTO Application SELECT * FROM A0; DROP TABLE A0;"
+            " ALTER TABLE ApplicationPart RENAME TO P0; CREATE TABLE [ApplicationPart] ([ID] INTEGER PRIMARY KEY,"
+            " [ApplicationID] INTEGER, [ExternalFileSystem] TEXT, [Major] INTEGER, [Minor] INTEGER, [Maintenance] INTEGER,"
+            " [Build] INTEGER, [Size] INTEGER, [UnpackedSize] INTEGER, [ModificationTs] INTEGER);"
+            " INSERT INTO ApplicationPart SELECT * FROM P0; DROP TABLE P0;"
+            " ALTER TABLE ApplicationPartFile RENAME TO F0; CREATE TABLE [ApplicationPartFile] ([ID] INTEGER PRIMARY KEY,"
+            " [ApplicationPartID] INTEGER, [FilePath] TEXT, [PackageSubPath] TEXT, [Device] TEXT, [Availability] TEXT,"
+            " [MD5] TEXT, [Size] INTEGER, [ModificationTs] INTEGER);"
+            " INSERT INTO ApplicationPartFile SELECT * FROM F0; DROP TABLE F0;"
+            " UPDATE Application SET ModificationTs=NULL; UPDATE ApplicationPart SET ExternalFileSystem=NULL;"
+            " UPDATE ApplicationPartFile SET FilePath=NULL; COMMIT;\"",
+        &ignored);
+  ASSERT_EQ(Count("ApplicationPartFile"), files);
+  Application again = MakeApplication();
+  EXPECT_TRUE(model->SaveApplication(again));
+  EXPECT_EQ(Count("Application"), applications);
+  EXPECT_EQ(Count("ApplicationPart"), parts);
+  EXPECT_EQ(Count("ApplicationPartFile"), files);
+}
+
 TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
   SetCard(true);
   Application application = MakeApplication();
