@@ -34,7 +34,7 @@ void LoadBoundary::Do() {
   // The guidance screen's caption names the field by its boundary's polygon.
   if (loaded_) Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", name_, 0);
   auto& queue = CGUICommandHandler::Instance();
-  queue.AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(113, nullptr, 2)));
+  queue.AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(113, nullptr, 1)));
   queue.AddCommand(CGUICommandPtr(new UpdateControlPanelCommand));
 }
 

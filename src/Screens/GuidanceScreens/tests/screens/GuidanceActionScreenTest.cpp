@@ -617,6 +617,12 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
 
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << "a refused polygon names no field";
 
+  // The way to the guidance screen is shown as a step forward.
+  manager_->SetSettingReader([](const std::string& id) {
+    if (id == ScreenManagerSettings::kScreenAnimation) return std::wstring(L"on");
+    if (id == ScreenManagerSettings::kUseScreenCache) return std::wstring(L"off");
+    return Settings::GetValueTextById(id);
+  });
   screen->SelectRow(0);
   load.Do();
   EXPECT_TRUE(load.Loaded());
@@ -626,6 +632,7 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
   EXPECT_TRUE(LocalFrame::Instance().IsSet());
   kit_.Idle();
   EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), CKP4GuidanceActionScreen::kScreenId);
+  EXPECT_EQ(manager_->GetSwitchMode(), CKP4ScreenManager::kForward);
 }
 
 TEST_F(GuidanceScreenTest, LoadWithNoPolygonChangesNothing) {
