@@ -82,7 +82,8 @@ bool MapManager::ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<bo
 }
 
 bool MapManager::DeleteShape(const boost::uuids::uuid& id, const ReceiverFiles& receiverFiles) {
-  const std::vector<boost::shared_ptr<Resource>> resources = repository_->ReadObjectResources(id);
+  std::vector<boost::shared_ptr<Resource>> resources;
+  if (!repository_->ReadResourcesOfObject(id, resources)) return false;
   // The shape with its resource rows in one transaction; the files only after it committed.
   if (!repository_->RemoveShape(id)) return false;
   return RemoveFiles(resources, receiverFiles);
@@ -134,8 +135,10 @@ bool MapManager::GetLayerOfShape(const boost::uuids::uuid& shapeId, boost::uuids
 bool MapManager::DeleteContentsOfLayer(const boost::uuids::uuid& layerId, const ReceiverFiles& receiverFiles,
                                        std::vector<boost::uuids::uuid>* deleted) {
   if (!repository_->GetConnection()) return false;
+  MapDBRepo::Shapes shapes;
+  if (!repository_->ReadShapesOfLayer(layerId, shapes)) return false;
   bool ok = true;
-  for (const auto& shape : repository_->ReadShapesOfLayer(layerId)) {
+  for (const auto& shape : shapes) {
     if (!shape) continue;
     const bool removed = DeleteShape(shape->GetID(), receiverFiles);
     if (removed && deleted != nullptr) deleted->push_back(shape->GetID());

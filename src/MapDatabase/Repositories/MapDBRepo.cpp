@@ -320,20 +320,17 @@ bool MapDBRepo::SetMapCoordSystem(MapStructure::CoordinateSystem& system) {
   return scope.Begun() && map && db && CoordSystemOperations::AddToMap(*db, system, *map) && scope.Commit();
 }
 
-std::vector<boost::shared_ptr<MapStructure::Resource>> MapDBRepo::ReadResources() {
+bool MapDBRepo::ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Resource>>& resources) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  ResourceOperations::Resources resources;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (db) ResourceOperations::ReadAll(*db, resources);
-  return resources;
+  return db && ResourceOperations::ReadAll(*db, resources);
 }
 
-std::vector<boost::shared_ptr<MapStructure::Resource>> MapDBRepo::ReadObjectResources(const boost::uuids::uuid& objectId) {
+bool MapDBRepo::ReadResourcesOfObject(const boost::uuids::uuid& objectId,
+                                      std::vector<boost::shared_ptr<MapStructure::Resource>>& resources) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  ResourceOperations::Resources resources;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (db) ResourceOperations::ReadOfObject(*db, objectId, resources);
-  return resources;
+  return db && ResourceOperations::ReadOfObject(*db, objectId, resources);
 }
 
 bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {

@@ -103,8 +103,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool IsShapeNameFree(const std::string& name);
   // Whether a point (object type 1) carries exactly that name; other shapes do not count.
   bool HasPointNamed(const std::string& name);
-  // Every shape of the layer, whatever its object type.
-  Shapes ReadShapesOfLayer(const boost::uuids::uuid& layerId);
+  // Every shape of the layer, whatever its object type, appended to `shapes`; false when the
+  // read could not run to its end (the shapes read before stay).
+  bool ReadShapesOfLayer(const boost::uuids::uuid& layerId, Shapes& shapes);
   // Whether a shape was created in [from, to) (Modified Julian Dates).
   bool HasShapesCreatedBetween(double from, double to);
 
@@ -158,8 +159,11 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool SetSystemID(const std::string& value) { return SetParam(SystemIdParamName(), value); }
 
   // --- resources ---
-  std::vector<boost::shared_ptr<MapStructure::Resource>> ReadResources();
-  std::vector<boost::shared_ptr<MapStructure::Resource>> ReadObjectResources(const boost::uuids::uuid& objectId);
+  // Every Resources row, or those of one object, appended to `resources` (nothing is cleared);
+  // false when the read could not run to its end (the rows read before stay).
+  bool ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Resource>>& resources);
+  bool ReadResourcesOfObject(const boost::uuids::uuid& objectId,
+                             std::vector<boost::shared_ptr<MapStructure::Resource>>& resources);
   // Deletes the row and lowers its shape's counter of that kind, in one transaction.
   bool DeleteResource(const boost::uuids::uuid& id);
   // The resource of that ID into the holder; without such a row the holder keeps what it held.

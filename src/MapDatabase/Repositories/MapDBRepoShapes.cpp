@@ -165,10 +165,11 @@ bool MapDBRepo::HasPointNamed(const std::string& name) {
           }).empty();
 }
 
-MapDBRepo::Shapes MapDBRepo::ReadShapesOfLayer(const boost::uuids::uuid& layerId) {
+bool MapDBRepo::ReadShapesOfLayer(const boost::uuids::uuid& layerId, Shapes& shapes) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  return ReadAll<G::TableResultHandler, Shape>(
-      GetSession(), [&](const G::TableResultHandler& h) { return G::Layer(h)->Equal(layerId); });
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && DbMap2::unit::ReadInto<G::TableResultHandler, Shape>(
+                   *db, shapes, [&](const G::TableResultHandler& h) { return G::Layer(h)->Equal(layerId); });
 }
 
 bool MapDBRepo::HasShapesCreatedBetween(double from, double to) {
@@ -295,7 +296,9 @@ bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
   if (!scope.Begun() || !db) return false;
   ShapePtr shape = ReadShape(id, false);
   if (!shape) return false;
-  for (const auto& resource : ReadObjectResources(id)) {
+  std::vector<boost::shared_ptr<MapStructure::Resource>> resources;
+  if (!ReadResourcesOfObject(id, resources)) return false;
+  for (const auto& resource : resources) {
     if (!DbMap2::Resources::Delete(*db, *resource)) return false;
   }
   // Coordinates, links and attributes follow the shape through the file's cascades.

@@ -169,6 +169,8 @@ TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   EXPECT_EQ("Ann", *repo.GetOperator());
   EXPECT_FALSE(repo.GetDivision());  // another owner's row never answers for the file
   EXPECT_FALSE(repo.GetOrganization());
+  ASSERT_TRUE(repo.ReadParamText("Operator"));
+  EXPECT_EQ("Ann", *repo.ReadParamText("Operator"));
 
   MapDomainModel::MapStructure::GeneralCoordinateSystem system;
   system.SetID(boost::uuids::random_generator()());

@@ -117,10 +117,31 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   ASSERT_EQ(1u, layers.size());
   EXPECT_EQ("FNT_16", layers[0]->Style.GetFont());
   EXPECT_TRUE(repo.ReadLayer(layerId.ToUuid()));
-  ASSERT_EQ(1u, repo.ReadObjectResources(points[0].ToUuid()).size());
+  std::vector<boost::shared_ptr<Resource>> resources;
+  ASSERT_TRUE(repo.ReadResourcesOfObject(points[0].ToUuid(), resources));
+  ASSERT_EQ(1u, resources.size());
   EXPECT_EQ(MapsDb::kMapSchemaVersion, *repo.ReadParamText("DBVersion"));
   EXPECT_EQ("Field", repo.ReadMapRow()->GetName());
   EXPECT_TRUE(Look().Consistent());
+}
+
+// The list reads append to the caller's vector: nothing it held is dropped.
+TEST_F(SharedMap, ListReadsAppendToTheCallersVector) {
+  MapDBRepo repo(Folder());
+  MapDBRepo::Shapes shapes;
+  ASSERT_TRUE(repo.ReadShapesOfLayer(layerId.ToUuid(), shapes));
+  ASSERT_TRUE(repo.ReadShapesOfLayer(layerId.ToUuid(), shapes));
+  EXPECT_EQ(6u, shapes.size());
+  ASSERT_TRUE(repo.ReadShapesOfLayer(RandomId(), shapes));
+  EXPECT_EQ(6u, shapes.size());
+
+  std::vector<boost::shared_ptr<Resource>> resources;
+  ASSERT_TRUE(repo.ReadAllResources(resources));
+  ASSERT_TRUE(repo.ReadResourcesOfObject(points[0].ToUuid(), resources));
+  ASSERT_TRUE(repo.ReadResourcesOfObject(lineId.ToUuid(), resources));
+  ASSERT_EQ(2u, resources.size());
+  EXPECT_EQ(pictureId.ToUuid(), resources[0]->GetID());
+  EXPECT_EQ(pictureId.ToUuid(), resources[1]->GetID());
 }
 
 TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
