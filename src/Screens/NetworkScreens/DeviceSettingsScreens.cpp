@@ -189,7 +189,8 @@ CKP4GnssConnectionScreen::CKP4GnssConnectionScreen(const ScreenCreateArgs& args)
                              Value(L"Port", "Stng/Connection/GnssBoard/Internal/TCP/Port", EntryKind::Port),
                              Secret(L"Password", "Stng/Connection/GnssBoard/Internal/TCP/Password"),
                              Value(L"Port Index", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/PortIndex"),
-                             Value(L"Baud Rate", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/Baudrate")}) {}
+                             Value(L"Baud Rate", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/Baudrate"),
+                             Value(L"Init String", "Stng/Gnss/InitString")}) {}
 
 CKP4InternetConnectionScreen::CKP4InternetConnectionScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"Internet Connection",

@@ -38,7 +38,7 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
        "Stng/Communication/GSM_GPRS/SimCard1/PIN"},
       {CKP4BluetoothScreen::kScreenId, {"Device Name", "Device Address", "Secure Connection", "Visible", "Search", "Pair"}, "PIN",
        "Stng/Connection/Bluetooth/Profile/PIN"},
-      {CKP4GnssConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port Index", "Baud Rate"}, "Password",
+      {CKP4GnssConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port Index", "Baud Rate", "Init String"}, "Password",
        "Stng/Connection/GnssBoard/Internal/TCP/Password"},
       {CKP4InternetConnectionScreen::kScreenId, {"IP Address", "Port", "Login"}, "Password",
        "Stng/Connection/GnssBoard/Remote/TCP/Password"},
@@ -67,6 +67,14 @@ TEST_F(DeviceSettingsScreensTest, TypedValuesAreStoredAndABadPortIsRefused) {
   EXPECT_EQ(Enter(L"10.1.2.3"), L"");
   EXPECT_EQ(CurrentId(), CKP4EthernetScreen::kScreenId);
   EXPECT_EQ(Value("Stng/Connection/LAN/gateway"), L"10.1.2.3");
+
+  // The receiver's initialisation string is typed on the GNSS connection screen.
+  Open(CKP4GnssConnectionScreen::kScreenId);
+  TapOn("Init String");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_EQ(Enter(L"dm,/msg/nmea/GGA:1"), L"");
+  EXPECT_EQ(CurrentId(), CKP4GnssConnectionScreen::kScreenId);
+  EXPECT_EQ(Value("Stng/Gnss/InitString"), L"dm,/msg/nmea/GGA:1");
 
   Open(CKP4InternetConnectionScreen::kScreenId);
   const std::wstring before = Value("Stng/Connection/GnssBoard/Remote/TCP/Port");
