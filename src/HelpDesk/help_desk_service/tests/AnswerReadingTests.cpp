@@ -117,6 +117,18 @@ TEST(AnswerReading, UnknownAndMisplacedElements) {
   }
 }
 
+// A read that fails inside an object keeps what it read so far where it was read: the body and
+// its message, up to the member that failed.
+TEST(AnswerReading, AFailedReadKeepsThePartlyReadObjects) {
+  const std::string withoutReceiverName =
+      "<ns:message><ns:id>m1</ns:id><ns:createts/><ns:type/><ns:text>t</ns:text>"
+      "<ns:statesnapshot xsi:nil=\"true\"/><ns:owner xsi:nil=\"true\"/></ns:message>";
+  const AnswerRead read = ReadAnswer(AnswerEnvelope(kBodyStart + withoutReceiverName + kBodyEnd), true);
+  EXPECT_EQ(read.result, SOAP_OCCURS);
+  EXPECT_TRUE(read.body);
+  EXPECT_EQ(read.messageId, "m1");
+}
+
 // An enumeration without content keeps its value, as an absent one does, and a number is taken as
 // it is (bounded by the table in strict mode only); a word outside the table fails the read.
 TEST(AnswerReading, EnumerationsWithoutContentKeepTheirValueAndNumbersAreTaken) {
