@@ -226,10 +226,11 @@ bool KP4DomainModel::FindApplicationUuid(std::int64_t applicationId, boost::uuid
 
 void KP4DomainModel::RemoveApplicationPart(ApplicationPart& part) {
   // Only the part's own folder inside a repository root: the recorded file locations may name
-  // the user's package folder on a card, which is not the repository's to delete.
+  // the user's package folder on a card, which is not the repository's to delete. A part without
+  // files has no folder to remove.
   std::vector<Util::FileSystem::Directory> folders;
   boost::uuids::uuid uuid{};
-  if (FindApplicationUuid(part.GetApplicationID(), uuid)) {
+  if (!part.GetFiles().empty() && FindApplicationUuid(part.GetApplicationID(), uuid)) {
     folders.push_back(PartFolder(nandFolder(), uuid, part.GetVersion()));
     if (cardFolder) {
       if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder())
@@ -272,11 +273,10 @@ void KP4DomainModel::CheckRepository() {
         }
         partFiles.push_back(file->GetFile());
       }
-      if (!intact) {
-        RemoveApplicationPart(part);
-        continue;
-      }
+      // The files checked before a damaged one stay on the list (they go with the part's folder,
+      // or with the next check once their rows are gone).
       keep.insert(keep.end(), partFiles.begin(), partFiles.end());
+      if (!intact) RemoveApplicationPart(part);
     }
   }
   Util::Log(L"NAND-root:" + nand.GetPath());

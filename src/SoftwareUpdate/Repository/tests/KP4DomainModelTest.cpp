@@ -159,6 +159,19 @@ TEST_F(KP4DomainModelTest, RemovingAPartRemovesOnlyItsOwnFolder) {
   EXPECT_EQ(Count("ApplicationPart"), "1\n");
   EXPECT_EQ(Count("ApplicationPartFile"), "1\n");
   EXPECT_EQ(Count("Application"), "1\n");
+
+  // A part without files: only its row goes, no folder.
+  auto empty = boost::make_shared<ApplicationPart>(Util::CVersion(3, 0, 0, 0), 1);
+  Application holder;
+  holder.SetName("GeoData");
+  holder.SetUUID(Id());
+  holder.AddPart(empty);
+  ASSERT_TRUE(model->SaveApplication(holder));
+  ASSERT_EQ(Count("ApplicationPart"), "2\n");
+  Write(Repository() / kUuid / "3.0.0.0" / "left.bin", "left");
+  model->RemoveApplicationPart(*empty);
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "3.0.0.0" / "left.bin"));
+  EXPECT_EQ(Count("ApplicationPart"), "1\n");
 }
 
 TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts) {
@@ -168,15 +181,25 @@ TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts)
   Write(Repository() / "stray.bin", "stray");
   Write(Repository() / "empty.bin", "");
   Write(Card() / "YQ Data" / "UpdateService" / "card-stray.bin", "stray");
-  // One byte of the second file of the first part changes.
+  // One byte of the second file of the first part changes; its first file lies elsewhere in the
+  // repository and passed its check before: it stays until its row is gone.
+  auto first = application.GetParts().begin()->second;
+  const Util::FileSystem::File moved(GetInternalRepositoryDirectory(), L"elsewhere/file0.bin");
+  fs::create_directories(Repository() / "elsewhere");
+  fs::rename(Repository() / kUuid / "1.0.0.0" / "file0.bin", Repository() / "elsewhere" / "file0.bin");
+  first->GetFiles().front()->SetFile(moved);
+  ASSERT_TRUE(model->SaveApplication(application));
   Write(Repository() / kUuid / "1.0.0.0" / "file1.bin", "contents X");
   model->CheckRepository();
+  EXPECT_TRUE(fs::exists(Repository() / "elsewhere" / "file0.bin"));
   EXPECT_TRUE(fs::exists(Repository() / "Application.db3"));
   EXPECT_FALSE(fs::exists(Repository() / "stray.bin"));
   EXPECT_FALSE(fs::exists(Card() / "YQ Data" / "UpdateService" / "card-stray.bin"));
   EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0"));
   EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
   EXPECT_EQ(model->GetApplication(Id())->GetParts().size(), 1u);
+  model->CheckRepository();
+  EXPECT_FALSE(fs::exists(Repository() / "elsewhere" / "file0.bin")) << "no row vouches for it any more";
   std::string integrity;
   Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'PRAGMA integrity_check'", &integrity);
   EXPECT_EQ(integrity, "ok\n");
