@@ -56,8 +56,7 @@ std::wstring LastComponent(const std::wstring& path) {
 }  // namespace
 
 int DownloadAttempts(const std::wstring& setting) {
-  const int n = std::atoi(Util::WideToUtf8(setting).c_str());
-  return n > 0 ? n : 0;
+  return std::atoi(Util::WideToUtf8(setting).c_str());
 }
 
 UpdateStrategy::UpdateStrategy(StrategyEnvironment environment, ManualUpdateFinishedCallback finished)
@@ -223,10 +222,15 @@ void UpdateStrategy::Execute() {
   const bool ready = goOn && GetRepositoryDirectory(result, repository);
   if (ready) {
     Raise(UEv::StartCancelModeEvent{});
-    if (!IsCancelled() && software->CountUpdatable(GetApplications()) > 0) {
-      // N attempts at most: "1" is one download pass.
+    if (!IsCancelled() && software->CountUpdates(GetApplications()) > 0) {
+      // The count takes the first look at the repository as an attempt: N allows N - 1 download
+      // passes ("1" none, so only what the repository already holds is installed); "Infinity" (0)
+      // goes on until every update is ready or the user cancels.
       const int attempts = DownloadAttempts(software->GetEnvironment().Text(kRetryDownloadSettingId));
-      for (int made = 0; !IsCancelled() && (attempts == 0 || made < attempts) && !AreUpdatesReady(); ++made) {
+      int counter = 0;
+      while (!IsCancelled()) {
+        if (attempts != 0 && ++counter >= attempts) break;
+        if (AreUpdatesReady()) break;
         DownloadUpdates(repository);
         ReadApplications();
       }

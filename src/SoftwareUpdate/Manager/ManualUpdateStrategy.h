@@ -49,8 +49,9 @@ class UpdateStrategy : public Strategy {
   std::function<void()> dismissQuestion_;
 };
 
-// "1" one download attempt, "N" at most N, "Infinity" (or anything that is no positive number)
-// until the updates are ready or the update is cancelled (0).
+// The setting's number as atoi reads it: "N" allows N - 1 download passes, "Infinity" (or any
+// text without a leading number) gives 0, passes until the updates are ready or the update is
+// cancelled.
 int DownloadAttempts(const std::wstring& setting);
 
 }  // namespace ManualStrategy

@@ -18,7 +18,7 @@ ResetStrategy::~ResetStrategy() {
 }
 
 void ResetStrategy::Execute() {
-  software_.RemoveAllVersions();
+  software_.RemoveAllParts();
   const WQKP4::SoftwareManager::ApplicationList installed = software_.GetApplications(true);
   if (finished_) finished_(installed);
 }

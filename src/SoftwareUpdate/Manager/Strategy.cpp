@@ -162,7 +162,7 @@ std::uint64_t Strategy::GetDataFilesSize() const {
 
 void ReportUpdateCount(const StrategyEnvironment& environment, const ApplicationMap& applications) {
   if (environment.setParameter && environment.software)
-    environment.setParameter(kUpdateCountParameter, environment.software->CountUpdatable(applications));
+    environment.setParameter(kUpdateCountParameter, environment.software->CountUpdates(applications));
 }
 
 bool IsExcludedFromBackup(const std::wstring& path) {

@@ -118,7 +118,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetNotEnoughSize(const Ap
   return missing;
 }
 
-int WQKP4SoftwareManager::CountUpdatable(const ApplicationMap& applications) {
+int WQKP4SoftwareManager::CountUpdates(const ApplicationMap& applications) {
   int count = 0;
   Util::Enumerator<const ApplicationMap> walk(applications);
   for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
@@ -149,7 +149,7 @@ void WQKP4SoftwareManager::RemoveInstalledVersions(const ApplicationMap& applica
   environment_.repository->OpenApplicationDatabase();
 }
 
-void WQKP4SoftwareManager::RemoveAllVersions() {
+void WQKP4SoftwareManager::RemoveAllParts() {
   if (environment_.repository == nullptr) return;
   for (const auto& record : environment_.repository->GetApplications()) {
     Util::Log("Removing:" + record->GetName(), true, 0);

@@ -68,11 +68,11 @@ class WQKP4SoftwareManager {
   // The bytes missing on the volumes the update goes to; a volume whose free space cannot be
   // read counts as full.
   SizeRecord GetNotEnoughSize(const ApplicationMap& applications);
-  int CountUpdatable(const ApplicationMap& applications);
-  bool HasUpdates(const ApplicationMap& applications) { return CountUpdatable(applications) > 0; }
+  int CountUpdates(const ApplicationMap& applications);
+  bool HasUpdates(const ApplicationMap& applications) { return CountUpdates(applications) > 0; }
   // Removes the stored versions equal to the installed ones, then reloads the repository.
   void RemoveInstalledVersions(const ApplicationMap& applications);
-  void RemoveAllVersions();
+  void RemoveAllParts();
   void ClearInstallList() { installList_.clear(); }
 
   // The installation: picks the applications with a ready update, then installs them kind by
@@ -81,10 +81,10 @@ class WQKP4SoftwareManager {
   int InstallRun();
 
   // The steps of a run.
-  void doInstallApplication(const Application& record);
-  void doInstallYQApplication(const Application& record);
+  void InstallApplication(const Application& record);
+  void InstallProgram(const Application& record);
   void doInstallPowerBoardFW();
-  void AddInstallerTarget(std::uint32_t target);
+  void RequestInstaller(std::uint32_t target);
   bool PowerOffComBoard();
   void SavePowerSettings();
   // Writes back only what a power-off saved.

@@ -21,9 +21,14 @@ using namespace WQKP4::SoftwareManager;
 
 namespace {
 
+// The system file time in milliseconds: counted from 1601-01-01 as the device's clock reads it,
+// 11 644 473 600 000 ms before the Unix epoch.
+constexpr std::int64_t kFileTimeEpochOffsetMs = 11644473600000;
+
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+             .count() +
+         kFileTimeEpochOffsetMs;
 }
 
 boost::uuids::uuid UuidOrNil(const std::wstring& text) {
@@ -81,16 +86,16 @@ int WQKP4SoftwareManager::InstallRun() {
     return found == installList_.end() ? nullptr : &*found;
   };
   if (const Application* uhf = find(&Kinds::IsUHFModemApplication); uhf && VerifyForInstall(*uhf)) {
-    doInstallApplication(*uhf);
-    AddInstallerTarget(UHFModem);
+    InstallApplication(*uhf);
+    RequestInstaller(UHFModem);
   }
   if (const Application* gnss = find(&Kinds::IsGnssFirmwareApplication); gnss && VerifyForInstall(*gnss)) {
-    doInstallApplication(*gnss);
+    InstallApplication(*gnss);
     if (!WaitForReceiver()) RaiseError(L"The GNSS receiver did not come back after the firmware update");
   }
   if (const Application* com = find(&Kinds::IsComBoardApplication); com && VerifyForInstall(*com)) {
-    doInstallApplication(*com);
-    AddInstallerTarget(ComBoard);
+    InstallApplication(*com);
+    RequestInstaller(ComBoard);
   }
   if (const Application* power = find(&Kinds::IsPowerBoardApplication); power && VerifyForInstall(*power)) {
     const std::int64_t t0 = NowMs();
@@ -100,14 +105,14 @@ int WQKP4SoftwareManager::InstallRun() {
     LogFinish(t0);
   }
   if (const Application* ce = find(&Kinds::IsWindowsCEApplication); ce && VerifyForInstall(*ce)) {
-    doInstallApplication(*ce);
-    AddInstallerTarget(WindowsCE);
+    InstallApplication(*ce);
+    RequestInstaller(WindowsCE);
   }
   if (const Application* program = find(&Kinds::IsYQApplication); program && VerifyForInstall(*program)) {
-    doInstallYQApplication(*program);
+    InstallProgram(*program);
   }
   if (const Application* geo = find(&Kinds::IsGeoDataApplication); geo && VerifyForInstall(*geo)) {
-    doInstallApplication(*geo);
+    InstallApplication(*geo);
   }
   const bool installerNeeded = targets_ != 0;
   if (installerNeeded && !boardOff) boardOff = PowerOffComBoard();
@@ -130,7 +135,7 @@ bool WQKP4SoftwareManager::WaitForReceiver() {
   return false;
 }
 
-void WQKP4SoftwareManager::doInstallApplication(const Application& record) {
+void WQKP4SoftwareManager::InstallApplication(const Application& record) {
   const std::int64_t t0 = NowMs();
   LogStart(t0, record);
   const auto component =
@@ -154,7 +159,7 @@ void WQKP4SoftwareManager::doInstallApplication(const Application& record) {
   LogFinish(t0);
 }
 
-void WQKP4SoftwareManager::doInstallYQApplication(const Application& record) {
+void WQKP4SoftwareManager::InstallProgram(const Application& record) {
   Ev::StartApplicationInstallEvent start;
   start.uuid = record.GetUUID();
   Raise(start);
@@ -162,7 +167,7 @@ void WQKP4SoftwareManager::doInstallYQApplication(const Application& record) {
       environment_.programDirectory ? environment_.programDirectory() : Util::GetProgramDirectory());
   if (!arguments_.AddProgramDirectory(Util::ToHostPathUtf8(directory)))
     Util::Log(L"Error: program folder refused as an installer argument: " + directory, true, 0);
-  AddInstallerTarget(YQApplication);
+  RequestInstaller(YQApplication);
   Raise(Ev::FinishApplicationInstallEvent{});
 }
 
@@ -183,11 +188,11 @@ void WQKP4SoftwareManager::doInstallPowerBoardFW() {
       Util::Log(L"Error: power-board firmware path refused as an installer argument: " + power->FirmwarePath(), true, 0);
   }
   Util::Log("GETDEVICE.GetPowerBoard() will be flashed in installer.exe", true, 0);
-  AddInstallerTarget(PowerBoard);
+  RequestInstaller(PowerBoard);
   Raise(Ev::FinishApplicationInstallEvent{});
 }
 
-void WQKP4SoftwareManager::AddInstallerTarget(std::uint32_t target) {
+void WQKP4SoftwareManager::RequestInstaller(std::uint32_t target) {
   const std::uint32_t previous = targets_;
   targets_ |= target;
   if (previous != 0) return;

@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One pass, one request for each offer: the update ends with both still to take.
         ServiceFault{"corrupt-one-pass",
                      {"--fault", "corrupt"},
-                     {"Stng/Support/UpdateFirmware/RetryDownload=1"},
+                     {"Stng/Support/UpdateFirmware/RetryDownload=2"},
                      true,
                      "2 updates are available.",
                      60,

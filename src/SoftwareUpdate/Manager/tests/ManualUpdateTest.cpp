@@ -2,6 +2,7 @@
 
 #include "SoftwareUpdate/Manager/ManualUpdateStrategy.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <gmock/gmock.h>
 
@@ -35,7 +36,7 @@ class ManualUpdateTest : public UpdateTest::SoftwareManagerFixture {
     });
     hub.Subscribe<UEv::StartBackUpYqDataEvent>(this, [this](const UEv::StartBackUpYqDataEvent&) { codes.push_back(-1); });
     hub.Subscribe<UEv::FinishManualUpdateEvent>(this, [this](const UEv::FinishManualUpdateEvent&) { codes.push_back(-9); });
-    texts[ManualStrategy::kRetryDownloadSettingId] = L"1";
+    texts[ManualStrategy::kRetryDownloadSettingId] = L"2";
     texts[WQKP4::SoftwareManager::kLocalStorageSettingId] = L"NAND";
   }
 
@@ -107,7 +108,7 @@ TEST_F(ManualUpdateTest, StopsAndQuestionsFollowTheChecks) {
     downloads = 0;
     EXPECT_THAT(Run(), ElementsAre("GeoData")) << c.what;
     EXPECT_THAT(codes, ElementsAreArray(c.codes)) << c.what;
-    EXPECT_EQ(downloads, c.downloads) << c.what << ": RetryDownload 1 is one pass";
+    EXPECT_EQ(downloads, c.downloads) << c.what << ": RetryDownload 2 is one pass";
   }
 }
 
@@ -136,9 +137,13 @@ TEST_F(ManualUpdateTest, ACancelAnswersTheOpenQuestionNo) {
 TEST_F(ManualUpdateTest, RetryDownloadCountsAttemptsAndInfinityRunsUntilCancelled) {
   StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GeoData.zip", "z"}}, 1000, 5000, {"GeoData.zip"});
   answers = {{2, true}, {202, true}, {4, true}};
-  texts[ManualStrategy::kRetryDownloadSettingId] = L"5";
-  Run();
-  EXPECT_EQ(downloads, 5);
+  // The first look at the repository counts as an attempt: N allows N - 1 passes, "1" none.
+  for (const auto& [setting, passes] : std::vector<std::pair<std::wstring, int>>{{L"5", 4}, {L"2", 1}, {L"1", 0}}) {
+    texts[ManualStrategy::kRetryDownloadSettingId] = setting;
+    downloads = 0;
+    Run();
+    EXPECT_EQ(downloads, passes) << Util::WideToUtf8(setting);
+  }
 
   texts[ManualStrategy::kRetryDownloadSettingId] = L"Infinity";
   downloads = 0;
@@ -157,6 +162,7 @@ TEST_F(ManualUpdateTest, RetryDownloadCountsAttemptsAndInfinityRunsUntilCancelle
   EXPECT_EQ(downloads, 7) << "passes until cancelled";
   EXPECT_EQ(codes.back(), -9) << "the finish event follows a cancel";
   EXPECT_EQ(ManualStrategy::DownloadAttempts(L"250"), 250);
+  EXPECT_EQ(ManualStrategy::DownloadAttempts(L"Infinity"), 0);
 }
 
 TEST_F(ManualUpdateTest, BackupReplacesTheOldOneOnlyWhenEveryCopySucceeded) {

@@ -2,8 +2,12 @@
 
 #include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 #include <unistd.h>
 
@@ -67,7 +71,7 @@ class SoftwareManagerInstallTest : public UpdateTest::SoftwareManagerFixture {
 };
 
 TEST_F(SoftwareManagerInstallTest, TheFirstTargetKeepsTheMainBoardOnAndAddsThePortOnce) {
-  for (std::uint32_t target : {UHFModem, ComBoard, YQApplication}) Software().AddInstallerTarget(target);
+  for (std::uint32_t target : {UHFModem, ComBoard, YQApplication}) Software().RequestInstaller(target);
   EXPECT_EQ(Software().InstallerTargets(), 56u);
   EXPECT_THAT(powerCalls, ElementsAre("0 on 1"));
   EXPECT_EQ(Software().Arguments().Text(), "Installer.exe /PwBrdPort \"Serial:COM3:115200\"");
@@ -195,6 +199,26 @@ TEST_F(SoftwareManagerInstallTest, AnInstallerThatNeverSignalsIsReportedAndTheBo
   EXPECT_EQ(events.back(), "finish-all installer");
   EXPECT_TRUE(power[2]);
   EXPECT_EQ(writes.back(), "Stng/Common/Power/Comm=on");
+}
+
+TEST_F(SoftwareManagerInstallTest, StartTimeIsTheSystemFileTimeInMilliseconds) {
+  StoreGeoData();
+  TestSupport::LogCapture log;
+  const auto unixMs = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const std::int64_t before = unixMs();
+  Software().InstallUpdates(Installed());
+  const std::int64_t after = unixMs();
+  const std::string text = Util::WideToUtf8(log.Text());
+  const std::size_t at = text.find("Start time:");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::int64_t logged = std::stoll(text.substr(at + std::string("Start time:").size()));
+  // Counted from 1601-01-01, as the file time is.
+  const std::int64_t offset = 11644473600000;
+  EXPECT_GE(logged, before + offset);
+  EXPECT_LE(logged, after + offset);
 }
 
 TEST_F(SoftwareManagerInstallTest, KindsInstallInTheirFixedOrderOneEach) {
