@@ -20,8 +20,9 @@ void LoadBoundary::SetPolygon(std::wstring name, std::vector<std::array<double, 
 
 void LoadBoundary::Do() {
   loaded_ = false;
-  // Projected into a copy: a refused polygon must not give the field a frame of its own.
-  LocalFrame frame = LocalFrame::Instance();
+  // The polygon's first corner becomes the origin, replacing any earlier one; projected into a
+  // frame of its own first, so a refused polygon leaves the field's frame as it was.
+  LocalFrame frame;
   const Guidance::PolygonBoundary boundary = Guidance::ProjectPolygon(corners_, frame);
   if (boundary.points.size() < 3) return;
   if (!Guidance::PerimeterAccepted(boundary.perimeter)) {

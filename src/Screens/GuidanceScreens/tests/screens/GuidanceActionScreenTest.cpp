@@ -623,9 +623,13 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
     if (id == ScreenManagerSettings::kUseScreenCache) return std::wstring(L"off");
     return Settings::GetValueTextById(id);
   });
+  // A frame set before (another field, 1 km off) gives way to the polygon's first corner.
+  LocalFrame::Instance().SetOriginDegrees(11.01, 48.005, 0);
   screen->SelectRow(0);
   load.Do();
   EXPECT_TRUE(load.Loaded());
+  const Geo::Ecef corner = Geo::GeodeticToEcef({11 * Geo::kRadiansPerDegree, 48 * Geo::kRadiansPerDegree, 0});
+  EXPECT_NEAR(LocalFrame::Instance().ProjectEcef(corner).Length(), 0, 1e-6);
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Small")
       << "the guidance screen's caption names the polygon the boundary came from";
   EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
