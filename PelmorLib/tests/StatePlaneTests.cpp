@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -145,6 +146,18 @@ TEST(StatePlaneZones, TablesHoldEveryZoneOnceWithTheirMethods) {
   EXPECT_EQ(types83[StatePlane::kSpc83TransverseMercator], 54);
 }
 
+// The 1927 Lambert radius series has its fourth-order term in five wide zones only.
+TEST(StatePlaneZones, Lambert1927KeepsL4InFiveZonesOnly) {
+  const std::map<std::string, double> withL4 = {
+      {"AK10", 44}, {"LASH", 25}, {"MILN", 36}, {"MILC", 35}, {"MILS", 33}};
+  for (std::size_t i = 0; i < StatePlane::kSpc27ZoneCount; ++i) {
+    const auto& z = StatePlane::kSpc27Zones[i];
+    if (z.type != StatePlane::kSpc27Lambert) continue;
+    const auto found = withL4.find(z.abbreviation);
+    EXPECT_EQ(z.values[10], found == withL4.end() ? 0.0 : found->second) << z.abbreviation;
+  }
+}
+
 TEST(StatePlaneZones, KeysMatchExactlyByAbbreviationOrCode) {
   struct Key {
     const char* text;
@@ -226,7 +239,9 @@ TEST(StatePlane83, EveryZoneMatchesProjWithinATenthOfAMillimetre) {
 // ---- the 1927 zones ------------------------------------------------------------------------
 
 // Measured against PROJ's exact projections on Clarke 1866 over the design area of each zone:
-// zones derived from their EPSG definition, Lambert below 0.13 mm, Alaska 2 to 9 below 0.08 mm,
+// zones derived from their EPSG definition, Lambert below 1.9 mm (the radius series without its
+// fourth-order term L4, as the historical tables kept it, outside five wide zones; the
+// series with it came within 0.13 mm), Alaska 2 to 9 below 0.08 mm,
 // transverse Mercator below 0.13 m at 1.5 degrees from the central meridian (the series of the
 // 1927 formulas); the rows quoted from the historical tables (Arkansas North, California 7,
 // Puerto Rico, St. Croix, Alaska 10) 5.2 mm, and Alaska 1 with its fixed constants 2 mm.
@@ -251,7 +266,7 @@ TEST(StatePlane27, EveryZoneMatchesProjWithinTheHistoricalFormulas) {
         tolerance = 1e-4;
         break;
       case StatePlane::kSpc27Lambert:
-        tolerance = quoted.count(source.code) ? 5.2e-3 : 1.3e-4;
+        tolerance = quoted.count(source.code) ? 5.2e-3 : 1.9e-3;
         break;
       default:
         tolerance = 0.13;

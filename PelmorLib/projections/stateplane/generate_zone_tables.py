@@ -12,9 +12,11 @@ derived here from each zone's definition on Clarke 1866 in US survey feet:
     latitude of the origin (by the formulas' own series), k0, and the cubic easting coefficient
     Q = 1e15 / (6 rho nu k0^2) at the middle latitude of the zone's area of use;
   Lambert: l = cone constant, central parallel asin(l), R0 and Rb (grid-origin radius plus false
-    northing), w0 of the central parallel, and k0, L2, L3, L4 the Taylor coefficients of the
+    northing), w0 of the central parallel, and k0, L2, L3 the Taylor coefficients of the
     mapping radius in the meridian distance u from the central parallel:
-      R(u) = R0 + k0 u (1 + s^2 (L2 - L3 s + L4 s^2)),  s = u 1e-8.
+      R(u) = R0 + k0 u (1 + s^2 (L2 - L3 s + L4 s^2)),  s = u 1e-8,
+    with L4 as the historical tables kept it: 44, 25, 36, 35 and 33 in Alaska 10, the Louisiana
+    offshore zone and the three Michigan Lambert zones, 0 in every other zone.
 Rows whose stored values are fixed by the library's own definition (the zones whose constants
 are quoted from the historical tables) are written as given below, not derived.
 """
@@ -203,7 +205,11 @@ def t_(p):
     return mp.tan(mp.pi / 4 - p / 2) / ((1 - E * mp.sin(p)) / (1 + E * mp.sin(p))) ** (E / 2)
 
 
-def lambert27(conv):
+# The radius coefficient L4 of the historical tables: set for these wide zones only, 0 elsewhere.
+L4_OF_ZONE27 = {"5010": 44, "1703": 25, "2111": 36, "2112": 35, "2113": 33}
+
+
+def lambert27(conv, code):
     scale = conv.number(1038) if conv.method == METHOD_LCC2_MICHIGAN else mp.mpf(1)
     p1, p2 = conv.angle(8823) * RAD, conv.angle(8824) * RAD
     p0, fn = conv.angle(8821) * RAD, conv.length_m(8827) / FOOT
@@ -225,7 +231,7 @@ def lambert27(conv):
     minutes = int(w0 / 60)
     return [conv.length_m(8826) / FOOT, conv.angle(8822) * 3600, radius(pc), radius(p0) + fn, k0, n,
             minutes, w0 - 60 * minutes, c[3] * mp.mpf(10) ** 16 / k0, -c[4] * mp.mpf(10) ** 24 / k0,
-            c[5] * mp.mpf(10) ** 32 / k0]
+            mp.mpf(L4_OF_ZONE27.get(code, 0))]
 
 
 def alaska27(conv):
@@ -283,7 +289,7 @@ def main():
         elif conv.method == METHOD_TM:
             kind, values, origin = 4, tm27(conv), f"EPSG {conv.code}"
         elif conv.method in (METHOD_LCC2, METHOD_LCC2_MICHIGAN):
-            kind, values, origin = 3, lambert27(conv), f"EPSG {conv.code}"
+            kind, values, origin = 3, lambert27(conv, code), f"EPSG {conv.code}"
         else:
             raise SystemExit(f"unexpected method {conv.method} for {conv.name}")
         rows27.append((abbreviation, code, kind, values, origin, conv.name))
