@@ -129,6 +129,24 @@ TEST(AnswerReading, AFailedReadKeepsThePartlyReadObjects) {
   EXPECT_EQ(read.messageId, "m1");
 }
 
+// A peer's answer cannot make the device hold an unbounded list: a sequence of more than the
+// runtime's bound (100 001 entries) is refused (SOAP_OCCURS), also outside strict mode.
+TEST(AnswerReading, AListBeyondTheRuntimesBoundIsRefused) {
+  std::string messages;
+  for (int i = 0; i < 100002; ++i) messages += "<ns:message/>";
+  const std::string xml = AnswerEnvelope(
+      "<ns:GetConversationResponse><ns:GetConversationResponseBODY AuthStatus=\"successful\" ActionResult=\"ok\">"
+      "<ns:conversation><ns:messages>" + messages +
+      "</ns:messages></ns:conversation></ns:GetConversationResponseBODY></ns:GetConversationResponse>");
+  HelpDeskProxy proxy;
+  std::istringstream in(xml);
+  proxy.soap->is = &in;
+  _xHelpDeskServiceNS2__GetConversationResponse response;
+  EXPECT_EQ(proxy.recv_GetConversation(&response), SOAP_OCCURS);
+  proxy.soap->is = nullptr;
+  ExtgSOAP::SoapCleanup(proxy.soap);
+}
+
 // An enumeration without content keeps its value, as an absent one does, and a number is taken as
 // it is (bounded by the table in strict mode only); a word outside the table fails the read.
 TEST(AnswerReading, EnumerationsWithoutContentKeepTheirValueAndNumbersAreTaken) {
