@@ -164,7 +164,7 @@ bool MapManager::SetMapCoordSys(const boost::uuids::uuid& id) {
   if (!map_) return false;
   MapStructure::Map changed(*map_);
   changed.SetCoordSysID(id);
-  if (!repository_->UpdateMapRow(changed)) return false;
+  if (!repository_->UpdateMap(changed)) return false;
   map_->SetCoordSysID(id);
   return true;
 }

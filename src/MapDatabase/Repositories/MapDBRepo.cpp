@@ -272,10 +272,15 @@ boost::shared_ptr<MapStructure::Parameter> MapDBRepo::ReadParameter(const boost:
   });
 }
 
-boost::shared_ptr<std::string> MapDBRepo::ReadParamText(const std::string& name) {
+bool MapDBRepo::ReadParamValue(const std::string& name, std::string* value) {
+  if (value == nullptr) return false;
+  // Only the map's own row answers: another owner's parameter of the name is not the map's.
   boost::shared_ptr<MapStructure::Parameter> parameter = ReadParameter(boost::uuids::uuid{}, name);
-  if (!parameter || parameter->GetType() != 2) return boost::shared_ptr<std::string>();
-  return parameter->GetStringValue();
+  if (!parameter) return false;
+  const boost::shared_ptr<std::string> text = parameter->GetStringValue();
+  if (!text) return false;
+  *value = *text;
+  return true;
 }
 
 bool MapDBRepo::SaveParameter(MapStructure::Parameter& parameter) {

@@ -86,8 +86,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   boost::shared_ptr<MapStructure::Map> ReadMapRow();
   // The parameter of that owner and name; empty when none.
   boost::shared_ptr<MapStructure::Parameter> ReadParameter(const boost::uuids::uuid& owner, const std::string& name);
-  // The text of the map's own parameter (nil owner); empty when none or not a text.
-  boost::shared_ptr<std::string> ReadParamText(const std::string& name);
+  // The text of the map's own parameter (nil owner) into `value`: false for a null `value`, a
+  // name the map lacks or a NULL value, `value` then unchanged. A parameter that is no text
+  // throws std::logic_error "wrong parameter type".
+  bool ReadParamValue(const std::string& name, std::string* value);
   // The set's highest member number; -1 for a set without members.
   std::int64_t ReadMaxObjNum(const boost::uuids::uuid& setId);
   ShapePtr ReadShape(const boost::uuids::uuid& id, bool withLists = true);
@@ -177,6 +179,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool UpdateShapeRow(MapStructure::Shape& shape);
   bool UpdateCoordinate(MapStructure::Coordinate& coordinate);
   bool UpdateMapRow(MapStructure::Map& map);
+  // The map's own row written back (the callers' name for the Maps update).
+  bool UpdateMap(MapStructure::Map& map) { return UpdateMapRow(map); }
 
  protected:
   boost::shared_ptr<uorm::IDbWrapper> CreateSession() override;

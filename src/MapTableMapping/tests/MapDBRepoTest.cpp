@@ -26,6 +26,13 @@ namespace {
 using MapDomainModel::MapDBRepo;
 using namespace MapDomainModel::MapStructure;
 
+// The map's own text parameter, "<none>" when the read answers false.
+std::string ParamText(MapDBRepo& repo, const std::string& name) {
+  std::string value = "<none>";
+  repo.ReadParamValue(name, &value);
+  return value;
+}
+
 boost::uuids::uuid RandomId() {
   static boost::uuids::random_generator generate;
   return generate();
@@ -120,7 +127,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   std::vector<boost::shared_ptr<Resource>> resources;
   ASSERT_TRUE(repo.ReadResourcesOfObject(points[0].ToUuid(), resources));
   ASSERT_EQ(1u, resources.size());
-  EXPECT_EQ(MapsDb::kMapSchemaVersion, *repo.ReadParamText("DBVersion"));
+  EXPECT_EQ(MapsDb::kMapSchemaVersion, ParamText(repo, "DBVersion"));
   EXPECT_EQ("Field", repo.ReadMapRow()->GetName());
   EXPECT_TRUE(Look().Consistent());
 }
@@ -297,19 +304,29 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   ASSERT_TRUE(repo.SaveParameter(other));
   ASSERT_TRUE(repo.SetParam("Operator", "Ann"));
   ASSERT_TRUE(repo.SetParam("Operator", "Bea"));
-  EXPECT_EQ("Bea", *repo.ReadParamText("Operator"));
+  EXPECT_EQ("Bea", ParamText(repo, "Operator"));
   EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
   EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Operator'"));
+  std::string value = "kept";
+  EXPECT_FALSE(repo.ReadParamValue("Operator", nullptr));
+  EXPECT_FALSE(repo.ReadParamValue("NoSuchName", &value));
+  EXPECT_EQ("kept", value);
+  Parameter number;
+  number.SetName("Count");
+  number.SetIntValue(3);
+  ASSERT_TRUE(repo.SaveParameter(number));
+  EXPECT_THROW(repo.ReadParamValue("Count", &value), std::logic_error);
+  EXPECT_EQ("kept", value);
   // The write by name goes to the map's own row too, never to another owner's row of the name, and
   // a name the map lacks gets a row of the map itself.
   ASSERT_TRUE(repo.SetParamByName("Operator", "Cy"));
   ASSERT_TRUE(repo.SetParamByName("Division", "D"));
-  EXPECT_EQ("Cy", *repo.ReadParamText("Operator"));
+  EXPECT_EQ("Cy", ParamText(repo, "Operator"));
   EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
-  EXPECT_EQ("D", *repo.ReadParamText("Division"));
+  EXPECT_EQ("D", ParamText(repo, "Division"));
   ASSERT_TRUE(repo.SetDivision("E"));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Division'"));
-  EXPECT_EQ("E", *repo.ReadParamText("Division"));
+  EXPECT_EQ("E", ParamText(repo, "Division"));
   EXPECT_TRUE(repo.RenameMap("Field", "F"));
 }
 
