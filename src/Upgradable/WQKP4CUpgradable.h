@@ -10,8 +10,16 @@
 #include "Utils/Generic/TSynch.h"
 #include "Utils/Versions/CVersion.h"
 
-// A record of the application repository: the application a component would install.
-struct UpgradeApplication;
+// The application repository's record of the application a component would install (its stored
+// versions and their files); the component interface only names it, so that this library does
+// not depend on the repository.
+namespace WQDom {
+namespace DomainModelNS {
+namespace ApplicationNS {
+class Application;
+}  // namespace ApplicationNS
+}  // namespace DomainModelNS
+}  // namespace WQDom
 
 struct InstalledVersion {
   bool known = false;
@@ -52,7 +60,7 @@ class WQKP4IUpgradable {
   virtual int OnBeforePrepare() = 0;
   virtual int OnAfterFinish() = 0;
   // Destination size, then repository size.
-  virtual SizeRequired GetSizeRequired(const UpgradeApplication& application) = 0;
+  virtual SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) = 0;
   virtual InstalledVersion GetCurrentVersion() = 0;
   virtual bool IsUpdateEnabled() = 0;
   virtual ExtraInfo GetExtraInfo() = 0;

@@ -43,7 +43,7 @@ struct ReceiverApplicationConfig {
   // package (signature and digest); empty when there is no verified package for the id.
   std::function<std::string(const std::wstring& applicationId)> verifiedArchive;
   // Destination and repository size of an application part.
-  std::function<SizeRequired(const UpgradeApplication&)> requiredSize;
+  std::function<SizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application&)> requiredSize;
   std::function<void()> beep;
   IFirmwareClock* clock = nullptr;
   LogSink log;
@@ -66,7 +66,7 @@ class WQReceiverApplication final : public WQKP4CUpgradable {
   WQReceiverApplication& operator=(const WQReceiverApplication&) = delete;
 
   const std::wstring& GetUuid() const override;
-  SizeRequired GetSizeRequired(const UpgradeApplication& application) override;
+  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {}; }

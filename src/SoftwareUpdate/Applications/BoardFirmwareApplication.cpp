@@ -2,7 +2,7 @@
 
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 
 using namespace UpgradableApplications;
 
@@ -15,8 +15,8 @@ BoardFirmwareApplication::BoardFirmwareApplication(ApplicationEnvironment enviro
       settingId_(settingId),
       fileName_(fileName) {}
 
-SizeRequired BoardFirmwareApplication::GetSizeRequired(const UpgradeApplication& application) {
-  return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record);
+SizeRequired BoardFirmwareApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return WQKP4BaseFirmwareApplication::GetSizeRequired(application);
 }
 
 bool BoardFirmwareApplication::IsUpdateEnabled() { return environment_.IsOn(settingId_); }

@@ -3,7 +3,7 @@
 #include "CoordinateSystemDB/CSDataBase.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "SoftwareUpdate/Repository/PackageChecks.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -19,8 +19,8 @@ const std::wstring& WQGeoData::GetUuid() const {
   return id;
 }
 
-SizeRequired WQGeoData::GetSizeRequired(const UpgradeApplication& application) {
-  return UpgradableApplications::PackageSizeRule(application.record, "WQGeoData");
+SizeRequired WQGeoData::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return UpgradableApplications::PackageSizeRule(application, "WQGeoData");
 }
 
 bool WQGeoData::IsUpdateEnabled() { return environment_.IsOn(UpgradableApplications::kGeoDataSettingId); }

@@ -2,7 +2,7 @@
 
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "SoftwareUpdate/Applications/WQGeoData.h"
 #include "SoftwareUpdate/Applications/WQYQApplication.h"
 #include "Utils/Logging/Log.h"
@@ -30,7 +30,7 @@ std::function<UpgradablePtr(const boost::uuids::uuid&)> ReceiverApplications(Fir
     const std::wstring path = FindPartFilePath(*part, L"firmware.zip");
     return path.empty() ? std::string() : Util::ToHostPathUtf8(path);
   };
-  config.requiredSize = [](const UpgradeApplication& application) { return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record); };
+  config.requiredSize = [](const WQDom::DomainModelNS::ApplicationNS::Application& application) { return WQKP4BaseFirmwareApplication::GetSizeRequired(application); };
   if (!config.setting) config.setting = [environment](const std::string& id) { return environment.IsOn(id.c_str()); };
   return [config, controllingMode](const boost::uuids::uuid&) -> UpgradablePtr {
     return Firmware::WQReceiverApplication::Create(config, controllingMode ? controllingMode() : 0);

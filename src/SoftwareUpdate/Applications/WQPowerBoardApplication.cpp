@@ -2,7 +2,7 @@
 
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 
 using namespace UpgradableApplications;
 
@@ -17,8 +17,8 @@ const std::wstring& WQPowerBoardApplication::GetUuid() const {
   return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
 }
 
-SizeRequired WQPowerBoardApplication::GetSizeRequired(const UpgradeApplication& application) {
-  return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record);
+SizeRequired WQPowerBoardApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return WQKP4BaseFirmwareApplication::GetSizeRequired(application);
 }
 
 bool WQPowerBoardApplication::IsUpdateEnabled() { return environment_.IsOn(kPowerBoardSettingId); }

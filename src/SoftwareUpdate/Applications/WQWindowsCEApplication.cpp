@@ -2,7 +2,7 @@
 
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "Utils/Logging/Log.h"
 
 using namespace UpgradableApplications;
@@ -18,8 +18,8 @@ const std::wstring& WQWindowsCEApplication::GetUuid() const {
   return kind == 2 ? kind2 : kind == 3 ? kind3 : unknown;
 }
 
-SizeRequired WQWindowsCEApplication::GetSizeRequired(const UpgradeApplication& application) {
-  return WQKP4BaseFirmwareApplication::GetSizeRequired(application.record);
+SizeRequired WQWindowsCEApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return WQKP4BaseFirmwareApplication::GetSizeRequired(application);
 }
 
 bool WQWindowsCEApplication::IsUpdateEnabled() { return environment_.IsOn(kWindowsCESettingId); }

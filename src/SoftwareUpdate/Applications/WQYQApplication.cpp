@@ -2,7 +2,7 @@
 
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "Utils/Paths/ProgramPaths.h"
 
 using namespace UpgradableApplications;
@@ -16,8 +16,8 @@ const std::wstring& WQYQApplication::GetUuid() const {
   return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
 }
 
-SizeRequired WQYQApplication::GetSizeRequired(const UpgradeApplication& application) {
-  return PackageSizeRule(application.record, "WQYQApplication");
+SizeRequired WQYQApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return PackageSizeRule(application, "WQYQApplication");
 }
 
 bool WQYQApplication::IsUpdateEnabled() { return environment_.IsOn(kYQApplicationSettingId); }

@@ -1,6 +1,6 @@
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "Utils/Generic/Enumerator.h"
@@ -70,7 +70,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetApplicationRequiredSiz
   const auto component =
       environment_.applications ? environment_.applications->GetApplication(record.GetUUID()) : nullptr;
   if (!component) return {};
-  const auto size = component->GetSizeRequired(UpgradeApplication{record});
+  const auto size = component->GetSizeRequired(record);
   return {static_cast<std::uint64_t>(size.destinationSize), static_cast<std::uint64_t>(size.repositorySize)};
 }
 

@@ -3,7 +3,7 @@
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
-#include "SoftwareUpdate/Applications/UpgradeApplication.h"
+#include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "SoftwareUpdate/Applications/WQGeoData.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
