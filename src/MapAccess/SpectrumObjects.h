@@ -31,6 +31,8 @@ struct SpectrumMeasChannel {
 
 class SpectrumMeas : public Object {
  public:
+  // The channel list is always written, so a new measurement carries it as given.
+  SpectrumMeas() { Channels.State = Assigned; }
   DBRecord<std::vector<SpectrumMeasChannel>> Channels;
   DBRecord<_DB_Specs_::EAntennaConnection> AntConnection;
   DBRecord<std::wstring> AntID;
@@ -50,6 +52,8 @@ class SpectrumMeas : public Object {
 
 class SpectrumTestObject : public Object {
  public:
+  // The measurement list is always written, so a new test carries it as given.
+  SpectrumTestObject() { Measurements.State = Assigned; }
   DBRecord<std::vector<SpectrumMeas>> Measurements;
   DBRecord<std::wstring> RCVName;
   DBRecord<std::wstring> RCVID;

@@ -1,6 +1,7 @@
 #include "MapAccess/SqlStore/ShapeCommands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include <boost/make_shared.hpp>
@@ -20,13 +21,14 @@ namespace {
 constexpr int kLoadOrder[4] = {_DB_Specs_::e_Point, _DB_Specs_::e_Trajectory, _DB_Specs_::e_Polyline,
                                _DB_Specs_::e_Parcel};
 
-// Bit i for selected layer i; without the current-map limit every entry counts.
+// Bit i for selected layer i; without the current-map limit every entry counts. The mask has 32
+// bits; entries beyond them set none.
 int LayerMask(const ShapesFilterFlags& flags) {
-  int mask = 0;
-  for (std::size_t i = 0; i < flags.Layers.size() && i < 31; ++i) {
-    if (!flags.CurrentMapOnly || flags.Layers[i]) mask |= 1 << i;
+  std::uint32_t mask = 0;
+  for (std::size_t i = 0; i < flags.Layers.size() && i < 32; ++i) {
+    if (!flags.CurrentMapOnly || flags.Layers[i]) mask |= std::uint32_t{1} << i;
   }
-  return mask;
+  return static_cast<int>(mask);
 }
 
 MapsDb::ShapeCodeFilter ToStoreCondition(const CodeCondition& condition) {
@@ -39,6 +41,7 @@ MapsDb::ShapeCodeFilter ToStoreCondition(const CodeCondition& condition) {
     MapsDb::AttributeCondition stored;
     stored.name = attribute.First;
     stored.value = attribute.Second;
+    stored.SetComparison(attribute.Operator);
     filter.attributes.push_back(stored);
   }
   return filter;

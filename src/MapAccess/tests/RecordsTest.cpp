@@ -35,7 +35,11 @@ TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
   EXPECT_EQ(Assigned, system.OType.GetState());
   EXPECT_EQ(_DB_Specs_::e_CoordSys, system.OType.Value);
   EXPECT_EQ(Empty, system.Sys.GetState());
-  EXPECT_EQ(Empty, SpectrumMeas().Channels.GetState());
+  // The spectrum lists are written whatever their state; a new one says so.
+  EXPECT_EQ(Assigned, SpectrumMeas().Channels.GetState());
+  EXPECT_TRUE(SpectrumMeas().Channels.Value.empty());
+  EXPECT_EQ(Assigned, SpectrumTestObject().Measurements.GetState());
+  EXPECT_EQ(Empty, SpectrumTestObject().RCVName.GetState());
 }
 
 TEST(RecordsTest, CopiesKeepEveryStateAndFlag) {

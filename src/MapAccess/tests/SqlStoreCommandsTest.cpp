@@ -607,6 +607,9 @@ TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
   ASSERT_EQ(2u, read->Measurements.Value.size());
   EXPECT_EQ(3u, read->Measurements.Value[0].Channels.Value.size());
   EXPECT_TRUE(read->Measurements.Value[0].UHF.Value);
+  // Each channel names its measurement by the measurement's own identifier, in the same form.
+  for (const SpectrumMeas& meas : read->Measurements.Value)
+    for (const SpectrumMeasChannel& channel : meas.Channels.Value) EXPECT_EQ(meas.ID.Value, channel.MeasID);
   EXPECT_EQ(L"Rover", read->RCVName.Value);
 
   ShapesFilterCriteria filter;
@@ -663,6 +666,34 @@ TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
   criteria.Conditions.front().Active = true;
   EXPECT_EQ(1u, SqlStore::BuildShapeListFilter(criteria, true).conditions.size());
   EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, false).conditions.empty());
+
+  // The mask has 32 bits: a selection entry 31 sets the top one, entries beyond set none.
+  criteria.Layers.assign(40, true);
+  EXPECT_EQ(-1, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
+  criteria.CurrentMapOnly = true;
+  criteria.Layers.assign(40, false);
+  criteria.Layers[31] = true;
+  criteria.Layers[35] = true;
+  EXPECT_EQ(static_cast<int>(1u << 31), SqlStore::BuildShapeListFilter(criteria, true).layerMask);
+}
+
+TEST(ShapeListFilterTest, AttributeConditionsKeepTheirOperator) {
+  ShapesFilterCriteria criteria;
+  criteria.ObjectType = 1;
+  CodeCondition condition;
+  condition.Active = true;
+  condition.Attributes.push_back({L"Height", 3, L"12"});
+  condition.Attributes.push_back({L"Kind", 16, L"Oak%"});
+  criteria.Conditions.push_back(condition);
+  const auto filter = SqlStore::BuildShapeListFilter(criteria, true);
+  ASSERT_EQ(1u, filter.conditions.size());
+  const auto& attributes = filter.conditions[0].attributes;
+  ASSERT_EQ(2u, attributes.size());
+  EXPECT_EQ(L"Height", attributes[0].name);
+  EXPECT_EQ(3, attributes[0].ComparisonKind());
+  EXPECT_EQ(L"12", attributes[0].value);
+  EXPECT_EQ(L"Oak%", attributes[1].value);
+  EXPECT_EQ(16, attributes[1].ComparisonKind());
 }
 
 }  // namespace
