@@ -1,5 +1,8 @@
 #include "ScreenModel/Instruments/LeicaDistoD8ConnectionModel.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
 #include "Utils/Time/Clock.h"
 
@@ -69,9 +72,14 @@ std::uint64_t LeicaDistoD8ConnectionModel::GetLapsedRequestCount() {
 }
 
 void LeicaDistoD8ConnectionModel::ReadDistance() {
-  std::lock_guard<std::mutex> guard(data_->lock);
+  std::unique_lock<std::mutex> guard(data_->lock);
   data_->requested = true;
-  data_->requestDeadlineMs = Util::GetTimeMs() + static_cast<std::uint64_t>(timings_.meterRequestTimeoutMs);
+  const auto timeout = std::chrono::milliseconds(std::max(timings_.meterRequestTimeoutMs, 0));
+  data_->requestDeadlineMs = Util::GetTimeMs() + static_cast<std::uint64_t>(timeout.count());
+  // The worker serves the request or lapses it; without a worker it lapses here.
+  if (data_->requestEnded.wait_for(guard, timeout, [this] { return !data_->requested; })) return;
+  data_->requested = false;
+  ++data_->lapses;
 }
 
 bool LeicaDistoD8ConnectionModel::IsDistanceRequested() {

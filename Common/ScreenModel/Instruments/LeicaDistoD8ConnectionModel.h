@@ -53,8 +53,9 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   std::uint64_t GetReadingCount();
   // How many requested readings lapsed unanswered so far.
   std::uint64_t GetLapsedRequestCount();
-  // Asks the worker for the next reading; it becomes the distance, is kept as the requested
-  // distance and raises the notification. Returns at once.
+  // Asks the worker for the next reading and waits for it, at most the meter's request time-out:
+  // a reading becomes the distance and the requested distance; without one the request lapses
+  // and the distance stays as it was.
   void ReadDistance();
   bool IsDistanceRequested();
   double GetRequestedDistance();

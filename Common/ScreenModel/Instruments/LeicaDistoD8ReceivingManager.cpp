@@ -21,6 +21,7 @@ bool LeicaDistoD8ReceivingManager::ParseDistance() {
   if (!data_->requested) return false;
   data_->requested = false;
   data_->requestedDistance = value;
+  data_->requestEnded.notify_all();
   return true;
 }
 
@@ -30,6 +31,7 @@ void LeicaDistoD8ReceivingManager::LapseExpiredRequest() {
     if (!data_->requested || Util::GetTimeMs() < data_->requestDeadlineMs) return;
     data_->requested = false;
     ++data_->lapses;
+    data_->requestEnded.notify_all();
   }
   Util::Log("Laser meter: no reading arrived for the requested distance", true, Util::LogPort);
   NotifyChanged();

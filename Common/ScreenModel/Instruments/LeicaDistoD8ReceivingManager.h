@@ -5,6 +5,7 @@
 // same chunk is dropped. A requested reading (ReadDistance) is served by the worker from the next
 // reading, so the GUI thread never waits on the port; a request lapses after its time-out.
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ namespace SCREEN_MODEL {
 
 struct LeicaDistoD8ReceivedData {
   std::mutex lock;
+  // Signalled whenever a request is served or lapses.
+  std::condition_variable requestEnded;
   double distance = 0.0;
   // Readings taken so far: 0 while `distance` is no measurement yet.
   std::uint64_t readings = 0;

@@ -48,7 +48,7 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   grid.NextRow();
   getDistance_ = builder->AddCommandButton(
       ScreenBases::Text(L"Get Distance", kContext),
-      CGUICommandPtr(new Commands::CommandWithHandler([this] { GetModel().ReadDistance(); })));
+      CGUICommandPtr(new Commands::CommandWithHandler([this] { OnGetDistance(); })));
   grid.NextRow();
   builder->PushRowHeight(layout.GetLabelHeight());
   // Empty until a reading arrives.
@@ -77,11 +77,21 @@ void LeicaDistoD8ConnectionScreen::UpdateGetDistanceState() {
   if (getDistance_) getDistance_->SetGrayedOut(!GetModel().IsTotalStationBluetoothReady());
 }
 
+void LeicaDistoD8ConnectionScreen::OnGetDistance() {
+  // Waits for the meter's reply (at most its time-out): the screen answers nothing meanwhile.
+  GetModel().ReadDistance();
+  UpdateDistanceText();
+}
+
 void LeicaDistoD8ConnectionScreen::Refresh() {
   UpdateGetDistanceState();
   // The worker also calls for a refresh as it starts and on bytes that hold no reading yet.
-  if (!distance_) return;
   if (GetModel().GetReadingCount() == readingsBefore_ && GetModel().GetLapsedRequestCount() == lapsesBefore_) return;
+  UpdateDistanceText();
+}
+
+void LeicaDistoD8ConnectionScreen::UpdateDistanceText() {
+  if (!distance_) return;
   char number[32];
   std::snprintf(number, sizeof number, "%.17g", GetModel().GetDistance());
   const eC_String text = ScreenBases::Text(L"Distance: ", kContext).Text + eC_String(number) +

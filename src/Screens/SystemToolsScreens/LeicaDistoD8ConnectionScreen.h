@@ -29,6 +29,8 @@ class LeicaDistoD8ConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::Le
 
  private:
   void UpdateGetDistanceState();
+  void OnGetDistance();
+  void UpdateDistanceText();
 
   CGUIObject* bluetooth_ = nullptr;
   CGUIObject* getDistance_ = nullptr;

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "InstrumentFixture.h"
 #include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
@@ -86,10 +87,15 @@ TEST_F(LaserMeterTest, ReadingsBecomeTheDistance) {
 TEST_F(LaserMeterTest, ARequestedReadingIsServedByTheWorker) {
   Fast();
   Start();
-  model_->ReadDistance();  // returns at once
-  EXPECT_TRUE(model_->IsDistanceRequested());
-  Deliver("reading -777\n");
+  // The read waits for the reply: the meter answers once the request is armed.
+  std::thread meter([this] {
+    for (int turn = 0; turn < 100000 && !model_->IsDistanceRequested(); ++turn) std::this_thread::yield();
+    Play("reading -777\n");
+  });
+  model_->ReadDistance();
+  meter.join();
   EXPECT_FALSE(model_->IsDistanceRequested());
+  EXPECT_EQ(model_->GetLapsedRequestCount(), 0u);
   EXPECT_EQ(model_->GetRequestedDistance(), -777.0);
   EXPECT_EQ(model_->GetDistance(), -777.0);
 
@@ -105,10 +111,11 @@ TEST_F(LaserMeterTest, ARequestedReadingIsServedByTheWorker) {
     notifications_ = 0;
   }
   Start();
-  model_->ReadDistance();
-  Deliver("pause 400\n", 0);
+  model_->ReadDistance();  // back once the time-out passed
   EXPECT_FALSE(model_->IsDistanceRequested());
+  EXPECT_EQ(model_->GetLapsedRequestCount(), 1u);
   EXPECT_EQ(model_->GetRequestedDistance(), -777.0);
+  EXPECT_EQ(model_->GetDistance(), -777.0);
 }
 
 TEST_F(LaserMeterTest, TheWorkerStopsWithinOneReadAndOnePause) {

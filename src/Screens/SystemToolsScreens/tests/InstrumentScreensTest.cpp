@@ -3,6 +3,7 @@
 // Clear, and that a reading shown on the meter screen came through the worker's refresh.
 
 #include <memory>
+#include <thread>
 
 #include "Bluetooth/IVirtualSerialLink.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -182,21 +183,20 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
   EXPECT_FALSE(screen->GetDistanceButton()->IsGrayedOut());
   ASSERT_TRUE(Meter().IsReceiving());
-  // "Get Distance" only asks the worker: the GUI goes on at once.
-  Press("Get Distance");
-  EXPECT_TRUE(Meter().IsDistanceRequested());
-
   // A refresh before any reading (the worker asks for one as it starts) shows no distance.
   screen->Refresh();
   EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"");
 
-  Play("reading 1234\n");
-  // The worker's refresh is a posted command: once it ran, the label shows the distance.
-  for (int turn = 0; turn < 500 && TextOf(screen->GetDistanceLabel()) != L"Distance: 1234 mm"; ++turn) {
-    Meter().WaitUntilIdle(10);
-    RunUntilIdle();
-  }
-  EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"Distance: 1234 mm");
+  // "Get Distance" waits for the meter's reply and then shows it: the meter answers once asked.
+  std::thread meter([this] {
+    for (int turn = 0; turn < 100000 && !Meter().IsDistanceRequested(); ++turn) std::this_thread::yield();
+    Play("reading 1234\n");
+  });
+  Press("Get Distance");
+  meter.join();
+  EXPECT_FALSE(Meter().IsDistanceRequested());
+  EXPECT_EQ(Meter().GetRequestedDistance(), 1234);
+  EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"Distance: 1234 mm") << "shown when the press returns";
 
   // Back on the screen: the reading of the last visit is not this visit's measurement.
   Open(LeicaDistoD8ConnectionScreen::kScreenId);
@@ -211,10 +211,6 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   lapsing.meterRequestTimeoutMs = 0;
   Meter().SetTimings(lapsing);
   Press("Get Distance");
-  for (int turn = 0; turn < 500 && TextOf(screen->GetDistanceLabel()) != L"Distance: 1234 mm"; ++turn) {
-    Meter().WaitUntilIdle(10);
-    RunUntilIdle();
-  }
   EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"Distance: 1234 mm");
   EXPECT_FALSE(Meter().IsDistanceRequested());
 }
