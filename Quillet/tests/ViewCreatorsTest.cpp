@@ -106,7 +106,7 @@ TEST_F(TableViews, ChoicesViewCallsInOrder) {
                             "Translate(|Stng::MapSetup::Orientation)",
                             "SetCaption()",
                             "SetFormat()",
-                            "SetColumnCount(1)",
+                            "SetColumns(1)",
                             "SetColumnWidth(1)",
                             "Translate(|Stng::MapSetup::Orientation)",
                             "Translate(NorthUp|Stng::MapSetup::Orientation)",
