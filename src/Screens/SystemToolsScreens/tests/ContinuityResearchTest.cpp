@@ -11,6 +11,7 @@
 #include "Screens/SystemToolsScreens/ContinuitySampler.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ TEST(ContinuitySamplerTest, ColumnsPausesAndStrip) {
   EXPECT_EQ(strip[98], ContinuitySampler::kLineColours[0]);
   EXPECT_EQ(strip[99], kWhite) << "the last column keeps its own colour";
   EXPECT_EQ(strip[17], ContinuitySampler::kLineColours[2]);
+
+  // A clock that went back gives no pause (a reversed span would throw on the GUI thread).
+  sampler.Start(10, 10, 5);
+  EXPECT_NO_THROW(sampler.Sample(4));
+  EXPECT_TRUE(sampler.LongestPauses().empty());
 
   // No pauses (a zero duration): an all-white strip.
   sampler.Start(10, 0, 0);
@@ -105,18 +111,23 @@ TEST_F(ContinuityScreenTest, TheTimerRunSamplesEveryThirtyMillisecondsAndShowsIt
 
 namespace {
 
+// A duration that is no number runs as one of no time: the thread run would never see its end
+// and would hold the GUI thread for good.
 TEST_F(ContinuityScreenTest, AThreadRunOfNoTimeEndsAtOnceWithAWhiteStrip) {
-  Settings::SetValueTextById(SystemToolsScreens::BaseBenchmarkScreen::kDurationSetting, L"0",
-                             Settings::kStoreWithoutMapping);
-  Open(SystemToolsScreens::ContinuityThreadResearchScreen::kScreenId);
-  auto* screen = dynamic_cast<SystemToolsScreens::ContinuityThreadResearchScreen*>(Current());
-  ASSERT_NE(screen, nullptr);
-  Press("Run benchmark");
-  for (int i = 0; i < 4 && screen->GetStrip().empty(); ++i) Tick(0.01f);
-  EXPECT_FALSE(screen->IsRunning());
-  ASSERT_FALSE(screen->GetStrip().empty());
-  EXPECT_EQ(screen->GetStrip().front(), kWhite);
-  EXPECT_EQ(screen->GetResultText(0), L"");
+  for (const wchar_t* duration : {L"0", L"nan"}) {
+    SCOPED_TRACE(Util::WideToUtf8(duration));
+    Settings::SetValueTextById(SystemToolsScreens::BaseBenchmarkScreen::kDurationSetting, duration,
+                               Settings::kStoreWithoutMapping);
+    Open(SystemToolsScreens::ContinuityThreadResearchScreen::kScreenId);
+    auto* screen = dynamic_cast<SystemToolsScreens::ContinuityThreadResearchScreen*>(Current());
+    ASSERT_NE(screen, nullptr);
+    Press("Run benchmark");
+    for (int i = 0; i < 4 && screen->GetStrip().empty(); ++i) Tick(0.01f);
+    EXPECT_FALSE(screen->IsRunning());
+    ASSERT_FALSE(screen->GetStrip().empty());
+    EXPECT_EQ(screen->GetStrip().front(), kWhite);
+    EXPECT_EQ(screen->GetResultText(0), L"");
+  }
 }
 
 }  // namespace
