@@ -1,5 +1,6 @@
 #include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
 
+#include "Core/Settings/SettingAccessors.h"
 #include "ScreenModel/Receiver/ReceiverLink.h"
 #include "ScreenModel/Receiver/SatelliteLists.h"
 
@@ -7,6 +8,7 @@ namespace SCREEN_MODEL {
 
 namespace {
 constexpr int kModes = 6;
+constexpr const char* kResetPeriodId = "Stng/Gnss/CycleSlip/ResetPeriod";
 bool InRange(int mode) { return mode >= 0 && mode < kModes; }
 }  // namespace
 
@@ -100,8 +102,12 @@ void CycleSlipsOfSnrModel::ResetStatistics() {
 }
 
 void CycleSlipsOfSnrModel::StartListeners() {
+  const double resetPeriod = Settings::GetValue<int>(kResetPeriodId);
   ScopedLock guard(*this);
-  for (auto& entry : listeners_) entry.second->Start();
+  for (auto& entry : listeners_) {
+    entry.second->SetResetPeriod(resetPeriod);
+    entry.second->Start();
+  }
 }
 
 void CycleSlipsOfSnrModel::Start() {
