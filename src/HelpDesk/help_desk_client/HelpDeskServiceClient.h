@@ -137,6 +137,9 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   // Refreshes the conversation when the internet was reachable at the last check, then puts the
   // three unread counts into the usage counters.
   int CountNewMessagesDB();
+  // Runs the current strategy again under a request code: 1 with nothing changed while the worker
+  // is not idle, else 0. The strategy of a finished request is gone, so that run does nothing.
+  int Run(int code) { return Start(code); }
 
   // Not owned; outlives the client. None: nothing is counted and the internet counts as reachable.
   void SetCounters(NSHelpDeskServiceClasses::IHelpDeskCounters* counters);
@@ -171,6 +174,7 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   void doGetAvailableAttachments();
 
  protected:
+  using ServiceClient<HelpDeskServiceClient>::Run;
   void ExecuteStrategy() override;
 
  private:

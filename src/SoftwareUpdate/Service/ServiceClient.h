@@ -69,12 +69,10 @@ class ServiceClient : public ModuleEventEmitter {
     return StartStrategy(code, std::move(strategy), boost::weak_ptr<Util::StrategyPattern::ICancellable>());
   }
 
-  // Queues the current strategy again under a new code.
+  // Queues the current strategy again under a new code. Refused (1) with nothing changed while
+  // the worker is not idle: the busy flag belongs to the request that runs.
   virtual int Start(int code) {
-    if (!handler_->IsIdle()) {
-      EndRequest();
-      return kRefused;
-    }
+    if (!handler_->IsIdle()) return kRefused;
     {
       std::lock_guard<std::mutex> guard(lock_);
       code_ = code;

@@ -167,6 +167,7 @@ TEST_F(Client, SecondRequestIsRefusedWhileOneRuns) {
   ASSERT_EQ(0, client.GetMessage(CMessage()));
   EXPECT_EQ((std::vector<int>{8}), recorder.WaitFor(8));
   EXPECT_EQ(1, client.GetConversations());
+  EXPECT_EQ(1, client.Run(0));  // running again is refused too and frees nothing
   EXPECT_EQ(1, client.ReadMessagesFromDB());
   held.unlock();
   EXPECT_EQ((std::vector<int>{11}), recorder.WaitFor(11));

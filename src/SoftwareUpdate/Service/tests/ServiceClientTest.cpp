@@ -76,6 +76,22 @@ TEST(ServiceClientTest, OneRequestAtATimeAndNoneAfterClosing) {
   EXPECT_EQ(client.Request([&] { ++secondRan; }), 1);
 }
 
+// Running the strategy again while a request runs is refused and leaves that request busy: a
+// second request is still refused until it ends.
+TEST(ServiceClientTest, StartingAgainWhileARequestRunsChangesNothing) {
+  TestClient client;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ASSERT_EQ(client.Request([released] { released.wait(); }), 0);
+  EXPECT_EQ(client.Start(5), 1);
+  EXPECT_TRUE(client.IsBusy());
+  EXPECT_EQ(client.GetRequestCode(), 2);
+  EXPECT_EQ(client.Request([] {}), 1);
+  release.set_value();
+  client.GetCommandHandler().WaitIdle();
+  EXPECT_FALSE(client.IsBusy());
+}
+
 TEST(ServiceClientTest, ThrowingOrMissingStrategyStillFreesTheClient) {
   TestClient client;
   EXPECT_EQ(client.Request([] { throw std::runtime_error("boom"); }), 0);
