@@ -31,14 +31,23 @@ InstalledVersion WQGeoData::GetCurrentVersion() {
   installed.version = Util::CVersion(0, 0, 0, 0);
   std::ifstream in(Util::ToHostPathUtf8(L"\\Mounted Volume\\GeoData\\version.txt"), std::ios::binary);
   if (in) {
-    std::string line;
-    char c = 0;
+    // Read as UTF-8 text, as the device's text mode reads it: a leading byte-order mark is no
+    // character and a CR LF line end is one LF. 255 characters take at most 4 * 255 bytes.
+    std::string bytes(4 * 255 + 2, '\0');
+    in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at)) bytes.erase(at, 1);
     // The first line, at most 255 characters, with its line end when one was read.
-    while (line.size() < 255 && in.get(c)) {
-      line.push_back(c);
-      if (c == '\n') break;
+    const std::size_t end = bytes.find('\n');
+    if (end != std::string::npos) bytes.resize(end + 1);
+    std::wstring text = Util::Utf8ToWide(bytes);
+    // A long line may end inside a character where the reading stopped.
+    for (int cut = 0; text.empty() && cut < 3 && bytes.size() > 1; ++cut) {
+      bytes.pop_back();
+      text = Util::Utf8ToWide(bytes);
     }
-    const std::wstring text = Util::Utf8ToWide(line);
+    if (text.size() > 255) text.resize(255);
     if (text.size() >= 7) installed.version = Util::CVersion(text);
   }
   installed.known = installed.version.IsValid();

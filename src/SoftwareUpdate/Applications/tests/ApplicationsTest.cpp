@@ -63,7 +63,9 @@ TEST_F(ApplicationsTest, GeoDataVersionFile) {
     Util::CVersion expected;
   };
   for (const Case& c : {Case{nullptr, {0, 0, 0, 0}}, Case{"1.2.3\n", {0, 0, 0, 0}}, Case{"2.0.1.7\r\nrest", {2, 0, 1, 7}},
-                        Case{"3.1.0.2", {3, 1, 0, 2}}}) {
+                        Case{"3.1.0.2", {3, 1, 0, 2}},
+                        // Read as text: a byte-order mark is no character, CR LF one line end.
+                        Case{"\xEF\xBB\xBF" "5.4.3.2\n", {5, 4, 3, 2}}, Case{"1.2.3\r\n", {0, 0, 0, 0}}}) {
     fs::remove(file);
     if (c.contents) Write(file, c.contents);
     const InstalledVersion installed = geo.GetCurrentVersion();
