@@ -378,6 +378,17 @@ void CKP4GuidanceFieldControl::DrawVehicle() {
   CheckGLError();
 }
 
+std::vector<CKP4GuidanceFieldControl::PlacedText> CKP4GuidanceFieldControl::PlacedTexts() const {
+  // Screen pixels, whatever the view's own place on the screen.
+  std::vector<PlacedText> texts;
+  if (!deviationText_.empty()) texts.push_back({330, 80, false, false, deviationText_});
+  texts.push_back({10, 80, false, false, positionText_});
+  if (!widthText_.empty()) texts.push_back({10, 410, true, false, widthText_});
+  for (std::size_t i = 0; i < debugTexts_.size(); ++i)
+    texts.push_back({20, 120 + 20 * static_cast<float>(i), true, true, debugTexts_[i]});
+  return texts;
+}
+
 void CKP4GuidanceFieldControl::DrawTexts() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
@@ -386,16 +397,11 @@ void CKP4GuidanceFieldControl::DrawTexts() {
   const auto byte = Guidance::FieldViewState::TextColourByte;
   const auto& info = Session().View().info;
   const auto& debug = Session().View().debugInfo;
-  gfx->SetForegroundColor(byte(info.r), byte(info.g), byte(info.b), 255);
-  if (Guidance::SelectFont(mainFont_)) {
-    if (!deviationText_.empty()) fonts->Text(left + 330, top + 80, eC_String(deviationText_));
-    fonts->Text(left + 10, top + 80, eC_String(positionText_));
-  }
-  if (!widthText_.empty() && Guidance::SelectFont(smallFont_)) fonts->Text(left + 10, top + GetHeight() - 26, eC_String(widthText_));
-  if (!debugTexts_.empty() && Guidance::SelectFont(smallFont_)) {
-    gfx->SetForegroundColor(byte(debug.r), byte(debug.g), byte(debug.b), 255);
-    for (std::size_t i = 0; i < debugTexts_.size(); ++i)
-      fonts->Text(left + 20, top + 120 + 20 * static_cast<float>(i), eC_String(debugTexts_[i]));
+  for (const PlacedText& placed : PlacedTexts()) {
+    if (!Guidance::SelectFont(placed.smallFont ? smallFont_ : mainFont_)) continue;
+    const auto& colour = placed.debug ? debug : info;
+    gfx->SetForegroundColor(byte(colour.r), byte(colour.g), byte(colour.b), 255);
+    fonts->Text(placed.x, placed.y, eC_String(placed.text));
   }
   if (!centreMessage_.empty() && Guidance::SelectFont(messageFont_)) {
     const eC_String text(centreMessage_);

@@ -61,6 +61,16 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   // "Loading field...", "Planning field...", "Strayed? Click Stop" or empty.
   const std::string& CentreMessage() const { return centreMessage_; }
   const Guidance::CappedLog& DebugLog() const { return debugLog_; }
+
+  // The texts over the picture at their places in screen pixels, as the next draw writes them
+  // (the centre message, placed by its extent, is not among them).
+  struct PlacedText {
+    float x, y;
+    bool smallFont;  // else the main font
+    bool debug;      // the debug colour, else the info colour
+    std::string text;
+  };
+  std::vector<PlacedText> PlacedTexts() const;
   const std::wstring& GuidanceFolder() const { return folder_; }
 
  private:

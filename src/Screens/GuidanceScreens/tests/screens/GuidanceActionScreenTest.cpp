@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Controls/Base/tests/ThemeFixture.h"
@@ -232,6 +233,31 @@ TEST_F(GuidanceScreenTest, AFixMovesTheVehicleButLeavesTheSimulatorSpeed) {
   EXPECT_NEAR(pose.x, 3, 1e-3);
   EXPECT_NEAR(pose.heading, 1.5707963, 1e-3);
   EXPECT_EQ(pose.speed, 0);
+}
+
+// The texts over the picture stand at fixed screen pixels, wherever the view itself lies.
+TEST_F(GuidanceScreenTest, TextsStandAtTheirScreenPixels) {
+  auto& field = Open().GetFieldControl();
+  Guidance::EngineParameters::Instance().showDebugInfo = true;  // the screen loaded the settings
+  field.UpdateFrame();
+  using Placed = CKP4GuidanceFieldControl::PlacedText;
+  const auto at = [&field](const std::string& prefix) -> Placed {
+    for (const Placed& placed : field.PlacedTexts())
+      if (placed.text.rfind(prefix, 0) == 0) return placed;
+    return {-1, -1, false, false, "missing: " + prefix};
+  };
+  const std::tuple<const char*, float, float, bool> cases[] = {
+      {"Pos: ", 10, 80, false},           {"Width: ", 10, 410, true},      {"X Y [m]: ", 20, 120, true},
+      {"Velocity: ", 20, 140, true},      {"Heading: ", 20, 160, true},    {"Alpha: ", 20, 180, true},
+      {"Number Of Points: ", 20, 200, true}};
+  for (const auto& [prefix, x, y, small] : cases) {
+    const Placed placed = at(prefix);
+    EXPECT_EQ(placed.x, x) << placed.text;
+    EXPECT_EQ(placed.y, y) << placed.text;
+    EXPECT_EQ(placed.smallFont, small) << placed.text;
+    EXPECT_EQ(placed.debug, std::string(prefix) != "Pos: " && std::string(prefix) != "Width: ") << placed.text;
+  }
+  EXPECT_GT(field.GetAbsYPos(), 0) << "the view lies under the status bar, the texts do not move with it";
 }
 
 TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
