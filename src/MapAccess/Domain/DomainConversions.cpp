@@ -208,7 +208,6 @@ void CopyFromDomain(const MS::Coordinate& c, CoordObject& r) {
   r.ID.Load(c.GetID());
   r.Name.Load(Wide(c.GetName()));
   r.CTime.Load(c.GetCTime());
-  r.OType.Load(_DB_Specs_::e_Coordinate);
   r.R1.Load(c.GetR1());
   r.R2.Load(c.GetR2());
   r.R3.Load(c.GetR3());
@@ -334,9 +333,10 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
   }
   r.Coords.Load(coords);
 
-  r.HasMedia.Load(s.GetMediaCount() != 0);
-  r.HasPictures.Load(s.GetPicturesCount() != 0);
-  r.HasRaw.Load(s.GetRawCount() != 0);
+  // Assigned, as the SQL store's read gives them; no writer takes the flags back into the counters.
+  r.HasMedia.Set(s.GetMediaCount() != 0);
+  r.HasPictures.Set(s.GetPicturesCount() != 0);
+  r.HasRaw.Set(s.GetRawCount() != 0);
 }
 
 ::MapDomainModel::ShapesFilterCriteria ToDomainCriteria(const ShapesFilterCriteria& criteria) {

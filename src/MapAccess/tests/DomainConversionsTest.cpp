@@ -48,8 +48,15 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   EXPECT_EQ(std::numeric_limits<int>::max(), back.CodeID.Value);
   EXPECT_EQ(L"before", back.CodeName.Value);
   EXPECT_EQ(L'1', back.Sign.Value);
-  EXPECT_EQ(Loaded, back.HasPictures.GetState());
+  EXPECT_EQ(Assigned, back.HasPictures.GetState());
   EXPECT_TRUE(back.HasPictures.Value);
+  EXPECT_EQ(Assigned, back.HasMedia.GetState());
+  EXPECT_FALSE(back.HasMedia.Value);
+  // Read flags handed back still leave the counters alone.
+  shape.SetMediaCount(2);
+  ASSERT_TRUE(CopyToDomain(back, shape));
+  EXPECT_EQ(2, shape.GetMediaCount());
+  EXPECT_EQ(3, shape.GetPicturesCount());
   EXPECT_EQ(Assigned, back.Components.Value.at(0).ID.GetState());
 }
 
@@ -103,6 +110,9 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   CopyFromDomain(coordinate, back);
   EXPECT_EQ(10u, back.C.Value.size());
   EXPECT_EQ(Empty, back.CoordSysID.GetState());
+  // The row has no type column: the record keeps the type it was made with.
+  EXPECT_EQ(Assigned, back.OType.GetState());
+  EXPECT_EQ(_DB_Specs_::e_Coordinate, back.OType.Value);
 }
 
 }  // namespace
