@@ -75,10 +75,8 @@ CycleSlipsOfSnrScreen::CycleSlipsOfSnrScreen(const ScreenCreateArgs& args)
 
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneEighth());
-  builder->AddCommandButton(ScreenBases::Text(L"Start", kContext), Handler([this] {
-                              GetModel().Start();
-                              RefreshTick();
-                            }));
+  // The counts start again; the table shows them from the next tick on.
+  builder->AddCommandButton(ScreenBases::Text(L"Start", kContext), Handler([this] { GetModel().Start(); }));
   builder->PopColumnWidth();
   builder->PushColumnWidth(2.6f * layout.GetButtonWidthOneEighth());
   builder->AddValueButtonWithTemplate(ScreenBases::Text(L"Reset Period", kContext), kResetPeriodSetting, 0,

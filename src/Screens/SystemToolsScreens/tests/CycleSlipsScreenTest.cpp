@@ -190,6 +190,20 @@ TEST_F(CycleSlipsScreenTest, AScreenshotChainShowsAndShootsEachSelectedPlotInTur
   EXPECT_EQ(Current()->GetScreenId(), kHome) << "the chain ends on its final screen";
 }
 
+TEST_F(CycleSlipsScreenTest, StartCountsAgainAndTheNextTickShowsIt) {
+  Open(CycleSlipsOfSnrScreen::kScreenId);
+  Screen()->SelectMode(0);
+  Screen()->GetModel().Start();
+  Feed(3);
+  Screen()->RefreshTick();
+  ASSERT_EQ(Cell(2, 2), L"3");
+  Press("Start");
+  EXPECT_EQ(Screen()->GetModel().GetEpochCount(), 0);
+  EXPECT_EQ(Cell(2, 2), L"3") << "the table keeps what it showed until the next tick";
+  Screen()->RefreshTick();
+  EXPECT_EQ(Cell(2, 2), L"0");
+}
+
 TEST_F(CycleSlipsScreenTest, NeverOrATextThatIsNoNumberStartsNoCycle) {
   Open(CycleSlipsOfSnrScreen::kScreenId);
   Screen()->GetModel().Start();
