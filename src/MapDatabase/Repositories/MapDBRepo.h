@@ -92,7 +92,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool ReadParamValue(const std::string& name, std::string* value);
   // The set's highest member number; -1 for a set without members.
   std::int64_t ReadMaxObjNum(const boost::uuids::uuid& setId);
-  ShapePtr ReadShape(const boost::uuids::uuid& id, bool withLists = true);
+  // The GeometryObjects row with its lists empty; `withLists` also reads its coordinates,
+  // components and code attributes.
+  ShapePtr ReadShape(const boost::uuids::uuid& id, bool withLists = false);
   boost::optional<boost::uuids::uuid> ReadShapeLayer(const boost::uuids::uuid& shapeId);
   // Order code 1 by name, 2 by creation time, otherwise as stored.
   Shapes ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType, int order);

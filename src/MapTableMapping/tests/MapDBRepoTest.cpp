@@ -99,7 +99,11 @@ class SharedMap : public ::testing::Test {
 
 TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   MapDBRepo repo(Folder());
-  auto line = repo.ReadShape(lineId.ToUuid());
+  auto row = repo.ReadShape(lineId.ToUuid());
+  ASSERT_TRUE(row);
+  EXPECT_EQ("L", row->GetName());
+  EXPECT_TRUE(row->Coordinates.empty() && row->Components.empty() && row->CodeAttributes.empty());
+  auto line = repo.ReadShape(lineId.ToUuid(), true);
   ASSERT_TRUE(line);
   EXPECT_EQ("L", line->GetName());
   ASSERT_EQ(2u, line->Components.size());
@@ -107,7 +111,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   EXPECT_EQ(points[1].ToUuid(), line->Components[1]->GetObjID());
   EXPECT_EQ(1, repo.ReadMaxObjNum(lineId.ToUuid()));
 
-  auto point = repo.ReadShape(points[0].ToUuid());
+  auto point = repo.ReadShape(points[0].ToUuid(), true);
   ASSERT_TRUE(point);
   EXPECT_EQ(1, point->GetPicturesCount());
   ASSERT_EQ(1u, point->Coordinates.size());
@@ -174,7 +178,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     // Stored as UTF-8, read back unchanged.
     const std::string owner = "FROM GeomObjectInfo WHERE ObjID = " + MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(point.GetID()));
     EXPECT_EQ("48c3b6686500", Look().Text("SELECT lower(hex(Name)) || '00' " + owner));
-    auto reread = repo.ReadShape(point.GetID());
+    auto reread = repo.ReadShape(point.GetID(), true);
     ASSERT_TRUE(reread);
     ASSERT_EQ(1u, reread->CodeAttributes.size());
     EXPECT_EQ(attribute->GetName(), reread->CodeAttributes[0]->GetName());
@@ -282,13 +286,13 @@ TEST_F(SharedMap, AFailingPartLeavesNothingHalfWritten) {
 
 TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
   MapDBRepo repo(Folder());
-  auto line = repo.ReadShape(lineId.ToUuid());
+  auto line = repo.ReadShape(lineId.ToUuid(), true);
   ASSERT_TRUE(line);
   std::reverse(line->Components.begin(), line->Components.end());
   for (std::size_t i = 0; i < line->Components.size(); ++i) line->Components[i]->SetObjNum(static_cast<std::int64_t>(i));
   line->SetName("L2");
   ASSERT_TRUE(repo.ChangeShape(*line, false, true, false));
-  auto again = repo.ReadShape(lineId.ToUuid());
+  auto again = repo.ReadShape(lineId.ToUuid(), true);
   EXPECT_EQ("L2", again->GetName());
   ASSERT_EQ(2u, again->Components.size());
   EXPECT_EQ(points[1].ToUuid(), again->Components[0]->GetObjID());
@@ -415,7 +419,7 @@ TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
   MapDBRepo repo(Folder());
   EXPECT_FALSE(repo.GetConnection());
   EXPECT_EQ(MapsDb::Result::VersionNewer, repo.LastOpenResult());
-  EXPECT_FALSE(repo.ReadShape(points[0].ToUuid()));
+  EXPECT_FALSE(repo.ReadShape(points[0].ToUuid(), true));
   Shape shape;
   EXPECT_FALSE(repo.AddShape(shape));
   MapDomainModel::ShapesFilterCriteria criteria;
