@@ -188,7 +188,10 @@ CKP4GnssConnectionScreen::CKP4GnssConnectionScreen(const ScreenCreateArgs& args)
                              Value(L"IP Address", "Stng/Connection/GnssBoard/Internal/TCP/IP"),
                              Value(L"Port", "Stng/Connection/GnssBoard/Internal/TCP/Port", EntryKind::Port),
                              Secret(L"Password", "Stng/Connection/GnssBoard/Internal/TCP/Password"),
-                             Value(L"Port Index", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/PortIndex"),
+                             Value(L"Port for commands:", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/PortIndex"),
+                             Value(L"Port for raw data:", "Stng/Connection/GnssBoard/Internal/Serial/RawDataPort/PortIndex"),
+                             Value(L"Port for corrections:", "Stng/Connection/GnssBoard/Internal/Serial/CorrectionsPort/PortIndex"),
+                             Value(L"Port Name", "Stng/Connection/GnssBoard/Internal/Serial/CorrectionsPort/KordaName"),
                              Value(L"Baud Rate", "Stng/Connection/GnssBoard/Internal/Serial/CommandPort/Baudrate"),
                              Value(L"Init String", "Stng/Gnss/InitString")}) {}
 

@@ -38,7 +38,9 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
        "Stng/Communication/GSM_GPRS/SimCard1/PIN"},
       {CKP4BluetoothScreen::kScreenId, {"Device Name", "Device Address", "Secure Connection", "Visible", "Search", "Pair"}, "PIN",
        "Stng/Connection/Bluetooth/Profile/PIN"},
-      {CKP4GnssConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port Index", "Baud Rate", "Init String"}, "Password",
+      {CKP4GnssConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port for commands:", "Port for raw data:",
+                                             "Port for corrections:", "Port Name", "Baud Rate", "Init String"},
+       "Password",
        "Stng/Connection/GnssBoard/Internal/TCP/Password"},
       {CKP4InternetConnectionScreen::kScreenId, {"IP Address", "Port", "Login"}, "Password",
        "Stng/Connection/GnssBoard/Remote/TCP/Password"},
@@ -75,6 +77,11 @@ TEST_F(DeviceSettingsScreensTest, TypedValuesAreStoredAndABadPortIsRefused) {
   EXPECT_EQ(Enter(L"dm,/msg/nmea/GGA:1"), L"");
   EXPECT_EQ(CurrentId(), CKP4GnssConnectionScreen::kScreenId);
   EXPECT_EQ(Value("Stng/Gnss/InitString"), L"dm,/msg/nmea/GGA:1");
+  // The corrections port's name in the board's own terms is chosen from its four ports.
+  TapOn("Port Name");
+  ASSERT_EQ(CurrentId(), 29);
+  TapOn("/dev/ser/c");
+  EXPECT_EQ(Value("Stng/Connection/GnssBoard/Internal/Serial/CorrectionsPort/KordaName"), L"/dev/ser/c");
 
   Open(CKP4InternetConnectionScreen::kScreenId);
   const std::wstring before = Value("Stng/Connection/GnssBoard/Remote/TCP/Port");
