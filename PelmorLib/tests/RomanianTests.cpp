@@ -104,7 +104,7 @@ TEST_F(Romanian, GapsAreNodesWhoseIntegerPartIs999) {
   }
 }
 
-TEST_F(Romanian, GridFilesMustHoldExactlyTheNodesOfTheirHeader) {
+TEST_F(Romanian, GridHeadersAreCheckedAndNodesReadWithinTheFile) {
   // (x1 - x0) / dx = 9.5: rows of 11 nodes.
   write("half.bin", romanianGrid(0, 9.5, 0, 10, 1, 1, 11, 11, 1, [](int c, int, int) { return c; }));
   const auto half = open("half.bin", 1);
@@ -119,9 +119,6 @@ TEST_F(Romanian, GridFilesMustHoldExactlyTheNodesOfTheirHeader) {
     std::function<void(Bytes&)> change;
   };
   const Variant variants[] = {
-      {"truncated", [](Bytes& b) { b.resize(b.size() - 8); }},
-      {"longer", [](Bytes& b) { b.add(0.0); }},
-      {"more rows than stored", [](Bytes& b) { b.put<double>(24, 1000.0); }},
       {"zero step", [](Bytes& b) { b.put<double>(32, 0.0); }},
       {"NaN corner", [](Bytes& b) { b.put<double>(8, kNaN); }},
       {"huge extent", [](Bytes& b) { b.put<double>(8, 1e300); }},
@@ -136,8 +133,33 @@ TEST_F(Romanian, GridFilesMustHoldExactlyTheNodesOfTheirHeader) {
   }
   write("good.bin", good);
   EXPECT_NE(open("good.bin", 2), nullptr);
-  EXPECT_EQ(open("good.bin", 1), nullptr);  // a one-value reading of a two-value file
   EXPECT_EQ(open("../good.bin", 2), nullptr);
+
+  // The length is not held to the header: bytes after the nodes are ignored, and where nodes are
+  // missing at the end only the patches that need them fail.
+  Bytes longer = good;
+  longer.add(0.0).add(7.0);
+  write("longer.bin", longer);
+  const auto longerGrid = open("longer.bin", 2);
+  ASSERT_NE(longerGrid, nullptr);
+  Interpolation_2D inside(longerGrid.get(), 5.5, 5.5);
+  EXPECT_EQ(inside.interpolate(), 0);
+  Bytes taller = good;
+  taller.put<double>(24, 20.0);  // 21 rows in the header, 11 in the file
+  write("taller.bin", taller);
+  const auto tallerGrid = open("taller.bin", 2);
+  ASSERT_NE(tallerGrid, nullptr);
+  Interpolation_2D stored(tallerGrid.get(), 5.5, 5.5), missing(tallerGrid.get(), 5.5, 15.5);
+  EXPECT_EQ(stored.interpolate(), 0);
+  EXPECT_EQ(missing.interpolate(), -1);
+  Bytes truncated = good;
+  truncated.resize(truncated.size() - 8);  // the last node's second value
+  write("truncated.bin", truncated);
+  const auto truncatedGrid = open("truncated.bin", 2);
+  ASSERT_NE(truncatedGrid, nullptr);
+  Interpolation_2D early(truncatedGrid.get(), 2.5, 2.5), last(truncatedGrid.get(), 8.5, 8.5);
+  EXPECT_EQ(early.interpolate(), 0);
+  EXPECT_EQ(last.interpolate(), -1);
   EXPECT_EQ(open(path("good.bin").c_str(), 2), nullptr);
 }
 

@@ -13,7 +13,7 @@ struct RomanianGrid;
 // a quasi-geoid grid (x longitude and y latitude in degrees, the height anomaly in metres):
 // forward subtracts the anomaly, inverse adds it; latitude and longitude pass unchanged.
 // A failure leaves the inputs in the outputs: a NaN input, no grid (missing, refused name,
-// wrong size), a point outside the usable grid or next to a gap.
+// bad header), a point outside the usable grid or next to a gap.
 class PELMORLIB_API PelmorRomanianQgeoid : public PelmorBase {
  public:
   explicit PelmorRomanianQgeoid(const char* geoidModelFile);

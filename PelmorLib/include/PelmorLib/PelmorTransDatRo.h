@@ -16,7 +16,7 @@ struct RomanianGrid;
 // interpolated from a grid file. The inverse reads the grid at the Stereo 70 point, removes the
 // correction, applies its own Helmert set and inverts the projection. The height passes.
 //
-// Every failure gives NaN in all three outputs: no grid (missing, refused name, wrong size),
+// Every failure gives NaN in all three outputs: no grid (missing, refused name, bad header),
 // a flattening of 0, a NaN latitude, longitude, northing or easting, a point outside the usable
 // grid or next to a gap, a result that is not a number. The inverse takes its latitude after
 // at most 50 steps, settled or not.

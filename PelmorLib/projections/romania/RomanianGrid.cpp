@@ -53,10 +53,9 @@ std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, in
   if (grid->columns < 4 || grid->rows < 4 || grid->columns > Grids::kMaximumNodes ||
       grid->rows > Grids::kMaximumNodes)
     return nullptr;
+  // The file's length is not held to the header: a node beyond the end fails the patch that
+  // needs it (value() checks every read against the file), the rest of the grid is used.
   grid->valuesPerNode = valuesPerNode;
-  const std::uint64_t nodes =
-      static_cast<std::uint64_t>(grid->columns) * static_cast<std::uint64_t>(grid->rows);
-  if (kHeaderSize + nodes * 8 * static_cast<std::uint64_t>(valuesPerNode) != reader.size()) return nullptr;
   grid->file = file;
   return grid;
 }

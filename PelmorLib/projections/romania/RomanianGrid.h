@@ -23,8 +23,9 @@ struct RomanianGrid {
 };
 
 // Opens the grid named by a script in the data folder. Null when the name would leave the
-// folder, the file cannot be mapped, a header value is not finite, a step is not positive, or
-// the file is not exactly the 48 header bytes and the nodes its header describes.
+// folder, the file cannot be mapped or is shorter than its header, a header value is not finite,
+// a step is not positive, or a side has fewer than 4 nodes. The file's length is not held to the
+// header: nodes are read in place, each checked against the end of the file.
 std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, int valuesPerNode);
 
 // The bicubic patch over the 4 x 4 nodes around a point, one value per node.
