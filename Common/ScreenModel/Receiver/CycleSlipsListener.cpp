@@ -50,8 +50,6 @@ void CycleSlipsListener::OnEpoch(const boost::intrusive_ptr<WQRM::IEpoch>& epoch
   const double seconds = timed ? Util::SystemTimeToMjd(*time) * 86400.0 : 0.0;
 
   ScopedLock guard(*this);
-  if (started_ && resetPeriod_ > 0 && epochCount_ > 0 && epochCount_ * IntervalLocked() >= resetPeriod_)
-    ClearLocked();
   if (started_) {
     ++epochCount_;
     if (timed) {
@@ -117,11 +115,6 @@ void CycleSlipsListener::ClearLocked() {
   snrSum_ = 0;
   snrCount_ = 0;
   for (int edge : binEdges_) bins_[static_cast<double>(edge)].snrBin = edge;
-}
-
-void CycleSlipsListener::SetResetPeriod(double seconds) {
-  ScopedLock guard(*this);
-  resetPeriod_ = seconds;
 }
 
 void CycleSlipsListener::AddSnrBin(int edge) {

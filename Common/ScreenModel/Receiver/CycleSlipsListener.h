@@ -42,9 +42,6 @@ class CycleSlipsListener : public WQRM::IEpochListener, public Util::TSynch<Cycl
   // Empties counters, remembered lock counters and bins, then rebuilds the configured bins.
   void Reset();
   void AddSnrBin(int edge);
-  // Statistics that cover this many seconds (the elapsed time below) are emptied by the next
-  // epoch, which then starts the new period; 0 or less never empties them.
-  void SetResetPeriod(double seconds);
   void SetSnrGetter(SnrGetter getter);
   void SetLockCounterGetter(LockCounterGetter getter);
   // The bins in ascending edge order, replacing the caller's contents.
@@ -78,7 +75,6 @@ class CycleSlipsListener : public WQRM::IEpochListener, public Util::TSynch<Cycl
   std::set<int> binEdges_;
   double IntervalLocked() const;
 
-  double resetPeriod_ = 0;  // seconds
   int epochCount_ = 0;
   int timedEpochs_ = 0;
   double firstTime_ = 0;  // seconds

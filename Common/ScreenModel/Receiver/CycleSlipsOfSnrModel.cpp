@@ -1,6 +1,5 @@
 #include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
 
-#include "Core/Settings/SettingAccessors.h"
 #include "ScreenModel/Receiver/ReceiverLink.h"
 #include "ScreenModel/Receiver/SatelliteLists.h"
 
@@ -8,7 +7,6 @@ namespace SCREEN_MODEL {
 
 namespace {
 constexpr int kModes = 6;
-constexpr const char* kResetPeriodId = "Stng/Gnss/CycleSlip/ResetPeriod";
 bool InRange(int mode) { return mode >= 0 && mode < kModes; }
 }  // namespace
 
@@ -102,12 +100,8 @@ void CycleSlipsOfSnrModel::ResetStatistics() {
 }
 
 void CycleSlipsOfSnrModel::StartListeners() {
-  const double resetPeriod = Settings::GetValue<int>(kResetPeriodId);
   ScopedLock guard(*this);
-  for (auto& entry : listeners_) {
-    entry.second->SetResetPeriod(resetPeriod);
-    entry.second->Start();
-  }
+  for (auto& entry : listeners_) entry.second->Start();
 }
 
 void CycleSlipsOfSnrModel::Start() {

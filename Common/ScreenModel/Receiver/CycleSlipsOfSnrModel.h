@@ -44,8 +44,7 @@ class CycleSlipsOfSnrModel : public BaseScreenModel, public Util::TSynch<CycleSl
   double GetElapsedSeconds() const;
   double GetAverageSnr() const;
   void ResetStatistics();
-  // Starts the epoch counts with the reset period of "Stng/Gnss/CycleSlip/ResetPeriod" (seconds,
-  // "0" never), asks the receiver for "SC" and "S2", then clears the statistics.
+  // Starts the epoch counts, asks the receiver for "SC" and "S2", then clears the statistics.
   void Start();
   CycleSlipsListener* GetCurrentListener() const;
 

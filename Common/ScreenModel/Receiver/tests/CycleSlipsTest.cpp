@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "ReceiverModelFixtures.h"
-#include "ScreenModel/Core/tests/ModelSettingsFixture.h"
 #include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
 #include "ScreenModel/Receiver/SatellitesCycleSlipModel.h"
 
@@ -274,41 +273,6 @@ TEST_F(CycleSlipsModelTest, EpochsFromAnotherThreadWhileTheScreenReadsAndTheMode
   stop = true;
   epochs.join();
   EXPECT_EQ(link_->ListenerCount(), 0u);
-}
-
-// The statistics restart once they cover the reset period: the epoch after the period empties
-// them and is the first of the new one. 0 keeps them for good.
-TEST(CycleSlipsListenerTest, StatisticsRestartAfterTheResetPeriod) {
-  for (const double period : {3.0, 0.0}) {
-    SCOPED_TRACE(period);
-    auto listener = L1Listener();
-    listener->SetResetPeriod(period);
-    listener->Start();
-    std::vector<int> counts;
-    for (std::uint16_t counter : {9, 8, 7, 6, 5}) {  // a slip in every epoch after the first
-      listener->OnEpoch(MakeEpoch({{1, 7, 46, counter}}));
-      counts.push_back(listener->GetEpochCount());
-    }
-    const int slips = ByEdge(*listener)[45].slips;
-    if (period > 0) {
-      EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 1, 2}));
-      EXPECT_EQ(slips, 1) << "the slip into the new period's first epoch is not counted";
-    } else {
-      EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5}));
-      EXPECT_EQ(slips, 4);
-    }
-  }
-}
-
-class CycleSlipsSettingsTest : public ScreenModelTest::ModelSettingsTest {};
-
-TEST_F(CycleSlipsSettingsTest, TheModelStartsWithTheResetPeriodOfTheSetting) {
-  Write("Stng/Gnss/CycleSlip/ResetPeriod", L"2");
-  auto link = std::make_shared<RecordingLink>();
-  SCREEN_MODEL::CycleSlipsOfSnrModel model(link);
-  model.Start();
-  for (int i = 0; i < 3; ++i) link->Deliver(MakeEpoch({{1, 9, 42}}));
-  EXPECT_EQ(model.GetEpochCount(), 1);
 }
 
 TEST(SatellitesCycleSlipModelTest, TheLastEpochOnlyWhileTheCommandPortIsConnected) {
