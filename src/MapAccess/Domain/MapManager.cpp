@@ -126,10 +126,7 @@ bool MapManager::AddMapStyle(MapStructure::Layer& layer) { return repository_->A
 
 bool MapManager::GetLayerOfShape(const boost::uuids::uuid& shapeId, boost::uuids::uuid* out) {
   if (out == nullptr) return false;
-  const boost::optional<boost::uuids::uuid> layer = repository_->ReadShapeLayer(shapeId);
-  if (!layer) return false;
-  *out = *layer;
-  return true;
+  return repository_->ReadShapeLayerId(shapeId, out);
 }
 
 bool MapManager::DeleteContentsOfLayer(const boost::uuids::uuid& layerId, const ReceiverFiles& receiverFiles,

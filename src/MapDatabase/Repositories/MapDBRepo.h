@@ -95,7 +95,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // The GeometryObjects row with its lists empty; `withLists` also reads its coordinates,
   // components and code attributes.
   ShapePtr ReadShape(const boost::uuids::uuid& id, bool withLists = false);
-  boost::optional<boost::uuids::uuid> ReadShapeLayer(const boost::uuids::uuid& shapeId);
+  // The layer of the shape into `layer`; false, `layer` untouched, when no shape has the ID.
+  bool ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids::uuid* layer);
   // Order code 1 by name, 2 by creation time, otherwise as stored.
   Shapes ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType, int order);
   boost::shared_ptr<MapStructure::Coordinate> ReadCoordinate(const boost::uuids::uuid& id);

@@ -90,10 +90,12 @@ MapDBRepo::ShapePtr MapDBRepo::ReadShape(const boost::uuids::uuid& id, bool with
   return shape;
 }
 
-boost::optional<boost::uuids::uuid> MapDBRepo::ReadShapeLayer(const boost::uuids::uuid& shapeId) {
+bool MapDBRepo::ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids::uuid* layer) {
+  if (layer == nullptr) return false;
   ShapePtr shape = ReadShape(shapeId, false);
-  if (!shape) return boost::none;
-  return shape->GetLayer();
+  if (!shape) return false;
+  *layer = shape->GetLayer();
+  return true;
 }
 
 MapDBRepo::Shapes MapDBRepo::ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType,

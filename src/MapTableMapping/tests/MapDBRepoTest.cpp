@@ -119,7 +119,13 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   ASSERT_EQ(1u, point->CodeAttributes.size());
   EXPECT_EQ("12", point->CodeAttributes[0]->GetValue());
   EXPECT_EQ(std::vector<boost::uuids::uuid>{lineId.ToUuid()}, repo.ReadShapeParents(points[0].ToUuid()));
-  EXPECT_EQ(layerId.ToUuid(), *repo.ReadShapeLayer(points[0].ToUuid()));
+  boost::uuids::uuid layer{};
+  ASSERT_TRUE(repo.ReadShapeLayerId(points[0].ToUuid(), &layer));
+  EXPECT_EQ(layerId.ToUuid(), layer);
+  const boost::uuids::uuid kept = RandomId();
+  layer = kept;
+  EXPECT_FALSE(repo.ReadShapeLayerId(RandomId(), &layer));
+  EXPECT_EQ(kept, layer);
   EXPECT_FALSE(repo.IsShapeNameFree("P0"));
   EXPECT_TRUE(repo.IsShapeNameFree("P9"));
 
