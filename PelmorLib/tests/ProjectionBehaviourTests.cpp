@@ -230,9 +230,11 @@ TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
 
   // Beyond 90 degrees of cone angle from the central meridian a quotient's arctangent would fold.
   const PelmorLambertConicConformalWestOrientated west(60 * kDeg, 0.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
-  ASSERT_TRUE(west.forward(40 * kDeg, 150 * kDeg, 0, n, e, h));
-  ASSERT_TRUE(west.inverse(n, e, 0, lat, lon, h));
-  EXPECT_NEAR(lon, 150 * kDeg, 1e-12);
+  for (double lon0 : {150.0, -150.0}) {  // behind the apex on either side of the central meridian
+    ASSERT_TRUE(west.forward(40 * kDeg, lon0 * kDeg, 0, n, e, h));
+    ASSERT_TRUE(west.inverse(n, e, 0, lat, lon, h));
+    EXPECT_NEAR(lon, lon0 * kDeg, 1e-12) << lon0;
+  }
   ASSERT_TRUE(west.forward(40 * kDeg, 10 * kDeg, 0, n, e, h));
   EXPECT_LT(e, 0.0);  // east of the meridian the westing falls
 
