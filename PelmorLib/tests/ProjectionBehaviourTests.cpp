@@ -216,6 +216,9 @@ TEST(Projections, ScriptElementsBuildTheirClasses) {
 
 // ---- Lambert conic conformal ----
 
+// The longitude of a quarter turn of cone angle on the cone touching the parallel phi0.
+static double quarterTurnLongitude(double phi0) { return PelmorTest::kPi / 2 / std::sin(phi0); }
+
 TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
   const PelmorLambertConicConformal1sp one(18 * kDeg, -77 * kDeg, 1.0, 250000.0, 150000.0, WGS.a, WGS.f, 0.0);
   double n, e, h, lat, lon;
@@ -227,6 +230,17 @@ TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
   // The other pole lies at infinity on the cone: a failure, not a huge finite grid point.
   EXPECT_FALSE(one.forward(-PelmorTest::kPi / 2, 1.0, 0, n, e, h));
   EXPECT_TRUE(std::isnan(n) && std::isnan(e));
+  // A grid point level with the apex lies a quarter turn of cone angle from the central meridian.
+  {
+    const PelmorLambertConicConformal1sp steep(60 * kDeg, 0.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
+    double apexN, apexE, nBack, eBack;
+    ASSERT_TRUE(steep.forward(PelmorTest::kPi / 2, 0.0, 0, apexN, apexE, h));
+    ASSERT_TRUE(steep.inverse(apexN, 1e6, 0, lat, lon, h));
+    EXPECT_NEAR(lon, quarterTurnLongitude(60 * kDeg), 1e-12);
+    ASSERT_TRUE(steep.forward(lat, lon, 0, nBack, eBack, h));
+    EXPECT_NEAR(nBack, apexN, 1e-6);
+    EXPECT_NEAR(eBack, 1e6, 1e-6);
+  }
 
   // Beyond 90 degrees of cone angle from the central meridian a quotient's arctangent would fold.
   const PelmorLambertConicConformalWestOrientated west(60 * kDeg, 0.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
