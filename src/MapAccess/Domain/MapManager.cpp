@@ -152,7 +152,9 @@ bool MapManager::ReadCoordSys(const boost::uuids::uuid& id, MapStructure::Coordi
 }
 
 bool MapManager::AddCoordSys(MapStructure::CoordinateSystem& system) {
-  if (!map_ || !repository_->SetMapCoordSystem(system)) return false;
+  if (!map_) return false;
+  MapStructure::Map changed(*map_);
+  if (!repository_->AddCoordinateSystemToMap(changed, system)) return false;
   // The held row follows the file.
   return Open();
 }

@@ -317,12 +317,11 @@ bool MapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::strin
   return db && CoordSystemOperations::DeleteByKey(*db, {sys, zone, vsys, vzone});
 }
 
-bool MapDBRepo::SetMapCoordSystem(MapStructure::CoordinateSystem& system) {
+bool MapDBRepo::AddCoordinateSystemToMap(MapStructure::Map& map, MapStructure::CoordinateSystem& system) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   uorm::common::TransactionScope scope(*this);
-  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return scope.Begun() && map && db && CoordSystemOperations::AddToMap(*db, system, *map) && scope.Commit();
+  return scope.Begun() && db && CoordSystemOperations::AddToMap(*db, system, map) && scope.Commit();
 }
 
 bool MapDBRepo::ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Resource>>& resources) {

@@ -140,7 +140,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool SaveCoordinateSystem(MapStructure::CoordinateSystem& system);
   bool DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
                                const std::string& vzone);
-  bool SetMapCoordSystem(MapStructure::CoordinateSystem& system);
+  // Inserts the system, then gives `map` its ID as CoordSysID and writes the map's row back, in
+  // one transaction (a refused row write leaves no system row behind, so the add can be retried).
+  // False, the map untouched, when the system cannot be inserted.
+  bool AddCoordinateSystemToMap(MapStructure::Map& map, MapStructure::CoordinateSystem& system);
 
   // --- map row and parameters ---
   // A nil ID gets a new one; CTime and ATime are now.

@@ -305,6 +305,29 @@ TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
   EXPECT_TRUE(Look().Consistent());
 }
 
+// A system is added to the map only when its row goes in; a refused one leaves the map as it was.
+TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
+  MapDBRepo repo(Folder(), [] { return 61000.5; });
+  auto map = repo.ReadMapRow();
+  ASSERT_TRUE(map);
+  const boost::uuids::uuid before = map->GetCoordSysID();
+  CoordinateSystem repeated;
+  ASSERT_TRUE(repo.ReadCoordinateSystem(MapsDb::Wgs84GeodeticId().ToUuid(), &repeated));
+  repeated.SetID(RandomId());
+  EXPECT_FALSE(repo.AddCoordinateSystemToMap(*map, repeated));
+  EXPECT_EQ(before, map->GetCoordSysID());
+  EXPECT_EQ(before, repo.ReadMapRow()->GetCoordSysID());
+
+  CoordinateSystem fresh;
+  fresh.SetID(RandomId());
+  fresh.SetName("Local");
+  fresh.SetDefinition("CSL_LOCAL", "", "", "", "", 1);
+  ASSERT_TRUE(repo.AddCoordinateSystemToMap(*map, fresh));
+  EXPECT_EQ(fresh.GetID(), map->GetCoordSysID());
+  EXPECT_EQ(fresh.GetID(), repo.ReadMapRow()->GetCoordSysID());
+  EXPECT_TRUE(Look().Consistent());
+}
+
 TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   MapDBRepo repo(Folder());
   Parameter other;
