@@ -239,8 +239,8 @@ TEST_F(Romanian, TransDatRoFailuresGiveNaN) {
   expectNaN(transDatRo("../zero.bin")->forward(46 * kDeg, 25 * kDeg, 1, y1, y2, y3), y1, y2, y3,
             "outside folder");
 
-  // The projection reports a latitude that does not settle; the transformation refuses a result
-  // that is not a number (a flattening below 0 is no ellipsoid: its eccentricity is not a number).
+  // A Stereo 70 latitude that does not settle is a failure, not a result.
+  // (A flattening below 0 is no ellipsoid: its eccentricity is not a number.)
   Stereo_NE_FiLa settles(kKrassowskyA, 1 / kKrassowskyF);
   EXPECT_EQ(settles.compute(450000, 520000), 0);
   Stereo_NE_FiLa diverging(kKrassowskyA, -10);

@@ -18,8 +18,7 @@ struct RomanianGrid;
 //
 // Every failure gives NaN in all three outputs: no grid (missing, refused name, bad header),
 // a flattening of 0, a NaN latitude, longitude, northing or easting, a point outside the usable
-// grid or next to a gap, a result that is not a number. The inverse takes its latitude after
-// at most 50 steps, settled or not.
+// grid or next to a gap, an inverse latitude that does not settle in 50 steps.
 class PELMORLIB_API PelmorTransDatRo : public PelmorBase {
  public:
   PelmorTransDatRo(double northingOffset, double eastingOffset, double rotation, double scaleDifference,

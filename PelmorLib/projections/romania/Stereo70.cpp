@@ -117,9 +117,8 @@ int Stereo70or30ETRS89::compute(double easting, double northing) {
   Helmert2D helmert(eastingOffset_, northingOffset_, ppm_, rotation_);
   helmert.compute(easting - correction.first(), northing - correction.second());
   Stereo_NE_FiLa projection(a_, inverseFlattening_);
-  // The latitude after the step cap is the answer as well; a result that is not a number is
-  // refused by the transformation.
-  projection.compute(helmert.result2(), helmert.result1());
+  // A latitude that has not settled is a failure, not a result.
+  if (projection.compute(helmert.result2(), helmert.result1()) != 0) return -1;
   latitude_ = projection.latitude() * kDegrees;
   longitude_ = projection.longitude() * kDegrees;
   return 0;
