@@ -79,7 +79,8 @@ struct Options {
   std::string power;
   std::set<std::string> kinds;
   std::vector<std::string> answers;
-  std::string retry = "1";
+  // The "RetryDownload" setting's text: N allows N - 1 download passes, so "2" is one.
+  std::string retry = "2";
 };
 
 bool ParseOptions(const Arguments& args, Options& options, std::ostream& err) {
