@@ -158,6 +158,15 @@ void ResetHelpDeskCallCounts() {
   for (const int id : {kRequestsParameter, kFailedRequestsParameter}) devices->GetSystemState().SetParameter(id, 0);
 }
 
+// The usage counters count the program's own run time; the usage screen shows them in hours. Set
+// back before every screen, so that it reads the same whichever screens came before it.
+void ResetUsageCounters() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  WQKP4Device* device = devices ? devices->GetDevice() : nullptr;
+  if (!device) return;
+  for (int index = 0; index < UsageCounters::kCount; ++index) device->GetUsageCounters().ResetUsage(index);
+}
+
 // Whether the antenna controller has read which antenna is plugged in. It does so on its own
 // tick, after the receiver's start, and then runs the antenna height's mapper again for that
 // antenna's phase centre: until then a height or a stake-out figure may read the other antenna's.
@@ -291,6 +300,7 @@ class ShootStep : public CGUICommand {
         continue;
       }
       ResetHelpDeskCallCounts();
+      ResetUsageCounters();
       if (ShootStates::Arrange arrange = ShootStates::ArrangeFor(target.screenId)) {
         try {
           arrange();
