@@ -50,6 +50,9 @@ void InstrumentWorkerThread::Start(const char* name, std::shared_ptr<NotifyingRu
   body_ = std::move(body);
   thread_ = std::move(thread);
   thread_->Start();
+  // Running once the start returns: a second start right after it (a double tap) must find this
+  // run, not a thread the scheduler has not reached yet, and leave it alone.
+  thread_->WaitForStart(-1);
 }
 
 void InstrumentWorkerThread::RequestStop() {
