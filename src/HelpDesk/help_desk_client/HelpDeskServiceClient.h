@@ -139,7 +139,8 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   int CountNewMessagesDB();
   // Runs the current strategy again under a request code: 1 with nothing changed while the worker
   // is not idle, else 0. The strategy of a finished request is gone, so that run does nothing.
-  int Run(int code) { return Start(code); }
+  // It begins no request of its own, so a refusal leaves the busy flag to the request that runs.
+  int Run(int code) { return GetCommandHandler().IsIdle() ? Start(code) : 1; }
 
   // Not owned; outlives the client. None: nothing is counted and the internet counts as reachable.
   void SetCounters(NSHelpDeskServiceClasses::IHelpDeskCounters* counters);

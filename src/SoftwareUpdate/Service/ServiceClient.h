@@ -69,10 +69,13 @@ class ServiceClient : public ModuleEventEmitter {
     return StartStrategy(code, std::move(strategy), boost::weak_ptr<Util::StrategyPattern::ICancellable>());
   }
 
-  // Queues the current strategy again under a new code. Refused (1) with nothing changed while
-  // the worker is not idle: the busy flag belongs to the request that runs.
+  // Queues the current strategy again under a new code, for a request the caller has begun: when
+  // the worker is not idle that request is refused and the client made idle again.
   virtual int Start(int code) {
-    if (!handler_->IsIdle()) return kRefused;
+    if (!handler_->IsIdle()) {
+      EndRequest();
+      return kRefused;
+    }
     {
       std::lock_guard<std::mutex> guard(lock_);
       code_ = code;

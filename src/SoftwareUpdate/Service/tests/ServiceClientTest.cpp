@@ -76,17 +76,16 @@ TEST(ServiceClientTest, OneRequestAtATimeAndNoneAfterClosing) {
   EXPECT_EQ(client.Request([&] { ++secondRan; }), 1);
 }
 
-// Running the strategy again while a request runs is refused and leaves that request busy: a
-// second request is still refused until it ends.
-TEST(ServiceClientTest, StartingAgainWhileARequestRunsChangesNothing) {
+// A start for a request its caller began, refused because the worker is still busy: the request
+// ends there, the client is idle for the next one and the running command keeps its code.
+TEST(ServiceClientTest, AStartTheBusyWorkerRefusesEndsItsRequest) {
   TestClient client;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   ASSERT_EQ(client.Request([released] { released.wait(); }), 0);
   EXPECT_EQ(client.Start(5), 1);
-  EXPECT_TRUE(client.IsBusy());
+  EXPECT_FALSE(client.IsBusy());
   EXPECT_EQ(client.GetRequestCode(), 2);
-  EXPECT_EQ(client.Request([] {}), 1);
   release.set_value();
   client.GetCommandHandler().WaitIdle();
   EXPECT_FALSE(client.IsBusy());
