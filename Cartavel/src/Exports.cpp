@@ -1,8 +1,9 @@
-// The six functions of libCartavel.so. Nothing thrown inside reaches the host.
+// The six functions of libCartavel.so. Nothing thrown inside a conversion reaches the host.
 
 #include "Cartavel/Exports.h"
 
 #include "CoordSystems.h"
+#include "CoreFactory.h"
 #include "Library.h"
 #include "MapControlCore.h"
 #include "Utils/Formats/TextHelpers.h"
@@ -18,14 +19,10 @@ void Cartavel_Init() { Library::Init(); }
 void Cartavel_Uninit() { Library::Uninit(); }
 
 // Shapes and layers of every core use the library's singletons, so no core is made while they do
-// not exist; a core whose parts cannot be built answers null instead of throwing into the host.
+// not exist (it would reach them through null pointers).
 IMapControlCore* MapFactory_CreateMapControlCore() {
   if (!Library::IsInitialised()) return nullptr;
-  try {
-    return new MapControlCore();
-  } catch (...) {
-    return nullptr;
-  }
+  return NewCore<MapControlCore>();
 }
 
 CoordTriple MarshalUnivCoord_GetLocalCoord(const MarshalUnivCoord& coord) { return LocalTripleOrInvalid(coord); }

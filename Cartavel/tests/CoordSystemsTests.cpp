@@ -1,10 +1,12 @@
 #include "Cartavel/Exports.h"
 #include "CoordSystems.h"
+#include "CoreFactory.h"
 #include "Library.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace Cartavel;
 
@@ -120,4 +122,24 @@ TEST(Conversions, FactoryAnswersNullWhileTheLibraryIsNotInUse) {
   EXPECT_EQ(core->GetLayersDrawingManager(), static_cast<const IMapControlCore*>(core)->GetLayersDrawingManager());
   core->Release();
   Cartavel_Uninit();
+}
+
+namespace {
+struct PartThatFails {
+  PartThatFails() { throw std::runtime_error("Can't start the loader"); }
+};
+struct CoreWithoutMemory {
+  static void* operator new(std::size_t, const std::nothrow_t&) noexcept { return nullptr; }
+  static void operator delete(void*) noexcept {}
+};
+}  // namespace
+
+TEST(Conversions, OnlyAFailedAllocationMakesTheFactoryAnswerNull) {
+  EXPECT_EQ(Cartavel::NewCore<CoreWithoutMemory>(), nullptr);
+  try {
+    Cartavel::NewCore<PartThatFails>();
+    ADD_FAILURE() << "the part's failure did not reach the caller";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Can't start the loader");
+  }
 }

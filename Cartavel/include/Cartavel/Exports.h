@@ -9,7 +9,8 @@
 extern "C" {
 CARTAVEL_EXPORT void Cartavel_Init();
 CARTAVEL_EXPORT void Cartavel_Uninit();
-// Null while the library is not initialised or when the core cannot be made.
+// Null while the library is not initialised or when the core cannot be allocated; an exception
+// from building the core's parts passes to the caller.
 CARTAVEL_EXPORT Cartavel::IMapControlCore* MapFactory_CreateMapControlCore();
 CARTAVEL_EXPORT Cartavel::CoordTriple MarshalUnivCoord_GetLocalCoord(const Cartavel::MarshalUnivCoord& coord);
 CARTAVEL_EXPORT Cartavel::CoordTriple MarshalUnivCoord_GetWgsCoord(const Cartavel::MarshalUnivCoord& coord);
