@@ -1,6 +1,6 @@
 #include "Diagnostics/Helpers/CKP4MacAddressHelper.h"
 
-#include <regex>
+#include <cctype>
 
 #include <cstdio>
 #include <vector>
@@ -20,6 +20,11 @@ std::string HexText(const std::vector<unsigned char>& bytes, const char* separat
     text += pair;
   }
   return text;
+}
+
+bool IsHexPair(const std::string& text, std::size_t offset) {
+  return std::isxdigit(static_cast<unsigned char>(text[offset])) &&
+         std::isxdigit(static_cast<unsigned char>(text[offset + 1]));
 }
 
 unsigned char HexByte(const std::string& text, std::size_t offset) {
@@ -53,18 +58,26 @@ std::string CKP4MacAddressHelper::ReadMacAddress() {
 }
 
 void CKP4MacAddressHelper::WriteMacAddress(const std::string& macAddress) {
-  static const std::regex form("^([0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}$");
-  if (!std::regex_match(macAddress, form)) throw InvalidTextError;
+  // Only the six digit pairs count: the separators and anything after the 17th character are
+  // not looked at. A pair that is not two hex digits is refused rather than written as some other
+  // address that the board would take at the next restart.
+  if (macAddress.size() < 17) throw InvalidTextError;
   std::vector<unsigned char> bytes;
-  for (std::size_t offset = 0; offset < 18; offset += 3) bytes.push_back(HexByte(macAddress, offset));
+  for (std::size_t offset = 0; offset < 18; offset += 3) {
+    if (!IsHexPair(macAddress, offset)) throw InvalidTextError;
+    bytes.push_back(HexByte(macAddress, offset));
+  }
   Request(L"GPD1:", IDeviceIo::kWriteMacAddress, bytes, 0, CommunicateGPD1Error, WriteMacAddressError);
 }
 
 std::string CKP4MacAddressHelper::GenerateMacAddress(const std::string& nandId) {
-  static const std::regex form("^[0-9A-Fa-f]{32}$");
-  if (!std::regex_match(nandId, form)) throw InvalidTextError;
+  // The first 32 characters are the id; a shorter or non-hex id is refused, not read past its end.
+  if (nandId.size() < 32) throw InvalidTextError;
   std::vector<unsigned char> id;
-  for (std::size_t offset = 0; offset < 32; offset += 2) id.push_back(HexByte(nandId, offset));
+  for (std::size_t offset = 0; offset < 32; offset += 2) {
+    if (!IsHexPair(nandId, offset)) throw InvalidTextError;
+    id.push_back(HexByte(nandId, offset));
+  }
   const std::vector<unsigned char> mac = {kMacAddressPrefix[0], kMacAddressPrefix[1], kMacAddressPrefix[2],
                                           static_cast<unsigned char>(id[0] ^ id[2]),
                                           static_cast<unsigned char>(id[4] ^ id[6]),

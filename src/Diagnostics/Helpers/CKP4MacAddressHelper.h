@@ -3,9 +3,10 @@
 // address derived from a flash id so that every device gets one of its own. Every operation
 // opens and closes its device; failures are thrown as ExceptionCode values.
 //
-// Texts: the id as 32 upper-case hex digits, the address as XX:XX:XX:XX:XX:XX. Written and
-// derived addresses are checked first (value 5 for a text of the wrong form), because a
-// misread text would put an unintended address on the hardware. Derived addresses carry a
+// Texts: the id as 32 upper-case hex digits, the address as XX:XX:XX:XX:XX:XX. Only the digit
+// pairs are read (the separators and any text after them are not); a pair that is not two hex
+// digits, or a text too short to hold them all, is refused first (value 5), because a misread
+// text would put an unintended address on the hardware. Derived addresses carry a
 // locally administered prefix (02:...), since no registered identifier is owned.
 
 #include <string>

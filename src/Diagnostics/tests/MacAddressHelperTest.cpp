@@ -57,8 +57,13 @@ TEST_F(MacAddressHelperTest, WritesOnlyWellFormedAddresses) {
   io_->devices[L"GPD1:"] = std::vector<unsigned char>(6);
   CKP4MacAddressHelper::WriteMacAddress("aa:bb:cc:dd:ee:ff");
   EXPECT_EQ(io_->written, (std::vector<unsigned char>{0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}));
-  for (const char* bad : {"aa:bb:cc:dd:ee:f", "aa-bb-cc-dd-ee-ff", "zz:bb:cc:dd:ee:ff", "aa:bb:cc:dd:ee:ff:00",
-                          "aa:bb:cc:dd:ee:ff\n", ""}) {
+  // Separators and trailing characters are not examined: only the six pairs are.
+  for (const char* loose : {"11-22-33-44-55-66", "11:22:33:44:55:66:77", "11 22 33 44 55 66\n"}) {
+    io_->written.clear();
+    CKP4MacAddressHelper::WriteMacAddress(loose);
+    EXPECT_EQ(io_->written, (std::vector<unsigned char>{0x11, 0x22, 0x33, 0x44, 0x55, 0x66})) << loose;
+  }
+  for (const char* bad : {"aa:bb:cc:dd:ee:f", "zz:bb:cc:dd:ee:ff", "a:bb:cc:dd:ee:ff0", ""}) {
     const int opens = io_->opens;
     EXPECT_EQ(CodeOf([bad] { CKP4MacAddressHelper::WriteMacAddress(bad); }), CKP4MacAddressHelper::InvalidTextError)
         << bad;
@@ -70,7 +75,8 @@ TEST_F(MacAddressHelperTest, GeneratesALocallyAdministeredAddressFromTheFlashId)
   const std::string mac = CKP4MacAddressHelper::GenerateMacAddress("A1B2C3D4E5F60718293A4B5C6D7E8F90");
   EXPECT_EQ(mac, "02:59:51:62:E2:62");
   EXPECT_EQ(CKP4MacAddressHelper::GenerateMacAddress("a1b2c3d4e5f60718293a4b5c6d7e8f90"), mac);
-  for (const char* bad : {"A1B2", "A1B2C3D4E5F60718293A4B5C6D7E8F9G", "A1B2C3D4E5F60718293A4B5C6D7E8F900"}) {
+  EXPECT_EQ(CKP4MacAddressHelper::GenerateMacAddress("A1B2C3D4E5F60718293A4B5C6D7E8F90-extra"), mac);
+  for (const char* bad : {"A1B2", "A1B2C3D4E5F60718293A4B5C6D7E8F9G", "A1B2C3D4E5F60718293A4B5C6D7E8F9"}) {
     EXPECT_EQ(CodeOf([bad] { CKP4MacAddressHelper::GenerateMacAddress(bad); }),
               CKP4MacAddressHelper::InvalidTextError)
         << bad;
