@@ -46,6 +46,7 @@ void InitDisplayDefaults(SettingsSnapshot& s) {
   if (!s.defaultsPending) return;
   s = SettingsSnapshot{};
   s.defaultsPending = false;
+  s.compassOffset = {{38, 38}};
   s.colours = {{{0.1f, 0.1f, 1, 1},
                 {0.6f, 0.4f, 0.3f, 1},
                 {0, 0, 0, 1},

@@ -58,7 +58,8 @@ struct SettingsSnapshot {
   std::vector<int> gridSteps;
   int gridStepIndex = 2;
   float gridPixelFactor = 7.6f;
-  std::array<float, 2> compassOffset{{38, 38}};
+  // Set by the first InitDisplayDefaults; the corner until then.
+  std::array<float, 2> compassOffset{{0, 0}};
   float compassRadius = 30;
   bool fitMode = false, freeMove = false, orientationType = false, horVer = false;
   float measureWidth = 0.5f, markerDiameter = 0.9f, pathWidth = 0.3f, snakeLinkWidth = 0.2f, borderWidth = 0.4f,

@@ -68,9 +68,15 @@ TEST(HydroSettingsSnapshotTest, NormalisationTable) {
 
 TEST(HydroSettingsSnapshotTest, DefaultsOnceAndSimulatorCentring) {
   HydroGuidance::SettingsSnapshot s;
+  // Before the first start the view has no grid steps and its compass sits at the corner.
+  EXPECT_TRUE(s.gridSteps.empty());
+  EXPECT_FLOAT_EQ(s.compassOffset[0], 0);
+  EXPECT_FLOAT_EQ(s.compassOffset[1], 0);
   HydroGuidance::InitDisplayDefaults(s);
   ASSERT_EQ(s.gridSteps.size(), 21u);
   EXPECT_EQ(s.gridSteps.back(), 5000000);
+  EXPECT_FLOAT_EQ(s.compassOffset[0], 38);
+  EXPECT_FLOAT_EQ(s.compassOffset[1], 38);
   EXPECT_FLOAT_EQ(s.colours[HydroGuidance::kRecordedPathColour].blue, 0.9f);
   MapSettings settings;
   settings.values = {{"Stng/HydroGuidance/Behavior/WarningPointsAmbiguity", L"-4"},
