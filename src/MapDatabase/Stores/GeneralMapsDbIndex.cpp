@@ -47,6 +47,10 @@ const std::string& IndexInsertText() {
   return text;
 }
 
+// A closed store refuses the BEGIN with "not open"; without one, the delete's own statement is
+// what fails, as an SQLite failure.
+int ClosedWithoutBegin(bool useTransaction) { return useTransaction ? Result::NotOpen : Result::SqliteFailed; }
+
 }  // namespace
 
 int GeneralMapsDb::GetResourceFolder(int kind, std::wstring& out) const {
@@ -143,7 +147,7 @@ int GeneralMapsDb::DeleteObjectIndex(const Guid& objectId, const Guid& mapId) {
 int GeneralMapsDb::DeleteObjectIndexList(const std::vector<Guid>& ids, const Guid& mapId,
                                          bool useTransaction) {
   if (ids.empty()) return Result::Ok;
-  if (!IsOpen()) return Result::NotOpen;
+  if (!IsOpen()) return ClosedWithoutBegin(useTransaction);
   WriteScope scope(*this, useTransaction);
   int rc = scope.Started();
   if (rc != Result::Ok) return rc;
@@ -165,7 +169,7 @@ int GeneralMapsDb::DeleteObjectIndexList(const std::vector<Guid>& ids, const Gui
 }
 
 int GeneralMapsDb::DeleteObjectIndexOfType(int type, const Guid* mapId, bool useTransaction) {
-  if (!IsOpen()) return Result::NotOpen;
+  if (!IsOpen()) return ClosedWithoutBegin(useTransaction);
   WriteScope scope(*this, useTransaction);
   int rc = scope.Started();
   if (rc != Result::Ok) return rc;

@@ -25,6 +25,8 @@ SqlDbConfig MapConfig() {
   return config;
 }
 
+constexpr std::size_t kMaxMapFolderPath = 259;
+
 std::size_t LastSeparator(const std::wstring& path) { return path.find_last_of(L"/\\"); }
 
 const wchar_t* SubFolderOfKind(int kind) {
@@ -229,6 +231,8 @@ int MapDb::Rename(const std::wstring& newName) {
 int MapDb::CreateMapFolders(const std::wstring& resourceRoot) {
   if (resourceRoot.empty()) return Result::Ok;
   if (!IsValidMapName(name_)) return Result::BadName;
+  // The device's paths hold at most 259 units, as the store's own folder (SetFolder).
+  if (resourceRoot.size() + 1 + name_.size() > kMaxMapFolderPath) return Result::TooLong;
   const fs::path path = fs::path(Util::WideToUtf8(resourceRoot)) / Util::WideToUtf8(name_);
   std::error_code ec;
   fs::create_directories(path, ec);

@@ -74,9 +74,10 @@ int MapDb::InsertShapeRow(const MapsDbShapeRecord& shape) {
 int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int parentSetType, int position,
                     bool useTransaction) {
   if (shape.Type() == ObjectType::None) return Result::BadArgument;
-  if (!IsOpen()) return Result::NotOpen;
   if (shape.ID().IsNil()) shape.NewID();
   if (shape.CTime() == 0.0) shape.SetTimeNow();
+  // A closed store refuses the BEGIN as "not open"; without one, the row's insert is what fails.
+  if (!IsOpen()) return useTransaction ? Result::NotOpen : Result::SqliteFailed;
 
   const KnownState entry = CurrentState();
   appendTrusted_ = knownAppend_.valid && knownAppend_.state.epoch == entry.epoch &&

@@ -161,6 +161,19 @@ TEST_F(OpenMap, OwnRowFollowsTheFields) {
   again.Close();
 }
 
+// A map's folder on the storage card is a device path too: 259 units at most, nothing made beyond.
+TEST_F(OpenMap, MapFoldersOnTheCardStopAtTheDevicePathLength) {
+  const std::wstring base = temp.Wide("card") + L"/";
+  const std::size_t fill = 259 - base.size() - std::wstring(L"/Field").size();
+  ASSERT_LE(fill, 255u);
+  const std::wstring fits = base + std::wstring(fill, L'r');
+  const std::wstring tooLong = base + std::wstring(fill + 1, L's');
+  EXPECT_EQ(Result::Ok, map.CreateMapFolders(fits));
+  EXPECT_TRUE(fs::is_directory(Util::WideToUtf8(fits + L"/Field/Pictures")));
+  EXPECT_EQ(Result::TooLong, map.CreateMapFolders(tooLong));
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(tooLong)));
+}
+
 TEST_F(OpenMap, RenameMovesFolderAndResourcePaths) {
   MapsDbResourceRecord r;
   r.path = temp.Wide("Field") + L"/Pictures/a.jpg";

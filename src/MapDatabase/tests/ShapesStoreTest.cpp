@@ -121,6 +121,19 @@ TEST_F(ShapesStore, AFailingPartRollsTheWholeShapeBack) {
   EXPECT_TRUE(Consistent());
 }
 
+// A closed store: the record is filled in first, then the BEGIN ("not open") or, without a
+// transaction, the row's insert (an SQLite failure) refuses it.
+TEST_F(ShapesStore, AddToAClosedStoreFillsTheRecordInAndAnswersByItsTransactionFlag) {
+  map.Close();
+  for (const auto& [own, expected] : {std::pair{true, Result::NotOpen}, std::pair{false, Result::SqliteFailed}}) {
+    MapsDbShapeRecord shape = Point(L"Late");
+    EXPECT_EQ(expected, map.AddShape(shape, own)) << own;
+    EXPECT_FALSE(shape.ID().IsNil()) << own;
+    EXPECT_EQ(shape.ID(), shape.coordinates[0].geomObjId) << own;
+    EXPECT_GT(shape.CTime(), 0.0) << own;
+  }
+}
+
 TEST_F(ShapesStore, ReadingFlagsAndMissingRows) {
   ASSERT_EQ(Result::Ok,
             map.ExecuteSql("UPDATE GeometryObjects SET PicturesCount=3 WHERE ID=" + BlobLiteral(shapeA)));
