@@ -2,7 +2,6 @@
 
 #include "FrameState.h"
 #include "RenderConfig.h"
-#include "Utils/Text/TextConversion.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 
@@ -136,16 +135,10 @@ struct ImageCacheManager::Shared {
       std::lock_guard<std::mutex> lock(mutex);
       if (stop) return;
     }
-    ImagePtr image;
-    try {
-      const ImageCacheKey& k = request.first;
-      image = ImagePtr(storage->GetImage(k.layerId, k.level, k.x, k.y), ImageReleaser());
-    } catch (const std::exception& error) {
-      // Kept as a tile without image, so it is not asked for again and again.
-      Log(L"Tile not loaded: " + Util::Utf8ToWide(error.what()));
-    } catch (...) {
-      Log(L"Tile not loaded: unknown error");
-    }
+    // A failing load leaves the loop: the thread service reports it and the loader ends; the
+    // cache answers from what it holds and loads nothing more.
+    const ImageCacheKey& k = request.first;
+    ImagePtr image(storage->GetImage(k.layerId, k.level, k.x, k.y), ImageReleaser());
     StoreLoadedImage(request, std::move(image), loadedFor);
   }
 
@@ -222,6 +215,8 @@ bool ImageCacheManager::GetImage(const ImageCacheKey& key, float priority, Image
   image.reset();
   return false;
 }
+
+bool ImageCacheManager::IsLoaderRunning() const { return thread_->IsRunning(); }
 
 bool ImageCacheManager::IsIdle() const {
   const std::int32_t frame = GetRenderConfig().GetFrameState().GetFrameNumber();

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 using namespace Cartavel;
@@ -371,6 +372,7 @@ class LatchedStorage : public ImageStorageBase {
     int allowed = 0;
     int waiting = 0;
     int interrupts = 0;
+    bool fail = false;
     std::vector<ImageCacheKey> asked;
   };
   LatchedStorage(ImageStorageHostPtr host, std::shared_ptr<Gate> gate) : ImageStorageBase(std::move(host)), gate_(std::move(gate)) {}
@@ -385,6 +387,7 @@ class LatchedStorage : public ImageStorageBase {
     gate_->changed.wait(lock, [&] { return gate_->allowed > 0 || gate_->interrupts > 0; });
     if (gate_->allowed > 0) --gate_->allowed;
     --gate_->waiting;
+    if (gate_->fail) throw std::runtime_error("disk I/O error");
     return new CartavelTest::DecodingImage();
   }
   void Interrupt() override {
@@ -512,6 +515,24 @@ TEST_F(LatchedTest, CoresReleasedWithABusyLoaderLeaveNoLoaderBehind) {
     std::lock_guard<std::mutex> lock(held->mutex);
     EXPECT_EQ(held->waiting, 0) << round;
   }
+}
+
+// A load that fails ends the loader: the tile is not cached as if the database lacked it, and
+// the requests stay as they were.
+TEST_F(LatchedTest, AFailedLoadEndsTheLoaderAndCachesNothing) {
+  Request({1, 0, 0, 1}, 0.0f);
+  ASSERT_TRUE(WaitForLoad(1));
+  Request({2, 0, 0, 1}, 0.0f);
+  {
+    std::lock_guard<std::mutex> lock(gate->mutex);
+    gate->fail = true;
+  }
+  Let(1);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return !Cache().IsLoaderRunning(); }));
+  EXPECT_EQ(Cache().GetStatistics().cachedImages, 0);
+  EXPECT_EQ(Cache().GetStatistics().queuedRequests, 2);
+  std::lock_guard<std::mutex> lock(gate->mutex);
+  EXPECT_EQ(gate->asked.size(), 1u);
 }
 
 TEST_F(LatchedTest, FullQueueDropsTheOldestRequests) {
