@@ -36,6 +36,8 @@ bool StartsWithFolder(const std::wstring& path, const std::wstring& prefix) {
   return last == L'/' || last == L'\\' || next == L'/' || next == L'\\';
 }
 
+constexpr std::size_t kMaxPrefixUnits = 260;
+
 bool IsInside(const fs::path& file, const fs::path& folder) {
   auto f = file.begin();
   for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
@@ -301,6 +303,8 @@ int MapDb::GetResourcesOfObject(std::vector<MapsDbResourceRecord>& resources, co
 }
 
 int MapDb::ReplaceResourcePathPrefix(const std::wstring& oldPrefix, const std::wstring& newPrefix) {
+  // Either prefix is a folder of the device, whose paths hold at most 259 units.
+  if (oldPrefix.size() >= kMaxPrefixUnits || newPrefix.size() >= kMaxPrefixUnits) return Result::BadArgument;
   std::vector<std::pair<Guid, std::wstring>> noted;
   {
     CursorHolder cursor;

@@ -202,6 +202,13 @@ TEST_F(ResourcesStore, PathPrefixesAreReplacedByWholeFolders) {
   ASSERT_EQ(Result::Ok, map.ReplaceResourcePathPrefix(L"", L"/sd"));
   map.GetResource(back, r10.ID());
   EXPECT_EQ(L"/sd/maps/Map10/Pictures/b.jpg", back.path);
+  // A prefix of 260 units or more is no folder of the device: refused, nothing rewritten.
+  const std::wstring overlong = L"/" + std::wstring(259, L'x');
+  EXPECT_EQ(Result::BadArgument, map.ReplaceResourcePathPrefix(L"/sd", overlong));
+  EXPECT_EQ(Result::BadArgument, map.ReplaceResourcePathPrefix(overlong, L"/sd"));
+  EXPECT_EQ(Result::Ok, map.ReplaceResourcePathPrefix(L"/sd", L"/" + std::wstring(258, L'y')));
+  map.GetResource(back, r10.ID());
+  EXPECT_EQ(L"/" + std::wstring(258, L'y') + L"/maps/Map10/Pictures/b.jpg", back.path);
 }
 
 TEST_F(ResourcesStore, CursorsOfAnotherKindAreRefused) {
