@@ -43,11 +43,10 @@ void CKP4HGEditSnakeScreen::ApplyEdits() {
   const int index = EditedIndex();
   const SnakeEditResult result = ApplySnakeEdit(state, index, hc::ReadSetting(hc::PointFields::kPointName),
                                                 hc::ReadNumberSetting(hc::kParallelTracksPeriod));
-  if (result != SnakeEditResult::kStepRefused && result != SnakeEditResult::kRebuildRefused) return;
-  // The field shows the step the snake keeps.
+  if (result != SnakeEditResult::kRebuildRefused) return;
+  // A step the passes cannot be laid out with keeps the old passes quietly; the field shows the
+  // step the snake keeps.
   hc::WriteNumberSetting(hc::kParallelTracksPeriod, state.task.snakes[static_cast<std::size_t>(index)].step);
-  // A step the passes cannot be laid out with (too many of them) keeps the old passes quietly.
-  if (result == SnakeEditResult::kStepRefused) hc::ShowMessage(kStepTooShort);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "Screens/HydroGuidanceScreens/TaskEditing/SnakeEdit.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 
@@ -12,8 +13,9 @@ SnakeEditResult ApplySnakeEdit(HydroGuidance::GuidanceState& state, int index, c
   HydroGuidance::Snake& snake = snakes[static_cast<std::size_t>(index)];
   snake.name = name;
   if (std::isfinite(step) && std::fabs(step - static_cast<double>(snake.step)) <= 0.005) return SnakeEditResult::kRenamed;
-  // A step under a metre would lay the passes on top of each other.
-  if (!(step >= kMinimumStep)) return SnakeEditResult::kStepRefused;
+  // The passes are laid out by the snake itself, which refuses a step it cannot lay them with
+  // (none, or too many passes); one beyond a float cannot be stored at all.
+  if (!(std::fabs(step) <= std::numeric_limits<float>::max())) return SnakeEditResult::kRebuildRefused;
   HydroGuidance::Snake changed = snake;
   changed.step = static_cast<float>(step);
   if (!changed.Rebuild()) return SnakeEditResult::kRebuildRefused;

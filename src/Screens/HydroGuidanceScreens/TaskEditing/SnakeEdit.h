@@ -8,7 +8,7 @@
 
 namespace HydroTaskEditing {
 
-enum class SnakeEditResult { kStale, kRenamed, kRebuilt, kStepRefused, kRebuildRefused };
+enum class SnakeEditResult { kStale, kRenamed, kRebuilt, kRebuildRefused };
 
 SnakeEditResult ApplySnakeEdit(HydroGuidance::GuidanceState& state, int index, const std::wstring& name, double step);
 

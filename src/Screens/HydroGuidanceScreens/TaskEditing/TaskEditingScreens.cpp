@@ -12,8 +12,6 @@
 
 namespace HydroTaskEditing {
 
-const wchar_t* const kStepTooShort = L"Step must be at least 1 m";
-
 Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
   return Localization::Translate(eC_String(text), eC_String(context));
 }

@@ -41,8 +41,4 @@ void ShowStatusTitle(const std::wstring& text);
 // The name shown in a list: the name, or "--" when it is empty.
 std::wstring ListName(const std::wstring& name);
 
-// The shortest step the builders accept; a shorter one is refused with kStepTooShort.
-constexpr double kMinimumStep = 1.0;
-extern const wchar_t* const kStepTooShort;
-
 }  // namespace HydroTaskEditing

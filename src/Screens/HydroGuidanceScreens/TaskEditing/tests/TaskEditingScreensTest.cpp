@@ -408,7 +408,7 @@ TEST_F(TaskEditingScreensTest, CurveEditorFollowsTheKindAndDeletesAfterTheQuesti
   EXPECT_EQ(CurrentId(), 154);
 }
 
-TEST_F(TaskEditingScreensTest, SnakeEditorRegeneratesOnlyForARealStepChangeAndRefusesTinySteps) {
+TEST_F(TaskEditingScreensTest, SnakeEditorRegeneratesOnlyForARealStepChangeAndKeepsThePassesForAStepItCannotLayOut) {
   ASSERT_GE(Task().MakeSnake({{{0, 0, 0}, {40, 0, 0}, {40, 20, 0}}}, 3, L"S", 0), 0);
   EXPECT_EQ(Task().snakes[0].tracks.size(), 8u) << "20 m at 3 m: 20 / 7 and eight passes";
   EXPECT_NEAR(Task().snakes[0].step, 20.0 / 7, 1e-5);
@@ -428,11 +428,20 @@ TEST_F(TaskEditingScreensTest, SnakeEditorRegeneratesOnlyForARealStepChangeAndRe
   ASSERT_EQ(Task().snakes[0].tracks.size(), 5u);
   EXPECT_EQ(Task().snakes[0].tracks[0].name, L"Renamed (0)");
   EXPECT_EQ(State().followedTrack, 4);
-  Write(hc::kParallelTracksPeriod, L"0.2");
+  // A step under a metre lays its passes as typed: 20 m at 0.5 m is 41 passes.
+  Write(hc::kParallelTracksPeriod, L"0.5");
   Show(136);
-  EXPECT_EQ(MessageText(), L"Step must be at least 1 m");
-  EXPECT_EQ(Task().snakes[0].tracks.size(), 5u);
-  EXPECT_EQ(std::stod(Value(hc::kParallelTracksPeriod)), Task().snakes[0].step);
+  EXPECT_EQ(MessageText().find(L"Step"), std::wstring::npos);
+  ASSERT_EQ(Task().snakes[0].tracks.size(), 41u);
+  EXPECT_NEAR(Task().snakes[0].step, 0.5, 1e-5);
+  // A step the passes cannot be laid out with keeps them, quietly, and the field shows the kept step.
+  for (const wchar_t* refused : {L"0", L"-2", L"0.0001"}) {
+    Write(hc::kParallelTracksPeriod, refused);
+    Show(136);
+    EXPECT_EQ(MessageText().find(L"Step"), std::wstring::npos) << refused;
+    EXPECT_EQ(Task().snakes[0].tracks.size(), 41u) << refused;
+    EXPECT_EQ(std::stod(Value(hc::kParallelTracksPeriod)), Task().snakes[0].step) << refused;
+  }
 }
 
 TEST_F(TaskEditingScreensTest, TrimScreenSwapsSnapsAndKeepsTheDensifiedStretch) {
