@@ -84,14 +84,8 @@ void DbImageStorage::Open() {
     if (!BuildMapInfo(built)) throw std::runtime_error("Tile database has no layers");
     info_ = built;
     built_ = true;
-    // With no tile size known the next opening probes again rather than trusting a 0.
-    if (info_.imageTileSize > 0) {
-      try {
-        WriteMapInfo(info_, infoFile);
-      } catch (const std::exception& error) {
-        host_->Write(L"Map info not written: " + Util::Utf8ToWide(error.what()) + L" " + infoFile);
-      }
-    }
+    // The writer's failure is the opening's: the storage is not made.
+    WriteMapInfo(info_, infoFile);
   }
   if (info_.layers.empty()) throw std::runtime_error("Tile database has no layers");
 }

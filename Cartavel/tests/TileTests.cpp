@@ -276,13 +276,23 @@ TEST(TileStorage, FailuresOfOpening) {
     }
   }
   EXPECT_FALSE(fs::exists(folder / "missing.sqlitedb"));  // read-only: nothing created
-  // A first tile that is not square: no tile size, and nothing cached for the next opening.
+  // A first tile that is not square: no tile size, cached like any other map info.
   const fs::path odd = folder / "odd.sqlitedb";
   { TileDatabase(odd).Add(0, 0, 0, 1, CartavelTest::Tile(256, 128, 0)); }
   MapInfo info;
   CreateImageStorage(TestHost(), odd.wstring())->GetMapInfo(info);
   EXPECT_EQ(info.imageTileSize, 0);
-  EXPECT_FALSE(fs::exists(folder / "odd.sqlitedb.xml"));
+  EXPECT_TRUE(fs::exists(folder / "odd.sqlitedb.xml"));
+  // A map info that has to be written and cannot be: no storage.
+  const fs::path unwritable = folder / "unwritable.sqlitedb";
+  { TileDatabase(unwritable).AddPyramid(1, 3); }
+  fs::create_symlink(folder / "no" / "such" / "folder.xml", folder / "unwritable.sqlitedb.xml");
+  try {
+    CreateImageStorage(TestHost(), unwritable.wstring());
+    ADD_FAILURE() << "opened without its map info";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Can't open file for writing");
+  }
 }
 
 // A core whose host makes decoding image handles.
