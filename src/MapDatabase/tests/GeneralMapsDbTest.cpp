@@ -1,8 +1,11 @@
-// The general file's object index: what its deletes answer on a store that is not open.
+// The general file: what the index's deletes answer on a store that is not open, and the
+// choice of the current map.
 #include <gtest/gtest.h>
 
 #include "MapDatabase/Stores/GeneralMapsDb.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/ResultCodes.h"
+#include "TestSupport.h"
 
 namespace MapsDbTest {
 namespace {
@@ -24,6 +27,32 @@ TEST(GeneralIndex, DeletesOnAClosedStoreAnswerByTheirTransactionFlag) {
     EXPECT_EQ(c.expected, general.DeleteObjectIndexOfType(7, nullptr, c.useTransaction)) << c.useTransaction;
   }
   EXPECT_EQ(Result::Ok, general.DeleteObjectIndexList({}, map, false)) << "an empty list is done at once";
+}
+
+// Clearing the others and marking the chosen one are one write: when marking fails, the map
+// that was current stays current, so the next start still finds a map to open.
+TEST(GeneralMaps, AFailedChoiceKeepsTheMapThatWasCurrent) {
+  TempFolder temp;
+  GeneralMapsDb general;
+  ASSERT_EQ(Result::Ok, general.SetFolder(temp.Wide()));
+  ASSERT_EQ(Result::Ok, general.Create());
+  MapRow rows[2];
+  const wchar_t* names[2] = {L"A", L"B"};
+  for (int i = 0; i < 2; ++i) {
+    rows[i].id = Guid::New();
+    rows[i].name = names[i];
+    rows[i].mapType = 1;
+    rows[i].coordSysId = Wgs84GeodeticId();
+    ASSERT_EQ(Result::Ok, general.InsertMap(rows[i]));
+  }
+  ASSERT_EQ(Result::Ok, general.SetCurrentMap(rows[0].id));
+  ASSERT_EQ(Result::Ok, general.ExecuteSql("CREATE TRIGGER refuse BEFORE UPDATE OF Current ON Maps "
+                                           "WHEN CAST(NEW.Current AS INTEGER)=1 BEGIN SELECT RAISE(ABORT,'refused'); END"));
+  EXPECT_EQ(Result::SqliteFailed, general.SetCurrentMap(rows[1].id));
+  MapRow current;
+  ASSERT_EQ(Result::Ok, general.ReadCurrentMap(current));
+  EXPECT_EQ(rows[0].id, current.id);
+  general.Close();
 }
 
 }  // namespace

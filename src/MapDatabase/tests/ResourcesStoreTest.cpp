@@ -211,6 +211,24 @@ TEST_F(ResourcesStore, PathPrefixesAreReplacedByWholeFolders) {
   EXPECT_EQ(L"/" + std::wstring(258, L'y') + L"/maps/Map10/Pictures/b.jpg", back.path);
 }
 
+// A renamed map's resources on the storage card move with it: left under the old name they would
+// lie outside the folders its deletes reach, in the folder a new map of that name gets.
+TEST_F(ResourcesStore, RenameTakesTheMapsCardFolderAlong) {
+  const std::wstring card = temp.Wide("card");
+  SetResourceRoot(card);
+  ASSERT_EQ(Result::Ok, map.CreateMapFolders(card));
+  MapsDbResourceRecord r;
+  r.path = card + L"/Field/Pictures/a.jpg";
+  std::ofstream(Util::WideToUtf8(r.path)) << "jpeg";
+  ASSERT_EQ(Result::Ok, map.InsertResource(r, true));
+  ASSERT_EQ(Result::Ok, map.Rename(L"North"));
+  EXPECT_FALSE(fs::exists(temp.Path() / "card" / "Field"));
+  EXPECT_TRUE(fs::exists(temp.Path() / "card" / "North" / "Pictures" / "a.jpg"));
+  MapsDbResourceRecord back;
+  ASSERT_EQ(Result::Ok, map.GetResource(back, r.ID()));
+  EXPECT_EQ(card + L"/North/Pictures/a.jpg", back.path);
+}
+
 TEST_F(ResourcesStore, CursorsOfAnotherKindAreRefused) {
   CursorHolder layers = std::make_unique<StatementCursor>(CursorKind::Layers);
   MapsDbResourceRecord r;

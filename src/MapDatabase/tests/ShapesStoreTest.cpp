@@ -134,6 +134,18 @@ TEST_F(ShapesStore, AddToAClosedStoreFillsTheRecordInAndAnswersByItsTransactionF
   }
 }
 
+// The schema would drop a shape's spectrum tests silently; deleted by the store, the general
+// index hears of each and keeps no entry for a test that is gone.
+TEST_F(ShapesStore, DeletingAShapeReportsItsSpectrumTests) {
+  MapsDbSpectrumTestRecord test;
+  test.objId = shapeA;
+  ASSERT_EQ(Result::Ok, map.AddSpectrumTest(test, true));
+  listener.events.clear();
+  ASSERT_EQ(Result::Ok, map.DeleteShape(shapeA, false, true));
+  EXPECT_THAT(listener.events, ::testing::Contains("deleted " + test.ID().ToString()));
+  EXPECT_EQ(0, Rows("SpectrumTests"));
+}
+
 TEST_F(ShapesStore, ReadingFlagsAndMissingRows) {
   ASSERT_EQ(Result::Ok,
             map.ExecuteSql("UPDATE GeometryObjects SET PicturesCount=3 WHERE ID=" + BlobLiteral(shapeA)));
