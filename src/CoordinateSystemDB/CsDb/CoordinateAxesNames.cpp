@@ -40,11 +40,11 @@ std::int64_t CoordinateAxesNames::Insert() { return Rows::Insert(*this); }
 
 std::int64_t CoordinateAxesNames::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool CoordinateAxesNames::Update(const std::wstring& coordinateAxesName) {
-  return Rows::Update(*this, {coordinateAxesName});
+void CoordinateAxesNames::Update(const std::wstring& coordinateAxesName) {
+  Rows::Update(*this, {coordinateAxesName});
 }
 
-bool CoordinateAxesNames::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void CoordinateAxesNames::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void CoordinateAxesNames::Save() {
   if (isNew != 0) {
@@ -54,7 +54,7 @@ void CoordinateAxesNames::Save() {
   }
 }
 
-bool CoordinateAxesNames::Erase() { return Rows::Erase(*this); }
+void CoordinateAxesNames::Erase() { Rows::Erase(*this); }
 
 std::wstring CoordinateAxesNames::ToXml() const { return Rows::ToXml(*this); }
 

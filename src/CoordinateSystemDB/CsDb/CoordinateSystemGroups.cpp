@@ -47,9 +47,9 @@ std::int64_t CoordinateSystemGroups::Insert() { return Rows::Insert(*this); }
 
 std::int64_t CoordinateSystemGroups::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool CoordinateSystemGroups::Update(const std::wstring& groupID) { return Rows::Update(*this, {groupID}); }
+void CoordinateSystemGroups::Update(const std::wstring& groupID) { Rows::Update(*this, {groupID}); }
 
-bool CoordinateSystemGroups::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void CoordinateSystemGroups::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void CoordinateSystemGroups::Save() {
   if (isNew != 0) {
@@ -59,7 +59,7 @@ void CoordinateSystemGroups::Save() {
   }
 }
 
-bool CoordinateSystemGroups::Erase() { return Rows::Erase(*this); }
+void CoordinateSystemGroups::Erase() { Rows::Erase(*this); }
 
 std::wstring CoordinateSystemGroups::ToXml() const { return Rows::ToXml(*this); }
 

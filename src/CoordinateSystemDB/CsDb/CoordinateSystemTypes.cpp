@@ -40,11 +40,11 @@ std::int64_t CoordinateSystemTypes::Insert() { return Rows::Insert(*this); }
 
 std::int64_t CoordinateSystemTypes::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool CoordinateSystemTypes::Update(const std::wstring& coordinateSystemType) {
-  return Rows::Update(*this, {coordinateSystemType});
+void CoordinateSystemTypes::Update(const std::wstring& coordinateSystemType) {
+  Rows::Update(*this, {coordinateSystemType});
 }
 
-bool CoordinateSystemTypes::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void CoordinateSystemTypes::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void CoordinateSystemTypes::Save() {
   if (isNew != 0) {
@@ -54,7 +54,7 @@ void CoordinateSystemTypes::Save() {
   }
 }
 
-bool CoordinateSystemTypes::Erase() { return Rows::Erase(*this); }
+void CoordinateSystemTypes::Erase() { Rows::Erase(*this); }
 
 std::wstring CoordinateSystemTypes::ToXml() const { return Rows::ToXml(*this); }
 

@@ -54,12 +54,12 @@ std::int64_t CoordinateSystems::Insert() { return Rows::Insert(*this); }
 
 std::int64_t CoordinateSystems::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool CoordinateSystems::Update(const std::wstring& coordinateSystemID,
+void CoordinateSystems::Update(const std::wstring& coordinateSystemID,
                                const std::wstring& coordinateSystemZN) {
-  return Rows::Update(*this, {coordinateSystemID, coordinateSystemZN});
+  Rows::Update(*this, {coordinateSystemID, coordinateSystemZN});
 }
 
-bool CoordinateSystems::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void CoordinateSystems::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void CoordinateSystems::Save() {
   if (isNew != 0) {
@@ -69,7 +69,7 @@ void CoordinateSystems::Save() {
   }
 }
 
-bool CoordinateSystems::Erase() { return Rows::Erase(*this); }
+void CoordinateSystems::Erase() { Rows::Erase(*this); }
 
 std::wstring CoordinateSystems::ToXml() const { return Rows::ToXml(*this); }
 

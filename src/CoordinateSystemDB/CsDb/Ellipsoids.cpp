@@ -43,9 +43,9 @@ std::int64_t Ellipsoids::Insert() { return Rows::Insert(*this); }
 
 std::int64_t Ellipsoids::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool Ellipsoids::Update(const std::wstring& ellipsoidID) { return Rows::Update(*this, {ellipsoidID}); }
+void Ellipsoids::Update(const std::wstring& ellipsoidID) { Rows::Update(*this, {ellipsoidID}); }
 
-bool Ellipsoids::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void Ellipsoids::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void Ellipsoids::Save() {
   if (isNew != 0) {
@@ -55,7 +55,7 @@ void Ellipsoids::Save() {
   }
 }
 
-bool Ellipsoids::Erase() { return Rows::Erase(*this); }
+void Ellipsoids::Erase() { Rows::Erase(*this); }
 
 std::wstring Ellipsoids::ToXml() const { return Rows::ToXml(*this); }
 

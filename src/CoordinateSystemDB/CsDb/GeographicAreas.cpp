@@ -51,9 +51,9 @@ std::int64_t GeographicAreas::Insert() { return Rows::Insert(*this); }
 
 std::int64_t GeographicAreas::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool GeographicAreas::Update(const std::wstring& areaID) { return Rows::Update(*this, {areaID}); }
+void GeographicAreas::Update(const std::wstring& areaID) { Rows::Update(*this, {areaID}); }
 
-bool GeographicAreas::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void GeographicAreas::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void GeographicAreas::Save() {
   if (isNew != 0) {
@@ -63,7 +63,7 @@ void GeographicAreas::Save() {
   }
 }
 
-bool GeographicAreas::Erase() { return Rows::Erase(*this); }
+void GeographicAreas::Erase() { Rows::Erase(*this); }
 
 std::wstring GeographicAreas::ToXml() const { return Rows::ToXml(*this); }
 

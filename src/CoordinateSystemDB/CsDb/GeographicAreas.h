@@ -24,11 +24,11 @@ class GeographicAreas {
   // Inserts into another database; isNew is left as it is.
   std::int64_t Insert(Database& other);
   // Writes every column (the key included) into the row named by the old key.
-  bool Update(const std::wstring& areaID);
-  bool Update();
+  void Update(const std::wstring& areaID);
+  void Update();
   void Save();
   // Deletes the row of the current key; a new record deletes nothing.
-  bool Erase();
+  void Erase();
   std::wstring ToXml() const;
   std::wstring ToXml(const std::wstring& attributeName, const std::wstring& attributeValue) const;
   void Clear();

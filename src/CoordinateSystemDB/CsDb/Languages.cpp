@@ -38,9 +38,9 @@ std::int64_t Languages::Insert() { return Rows::Insert(*this); }
 
 std::int64_t Languages::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool Languages::Update(const std::wstring& languageID) { return Rows::Update(*this, {languageID}); }
+void Languages::Update(const std::wstring& languageID) { Rows::Update(*this, {languageID}); }
 
-bool Languages::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void Languages::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void Languages::Save() {
   if (isNew != 0) {
@@ -50,7 +50,7 @@ void Languages::Save() {
   }
 }
 
-bool Languages::Erase() { return Rows::Erase(*this); }
+void Languages::Erase() { Rows::Erase(*this); }
 
 std::wstring Languages::ToXml() const { return Rows::ToXml(*this); }
 

@@ -58,13 +58,13 @@ std::int64_t LocalizedTextRow<Field>::Insert(Database& other) {
 }
 
 template <typename Field>
-bool LocalizedTextRow<Field>::Update(const std::wstring& objectID, const std::wstring& languageID) {
-  return Rows<LocalizedTextRow>::Update(*this, {objectID, languageID});
+void LocalizedTextRow<Field>::Update(const std::wstring& objectID, const std::wstring& languageID) {
+  Rows<LocalizedTextRow>::Update(*this, {objectID, languageID});
 }
 
 template <typename Field>
-bool LocalizedTextRow<Field>::Update() {
-  return Rows<LocalizedTextRow>::Update(*this, Rows<LocalizedTextRow>::CurrentKey(*this));
+void LocalizedTextRow<Field>::Update() {
+  Rows<LocalizedTextRow>::Update(*this, Rows<LocalizedTextRow>::CurrentKey(*this));
 }
 
 template <typename Field>
@@ -77,8 +77,8 @@ void LocalizedTextRow<Field>::Save() {
 }
 
 template <typename Field>
-bool LocalizedTextRow<Field>::Erase() {
-  return Rows<LocalizedTextRow>::Erase(*this);
+void LocalizedTextRow<Field>::Erase() {
+  Rows<LocalizedTextRow>::Erase(*this);
 }
 
 template <typename Field>

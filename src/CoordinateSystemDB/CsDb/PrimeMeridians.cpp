@@ -44,11 +44,11 @@ std::int64_t PrimeMeridians::Insert() { return Rows::Insert(*this); }
 
 std::int64_t PrimeMeridians::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool PrimeMeridians::Update(const std::wstring& primeMeridianID) {
-  return Rows::Update(*this, {primeMeridianID});
+void PrimeMeridians::Update(const std::wstring& primeMeridianID) {
+  Rows::Update(*this, {primeMeridianID});
 }
 
-bool PrimeMeridians::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void PrimeMeridians::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void PrimeMeridians::Save() {
   if (isNew != 0) {
@@ -58,7 +58,7 @@ void PrimeMeridians::Save() {
   }
 }
 
-bool PrimeMeridians::Erase() { return Rows::Erase(*this); }
+void PrimeMeridians::Erase() { Rows::Erase(*this); }
 
 std::wstring PrimeMeridians::ToXml() const { return Rows::ToXml(*this); }
 

@@ -43,11 +43,11 @@ std::int64_t TransformationModels::Insert() { return Rows::Insert(*this); }
 
 std::int64_t TransformationModels::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool TransformationModels::Update(const std::wstring& transformationModelID) {
-  return Rows::Update(*this, {transformationModelID});
+void TransformationModels::Update(const std::wstring& transformationModelID) {
+  Rows::Update(*this, {transformationModelID});
 }
 
-bool TransformationModels::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void TransformationModels::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void TransformationModels::Save() {
   if (isNew != 0) {
@@ -57,7 +57,7 @@ void TransformationModels::Save() {
   }
 }
 
-bool TransformationModels::Erase() { return Rows::Erase(*this); }
+void TransformationModels::Erase() { Rows::Erase(*this); }
 
 std::wstring TransformationModels::ToXml() const { return Rows::ToXml(*this); }
 

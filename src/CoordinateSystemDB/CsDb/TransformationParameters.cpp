@@ -47,12 +47,12 @@ std::int64_t TransformationParameters::Insert() { return Rows::Insert(*this); }
 
 std::int64_t TransformationParameters::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool TransformationParameters::Update(const std::wstring& transformationModelID,
+void TransformationParameters::Update(const std::wstring& transformationModelID,
                                       const std::wstring& transformationParameterID) {
-  return Rows::Update(*this, {transformationModelID, transformationParameterID});
+  Rows::Update(*this, {transformationModelID, transformationParameterID});
 }
 
-bool TransformationParameters::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void TransformationParameters::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void TransformationParameters::Save() {
   if (isNew != 0) {
@@ -62,7 +62,7 @@ void TransformationParameters::Save() {
   }
 }
 
-bool TransformationParameters::Erase() { return Rows::Erase(*this); }
+void TransformationParameters::Erase() { Rows::Erase(*this); }
 
 std::wstring TransformationParameters::ToXml() const { return Rows::ToXml(*this); }
 

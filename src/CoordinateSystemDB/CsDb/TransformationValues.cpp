@@ -46,13 +46,13 @@ std::int64_t TransformationValues::Insert() { return Rows::Insert(*this); }
 
 std::int64_t TransformationValues::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool TransformationValues::Update(const std::wstring& transformationID,
+void TransformationValues::Update(const std::wstring& transformationID,
                                   const std::wstring& transformationModelID,
                                   const std::wstring& transformationParameterID) {
-  return Rows::Update(*this, {transformationID, transformationModelID, transformationParameterID});
+  Rows::Update(*this, {transformationID, transformationModelID, transformationParameterID});
 }
 
-bool TransformationValues::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void TransformationValues::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void TransformationValues::Save() {
   if (isNew != 0) {
@@ -62,7 +62,7 @@ void TransformationValues::Save() {
   }
 }
 
-bool TransformationValues::Erase() { return Rows::Erase(*this); }
+void TransformationValues::Erase() { Rows::Erase(*this); }
 
 std::wstring TransformationValues::ToXml() const { return Rows::ToXml(*this); }
 

@@ -54,11 +54,11 @@ std::int64_t Transformations::Insert() { return Rows::Insert(*this); }
 
 std::int64_t Transformations::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool Transformations::Update(const std::wstring& transformationID) {
-  return Rows::Update(*this, {transformationID});
+void Transformations::Update(const std::wstring& transformationID) {
+  Rows::Update(*this, {transformationID});
 }
 
-bool Transformations::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void Transformations::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void Transformations::Save() {
   if (isNew != 0) {
@@ -68,7 +68,7 @@ void Transformations::Save() {
   }
 }
 
-bool Transformations::Erase() { return Rows::Erase(*this); }
+void Transformations::Erase() { Rows::Erase(*this); }
 
 std::wstring Transformations::ToXml() const { return Rows::ToXml(*this); }
 

@@ -45,9 +45,9 @@ std::int64_t UnitOfMeasure::Insert() { return Rows::Insert(*this); }
 
 std::int64_t UnitOfMeasure::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool UnitOfMeasure::Update(const std::wstring& unitID) { return Rows::Update(*this, {unitID}); }
+void UnitOfMeasure::Update(const std::wstring& unitID) { Rows::Update(*this, {unitID}); }
 
-bool UnitOfMeasure::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void UnitOfMeasure::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void UnitOfMeasure::Save() {
   if (isNew != 0) {
@@ -57,7 +57,7 @@ void UnitOfMeasure::Save() {
   }
 }
 
-bool UnitOfMeasure::Erase() { return Rows::Erase(*this); }
+void UnitOfMeasure::Erase() { Rows::Erase(*this); }
 
 std::wstring UnitOfMeasure::ToXml() const { return Rows::ToXml(*this); }
 

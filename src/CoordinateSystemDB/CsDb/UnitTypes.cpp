@@ -36,9 +36,9 @@ std::int64_t UnitTypes::Insert() { return Rows::Insert(*this); }
 
 std::int64_t UnitTypes::Insert(Database& other) { return Rows::InsertInto(*this, other); }
 
-bool UnitTypes::Update(const std::wstring& unitType) { return Rows::Update(*this, {unitType}); }
+void UnitTypes::Update(const std::wstring& unitType) { Rows::Update(*this, {unitType}); }
 
-bool UnitTypes::Update() { return Rows::Update(*this, Rows::CurrentKey(*this)); }
+void UnitTypes::Update() { Rows::Update(*this, Rows::CurrentKey(*this)); }
 
 void UnitTypes::Save() {
   if (isNew != 0) {
@@ -48,7 +48,7 @@ void UnitTypes::Save() {
   }
 }
 
-bool UnitTypes::Erase() { return Rows::Erase(*this); }
+void UnitTypes::Erase() { Rows::Erase(*this); }
 
 std::wstring UnitTypes::ToXml() const { return Rows::ToXml(*this); }
 

@@ -34,7 +34,7 @@ TEST_F(Records, RealsKeepEveryDigitThroughInsertUpdateAndXml) {
   EXPECT_EQ(loaded.DoubleValue, 4e-7);
 
   loaded.DoubleValue = 0.0033528106647474807;
-  ASSERT_TRUE(loaded.Update());
+  loaded.Update();
   EXPECT_EQ(
       CsDb::TransformationValues(&database, L"TRF_X", L"MDL_HELMERT", L"PAR_X_AXIS_ROTATION").DoubleValue,
       0.0033528106647474807);
@@ -63,16 +63,16 @@ TEST_F(Records, KeyConstructorUpdateAndEraseUseTheKeyColumnsOnly) {
   EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CSP_UTM", L"other").isNew, 1);
 
   system.CoordinateSystemZN = L"Z1";
-  ASSERT_TRUE(system.Update(L"CS_O'Neill", L""));  // moves the row to the new key
+  system.Update(L"CS_O'Neill", L"");  // moves the row to the new key
   EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CS_O'Neill", L"").isNew, 1);
   CsDb::CoordinateSystems moved(&database, L"CS_O'Neill", L"Z1");
   EXPECT_EQ(moved.isNew, 0);
-  ASSERT_TRUE(moved.Erase());
+  moved.Erase();
   EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CS_O'Neill", L"Z1").isNew, 1);
 
   CsDb::CoordinateSystems fresh(&database);
   fresh.CoordinateSystemID = L"CSG_WGS_84";
-  EXPECT_FALSE(fresh.Erase());  // a new record deletes nothing
+  fresh.Erase();  // a new record deletes nothing
   EXPECT_EQ(CsDb::CoordinateSystems(&database, L"CSG_WGS_84", L"").isNew, 0);
 }
 
