@@ -94,6 +94,8 @@ int MapDb::InsertCoordinate(MapsDbCoordRecord& record, Statement* keep, bool rep
 int MapDb::AddCoordinates(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId, bool useTransaction) {
   if (shapeId.IsNil()) return Result::BadArgument;
   if (records.empty()) return Result::Ok;
+  // A closed store refuses the BEGIN as "not open"; without one, the insert's prepare fails.
+  if (!IsOpen()) return useTransaction ? Result::NotOpen : Result::SqliteFailed;
   WriteScope scope(*this, useTransaction);
   if (scope.Started() != Result::Ok) return scope.Started();
   Statement statement;

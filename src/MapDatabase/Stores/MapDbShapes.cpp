@@ -378,6 +378,7 @@ int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
 }
 
 int MapDb::MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction) {
+  if (!IsOpen()) return useTransaction ? Result::NotOpen : Result::SqliteFailed;
   WriteScope scope(*this, useTransaction);
   int rc = scope.Started();
   if (rc != Result::Ok) return rc;

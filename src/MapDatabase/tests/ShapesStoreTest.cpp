@@ -121,9 +121,9 @@ TEST_F(ShapesStore, AFailingPartRollsTheWholeShapeBack) {
   EXPECT_TRUE(Consistent());
 }
 
-// A closed store: the record is filled in first, then the BEGIN ("not open") or, without a
-// transaction, the row's insert (an SQLite failure) refuses it.
-TEST_F(ShapesStore, AddToAClosedStoreFillsTheRecordInAndAnswersByItsTransactionFlag) {
+// A closed store: a shape's record is filled in first; then the BEGIN ("not open") or, without a
+// transaction, the first statement (an SQLite failure) refuses the write.
+TEST_F(ShapesStore, WritesToAClosedStoreAnswerByTheirTransactionFlag) {
   map.Close();
   for (const auto& [own, expected] : {std::pair{true, Result::NotOpen}, std::pair{false, Result::SqliteFailed}}) {
     MapsDbShapeRecord shape = Point(L"Late");
@@ -131,6 +131,8 @@ TEST_F(ShapesStore, AddToAClosedStoreFillsTheRecordInAndAnswersByItsTransactionF
     EXPECT_FALSE(shape.ID().IsNil()) << own;
     EXPECT_EQ(shape.ID(), shape.coordinates[0].geomObjId) << own;
     EXPECT_GT(shape.CTime(), 0.0) << own;
+    EXPECT_EQ(expected, map.MoveShapeToLayer(shapeA, layerId, own)) << own;
+    EXPECT_EQ(expected, map.AddCoordinates(shape.coordinates, shapeA, own)) << own;
   }
 }
 
