@@ -1,9 +1,11 @@
 #pragma once
 // The shape shared by every record class of the coordinate-system catalogue: a table described
 // once as its columns (name, kind, member), and the operations every record has, written once
-// over that description. Values always travel as bound parameters, so no value is spliced into
-// SQL and reals keep their full precision.
+// over that description. Values stand in the statement as literals (texts single-quoted with their
+// quotes doubled), so a failed statement is reported with the values it carried; reals are
+// written with every digit they need to come back unchanged.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -119,9 +121,7 @@ class Rows {
   }
 
   static void SelectByKey(Record& record, const std::vector<std::wstring>& key) {
-    std::wstring sql = std::wstring(L"select * from ") + table().name + L" where " + keyCondition();
-    SqlParams params(key.begin(), key.end());
-    Select(record, sql, params);
+    Select(record, std::wstring(L"select * from ") + table().name + L" where " + keyCondition(key));
   }
 
   // The row id of the new row, or 0 when the insert failed (the record then stays new).
@@ -133,12 +133,16 @@ class Rows {
   }
 
   static std::int64_t InsertInto(const Record& record, Database& database) {
-    std::wstring markers;
-    for (std::size_t i = 0; i < table().columns.size(); ++i) markers += i == 0 ? L"?" : L",?";
+    std::wstring values;
+    SqlParams params;
+    for (const auto& column : table().columns) {
+      if (!values.empty()) values += L", ";
+      values += literal(record, column, false, params);
+    }
     const std::wstring sql =
-        std::wstring(L"insert into ") + table().name + L"(" + ColumnList() + L") values(" + markers + L")";
+        std::wstring(L"insert into ") + table().name + L"(" + ColumnList() + L") values(" + values + L")";
     Query query(database);
-    if (!query.execute(sql, values(record))) return 0;
+    if (!query.execute(sql, params)) return 0;
     return query.GetLastInsertRowId();
   }
 
@@ -146,14 +150,13 @@ class Rows {
   static bool Update(const Record& record, const std::vector<std::wstring>& oldKey) {
     if (record.database == nullptr) return false;
     std::wstring assignments;
+    SqlParams params;
     for (const auto& column : table().columns) {
       if (!assignments.empty()) assignments += L", ";
-      assignments += std::wstring(column.name) + L"=?";
+      assignments += std::wstring(column.name) + L"=" + literal(record, column, true, params);
     }
     const std::wstring sql =
-        std::wstring(L"update ") + table().name + L" set " + assignments + L" where " + keyCondition();
-    SqlParams params = values(record);
-    params.insert(params.end(), oldKey.begin(), oldKey.end());
+        std::wstring(L"update ") + table().name + L" set " + assignments + L" where " + keyCondition(oldKey);
     Query query(*record.database);
     return query.execute(sql, params);
   }
@@ -166,10 +169,10 @@ class Rows {
 
   static bool Erase(const Record& record) {
     if (record.isNew != 0 || record.database == nullptr) return false;
-    const std::wstring sql = std::wstring(L"delete from ") + table().name + L" where " + keyCondition();
-    const std::vector<std::wstring> key = CurrentKey(record);
+    const std::wstring sql =
+        std::wstring(L"delete from ") + table().name + L" where " + keyCondition(CurrentKey(record));
     Query query(*record.database);
-    return query.execute(sql, SqlParams(key.begin(), key.end()));
+    return query.execute(sql);
   }
 
   static std::wstring ToXml(const Record& record) { return Open(L"") + Elements(record) + Close(); }
@@ -183,34 +186,38 @@ class Rows {
   }
 
  private:
-  static std::wstring keyCondition() {
+  static std::wstring quoted(const std::wstring& text) { return L"'" + Database::EscapeSql(text) + L"'"; }
+
+  static std::wstring keyCondition(const std::vector<std::wstring>& key) {
     std::wstring condition;
     for (std::size_t i = 0; i < table().keyCount; ++i) {
       if (i > 0) condition += L" and ";
-      condition += std::wstring(table().columns[i].name) + L"=?";
+      condition += std::wstring(table().columns[i].name) + L"=" + quoted(i < key.size() ? key[i] : L"");
     }
     return condition;
   }
 
-  static SqlParams values(const Record& record) {
-    SqlParams params;
-    for (const auto& column : table().columns) {
-      switch (column.kind) {
-        case ColumnKind::Text:
-          params.emplace_back(record.*column.text);
-          break;
-        case ColumnKind::Integer:
-          params.emplace_back(static_cast<int>(record.*column.integer));
-          break;
-        case ColumnKind::Long:
-          params.emplace_back(static_cast<int>(record.*column.longValue));
-          break;
-        case ColumnKind::Real:
-          params.emplace_back(record.*column.real);
-          break;
+  // The column's value as it stands in an insert (reals bare) or an update (reals quoted). A real
+  // that has no number text (NaN, an infinity) travels as a bound parameter instead.
+  static std::wstring literal(const Record& record, const Column<Record>& column, bool quoteReal,
+                              SqlParams& params) {
+    switch (column.kind) {
+      case ColumnKind::Text:
+        return quoted(record.*column.text);
+      case ColumnKind::Integer:
+        return std::to_wstring(static_cast<int>(record.*column.integer));
+      case ColumnKind::Long:
+        return std::to_wstring(record.*column.longValue);
+      case ColumnKind::Real: {
+        const double value = record.*column.real;
+        if (!std::isfinite(value)) {
+          params.emplace_back(value);
+          return L"?";
+        }
+        return quoteReal ? L"'" + FormatReal(value) + L"'" : FormatReal(value);
       }
     }
-    return params;
+    return std::wstring();
   }
 
   static void read(Record& record, const Column<Record>& column, Query& query, int index) {

@@ -56,6 +56,43 @@ TEST_F(Records, AFailedInsertIsReportedAndTheRecordStaysNew) {
   EXPECT_EQ(duplicate.Insert(other), 0);  // no such table there
 }
 
+// Keeps the statement of every failed query, as the catalogue's error sink would log it.
+class StatementLog : public IError {
+ public:
+  void error(Database&, Query& query, const std::wstring&) override { statements.push_back(query.GetLastQuery()); }
+  void error(Database&, const std::wstring&) override {}
+  std::vector<std::wstring> statements;
+};
+
+TEST_F(Records, AFailedStatementCarriesItsValuesAsLiterals) {
+  StatementLog log;
+  Database empty(catalogue.file("empty.db3"), &log);  // no tables: every statement fails
+  CsDb::Ellipsoids ellipsoid(&empty, L"ELL_O'X");
+  ellipsoid.EllipsoidID = L"ELL_O'X";
+  ellipsoid.SemiMajorAxis = 6378137.0;
+  ellipsoid.Flattening = 0.0033528106647474805;
+  ellipsoid.Editable = -1;
+  ellipsoid.Remarks = L"a<b";
+  EXPECT_EQ(ellipsoid.Insert(), 0);
+  ellipsoid.isNew = 0;
+  ellipsoid.Update(L"ELL_OLD");
+  ellipsoid.Erase();
+  CsDb::LocalizedNames name(&empty, L"CS'1", L"en-US");
+
+  const std::vector<std::wstring> expected = {
+      L"select EllipsoidID,SemiMajorAxis,Flattening,Editable,InformationSource,Remarks,RevisionDate "
+      L"from Ellipsoids where EllipsoidID='ELL_O''X'",
+      L"insert into Ellipsoids(EllipsoidID,SemiMajorAxis,Flattening,Editable,InformationSource,Remarks,"
+      L"RevisionDate) values('ELL_O''X', 6378137, 0.0033528106647474805, -1, '', 'a<b', '')",
+      L"update Ellipsoids set EllipsoidID='ELL_O''X', SemiMajorAxis='6378137', "
+      L"Flattening='0.0033528106647474805', Editable=-1, InformationSource='', Remarks='a<b', "
+      L"RevisionDate='' where EllipsoidID='ELL_OLD'",
+      L"delete from Ellipsoids where EllipsoidID='ELL_O''X'",
+      L"select ObjectID,LanguageID,LocalizedName from LocalizedNames where ObjectID='CS''1' and "
+      L"LanguageID='en-US'"};
+  EXPECT_EQ(log.statements, expected);
+}
+
 TEST_F(Records, KeyConstructorUpdateAndEraseUseTheKeyColumnsOnly) {
   CsDb::CoordinateSystems system(&database, L"CS_O'Neill", L"");
   ASSERT_EQ(system.isNew, 0);
