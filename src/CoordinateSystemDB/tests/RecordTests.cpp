@@ -59,7 +59,9 @@ TEST_F(Records, AFailedInsertIsReportedAndTheRecordStaysNew) {
 // Keeps the statement of every failed query, as the catalogue's error sink would log it.
 class StatementLog : public IError {
  public:
-  void error(Database&, Query& query, const std::wstring&) override { statements.push_back(query.GetLastQuery()); }
+  void error(Database&, Query& query, const std::wstring&) override {
+    statements.push_back(query.GetLastQuery());
+  }
   void error(Database&, const std::wstring&) override {}
   std::vector<std::wstring> statements;
 };
