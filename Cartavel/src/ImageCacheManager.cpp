@@ -176,6 +176,9 @@ ImageCacheManager::ImageCacheManager(MapControlCore& core)
 }
 
 ImageCacheManager::~ImageCacheManager() {
+  // The loader's copy of the host record is brought up to date only by tile requests and
+  // openings; a core that never showed a background still logs its release through the host.
+  GetImageStorageManager().RefreshHost();
   shared_->Log(L"Destroying ImageCacheManager...");
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);

@@ -353,6 +353,23 @@ TEST_F(BackgroundTest, StorageManagerOpensCyclesAndKeepsTheOldOnFailure) {
   EXPECT_EQ(Storage().GetCurrentLayerId(), 128);
 }
 
+std::vector<std::wstring> loggedLines;
+void RecordLine(const wchar_t* line) { loggedLines.emplace_back(line); }
+
+// A core that never asked for a tile still logs the release of its image cache.
+TEST_F(BackgroundTest, ReleaseOfTheImageCacheIsLoggedThroughTheHost) {
+  HostRecord host = Config().GetHost();
+  host.log = &RecordLine;
+  Config().SetHost(host);
+  loggedLines.clear();
+  core.reset();
+  std::vector<std::wstring> cacheLines;
+  for (const std::wstring& line : loggedLines)
+    if (line.find(L"ImageCacheManager") != std::wstring::npos) cacheLines.push_back(line);
+  const std::vector<std::wstring> expected = {L"Destroying ImageCacheManager...", L"ImageCacheManager has been destroyed."};
+  EXPECT_EQ(cacheLines, expected);
+}
+
 TEST_F(BackgroundTest, LoaderStoresRequestedTilesAndAsksForARedraw) {
   const fs::path path = folder / "p.sqlitedb";
   { TileDatabase(path).AddPyramid(2, 1); }
