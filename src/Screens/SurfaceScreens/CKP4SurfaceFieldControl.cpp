@@ -178,16 +178,5 @@ void CKP4SurfaceFieldControl::DrawTexts() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (gfx == nullptr || fonts == nullptr) return;
-  gfx->SetForegroundColor(43, 56, 143, 255);
-  // Inside the view, clear of the panels beside it.
-  const CGUIRect area = GetAbsRect();
-  const eC_Value x = std::max<eC_Value>(50, area.x1 + 10);
-  eC_Value y = std::max<eC_Value>(70, area.y1 + 10);
-  static const FontResource_t captionFont = FontResource_t_FromString(L"FNT_19_BOLD");
-  static const FontResource_t valueFont = FontResource_t_FromString(L"FNT_25_BOLD");
-  for (const SurfaceViewLine& line : ComposeSurfaceViewTexts(engine_, feed_.GetStatus())) {
-    fonts->SetFont(line.caption ? captionFont : valueFont);
-    fonts->Text(x, y, eC_String(line.text.c_str()));
-    y += line.caption ? 25 : 35;
-  }
+  DrawSurfaceViewTexts(*gfx, *fonts, ComposeSurfaceViewTexts(engine_, feed_.GetStatus()));
 }

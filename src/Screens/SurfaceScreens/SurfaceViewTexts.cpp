@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "Surface/SurfaceMeasurement.h"
 
 std::vector<SurfaceViewLine> ComposeSurfaceViewTexts(SurfaceEngine& engine, int positionStatus) {
@@ -33,4 +36,16 @@ std::vector<SurfaceViewLine> ComposeSurfaceViewTexts(SurfaceEngine& engine, int 
     lines.push_back({value, false});
   }
   return lines;
+}
+
+void DrawSurfaceViewTexts(CGfxWrap& gfx, CFntWrap& fonts, const std::vector<SurfaceViewLine>& lines) {
+  gfx.SetForegroundColor(43, 56, 143, 255);
+  static const FontResource_t captionFont = FontResource_t_FromString(L"FNT_19_BOLD");
+  static const FontResource_t valueFont = FontResource_t_FromString(L"FNT_25_BOLD");
+  eC_Value y = 70;
+  for (const SurfaceViewLine& line : lines) {
+    fonts.SetFont(line.caption ? captionFont : valueFont);
+    fonts.Text(50, y, eC_String(line.text.c_str()));
+    y += line.caption ? 25 : 35;
+  }
 }

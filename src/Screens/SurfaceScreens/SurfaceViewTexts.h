@@ -12,3 +12,10 @@ struct SurfaceViewLine {
 };
 
 std::vector<SurfaceViewLine> ComposeSurfaceViewTexts(SurfaceEngine& engine, int positionStatus);
+
+class CGfxWrap;
+class CFntWrap;
+
+// The lines in window pixels from (50, 70) down, in the read-outs' dark blue: a caption moves
+// the next line 25 px down, a value 35 px.
+void DrawSurfaceViewTexts(CGfxWrap& gfx, CFntWrap& fonts, const std::vector<SurfaceViewLine>& lines);

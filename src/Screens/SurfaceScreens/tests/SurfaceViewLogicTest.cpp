@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Enumerations/StyleEnumerations.h"
 #include "Guidance/ReceiverInput.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "ReceiverData/Messages/GnssMessage.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceListModel.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
@@ -127,6 +130,20 @@ TEST_F(SurfaceViewLogicTest, ReadOutsShowTheMeasurementAndTheStatusesThatNeedSay
   EXPECT_EQ(Lines(4), (std::vector<std::string>{"Curved distances to ends", "12.346 : 6.000000"}));
   m.status = SurfaceMeasurement::NoPosition;
   EXPECT_TRUE(Lines(4).empty());
+}
+
+TEST(SurfaceViewTextsTest, ReadOutsStandAtFixedWindowPixelsCaptionsSpacedLessThanValues) {
+  CGfxWrapRecorder gfx;
+  CFntWrapRecorder fonts(&gfx);
+  for (const wchar_t* font : {L"FNT_19_BOLD", L"FNT_25_BOLD"}) fonts.LoadFont(FontResource_t_FromString(font), "", 19, 0);
+  DrawSurfaceViewTexts(gfx, fonts, {{"RTK Float", true}, {"Distance", true}, {"12.345", false}, {"Volume", true}});
+  std::vector<std::string> texts;
+  for (const std::string& call : gfx.GetCalls()) {
+    if (call.rfind("Text ", 0) != 0) continue;
+    // "Text <font> <x> <y> <text>": the font id is the theme's.
+    texts.push_back(call.substr(call.find(' ', 5) + 1));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"50 70 RTK Float", "50 95 Distance", "50 120 12.345", "50 155 Volume"}));
 }
 
 TEST_F(SurfaceViewLogicTest, BladeMarkerOnlyWhenZoomedInBeyondOneAndAHalf) {
