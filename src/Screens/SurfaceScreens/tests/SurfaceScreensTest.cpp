@@ -148,6 +148,22 @@ TEST_F(SurfaceScreensTest, HeldArrowKeysChooseTheGestureAndReleaseRedrawsPicking
   EXPECT_FALSE(view.EndDragMode());
 }
 
+TEST_F(SurfaceScreensTest, AKeyThatSetsNoGestureReachesTheProgramOnceAPress) {
+  AddPile();
+  Show(393);
+  ASSERT_NE(Surface(), nullptr);
+  ASSERT_TRUE(Surface()->GetView()->ContainsFocus() || Surface()->ContainsFocus());
+  std::vector<int> keys;
+  RecordingKeyHandler handler(&keys);
+  Surface()->SetKeyHandler(&handler);
+  // A program key that toggles (the frame overlay, the action screen) would undo itself if its
+  // release ran it again.
+  EXPECT_TRUE(Surface()->OnKeyDown(7));
+  EXPECT_TRUE(Surface()->OnKeyUp(7));
+  EXPECT_EQ(keys, (std::vector<int>{7}));
+  Surface()->SetKeyHandler(nullptr);
+}
+
 TEST_F(SurfaceScreensTest, FitButtonStepsThroughItsThreeIconsAndComesBack) {
   AddPile();
   Show(393);
