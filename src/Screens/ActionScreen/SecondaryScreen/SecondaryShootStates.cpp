@@ -29,6 +29,17 @@ CoordPoint At(double northMetres, double eastMetres) {
   return point;
 }
 
+// The rover where the board stands, at the height of the board's last solution (the pole tip's
+// once the antenna height is applied): the board's next epoch then moves it nowhere, so the
+// figures read the same whenever that epoch comes.
+CoordPoint WhereTheBoardStands() {
+  CoordPoint point = At(0, 0);
+  SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
+  SURVEY::LastSolution board;
+  if (receiver != nullptr && receiver->GetLastSolution(board) && board.hasPosition) point.SetHeight(board.height);
+  return point;
+}
+
 // What the layout of the type shows, put into its emptied action.
 void Fill(SURVEY::ISurveyAction& action, int type) {
   switch (type) {
@@ -45,15 +56,14 @@ void Fill(SURVEY::ISurveyAction& action, int type) {
     case kStakeOutType:
       if (auto* stake = dynamic_cast<SURVEY::CStakePoint*>(&action)) {
         stake->SetTarget(At(3, 4));
-        stake->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
+        stake->AddCoordinate(WhereTheBoardStands(), SURVEY::kMeasuredCoordinate);
       }
       return;
     case kStakeLineType:
       if (auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(&action)) {
-        // The rover where the board stands, so the board's next epoch moves it nowhere.
         line->SetStartPoint(At(-3, -3));
         line->SetEndPoint(At(3, 1));
-        line->AddCoordinate(At(0, 0), SURVEY::kMeasuredCoordinate);
+        line->AddCoordinate(WhereTheBoardStands(), SURVEY::kMeasuredCoordinate);
       }
       return;
     default:
