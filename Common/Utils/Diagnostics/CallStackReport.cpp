@@ -3,7 +3,6 @@
 #include "Utils/Diagnostics/BuildInfo.h"
 #include "Utils/Threads/ThreadId.h"
 
-#include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
 #include <unistd.h>
@@ -56,22 +55,6 @@ int CollectModule(dl_phdr_info* info, size_t, void* data) {
   return 0;
 }
 
-std::string FrameText(void* address) {
-  std::string text = Pointer(reinterpret_cast<std::uintptr_t>(address));
-  Dl_info where{};
-  if (::dladdr(address, &where) == 0 || !where.dli_fname) return text;
-  std::string module = where.dli_fname;
-  const std::size_t slash = module.rfind('/');
-  if (slash != std::string::npos) module.erase(0, slash + 1);
-  char offset[32];
-  std::snprintf(
-      offset, sizeof offset, "+0x%" PRIXPTR,
-      reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(where.dli_fbase));
-  text += " " + module + offset;
-  if (where.dli_sname) text += std::string(" ") + where.dli_sname;
-  return text;
-}
-
 }  // namespace
 
 std::string& GetCallStackReport(std::string& out, std::int32_t threadId) {
@@ -101,7 +84,8 @@ std::string& GetCallStackReport(std::string& out, std::int32_t threadId) {
   if (threadId == 0 || threadId == GetCurrentThreadId()) {
     void* frames[kMaxFrames];
     const int count = ::backtrace(frames, kMaxFrames);
-    for (int i = 0; i < count; ++i) text << FrameText(frames[i]) << "\n";
+    // One bare return address a line; the module list above places each of them.
+    for (int i = 0; i < count; ++i) text << Pointer(reinterpret_cast<std::uintptr_t>(frames[i])) << "\n";
   }
   errno = savedError;
   out = text.str();

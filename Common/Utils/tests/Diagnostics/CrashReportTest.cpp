@@ -80,9 +80,8 @@ TEST(SehReportTest, CallStackReportListsModulesAndOwnFrames) {
   EXPECT_TRUE(std::regex_search(modules, std::regex("\\n[0-9A-F]{16};[0-9A-F]{16};/\\S*UtilsTests\\n")))
       << modules;
   const std::string frames = report.substr(report.find("callstack:\n"));
-  EXPECT_TRUE(std::regex_search(frames, std::regex("\\n[0-9A-F]{16} "))) << frames;
-  // Frames name their module and offset, which addr2line turns into source lines.
-  EXPECT_THAT(frames, HasSubstr(" UtilsTests+0x"));
+  // Every frame line is the bare return address; the module lines above place it.
+  EXPECT_TRUE(std::regex_match(frames, std::regex("callstack:\\n([0-9A-F]{16}\\n)+"))) << frames;
 }
 
 TEST(SehReportTest, ReportExceptionHasNoThreadSuffix) {
@@ -122,7 +121,6 @@ TEST(CrashHandlerDeathTest, FaultWritesCrashReportAndThreadDumpThenProcessEnds) 
   EXPECT_THAT(dump, HasSubstr(": |Crasher("));
   EXPECT_THAT(dump, HasSubstr(": Starting Crasher("));
   EXPECT_THAT(dump, HasSubstr(")| about to fault \n"));
-  EXPECT_THAT(dump.substr(dump.find("callstack:")), HasSubstr(" UtilsTests+0x"));
 }
 
 }  // namespace
