@@ -93,24 +93,21 @@ void SkyPlot::DrawGrid() {
   gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
   gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, true);
   gfx->SetForegroundColor(0, 0, 0, 255);
-  gfx->SetLineWidth(1.5f);
-  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, false);
   gfx->SetLineWidth(2.0f);
   const float row = std::floor(cy + 0.5f);
   const float column = std::floor(cx + 0.5f);
   gfx->Line(square.x1, row, square.x1 + side, row);
   gfx->Line(column, square.y1, column, square.y1 + side);
 
-  // Ten passes from the horizon (black, over the rim once more) inwards, one ring every 10
-  // degrees; the last one, at the zenith, is a point.
+  // One ring every 10 degrees, from the horizon (black) inwards to 80 degrees (grey).
   gfx->SetLineWidth(1.5f);
-  for (int i = 0; i <= 9; ++i) {
-    if (i == 0) {
+  for (int k = 9; k >= 1; --k) {
+    if (k == 9) {
       gfx->SetForegroundColor(0, 0, 0, 255);
     } else {
       gfx->SetForegroundColor(128, 128, 128, 255);
     }
-    const float r = static_cast<float>(9 - i) / 9.0f * (side / 2.0f);
+    const float r = static_cast<float>(k) * side / 18.0f;
     gfx->Ellipse(cx - r, cy - r, cx + r, cy + r, false);
   }
   gfx->SetLineWidth(1.0f);
@@ -137,9 +134,8 @@ void SkyPlot::DrawSatellites() {
   const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
   std::vector<CGUIRect> symbols;
   for (const Drawn& d : drawn) {
-    symbols.push_back(d.satellite->DrawSymbol(d.x, d.y, w, h) ? CGUIRect(d.x - w / 2.0f, d.y - h / 2.0f, d.x + w / 2.0f,
-                                                                         d.y + h / 2.0f)
-                                                              : CGUIRect());
+    d.satellite->DrawSymbol(d.x, d.y, w, h);
+    symbols.emplace_back(d.x - w / 2.0f, d.y - h / 2.0f, d.x + w / 2.0f, d.y + h / 2.0f);
   }
   // The names after every symbol, so that no later symbol covers an earlier name.
   CFntWrap* fonts = CFntWrap::GetInstance();
@@ -173,16 +169,13 @@ SatelliteColor SkyPlot::ShownColour(int level) {
   return {0, 0, 0};
 }
 
-bool SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
+void SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
   // The level's colour is all the symbol tells: at half opacity on the light disc the green of a
   // good satellite stood out 1.5:1 and hardly showed, so the symbol is opaque, in its level's
-  // hue darkened to stand out 3:1. A level without a colour leaves the symbol out and only the
-  // label shows.
-  if (colorKind_ < 0 || colorKind_ > 3) return false;
+  // hue darkened to stand out 3:1. A level without a colour of its own is black.
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   const SatelliteColor color = ShownColour(colorKind_);
   gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
   gfx->BlitImgTinted(owner_->GetSymbolImage(), x - w / 2.0f, y - h / 2.0f, w, h,
                      CGUIColor{color.red, color.green, color.blue, 255});
-  return true;
 }

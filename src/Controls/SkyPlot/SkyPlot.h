@@ -27,9 +27,9 @@ class SkyPlot : public CGUICompositeObject {
    public:
     Satellite(SkyPlot* owner, float elevation, float azimuth, int colorKind, const eC_String& label)
         : owner_(owner), elevation_(elevation), azimuth_(azimuth), colorKind_(colorKind), label_(label) {}
-    // The symbol, w x h, centred on (x, y); false (nothing drawn) for a level without a colour.
-    // The plot writes the names after all symbols (SkyLabelPlacer).
-    bool DrawSymbol(float x, float y, float w, float h) const;
+    // The symbol, w x h, centred on (x, y). The plot writes the names after all symbols
+    // (SkyLabelPlacer).
+    void DrawSymbol(float x, float y, float w, float h) const;
     float GetElevation() const { return elevation_; }
     float GetAzimuth() const { return azimuth_; }
     int GetColorKind() const { return colorKind_; }

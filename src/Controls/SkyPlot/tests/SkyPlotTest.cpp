@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -89,8 +90,8 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   const auto lines = Calls("Line");
   ASSERT_EQ(lines.size(), 2u);
   const auto rings = Calls("Ellipse");
-  // The inscribed circle, then ten passes from the horizon (radius 90) to the zenith (a point).
-  ASSERT_EQ(rings.size(), 11u);
+  // Nine rings from the horizon (radius 90) inwards to 80 degrees (radius 10), after the diameters.
+  ASSERT_EQ(rings.size(), 9u);
   EXPECT_TRUE(Calls("BlitImgExt").empty());
   // Under them a light disc, so that the chart's dark lines and names read on a dark panel.
   const auto discs = Calls("FilledEllipse");
@@ -98,10 +99,15 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   EXPECT_NE(discs[0].find("0 23 180 203"), std::string::npos) << discs[0];
   EXPECT_EQ(gfx_->GetCalls().front().find("SetForegroundColor"), 0u);
   EXPECT_EQ(gfx_->GetCalls()[1], discs[0]);
+  const auto calls = gfx_->GetCalls();
+  const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  EXPECT_LT(at(lines.back()), at(rings.front()));
   EXPECT_NE(rings.front().find("0 23 180 203"), std::string::npos) << rings.front();
-  EXPECT_NE(rings[1].find("0 23 180 203"), std::string::npos) << rings[1];
-  EXPECT_NE(rings[9].find("80 103 100 123"), std::string::npos) << rings[9];
-  EXPECT_NE(rings.back().find("90 113 90 113"), std::string::npos) << rings.back();
+  EXPECT_NE(rings[1].find("10 33 170 193"), std::string::npos) << rings[1];
+  EXPECT_NE(rings.back().find("80 103 100 123"), std::string::npos) << rings.back();
+  // The horizon black, the inner rings grey.
+  EXPECT_NE(calls[at(rings[0]) - 1].find("0 0 0 255"), std::string::npos) << calls[at(rings[0]) - 1];
+  EXPECT_NE(calls[at(rings[1]) - 1].find("128 128 128 255"), std::string::npos) << calls[at(rings[1]) - 1];
   EXPECT_EQ(gfx_->GetCalls().back(), Calls("SetLineWidth").back());
   EXPECT_NE(gfx_->GetCalls().back().find(" 1"), std::string::npos);
 }
@@ -117,10 +123,13 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   EXPECT_TRUE(plot->DoDraw());
   const auto calls = gfx_->GetCalls();
   const auto blits = Calls("BlitImgExt");
-  // Level 7 has no colour: its label alone shows.
-  ASSERT_EQ(blits.size(), 1u);
+  ASSERT_EQ(blits.size(), 2u);
   // Half the natural 20 x 16, centred on (200, 123).
   EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
+  // Level 7 has no colour of its own: its symbol is black, on the centre.
+  EXPECT_NE(blits[1].find("95 119 10 8"), std::string::npos) << blits[1];
+  const SatelliteColor black = SkyPlot::ShownColour(7);
+  EXPECT_EQ(black.red + black.green + black.blue, 0);
   std::string texts;
   for (const std::string& call : calls) {
     if (call.find("Text") != std::string::npos) texts += call + "\n";
