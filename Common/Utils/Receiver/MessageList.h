@@ -68,8 +68,8 @@ class MessageList {
   // set (format 1, no name); the pairs after it keep the given format.
   void Parse(int format, const std::string& text);
 
-  // Removes every entry; the header and trailer settings stay.
-  void Clear() { entries_.clear(); }
+  // Removes every entry and gives back the vector's storage; the header and trailer settings stay.
+  void Clear() { std::vector<MessageEntry>().swap(entries_); }
 
   const std::vector<MessageEntry>& Entries() const { return entries_; }
   bool IsEmpty() const { return entries_.empty(); }

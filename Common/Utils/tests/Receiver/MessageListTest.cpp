@@ -92,6 +92,7 @@ TEST(MessageList, AddSkipsDuplicatesAndKeepsTheTrailerLast) {
   removed.Add(2, "SV", 1);
   EXPECT_EQ(Order(removed), "RT,PV,SV,GGA");
   framed.Clear();
+  EXPECT_EQ(framed.Entries().capacity(), 0u);
   EXPECT_TRUE(framed.Add(2, "PV", 1));
   EXPECT_TRUE(framed.Add(2, "SI", 1));
   EXPECT_EQ(Order(framed), "SI,PV");
