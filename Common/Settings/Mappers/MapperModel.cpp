@@ -70,13 +70,12 @@ void MapperModel::Run(MapperRunList& runList, bool runAtOnce) {
   }
 }
 
-// False when no handler is attached any more: the rest of the list is dropped unrun.
+// False when no handler is attached any more: the rest of the list is dropped unrun. A mapper the
+// handler refuses is simply let go; the walk goes on with the next one.
 bool MapperModel::Post(const boost::shared_ptr<SettingMapper>& mapper) {
   ScopedLock lock(*this);
   if (!handler_) return false;
-  if (handler_->Post(mapper)) return true;
-  ++dropped_;
-  Util::Log("mapper dropped: " + mapper->GetName(), true, Util::LogDefault);
+  handler_->Post(mapper);
   return true;
 }
 

@@ -8,7 +8,6 @@
 // The lock guards the command handler pointer only; once DetachCommandHandler has run, nothing
 // runs any more (not even mappers that are not queued).
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -44,8 +43,6 @@ class MapperModel : public ICore_MapperModel, public IMapperModel, public Util::
   void DisconnectModel();
 
   SettingMapperFactory& GetFactory() { return factory_; }
-  // Mappers that the command handler refused since construction (each one is logged).
-  int GetDroppedCount() const { return dropped_.load(); }
 
  private:
   void Run(MapperRunList& runList, bool runAtOnce);
@@ -56,7 +53,6 @@ class MapperModel : public ICore_MapperModel, public IMapperModel, public Util::
   ISettingObjectModel* model_ = nullptr;
   ISettingState* state_ = nullptr;
   std::shared_ptr<MapperModelLink> link_;
-  std::atomic<int> dropped_{0};
 };
 
 }  // namespace Settings

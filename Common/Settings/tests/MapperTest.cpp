@@ -137,16 +137,19 @@ TEST_F(MapperTest, AFailingMapperDoesNotStopTheNextOne) {
   EXPECT_EQ(MapperIds(), std::vector<std::string>{"Stng/Survey/Comment"});
 }
 
-TEST_F(MapperTest, RefusedPostIsLoggedAndCounted) {
+TEST_F(MapperTest, RefusedPostLetsThatMapperGoUnrunAndTheWalkGoesOn) {
   std::wstring logged;
   Util::Logger::Instance().EnableCategory(Util::LogDefault, true);
   Util::SetDebugOutputSink([&](const std::wstring& text) { logged += text; });
   queue.refusing = true;
-  model->GetMapperModel()->ExecuteMapper("Stng/Units/Distance");
+  model->GetMapperModel()->ExecuteMappers(0);
+  queue.refusing = false;
   Util::SetDebugOutputSink(nullptr);
   Util::Logger::Instance().EnableCategory(Util::LogDefault, false);
-  EXPECT_EQ(model->Mappers().GetDroppedCount(), 1);
-  EXPECT_NE(logged.find(L"mapper dropped: RecordingMapper1"), std::wstring::npos);
+  // The mapper that runs at once comes after refused ones in the list, and still runs.
+  EXPECT_EQ(MapperIds(), std::vector<std::string>{"Stng/Common/System/Debug"});
+  EXPECT_EQ(queue.RunAll(), 0);
+  EXPECT_EQ(logged.find(L"dropped"), std::wstring::npos);
 }
 
 TEST_F(MapperTest, DetachedModelRunsNothingAndUnknownIdsServeNoMapper) {
