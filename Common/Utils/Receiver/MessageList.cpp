@@ -1,7 +1,5 @@
 #include "Utils/Receiver/MessageList.h"
 
-#include "Utils/Logging/Log.h"
-
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/lexical_cast.hpp>
 #include <boost/tokenizer.hpp>
@@ -14,13 +12,11 @@ namespace {
 constexpr int kDefaultSetFormat = 1;
 constexpr int kOwnProtocolFormat = 2;
 
-// A period that is not a number reads as 0 (the message goes out at the receiver's own rate),
-// and the log says so: a typing fault in a stored list must not pass unseen.
-double PeriodOf(const std::string& text, const std::string& name) {
+// A period that is not a number reads as 0: the message goes out at the receiver's own rate.
+double PeriodOf(const std::string& text) {
   try {
     return boost::lexical_cast<double>(text);
-  } catch (...) {
-    Util::Log("Message list: the period \"" + text + "\" of \"" + name + "\" is not a number; 0 is used");
+  } catch (const boost::bad_lexical_cast&) {
     return 0;
   }
 }
@@ -136,7 +132,7 @@ void MessageList::Parse(int format, const std::string& text) {
   const boost::tokenizer<boost::char_separator<char>> tokenizer(text, separator);
   const std::vector<std::string> tokens(tokenizer.begin(), tokenizer.end());
   for (std::size_t i = 0; i < tokens.size(); i += 2) {
-    MessageEntry entry{format, tokens[i], i + 1 < tokens.size() ? PeriodOf(tokens[i + 1], tokens[i]) : 0};
+    MessageEntry entry{format, tokens[i], i + 1 < tokens.size() ? PeriodOf(tokens[i + 1]) : 0};
     if (format == kOwnProtocolFormat && boost::iequals(entry.name, "def")) {
       entry.format = kDefaultSetFormat;
       entry.name.clear();

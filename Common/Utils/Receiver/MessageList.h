@@ -64,8 +64,8 @@ class MessageList {
   // unchanged.
   void BuildCommands(std::vector<std::string>& out, bool withPeriods, unsigned maxLength) const;
   // Pairs of name and period separated by ":" and ","; a missing or non-numeric period reads as
-  // 0, and a non-numeric one is logged. For format 2 a name "def" (any case) stands for the default message
-  // set (format 1, no name); the pairs after it keep the given format.
+  // 0. For format 2 a name "def" (any case) stands for the default message set (format 1, no
+  // name); the pairs after it keep the given format.
   void Parse(int format, const std::string& text);
 
   // Removes every entry and gives back the vector's storage; the header and trailer settings stay.

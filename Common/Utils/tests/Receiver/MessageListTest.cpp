@@ -1,54 +1,10 @@
 #include "Utils/Receiver/MessageList.h"
 
-#include "Utils/Logging/Log.h"
-#include "Utils/Logging/Logger.h"
-
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
-
-// What the logger writes to its port while the test runs; the logger's state is put back after.
-class LoggedLines {
- public:
-  LoggedLines() : sink_(std::make_shared<Sink>()) {
-    Util::Logger& logger = Util::Logger::Instance();
-    outputs_ = logger.GetOutputs();
-    enabled_ = logger.IsEnabled();
-    categoryOn_ = logger.IsCategoryEnabled(Util::LogDefault);
-    logger.SetOutput(true, Util::LogOutput::Port);
-    logger.SetPortSink(sink_);
-    logger.SetEnabled(true);
-    logger.EnableCategory(Util::LogDefault, true);
-  }
-  ~LoggedLines() {
-    Util::Logger& logger = Util::Logger::Instance();
-    logger.SetPortSink(nullptr);
-    logger.SetOutput(false, logger.GetOutputs());
-    logger.SetOutput(true, outputs_);
-    logger.SetEnabled(enabled_);
-    logger.EnableCategory(Util::LogDefault, categoryOn_);
-  }
-  const std::string& Text() const { return sink_->written; }
-
- private:
-  struct Sink : IByteWriter {
-    int Write(const void* data, int length) override {
-      written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
-      return 1;
-    }
-    int Write(const std::vector<unsigned char>& data) override {
-      return Write(data.data(), static_cast<int>(data.size()));
-    }
-    std::string written;
-  };
-  std::shared_ptr<Sink> sink_;
-  unsigned outputs_ = 0;
-  bool enabled_ = false;
-  bool categoryOn_ = false;
-};
 
 std::string Order(const MessageList& list) {
   std::string names;
@@ -158,11 +114,8 @@ TEST(MessageList, CommandsAreSplitAtTheLengthLimit) {
 
 TEST(MessageList, ParseReadsPairsAndTheDefaultSet) {
   MessageList list;
-  LoggedLines log;
+  // The period that is not a number and the missing one both read as 0.
   list.Parse(2, "DEF:1,RT:1,PV:x,,SI");
-  // The period that is not a number reads as 0, and the log says so; the missing one is quiet.
-  EXPECT_NE(log.Text().find("the period \"x\" of \"PV\" is not a number"), std::string::npos) << log.Text();
-  EXPECT_EQ(log.Text().find("SI"), std::string::npos);
   ASSERT_EQ(list.Entries().size(), 4u);
   EXPECT_EQ(list.Entries()[0].format, 1);
   EXPECT_EQ(list.Entries()[0].name, "");
@@ -170,6 +123,7 @@ TEST(MessageList, ParseReadsPairsAndTheDefaultSet) {
   EXPECT_EQ(list.Entries()[1].name, "RT");
   EXPECT_EQ(list.Entries()[2].period, 0);
   EXPECT_EQ(list.Entries()[3].name, "SI");
+  EXPECT_EQ(list.Entries()[3].period, 0);
   EXPECT_EQ(list.FirstMessageId(), "~~");
   std::vector<std::string> out;
   list.BuildCommands(out, true, 180);
