@@ -24,6 +24,7 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Utils/OpenGL/TrackPointRing.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ void CKP4HGActionScreen::OnActivate() {
   auto& state = Session().State();
   Guidance::ModelSettingValues values;
   HydroGuidance::LoadSettings(state.settings, values, Guidance::EngineParameters::Instance().simulatorOn);
+  // The recorded path's ring keeps points at least this far apart (0.01 to 5 m, no 0.1 m floor).
+  MinTrackPointDistance = state.settings.minRecPathPointsDist;
   HydroGuidance::BuildBoatSymbol(Settings::GetValueTextById("Stng/HydroGuidance/Rendering/IsBoatDiamond") != L"off");
   // The colour editor may have changed them while this screen waited in the cache.
   HydroGuidance::LoadColors(state.settings);

@@ -17,6 +17,7 @@
 #include "Commands/HydroCommands/NearestObjectCommands.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Drawing/CFntWrap.h"
+#include "Utils/OpenGL/TrackPointRing.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -360,7 +361,7 @@ void CKP4HGFieldControl::RecordPathPoint() {
   point.solutionType = state.solutionType;
   // A float or worse fix is left out when only fixed solutions may be kept.
   if (state.solutionType < 4 && state.settings.UseOnlyRTKFixedSol && !SimulatorOn()) return;
-  if (state.path.Append(point, state.settings.recPathMinStep)) state.UpdateRecordedPathStrip();
+  if (state.path.Append(point, MinTrackPointDistance)) state.UpdateRecordedPathStrip();
 }
 
 void CKP4HGFieldControl::ScaleToFitStep() {

@@ -6,6 +6,7 @@
 #include "Guidance/EngineParameters.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Utils/OpenGL/TrackPointRing.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class HydroFieldControl : public ::testing::Test {
     settings.horVer = false;
     settings.ScaleFactorStep = 1.1f;
     Guidance::EngineParameters::Instance().simulatorOn = false;
+    MinTrackPointDistance = 1.0f;
   }
   static HydroGuidance::GuidanceState& State() { return HydroGuidanceScreens::HydroSession::Instance().State(); }
 };

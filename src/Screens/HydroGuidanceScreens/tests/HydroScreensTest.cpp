@@ -36,6 +36,7 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/OpenGL/TrackPointRing.h"
 
 namespace {
 
@@ -281,6 +282,27 @@ TEST_F(HydroScreensTest, DataQualityRaisesAZeroFilterDepthAndTheMenuShowsDebugOn
   EXPECT_FALSE(menu->DebugButtonShown());
   menu->ShowDebugButton(true);
   EXPECT_TRUE(menu->DebugButtonShown());
+}
+
+TEST_F(HydroScreensTest, RecordedPathPrecisionSetsThePathSpacingOnActivation) {
+  const char* precision = "Stng/HydroGuidance/TrackCreation/minRecPathPointsDist";
+  Settings::SetValue<std::wstring>(precision, L"7", 1);
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  EXPECT_FLOAT_EQ(5.0f, MinTrackPointDistance);
+  Settings::SetValue<std::wstring>(precision, L"-0.05", 1);
+  Hydro()->OnActivate();
+  EXPECT_FLOAT_EQ(0.05f, MinTrackPointDistance);
+  // Points 7 cm apart are kept, although that is below the 10 cm step of densified tracks.
+  State().path = HydroGuidance::RecordedPath();
+  State().settings.UseOnlyRTKFixedSol = false;
+  for (float x : {0.0f, 0.07f, 0.1f, 0.14f}) {
+    State().vesselPosition = {x, 0, 0};
+    Hydro()->GetFieldControl().RecordPathPoint();
+  }
+  EXPECT_EQ(3, State().path.Count()) << "0.1 lies 3 cm from 0.07 and is left out";
+  Settings::SetValue<std::wstring>(precision, L"1.0", 1);
+  Hydro()->OnActivate();
 }
 
 TEST_F(HydroScreensTest, VesselSetupHandsTheOffsetsToTheEngineOnActivation) {
