@@ -16,7 +16,7 @@ namespace AppStartup {
 
 namespace {
 // One window per process: a second Init while one exists is the second copy of the program.
-bool windowExists = false;
+NativeWindow* openWindow = nullptr;
 
 IApplicationStrategy& Strategy() { return *GetApplication()->GetStrategy(); }
 }  // namespace
@@ -24,7 +24,7 @@ IApplicationStrategy& Strategy() { return *GetApplication()->GetStrategy(); }
 AppStartup_Linux::AppStartup_Linux() = default;
 
 AppStartup_Linux::~AppStartup_Linux() {
-  if (window_) windowExists = false;
+  if (window_ && openWindow == window_.get()) openWindow = nullptr;
 }
 
 bool AppStartup_Linux::IsHeadlessRun() {
@@ -35,13 +35,21 @@ bool AppStartup_Linux::IsHeadlessRun() {
 }
 
 void AppStartup_Linux::Fail(int line, const char* message) {
-  CGUITrace::Instance().Error(eC_String(message), kSourceFile, line);
+  // Readers of the kit's trace look for the place first, then the message.
+  CGUITrace::Instance().Log(eC_String("ERROR: ") + eC_String(kSourceFile) + eC_String(" (") + eC_String::FromInt(line) +
+                            eC_String(") ") + eC_String(message));
   throw CGUIException(eC_String(message), eC_String("ERROR: "), kSourceFile, line);
 }
 
 void AppStartup_Linux::Init(NativeWindow*& window, int, int, int width, int height) {
-  window = nullptr;
-  if (windowExists) Fail(kWindowExistsLine, "AppStartup::Init: Window already exists.\n");
+  // The running copy's window is handed out and brought to the front before the refusal, so the
+  // tear-down passes it on as the one that was found.
+  window = openWindow;
+  if (openWindow) {
+    if (!openWindow->IsHeadless())
+      X11Window::BringToFront(openWindow->display, reinterpret_cast<unsigned long>(openWindow->window));
+    Fail(kWindowExistsLine, "AppStartup::Init: Window already exists.\n");
+  }
   window_ = std::make_unique<NativeWindow>();
   if (!IsHeadlessRun()) {
     x11Window_ = std::make_unique<X11Window>(nullptr, static_cast<unsigned>(width), static_cast<unsigned>(height), "YQ");
@@ -53,7 +61,7 @@ void AppStartup_Linux::Init(NativeWindow*& window, int, int, int width, int heig
     window_->display = x11Window_->GetNativeDisplay();
     window_->window = x11Window_->GetNativeWindow();
   }
-  windowExists = true;
+  openWindow = window_.get();
   window = window_.get();
   ConstructResourceClasses(window);
 }
@@ -96,7 +104,7 @@ void AppStartup_Linux::Exit(NativeWindow*) {
   Util::Log("DestructGraphicsClasses - done");
   // The window goes after the graphics that drew into it.
   x11Window_.reset();
-  if (window_) windowExists = false;
+  if (window_ && openWindow == window_.get()) openWindow = nullptr;
   window_.reset();
   Util::Log("calling OnExit");
   if (GetApplication()) GetApplication()->OnExit();

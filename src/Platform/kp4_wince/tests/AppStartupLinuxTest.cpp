@@ -56,7 +56,7 @@ class AppStartupLinuxTest : public TestSupport::TempRootsTest {
     TempRootsTest::TearDown();
   }
   static std::string Expected(const std::string& message, int line) {
-    return "ERROR: " + message + " (" + AppStartup::AppStartup_Linux::kSourceFile + ":" + std::to_string(line) + ")\n";
+    return std::string("ERROR: ") + AppStartup::AppStartup_Linux::kSourceFile + " (" + std::to_string(line) + ") " + message;
   }
   std::shared_ptr<TraceLines> trace_ = std::make_shared<TraceLines>();
 };
@@ -120,9 +120,11 @@ TEST_F(AppStartupLinuxTest, ASecondWindowIsRefusedAtItsPlace) {
   } catch (const CGUIException& e) {
     EXPECT_EQ(e.GetLine(), 193);
   }
-  EXPECT_EQ(trace_->entries, std::vector<std::string>{Expected("AppStartup::Init: Window already exists.\n", 193)});
-  EXPECT_EQ(trace_->entries.front().find("C:\\Projects\\Application\\src\\Platform\\kp4_wince\\AppStartup_WCE"),
-            std::string("ERROR: AppStartup::Init: Window already exists.\n (").size());
+  EXPECT_EQ(trace_->entries,
+            std::vector<std::string>{"ERROR: C:\\Projects\\Application\\src\\Platform\\kp4_wince\\AppStartup_WCE (193) "
+                                     "AppStartup::Init: Window already exists.\n"});
+  // The refused start-up hands on the running copy's window, which its tear-down is given.
+  EXPECT_EQ(secondWindow, window);
 }
 
 }  // namespace
