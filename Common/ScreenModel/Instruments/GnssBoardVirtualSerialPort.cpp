@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "Bluetooth/DeviceNodeVirtualSerialLink.h"
+#include "Core/Controllers/BluetoothPower.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Devices/GnssReceiver/WQReceiver.h"
 #include "ScreenModel/Core/TSmartProperty.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Logging/Log.h"
@@ -23,15 +23,14 @@ std::shared_ptr<Bluetooth::IVirtualSerialLink>& InstalledLink() {
 std::shared_ptr<Bluetooth::IVirtualSerialLink> MakeDefaultLink() {
   Bluetooth::VirtualSerialLinkHooks hooks;
   hooks.portName = [] { return MakeVirtualSerialPortConfig(ReadVirtualSerialPortIndex()).deviceName; };
-  hooks.controllingMode = [] {
-    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-    return manager ? manager->GetControllingMode() : 0;
+  // Releasing the link is the program's one Bluetooth teardown: after the instrument's port it
+  // disconnects a receiver reached over the link, closes the radio's or the Bluetooth model's
+  // port, unregisters the virtual port and forgets the paired device, so the link is not bound
+  // again until a device is paired anew.
+  hooks.closeInstrumentPort = [] {
+    CloseGnssBoardVirtualSerialPort();
+    ::CloseVirtualSerialPort();
   };
-  hooks.disconnectReceiver = [] {
-    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-    if (WQRM::WQReceiver* receiver = manager ? manager->GetReceiver() : nullptr) receiver->Disconnect(false);
-  };
-  hooks.closeInstrumentPort = [] { CloseGnssBoardVirtualSerialPort(); };
   return std::make_shared<Bluetooth::DeviceNodeVirtualSerialLink>(std::move(hooks));
 }
 

@@ -30,8 +30,10 @@ BasicPort* GetGnssBoardVirtualSerialPort();
 // Closes the instrument port when it exists.
 void CloseGnssBoardVirtualSerialPort();
 
-// The link the instruments use; by default the device-node stand-in wired to the device
-// manager. Null restores the default.
+// The link the instruments use; by default registered while the port's device node exists, and
+// released by closing the instrument port and then the program's Bluetooth teardown
+// (CloseVirtualSerialPort: the receiver reached over the link disconnected, the port unregistered,
+// the paired device's address emptied). Null restores the default.
 Bluetooth::IVirtualSerialLink& GetVirtualSerialLink();
 void SetVirtualSerialLink(std::shared_ptr<Bluetooth::IVirtualSerialLink> link);
 

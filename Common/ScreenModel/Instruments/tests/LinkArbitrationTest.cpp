@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "Core/Controllers/BluetoothPower.h"
+#include "Core/Ports/ReceiverPortHost.h"
 #include "InstrumentFixture.h"
 #include "ScreenModel/Core/tests/ModelSettingsFixture.h"
 #include "ScreenModel/Instruments/LeicaDistoD8ConnectionModel.h"
@@ -136,6 +140,57 @@ TEST_F(LinkArbitrationTest, TheLinkIsReleasedWhenTheLastClaimGoes) {
   const int before = link_->closes;
   Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver");
   EXPECT_EQ(link_->closes, before + 1);
+}
+
+// The program's Bluetooth steps as the default link drives them.
+class RecordingBluetooth : public Core::IBluetoothControl {
+ public:
+  int GetUhfModemType() override { return 2; }
+  void DisconnectReceiver() override { steps.push_back("disconnect receiver"); }
+  void CloseUhfModemPort() override { steps.push_back("close uhf"); }
+  void ReopenUhfModemPort() override {}
+  void CloseBluetoothModelPort() override { steps.push_back("close bt model"); }
+  void DeregisterVirtualPort() override { steps.push_back("deregister"); }
+  void RegisterVirtualPort(const std::string&) override {}
+  bool StopStack() override { return true; }
+  bool StartStack() override { return true; }
+  bool IsHardwareRunning() override { return true; }
+  void SetPowerBoardChannel(int, int) override {}
+  void SetCommBoardPowerLine(int, int) override {}
+  std::vector<std::string> steps;
+};
+
+class InternalBoardHost : public Core::IReceiverPortHost {
+ public:
+  int GetControllingMode() override { return Core::kInternalBoardMode; }
+  int GetCurrentInputKind() override { return 1; }
+  void SetCurrentInputKind(int) override {}
+  int GetCurrentOutputKind() override { return 1; }
+  void SetCurrentOutputKind(int) override {}
+  void ConfigureReceiverPortInput(int, const std::string&) override {}
+  void ConfigureReceiverPortOutput(int, int, const std::string&) override {}
+};
+
+TEST_F(LinkArbitrationTest, TheProgramsLinkReleaseUnbindsThePortAndForgetsThePairedDevice) {
+  SCREEN_MODEL::SetVirtualSerialLink(nullptr);
+  RecordingBluetooth bluetooth;
+  InternalBoardHost host;
+  Core::SetBluetoothControl(&bluetooth);
+  Core::SetReceiverPortHost(&host);
+  const char* const address = "Stng/Connection/Bluetooth/DeviceBTAddress";
+  Write(address, L"00001234:5678abcd");
+  MakeModels();
+  station_->TotalStationConnectType().SetValue(L"Bluetooth");
+  Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver");
+  Write(BluetoothLinkArbiter::kRadioConnectionMode, L"InternalRadio");
+  EXPECT_TRUE(bluetooth.steps.empty());
+  EXPECT_EQ(Value(address), L"00001234:5678abcd");
+
+  station_->TotalStationConnectType().SetValue(L"None");
+  EXPECT_EQ(bluetooth.steps, (std::vector<std::string>{"close bt model", "deregister"}));
+  EXPECT_EQ(Value(address), L"");
+  Core::SetReceiverPortHost(nullptr);
+  Core::SetBluetoothControl(nullptr);
 }
 
 TEST_F(LinkArbitrationTest, ReadinessAndSerialQueries) {
