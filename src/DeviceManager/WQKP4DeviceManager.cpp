@@ -63,9 +63,9 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
     }
     camera_ = std::make_unique<WQCamera>(std::move(driver), std::move(cameraHost));
   }
-  // The counters continue from the stored times, stamped on this run's clock; "Last" counts
-  // this run only.
-  device_->GetUsageCounters().ReloadAll();
+  // Only "Total" continues from its stored times, stamped on this run's clock; the other four
+  // count this run only, and their stored values give way at the first store.
+  device_->GetUsageCounters().Reload(UsageCounters::Total);
   device_->GetUsageCounters().RestampAll();
   device_->GetUsageCounters().ResetUsage(UsageCounters::Last);
   state_.SetStorageCardPresent(storage_.Refresh());

@@ -333,11 +333,18 @@ TEST_F(DeviceManagerTest, UsageCountersLandInTheSettingsFileAndReloadEqual) {
 TEST_F(DeviceManagerTest, AStartCountsTheTotalOnFromTheStoredTimesWithoutTheGapBeforeIt) {
   Settings::SetValueTextById("Stng/Counters/Total/Start", L"1", 2);
   Settings::SetValueTextById("Stng/Counters/Total/Alive", L"100", 2);
+  // The other counters are this run's: what an earlier run stored is not taken up.
+  Settings::SetValueTextById("Stng/Counters/GNSS/Alive", L"700", 2);
+  Settings::SetValueTextById("Stng/Counters/Comm/Failed", L"800", 2);
+  Settings::SetValueTextById("Stng/Counters/WinCE/Alive", L"900", 2);
   nowMs_ = 500000;
   WQKP4DeviceManager manager;
   manager.Init(Host());
   UsageCounters& counters = *manager.GetUsageCounters();
   EXPECT_EQ(counters.GetUsage(UsageCounters::Total).alive, 100);
+  EXPECT_EQ(counters.GetUsage(UsageCounters::Gnss).alive, 0);
+  EXPECT_EQ(counters.GetUsage(UsageCounters::Comm).failed, 0);
+  EXPECT_EQ(counters.GetUsage(UsageCounters::WinCE).alive, 0);
   nowMs_ += 30000;
   counters.MarkAlive(UsageCounters::Total);
   EXPECT_EQ(counters.GetUsage(UsageCounters::Total).alive, 130);
