@@ -6,6 +6,8 @@
 #include "Utils/Threads/ThreadId.h"
 #include "Utils/Threads/ThreadPriority.h"
 
+#include <boost/thread/exceptions.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -137,6 +139,11 @@ void Thread::Start() {
   control_->exited = false;
   try {
     thread_ = std::thread(&Entry, control_, generation);
+  } catch (const std::system_error& error) {
+    control_->starting = false;
+    control_->exited = true;
+    // Callers catch the threading library's resource error, whatever made the creation fail.
+    throw boost::thread_resource_error(error.code().value(), error.what());
   } catch (...) {
     control_->starting = false;
     control_->exited = true;

@@ -38,7 +38,8 @@ class Thread {
   Thread& operator=(const Thread&) = delete;
 
   // Starts the body on a new thread when the state is idle or finished and no start is pending;
-  // otherwise does nothing. Throws std::system_error when no thread can be created.
+  // otherwise does nothing. Throws boost::thread_resource_error when no thread can be created
+  // (the object stays startable).
   void Start();
   // Marks a running thread (or a pending start) as asked to stop.
   virtual void RequestStop();

@@ -10,8 +10,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <boost/thread/exceptions.hpp>
+#include <cerrno>
+#include <cstdlib>
 
 #include <atomic>
 #include <chrono>
@@ -106,6 +114,41 @@ TEST(ThreadTest, JoinWithoutStartOrAfterFinishReturnsAtOnce) {
   EXPECT_TRUE(thread.Join(-1));
   EXPECT_EQ(thread.GetState(), Thread::Finished);
   EXPECT_TRUE(thread.Join(0));
+}
+
+// Makes every later thread creation of this process fail as the kernel does when it runs out of
+// tasks; only for a child process that ends right after.
+void RefuseNewThreads() {
+  sock_filter rules[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 2, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EAGAIN & SECCOMP_RET_DATA)),
+  };
+  sock_fprog program{static_cast<unsigned short>(sizeof rules / sizeof rules[0]), rules};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) std::_Exit(3);
+  if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) std::_Exit(4);
+}
+
+TEST(ThreadTest, FailedThreadCreationThrowsTheResourceErrorAndLeavesTheObjectStartable) {
+  EXPECT_EXIT(
+      {
+        auto body = Make<Recorder>();
+        Thread thread("Refused", body);
+        RefuseNewThreads();
+        int code = 1;
+        try {
+          thread.Start();
+        } catch (const boost::thread_resource_error&) {
+          // Not starting, not running: a second Start tries again rather than doing nothing.
+          code = thread.GetState() == Thread::Idle && thread.Join(0) ? 0 : 2;
+        } catch (...) {
+          code = 5;
+        }
+        std::_Exit(code);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ThreadTest, SecondStartWhileRunningDoesNothingAndFinishedThreadRestarts) {
