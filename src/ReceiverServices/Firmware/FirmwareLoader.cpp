@@ -323,12 +323,12 @@ void FirmwareLoader::WaitReboot() {
   for (int attempt = 1; attempt <= 100 && !up; ++attempt) {
     Progress(attempt);
     clock_.SleepMs(200);
-    if (Aborted()) return;
+    if (Aborted()) break;
     line_.Purge(kClearBoth);
     up = line_.IsFileSystemInitialized();
   }
   Progress(100);
-  if (!up) Fail("Receiver did not come back.");
+  if (!up) Fail("Receiver did not come back.");  // "Aborted by user" after an abort
 }
 
 }  // namespace Firmware

@@ -177,6 +177,28 @@ TEST_F(LoaderFixture, ABoardThatNeverComesBackIsAFailure) {
   EXPECT_TRUE(Logged("percent: 100"));
 }
 
+// An abort while the board reboots still ends the wait's progress at 100 and logs no verdict.
+TEST_F(LoaderFixture, AnAbortDuringTheRebootWaitEndsItsProgress) {
+  Add("fw/rfbrd.ldr", RamImage(300, 1, 0x8c, 72));
+  board.firmwareStarts = false;
+  board.SetImages(entries);
+  board.SetPower(true);
+  FirmwareLoader loader(board, board, archive, 4);
+  bool waiting = false;
+  loader.SetLog([&](const std::string& text) {
+    log.push_back(text);
+    if (text == "title: Waiting for the receiver reboot...") waiting = true;
+    if (waiting && text == "percent: 3") loader.Abort();
+  });
+  EXPECT_FALSE(loader.Run());
+  EXPECT_EQ(loader.ErrorText(), "Aborted by user");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "percent: 100");
+  EXPECT_FALSE(Logged("percent: 4"));
+  EXPECT_FALSE(Logged("FirmwareLoader::aborted()"));
+  EXPECT_FALSE(Logged("FirmwareLoader::finished()"));
+}
+
 TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
   Add("fw/rfbrd.ldr", RamImage(300, 1, 0x8c, 81));
   board.SetImages(entries);
