@@ -33,20 +33,20 @@ KP4TestClient::KP4TestClient() = default;
 KP4TestClient::~KP4TestClient() { StopWorker(); }
 
 void KP4TestClient::Subscribe(IKP4TestClientEventSubscriber* subscriber) {
-  std::lock_guard<std::mutex> guard(subscriberLock_);
+  std::lock_guard<std::recursive_mutex> guard(subscriberLock_);
   if (std::find(subscribers_.begin(), subscribers_.end(), subscriber) == subscribers_.end()) {
     subscribers_.push_back(subscriber);
   }
 }
 
 void KP4TestClient::Unsubscribe(IKP4TestClientEventSubscriber* subscriber) {
-  std::lock_guard<std::mutex> guard(subscriberLock_);
+  std::lock_guard<std::recursive_mutex> guard(subscriberLock_);
   subscribers_.remove(subscriber);
 }
 
 template <class Call>
 void KP4TestClient::NotifyAll(Call call) {
-  std::lock_guard<std::mutex> guard(subscriberLock_);
+  std::lock_guard<std::recursive_mutex> guard(subscriberLock_);
   for (IKP4TestClientEventSubscriber* subscriber : subscribers_) call(subscriber);
 }
 

@@ -64,7 +64,8 @@ class KP4TestClient {
   template <class Call>
   void NotifyAll(Call call);
 
-  mutable std::mutex subscriberLock_;
+  // Re-entrant: a handler may raise the next event from inside its own call.
+  mutable std::recursive_mutex subscriberLock_;
   std::list<IKP4TestClientEventSubscriber*> subscribers_;
   std::atomic<bool> connected_{false};
   std::atomic<bool> stop_{true};

@@ -56,6 +56,24 @@ TEST(KP4TestClientTest, EventsReachSubscribersInOrderAndOnlyOnChanges) {
                                       "1 answered", "2 answered", "2 disconnected"}));
 }
 
+// A handler may raise the next event from inside its own call: the subscriber lock is re-entrant.
+TEST(KP4TestClientTest, HandlerMayRaiseAnEventFromInsideItsCall) {
+  class Answerer : public Recorder {
+   public:
+    using Recorder::Recorder;
+    void OnRequest(KP4TestClient* client, const std::string& text) override {
+      Recorder::OnRequest(client, text);
+      client->NotifyRequestAnswered(std::string());
+    }
+  };
+  KP4TestClient client;
+  std::vector<std::string> events;
+  Answerer answerer("1", events);
+  client.Subscribe(&answerer);
+  client.NotifyRequest("Ping?");
+  EXPECT_EQ(events, (std::vector<std::string>{"1 request Ping?", "1 answered"}));
+}
+
 TEST(KP4TestClientTest, StopWithoutWorkerOnlySetsTheFlag) {
   KP4TestClient client;
   EXPECT_TRUE(client.IsStopRequested());
