@@ -37,7 +37,10 @@ std::wstring Join(const char* kind, std::initializer_list<std::wstring> fields) 
 }  // namespace
 
 std::wstring GetLocalGnssPortAddress(int portType) {
-  return Util::Utf8ToWide(kSharedMemPortKind) + L":GTA" + std::to_wstring(portType + 1);
+  // No caller asks for another type; one reads the number of the settings' dummy, like its baud rate.
+  const int number = portType >= kGnssCommandPort && portType <= kGnssCorrectionsPort ? portType + 1
+                                                                                     : Settings::GetValue<int>("");
+  return Util::Utf8ToWide(kSharedMemPortKind) + L":GTA" + std::to_wstring(number);
 }
 
 std::wstring GetRemoteGnssPortAddress() {

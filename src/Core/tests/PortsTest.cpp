@@ -31,6 +31,9 @@ TEST_F(PortsTest, GnssBoardAddressesByControllingMode) {
   EXPECT_EQ(GetGnssPortAddress(kGnssCommandPort), L"sharedmem:GTA1");
   EXPECT_EQ(GetGnssPortAddress(kGnssCorrectionsPort), L"sharedmem:GTA3");
   EXPECT_EQ(GetInternalGnssPortBaudrate(kGnssRawDataPort), 460800);
+  // A type no caller uses names no port of the board.
+  EXPECT_EQ(GetLocalGnssPortAddress(3), L"sharedmem:GTA" + std::to_wstring(Settings::GetValue<int>("")));
+  EXPECT_NE(GetLocalGnssPortAddress(3), L"sharedmem:GTA4");
   host.mode = Core::kExternalReceiverMode;
   Set("Stng/Connection/ReceiverConnectionType", L"Serial");
   for (int type : {0, 1, 2}) EXPECT_EQ(GetGnssPortAddress(type), L"serial:COM3:115200");
