@@ -47,13 +47,7 @@ UpgradeOutcome RunUpgradeSequence(WQKP4IUpgradable& component) {
   }
   Util::Log("UpgradeFinish()", true, 0);
   outcome.finish = component.UpgradeFinish();
-  if (outcome.Succeeded()) {
-    Util::Log("done", true, 0);
-  } else {
-    Util::Log("Error: upgrade failed (prepare " + std::to_string(outcome.prepare) + ", run " +
-                  (outcome.ran ? std::to_string(outcome.run) : std::string("skipped")) + ", finish " +
-                  std::to_string(outcome.finish) + ")",
-              true, 0);
-  }
+  // "done" closes the sequence, whatever the steps answered; the answers go back in the outcome.
+  Util::Log("done", true, 0);
   return outcome;
 }

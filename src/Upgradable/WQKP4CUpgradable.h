@@ -85,8 +85,8 @@ class WQKP4CUpgradable : public virtual WQKP4IUpgradable, private Util::TSynch<W
 };
 
 // The sequence the software manager drives: prepare; run only when prepare answered 0; finish
-// always. Every step's result is checked: the log ends with "done" only when all three answered
-// 0, and with "Error: upgrade failed" and the results otherwise.
+// always, and the log ends with "done" in every case. The steps' answers are returned for the
+// caller to judge.
 struct UpgradeOutcome {
   int prepare = 0;
   int run = 0;

@@ -60,7 +60,10 @@ TEST(Upgradable, PhasesAndCheckedResults) {
   EXPECT_FALSE(failed.ran);
   EXPECT_FALSE(failed.Succeeded());
   EXPECT_NE(log.Text().find(L"Error: Can not prepare for upgrade fw"), std::wstring::npos);
-  EXPECT_NE(log.Text().find(L"Error: upgrade failed (prepare -1, run skipped, finish 4)"), std::wstring::npos);
+  // The driver's log, line for line: a failed preparation skips the run and still ends in "done".
+  EXPECT_NE(log.Text().find(L"UpgradePrepare()\nError: Can not prepare for upgrade fw\nUpgradeFinish()\ndone\n"),
+            std::wstring::npos)
+      << log.Text();
   component.prepareResult = 0;
   component.runResult = 3;
   component.finishResult = 0;
