@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Utils/Logging/Log.h"
+#include "Utils/Logging/DebugOutput.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace Styles {
@@ -167,7 +167,8 @@ void WriteDebugOutput(const std::string& line) {
   if (output) {
     output(line);
   } else {
-    Util::Log(line);
+    // The developer's channel, never the program log: each line ends with its own line end.
+    Util::OutputDebugText(Util::Utf8ToWide(line) + L"\n");
   }
 }
 

@@ -12,8 +12,8 @@
 
 namespace Styles {
 
-// Where the reader's and loader's diagnostic lines go (the debugger output on the device); by
-// default the program log.
+// Where the reader's and loader's diagnostic lines go; by default the debugger output
+// (Util::OutputDebugText), each line followed by a line end, never the program log.
 using DebugOutput = std::function<void(const std::string& line)>;
 void SetDebugOutput(DebugOutput output);
 void WriteDebugOutput(const std::string& line);

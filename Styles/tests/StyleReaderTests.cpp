@@ -16,6 +16,7 @@
 
 #include "Pool/StylePool.h"
 #include "Reader/PlainStyleLoader.h"
+#include "Utils/Logging/DebugOutput.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -168,6 +169,20 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(StyleFolder, DiagnosticLinesGoToTheDebuggerOutputWithTheirLineEnds) {
+  Styles::SetDebugOutput(nullptr);
+  std::wstring seen;
+  Util::SetDebugOutputSink([&seen](const std::wstring& text) { seen += text; });
+  const std::string path = Write("t.plain", "<Style id=\"s\"/>");
+  EXPECT_TRUE(reader_.Load(Util::Utf8ToWide(path)));
+  Util::SetDebugOutputSink(nullptr);
+  const std::wstring loading = L"Loading style from " + Util::Utf8ToWide(path) + L"\n";
+  ASSERT_EQ(seen.substr(0, loading.size()), loading);
+  const std::wstring timing = seen.substr(loading.size());
+  EXPECT_EQ(timing.rfind(L"Style parsing time: ", 0), 0u) << Util::WideToUtf8(timing);
+  EXPECT_EQ(timing.size() - timing.find(L" sec\n"), 5u) << Util::WideToUtf8(timing);
+}
+
 TEST_F(StyleFolder, FileAccessFaultsThrow) {
   auto message = [&](const std::string& path) {
     try {
@@ -252,7 +267,9 @@ TEST_F(StyleFolder, ThemesMapNumbersToStylesAndAFailingFileStopsTheLoad) {
 // The real library, loaded as the program loads it.
 class StylesLibrary {
  public:
-  StylesLibrary() : handle_(dlopen(STYLES_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {}
+  // Kept mapped as the program keeps it (linked by import, never unloaded): the library's objects
+  // that live until the process ends (its debugger output channel) stay reachable.
+  StylesLibrary() : handle_(dlopen(STYLES_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {}
   ~StylesLibrary() {
     if (handle_) dlclose(handle_);
   }
