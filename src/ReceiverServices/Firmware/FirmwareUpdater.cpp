@@ -168,6 +168,7 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
           good = false;
           break;
         }
+        // The share of the file sent before this packet.
         progress_ = static_cast<int>(sent * 100 / size);
         sent += got;
       }
@@ -177,7 +178,6 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
         log_("FirmwareUpdater::UploadThreadRoutine - ERROR: Uploading firmware.");
         good = false;
       }
-      if (good) progress_ = 100;
     }
     log_("FirmwareUpdater::UploadThreadRoutine - Firmware upload routine finished.");
     {

@@ -188,7 +188,8 @@ TEST(XModemTest, UploadsToLrzszInCrcAndChecksumModeWithOneUpdater) {
     auto expected = ReadAll(source);
     expected.resize((expected.size() + 127) / 128 * 128, 0);
     EXPECT_EQ(ReadAll(target), expected) << (crc ? "crc" : "checksum");
-    EXPECT_EQ(updater.Progress(), 100);
+    // After each packet the share sent before it: 20 whole blocks before the last one.
+    EXPECT_EQ(updater.Progress(), 128 * 20 * 100 / (128 * 20 + 77));
   }
 }
 
@@ -206,6 +207,7 @@ TEST(XModemTest, ScriptedReceivers) {
     EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 300, 1)));
     EXPECT_EQ(receiver.packetSizes, (std::vector<std::size_t>{132, 132, 132}));
     EXPECT_EQ(receiver.eots, 1);
+    EXPECT_EQ(updater.Progress(), 256 * 100 / 300);
     // The start logs under the packet step's name, as the field logs always read.
     EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Started."), 4);
     EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Sucessfully finished."), 1);
