@@ -9,7 +9,8 @@
 namespace {
 
 std::atomic<bool> g_doubleClick{false};
-int g_clickFilter = 0;
+// Until the first key release the mode applies to every click, as after a pointer release.
+int g_clickFilter = 1;
 std::weak_ptr<const void> g_lastClicked;
 
 bool SameObject(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {

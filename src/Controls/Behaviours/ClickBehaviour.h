@@ -18,7 +18,7 @@ class ClickBehaviour : public LogBehaviour {
   // The program-wide double-click mode: set from its setting at start, then following it.
   static void SetDoubleClickMode(bool on);
   static bool GetDoubleClickMode();
-  // 1 after a pointer release, 0 after a key release (the main window writes it).
+  // 1 after a pointer release, 0 after a key release (the main window writes it); 1 at start.
   static void SetClickFilter(int filter);
   static int GetClickFilter();
   // Forgets the last clicked object (start of a run, tests).

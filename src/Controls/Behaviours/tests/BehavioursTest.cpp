@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Controls/Base/tests/ThemeFixture.h"
@@ -25,6 +26,13 @@ class NamedControl : public CKP4BGContainer {
 
 }  // namespace
 
+// The filter's value before any input event: read in a freshly started copy of this program, as
+// the other tests move it.
+TEST(ClickFilterStartTest, TheDoubleClickModeAppliesBeforeAnyInputEvent) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(ClickBehaviour::GetClickFilter() == 1 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 class BehavioursTest : public KitTest {
  protected:
   void SetUp() override {
@@ -34,7 +42,7 @@ class BehavioursTest : public KitTest {
   }
   void TearDown() override {
     ClickBehaviour::SetDoubleClickMode(false);
-    ClickBehaviour::SetClickFilter(0);
+    ClickBehaviour::SetClickFilter(1);
     KitTest::TearDown();
   }
   // A button inside an identified control, carrying a click behaviour.
