@@ -11,9 +11,10 @@ struct ServiceRow {
 };
 
 const std::vector<ServiceRow>& ServiceRows(const std::string& type) {
+  // The address is the caster's, and the row says so.
   static const std::vector<ServiceRow> ntripClient = {
       {"isEnabled", L"Enabled", RowKind::Switch, EntryKind::None},
-      {"settings/IPAddress", L"IP Address", RowKind::Value, EntryKind::None},
+      {"settings/IPAddress", L"NTRIP Caster", RowKind::Value, EntryKind::None},
       {"settings/TCPport", L"Port", RowKind::Value, EntryKind::Port},
       {"settings/Username", L"User Name", RowKind::Value, EntryKind::CasterUser},
       {"settings/Password", L"Password", RowKind::Secret, EntryKind::None},

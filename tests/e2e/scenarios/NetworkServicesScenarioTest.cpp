@@ -215,7 +215,7 @@ class NetworkServicesScenario : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(TapTo("Settings", 249));
     ASSERT_NO_FATAL_FAILURE(TapTo("Communication", 268));
     ASSERT_NO_FATAL_FAILURE(TapTo("Network Services", 296));
-    ASSERT_TRUE(session_->EnterString("IP Address", "127.0.0.1").Ok());
+    ASSERT_TRUE(session_->EnterString("NTRIP Caster", "127.0.0.1").Ok());
     ASSERT_TRUE(session_->EnterString("Port", std::to_string(port_)).Ok());
     ASSERT_TRUE(session_->EnterString("User Name", "user").Ok());
     ASSERT_TRUE(session_->EnterString("Password", password).Ok());

@@ -39,8 +39,8 @@ TEST_F(NetworkServicesScreenTest, EachServiceTypeShowsItsOwnRows) {
     std::string title;  // each network service's own
   };
   const Case cases[] = {
-      {L"ntrip_client", {"Enabled", "IP Address", "Port", "User Name", "Password", "Mount Point", "Get Mount Points",
-                         "Format", "NMEA GGA", "GGA Period"}, {"Corrections"}, "RTN NTRIP Client"},
+      {L"ntrip_client", {"Enabled", "NTRIP Caster", "Port", "User Name", "Password", "Mount Point", "Get Mount Points",
+                         "Format", "NMEA GGA", "GGA Period"}, {"Corrections", "IP Address"}, "RTN NTRIP Client"},
       {L"rcv_client", {"IP Address", "User Name", "Password", "Format", "NMEA GGA"}, {"Mount Point", "Get Mount Points"},
        "RTN TCP Client"},
       {L"ntrip_server", {"IP Address", "Port", "Mountpoint", "Password", "Corrections"},
@@ -128,7 +128,7 @@ TEST_F(NetworkServicesScreenTest, RefusedEntriesShowWhyAndKeepTheOldValue) {
     const wchar_t* text;
   };
   const Case cases[] = {
-      {L"ntrip_client", "IP Address", kClient + "settings/IPAddress", L"999.1.1.1"},
+      {L"ntrip_client", "NTRIP Caster", kClient + "settings/IPAddress", L"999.1.1.1"},
       {L"ntrip_client", "Port", kClient + "settings/TCPport", L"0"},
       {L"ntrip_client", "Port", kClient + "settings/TCPport", L"70000"},
       {L"ntrip_client", "Mount Point", kClient + "settings/Mountpoint", L"RTCM/3"},
