@@ -322,7 +322,9 @@ void CKP4BaseScreen::SetRightButtonSwitch(int screenId, int mode) {
 
 AutoTests::PropertyMap CKP4BaseScreen::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
-  properties.emplace("Id", KP4ScreensFactory::Instance()->GetTitle(screenId_).ToUtf8());
+  // The id names the screen shown, also when a screen kept hidden in the cache is asked.
+  const CKP4BaseScreen* current = ::GetCurrentScreen();
+  properties.emplace("Id", KP4ScreensFactory::Instance()->GetTitle(current ? current->GetScreenId() : screenId_).ToUtf8());
   // What the user reads over the screen: a screen may put another text into the bar once shown.
   const auto* bar = dynamic_cast<const IScreenStatusBar*>(::GetStatusBar());
   properties.emplace("Title", (bar ? bar->GetTitle() : GetTitle()).ToUtf8());

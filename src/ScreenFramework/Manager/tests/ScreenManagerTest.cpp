@@ -336,6 +336,14 @@ TEST_F(ScreenManagerTest, TheStatusBarShowsTheTitleAndTheFocusRingLinksTheParts)
   EXPECT_EQ(properties.at("Id"), "Screen A");
 }
 
+TEST_F(ScreenManagerTest, AScreenHiddenInTheCacheNamesTheScreenShownAsItsId) {
+  manager_->SwitchToScreen(kCached, nullptr, 0);
+  CKP4BaseScreen* cached = Current();
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  ASSERT_NE(Current(), cached);
+  EXPECT_EQ(cached->GetAllPropertyValues().at("Id"), "Screen A");
+}
+
 TEST(ReadIntSettingTest, DecimalTextOrTheLargestInteger) {
   struct Case {
     std::wstring text;
