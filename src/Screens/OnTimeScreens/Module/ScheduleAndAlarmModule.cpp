@@ -11,7 +11,6 @@
 #include "ScreenModel/OnTime/CAlarmsScreenModel.h"
 #include "ScreenModel/OnTime/CScheduleScreenModel.h"
 #include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"
-#include "Utils/Logging/Log.h"
 
 namespace OnTimeModule {
 namespace {
@@ -125,12 +124,6 @@ std::shared_ptr<void> CreateScheduleAndAlarmModels(ModelStorage& storage) {
   // The schedule's model first, then the alarms'.
   std::shared_ptr<SCREEN_MODEL::CScheduleScreenModel> schedule = storage.GetModel<SCREEN_MODEL::CScheduleScreenModel>();
   std::shared_ptr<SCREEN_MODEL::CAlarmsScreenModel> alarms = storage.GetModel<SCREEN_MODEL::CAlarmsScreenModel>();
-  std::string used;
-  for (const OnTimeItem& item : schedule->GetManager().GetItems())
-    if (item.state != kOnTimeOff) used += " " + item.groupName;
-  for (const OnTimeItem& item : alarms->GetManager().GetItems())
-    if (item.state != kOnTimeOff) used += " " + item.groupName;
-  Util::Log("Schedule and alarm models created; switched on:" + (used.empty() ? std::string(" none") : used));
   Services().Connect(std::move(schedule), std::move(alarms));
   struct Connection {
     ~Connection() { Services().Disconnect(); }

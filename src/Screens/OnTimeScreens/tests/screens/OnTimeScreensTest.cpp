@@ -22,6 +22,8 @@
 #include "Screens/OnTimeScreens/Reminder/CKP4AlarmsMessageImplementer.h"
 #include "Screens/OnTimeScreens/Screens/CKP4AlarmsScreen.h"
 #include "Screens/OnTimeScreens/Screens/CKP4ScheduleScreen.h"
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Logger.h"
 
 namespace {
 
@@ -192,6 +194,27 @@ TEST_F(OnTimeScreensTest, ASecondReminderTakesOverTheBoxAndAddsItsSound) {
   TapAt(Box().GetOkButton());
   Wait(4000);
   EXPECT_EQ(audio_.played.size(), 2u) << "closing the box ends both";
+}
+
+TEST_F(OnTimeScreensTest, CreatingTheModelsAtStartWritesNoLogLine) {
+  Write(Id("Alarm_3", "IsUsed"), L"on");
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool wasEnabled = logger.IsEnabled(), categoryWasOn = logger.IsCategoryEnabled(0);
+  const bool portWasOn = logger.HasOutput(Util::LogOutput::Port);
+  logger.SetEnabled(true);
+  logger.EnableCategory(0, true);
+  logger.SetOutput(true, Util::LogOutput::Port);
+  std::wstring log;
+  Util::SetDebugOutputSink([&](const std::wstring& text) { log += text; });
+  {
+    ModelStorage storage(Settings::GetSettingObjectModel());
+    std::shared_ptr<void> module = OnTimeModule::CreateScheduleAndAlarmModels(storage);
+    Util::SetDebugOutputSink(nullptr);
+  }
+  logger.SetOutput(portWasOn, Util::LogOutput::Port);
+  logger.EnableCategory(0, categoryWasOn);
+  logger.SetEnabled(wasEnabled);
+  EXPECT_EQ(log, L"");
 }
 
 TEST_F(OnTimeScreensTest, TheMainControllersTasksFireDueItemsOnTheReceiversTimeOnly) {
