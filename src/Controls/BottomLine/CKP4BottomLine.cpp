@@ -1,10 +1,7 @@
 #include "Controls/BottomLine/CKP4BottomLine.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "GuiKit/Core/CGUIException.h"
-#include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Styles.h"
 
@@ -79,24 +76,12 @@ void CKP4BottomLine::ShowButton(CKP4LongClickableButton& button, const BottomLin
 
 void CKP4BottomLine::PlaceIconAndCaption(CKP4LongClickableButton& button, ImageResource_t image, bool atRightEdge) {
   // The key's icon stands at the screen's edge, beside the hardware key it stands for, and the
-  // caption beside it: drawn over each other, the icon hid the caption's first letter.
+  // caption beside it: drawn over each other, the icon hid the caption's first letter. The key
+  // keeps its size.
   const CGfxWrap* gfx = CGfxWrap::GetInstance();
   const eC_Value iconWidth = gfx && image ? static_cast<eC_Value>(gfx->GetImgWidth(image)) : 0;
   const eC_Value iconHeight = gfx && image ? static_cast<eC_Value>(gfx->GetImgHeight(image)) : 0;
   CGUIText& caption = *button.GetLabel();
-  // A caption wider than the key's place beside its icon ("Cancel", "Create") widens the key
-  // towards the middle, so that the caption stays on the key it names.
-  eC_Value textWidth = 0, textHeight = 0;
-  if (CFntWrap* fonts = CFntWrap::GetInstance(); fonts && !caption.GetText().IsEmpty()) {
-    try {
-      fonts->SetFont(caption.GetFont());
-      fonts->GetTextExtent(caption.GetText(), textWidth, textHeight);
-    } catch (const CGUIException&) {
-      textWidth = 0;
-    }
-  }
-  button.SetWidth(std::max<eC_Value>(kButtonWidth, std::ceil(iconWidth + textWidth + kCaptionGap)));
-  if (atRightEdge) button.AlignToParentRight();
   const eC_Value width = button.GetWidth();
   button.SetIconOffset(atRightEdge ? width - iconWidth : 0, std::max<eC_Value>(0, (button.GetHeight() - iconHeight) / 2));
   caption.SetRelXPos(atRightEdge ? 0 : iconWidth);
@@ -136,18 +121,7 @@ void CKP4BottomLine::RefreshButtons() {
 
 bool CKP4BottomLine::DoDraw() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
-  if (!gfx) return true;
-  if (noBackground_) {
-    // Without the line's background the keys stand on the screen's picture (the light map):
-    // each shown key gets a backing of the line's colour, translucent, under its light caption.
-    for (CKP4LongClickableButton* key : {left_, right_}) {
-      if (key->IsInvisible() || key->GetLabel()->GetText().IsEmpty()) continue;
-      const CGUIRect area = key->GetAbsRect();
-      gfx->SetForegroundColor(background_.red, background_.green, background_.blue, kKeyBackingOpacity);
-      gfx->FilledRect(area.x1, area.y1, area.x2, area.y2);
-    }
-    return true;
-  }
+  if (!gfx || noBackground_) return true;
   const CGUIRect rect = GetAbsRect();
   gfx->SetForegroundColor(background_.red, background_.green, background_.blue, background_.opacity);
   gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);

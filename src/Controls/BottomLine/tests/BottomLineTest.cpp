@@ -7,6 +7,7 @@
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Navigator/CKP4BaseNavigablePanel.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
 namespace {
@@ -98,8 +99,33 @@ TEST_F(BottomLineTest, ImageMinus73IsNoImage) {
   }
 }
 
+TEST_F(BottomLineTest, KeysStayTheirSizeWhateverTheirCaption) {
+  auto* fonts = new CFntWrapRecorder();
+  CFntWrap::SetInstance(fonts);
+  fonts->LoadFont(bar_->GetLeftButton()->GetLabel()->GetFont(), "key.ttf", 16, 0);
+  fonts->LoadFont(bar_->GetRightButton()->GetLabel()->GetFont(), "key.ttf", 16, 0);
+  for (const char* caption : {"Back", "Cancel the drawing", "Create a new map"}) {
+    SCOPED_TRACE(caption);
+    BottomLineButtons record;
+    record.left.caption = eC_String(caption);
+    record.left.imageId = 17;
+    record.right.caption = eC_String(caption);
+    record.right.imageId = 18;
+    bar_->SetButtons(record);
+    for (CKP4LongClickableButton* key : {bar_->GetLeftButton(), bar_->GetRightButton()}) {
+      EXPECT_EQ(key->GetWidth(), CKP4BottomLine::kButtonWidth);
+      EXPECT_EQ(key->GetHeight(), CKP4BottomLine::kButtonHeight);
+    }
+    EXPECT_EQ(bar_->GetLeftButton()->GetRelXPos(), 0);
+    EXPECT_EQ(bar_->GetRightButton()->GetRelXPos(), 800 - CKP4BottomLine::kButtonWidth);
+  }
+}
+
 TEST_F(BottomLineTest, OptionsSwitchTheBackgroundAndTheCaption) {
   BottomLineButtons record;
+  // Keys with captions too: without its background the bar draws nothing at all.
+  record.left.caption = eC_String("Back");
+  record.right.caption = eC_String("Apply");
   record.SetFirstOption(true);
   record.SetSecondOption(false);
   bar_->SetButtons(record);
