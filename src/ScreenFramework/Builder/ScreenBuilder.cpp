@@ -557,7 +557,7 @@ KP4LabelControlWithCaption* ScreenBuilder::AddLabelWithCaption(const eC_String& 
   auto* label = CreateControl<KP4LabelControlWithCaption>(0, style);
   label->SetCaption(captionText);
   label->SetValue(valueText);
-  if (textStyle && textStyle->Interface() == L"ILabel") label->SetValueStyle(*textStyle);
+  if (textStyle && StylesGen::TemplateCast<StylesGen::ILabel>(*textStyle)) label->SetValueStyle(*textStyle);
   AddToGrid(label);
   return label;
 }
