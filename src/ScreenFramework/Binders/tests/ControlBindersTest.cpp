@@ -110,6 +110,23 @@ TEST_F(ControlBindersTest, ADisabledSettingDisablesAndGreysItsControlUntilEnable
   EXPECT_FALSE(box->IsGrayedOut());
 }
 
+TEST_F(ControlBindersTest, AControlItsScreenGreyedStaysGreyedWhileOnlyTheValueChanges) {
+  const Settings::SettingObjectPtr dark = Settings::GetObjectById(kDark);
+  auto* box = Make<CKP4CheckBoxControl>(504);
+  binder_->Bind(box, kDark);
+  box->SetDisabled(true);  // the screen shows the value and lets nobody edit it there
+  box->SetGrayedOut(true);
+  Write(kDark, Value(kDark) == L"on" ? L"off" : L"on");
+  kit_.Idle();
+  EXPECT_TRUE(box->IsDisabled()) << "a value change must not make the control editable";
+  EXPECT_TRUE(box->IsGrayedOut());
+  dark->SetEnabled(false);
+  kit_.Idle();
+  dark->SetEnabled(true);
+  kit_.Idle();
+  EXPECT_FALSE(box->IsDisabled()) << "the setting's own enabled state still reaches the control";
+}
+
 TEST_F(ControlBindersTest, ARadioButtonTurnedOffKeepsItsSelection) {
   auto* group = new CAbstractRadioButtonGroup(&kit_.Root(), 0, 0);
   auto* first = Make<CKP4RadioButtonControl>(510);
