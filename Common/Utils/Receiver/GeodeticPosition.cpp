@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -30,14 +31,21 @@ std::string FormatDms(double angle, char positive, char negative, int degreeDigi
   if (!std::isfinite(angle) || std::fabs(angle) > kMaxAngle) return kUndefined;
   const char letter = angle >= 0 ? positive : negative;
   const double x = std::fabs(angle);
-  const int degrees = static_cast<int>(x);
+  int degrees = static_cast<int>(x);
   const double f = x - degrees;
-  const int minutes = static_cast<int>(f * 60);
+  int minutes = static_cast<int>(f * 60);
   const double seconds = (f - minutes * kOneSixtieth) * 3600;
-  // Only the printing rounds the seconds: a value just under a whole minute is written as
-  // 60.00000 of the minute before, the form the receiver has always been sent.
+  // Seconds that round up to 60 are written as 0 of the next minute, and 60 minutes as the next
+  // degree: the text names the same place without a field out of its range.
   char text[32];
   std::snprintf(text, sizeof text, "%08.5f", seconds);
+  if (std::strtod(text, nullptr) >= 60.0) {
+    std::snprintf(text, sizeof text, "%08.5f", 0.0);
+    if (++minutes == 60) {
+      minutes = 0;
+      ++degrees;
+    }
+  }
   char result[48];
   std::snprintf(result, sizeof result, "%c%0*dd%02dm%ss", letter, degreeDigits, degrees, minutes, text);
   return result;

@@ -47,8 +47,8 @@ class GeodeticPosition {
 };
 
 // "N55d30m00.00000s" / "W037d30m00.00000s": the hemisphere letter, degrees (2 or 3 digits),
-// minutes and seconds with five decimals. Seconds are rounded only as they are printed, so an
-// angle just under a whole minute ends in "60.00000s" (no carry into the minutes).
+// minutes and seconds with five decimals; seconds that round to 60 carry into the minutes, and
+// 60 minutes into the degrees.
 std::string FormatLatitudeDms(double degrees);
 std::string FormatLongitudeDms(double degrees);
 // Degrees of such a text (blanks around it allowed); NaN when a part is missing or no number.
