@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"list item two attributes", "<TopStatusBar><White><LANImages><Item a=\"IMG_MAPS_CROSS\" b=\"x\"/></LANImages></White></TopStatusBar>"},
         Failure{"group case", "<common><BackgroundColor r=\"1\" g=\"1\" b=\"1\" a=\"1\"/></common>"},
         Failure{"unknown group", "<Nowhere/>"},
+        Failure{"property under the catalogue", "<ControlTemplates><IsDefaultTemplate v=\"true\"/></ControlTemplates>"},
+        Failure{"property under the root", "<BackgroundColor r=\"1\" g=\"1\" b=\"1\" a=\"1\"/>"},
         Failure{"xml: unclosed", "<Common>"},
         Failure{"xml: two roots", "</Style><Style>"}),
     [](const ::testing::TestParamInfo<Failure>& info) {
