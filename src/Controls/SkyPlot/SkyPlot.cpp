@@ -1,26 +1,15 @@
 #include "Controls/SkyPlot/SkyPlot.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "Controls/SkyPlot/FloatTrig.h"
 #include "Controls/SkyPlot/SatelliteStateColor.h"
-#include "Controls/SkyPlot/SkyLabelPlacer.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 
 namespace {
 
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
-
-double Luminance(double r, double g, double b) {
-  const auto channel = [](double c) {
-    c /= 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-}
 
 }  // namespace
 
@@ -114,68 +103,33 @@ void SkyPlot::DrawGrid() {
 }
 
 void SkyPlot::DrawSatellites() {
-  struct Drawn {
-    const Satellite* satellite;
-    float x, y;
-  };
-  std::vector<Drawn> drawn;
   for (const Satellite& satellite : satellites_) {
-    // The receiver's marks of a satellite without a position.
+    // The receiver's marks of a satellite without a position: no place to draw it at.
     if (satellite.GetElevation() == kNoElevation || satellite.GetAzimuth() == kNoAzimuth) continue;
     float x = 0.0f;
     float y = 0.0f;
     Project(satellite.GetElevation(), satellite.GetAzimuth(), x, y);
-    drawn.push_back({&satellite, x, y});
+    satellite.Draw(x, y);
   }
+}
+
+void SkyPlot::Satellite::Draw(float x, float y) const {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (gfx == nullptr) return;
-  const int image = GetSymbolImage();
+  const int image = owner_->GetSymbolImage();
   const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
   const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
-  std::vector<CGUIRect> symbols;
-  for (const Drawn& d : drawn) {
-    d.satellite->DrawSymbol(d.x, d.y, w, h);
-    symbols.emplace_back(d.x - w / 2.0f, d.y - h / 2.0f, d.x + w / 2.0f, d.y + h / 2.0f);
-  }
-  // The names after every symbol, so that no later symbol covers an earlier name.
+  const SatelliteColor color = SatelliteStateColor(colorKind_);
+  gfx->SetForegroundColor(color.red, color.green, color.blue, kSymbolOpacity);
+  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h,
+                     CGUIColor{color.red, color.green, color.blue, kSymbolOpacity});
+
   CFntWrap* fonts = CFntWrap::GetInstance();
-  if (fonts == nullptr || drawn.empty()) return;
-  SkyLabelPlacer placer(GetAbsRect(), std::move(symbols));
-  fonts->SetFont(GetLabelFont());
+  if (fonts == nullptr) return;
+  fonts->SetFont(owner_->GetLabelFont());
+  eC_Value textWidth = 0;
+  eC_Value textHeight = 0;
+  fonts->GetTextExtent(label_, textWidth, textHeight);
   gfx->SetForegroundColor(0, 0, 255, 255);
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    const eC_String& label = drawn[i].satellite->GetLabel();
-    eC_Value textWidth = 0;
-    eC_Value textHeight = 0;
-    fonts->GetTextExtent(label, textWidth, textHeight);
-    float left = 0.0f;
-    float top = 0.0f;
-    placer.Place(i, drawn[i].x, drawn[i].y, w, h, textWidth, textHeight, left, top);
-    fonts->Text(left, top, label);
-  }
-}
-
-SatelliteColor SkyPlot::ShownColour(int level) {
-  const SatelliteColor colour = SatelliteStateColor(level);
-  const double disc = Luminance((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff);
-  for (int step = 20; step > 0; --step) {
-    const double f = step / 20.0;
-    const SatelliteColor shade{static_cast<std::uint8_t>(colour.red * f), static_cast<std::uint8_t>(colour.green * f),
-                               static_cast<std::uint8_t>(colour.blue * f)};
-    // Some way over 3:1: the drawn disc comes out a shade darker than its colour, and the
-    // symbol's picture is not pure white, so the blit lands a little off the shade.
-    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.3) return shade;
-  }
-  return {0, 0, 0};
-}
-
-void SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
-  // The level's colour is all the symbol tells: at half opacity on the light disc the green of a
-  // good satellite stood out 1.5:1 and hardly showed, so the symbol is opaque, in its level's
-  // hue darkened to stand out 3:1. A level without a colour of its own is black.
-  CGfxWrap* gfx = CGfxWrap::GetInstance();
-  const SatelliteColor color = ShownColour(colorKind_);
-  gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
-  gfx->BlitImgTinted(owner_->GetSymbolImage(), x - w / 2.0f, y - h / 2.0f, w, h,
-                     CGUIColor{color.red, color.green, color.blue, 255});
+  fonts->Text(std::floor(x - textWidth / 2.0f + 0.5f), std::floor(y + h + 0.5f), label_);
 }

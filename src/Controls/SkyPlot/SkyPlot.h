@@ -27,9 +27,9 @@ class SkyPlot : public CGUICompositeObject {
    public:
     Satellite(SkyPlot* owner, float elevation, float azimuth, int colorKind, const eC_String& label)
         : owner_(owner), elevation_(elevation), azimuth_(azimuth), colorKind_(colorKind), label_(label) {}
-    // The symbol, w x h, centred on (x, y). The plot writes the names after all symbols
-    // (SkyLabelPlacer).
-    void DrawSymbol(float x, float y, float w, float h) const;
+    // The symbol at half its picture's size, centred on (x, y) and half transparent in its
+    // level's colour, then the name centred below it (when the kit has a font wrapper).
+    void Draw(float x, float y) const;
     float GetElevation() const { return elevation_; }
     float GetAzimuth() const { return azimuth_; }
     int GetColorKind() const { return colorKind_; }
@@ -66,9 +66,8 @@ class SkyPlot : public CGUICompositeObject {
 
   // The chart's light disc (0xRRGGBB), under its rings, names and symbols.
   static constexpr unsigned kDiscColour = 0xe8eaec;
-  // A level's colour as its symbol shows it on the disc: opaque, and darkened as far as needed
-  // (in steps of a twentieth, the hue kept) to stand out 3:1 from the disc.
-  static SatelliteColor ShownColour(int level);
+  // The opacity of a satellite's symbol.
+  static constexpr std::uint8_t kSymbolOpacity = 128;
 
   int GetSymbolImage() const { return symbol_.Get(); }
   int GetLabelFont() const { return font_.Get(); }

@@ -128,8 +128,6 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
   // Level 7 has no colour of its own: its symbol is black, on the centre.
   EXPECT_NE(blits[1].find("95 119 10 8"), std::string::npos) << blits[1];
-  const SatelliteColor black = SkyPlot::ShownColour(7);
-  EXPECT_EQ(black.red + black.green + black.blue, 0);
   std::string texts;
   for (const std::string& call : calls) {
     if (call.find("Text") != std::string::npos) texts += call + "\n";
@@ -143,79 +141,64 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   EXPECT_TRUE(Calls("BlitImgExt").empty());
 }
 
-TEST_F(SkyPlotTest, NamesStayInsideTheControlClearOfEachOtherAndOfOtherSymbols) {
+TEST_F(SkyPlotTest, EachNameIsCentredBelowItsSymbolOnWholePixels) {
   // Side 200, centre (100, 123); symbols 10 x 8, names 4 px a character and 8 high.
   SkyPlot* plot = Plot(0, 0, 200, 223);
   plot->AddSatellite("G02", 30, 135, 2);
-  plot->AddSatellite("G25", 28, 128, 1);  // close by: its own place is on G02's name
-  plot->AddSatellite("R13", 0, 90, 0);    // on the horizon at the right edge
-  plot->AddSatellite("G14", 80, 200, 2);  // alone: the name centred under the symbol
+  plot->AddSatellite("G25", 28, 128, 1);
+  plot->AddSatellite("R13", 0, 90, 0);
   gfx_->ClearCalls();
   plot->DoDraw();
-  struct Box {
-    std::string name;
-    float x1, y1, x2, y2;
-  };
-  std::vector<Box> names;
-  for (const std::string& call : Calls("Text")) {
-    int font = 0;
-    float x = 0, y = 0;
-    char name[8] = {};
-    ASSERT_EQ(std::sscanf(call.c_str(), "Text %d %f %f %7s", &font, &x, &y, name), 4) << call;
-    names.push_back({name, x, y, x + 12, y + 8});
+  const auto calls = gfx_->GetCalls();
+  std::vector<std::size_t> blits, texts;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].rfind("BlitImgExt", 0) == 0) blits.push_back(i);
+    if (calls[i].rfind("Text", 0) == 0) texts.push_back(i);
   }
-  ASSERT_EQ(names.size(), 4u);
-  std::vector<Box> symbols;
-  for (const SkyPlot::Satellite& s : plot->GetSatellites()) {
+  ASSERT_EQ(blits.size(), 3u);
+  ASSERT_EQ(texts.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const SkyPlot::Satellite& s = plot->GetSatellites()[k];
+    SCOPED_TRACE(s.GetLabel().ToUtf8());
+    // Each satellite's name right after its own symbol, so a later symbol lies over it.
+    EXPECT_LT(blits[k], texts[k]);
+    if (k + 1 < 3) {
+      EXPECT_LT(texts[k], blits[k + 1]);
+    }
+    EXPECT_NE(calls[texts[k] - 1].find("SetForegroundColor 0 0 255 255"), std::string::npos) << calls[texts[k] - 1];
     float x = 0, y = 0;
     plot->Project(s.GetElevation(), s.GetAzimuth(), x, y);
-    symbols.push_back({s.GetLabel().ToUtf8(), x - 5, y - 4, x + 5, y + 4});
+    int font = 0;
+    float left = 0, top = 0;
+    char name[8] = {};
+    ASSERT_EQ(std::sscanf(calls[texts[k]].c_str(), "Text %d %f %f %7s", &font, &left, &top, name), 4) << calls[texts[k]];
+    EXPECT_EQ(font, SkyPlot::kLabelFontId);
+    EXPECT_EQ(name, s.GetLabel().ToUtf8());
+    // Centred on the symbol's x, its top half the picture's height (16) below the centre; even
+    // on the horizon at the side the name is not moved.
+    EXPECT_EQ(left, std::floor(x - 6 + 0.5f));
+    EXPECT_EQ(top, std::floor(y + 8 + 0.5f));
   }
-  const auto overlap = [](const Box& a, const Box& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-  };
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_GE(names[i].x1, 0) << names[i].name;
-    EXPECT_LE(names[i].x2, 200) << names[i].name;
-    for (std::size_t j = 0; j < names.size(); ++j) {
-      if (j != i) {
-        EXPECT_FALSE(overlap(names[i], names[j])) << names[i].name << " on " << names[j].name;
-      }
-    }
-    for (const Box& symbol : symbols) {
-      if (symbol.name != names[i].name) {
-        EXPECT_FALSE(overlap(names[i], symbol)) << names[i].name << " on " << symbol.name;
-      }
-    }
-  }
-  float x = 0, y = 0;
-  plot->Project(80, 200, x, y);
-  EXPECT_EQ(names[3].x1, std::floor(x - 6 + 0.5f));
-  EXPECT_EQ(names[3].y1, std::floor(y + 8 + 0.5f));
 }
 
-TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
-  const auto luminance = [](double r, double g, double b) {
-    const auto c = [](double v) {
-      v /= 255.0;
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * c(r) + 0.7152 * c(g) + 0.0722 * c(b);
-  };
-  const double disc = luminance(0xe8, 0xea, 0xec);
-  for (int level = 0; level <= 3; ++level) {
-    const SatelliteColor given = SatelliteStateColor(level), shown = SkyPlot::ShownColour(level);
-    EXPECT_GE((disc + 0.05) / (luminance(shown.red, shown.green, shown.blue) + 0.05), 3.0) << level;
-    // The same hue: each channel the given one's share, no brighter.
-    EXPECT_LE(shown.red, given.red);
-    EXPECT_LE(shown.green, given.green);
-    EXPECT_LE(shown.blue, given.blue);
-    EXPECT_GT(shown.red + shown.green + shown.blue, 0) << level;
+TEST_F(SkyPlotTest, EachSymbolIsHalfTransparentInItsLevelsColour) {
+  SkyPlot* plot = Plot(0, 0, 200, 223);
+  const int levels[] = {0, 1, 2, 3, 7};
+  for (int level : levels) plot->AddSatellite("X", 45, 0, level);
+  gfx_->ClearCalls();
+  plot->DrawSatellites();
+  const auto calls = gfx_->GetCalls();
+  std::vector<std::size_t> blits;
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    if (calls[i].rfind("BlitImgExt", 0) == 0) blits.push_back(i);
+  ASSERT_EQ(blits.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const SatelliteColor c = SatelliteStateColor(levels[i]);
+    const std::string colour = "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
+                               std::to_string(c.blue) + " 128";
+    EXPECT_EQ(calls[blits[i] - 1], colour) << "level " << levels[i];
+    EXPECT_EQ(calls[blits[i]].substr(calls[blits[i]].size() - 4), " 128") << calls[blits[i]];
   }
-  // The green of a good satellite is darkened; blue and red stand out as given.
-  EXPECT_LT(SkyPlot::ShownColour(1).green, 192);
-  EXPECT_EQ(SkyPlot::ShownColour(0).blue, 255);
-  EXPECT_EQ(SkyPlot::ShownColour(2).red, 192);
 }
 
 TEST_F(SkyPlotTest, WithoutAFontWrapperTheLabelsAreLeftOut) {

@@ -39,8 +39,8 @@ class SkyPlotRenderTest : public RenderTest {
   SkyPlot* plot_ = nullptr;
 };
 
-// The symbol stands opaque in its level's colour (level 2: a red of 192).
-bool IsRedTinted(const CGUIColor& c) { return c.r > 150 && c.g < 100 && c.b < 100; }
+// The symbol is half transparent in its level's colour (level 2: a red of 192) over the disc.
+bool IsRedTinted(const CGUIColor& c) { return c.r > 180 && c.r > c.g + 60 && c.r > c.b + 60; }
 bool IsWhite(const CGUIColor& c) { return c.r > 240 && c.g > 240 && c.b > 240; }
 // The chart's own disc, a light grey.
 bool IsLight(const CGUIColor& c) { return c.r > 220 && c.g > 220 && c.b > 220; }
