@@ -117,7 +117,7 @@ class SystemState : public Core::ISystemStateRecords {
   std::array<MemoryLossTracker, 3> GetMemoryLossTrackers();
   void SetMemoryLossTrackers(const std::array<MemoryLossTracker, 3>& trackers) override;
   std::pair<std::string, std::string> GetMemoryDivision();
-  bool IsStorageCardPresent() const { return storageCardPresent_.load() != 0; }
+  bool IsStorageCardPresent() const override { return storageCardPresent_.load() != 0; }
   std::array<std::uint8_t, 18> GetLedStates();
   StorageStatus& GetStorageStatus() { return storage_; }
   void SetClockText(const std::wstring& text);

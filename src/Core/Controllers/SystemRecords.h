@@ -40,6 +40,8 @@ class ISystemStateRecords {
   virtual void SetMemoryInfo(const MemoryInfo& info) = 0;
   virtual void SetMemoryDivision(const std::string& storage, const std::string& program) = 0;
   virtual void SetStorageCardPresent(bool present) = 0;
+  // The card-present flag as last written: what the storage helpers go by.
+  virtual bool IsStorageCardPresent() const = 0;
   virtual void SetStorageCardSpace(const DiskSpaceRecord& space) = 0;
   virtual void SetInternalSpace(const DiskSpaceRecord& space) = 0;
   virtual void SetLedStates(const std::array<std::uint8_t, 18>& leds) = 0;

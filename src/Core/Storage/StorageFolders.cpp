@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include "Core/Controllers/SystemRecords.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Storage/StorageDiscovery.h"
@@ -45,7 +46,10 @@ std::int64_t GetFreeSpaceOf(const std::wstring& path) {
 }
 
 std::int64_t GetStorageCardFreeSpace() {
-  if (!Util::IsStorageDevicePresent()) return -1;
+  // The device's system state says whether a card is in; without one (the tools) the device list
+  // it is filled from answers.
+  const Core::ISystemStateRecords* records = Core::GetSystemStateRecords();
+  if (!(records ? records->IsStorageCardPresent() : Util::IsStorageDevicePresent())) return -1;
   const std::wstring card = GetStorageCardPath();
   return card.empty() ? -1 : ReadFreeSpace(Util::ToHostPathUtf8(card));
 }

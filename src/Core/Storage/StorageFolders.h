@@ -12,7 +12,8 @@
 std::wstring GetStorageCardPath();
 // "\Mounted Volume".
 std::wstring GetMountedVolumePath();
-// -1 unless the device reports its card present.
+// -1 unless the system state's card-present flag is set (without a system state: unless the
+// device lists its card).
 std::int64_t GetStorageCardFreeSpace();
 std::int64_t GetInternalFreeSpace();
 // The free space of the volume that holds path (the nearest existing folder along it).

@@ -8,6 +8,7 @@
 #include "Core/Controllers/PowerController.h"
 #include "Core/Controllers/SystemRecords.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/Storage/StorageFolders.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Storage/StorageDiscovery.h"
@@ -49,6 +50,7 @@ class RecordingRecords : public Core::ISystemStateRecords {
   void SetMemoryInfo(const Core::MemoryInfo& value) override { info = value; }
   void SetMemoryDivision(const std::string& s, const std::string& p) override { division = s + "/" + p; }
   void SetStorageCardPresent(bool present) override { cardPresent = present; }
+  bool IsStorageCardPresent() const override { return cardPresent; }
   void SetStorageCardSpace(const Core::DiskSpaceRecord& space) override { card = space; }
   void SetInternalSpace(const Core::DiskSpaceRecord& space) override { internal = space; }
   void SetLedStates(const std::array<std::uint8_t, 18>& value) override { leds = value; }
@@ -203,6 +205,17 @@ TEST_F(PowerAndMemoryTest, MemoryFiguresTrackersAndSpace) {
   EXPECT_GT(records.card.freeBytes, 0);
   memory.UpdateFlashFreeSpace();
   EXPECT_GT(records.internal.totalBytes, 0);
+}
+
+// The card's free space goes by the system state's flag, not by a folder that looks like a card.
+TEST_F(PowerAndMemoryTest, CardFreeSpaceOnlyWhileTheSystemStateHasACard) {
+  std::filesystem::create_directories(Host("device/Storage Card"));
+  Util::SetMountCheck([](const std::string&) { return true; });
+  ASSERT_TRUE(Util::IsStorageDevicePresent());
+  records.cardPresent = false;
+  EXPECT_EQ(GetStorageCardFreeSpace(), -1);
+  records.cardPresent = true;
+  EXPECT_GT(GetStorageCardFreeSpace(), 0);
 }
 
 // The available memory is what the kernel can hand out, cache included: free memory alone reads

@@ -33,6 +33,7 @@ class GalleryStorage : public Core::ISystemStateRecords {
   void SetMemoryInfo(const Core::MemoryInfo& info) override;
   void SetMemoryDivision(const std::string& storage, const std::string& program) override;
   void SetStorageCardPresent(bool present) override;
+  bool IsStorageCardPresent() const override { return program_ && program_->IsStorageCardPresent(); }
   void SetStorageCardSpace(const Core::DiskSpaceRecord& space) override;
   void SetInternalSpace(const Core::DiskSpaceRecord& space) override;
   void SetLedStates(const std::array<std::uint8_t, 18>& leds) override;
