@@ -29,6 +29,10 @@ CxImageHandle::~CxImageHandle() = default;
 
 Cartavel::IImageHandle* CxImageHandle::Create() { return new CxImageHandle(); }
 
+bool CxImageHandle::DeclaresTooLargePicture(const char* bytes, int length) {
+  return IsPng(bytes, length) && PngHeaderTooLarge(bytes, length);
+}
+
 std::unique_ptr<CxImage> CxImageHandle::Decode(const char* bytes, int length) {
   if (bytes == nullptr || length <= 0) return nullptr;
   const std::uint32_t format = IsPng(bytes, length) ? CxImage::FORMAT_PNG : CxImage::FORMAT_UNKNOWN;

@@ -39,6 +39,8 @@ class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public 
   static Cartavel::IImageHandle* Create();
   // PNG by signature, else the codec's own recognition; null when undecodable or too large.
   static std::unique_ptr<CxImage> Decode(const char* bytes, int length);
+  // A PNG whose header declares a side above kMaxSide (read before any decoder allocates).
+  static bool DeclaresTooLargePicture(const char* bytes, int length);
 
  protected:
   ~CxImageHandle() override;

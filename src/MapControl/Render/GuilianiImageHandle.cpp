@@ -3,11 +3,11 @@
 #include "CxImageHandle.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
-#include "GuiKit/Images/CxImage.h"
+#include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
 
-#include <cstring>
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace MapControl {
 
@@ -18,26 +18,15 @@ std::string GuilianiImageHandle::NextImageName() { return "MapStorage:" + std::t
 void GuilianiImageHandle::LoadFromMemory(const char* bytes, int length) {
   const std::string name = NextImageName();
   pictureKey_ = NewPictureKey();
-  auto* gfx = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
-  if (gfx == nullptr || bytes == nullptr || length <= 0) return;
-  // The same decoding as the tiles', with the same size limit.
-  const std::unique_ptr<CxImage> picture = CxImageHandle::Decode(bytes, length);
-  if (!picture) return;
-  std::uint8_t* rgba = nullptr;
-  std::int32_t size = 0;
-  if (!picture->Encode2RGBA(rgba, size)) return;
-  auto record = std::make_unique<CGfxWrapGL::GLImage>();
-  record->width = static_cast<int>(picture->GetWidth());
-  record->height = static_cast<int>(picture->GetHeight());
-  record->pixels.assign(rgba, rgba + size);
-  CxImage::FreeMemory(rgba);
+  // No bytes to copy, or a picture larger than any map image: nothing reaches a decoder.
+  if (bytes == nullptr || length <= 0 || CxImageHandle::DeclaresTooLargePicture(bytes, length)) return;
+  // The program's graphics wrapper keeps the bytes under the name and decodes them with its own
+  // decoders when the kit first loads the image of that name (the claim below).
+  CGfxWrapEGL_Kelvo::AddMemoryImageFile(std::wstring(name.begin(), name.end()),
+                                        std::vector<unsigned char>(bytes, bytes + length));
   const ImageResource_t id = CGUIResourceManager::Instance().RegisterDynamicImage(eC_String(name.c_str()));
-  if (id == 0) return;
-  // Claimed first: a claim of a name the kit does not hold yet tries to load it as a file and
-  // leaves the slot empty, so the pixels go in after it.
   image_.Reset(id);
-  gfx->SetImageSlot(id, std::move(record));
-  empty_ = false;
+  empty_ = id == 0;
 }
 
 std::uint32_t GuilianiImageHandle::GetWidth() {

@@ -1,7 +1,8 @@
 #pragma once
 // An image the GUI kit holds by resource id (the map control's marker and cursor pictures), or one
-// decoded from memory and handed to the kit under the name "MapStorage:<serial>". GUI thread only:
-// the kit's images are not shared with other threads.
+// loaded from memory: the bytes go to the program's graphics wrapper under the name
+// "MapStorage:<serial>", which decodes them when the kit loads that name. GUI thread only: the
+// kit's images are not shared with other threads.
 
 #include "Cartavel/IRender.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"

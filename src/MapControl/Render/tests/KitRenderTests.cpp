@@ -2,8 +2,9 @@
 #include "MapControl/Render/GuilianiImageHandle.h"
 #include "MapControl/Render/GuilianiRender.h"
 
+#include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
+#include "GuiKit/Images/CGUIImageDecoderPNG.h"
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Utils/OpenGL/OglStateStack.h"
@@ -44,16 +45,24 @@ struct Released {
 
 class KitRenderTest : public ::testing::Test {
  protected:
+  // The program's graphics wrapper, with its PNG decoder counted.
+  struct CountingPngDecoder : CGUIImageDecoderPNG {
+    bool LoadImg(CGUIImageData& image, CGUIMemoryStream& stream) override {
+      ++decoded;
+      return CGUIImageDecoderPNG::LoadImg(image, stream);
+    }
+    static inline int decoded = 0;
+  };
   void SetUp() override {
-    auto* gfx = new CGfxWrapEGL_OGLES1_1(nullptr, nullptr);
-    CGfxWrap::SetInstance(gfx);
-    if (!gfx->Init()) GTEST_SKIP() << "headless EGL (surfaceless Mesa) is not available";
+    if (!CGfxWrapEGL_Kelvo::CreateInstance(nullptr, nullptr)) GTEST_SKIP() << "headless EGL (surfaceless Mesa) is not available";
+    CountingPngDecoder::decoded = 0;
+    CGfxWrapEGL_Kelvo::AddImageDecoder(new CountingPngDecoder);
     stack.SetScreenSize(800, 480);
     render.reset(new GuilianiRender(stack));
   }
   void TearDown() override {
     render.reset();
-    CGfxWrap::DeleteInstance();
+    CGfxWrapEGL_Kelvo::DeleteInstance();
   }
   static ::testing::AssertionResult Near(const CGUIColor& c, int r, int g, int b) {
     if (std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2) return ::testing::AssertionSuccess();
@@ -187,6 +196,9 @@ TEST_F(KitRenderTest, KitImagesAreNamedInOrderAndDrawn) {
   loaded->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
   ASSERT_FALSE(loaded->IsEmpty());
   EXPECT_EQ(loaded->GetWidth(), 32u);
+  // Decoded by the program's wrapper from the bytes it was handed, which it then let go.
+  EXPECT_EQ(CountingPngDecoder::decoded, 1);
+  EXPECT_TRUE(CGfxWrapEGL_Kelvo::GetMemoryImageFiles().empty());
   EXPECT_NE(loaded->GetTexture(), 0u);
   {
     // Another handle of the same kit image shares it.
