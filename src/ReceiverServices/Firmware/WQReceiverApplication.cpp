@@ -102,8 +102,9 @@ int WQReceiverApplication::DoPreUpgrade() {
   }
   Note("GnssBoard is down");
   archive_ = FirmwareArchive();
-  const std::string scan = archive_.Scan(path);
-  if (!scan.empty()) Note(scan);
+  // The scan's error text is not looked at: an archive without images leaves an empty load
+  // list, which the run reports ("Nothing to load").
+  archive_.Scan(path);
   for (const char* fragment : {"/_0floader", "/01f_main", "/13f_mcus"}) {
     const std::string name = archive_.FindName(fragment);
     if (name.empty()) continue;

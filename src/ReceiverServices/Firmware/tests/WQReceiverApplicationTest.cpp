@@ -116,6 +116,10 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   EXPECT_EQ(outcome.run, -1);
   EXPECT_EQ(powerLog, (std::vector<bool>{false, true}));
   EXPECT_TRUE(Logged("Nothing to load"));
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.rfind("No firmware images found", 0) == 0; }),
+            0)
+      << "the prepare does not log the scan's error text";
   EXPECT_EQ(receiver.nvramCleans, 0);
 
   // No verified package: nothing is touched.
