@@ -89,9 +89,6 @@ void GnssBoardController::UpdatePort(int port) {
       if (port == 0 && link.StartWork()) {
         link.OnReceiverWorkStarted();
         link.SetGnssBoardState(kWorking);
-        // Written once the state is stored: whoever reads the trace (a field report, a test
-        // driving the device) knows from here on that the board takes commands.
-        Util::Log("GnssBoardController: the board works", true, kMainControllerLog);
       }
       break;
     default:

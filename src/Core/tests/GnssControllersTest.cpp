@@ -131,6 +131,9 @@ TEST_F(GnssControllersTest, BoardComesUpPortByPortAndASilentLinkIsRebuilt) {
   Tick(board);  // connect 0
   Tick(board);  // established: complete, start work
   EXPECT_EQ(receiver.boardState, 2);
+  // The start of work writes no line of its own: the next one is the raw-data port's, in the same
+  // tick (what shows a reader of the trace that the board works).
+  EXPECT_EQ(log.Text(), L"GnssBoardController: Connect: 0\nGnssBoardController: Connect: 1\n");
   Tick(board);  // connect 1
   Tick(board);  // complete 1
   Tick(board);  // open 2 after the raw-data port

@@ -538,7 +538,7 @@ bool E2eSession::WaitForTrace(const std::string& line, int waitMs) const {
 }
 
 bool E2eSession::WaitForBoard(int waitMs) const {
-  return WaitForTrace("GnssBoardController: the board works", waitMs);
+  return WaitForTrace(kBoardWorksLine, waitMs);
 }
 
 bool E2eSession::AwaitReconnect(std::string& error) {

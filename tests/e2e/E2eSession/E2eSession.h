@@ -24,6 +24,10 @@
 
 namespace E2e {
 
+// The trace line that shows the program takes the board as working: the raw-data port is only
+// connected once the board works, in the tick that stored it.
+inline constexpr const char* kBoardWorksLine = "GnssBoardController: Connect: 1";
+
 struct SessionOptions {
   std::string receiverName = "E2E-RX";
   // The program's remote-control check period (its developer switch); the program's own is a
@@ -38,8 +42,8 @@ struct SessionOptions {
   // first dial, the board taken as working and its main screen shown and settled (a sanitizer
   // build on a busy machine takes minutes; a program that never gets there fails with the reason).
   int startWaitMs = 240000;
-  // Start returns once the program takes the board as working (the trace's "GnssBoardController:
-  // the board works") and, with a dial awaited, the host answers that this screen is shown;
+  // Start returns once the program takes the board as working (the trace's first connection of
+  // the raw-data port, kBoardWorksLine) and, with a dial awaited, the host answers that this screen is shown;
   // 0: any screen. The main screen is Home.
   bool awaitBoard = true;
   int readyScreen = 168;

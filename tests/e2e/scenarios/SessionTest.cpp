@@ -40,7 +40,7 @@ TEST(E2eSessionTest, AWalkBeginsWhenTheProgramIsReadyAndAFailedCommandSaysWhy) {
   E2e::E2eSession session;
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
-  EXPECT_NE(session.Trace().find("GnssBoardController: the board works"), std::string::npos);
+  EXPECT_NE(session.Trace().find(E2e::kBoardWorksLine), std::string::npos);
   EXPECT_EQ(session.CurrentScreenId(), 168);
   const E2e::CommandResult missing = session.Run("SwitchToScreen(\"No Such Screen\")");
   EXPECT_FALSE(missing.Ok()) << "a plain truth value in a condition";
