@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include "Core/Media/Screenshots.h"
 #include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
@@ -19,6 +21,7 @@
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
 #include "Screens/ActionScreen/Map/DeviceOrientation.h"
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
+#include "Screens/ActionScreen/Map/MapViewOptions.h"
 #include "Screens/ActionScreen/Map/NavigationAnnouncer.h"
 #include "Screens/ActionScreen/tests/ActionScreenWorld.h"
 #include "Survey/StakeActions.h"
@@ -97,6 +100,36 @@ TEST_F(ActionMapPanelTest, TheAccuracyCircleAndItsPropertyFollowTheAcceptanceFil
     Set("Stng/Gnss/ReceiveData/AcceptPosition", value);
     RefreshNow();
     EXPECT_EQ(Property(L"Map", "AccuracyType"), type);
+  }
+}
+
+// Each switch of the view screen reaches the panel at its next update, and only its own field.
+// "compas" is not in the table: with it off the panel is not laid out at all.
+TEST_F(ActionMapPanelTest, ThePanelReadsEachViewSwitchAtItsUpdate) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  const std::pair<const char*, bool MapViewOptions::*> switches[] = {
+      {"bottom_camera", &MapViewOptions::bottomCamera},
+      {"background_map", &MapViewOptions::backgroundMap},
+      {"inclinometr", &MapViewOptions::inclinometers},
+      {"each_position", &MapViewOptions::eachPosition},
+      {"averaged_position", &MapViewOptions::averagedPosition},
+      {"standalne_position", &MapViewOptions::standalonePosition},
+      {"dgps_position", &MapViewOptions::dgpsPosition},
+      {"rtk_float_position", &MapViewOptions::rtkFloatPosition},
+      {"rtk_fixed_position", &MapViewOptions::rtkFixedPosition},
+      {"NorthUp", &MapViewOptions::northUp},
+      {"AutoScale", &MapViewOptions::autoScale},
+  };
+  for (const auto& [key, field] : switches) {
+    SCOPED_TRACE(key);
+    const std::string id = std::string("Stng/ActionScreen/View/") + key;
+    Set(id, L"off");
+    RefreshNow();
+    ASSERT_NE(Map(), nullptr);
+    const MapViewOptions read = Map()->ViewOptions();
+    for (const auto& [other, otherField] : switches) EXPECT_EQ(read.*otherField, otherField != field) << other;
+    EXPECT_TRUE(read.compass);
+    Set(id, L"on");
   }
 }
 
