@@ -228,6 +228,13 @@ TEST_F(ControlBindersTest, ACheckedAdvancedCheckBoxLendsItsButtonCommandUntilUnc
   kit_.Idle();
   EXPECT_TRUE(box->IsChecked());
   EXPECT_FALSE(box->GetButtonControl()->GetCommand());
+  // A further update while checked (here from the enabled state) must not lose the lent command.
+  const Settings::SettingObjectPtr dark = Settings::GetObjectById(kDark);
+  dark->SetEnabled(false);
+  kit_.Idle();
+  dark->SetEnabled(true);
+  kit_.Idle();
+  EXPECT_FALSE(box->GetButtonControl()->GetCommand());
   Write(kDark, L"off");
   kit_.Idle();
   EXPECT_EQ(box->GetButtonControl()->GetCommand().get(), command.get());
