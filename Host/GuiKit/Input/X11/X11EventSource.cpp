@@ -10,12 +10,16 @@
 #include <cstdint>
 #include <utility>
 
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Input/X11/X11ConnectionGuard.h"
+#include "GuiKit/Input/X11/X11Window.h"
 
 namespace {
 
 constexpr long kInputMask =
     ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask | KeyReleaseMask;
+// Input and the window's paint requests; a discard of pending input leaves the paint requests.
+constexpr long kWatchedMask = kInputMask | ExposureMask;
 
 unsigned Modifiers(unsigned state) {
   unsigned modifiers = 0;
@@ -42,7 +46,7 @@ X11EventSource::X11EventSource(void* nativeDisplay, void* nativeWindow, X11KeyTa
   protocolsAtom_ = XInternAtom(display, "WM_PROTOCOLS", False);
   deleteWindowAtom_ = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XWindowAttributes attributes;
-  long mask = kInputMask;
+  long mask = kWatchedMask;
   if (XGetWindowAttributes(display, window_, &attributes)) mask |= attributes.your_event_mask;
   XSelectInput(display, window_, mask);
   XFlush(display);
@@ -129,6 +133,15 @@ std::unique_ptr<CGUIEvent> X11EventSource::KeyEvent(bool press, const void* xkey
   return std::make_unique<CGUIKeyboardEvent>(type, modifiers, vk, GK_NONE);
 }
 
+void X11EventSource::Exposed(int x, int y, int width, int height) {
+  // Painted only while the window is in front; one behind another window is left as it is.
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!gfx || !X11Window::HasInputFocus(display_, window_)) return;
+  gfx->InvalidateRect(CGUIRect(static_cast<eC_Value>(x), static_cast<eC_Value>(y), static_cast<eC_Value>(x + width),
+                               static_cast<eC_Value>(y + height)));
+  gfx->Refresh(0);
+}
+
 bool X11EventSource::TakeCloseRequest() {
   auto* display = static_cast<Display*>(display_);
   XEvent event;
@@ -171,8 +184,11 @@ std::unique_ptr<CGUIEvent> X11EventSource::NextPending() {
     if (!ready_.empty()) return NextPending();
   }
   XEvent event;
-  while (XCheckWindowEvent(display, window_, kInputMask, &event)) {
+  while (XCheckWindowEvent(display, window_, kWatchedMask, &event)) {
     switch (event.type) {
+      case Expose:
+        Exposed(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
+        break;
       case ButtonPress:
         lastX_ = event.xbutton.x, lastY_ = event.xbutton.y;
         if (event.xbutton.button == Button1) return Mouse(ET_LBUTTONDOWN, event, lastX_, lastY_, true, false);

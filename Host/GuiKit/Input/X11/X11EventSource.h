@@ -11,6 +11,10 @@
 // A lost connection to the X server (on a display an X11ConnectionGuard guards, as X11Window's
 // is) is reported once: to the owner's handler when it gave one, else as the close button is.
 // After that the source never touches the display again; waits end on Wake or their time-out.
+//
+// A paint request (an uncovered area) while the window has the keyboard focus invalidates the
+// graphics wrapper's screen, so the next loop turn draws it again; while another window is in
+// front the request is left unpainted.
 
 #include <deque>
 #include <functional>
@@ -58,6 +62,8 @@ class X11EventSource : public INativeEventSource {
   std::unique_ptr<CGUIEvent> NextPending();
   std::unique_ptr<CGUIEvent> KeyEvent(bool press, const void* xkeyEvent);
   bool TakeCloseRequest();
+  // A paint request of the window's area: the graphics wrapper redraws it on the next turn.
+  void Exposed(int x, int y, int width, int height);
   void PressCloseKey();
   // Reports the loss once it happened; `hungUp`: the connection's socket said so itself.
   void NoticeLoss(bool hungUp = false);
