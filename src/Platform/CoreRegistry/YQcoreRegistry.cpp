@@ -45,6 +45,7 @@ void LogClosed(const wchar_t* text) {
   std::ostringstream line;
   Util::WriteLogTimePrefix(line);
   line << Util::WideToUtf8(text);
+  Util::LogEndLine(line, true);
   Util::LogFlush(line, Util::LogDefault);
 }
 

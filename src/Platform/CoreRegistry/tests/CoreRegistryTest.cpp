@@ -116,6 +116,10 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
                  L"Survey closing", L"Receiver closing", L"Receiver closing", L"Device Manager closing",
                  L"Device Manager closing", L"Domain Model closing", L"Domain Model closing [Setting Model Registry]",
                  L"Domain Model closing", L"YQcoreRegistry::DeinitializeModules successful"});
+  // Each confirmation is a line of its own: the next announcement starts a new line.
+  for (const wchar_t* confirmed : {L"Short Tasks Controller closing", L"Timer closing", L"Device Manager closing",
+                                   L"Domain Model closing"})
+    EXPECT_NE(Find(log.Text(), std::wstring(L"sec] : ") + confirmed + L"\n"), std::wstring::npos) << confirmed;
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
   EXPECT_EQ(Core::GetMapQueries(), nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams",
