@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 
 class UpdateServiceClient;
 class HelpDeskServiceClient;
@@ -29,10 +30,17 @@ class ModuleSlot {
  public:
   using Factory = std::function<std::shared_ptr<T>()>;
 
-  // A factory that throws leaves the slot empty; the next call tries again.
+  // A factory that throws leaves the slot empty and its exception goes on to the caller; one that
+  // finds no memory gives null. Either way the next call tries again.
   T* Get(const Factory& factory, bool mayCreate) {
     std::lock_guard<std::mutex> guard(lock_);
-    if (!module_ && mayCreate && factory) module_ = factory();
+    if (!module_ && mayCreate && factory) {
+      try {
+        module_ = factory();
+      } catch (const std::bad_alloc&) {
+        return nullptr;
+      }
+    }
     return module_.get();
   }
   T* Peek() {

@@ -1,6 +1,7 @@
 // The module classes of the service side are stood in for by small classes of the same names.
 
 #include <atomic>
+#include <new>
 #include <thread>
 
 #include "Core/Modules/DomainModel.h"
@@ -108,6 +109,17 @@ TEST(ModuleManager, FailingFactoriesLeaveTheSlotEmpty) {
   EXPECT_THROW(manager.GetInternetServiceClient(), std::runtime_error);
   EXPECT_EQ(manager.GetInternetServiceClient(), nullptr);
   EXPECT_EQ(attempts, 2);
+
+  // No memory for the module: the getter answers null, and the next request tries again.
+  int helpDeskAttempts = 0;
+  factories.helpDeskServiceClient = [&helpDeskAttempts]() -> std::shared_ptr<HelpDeskServiceClient> {
+    ++helpDeskAttempts;
+    throw std::bad_alloc();
+  };
+  WQModuleManager starved(factories);
+  EXPECT_EQ(starved.GetHelpDeskServiceClient(), nullptr);
+  EXPECT_EQ(starved.GetHelpDeskServiceClient(), nullptr);
+  EXPECT_EQ(helpDeskAttempts, 2);
 }
 
 TEST(ModuleManager, CloseStopsTheUpdateManagerAndCreatesNothingMore) {
