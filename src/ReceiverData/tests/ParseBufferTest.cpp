@@ -130,6 +130,17 @@ TEST_F(ParseBufferTest, AWakeJustBeforeTheReaderWaitsIsKeptForThatWait) {
   waiting.join();
 }
 
+// A write that lands after a short read but before the reader waits must end that wait: the
+// bytes are there, so the read that follows must not come up short for want of a wake-up.
+TEST_F(ParseBufferTest, AWriteBeforeTheReaderWaitsEndsItsWait) {
+  char c = 0;
+  EXPECT_FALSE(buffer_->Peek(c, 1, false));
+  buffer_->Write("x", 1);
+  EXPECT_TRUE(buffer_->WaitForData(10000));
+  EXPECT_TRUE(buffer_->ReadByte(c));
+  EXPECT_EQ(c, 'x');
+}
+
 TEST_F(ParseBufferTest, CloseWakesAWaitingReader) {
   ParserSettings::SetReadWait(5000);
   std::atomic<bool> alive{true};
