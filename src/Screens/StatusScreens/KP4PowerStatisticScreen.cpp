@@ -5,13 +5,13 @@
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
-#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/StatusScreens/PowerStatButtonBinding.h"
 #include "Screens/StatusScreens/PowerStatQuantities.h"
 #include "Screens/StatusScreens/StatisticGraph.h"
 #include "Screens/StatusScreens/StatusBarDevices.h"
@@ -19,17 +19,10 @@
 
 struct KP4PowerStatisticScreen::QuantityToggle {
   const PowerStat::Quantity* quantity;
-  CKP4ButtonControl* button;
-  bool on;
-  // The focused colour the template gave the button: its off state's pressed and focused look.
-  StyleColor offSecond;
+  PowerStatButton* button;
 };
 
 namespace {
-
-const StyleColor kOnFirst = {255, 255, 96, 255};
-const StyleColor kOnSecond = {64, 192, 64, 255};
-const StyleColor kOffFirst = {255, 255, 255, 255};
 
 const Localization::ContextTexts Text(L"Battery");
 
@@ -68,15 +61,19 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
     }
     const bool single = quantity.index == 12;
     if (single) builder->PushColumnWidth(108);
-    const int index = quantity.index;
-    CKP4ButtonControl* button = builder->AddCommandButton(
-        Localization::TranslatedText(eC_String(L"--"), Text(quantity.name).Text, eC_String(L"Battery"), eC_String(L"--")),
-        CGUICommandPtr(new Commands::CommandWithHandler([this, index] { Toggle(index); })));
+    auto* button = builder->CreateControl<PowerStatButton>(0, &controlTemplates.GetButtonWithCenteredLabel().Storage());
+    button->SetTextAndHint(eC_String(L"--"), Text(quantity.name).Text);
     button->SetAutoTestId(eC_String(quantity.name).ToUtf8());
-    toggles_.push_back({&quantity, button, Settings::GetValueBoolById(quantity.setting), button->GetSelectedColor()});
-    ShowState(toggles_.size() - 1);
+    // The click has toggled the state (and the binding written it) when the command redraws.
+    button->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] {
+      if (graph_) graph_->InvalidateArea();
+    })));
+    grid.AddCell(button);
+    if (KP4Binder* binder = builder->GetBinder() ? builder->GetBinder() : GetBinder())
+      binder->Bind(button, quantity.setting);
+    toggles_.push_back({&quantity, button});
     // At rest the button wears its curve's colour, the graph's legend, until its state changes.
-    button->SetNormalBackgroundColor(PowerStat::ColourOf(index));
+    button->SetNormalBackgroundColor(PowerStat::ColourOf(quantity.index));
     ++inPair;
   }
   grid.NextRow();
@@ -104,39 +101,20 @@ KP4PowerStatisticScreen::~KP4PowerStatisticScreen() {
   if (statistics_ && listener_) statistics_->Disconnect(listener_);
 }
 
-CKP4ButtonControl* KP4PowerStatisticScreen::GetButton(int index) const {
+PowerStatButton* KP4PowerStatisticScreen::GetButton(int index) const {
   for (const QuantityToggle& toggle : toggles_)
     if (toggle.quantity->index == index) return toggle.button;
   return nullptr;
 }
 
 bool KP4PowerStatisticScreen::IsOn(int index) const {
-  for (const QuantityToggle& toggle : toggles_)
-    if (toggle.quantity->index == index) return toggle.on;
-  return false;
+  const PowerStatButton* button = GetButton(index);
+  return button && button->IsOn();
 }
 
 bool KP4PowerStatisticScreen::ShowsValue(int index) const {
   const CKP4ButtonControl* button = GetButton(index);
   return button && button->GetCaption().ToWide() != MissingValueText();
-}
-
-void KP4PowerStatisticScreen::ShowState(std::size_t position) {
-  QuantityToggle& toggle = toggles_[position];
-  toggle.button->SetNormalBackgroundColor(toggle.on ? kOnFirst : kOffFirst);
-  toggle.button->SetPressedAndSelectedBackgroundColor(toggle.on ? kOnSecond : toggle.offSecond);
-  toggle.button->InvalidateArea();
-}
-
-void KP4PowerStatisticScreen::Toggle(int index) {
-  for (std::size_t i = 0; i < toggles_.size(); ++i) {
-    if (toggles_[i].quantity->index != index) continue;
-    toggles_[i].on = !toggles_[i].on;
-    Settings::SetValueTextById(toggles_[i].quantity->setting, toggles_[i].on ? L"on" : L"off",
-                               Settings::kStoreAndMap);
-    ShowState(i);
-  }
-  if (graph_) graph_->InvalidateArea();
 }
 
 void KP4PowerStatisticScreen::Update(CGUIObject*) {
@@ -148,17 +126,10 @@ void KP4PowerStatisticScreen::DoAnimate(const eC_Value&) {
   const PowerStatRecord record = statistics_ ? statistics_->GetCurrent() : PowerStatRecord();
   WQPowerBoard* board = GetStatusBarDevices().GetPowerBoard();
   const bool connected = board && board->IsConnected();
-  for (std::size_t i = 0; i < toggles_.size(); ++i) {
-    QuantityToggle& toggle = toggles_[i];
+  for (const QuantityToggle& toggle : toggles_) {
     std::wstring text = PowerStat::ValueText(*toggle.quantity, record, connected);
     if (text == L"?.?") text = MissingValueText();
     toggle.button->SetCaption(eC_String(text));
-    // A setting changed elsewhere (another screen, a remote) shows here too.
-    const bool on = Settings::GetValueBoolById(toggle.quantity->setting);
-    if (on != toggle.on) {
-      toggle.on = on;
-      ShowState(i);
-    }
   }
   // New records (flagged by the writer's thread) and changed check boxes show at this refresh.
   recordAdded_->store(false);

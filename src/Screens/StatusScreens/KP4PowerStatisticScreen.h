@@ -1,7 +1,7 @@
 #pragma once
 // Screen 227 "Battery": the present values of the thirteen power and temperature quantities on
-// toggle buttons that switch their curves on and off (the "Stng/Common/Power/Graph/..." show
-// settings), the history graph, and the four value-kind check boxes. Values refresh every 2 s;
+// toggle buttons bound to their curves' show settings ("Stng/Common/Power/Graph/..."), the
+// history graph, and the four value-kind check boxes. Values refresh every 2 s;
 // the graph redraws on a new record, a toggle, a check box and the refresh.
 
 #include <atomic>
@@ -11,7 +11,7 @@
 #include "Controls/Basics/KP4Subject.h"
 #include "Screens/StatusScreens/CKP4StatusBarScreen.h"
 
-class CKP4ButtonControl;
+class PowerStatButton;
 class CKP4CheckBoxControl;
 class CPowerStatistics;
 namespace PowerStat {
@@ -31,19 +31,17 @@ class KP4PowerStatisticScreen : public CKP4StatusBarScreen, public KP4Observer {
   void OnDeactivate() override;
 
   // The button of the quantity with this record index (null for none).
-  CKP4ButtonControl* GetButton(int index) const;
+  PowerStatButton* GetButton(int index) const;
   bool IsOn(int index) const;
   // Whether the quantity's button shows a figure (not the missing-value text).
   bool ShowsValue(int index) const;
   PowerStat::StatisticGraph* GetGraph() const { return graph_; }
-  void Toggle(int index);
   // A value-kind check box changed: the graph redraws at once.
   void Update(CGUIObject* argument) override;
   CKP4CheckBoxControl* GetKindCheckBox(int kind) const { return kinds_[kind]; }
 
  private:
   struct QuantityToggle;
-  void ShowState(std::size_t position);
 
   std::vector<QuantityToggle> toggles_;
   PowerStat::StatisticGraph* graph_ = nullptr;

@@ -39,6 +39,7 @@
 #include "Screens/StatusScreens/CKP4StatusBarPowerOffScreen.h"
 #include "Screens/StatusScreens/CKP4StatusBarWifiScreen.h"
 #include "Screens/StatusScreens/KP4PowerStatisticScreen.h"
+#include "Screens/StatusScreens/PowerStatButton.h"
 #include "Screens/StatusScreens/PowerStatQuantities.h"
 #include "Screens/StatusScreens/StatisticGraph.h"
 #include "Screens/StatusScreens/KP4SoftwareStatusScreen.h"
@@ -674,10 +675,36 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   // The dummy board is not connected: the board's quantities show the missing-value text.
   EXPECT_EQ(screen->GetButton(0)->GetCaption().ToWide(), L"?.?");
   const bool before = Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage");
-  Run(screen->GetButton(0)->GetCommand());
+  screen->GetButton(0)->DoClick(0, 0);
   EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage"), !before);
   EXPECT_EQ(screen->IsOn(0), !before);
   devices_.state.GetPowerHistory().Clear();
+}
+
+// Each toggle is bound to its show setting: a change made elsewhere shows once the GUI loop runs,
+// and a setting that is not enabled greys its toggle, which then keeps its state on a click.
+TEST_F(PopupScreensTest, TheBatteryTogglesFollowTheirShowSettings) {
+  const char* const kLeft = "Stng/Common/Power/Graph/BatLeftVoltage";
+  Settings::SetValueTextById(kLeft, L"off", Settings::kStoreAndMap);
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  PowerStatButton* left = screen->GetButton(0);
+  EXPECT_FALSE(left->IsOn());
+  Settings::SetValueTextById(kLeft, L"on", Settings::kStoreAndMap);
+  kit_.Idle();
+  EXPECT_TRUE(left->IsOn());
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 96, 255}));
+
+  const Settings::SettingObjectPtr setting = Settings::GetObjectById(kLeft);
+  setting->SetEnabled(false);
+  kit_.Idle();
+  EXPECT_TRUE(left->IsGrayedOut());
+  left->DoClick(0, 0);
+  EXPECT_TRUE(left->IsOn());
+  EXPECT_TRUE(Settings::GetValueBoolById(kLeft));
+  setting->SetEnabled(true);
+  kit_.Idle();
+  EXPECT_FALSE(left->IsGrayedOut());
 }
 
 // The group names above the button pairs are the screen's plain labels: no alignment of their
@@ -699,17 +726,17 @@ TEST_F(PopupScreensTest, TheBatteryButtonsStartInTheirCurveColoursAndThenShowThe
   Write("Stng/Common/Power/Graph/BatLeftVoltage", L"on");
   auto* screen = Open<KP4PowerStatisticScreen>(227);
   ASSERT_NE(screen, nullptr);
-  CKP4ButtonControl* left = screen->GetButton(0);
-  CKP4ButtonControl* gnss = screen->GetButton(8);
+  PowerStatButton* left = screen->GetButton(0);
+  PowerStatButton* gnss = screen->GetButton(8);
   EXPECT_EQ(left->GetEmptyColor(), PowerStat::ColourOf(0));
   EXPECT_EQ(gnss->GetEmptyColor(), PowerStat::ColourOf(8));
   EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
   EXPECT_EQ(left->GetSelectedColor(), (StyleColor{64, 192, 64, 255}));
   const StyleColor templateFocus = gnss->GetSelectedColor();
-  Run(left->GetCommand());
+  left->DoClick(0, 0);
   EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 255, 255})) << "off";
   EXPECT_EQ(left->GetSelectedColor(), templateFocus);
-  Run(left->GetCommand());
+  left->DoClick(0, 0);
   EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 96, 255})) << "on";
   EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
 }
