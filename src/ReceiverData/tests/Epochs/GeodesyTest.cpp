@@ -91,6 +91,10 @@ TEST(Wgs84, EdgesOfTheConversions) {
   EXPECT_EQ(lat, -kPi / 2);
   EXPECT_FALSE(WQRM::Wgs84::EcefToGeodetic(8000000, 0, 0, lat, lon, h));
   EXPECT_EQ(lat, 8000000.0);  // the inputs were copied first
+  // A position that is not a number converts to nothing rather than to a NaN called a success.
+  EXPECT_FALSE(WQRM::Wgs84::GeodeticToEcef(NAN, 0, 0, x, y, z));
+  EXPECT_FALSE(WQRM::Wgs84::GeodeticToEcef(0, 0, NAN, x, y, z));
+  EXPECT_FALSE(WQRM::Wgs84::EcefToGeodetic(NAN, 0, 6356752.314, lat, lon, h));
 }
 
 // A body-to-local rotation (north-east-down) from yaw, pitch and roll, and the "MR" body that
