@@ -129,7 +129,7 @@ bool ReceiverConnection::Connect(PortHandle port, const std::wstring& address) {
   const PortHandle held = loop_->target_.GetPort();
   held->SetHardwareFlowControl(true);
   const int rate = loop_->target_.GetAddress().baudRate;
-  if (rate > 0 && rate != held->GetBaudRate()) held->SetBaudRate(rate);
+  if (rate != held->GetBaudRate()) held->SetBaudRate(rate);
   loop_->Finish(true);
   return true;
 }

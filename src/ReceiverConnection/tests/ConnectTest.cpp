@@ -172,6 +172,29 @@ TEST_F(ConnectTest, TheOneAddressConnectRunsTheSequenceAndAFailureLeavesNothingH
   EXPECT_FALSE(connector.TakePort());
 }
 
+// The short connect sends nothing: it opens the port, asks for RTS/CTS and takes the address's
+// rate whenever it differs from the port's, "no rate" (0) included.
+TEST_F(ConnectTest, TheShortConnectOnlyOpensAndTakesTheAddressesRate) {
+  Board("");
+  ASSERT_FALSE(sim_->AddSerialChannel("", L"COM47").empty());
+  ASSERT_TRUE(sim_->Start());
+  struct Case {
+    const wchar_t* address;
+    int rate;
+    bool flowControl;
+  };
+  for (const Case& c : {Case{L"serial:COM47:9600", 9600, true}, Case{L"virtser:COM47:0", 0, false}}) {
+    PortConnector connector;
+    ASSERT_TRUE(connector.ConnectNow(c.address)) << c.address;
+    EXPECT_EQ(connector.GetState(), ReceiverConnection::Connected);
+    PortHandle port = connector.TakePort();
+    ASSERT_TRUE(port && port->IsOpen());
+    EXPECT_EQ(port->GetBaudRate(), c.rate) << c.address;
+    EXPECT_EQ(port->IsHardwareFlowControl(), c.flowControl) << c.address;
+  }
+  EXPECT_TRUE(Lines().empty()) << Dump();
+}
+
 TEST(PortConnectorTest, ANewConnectorHoldsNothing) {
   PortConnector connector;
   EXPECT_EQ(connector.GetState(), 0);
