@@ -96,13 +96,13 @@ int DownloadReader::Request(Communication::PortConnection& port, const std::stri
   answer.resize(static_cast<std::size_t>(got));
   const std::string marker = "%" + tag + "%";
   const std::size_t at = answer.find(marker);
-  // The reply frame's id stands five characters before its tag (id and three length characters);
-  // bytes of the stream that were still in flight may come before it.
-  if (at == std::string::npos || at < 5) {
+  if (at == std::string::npos) {
     owner_.SetDownloadError("Wrong answer");
     return ReplyCode::WrongCommand;
   }
-  const std::string id = answer.substr(at - 5, 2);
+  // The answer counts as the reply only when it begins with one: the tag alone may as well stand
+  // in other bytes the port still held.
+  const std::string id = answer.substr(0, 2);
   if (id == kReplyId) return ReplyCode::Done;
   if (id != kErrorId) return ReplyCode::WrongCommand;
   std::string text = answer.substr(at + marker.size());

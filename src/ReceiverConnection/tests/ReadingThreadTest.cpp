@@ -1,6 +1,7 @@
 // The reading thread's modes on a real pseudo-terminal: requests, the fallback rule, the data-mode
 // flag, the mode event once per read, batching of the stream reader, and stopping.
 
+#include "ReceiverConnection/PortReaders.h"
 #include "ReceiverConnection/ReadingThread.h"
 
 #include "Utils/Ports/PseudoTerminal.h"
@@ -9,6 +10,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace WQRM {
 namespace {
@@ -94,6 +96,31 @@ TEST_F(ReadingThreadTest, AfterStopTheModeIsZeroAndRequestsAreIgnored) {
   std::lock_guard<std::mutex> guard(lock_);
   EXPECT_TRUE(raised_.empty());
   EXPECT_EQ(reading_.GetReader(7), nullptr);
+}
+
+// The answer to "get" is the board's reply only when it begins with one: bytes before an "ER"
+// frame make it a wrong answer, with no error text and no second request.
+TEST(DownloadRequestTest, AnAnswerThatDoesNotBeginWithTheReplyIsAWrongAnswer) {
+  Communication::PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.IsOpen());
+  const std::string path = terminal.GetDevicePath();
+  Communication::PortAddress address;
+  ASSERT_TRUE(Communication::ParsePortAddress(L"serial:" + std::wstring(path.begin(), path.end()), address));
+  auto port = std::make_shared<Communication::PortConnection>();
+  ASSERT_TRUE(port->Open(address));
+  ReceiverModelState state;
+  DownloadReader reader(state, Util::GetSteadyWaitClock());
+  reader.SetRequest("/log/A.jps", 0);
+  std::thread reading([&] { reader.Read(port); });
+  const std::string request = terminal.Read(5000, 100);
+  const std::size_t open = request.find('%');
+  const std::size_t close = request.find('%', open + 1);
+  ASSERT_NE(close, std::string::npos) << request;
+  EXPECT_NE(request.find("get,/log/A.jps"), std::string::npos) << request;
+  ASSERT_TRUE(terminal.Write("xyER014" + request.substr(open, close - open + 1) + "no such file\r\n"));
+  reading.join();
+  EXPECT_EQ(state.GetDownloadError(), "");
+  EXPECT_EQ(terminal.Read(200, 50), "");
 }
 
 }  // namespace
