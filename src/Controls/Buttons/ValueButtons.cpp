@@ -93,6 +93,12 @@ void CKP4ValueButtonControl::SetValueText(const eC_String& text) {
   FitCaption();
 }
 
+void CKP4ValueButtonControl::SetCaptionLead(eC_Value lead) {
+  captionLead_ = lead;
+  GetCaptionButton()->GetLabel()->SetRelXPos(GetTextIndent() + lead);
+  FitCaption();
+}
+
 void CKP4ValueButtonControl::ApplyValueStyle(const TextStyleValues& style) {
   valueLabel_->ApplyTextStyle(style);
   FitCaption();
@@ -113,7 +119,7 @@ void CKP4ValueButtonControl::OnArrowsChanged() {
 
 void CKP4ValueButtonControl::FitCaption() {
   CGUIText& caption = *GetCaptionButton()->GetLabel();
-  const eC_Value full = TextAreaWidth();
+  const eC_Value full = TextAreaWidth() - captionLead_;
   const eC_String& value = valueLabel_->GetLabel()->GetText();
   // A right-aligned value ends where its box ends, short of the full width: the caption must
   // stop short of the value's left end, not of where the value would end at the full width.

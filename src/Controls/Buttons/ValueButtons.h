@@ -64,6 +64,8 @@ class CKP4ValueButtonControl : public ValueButtonBase {
 
  protected:
   void ApplyValueStyle(const TextStyleValues& style) override;
+  // Room kept before the caption (an icon's), from the text indent on; the caption gives way.
+  void SetCaptionLead(eC_Value lead);
 
  private:
   void OnCaptionChanged() override { FitCaption(); }
@@ -76,6 +78,7 @@ class CKP4ValueButtonControl : public ValueButtonBase {
   eC_Value ValueRightMargin() const;
 
   CKP4Label* valueLabel_;
+  eC_Value captionLead_ = 0;
 };
 
 class CKP4MultiValueButton : public ValueButtonBase {

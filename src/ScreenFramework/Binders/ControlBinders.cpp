@@ -5,6 +5,8 @@
 
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconValueButtonControl.h"
+#include "Controls/Buttons/CKP4ScaleButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
@@ -93,6 +95,26 @@ void Policy<CKP4ValueButtonControl>::UpdateControl(CKP4ValueButtonControl& contr
   control.SetValueText(DisplayText(setting, true));
 }
 void Policy<CKP4ValueButtonControl>::Write(CKP4ValueButtonControl&, const Settings::SettingObjectPtr&) {}
+
+// The scale and icon value buttons show and open their setting as the plain value button does.
+void Policy<CKP4ScaleButtonControl>::Fill(CKP4ScaleButtonControl& control, const Settings::SettingObjectPtr& setting) {
+  PrepareButton(*control.GetCaptionButton(), setting);
+}
+void Policy<CKP4ScaleButtonControl>::UpdateControl(CKP4ScaleButtonControl& control,
+                                                   const Settings::SettingObjectPtr& setting) {
+  control.SetValueText(DisplayText(setting, true));
+}
+void Policy<CKP4ScaleButtonControl>::Write(CKP4ScaleButtonControl&, const Settings::SettingObjectPtr&) {}
+
+void Policy<CKP4IconValueButtonControl>::Fill(CKP4IconValueButtonControl& control,
+                                              const Settings::SettingObjectPtr& setting) {
+  PrepareButton(*control.GetCaptionButton(), setting);
+}
+void Policy<CKP4IconValueButtonControl>::UpdateControl(CKP4IconValueButtonControl& control,
+                                                       const Settings::SettingObjectPtr& setting) {
+  control.SetValueText(DisplayText(setting, true));
+}
+void Policy<CKP4IconValueButtonControl>::Write(CKP4IconValueButtonControl&, const Settings::SettingObjectPtr&) {}
 
 void Policy<CKP4MultiValueButton>::Fill(CKP4MultiValueButton& control, const Settings::SettingObjectPtr& setting) {
   PrepareButton(*control.GetCaptionButton(), setting);

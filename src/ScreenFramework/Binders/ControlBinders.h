@@ -29,10 +29,12 @@ class CKP4CheckBoxControl;
 class CKP4CheckBoxControl2;
 class CKP4IconCheckboxButtonControl;
 class CKP4IconSliderControl;
+class CKP4IconValueButtonControl;
 class CKP4LabelControl;
 class CKP4MultiValueButton;
 class CKP4RadioButtonControl;
 class CKP4RadioButtonControl2;
+class CKP4ScaleButtonControl;
 class CKP4TextControl;
 class CKP4ValueButtonControl;
 
@@ -56,6 +58,8 @@ struct Policy {
 
 YQ_DECLARE_BINDING_POLICY(CKP4ButtonControl)
 YQ_DECLARE_BINDING_POLICY(CKP4ValueButtonControl)
+YQ_DECLARE_BINDING_POLICY(CKP4ScaleButtonControl)
+YQ_DECLARE_BINDING_POLICY(CKP4IconValueButtonControl)
 YQ_DECLARE_BINDING_POLICY(CKP4MultiValueButton)
 YQ_DECLARE_BINDING_POLICY(CKP4LabelControl)
 YQ_DECLARE_BINDING_POLICY(CKP4TextControl)

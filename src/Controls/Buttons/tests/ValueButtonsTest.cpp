@@ -2,7 +2,10 @@
 
 #include "Controls/Base/BackgroundPainter.h"
 #include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Buttons/CKP4IconValueButtonControl.h"
+#include "Controls/Buttons/CKP4ScaleButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "StyleAccessors.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
@@ -141,4 +144,34 @@ TEST_F(ValueButtonsTest, ACaptionTooLongForItsLineBreaksOntoTwoWhereTheButtonHol
     delete button;
   }
   CFntWrap::DeleteInstance();
+}
+
+// The icon follows the focus and lets taps through to the caption button; the value stays a value.
+TEST_F(ValueButtonsTest, AnIconValueButtonsIconFollowsTheFocusAndLetsTapsThrough) {
+  auto* button = new CKP4IconValueButtonControl(root_.get(), 400, 60, DefaultTemplates(), nullptr, 1);
+  int runs = 0;
+  button->GetCaptionButton()->SetCommand(CGUICommandPtr(new CountingCommand(&runs)));
+  button->SetIcons(100, 101);
+  button->SetValueText("5 m");
+  EXPECT_EQ(button->GetIconImage()->GetImage(), 100);
+  EXPECT_TRUE(button->GetIconImage()->IsClickThrough());
+  button->GetFocus();
+  EXPECT_EQ(button->GetIconImage()->GetImage(), 101);
+  button->LoseFocus(nullptr);
+  EXPECT_EQ(button->GetIconImage()->GetImage(), 100);
+  source_->PostTap(button->GetImageIndent() + 1, 30);
+  RunUntilIdle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(button->GetAllPropertyValues().at("Value"), "5 m");
+}
+
+// The scale line takes the colour of the button's state from its template.
+TEST_F(ValueButtonsTest, AScaleButtonsLineFollowsItsStateInTheTemplatesColours) {
+  auto* button = new CKP4ScaleButtonControl(root_.get(), 400, 60, DefaultTemplates(), nullptr, 1);
+  const StylesGen::IScaleButton scale = DefaultTemplates().GetScaleButton();
+  EXPECT_EQ(button->GetScaleColourOf(button->GetState()), scale.GetScaleNormal());
+  button->SetGrayedOut(true);
+  EXPECT_EQ(button->GetScaleColourOf(button->GetState()), scale.GetScaleDisable());
+  EXPECT_EQ(button->GetScaleColourOf(vs_Active), scale.GetScaleActive());
+  EXPECT_EQ(button->GetScaleLineHeight(), scale.GetLineHeight());
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <typeinfo>
 
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconValueButtonControl.h"
+#include "Controls/Buttons/CKP4ScaleButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CAbstractRadioButtonGroup.h"
@@ -40,6 +43,21 @@ class ControlBindersTest : public ScreensTest {
   template <class T>
   T* Make(ObjectHandle_t id = 0) {
     return new T(&kit_.Root(), 300, 50, DefaultTemplates(), nullptr, id);
+  }
+  // Each of the value-button family shows the display text with its unit, follows a change when
+  // the loop runs, and opens the setting's editor when pressed.
+  template <class Button>
+  void ExpectValueButtonBinding(Button* button, const std::string& id) {
+    SCOPED_TRACE(typeid(Button).name());
+    binder_->Bind(button, id);
+    EXPECT_EQ(button->GetValueText().ToUtf8(), "100.0 m");
+    Write(id, L"12.5");
+    kit_.Idle();
+    EXPECT_EQ(button->GetValueText().ToUtf8(), "12.5 m");
+    auto* opener = dynamic_cast<BindingCommand*>(button->GetCaptionButton()->GetCommand().get());
+    ASSERT_NE(opener, nullptr);
+    EXPECT_EQ(opener->GetSettingId(), id);
+    EXPECT_NE(dynamic_cast<ClickBehaviour*>(button->GetCaptionButton()->GetBehaviour()), nullptr);
   }
 };
 
@@ -95,6 +113,13 @@ TEST_F(ControlBindersTest, TextsShowTheDisplayTextWithOrWithoutUnit) {
   // Controls without an id got theirs from the manager's generator.
   EXPECT_NE(label->GetID(), 0);
   EXPECT_NE(label->GetID(), text->GetID());
+}
+
+TEST_F(ControlBindersTest, ScaleAndIconValueButtonsShowTheirSettingAndOpenItsEditor) {
+  const Settings::SettingObjectPtr first = Custom("Stng/Prototype/Distance", "scaled", L"100");
+  ExpectValueButtonBinding(Make<CKP4ScaleButtonControl>(), first->GetId().Text());
+  const Settings::SettingObjectPtr second = Custom("Stng/Prototype/Distance", "iconed", L"100");
+  ExpectValueButtonBinding(Make<CKP4IconValueButtonControl>(), second->GetId().Text());
 }
 
 TEST_F(ControlBindersTest, ADisabledSettingDisablesAndGreysItsControlUntilEnabledAgain) {
