@@ -58,15 +58,16 @@ void CommandWaiter::OnReply(const char* tag, bool ok, const char* text, int leng
   signal_.notify_all();
 }
 
-void CommandWaiter::OnReplyPart(const char* tag) {
+void CommandWaiter::OnReplyProgress(const char* tag) {
   std::lock_guard<std::mutex> guard(lock_);
   if (tag == nullptr || tag_ != tag) return;
   lastActivity_ = clock_->NowMs();
 }
 
-void CommandWaiter::OnDisconnect() {
+void CommandWaiter::OnDisconnected() {
   std::lock_guard<std::mutex> guard(lock_);
-  reply_ = "disconnected";
+  // Appended: whatever the board said for the tag before the loss stays readable in front of it.
+  reply_ += "disconnected";
   failed_ = true;
   signalled_ = true;
   signal_.notify_all();

@@ -35,8 +35,8 @@ class CommandWaiter : public IReplyListener {
 
   // IReplyListener
   void OnReply(const char* tag, bool ok, const char* text, int length) override;
-  void OnReplyPart(const char* tag) override;
-  void OnDisconnect() override;
+  void OnReplyProgress(const char* tag) override;
+  void OnDisconnected() override;
   // Ends the wait at once as failed, and every later wait of this waiter too: the command is
   // given up (the program is closing).
   void Interrupt();

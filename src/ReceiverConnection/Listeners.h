@@ -41,12 +41,8 @@ class IGnssMessageListener {
 class IReplyListener {
  public:
   virtual void OnReply(const char* tag, bool ok, const char* text, int length) = 0;
-  virtual void OnReplyPart(const char* tag) = 0;
-  virtual void OnDisconnect() = 0;
-
-  // The other names callers use for the last two.
-  void OnReplyProgress(const char* tag) { OnReplyPart(tag); }
-  void OnDisconnected() { OnDisconnect(); }
+  virtual void OnReplyProgress(const char* tag) = 0;
+  virtual void OnDisconnected() = 0;
 
  protected:
   virtual ~IReplyListener() = default;

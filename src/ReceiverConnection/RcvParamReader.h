@@ -65,8 +65,8 @@ class RcvParamReader : private IReplyListener {
   void StartIfNeeded();
 
   void OnReply(const char* tag, bool ok, const char* text, int length) override;
-  void OnReplyPart(const char*) override {}
-  void OnDisconnect() override {}
+  void OnReplyProgress(const char*) override {}
+  void OnDisconnected() override {}
 
   ReceiverConnectionCore& core_;
   std::shared_ptr<Loop> loop_;

@@ -83,7 +83,7 @@ void ReplyAssembler::OnFrame(const char* bytes, int length) {
   if (isComplete) {
     Deliver(complete);
   } else {
-    listeners_.Notify([&](IReplyListener& l) { l.OnReplyPart(part.tag.c_str()); });
+    listeners_.Notify([&](IReplyListener& l) { l.OnReplyProgress(part.tag.c_str()); });
   }
 }
 
@@ -108,7 +108,7 @@ std::size_t ReplyAssembler::GetPendingCount() const {
 }
 
 void ReplyAssembler::NotifyDisconnect() {
-  listeners_.Notify([](IReplyListener& l) { l.OnDisconnect(); });
+  listeners_.Notify([](IReplyListener& l) { l.OnDisconnected(); });
 }
 
 }  // namespace WQRM

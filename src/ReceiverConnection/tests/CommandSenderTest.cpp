@@ -132,8 +132,8 @@ TEST_F(CommandSenderTest, AHoldEndsTheWaitForASilentBoardAndRefusesNewCommandsUn
 class PartCounter : public IReplyListener {
  public:
   void OnReply(const char*, bool, const char*, int) override { ++replies; }
-  void OnReplyPart(const char*) override { ++parts; }
-  void OnDisconnect() override {}
+  void OnReplyProgress(const char*) override { ++parts; }
+  void OnDisconnected() override {}
   std::atomic<int> replies{0}, parts{0};
 };
 

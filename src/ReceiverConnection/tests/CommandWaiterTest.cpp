@@ -32,7 +32,7 @@ class CommandWaiterTest : public ::testing::Test {
 TEST_F(CommandWaiterTest, OnlyItsOwnTagCounts) {
   waiter_.OnReply("123", true, "x", 1);
   waiter_.OnReply("1", true, "x", 1);
-  waiter_.OnReplyPart("123");
+  waiter_.OnReplyProgress("123");
   std::string reply;
   EXPECT_TRUE(waiter_.GetReply(reply));
   EXPECT_TRUE(reply.empty());
@@ -52,7 +52,7 @@ TEST_F(CommandWaiterTest, PartsKeepAStrictWaitGoingPastItsTimeOut) {
   const std::int64_t start = clock_->NowMs();
   const bool got = Drive([&] { return waiter_.WaitStrict(1000); },
                          [&](std::int64_t now) {
-                           if (now - start < 4000) waiter_.OnReplyPart("12");
+                           if (now - start < 4000) waiter_.OnReplyProgress("12");
                            else if (now - start == 4000) waiter_.OnReply("12", true, "{...}", 5);
                          });
   EXPECT_TRUE(got);
@@ -80,11 +80,16 @@ TEST_F(CommandWaiterTest, ACollectingWaitEndsWithTheLastReplyThatCameWithinTheGa
 }
 
 TEST_F(CommandWaiterTest, ADisconnectionIsRememberedForALaterRead) {
-  waiter_.OnReply("12", true, "value", 5);
-  waiter_.OnDisconnect();
   std::string reply;
+  waiter_.OnDisconnected();  // no command waits on it yet
   EXPECT_TRUE(waiter_.GetReply(reply));
   EXPECT_EQ(reply, "disconnected");
+  waiter_.Reset();
+  // The loss is appended to what the board had answered for the tag.
+  waiter_.OnReply("12", false, "bad", 3);
+  waiter_.OnDisconnected();
+  EXPECT_TRUE(waiter_.GetReply(reply));
+  EXPECT_EQ(reply, "baddisconnected");
   waiter_.Reset();
   EXPECT_TRUE(waiter_.GetReply(reply));
   EXPECT_TRUE(reply.empty());

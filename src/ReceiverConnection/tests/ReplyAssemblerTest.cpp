@@ -33,8 +33,8 @@ class Recorder : public IReplyListener {
     replies.push_back({tag, ok, std::string(text, static_cast<std::size_t>(length))});
     events.push_back("reply " + std::string(tag));
   }
-  void OnReplyPart(const char* tag) override { events.push_back("part " + std::string(tag)); }
-  void OnDisconnect() override { events.push_back("disconnect"); }
+  void OnReplyProgress(const char* tag) override { events.push_back("part " + std::string(tag)); }
+  void OnDisconnected() override { events.push_back("disconnect"); }
   std::vector<Recorded> replies;
   std::vector<std::string> events;
 };
