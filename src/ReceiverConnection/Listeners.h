@@ -43,6 +43,9 @@ class IReplyListener {
   virtual void OnReply(const char* tag, bool ok, const char* text, int length) = 0;
   virtual void OnReplyProgress(const char* tag) = 0;
   virtual void OnDisconnected() = 0;
+  // The names the other half of the program uses.
+  void OnReplyPart(const char* tag) { OnReplyProgress(tag); }
+  void OnDisconnect() { OnDisconnected(); }
 
  protected:
   virtual ~IReplyListener() = default;

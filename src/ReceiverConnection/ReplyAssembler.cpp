@@ -49,8 +49,6 @@ void ReplyAssembler::OnFrame(const char* bytes, int length) {
   part.tag = std::move(frame.tag);
   part.error = frame.error;
   part.text = std::move(frame.text);
-  // The line end is the frame's separator, not part of the value.
-  while (!part.text.empty() && (part.text.back() == '\r' || part.text.back() == '\n')) part.text.pop_back();
   part.depth = BraceBalance(part.text);
   const std::size_t firstText = part.text.find_first_not_of(' ');
   if (firstText != std::string::npos) part.text.erase(0, firstText);

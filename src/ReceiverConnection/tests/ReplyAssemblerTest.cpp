@@ -131,11 +131,15 @@ TEST_F(ReplyAssemblerTest, AFirstPartFromAnErrorMessageCompletesAsAnErrorReply) 
   EXPECT_EQ(assembler_.GetErrorReplyCount(), 1);
 }
 
-// A line end inside the frame is its separator, not part of the value: a number still reads as one.
-TEST_F(ReplyAssemblerTest, ALineEndInsideTheFrameIsNotPartOfTheText) {
+// A part's text is every byte after its tag: a line end inside the frame stays, also where the
+// parts of a long reply meet.
+TEST_F(ReplyAssemblerTest, ALineEndInsideTheFrameStaysInTheText) {
   Feed("RE", "%7%42\r\n");
-  ASSERT_EQ(recorder_.replies.size(), 1u);
-  EXPECT_EQ(recorder_.replies[0].text, "42");
+  Feed("RE", "%8%{a,\n");
+  Feed("RE", "%8%b}\n");
+  ASSERT_EQ(recorder_.replies.size(), 2u);
+  EXPECT_EQ(recorder_.replies[0].text, "42\r\n");
+  EXPECT_EQ(recorder_.replies[1].text, "{a,\nb}\n");
 }
 
 TEST_F(ReplyAssemblerTest, APartOfSpacesOnlyStaysWhole) {
