@@ -2,6 +2,7 @@
 
 #include "Utils/Logging/Log.h"
 #include "Utils/Ports/DescriptorIo.h"
+#include "Utils/Ports/TcpReadLoop.h"
 #include "Utils/Sockets/NetworkGuard.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Clock.h"
@@ -102,12 +103,19 @@ int CTcpClientPort::read(void* buffer, int count, int totalMs, int gapMs) {
   if (gapMs < 0) gapMs = count == 1 ? 0 : 500;
   if (totalMs == 0) gapMs = 0;
   if (count <= 0) return count;
+  const int socket = socket_;
+  const int cancel = CancelHandle();
+  TcpReadSteps steps;
+  steps.wait = [socket, cancel](int timeoutMs) { return WaitReadable(socket, timeoutMs, cancel); };
+  steps.receive = [socket](char* into, int want) {
+    const ssize_t n = ::recv(socket, into, static_cast<size_t>(want), MSG_DONTWAIT);
+    if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? -2 : -1;
+    return static_cast<int>(n);
+  };
+  steps.now = [] { return Util::GetTimeMs(); };
   bool broken = false;
-  const int got = ReadWithGaps(socket_, buffer, count, totalMs, gapMs, &broken, CancelHandle());
-  if (got < 0 || broken) {
-    close();
-    return got < 0 ? 0 : got;
-  }
+  const int got = ReadUntilGapOrTotal(steps, static_cast<char*>(buffer), count, totalMs, gapMs, broken);
+  if (broken) close();
   return got;
 }
 

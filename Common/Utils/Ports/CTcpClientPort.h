@@ -27,8 +27,9 @@ class CTcpClientPort : public CCommPort {
   // within the connect time-out.
   bool open(const std::wstring& name) override;
   void close() override;
-  // Defaults: total 10 000 ms; gap 0 for a single byte, else 500 ms. A failure or the peer
-  // closing closes the port and gives the bytes received so far.
+  // Defaults: total 10 000 ms; gap 0 for a single byte, else 500 ms. Each gap is waited in full,
+  // the total looked at after it (TcpReadLoop.h): at most the total plus one gap. A failure or
+  // the peer closing closes the port and gives the bytes received so far.
   int read(void* buffer, int count, int totalMs, int gapMs) override;
   // Waits up to 10 s for the socket to take data (0 when it does not), then one send.
   int write(const void* buffer, int count, int timeoutMs) override;

@@ -43,7 +43,7 @@ std::int64_t Remaining(std::int64_t deadline) {
 
 }  // namespace
 
-int WaitReadable(int fd, int timeoutMs) { return WaitFor(fd, POLLIN, timeoutMs); }
+int WaitReadable(int fd, int timeoutMs, int cancelFd) { return WaitFor(fd, POLLIN, timeoutMs, cancelFd); }
 int WaitWritable(int fd, int timeoutMs) { return WaitFor(fd, POLLOUT, timeoutMs); }
 
 int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* broken, int cancelFd) {

@@ -19,8 +19,9 @@ int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* 
 int WriteWithDeadline(int fd, const void* buffer, int count, int timeoutMs, bool isSocket = false);
 
 // Waits for readability (or writability) up to timeoutMs (negative: no limit): 1 ready, 0 time-out,
-// -1 failure (errno set). Interrupted waits go on with the remaining time.
-int WaitReadable(int fd, int timeoutMs);
+// -1 failure (errno set). Interrupted waits go on with the remaining time. A readable `cancelFd`
+// ends the wait as a time-out and takes its event.
+int WaitReadable(int fd, int timeoutMs, int cancelFd = -1);
 int WaitWritable(int fd, int timeoutMs);
 
 }  // namespace Communication
