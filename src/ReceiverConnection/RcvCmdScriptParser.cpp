@@ -58,6 +58,8 @@ class RcvCmdScriptParser::Loop : public IRunnable {
   int replyTimeoutMs_ = 3000;
   IScriptListener* listener_ = nullptr;
   std::atomic<bool> stopping_{false};
+  // The run belongs to the thread: only such a run is the worker's, and only it is stopped.
+  std::atomic<bool> onThread_{false};
   std::atomic<bool> cutPauses_{false};
   std::mutex pauseLock_;
   std::condition_variable pauseSignal_;
@@ -97,13 +99,14 @@ int RcvCmdScriptParser::Begin(Mode mode, const std::wstring& script, int replyTi
   loop_->replyTimeoutMs_ = replyTimeoutMs;
   loop_->listener_ = listener;
   loop_->stopping_ = false;
+  loop_->onThread_ = listener != nullptr;
   if (listener == nullptr) return loop_->RunScript();
   thread_->Start();
   return 1;
 }
 
 bool RcvCmdScriptParser::Stop() {
-  loop_->stopping_ = true;
+  if (loop_->onThread_) loop_->stopping_ = true;
   thread_->RequestStop();
   return thread_->Join(kStopJoinMs);
 }

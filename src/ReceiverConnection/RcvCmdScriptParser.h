@@ -48,7 +48,8 @@ class RcvCmdScriptParser {
   // the thread and answers 1.
   int RunScriptText(const std::wstring& script, int replyTimeoutMs, IScriptListener* listener);
   int RunScriptFile(const std::wstring& path, int replyTimeoutMs, IScriptListener* listener);
-  // Ends a run between two lines (a pause in progress runs out first); no notification follows.
+  // Ends a run on the thread between two lines (a pause in progress runs out first); no
+  // notification follows. A run in a caller's thread is not the thread's and goes on.
   // True when the thread has ended within kStopJoinMs.
   bool Stop();
 

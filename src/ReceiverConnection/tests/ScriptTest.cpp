@@ -144,6 +144,21 @@ TEST_F(ScriptTest, StopEndsTheRunBetweenLines) {
   EXPECT_TRUE(ReceivedWith("print,/par/rcv/model").empty());
 }
 
+// A stop is the thread's: a script run in the caller's thread runs every line.
+TEST_F(ScriptTest, StopLeavesARunInTheCallersThreadAlone) {
+  StartSerial();
+  RcvCmdScriptParser runner(core_.get());
+  const std::wstring path = WriteScript("@sleep 1000\nprint,/par/rcv/model\n");
+  int result = -1;
+  std::thread caller([&] { result = runner.RunScriptFile(path, 3000, nullptr); });
+  while (clock_->WaiterCount() == 0) std::this_thread::yield();  // the sleep has begun
+  EXPECT_TRUE(runner.Stop());
+  clock_->Advance(1000);
+  caller.join();
+  EXPECT_EQ(result, 1);
+  EXPECT_FALSE(ReceivedWith("print,/par/rcv/model").empty());
+}
+
 TEST_F(ScriptTest, DestructionCutsAPauseShort) {
   StartSerial();
   ScriptRecorder recorder;
