@@ -70,23 +70,43 @@ struct AccessorKinds {
   typedef void (I::*BlobSetter)(const Bytes&);
 };
 
+// The alternatives stand in a fixed order that a table declaration may rely on (`which()`); a text,
+// nullable text, 64-bit integer setter and byte-vector setter each stand twice. Either of the two
+// may hold the accessor (a pointer puts it into the later one) and every use accepts both, since
+// it asks for the kind by its type.
 template <class I>
 using GetterAccessor = boost::variant<
-    typename AccessorKinds<I>::Int64Getter, typename AccessorKinds<I>::DoubleGetter,
-    typename AccessorKinds<I>::TextGetter, typename AccessorKinds<I>::DateTimeGetter,
-    typename AccessorKinds<I>::TextRenderer, typename AccessorKinds<I>::UuidGetter,
-    typename AccessorKinds<I>::NullableInt64Getter, typename AccessorKinds<I>::NullableDoubleGetter,
-    typename AccessorKinds<I>::NullableTextGetter, typename AccessorKinds<I>::NullableDateTimeGetter,
-    typename AccessorKinds<I>::NullableTextRenderer, typename AccessorKinds<I>::NullableUuidGetter,
-    typename AccessorKinds<I>::BlobGetter, typename AccessorKinds<I>::NullableBlobGetter>;
+    typename AccessorKinds<I>::Int64Getter,             // 0
+    typename AccessorKinds<I>::DoubleGetter,            // 1
+    typename AccessorKinds<I>::TextGetter,              // 2
+    typename AccessorKinds<I>::TextGetter,              // 3
+    typename AccessorKinds<I>::DateTimeGetter,          // 4
+    typename AccessorKinds<I>::TextRenderer,            // 5
+    typename AccessorKinds<I>::UuidGetter,              // 6
+    typename AccessorKinds<I>::NullableInt64Getter,     // 7
+    typename AccessorKinds<I>::NullableDoubleGetter,    // 8
+    typename AccessorKinds<I>::NullableTextGetter,      // 9
+    typename AccessorKinds<I>::NullableTextGetter,      // 10
+    typename AccessorKinds<I>::NullableDateTimeGetter,  // 11
+    typename AccessorKinds<I>::NullableTextRenderer,    // 12
+    typename AccessorKinds<I>::NullableUuidGetter,      // 13
+    typename AccessorKinds<I>::BlobGetter,              // 14
+    typename AccessorKinds<I>::NullableBlobGetter>;     // 15
 
 template <class I>
-using SetterAccessor =
-    boost::variant<typename AccessorKinds<I>::Int64Setter, typename AccessorKinds<I>::Int32Setter,
-                   typename AccessorKinds<I>::DateTimeSetter, typename AccessorKinds<I>::TextSetter,
-                   typename AccessorKinds<I>::DoubleSetter, typename AccessorKinds<I>::UuidSetter,
-                   typename AccessorKinds<I>::TextStore, typename AccessorKinds<I>::NullableTextStore,
-                   typename AccessorKinds<I>::BlobSetter>;
+using SetterAccessor = boost::variant<
+    typename AccessorKinds<I>::Int64Setter,        // 0
+    typename AccessorKinds<I>::Int32Setter,        // 1
+    typename AccessorKinds<I>::Int64Setter,        // 2
+    typename AccessorKinds<I>::DateTimeSetter,     // 3
+    typename AccessorKinds<I>::TextSetter,         // 4
+    typename AccessorKinds<I>::TextSetter,         // 5
+    typename AccessorKinds<I>::DoubleSetter,       // 6
+    typename AccessorKinds<I>::UuidSetter,         // 7
+    typename AccessorKinds<I>::TextStore,          // 8
+    typename AccessorKinds<I>::NullableTextStore,  // 9
+    typename AccessorKinds<I>::BlobSetter,         // 10
+    typename AccessorKinds<I>::BlobSetter>;        // 11
 
 // The accessor of the given kind, or boost::bad_get.
 template <class Kind, class Variant>

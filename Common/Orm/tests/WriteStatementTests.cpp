@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/mpl/size.hpp>
 #include <boost/uuid/random_generator.hpp>
+
+#include <set>
 
 namespace {
 
@@ -139,6 +142,85 @@ TEST(FieldDescriptions, KeysFollowTheRow) {
   EXPECT_TRUE(sample.GetNote());
   sample.ClearNote();
   EXPECT_FALSE(sample.GetNote());
+}
+
+// One accessor of every kind, to see where each stands in the accessor variants.
+struct AllKinds {
+  std::int64_t I64() const { return 0; }
+  double Real() const { return 0; }
+  const std::string& Text() const { return text; }
+  uorm::TDateTime Time() const { return uorm::TDateTime(); }
+  const boost::uuids::uuid& Id() const { return id; }
+  boost::shared_ptr<std::int64_t> NI64() const { return nullptr; }
+  boost::shared_ptr<double> NReal() const { return nullptr; }
+  boost::shared_ptr<std::string> NText() const { return nullptr; }
+  boost::shared_ptr<uorm::TDateTime> NTime() const { return nullptr; }
+  boost::shared_ptr<boost::uuids::uuid> NId() const { return nullptr; }
+  const uorm::interface_mapper::Bytes& Blob() const { return bytes; }
+  boost::shared_ptr<uorm::interface_mapper::Bytes> NBlob() const { return nullptr; }
+  void SetI64(std::int64_t v) { i64 = v; }
+  void SetI32(std::int32_t) {}
+  void SetTime(const uorm::TDateTime&) {}
+  void SetText(const std::string&) {}
+  void SetReal(double) {}
+  void SetId(const boost::uuids::uuid&) {}
+  void SetBlob(const uorm::interface_mapper::Bytes&) {}
+  std::string text;
+  boost::uuids::uuid id{};
+  uorm::interface_mapper::Bytes bytes;
+  std::int64_t i64 = 0;
+};
+
+TEST(FieldDescriptions, AccessorKindsStandAtTheirPlaces) {
+  using namespace uorm::interface_mapper;
+  typedef GetterAccessor<AllKinds> G;
+  typedef SetterAccessor<AllKinds> S;
+  typedef AccessorKinds<AllKinds> K;
+  EXPECT_EQ(16, (boost::mpl::size<G::types>::value));
+  EXPECT_EQ(12, (boost::mpl::size<S::types>::value));
+
+  struct Place {
+    int which;
+    std::set<int> places;
+  };
+  const std::vector<Place> getters = {
+      {G(&AllKinds::I64).which(), {0}},
+      {G(&AllKinds::Real).which(), {1}},
+      {G(&AllKinds::Text).which(), {2, 3}},
+      {G(&AllKinds::Time).which(), {4}},
+      {G(K::TextRenderer()).which(), {5}},
+      {G(&AllKinds::Id).which(), {6}},
+      {G(&AllKinds::NI64).which(), {7}},
+      {G(&AllKinds::NReal).which(), {8}},
+      {G(&AllKinds::NText).which(), {9, 10}},
+      {G(&AllKinds::NTime).which(), {11}},
+      {G(K::NullableTextRenderer()).which(), {12}},
+      {G(&AllKinds::NId).which(), {13}},
+      {G(&AllKinds::Blob).which(), {14}},
+      {G(&AllKinds::NBlob).which(), {15}},
+  };
+  const std::vector<Place> setters = {
+      {S(&AllKinds::SetI64).which(), {0, 2}},
+      {S(&AllKinds::SetI32).which(), {1}},
+      {S(&AllKinds::SetTime).which(), {3}},
+      {S(&AllKinds::SetText).which(), {4, 5}},
+      {S(&AllKinds::SetReal).which(), {6}},
+      {S(&AllKinds::SetId).which(), {7}},
+      {S(K::TextStore()).which(), {8}},
+      {S(K::NullableTextStore()).which(), {9}},
+      {S(&AllKinds::SetBlob).which(), {10, 11}},
+  };
+  for (std::size_t i = 0; i < getters.size(); ++i)
+    EXPECT_EQ(1u, getters[i].places.count(getters[i].which)) << "getter kind " << i;
+  for (std::size_t i = 0; i < setters.size(); ++i)
+    EXPECT_EQ(1u, setters[i].places.count(setters[i].which)) << "setter kind " << i;
+
+  // Whichever of its two places the 64-bit setter holds, it is taken as that kind, and only so.
+  const S setter(&AllKinds::SetI64);
+  AllKinds row;
+  (row.*AccessorAs<K::Int64Setter>(setter))(42);
+  EXPECT_EQ(42, row.i64);
+  EXPECT_THROW(AccessorAs<K::Int32Setter>(setter), boost::bad_get);
 }
 
 TEST_F(WriteTest, CodeAttrStatementTextsAndBindOrder) {
