@@ -62,7 +62,8 @@ int MapDb::CountObjectsNamed(const std::wstring& name, int type, int& count) {
 }
 
 int MapDb::FindObject(const Guid& id, int type, MapsDbRecord& record) {
-  if (id.IsNil() || type < 0 || type > ObjectType::Last) return Result::BadValue;
+  if (id.IsNil() || type > ObjectType::Last) return Result::BadValue;
+  // A negative code names no type that is looked up: nothing is tried.
   const int from = type == ObjectType::None ? 1 : type;
   const int to = type == ObjectType::None ? ObjectType::Last : type;
   for (int code = from; code <= to; ++code) {
@@ -98,7 +99,7 @@ int MapDb::GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* 
   const bool resources = IsResourceTable(table);
   const bool byLayer = !layers.empty() && (shapes || resources);
   const bool byType = HasTypeFlag(type, TypeFlag::SharedTable);
-  const bool byGeodetic = geodeticType != nullptr && (shapes || resources);
+  const bool byGeodetic = geodeticType != nullptr;
 
   std::string sql = "SELECT o.ID,o.Name,o.CTime";
   if (byLayer) sql += shapes ? ",o.Layer" : ",p.Layer";
@@ -107,7 +108,8 @@ int MapDb::GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* 
   // A condition after the first one needs WHERE as much as the first.
   std::string where;
   if (byType) where += "o.OType=?1";
-  if (byGeodetic) {
+  // A table without a geodetic type has no ?2: its bind below fails, as a request it cannot answer.
+  if (byGeodetic && (shapes || resources)) {
     if (!where.empty()) where += " AND ";
     where += shapes ? "o.GeodeticType=?2" : "p.GeodeticType=?2";
   }
@@ -124,7 +126,7 @@ int MapDb::GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* 
   while (s.Step() == SQLITE_ROW) {
     if (byLayer) {
       const Guid layer = s.ColumnGuid(3);
-      if (layer.IsNil() || std::find(layers.begin(), layers.end(), layer) == layers.end()) continue;
+      if (std::find(layers.begin(), layers.end(), layer) == layers.end()) continue;
     }
     MapsDbRecord entry;
     entry.SetType(type);

@@ -1,5 +1,7 @@
 #include "MapDatabase/Stores/ShapeListFilter.h"
 
+#include <cstdio>
+
 #include "MapDatabase/Stores/ResultCodes.h"
 
 namespace MapsDb {
@@ -18,7 +20,11 @@ int ShapeListFilter::ComposeText() {
   if (typeCode == 0) return Result::BadArgument;
   first_ = 1;
   last_ = -1;
-  std::string text = "((o.OType=" + std::to_string(typeCode) + ")";
+  // The type condition has a fixed room; a code too long for it builds nothing.
+  char type[16];
+  const int written = std::snprintf(type, sizeof type, "(o.OType=%i)", typeCode);
+  if (written < 0 || written >= static_cast<int>(sizeof type)) return Result::SqliteFailed;
+  std::string text = std::string("(") + type;
   if (layerFilterOn && layerMask != 0 && layerMask != kAllLayersMask && (layerMask & kAllLayersMask) != 0) {
     text += "AND(";
     bool firstLayer = true;

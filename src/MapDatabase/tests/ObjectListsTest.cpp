@@ -71,6 +71,14 @@ TEST(Conditions, ShapeListFilterText) {
   EXPECT_FALSE(coded.JoinsLayers());
   ShapeListFilter untyped;
   EXPECT_EQ(Result::BadArgument, untyped.BuildText(text));
+  // The type condition has room for a five-digit code.
+  ShapeListFilter wide;
+  wide.layerMask = kAllLayersMask;
+  wide.typeCode = 100000;
+  EXPECT_EQ(Result::SqliteFailed, wide.BuildText(text));
+  wide.typeCode = -9999;
+  ASSERT_EQ(Result::Ok, wide.BuildText(text));
+  EXPECT_EQ("((o.OType=-9999))", text);
 }
 
 class ObjectLists : public OpenMap {
@@ -126,6 +134,13 @@ TEST_F(ObjectLists, CountFindAndList) {
   EXPECT_EQ(ObjectType::Picture, found.Type());
   EXPECT_EQ(Result::NotFound, map.FindObject(Guid::New(), 0, found));
   EXPECT_EQ(Result::BadValue, map.FindObject(Guid{}, 0, found));
+  EXPECT_EQ(Result::BadValue, map.FindObject(photo.ID(), 22, found));
+  EXPECT_EQ(Result::NotFound, map.FindObject(photo.ID(), -9, found));
+  // A type the lookup covers whose table has no type column is found all the same.
+  MapsDbSpectrumTestRecord test;
+  ASSERT_EQ(Result::Ok, map.AddSpectrumTest(test, true));
+  ASSERT_EQ(Result::Ok, map.FindObject(test.ID(), 0, found));
+  EXPECT_EQ(ObjectType::SpectrumTest, found.Type());
 
   std::vector<MapsDbRecord> list;
   SortOrder byName;
@@ -146,6 +161,22 @@ TEST_F(ObjectLists, ResourcesAndShapesByLayer) {
   std::vector<MapsDbRecord> list;
   ASSERT_EQ(Result::Ok, map.GetObjectList(9, list, nullptr, {other}, SortOrder{}));
   EXPECT_EQ(1u, list.size());
+  list.clear();
+  ASSERT_EQ(Result::Ok, map.GetObjectList(9, list, nullptr, {Guid{}}, SortOrder{}));
+  EXPECT_EQ(1u, list.size()) << "the nil layer is the one of a resource without an owner";
+
+  // Resources by their owner's geodetic type, also for code 7, whose rows carry no type condition.
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("UPDATE GeometryObjects SET GeodeticType=" +
+                                       BlobLiteral(DefaultGeodeticTypes()[1].id) + " WHERE Name='C'"));
+  for (int code : {7, 9}) {
+    list.clear();
+    ASSERT_EQ(Result::Ok, map.GetObjectList(code, list, &DefaultGeodeticTypes()[1].id, {}, SortOrder{}));
+    EXPECT_EQ(1u, list.size()) << code;
+  }
+  // A table without a geodetic type cannot answer for one.
+  list.clear();
+  EXPECT_EQ(Result::SqliteFailed, map.GetObjectList(2, list, &DefaultGeodeticTypes()[1].id, {}, SortOrder{}));
+  EXPECT_TRUE(list.empty());
 
   ShapeListFilter filter;
   filter.typeCode = 1;
