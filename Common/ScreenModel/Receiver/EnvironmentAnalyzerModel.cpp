@@ -268,7 +268,8 @@ bool EnvironmentAnalyzerModel::ApplySpectrumCalibration() {
   if (!service->GetCalibrationValues(values)) return false;
   const int kind = service->IsSnapshotOnInternalAntenna() ? 1 : 2;
   if (!service->WriteSpectrumCalibration(*receiver_, kind, values)) return false;
-  WriteAntennaCalibrationSettings(kind, values, Settings::kStoreAndMap);
+  // The receiver holds the values already; the settings' own mappers would send them again.
+  WriteAntennaCalibrationSettings(kind, values, Settings::kStoreWithoutMapping);
   return true;
 }
 

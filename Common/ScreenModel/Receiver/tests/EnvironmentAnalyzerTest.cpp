@@ -12,6 +12,8 @@
 #include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "ScreenModel/Receiver/EnvironmentAnalyzerTexts.h"
 #include "ScreenModel/Receiver/ScriptedMeasurementService.h"
+#include "Settings/Interfaces/ISettingMapperFactory.h"
+#include "Settings/Mappers/SettingMapper.h"
 
 namespace ReceiverModelsTest {
 namespace {
@@ -371,6 +373,55 @@ TEST_F(AnalyzerTest, CalibrationGoesToTheReceiverAndTheSettingsOfItsAntenna) {
   Run(*model);
   EXPECT_FALSE(model->ApplySpectrumCalibration());
   EXPECT_DOUBLE_EQ(Settings::GetValueDoubleById("Stng/Antenna/Calibration/Internal/GPS_L2"), -1.2);
+}
+
+// The receiver already holds the new calibration when the settings take it: their mappers, which
+// write the settings to the receiver, must not send it a second time.
+class CountedCalibrationMapper : public Settings::SettingMapper {
+ public:
+  static int runs;
+  std::string GetName() const override { return "CountedCalibrationMapper"; }
+  void Execute() override { ++runs; }
+};
+int CountedCalibrationMapper::runs = 0;
+
+class AnalyzerWithMappersTest : public AnalyzerTest {
+ protected:
+  void SetUp() override {
+    AnalyzerTest::SetUp();
+    CloseSettings();
+    CountedCalibrationMapper::runs = 0;
+    tasks_ = std::make_unique<Util::CommandHandler>("AnalyzerMapperTasks", Util::kQuickTasksLimit);
+    Settings::SetupSettingsModel(
+        tasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory* factory) {
+          Settings::MapperAttributes atOnce;
+          atOnce.queued = 0;
+          atOnce.runMask = 1;
+          for (const char* id : {"Stng/Antenna/Calibration/Internal/GPS_L1", "Stng/Antenna/Calibration/External/GPS_L1"})
+            factory->Register(id, atOnce, &Settings::CreateMapper<CountedCalibrationMapper>);
+        });
+  }
+
+  std::unique_ptr<Util::CommandHandler> tasks_;
+};
+
+TEST_F(AnalyzerWithMappersTest, AKeptCalibrationIsStoredWithoutRunningTheMappersOfItsSettings) {
+  // The mapper does run for an ordinary change of the setting.
+  Write("Stng/Antenna/Calibration/Internal/GPS_L1", L"3.5");
+  ASSERT_EQ(CountedCalibrationMapper::runs, 1);
+  CountedCalibrationMapper::runs = 0;
+  for (bool internal : {true, false}) {
+    MeasurementScript script;
+    script.internalAntenna = internal;
+    auto model = Analyzer(script);
+    model->StartMeasurement(true);
+    Run(*model);
+    ASSERT_TRUE(model->ApplySpectrumCalibration());
+    const std::string folder = internal ? "Stng/Antenna/Calibration/Internal/" : "Stng/Antenna/Calibration/External/";
+    EXPECT_DOUBLE_EQ(Settings::GetValueDoubleById(folder + "GPS_L1"), 0.5) << internal;
+  }
+  EXPECT_EQ(CountedCalibrationMapper::runs, 0);
 }
 
 TEST_F(AnalyzerTest, SettingsTextsFollowTheSettings) {
