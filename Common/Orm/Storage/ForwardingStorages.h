@@ -47,10 +47,11 @@ class SelectVectorResultWithTableAliasEx : public virtual uorm::ISelectResultSto
   }
 
  private:
-  // The alias and the full stop are removed without comparing them; a shorter name stays whole.
+  // The alias and the full stop are removed without comparing them; a name shorter than both
+  // stays whole.
   std::string Strip(const std::string& name) const {
     const std::size_t prefix = alias->size() + 1;
-    return name.size() > prefix ? name.substr(prefix) : name;
+    return name.size() >= prefix ? name.substr(prefix) : name;
   }
 
   const std::string* alias;

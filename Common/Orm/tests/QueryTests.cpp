@@ -354,6 +354,25 @@ TEST(ResultStorages, CountStubAndForwarding) {
   EXPECT_EQ(0, other->GetCount());
 }
 
+TEST(ResultStorages, AliasedStorageCutsTheAliasAndItsStopUnread) {
+  struct NameSeen : Mapper::StubForResultStorage {
+    int GetFieldType(const std::string& name) override {
+      seen = name;
+      return 0;
+    }
+    std::string seen;
+  };
+  const std::string alias = "ab";
+  auto target = boost::make_shared<NameSeen>();
+  Mapper::SelectVectorResultWithTableAliasEx aliased(&alias, target);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"ab.X", "X"}, {"zz.X", "X"}, {"ab.", ""}, {"ab", "ab"}};
+  for (const auto& c : cases) {
+    aliased.GetFieldType(c.first);
+    EXPECT_EQ(c.second, target->seen) << c.first;
+  }
+}
+
 TEST(ResultStorages, TableStorageKindsAndNulls) {
   Sample::table table;
   std::vector<boost::shared_ptr<Sample::object_type>> rows;
