@@ -11,6 +11,7 @@
 #include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/NetworkScreens/ApnProfiles.h"
+#include "Screens/NetworkScreens/CKP4ApnProfilesScreen.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -132,7 +133,8 @@ CKP4VRSAPNScreen::CKP4VRSAPNScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"RTN APN",
                             {Value(L"APN", "Stng/Vrs/apn_name"), Value(L"Selected APN", "Stng/Vrs/SelectedAPN"),
                              Value(L"Connection Provider", "Stng/Vrs/Connection_provider"),
-                             {L"Real-Time Networks (RTNs)", std::string(), RowKind::Link, EntryKind::None, kNetworksScreenId}},
+                             {L"Real-Time Networks (RTNs)", std::string(), RowKind::Link, EntryKind::None, kNetworksScreenId},
+                             {L"Profiles", std::string(), RowKind::Link, EntryKind::None, CKP4ApnProfilesScreen::kScreenId}},
                             {{L"Save", SaveApnAction}, {L"Recall", RecallApnAction}}) {}
 
 CKP4EthernetScreen::CKP4EthernetScreen(const ScreenCreateArgs& args)

@@ -10,6 +10,7 @@
 #include "Network/RecordingNetwork.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Screens/NetworkScreens/ApnProfiles.h"
+#include "Screens/NetworkScreens/CKP4ApnProfilesScreen.h"
 #include "Screens/NetworkScreens/CKP4SettingRowsScreen.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
@@ -251,4 +252,32 @@ TEST_F(DeviceSettingsScreensTest, ApnProfilesAreSavedUnderTheirNameAndRecalled) 
     EXPECT_EQ(run("Recall"), "No profile of that name.");
   }
   EXPECT_EQ(profiles.List(), (std::vector<std::wstring>{L"Field", L"Office"}));
+}
+
+// "Profiles" on 334 lists the saved profiles; a pick recalls one, names it and selects it, as
+// pending edits of 334.
+TEST_F(DeviceSettingsScreensTest, AProfilePickedFromTheListIsRecalledNamedAndSelected) {
+  using NetworkScreens::ApnProfiles;
+  const ApnProfiles profiles;
+  for (const std::wstring& name : profiles.List()) std::filesystem::remove(std::filesystem::path(profiles.PathOf(name)));
+  const std::string mountPoint = "Stng/Vrs/NetworkServices/ntrip_client/settings/Mountpoint";
+  for (const auto& [name, mount] : {std::pair{L"Office", L"MOUNT1"}, {L"Field", L"MOUNT2"}}) {
+    Write(ApnProfiles::kSelectedSetting, L"");
+    Write(ApnProfiles::kNameSetting, name);
+    Write(mountPoint, mount);
+    ASSERT_TRUE(profiles.Save());
+  }
+  Write(mountPoint, L"MOUNT3");
+  Write(ApnProfiles::kNameSetting, L"Other");
+  Open(CKP4VRSAPNScreen::kScreenId);
+  TapOn("Profiles");
+  ASSERT_EQ(CurrentId(), CKP4ApnProfilesScreen::kScreenId);
+  const auto listState = [this] { return Current() ? Current()->GetAutoTestProperties()["ListState"] : std::string(); };
+  ASSERT_TRUE(LoopUntil([&] { return listState() == "Found: 2  1/1"; })) << listState();
+  TapOn("Office");
+  EXPECT_EQ(CurrentId(), CKP4VRSAPNScreen::kScreenId) << "a pick goes back";
+  EXPECT_EQ(Value(ApnProfiles::kSelectedSetting), L"Office");
+  EXPECT_EQ(Value(ApnProfiles::kNameSetting), L"Office");
+  EXPECT_EQ(Value(mountPoint), L"MOUNT1");
+  for (const std::wstring& name : profiles.List()) std::filesystem::remove(std::filesystem::path(profiles.PathOf(name)));
 }
