@@ -11,6 +11,8 @@ class LayerObject : public Object {
   ObjectID StyleID;
   ObjectID MapID;
   DBRecord<int> LayerNum;
+  // The stored column LayerType: 1 for the ordinary layers a map is made with.
+  DBRecord<int> LayerType;
   // Visibility: bit 0 of the stored state.
   DBRecord<bool> State;
 };

@@ -75,6 +75,7 @@ void CopyToDomain(const LayerObject& r, MS::Layer& l) {
   Apply(r.MapID, [&](const uuid& v) { l.SetMapID(v); });
   Apply(r.CoordSysID, [&](const uuid& v) { l.SetCoordSysID(v); });
   Apply(r.LayerNum, [&](int v) { l.SetLayerNum(v); });
+  Apply(r.LayerType, [&](int v) { l.SetLayerType(v); });
   Apply(r.StyleID, [&](const uuid& v) { l.SetStyleID(v); });
   Apply(r.State, [&](bool v) { l.SetVisible(v); });
 }
@@ -86,6 +87,7 @@ void CopyFromDomain(const MS::Layer& l, LayerObject& r) {
   r.MapID.Load(l.GetMapID());
   r.CoordSysID.Load(l.GetCoordSysID());
   r.LayerNum.Load(Low32(l.GetLayerNum()));
+  r.LayerType.Load(Low32(l.GetLayerType()));
   LoadPresent(l.GetStyleID(), r.StyleID, [](const uuid& v) { return v; });
   r.State.Load(l.IsVisible());
 }

@@ -51,6 +51,7 @@ void RecordToObject(const MapsDb::MapsDbLayerRecord& record, LayerObject& object
   RecordToObject(static_cast<const MapsDb::MapsDbRecord&>(record), object);
   object.CoordSysID.Load(FromStore(record.coordSysId));
   object.LayerNum.Load(record.layerNum);
+  object.LayerType.Load(record.LayerType());
   object.StyleID.Load(FromStore(record.StyleID()));
   object.State.Load((record.state & 1) != 0);
 }
@@ -59,6 +60,7 @@ void ObjectToRecord(const LayerObject& object, MapsDb::MapsDbLayerRecord& record
   ObjectToRecord(static_cast<const Object&>(object), record);
   WriteIdIfAssigned(object.CoordSysID, record.coordSysId);
   WriteIfAssigned(object.LayerNum, record.layerNum);
+  if (object.LayerType.IsAssigned()) record.SetLayerType(object.LayerType.Value);
   if (object.StyleID.IsAssigned()) {
     const MapsDb::Guid style = StoreKey(object.StyleID.Value);
     record.SetStyleID(&style);

@@ -400,6 +400,7 @@ TEST_F(DomainCommandsTest, ResourceSlotsWorkWithTheSettingOff_AndShapesOfOtherOp
   boost::shared_ptr<LayerObject> layer;
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayer(ToGuid(layer0), &layer)));
   EXPECT_EQ(0, layer->LayerNum.Value);
+  EXPECT_EQ(1, layer->LayerType.Value);
   boost::shared_ptr<MapObject> holder;
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadMap_byObjID(ToGuid(point), &holder)));
   EXPECT_EQ(L"Site", holder->Name.Value);

@@ -543,6 +543,7 @@ TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
   boost::shared_ptr<LayerObject> layer;
   ASSERT_TRUE(Run(layers->ReadLayer(ToGuid(layer0), &layer)));
   EXPECT_EQ(0, layer->LayerNum.Value);
+  EXPECT_EQ(1, layer->LayerType.Value);
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
   // A layer of a map that is not current is still found.
   ASSERT_TRUE(Run(layers->ReadLayer(ToGuid(layer0), &layer)));

@@ -8,13 +8,12 @@
 #include "Core/Controllers/GnssControllers.h"
 #include "Core/Controllers/MainController.h"
 #include "Core/Events/CoreEventHubSlot.h"
-#include "Core/Maps/MapsStoreQueries.h"
+#include "Core/Maps/MapCommandQueries.h"
 #include "Core/Maps/ReceiverLogFiles.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/MapDataAccess.h"
-#include "MapDatabase/Maps/MapsStore.h"
 #include "Quillet/Quillet.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingObjectModel.h"
@@ -167,10 +166,9 @@ void YQcoreRegistry::InitMapDataAccess() {
   settings.receiverFiles = [](const std::wstring& name) { return Core::RemoveReceiverLogFile(name); };
   mapAccess_ = MapAccess::InitMapDataAccess(settings);
   // Layer lists, the point's own coordinate and the map's photo folder are asked through these
-  // queries; without them every such question fails.
-  queriedMaps_ = MapsDb::MapsStoreHolder::Get();
-  if (queriedMaps_ && !Core::GetMapQueries()) {
-    mapQueries_ = std::make_unique<Core::MapsStoreQueries>(*queriedMaps_);
+  // queries, which run the map data access's commands; without them every such question fails.
+  if (!Core::GetMapQueries()) {
+    mapQueries_ = std::make_unique<Core::MapCommandQueries>();
     Core::SetMapQueries(mapQueries_.get());
   }
 }
@@ -178,7 +176,6 @@ void YQcoreRegistry::InitMapDataAccess() {
 void YQcoreRegistry::ReleaseMapQueries() {
   if (mapQueries_ && Core::GetMapQueries() == mapQueries_.get()) Core::SetMapQueries(nullptr);
   mapQueries_.reset();
-  queriedMaps_.reset();
 }
 
 void YQcoreRegistry::PrepareForClosing() {

@@ -24,11 +24,8 @@ class TimerService;
 namespace SURVEY {
 class SurveyManager;
 }
-namespace MapsDb {
-class MapsStore;
-}
 namespace Core {
-class MapsStoreQueries;
+class MapCommandQueries;
 }
 namespace _Map_Domain_Model_ {
 class MapDomainInfo;
@@ -100,10 +97,8 @@ class YQcoreRegistry {
   std::unique_ptr<Util::TimerService> timer_;
   std::unique_ptr<Util::TimerService> lazyTimer_;
   boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> mapAccess_;
-  // The map questions (current map, layers, resource folders) answered from the maps store, which
-  // is kept alive for them.
-  std::shared_ptr<MapsDb::MapsStore> queriedMaps_;
-  std::unique_ptr<Core::MapsStoreQueries> mapQueries_;
+  // The map questions (current map, layers, resource folders) answered by the map commands.
+  std::unique_ptr<Core::MapCommandQueries> mapQueries_;
   int deviceKind_ = 0;
 };
 

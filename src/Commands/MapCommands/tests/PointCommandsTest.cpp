@@ -271,7 +271,7 @@ TEST_F(PointCommands, PlayAndDeleteAResourceOfAPoint) {
 }  // namespace MapCommandsTest
 
 #include "Commands/MapCommands/MapLookupsAdapter.h"
-#include "Core/Maps/MapsStoreQueries.h"
+#include "Core/Maps/MapCommandQueries.h"
 
 namespace MapCommandsTest {
 namespace {
@@ -280,11 +280,11 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
   const GUID point = MapWithPoint();
   ASSERT_TRUE(Commands::AddStoredMap(L"Other", L"O"));
   Commands::MapLookupsAdapter lookups;
-  Core::MapsStoreQueries queries(*MapsDb::MapsStoreHolder::Get());
+  Core::MapCommandQueries queries;
   Core::SetMapQueries(&queries);
   EXPECT_EQ(lookups.GetMapNameOfObject(point), L"Site");
   EXPECT_EQ(lookups.GetMapNameOfObject(GUID{7, 7, 7, {7}}), L"");
-  // The maps store's queries read the current map's points.
+  // The program's map queries read the current map's points.
   ASSERT_TRUE(Commands::ChooseCurrentMapByName(L"Site"));
   CoordPoint coordinates;
   ASSERT_TRUE(lookups.LoadPointCoordinates(point, coordinates));

@@ -12,6 +12,7 @@
 
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Events/CoreEventHubSlot.h"
+#include "Core/Maps/MapCommandQueries.h"
 #include "Core/Maps/MapQueries.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -101,8 +102,8 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   EXPECT_EQ(registry->GetQuickTasksHandler()->GetName(), "CmdHnd_QuickTasks");
   EXPECT_EQ(registry->GetLongTasksHandler()->GetName(), "CmdHnd_LongTasks");
   EXPECT_NE(registry->GetMapAccess(), nullptr);
-  // The map questions answer from the program's maps store while the modules live.
-  EXPECT_NE(Core::GetMapQueries(), nullptr);
+  // The map questions are answered by the map data access's commands while the modules live.
+  EXPECT_NE(dynamic_cast<Core::MapCommandQueries*>(Core::GetMapQueries()), nullptr);
   ExpectInOrder(log.TextNow(), {L"Creating DomainModel", L"Register mappers", L"Creating WQKP4DeviceManager",
                              L"Creating SurveyManager", L"Creating Main Controller", L"Creating Long Tasks Controller",
                              L"MainController::Run Begin", L"MainController::Run End"});

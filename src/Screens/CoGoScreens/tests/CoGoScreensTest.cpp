@@ -23,7 +23,7 @@
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Maps/MapQueries.h"
-#include "Core/Maps/MapsStoreQueries.h"
+#include "Core/Maps/MapCommandQueries.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
@@ -883,7 +883,7 @@ TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
 // With the program's map questions in place (as the core registry installs them), the Layer row
 // shows the survey layer by its name, not by its position among the map's layers.
 TEST_F(CoGoScreensTest, TheLayerRowShowsTheLayersName) {
-  Core::MapsStoreQueries queries(*MapsDb::MapsStoreHolder::Get());
+  Core::MapCommandQueries queries;
   Core::SetMapQueries(&queries);
   auto* screen = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
