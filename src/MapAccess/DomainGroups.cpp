@@ -189,24 +189,24 @@ MapCommandPtr ShapeCommands::UpdateShape_CurMap(const boost::shared_ptr<ShapeObj
   return UpdateShape(shape, withCoords, withComponents, withCodeAttributes);
 }
 MapCommandPtr ShapeCommands::IsPointNameAlreadyExist_CurMap(const std::wstring& name, bool* holder) {
-  return Make<IsPointNameAlreadyExistCommand_CurMap>(controller_, Utf8(name), holder);
+  return Make<IsPointNameAlreadyExistCommand_CurMap>(controller_, name, holder);
 }
 
 // --- metadata ------------------------------------------------------------------------------------
 MapCommandPtr MetaDataCommands::SetOrganization(const std::wstring& value) {
-  return Make<MetaData::SetOrganizationCommand>(Utf8(value));
+  return Make<MetaData::SetOrganizationCommand>(value);
 }
 MapCommandPtr MetaDataCommands::SetDivision(const std::wstring& value) {
-  return Make<MetaData::SetDivisionCommand>(Utf8(value));
+  return Make<MetaData::SetDivisionCommand>(value);
 }
 MapCommandPtr MetaDataCommands::SetOperator(const std::wstring& value) {
-  return Make<MetaData::SetOperatorCommand>(Utf8(value));
+  return Make<MetaData::SetOperatorCommand>(value);
 }
 MapCommandPtr MetaDataCommands::SetReceiverName(const std::wstring& value) {
-  return Make<MetaData::SetReceiverNameCommand>(Utf8(value));
+  return Make<MetaData::SetReceiverNameCommand>(value);
 }
 MapCommandPtr MetaDataCommands::SetSystemID(const std::wstring& value) {
-  return Make<MetaData::SetSystemIDCommand>(Utf8(value));
+  return Make<MetaData::SetSystemIDCommand>(value);
 }
 
 }  // namespace MapDomainModel

@@ -1,9 +1,11 @@
 #pragma once
 // The ten groups of the domain-model implementation. Each holds the factory's controller (not
 // owned) and converts as its slot says: a GUID becomes a uuid (ToUuid), a wide name UTF-8, once,
-// here. The resource group replaces only its read slot and the spectrum group none: those slots
+// here; the point name and the metadata values are kept by reference and converted when their
+// command runs. The resource group replaces only its read slot and the spectrum group none: those slots
 // run the SQL store in both configurations (the start-up installs it for both), on the map the
-// domain side made current.
+// domain side made current. The metadata group stands on the SQL-store group as well and replaces
+// every slot.
 
 #include "MapAccess/SqlStore/SqlStoreGroups.h"
 
@@ -135,17 +137,25 @@ class ShapeCommands : public IShapeCommands {
 
 class SpectrumCommands : public SqlStore::SpectrumCommands {
  public:
-  explicit SpectrumCommands(Controller* /*controller*/) {}
+  explicit SpectrumCommands(Controller* controller) : controller_(controller) {}
+
+ private:
+  [[maybe_unused]] Controller* controller_;
 };
 
-class MetaDataCommands : public IMetaDataCommands {
+// Built on the SQL-store group like the resource and spectrum groups; it replaces all five slots
+// with the context's commands, which take no controller.
+class MetaDataCommands : public SqlStore::MetaDataCommands {
  public:
-  explicit MetaDataCommands(Controller* /*controller*/) {}
+  explicit MetaDataCommands(Controller* controller) : controller_(controller) {}
   MapCommandPtr SetOrganization(const std::wstring& value) override;
   MapCommandPtr SetDivision(const std::wstring& value) override;
   MapCommandPtr SetOperator(const std::wstring& value) override;
   MapCommandPtr SetReceiverName(const std::wstring& value) override;
   MapCommandPtr SetSystemID(const std::wstring& value) override;
+
+ private:
+  [[maybe_unused]] Controller* controller_;
 };
 
 }  // namespace MapDomainModel

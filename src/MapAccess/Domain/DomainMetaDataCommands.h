@@ -11,20 +11,21 @@ namespace MetaData {
 
 class SetMetaDataCommand : public MapDomainModel::ContextCommand {
  public:
-  // `name` is one of the five metadata names; the value is UTF-8.
-  SetMetaDataCommand(const char* name, std::string value) : name_(name), value_(std::move(value)) {}
+  // `name` is one of the five metadata names. The caller's text is kept, not copied, and goes to
+  // the maps in UTF-8 as it reads when the command runs.
+  SetMetaDataCommand(const char* name, const std::wstring& value) : name_(name), value_(value) {}
   bool Execute() override;
   const char* Name() const { return name_; }
 
  private:
   const char* name_;
-  std::string value_;
+  const std::wstring& value_;
 };
 
 #define YQ_METADATA_COMMAND(Class, Key)                                                  \
   class Class : public SetMetaDataCommand {                                              \
    public:                                                                               \
-    explicit Class(std::string value) : SetMetaDataCommand(Key, std::move(value)) {}     \
+    explicit Class(const std::wstring& value) : SetMetaDataCommand(Key, value) {}         \
   };
 YQ_METADATA_COMMAND(SetOrganizationCommand, "Organization")
 YQ_METADATA_COMMAND(SetDivisionCommand, "Division")

@@ -6,6 +6,7 @@
 #include "MapAccess/Domain/MapManagerController.h"
 #include "MapAccess/MapDomainInfo.h"
 #include "MapAccess/ShapeNames.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace _MapAnticorruptionLayer_ {
 namespace MapDomainModel {
@@ -120,7 +121,7 @@ bool ReadShapesCommand::Execute() {
 }
 
 bool IsPointNameAlreadyExistCommand_CurMap::Execute() {
-  return answer_ != nullptr && Maps().IsPointNameAlreadyExist(name_, answer_);
+  return answer_ != nullptr && Maps().IsPointNameAlreadyExist(Util::WideToUtf8(name_), answer_);
 }
 
 }  // namespace MapDomainModel

@@ -78,6 +78,8 @@ class AddShapeCommand_CurMap : public ContextCommand {
   boost::shared_ptr<ShapeObject> shape_;
 };
 
+// Keeps the caller's two identifiers, as the SQL store's command does: they are read when the
+// command runs.
 class LinkPointToTheEndOfPolyShapeCommand_CurMap : public ControllerCommand {
  public:
   LinkPointToTheEndOfPolyShapeCommand_CurMap(Controller* controller, const uuid& pointId, const uuid& polyShapeId)
@@ -85,8 +87,8 @@ class LinkPointToTheEndOfPolyShapeCommand_CurMap : public ControllerCommand {
   bool Execute() override;
 
  private:
-  uuid pointId_;
-  uuid polyShapeId_;
+  const uuid& pointId_;
+  const uuid& polyShapeId_;
 };
 
 // The stored shape takes the record's assigned fields; a list is replaced only when its flag is
@@ -102,13 +104,14 @@ class UpdateShapeCommand : public ControllerCommand {
   ShapeLists lists_;
 };
 
+// Keeps the caller's identifier; it is read when the command runs.
 class DeleteShapeCommand : public ControllerCommand {
  public:
   DeleteShapeCommand(Controller* controller, const uuid& id) : ControllerCommand(controller), id_(id) {}
   bool Execute() override;
 
  private:
-  uuid id_;
+  const uuid& id_;
 };
 
 class ReadShapesCommand : public ControllerCommand {
@@ -124,14 +127,15 @@ class ReadShapesCommand : public ControllerCommand {
   ShapeLists lists_;
 };
 
+// Keeps the caller's name and converts it to UTF-8 when the command runs.
 class IsPointNameAlreadyExistCommand_CurMap : public ControllerCommand {
  public:
-  IsPointNameAlreadyExistCommand_CurMap(Controller* controller, std::string name, bool* answer)
-      : ControllerCommand(controller), name_(std::move(name)), answer_(answer) {}
+  IsPointNameAlreadyExistCommand_CurMap(Controller* controller, const std::wstring& name, bool* answer)
+      : ControllerCommand(controller), name_(name), answer_(answer) {}
   bool Execute() override;
 
  private:
-  std::string name_;
+  const std::wstring& name_;
   bool* answer_;
 };
 

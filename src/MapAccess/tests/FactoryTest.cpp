@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -226,6 +227,10 @@ TEST(FactoryTest, DomainSlotsHandOutTheDomainCommandsAndKeepTheSqlStoreWhereBoth
   EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetResourceCommands()->ClearPendingResources()));
   EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetSpectrumCommands()->ReadSpectrumTest_CurMap(uuid{}, &h.test)));
   EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetSpectrumCommands()->AddSpectrumTest_CurMap(h.testRecord)));
+  // The three groups that keep SQL-store slots, or replace them all, stand on the SQL-store group.
+  EXPECT_TRUE((std::is_base_of<SqlStore::ResourceCommands, D::ResourceCommands>::value));
+  EXPECT_TRUE((std::is_base_of<SqlStore::SpectrumCommands, D::SpectrumCommands>::value));
+  EXPECT_TRUE((std::is_base_of<SqlStore::MetaDataCommands, D::MetaDataCommands>::value));
   // No domain slot is a stand-in any more.
   for (const auto& command : CreateEveryCommand(factory, h)) EXPECT_FALSE(Is<NotYetAvailableCommand>(command));
 }
