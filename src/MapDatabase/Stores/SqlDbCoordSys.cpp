@@ -218,8 +218,8 @@ int SqlDb::ChangeCoordSysId(const Guid& oldId, const Guid& newId, bool ownTransa
     std::string sql;
     rc = JoinSql(sql, 128, {"UPDATE", table, "SET", "CoordSysID", "=?1", "WHERE", "CoordSysID", "=?2"});
     if (rc != Result::Ok) return rc;
-    // The general file has no Coords or Layers table; there is nothing to re-point in it.
-    if (!TableExists(table)) continue;
+    // The general file has no Coords or Layers table: it is the master of the identifiers, and
+    // a change there is refused and rolled back.
     rc = StepTable(sql,
                    [&](Statement& s) { return s.BindGuidOrNull(1, newId) && s.BindGuidOrNull(2, oldId); });
     if (rc != Result::Ok) return rc;

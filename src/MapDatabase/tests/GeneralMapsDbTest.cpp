@@ -55,5 +55,21 @@ TEST(GeneralMaps, AFailedChoiceKeepsTheMapThatWasCurrent) {
   general.Close();
 }
 
+// The general file holds the identifiers every map follows; it does not change one of its own.
+TEST(GeneralMaps, RefusesToChangeACoordinateSystemIdentifier) {
+  TempFolder temp;
+  GeneralMapsDb general;
+  ASSERT_EQ(Result::Ok, general.SetFolder(temp.Wide()));
+  ASSERT_EQ(Result::Ok, general.Create());
+  ASSERT_EQ(Result::Ok, general.AddDefaultCoordSys());
+  const Guid newId = Guid::New();
+  EXPECT_EQ(Result::SqliteFailed, general.ChangeCoordSysId(Wgs84GeodeticId(), newId, true));
+  MapsDbCoordSysRecord kept;
+  EXPECT_EQ(Result::Ok, general.GetCoordSys(kept, Wgs84GeodeticId()));
+  EXPECT_EQ(Result::NotFound, general.GetCoordSys(kept, newId));
+  EXPECT_FALSE(general.InTransaction());
+  general.Close();
+}
+
 }  // namespace
 }  // namespace MapsDbTest
