@@ -675,7 +675,10 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   // The dummy board is not connected: the board's quantities show the missing-value text.
   EXPECT_EQ(screen->GetButton(0)->GetCaption().ToWide(), L"?.?");
   const bool before = Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage");
-  screen->GetButton(0)->DoClick(0, 0);
+  // A tap on the button, as the user gives it: the state toggles and the binding writes it.
+  const CGUIRect area = screen->GetButton(0)->GetAbsRect();
+  kit_.Source().PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+  kit_.Idle();
   EXPECT_EQ(Settings::GetValueBoolById("Stng/Common/Power/Graph/BatLeftVoltage"), !before);
   EXPECT_EQ(screen->IsOn(0), !before);
   devices_.state.GetPowerHistory().Clear();
