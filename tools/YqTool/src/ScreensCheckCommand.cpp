@@ -468,7 +468,7 @@ int CheckInParts(std::vector<int> ids, unsigned jobs, bool forward, bool reverse
     for (const OrderDifference& difference : CompareOrders(first, second)) {
       const std::string& text =
           difference.onlyFirst.empty() ? difference.onlySecond.front() : difference.onlyFirst.front();
-      if (reviewed.count({"order", text})) {
+      if (IsReviewed(reviewed, "order", text, difference.screenId)) {
         ++counts.passed;
         continue;
       }
@@ -526,6 +526,11 @@ bool ReadReviewedTexts(const std::string& path, std::set<std::pair<std::string, 
     reviewed.emplace(line.substr(0, tab), line.substr(tab + 1));
   }
   return true;
+}
+
+bool IsReviewed(const std::set<std::pair<std::string, std::string>>& reviewed, const std::string& kind,
+                const std::string& text, int screenId) {
+  return reviewed.count({kind, text}) || reviewed.count({kind, text + "\t" + std::to_string(screenId)});
 }
 
 int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -601,7 +606,7 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
       for (Finding& finding : OncePerText(more)) findings.push_back(std::move(finding));
     }
     for (const Finding& finding : findings) {
-      if (reviewed.count({finding.kind, finding.text})) {
+      if (IsReviewed(reviewed, finding.kind, finding.text, shot.screenId)) {
         ++counts.passed;
         continue;
       }

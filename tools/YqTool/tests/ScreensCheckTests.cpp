@@ -430,5 +430,16 @@ TEST(ScreensCheck, TheReviewedListPairsKindAndText) {
   std::remove(path.c_str());
 }
 
+TEST(ScreensCheck, AReviewedLineWithAScreenPassesTheTextOnThatScreenOnly) {
+  const std::string path = ::testing::TempDir() + "reviewed-screen.tsv";
+  std::ofstream(path) << "image-contrast\tRadioButtonEmpty.png\t355\ncontrast\tNo Recording\n";
+  std::set<std::pair<std::string, std::string>> reviewed;
+  ASSERT_TRUE(ReadReviewedTexts(path, reviewed));
+  EXPECT_TRUE(IsReviewed(reviewed, "image-contrast", "RadioButtonEmpty.png", 355));
+  EXPECT_FALSE(IsReviewed(reviewed, "image-contrast", "RadioButtonEmpty.png", 356));
+  EXPECT_TRUE(IsReviewed(reviewed, "contrast", "No Recording", 1));
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace YqTool
