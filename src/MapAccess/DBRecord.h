@@ -30,6 +30,12 @@ class DBRecord {
     Value = value;
     State = Assigned;
   }
+  // A value the field carries without it being written: a default that the program shows but
+  // that must not replace what is stored.
+  void SetDefault(const T& value) {
+    Value = value;
+    State = Empty;
+  }
   // Only the conversions from stored data load.
   void Load(const T& value) {
     Value = value;

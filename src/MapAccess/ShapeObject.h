@@ -13,7 +13,7 @@ namespace _MapAnticorruptionLayer_ {
 
 class ShapeObject : public Object {
  public:
-  ShapeObject() { Sign.Value = L'1'; }
+  ShapeObject() { Sign.SetDefault(L'1'); }
 
   ObjectID Layer;
   DBRecord<double> Length;

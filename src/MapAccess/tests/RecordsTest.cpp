@@ -101,6 +101,13 @@ TEST(RecordsTest, AssignmentSetsAndLoadingLoads) {
   field.Load(5);
   EXPECT_EQ(Loaded, field.GetState());
   EXPECT_FALSE(field.IsAssigned());
+
+  // A default is carried but not written; the marker stays as it was.
+  field.Flag = true;
+  field.SetDefault(6);
+  EXPECT_EQ(6, field.Value);
+  EXPECT_EQ(Empty, field.GetState());
+  EXPECT_TRUE(field.Flag);
 }
 
 TEST(RecordsTest, GenerateIfUnsetKeepsReadOrAssignedIdentifiers) {
