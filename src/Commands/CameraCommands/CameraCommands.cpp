@@ -1,6 +1,8 @@
 #include "Commands/CameraCommands/CameraCommands.h"
 
 #include "Commands/ScreenServices.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -29,6 +31,13 @@ double TestAngleUp(double angle) {
 double TestAngleDown(double angle) {
   const double difference = angle - kTestAngleStep;
   return difference < 0.0 ? difference + kTwoPi : difference;
+}
+
+void StepCameraTestAngle(int index, bool up) {
+  WQCamera* camera = CameraViews::GetCamera();
+  if (camera == nullptr) return;
+  double& angle = camera->TestOrientation()[static_cast<std::size_t>(index)];
+  angle = up ? TestAngleUp(angle) : TestAngleDown(angle);
 }
 
 void CamClbStep1::Do() {

@@ -117,16 +117,13 @@ class CamStakeOutSwitchTestCompass : public CGUICommand {
   ICameraStakeOutPlot* plot_;
 };
 
-// One step of one test angle (index 0, 1 or 2) up or down.
+// One step of the test angle (index 0, 1 or 2) of the camera views' camera; nothing without one.
+void StepCameraTestAngle(int index, bool up);
+
 template <int Index, bool Up>
 class CamStakeOutAngleStep : public CGUICommand {
  public:
-  void Do() override {
-    if (ICameraDevice* camera = GetCameraEnvironment().camera) {
-      double& angle = camera->TestOrientation()[Index];
-      angle = Up ? TestAngleUp(angle) : TestAngleDown(angle);
-    }
-  }
+  void Do() override { StepCameraTestAngle(Index, Up); }
 };
 using CamStakeOutAngle1Up = CamStakeOutAngleStep<0, true>;
 using CamStakeOutAngle1Down = CamStakeOutAngleStep<0, false>;

@@ -1,9 +1,9 @@
 #pragma once
-// What the camera calibration and camera test commands work on: the device's camera, its
-// calibrator and test orientation, and the screens' image, sky-plot and stake-out plot controls.
+// What the camera calibration and camera test commands work on: the device's camera and its
+// calibrator, and the screens' image, sky-plot and stake-out plot controls. (The test angles are
+// the camera object's own: the stepping commands reach it through the camera views.)
 // The device manager and the camera screens hand in the real parts; tests hand in doubles.
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,8 +33,6 @@ class ICameraDevice {
   virtual CameraImagePtr GrabFrameAsImage() = 0;
   virtual int GetSelectedCamera() const = 0;
   virtual void SelectCamera(int camera) = 0;
-  // The test orientation: three angles in radians, each within 0 to 2 pi.
-  virtual std::array<double, 3>& TestOrientation() = 0;
 };
 
 class ICameraCalibrator {

@@ -4,6 +4,7 @@
 // zoom windows, the live preview rectangle, picture settings and single-frame grabs. One object
 // per process, owned by the device manager.
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -107,6 +108,11 @@ class WQCamera {
   bool WriteRegisterList(const std::uint32_t* list);
   bool WriteMaskedRegisterList(const std::uint32_t* list);
 
+  // The test orientation the camera stake-out screen steps: three angles in radians, each kept
+  // within 0 to 2 pi by the stepping commands. GUI thread.
+  std::array<double, 3>& TestOrientation() { return testOrientation_; }
+  const std::array<double, 3>& TestOrientation() const { return testOrientation_; }
+
   bool IsInitialized() const { return initialised_; }
   bool IsRunning() const { return running_; }
   // The slot for an image processor working on this camera's frames; the program leaves it empty.
@@ -160,6 +166,7 @@ class WQCamera {
   bool zoom_ = false;
   bool maxResolution_ = false;
   int deviceKind_ = 0;
+  std::array<double, 3> testOrientation_{{0.0, 0.0, 0.0}};
   std::unique_ptr<CImageProcessor> imageProcessor_;
 };
 

@@ -33,7 +33,6 @@ class CalibrationCamera : public Commands::ICameraDevice, public Commands::ICame
   Commands::CameraImagePtr GrabFrameAsImage() override;
   int GetSelectedCamera() const override;
   void SelectCamera(int camera) override;
-  std::array<double, 3>& TestOrientation() override { return orientation_; }
 
   bool Step1(const Commands::ICameraImage& image, int distanceMm) override;
   Commands::CalibrationPoints GetPoints(int camera) const override;
@@ -46,7 +45,6 @@ class CalibrationCamera : public Commands::ICameraDevice, public Commands::ICame
   GrabResult LastGrab() const { return lastGrab_; }
 
  private:
-  std::array<double, 3> orientation_{{0, 0, 0}};
   GrabResult lastGrab_ = GrabResult::kNone;
   // Per sensor: a run failed after its last good one (cleared by a good run or a reload). They
   // belong to the calibrator the runs went to; another camera object starts clean.

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "Camera/FakeCameraDriver.h"
 #include "Commands/tests/CommandsTestSupport.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Settings/Model/SettingsAccess.h"
 
@@ -27,10 +30,8 @@ class FakeCamera : public Commands::ICameraDevice {
   }
   int GetSelectedCamera() const override { return selected; }
   void SelectCamera(int camera) override { selected = camera; }
-  std::array<double, 3>& TestOrientation() override { return angles; }
   bool grabs = true;
   int selected = 0;
-  std::array<double, 3> angles{{0, 0, 0}};
 };
 
 class FakeCalibrator : public Commands::ICameraCalibrator {
@@ -116,14 +117,24 @@ TEST_F(CameraCommandsTest, TestAnglesWrapAsTheStepsAreComputed) {
   EXPECT_EQ(Commands::TestAngleUp(kTwoPi - kTestAngleStep), (kTwoPi - kTestAngleStep) + kTestAngleStep);
   EXPECT_EQ(Commands::TestAngleDown(kTestAngleStep), 0.0);
 
-  camera_.angles = {{6.28, 0.004, 1.0}};
+  // The buttons step the camera's own test orientation, whatever the calibration screens
+  // installed (here nothing at all); without a camera they do nothing.
+  Commands::SetCameraEnvironment({});
+  Commands::CamStakeOutAngle1Up().Do();
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = "/nonexistent-camera-data";
+  WQCamera device(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
+  CameraViews::SetCameraFinder([&device] { return &device; });
+  device.TestOrientation() = {{6.28, 0.004, 1.0}};
   Commands::CamStakeOutAngle1Up().Do();
   Commands::CamStakeOutAngle2Down().Do();
   Commands::CamStakeOutAngle3Up().Do();
   Commands::CamStakeOutAngle3Down().Do();
-  EXPECT_LT(camera_.angles[0], 0.01);
-  EXPECT_GT(camera_.angles[1], 6.27);
-  EXPECT_NEAR(camera_.angles[2], 1.0, 1e-15);
+  CameraViews::SetCameraFinder(nullptr);
+  EXPECT_NEAR(device.TestOrientation()[0], 6.28 + kTestAngleStep - kTwoPi, 1e-15);
+  EXPECT_NEAR(device.TestOrientation()[1], 0.004 - kTestAngleStep + kTwoPi, 1e-15);
+  EXPECT_NEAR(device.TestOrientation()[2], 1.0, 1e-15);
 }
 
 TEST_F(CameraCommandsTest, CalibrationStepShowsTheFrameAndKeepsThePointsOnSuccess) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
+#include "Commands/CameraCommands/CameraCommands.h"
 #include "Devices/Camera/WQCamera.h"
 #include "Devices/Camera/processing/CameraCalibrator.h"
 #include "Controls/Camera/CameraViewsCamera.h"
@@ -267,6 +268,18 @@ TEST_F(StakeOutPlotTest, StakeOutScreenSwitchesToPhotoModeAndBack) {
   Leave();
   EXPECT_EQ(camera_->GetMode().mode, 0);
   EXPECT_FALSE(camera_->IsRunning());
+}
+
+// On a freshly opened stake-out screen the angle buttons step the camera's test orientation.
+TEST_F(StakeOutPlotTest, AngleButtonsStepTheCamerasTestOrientation) {
+  ASSERT_NE(OpenPlot(), nullptr);
+  Press("Teta +");
+  Press("Fi -");
+  Press("Psi +");
+  Press("Psi +");
+  EXPECT_NEAR(camera_->TestOrientation()[0], Commands::kTestAngleStep, 1e-15);
+  EXPECT_NEAR(camera_->TestOrientation()[1], Commands::kTwoPi - Commands::kTestAngleStep, 1e-15);
+  EXPECT_NEAR(camera_->TestOrientation()[2], 2 * Commands::kTestAngleStep, 1e-15);
 }
 
 TEST_F(StakeOutPlotTest, TargetAheadShowsItsFlagAndDistanceByUnit) {
