@@ -12,7 +12,7 @@ bool ByName(const ReceiverFileInfo& a, const ReceiverFileInfo& b) { return a.nam
 
 }  // namespace
 
-int ReceiverFileManager::ListFiles(std::vector<FileListEntry>& out) {
+int ReceiverFileManager::ReadFileList(std::vector<FileListEntry>& out) {
   out.clear();
   std::string reply;
   const int code = core_.GetParameter(kFileListPath, reply, kListTimeoutMs);
@@ -51,7 +51,7 @@ bool ReceiverFileManager::ListOpenFiles(std::vector<ReceiverFileInfo>& out) {
 
 bool ReceiverFileManager::ListClosedFiles(std::vector<ReceiverFileInfo>& out) {
   std::vector<ReceiverFileInfo> all;
-  if (ListFiles(all) != ReplyCode::Done) return false;
+  if (!ListFiles(all)) return false;
   if (all.empty()) return true;
   std::vector<ReceiverFileInfo> open;
   if (!ListOpenFiles(open)) return false;

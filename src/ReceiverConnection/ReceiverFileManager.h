@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ReceiverConnection/CommandLanguage.h"
 #include "ReceiverConnection/FileList.h"
 #include "ReceiverConnection/GnssFileInputStream.h"
 
@@ -20,10 +21,14 @@ class ReceiverFileManager {
   explicit ReceiverFileManager(ReceiverConnectionCore& core) : core_(core), stream_(core) {}
 
   bool IsConnected() const { return core_.IsConnected(); }
-  // A reply code; the entries read before a syntax error are kept and the code is then 0.
-  int ListFiles(std::vector<FileListEntry>& out);
-  // Replaces `out` by the listed files that are not open, sorted by name; an empty memory leaves
-  // `out` as it was and asks for no open files.
+  // Every file of the board's memory; false when the list could not be read whole.
+  bool ListFiles(std::vector<FileListEntry>& out) { return ReadFileList(out) == ReplyCode::Done; }
+  // The same with the reply code; the entries read before a syntax error are kept and the code
+  // is then 0.
+  int ReadFileList(std::vector<FileListEntry>& out);
+  // The listed files that are not open, sorted by name: with no file open they replace `out`,
+  // otherwise they are appended to it; an empty memory leaves `out` as it was and asks for no
+  // open files.
   bool ListClosedFiles(std::vector<ReceiverFileInfo>& out);
   // Appends the open files of channel a, then of channel b (base names, other fields zero).
   bool ListOpenFiles(std::vector<ReceiverFileInfo>& out);

@@ -17,7 +17,7 @@ bool ReceiverFileService::ListFiles(std::vector<ReceiverFileInfo>& out) {
     out.clear();
     return false;
   }
-  return files->ListFiles(out) == ReplyCode::Done;
+  return files->ListFiles(out);
 }
 
 bool ReceiverFileService::ListOpenFiles(std::vector<ReceiverFileInfo>& out) {

@@ -68,7 +68,7 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   StartSerial("file A.jps 30000 2024-02-03T04:05:06\nfile B.jps 100\n");
   ReceiverFileManager files(*core_);
   std::vector<FileListEntry> entries;
-  ASSERT_EQ(files.ListFiles(entries), ReplyCode::Done);
+  ASSERT_TRUE(files.ListFiles(entries));
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].name, "A.jps");
   EXPECT_EQ(entries[0].size, 30000);
@@ -98,7 +98,7 @@ TEST_F(FileStreamTest, TheListHoldsTheBoardsFilesOnlyAndAnEmptyMemoryIsNoFailure
       ReceiverFileManager manager(*core_);
       std::vector<FileListEntry> entries(2);
       entries[0].name = "left over";
-      EXPECT_EQ(manager.ListFiles(entries), ReplyCode::Done) << files;
+      EXPECT_TRUE(manager.ListFiles(entries)) << files;
       std::vector<std::string> names;
       for (const auto& e : entries) names.push_back(e.name);
       EXPECT_EQ(names, files.empty() ? std::vector<std::string>{} : std::vector<std::string>{"A.jps"}) << files;
@@ -124,8 +124,19 @@ TEST_F(FileStreamTest, TheFileManagerTellsClosedFilesAndRemovesThem) {
   EXPECT_FALSE(ReceivedWith("remove,/log/zeta:a").empty());
   EXPECT_TRUE(files.RemoveAllFiles());
   std::vector<FileListEntry> all;
-  EXPECT_EQ(files.ListFiles(all), ReplyCode::Done);
+  EXPECT_TRUE(files.ListFiles(all));
   EXPECT_TRUE(all.empty());
+}
+
+// A list the board refuses is no list: false, with the reply code for those that show it.
+TEST_F(FileStreamTest, AListTheBoardRefusesIsFalseWithItsReplyCodeBeside) {
+  StartSerial("fault 0 error 9 print,/log:on\n");
+  ReceiverFileManager files(*core_);
+  std::vector<FileListEntry> entries;
+  EXPECT_FALSE(files.ListFiles(entries));
+  EXPECT_EQ(files.ReadFileList(entries), ReplyCode::False);
+  std::vector<ReceiverFileInfo> closed;
+  EXPECT_FALSE(files.ListClosedFiles(closed));
 }
 
 TEST_F(FileStreamTest, AFailedQuietingLeavesCommandsWorking) {

@@ -34,7 +34,7 @@ std::int64_t ReceiverFileSource::FileSize(const std::string& name) {
   WQRM::ReceiverModelPtr model = Model();
   WQRM::ReceiverFileManager* files = model ? model->GetFileManager() : nullptr;
   std::vector<WQRM::FileListEntry> entries;
-  if (!files || files->ListFiles(entries) != WQRM::ReplyCode::Done) return -1;
+  if (!files || !files->ListFiles(entries)) return -1;
   for (const WQRM::FileListEntry& entry : entries)
     if (entry.name == name) return entry.size;
   return -1;

@@ -230,7 +230,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
   if (command == "files") {
     WQRM::ReceiverFileManager files(core);
     std::vector<WQRM::FileListEntry> entries;
-    const int code = files.ListFiles(entries);
+    const int code = files.ReadFileList(entries);
     for (const WQRM::FileListEntry& e : entries) {
       char time[48];
       std::snprintf(time, sizeof time, "%04u-%02u-%02u %02u:%02u:%02u", e.time.year, e.time.month, e.time.day,
