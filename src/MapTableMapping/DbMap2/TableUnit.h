@@ -165,14 +165,16 @@ class PreparedRead : private boost::noncopyable {
 }  // namespace unit
 }  // namespace DbMap2
 
-// Row interface: pure accessors of each column; a nullable column adds its Reset.
+// Row interface: pure accessors of each column; a nullable column adds its Reset, also called
+// Clear (the table mappings' name for it), which goes through the row's own Reset.
 #define DBMAP2_DECLARE_COLUMN(T, Name, code, size)                          \
   virtual ::DbMap2::unit::Pass<T>::type Get##Name() const = 0;              \
   virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;
 #define DBMAP2_DECLARE_NULLABLE(T, Name, code, size)                        \
   virtual boost::shared_ptr<T> Get##Name() const = 0;                       \
   virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;          \
-  virtual void Reset##Name() = 0;
+  virtual void Reset##Name() = 0;                                           \
+  void Clear##Name() { Reset##Name(); }
 
 // Row object: the accessors over one member per column (a nullable one behind a shared pointer,
 // replaced on every set so that a value handed out earlier keeps what it read).

@@ -103,6 +103,15 @@ TEST(RowObjects, LayerDefaultsAndStyleBits) {
   plain.SetStyleID(boost::uuids::uuid{{1}});
   plain.ResetStyleID();
   EXPECT_FALSE(plain.GetStyleID());
+  // Clear is Reset by its other name, the layer's own included.
+  layer.SetStyleID(boost::uuids::uuid{{2}});
+  layer.ClearStyleID();
+  ASSERT_TRUE(layer.GetStyleID());
+  EXPECT_TRUE(layer.GetStyleID()->is_nil());
+  EXPECT_TRUE(layer.Style.GetID().is_nil());
+  plain.SetStyleID(boost::uuids::uuid{{1}});
+  plain.ClearStyleID();
+  EXPECT_FALSE(plain.GetStyleID());
 
   std::string pattern = "keep";
   int width = 9;
