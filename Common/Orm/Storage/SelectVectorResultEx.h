@@ -41,8 +41,9 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
   void SetText1(const std::string& name, const char* text, int bytes) override { SetText(name, text, bytes); }
   void SetText2(const std::string& name, const char* text, int bytes) override { SetText(name, text, bytes); }
   void SetText16(const std::string& name, const char* text, int bytes) override {
+    if (dropped) return;
     const auto& setter = Setter(name);
-    interface_type* row = dropped ? nullptr : iterator->Current();
+    interface_type* row = iterator->Current();
     if (row == nullptr) return;
     const std::string value(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0);
     if (setter.IsNullable()) {
@@ -70,6 +71,7 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
   // its object.
   bool IsRowDropped() const { return dropped; }
   void SetBlob(const std::string& name, const unsigned char* bytes, int count) override {
+    if (dropped) return;
     const uorm::interface_mapper::Bytes value(bytes, bytes + (bytes ? count : 0));
     Apply<typename Kinds::BlobSetter>(name, value);
   }
@@ -83,14 +85,17 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
   }
 
   void SetText(const std::string& name, const char* text, int bytes) {
+    if (dropped) return;
     Apply<typename Kinds::TextSetter>(
         name, std::string(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0));
   }
 
+  // A dropped row takes nothing more: its later columns are not even looked at.
   template <class Kind, class Value>
   void Apply(const std::string& name, const Value& value) {
+    if (dropped) return;
     const Kind& setter = uorm::interface_mapper::AccessorAs<Kind>(Setter(name).GetAccessor());
-    interface_type* row = dropped ? nullptr : iterator->Current();
+    interface_type* row = iterator->Current();
     if (row != nullptr) (row->*setter)(value);
   }
 

@@ -17,6 +17,9 @@
 #include "MapDatabase/Stores/MapsDbShapeRecord.h"
 #include "MapFileFixture.h"
 #include "MapTableMapping/DbMap2/MapTableRowCounts.h"
+#include "MapTableMapping/DbMap2/Styles.h"
+#include "Orm/Storage/OutputIterators.h"
+#include "Orm/Storage/SelectVectorResultEx.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <fstream>
@@ -337,6 +340,26 @@ TEST(RowDrop, ANullInANonNullableColumnDropsOnlyThatRow) {
   EXPECT_EQ(1, rows[0]->GetColor());
   EXPECT_EQ("c", rows[1]->GetName());
   EXPECT_EQ(3, rows[1]->GetColor());
+}
+
+// Once a row is dropped its later values are ignored before their column is looked at, so a value
+// of another kind than the column's throws only in a row that is still taking values.
+TEST(RowDrop, LaterValuesOfADroppedRowAreNotLookedAt) {
+  typedef DbMap2::Styles::object_type Style;
+  DbMap2::Styles::detail::table_info info;
+  std::vector<boost::shared_ptr<Style>> rows;
+  Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<Style>>,
+                                                  DbMap2::Styles::detail::interface_type>
+      iterator(&rows, &boost::make_shared<Style>);
+  Mapper::SelectVectorResultEx<DbMap2::Styles::detail::table_info> storage(&info, &iterator);
+  storage.BeginRow();
+  storage.SetNull("Name");
+  EXPECT_NO_THROW(storage.SetDouble("Color", 1.0));
+  EXPECT_NO_THROW(storage.SetInt64("Name", 1));
+  storage.BeginRow();
+  EXPECT_THROW(storage.SetDouble("Color", 1.0), boost::bad_get);
+  ASSERT_EQ(2u, rows.size());
+  EXPECT_FALSE(rows[0]);
 }
 
 }  // namespace
