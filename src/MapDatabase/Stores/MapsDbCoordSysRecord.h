@@ -48,8 +48,8 @@ class MapsDbCoordSysRecord : public MapsDbRecord {
   void SetVSys(const std::wstring& vsys) { vsys_ = vsys; }
   void SetVZone(const std::wstring& vzone) { vzone_ = vzone; }
   void SetTransform(const std::wstring& transform) { transform_ = transform; }
-  // Codes above 4 become 0.
-  void SetCoordSysType(unsigned type) { type_ = type <= CoordSysType::Local ? type : CoordSysType::None; }
+  // Stored as given; a code above 4 names no type (GetTypeName gives the empty text for it).
+  void SetCoordSysType(unsigned type) { type_ = type; }
   // 13 for an empty Sys, nothing changed.
   int Set(const std::wstring& sys, const std::wstring& zone, const std::wstring& vsys,
           const std::wstring& vzone, const std::wstring& transform, unsigned type);

@@ -111,6 +111,18 @@ TEST(CoordSysRecord, PlaceholderAndTypeNames) {
   EXPECT_EQ(CoordSysType::Local, r.CoordSysType());
   EXPECT_TRUE(r.HasNoTransformation());
   EXPECT_EQ(Result::BadArgument, r.SetSys(L""));
+  // Set takes all six or nothing; the type code is kept as given, a code above 4 without a name.
+  EXPECT_EQ(Result::BadArgument, r.Set(L"", L"Z", L"V", L"VZ", L"<x/>", 3));
+  EXPECT_EQ(L"", r.Zone());
+  EXPECT_EQ(CoordSysType::Local, r.CoordSysType());
+  ASSERT_EQ(Result::Ok, r.Set(L"CSG_X", L"Z", L"V", L"VZ", L"<x/>", 7));
+  EXPECT_EQ(7u, r.CoordSysType());
+  EXPECT_STREQ("", r.GetTypeName());
+  const MapsDbCoordSysRecord copy(r);
+  EXPECT_EQ(r.ID(), copy.ID());
+  EXPECT_EQ(L"VZ", copy.VZone());
+  EXPECT_EQ(7u, copy.CoordSysType());
+  EXPECT_EQ(ObjectType::CoordSys, copy.Type());
   EXPECT_EQ(2u, CoordSysTypeFromName(std::string("ECEF")));
   for (const char* other : {"ecef", "ECEFX", ""}) EXPECT_EQ(0u, CoordSysTypeFromName(std::string(other)));
   MapsDbCoordSysRecord itrf;
