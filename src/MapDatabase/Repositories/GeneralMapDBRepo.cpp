@@ -94,13 +94,14 @@ boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::CreateSession() {
   }
   connection = opened;
   if (!exists) {
-    // The SQL store's creation already holds a system of the default key; it is kept as written so
-    // that both implementations define the default system alike.
-    std::vector<boost::shared_ptr<GeneralCoordinateSystem>> stored;
+    // The SQL store's creation already wrote a row of the default key: saving by key rewrites it
+    // with this side's definition under its stored ID and CTime, as every new map file has it.
     GeneralCoordinateSystem system = DefaultSystem();
-    DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(
-        *connection, stored, KeyIs(system.GetSys(), system.GetZone(), system.GetVSys(), system.GetVZone()));
-    if (stored.empty() && !StoreCoordinateSystem(system)) Log(L"could not store the default coordinate system");
+    if (!StoreCoordinateSystem(system)) {
+      Log(L"could not store the default coordinate system in " + store.FilePath());
+      openResult = MapsDb::Result::SqliteFailed;
+      connection.reset();
+    }
   }
   return connection;
 }

@@ -111,6 +111,10 @@ TEST_F(GeneralFile, AMissingFileIsMadeThatTheSqlStoreOpensAndAStartupMapIsChosen
   EXPECT_EQ("NMA", *startup->GetBriefName());
   EXPECT_EQ(startup->GetID(), repo.ChooseStartupMap()->GetID());
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems"));
+  // The default system as the repository defines it, saved over the row of its key.
+  EXPECT_EQ("9C61CD097B400E4EB02E195FC33C803D/WSG84/CSG_WGS_84/1/551",
+            Look().Text("SELECT hex(ID) || '/' || Name || '/' || Sys || '/' || CoordSysType || '/' || "
+                        "length(Transform) FROM CoordSystems"));
   EXPECT_EQ(MapsDb::kGeneralSchemaVersion, Look().Text("SELECT Value FROM Params WHERE Name = 'DBVersion'"));
 
   MapsDb::GeneralMapsDb store;
