@@ -8,6 +8,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/HiddenModeState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "SettingMappers/MapMetadataMapper.h"
 #include "SettingMappers/MapperHooks.h"
 #include "SettingMappers/GsmMappers.h"
 #include "SettingMappers/MapperSupport.h"
@@ -179,10 +180,15 @@ class ExtendedModeMapper : public SettingMapper {
 // The hidden service mode is granted by a marker in the receiver's name. This program knows no
 // marker's form, so every name counts as one without it: the mode stays off and the update
 // screens offer the ordinary level ("Reset" and the update settings).
+// The name is also the maps' receiver-name metadata, which follows it as the other metadata
+// settings' mappers make their values follow.
 class HiddenModeSwitchMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "HiddenModeSwitchMapper"; }
-  void Execute() override { ProgramHiddenModeState().ApplySwitch(false, false, 0); }
+  void Execute() override {
+    ProgramHiddenModeState().ApplySwitch(false, false, 0);
+    WriteMapMetadata(MapMetadata::ReceiverName, InputText(*this));
+  }
 };
 
 class Hour24Mapper : public SettingMapper {
@@ -319,7 +325,13 @@ std::vector<ReceiverRegistration> SystemRegistrations(SystemGroup group) {
           Entry<ExtendedModeMapper>("Stng/Temporary/System/ExtendedMode", "ExtendedModeMapper",
                                     "SystemState extended mode"),
           Entry<HiddenModeSwitchMapper>("Stng/Gnss/ReceiverName", "HiddenModeSwitchMapper",
-                                        "HiddenModeState update level"),
+                                        "HiddenModeState update level, the maps' receiver name"),
+          Entry<MapMetadataMapper<MapMetadata::Organization>>("Stng/Common/System/Organization", "MapMetadataMapper",
+                                                              "the maps' organization"),
+          Entry<MapMetadataMapper<MapMetadata::Division>>("Stng/Common/System/Division", "MapMetadataMapper",
+                                                          "the maps' division"),
+          Entry<MapMetadataMapper<MapMetadata::Operator>>("Stng/Common/System/Operator", "MapMetadataMapper",
+                                                          "the maps' operator"),
       };
     case SystemGroup::DisplayAndTime:
       return {
