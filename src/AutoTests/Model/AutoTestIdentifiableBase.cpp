@@ -50,6 +50,12 @@ void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& r
   if (const auto* aliases = dynamic_cast<const IAutoTestAliases*>(&root)) aliases->AddAutoTestAliases(map);
 }
 
+void AddAutoTestChildren(AutoTestObjectMap& map, const CGUICompositeObject& parent) {
+  for (std::size_t i = 0; i < parent.GetNumberOfChildren(); ++i)
+    if (auto* object = dynamic_cast<IAutoTestIdentifiable*>(parent.GetChild(i))) AddAutoTestObject(map, object);
+  if (const auto* aliases = dynamic_cast<const IAutoTestAliases*>(&parent)) aliases->AddAutoTestAliases(map);
+}
+
 int GetAutoTestNumber(const CGUIObject& object) { return (object.GetID() - 97) % 10000; }
 
 std::string AutoTestTypeName(const IAutoTestIdentifiable& object) {

@@ -44,6 +44,10 @@ using AutoTestObjectFilter = std::function<bool(const IAutoTestIdentifiable& obj
 void AddAutoTestDescendants(AutoTestObjectMap& map, const CGUICompositeObject& root,
                             const AutoTestObjectFilter& accept = {});
 
+// The composite's direct children that are automation objects, in child order, then its aliases
+// (IAutoTestAliases) when it offers them.
+void AddAutoTestChildren(AutoTestObjectMap& map, const CGUICompositeObject& parent);
+
 // What ToGuiObject throws: a std::bad_cast whose text is "bad cast", as the automation tools
 // read it.
 class NoKitObject : public std::bad_cast {

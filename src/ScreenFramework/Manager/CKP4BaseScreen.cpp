@@ -9,6 +9,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Base/FocusPolicy.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/BottomLine/CKP4LongClickableButton.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CAbstractRadioButtonGroup.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
@@ -337,25 +338,19 @@ AutoTests::MethodList CKP4BaseScreen::GetAutoTestMethods() const {
 
 void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   AutoTests::AddAutoTestObject(objects, this);
-  // A label named after its caption often stands beside the button of the same caption, before
-  // it in the child order; the walks tap by that name, so labels come after everything else and
-  // only take the names left free.
-  const auto walk = [&](const AutoTests::AutoTestObjectFilter& accept) {
-    if (CGUICompositeObject* bottomLine = ::GetBottomLine())
-      AutoTests::AddAutoTestDescendants(objects, *bottomLine, accept);
-    if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestDescendants(objects, *statusBar, accept);
-    AutoTests::AddAutoTestDescendants(objects, *this, accept);
-  };
-  const auto isLabel = [](const AutoTests::IAutoTestIdentifiable& object) {
-    return dynamic_cast<const CKP4LabelControl*>(&object) != nullptr;
-  };
-  walk([&](const AutoTests::IAutoTestIdentifiable& object) { return !isLabel(object); });
+  if (CKP4BottomLine* bottomLine = ::GetBottomLine()) {
+    for (CKP4LongClickableButton* button : {bottomLine->GetLeftButton(), bottomLine->GetRightButton()})
+      if (button) AutoTests::AddAutoTestObject(objects, button);
+  }
+  if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestChildren(objects, *statusBar);
+  // Only the screen's own children: a control inside a composite is reached through the screen
+  // that placed it there, which adds it in its own override.
+  AutoTests::AddAutoTestChildren(objects, *this);
   // The main window's box stands in front of the screen while shown: what it says is on screen.
   if (CKP4Window* window = ::GetMainWindow()) {
     CKP4MessageBox& box = window->GetFirstMessageBox();
     if (box.IsShown()) AutoTests::AddAutoTestObject(objects, &box);
   }
-  walk(isLabel);
 }
 
 AutoTests::IAutoTestIdentifiable* CKP4BaseScreen::FindAutoTestObject(const std::string& id) {

@@ -81,8 +81,9 @@ class CKP4BaseScreen : public CGUICompositeObject,
   // "SwitchToScreen" takes back) and "Title" (as shown); the views and the tap at a point.
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   AutoTests::MethodList GetAutoTestMethods() const override;
-  // The screen itself, the bottom line's objects, the status bar's buttons, then every
-  // identifiable object inside the screen, labels last; the first object under an identifier wins.
+  // The screen itself, the bottom line's two buttons, the status bar's objects, then each direct
+  // child that is identifiable, in child order, and the main window's box while it is shown; the
+  // first object under an identifier wins. Screens that nest controls add them after these.
   void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   // Exact, case-sensitive; null when the screen has no such object.
   AutoTests::IAutoTestIdentifiable* FindAutoTestObject(const std::string& id);

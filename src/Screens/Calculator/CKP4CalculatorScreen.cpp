@@ -1,6 +1,8 @@
 #include "Screens/Calculator/CKP4CalculatorScreen.h"
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/Buttons/CKP4ColouredButtonControl.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -90,6 +92,14 @@ void CKP4CalculatorScreen::OnActivate() {
 void CKP4CalculatorScreen::OnDeactivate() {
   ShowBottomLine(true);
   if (AutoTests::GetKeyboardEditor() == this) AutoTests::SetKeyboardEditor(nullptr);
+}
+
+void CKP4CalculatorScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  if (KP4Keyboard::CKP4KeySetControl* keys = panel_ ? panel_->GetKeySet() : nullptr)
+    AutoTests::AddAutoTestDescendants(objects, *keys);
+  for (int i = 0; panel_ && i < 3; ++i)
+    if (CKP4ColouredButtonControl* display = panel_->GetDisplay(i)) AutoTests::AddAutoTestObject(objects, display);
 }
 
 void CKP4CalculatorScreen::OnKeyboardKeyUp(std::wstring keyId, KP4Keyboard::CKP4KeySwitch) { PressKey(keyId); }

@@ -30,6 +30,8 @@ class CKP4CalculatorScreen : public CKP4BaseKeyEditorScreen, private AutoTests::
   std::wstring GetEnteredText() const override;
   void OnActivate() override;
   void OnDeactivate() override;
+  // The base's objects, every key of the key set under its key id, then the three displays.
+  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
 
   void PressKey(const std::wstring& keyId);
   const CalculatorState& GetState() const { return state_; }

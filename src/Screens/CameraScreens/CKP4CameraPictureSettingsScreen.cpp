@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
@@ -127,6 +128,12 @@ void CKP4CameraPictureSettingsScreen::OnChanged(Settings::ISettingObject* object
     camera->SetContrast(value);
   else if (id == kSaturation)
     camera->SetSaturation(value);
+}
+
+void CKP4CameraPictureSettingsScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  for (CKP4IconSliderControl* slider : sliders_)
+    if (slider) AutoTests::AddAutoTestDescendants(objects, *slider);
 }
 
 void CKP4CameraPictureSettingsScreen::OnActivate() {

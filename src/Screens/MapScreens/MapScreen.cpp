@@ -39,6 +39,7 @@
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "MapControl/Control/KitQueueOutcomeSink.h"
 #include "MapControl/Control/LayerIconButton.h"
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/Control/MapControlHost.h"
 #include "MapControl/Control/MapControlSettingsAdapter.h"
@@ -447,6 +448,9 @@ void MapScreen::StoreViewCentre() {
 
 void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   CKP4BaseScreen::CollectAutoTestObjects(objects);
+  // The map's buttons stand inside the map control; each answers under its own id
+  // ("MapRightButton:3") as well.
+  if (map_) AutoTests::AddAutoTestDescendants(objects, *map_);
   if (!ui_) return;
   const auto& buttons = ui_->Buttons();
   const int layers = ui_->GetLayerButtonCount();

@@ -1,5 +1,6 @@
 #include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/ValueButtons.h"
@@ -73,6 +74,12 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
     // the box's change hold at once whatever the order the two are told in.
     handler->Subscribe(kDoubleClick, this);
   }
+}
+
+void CKP4StatusBarDisplayAudioScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4StatusBarScreen::CollectAutoTestObjects(objects);
+  for (CKP4IconSliderControl* slider : {brightness_, volume_})
+    if (slider) AutoTests::AddAutoTestDescendants(objects, *slider);
 }
 
 CKP4StatusBarDisplayAudioScreen::~CKP4StatusBarDisplayAudioScreen() {

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/BottomLine/CKP4LongClickableButton.h"
 #include "ScreenFramework/Switching/ScreenSwitchingStrategy.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
@@ -334,6 +337,35 @@ TEST_F(ScreenManagerTest, TheStatusBarShowsTheTitleAndTheFocusRingLinksTheParts)
   const AutoTests::PropertyMap properties = Current()->GetAllPropertyValues();
   EXPECT_EQ(properties.at("Title"), "Busy");
   EXPECT_EQ(properties.at("Id"), "Screen A");
+}
+
+// A kit object the automation can find, standing in for a control.
+class Identifiable : public CGUIObject, public AutoTests::AutoTestIdentifiableBase {
+ public:
+  Identifiable(CGUICompositeObject* parent, const std::string& id) : CGUIObject(parent, 0, 0, 10, 10) {
+    SetAutoTestId(id);
+  }
+};
+
+TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreItsDirectChildrenBehindTheScreenAndBothBars) {
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  CKP4BaseScreen* screen = Current();
+  ASSERT_NE(screen, nullptr);
+  auto* direct = new Identifiable(screen, "Direct");
+  new Identifiable(screen, "CurrentScreen");
+  auto* group = new CGUICompositeObject(screen, 0, 0, 100, 100);
+  new Identifiable(group, "Nested");
+  AutoTests::AutoTestObjectMap objects;
+  screen->CollectAutoTestObjects(objects);
+  EXPECT_EQ(objects.at("CurrentScreen"), screen) << "the first insert wins over a child's id";
+  EXPECT_EQ(objects.at("Direct"), direct);
+  EXPECT_EQ(objects.count("Nested"), 0u) << "a control inside a composite is the placing screen's to add";
+  CKP4BottomLine* bottom = window_->GetBottomLine();
+  EXPECT_EQ(objects.at("BottomStatusBar:Minus"), bottom->GetLeftButton());
+  EXPECT_EQ(objects.at("BottomStatusBar:Plus"), bottom->GetRightButton());
+  EXPECT_EQ(screen->FindAutoTestObject("Direct"), direct);
+  EXPECT_EQ(screen->FindAutoTestObject("Nested"), nullptr);
+  EXPECT_EQ(screen->FindAutoTestObject("direct"), nullptr);
 }
 
 TEST_F(ScreenManagerTest, AScreenHiddenInTheCacheNamesTheScreenShownAsItsId) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Localization/Translate.h"
@@ -121,6 +122,12 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
                             CGUICommandPtr(new CKP4TestCommandWithHandler(this, [this] { ShowCalibration(); })));
   grid.SetRowGapNormal();
   grid.NextRow();
+}
+
+void CKP4CompassTestScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4LocalTestScreenBase::CollectAutoTestObjects(objects);
+  if (calibrationBox_) AutoTests::AddAutoTestDescendants(objects, *calibrationBox_);
+  if (measurementBox_) AutoTests::AddAutoTestDescendants(objects, *measurementBox_);
 }
 
 void CKP4CompassTestScreen::OnActivate() {

@@ -30,6 +30,8 @@ class CKP4CompassTestScreen : public CKP4LocalTestScreenBase {
   void CreateContent(CKP4BaseScreenDtoPtr dto) override;
   // Reads the stored results (the base) and shows them.
   void OnActivate() override;
+  // The base's objects, then the buttons of the box shown ("Start Calibration", "Measure").
+  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   void ShowCalibration();
   void ShowMeasurement();
   void UpdateResults();

@@ -8,6 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -293,6 +294,11 @@ CalendarScreen::CalendarScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
 CalendarScreen::~CalendarScreen() = default;
 
 void CalendarScreen::OnActivate() { AttachNavigator(); }
+
+void CalendarScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  if (panel_) AutoTests::AddAutoTestDescendants(objects, *panel_);
+}
 
 void CalendarScreen::AttachNavigator() {
   IPanelNavigator* navigator = GetPanelNavigator();

@@ -108,6 +108,8 @@ class CalendarScreen : public CKP4BaseScreen {
   ~CalendarScreen() override;
 
   void OnActivate() override;
+  // The base's objects, then the controls of the month grid in the panel.
+  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   void OnToday();
   eC_String GetTitle() const override { return title_; }
 

@@ -1,5 +1,6 @@
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
@@ -94,6 +95,11 @@ void CKP4KeyBoardScreen1::ShowBars(bool shown) {
     status->SetInvisible(!shown);
     status->SetDisabled(!shown);
   }
+}
+
+void CKP4KeyBoardScreen1::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
+  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  if (keys_) AutoTests::AddAutoTestDescendants(objects, *keys_);
 }
 
 void CKP4KeyBoardScreen1::OnActivate() {
