@@ -30,11 +30,13 @@ SystemKey KeyOf(const System& system) {
 
 bool ReadById(uorm::IDbWrapper& db, const boost::uuids::uuid& id, System* system) {
   if (system == nullptr) return false;
-  std::vector<boost::shared_ptr<System>> rows;
-  const bool ok = DbMap2::unit::ReadInto<T::TableResultHandler, System>(
-      db, rows, [&id](const T::TableResultHandler& h) { return T::ID(h)->Equal(id); });
-  if (!rows.empty()) *system = *rows.back();
-  return ok;
+  // The row goes straight into the caller's object through its own setters.
+  typedef Mapper::Helper::SimpleOutputIterator<System*, T::detail::interface_type> Iterator;
+  auto handler = boost::make_shared<T::TableResultHandler>(boost::make_shared<Iterator>(system));
+  Queryable::QueryableEx query(
+      boost::make_shared<Queryable::detail::TableAdapterWithResult<T::TableResultHandler>>(handler));
+  query.Where(T::ID(*handler)->Equal(id));
+  return query.Execute(db);
 }
 
 bool FindByKey(uorm::IDbWrapper& db, const SystemKey& key, std::vector<boost::shared_ptr<System>>* systems) {

@@ -268,6 +268,29 @@ TEST_F(CrossRead, CoordinateWithNullNameReadsWithEmptyName) {
   EXPECT_EQ("ANT", coordinates[0]->GetAntID());
 }
 
+// A read by ID fills the caller's own object through its setters, so a class built on the
+// coordinate system sees every value; an ID no row has leaves the object as it was.
+TEST_F(CrossRead, ReadingACoordinateSystemByIdFillsTheCallersObjectThroughItsSetters) {
+  struct Watched : CoordinateSystem {
+    void SetName(const std::string& name) override {
+      names.push_back(name);
+      CoordinateSystem::SetName(name);
+    }
+    std::vector<std::string> names;
+  };
+  Watched system;
+  ASSERT_TRUE(MapDomainModel::CoordSystemOperations::ReadById(*orm, MapsDb::Wgs84GeodeticId().ToUuid(), &system));
+  EXPECT_EQ(std::vector<std::string>{Look().Text("SELECT Name FROM CoordSystems WHERE Sys='CSG_WGS_84'")},
+            system.names);
+  EXPECT_EQ("CSG_WGS_84", system.GetSys());
+
+  system.SetSys("kept");
+  system.names.clear();
+  ASSERT_TRUE(MapDomainModel::CoordSystemOperations::ReadById(*orm, NewId(), &system));
+  EXPECT_TRUE(system.names.empty());
+  EXPECT_EQ("kept", system.GetSys());
+}
+
 TEST_F(CrossRead, SavingACoordinateSystemByKeyKeepsItsIdAndCreationTime) {
   CoordinateSystem again = CoordinateSystem::CreateDefaultWgs84();
   again.SetID(NewId());
