@@ -92,18 +92,11 @@ bool ReadResourcesCommand::Execute() {
   MapsDb::ShapeListFilter filter = BuildShapeListFilter(filter_, false);
   std::vector<MapsDb::MapsDbRecord> rows;
   if (store->ReadObjectsAcrossMaps(filter, rows) != MapsDb::Result::Ok) return false;
+  // A listing: each row's common fields only. A caller that needs a resource's path, owner or
+  // store place reads that resource; reading every one here would open each other map once per
+  // resource.
   (*out_)->resize(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    // The search gives a row's common fields only; the resource's own (path, owner, store
-    // place) come from the map that holds it.
-    MapsDb::MapsDbResourceRecord record;
-    MapsDb::MapBrief owner;
-    if (store->ReadResourceInOwningMap(record, owner, rows[i].ID()) == MapsDb::Result::Ok) {
-      RecordToObject(record, (**out_)[i]);
-    } else {
-      RecordToObject(rows[i], (**out_)[i]);
-    }
-  }
+  for (std::size_t i = 0; i < rows.size(); ++i) RecordToObject(rows[i], (**out_)[i]);
   return true;
 }
 

@@ -443,8 +443,9 @@ TEST_F(SqlStoreCommandsTest, DeletingAResourceOnTheReceiverWaitsForTheReceiversY
   EXPECT_EQ(0, MapsDbTest::FileLook(SiteFile()).Int("SELECT COUNT(*) FROM Resources"));
 }
 
-// A resource found by the search carries its own fields too, in the current map and in another.
-TEST_F(SqlStoreCommandsTest, ResourcesFoundAcrossMapsHaveEveryField) {
+// The search lists each resource, in the current map and in another, by its common fields only;
+// its own fields (path, owner, store place) come from reading that resource.
+TEST_F(SqlStoreCommandsTest, ResourcesFoundAcrossMapsCarryTheirCommonFieldsOnly) {
   auto* resources = factory->GetResourceCommands();
   const auto attach = [&](const std::wstring& file) {
     const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
@@ -471,9 +472,16 @@ TEST_F(SqlStoreCommandsTest, ResourcesFoundAcrossMapsHaveEveryField) {
   ASSERT_TRUE(found);
   ASSERT_EQ(2u, found->size());
   for (const ResourceObject& resource : *found) {
-    ASSERT_EQ(1u, owners.count(resource.Path.Value)) << Util::WideToUtf8(resource.Path.Value);
-    EXPECT_EQ(owners[resource.Path.Value], resource.ObjID.Value);
-    EXPECT_EQ(1, static_cast<int>(resource.StorePlace.Value));
+    EXPECT_EQ(Loaded, resource.ID.GetState());
+    EXPECT_EQ(_DB_Specs_::e_Picture, resource.OType.Value);
+    EXPECT_EQ(Empty, resource.Path.GetState());
+    EXPECT_EQ(Empty, resource.ObjID.GetState());
+    EXPECT_EQ(Empty, resource.StorePlace.GetState());
+    boost::shared_ptr<ResourceObject> whole;
+    ASSERT_TRUE(Run(resources->ReadResource(ToGuid(resource.ID.Value), &whole)));
+    ASSERT_EQ(1u, owners.count(whole->Path.Value)) << Util::WideToUtf8(whole->Path.Value);
+    EXPECT_EQ(owners[whole->Path.Value], whole->ObjID.Value);
+    EXPECT_EQ(1, static_cast<int>(whole->StorePlace.Value));
   }
 }
 

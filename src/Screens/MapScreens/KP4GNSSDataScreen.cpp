@@ -6,6 +6,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "Commands/CommandWithHandler.h"
+#include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/MapCommands/PointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -195,12 +196,17 @@ bool KP4GNSSDataScreen::FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria 
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(criteria, &resources)) ||
       !resources)
     return false;
-  for (const auto& resource : *resources) {
+  // The listing names the resources; where each file lies comes from reading that resource, and a
+  // resource that cannot be read is left out.
+  for (const auto& listed : *resources) {
+    const GUID id = _MapAnticorruptionLayer_::ToGuid(listed.ID.Value);
+    _MapAnticorruptionLayer_::ResourceObject resource;
+    if (!Commands::ReadResource(id, resource)) continue;
     std::wstring name;
     std::wstring folder;
     Util::Log(L"filepath =" + resource.Path.Value, true, Util::LogDefault);
     if (resource.StorePlace.Value == _DB_Specs_::e_Receiver) {
-      name = resource.Name.Value;
+      name = listed.Name.Value;
       folder = L"Internal";
     } else if (resource.StorePlace.Value == _DB_Specs_::e_FileSystem) {
       SplitPath(resource.Path.Value, name, folder);
@@ -210,7 +216,7 @@ bool KP4GNSSDataScreen::FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria 
     const int row = rows.AddRow();
     auto* item = new CKP4ModelItemText(eC_String(name));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(
-        new CKP4ModelItemDataValue<GUID>(_MapAnticorruptionLayer_::ToGuid(resource.ID.Value))));
+        new CKP4ModelItemDataValue<GUID>(id)));
     rows.SetItem(row, 0, item);
     rows.SetItem(row, 1, new CKP4ModelItemText(eC_String(folder)));
   }
