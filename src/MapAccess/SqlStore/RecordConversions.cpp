@@ -60,7 +60,8 @@ void ObjectToRecord(const LayerObject& object, MapsDb::MapsDbLayerRecord& record
   ObjectToRecord(static_cast<const Object&>(object), record);
   WriteIdIfAssigned(object.CoordSysID, record.coordSysId);
   WriteIfAssigned(object.LayerNum, record.layerNum);
-  if (object.LayerType.IsAssigned()) record.SetLayerType(object.LayerType.Value);
+  // The layer's type and its map are the map's own: a layer update never moves a layer out of the
+  // ordinary layers (type 1) that the layer list reads, nor into another map.
   if (object.StyleID.IsAssigned()) {
     const MapsDb::Guid style = StoreKey(object.StyleID.Value);
     record.SetStyleID(&style);

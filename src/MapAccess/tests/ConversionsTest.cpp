@@ -50,6 +50,25 @@ TEST(ConversionsTest, IdentifiersKeepTheirTextAcrossTheStoreForm) {
   EXPECT_EQ(object.ObjID.Value, record.objId.ToUuid());
 }
 
+TEST(ConversionsTest, LayerTypeAndMapAreReadButNeverWritten) {
+  MapsDb::MapsDbLayerRecord record;
+  record.mapId = MapsDb::Guid::New();
+  LayerObject read;
+  RecordToObject(record, read);
+  EXPECT_EQ(Loaded, read.LayerType.GetState());
+  EXPECT_EQ(1, read.LayerType.Value);
+  EXPECT_EQ(Empty, read.MapID.GetState());
+
+  LayerObject object;
+  object.LayerType = 0;
+  object.MapID.GenerateNew();
+  object.LayerNum = 4;
+  ObjectToRecord(object, record);
+  EXPECT_EQ(1, record.LayerType());
+  EXPECT_NE(StoreKey(object.MapID.Value), record.mapId);
+  EXPECT_EQ(4, record.layerNum);
+}
+
 TEST(ConversionsTest, LayerVisibility) {
   MapsDb::MapsDbLayerRecord record;
   record.state = 2;
