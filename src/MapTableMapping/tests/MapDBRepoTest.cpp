@@ -325,6 +325,15 @@ TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
   ASSERT_TRUE(repo.AddCoordinateSystemToMap(*map, fresh));
   EXPECT_EQ(fresh.GetID(), map->GetCoordSysID());
   EXPECT_EQ(fresh.GetID(), repo.ReadMapRow()->GetCoordSysID());
+
+  // A map row that cannot take the new system leaves no row behind to block the next attempt.
+  Look().Exec("CREATE TRIGGER refuse_map_update BEFORE UPDATE ON Maps BEGIN SELECT RAISE(ABORT, 'no'); END");
+  CoordinateSystem refused;
+  refused.SetID(RandomId());
+  refused.SetDefinition("CSL_REFUSED", "", "", "", "", 1);
+  EXPECT_FALSE(repo.AddCoordinateSystemToMap(*map, refused));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_REFUSED'"));
+  Look().Exec("DROP TRIGGER refuse_map_update");
   EXPECT_TRUE(Look().Consistent());
 }
 
