@@ -11,19 +11,16 @@ namespace MapStructure {
 
 class GeneralMap : public GeneralDbMap2::Maps::object_type {
  public:
-  using GeneralDbMap2::Maps::object_type::object_type;
   ~GeneralMap() override = default;
 };
 
 class GeneralObject : public GeneralDbMap2::Objects::object_type {
  public:
-  using GeneralDbMap2::Objects::object_type::object_type;
   ~GeneralObject() override = default;
 };
 
 class GeneralCoordinateSystem : public GeneralDbMap2::CoordSystems::object_type {
  public:
-  using GeneralDbMap2::CoordSystems::object_type::object_type;
   ~GeneralCoordinateSystem() override = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "MapDatabase/Repositories/Coordinate.h"
 #include "MapDatabase/Repositories/CoordinateSystem.h"
+#include "MapDatabase/Repositories/GeneralRows.h"
 #include "MapDatabase/Repositories/Layer.h"
 #include "MapDatabase/Repositories/Map.h"
 #include "MapDatabase/Repositories/MapDomainConstants.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace MapTableMappingTest {
 namespace {
@@ -53,6 +55,42 @@ TEST(RowObjects, MapOfTheDomainIsOfMapTypeOneAndCarriesItsBriefName) {
   EXPECT_EQ(0, named.GetCurrent());
   named.MarkCurrent();
   EXPECT_EQ(1, named.GetCurrent());
+}
+
+// The general rows are made empty and filled through their setters, never from another row.
+static_assert(!std::is_constructible<GeneralMap, const GeneralDbMap2::Maps::detail::interface_type&>::value, "");
+static_assert(!std::is_constructible<GeneralObject, const GeneralDbMap2::Objects::detail::interface_type&>::value,
+              "");
+static_assert(!std::is_constructible<GeneralCoordinateSystem,
+                                     const GeneralDbMap2::CoordSystems::detail::interface_type&>::value,
+              "");
+
+TEST(RowObjects, AnInterfaceKeyFollowsItsRowAndAValueKeyKeepsItsCopy) {
+  Parameter parameter;
+  parameter.SetName("Operator");
+  DbMap2::Params::detail::interface_based_primary_key follows(&parameter);
+  boost::uuids::uuid owner{};
+  owner.data[15] = 7;
+  parameter.SetObjID(owner);
+  parameter.SetName("Division");
+  EXPECT_EQ(owner, follows.GetObjID());
+  EXPECT_EQ("Division", follows.GetName());
+
+  Map map;
+  boost::uuids::uuid first{};
+  first.data[0] = 1;
+  map.SetID(first);
+  DbMap2::Maps::detail::value_based_primary_key kept;
+  kept.SetID(DbMap2::Maps::detail::interface_based_primary_key(&map).GetID());
+  boost::uuids::uuid second{};
+  second.data[0] = 2;
+  map.SetID(second);
+  EXPECT_EQ(first, kept.GetID());
+
+  const GeneralMap general;
+  EXPECT_TRUE(general.GetID().is_nil() && general.GetCoordSysID().is_nil());
+  EXPECT_EQ(0, general.GetMapType());
+  EXPECT_FALSE(general.GetBriefName());
 }
 
 TEST(RowObjects, CoordinateKeepsAccuracyFiguresNumbers) {
