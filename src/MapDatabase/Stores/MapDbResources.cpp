@@ -12,7 +12,7 @@ int MapDb::AddResourceCount(const Guid& objectId, int kind, int delta) {
   if (column == nullptr) return Result::NotSupported;
   std::string sql;
   const int rc = JoinSql(
-      sql, 128, {"UPDATE", "GeometryObjects", "SET", column, "= MAX(0,", column, "+ ?2 )", "WHERE", "ID=?1"});
+      sql, 128, {"UPDATE", MapsDbResourceRecord::CounterTableName(), "SET", column, "= MAX(0,", column, "+ ?2 )", "WHERE", "ID=?1"});
   if (rc != Result::Ok) return rc;
   Statement s;
   if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, objectId) ||
@@ -31,7 +31,7 @@ int MapDb::InsertResource(MapsDbResourceRecord& resource, bool useTransaction) {
   if (resource.Type() == ObjectType::None) resource.SetType(ObjectType::Resource);
   if (resource.CTime() == 0.0) resource.SetTimeNow();
   std::string sql;
-  int rc = BuildInsertStatement(sql, 128, "Resources", 8, kInsertPlain);
+  int rc = BuildInsertStatement(sql, 128, MapsDbResourceRecord::TableName(), 8, kInsertPlain);
   if (rc != Result::Ok) return rc;
   {
     Statement s;

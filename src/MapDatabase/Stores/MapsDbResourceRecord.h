@@ -19,6 +19,9 @@ class MapsDbResourceRecord : public MapsDbRecord {
  public:
   MapsDbResourceRecord();
   void Clear() override;
+  // The table of the resource rows, and the table whose rows carry the resource counters.
+  static const char* TableName() { return "Resources"; }
+  static const char* CounterTableName() { return "GeometryObjects"; }
 
   std::wstring path;
   Guid objId;

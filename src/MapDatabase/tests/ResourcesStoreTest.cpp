@@ -56,6 +56,20 @@ TEST_F(ResourcesStore, InsertFillsInAndCounts) {
   EXPECT_EQ(2, Count("SELECT COUNT(*) FROM Resources"));
 }
 
+// A path longer than the old 259-unit buffer is stored and read back whole: a cut path would name
+// another file, or none.
+TEST_F(ResourcesStore, ALongPathIsKeptWhole) {
+  MapsDbResourceRecord r;
+  r.SetType(ObjectType::Media);
+  r.path = L"/card/" + std::wstring(300, L'v') + L".wav";
+  ASSERT_EQ(Result::Ok, map.InsertResource(r, true));
+  MapsDbResourceRecord back;
+  ASSERT_EQ(Result::Ok, map.GetResource(back, r.ID()));
+  EXPECT_EQ(r.path, back.path);
+  EXPECT_EQ(1, Count(std::string("SELECT COUNT(*) FROM ") + MapsDbResourceRecord::TableName()));
+  EXPECT_STREQ("GeometryObjects", MapsDbResourceRecord::CounterTableName());
+}
+
 TEST_F(ResourcesStore, MovingAResourceMovesItsCount) {
   MapsDbResourceRecord raw = Picture(shapeA, "r.bwx");
   raw.SetType(ObjectType::RawData);
