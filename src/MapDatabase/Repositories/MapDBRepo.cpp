@@ -314,7 +314,17 @@ bool MapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::strin
                                         const std::string& vzone) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return db && CoordSystemOperations::DeleteByKey(*db, {sys, zone, vsys, vzone});
+  if (!db) return false;
+  std::vector<boost::shared_ptr<MapStructure::CoordinateSystem>> stored;
+  bool ok = CoordSystemOperations::FindByKey(*db, {sys, zone, vsys, vzone}, &stored);
+  for (const auto& system : stored) ok = DeleteCoordinateSystem(system) && ok;
+  return ok;
+}
+
+bool MapDBRepo::DeleteCoordinateSystem(boost::shared_ptr<MapStructure::CoordinateSystem> system) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && system && CoordSystemOperations::Delete(*db, *system);
 }
 
 bool MapDBRepo::AddCoordinateSystemToMap(MapStructure::Map& map, MapStructure::CoordinateSystem& system) {
@@ -353,7 +363,7 @@ bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {
       if (kind == MapsDb::ObjectType::Picture)
         shape->SetPicturesCount(std::max<std::int64_t>(0, shape->GetPicturesCount() - 1));
       if (kind == MapsDb::ObjectType::Media) shape->SetMediaCount(std::max<std::int64_t>(0, shape->GetMediaCount() - 1));
-      if (!UpdateShapeRow(*shape)) return false;
+      if (!UpdateShape(shape)) return false;
     }
   }
   return scope.Commit();

@@ -124,6 +124,15 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // False for an unknown shape. Its resource rows go with it (their files stay for the caller).
   bool RemoveShape(const boost::uuids::uuid& id);
   bool RemoveShapeCoordinates(const boost::uuids::uuid& shapeId);
+  // The GeometryObjects row of the shape alone (its coordinates, links and attributes follow it
+  // through the file's cascades; its resource rows are the caller's). False for an unknown shape.
+  bool DeleteShape(const boost::uuids::uuid& id);
+  // The row written back; false for an empty pointer. The pointer is released on return.
+  bool UpdateShape(boost::shared_ptr<MapStructure::Shape> shape);
+  // One ObjectSets row, as the component holds it (its set and number are not changed).
+  bool AddPolyShapeComponent(MapStructure::PolyShapeComponent& component);
+  // One GeomObjectInfo row, as the attribute holds it.
+  bool AddCodeAttribute(MapStructure::CodeAttribute& attribute);
   // Appends the point to the set, numbered one past the set's highest member.
   bool LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId);
 
@@ -136,10 +145,14 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // A Styles row of its own for the layer's style (a nil ID gets a new one); the layer is not
   // written.
   bool AddStyle(MapStructure::Layer& layer);
+  // The Styles row of the layer's style as it stands (its ID included).
+  bool AddLayerStyle(MapStructure::Layer& layer);
   bool ReadCoordinateSystem(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system);
   bool SaveCoordinateSystem(MapStructure::CoordinateSystem& system);
   bool DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
                                const std::string& vzone);
+  // The row of the system's ID; false for an empty pointer. The pointer is released on return.
+  bool DeleteCoordinateSystem(boost::shared_ptr<MapStructure::CoordinateSystem> system);
   // Inserts the system, then gives `map` its ID as CoordSysID and writes the map's row back, in
   // one transaction (a refused row write leaves no system row behind, so the add can be retried).
   // False, the map untouched, when the system cannot be inserted.

@@ -196,11 +196,24 @@ bool MapDBRepo::InsertComponents(Shape& shape) {
     component->SetSetID(shape.GetID());
     if (component->GetObjNum() < 0) component->SetObjNum(next);
     next = std::max(next, component->GetObjNum() + 1);
-    PreparedInserts* prepared = Inserts();
-    if (prepared == nullptr || !prepared->links.Insert(*component)) return false;
-    NoteMember(shape.GetID(), component->GetObjNum());
+    if (!AddPolyShapeComponent(*component)) return false;
   }
   return true;
+}
+
+bool MapDBRepo::AddPolyShapeComponent(PolyShapeComponent& component) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  PreparedInserts* prepared = Inserts();
+  if (prepared == nullptr || !prepared->links.Insert(component)) return false;
+  // The set's highest number known here must count the row just written.
+  NoteMember(component.GetSetID(), component.GetObjNum());
+  return true;
+}
+
+bool MapDBRepo::AddCodeAttribute(CodeAttribute& attribute) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && A::Insert(*db, attribute);
 }
 
 bool MapDBRepo::InsertChildren(Shape& shape, bool coordinates, bool components, bool attributes) {
@@ -221,7 +234,7 @@ bool MapDBRepo::InsertChildren(Shape& shape, bool coordinates, bool components, 
     for (const auto& attribute : shape.CodeAttributes) {
       if (!attribute) continue;
       attribute->SetObjID(shape.GetID());
-      if (!A::Insert(*db, *attribute)) return false;
+      if (!AddCodeAttribute(*attribute)) return false;
     }
   }
   return true;
@@ -280,6 +293,8 @@ bool MapDBRepo::UpdateShapeRow(Shape& shape) {
   return db && G::Update(*db, shape);
 }
 
+bool MapDBRepo::UpdateShape(ShapePtr shape) { return shape && UpdateShapeRow(*shape); }
+
 bool MapDBRepo::ChangeShape(Shape& shape, bool coordinates, bool components, bool attributes) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   uorm::common::TransactionScope scope(*this);
@@ -303,9 +318,19 @@ bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
   for (const auto& resource : resources) {
     if (!DbMap2::Resources::Delete(*db, *resource)) return false;
   }
+  return DeleteShape(id) && scope.Commit();
+}
+
+bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  // Without a row there is no key to delete by: an unknown shape is not reported as deleted.
+  ShapePtr shape = ReadShape(id, false);
+  if (!shape) return false;
   // Coordinates, links and attributes follow the shape through the file's cascades.
   ForgetMembers();
-  return G::Delete(*db, *shape) && scope.Commit();
+  return G::Delete(*db, *shape);
 }
 
 bool MapDBRepo::RemoveShapeCoordinates(const boost::uuids::uuid& shapeId) {
@@ -364,7 +389,7 @@ bool MapDBRepo::AddLayer(MapStructure::Layer& layer) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   if (layer.Style.GetID().is_nil()) layer.Style.SetID(NewId());
-  if (!DbMap2::Styles::Insert(*db, layer.Style)) return false;
+  if (!AddLayerStyle(layer)) return false;
   if (layer.GetID().is_nil()) layer.SetID(NewId());
   layer.SetCTime(now());
   layer.SetStyleID(layer.Style.GetID());
@@ -376,7 +401,13 @@ bool MapDBRepo::AddStyle(MapStructure::Layer& layer) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   if (layer.Style.GetID().is_nil()) layer.Style.SetID(NewId());
-  return DbMap2::Styles::Insert(*db, layer.Style);
+  return AddLayerStyle(layer);
+}
+
+bool MapDBRepo::AddLayerStyle(MapStructure::Layer& layer) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && DbMap2::Styles::Insert(*db, layer.Style);
 }
 
 bool MapDBRepo::UpdateLayer(MapStructure::Layer& layer) {

@@ -1,0 +1,116 @@
+// The per-map repository's one-row writes: each writes exactly the row it is given, and the
+// repository's own bookkeeping (the set numbers it remembers) follows them.
+
+#include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+#include <boost/uuid/random_generator.hpp>
+
+namespace MapTableMappingTest {
+namespace {
+using MapDomainModel::MapDBRepo;
+using namespace MapDomainModel::MapStructure;
+
+boost::uuids::uuid Id() {
+  static boost::uuids::random_generator generate;
+  return generate();
+}
+
+class RowWrites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(repo.CreateNewMap("Rows", "RW"));
+    layer = repo.ReadLayers().front()->GetID();
+    point = AddShape("P", 1);
+    line = AddShape("L", 5);
+  }
+
+  boost::uuids::uuid AddShape(const std::string& name, std::int64_t type) {
+    Shape shape;
+    shape.SetName(name);
+    shape.SetOType(type);
+    shape.SetLayer(layer);
+    EXPECT_TRUE(repo.AddShape(shape));
+    return shape.GetID();
+  }
+
+  std::int64_t Count(const std::string& where) {
+    return MapsDbTest::FileLook(temp.Path() / "Rows" / "data.db3").Int("SELECT count(*) FROM " + where);
+  }
+
+  MapsDbTest::TempFolder temp;
+  MapDBRepo repo{temp.Wide("Rows")};
+  boost::uuids::uuid layer{}, point{}, line{};
+};
+
+TEST_F(RowWrites, AComponentIsStoredAsGivenAndCountsForTheNextMemberNumber) {
+  EXPECT_EQ(-1, repo.ReadMaxObjNum(line));  // remembered: the set has no member
+  PolyShapeComponent component;
+  component.SetSetID(line);
+  component.SetObjID(point);
+  component.SetObjNum(5);
+  ASSERT_TRUE(repo.AddPolyShapeComponent(component));
+  EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = 5"));
+  EXPECT_EQ(5, repo.ReadMaxObjNum(line));
+  ASSERT_TRUE(repo.LinkPointToSet(point, line));
+  EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = 6"));
+  // A link to a shape the map does not hold is refused by the file.
+  component.SetObjID(Id());
+  EXPECT_FALSE(repo.AddPolyShapeComponent(component));
+}
+
+TEST_F(RowWrites, AnAttributeIsStoredForItsShape) {
+  CodeAttribute attribute;
+  attribute.SetObjID(point);
+  attribute.SetName("Height");
+  attribute.SetValue("12");
+  ASSERT_TRUE(repo.AddCodeAttribute(attribute));
+  auto read = repo.ReadShapeCodeAttributes(point);
+  ASSERT_EQ(1u, read.size());
+  EXPECT_EQ("12", read[0]->GetValue());
+}
+
+TEST_F(RowWrites, AShapeIsUpdatedAndDeletedByItsIdentifier) {
+  auto shape = repo.ReadShape(point);
+  ASSERT_TRUE(shape);
+  shape->SetName("P1");
+  ASSERT_TRUE(repo.UpdateShape(shape));
+  EXPECT_EQ(1, shape.use_count());
+  EXPECT_EQ("P1", repo.ReadShape(point)->GetName());
+  EXPECT_FALSE(repo.UpdateShape(MapDBRepo::ShapePtr()));
+
+  EXPECT_FALSE(repo.DeleteShape(Id()));
+  ASSERT_TRUE(repo.DeleteShape(point));
+  EXPECT_FALSE(repo.ReadShape(point));
+  EXPECT_TRUE(repo.ReadShape(line));
+  EXPECT_FALSE(repo.DeleteShape(point));
+}
+
+TEST_F(RowWrites, ASystemIsDeletedByItsIdentifierAndAStyleStoredUnderItsOwn) {
+  auto system = boost::make_shared<CoordinateSystem>();
+  system->SetID(Id());
+  system->SetName("Local");
+  system->SetDefinition("CSL_LOCAL", "", "", "", "", 1);
+  ASSERT_TRUE(repo.SaveCoordinateSystem(*system));
+  EXPECT_EQ(2, Count("CoordSystems"));
+  ASSERT_TRUE(repo.DeleteCoordinateSystem(system));
+  EXPECT_EQ(1, system.use_count());
+  EXPECT_EQ(1, Count("CoordSystems"));
+  EXPECT_FALSE(repo.DeleteCoordinateSystem(boost::shared_ptr<CoordinateSystem>()));
+
+  Layer styled;
+  const boost::uuids::uuid style = Id();
+  styled.Style.SetID(style);
+  const std::int64_t layers = Count("Layers");
+  ASSERT_TRUE(repo.AddLayerStyle(styled));
+  EXPECT_EQ(1, Count("Styles WHERE ID = " + MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(style))));
+  EXPECT_EQ(layers, Count("Layers"));
+  // The same style twice is one row too many.
+  EXPECT_FALSE(repo.AddLayerStyle(styled));
+}
+
+}  // namespace
+}  // namespace MapTableMappingTest
