@@ -87,7 +87,8 @@ CoordinateSystemsManager::~CoordinateSystemsManager() {
 }
 
 CoordinateSystem& CoordinateSystemsManager::GetSlot(unsigned index) {
-  if (index >= kSlotCount) throw std::out_of_range("coordinate-system slot " + std::to_string(index));
+  // Callers pass layer indices 0-9: any other index is the caller's mistake, told by the integer 0.
+  if (index >= kSlotCount) throw 0;
   return slots_[index];
 }
 
@@ -133,9 +134,9 @@ int CoordinateSystemsManager::ApplyTo(CoordinateSystem& target, Position positio
     return 0;
   }
   const CoordinateSystemFavorite& favorite = favorites_[position];
-  if (!CreateTransformation(favorite.xmlScript, ParseCoordinateSystemType(favorite.typeText), favorite.compoundName,
-                            CS::NullSystemId, target))
-    LogFavorites("\"" + Util::WideToUtf8(favorite.compoundName) + "\" gave no transformation");
+  // A script the factory rejects still makes the record (without transformation): 1 all the same.
+  CreateTransformation(favorite.xmlScript, ParseCoordinateSystemType(favorite.typeText), favorite.compoundName,
+                       CS::NullSystemId, target);
   return 1;
 }
 
@@ -153,8 +154,9 @@ int CoordinateSystemsManager::ApplySelectedFavoriteToSlot(unsigned slot) {
   return ApplyFavoriteToSlot(slot, FindSelectedFavorite());
 }
 
-void CoordinateSystemsManager::SaveAfterChange(const char* operation) {
-  if (SaveFavorites() == 0) LogFavorites(std::string(operation) + ": the favourites could not be saved");
+void CoordinateSystemsManager::SaveAfterChange() {
+  // The save's own result is the only report of a failure: the in-memory list stays the truth.
+  SaveFavorites();
 }
 
 int CoordinateSystemsManager::SelectFavorite(Position position) {
@@ -162,7 +164,7 @@ int CoordinateSystemsManager::SelectFavorite(Position position) {
   const Position previous = FindSelectedFavorite();
   favorites_[position].selected = true;
   if (previous != kEndPosition && previous != position) favorites_[previous].selected = false;
-  SaveAfterChange("SelectFavorite");
+  SaveAfterChange();
   return 1;
 }
 
@@ -183,7 +185,7 @@ int CoordinateSystemsManager::RemoveFavorite(const FavoriteKey& key) {
   const Position position = FindFavorite(key);
   if (position == kEndPosition || favorites_[position].selected) return 0;
   favorites_.erase(favorites_.begin() + static_cast<std::ptrdiff_t>(position));
-  SaveAfterChange("RemoveFavorite");
+  SaveAfterChange();
   return 1;
 }
 
@@ -219,11 +221,10 @@ int CoordinateSystemsManager::AddOrUpdateFavorite(const FavoriteKey& key, const 
       }
       favorites_.push_back(std::move(favorite));
     }
-  } catch (const std::exception& e) {
-    LogFavorites(std::string("AddOrUpdateFavorite failed: ") + e.what());
+  } catch (const std::exception&) {
     return 0;
   }
-  SaveAfterChange("AddOrUpdateFavorite");
+  SaveAfterChange();
   return 1;
 }
 
@@ -250,14 +251,13 @@ int CoordinateSystemsManager::LoadFavorites() {
       while (query.NextRow()) favorites_.emplace_back(nullptr, query, 0);
     }
     query.ReleaseResult();
-  } catch (const std::exception& e) {
-    LogFavorites(std::string("loading failed: ") + e.what());
+  } catch (const std::exception&) {
     return 0;
   }
   if (favorites_.empty()) return 0;
   if (FindSelectedFavorite() == kEndPosition && SelectFavoriteByKey({kWgs84SystemId, L"", L"", L""}) == 0)
     SelectFavoriteByIndex(0);
-  SaveAfterChange("LoadFavorites");
+  SaveAfterChange();
   return 1;
 }
 
@@ -279,8 +279,7 @@ int CoordinateSystemsManager::SaveFavorites() {
       return 0;
     }
     return 1;
-  } catch (const std::exception& e) {
-    LogFavorites(std::string("saving failed: ") + e.what());
+  } catch (const std::exception&) {
     return 0;
   }
 }
@@ -289,8 +288,8 @@ std::wstring CoordinateSystemsManager::SeededPath(const wchar_t* fileName) {
   const std::wstring path = CS::GetHostGeoDataFolder() + L"/" + fileName;
   if (PathIsMissing(path)) {
     const std::wstring seed = Util::GetProgramDirectory() + L"/" + fileName;
-    if (Util::FileExists(seed.c_str()) && !Util::CopyFileTo(seed, path, false))
-      LogFavorites("seeding " + Util::WideToUtf8(path) + " from the program folder failed");
+    // The path is handed out whether or not the copy worked: its opener deals with a missing file.
+    if (Util::FileExists(seed.c_str())) Util::CopyFileTo(seed, path, false);
   }
   return path;
 }

@@ -48,7 +48,7 @@ class CoordinateSystemsManager {
   CoordinateSystemsManager& operator=(const CoordinateSystemsManager&) = delete;
 
   CoordinateSystem& GetCurrent() { return current_; }
-  // std::out_of_range for an index above 9.
+  // An index above 9 throws the integer 0.
   CoordinateSystem& GetSlot(unsigned index);
   std::vector<CoordinateSystemFavorite>& GetFavorites() { return favorites_; }
 
@@ -68,8 +68,8 @@ class CoordinateSystemsManager {
   Position FindFavoriteLike(std::size_t index) const;
 
   // The list operations answer 1 for success, 0 otherwise. Those that change the list or a
-  // Selected flag save afterwards; a failed save is logged and does not change their result
-  // (the in-memory list stays the truth until the next save).
+  // Selected flag save afterwards; a failed save does not change their result (the in-memory list
+  // stays the truth until the next save, whose own result tells).
   int ApplyFavorite(Position position);
   int ApplySelectedFavorite();
   int ApplyFavoriteToSlot(unsigned slot, Position position);
@@ -132,7 +132,7 @@ class CoordinateSystemsManager {
  private:
   int ApplyTo(CoordinateSystem& target, Position position);
   bool Valid(Position position) const { return position < favorites_.size(); }
-  void SaveAfterChange(const char* operation);
+  void SaveAfterChange();
   std::wstring SeededPath(const wchar_t* fileName);
   void SeedGridFiles();
 

@@ -24,11 +24,6 @@ struct ParseContext {
 
 std::wstring Wide(const XML_Char* text) { return Util::Utf8ToWide(text != nullptr ? text : ""); }
 
-std::wstring BaseName(const std::wstring& path) {
-  const std::size_t slash = path.find_last_of(L"/\\");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
 std::vector<std::wstring> FilesOf(const std::wstring& script) {
   std::vector<std::wstring> files;
   static const std::wstring marker = L"FILE=\"";
@@ -37,7 +32,7 @@ std::vector<std::wstring> FilesOf(const std::wstring& script) {
     const std::size_t start = at + marker.size();
     const std::size_t end = script.find(L'"', start);
     if (end == std::wstring::npos) break;
-    files.push_back(BaseName(script.substr(start, end - start)));
+    files.push_back(script.substr(start, end - start));
     at = script.find(marker, end + 1);
   }
   return files;

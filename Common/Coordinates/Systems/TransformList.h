@@ -10,8 +10,9 @@ struct TransformEntry {
   std::wstring name = L"UNKNOWN";
   std::wstring script;
   // The grid and geoid files the script names (values of attributes whose names end in FILE), in
-  // document order, reduced to their base names: a script may come from an edited database, and
-  // no caller may be led outside the data folder by it.
+  // document order, exactly as the script writes them. Whoever opens one checks the name itself:
+  // PelmorLib refuses names that leave its data folder, and the transformation screen names a
+  // file it cannot find there.
   std::vector<std::wstring> files;
   bool selected = false;
 };

@@ -2,6 +2,7 @@
 
 #include "SystemsTestSupport.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,12 @@ TEST_F(SystemsManager, StartsEmptyWithItsDefaultsAndTheDataFolderSet) {
   EXPECT_TRUE(manager_->GetAllowNoTransformation());
   EXPECT_TRUE(manager_->GetFavorites().empty());
   EXPECT_EQ(manager_->GetSlot(9).GetName(), L"Unknown");
-  EXPECT_THROW(manager_->GetSlot(10), std::out_of_range);
+  try {
+    manager_->GetSlot(10);
+    ADD_FAILURE() << "slot 10 was handed out";
+  } catch (int thrown) {
+    EXPECT_EQ(thrown, 0);
+  }
   EXPECT_EQ(manager_->SetReturnScreen(87), 168);
   EXPECT_EQ(manager_->SetReturnScreen(87), 87);
   EXPECT_EQ(GetTransformationDataPath(), Util::Utf8ToWide(Host("geodata/")));
@@ -124,6 +130,24 @@ TEST_F(SystemsManager, ApplyMakesTheCurrentSystemAndSlots) {
   EXPECT_EQ(manager_->GetCurrent().GetName(), L"UNKNOWN");
   EXPECT_EQ(manager_->GetCurrent().GetType(), 0);
   EXPECT_EQ(manager_->GetCurrent().GetFlag(), 1);
+}
+
+// The results are the report: a rejected script answers 1 with a record without transformation,
+// a failed save leaves the operation's 1, and neither adds a trace line of the operation's own.
+TEST_F(SystemsManager, RejectedScriptsAndFailedSavesAreToldByResultsAlone) {
+  WriteFile(Host("geodata/Favorites.db3"), "no database");  // every save fails
+  TestSupport::LogCapture trace;
+  Add(L"BAD", true, L"<nonsense");
+  EXPECT_EQ(manager_->SelectFavoriteByIndex(0), 1);
+  EXPECT_EQ(manager_->SaveFavorites(), 0);
+  const std::wstring saveLines = trace.Text();
+  ASSERT_NE(saveLines.find(L"Favorites: saving"), std::wstring::npos) << "the save's own line is caught";
+  EXPECT_EQ(manager_->ApplySelectedFavorite(), 1);
+  EXPECT_FALSE(manager_->GetCurrent().HasTransformation());
+  EXPECT_EQ(manager_->GetCurrent().GetName(), L"BAD name");
+  EXPECT_EQ(trace.Text(), saveLines) << "applying logged";
+  EXPECT_EQ(saveLines.find(L"AddOrUpdateFavorite"), std::wstring::npos) << Util::WideToUtf8(saveLines);
+  EXPECT_EQ(saveLines.find(L"SelectFavorite"), std::wstring::npos) << Util::WideToUtf8(saveLines);
 }
 
 TEST_F(SystemsManager, CreateTransformationFlagsScriptsWithoutAModel) {

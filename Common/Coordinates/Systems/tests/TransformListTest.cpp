@@ -41,7 +41,7 @@ TEST(TransformList, EmptyAndNestedChildren) {
   EXPECT_FALSE(list[1].selected);
 }
 
-TEST(TransformList, ValuesAreEscapedAgainAndFilesAreBaseNames) {
+TEST(TransformList, ValuesAreEscapedAgainAndFilesAreKeptAsWritten) {
   TransformEntryList list;
   ParseTransformList(Answer(L"<TRANSFORM NAME=\"A &amp; B &lt;x&gt;\" selected=\"true\">"
                             L"<MDL_NTV2 GRID_FILE=\"../../etc/ntv2_0.gsb\" GEOID_FILE=\"egm96.grd\" NOTE=\"'q'\"/>"
@@ -51,7 +51,8 @@ TEST(TransformList, ValuesAreEscapedAgainAndFilesAreBaseNames) {
   EXPECT_EQ(list[0].name, L"A & B <x>");
   EXPECT_NE(list[0].script.find(L"NAME=\"A &amp; B &lt;x&gt;\""), std::wstring::npos);
   EXPECT_NE(list[0].script.find(L"NOTE=\"&apos;q&apos;\""), std::wstring::npos);
-  EXPECT_EQ(list[0].files, (std::vector<std::wstring>{L"ntv2_0.gsb", L"egm96.grd"}));
+  // A folder part stays: the screen that checks the files names this very text when it refuses it.
+  EXPECT_EQ(list[0].files, (std::vector<std::wstring>{L"../../etc/ntv2_0.gsb", L"egm96.grd"}));
 }
 
 TEST(TransformList, MalformedAnswerKeepsTheEntriesBeforeTheFault) {
