@@ -75,7 +75,7 @@ void CopyToDomain(const LayerObject& r, MS::Layer& l) {
   Apply(r.MapID, [&](const uuid& v) { l.SetMapID(v); });
   Apply(r.CoordSysID, [&](const uuid& v) { l.SetCoordSysID(v); });
   Apply(r.LayerNum, [&](int v) { l.SetLayerNum(v); });
-  Apply(r.LayerType, [&](int v) { l.SetLayerType(v); });
+  // The type is read, never written: an update keeps a layer among the ordinary ones it was made as.
   Apply(r.StyleID, [&](const uuid& v) { l.SetStyleID(v); });
   Apply(r.State, [&](bool v) { l.SetVisible(v); });
 }

@@ -68,6 +68,14 @@ TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
   CopyToDomain(hide, layer);
   EXPECT_EQ(0, layer.GetState());
 
+  layer.SetLayerType(1);
+  LayerObject retype;
+  retype.LayerType = 0;
+  retype.Name = L"Renamed";
+  CopyToDomain(retype, layer);
+  EXPECT_EQ(1, layer.GetLayerType());
+  EXPECT_EQ("Renamed", layer.GetName());
+
   layer.SetLineStyle("Dash", 12);
   MapStyleObject width;
   width.LineWidth = 3;
