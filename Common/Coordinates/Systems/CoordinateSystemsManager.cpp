@@ -50,6 +50,12 @@ bool PathIsMissing(const std::wstring& path) {
   return ::lstat(Util::ToHostPathUtf8(path).c_str(), &info) != 0 && errno == ENOENT;
 }
 
+// Where the last request and answer stay after a call: the program folder, beside the tool,
+// unless a folder was set.
+std::wstring KeptRequestFolder(const std::wstring& chosen) {
+  return chosen.empty() ? Util::GetProgramDirectory() : chosen;
+}
+
 }  // namespace
 
 std::wstring CS::GetHostGeoDataFolder() {
@@ -345,7 +351,7 @@ int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const
   // The catalogue is not seeded here: the tool opens whatever the GeoData folder holds.
   CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
   exchange.SetTimeout(toolTimeout_);
-  exchange.SetCopyFolder(requestCopyFolder_);
+  exchange.SetCopyFolder(KeptRequestFolder(requestCopyFolder_));
   return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;
 }
 
@@ -363,7 +369,7 @@ void CoordinateSystemsManager::FetchTransformListAsync(const TransformListReques
   auto ended = std::make_shared<std::atomic<bool>>(false);
   // Copies only: the worker never reads the manager itself.
   std::thread worker([request, done = std::move(done), ended, cancel = cancelFetches_, timeout = toolTimeout_,
-                      copyFolder = requestCopyFolder_] {
+                      copyFolder = KeptRequestFolder(requestCopyFolder_)] {
     TransformEntryList list;
     CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
     exchange.SetTimeout(timeout);

@@ -125,8 +125,9 @@ class CoordinateSystemsManager {
   std::wstring FindGeoid(const std::wstring& verticalSystem, const std::wstring& verticalZone) const;
   // How long the tool may run before it is killed (default 60 s).
   void SetToolTimeout(std::chrono::milliseconds timeout) { toolTimeout_ = timeout; }
-  // When set, the request and answer of every request are copied into this folder (diagnostics);
-  // each request itself works in a private folder that is removed afterwards.
+  // "intrans.txt" and "outtrans.txt" of the last request stay in the program folder after the
+  // call, or in this folder when one is set; each request itself works in a private folder that
+  // is removed afterwards, so a later request never reads them.
   void SetRequestCopyFolder(const std::wstring& folder) { requestCopyFolder_ = folder; }
 
  private:

@@ -1,7 +1,6 @@
 #include "Coordinates/Systems/TransformList.h"
 
 #include "SqliteWrapper/Database.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <expat.h>
@@ -121,12 +120,7 @@ bool ParseTransformList(const std::wstring& text, TransformEntryList& list) {
   // A text that cannot be encoded (a lone surrogate) is parsed as nothing.
   const bool ok = (text.empty() || !utf8.empty()) &&
                   XML_Parse(parser.get(), utf8.data(), static_cast<int>(utf8.size()), 1) == XML_STATUS_OK;
-  if (!ok)
-    Util::Log("Transformation list: the answer is not well-formed (" +
-                  std::string(XML_ErrorString(XML_GetErrorCode(parser.get()))) + " at line " +
-                  std::to_string(XML_GetCurrentLineNumber(parser.get())) + "); " + std::to_string(list.size()) +
-                  " entries kept",
-              true, Util::LogDefault);
+  // A parse error is not reported further: the entries completed before it stay.
   return ok;
 }
 

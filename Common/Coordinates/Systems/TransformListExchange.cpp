@@ -92,10 +92,7 @@ bool TransformListExchange::Run(const std::wstring& tool, TransformEntryList& li
   }
   const std::string requestPath = folder.File("intrans.txt");
   const std::string answerPath = folder.File("outtrans.txt");
-  if (!WriteNewFile(requestPath, request)) {
-    LogRequest("the request file cannot be written");
-    return false;
-  }
+  if (!WriteNewFile(requestPath, request)) return false;
 
   const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath}, timeout_, cancel_);
   std::string answer;
@@ -105,25 +102,22 @@ bool TransformListExchange::Run(const std::wstring& tool, TransformEntryList& li
     const std::string copy = Util::ToHostPathUtf8(copyFolder_);
     std::error_code ignored;
     std::filesystem::create_directories(copy, ignored);
+    // A file this request did not make leaves the one before it there, as a tool that writes no
+    // answer leaves the earlier answer beside it.
     for (const char* name : {"intrans.txt", "outtrans.txt"}) {
-      std::filesystem::remove(copy + "/" + name, ignored);
-      std::filesystem::copy_file(folder.File(name), copy + "/" + name, ignored);
+      if (!std::filesystem::exists(folder.File(name), ignored)) continue;
+      std::filesystem::copy_file(folder.File(name), copy + "/" + name,
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
     }
   }
 
-  if (!outcome.Succeeded()) {
-    LogRequest("the tool failed: " + DescribeOutcome(outcome));
-    return false;
-  }
-  if (!answered || answer.empty()) {
-    LogRequest("the tool left no answer");
-    return false;
-  }
+  // A failed tool or a missing answer is told by the result alone; only the time limit and the
+  // cancel, which the program adds, leave a line.
+  if (outcome.kind == ToolOutcome::kTimedOut || outcome.kind == ToolOutcome::kCancelled)
+    LogRequest("the tool was stopped: " + DescribeOutcome(outcome));
+  if (!outcome.Succeeded() || !answered || answer.empty()) return false;
   const std::wstring text = Util::Utf8ToWide(answer);
-  if (text.empty()) {
-    LogRequest("the answer is not UTF-8");
-    return false;
-  }
+  if (text.empty()) return false;
   ParseTransformList(text, list);
   return true;
 }

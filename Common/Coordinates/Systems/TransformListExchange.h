@@ -17,7 +17,8 @@ class TransformListExchange {
   TransformListExchange(std::wstring catalogPath, const TransformListRequest& request);
 
   void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
-  // When not empty, "intrans.txt" and "outtrans.txt" are copied there at the end (diagnostics).
+  // When not empty, "intrans.txt" and "outtrans.txt" are copied there at the end, each over the
+  // copy of an earlier request.
   void SetCopyFolder(const std::wstring& folder) { copyFolder_ = folder; }
   // Once the flag turns true the tool is killed and Run gives false.
   void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }

@@ -3,6 +3,7 @@
 
 #include "SystemsTestSupport.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,8 @@ TEST_F(FetchTransformList, EveryFailureOfTheToolGivesAnEmptyList) {
       {": > \"$2\"; exit 0", "empty answer"},
       {"kill -9 $$", "killed"},
   };
+  // The result is the whole report: no trace line beside it.
+  TestSupport::LogCapture trace;
   for (const auto& [body, what] : cases) {
     std::string script = body;
     const std::size_t at = script.find("%ANSWER%");
@@ -111,6 +114,7 @@ TEST_F(FetchTransformList, EveryFailureOfTheToolGivesAnEmptyList) {
     EXPECT_EQ(Fetch(list), 0) << what;
     EXPECT_TRUE(list.empty()) << what;
   }
+  EXPECT_EQ(trace.Text().find(L"Transformation list"), std::wstring::npos) << Util::WideToUtf8(trace.Text());
   EXPECT_EQ(LeftoverFolders(), 0u);
 }
 
@@ -146,9 +150,28 @@ TEST_F(FetchTransformList, AMalformedAnswerGivesThePartialList) {
   WriteFile(Host("bad.xml"), "<TRANSFORM_LIST><TRANSFORM NAME=\"A\" selected=\"true\"/><TRANSFORM NAME=\"B\">");
   Tool("cp '" + Host("bad.xml") + "' \"$2\"");
   TransformEntryList list;
+  TestSupport::LogCapture trace;
   EXPECT_EQ(Fetch(list), 1);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].name, L"A");
+  EXPECT_TRUE(trace.Text().empty()) << Util::WideToUtf8(trace.Text());  // parse errors are not reported
+}
+
+// The last request and answer stay beside the tool; a later failing request never reads them.
+TEST_F(FetchTransformList, TheLastRequestAndAnswerStayInTheProgramFolder) {
+  Tool("cp '" + Host("answer.xml") + "' \"$2\"");
+  TransformEntryList list;
+  ASSERT_EQ(Fetch(list), 1);
+  EXPECT_EQ(ReadFile(Host("program/intrans.txt")), ReadFile(Host("seen-request")));
+  EXPECT_EQ(ReadFile(Host("program/outtrans.txt")), kAnswer);
+  Tool("exit 3");
+  TransformListRequest other = Request();
+  other.targetZone = L"32N";
+  EXPECT_EQ(Fetch(list, other), 0);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(ReadFile(Host("program/intrans.txt")), ReadFile(Host("seen-request")));  // the new request
+  EXPECT_EQ(ReadFile(Host("program/outtrans.txt")), kAnswer);                      // the earlier answer
+  EXPECT_EQ(LeftoverFolders(), 0u);
 }
 
 TEST_F(FetchTransformList, TheCopyFolderKeepsTheLastRequestAndAnswer) {
