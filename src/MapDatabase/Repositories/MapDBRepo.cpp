@@ -3,6 +3,7 @@
 #include "MapDatabase/Repositories/MapDBRepo.h"
 
 #include "MapDatabase/Repositories/CoordSystemOperations.h"
+#include "MapDatabase/Repositories/MapCreationStatements.h"
 #include "MapDatabase/Repositories/MapDomainConstants.h"
 #include "MapDatabase/Repositories/ResourceOperations.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -146,9 +147,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
   creatingFile = path;
   {
     uorm::common::TransactionScope scope(*this);
-    std::vector<std::string> statements;
-    for (const char* statement : MapsDb::MapCreationStatements()) statements.emplace_back(statement);
-    ok = scope.Begun() && InitializeDatabase(statements);
+    ok = scope.Begun() && InitializeDatabase(RepositoryMapCreationStatements());
     MapStructure::Map map(name, briefName);
     map.SetCoordSysID(MapStructure::CoordinateSystem::DefaultWgs84Id());
     map.MarkCurrent();
@@ -192,7 +191,7 @@ bool MapDBRepo::InitializeNewDatabase() {
   boost::shared_ptr<uorm::IDbWrapper> db = GetConnection();
   if (!db) return false;
   bool ok = true;
-  for (const char* statement : MapsDb::MapCreationStatements()) ok = db->ExecuteSql(statement) && ok;
+  for (const std::string& statement : RepositoryMapCreationStatements()) ok = db->ExecuteSql(statement) && ok;
   return WriteInitialRows(*db) && ok;
 }
 

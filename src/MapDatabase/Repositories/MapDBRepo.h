@@ -137,9 +137,15 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId);
 
   // --- layers, styles, coordinate systems ---
-  std::vector<boost::shared_ptr<MapStructure::Layer>> ReadLayers();
+  // Every layer with its style, in the order SQLite returns them (callers sort by LayerNum).
+  std::vector<boost::shared_ptr<MapStructure::Layer>> GetAllLayers();
+  // The layer of that ID that belongs to `map` (its MapID is the map's ID); empty when none.
+  boost::shared_ptr<MapStructure::Layer> GetLayer(const MapStructure::Map& map, const boost::uuids::uuid& layerId);
+  std::vector<boost::shared_ptr<MapStructure::Layer>> ReadLayers() { return GetAllLayers(); }
+  // The layer of that ID in the file's own map (`ReadMapRow`).
   boost::shared_ptr<MapStructure::Layer> ReadLayer(const boost::uuids::uuid& layerId);
-  // The style, then the layer (nil IDs get new ones, CTime now), in one transaction.
+  // The style, then the layer (nil IDs get new ones, CTime now), as two statements: outside a
+  // caller's transaction a refused layer leaves its style row behind.
   bool AddLayer(MapStructure::Layer& layer);
   bool UpdateLayer(MapStructure::Layer& layer);
   // A Styles row of its own for the layer's style (a nil ID gets a new one); the layer is not

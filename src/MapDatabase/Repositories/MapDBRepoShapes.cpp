@@ -362,7 +362,7 @@ bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::u
 
 // --- layers ------------------------------------------------------------------------------------
 
-std::vector<boost::shared_ptr<MapStructure::Layer>> MapDBRepo::ReadLayers() {
+std::vector<boost::shared_ptr<MapStructure::Layer>> MapDBRepo::GetAllLayers() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
@@ -370,17 +370,23 @@ std::vector<boost::shared_ptr<MapStructure::Layer>> MapDBRepo::ReadLayers() {
   return layers;
 }
 
-boost::shared_ptr<MapStructure::Layer> MapDBRepo::ReadLayer(const boost::uuids::uuid& layerId) {
+boost::shared_ptr<MapStructure::Layer> MapDBRepo::GetLayer(const MapStructure::Map& map,
+                                                          const boost::uuids::uuid& layerId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers;
-  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!db || !map) return boost::shared_ptr<MapStructure::Layer>();
+  if (!db) return boost::shared_ptr<MapStructure::Layer>();
   DbMap2::LayerSelection selection;
   selection.layerId = layerId;
-  selection.mapId = map->GetID();
+  selection.mapId = map.GetID();
   DbMap2::ReadLayersWithStyles(*db, layers, selection);
-  return layers.empty() ? boost::shared_ptr<MapStructure::Layer>() : layers.back();
+  return layers.empty() ? boost::shared_ptr<MapStructure::Layer>() : layers.front();
+}
+
+boost::shared_ptr<MapStructure::Layer> MapDBRepo::ReadLayer(const boost::uuids::uuid& layerId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
+  return map ? GetLayer(*map, layerId) : boost::shared_ptr<MapStructure::Layer>();
 }
 
 // Two statements: outside a caller's transaction a refused layer leaves its style row behind.

@@ -130,10 +130,20 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   EXPECT_TRUE(repo.IsShapeNameFree("P9"));
 
   EXPECT_EQ(2u, repo.ReadLayerShapes({layerId.ToUuid()}, MapsDb::ObjectType::Point, 1).size());
-  auto layers = repo.ReadLayers();
+  auto layers = repo.GetAllLayers();
   ASSERT_EQ(1u, layers.size());
   EXPECT_EQ("FNT_16", layers[0]->Style.GetFont());
   EXPECT_TRUE(repo.ReadLayer(layerId.ToUuid()));
+  // A layer is found only within the map it is asked for.
+  const boost::shared_ptr<Map> own = repo.ReadMapRow();
+  ASSERT_TRUE(own);
+  auto found = repo.GetLayer(*own, layerId.ToUuid());
+  ASSERT_TRUE(found);
+  EXPECT_EQ("FNT_16", found->Style.GetFont());
+  Map other;
+  other.SetID(RandomId());
+  EXPECT_FALSE(repo.GetLayer(other, layerId.ToUuid()));
+  EXPECT_FALSE(repo.GetLayer(*own, RandomId()));
   std::vector<boost::shared_ptr<Resource>> resources;
   ASSERT_TRUE(repo.ReadResourcesOfObject(points[0].ToUuid(), resources));
   ASSERT_EQ(1u, resources.size());
@@ -492,6 +502,9 @@ TEST(NewMap, HasTenLayersTheStoreReads) {
   store.Close();
   MapsDbTest::FileLook look(temp.Path() / "Fresh" / "data.db3");
   EXPECT_TRUE(look.Consistent());
+  EXPECT_EQ("ind_GeometryObjects_OType,ind_GeometryObjects_Name",
+            look.Text("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE name LIKE "
+                      "'ind_GeometryObjects%' ORDER BY rowid)"));
   // What the initialisation writes: the parameters of the map itself (nil owner), the default
   // system under its own name and the time it was stored, and no geodetic types.
   const std::string nil(32, '0');
