@@ -209,20 +209,38 @@ bool GeneralMapDBRepo::DeleteObjectsOfMap(const std::string& name) {
 
 bool GeneralMapDBRepo::AddObject(GeneralObject& object) { return InsertObjectRow(object); }
 
+namespace {
+
+// Maps (alias "map") joined with their objects (alias "obj", no columns of their own) whose CTime
+// is below `to` and above `from`, in this order.
+void SelectMapsWithObjectsBetween(Queryable::QueryableEx& query, GM::TableResultHandler& maps, double from,
+                                  double to) {
+  maps.alias = "map";
+  auto objects = boost::make_shared<GO::table>();
+  objects->alias = "obj";
+  query.AddJoin(new Queryable::JoinEntryWithoutResult<GO::table>(Queryable::InnerJoin, objects,
+                                                                 GM::ID(maps)->FieldEqual(GO::MapID(*objects))));
+  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Less, to));
+  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Greater, from));
+}
+
+}  // namespace
+
+std::string MapsWithObjectsBetweenText(uorm::IDbWrapper& db) {
+  auto maps = boost::make_shared<GM::TableResultHandler>();
+  Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
+  SelectMapsWithObjectsBetween(query, *maps, 0.0, 0.0);
+  return query.BuildSelectText(db);
+}
+
 GeneralMapDBRepo::Maps GeneralMapDBRepo::ReadGeneralMapsWithObjectsBetween(double from, double to) {
   Maps rows;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return rows;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Maps, GM::detail::interface_type> Iterator;
   auto maps = boost::make_shared<GM::TableResultHandler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<GeneralMap>));
-  maps->alias = "map";
-  auto objects = boost::make_shared<GO::table>();
-  objects->alias = "obj";
   Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
-  query.AddJoin(new Queryable::JoinEntryWithoutResult<GO::table>(Queryable::InnerJoin, objects,
-                                                                 GM::ID(*maps)->FieldEqual(GO::MapID(*objects))));
-  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Greater, from));
-  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Less, to));
+  SelectMapsWithObjectsBetween(query, *maps, from, to);
   query.Execute(*db);
   // One map once, however many of its objects fall in the span.
   Maps unique;

@@ -29,6 +29,10 @@ class CoordinateSystem;
 // The general database's row of a map's coordinate system (same identifier, name and definition).
 MapStructure::GeneralCoordinateSystem GeneralSystemOf(const MapStructure::CoordinateSystem& system);
 
+// The statement text of `ReadGeneralMapsWithObjectsBetween`, for checks against what SQLite makes
+// of it.
+std::string MapsWithObjectsBetweenText(uorm::IDbWrapper& db);
+
 class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
  public:
   typedef MapStructure::GeneralMap GeneralMap;
