@@ -281,6 +281,16 @@ TEST_F(DomainCommandsTest, ModifiedMapsAreThoseWithShapesCreatedInThePeriod) {
   EXPECT_EQ(L"Site", maps->front().Name.Value);
 }
 
+// A coordinate system that the map's layers still use cannot go: the deletion says so instead of
+// reporting a success while the system stays.
+TEST_F(DomainCommandsTest, DeletingACoordinateSystemInUseFails) {
+  const int before = Site().Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'");
+  ASSERT_EQ(1, before);
+  EXPECT_FALSE(Run(factory->GetCoordSysCommands()->DeleteCoordSys(L"CSG_WGS_84", L"", L"", L"")));
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
+  EXPECT_TRUE(Run(factory->GetCoordSysCommands()->DeleteCoordSys(L"CSG_NONE", L"", L"", L"")));
+}
+
 TEST_F(DomainCommandsTest, LayersAreReadWhateverTheirNumber_AndStylesFollowTheirLayer) {
   Site().Exec("DELETE FROM Layers WHERE LayerNum = 9");
   boost::shared_ptr<std::vector<LayerObject>> layers;
