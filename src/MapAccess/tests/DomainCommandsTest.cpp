@@ -141,6 +141,17 @@ TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpene
   EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
 }
 
+// A map folder that the general database does not list cannot become current: the general
+// database would then mark no map at all, and the next start would not come back to it.
+TEST_F(DomainCommandsTest, AMapTheGeneralDatabaseDoesNotListIsNotChosen) {
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Loose", L"L")));
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
+  General().Exec("DELETE FROM Maps WHERE Name='Loose'");
+  EXPECT_FALSE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Loose")));
+  EXPECT_EQ("Site", Maps().CurMapName());
+  EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+}
+
 TEST_F(DomainCommandsTest, MapNamesThatAreNotPlainFolderNamesAreRefusedAndTheCurrentMapIsNeverDeleted) {
   Touch(DataFolder() / "keep.txt");
   for (const std::wstring name : {L"..", L".", L"../escape", L"a/b", L"$Pictures", L".hidden"}) {
