@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include <boost/lexical_cast/try_lexical_convert.hpp>
+
 #include "DeviceManager/SystemState.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Utils/Formats/NumberParsing.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Clock.h"
 
 const char* const UsageCounters::kNames[kCount] = {"Total", "Last", "GNSS", "Comm", "WinCE"};
@@ -13,10 +15,13 @@ namespace {
 
 bool Valid(int index) { return index >= 0 && index < UsageCounters::kCount; }
 
+// The stored text as a whole int (sign and digits); -1 for any text that is not one, so a damaged
+// setting shows as such instead of passing for a counter that never ran.
 std::int64_t ReadSeconds(const std::string& id) {
-  const double value = WStringToDouble(Settings::GetObjectById(id)->GetValue());
-  if (!(value >= 0) || value > static_cast<double>(LLONG_MAX / 2)) return 0;
-  return static_cast<std::int64_t>(value);
+  int value = -1;
+  if (!boost::conversion::try_lexical_convert(Util::WideToUtf8(Settings::GetObjectById(id)->GetValue()), value))
+    return -1;
+  return value;
 }
 
 }  // namespace
@@ -37,7 +42,10 @@ std::string UsageCounters::SettingId(int index, const char* value) {
 void UsageCounters::Publish(int index, const UsageCounter& counter) {
   if (!state_) return;
   const int id = kFirstStateId + 3 * index;
-  auto clamp = [](std::int64_t v) { return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(v, 0), INT_MAX)); };
+  // The table holds ints; a reloaded -1 (no number stored) is mirrored as it is.
+  auto clamp = [](std::int64_t v) {
+    return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(v, INT_MIN), INT_MAX));
+  };
   state_->SetParameter(id, clamp(counter.start));
   state_->SetParameter(id + 1, clamp(counter.alive));
   state_->SetParameter(id + 2, clamp(counter.failed));

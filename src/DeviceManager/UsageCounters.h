@@ -38,7 +38,7 @@ class UsageCounters {
   bool ResetUsage(int index);
   // Writes every counter into its settings (written at once, no mappers run).
   void Store();
-  // Reads one counter back from its settings; values that are not numbers read as 0.
+  // Reads one counter back from its settings; a value that is not an integer reads as -1.
   bool Reload(int index);
   void ReloadAll();
   // Moves every stamp to now: a stamp of an earlier run counts on another clock.

@@ -323,9 +323,18 @@ TEST_F(DeviceManagerTest, UsageCountersLandInTheSettingsFileAndReloadEqual) {
   EXPECT_EQ(reloaded.GetUsage(UsageCounters::Total).alive, 60);
   EXPECT_EQ(reloaded.GetUsage(UsageCounters::Total).start, 65);
   EXPECT_EQ(reloaded.GetUsage(UsageCounters::Comm).failed, 90);
-  Settings::SetValueTextById("Stng/Counters/GNSS/Alive", L"lots", 2);
-  reloaded.Reload(UsageCounters::Gnss);
-  EXPECT_EQ(reloaded.GetUsage(UsageCounters::Gnss).alive, 0);
+  // A stored text is an integer or reads as -1, in the counter and in the state table alike.
+  SystemState state;
+  UsageCounters mirrored(&state, [this] { return nowMs_.load() / 1000; });
+  const std::pair<const wchar_t*, std::int64_t> texts[] = {
+      {L"lots", -1}, {L"", -1}, {L"12.5", -1}, {L" 7", -1}, {L"99999999999", -1}, {L"-5", -5}, {L"+42", 42}, {L"0", 0}};
+  for (const auto& [text, value] : texts) {
+    Settings::SetValueTextById("Stng/Counters/GNSS/Alive", text, 2);
+    mirrored.Reload(UsageCounters::Gnss);
+    EXPECT_EQ(mirrored.GetUsage(UsageCounters::Gnss).alive, value) << Util::WideToUtf8(text);
+    EXPECT_EQ(state.GetValue(UsageCounters::kFirstStateId + 3 * UsageCounters::Gnss + 1), value)
+        << Util::WideToUtf8(text);
+  }
 }
 
 // The stored stamp of "Total" is a time of the last run's clock: a start keeps the stored alive
