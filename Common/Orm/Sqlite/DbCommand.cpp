@@ -13,8 +13,9 @@ DbCommand::~DbCommand() = default;
 
 bool DbCommand::Prepare(const std::string& newText) {
   text = newText;
-  if (connection == nullptr || statement.Prepare(connection->Handle(), text) != SQLITE_OK ||
-      !statement.IsOpen()) {
+  // A text without a statement (empty, or only a comment) prepares to nothing: the command exists
+  // and each run of it fails.
+  if (connection == nullptr || statement.Prepare(connection->Handle(), text) != SQLITE_OK) {
     statement.Finalize();
     text.clear();
     return false;

@@ -109,6 +109,17 @@ TEST(DbWrapper, NamesAndStatements) {
   EXPECT_FALSE(command->Prepare("bad text"));
   EXPECT_EQ("", command->GetText());
 
+  // A text with no statement in it prepares; the command then runs to nothing but failures.
+  for (const char* nothing : {"", "-- only a comment"}) {
+    auto idle = db->CreateCommand(nothing);
+    ASSERT_TRUE(idle) << nothing;
+    EXPECT_EQ(nothing, idle->GetText());
+    EXPECT_FALSE(idle->ExecuteNonQuery());
+    RecordingStorage none({});
+    EXPECT_FALSE(idle->Select(none));
+    EXPECT_TRUE(none.log.empty());
+  }
+
   // A refused transaction statement leaves the last error of ExecuteSql as it was.
   EXPECT_FALSE(db->ExecuteSql("SELECT * FROM missing"));
   EXPECT_TRUE(db->BeginTransaction());
