@@ -168,7 +168,13 @@ double Query::GetColumnDouble(int column) { return ValidColumn(column) ? result.
 
 std::vector<unsigned char> Query::GetColumnBlob(int column) {
   if (!ValidColumn(column)) return {};
-  return result.ColumnBlob(column);
+  // The length is taken first, in UTF-16: a value that is not a BLOB (a text, a number) is then
+  // held as UTF-16 text, and the blob pointer gives those same bytes.
+  sqlite3_stmt* statement = result.Handle();
+  const int size = sqlite3_column_bytes16(statement, column);
+  const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
+  if (bytes == nullptr || size <= 0) return {};
+  return std::vector<unsigned char>(bytes, bytes + size);
 }
 
 int Query::LookupColumn(const std::wstring& name) {

@@ -128,6 +128,12 @@ TEST_F(QueryTest, ColumnsOutsideTheRowReadAsEmpty) {
   EXPECT_STREQ(L"Ann", name);  // an earlier pointer of the same row stays valid
   EXPECT_TRUE(query.IsNull(1));
   EXPECT_TRUE(query.GetColumnBlob(1).empty());
+  // A text read as bytes gives its UTF-16 form.
+  const std::vector<unsigned char> asBytes = query.GetColumnBlob(0);
+  const char16_t ann[] = u"Ann";
+  EXPECT_EQ(std::vector<unsigned char>(reinterpret_cast<const unsigned char*>(ann),
+                                       reinterpret_cast<const unsigned char*>(ann) + 6),
+            asBytes);
   EXPECT_EQ(0, query.GetColumnInt(L"nmae"));
   EXPECT_EQ(0, query.GetColumnInt(L"nmae"));
   EXPECT_EQ((std::vector<std::wstring>(2, L"Column name lookup failure: nmae")), errors.reports);
