@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <utility>
 
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
@@ -12,12 +13,20 @@ namespace {
 
 bool IsStakeOutType(int type) { return type >= 7 && type <= 9; }
 
+void PlayOnDevice(const std::wstring& path) {
+  if (IDeviceFacade* device = GetSurveyEnvironment().device) device->PlaySound(path);
+}
+
 }  // namespace
 
-SurveySoundTable::SurveySoundTable(std::wstring programFolder) {
+SurveySoundTable::SurveySoundTable(std::wstring programFolder, SoundSources sources) : sources_(std::move(sources)) {
+  if (!sources_.settingText) sources_.settingText = [](const std::string& path) { return SettingText(path); };
+  if (!sources_.surveyActionType) sources_.surveyActionType = [] { return GetCurrentSurveyActionType(); };
+  if (!sources_.surveyRunning) sources_.surveyRunning = [] { return IsSurveyStarted(); };
+  if (!sources_.play) sources_.play = &PlayOnDevice;
   if (programFolder.empty()) programFolder = Util::GetFolderRoot(Util::FolderRoot::Program);
   const std::wstring sounds = programFolder + L"/Sounds/";
-  for (int n = 1; n <= 19; ++n) {
+  for (int n = 1; n <= kToneCount; ++n) {
     wchar_t name[16];
     std::swprintf(name, 16, L"tone%02d.wav", n);
     tones_[static_cast<std::size_t>(n - 1)] = sounds + name;
@@ -28,20 +37,25 @@ SurveySoundTable::SurveySoundTable(std::wstring programFolder) {
 
 std::wstring SurveySoundTable::ToneOf(const std::string& settingKey) const {
   // A stake-out that has not started follows the position without announcing it.
-  if (IsStakeOutType(GetCurrentSurveyActionType()) && !IsSurveyStarted()) return {};
-  const std::wstring text = SettingText(settingKey);
+  if (IsStakeOutType(sources_.surveyActionType()) && !sources_.surveyRunning()) return {};
+  const std::wstring text = sources_.settingText(settingKey);
   wchar_t* end = nullptr;
   const long n = std::wcstol(text.c_str(), &end, 10);
-  if (text.empty() || end == text.c_str() || *end != L'\0' || n < 1 || n > 19) return {};
+  if (text.empty() || end == text.c_str() || *end != L'\0' || n < 1 || n > kToneCount) return {};
   return tones_[static_cast<std::size_t>(n - 1)];
 }
 
-void SurveySoundTable::PlayPositionSound(int kind) {
+std::wstring SurveySoundTable::PositionSound(int kind) const {
   static const char* const kKeys[] = {"Stng/Common/PositionCom/Standalone", "Stng/Common/PositionCom/DGPS",
                                       "Stng/Common/PositionCom/RTKFloat", "Stng/Common/PositionCom/RTKFixed"};
   std::wstring sound;
-  if (GetCurrentSurveyActionType() == 10) sound = ToneOf("Stng/Common/PositionCom/Transmit");
+  if (sources_.surveyActionType() == 10) sound = ToneOf("Stng/Common/PositionCom/Transmit");
   if (sound.empty() && kind >= 1 && kind <= 4) sound = ToneOf(kKeys[kind - 1]);
+  return sound;
+}
+
+void SurveySoundTable::PlayPositionSound(int kind) {
+  const std::wstring sound = PositionSound(kind);
   if (!sound.empty()) Play(sound);
 }
 
@@ -49,8 +63,6 @@ void SurveySoundTable::PlayTiltOutSound() { Play(tiltOut_); }
 
 void SurveySoundTable::PlayLinkOkSound() { Play(linkOk_); }
 
-void SurveySoundTable::Play(const std::wstring& path) {
-  if (IDeviceFacade* device = GetSurveyEnvironment().device) device->PlaySound(path);
-}
+void SurveySoundTable::Play(const std::wstring& path) const { sources_.play(path); }
 
 }  // namespace SURVEY

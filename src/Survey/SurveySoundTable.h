@@ -5,26 +5,42 @@
 // table is built once and only read afterwards, so the receiver data thread may play.
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace SURVEY {
 
+// Where the table reads its settings and the survey's state and where it plays; an empty
+// source takes the survey environment's.
+struct SoundSources {
+  std::function<std::wstring(const std::string& settingPath)> settingText;
+  std::function<int()> surveyActionType;
+  std::function<bool()> surveyRunning;
+  std::function<void(const std::wstring& path)> play;
+};
+
 class SurveySoundTable {
  public:
+  static constexpr int kToneCount = 19;
+
   // Paths under programFolder + "/Sounds"; the program folder of the folder roots when empty.
-  explicit SurveySoundTable(std::wstring programFolder = {});
+  explicit SurveySoundTable(std::wstring programFolder = {}, SoundSources sources = {});
 
   void PlayPositionSound(int kind);
   void PlayTiltOutSound();
   void PlayLinkOkSound();
+  // What PlayPositionSound plays for that solution kind now; empty for none.
+  std::wstring PositionSound(int kind) const;
   // The tone of a sound setting's text (1-19), or empty.
   std::wstring ToneOf(const std::string& settingKey) const;
   const std::wstring& Tone(int n) const { return tones_.at(static_cast<std::size_t>(n - 1)); }
+  const std::array<std::wstring, kToneCount>& Tones() const { return tones_; }
 
  private:
-  void Play(const std::wstring& path);
+  void Play(const std::wstring& path) const;
 
-  std::array<std::wstring, 19> tones_;
+  SoundSources sources_;
+  std::array<std::wstring, kToneCount> tones_;
   std::wstring tiltOut_;
   std::wstring linkOk_;
 };

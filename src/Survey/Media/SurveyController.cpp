@@ -14,8 +14,6 @@ namespace SURVEY {
 namespace {
 // Survey action types with their own meaning for the controller.
 constexpr int kStopAndGoFirst = 5, kStopAndGoSecond = 6;
-constexpr int kTransmitAction = 10;
-bool SilentWhenIdle(int type) { return type == 7 || type == 8 || type == 9; }
 bool IsStopAndGo(int type) { return type == kStopAndGoFirst || type == kStopAndGoSecond; }
 }  // namespace
 
@@ -29,22 +27,30 @@ const char* SurveyCommandName(SurveyCommandKind kind) {
   return "?";
 }
 
+namespace {
+
+// The controller's ports as the sound table reads them; a port left empty is silent.
+SoundSources SoundSourcesOf(const ControllerPorts& ports) {
+  SoundSources sources;
+  sources.settingText = [text = ports.settingText](const std::string& path) {
+    return text ? text(path) : std::wstring();
+  };
+  sources.surveyActionType = [type = ports.surveyActionType] { return type ? type() : 0; };
+  sources.surveyRunning = [running = ports.surveyRunning] { return running && running(); };
+  sources.play = [play = ports.playSound](const std::wstring& path) {
+    if (!path.empty() && play) play(path);
+  };
+  return sources;
+}
+
+}  // namespace
+
 SurveyController::SurveyController(ControllerPorts ports, const Media::MediaPorts& media, Media::IVoiceInput* voice)
-    : ports_(std::move(ports)), media_(media), photos_(media), voice_(media, voice) {
-  for (int n = 1; n <= kToneCount; ++n) {
-    wchar_t name[32];
-    std::swprintf(name, 32, L"Sounds/tone%02d.wav", n);
-    tones_.push_back(ProgramSound(name));
-  }
-}
-
-std::wstring SurveyController::ProgramSound(const wchar_t* name) const {
-  return ports_.programFolder.empty() ? std::wstring(name) : ports_.programFolder + L"/" + name;
-}
-
-void SurveyController::Play(const std::wstring& path) const {
-  if (!path.empty() && ports_.playSound) ports_.playSound(path);
-}
+    : ports_(std::move(ports)),
+      media_(media),
+      sounds_(ports_.programFolder, SoundSourcesOf(ports_)),
+      photos_(media),
+      voice_(media, voice) {}
 
 void SurveyController::DurationTimerExpiration(int elapsedSeconds) {
   if (ports_.setDurationTimer) ports_.setDurationTimer(elapsedSeconds);
@@ -83,32 +89,9 @@ void SurveyController::NeedToBeStopped() {
 void SurveyController::NeedToBeAutoStarted() { PostStart(); }
 void SurveyController::NeedToBeAutoStopped() { PostStop(); }
 
-std::wstring SurveyController::SoundOfSetting(const std::string& settingPath) const {
-  const int type = ports_.surveyActionType ? ports_.surveyActionType() : 0;
-  if (SilentWhenIdle(type) && !(ports_.surveyRunning && ports_.surveyRunning())) return {};
-  const std::wstring text = ports_.settingText ? ports_.settingText(settingPath) : std::wstring();
-  const long n = std::wcstol(text.c_str(), nullptr, 10);
-  return n >= 1 && n <= kToneCount ? tones_[static_cast<std::size_t>(n - 1)] : std::wstring();
-}
-
-std::wstring SurveyController::EpochSound(int solutionType) const {
-  std::wstring sound;
-  if (ports_.surveyActionType && ports_.surveyActionType() == kTransmitAction) {
-    sound = SoundOfSetting("Stng/Common/PositionCom/Transmit");
-  }
-  if (!sound.empty()) return sound;
-  switch (solutionType) {
-    case 1: return SoundOfSetting("Stng/Common/PositionCom/Standalone");
-    case 2: return SoundOfSetting("Stng/Common/PositionCom/DGPS");
-    case 3: return SoundOfSetting("Stng/Common/PositionCom/RTKFloat");
-    case 4: return SoundOfSetting("Stng/Common/PositionCom/RTKFixed");
-    default: return {};
-  }
-}
-
-void SurveyController::EpochAccepted(const WQRM::SOLUTION_TYPE& type) { Play(EpochSound(type)); }
-void SurveyController::EpochRejected() { Play(ProgramSound(L"Sounds/bulleye_out.wav")); }
-void SurveyController::StopSurveyDriver() { Play(ProgramSound(L"Sounds/radiolink_ok.wav")); }
+void SurveyController::EpochAccepted(const WQRM::SOLUTION_TYPE& type) { sounds_.PlayPositionSound(type); }
+void SurveyController::EpochRejected() { sounds_.PlayTiltOutSound(); }
+void SurveyController::StopSurveyDriver() { sounds_.PlayLinkOkSound(); }
 
 bool SurveyController::IsPictureRequested(int moment) const {
   for (const int camera : {0, 1}) {

@@ -11,6 +11,7 @@
 #include "Survey/Media/PhotoRecorder.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Survey/SurveyPorts.h"
+#include "Survey/SurveySoundTable.h"
 
 namespace SURVEY {
 
@@ -35,8 +36,6 @@ struct ControllerPorts {
 
 class SurveyController : public ISurveyEventSink {
  public:
-  static constexpr int kToneCount = 19;
-
   // The media ports and the sound input must outlive the controller.
   SurveyController(ControllerPorts ports, const Media::MediaPorts& media, Media::IVoiceInput* voice);
 
@@ -52,27 +51,22 @@ class SurveyController : public ISurveyEventSink {
   void NeedStartVoiceRecording(bool checkCard) override;
   void NeedStopVoiceRecording() override;
 
-  // "Sounds/tone01.wav" to "Sounds/tone19.wav" under the program folder.
-  const std::vector<std::wstring>& Tones() const { return tones_; }
-  // The tone an accepted epoch of that solution type plays; empty for none.
-  std::wstring EpochSound(int solutionType) const;
+  // The epoch and link sounds, read through the ports, under the program folder's "Sounds".
+  const SurveySoundTable& Sounds() const { return sounds_; }
   bool IsPictureRequested(int moment) const;
 
   Media::PhotoRecorder& Photos() { return photos_; }
   Media::VoiceRecorder& Voice() { return voice_; }
 
  private:
-  std::wstring SoundOfSetting(const std::string& settingPath) const;
-  std::wstring ProgramSound(const wchar_t* name) const;
   // Without a command sink the command is logged as dropped.
   void Post(SurveyCommandKind kind);
   void PostStart();
   void PostStop();
-  void Play(const std::wstring& path) const;
 
   ControllerPorts ports_;
   const Media::MediaPorts& media_;
-  std::vector<std::wstring> tones_;
+  SurveySoundTable sounds_;
   Media::PhotoRecorder photos_;
   Media::VoiceRecorder voice_;
 };
