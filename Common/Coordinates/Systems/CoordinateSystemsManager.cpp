@@ -12,7 +12,6 @@
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
-#include <boost/algorithm/string/replace.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 #include <boost/uuid/random_generator.hpp>
@@ -69,12 +68,28 @@ std::wstring GetTransformationDataPath() {
   return path != nullptr ? std::wstring(path) : std::wstring();
 }
 
+namespace {
+
+// The search resumes where the replacement went in, so a replacement and the text after it can
+// make a new occurrence. A replacement that holds the searched text itself would be found again
+// for ever there: the search then resumes after it (a file name handed in may hold "%S").
+template <typename Text>
+void ReplaceEvery(Text& text, const Text& searched, const Text& replacement) {
+  if (searched.empty()) return;
+  const bool holdsSearched = replacement.find(searched) != Text::npos;
+  for (std::size_t at = text.find(searched); at != Text::npos;
+       at = text.find(searched, holdsSearched ? at + replacement.size() : at))
+    text.replace(at, searched.size(), replacement);
+}
+
+}  // namespace
+
 void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wstring& replacement) {
-  if (!searched.empty()) boost::algorithm::replace_all(text, searched, replacement);
+  ReplaceEvery(text, searched, replacement);
 }
 
 void ReplaceAll(std::string& text, const std::string& searched, const std::string& replacement) {
-  if (!searched.empty()) boost::algorithm::replace_all(text, searched, replacement);
+  ReplaceEvery(text, searched, replacement);
 }
 
 CoordinateSystemsManager::CoordinateSystemsManager() {

@@ -162,7 +162,8 @@ std::wstring GetHostGeoDataFolder();
 // The data folder PelmorLib currently uses.
 std::wstring GetTransformationDataPath();
 
-// Every occurrence of searched replaced in place, the search resuming where the replacement was
-// put (a replacement must not contain the searched text).
+// Every occurrence of searched replaced in place, searching from the start; after each
+// replacement the search resumes where the replacement was put, so "aabb" with "ab" by "a" gives
+// "aa". A replacement that holds the searched text resumes after it instead (never endless).
 void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wstring& replacement);
 void ReplaceAll(std::string& text, const std::string& searched, const std::string& replacement);

@@ -150,6 +150,31 @@ TEST_F(SystemsManager, RejectedScriptsAndFailedSavesAreToldByResultsAlone) {
   EXPECT_EQ(saveLines.find(L"SelectFavorite"), std::wstring::npos) << Util::WideToUtf8(saveLines);
 }
 
+// The search resumes where the replacement went in, so a replacement can join the text after it
+// into a new occurrence; one that holds the searched text itself still ends.
+TEST(ReplaceAllTest, ResumesWhereTheReplacementWentIn) {
+  const struct {
+    const wchar_t* text;
+    const wchar_t* searched;
+    const wchar_t* replacement;
+    const wchar_t* result;
+  } cases[] = {
+      {L"aabb", L"ab", L"a", L"aa"},
+      {L"a-b-c", L"-", L"_", L"a_b_c"},
+      {L"file %S is absent", L"%S", L"x%S.gsb", L"file x%S.gsb is absent"},
+      {L"%S%S", L"%S", L"%S%S", L"%S%S%S%S"},
+      {L"abc", L"", L"x", L"abc"},
+  };
+  for (const auto& c : cases) {
+    std::wstring text = c.text;
+    ReplaceAll(text, c.searched, c.replacement);
+    EXPECT_EQ(text, c.result) << Util::WideToUtf8(c.text);
+    std::string narrow = Util::WideToUtf8(c.text);
+    ReplaceAll(narrow, Util::WideToUtf8(c.searched), Util::WideToUtf8(c.replacement));
+    EXPECT_EQ(narrow, Util::WideToUtf8(c.result)) << Util::WideToUtf8(c.text);
+  }
+}
+
 TEST_F(SystemsManager, CreateTransformationFlagsScriptsWithoutAModel) {
   CoordinateSystem target;
   const std::wstring withNone = std::wstring(kUtmScript).replace(std::wstring(kUtmScript).find(L"</TRANSFORM>"), 0,
