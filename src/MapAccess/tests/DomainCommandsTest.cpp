@@ -152,6 +152,19 @@ TEST_F(DomainCommandsTest, AMapTheGeneralDatabaseDoesNotListIsNotChosen) {
   EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
 }
 
+// A name the general database lists already is refused before anything is made, also when no
+// map of that name is open: no file behind a refused registration, and the current mark stays.
+TEST_F(DomainCommandsTest, ANameTheGeneralDatabaseListsIsNotCreatedAgain) {
+  General().Exec(
+      "INSERT INTO Maps SELECT X'00112233445566778899AABBCCDDEEFF','Ghost',CTime,ATime,'G',MapType,0,CoordSysID,"
+      "Scale,CentreR1,CentreR2 FROM Maps WHERE Name='Site'");
+  EXPECT_FALSE(Maps().CreateMap("Ghost", "G"));
+  EXPECT_FALSE(fs::exists(MapsRoot() / "Ghost"));
+  EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Name='Ghost'"));
+  EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+  General().Exec("DELETE FROM Maps WHERE Name='Ghost'");
+}
+
 TEST_F(DomainCommandsTest, MapNamesThatAreNotPlainFolderNamesAreRefusedAndTheCurrentMapIsNeverDeleted) {
   Touch(DataFolder() / "keep.txt");
   for (const std::wstring name : {L"..", L".", L"../escape", L"a/b", L"$Pictures", L".hidden"}) {
