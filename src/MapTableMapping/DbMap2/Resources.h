@@ -17,6 +17,13 @@
 
 namespace DbMap2 {
 namespace Resources {
+class object_type;
+}
+// A resource whose owner cannot be replaced is left without one rather than with the old owner.
+template <>
+struct unit::ClearsOnFailedSet<Resources::object_type> : std::true_type {};
+
+namespace Resources {
 
 DBMAP2_ROW_INTERFACE(DBMAP2_RESOURCES_COLUMNS)
 

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace DbMap2 {
@@ -47,6 +48,18 @@ template <>
 struct Pass<double> {
   typedef double type;
 };
+
+// Whether a nullable value of the row object Row becomes NULL when its replacement cannot be
+// allocated (a resource's owner), rather than keeping the value it had. A table that wants it
+// specialises this before its row object is defined.
+template <class Row>
+struct ClearsOnFailedSet : std::false_type {};
+
+template <class Row, class T>
+void SetNullable(boost::shared_ptr<T>& member, const T& value) {
+  if (ClearsOnFailedSet<Row>::value) member.reset();
+  member = boost::make_shared<T>(value);
+}
 
 // The update of the map tables writes its condition after " where " (the general and resource
 // families keep the landed " where").
@@ -184,7 +197,7 @@ class PreparedRead : private boost::noncopyable {
 #define DBMAP2_DEFINE_NULLABLE(T, Name, code, size)                                     \
   boost::shared_ptr<T> Get##Name() const override { return m##Name; }                    \
   void Set##Name(::DbMap2::unit::Pass<T>::type value) override {                         \
-    m##Name = boost::make_shared<T>(value);                                              \
+    ::DbMap2::unit::SetNullable<object_type>(m##Name, value);                            \
   }                                                                                      \
   void Reset##Name() override { m##Name.reset(); }
 #define DBMAP2_MEMBER_COLUMN(T, Name, code, size) T m##Name{};
