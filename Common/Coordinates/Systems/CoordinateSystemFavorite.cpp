@@ -3,6 +3,8 @@
 #include "SqliteWrapper/Database.h"
 #include "SqliteWrapper/Query.h"
 
+#include <boost/algorithm/string/predicate.hpp>
+
 const wchar_t* const CoordinateSystemFavorite::kCreateTable =
     L"CREATE TABLE IF NOT EXISTS CoordinateSystemsFavorites(CoordinateSystemID TEXT, CoordinateSystemZN TEXT, "
     L"VerticalSystemID TEXT, VerticalSystemZN TEXT, CompoundName TEXT, CoordinateSystemType TEXT, XmlScript TEXT, "
@@ -52,6 +54,28 @@ CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database, const Fav
     isNew_ = false;
   }
   query.ReleaseResult();
+}
+
+CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database, const std::wstring& select)
+    : database_(database) {
+  LoadFromQuery(select);
+}
+
+void CoordinateSystemFavorite::LoadFromQuery(const std::wstring& select) {
+  static const std::wstring kAllColumns = L"select * ";
+  std::wstring sql = select;
+  if (boost::istarts_with(sql, kAllColumns)) sql.replace(0, kAllColumns.size(), std::wstring(L"select ") + kColumns + L" ");
+  bool read = false;
+  if (database_ != nullptr) {
+    Query query(*database_);
+    if (query.Connected() && query.get_result(sql) != nullptr && query.NextRow()) {
+      ReadRow(query, 0);
+      isNew_ = false;
+      read = true;
+    }
+    query.ReleaseResult();
+  }
+  if (!read) Clear();
 }
 
 void CoordinateSystemFavorite::Clear() {

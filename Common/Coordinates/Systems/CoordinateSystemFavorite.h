@@ -2,7 +2,8 @@
 // One row of the favourites table CoordinateSystemsFavorites in "Favorites.db3": the four key
 // texts (system id and zone, vertical system id and zone), the display name, the type text, the
 // transformation script and the Selected flag. Every statement binds its values; no statement
-// text is ever built from a value, and no entry point runs a caller's SQL.
+// text is ever built from a value. LoadFromQuery runs the select text the program's own code
+// hands it: never build one from a value.
 
 #include <cstdint>
 #include <string>
@@ -38,10 +39,16 @@ class CoordinateSystemFavorite {
   CoordinateSystemFavorite(Database* database, Query& query, int first);
   // The first row with that key in the record's database; cleared (and new) when there is none.
   CoordinateSystemFavorite(Database* database, const FavoriteKey& key);
+  // LoadFromQuery with that select text.
+  CoordinateSystemFavorite(Database* database, const std::wstring& select);
 
   void Clear();
   // Seven texts from columns first .. first+6 (NULL reads as empty), Selected from first+7.
   void ReadRow(Query& query, int first);
+  // Runs a select on the record's database: a text beginning with "select * " (any case) gets the
+  // eight columns in their order in place of those nine characters. The first row fills the
+  // record and clears new; without a row the record is cleared.
+  void LoadFromQuery(const std::wstring& select);
 
   // Inserts into the database the query is connected to (so several inserts can share one
   // transaction); the new row id, or 0 when the insert failed.

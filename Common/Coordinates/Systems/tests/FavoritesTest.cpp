@@ -260,6 +260,25 @@ TEST(FavoriteRecord, XmlFormsAndOwnStatements) {
     CoordinateSystemFavorite gone(&database, FavoriteKey{L"CSL_X", L"", L"", L""});
     EXPECT_TRUE(gone.IsNew());
     EXPECT_EQ(gone.compoundName, L"");
+    // A select of all columns, in capitals or not, reads the eight columns in their order.
+    Query(database).execute(
+        L"insert into CoordinateSystemsFavorites(Selected, XmlScript, CoordinateSystemType, CompoundName, "
+        L"VerticalSystemZN, VerticalSystemID, CoordinateSystemZN, CoordinateSystemID) "
+        L"values(1, 's', 'GRID', 'n', 'vz', 'v', 'z', 'CSP_Y')");
+    for (const wchar_t* select : {L"SELECT * from CoordinateSystemsFavorites", L"select * from CoordinateSystemsFavorites"}) {
+      const CoordinateSystemFavorite loaded(&database, std::wstring(select));
+      EXPECT_FALSE(loaded.IsNew()) << Util::WideToUtf8(select);
+      EXPECT_EQ(loaded.Key(), (FavoriteKey{L"CSP_Y", L"z", L"v", L"vz"}));
+      EXPECT_EQ(loaded.compoundName, L"n");
+      EXPECT_EQ(loaded.typeText, L"GRID");
+      EXPECT_EQ(loaded.xmlScript, L"s");
+      EXPECT_TRUE(loaded.selected);
+    }
+    CoordinateSystemFavorite none(&database, std::wstring(L"Select * from CoordinateSystemsFavorites where 0"));
+    none.systemId = L"kept?";
+    none.LoadFromQuery(L"select * from CoordinateSystemsFavorites where 0");
+    EXPECT_TRUE(none.IsNew());
+    EXPECT_EQ(none.systemId, L"");
   }
   std::filesystem::remove_all(folder);
 }
