@@ -39,9 +39,9 @@ struct BasicTableResultHandler : Table {
   typedef Table table_type;
   typedef Mapper::IOutputIterator<typename Table::interface_type> output_iterator;
 
-  explicit BasicTableResultHandler(boost::shared_ptr<output_iterator> iterator) : iterator(iterator) {}
+  explicit BasicTableResultHandler(boost::shared_ptr<output_iterator> output) : output(output) {}
 
-  boost::shared_ptr<output_iterator> iterator;
+  boost::shared_ptr<output_iterator> output;
 };
 
 }  // namespace interface_mapper

@@ -113,7 +113,7 @@ class JoinEntry : public JoinEntryWithoutResult<T> {
     T& table = this->Table();
     return boost::make_shared<Mapper::SelectVectorResultWithTableAliasEx>(
         &table.alias, boost::make_shared<Mapper::SelectVectorResultEx<typename T::table_info>>(
-                          &table.info, table.iterator.get()));
+                          &table.info, table.output.get()));
   }
 };
 

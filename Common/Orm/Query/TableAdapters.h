@@ -80,7 +80,7 @@ class TableAdapterWithResult : public TableAdapterWithoutResult<T> {
 
   boost::shared_ptr<uorm::ISelectResultStorage> CreatePlainResultStorage() {
     return boost::make_shared<Mapper::SelectVectorResultEx<typename T::table_info>>(
-        &this->table->info, this->table->iterator.get());
+        &this->table->info, this->table->output.get());
   }
   boost::shared_ptr<uorm::ISelectResultStorage> CreateAliasedResultStorage() {
     return boost::make_shared<Mapper::SelectVectorResultWithTableAliasEx>(&this->table->alias,

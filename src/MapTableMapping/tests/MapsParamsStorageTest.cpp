@@ -31,7 +31,7 @@ struct Storage {
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Rows, typename Handler::interface_type> Iterator;
   Rows rows;
   Handler handler{boost::make_shared<Iterator>(&rows, &boost::make_shared<Row>)};
-  Mapper::SelectVectorResultEx<typename Handler::table_info> storage{&handler.info, handler.iterator.get()};
+  Mapper::SelectVectorResultEx<typename Handler::table_info> storage{&handler.info, handler.output.get()};
 };
 
 TEST(MapsParamsStorage, EveryColumnAnswersItsTypeAndNullability) {
