@@ -218,6 +218,11 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
     return all ? 0 : 1;
   }
   if (command == "script") {
+    // The runner tells its listener nothing of a file it cannot read, so the end would never come.
+    if (!std::ifstream(rest[0], std::ios::binary)) {
+      err << rest[0] << ": cannot be read\n";
+      return 1;
+    }
     PrintScript printer(out);
     WQRM::RcvCmdScriptParser runner(&core);
     if (runner.RunScriptFile(Util::Utf8ToWide(rest[0]), WQRM::ReceiverConnectionCore::kParameterTimeoutMs,

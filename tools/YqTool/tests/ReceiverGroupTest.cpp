@@ -88,6 +88,8 @@ TEST_F(ReceiverGroupTest, PollScriptFilesAndFetch) {
   Write("s.txt", "print,/par/rcv/model\n@sleep 1\n");
   EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "script", Host("s.txt")}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "0 1 ZK_YQ\n1 1 OK\n");
+  EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "script", Host("missing.txt")}), 1);
+  EXPECT_NE(err_.str().find("cannot be read"), std::string::npos);
   EXPECT_EQ(Tool({"receiver", "sharedmem:GTA1", "files"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "C.jps\t3000\t2024-02-03 04:05:06\n");
   const std::string target = Host("C.jps");
