@@ -438,6 +438,19 @@ TEST_F(DomainCommandsTest, ResourceSlotsWorkWithTheSettingOff_AndShapesOfOtherOp
   boost::shared_ptr<MapObject> holder;
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadMap_byObjID(ToGuid(point), &holder)));
   EXPECT_EQ(L"Site", holder->Name.Value);
+
+  // Writes by identifier reach the map that holds the shape, not the current one.
+  auto renamed = Read(point);
+  ASSERT_TRUE(renamed);
+  renamed->Name = L"Moved";
+  renamed->Coords.Edit().clear();
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(renamed, true, false, false)));
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='Moved'"));
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM Coords"));
+  EXPECT_EQ(0, MapsDbTest::FileLook(MapsRoot() / "Second" / "data.db3").Int("SELECT COUNT(*) FROM GeometryObjects"));
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(point)));
+  EXPECT_FALSE(Read(point));
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects"));
 }
 
 }  // namespace
