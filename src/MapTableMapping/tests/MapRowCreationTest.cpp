@@ -1,0 +1,48 @@
+// A map row added by the repository: its identifier and its two times, and the refusal of a second
+// row of the same name.
+
+#include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace MapTableMappingTest {
+namespace {
+using MapDomainModel::MapDBRepo;
+using MapDomainModel::MapStructure::Map;
+
+TEST(MapRowCreation, ANilIdGetsARandomIdAndEachTimeIsReadFromTheClockOnItsOwn) {
+  MapsDbTest::TempFolder temp;
+  const boost::uuids::uuid system = [&] {
+    MapDBRepo made(temp.Wide("Site"));
+    EXPECT_TRUE(made.CreateNewMap("Site", "S"));
+    return made.ReadMapRow()->GetCoordSysID();
+  }();
+
+  // 2000-01-01 00:00 UTC, then 2000-03-01 12:00 UTC.
+  const std::vector<double> clock = {51544.0, 51604.5};
+  std::size_t reads = 0;
+  MapDBRepo repo(temp.Wide("Site"), [&] { return clock[std::min(reads++, clock.size() - 1)]; });
+  Map map("Second", "2");
+  map.SetCoordSysID(system);
+  ASSERT_TRUE(repo.AddMap(map));
+  EXPECT_EQ(2u, reads);
+  EXPECT_EQ(boost::uuids::uuid::version_random_number_based, map.GetID().version());
+  EXPECT_EQ(51544.0, map.GetCTime());
+  EXPECT_EQ(51604.5, map.GetATime());
+  MapsDbTest::FileLook look(temp.Path() / "Site" / "data.db3");
+  EXPECT_EQ("51544.0|51604.5", look.Text("SELECT CTime || '|' || ATime FROM Maps WHERE Name = 'Second'"));
+
+  // The unique name refuses a second row of it; the table keeps the first one alone.
+  Map again("Second", "again");
+  again.SetCoordSysID(system);
+  EXPECT_FALSE(repo.AddMap(again));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM Maps WHERE Name = 'Second'"));
+  EXPECT_EQ("2", look.Text("SELECT BriefName FROM Maps WHERE Name = 'Second'"));
+}
+
+}  // namespace
+}  // namespace MapTableMappingTest
