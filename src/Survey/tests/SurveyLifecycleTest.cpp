@@ -191,6 +191,35 @@ TEST_F(SurveyLifecycle, APolylineWithOneReadableVertexStoresLengthZero) {
   EXPECT_EQ(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 0.0);
 }
 
+// Vertices in a system of no known kind measure nothing: the stored length stays rather than
+// being overwritten with 0.
+TEST_F(SurveyLifecycle, VerticesInASystemOfNoKnownKindLeaveTheStoredLength) {
+  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+  manager_->CreateSurveyAction(3);
+  Measure(47.0, 19.0, 1);
+  Measure(47.001, 19.0, 1);
+  const MapsDb::Guid polyline =
+      MapsDb::Guid::FromGUID(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId());
+  manager_->EndSurvey();
+  MapsDb::MapsDbShapeRecord shape;
+  ASSERT_TRUE(store_->ReadShape(shape, polyline, false));
+  MapsDb::MapsDbCoordSysRecord system;
+  system.SetID(MapsDb::Guid::New());
+  system.SetName(L"No kind");
+  system.SetCoordSysType(MapsDb::CoordSysType::None);
+  ASSERT_EQ(maps_.CurrentMap().AddCoordSysNotify(system, true), MapsDb::Result::Ok);
+  const MapsDb::Guid unknown = system.ID();
+  for (const MapsDb::ObjectSetLink& member : shape.setLinks) {
+    MapsDb::MapsDbShapeRecord vertex;
+    ASSERT_TRUE(store_->ReadShape(vertex, member.objId, true));
+    ASSERT_FALSE(vertex.coordinates.empty());
+    vertex.coordinates.front().coordSysId = unknown;
+    ASSERT_TRUE(store_->UpdateShape(vertex, true));  // its event refreshes the polyline
+  }
+  manager_->RefreshShapeMeasures(shape);
+  EXPECT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
+}
+
 // "Survey Again" on a polyline's vertex: the re-measured point changes the polyline it belongs to.
 TEST_F(SurveyLifecycle, ARemeasuredVertexRefreshesItsPolylinesLength) {
   settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
