@@ -291,6 +291,25 @@ TEST_F(CrossRead, ReadingACoordinateSystemByIdFillsTheCallersObjectThroughItsSet
   EXPECT_EQ("kept", system.GetSys());
 }
 
+// A read that cannot run is a failure of the operation, never a success with nothing found.
+TEST_F(CrossRead, OperationsOverAMissingTableReportTheFailedRead) {
+  ASSERT_TRUE(orm->ExecuteSql("ALTER TABLE CoordSystems RENAME TO CoordSystemsAway"));
+  ASSERT_TRUE(orm->ExecuteSql("ALTER TABLE Resources RENAME TO ResourcesAway"));
+  namespace C = MapDomainModel::CoordSystemOperations;
+  namespace R = MapDomainModel::ResourceOperations;
+  CoordinateSystem system = CoordinateSystem::CreateDefaultWgs84();
+  std::vector<boost::shared_ptr<CoordinateSystem>> systems;
+  R::Resources resources;
+  EXPECT_FALSE(C::ReadById(*orm, system.GetID(), &system));
+  EXPECT_FALSE(C::FindByKey(*orm, C::KeyOf(system), &systems));
+  EXPECT_FALSE(C::Save(*orm, system, [] { return 60000.5; }));
+  EXPECT_FALSE(C::DeleteByKey(*orm, C::KeyOf(system)));
+  EXPECT_FALSE(R::ReadAll(*orm, resources));
+  EXPECT_FALSE(R::ReadOfObject(*orm, NewId(), resources));
+  EXPECT_FALSE(R::DeleteAll(*orm));
+  EXPECT_EQ(0.0, system.GetCTime());
+}
+
 TEST_F(CrossRead, SavingACoordinateSystemByKeyKeepsItsIdAndCreationTime) {
   CoordinateSystem again = CoordinateSystem::CreateDefaultWgs84();
   again.SetID(NewId());
