@@ -157,9 +157,9 @@ TEST_F(ScreenRequests, ClicksAndReadingsByIdentifier) {
   }
 }
 
-// Labels are read through the host like any control, under the builder's name for them; the
-// caption of a label often names the button beside it, and the walks tap that name.
-TEST_F(ScreenRequests, ALabelAnswersWhatItShowsAndLeavesASharedNameToTheButton) {
+// Labels are read through the host like any control, under the builder's name for them; of a
+// label and a button under one name, the one made first (the earlier child) answers.
+TEST_F(ScreenRequests, ALabelAnswersWhatItShowsAndTheEarlierChildKeepsASharedName) {
   ScreenBuilder& builder = Current()->GetBuilder();
   const auto caption = [](const wchar_t* shown, const wchar_t* source) {
     return Localization::TranslatedText(shown, L"", L"Survey", source);
@@ -174,7 +174,7 @@ TEST_F(ScreenRequests, ALabelAnswersWhatItShowsAndLeavesASharedNameToTheButton) 
   };
   EXPECT_EQ(read("Satellites", "Text"), "Satelliten");
   EXPECT_EQ(read("Satellites", "Type"), "class CKP4LabelControl");
-  EXPECT_EQ(read("Height", "Type"), "class CKP4ButtonControl");
+  EXPECT_EQ(read("Height", "Type"), "class CKP4LabelControl");
   EXPECT_EQ(Run<GetControlPropertyValueCommand>("GetControlPropertyValue", {"Satellites", "Text"}).GetResult(),
             "Satelliten");
 }
