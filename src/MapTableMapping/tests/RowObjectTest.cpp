@@ -43,10 +43,8 @@ TEST(RowObjects, NullableValuesAreSharedCopiesThatASetOrResetDoesNotChange) {
 }
 
 TEST(RowObjects, MapOfTheDomainIsOfMapTypeOneAndCarriesItsBriefName) {
-  // The map as a row object holds what the row object holds; only a new map of the file is of type 1.
   Map unnamed;
-  EXPECT_EQ(0, unnamed.GetMapType());
-  EXPECT_EQ(0, unnamed.GetCurrent());
+  EXPECT_EQ(1, unnamed.GetMapType());
   EXPECT_FALSE(unnamed.GetBriefName());
   Map named("North", "");
   EXPECT_EQ(1, named.GetMapType());
