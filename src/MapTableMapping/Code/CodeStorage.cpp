@@ -115,16 +115,16 @@ bool CodeStorage::Insert(boost::shared_ptr<Code> code) {
   return db && code && T::Insert(*db, *code);
 }
 
-bool CodeStorage::Update(boost::shared_ptr<Code> code) {
+int CodeStorage::Update(boost::shared_ptr<Code> code) {
   std::lock_guard<std::recursive_mutex> guard(Lock());
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return db && code && T::Update(*db, *code);
+  return db && code && T::Update(*db, *code) ? 1 : 0;
 }
 
-bool CodeStorage::Delete(boost::shared_ptr<Code> code) {
+int CodeStorage::Delete(boost::shared_ptr<Code> code) {
   std::lock_guard<std::recursive_mutex> guard(Lock());
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return db && code && T::Delete(*db, *code);
+  return db && code && T::Delete(*db, *code) ? 1 : 0;
 }
 
 }  // namespace _CodeNS_

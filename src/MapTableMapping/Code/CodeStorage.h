@@ -48,9 +48,10 @@ class CodeStorage : public uorm::common::BaseDatasource {
   std::int64_t Count();
   // False when the file refused the code (a name or identifier already stored) or could not be had.
   bool Insert(boost::shared_ptr<Code> code);
-  // True when the statement ran (also when no stored code has the identifier: see ChangedRows).
-  bool Update(boost::shared_ptr<Code> code);
-  bool Delete(boost::shared_ptr<Code> code);
+  // 1 when the statement ran (also when no stored code has the identifier: see ChangedRows), 0
+  // when it did not or the file could not be had.
+  int Update(boost::shared_ptr<Code> code);
+  int Delete(boost::shared_ptr<Code> code);
 };
 
 }  // namespace _CodeNS_

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <thread>
+#include <type_traits>
 
 namespace MapTableMappingTest {
 namespace {
@@ -65,13 +66,18 @@ TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
 
   codes[0]->SetNumber(-(std::int64_t(1) << 40));
   codes[0]->SetAttribute_Value_5("v5");
-  ASSERT_TRUE(storage.Update(codes[0]));
+  ASSERT_EQ(1, storage.Update(codes[0]));
   EXPECT_EQ(-(std::int64_t(1) << 40), storage.SelectAll()[0]->GetNumber());
   EXPECT_EQ("v5", storage.SelectAll()[0]->GetAttribute_Value_5());
-  ASSERT_TRUE(storage.Delete(codes[0]));
+  ASSERT_EQ(1, storage.Delete(codes[0]));
   EXPECT_EQ(0, storage.Count());
-  // A code nobody stored: the statements run and change nothing.
-  EXPECT_TRUE(storage.Delete(NewCode("NONE")));
+  // A code nobody stored: the statements run, report 1 and change nothing.
+  static_assert(std::is_same<int, decltype(storage.Update(nullptr))>::value, "callers count on 1 and 0");
+  ASSERT_TRUE(storage.Insert(NewCode("KEPT", 7)));
+  EXPECT_EQ(1, storage.Update(NewCode("NONE")));
+  EXPECT_EQ(1, storage.Delete(NewCode("NONE")));
+  ASSERT_EQ(1u, storage.SelectAll().size());
+  EXPECT_EQ("KEPT", storage.SelectAll()[0]->GetName());
 }
 
 TEST_F(CodeFile, StatementTextsAreThoseOfTheCodeTable) {
