@@ -34,7 +34,8 @@ class object_type : public detail::interface_type {
   DBMAP2_ROW_OBJECT(CODEDB_CODE_COLUMNS)
 };
 
-DBMAP2_TABLE_OBJECTS(CODEDB_CODE_COLUMNS, " where", )
+// Update and Delete report 1 when their statement ran to its end, 0 otherwise.
+DBMAP2_TABLE_OBJECTS_AS(CODEDB_CODE_COLUMNS, " where", int, )
 
 }  // namespace Code
 }  // namespace CodeDB

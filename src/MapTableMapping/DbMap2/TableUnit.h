@@ -66,27 +66,27 @@ void SetNullable(boost::shared_ptr<T>& member, const T& value) {
 constexpr const char* kSpacedWhere = " where ";
 
 // Entry operations over the table object T. Update and Delete report whether the statement ran to
-// its end; the rows it changed are the connection's ChangedRows() right after the call.
+// its end, as R: true or false for the map tables, 1 or 0 for the feature codes; the rows it
+// changed are the connection's ChangedRows() right after the call.
 template <class T>
 bool Insert(uorm::IDbWrapper& db, typename T::interface_type& row) {
   return Mapper::DB::Insert<T>(db, row);
 }
-template <class T>
-bool UpdateByKey(uorm::IDbWrapper& db, const typename T::interface_type& row,
-                 const typename T::iprimary_key& key) {
-  return Mapper::DB::Update<T>(db, row, key) != 0;
+template <class T, class R = bool>
+R UpdateByKey(uorm::IDbWrapper& db, const typename T::interface_type& row, const typename T::iprimary_key& key) {
+  return static_cast<R>(Mapper::DB::Update<T>(db, row, key) != 0);
 }
-template <class T>
-bool Update(uorm::IDbWrapper& db, typename T::interface_type& row) {
-  return Mapper::DB::Update<T>(db, row) != 0;
+template <class T, class R = bool>
+R Update(uorm::IDbWrapper& db, typename T::interface_type& row) {
+  return static_cast<R>(Mapper::DB::Update<T>(db, row) != 0);
 }
-template <class T>
-bool DeleteByKey(uorm::IDbWrapper& db, const typename T::iprimary_key& key) {
-  return Mapper::DB::DeleteByKey<T>(db, key) != 0;
+template <class T, class R = bool>
+R DeleteByKey(uorm::IDbWrapper& db, const typename T::iprimary_key& key) {
+  return static_cast<R>(Mapper::DB::DeleteByKey<T>(db, key) != 0);
 }
-template <class T>
-bool Delete(uorm::IDbWrapper& db, typename T::interface_type& row) {
-  return Mapper::DB::Delete<T>(db, row) != 0;
+template <class T, class R = bool>
+R Delete(uorm::IDbWrapper& db, typename T::interface_type& row) {
+  return static_cast<R>(Mapper::DB::Delete<T>(db, row) != 0);
 }
 
 // Condition over a handler whose alias the caller chose; null for no condition.
@@ -346,8 +346,10 @@ class PreparedRead : private boost::noncopyable {
   }
 
 // The table object, the result handler, the column references and the entry operations of a unit
-// (after its interface, row object and key classes). WHERE is the update's " where" text.
-#define DBMAP2_TABLE_OBJECTS(COLUMNS, WHERE, ...)                                                     \
+// (after its interface, row object and key classes). WHERE is the update's " where" text; R what
+// Update and Delete report (DBMAP2_TABLE_OBJECTS: bool).
+#define DBMAP2_TABLE_OBJECTS(COLUMNS, WHERE, ...) DBMAP2_TABLE_OBJECTS_AS(COLUMNS, WHERE, bool, __VA_ARGS__)
+#define DBMAP2_TABLE_OBJECTS_AS(COLUMNS, WHERE, R, ...)                                               \
   struct table : uorm::interface_mapper::BasicTable<detail::table_info, detail::primary_key_info,     \
                                                     detail::iprimary_key,                             \
                                                     detail::interface_based_primary_key> {            \
@@ -364,11 +366,11 @@ class PreparedRead : private boost::noncopyable {
   boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row);        \
   boost::shared_ptr<ivalue_based_primary_key> MakeValueKey();                                         \
   bool Insert(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
-  bool Update(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
-  bool UpdateByKey(uorm::IDbWrapper& db, const detail::interface_type& row,                           \
+  R Update(uorm::IDbWrapper& db, detail::interface_type& row);                                        \
+  R UpdateByKey(uorm::IDbWrapper& db, const detail::interface_type& row,                              \
                    const detail::iprimary_key& key);                                                  \
-  bool Delete(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
-  bool DeleteByKey(uorm::IDbWrapper& db, const detail::iprimary_key& key);
+  R Delete(uorm::IDbWrapper& db, detail::interface_type& row);                                        \
+  R DeleteByKey(uorm::IDbWrapper& db, const detail::iprimary_key& key);
 
 // Definitions for the unit's .cpp file.
 #define DBMAP2_TABLE_INFO(Table, COLUMNS)                                     \
@@ -381,7 +383,8 @@ class PreparedRead : private boost::noncopyable {
   Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key) {      \
     return Mapper::DB::MakeKeyPredicate(handler, key);                                                  \
   }
-#define DBMAP2_TABLE_OPERATIONS()                                                                       \
+#define DBMAP2_TABLE_OPERATIONS() DBMAP2_TABLE_OPERATIONS_AS(bool)
+#define DBMAP2_TABLE_OPERATIONS_AS(R)                                                                   \
   boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row) {         \
     return boost::make_shared<detail::interface_based_primary_key>(&row);                               \
   }                                                                                                     \
@@ -391,16 +394,16 @@ class PreparedRead : private boost::noncopyable {
   bool Insert(uorm::IDbWrapper& db, detail::interface_type& row) {                                      \
     return ::DbMap2::unit::Insert<table>(db, row);                                                      \
   }                                                                                                     \
-  bool Update(uorm::IDbWrapper& db, detail::interface_type& row) {                                      \
-    return ::DbMap2::unit::Update<table>(db, row);                                                      \
+  R Update(uorm::IDbWrapper& db, detail::interface_type& row) {                                         \
+    return ::DbMap2::unit::Update<table, R>(db, row);                                                   \
   }                                                                                                     \
-  bool UpdateByKey(uorm::IDbWrapper& db, const detail::interface_type& row,                             \
+  R UpdateByKey(uorm::IDbWrapper& db, const detail::interface_type& row,                                \
                    const detail::iprimary_key& key) {                                                   \
-    return ::DbMap2::unit::UpdateByKey<table>(db, row, key);                                            \
+    return ::DbMap2::unit::UpdateByKey<table, R>(db, row, key);                                         \
   }                                                                                                     \
-  bool Delete(uorm::IDbWrapper& db, detail::interface_type& row) {                                      \
-    return ::DbMap2::unit::Delete<table>(db, row);                                                      \
+  R Delete(uorm::IDbWrapper& db, detail::interface_type& row) {                                         \
+    return ::DbMap2::unit::Delete<table, R>(db, row);                                                   \
   }                                                                                                     \
-  bool DeleteByKey(uorm::IDbWrapper& db, const detail::iprimary_key& key) {                             \
-    return ::DbMap2::unit::DeleteByKey<table>(db, key);                                                 \
+  R DeleteByKey(uorm::IDbWrapper& db, const detail::iprimary_key& key) {                                \
+    return ::DbMap2::unit::DeleteByKey<table, R>(db, key);                                              \
   }

@@ -89,8 +89,11 @@ TEST_F(CodeFile, StatementTextsAreThoseOfTheCodeTable) {
   // A new code stores sixteen zero bytes and empty texts, never NULL.
   EXPECT_EQ("blob|16\n", Sqlite("'SELECT typeof(UUID), length(UUID) FROM Code'"));
   EXPECT_EQ("text|0\n", Sqlite("'SELECT typeof(Symbol), length(Symbol) FROM Code'"));
-  CodeDB::Code::Update(recorder, code);
-  CodeDB::Code::Delete(recorder, code);
+  EXPECT_EQ(1, CodeDB::Code::Update(recorder, code));
+  EXPECT_EQ(1, CodeDB::Code::Delete(recorder, code));
+  // The table's update and delete count 1 or 0, as the storage hands them on.
+  static_assert(std::is_same<int, decltype(CodeDB::Code::UpdateByKey(recorder, code, *CodeDB::Code::MakeInterfaceKey(code)))>::value, "");
+  static_assert(std::is_same<int, decltype(CodeDB::Code::DeleteByKey(recorder, *CodeDB::Code::MakeInterfaceKey(code)))>::value, "");
   const std::string columns =
       "[Attribute_Name_1], [Attribute_Name_2], [Attribute_Name_3], [Attribute_Name_4], [Attribute_Name_5], "
       "[Attribute_Value_1], [Attribute_Value_2], [Attribute_Value_3], [Attribute_Value_4], [Attribute_Value_5], "
