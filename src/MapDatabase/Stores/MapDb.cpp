@@ -233,7 +233,11 @@ int MapDb::CreateMapFolders(const std::wstring& resourceRoot) {
   if (!IsValidMapName(name_)) return Result::BadName;
   // The device's paths hold at most 259 units, as the store's own folder (SetFolder).
   if (resourceRoot.size() + 1 + name_.size() > kMaxMapFolderPath) return Result::TooLong;
-  const fs::path path = fs::path(Util::WideToUtf8(resourceRoot)) / Util::WideToUtf8(name_);
+  // A root the file system cannot be given as it is (a NUL inside, or a code point UTF-8 has no
+  // form for) would be cut or emptied by the conversion, and the folders made somewhere else.
+  const std::string root = Util::WideToUtf8(resourceRoot);
+  if (root.empty() || Util::Utf8ToWide(root) != resourceRoot) return Result::BadFolder;
+  const fs::path path = fs::path(root) / Util::WideToUtf8(name_);
   std::error_code ec;
   fs::create_directories(path, ec);
   if (!fs::is_directory(path, ec)) return Result::SqliteFailed;

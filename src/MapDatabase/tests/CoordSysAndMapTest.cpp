@@ -186,6 +186,17 @@ TEST_F(OpenMap, MapFoldersOnTheCardStopAtTheDevicePathLength) {
   EXPECT_FALSE(fs::exists(Util::WideToUtf8(tooLong)));
 }
 
+// A root the file system cannot take as given is a bad path: the conversion would cut it at the
+// NUL, or empty it and make the folders beside the program.
+TEST_F(OpenMap, MapFoldersOnARootTheFileSystemCannotTakeAreRefused) {
+  const std::wstring card = temp.Wide("card");
+  for (const std::wstring& root : {card + std::wstring(1, L'\0') + L"/elsewhere", card + L"/" + wchar_t(0xD800)}) {
+    EXPECT_EQ(Result::BadFolder, map.CreateMapFolders(root));
+  }
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(card + L"/Field")));
+  EXPECT_FALSE(fs::exists("Field"));
+}
+
 TEST_F(OpenMap, RenameMovesFolderAndResourcePaths) {
   MapsDbResourceRecord r;
   r.path = temp.Wide("Field") + L"/Pictures/a.jpg";
