@@ -12,6 +12,7 @@
 
 #include <boost/uuid/random_generator.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -212,9 +213,11 @@ bool GeneralMapDBRepo::AddObject(GeneralObject& object) { return InsertObjectRow
 namespace {
 
 // Maps (alias "map") joined with their objects (alias "obj", no columns of their own) whose CTime
-// is below `to` and above `from`, in this order.
+// is below `to` and above `from`, in this order; both bounds are whole days.
 void SelectMapsWithObjectsBetween(Queryable::QueryableEx& query, GM::TableResultHandler& maps, double from,
                                   double to) {
+  from = std::floor(from);
+  to = std::floor(to);
   maps.alias = "map";
   auto objects = boost::make_shared<GO::table>();
   objects->alias = "obj";

@@ -138,24 +138,29 @@ TEST_F(GeneralFile, AFileOfAnotherVersionIsRefusedUnchanged) {
   EXPECT_EQ(before, FileBytes(File()));
 }
 
-TEST_F(GeneralFile, ObjectsInATimeSpanNameEachMapOnceWithTheBoundsAsGiven) {
+TEST_F(GeneralFile, ObjectsInATimeSpanNameEachMapOnceWithTheBoundsCutToDays) {
   MakeWithStore();
   GeneralMapDBRepo repo(temp.Wide());
-  boost::shared_ptr<GeneralMap> north;
+  boost::shared_ptr<GeneralMap> north, south;
   ASSERT_TRUE(repo.FindMapByName("North", north));
-  for (double ctime : {61390.5, 61390.8, 61391.1, 61391.0}) {
+  ASSERT_TRUE(repo.FindMapByName("South", south));
+  auto add = [&repo](const GeneralMap& map, double ctime) {
     GeneralObject object;
     object.SetID(boost::uuids::random_generator()());
-    object.SetMapID(north->GetID());
+    object.SetMapID(map.GetID());
     object.SetName("P");
     object.SetCTime(ctime);
     object.SetOType(1);
-    ASSERT_TRUE(repo.AddObject(object));
-  }
+    return repo.AddObject(object);
+  };
+  // North: day 61390 before the span's own start; South: day 61391, inside the span as given.
+  for (double ctime : {61390.5, 61390.6}) ASSERT_TRUE(add(*north, ctime));
+  for (double ctime : {61391.0, 61391.1}) ASSERT_TRUE(add(*south, ctime));
   auto maps = repo.ReadGeneralMapsWithObjectsBetween(61390.7, 61391.2);
   ASSERT_EQ(1u, maps.size());
   EXPECT_EQ("North", maps[0]->GetName());
   EXPECT_TRUE(repo.ReadGeneralMapsWithObjectsBetween(61390.51, 61390.79).empty());
+  ASSERT_TRUE(repo.DeleteObjectsOfMap("South"));
   ASSERT_TRUE(repo.DeleteObjectsOfMap("North"));
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Objects"));
   EXPECT_TRUE(repo.RenameMap("North", "Nord", "N"));
