@@ -10,11 +10,13 @@
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
 #include "MapAccess/IDatabaseEvent.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/MapDomainInfo.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "Platform/kp4_wince/CommandSurveyMapStore.h"
 #include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
 #include "ReceiverServices/Recording/DataRecorder.h"
@@ -169,6 +171,10 @@ struct Environment {
   std::unique_ptr<SURVEY::MapDbSurveyStore> map;
   // Made after (and so destroyed before) the store it chains.
   std::unique_ptr<SURVEY::ChainedEventsMapStore> mapEvents;
+  // With the domain model the survey writes through the commands and reads the systems through
+  // the map data access; the context's events reach the survey manager and the map model.
+  std::unique_ptr<CommandSurveyMapStore> commandMap;
+  _MapAnticorruptionLayer_::MapCoordSysDescriptionReader commandSystems;
   // Whose database events reach the survey manager (none without a map data access).
   boost::weak_ptr<_Map_Domain_Model_::MapDomainInfo> mapAccess;
 };
@@ -197,8 +203,13 @@ void InstallSurveyEnvironment() {
   // The controller that handles the events is made after the survey manager.
   parts.events = &ProgramSurveyEvents();
   environment->maps = MapsDb::MapsStoreHolder::Get();
-  if (environment->maps) {
-    environment->map = std::make_unique<SURVEY::MapDbSurveyStore>(*environment->maps);
+  const auto factory = MapAccess::GetMapCommandFactory();
+  if (environment->maps) environment->map = std::make_unique<SURVEY::MapDbSurveyStore>(*environment->maps);
+  if (factory && !factory->IsOldUormUsed()) {
+    environment->commandMap = std::make_unique<CommandSurveyMapStore>(environment->map.get());
+    parts.map = environment->commandMap.get();
+    parts.coordSystems = &environment->commandSystems;
+  } else if (environment->maps) {
     // The survey manager takes the store's handler; the map screen's model hears each write too.
     environment->mapEvents = std::make_unique<SURVEY::ChainedEventsMapStore>(*environment->map);
     environment->mapEvents->AddListener(environment->mapEvents.get(),

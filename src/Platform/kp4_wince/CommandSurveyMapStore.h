@@ -1,0 +1,44 @@
+#pragma once
+// The survey's map store over the map data access's commands, for the program that runs the
+// domain model ("Stng/Common/UormSelector/IsOldUormUsed" off): every read and write of the survey
+// is a command of the factory's groups run through the context, so the domain model's open maps,
+// its object index and every listener of the context see the survey's shapes as they see any
+// other command's. The context publishes the commands' events itself, so the handler given here
+// is kept but never called (the start-up forwards the context's events to the survey manager).
+//
+// A point added with a parent is taken back (deleted) when its link fails: the caller counts it
+// as not stored, and a lone point left behind would be one it never names again.
+//
+// Threads: any; the context serialises the commands.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Survey/SurveyMapStore.h"
+
+namespace AppStartup {
+
+class CommandSurveyMapStore : public SURVEY::ISurveyMapStore {
+ public:
+  // `queue` answers RemovePendingResource (no command takes one file back out of the queue both
+  // sides share); it may be null.
+  explicit CommandSurveyMapStore(SURVEY::ISurveyMapStore* queue = nullptr) : queue_(queue) {}
+
+  bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) override;
+  bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
+  bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
+  bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;
+  bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) override;
+  bool PointNameExists(const std::wstring& name) override;
+  void QueuePendingResource(const std::wstring& path, int type, int place) override;
+  void AttachPendingResources(const MapsDb::Guid& objectId) override;
+  void ClearPendingResources() override;
+  bool RemovePendingResource(const std::wstring& path) override;
+  void SetEventHandler(std::function<void(const SURVEY::MapDatabaseEvent&)> handler) override;
+
+ private:
+  SURVEY::ISurveyMapStore* queue_;
+};
+
+}  // namespace AppStartup

@@ -1,0 +1,173 @@
+// With the domain model selected, the survey the program installs stores its results through the
+// map data access's commands: the context hears each write as it hears any command, and what the
+// survey stored reads back through the commands whole (coordinates, base row, members, type,
+// name, length), re-measures and vertices included; a point whose link fails is not left behind.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "MapAccess/IDatabaseEvent.h"
+#include "MapAccess/IdentifierForms.h"
+#include "MapWorld/ProgramModelsFixture.h"
+#include "Platform/kp4_wince/SurveyLinks.h"
+#include "Survey/ISurveyAction.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyStorage.h"
+
+namespace {
+
+using namespace _MapAnticorruptionLayer_;
+
+class DomainSurveySetting : public SURVEY::ISurveySetting {
+ public:
+  std::wstring name = L"P7";
+  GUID layer{};
+  std::wstring GetPointName() override { return name; }
+  GUID GetLayerId() override { return layer; }
+  GUID GetCoordinateSystemId() override { return GUID{}; }
+  std::wstring GetComment() override { return L"kerb"; }
+  std::wstring GetCodeName() override { return L"KB"; }
+  int GetCodeNumber() override { return 4; }
+  std::wstring GetCodeCategory() override { return L"roads"; }
+  std::wstring GetCodeDescription() override { return L"kerb stone"; }
+  wchar_t GetSymbol() override { return L'K'; }
+  std::vector<std::wstring> GetAttributeNames() override { return {L"Height"}; }
+  std::vector<std::wstring> GetAttributeValues() override { return {L"12"}; }
+  std::wstring GetParcelName() override { return L"Yard"; }
+  GUID GetShapeLayerId() override { return layer; }
+  int GetAverageTime() override { return 0; }
+  double GetDeltaDistance() override { return 0; }
+  void GetAntennaInfo(std::wstring& antenna, double& height, int& mode) override {
+    antenna = L"ANT1";
+    height = 1.8;
+    mode = 1;
+  }
+};
+
+class SurveyOnDomainModel : public ScreenModelsTest::ProgramModelsTest {
+ protected:
+  void SetUp() override {
+    ProgramModelsTest::SetUp();
+    MapAccess::MapDataAccessSettings settings;
+    settings.isOldUormUsed = false;
+    MapAccess::InitMapDataAccess(settings);
+    factory_ = MapAccess::GetMapCommandFactory();
+    ASSERT_TRUE(factory_ && !factory_->IsOldUormUsed());
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapCommands()->AddMap(L"Site", L"S")));
+    layers_ = ReadLayers();
+    ASSERT_FALSE(layers_.empty());
+    setting_.layer = ToGuid(layers_.at(0).ID.Value);
+    AppStartup::InstallSurveyEnvironment();
+    MapAccess::GetMapDomainInfo()->SubscribeDatabaseEvent(
+        [this](const boost::shared_ptr<IDatabaseEvent>& event) {
+          std::lock_guard<std::mutex> hold(lock_);
+          if (event && event->GetEventType() == ObjectAdded) added_.push_back(event->GetObjectID());
+        },
+        EventHandling::KeyOf(this));
+  }
+  void TearDown() override {
+    if (const auto access = MapAccess::GetMapDomainInfo()) access->UnsubscribeDatabaseEvent(EventHandling::KeyOf(this));
+    AppStartup::RemoveSurveyEnvironment();
+    ProgramModelsTest::TearDown();
+  }
+  bool HeardAdded(const GUID& id) {
+    std::lock_guard<std::mutex> hold(lock_);
+    return std::find(added_.begin(), added_.end(), ToUuid(id)) != added_.end();
+  }
+  boost::shared_ptr<ShapeObject> Read(const GUID& id) {
+    boost::shared_ptr<ShapeObject> shape;
+    MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShape(ToUuid(id), &shape, true, true, true));
+    return shape;
+  }
+  static std::vector<int> Kinds(const ShapeObject& shape) {
+    std::vector<int> kinds;
+    for (const CoordObject& c : shape.Coords.Value) kinds.push_back(c.CoordsType.Value);
+    return kinds;
+  }
+  static CoordPoint Measured(double latitude) {
+    CoordPoint point;
+    point.SetX(latitude).SetY(19.0).SetZ(130.0);
+    point.SolutionType = 4;
+    point.Epochs = 5;
+    point.Time = SYSTEMTIME{2026, 5, 0, 12, 10, 30, 0, 0};
+    return point;
+  }
+
+  DomainSurveySetting setting_;
+  std::mutex lock_;
+  std::vector<uuid> added_;
+};
+
+TEST_F(SurveyOnDomainModel, AParcelSurveyedOnTheDomainModelIsWrittenByTheMapCommands) {
+  ASSERT_TRUE(SURVEY::GetSurveyEnvironment().map != nullptr);
+  const GUID parcel = SURVEY::CreatePolyShape(&setting_);
+  ASSERT_NE(parcel, GUID{});
+  EXPECT_TRUE(HeardAdded(parcel)) << "the context heard the new shape";
+  const Util::GeodeticPosition base("BASE1", 47.4, 19.1, 120.0);
+  std::vector<GUID> vertices;
+  for (double latitude : {47.5, 47.501, 47.502}) {
+    vertices.push_back(SURVEY::NewObjectGuid());
+    setting_.name = L"V" + std::to_wstring(vertices.size());
+    ASSERT_TRUE(SURVEY::StoreNewPoint(&setting_, vertices.back(), Measured(latitude), SURVEY::kMeasuredCoordinate,
+                                      base, parcel));
+    EXPECT_TRUE(HeardAdded(vertices.back())) << vertices.size();
+  }
+  SURVEY::UpdatePolyShapeHeader(&setting_, parcel, 2);
+  SURVEY::SetShapeArea(parcel, 1234.5);
+
+  const auto shape = Read(parcel);
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(shape->OType.Value, _DB_Specs_::e_Parcel);
+  EXPECT_EQ(shape->Name.Value, L"Yard");
+  EXPECT_DOUBLE_EQ(shape->Area.Value, 1234.5);
+  ASSERT_EQ(shape->Components.Value.size(), 3u) << "the header and area writes kept the members";
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(shape->Components.Value[i].ID.Value, ToUuid(vertices[i])) << i;
+
+  const auto point = Read(vertices[0]);
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->Name.Value, L"V1");
+  EXPECT_EQ(point->CodeName.Value, L"KB");
+  EXPECT_EQ(point->InfoNames.Value, std::vector<std::wstring>{L"Height"});
+  EXPECT_EQ(Kinds(*point), (std::vector<int>{SURVEY::kMeasuredCoordinate, SURVEY::kBaseCoordinate}));
+  EXPECT_DOUBLE_EQ(point->Coords.Value.at(0).R1.Value, 47.5);
+  EXPECT_EQ(point->Coords.Value.at(0).AntID.Value, L"ANT1");
+  EXPECT_EQ(point->Coords.Value.at(0).Epochs.Value, 5);
+  EXPECT_DOUBLE_EQ(point->Coords.Value.at(1).R1.Value, 47.4);
+  EXPECT_EQ(SURVEY::GetLayerIDByIndex(0), setting_.layer);
+}
+
+TEST_F(SurveyOnDomainModel, ReMeasuresVerticesAndAFailedLinkGoThroughTheCommandsAsTheSurveyExpects) {
+  // A point entered by hand, then re-measured: its entered row stays and a measured one joins it.
+  const GUID point = SURVEY::NewObjectGuid();
+  ASSERT_TRUE(SURVEY::StoreNewPoint(&setting_, point, Measured(47.5), SURVEY::kEnteredCoordinate, {}, GUID{}));
+  ASSERT_TRUE(SURVEY::UpdateRemeasuredPoint(&setting_, Measured(47.6), point, {}));
+  auto read = Read(point);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(Kinds(*read), (std::vector<int>{SURVEY::kEnteredCoordinate, SURVEY::kMeasuredCoordinate}));
+  // A second re-measure rewrites the measured row in place.
+  ASSERT_TRUE(SURVEY::UpdateRemeasuredPoint(&setting_, Measured(47.7), point, {}));
+  read = Read(point);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(Kinds(*read), (std::vector<int>{SURVEY::kEnteredCoordinate, SURVEY::kMeasuredCoordinate}));
+  EXPECT_DOUBLE_EQ(read->Coords.Value[1].R1.Value, 47.7);
+
+  // Trajectory vertices are rows added to the line.
+  const GUID line = SURVEY::CreateTrajectoryShape(&setting_);
+  ASSERT_NE(line, GUID{});
+  EXPECT_TRUE(SURVEY::AddShapeVertex(&setting_, line, Measured(47.5), SURVEY::kMeasuredCoordinate));
+  EXPECT_TRUE(SURVEY::AddShapeVertex(&setting_, line, Measured(47.501), SURVEY::kMeasuredCoordinate));
+  EXPECT_EQ(SURVEY::CountShapeCoordinates(line), 2);
+
+  // A vertex whose polyline is not there is not stored, and no lone point of its name stays.
+  setting_.name = L"Lone";
+  const GUID lone = SURVEY::NewObjectGuid();
+  EXPECT_FALSE(SURVEY::StoreNewPoint(&setting_, lone, Measured(47.8), SURVEY::kMeasuredCoordinate, {},
+                                     SURVEY::NewObjectGuid()));
+  EXPECT_FALSE(Read(lone));
+  EXPECT_FALSE(SURVEY::GetSurveyEnvironment().map->PointNameExists(L"Lone"));
+}
+
+}  // namespace
