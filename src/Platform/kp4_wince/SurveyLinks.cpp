@@ -143,7 +143,11 @@ class SurveyDevice : public SURVEY::IDeviceFacade {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     return devices ? devices->GetSystemState().GetGnssBoardState() : 0;
   }
-  bool IsStorageAvailable() override { return true; }
+  // Asked again at each start: a card put in or taken out since start-up counts.
+  bool IsStorageAvailable() override {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    return devices != nullptr && devices->GetStorageDevice().Refresh();
+  }
   void PlaySound(const std::wstring& path) override {
     if (Core::IAudioOutput* audio = Core::GetAudioOutput()) audio->PlaySnd(path);
   }

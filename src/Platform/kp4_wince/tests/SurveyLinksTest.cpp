@@ -14,6 +14,7 @@
 #include "Scenario.h"
 #include "Simulator.h"
 #include "Survey/SurveyEnvironment.h"
+#include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/tests/Support/WaitFor.h"
 
 namespace {
@@ -110,6 +111,31 @@ TEST_F(SurveyLinksTest, TheReceiverPortHandsOnTheLinkListOfTheBoardsLastEpoch) {
   AppStartup::RemoveSurveyEnvironment();
   devices->Close();
   board.Stop();
+}
+
+// The storage-card check before a raw-data recording onto the card follows the card as it is put
+// in and taken out while the program runs.
+TEST_F(SurveyLinksTest, TheStorageCardCheckFollowsTheDeviceManagersStorageDevice) {
+  std::vector<std::wstring> drivers;
+  Util::SetStorageDeviceListSource([&drivers] { return drivers; });
+  std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();
+  devices->Init();
+  AppStartup::InstallSurveyEnvironment();
+  SURVEY::IDeviceFacade* device = SURVEY::GetSurveyEnvironment().device;
+  ASSERT_NE(device, nullptr);
+  StorageDevice& storage = WQKP4DeviceManager::GetInstance()->GetStorageDevice();
+
+  EXPECT_FALSE(device->IsStorageAvailable()) << "no card";
+  drivers = {L"DSK1:"};
+  EXPECT_TRUE(device->IsStorageAvailable()) << "a card put in after start-up";
+  EXPECT_TRUE(storage.IsCardPresent());
+  drivers.clear();
+  EXPECT_FALSE(device->IsStorageAvailable()) << "the card taken out again";
+  EXPECT_FALSE(storage.IsCardPresent());
+
+  AppStartup::RemoveSurveyEnvironment();
+  devices->Close();
+  Util::SetStorageDeviceListSource(nullptr);
 }
 
 }  // namespace
