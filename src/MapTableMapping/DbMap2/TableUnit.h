@@ -354,6 +354,8 @@ class PreparedRead : private boost::noncopyable {
                                                     detail::iprimary_key,                             \
                                                     detail::interface_based_primary_key> {            \
     static constexpr const char* update_where = WHERE;                                                \
+    /* The condition that selects the row of the key (MakeKeyCondition); the caller owns it. */      \
+    Queryable::IPredicate* MakeKeyPredicate(const detail::iprimary_key& key) const;                   \
     __VA_ARGS__                                                                                       \
   };                                                                                                  \
   struct TableResultHandler : uorm::interface_mapper::BasicTableResultHandler<table> {                \
@@ -365,6 +367,8 @@ class PreparedRead : private boost::noncopyable {
   Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key);     \
   boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row);        \
   boost::shared_ptr<ivalue_based_primary_key> MakeValueKey();                                         \
+  /* The key description: the key columns read through the key interface. */                         \
+  detail::primary_key_info MakePrimaryKey();                                                          \
   bool Insert(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
   R Update(uorm::IDbWrapper& db, detail::interface_type& row);                                        \
   R UpdateByKey(uorm::IDbWrapper& db, const detail::interface_type& row,                              \
@@ -390,6 +394,10 @@ class PreparedRead : private boost::noncopyable {
   }                                                                                                     \
   boost::shared_ptr<ivalue_based_primary_key> MakeValueKey() {                                          \
     return boost::make_shared<detail::value_based_primary_key>();                                       \
+  }                                                                                                     \
+  detail::primary_key_info MakePrimaryKey() { return detail::primary_key_info(); }                      \
+  Queryable::IPredicate* table::MakeKeyPredicate(const detail::iprimary_key& key) const {               \
+    return MakeKeyCondition(*this, key);                                                                \
   }                                                                                                     \
   bool Insert(uorm::IDbWrapper& db, detail::interface_type& row) {                                      \
     return ::DbMap2::unit::Insert<table>(db, row);                                                      \
