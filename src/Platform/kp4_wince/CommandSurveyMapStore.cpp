@@ -1,5 +1,7 @@
 #include "Platform/kp4_wince/CommandSurveyMapStore.h"
 
+#include <utility>
+
 #include <boost/make_shared.hpp>
 #include <boost/uuid/uuid.hpp>
 
@@ -93,13 +95,21 @@ bool CommandSurveyMapStore::AddShape(MapsDb::MapsDbShapeRecord& shape, const Map
   const auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
   MA::IShapeCommands* shapes = factory->GetShapeCommands();
+  int parentType = 0;
+  if (!parent.IsNil()) {
+    boost::shared_ptr<MA::ShapeObject> owner;
+    if (!Run(shapes->ReadShape(parent.ToUuid(), &owner, false, false, false)) || !owner) return false;
+    parentType = owner->OType.Value;
+  }
   boost::uuids::uuid id{};
   if (!Run(shapes->AddShape_CurMap(ToCommandShape(shape, true), &id))) return false;
   shape.SetID(MapsDb::Guid::FromUuid(id));
-  if (parent.IsNil()) return true;
-  if (Run(shapes->LinkPointToTheEndOfPolyShape_CurMap(id, parent.ToUuid()))) return true;
-  Run(shapes->DeleteShape(id));
-  return false;
+  if (!parent.IsNil() && !Run(shapes->LinkPointToTheEndOfPolyShape_CurMap(id, parent.ToUuid()))) {
+    Run(shapes->DeleteShape(id));
+    return false;
+  }
+  Publish({shape.ID(), parent.IsNil() ? shape.Type() : parentType, parent.IsNil() ? shape.ID() : parent, false});
+  return true;
 }
 
 bool CommandSurveyMapStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id,
@@ -118,9 +128,11 @@ bool CommandSurveyMapStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const Ma
 
 bool CommandSurveyMapStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) {
   const auto factory = MapAccess::GetMapCommandFactory();
-  return factory &&
-         Run(factory->GetShapeCommands()->UpdateShape(ToCommandShape(shape, withCoordinates), withCoordinates,
-                                                      withCoordinates, true));
+  if (!factory || !Run(factory->GetShapeCommands()->UpdateShape(ToCommandShape(shape, withCoordinates),
+                                                                withCoordinates, withCoordinates, true)))
+    return false;
+  PublishChange(shape.ID());
+  return true;
 }
 
 bool CommandSurveyMapStore::AddCoordinate(MapsDb::MapsDbCoordRecord& row) {
@@ -134,6 +146,7 @@ bool CommandSurveyMapStore::AddCoordinate(MapsDb::MapsDbCoordRecord& row) {
   AssignAll(object);
   if (!Run(coords->AddCoord_CurMap(&object))) return false;
   if (object.ID.State != MA::Empty && !object.ID.Value.is_nil()) row.SetID(MapsDb::Guid::FromUuid(object.ID.Value));
+  PublishChange(row.geomObjId);
   return true;
 }
 
@@ -176,6 +189,34 @@ bool CommandSurveyMapStore::RemovePendingResource(const std::wstring& path) {
   return queue_ != nullptr && queue_->RemovePendingResource(path);
 }
 
-void CommandSurveyMapStore::SetEventHandler(std::function<void(const SURVEY::MapDatabaseEvent&)>) {}
+void CommandSurveyMapStore::SetEventHandler(std::function<void(const SURVEY::MapDatabaseEvent&)> handler) {
+  std::lock_guard<std::mutex> hold(lock_);
+  handler_ = std::move(handler);
+}
+
+void CommandSurveyMapStore::PublishChange(const MapsDb::Guid& shapeId) {
+  const auto factory = MapAccess::GetMapCommandFactory();
+  std::vector<boost::uuids::uuid> sets;
+  bool reported = false;
+  if (factory && Run(factory->GetShapeCommands()->ReadParentShapeIDs(shapeId.ToUuid(), &sets))) {
+    for (const boost::uuids::uuid& set : sets) {
+      boost::shared_ptr<MA::ShapeObject> owner;
+      if (!Run(factory->GetShapeCommands()->ReadShape(set, &owner, false, false, false)) || !owner) continue;
+      Publish({shapeId, owner->OType.Value, MapsDb::Guid::FromUuid(set), true});
+      reported = true;
+    }
+  }
+  if (!reported) Publish({shapeId, 0, MapsDb::Guid{}, true});
+}
+
+// Called outside the lock, so the handler may write to the store again.
+void CommandSurveyMapStore::Publish(const SURVEY::MapDatabaseEvent& event) {
+  std::function<void(const SURVEY::MapDatabaseEvent&)> handler;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    handler = handler_;
+  }
+  if (handler) handler(event);
+}
 
 }  // namespace AppStartup

@@ -3,8 +3,10 @@
 // domain model ("Stng/Common/UormSelector/IsOldUormUsed" off): every read and write of the survey
 // is a command of the factory's groups run through the context, so the domain model's open maps,
 // its object index and every listener of the context see the survey's shapes as they see any
-// other command's. The context publishes the commands' events itself, so the handler given here
-// is kept but never called (the start-up forwards the context's events to the survey manager).
+// other command's. The handler hears each successful write in the survey's own form, as the
+// maps store's survey store reports it: a vertex linked names its polyline or parcel, a shape
+// rewritten or given a row names each polyline and parcel it is a vertex of (the commands' own
+// events name no such owner, and the survey manager measures those shapes again from these).
 //
 // A point added with a parent is taken back (deleted) when its link fails: the caller counts it
 // as not stored, and a lone point left behind would be one it never names again.
@@ -12,6 +14,7 @@
 // Threads: any; the context serialises the commands.
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,13 @@ class CommandSurveyMapStore : public SURVEY::ISurveyMapStore {
   void SetEventHandler(std::function<void(const SURVEY::MapDatabaseEvent&)> handler) override;
 
  private:
+  void Publish(const SURVEY::MapDatabaseEvent& event);
+  // A change of the shape: once for each polyline or parcel it is a vertex of, else once alone.
+  void PublishChange(const MapsDb::Guid& shapeId);
+
   SURVEY::ISurveyMapStore* queue_;
+  std::mutex lock_;
+  std::function<void(const SURVEY::MapDatabaseEvent&)> handler_;
 };
 
 }  // namespace AppStartup

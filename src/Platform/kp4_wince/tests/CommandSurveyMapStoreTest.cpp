@@ -1,20 +1,24 @@
 // With the domain model selected, the survey the program installs stores its results through the
 // map data access's commands: the context hears each write as it hears any command, and what the
 // survey stored reads back through the commands whole (coordinates, base row, members, type,
-// name, length), re-measures and vertices included; a point whose link fails is not left behind.
+// name, length), re-measures and vertices included, and the survey manager measures a polyline or
+// parcel again after each vertex written to it; a point whose link fails is not left behind.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "Coordinates/Systems/CoordinateSystem.h"
 #include "MapAccess/IDatabaseEvent.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapWorld/ProgramModelsFixture.h"
 #include "Platform/kp4_wince/SurveyLinks.h"
 #include "Survey/ISurveyAction.h"
 #include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/SurveyStorage.h"
 
 namespace {
@@ -27,7 +31,7 @@ class DomainSurveySetting : public SURVEY::ISurveySetting {
   GUID layer{};
   std::wstring GetPointName() override { return name; }
   GUID GetLayerId() override { return layer; }
-  GUID GetCoordinateSystemId() override { return GUID{}; }
+  GUID GetCoordinateSystemId() override { return CS::Wgs84SystemId; }
   std::wstring GetComment() override { return L"kerb"; }
   std::wstring GetCodeName() override { return L"KB"; }
   int GetCodeNumber() override { return 4; }
@@ -69,6 +73,7 @@ class SurveyOnDomainModel : public ScreenModelsTest::ProgramModelsTest {
         EventHandling::KeyOf(this));
   }
   void TearDown() override {
+    manager_.reset();
     if (const auto access = MapAccess::GetMapDomainInfo()) access->UnsubscribeDatabaseEvent(EventHandling::KeyOf(this));
     AppStartup::RemoveSurveyEnvironment();
     ProgramModelsTest::TearDown();
@@ -97,12 +102,15 @@ class SurveyOnDomainModel : public ScreenModelsTest::ProgramModelsTest {
   }
 
   DomainSurveySetting setting_;
+  std::unique_ptr<SURVEY::SurveyManager> manager_;
   std::mutex lock_;
   std::vector<uuid> added_;
 };
 
 TEST_F(SurveyOnDomainModel, AParcelSurveyedOnTheDomainModelIsWrittenByTheMapCommands) {
   ASSERT_TRUE(SURVEY::GetSurveyEnvironment().map != nullptr);
+  // Its listener measures the shape again after each vertex, from the context's events.
+  manager_ = std::make_unique<SURVEY::SurveyManager>();
   const GUID parcel = SURVEY::CreatePolyShape(&setting_);
   ASSERT_NE(parcel, GUID{});
   EXPECT_TRUE(HeardAdded(parcel)) << "the context heard the new shape";
@@ -123,6 +131,7 @@ TEST_F(SurveyOnDomainModel, AParcelSurveyedOnTheDomainModelIsWrittenByTheMapComm
   EXPECT_EQ(shape->OType.Value, _DB_Specs_::e_Parcel);
   EXPECT_EQ(shape->Name.Value, L"Yard");
   EXPECT_DOUBLE_EQ(shape->Area.Value, 1234.5);
+  EXPECT_NEAR(shape->Length.Value, 222.4, 0.5) << "measured open after the last vertex, as a polyline then";
   ASSERT_EQ(shape->Components.Value.size(), 3u) << "the header and area writes kept the members";
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(shape->Components.Value[i].ID.Value, ToUuid(vertices[i])) << i;
 
@@ -137,6 +146,12 @@ TEST_F(SurveyOnDomainModel, AParcelSurveyedOnTheDomainModelIsWrittenByTheMapComm
   EXPECT_EQ(point->Coords.Value.at(0).Epochs.Value, 5);
   EXPECT_DOUBLE_EQ(point->Coords.Value.at(1).R1.Value, 47.4);
   EXPECT_EQ(SURVEY::GetLayerIDByIndex(0), setting_.layer);
+
+  // A vertex re-measured later: its parcel is measured again, now as a closed ring.
+  ASSERT_TRUE(SURVEY::UpdateRemeasuredPoint(&setting_, Measured(47.503), vertices[2], base));
+  const auto remeasured = Read(parcel);
+  ASSERT_TRUE(remeasured);
+  EXPECT_NEAR(remeasured->Length.Value, 667.2, 1.0);
 }
 
 TEST_F(SurveyOnDomainModel, ReMeasuresVerticesAndAFailedLinkGoThroughTheCommandsAsTheSurveyExpects) {
