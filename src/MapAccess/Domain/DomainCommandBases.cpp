@@ -16,5 +16,11 @@ void FollowCurrentMap(const Controller& controller) {
   store->ChooseCurrentMap(wide);
 }
 
+void RereadFollowedMapRow(const std::string& mapName) {
+  auto store = MapsDb::MapsStoreHolder::Get();
+  if (!store || !store->CurrentMap().IsOpen() || store->CurrentMap().Name() != Util::Utf8ToWide(mapName)) return;
+  store->CurrentMap().ReadOwnMapRow();
+}
+
 }  // namespace MapDomainModel
 }  // namespace _MapAnticorruptionLayer_

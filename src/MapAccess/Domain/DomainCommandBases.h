@@ -2,6 +2,8 @@
 // The two bases of the domain-model commands: controller commands work on the factory's map
 // manager controller, context commands on the context that runs them (set before Execute).
 
+#include <string>
+
 #include <boost/uuid/uuid.hpp>
 
 #include "MapAccess/MapCommandBase.h"
@@ -43,6 +45,11 @@ class ContextCommand : public MapCommandBase {
 // changed its current map the SQL store opens the same map, so those slots write where the
 // domain commands do.
 void FollowCurrentMap(const Controller& controller);
+
+// The SQL store writes its own map row back from what it read when it closes that map: after the
+// domain side wrote the row, the store, when it holds the same map, reads the row again, so that
+// the change is not undone on the next change of map.
+void RereadFollowedMapRow(const std::string& mapName);
 
 }  // namespace MapDomainModel
 }  // namespace _MapAnticorruptionLayer_

@@ -84,6 +84,7 @@ bool AddCoordSysCommand_CurMap::Execute() {
   CopyToDomain(*record_, system);
   if (system.GetID().is_nil()) system.SetID(boost::uuids::random_generator()());
   if (!Maps().AddCoordSys(*map, system)) return false;
+  RereadFollowedMapRow(map->GetName());
   if (newId_ != nullptr) *newId_ = system.GetID();
   AddEvent(EDatabaseEventType::ObjectAdded)
       .SetObjectType(_DB_Specs_::e_CoordSys)
@@ -103,6 +104,7 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
   if (!map) return false;
   const uuid mapId = map->GetID();
   const bool set = Maps().SetMapCoordSys(*map, ToUuid(id_));
+  if (set) RereadFollowedMapRow(map->GetName());
   AddEvent(EDatabaseEventType::ObjectChanged).SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, mapId);
   return set;
 }

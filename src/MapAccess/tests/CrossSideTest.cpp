@@ -10,6 +10,7 @@
 
 #include "MapAccess/ShapeNames.h"
 #include "MapAccess/IdentifierForms.h"
+#include "Utils/Text/TextConversion.h"
 #include "MapAccessFixture.h"
 
 namespace {
@@ -246,6 +247,50 @@ INSTANTIATE_TEST_SUITE_P(Writer, CrossSideDirectionTest, ::testing::Values(true,
                            return info.param ? std::string("DomainWritesSqlStoreReads")
                                              : std::string("SqlStoreWritesDomainReads");
                          });
+
+// A coordinate system the domain side gives a map stays the map's own after the map is left (the
+// SQL store, holding the same map for its slots, wrote its first reading back on leaving), and
+// the SQL side reads it: from the general list, by the ID the map row names, one row per key.
+TEST_F(CrossSideTest, ACoordinateSystemGivenOnTheDomainSideIsTheMapsOwnOnTheSqlSide) {
+  Start(true);
+  auto* systems = factory->GetCoordSysCommands();
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Grid", L"GR")));
+  uuid wgs84{};
+  ASSERT_TRUE(Run(systems->GetCoordSysID_CurMap(&wgs84)));
+  auto system = boost::make_shared<CoordSysObject>();
+  system->Name = L"Grid 33";
+  system->Sys = L"CSG_TEST";
+  system->Zone = L"33";
+  system->CoordSysType = _DB_Specs_::GRID;
+  system->Transform = L"<script/>";
+  uuid added{};
+  ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &added)));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Second", L"SE")));
+  uuid again{};
+  ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &again)));
+  EXPECT_EQ(added, again);
+  ASSERT_TRUE(Run(systems->SetMapCoordSys_CurMap(ToGuid(wgs84))));
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Grid")));
+
+  Restart(false);
+  systems = factory->GetCoordSysCommands();
+  const std::pair<const wchar_t*, uuid> expected[] = {{L"Grid", added}, {L"Second", wgs84}};
+  for (const auto& [name, id] : expected) {
+    ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(name)));
+    uuid own{};
+    ASSERT_TRUE(Run(systems->GetCoordSysID_CurMap(&own)));
+    EXPECT_EQ(id, own) << Util::WideToUtf8(name);
+  }
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Grid")));
+  boost::shared_ptr<CoordSysObject> read;
+  ASSERT_TRUE(Run(systems->ReadCoordSys_CurMap(added, &read)));
+  EXPECT_EQ(L"CSG_TEST", read->Sys.Value);
+  EXPECT_EQ(L"33", read->Zone.Value);
+  boost::shared_ptr<std::vector<CoordSysObject>> list;
+  ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
+  EXPECT_EQ(1, std::count_if(list->begin(), list->end(),
+                             [](const CoordSysObject& row) { return row.Sys.Value == L"CSG_TEST"; }));
+}
 
 TEST_F(CrossSideTest, MapsCreatedRenamedAndDeletedOnOneSideAreSeenSoOnTheOther) {
   Start(true);
