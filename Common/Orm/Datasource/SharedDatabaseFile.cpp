@@ -4,7 +4,6 @@
 #include "SqliteWrapper/Database.h"
 #include "SqliteWrapper/IError.h"
 #include "SqliteWrapper/Query.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <sqlite3.h>
@@ -17,20 +16,12 @@ namespace uorm {
 namespace common {
 namespace {
 
-class LoggedErrors : public IError {
+// The file's owner hears of a failure by the results alone; nothing is logged.
+class SilentErrors : public IError {
  public:
-  void error(Database& database, Query& query, const std::wstring& text) override {
-    Util::Log(L"SharedDatabaseFile " + database.GetFileName() + L": " + text + L": " + query.GetError(), true,
-              Util::LogMapsDatabase);
-  }
-  void error(Database& database, const std::wstring& text) override {
-    Util::Log(L"SharedDatabaseFile " + database.GetFileName() + L": " + text, true, Util::LogMapsDatabase);
-  }
+  void error(Database&, Query&, const std::wstring&) override {}
+  void error(Database&, const std::wstring&) override {}
 };
-
-void LogFailure(const std::wstring& path, const std::string& what) {
-  Util::Log(L"SharedDatabaseFile " + path + L": " + Util::Utf8ToWide(what), true, Util::LogMapsDatabase);
-}
 
 }  // namespace
 
@@ -55,7 +46,7 @@ void SharedDatabaseFile::Close() {
 }
 
 bool SharedDatabaseFile::RunSchema(const std::wstring& path) {
-  LoggedErrors errors;
+  SilentErrors errors;
   Database::Mutex mutex;
   Database database(mutex, path, &errors);
   Query query(database);
@@ -77,12 +68,8 @@ bool SharedDatabaseFile::Create(const std::wstring& path) {
   fs::remove(staging, ignored);
   bool made = RunSchema(staging.wstring());
   // A hard link never replaces a file that appeared meanwhile: the existing one wins.
-  if (made && link(staging.c_str(), target.c_str()) != 0) {
-    made = false;
-    LogFailure(path, "cannot be put in place");
-  }
+  if (made && link(staging.c_str(), target.c_str()) != 0) made = false;
   fs::remove(staging, ignored);
-  if (!made) LogFailure(path, "schema could not be created");
   return made;
 }
 
@@ -103,31 +90,18 @@ boost::shared_ptr<IDbWrapper> SharedDatabaseFile::Open() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return connection;
   const std::wstring path = GetPath();
-  if (path.empty()) {
-    LogFailure(fileName, "no data directory set");
-    return connection;
-  }
+  if (path.empty()) return connection;
   std::error_code error;
   const bool exists = std::filesystem::exists(std::filesystem::path(path), error);
-  if (error) {
-    // Whether it exists is unknown: never make a file over one that may be there.
-    LogFailure(path, error.message());
-    return connection;
-  }
+  // Whether it exists is unknown: never make a file over one that may be there.
+  if (error) return connection;
   if (!exists && !Create(path)) return connection;
   boost::shared_ptr<sqlite::DbWrapper> opened = sqlite::DbWrapper::Create();
-  if (!opened->Open(Util::WideToUtf8(path))) {
-    LogFailure(path, "cannot open: " + opened->GetLastError());
-    return connection;
-  }
+  if (!opened->Open(Util::WideToUtf8(path))) return connection;
   const int state = MainTableState(*opened);
-  if (state < 0) {
-    LogFailure(path, "not a usable database: " + std::string(sqlite3_errmsg(opened->Handle())));
-    return connection;
-  }
+  if (state < 0) return connection;
   if (state == 0) {
     opened.reset();
-    LogFailure(path, "has no table " + mainTable + "; the schema is added");
     if (!RunSchema(path)) return connection;
     opened = sqlite::DbWrapper::Create();
     if (!opened->Open(Util::WideToUtf8(path))) return connection;

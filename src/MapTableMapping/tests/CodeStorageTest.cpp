@@ -5,6 +5,9 @@
 #include "MapDatabase/tests/TestSupport.h"
 #include "Orm/tests/TestSupport.h"
 #include "Shell.h"
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,33 @@ TEST_F(CodeFile, AFileWithoutTheTableGetsItAndAFileThatIsNoDatabaseIsLeftAlone) 
   EXPECT_TRUE(storage.SelectAll().empty());
   EXPECT_FALSE(storage.Insert(NewCode("B")));
   EXPECT_EQ(4096u, std::filesystem::file_size(File()));
+}
+
+// The file's failures are told by the results alone: none of them writes a log line.
+TEST_F(CodeFile, FailuresOfTheFileAreToldByResultsAloneAndLogNothing) {
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool wasEnabled = logger.IsEnabled(), categoryWasOn = logger.IsCategoryEnabled(Util::LogMapsDatabase);
+  const bool portWasOn = logger.HasOutput(Util::LogOutput::Port);
+  logger.SetEnabled(true);
+  logger.EnableCategory(Util::LogMapsDatabase, true);
+  logger.SetOutput(true, Util::LogOutput::Port);
+  std::wstring log;
+  Util::SetDebugOutputSink([&](const std::wstring& text) { log += text; });
+  // A folder that does not exist, then a file that is no database, then one without the table.
+  CodeDB::SetDataDirectory((temp.Path() / "missing").wstring());
+  EXPECT_FALSE(storage.Insert(NewCode("A")));
+  CodeDB::SetDataDirectory(temp.Wide());
+  { std::ofstream(File().string(), std::ios::binary) << std::string(4096, 'x'); }
+  EXPECT_FALSE(storage.Insert(NewCode("B")));
+  CodeDB::CloseCodeDatabase();
+  std::filesystem::remove(File());
+  Shell("sqlite3 '" + File().string() + "' 'CREATE TABLE Other(x)'");
+  EXPECT_TRUE(storage.Insert(NewCode("C")));
+  Util::SetDebugOutputSink(nullptr);
+  logger.SetOutput(portWasOn, Util::LogOutput::Port);
+  logger.EnableCategory(Util::LogMapsDatabase, categoryWasOn);
+  logger.SetEnabled(wasEnabled);
+  EXPECT_EQ(log, L"");
 }
 
 TEST_F(CodeFile, StatementsFromTwoThreadsAreSerialised) {
