@@ -19,7 +19,9 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "E2eSession/E2eSession.h"
 
@@ -73,6 +75,8 @@ class ActionScreenScenario : public ::testing::Test {
     const std::string data = session_->DataFolder().string();
     return E2e::E2eSession::ToolOutput(session_->DeviceRoot(), "maps --data '" + data + "' " + arguments);
   }
+
+  void SurveyAPointFromTheActionScreen(std::vector<std::string> commonSettings);
 
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -148,11 +152,13 @@ TEST_F(ActionScreenScenario, AnOffsetSurveysCreateShowsItsPointsOnTheMap) {
   EXPECT_GT(std::hypot(gx - rx, gy - ry), 100.0) << "P1/P2 at " << gx << ", " << gy << "; P3 at " << rx << ", " << ry;
 }
 
-TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentMap) {
+// A point surveyed from the action screen, with the map store the common settings choose.
+void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::string> commonSettings) {
   E2e::SessionOptions options;
   options.boardScenario = "static-fixed.txt";
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=0"};
-  options.commonSettings = {"Stng/Common/Survey/PointSurvey/Name=E2E Point 1"};
+  commonSettings.push_back("Stng/Common/Survey/PointSurvey/Name=E2E Point 1");
+  options.commonSettings = commonSettings;
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -207,6 +213,13 @@ TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentM
     EXPECT_LT(std::hypot(north, east), 0.05) << line;
   }
   EXPECT_TRUE(found) << "no point " << name << " in\n" << after;
+}
+
+TEST_F(ActionScreenScenario, APointSurveyedFromTheActionScreenLandsInTheCurrentMap) { SurveyAPointFromTheActionScreen({}); }
+
+// With the domain model the survey stores through the map data access's commands.
+TEST_F(ActionScreenScenario, OnTheDomainModelAPointSurveyedFromTheActionScreenLandsInTheCurrentMap) {
+  SurveyAPointFromTheActionScreen({"Stng/Common/UormSelector/IsOldUormUsed=off"});
 }
 
 // The static board of the first walks, silent for its first 15 s: the program's window and its
