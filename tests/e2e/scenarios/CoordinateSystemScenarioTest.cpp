@@ -4,7 +4,8 @@
 // script converts WGS 84 points as PROJ's cs2cs does. A height system given up again for
 // ellipsoidal heights leaves the geoid list as it was. Then a localization: a WGS 84 layer and a
 // local layer made by the tool, paired on "Localization Points", saved as "Site" and converting
-// the WGS side onto the local one.
+// the WGS side onto the local one. On the domain model, a map made with the selected favourite
+// keeps it as its own system once the next map is made.
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,34 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
     EXPECT_NEAR(program[0], proj[1], 0.001) << args;
     EXPECT_NEAR(program[1], proj[0], 0.001) << args;
   }
+}
+
+// On the domain model a map made with the selected favourite keeps it as its own system after the
+// next map is made: leaving the map no longer writes its first system back into its row.
+TEST_F(CoordinateSystemScenario, OnTheDomainModelAMapKeepsItsSystemWhenTheNextMapIsMade) {
+  E2e::SessionOptions options;
+  options.commonSettings = {"Stng/Common/UormSelector/IsOldUormUsed=off"};
+  StartSession(std::move(options));
+  ASSERT_NO_FATAL_FAILURE(AddUtmZoneToTheFavourites());
+  const std::string count =
+      Output("sqlite3 '" + FavoritesFile().string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
+  ASSERT_FALSE(count.empty());
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" +
+                  std::to_string(std::stoi(count) - 1) + "\")")
+                  .Ok());
+  ASSERT_TRUE(session_->Tap("Select").Ok());
+  for (const char* entry : {"UtmDom$UTD", "Next$NXT"}) {
+    ASSERT_TRUE(Run("SwitchToScreen(\"Maps\")").Ok());
+    ASSERT_TRUE(session_->Tap("Create Map").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
+    ASSERT_TRUE(session_->EnterString("Name", entry).Ok());
+    ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << entry;
+    ASSERT_EQ(session_->CurrentScreenId(), 203) << entry;
+  }
+  const fs::path map = session_->DataFolder() / "Maps" / "UtmDom" / "data.db3";
+  EXPECT_EQ(Output("sqlite3 '" + map.string() +
+                   "' \"select c.Sys from Maps m join CoordSystems c on c.ID = m.CoordSysID\""),
+            "CSP_EPSG_32631\n");
 }
 
 // A favourite that is not the current system is deleted, from the map data and then from the
