@@ -167,6 +167,7 @@ void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::stri
   // refused with a message (the walk below), and a loaded machine can show the fix on screen
   // before that.
   ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+  const std::size_t boardWorks = session_->Trace().size();
 
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
@@ -182,12 +183,36 @@ void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::stri
   ASSERT_FALSE(map.empty()) << "no current map";
   const std::string before = Tool("points '" + map + "'");
 
+  const auto started = [&](int seconds) {
+    return WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, seconds);
+  };
+  std::size_t mark = session_->Trace().size();
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
-  if (!WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 60)) {
-    // What the program said instead, for the run that failed once on a loaded machine.
-    const std::string trace = session_->Trace();
-    FAIL() << "the survey did not start; the box says \"" << Value("MessageBox", "Text") << "\"\n"
-           << trace.substr(trace.size() > 4000 ? trace.size() - 4000 : 0);
+  bool taken = started(60);
+  // A start while the board is being reconnected (its link dropped by the data check on a loaded
+  // machine) is refused without a word, as before the board first works: tapped again once the
+  // board works again.
+  if (!taken &&
+      session_->Trace().find("GnssBoardController::CheckCommandPort:disconnect", boardWorks) != std::string::npos) {
+    bool back = false;
+    for (int poll = 0; poll < 600 && !(back = session_->Trace().find(E2e::kBoardWorksLine, mark) != std::string::npos);
+         ++poll)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(back) << "the board did not come back";
+    mark = session_->Trace().size();
+    ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+    taken = started(60);
+  }
+  if (!taken) {
+    // What the program said instead: the box, and the trace's board and click lines since the tap.
+    const std::string trace = session_->Trace().substr(mark);
+    std::istringstream lines(trace);
+    std::string line, said;
+    while (std::getline(lines, line))
+      if (line.find("GnssBoard") != std::string::npos || line.find("Click") != std::string::npos ||
+          line.find("urvey") != std::string::npos || line.find("efus") != std::string::npos)
+        said += line + "\n";
+    FAIL() << "the survey did not start; the box says \"" << Value("MessageBox", "Text") << "\"\n" << said;
   }
   ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
                            [](const std::string& v) { return std::atoi(v.c_str()) >= 5; }, 60))
