@@ -189,6 +189,13 @@ void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::stri
   std::size_t mark = session_->Trace().size();
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
   bool taken = started(60);
+  // A tap whose press and release met a refresh that rebuilt the tile between them makes no click
+  // (the trace says "Click on" for every click): tapped again.
+  if (!taken && session_->Trace().find("Click on \"SurveyManaging - Start\"", mark) == std::string::npos) {
+    mark = session_->Trace().size();
+    ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+    taken = started(60);
+  }
   // A start while the board is being reconnected (its link dropped by the data check on a loaded
   // machine) is refused without a word, as before the board first works: tapped again once the
   // board works again.
