@@ -29,11 +29,9 @@ bool SimplePointShape::IsInView() { return IsInside(GetMapViewer().GetVisibleMap
 
 TMarshalRect<double> SimplePointShape::GetBoundRect() {
   // A fit with a point selected centres on the point and still shows every other point: a
-  // surveyor who has just stored a point keeps the rest of the work in view.
-  const TMarshalRect<double> all = GetLayersDrawingManager().GetVisibleShapesBoundRect();
-  if (all.IsValid()) return all;
-  const PointD p = GetMapPosition();
-  return {p.x, p.y, p.x, p.y};
+  // surveyor who has just stored a point keeps the rest of the work in view. With no point in
+  // sight the rectangle stays empty and the fit falls back to the system's default extent.
+  return GetLayersDrawingManager().GetVisibleShapesBoundRect();
 }
 
 Dll::Result SimplePointShape::Update(const MarshalPointData& record) {

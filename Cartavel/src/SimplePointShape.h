@@ -31,8 +31,8 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
     return r.left <= position_.x && position_.x <= r.right && r.top <= position_.y && position_.y <= r.bottom;
   }
   PointD GetCenter() override { return GetMapPosition(); }
-  // A point has no extent: the rectangle of all points of the visible layers, which the layers
-  // compute; until they exist, the point's own position.
+  // A point has no extent: the rectangle of all points of the visible layers (empty when none
+  // is), not the point's own.
   TMarshalRect<double> GetBoundRect() override;
   int GetGeometryKind() const override { return 0; }
   void Draw() override;

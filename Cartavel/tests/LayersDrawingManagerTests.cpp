@@ -335,9 +335,8 @@ TEST_F(ManagerTest, AFitWithAPointSelectedCentresOnItAndShowsEveryPoint) {
   for (PointShape* p : {first, middle, last}) EXPECT_TRUE(p->IsInView()) << p->GetMapPosition().x;
   EXPECT_EQ(SelectedId(), id);
 
-  // Alone on a hidden layer, a point has only its own position.
+  // On a hidden layer no point counts, the selected one neither: the rectangle is empty.
   ASSERT_EQ(map->SetVisible(r, false).code, 0);
-  const TMarshalRect<double> own = middle->GetBoundRect();
-  EXPECT_EQ(own.left, 10.0);
-  EXPECT_EQ(own.right, 10.0);
+  const TMarshalRect<double> none = middle->GetBoundRect();
+  for (double side : {none.left, none.top, none.right, none.bottom}) EXPECT_TRUE(std::isnan(side));
 }
