@@ -121,24 +121,14 @@ void CheckResult(const Dll::Result& result) {
   if (result.code != Dll::ResultCode::Success) throw std::domain_error(result.message);
 }
 
-// Raises ExitEvent however the flush ends, so the kit's drawing state is always restored, and
-// reports once what the mode switches swallowed.
+// Raises ExitEvent however the flush ends, so the kit's drawing state is always restored.
 class FlushGuard {
  public:
-  FlushGuard(GraphicStateController& controller, const HostRecord& host) : controller_(controller), host_(host) {}
-  ~FlushGuard() {
-    controller_.ProcessEvent(GraphicStateController::ExitEvent);
-    if (controller_.SwallowedFailures() > 0 && host_.log != nullptr) {
-      try {
-        host_.log(L"Map frame: a drawing mode switch of the back end failed");
-      } catch (...) {
-      }
-    }
-  }
+  explicit FlushGuard(GraphicStateController& controller) : controller_(controller) {}
+  ~FlushGuard() { controller_.ProcessEvent(GraphicStateController::ExitEvent); }
 
  private:
   GraphicStateController& controller_;
-  const HostRecord& host_;
 };
 
 }  // namespace
@@ -188,7 +178,7 @@ void BufferedRender::Flush() {
   }
   IRender& render = GetRender();
   GraphicStateController controller(render);
-  FlushGuard guard(controller, GetHostRecord());
+  FlushGuard guard(controller);
   for (const Run& run : runs) {
     if (!run.IsEmpty()) {
       controller.ProcessEvent(GraphicStateController::OpenGlModeEvent);

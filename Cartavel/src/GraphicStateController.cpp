@@ -57,7 +57,6 @@ int GraphicStateController::Dispatch(Event event) {
         state_ = cell.target;
         handled = 1;
       } catch (const std::exception&) {
-        ++swallowed_;
       }
       break;
   }

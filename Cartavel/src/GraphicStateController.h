@@ -18,11 +18,10 @@ class GraphicStateController {
   explicit GraphicStateController(IRender& render) : render_(render) {}
 
   // 1 when handled (or queued because another event is being processed), 0 when not handled.
-  // An action that throws leaves the state where it was and the event unhandled.
+  // An action that throws leaves the state where it was and the event unhandled; the failure is
+  // not reported, the next switch tries again.
   int ProcessEvent(Event event);
   State CurrentState() const { return state_; }
-  // How many actions threw since construction; the flush logs them once.
-  int SwallowedFailures() const { return swallowed_; }
 
  private:
   int Dispatch(Event event);
@@ -31,7 +30,6 @@ class GraphicStateController {
   State state_ = InitialState;
   bool processing_ = false;
   std::deque<Event> queue_;
-  int swallowed_ = 0;
 };
 
 }  // namespace Cartavel

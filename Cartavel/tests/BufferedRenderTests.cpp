@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Cartavel;
 using CartavelTest::RecordingRender;
 using Calls = std::vector<std::string>;
@@ -217,7 +219,6 @@ TEST(GraphicStateController, TransitionsAndSwallowedFailures) {
   GraphicStateController failing(broken);
   EXPECT_EQ(failing.ProcessEvent(GraphicStateController::OpenGlModeEvent), 0);
   EXPECT_EQ(failing.CurrentState(), GraphicStateController::InitialState);
-  EXPECT_EQ(failing.SwallowedFailures(), 1);
 }
 
 namespace {
@@ -225,7 +226,7 @@ std::vector<std::wstring> logged;
 void Remember(const wchar_t* line) { logged.emplace_back(line); }
 }  // namespace
 
-TEST_F(BufferedRenderTest, SwallowedModeSwitchFailureIsLoggedOncePerFlush) {
+TEST_F(BufferedRenderTest, AFailedModeSwitchIsSwallowedWithoutALogLine) {
   ThrowingRender broken;
   HostRecord host{};
   host.render = &broken;
@@ -237,5 +238,6 @@ TEST_F(BufferedRenderTest, SwallowedModeSwitchFailureIsLoggedOncePerFlush) {
   Buffer().GetBatch({State(2), {2, 0, 0}});
   Add(PrimitiveType::Points, 1);
   Buffer().Flush();
-  EXPECT_EQ(logged.size(), 1u);
+  EXPECT_TRUE(logged.empty());
+  EXPECT_EQ(std::count(broken.calls.begin(), broken.calls.end(), "EndFrame"), 0);
 }
