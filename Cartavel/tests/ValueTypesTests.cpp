@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 
 using namespace Cartavel;
 
@@ -30,6 +31,18 @@ TEST(ValueTypes, RectangleKeepsItsCornersInOrder) {
   EXPECT_EQ(r.Size().y, 2);
   EXPECT_EQ(r.Center().x, 3.5);
   EXPECT_EQ(r.Center().y, 2);
+}
+
+TEST(ValueTypes, ARectangleDeclaredWithoutValuesIsAllZero) {
+  // Built over bytes that are not zero, as a rectangle on the stack may be.
+  alignas(TMarshalRect<double>) unsigned char doubles[sizeof(TMarshalRect<double>)];
+  alignas(TMarshalRect<float>) unsigned char floats[sizeof(TMarshalRect<float>)];
+  std::memset(doubles, 0x5A, sizeof doubles);
+  std::memset(floats, 0x5A, sizeof floats);
+  const auto* d = new (doubles) TMarshalRect<double>;
+  const auto* f = new (floats) TMarshalRect<float>;
+  for (const double v : {d->left, d->top, d->right, d->bottom}) EXPECT_EQ(v, 0.0);
+  for (const float v : {f->left, f->top, f->right, f->bottom}) EXPECT_EQ(v, 0.0f);
 }
 
 TEST(ValueTypes, RangeRefusesMinAboveMax) {

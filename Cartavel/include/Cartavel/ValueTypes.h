@@ -66,14 +66,14 @@ using PointD = TPoint2<double>;
 using PointF = TPoint2<float>;
 
 // Corners are not ordered: a rectangle built from two points keeps them, and the same record
-// carries a segment from (left, top) to (right, bottom). Zero-initialised by default; the empty
-// rectangle is Empty() (all NaN).
+// carries a segment from (left, top) to (right, bottom). All zero by default, also where it is
+// declared without an initialiser; the empty rectangle is Empty() (all NaN).
 template <class T>
 struct TMarshalRect {
-  T left;
-  T top;
-  T right;
-  T bottom;
+  T left{};
+  T top{};
+  T right{};
+  T bottom{};
 
   static TMarshalRect FromPoints(TPoint2<T> p, TPoint2<T> q) { return {p.x, p.y, q.x, q.y}; }
   static TMarshalRect Empty() {
