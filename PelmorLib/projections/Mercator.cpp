@@ -11,7 +11,9 @@
 namespace SpacialReferencing {
 namespace {
 
-constexpr double kLatitudeTolerance = 1.5e-10;
+// The latitude iteration goes on while a step changes it by 1.5e-10 rad or more; the helper stops
+// at a change not above its tolerance, hence the next double below.
+const double kLatitudeTolerance = std::nextafter(1.5e-10, 0.0);
 
 }  // namespace
 
@@ -22,7 +24,6 @@ PelmorMercator1sp::PelmorMercator1sp(double latitudeOfOrigin, double longitudeOf
                           semiMajorAxis, flattening, primeMeridian) {
   const double e2 = Projection::eccentricitySquared(f_);
   e_ = std::sqrt(e2);
-  toGeodetic_ = Projection::conformalLatitudeSeries(f_);
   const double s = std::sin(phi0_);
   k_ = std::cos(phi0_) / std::sqrt(1.0 - e2 * s * s);
   K_ = a_ * k0_ * k_;
@@ -52,7 +53,9 @@ bool PelmorMercator1sp::inverse(double northing, double easting, double h, doubl
     phi = Projection::arcTangent2(1.0 - t2, 2.0 * t);
     return Projection::accept(phi, lambda, latitude, longitude, height);
   }
-  if (!Projection::latitudeFromT(toGeodetic_, t, e_, kLatitudeTolerance, phi))
+  // On the ellipsoid the fixed point from pi/2 - 2 atan t, to its tolerance: the latitudes it gives
+  // (a few 1e-13 rad from the exact inverse) are those recorded coordinates were computed with.
+  if (!Projection::latitudeFromT(t, e_, kLatitudeTolerance, phi))
     return Projection::fail(latitude, longitude, height);
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }

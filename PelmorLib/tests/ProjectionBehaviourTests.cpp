@@ -323,6 +323,28 @@ TEST(Mercator, OriginPolesAndUnreducedLongitudes) {
   EXPECT_NEAR(lon, 1.0 + 4 * PelmorTest::kPi, 1e-12);
 }
 
+// On the ellipsoid the inverse's latitude is the fixed point from pi/2 - 2 atan t that stops at
+// the first step below 1.5e-10 rad, not the exact inverse: the two differ by up to some 1e-13 rad.
+TEST(Mercator, EllipsoidInverseStopsWhereItsIterationStops) {
+  const PelmorMercator1sp p(0.2, 0.3, 0.9996, 1e5, -2e5, WGS.a, WGS.f, 0.0);
+  const double e = std::sqrt((2.0 - WGS.f) * WGS.f);
+  const double k = std::cos(0.2) / std::sqrt(1.0 - e * e * std::sin(0.2) * std::sin(0.2));
+  const double K = WGS.a * 0.9996 * k;
+  for (double northing = -2e5 - 1.6e7; northing <= 1.6e7; northing += 3.7e5) {
+    const double t = std::exp(-(northing + 2e5) / K);
+    double phi = PelmorTest::kPi / 2 - 2.0 * std::atan(t), change;
+    do {
+      const double es = e * std::sin(phi);
+      const double next = PelmorTest::kPi / 2 - 2.0 * std::atan(t * std::pow((1.0 - es) / (1.0 + es), e / 2));
+      change = std::fabs(next - phi);
+      phi = next;
+    } while (change >= 1.5e-10);
+    double lat, lon, h;
+    ASSERT_TRUE(p.inverse(northing, 1e5, 0, lat, lon, h)) << northing;
+    EXPECT_NEAR(lat, phi, 1e-15) << northing;
+  }
+}
+
 // On the sphere the inverse has a form of its own; it must give the latitude of the textbook
 // formula, 2 atan(e^psi) - pi/2 (here in extended precision), wherever a northing has one: from
 // the equator out past both poles' last representable latitudes, and between the grid's nodes.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
@@ -12,7 +11,8 @@ namespace SpacialReferencing {
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs. The poles have
 // no image: they fail with NaN in all three outputs, as does any result that is not finite. The
-// inverse latitude iteration stops below 1.5e-10 rad of change or fails after 100 steps.
+// inverse latitude iteration (from pi/2 - 2 atan t) runs at least one step and stops at the first
+// step that changes the latitude by less than 1.5e-10 rad; it fails after 100 steps.
 class PELMORLIB_API PelmorMercator1sp : public PelmorNaturalOrigin {
  public:
   PelmorMercator1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
@@ -29,7 +29,6 @@ class PELMORLIB_API PelmorMercator1sp : public PelmorNaturalOrigin {
 
  private:
   double e_, k_, K_;
-  ConformalLatitudeSeries toGeodetic_;
 };
 
 }  // namespace SpacialReferencing
