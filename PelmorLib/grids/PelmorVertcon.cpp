@@ -24,6 +24,14 @@ std::shared_ptr<const Grids::NadconGridFile> load(const std::string& name) {
   return grid;
 }
 
+// Blended along each column first, then across the cell; the horizontal grids' order of the same
+// sums rounds differently in the last bit.
+double shiftMillimetres(const Grids::NadconGridFile& g, int row, int column, double fy, double fx) {
+  const double a = g.node(row, column), b = g.node(row, column + 1);
+  const double c = g.node(row + 1, column), d = g.node(row + 1, column + 1);
+  return (a * (1 - fy) + c * fy) * (1 - fx) + (b * (1 - fy) + d * fy) * fx;
+}
+
 }  // namespace
 
 PelmorVertcon::PelmorVertcon(const char* fileName)
@@ -39,7 +47,7 @@ bool PelmorVertcon::apply(double latitude, double longitude, double h, double si
   int row, column;
   double fy, fx;
   if (!grid_->grid.locate(latitude, longitude, row, column, fy, fx)) return false;
-  const double shift = grid_->interpolate(row, column, fy, fx) * kMillimetre;
+  const double shift = shiftMillimetres(*grid_, row, column, fy, fx) * kMillimetre;
   if (!std::isfinite(shift)) return false;
   y3 = h + sign * shift;
   return true;

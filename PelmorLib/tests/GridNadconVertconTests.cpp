@@ -175,6 +175,35 @@ TEST_F(Vertcon, AddsTheInterpolatedShiftForwardAndSubtractsItInverse) {
   EXPECT_EQ(y2, 10.5 * kDeg);
 }
 
+// Irregular millimetres: the height is the sum blended along each column first, then across the
+// cell, to the last bit (the bilinear order of the horizontal grids rounds differently).
+TEST_F(Vertcon, BlendsAlongTheColumnsFirst) {
+  const auto value = [](int r, int c) { return static_cast<float>(123.456 + 17.31 * r - 9.07 * c + 0.013 * r * c); };
+  write("odd.94", nadconLayout("vertCONc.94", "vertc2.0", 3, 24, 8.0f, 0.25f, 40.0f, 0.25f, value));
+  const PelmorVertcon grid("odd.94");
+  ASSERT_TRUE(grid.hasGrid());
+  const double south = 40.0 * kDeg, west = 8.0 * kDeg, step = 0.25 * kDeg;
+  int differing = 0;
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 23; ++c) {
+      for (const double u : {0.13, 0.37, 0.81}) {
+        for (const double v : {0.07, 0.69, 0.93}) {
+          const double latitude = south + (r + u) * step, longitude = west + (c + v) * step;
+          const double fy = ((latitude - south) - r * step) / step, fx = ((longitude - west) - c * step) / step;
+          const double a = value(r, c), b = value(r, c + 1), cc = value(r + 1, c), d = value(r + 1, c + 1);
+          const double columnsFirst = (a * (1 - fy) + cc * fy) * (1 - fx) + (b * (1 - fy) + d * fy) * fx;
+          const double rowsFirst = d * fy * fx + cc * (1 - fx) * fy + a * (1 - fx) * (1 - fy) + b * (1 - fy) * fx;
+          if (columnsFirst != rowsFirst) ++differing;
+          double y1, y2, y3;
+          ASSERT_TRUE(grid.forward(latitude, longitude, 0.0, y1, y2, y3));
+          EXPECT_EQ(y3, columnsFirst * 0.001) << r << " " << c << " " << u << " " << v;
+        }
+      }
+    }
+  }
+  EXPECT_GT(differing, 0);  // the two orders do part somewhere in this table
+}
+
 TEST_F(Vertcon, OtherHeadersAndWrongSizesGiveNoGrid) {
   writeGrid("e.94", "vertCONe.94");
   writeGrid("c.94", "vertCONc.94");
