@@ -32,7 +32,8 @@ class file {
  public:
   virtual ~file() = default;
 
-  // The text of a result code, always terminated (cut to size - 1 characters when longer).
+  // The text of a result code, copied with at most size characters: cut without a terminator
+  // when it is longer.
   virtual int get_error_text(int code, char* buffer, std::size_t size) const = 0;
   virtual int read(void* buffer, std::size_t size) = 0;
   virtual int read(std::uint64_t position, void* buffer, std::size_t size) = 0;

@@ -62,7 +62,8 @@ int os_file::get_error_text(int code, char* buffer, std::size_t size) const {
   } else {
     std::snprintf(text, sizeof text, "Error code %u", static_cast<unsigned>(code));
   }
-  std::snprintf(buffer, size, "%s", text);
+  // At most size characters; a text that fills the buffer ends without a terminator.
+  std::strncpy(buffer, text, size);
   return kFileOk;
 }
 

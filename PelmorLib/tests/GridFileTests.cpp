@@ -46,22 +46,26 @@ TEST_F(GridFiles, OsFileTransfersAndReportsItsResults) {
   EXPECT_FALSE(exists(path("g.bin")));
 }
 
-TEST(GridFileText, ErrorTextsAreAlwaysTerminated) {
+TEST(GridFileText, ErrorTextsAreCutToTheBufferWithoutTerminator) {
   const os_file file;
   const struct {
     int code;
     std::size_t size;
-    const char* text;
-  } cases[] = {{0, 32, "Ok"},
-               {-1, 32, "File not opened"},
-               {-2, 64, "Operation not completly finished"},
-               {5, 32, "Error code 5"},
-               {5, 6, "Error"}};
+    const char* text;  // what the call writes; a cut one is followed by the untouched fill
+    bool cut;
+  } cases[] = {{0, 32, "Ok", false},
+               {-1, 32, "File not opened", false},
+               {-2, 64, "Operation not completly finished", false},
+               {5, 32, "Error code 5", false},
+               {5, 12, "Error code 5", true},  // exactly filled: no room for the terminator
+               {5, 6, "Error ", true}};
   for (const auto& c : cases) {
     char buffer[64];
     std::memset(buffer, 'x', sizeof buffer);
+    buffer[sizeof buffer - 1] = '\0';
     file.get_error_text(c.code, buffer, c.size);
-    EXPECT_STREQ(buffer, c.text);
+    const std::string expected = c.cut ? c.text + std::string(63 - c.size, 'x') : c.text;
+    EXPECT_EQ(std::string(buffer), expected) << c.code << " " << c.size;
   }
 }
 
