@@ -268,7 +268,9 @@ void GeomertyQuadTree::OnLayerChanged(const IShapeLayer* layer) {
   for (const PointPtr& shape : ofLayer) {
     // Removing first keeps a repeated "shown" from doubling anything and makes hiding complete.
     RemoveFromTree(shape);
-    if (shape->IsIndexable() && IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
+    // Showing puts every point of the layer into the tree: the vertices a CoGo line keeps out of
+    // it when they are added enter it too, and are drawn and found from then on.
+    if (IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
   }
 }
 

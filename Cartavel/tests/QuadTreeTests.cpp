@@ -1,3 +1,4 @@
+#include "CoGoShapes.h"
 #include "CoreFixture.h"
 #include "GeomertyQuadTree.h"
 #include "Layer.h"
@@ -1053,21 +1054,20 @@ TEST_F(CoreTreeTest, ALineDropsTheVertexTheIndexLetsGo) {
   EXPECT_EQ(tree.GetPointCount(), 0u);
 }
 
-// The corners of CoGo lines are hidden vertices: registered, never in the tree, and still out of
-// it after their layer was hidden and shown again.
-TEST_F(CoreTreeTest, HiddenVerticesStayOutOfTheTreeAcrossHideAndShow) {
+// The corners of a CoGo line are hidden vertices: registered, kept out of the tree when they are
+// added (a polyline's named vertices at the same places go in), and put into it like every other
+// point of their layer once the layer was hidden and shown again.
+TEST_F(CoreTreeTest, HiddenVerticesEnterTheTreeOnceTheirLayerIsShownAgain) {
   GeomertyQuadTree& tree = Layers().GetQuadTree();
-  auto hidden = boost::make_shared<CogoHiddenVertexPointShape>(*core);
-  hidden->SetOwnerLayer(&layer);
-  hidden->SetPosition({1.0, 1.0});
-  auto shown = boost::make_shared<SimplePointShape>(*core);
-  shown->SetOwnerLayer(&layer);
-  shown->SetPosition({2.0, 2.0});
-  for (const auto& point : {boost::static_pointer_cast<SimplePointShape>(hidden), shown}) {
-    point->SetPointIndex(&tree);
-    tree.AddShape(point);
+  auto line = boost::make_shared<CoGoLineStripShape>(*core);
+  auto polyline = boost::make_shared<CoGoPolylineShape>(*core);
+  layer.InsertLineShape(line);
+  layer.InsertLineShape(polyline);
+  for (double x : {3.0, 5.0}) {
+    const MarshalPointData record{{CoordKind::Local, x, 4, 0}, {}, nullptr, 0, nullptr, 0, 0, 0};
+    ASSERT_EQ(line->AddVertex(record).code, 0);
+    ASSERT_EQ(polyline->AddVertex(record).code, 0);
   }
-  // The points in the tree's cells, every cell visited.
   const auto inTree = [&] {
     CellVisitor visitor;
     tree.GetRoot()->Query(QuadTreeQuery{&visitor, 0.0, TMarshalRect<double>::Empty()});
@@ -1076,16 +1076,27 @@ TEST_F(CoreTreeTest, HiddenVerticesStayOutOfTheTreeAcrossHideAndShow) {
       for (const auto& point : cell->GetItems()) all.insert(point.get());
     return all;
   };
+  const auto verticesOf = [](LineStripShape& shape) {
+    std::set<SimplePointShape*> all;
+    for (const auto& v : shape.Vertices()) all.insert(v.get());
+    return all;
+  };
+  std::set<SimplePointShape*> every = verticesOf(*line);
+  for (SimplePointShape* v : verticesOf(*polyline)) every.insert(v);
+  ASSERT_EQ(every.size(), 4u);
+  EXPECT_EQ(tree.GetPointCount(), 4u);
+  EXPECT_EQ(inTree(), verticesOf(*polyline));
+  CellVisitor all;
+  tree.AcceptAll(all);
+  EXPECT_EQ(all.visited.size(), 4u);  // the walk over every indexed shape meets the hidden ones
+
   Dll::Result r = Dll::Result::Success();
-  for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(tree.GetPointCount(), 2u);
-    EXPECT_EQ(inTree(), std::set<SimplePointShape*>{shown.get()}) << round;
-    layer.SetVisible(r, false);
-    EXPECT_TRUE(inTree().empty());
-    layer.SetVisible(r, true);
-  }
-  tree.RemoveShape(hidden);
-  tree.RemoveShape(shown);
+  ASSERT_EQ(layer.SetVisible(r, false).code, 0);
+  EXPECT_TRUE(inTree().empty());
+  ASSERT_EQ(layer.SetVisible(r, true).code, 0);
+  EXPECT_EQ(inTree(), every);
+  ASSERT_EQ(layer.SetVisible(r, false).code, 0);
+  EXPECT_TRUE(inTree().empty());
 }
 
 }  // namespace
