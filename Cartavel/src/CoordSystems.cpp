@@ -30,10 +30,10 @@ class Wgs84CoordSystem final : public OuterCoordSystemBase {
   double GetPointExtent() const override { return 1e-05; }
   PointD ToMapPoint(const MarshalUnivCoord& c) const override {
     if (c.kind != CoordKind::Wgs84) return {kNaN, kNaN};
-    return Wgs84ToMapPoint({c.x, c.y, c.z});
+    return Wgs84ToMercator({c.x, c.y, c.z});
   }
   MarshalUnivCoord FromMapPoint(const PointD& p) const override {
-    const GeoPosition g = Wgs84FromMapPoint(p);
+    const GeoPosition g = MercatorToWgs84(p);
     return {CoordKind::Wgs84, g.latitude, g.longitude, 0.0};
   }
   std::array<double, 2> ComparisonPair(const MarshalUnivCoord& c) const override { return {c.x, c.y}; }
@@ -45,7 +45,7 @@ class Wgs84CoordSystem final : public OuterCoordSystemBase {
     rect = core.GetImageStorageManagerPart().GetDefaultViewRect();
     const GeoPosition last = core.GetLayersDrawingManagerPart().GetGpsLayerManagerPart().GetLastPosition();
     const bool known = !std::isnan(last.latitude) && !std::isnan(last.longitude) && !std::isnan(last.height);
-    anchor = known ? Wgs84ToMapPoint(last) : rect.Center();
+    anchor = known ? Wgs84ToMercator(last) : rect.Center();
   }
   double GetHeight(const MarshalUnivCoord& c) const override { return c.z; }
 };

@@ -107,13 +107,13 @@ inline float GreatCircleDistance(const GeoPosition& a, const GeoPosition& b) {
 }
 
 // Normalised Web Mercator: x 0..1 eastwards from 180 W, y 0..1 southwards; a pole gives +-inf.
-inline PointD Wgs84ToMapPoint(const GeoPosition& position) {
+inline PointD Wgs84ToMercator(const GeoPosition& position) {
   const double s = std::sin(position.latitude * kDegreesToRadians);
   return {(position.longitude + 180.0) * 0.002777777777777778,
           0.5 - std::log((1.0 + s) / (1.0 - s)) * 0.07957747154594767};
 }
 
-inline GeoPosition Wgs84FromMapPoint(const PointD& point) {
+inline GeoPosition MercatorToWgs84(const PointD& point) {
   const double pi = 3.141592653589793;
   return {(2.0 * std::atan(std::exp(pi * (1.0 - 2.0 * point.y))) - pi / 2.0) * 57.29577951308232,
           point.x * 360.0 - 180.0, 0.0};

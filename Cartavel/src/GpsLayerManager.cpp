@@ -55,7 +55,7 @@ void GpsLayerManager::ReplaceMarker(double latitude, double longitude, double he
   if (std::isnan(latitude) || std::isnan(longitude) || std::isnan(height)) return;
   const auto marker = boost::make_shared<ImagePointShape>(GetCore(), GetRenderConfig().GetResources().positionMarker);
   marker->SetOwnerLayer(&layer_);
-  marker->SetPosition(Wgs84ToMapPoint(GeoPosition{latitude, longitude, height}));
+  marker->SetPosition(Wgs84ToMercator(GeoPosition{latitude, longitude, height}));
   marker->SetShapeId(MarkerId());
   layer_.AddPointShape(marker);
   if (GetMapViewer().IsFollowingPosition() != 0 && layer_.IsVisible()) {

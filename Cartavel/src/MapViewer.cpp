@@ -135,8 +135,8 @@ float MapViewer::MeasureSegment(const TMarshalRect<float>& segment) {
   PointF b{a.x + step.x, a.y + step.y};
   float total = 0.0f;
   for (int i = 0; i < 10; ++i) {
-    const GeoPosition gb = Wgs84FromMapPoint(ScreenToMap(b));
-    const GeoPosition ga = Wgs84FromMapPoint(ScreenToMap(a));
+    const GeoPosition gb = MercatorToWgs84(ScreenToMap(b));
+    const GeoPosition ga = MercatorToWgs84(ScreenToMap(a));
     total += GreatCircleDistance(ga, gb);
     a = {a.x + step.x, a.y + step.y};
     b = {b.x + step.x, b.y + step.y};

@@ -119,7 +119,7 @@ TEST_F(CoGoBuilderTest, StakeoutLineJoinsEachGroupFirstToLast) {
   const int ends[][2] = {{0, 1}, {2, 3}, {4, 5}};
   for (int g = 0; g < 3; ++g) {
     for (int e = 0; e < 2; ++e) {
-      const PointD p = Wgs84ToMapPoint(GeoPosition{1.0 * ends[g][e], 5.0, 0.0});
+      const PointD p = Wgs84ToMercator(GeoPosition{1.0 * ends[g][e], 5.0, 0.0});
       EXPECT_DOUBLE_EQ(lines[g + 1]->Vertices()[e]->GetPosition().y, p.y) << g << " " << e;
     }
   }

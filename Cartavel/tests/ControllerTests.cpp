@@ -148,7 +148,7 @@ TEST_F(ControllerTest, FitViewCases) {
   EXPECT_DOUBLE_EQ(storage.centerX, view.Center().x);
   EXPECT_DOUBLE_EQ(storage.centerY, view.Center().y);
   ASSERT_EQ(core->GetLayersDrawingManagerPart().GetGpsLayerManager()->UpdatePosition(47.5, 19.0, 120.0).code, 0);
-  const PointD receiver = Wgs84ToMapPoint(GeoPosition{47.5, 19.0, 120.0});
+  const PointD receiver = Wgs84ToMercator(GeoPosition{47.5, 19.0, 120.0});
   const FitViewResult onReceiver = Controller().ComputeFitView(TMarshalRect<double>::Empty(), {kNaN, kNaN});
   EXPECT_DOUBLE_EQ(onReceiver.centerX, receiver.x);
   EXPECT_DOUBLE_EQ(onReceiver.centerY, receiver.y);
@@ -208,7 +208,7 @@ TEST_F(ControllerTest, FitViewOfAnEmptyEarthMapCentresOnTheReceiver) {
 
   ASSERT_EQ(Layers().GetGpsLayerManager()->UpdatePosition(47.5, 8.25, 430.0).code, 0);
   ASSERT_EQ(Controller().FitView().code, 0);
-  const PointD receiver = Wgs84ToMapPoint({47.5, 8.25, 430.0});
+  const PointD receiver = Wgs84ToMercator({47.5, 8.25, 430.0});
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().x, receiver.x);
   EXPECT_DOUBLE_EQ(Viewer().GetCenterPoint().y, receiver.y);
 

@@ -92,19 +92,19 @@ TEST(Mercator, MatchesProjOverAGrid) {
       const PJ_COORD out = proj_trans(transform, PJ_FWD, proj_coord(longitude, latitude, 0, 0));
       const double x = (out.xy.x + halfWorld) / (2 * halfWorld);
       const double y = (halfWorld - out.xy.y) / (2 * halfWorld);
-      const PointD p = Wgs84ToMapPoint({latitude, longitude, 0});
+      const PointD p = Wgs84ToMercator({latitude, longitude, 0});
       EXPECT_NEAR(p.x, x, 1e-12) << latitude << " " << longitude;
       EXPECT_NEAR(p.y, y, 1e-12) << latitude << " " << longitude;
-      const GeoPosition back = Wgs84FromMapPoint(p);
+      const GeoPosition back = MercatorToWgs84(p);
       EXPECT_NEAR(back.latitude, latitude, 1e-9);
       EXPECT_NEAR(back.longitude, longitude, 1e-9);
       EXPECT_EQ(back.height, 0.0);
     }
   proj_destroy(transform);
   proj_context_destroy(context);
-  EXPECT_DOUBLE_EQ(Wgs84ToMapPoint({0, 0, 0}).x, 0.5);
-  EXPECT_DOUBLE_EQ(Wgs84ToMapPoint({0, 0, 0}).y, 0.5);
-  EXPECT_DOUBLE_EQ(Wgs84ToMapPoint({0, 180, 0}).x, 1.0);
+  EXPECT_DOUBLE_EQ(Wgs84ToMercator({0, 0, 0}).x, 0.5);
+  EXPECT_DOUBLE_EQ(Wgs84ToMercator({0, 0, 0}).y, 0.5);
+  EXPECT_DOUBLE_EQ(Wgs84ToMercator({0, 180, 0}).x, 1.0);
 }
 
 TEST(GreatCircle, MatchesGeodesicsOnTheSameSphere) {
