@@ -49,9 +49,9 @@ void appendMatching(Adapter& adapter, std::vector<Record>& list, Keys... keys) {
 
 PelmorFactoryExtension::PelmorFactoryExtension(const char* utf8Path) {
   if (utf8Path == nullptr) return;
-  // Read-only and without SQLITE_OPEN_CREATE: a wrong path must not leave an empty catalogue
-  // behind that later hides the real one.
-  if (sqlite3_open_v2(utf8Path, &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  // Opened for reading and writing, created empty when missing (its lookups then find nothing);
+  // a write-protected catalogue is opened for reading only. The library itself never writes.
+  if (sqlite3_open_v2(utf8Path, &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     sqlite3_close(database);
     database = nullptr;
     return;

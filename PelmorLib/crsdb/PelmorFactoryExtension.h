@@ -15,11 +15,11 @@ struct sqlite3;
 
 namespace SpacialReferencing {
 
-// The database holder of a factory: one read-only connection to the coordinate-system catalogue
-// and one prepared statement per lookup the library makes. The catalogue is only read, so a
-// missing file is never created: the holder then has no connection and every lookup finds
-// nothing. A file that is not a catalogue (no tables) leaves the adapters without statements.
-// Used by one thread at a time.
+// The database holder of a factory: one connection to the coordinate-system catalogue, opened
+// for reading and writing (a missing file is created empty), and one prepared statement per
+// lookup the library makes. A file that is not a catalogue, or an empty one, leaves the adapters
+// without statements and every lookup finds nothing; a path that cannot be opened leaves no
+// connection. Used by one thread at a time.
 class PelmorFactoryExtension {
  public:
   explicit PelmorFactoryExtension(const char* utf8Path);

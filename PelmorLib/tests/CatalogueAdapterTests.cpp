@@ -71,16 +71,21 @@ TEST(CatalogueAdapters, NamesFallBackToEnglishThenToTheIdentifier) {
   EXPECT_EQ(holder.getName("CSG_WGS_84", "de-DE"), "WGS 84 (Deutsch)");
 }
 
-TEST(CatalogueAdapters, AMissingCatalogueIsNeverCreatedAndAForeignFileHasNoStatements) {
+TEST(CatalogueAdapters, AMissingCatalogueIsCreatedEmptyAndAForeignFileHasNoStatements) {
   CatalogueFixture fixture;
   const std::string absent = fixture.file("absent.db3");
   {
     PelmorFactoryExtension holder(absent.c_str());
-    EXPECT_FALSE(holder.isOpen());
+    EXPECT_TRUE(holder.isOpen());
+    EXPECT_FALSE(holder.coordinateSystemById.hasStatement());
     EXPECT_TRUE(holder.findCoordinateSystem("CSG_WGS_84", "").CoordinateSystemID.empty());
     EXPECT_EQ(holder.getName("CSG_WGS_84", "en-US"), "");
   }
-  EXPECT_FALSE(std::filesystem::exists(absent));
+  EXPECT_TRUE(std::filesystem::is_regular_file(absent));
+  {
+    PelmorFactoryExtension holder(fixture.file("no/such/folder/absent.db3").c_str());
+    EXPECT_FALSE(holder.isOpen());
+  }
 
   const std::string foreign = fixture.file("foreign.db3");
   std::ofstream(foreign) << "not a database at all, just some text that is long enough";

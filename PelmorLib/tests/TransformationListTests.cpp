@@ -176,13 +176,13 @@ TEST(TransformationList, WideAndUtf8FormsGiveTheSameDocument) {
   EXPECT_EQ(narrow.text, list(factory, "CSG_BESSEL", "CSG_WGS_84"));
 }
 
-TEST(TransformationList, CopiesShareTheCatalogueAndAMissingOneIsNotCreated) {
+TEST(TransformationList, CopiesShareTheCatalogueAndAMissingOneIsCreatedEmpty) {
   CatalogueFixture fixture;
   const std::string absent = fixture.file("absent.db3");
   PelmorFactory missing(absent.c_str());
   EXPECT_NE(list(missing, "CSG_BESSEL", "CSG_WGS_84").find("NAME=\"No transformation\" selected=\"true\""),
             std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(absent));
+  EXPECT_TRUE(std::filesystem::is_regular_file(absent));
 
   auto original = std::make_unique<PelmorFactory>(fixture.path().c_str());
   PelmorFactory copy(*original);

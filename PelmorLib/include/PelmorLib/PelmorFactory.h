@@ -14,8 +14,9 @@ class PelmorFactoryExtension;
 // is bound to one coordinate-system catalogue file and answers the list operations from it.
 class PELMORLIB_API PelmorFactory {
  public:
-  // Opens the catalogue read-only. A path that names no file (or no catalogue) still gives a
-  // factory: its lists then hold no transformation and no geoid. The file is never created.
+  // Opens the catalogue for reading and writing; a missing file is created, empty. A path that
+  // cannot be opened, or a file that is no catalogue, still gives a factory: its lists then hold
+  // no transformation and no geoid.
   explicit PelmorFactory(const char* utf8DatabasePath);
   explicit PelmorFactory(const wchar_t* databasePath);
   // Copies share the catalogue connection (it is closed once, with the last copy); a factory and
