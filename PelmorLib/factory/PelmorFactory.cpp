@@ -24,10 +24,7 @@ PelmorBase* PelmorFactory::createUtf8(const char* script) {
 }
 
 void PelmorFactory::destroy(PelmorBase* transformation) {
-  if (transformation == nullptr) return;
-  // A held transformation is freed by its holders' last Release; deleting it here as well
-  // would free it twice.
-  if (transformation->GetRefCount() > 0) return;
+  // The other way of freeing from AddRef/Release: a caller uses one of the two on an object.
   delete transformation;
 }
 

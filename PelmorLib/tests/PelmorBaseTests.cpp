@@ -72,20 +72,17 @@ TEST(PelmorBaseLifetime, CountsFromManyThreadsFreeExactlyOnce) {
   EXPECT_EQ(destroyed, 1);
 }
 
-TEST(PelmorBaseLifetime, DestroyNeverFreesWhatHoldersStillRelease) {
+TEST(PelmorBaseLifetime, DestroyFreesAtOnceWhateverTheCount) {
   std::atomic<int> destroyed{0};
   PelmorFactory::destroy(nullptr);
 
   PelmorFactory::destroy(newProbe(destroyed));
   EXPECT_EQ(destroyed, 1);
 
-  Probe* held = newProbe(destroyed);
-  held->AddRef();
-  held->AddRef();
-  PelmorFactory::destroy(held);  // left to the two holders
-  EXPECT_EQ(destroyed, 1);
-  held->Release();
-  held->Release();
+  Probe* counted = newProbe(destroyed);
+  counted->AddRef();
+  counted->AddRef();
+  PelmorFactory::destroy(counted);  // the count is not looked at
   EXPECT_EQ(destroyed, 2);
 }
 

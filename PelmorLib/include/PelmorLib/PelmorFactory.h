@@ -54,9 +54,9 @@ class PELMORLIB_API PelmorFactory {
   static PelmorBase* create(const wchar_t* script);
   static PelmorBase* createUtf8(const char* script);
 
-  // Deletes a transformation that no holder keeps (reference count 0 or below). A transformation
-  // whose count is above 0 is left to its holders' Release, so the two ways of freeing can never
-  // free one object twice. Null does nothing.
+  // Deletes a transformation at once, whatever its reference count: the way of freeing for a
+  // caller that does not count references (one that does uses AddRef and Release, never both
+  // ways on one object). Null does nothing.
   static void destroy(PelmorBase* transformation);
 
   // Makes the process-wide cache of mapped grid files forget its entries (call it at shutdown,
