@@ -47,6 +47,7 @@ struct GeoidGrid {
   int method = kBilinear;
   int nodeSize = 4;
   ValueDecoding decoding;
+  PatchRows patchRows = PatchRows::kFromNorth;
 
   // The undulation at a point inside the limits; NaN when a node in reach has no value.
   double undulation(double latitude, double longitude) const;

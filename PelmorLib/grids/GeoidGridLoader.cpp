@@ -194,6 +194,7 @@ std::shared_ptr<const GeoidGrid> loadGeographic3dGeoid(const GridFileHandle& fil
   } else {
     return nullptr;
   }
+  grid->patchRows = PatchRows::kFromSouth;
   const GridGeometry& g = grid->geometry;
   if (g.west > kPi || g.east > kPi) longitudeWrap = 1;
   if (g.west < -kPi || g.east < -kPi) longitudeWrap = -1;

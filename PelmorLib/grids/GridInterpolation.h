@@ -35,11 +35,18 @@ struct Stencil {
 // method outside 0..4, or a grid with fewer nodes a side than the method reads.
 bool selectStencil(const GridGeometry& grid, int method, double x1, double x2, Stencil& stencil);
 
+// How the bicubic patch lays out its 4 x 4 window. From the north: window row 0 is the
+// northernmost stencil row and the row parameter grows southwards from the northern row of the
+// point's cell. From the south: window row 0 is the southernmost stencil row and the row
+// parameter is 1 minus that, growing northwards from the cell's southern row. The patch is the
+// same surface either way; the geographic 3D geoid reads its grid from the south.
+enum class PatchRows { kFromNorth, kFromSouth };
+
 // Interpolates K components at a point. read(row, column, values) decodes one node into K
 // values, NaN for a missing one; a NaN in reach makes that component NaN.
 template <int K, typename Read>
 void interpolateGrid(const GridGeometry& grid, int method, double x1, double x2, Read read,
-                     double (&out)[K]) {
+                     double (&out)[K], PatchRows patchRows = PatchRows::kFromNorth) {
   for (double& v : out) v = kNaN;
   Stencil s;
   if (!selectStencil(grid, method, x1, x2, s)) return;
@@ -48,13 +55,15 @@ void interpolateGrid(const GridGeometry& grid, int method, double x1, double x2,
     for (int j = 0; j < s.size; ++j) read(s.row + i, s.column + j, nodes[i][j]);
 
   if (method == kBicubicPatch) {
+    const bool fromSouth = patchRows == PatchRows::kFromSouth;
+    const double t1 = fromSouth ? 1 - s.t1 : s.t1;
     double mono[16];
     for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < 4; ++i) mono[i + 4 * j] = std::pow(s.t2, i) * std::pow(s.t1, j);
+      for (int i = 0; i < 4; ++i) mono[i + 4 * j] = std::pow(s.t2, i) * std::pow(t1, j);
     for (int k = 0; k < K; ++k) {
       double f[16];
       for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) f[4 * i + j] = nodes[i][j][k];
+        for (int j = 0; j < 4; ++j) f[4 * i + j] = nodes[fromSouth ? 3 - i : i][j][k];
       out[k] = BicubicPatch(mono, f);
     }
     return;

@@ -9,6 +9,7 @@
 #include "PelmorLib/PelmorGeographic3dGeoid.h"
 #include "PelmorLib/PelmorGridGeoid.h"
 #include "TestSupport.h"
+#include "core/NumericFunctions.h"
 
 using namespace PelmorGridTest;
 using SpacialReferencing::PelmorGeographic3dGeoid;
@@ -183,6 +184,62 @@ TEST_F(GeoidGrids, FillValuesFailInsteadOfBleedingIn) {
   EXPECT_NEAR(heightAt(PelmorGeographic3dGeoid("g.100"), kSmall.north, kSmall.west, ok), 37.5, 1e-12);
   EXPECT_TRUE(ok);
   EXPECT_NEAR(heightAt(PelmorGridGeoid("g.100"), kSmall.north, kSmall.west, ok), 37.5, 1e-12);
+}
+
+// The patch takes its window from the southern row up, with v growing northwards from the
+// southern row of the point's cell; u grows eastwards. 4 x 4 nodes, so the window is the grid.
+TEST_F(GeoidGrids, BicubicPatchWindowRunsFromTheSouthernRowNorthwards) {
+  const Layout l{51 * kDeg, 50.7 * kDeg, 0.1 * kDeg, 10 * kDeg, 10.3 * kDeg, 0.1 * kDeg};
+  ASSERT_EQ(l.rows(), 4);
+  ASSERT_EQ(l.columns(), 4);
+  const auto node = [](int r, int c) { return 30 + 0.37 * r - 0.21 * c + 0.013 * r * r * c + 0.051 * c * c; };
+  write("patch.101", geoid10x("GEOID101", 4, l, node));
+  const PelmorGeographic3dGeoid geoid("patch.101");
+  ASSERT_TRUE(geoid.hasGrid());
+  for (double rowSteps : {1.37, 1.5, 1.91})
+    for (double columnSteps : {1.08, 1.62}) {
+      const double lat = l.north - rowSteps * l.latitudeStep, lon = l.west + columnSteps * l.longitudeStep;
+      const double v = 1 - ((l.north - lat) - l.latitudeStep) / l.latitudeStep;
+      const double u = ((lon - l.west) - l.longitudeStep) / l.longitudeStep;
+      double f[16], mono[16];
+      for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) f[4 * r + c] = static_cast<float>(node(3 - r, c));
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) mono[i + 4 * j] = std::pow(u, i) * std::pow(v, j);
+      bool ok = false;
+      EXPECT_EQ(heightAt(geoid, lat, lon, ok), SpacialReferencing::BicubicPatch(mono, f))
+          << rowSteps << " " << columnSteps;
+      EXPECT_TRUE(ok);
+    }
+}
+
+// Signed and floating "WQGEO" values: with an offset a negative stored value is missing; with
+// the patch an undulation beyond 150 m is missing; above 900 m every method fails.
+TEST_F(GeoidGrids, WqgeoFloatValuesMissingByOffsetMagnitudeAndFill) {
+  const struct {
+    int method;
+    double offset, stored;
+    bool ok;
+    double undulation;
+  } cases[] = {
+      {1, 0, -3, true, -3},     {1, 10, -3, false, 0},  {1, 10, 3, true, 13},     {4, 10, -3, false, 0},
+      {4, 0, 149, true, 149},   {4, 0, 151, false, 0},  {4, 0, -151, false, 0},   {3, 0, 151, true, 151},
+      {0, 0, 900.5, false, 0},  {3, 0, 900.5, false, 0},
+  };
+  for (const auto& c : cases) {
+    Wqgeo w{10 * kDeg, 51 * kDeg, 11.2 * kDeg, 50 * kDeg, 0.1 * kDeg, 0.1 * kDeg, 11, 13};
+    w.valueType = 5, w.word142 = 3, w.method = c.method, w.scale = 1, w.offset = c.offset;
+    write("float.wq", wqgeo(w, [&](int r, int col) { return r == 5 && col == 6 ? c.stored : 40.0; }));
+    const PelmorGeographic3dGeoid geoid("float.wq");
+    ASSERT_TRUE(geoid.hasGrid());
+    bool ok = !c.ok;
+    const double n = heightAt(geoid, 51 * kDeg - 5 * w.latitudeStep, 10 * kDeg + 6 * w.longitudeStep, ok);
+    EXPECT_EQ(ok, c.ok) << c.method << " " << c.offset << " " << c.stored;
+    if (c.ok) {
+      EXPECT_NEAR(n, c.undulation, 1e-6) << c.method << " " << c.offset << " " << c.stored;
+    }
+    SpacialReferencing::PelmorFactory::ClearMapFileList();
+  }
 }
 
 TEST_F(GeoidGrids, WqgeoBoundsInDegreesOrRadiansAndEitherStepSignAgree) {
