@@ -75,8 +75,9 @@ void ShiftGrid::neighbourMeanShift(double x1, double x2, double& d1, double& d2)
     }
   }
   if (count == 0) return;
-  d1 = sum1 / count;
-  d2 = sum2 / count;
+  const double share = 1.0 / count;
+  d1 = sum1 * share;
+  d2 = sum2 * share;
 }
 
 std::shared_ptr<const ShiftGrid> loadShiftGrid(const GridFileHandle& file, unsigned acceptedKinds,

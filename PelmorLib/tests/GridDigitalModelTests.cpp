@@ -234,3 +234,19 @@ TEST_F(DigitalModels, ShiftGridRoutinesAtTheEdges) {
   grid->neighbourMeanShift(4000, 1000, d1, d2);  // far outside: no neighbours
   EXPECT_TRUE(std::isnan(d1) && std::isnan(d2));
 }
+
+// The neighbour mean multiplies the sums by the reciprocal of the count (here 9 nodes whose
+// quotient by 9 rounds differently).
+TEST_F(DigitalModels, NeighbourMeanScalesTheSumsByTheReciprocalOfTheCount) {
+  const auto node = [](int r, int c) { return Node{0.2 + 0.01 * (3 * r + c), 0.3}; };
+  write("mean.dgm", dgmdl("DGMDL102", 1, 1, 5200, 5000, 100, 1000, 1200, 100, 100, 100, node));
+  const auto grid =
+      SpacialReferencing::Grids::loadShiftGrid(SpacialReferencing::openGridFile("mean.dgm"), 1u << 2, 1, 1e-12);
+  ASSERT_NE(grid, nullptr);
+  double sum = 0;
+  for (int k = 0; k < 9; ++k) sum += static_cast<float>(0.2 + 0.01 * k);
+  double d1, d2;
+  grid->neighbourMeanShift(5100, 1100, d1, d2);
+  EXPECT_EQ(d1, sum * (1.0 / 9));
+  EXPECT_NEAR(d2, 0.3, 1e-7);
+}
