@@ -138,6 +138,22 @@ TEST(GeodeticLocalization, RefusesWhatItCannotComputeWithoutHanging) {
   EXPECT_EQ(y2, 20);
 }
 
+// From a polar evaluation point the equator is reached too: tan(pi/4 - phi/2) is taken from the
+// half angles, which stay defined (and keep their digits) at phi = 0.
+TEST(GeodeticLocalization, PolarPlaneHoldsTheEquator) {
+  for (double lat0 : {kPi / 2, -kPi / 2}) {
+    const auto grid = localGrid(lat0, 0.2);
+    for (double lat : {0.0, 1e-9, -1e-9}) {
+      double n, e, h, lat2, lon2;
+      ASSERT_TRUE(grid.forward(lat, 0.5, 0, n, e, h)) << lat0 << " " << lat;
+      ASSERT_TRUE(std::isfinite(n) && std::isfinite(e));
+      ASSERT_TRUE(grid.inverse(n, e, 0, lat2, lon2, h));
+      EXPECT_NEAR(lat2, lat, 1e-11) << lat0 << " " << lat;
+      EXPECT_NEAR(lon2, 0.5, 1e-11) << lat0;
+    }
+  }
+}
+
 // The oblique plane holds points more than 90 degrees of longitude from the evaluation point
 // too; their inverse must not fold back into the near quadrants.
 TEST(GeodeticLocalization, InvertsPointsFarFromTheEvaluationPoint) {
