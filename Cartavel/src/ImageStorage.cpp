@@ -22,15 +22,9 @@ int TruncatedInt(double value) {
   return static_cast<int>(value);
 }
 
-bool FileTime(const std::wstring& path, struct timespec& time) {
+bool FileExists(const std::wstring& path) {
   struct stat info {};
-  if (::stat(Util::WideToUtf8(path).c_str(), &info) != 0) return false;
-  time = info.st_mtim;
-  return true;
-}
-
-bool Newer(const struct timespec& a, const struct timespec& b) {
-  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+  return ::stat(Util::WideToUtf8(path).c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -74,11 +68,9 @@ void DbImageStorage::Open() {
   if (sqlite3_open_v2(Util::WideToUtf8(path_).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
     throw std::runtime_error("Can't open database");
   const std::wstring infoFile = path_ + L".xml";
-  struct timespec dbTime {}, infoTime {};
-  const bool haveDbTime = FileTime(path_, dbTime);
-  bool fresh = false;
-  // A map info older than its database describes another database: built again.
-  if (FileTime(infoFile, infoTime) && !(haveDbTime && Newer(dbTime, infoTime))) fresh = ReadMapInfo(info_, infoFile);
+  // A map info file of the current version is used as it is, whatever its age: it may carry
+  // values edited by hand (a layer's preferred view) that no scan of the database gives back.
+  const bool fresh = FileExists(infoFile) && ReadMapInfo(info_, infoFile);
   if (!fresh) {
     MapInfo built;
     if (!BuildMapInfo(built)) throw std::runtime_error("Tile database has no layers");

@@ -242,19 +242,28 @@ TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
   EXPECT_NE(ReadText(folder / "city.sqlitedb.xml").find("<Version>1.10</Version>"), std::string::npos);
 }
 
-TEST(TileStorage, ChangedDatabaseRebuildsItsMapInfo) {
+// The file is the map info while it is of the current version, also when it is older than the
+// database and disagrees with it: a preferred view edited into it by hand survives the opening.
+TEST(TileStorage, MapInfoFileOlderThanItsDatabaseIsUsedAndKept) {
   TempFolder folder;
   const fs::path path = folder / "t.sqlitedb";
   { TileDatabase(path).AddPyramid(1, 3); }
   const fs::path file = folder / "t.sqlitedb.xml";
-  WriteText(file, MapInfoText("1.10", "512", "0", LayerText("3")));
-  fs::last_write_time(path, fs::last_write_time(file) - std::chrono::seconds(10));
-  MapInfo info;
-  CreateImageStorage(TestHost(), path.wstring())->GetMapInfo(info);
-  EXPECT_EQ(info.imageTileSize, 512);  // the file is trusted while it is newer than the database
+  const std::string text = MapInfoText(
+      "1.10", "512", "0",
+      LayerText("3", "<DefaultViewRect><XRelMin>0.25</XRelMin><YRelMin>0.5</YRelMin><XRelMax>0.75</XRelMax>"
+                     "<YRelMax>1</YRelMax></DefaultViewRect>"));
+  WriteText(file, text);
   fs::last_write_time(path, fs::last_write_time(file) + std::chrono::seconds(10));
-  CreateImageStorage(TestHost(), path.wstring())->GetMapInfo(info);
-  EXPECT_EQ(info.imageTileSize, 256);
+  DbImageStorage storage(TestHost(), path.wstring());
+  EXPECT_FALSE(storage.WasMapInfoBuilt());
+  MapInfo info;
+  storage.GetMapInfo(info);
+  EXPECT_EQ(info.imageTileSize, 512);
+  ASSERT_EQ(info.layers.count(3), 1u);
+  EXPECT_EQ(info.layers.at(3).defaultViewRect.left, 0.25);
+  EXPECT_EQ(info.layers.at(3).defaultViewRect.bottom, 1.0);
+  EXPECT_EQ(ReadText(file), text);  // not rewritten
 }
 
 TEST(TileStorage, FailuresOfOpening) {
