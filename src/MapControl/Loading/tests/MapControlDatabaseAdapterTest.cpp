@@ -132,6 +132,28 @@ TEST_F(MapControlDatabaseAdapterTest, LayersAreDrawnWithTheirStyleOrANewDefaultO
   EXPECT_EQ(1, stored->LineWidth.GetValue());
 }
 
+// A style written elsewhere may name a font this program lacks: the map still loads, and the
+// layer's labels use the default font.
+TEST_F(MapControlDatabaseAdapterTest, AStyleNamingAnUnknownFontStillLoadsTheLayer) {
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  auto foreign = boost::make_shared<MapStyleObject>();
+  foreign->ID.GenerateNew();
+  foreign->Color = 0xFF0000FFu;
+  foreign->Font = std::wstring(L"FNT_NO_SUCH_FONT");
+  foreign->LineWidth = 2;
+  ASSERT_TRUE(Run(factory->GetMapStyleCommands()->AddMapStyle_CurMap(foreign)));
+  (*layers)[4].StyleID = foreign->ID.Value;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[4])));
+
+  ASSERT_NO_THROW(adapter.LoadAndFillLayers());
+  ASSERT_EQ(10, VectorLayers().GetLayerCount());
+  const Cartavel::LayerStyle style = VectorLayers().GetLayer(4)->GetStyle();
+  EXPECT_EQ(FontResource_t_FromString(L"FNT_16"), style.font);
+  EXPECT_EQ(255, style.colour.blue);
+  EXPECT_EQ(2, style.width);
+}
+
 // A reload that reads the layer records on the loader: the renderer keeps the layers and shapes it
 // shows until the read ones are applied, then shows the new records' state.
 TEST_F(MapControlDatabaseAdapterTest, AReloadReadsTheLayersOnTheLoaderAndReplacesThemWhenApplied) {
