@@ -105,10 +105,18 @@ int os_file::flush() {
   return ::fsync(descriptor_) != 0 ? lastError() : kFileOk;
 }
 
-int os_file::open(int access, int flags) {
+int os_file::open(int access, int flags) { return openAs(access, flags, openMode(access)); }
+
+// A descriptor opened for writing only cannot be mapped: the mapping of a file opened for writing
+// reads it too, so it is opened for reading and writing, and the access asked for is recorded.
+int os_file::open_for_mapping(int access, int flags) {
+  return openAs(access, flags, access == kAccessRead ? O_RDONLY : O_RDWR);
+}
+
+int os_file::openAs(int access, int flags, int descriptorMode) {
   close();
   if (!named_) return ENOENT;
-  int mode = openMode(access) | creationMode(flags) | O_CLOEXEC;
+  int mode = descriptorMode | creationMode(flags) | O_CLOEXEC;
   if ((flags & kWriteThrough) != 0) mode |= O_DSYNC;
   // POSIX has no share modes; the sharing bits are recorded but cannot keep others out.
   const int descriptor = ::open(name_.c_str(), mode, 0644);
@@ -119,8 +127,6 @@ int os_file::open(int access, int flags) {
   flags_ = flags;
   return kFileOk;
 }
-
-int os_file::open_for_mapping(int access, int flags) { return os_file::open(access, flags); }
 
 int os_file::close() {
   if (!is_open()) return kFileOk;

@@ -39,6 +39,8 @@ class os_file : public file {
   int access() const { return access_; }
 
  private:
+  int openAs(int access, int flags, int descriptorMode);
+
   int access_ = kAccessRead;
   int flags_ = kOpenExisting;
   int descriptor_ = -1;

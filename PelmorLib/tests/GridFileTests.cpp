@@ -93,6 +93,20 @@ TEST_F(GridFiles, MmapFileZeroFillsAndGrowsButNeverShrinks) {
   EXPECT_EQ(grown.data[8191], 7);
 }
 
+// Access 1 maps for writing as access 2 does; what is written through the view reaches the file.
+TEST_F(GridFiles, MmapFileOpenedForWritingMapsAndKeepsWhatIsWritten) {
+  write("w.bin", Bytes().text("grid"));
+  mmap_file writeOnly(path("w.bin").c_str(), 6);
+  ASSERT_EQ(writeOnly.open(SpacialReferencing::kAccessWrite, SpacialReferencing::kOpenExisting), 0);
+  ASSERT_EQ(writeOnly.mapped_size(), 6u);
+  std::memcpy(writeOnly.view() + 2, "ID", 2);
+  writeOnly.view()[5] = '!';
+  ASSERT_EQ(writeOnly.flush(), 0);
+  EXPECT_EQ(writeOnly.close(), 0);
+  const Bytes written = readFile(path("w.bin"));
+  EXPECT_EQ(std::string(written.data.begin(), written.data.end()), std::string("grID\0!", 6));
+}
+
 TEST_F(GridFiles, CacheSharesOneMappingPerPathUntilTheLastHolderLetsGo) {
   write("a.grd", Bytes().text("first"));
   auto one = cache().acquire(path("a.grd"));
