@@ -59,9 +59,12 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options, std::st
 CMyGUI::Services ProgramGuiServices() {
   CMyGUI::Services gui;
   // The workers that watch the running flag (the automation host's requests among them) stand
-  // down before the screens go.
+  // down before the screens go, and the map's database events are no longer applied.
   gui.stopRunning = [] {
-    if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) devices->GetSystemState().running = false;
+    if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) {
+      devices->GetSystemState().running = false;
+      devices->GetSystemState().guiActive = false;
+    }
   };
   gui.applyLanguage = [] {
     if (Application* application = GetApplication()) application->ApplyLanguage();

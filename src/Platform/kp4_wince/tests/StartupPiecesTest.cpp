@@ -230,14 +230,16 @@ TEST(DebugPortTest, OnlySerialLinesUnlessADeveloperAsks) {
 }
 
 // The GUI root's teardown tells the workers that watch the device manager's running flag to stand
-// down; the program's services are what it calls.
-TEST(ProgramGuiServicesTest, TheRootsTeardownClearsTheRunningFlag) {
+// down and ends the GUI's active state; the program's services are what it calls.
+TEST(ProgramGuiServicesTest, TheRootsTeardownClearsTheRunningAndGuiActiveFlags) {
   WQKP4DeviceManager devices;
   ASSERT_TRUE(devices.GetSystemState().IsRunning());
+  devices.GetSystemState().guiActive = true;
   const CMyGUI::Services services = ProgramGuiServices();
   ASSERT_TRUE(services.stopRunning);
   services.stopRunning();
   EXPECT_FALSE(devices.GetSystemState().IsRunning());
+  EXPECT_FALSE(devices.GetSystemState().IsGuiActive());
 }
 
 class StrategyTest : public TestSupport::TempRootsTest {
