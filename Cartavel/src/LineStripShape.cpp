@@ -49,10 +49,12 @@ void LineStripShape::OnIndexPointMoved(SimplePointShape* point) {
 
 void LineStripShape::OnIndexPointRemoved(SimplePointShape* point) {
   const auto held = [point](const boost::shared_ptr<SimplePointShape>& vertex) { return vertex.get() == point; };
-  if (std::none_of(vertices_.begin(), vertices_.end(), held)) return;
-  vertices_.erase(std::remove_if(vertices_.begin(), vertices_.end(), held), vertices_.end());
-  InvalidateAll();
-  GetController().RequestRedraw();
+  const auto entry = std::find_if(vertices_.begin(), vertices_.end(), held);
+  if (entry == vertices_.end()) return;
+  // The index asks for the redraw of every point it lets go; the point is no corner of this
+  // line's layer any more.
+  const boost::shared_ptr<SimplePointShape> shared = *entry;
+  RemoveVertex(shared);
 }
 
 const IShapeLayer& LineStripShape::Layer() const {

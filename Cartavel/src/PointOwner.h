@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 #include <vector>
 
 namespace Cartavel {
@@ -61,14 +60,12 @@ class PointOwner : public PointOwnerBase {
 
   // In one pass: a trajectory of a long day holds 100 000 vertices or more, and removing them one
   // by one scanned the line for each (quadratic: minutes at that size). The line is emptied first,
-  // so the index's removed events find no entry left to take out of it.
+  // so the index's removed events find no entry left to take out of it. Every entry is removed, as
+  // one by one: a point listed twice is told of twice.
   void ReleaseAllPointShapes() {
     T& owner = Owner();
     IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex();
-    std::unordered_set<const SimplePointShape*> released;
     for (const auto& point : owner.TakeVertices()) {
-      // A point listed twice is released once.
-      if (!released.insert(point.get()).second) continue;
       point->SetPointIndex(nullptr);
       if (index) index->RemoveShape(point);
     }

@@ -1024,9 +1024,10 @@ TEST_F(CoreTreeTest, LayersRegisterWithTheCoresQuadTree) {
 }
 
 // A line over points of the core's index follows the index's removed event: a point taken off
-// the map leaves the line, a point of no line changes nothing, and a line that went is told
-// nothing more.
+// the map leaves the line and its layer (one redraw, the index's), a point of no line changes
+// nothing, and a line that went is told nothing more.
 TEST_F(CoreTreeTest, ALineDropsTheVertexTheIndexLetsGo) {
+  ConnectHost();
   GeomertyQuadTree& tree = Layers().GetQuadTree();
   std::vector<boost::shared_ptr<SimplePointShape>> points;
   for (int i = 0; i < 4; ++i) {
@@ -1041,7 +1042,11 @@ TEST_F(CoreTreeTest, ALineDropsTheVertexTheIndexLetsGo) {
   line->SetOwnerLayer(&layer);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(line->AddPoint(points[i].get()).code, 0);
   ASSERT_EQ(line->GetPointCount(), 3u);
+  const int redraws = counters.redraws;
   tree.RemoveShape(points[1]);
+  EXPECT_EQ(counters.redraws, redraws + 1);
+  EXPECT_EQ(points[1]->GetOwnerLayer(), nullptr);
+  EXPECT_EQ(points[0]->GetOwnerLayer(), &layer);
   ASSERT_EQ(line->Vertices().size(), 2u);
   EXPECT_EQ(line->Vertices()[0], points[0]);
   EXPECT_EQ(line->Vertices()[1], points[2]);
@@ -1052,6 +1057,30 @@ TEST_F(CoreTreeTest, ALineDropsTheVertexTheIndexLetsGo) {
   tree.RemoveShape(points[0]);  // the line that went hears nothing (the sanitizer would see it)
   tree.RemoveShape(points[2]);
   EXPECT_EQ(tree.GetPointCount(), 0u);
+}
+
+// A trajectory that goes takes every vertex it made out of the index, each told of once for each
+// entry of the line (a vertex listed twice twice), and leaves them in no layer.
+TEST_F(CoreTreeTest, ATrajectoryThatGoesTakesItsVerticesOffTheMap) {
+  GeomertyQuadTree& tree = Layers().GetQuadTree();
+  auto trajectory = boost::make_shared<TrajectoryShape>(*core);
+  layer.InsertLineShape(trajectory);
+  for (double x : {3.0, 5.0}) {
+    const MarshalPointData record{{CoordKind::Local, x, 4, 0}, {}, nullptr, 0, nullptr, 0, 0, 0};
+    ASSERT_EQ(trajectory->AddVertex(record).code, 0);
+  }
+  ASSERT_EQ(trajectory->AddPoint(trajectory->Vertices()[0].get()).code, 0);  // back to the start
+  const std::vector<boost::shared_ptr<SimplePointShape>> vertices = trajectory->Vertices();
+  std::vector<SimplePointShape*> told;
+  tree.pointRemoved.Subscribe([&](SimplePointShape* p) { told.push_back(p); }, 1);
+  EXPECT_EQ(tree.GetPointCount(), 2u);
+  Dll::Result r = Dll::Result::Success();
+  ASSERT_EQ(layer.RemoveLineShape(r, trajectory.get()).code, 0);
+  trajectory.reset();
+  tree.pointRemoved.Unsubscribe(1);
+  EXPECT_EQ(told, (std::vector<SimplePointShape*>{vertices[0].get(), vertices[1].get(), vertices[0].get()}));
+  EXPECT_EQ(tree.GetPointCount(), 0u);
+  for (const auto& v : vertices) EXPECT_EQ(v->GetOwnerLayer(), nullptr);
 }
 
 // The corners of a CoGo line are hidden vertices: registered, kept out of the tree when they are
