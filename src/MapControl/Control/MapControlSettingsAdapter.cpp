@@ -217,7 +217,7 @@ void MapControlSettingsAdapter::OnChanged(Settings::ISettingObject* object) {
   try {
     ApplyAutoScale();
   } catch (const std::exception& e) {
-    Util::Log(std::string("Map auto-scale not applied: ") + e.what());
+    Util::Log(std::string("Map auto-scale not applied: ") + e.what(), true, Util::LogMapScreen);
   }
 }
 

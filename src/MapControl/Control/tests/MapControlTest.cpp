@@ -35,6 +35,8 @@
 #include "CoGoManager.h"
 #include "Localization/Translate.h"
 #include "Coordinates/CoordPoint.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -430,7 +432,9 @@ TEST_F(MapControlTest, AutoScaleModesFollowTheSettingWhileTheAdapterLives) {
     mode = L"AutoFit";
     ShowKind(0);
     EXPECT_THROW(adapter.ApplyAutoScale(), std::exception);
+    const TestSupport::LogCapture mapLog(Util::LogMapScreen);
     EXPECT_NO_THROW(adapter.OnChanged(&autoScale));
+    EXPECT_NE(std::wstring::npos, mapLog.Text().find(L"Map auto-scale not applied")) << "logged with the map's lines";
   }
   EXPECT_TRUE(observers.subscribed.empty()) << "unsubscribed at destruction";
 }
