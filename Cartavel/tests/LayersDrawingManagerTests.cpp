@@ -191,6 +191,20 @@ TEST_F(ManagerTest, SnapToTheSelectedPointLeavesTheViewWhereItIs) {
   EXPECT_NEAR(Viewer().GetCenterPoint().y, stepped.y, 1e-12);
 }
 
+// A point without a position can be selected by its identifier, but it is never under the
+// cursor: the first move of the view lets it go, where a point at the centre stays selected.
+TEST_F(ManagerTest, ASelectedPointWithoutPositionIsDroppedWhenTheViewMoves) {
+  Dll::Result r = Dll::Result::Success();
+  ASSERT_NE(Add(map, kNaN, kNaN, Id(8)), nullptr);
+  const ShapeId id = Id(8);
+  EXPECT_EQ(Layers().SelectShapeById(r, &id).code, 0);
+  ASSERT_EQ(SelectedId(), id);
+  const PointF c = Config().GetViewportCenter();
+  Viewer().SetCenterPoint(Viewer().ScreenToMap({c.x + 0.5f, c.y}));
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(selectionEvents, 2);
+}
+
 TEST_F(ManagerTest, SnapToAPointWithoutIdentifierMovesTheViewOnly) {
   const double radius = 10.0;
   Layers().SetSnapRadius(&radius);
