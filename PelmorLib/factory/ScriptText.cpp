@@ -1,7 +1,10 @@
 #include "factory/ScriptText.h"
 
+#include <locale.h>
+
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace SpacialReferencing::Scripts {
@@ -44,11 +47,21 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
 }
 
 std::string formatNumber(double value) {
+  // printf's "%.15lg" in the "C" locale: the text every reader of stored scripts knows, with "."
+  // as the decimal separator whatever the process locale is.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  const locale_t previous = cLocale != static_cast<locale_t>(nullptr) ? uselocale(cLocale) : nullptr;
+  char buffer[64];
+  const int length = std::snprintf(buffer, sizeof buffer, "%.15lg", value);
+  if (previous != nullptr) uselocale(previous);
+  return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::string formatExactNumber(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  // The fewest digits that read back as the same double, so that what the catalogue stores
-  // reaches the transformation unchanged; placed as "%.15g" placed them: fixed notation from 1e-4
-  // up to below 1e15 ("500000", "0.0033528106647474805"), exponent form beyond ("4.8e-07").
+  // The fewest digits that read back as the same double, placed as "%.15lg" places them: fixed
+  // notation from 1e-4 up to below 1e15, exponent form beyond.
   char buffer[400];
   const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string text(buffer, scientific.ptr);

@@ -18,11 +18,15 @@ std::string escapeXmlAttribute(std::string_view text);
 // replaced text.
 void replaceAll(std::string& text, std::string_view what, std::string_view with);
 
-// A number as scripts carry it: the fewest significant digits that read back as the same double,
-// in fixed notation for magnitudes from 1e-4 to below 1e15 and in exponent form beyond
-// ("4.8e-07"), "." as the decimal separator whatever the process locale. Every number of every
-// script goes through it.
+// A number as scripts carry it: printf's "%.15lg" (15 significant digits, trailing zeros dropped,
+// exponent form below 1e-4 and from 1e15 on: "4.8e-07"), "." as the decimal separator whatever the
+// process locale. Every number of every script goes through it.
 std::string formatNumber(double value);
+
+// The fewest significant digits that read back as the same double, placed as formatNumber places
+// them: for the area bounds of a choice of shifts by area, whose edges must meet the catalogue's
+// to the last bit.
+std::string formatExactNumber(double value);
 
 const char* flagText(bool flag);
 

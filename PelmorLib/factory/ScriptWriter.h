@@ -13,7 +13,7 @@ namespace SpacialReferencing::Scripts {
 // Writes one step of a transformation script from catalogue rows, in the grammar the script
 // reader accepts. Each operation returns an empty text when the step cannot be written (a row
 // it needs is missing); callers then make no step. Values are written as stored: numbers with 15
-// significant digits, texts escaped.
+// significant digits ("%.15lg"), texts escaped.
 class ScriptWriter {
  public:
   explicit ScriptWriter(PelmorFactoryExtension& holder) : holder_(holder) {}

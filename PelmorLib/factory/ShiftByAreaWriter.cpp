@@ -107,10 +107,10 @@ std::string writeShiftByArea(PelmorFactoryExtension& holder, const std::vector<S
 
   std::string script = std::string("\t\t<SHIFT_BY_AREA EARTH_CENTRED=\"") + flagText(earthCentred) + "\">\n";
   for (const Ranked& r : ranked) {
-    const std::string bounds = " SOUTH=\"" + formatNumber(r.area.SouthBoundLat) + "\" NORTH=\"" +
-                               formatNumber(r.area.NorthBoundLat) + "\" WEST=\"" +
-                               formatNumber(r.area.WestBoundLon) + "\" EAST=\"" +
-                               formatNumber(r.area.EastBoundLon) + "\" ACCURACY=\"" + formatNumber(r.accuracy) +
+    const std::string bounds = " SOUTH=\"" + formatExactNumber(r.area.SouthBoundLat) + "\" NORTH=\"" +
+                               formatExactNumber(r.area.NorthBoundLat) + "\" WEST=\"" +
+                               formatExactNumber(r.area.WestBoundLon) + "\" EAST=\"" +
+                               formatExactNumber(r.area.EastBoundLon) + "\" ACCURACY=\"" + formatExactNumber(r.accuracy) +
                                "\" OFFSHORE=\"" + flagText(r.offshore) + "\"";
     script += candidateBlock(candidates[r.index].element, bounds);
   }

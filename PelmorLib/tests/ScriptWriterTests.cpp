@@ -32,9 +32,9 @@ TEST(ScriptText, EscapesEveryMarkupCharacter) {
   EXPECT_EQ(text, "aXYbXYXY");
 }
 
-// Numbers come out with the fewest digits that read back as the same double, in fixed notation
-// for ordinary magnitudes, whatever the process locale.
-TEST(ScriptText, FormatsNumbersAsTheShortestTextThatReadsBackExactly) {
+// Numbers come out as "%.15lg" writes them: 15 significant digits, trailing zeros dropped, fixed
+// notation for ordinary magnitudes, "." whatever the process locale.
+TEST(ScriptText, FormatsNumbersWithFifteenSignificantDigits) {
   using SpacialReferencing::Scripts::formatNumber;
   const std::pair<double, const char*> cases[] = {
       {6378137.0, "6378137"},
@@ -44,19 +44,16 @@ TEST(ScriptText, FormatsNumbersAsTheShortestTextThatReadsBackExactly) {
       {0.0001, "0.0001"},
       {0.00001234, "1.234e-05"},
       {6377397.155, "6377397.155"},
-      {1.0 / 298.257223563, "0.0033528106647474805"},  // 15 digits lost the last two
-      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 298.257223563, "0.00335281066474748"},
+      {0.1 + 0.2, "0.3"},
       {4.8e-7, "4.8e-07"},
       {-2.5, "-2.5"},
       {0.0, "0"},
       {1e22, "1e+22"},
-      {5e-324, "5e-324"},
-      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {5e-324, "4.94065645841247e-324"},
+      {1.7976931348623157e308, "1.79769313486232e+308"},
   };
-  for (const auto& [value, text] : cases) {
-    EXPECT_EQ(formatNumber(value), text);
-    EXPECT_EQ(std::strtod(formatNumber(value).c_str(), nullptr), value) << text;
-  }
+  for (const auto& [value, text] : cases) EXPECT_EQ(formatNumber(value), text);
   EXPECT_EQ(formatNumber(std::nan("")), "nan");
   EXPECT_EQ(formatNumber(-HUGE_VAL), "-inf");
   std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // a comma locale where installed
@@ -76,7 +73,7 @@ TEST_F(ScriptWriterTest, WritesParametersInNameOrderWithEllipsoidDefaults) {
   EXPECT_EQ(
       writer.writeTransformationElement(row, false),
       "\t\t<MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION PAR_FLATTENING_SOURCE=\"0.00334277318217475\""
-      " PAR_FLATTENING_TARGET=\"0.0033528106647474805\" PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE_SOURCE=\"0\""
+      " PAR_FLATTENING_TARGET=\"0.00335281066474748\" PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE_SOURCE=\"0\""
       " PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE_TARGET=\"0\" PAR_SEMI_MAJOR_AXIS_SOURCE=\"6377397.155\""
       " PAR_SEMI_MAJOR_AXIS_TARGET=\"6378137\" PAR_X_AXIS_TRANSLATION=\"582\" PAR_Y_AXIS_TRANSLATION=\"105\""
       " PAR_Z_AXIS_ROTATION=\"1.5e-05\" PAR_Z_AXIS_TRANSLATION=\"414\" forward=\"false\"/>\n");
@@ -96,7 +93,7 @@ TEST_F(ScriptWriterTest, StoredScriptsAreNestedOnlyWhenTheyParse) {
 TEST_F(ScriptWriterTest, GeodeticAndProjectionStepsNeedTheirRows) {
   const auto wgs = holder.findCoordinateSystem("CSG_WGS_84", "");
   EXPECT_EQ(writer.writeGeodeticElement(wgs, true),
-            "\t\t<MDL_GEODETIC PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.0033528106647474805\""
+            "\t\t<MDL_GEODETIC PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.00335281066474748\""
             " PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" forward=\"true\"/>\n");
   EXPECT_EQ(writer.writeGeodeticElement(holder.findCoordinateSystem("CSG_NO_ELLIPSOID", ""), true), "");
   EXPECT_EQ(writer.writeGeodeticElement(holder.findCoordinateSystem("CSG_ABSENT", ""), true), "");
