@@ -67,7 +67,7 @@ double GeoidGrid::undulation(double latitude, double longitude) const {
     value[0] = decoding.decode(nodes + index * nodeSize);
   };
   double result[1];
-  interpolateGrid<1>(geometry, method, latitude, longitude, read, result, patchRows);
+  interpolateGrid<1>(geometry, method, latitude, longitude, read, result, patchRows, cubicParameter);
   return result[0];
 }
 

@@ -48,6 +48,7 @@ struct GeoidGrid {
   int nodeSize = 4;
   ValueDecoding decoding;
   PatchRows patchRows = PatchRows::kFromNorth;
+  CubicParameter cubicParameter = CubicParameter::kOverThreeSteps;
 
   // The undulation at a point inside the limits; NaN when a node in reach has no value.
   double undulation(double latitude, double longitude) const;

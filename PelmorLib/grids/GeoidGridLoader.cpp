@@ -116,6 +116,7 @@ std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
     if (!grid) return nullptr;
     // An order outside 1..3 loads, but yields no value.
     grid->method = order >= kBilinear && order <= kBicubic ? order : -1;
+    grid->cubicParameter = CubicParameter::kStepsThenThird;
     return finish(grid, file, kGeoid10xHeaderSize);
   }
   if (kind != kWqgeo) return nullptr;
@@ -139,6 +140,7 @@ std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
   }
   if (!countsMatch(g, h)) return nullptr;
   grid->method = h.method == kNearest ? -1 : h.method;
+  grid->cubicParameter = CubicParameter::kStepsThenThird;
   ValueDecoding& d = grid->decoding;
   d.valueType = h.valueType;
   d.scale = h.scale;

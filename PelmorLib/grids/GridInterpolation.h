@@ -30,10 +30,17 @@ struct Stencil {
   double t1 = 0, t2 = 0;
 };
 
+// The bicubic polynomial's parameter is the point's distance past the window's first node in
+// thirds of the window: over three steps for most grids, in steps and then a third for the grid
+// geoid's files; the two round differently in the last bit.
+enum class CubicParameter { kOverThreeSteps, kStepsThenThird };
+
 // Chooses the window for a point. Points outside the limits get the window at the nearest edge
-// (extrapolation); the window always lies inside the grid. False for a NaN or infinite point, a
-// method outside 0..4, or a grid with fewer nodes a side than the method reads.
-bool selectStencil(const GridGeometry& grid, int method, double x1, double x2, Stencil& stencil);
+// (extrapolation); the window always lies inside the grid. A node lies past the point when its
+// own coordinate does (south of it on a row, east of it on a column). False for a NaN or infinite
+// point, a method outside 0..4, or a grid with fewer nodes a side than the method reads.
+bool selectStencil(const GridGeometry& grid, int method, double x1, double x2, Stencil& stencil,
+                   CubicParameter cubic = CubicParameter::kOverThreeSteps);
 
 // How the bicubic patch lays out its 4 x 4 window. From the north: window row 0 is the
 // northernmost stencil row and the row parameter grows southwards from the northern row of the
@@ -46,10 +53,11 @@ enum class PatchRows { kFromNorth, kFromSouth };
 // values, NaN for a missing one; a NaN in reach makes that component NaN.
 template <int K, typename Read>
 void interpolateGrid(const GridGeometry& grid, int method, double x1, double x2, Read read,
-                     double (&out)[K], PatchRows patchRows = PatchRows::kFromNorth) {
+                     double (&out)[K], PatchRows patchRows = PatchRows::kFromNorth,
+                     CubicParameter cubic = CubicParameter::kOverThreeSteps) {
   for (double& v : out) v = kNaN;
   Stencil s;
-  if (!selectStencil(grid, method, x1, x2, s)) return;
+  if (!selectStencil(grid, method, x1, x2, s, cubic)) return;
   double nodes[4][4][K];
   for (int i = 0; i < s.size; ++i)
     for (int j = 0; j < s.size; ++j) read(s.row + i, s.column + j, nodes[i][j]);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -155,6 +156,55 @@ TEST_F(GeoidGrids, EveryMethodPassesThroughTheNodesAndHigherOnesReproduceQuadrat
       }
     SpacialReferencing::PelmorFactory::ClearMapFileList();
   }
+}
+
+// The grid geoid's bicubic window and parameters as its files define them: the nearest node,
+// one node back when it lies south of (east of) the point by its own coordinate, the window
+// limited to the grid, and the parameter in steps and then thirds.
+double gridGeoidBicubic(const Layout& l, const Values& value, double phi, double lambda) {
+  const int rows = l.rows(), columns = l.columns();
+  int i = static_cast<int>((l.north - phi) / l.latitudeStep + 1.5);
+  int j = static_cast<int>((lambda - l.west) / l.longitudeStep + 1.5);
+  if (l.north - (i - 1) * l.latitudeStep < phi) --i;
+  if ((j - 1) * l.longitudeStep + l.west > lambda) --j;
+  i = std::min(rows - 2, std::max(2, i));
+  j = std::min(columns - 2, std::max(2, j));
+  const double v = ((l.north - phi) - (i - 2) * l.latitudeStep) / l.latitudeStep / 3;
+  const double u = ((lambda - l.west) - (j - 2) * l.longitudeStep) / l.longitudeStep / 3;
+  static const double M[16] = {1, 0, 0, 0, -5.5, 9, -4.5, 1, 9, -22.5, 18, -4.5, -4.5, 13.5, -13.5, 4.5};
+  double rowValues[4];
+  for (int a = 0; a < 4; ++a) {
+    double line[4];
+    for (int b = 0; b < 4; ++b) line[b] = static_cast<float>(value(i - 2 + a, j - 2 + b));
+    rowValues[a] = SpacialReferencing::PolynomialInterpolate(line, M, u, 3);
+  }
+  return SpacialReferencing::PolynomialInterpolate(rowValues, M, v, 3);
+}
+
+// On the nodes, near them and between them, to the last bit.
+TEST_F(GeoidGrids, GridGeoidBicubicFollowsItsFilesWindowAndParameter) {
+  const auto irregular = [](int r, int c) { return 41.37 + 0.731 * r - 0.417 * c + 0.0113 * r * c * c - 0.02 * r * r; };
+  write("cubic.101", geoid10x("GEOID101", 3, kSmall, irregular));
+  const PelmorGridGeoid grid("cubic.101");
+  ASSERT_TRUE(grid.hasGrid());
+  int checked = 0;
+  for (int r = 0; r <= 10; ++r) {
+    for (int c = 0; c <= 12; ++c) {
+      for (const double dr : {0.0, 1e-13, 0.31, 0.5, 0.77}) {
+        for (const double dc : {0.0, -1e-13, 0.29, 0.5, 0.83}) {
+          const double lat = kSmall.north - (r + dr) * kSmall.latitudeStep;
+          const double lon = kSmall.west + (c + dc) * kSmall.longitudeStep;
+          if (!(lat >= kSmall.south && lon >= kSmall.west && lon <= kSmall.east)) continue;
+          bool ok = false;
+          const double N = heightAt(grid, lat, lon, ok);
+          ASSERT_TRUE(ok) << r << " " << c << " " << dr << " " << dc;
+          EXPECT_EQ(N, gridGeoidBicubic(kSmall, irregular, lat, lon)) << r << " " << c << " " << dr << " " << dc;
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 2000);
 }
 
 // Fill values never reach a height: a "GEOID101" node above 900 m fails every method within
