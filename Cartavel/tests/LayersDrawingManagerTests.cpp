@@ -74,11 +74,16 @@ TEST_F(ManagerTest, NewManagerAnswersItsDefaults) {
   Layers().SetCurrentMapId(&stored);
   EXPECT_EQ(*Layers().GetCurrentMapId(&mapId), stored);
   // The visible local layer decides; hidden, the background's (none) system is the map's again.
+  // Hiding it succeeds and lets its selected point go, though no system is left to apply.
   CoordSystemInfo info{};
   EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::Local);
   Dll::Result r = Dll::Result::Success();
-  map->SetVisible(r, false);
+  ASSERT_NE(Add(map, 10, 20, Id(5)), nullptr);
+  const ShapeId point = Id(5);
+  ASSERT_EQ(Layers().SelectShapeById(r, &point).code, 0);
+  EXPECT_EQ(map->SetVisible(r, false).code, 0) << r.message;
   EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::None);
+  EXPECT_TRUE(SelectedId().IsNil());
 }
 
 TEST_F(ManagerTest, LayersAreDrawnGpsCoGoStandardBackground) {
@@ -138,6 +143,23 @@ TEST_F(ManagerTest, DisabledSelectionAnswersSuccessAndChangesNothing) {
   EXPECT_EQ(Layers().SelectShapeById(r, &id).code, 0);
   EXPECT_TRUE(SelectedId().IsNil());
   EXPECT_EQ(selectionEvents, 0);
+}
+
+// Selection switched off after a point was selected: taking the point off the map still ends
+// its selection, also while something else keeps the point alive.
+TEST_F(ManagerTest, ARemovedPointDoesNotStaySelectedWhileSelectionIsOff) {
+  PointShape* p = Add(map, 10, 20, Id(5));
+  ASSERT_NE(p, nullptr);
+  const boost::shared_ptr<AbstractShape> held = p->weak_from_this().lock();
+  Dll::Result r = Dll::Result::Success();
+  const ShapeId id = Id(5);
+  ASSERT_EQ(Layers().SelectShapeById(r, &id).code, 0);
+  RenderSettings settings{};
+  settings.IsShapeSelectionDisabled = 1;
+  Config().ApplySettings(settings);
+  EXPECT_EQ(Layers().RemovePointShape(r, p).code, 0);
+  EXPECT_TRUE(SelectedId().IsNil());
+  EXPECT_EQ(Layers().GetSelectedShape(), nullptr);
 }
 
 TEST_F(ManagerTest, SnapToCentreAtTheRadiusBoundary) {
