@@ -154,6 +154,17 @@ TEST_F(MapControlDatabaseAdapterTest, AStyleNamingAnUnknownFontStillLoadsTheLaye
   EXPECT_EQ(2, style.width);
 }
 
+// A map whose layer records cannot be read is refused, not shown as an empty map that looks loaded.
+TEST_F(MapControlDatabaseAdapterTest, LayersThatCannotBeReadAreAnErrorNotAnEmptyMap) {
+  MapsDbTest::FileLook(SiteFile()).Exec("ALTER TABLE Layers RENAME TO LayersGone");
+  try {
+    adapter.LoadAndFillLayers();
+    ADD_FAILURE() << "a layer set that cannot be read is an error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ("Can't read layer", error.what());
+  }
+}
+
 // A reload that reads the layer records on the loader: the renderer keeps the layers and shapes it
 // shows until the read ones are applied, then shows the new records' state.
 TEST_F(MapControlDatabaseAdapterTest, AReloadReadsTheLayersOnTheLoaderAndReplacesThemWhenApplied) {
