@@ -74,7 +74,9 @@ int os_file::read(void* buffer, std::size_t size) {
 
 int os_file::read(std::uint64_t position, void* buffer, std::size_t size) {
   if (!is_open()) return kFileNotOpened;
-  return transferResult(::pread(descriptor_, buffer, size, static_cast<off_t>(position)), size);
+  std::lock_guard<std::mutex> hold(positional_);
+  if (::lseek(descriptor_, static_cast<off_t>(position), SEEK_SET) < 0) return lastError();
+  return transferResult(::read(descriptor_, buffer, size), size);
 }
 
 int os_file::write(const void* buffer, std::size_t size) {
@@ -84,7 +86,9 @@ int os_file::write(const void* buffer, std::size_t size) {
 
 int os_file::write(std::uint64_t position, const void* buffer, std::size_t size) {
   if (!is_open()) return kFileNotOpened;
-  return transferResult(::pwrite(descriptor_, buffer, size, static_cast<off_t>(position)), size);
+  std::lock_guard<std::mutex> hold(positional_);
+  if (::lseek(descriptor_, static_cast<off_t>(position), SEEK_SET) < 0) return lastError();
+  return transferResult(::write(descriptor_, buffer, size), size);
 }
 
 int os_file::set_position(std::uint64_t position) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "grids/File.h"
 
 namespace SpacialReferencing {
 
-// A file of the operating system, reached through a POSIX descriptor. Positional transfers use
-// pread/pwrite, so they need no lock and do not move the current position.
+// A file of the operating system, reached through a POSIX descriptor. A positional transfer
+// moves the current position to the given one and transfers from there, so the current position
+// ends after the bytes transferred; a lock keeps concurrent positional transfers from mixing.
 class os_file : public file {
  public:
   explicit os_file(const char* name = nullptr);
@@ -44,6 +46,7 @@ class os_file : public file {
   int access_ = kAccessRead;
   int flags_ = kOpenExisting;
   int descriptor_ = -1;
+  std::mutex positional_;
   bool named_ = false;
   std::string name_;
 };

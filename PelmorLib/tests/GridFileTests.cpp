@@ -33,9 +33,17 @@ TEST_F(GridFiles, OsFileTransfersAndReportsItsResults) {
   ASSERT_EQ(file.open(SpacialReferencing::kAccessReadWrite, SpacialReferencing::kCreateAlways), 0);
   ASSERT_EQ(file.write("abcdef", 6), 0);
   ASSERT_EQ(file.write(2, "XY", 2), 0);
+  std::uint64_t at = 0;
+  ASSERT_EQ(file.get_position(at), 0);
+  EXPECT_EQ(at, 4u);  // a positional transfer leaves the position after its bytes
+  ASSERT_EQ(file.write("Z", 1), 0);
+  ASSERT_EQ(file.read(1, buffer, 2), 0);
+  EXPECT_EQ(std::string(buffer, 2), "bX");
+  ASSERT_EQ(file.get_position(at), 0);
+  EXPECT_EQ(at, 3u);
   ASSERT_EQ(file.set_position(0), 0);
   EXPECT_EQ(file.read(buffer, 8), SpacialReferencing::kFileIncomplete);  // 6 of 8 bytes
-  EXPECT_STREQ(buffer, "abXYef");
+  EXPECT_STREQ(buffer, "abXYZf");
   std::uint64_t size = 0;
   ASSERT_EQ(file.get_size(size), 0);
   EXPECT_EQ(size, 6u);
