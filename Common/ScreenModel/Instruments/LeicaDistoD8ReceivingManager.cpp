@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ScreenModel/Instruments/LaserMeterReading.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
 
@@ -33,7 +32,7 @@ void LeicaDistoD8ReceivingManager::LapseExpiredRequest() {
     ++data_->lapses;
     data_->requestEnded.notify_all();
   }
-  Util::Log("Laser meter: no reading arrived for the requested distance", true, Util::LogPort);
+  // A request without an answer is reported nowhere: the screen shows the distance it has.
   NotifyChanged();
 }
 

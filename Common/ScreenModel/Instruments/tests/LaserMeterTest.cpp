@@ -11,6 +11,7 @@
 #include "InstrumentFixture.h"
 #include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
 #include "ScreenModel/Instruments/LeicaDistoD8ConnectionModel.h"
+#include "Support/DefaultLogCapture.h"
 
 namespace {
 
@@ -111,7 +112,10 @@ TEST_F(LaserMeterTest, ARequestedReadingIsServedByTheWorker) {
     notifications_ = 0;
   }
   Start();
+  TestSupport::DefaultLogCapture log;
   model_->ReadDistance();  // back once the time-out passed
+  // Whichever side finds the deadline passed, the lapse is reported nowhere.
+  EXPECT_EQ(log.Text().find("Laser meter"), std::string::npos) << log.Text();
   EXPECT_FALSE(model_->IsDistanceRequested());
   EXPECT_EQ(model_->GetLapsedRequestCount(), 1u);
   EXPECT_EQ(model_->GetRequestedDistance(), -777.0);
