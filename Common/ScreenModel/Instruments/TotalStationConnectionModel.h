@@ -43,6 +43,8 @@ class TotalStationConnectionModel : public BaseScreenModel {
   bool IsReceiverOffSerial() const;
   bool IsNetServerOffSerial() const;
   bool IsSerialFreeForReceiver() const { return IsNetServerOffSerial(); }
+  // The remote-control server's serial choice as the receiver's link sees it.
+  bool IsSerialFreeForNetServer() const { return IsReceiverOffSerial(); }
   // NetServer's serial choice: free unless the total station holds the serial port.
   bool IsSerialPortFree() const;
   bool IsTotalStationBluetoothReady() const;

@@ -212,6 +212,12 @@ TEST_F(LinkArbitrationTest, ReadinessAndSerialQueries) {
   Write(BluetoothLinkArbiter::kConnectionMode, L"ExternalReceiver");
   Write(BluetoothLinkArbiter::kReceiverConnectionType, L"Serial");
   EXPECT_TRUE(station_->IsSerialPortFree());
+  // The receiver's own view of the serial port: an external receiver on it holds it.
+  EXPECT_FALSE(station_->IsReceiverOffSerial());
+  EXPECT_FALSE(station_->IsSerialFreeForNetServer());
+  Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver");
+  EXPECT_TRUE(station_->IsSerialFreeForNetServer());
+  Write(BluetoothLinkArbiter::kConnectionMode, L"ExternalReceiver");
   station_->TotalStationConnectType().SetValue(L"Serial");
   EXPECT_EQ(station_->IsSerialPortFree(), station_->TotalStationConnectType().GetValue() != L"Serial");
   Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver");
