@@ -32,7 +32,10 @@ const bool registered = RegisterScreen(FixedBaseStationScreen::kScreenId, L"Fixe
 FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::FixedBaseStationModel, BaseShapeParamsScreen>(args) {
   LoadCodeModel();
-  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Next").Text, Handler([this] { OnNext(); }));
+  // "Next" goes on without looking at the position: the survey's start on the action screen
+  // refuses a base without a valid one and says why.
+  bottomLine = BottomLineRecords::MakeBackWith(
+      Text(L"Next").Text, CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
   GridLayout& grid = builder->GetGrid();
   grid.SetRowGapSmall();
   AddNameLayerCommentControls(&Text);
@@ -97,13 +100,6 @@ void FixedBaseStationScreen::OnBaseStationCoordinatesClicked() {
   position->SetApplyHandler([&base](SCREEN_MODEL::BasePositionInfo& info) { base.SetBasePosition(info); });
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kBasePositionScreenId, nullptr, 1)));
-}
-
-// The position is not checked here: the survey's start on the action screen refuses a base
-// without a valid position and says why.
-void FixedBaseStationScreen::OnNext() {
-  CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
 }
 
 bool FixedBaseStationScreenRegistered() { return registered; }

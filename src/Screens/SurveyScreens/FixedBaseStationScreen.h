@@ -25,9 +25,6 @@ class FixedBaseStationScreen : public BaseScreenWithModel<SCREEN_MODEL::FixedBas
   bool DoDraw() override;
 
   void OnBaseStationCoordinatesClicked();
-  // "Next": the action screen in every case; a base position that cannot start the survey is
-  // told first.
-  void OnNext();
   void FillCoordinates();
 
   const SurveyScreens::PositionRows& GetRows() const { return rows_; }

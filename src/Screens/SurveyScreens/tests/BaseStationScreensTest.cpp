@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/SystemConversion.h"
@@ -156,6 +157,11 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) 
   ASSERT_FALSE(Base().CanStartSurvey(why));
   screen = OpenBase();
   ASSERT_NE(screen, nullptr);
+  // "Next" is the plain forward switch to the action screen.
+  const auto* next = dynamic_cast<const Commands::SwitchToScreen*>(screen->GetBottomLineButtons().right.command.get());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->GetScreenId(), kAction);
+  EXPECT_EQ(next->GetMode(), 1);
   Run(screen->GetBottomLineButtons().right.command);
   RunSlide();
   EXPECT_EQ(CurrentId(), kAction);
