@@ -16,7 +16,6 @@ std::vector<std::uint8_t> MultiStringBytes(const std::vector<std::wstring>& text
     put(0);
   }
   put(0);
-  if (!texts.empty() && texts.size() == 1 && texts[0].empty()) bytes.resize(2);
   return bytes;
 }
 

@@ -70,6 +70,9 @@ TEST_F(EthernetTest, RegistryValuesKeepTheDeviceForm) {
   device->SetStaticAddresses(L"192.0.2.10", L"255.255.255.0", L"192.0.2.1");
   EXPECT_EQ(Bytes(L"SMSC91181", L"DefaultGateway").size(), 22u);  // 9 characters
   EXPECT_EQ(Texts(L"SMSC91181", L"IpAddress"), std::vector<std::wstring>{L"192.0.2.10"});
+  // An address left empty is still the text, its zero and the list's final zero.
+  device->SetStaticAddresses(L"192.0.2.10", L"255.255.255.0", L"");
+  EXPECT_EQ(Bytes(L"SMSC91181", L"DefaultGateway").size(), 4u);
 
   const struct {
     const wchar_t *primary, *secondary;
