@@ -67,7 +67,7 @@ void ASMapControl_Stakeline::PlaceMarker(StakeMarker& marker, MapPixel pivot, do
   Project(marker.position, current_);
   marker.placed = RotateAboutPivot({marker.position.mapX, marker.position.mapY}, pivot, heading);
   const ImageSize image = KitImageSize(IMG_CONTROLS_ACTIONSCREEN_ACCURACY);
-  marker.pinned = PinToView(pivot, marker.placed, image.width, image.height, Geometry(), kScaleStripHeight);
+  marker.pinned = PinToView(pivot, marker.placed, image.width, image.height, Geometry());
 }
 
 void ASMapControl_Stakeline::DrawGuideLine(MapPixel from, MapPixel to, bool highlighted) {

@@ -33,7 +33,7 @@ bool ASMapControl_Stakeout::PlaceTarget() {
   const MapPixel pivot{current_.mapX, current_.mapY};
   drawnTarget_ = RotateAboutPivot({target_.mapX, target_.mapY}, pivot, HeadingOrNorth(ReadDeviceHeading()));
   const ImageSize image = KitImageSize(IMG_CONTROLS_ACTIONSCREEN_ACCURACY);
-  pinned_ = PinToView(pivot, drawnTarget_, image.width, image.height, Geometry(), kScaleStripHeight);
+  pinned_ = PinToView(pivot, drawnTarget_, image.width, image.height, Geometry());
   auto* stake = dynamic_cast<SURVEY::CStakePoint*>(SURVEY::GetSurveyAction());
   // Without a position the marker would stand for an offset from nowhere, and guide by it.
   drawn_ = stake != nullptr && stake->HasTarget() && stake->HasPosition();

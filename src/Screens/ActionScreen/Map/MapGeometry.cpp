@@ -26,15 +26,12 @@ MapPixel RotateAboutPivot(MapPixel p, MapPixel pivot, double headingDegrees) {
   return {static_cast<float>(pivot.x) + dx * c + dy * s, static_cast<float>(pivot.y) - dx * s + dy * c};
 }
 
-bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area,
-               float bottomKept) {
+bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area) {
   const double dx = p.x - centre.x, dy = p.y - centre.y;
   const double length = std::hypot(dx, dy);
   if (!(length > 0)) return false;
   const double nx = dx / length, ny = dy / length;
-  const double hw = (area.width - imageWidth) * 0.5, up = (area.height - imageHeight) * 0.5;
-  // Below the centre the view ends where the kept strip begins.
-  const double hh = dy > 0 ? std::max(0.0, up - bottomKept) : up;
+  const double hw = (area.width - imageWidth) * 0.5, hh = (area.height - imageHeight) * 0.5;
   bool pinned = false;
   // A zero component of the direction gives NaN here (0 / 0), and the other axis decides.
   double tx = std::fabs(dx / nx), ty = std::fabs(dy / ny);

@@ -35,16 +35,9 @@ double HeadingOrNorth(double heading);
 // heading ends straight above the pivot.
 MapPixel RotateAboutPivot(MapPixel p, MapPixel pivot, double headingDegrees);
 
-// The strip at the bottom of the map area that the scale bar and its value take (the bar's
-// picture stands 26 px above the panel's bottom edge, its ticks 8 px high): a marker drawn
-// there would hide the scale, so markers are kept above it.
-inline constexpr float kScaleStripHeight = 28;
-
-// Moves p along the ray from the centre until an image of the given size fits inside the area
-// less `bottomKept` pixels at its bottom; true when it had to move. A point at the centre is
-// never pinned.
-bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area,
-               float bottomKept = 0);
+// Moves p along the ray from the centre until an image of the given size fits inside the area;
+// true when it had to move. A point at the centre is never pinned.
+bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area);
 
 // The direction sectors of spoken guidance in degrees, each from its minimum to its maximum angle
 // (a minimum above the maximum wraps through north). The defaults cover the full circle.

@@ -23,6 +23,8 @@
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 #include "Screens/ActionScreen/Map/MapViewOptions.h"
 #include "Screens/ActionScreen/Map/NavigationAnnouncer.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "Screens/ActionScreen/Map/StakeMarkerDrawing.h"
 #include "Screens/ActionScreen/tests/ActionScreenWorld.h"
 #include "Survey/StakeActions.h"
 
@@ -177,6 +179,33 @@ TEST_F(ActionMapPanelTest, AStakeOutShowsNoOffsetUntilItHasAPosition) {
   ASSERT_EQ(distance.rfind("Distance: ", 0), 0u) << distance;
   EXPECT_NEAR(std::atof(distance.c_str() + 10), 10.0, 0.05) << distance;
   EXPECT_TRUE(overlay->PlaceTarget());
+}
+
+// A target far behind the receiver (north-up) is pinned on its ray until its image meets the
+// map area's own bottom edge.
+TEST_F(ActionMapPanelTest, AStakeOutTargetBehindIsPinnedToTheAreasBottomEdge) {
+  survey_->CreateSurveyAction(7);
+  auto stake = std::dynamic_pointer_cast<SURVEY::CStakePoint>(SURVEY::GetSurveyActionShared());
+  ASSERT_NE(stake, nullptr);
+  CoordPoint target;
+  target.SetLatitude(47.5 - 5000 / 111320.0).SetLongitude(19.0).SetHeight(130);
+  stake->SetTarget(target);
+  CoordPoint here;
+  here.SetLatitude(47.5).SetLongitude(19.0).SetHeight(130);
+  stake->AddCoordinate(here, SURVEY::kMeasuredCoordinate);
+  Model().lastSurveyType = 7;
+  Model().surveyTypeChanged = true;
+  orientation_ = {0, 0, 0};
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  RefreshNow();
+  auto* overlay = dynamic_cast<ASMapControl_Stakeout*>(Map()->MapArea().GetOverlay());
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(overlay->PlaceTarget());
+  EXPECT_TRUE(overlay->TargetPinned());
+  const ImageSize image = KitImageSize(IMG_CONTROLS_ACTIONSCREEN_ACCURACY);
+  const MapAreaGeometry area = overlay->Geometry();
+  EXPECT_NEAR(overlay->TargetPosition().y + image.height / 2, area.top + area.height, 0.5);
+  EXPECT_NEAR(overlay->TargetPosition().x, area.left + area.width / 2, 0.5);
 }
 
 TEST_F(ActionMapPanelTest, HeadingAndTiltTilesFollowTheOrientation) {

@@ -73,26 +73,6 @@ TEST(MapPanelGeometry, PinsAFarMarkerToTheEdgeOnItsRay) {
   EXPECT_FALSE(PinToView(centre, atCentre, 20, 20, kArea));
 }
 
-// The scale bar and its value take the area's bottom strip: a target behind the receiver, or
-// one whose place lies in the strip, is pinned with its whole image above it; the other
-// edges stay where they were.
-TEST(MapPanelGeometry, PinnedMarkersStayClearOfTheScaleAtTheBottom) {
-  const MapPixel centre{191, 190.5};
-  const float scaleTop = kArea.height - kScaleStripHeight;
-  EXPECT_LE(scaleTop, 393 - 26 - 8 - 2) << "the strip holds the bar's ticks";
-  for (const MapPixel start : {MapPixel{191, 5000}, MapPixel{191, 370}, MapPixel{191 + 1000, 190.5 + 1000}}) {
-    MapPixel p = start;
-    EXPECT_TRUE(PinToView(centre, p, 48, 48, kArea, kScaleStripHeight)) << start.y;
-    EXPECT_NEAR(p.y + 24, scaleTop, 1e-6) << start.y;
-    EXPECT_NEAR((p.x - 191) * (start.y - 190.5), (start.x - 191) * (p.y - 190.5), 1e-6) << "on its ray";
-  }
-  MapPixel north{191, -5000};
-  EXPECT_TRUE(PinToView(centre, north, 48, 48, kArea, kScaleStripHeight));
-  EXPECT_NEAR(north.y, 24, 1e-6);
-  MapPixel above{191, 300};
-  EXPECT_FALSE(PinToView(centre, above, 48, 48, kArea, kScaleStripHeight));
-}
-
 TEST(MapPanelGeometry, GuidanceSoundsByTheAngleSeenFromTheFixedPoint) {
   const struct {
     double angle;
