@@ -28,6 +28,7 @@ bool ChainedEventsMapStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool w
 }
 
 bool ChainedEventsMapStore::AddCoordinate(MapsDb::MapsDbCoordRecord& row) { return inner_.AddCoordinate(row); }
+bool ChainedEventsMapStore::UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) { return inner_.UpdateCoordinate(row); }
 
 bool ChainedEventsMapStore::ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) {
   return inner_.ReadLayers(layers);

@@ -35,6 +35,7 @@ class ChainedEventsMapStore : public ISurveyMapStore {
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;
+  bool UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) override;
   bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) override;
   bool PointNameExists(const std::wstring& name) override;
   void QueuePendingResource(const std::wstring& path, int type, int place) override;

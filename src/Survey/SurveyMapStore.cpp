@@ -75,6 +75,19 @@ bool MapDbSurveyStore::AddCoordinate(MapsDb::MapsDbCoordRecord& row) {
   return true;
 }
 
+bool MapDbSurveyStore::UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  MapsDb::MapDb& map = maps_.CurrentMap();
+  if (row.ID().IsNil() || !map.IsOpen()) return false;
+  {
+    // Only a row that is there is written again: the insert would add a missing one.
+    MapsDb::MapsDbCoordRecord stored;
+    MapsDb::Statement statement;
+    if (map.OpenCoordinates(stored, &statement, row.ID(), false) != MapsDb::Result::Ok) return false;
+  }
+  return map.InsertCoordinate(row, nullptr, true) == MapsDb::Result::Ok;
+}
+
 bool MapDbSurveyStore::ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   return maps_.CurrentMap().GetLayers(layers, false) == MapsDb::Result::Ok;

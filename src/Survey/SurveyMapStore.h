@@ -1,7 +1,11 @@
 #pragma once
 // The current map as the survey writes it. Every call is one all-or-nothing unit of the map
-// store (its savepoints): a point with its coordinates and its link to a polyline, or a shape
-// rewritten with its coordinates, is stored whole or not at all.
+// store: a point with its coordinates and its link to a polyline, a shape rewritten with its
+// coordinates, or one coordinate row, is stored whole or not at all.
+//
+// The program gives the survey a store over the map data access's commands (on either setting of
+// "Stng/Common/UormSelector/IsOldUormUsed"); MapDbSurveyStore below writes the maps store's
+// current map directly, for a survey run without a map data access.
 //
 // Threads: the GUI thread stores points and vertices when a survey stops, and later survey types
 // store vertices per epoch on the receiver data thread. MapDbSurveyStore serialises every call
@@ -56,6 +60,20 @@ class ISurveyMapStore {
     shape.AddCoordinate(row);
     return UpdateShape(shape, true);
   }
+  // Writes one stored coordinate row (found by its id) over again, the shape's other rows
+  // untouched. Not reported: the shape's write that completes a re-measure reports the change. A
+  // store without a row update of its own rewrites the shape with the row replaced.
+  virtual bool UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) {
+    MapsDb::MapsDbShapeRecord shape;
+    if (!ReadShape(shape, row.geomObjId, true)) return false;
+    for (MapsDb::MapsDbCoordRecord& stored : shape.coordinates) {
+      if (stored.ID() == row.ID()) {
+        stored = row;
+        return UpdateShape(shape, true);
+      }
+    }
+    return false;
+  }
   virtual bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) = 0;
   virtual bool PointNameExists(const std::wstring& name) = 0;
   // A file (of a resource type and store place) attached to the next stored survey object.
@@ -78,6 +96,7 @@ class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescription
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;
+  bool UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) override;
   bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) override;
   bool PointNameExists(const std::wstring& name) override;
   void QueuePendingResource(const std::wstring& path, int type, int place) override;

@@ -118,29 +118,31 @@ bool StoreNewPoint(ISurveySetting* setting, const GUID& objectId, const CoordPoi
 
 namespace {
 
-// Rewrites the measured row (and the base row for a valid base) of a read shape in place; a shape
-// without a measured row gets one, started from startRow. The shape is then written back whole.
+// Writes the measured rows (and, for a valid base, the base rows) of a read shape again, one row
+// update each; a shape whose measured rows were not written gets a new one, started from
+// startRow, and one without a written base row a new base row. The shape is then written back
+// with the resulting rows. A stake survey's measured row counts as written whatever its update
+// answered.
 bool RewriteMeasurement(ISurveyMapStore& map, ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape,
                         const CoordPoint& point, const Util::GeodeticPosition& base,
-                        MapsDb::MapsDbCoordRecord startRow) {
-  bool measuredFound = false;
+                        MapsDb::MapsDbCoordRecord startRow, bool measuredRowCounts) {
+  bool measuredWritten = false;
   bool baseWritten = false;
   for (MapsDb::MapsDbCoordRecord& row : shape.coordinates) {
     if (row.CoordsType() == kMeasuredCoordinate) {
       FillCoordObject(setting, point, row);
-      measuredFound = true;
+      measuredWritten = map.UpdateCoordinate(row) || measuredRowCounts;
     } else if (row.CoordsType() == kBaseCoordinate && base.IsValid()) {
       FillBaseRow(row, base, point.Time);
-      baseWritten = true;
+      baseWritten = map.UpdateCoordinate(row);
     }
   }
-  if (!measuredFound) {
+  if (!measuredWritten) {
     FillCoordObject(setting, point, startRow);
     startRow.SetCoordsType(kMeasuredCoordinate);
     shape.AddCoordinate(startRow);
   }
   if (!baseWritten) AppendBaseCoordinate(shape, base, point.Time);
-  // The rows and the shape go back in one unit: a failure half way leaves the point as it was.
   return map.UpdateShape(shape, true);
 }
 
@@ -152,7 +154,7 @@ bool UpdateRemeasuredPoint(ISurveySetting* setting, const CoordPoint& point, con
   MapsDb::MapsDbShapeRecord shape;
   if (IsNil(objectId) || map == nullptr || !map->ReadShape(shape, ToRecordId(objectId), true)) return false;
   FillShapeHeader(setting, shape);
-  const bool ok = RewriteMeasurement(*map, setting, shape, point, base, MapsDb::MapsDbCoordRecord());
+  const bool ok = RewriteMeasurement(*map, setting, shape, point, base, MapsDb::MapsDbCoordRecord(), false);
   map->AttachPendingResources(shape.ID());
   return ok;
 }
@@ -165,7 +167,7 @@ bool UpdateStakeSurveyPoint(ISurveySetting* setting, const CoordPoint& point, co
   // A new measured row starts from the target's last row, so its other fields carry over.
   MapsDb::MapsDbCoordRecord start = shape.coordinates.empty() ? MapsDb::MapsDbCoordRecord() : shape.coordinates.back();
   start.SetID(Guid::New());
-  return RewriteMeasurement(*map, setting, shape, point, base, start);
+  return RewriteMeasurement(*map, setting, shape, point, base, start, true);
 }
 
 namespace {

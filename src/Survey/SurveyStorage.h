@@ -1,9 +1,10 @@
 #pragma once
 // The survey results written into the current map: points with their coordinate rows (and a
 // base row for a valid base position), polylines and parcels with their header, length and area,
-// and the small layer and name queries of the survey. Each storing call is one all-or-nothing
-// unit of the map store: a point whose link to its polyline fails is not stored either, and a
-// re-measure is written whole or not at all. Ids come and go as platform GUIDs.
+// and the small layer and name queries of the survey. A point and its link to its polyline are
+// one unit: a point whose link fails is not stored either. A re-measure writes each measured and
+// base row with a row update of its own, then the shape with its rows; what was written before a
+// failed step stays. Ids come and go as platform GUIDs.
 
 #include <bitset>
 #include <string>

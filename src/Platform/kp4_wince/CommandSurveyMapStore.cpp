@@ -5,6 +5,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/uuid/uuid.hpp>
 
+#include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/SqlStore/RecordConversions.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
@@ -101,13 +102,35 @@ bool CommandSurveyMapStore::AddShape(MapsDb::MapsDbShapeRecord& shape, const Map
     if (!Run(shapes->ReadShape(parent.ToUuid(), &owner, false, false, false)) || !owner) return false;
     parentType = owner->OType.Value;
   }
+  const boost::uuids::uuid parentId = parent.ToUuid();
   boost::uuids::uuid id{};
-  if (!Run(shapes->AddShape_CurMap(ToCommandShape(shape, true), &id))) return false;
-  shape.SetID(MapsDb::Guid::FromUuid(id));
-  if (!parent.IsNil() && !Run(shapes->LinkPointToTheEndOfPolyShape_CurMap(id, parent.ToUuid()))) {
-    Run(shapes->DeleteShape(id));
-    return false;
+  const auto add = [&] { return Run(shapes->AddShape_CurMap(ToCommandShape(shape, true), &id)); };
+  const auto link = [&] { return Run(shapes->LinkPointToTheEndOfPolyShape_CurMap(id, parentId)); };
+  bool stored = false;
+  if (parent.IsNil()) {
+    stored = add();
+  } else {
+    // The point and its link in one transaction of the map: a failed link takes the point back
+    // with it, and the context publishes their events only once both are kept.
+    switch (MapAccess::ExecuteInCurrentMapTransaction([&] { return add() && link(); })) {
+      case MapAccess::TransactionOutcome::Committed:
+        stored = true;
+        break;
+      case MapAccess::TransactionOutcome::RolledBack:
+        break;
+      case MapAccess::TransactionOutcome::Unavailable:
+        // No transaction over the domain model: a point whose link fails is deleted again.
+        stored = add();
+        if (stored && !link()) {
+          Run(shapes->DeleteShape(id));
+          stored = false;
+        }
+        break;
+    }
   }
+  if (!stored) return false;
+  shape.SetID(MapsDb::Guid::FromUuid(id));
+  // Neither road's add or link event names the polyline or parcel by its type.
   Publish({shape.ID(), parent.IsNil() ? shape.Type() : parentType, parent.IsNil() ? shape.ID() : parent, false});
   return true;
 }
@@ -131,7 +154,10 @@ bool CommandSurveyMapStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool w
   if (!factory || !Run(factory->GetShapeCommands()->UpdateShape(ToCommandShape(shape, withCoordinates),
                                                                 withCoordinates, withCoordinates, true)))
     return false;
-  PublishChange(shape.ID());
+  // The SQL store's update reports the shape once for each polyline and parcel it is a vertex of,
+  // each named with its type, and those events reach the survey manager through the context; the
+  // domain model's names none, so this store names them.
+  if (!factory->IsOldUormUsed()) PublishChange(shape.ID());
   return true;
 }
 
@@ -148,6 +174,16 @@ bool CommandSurveyMapStore::AddCoordinate(MapsDb::MapsDbCoordRecord& row) {
   if (object.ID.State != MA::Empty && !object.ID.Value.is_nil()) row.SetID(MapsDb::Guid::FromUuid(object.ID.Value));
   PublishChange(row.geomObjId);
   return true;
+}
+
+bool CommandSurveyMapStore::UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) {
+  const auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory || row.ID().IsNil()) return false;
+  DateUntimed(row);
+  MA::CoordObject object;
+  MA::SqlStore::RecordToObject(row, object);
+  AssignAll(object);
+  return Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&object));
 }
 
 bool CommandSurveyMapStore::ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) {

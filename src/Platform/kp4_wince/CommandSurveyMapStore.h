@@ -1,15 +1,19 @@
 #pragma once
-// The survey's map store over the map data access's commands, for the program that runs the
-// domain model ("Stng/Common/UormSelector/IsOldUormUsed" off): every read and write of the survey
-// is a command of the factory's groups run through the context, so the domain model's open maps,
-// its object index and every listener of the context see the survey's shapes as they see any
-// other command's. The handler hears each successful write in the survey's own form, as the
-// maps store's survey store reports it: a vertex linked names its polyline or parcel, a shape
-// rewritten or given a row names each polyline and parcel it is a vertex of (the commands' own
-// events name no such owner, and the survey manager measures those shapes again from these).
+// The survey's map store over the map data access's commands, on either setting of
+// "Stng/Common/UormSelector/IsOldUormUsed": every read and write of the survey is a command of the
+// factory's groups run through the context, so the open maps, the object index and every
+// listener of the context (the map screen's model among them) see the survey's shapes as they
+// see any other command's, once each.
 //
-// A point added with a parent is taken back (deleted) when its link fails: the caller counts it
-// as not stored, and a lone point left behind would be one it never names again.
+// The handler hears each successful write the context's own events do not name in the survey's
+// form: a vertex linked names its polyline or parcel, a shape given a row names each polyline and
+// parcel it is a vertex of, and, over the domain model, a shape rewritten names them too (the SQL
+// store's update names each of them with its type itself, and the survey manager hears those
+// through the context). The survey manager measures those shapes again from these.
+//
+// A point added with a parent is linked in the same transaction of the map on the SQL store; over
+// the domain model, which has none, it is taken back (deleted) when its link fails. Either way the
+// caller counts it as not stored, and a lone point left behind would be one it never names again.
 //
 // Threads: any; the context serialises the commands.
 
@@ -32,6 +36,7 @@ class CommandSurveyMapStore : public SURVEY::ISurveyMapStore {
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;
+  bool UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) override;
   bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>& layers) override;
   bool PointNameExists(const std::wstring& name) override;
   void QueuePendingResource(const std::wstring& path, int type, int place) override;

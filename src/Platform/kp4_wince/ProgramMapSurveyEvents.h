@@ -1,7 +1,8 @@
 #pragma once
 // What the survey engine writes into the current map reaches the map screen's model as the map
 // data access's events, so a shape surveyed or drawn while the map is shown appears on it without
-// a reload (the survey writes through its own store, past the map data access).
+// a reload, where the survey writes through its own store past the map data access (a run
+// without one; with one, the survey writes through its commands and the model hears them).
 
 #include <functional>
 

@@ -173,10 +173,12 @@ struct Environment {
   SurveyDataRecorder recorder;
   std::shared_ptr<MapsDb::MapsStore> maps;
   std::unique_ptr<SURVEY::MapDbSurveyStore> map;
-  // Made after (and so destroyed before) the store it chains.
+  // Only without a map data access (the survey then writes the maps store past it): made after
+  // (and so destroyed before) the store it chains.
   std::unique_ptr<SURVEY::ChainedEventsMapStore> mapEvents;
-  // With the domain model the survey writes through the commands and reads the systems through
-  // the map data access; the context's events reach the survey manager and the map model.
+  // With a map data access the survey writes through its commands on either setting; the
+  // context's events reach the survey manager and the map model. With the domain model it also
+  // reads the systems through the map data access.
   std::unique_ptr<CommandSurveyMapStore> commandMap;
   _MapAnticorruptionLayer_::MapCoordSysDescriptionReader commandSystems;
   // Whose database events reach the survey manager (none without a map data access).
@@ -209,10 +211,14 @@ void InstallSurveyEnvironment() {
   environment->maps = MapsDb::MapsStoreHolder::Get();
   const auto factory = MapAccess::GetMapCommandFactory();
   if (environment->maps) environment->map = std::make_unique<SURVEY::MapDbSurveyStore>(*environment->maps);
-  if (factory && !factory->IsOldUormUsed()) {
+  if (factory) {
     environment->commandMap = std::make_unique<CommandSurveyMapStore>(environment->map.get());
     parts.map = environment->commandMap.get();
-    parts.coordSystems = &environment->commandSystems;
+    if (factory->IsOldUormUsed()) {
+      parts.coordSystems = environment->map.get();
+    } else {
+      parts.coordSystems = &environment->commandSystems;
+    }
   } else if (environment->maps) {
     // The survey manager takes the store's handler; the map screen's model hears each write too.
     environment->mapEvents = std::make_unique<SURVEY::ChainedEventsMapStore>(*environment->map);

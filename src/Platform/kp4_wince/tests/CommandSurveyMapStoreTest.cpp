@@ -1,8 +1,10 @@
-// With the domain model selected, the survey the program installs stores its results through the
-// map data access's commands: the context hears each write as it hears any command, and what the
-// survey stored reads back through the commands whole (coordinates, base row, members, type,
-// name, length), re-measures and vertices included, and the survey manager measures a polyline or
-// parcel again after each vertex written to it; a point whose link fails is not left behind.
+// The survey the program installs stores its results through the map data access's commands, on
+// either setting of "Stng/Common/UormSelector/IsOldUormUsed": the context hears each write as it
+// hears any command, and what the survey stored reads back through the commands whole
+// (coordinates, base row, members, type, name, length), re-measures and vertices included, and
+// the survey manager measures a polyline or parcel again after each vertex written to it; a point
+// whose link fails is not left behind. On the SQL stores, each write reaches the context's
+// listeners once, and a re-measure writes each of its rows with a row update of its own.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ namespace {
 
 using namespace _MapAnticorruptionLayer_;
 
-class DomainSurveySetting : public SURVEY::ISurveySetting {
+class KerbSetting : public SURVEY::ISurveySetting {
  public:
   std::wstring name = L"P7";
   GUID layer{};
@@ -51,15 +53,25 @@ class DomainSurveySetting : public SURVEY::ISurveySetting {
   }
 };
 
-class SurveyOnDomainModel : public ScreenModelsTest::ProgramModelsTest {
+// What the context published, in order.
+struct Heard {
+  int type;
+  int objectType;
+  uuid object;
+  int parentType;
+  uuid parent;
+};
+
+class SurveyThroughCommands : public ScreenModelsTest::ProgramModelsTest {
  protected:
+  explicit SurveyThroughCommands(bool isOldUormUsed) : isOldUormUsed_(isOldUormUsed) {}
   void SetUp() override {
     ProgramModelsTest::SetUp();
     MapAccess::MapDataAccessSettings settings;
-    settings.isOldUormUsed = false;
+    settings.isOldUormUsed = isOldUormUsed_;
     MapAccess::InitMapDataAccess(settings);
     factory_ = MapAccess::GetMapCommandFactory();
-    ASSERT_TRUE(factory_ && !factory_->IsOldUormUsed());
+    ASSERT_TRUE(factory_ && factory_->IsOldUormUsed() == isOldUormUsed_);
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapCommands()->AddMap(L"Site", L"S")));
     layers_ = ReadLayers();
     ASSERT_FALSE(layers_.empty());
@@ -68,7 +80,10 @@ class SurveyOnDomainModel : public ScreenModelsTest::ProgramModelsTest {
     MapAccess::GetMapDomainInfo()->SubscribeDatabaseEvent(
         [this](const boost::shared_ptr<IDatabaseEvent>& event) {
           std::lock_guard<std::mutex> hold(lock_);
-          if (event && event->GetEventType() == ObjectAdded) added_.push_back(event->GetObjectID());
+          if (!event) return;
+          if (event->GetEventType() == ObjectAdded) added_.push_back(event->GetObjectID());
+          heard_.push_back({event->GetEventType(), event->GetObjectType(), event->GetObjectID(),
+                            event->GetParentType(), event->GetParentID()});
         },
         EventHandling::KeyOf(this));
   }
@@ -101,13 +116,44 @@ class SurveyOnDomainModel : public ScreenModelsTest::ProgramModelsTest {
     return point;
   }
 
-  DomainSurveySetting setting_;
+  // The events heard since the last call.
+  std::vector<Heard> TakeHeard() {
+    std::lock_guard<std::mutex> hold(lock_);
+    std::vector<Heard> taken;
+    taken.swap(heard_);
+    return taken;
+  }
+  static std::size_t Count(const std::vector<Heard>& heard, int type, int objectType, const GUID& object) {
+    return static_cast<std::size_t>(std::count_if(heard.begin(), heard.end(), [&](const Heard& h) {
+      return h.type == type && (objectType < 0 || h.objectType == objectType) &&
+             (object == GUID{} || h.object == ToUuid(object));
+    }));
+  }
+
+  bool isOldUormUsed_;
+  KerbSetting setting_;
   std::unique_ptr<SURVEY::SurveyManager> manager_;
   std::mutex lock_;
   std::vector<uuid> added_;
+  std::vector<Heard> heard_;
 };
 
-TEST_F(SurveyOnDomainModel, AParcelSurveyedOnTheDomainModelIsWrittenByTheMapCommands) {
+// The parameter: the setting's value (true: the SQL stores).
+class SurveyOnEitherSetting : public SurveyThroughCommands, public ::testing::WithParamInterface<bool> {
+ protected:
+  SurveyOnEitherSetting() : SurveyThroughCommands(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Setting, SurveyOnEitherSetting, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "SqlStores" : "DomainModel";
+                         });
+
+class SurveyOnSqlStores : public SurveyThroughCommands {
+ protected:
+  SurveyOnSqlStores() : SurveyThroughCommands(true) {}
+};
+
+TEST_P(SurveyOnEitherSetting, AParcelSurveyedIsWrittenByTheMapCommands) {
   ASSERT_TRUE(SURVEY::GetSurveyEnvironment().map != nullptr);
   // Its listener measures the shape again after each vertex, from the context's events.
   manager_ = std::make_unique<SURVEY::SurveyManager>();
@@ -154,7 +200,7 @@ TEST_F(SurveyOnDomainModel, AParcelSurveyedOnTheDomainModelIsWrittenByTheMapComm
   EXPECT_NEAR(remeasured->Length.Value, 667.2, 1.0);
 }
 
-TEST_F(SurveyOnDomainModel, ReMeasuresVerticesAndAFailedLinkGoThroughTheCommandsAsTheSurveyExpects) {
+TEST_P(SurveyOnEitherSetting, ReMeasuresVerticesAndAFailedLinkGoThroughTheCommandsAsTheSurveyExpects) {
   // A point entered by hand, then re-measured: its entered row stays and a measured one joins it.
   const GUID point = SURVEY::NewObjectGuid();
   ASSERT_TRUE(SURVEY::StoreNewPoint(&setting_, point, Measured(47.5), SURVEY::kEnteredCoordinate, {}, GUID{}));
@@ -183,6 +229,48 @@ TEST_F(SurveyOnDomainModel, ReMeasuresVerticesAndAFailedLinkGoThroughTheCommands
                                      SURVEY::NewObjectGuid()));
   EXPECT_FALSE(Read(lone));
   EXPECT_FALSE(SURVEY::GetSurveyEnvironment().map->PointNameExists(L"Lone"));
+}
+
+TEST_F(SurveyOnSqlStores, EachWriteReachesTheContextOnceAndARemeasureUpdatesEachRowInPlace) {
+  manager_ = std::make_unique<SURVEY::SurveyManager>();
+  const GUID parcel = SURVEY::CreatePolyShape(&setting_);
+  ASSERT_NE(parcel, GUID{});
+  EXPECT_EQ(Count(TakeHeard(), ObjectAdded, -1, parcel), 1u);
+  const Util::GeodeticPosition base("BASE1", 47.4, 19.1, 120.0);
+  std::vector<GUID> vertices;
+  for (double latitude : {47.5, 47.501, 47.502}) {
+    vertices.push_back(SURVEY::NewObjectGuid());
+    setting_.name = L"V" + std::to_wstring(vertices.size());
+    ASSERT_TRUE(SURVEY::StoreNewPoint(&setting_, vertices.back(), Measured(latitude), SURVEY::kMeasuredCoordinate,
+                                      base, parcel));
+    const std::vector<Heard> heard = TakeHeard();
+    EXPECT_EQ(Count(heard, ObjectAdded, -1, vertices.back()), 1u) << vertices.size();
+    EXPECT_EQ(Count(heard, PointLinked, -1, vertices.back()), 1u) << vertices.size();
+    EXPECT_EQ(Count(heard, ObjectChanged, -1, parcel), 1u) << "one refresh of the parcel, vertex " << vertices.size();
+  }
+  SURVEY::UpdatePolyShapeHeader(&setting_, parcel, 2);
+  TakeHeard();
+
+  const auto before = Read(vertices[2]);
+  ASSERT_TRUE(before);
+  ASSERT_EQ(Kinds(*before), (std::vector<int>{SURVEY::kMeasuredCoordinate, SURVEY::kBaseCoordinate}));
+  const Util::GeodeticPosition movedBase("BASE1", 47.45, 19.1, 121.0);
+  ASSERT_TRUE(SURVEY::UpdateRemeasuredPoint(&setting_, Measured(47.503), vertices[2], movedBase));
+  const std::vector<Heard> heard = TakeHeard();
+  EXPECT_EQ(Count(heard, ObjectChanged, _DB_Specs_::e_Coordinate, GUID{}), 2u) << "the measured and the base row";
+  EXPECT_EQ(Count(heard, ObjectChanged, _DB_Specs_::e_Point, vertices[2]), 1u) << "the shape, named with its parcel";
+  EXPECT_EQ(Count(heard, ObjectChanged, -1, parcel), 1u) << "the parcel is measured again once";
+
+  const auto after = Read(vertices[2]);
+  ASSERT_TRUE(after);
+  ASSERT_EQ(Kinds(*after), (std::vector<int>{SURVEY::kMeasuredCoordinate, SURVEY::kBaseCoordinate}));
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(after->Coords.Value[i].ID.Value, before->Coords.Value[i].ID.Value) << i;
+  EXPECT_DOUBLE_EQ(after->Coords.Value[0].R1.Value, 47.503);
+  EXPECT_DOUBLE_EQ(after->Coords.Value[1].R1.Value, 47.45);
+  EXPECT_DOUBLE_EQ(after->Coords.Value[1].R3.Value, 121.0);
+  const auto shape = Read(parcel);
+  ASSERT_TRUE(shape);
+  EXPECT_NEAR(shape->Length.Value, 667.2, 1.0);
 }
 
 }  // namespace
