@@ -1,6 +1,7 @@
 #include "ScreenModel/Instruments/TotalStationSendText.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Coordinates/Systems/SystemConversion.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
@@ -34,21 +35,26 @@ SendTextResult BuildSendText(int layerIndex) {
   const GUID target = _MapAnticorruptionLayer_::GetLayerCoordSysID(layer);
 
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
-  criteria.ObjectType = _DB_Specs_::e_Point;
   criteria.CurrentMapOnly = true;
   criteria.Layers.assign(criteria.Layers.size(), false);
   if (layerIndex >= static_cast<int>(criteria.Layers.size())) criteria.Layers.resize(layerIndex + 1, false);
   criteria.Layers[static_cast<std::size_t>(layerIndex)] = true;
-  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
   auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory ||
-      !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, true, false, false))) {
-    result.error = "The points of the send layer cannot be read";
-    return result;
+  // Every shape of the layer, whatever its type: a line or a parcel goes out by its first
+  // vertex. The map lists one shape type at a time.
+  std::vector<_MapAnticorruptionLayer_::ShapeObject> shapes;
+  for (const auto type : {_DB_Specs_::e_Point, _DB_Specs_::e_Polyline, _DB_Specs_::e_Parcel}) {
+    criteria.ObjectType = type;
+    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> listed;
+    if (!factory ||
+        !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, criteria, true, false, false))) {
+      result.error = "The points of the send layer cannot be read";
+      return result;
+    }
+    if (listed) shapes.insert(shapes.end(), listed->begin(), listed->end());
   }
   result.ok = true;
-  if (!shapes) return result;
-  for (const auto& found : *shapes) {
+  for (const auto& found : shapes) {
     boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
     if (!MapAccess::ExecuteMapCommand(
             factory->GetShapeCommands()->ReadShape_CurMap(found.ID.Value, &shape, true, false, false)) ||

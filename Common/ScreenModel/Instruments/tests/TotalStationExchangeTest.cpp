@@ -197,6 +197,34 @@ TEST_F(TotalStationExchangeTest, SendDataWritesTheLayersLines) {
   EXPECT_EQ(model_->GetErrorText(), "Sending to the total station failed");
 }
 
+// Every shape of the layer is sent, a line or a parcel by its first vertex, in the map's order.
+TEST_F(TotalStationExchangeTest, SendDataTakesEveryShapeOfTheLayer) {
+  const auto wgs = Wgs84();
+  SetLayerSystem(3, wgs);
+  AddShape(L"P", 3, {Coordinate(47.0, 15.0, 300.0, wgs, 1)});
+  for (const auto type : {_DB_Specs_::e_Polyline, _DB_Specs_::e_Parcel}) {
+    auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+    shape->OType = type;
+    shape->Name = type == _DB_Specs_::e_Polyline ? L"Fence" : L"Field";
+    shape->Layer = layers_.at(3).ID.Value;
+    shape->Coords.Edit() = {Coordinate(46.5, 14.5, 200.0, wgs, 1), Coordinate(46.75, 14.75, 210.0, wgs, 1),
+                            Coordinate(46.0, 14.0, 220.0, wgs, 1)};
+    boost::uuids::uuid id{};
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  }
+  const SCREEN_MODEL::SendTextResult sent = SCREEN_MODEL::BuildSendText(3);
+  ASSERT_TRUE(sent.ok) << sent.error;
+  EXPECT_EQ(sent.lines, 3u) << sent.text;
+  for (const char* name : {"P ", "Fence ", "Field "}) {
+    const std::size_t at = sent.text.find(name);
+    ASSERT_NE(at, std::string::npos) << name << " in " << sent.text;
+    const std::string line = sent.text.substr(at, sent.text.find('\n', at) - at);
+    if (std::string(name) != "P ") {
+      EXPECT_NE(line.find(" 200 "), std::string::npos) << line;
+    }
+  }
+}
+
 // socat between two ptys, its -v log the outside record of every byte written to the first.
 class SocatWitness {
  public:
