@@ -64,9 +64,11 @@ CKP4VisualStakeoutSettingsScreen::CKP4VisualStakeoutSettingsScreen(const ScreenC
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeight());
   GridLayout& grid = builder->GetGrid();
+  grid.defaultAlignment = 2;
   grid.SetRowGapSmall();
   // The caption's trailing blank is the device's text.
   builder->AddBoundCheckBox(Stakeout(L"Do not use height "), "Stng/Camera/VisualStakeout/DoNotUseHeight");
+  grid.SetRowAlignment(0);
   grid.NextRow();
   builder->AddBoundCheckBox(Stakeout(L"Shift flag to meas. height when not using height"),
                             "Stng/Camera/VisualStakeout/DoUseMeasuredHeight");
