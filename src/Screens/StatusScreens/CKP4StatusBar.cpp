@@ -78,7 +78,7 @@ CStatusBarButton* CKP4StatusBar::CreateButton(int screenId, eC_Value x, ObjectHa
   // The kind's first layout (the mute mark's image, the "off" icons): the updates only change
   // what differs from it.
   button->Refresh();
-  button->SetHint(Localization::Translate(eC_String(StatusBarButtonHint(screenId)), eC_String(L"Top Status Bar")).Text);
+  button->SetHint(Localization::Translate(eC_String(StatusBarButtonHint(screenId)), eC_String(L"Top Status Bar")));
   return button;
 }
 

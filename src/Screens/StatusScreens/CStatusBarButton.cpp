@@ -4,6 +4,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Base/DrawImageStretched.h"
+#include "GuiKit/Core/KitSingletons.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Text/TextConversion.h"
@@ -182,6 +183,8 @@ void CStatusBarButton::ApplyLook(Look look) {
       layers_[i]->SetImage(images[k]);
   }
 }
+
+void CStatusBarButton::UpdateHint(int textId) { hint_ = CGUILocalisedText::Get(textId); }
 
 bool CStatusBarButton::RequestFocus() {
   inner_->RequestFocus();

@@ -13,6 +13,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
+#include "Localization/TranslatedText.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Styles.h"
@@ -69,7 +70,10 @@ class CStatusBarButton : public CGUICompositeObject, public AutoTests::AutoTestI
   // IHintable
   void SetTextAndHint(const eC_String&, const eC_String& hint) override { hint_ = hint; }
   eC_String GetHint() const override { return hint_; }
-  void SetHint(const eC_String& hint) { hint_ = hint; }
+  // The translated text itself is the hint.
+  void SetHint(const Localization::TranslatedText& text) { hint_ = text.Text; }
+  // The kit's own string of that text id; an id without a string gives an empty hint.
+  virtual void UpdateHint(int textId);
 
   bool RequestFocus() override;
   bool DoDraw() override;

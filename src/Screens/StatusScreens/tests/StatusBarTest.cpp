@@ -37,6 +37,16 @@ TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(bar_, 1000));
 }
 
+// A hint by text id is the kit's string of that id; this kit's table holds none, so the hint
+// empties rather than keeping the translated one.
+TEST_F(StatusBarTest, AHintByTextIdIsTheKitsStringOfThatId) {
+  CStatusBarButton& button = Button(376);
+  button.SetHint(Localization::TranslatedText(eC_String(L"Wi-Fi"), eC_String(L"ignored"), eC_String(), eC_String()));
+  EXPECT_EQ(button.GetHint().ToWide(), L"Wi-Fi");
+  button.UpdateHint(7);
+  EXPECT_TRUE(button.GetHint().IsEmpty());
+}
+
 // Automation finds a button by its kind's name and by its position in the bar, the way the
 // scripted map run taps the map's button.
 TEST_F(StatusBarTest, AutomationFindsEachButtonByNameAndByPosition) {
