@@ -16,7 +16,7 @@ namespace SCREEN_MODEL {
 class CKP4HelpDeskAttachmentModel : public CSynchModuleScreenModel {
  public:
   // No handled event yet: a code the screen ignores.
-  static constexpr int kNoEventYet = -1;
+  static constexpr int kNoEventYet = 0;
 
   // Listens to the given help-desk client; null: no events.
   explicit CKP4HelpDeskAttachmentModel(ModuleEventEmitter* client);
@@ -35,6 +35,10 @@ class CKP4HelpDeskAttachmentModel : public CSynchModuleScreenModel {
   void ClearAttached();
   // The attached files of one kind; all of them, whatever kind the screen lists now.
   int CountSelected(NSHelpDeskServiceClasses::AttachmentType kind) const;
+  int CountAttachments(NSHelpDeskServiceClasses::AttachmentType kind) const { return CountSelected(kind); }
+  // The lists themselves, for the caller to read or change in place.
+  std::vector<NSHelpDeskServiceClasses::CAttachment>& GetAvailableList() { return availableAttachments; }
+  std::vector<NSHelpDeskServiceClasses::CAttachment>& GetAttachedList() { return attachedAttachments; }
   // Empties the choice of the message being written (its text gone, the choice goes with it).
   void ClearSelected() { ClearAttached(); }
   // Leaves the current client and listens to another (null: none), as the screen model does.

@@ -28,6 +28,7 @@ TEST(HelpDeskAttachmentModel, ListingResultsReplaceTheAvailableFilesAndKeepTheAt
   EXPECT_EQ(model.attachmentKind, NSHelpDeskServiceClasses::kUserImage);
   EXPECT_TRUE(model.availableAttachments.empty());
   EXPECT_FALSE(model.isBusy);
+  EXPECT_EQ(model.lastEventCode, 0);
   EXPECT_FALSE(model.isRead);
   EXPECT_EQ(model.lastEventCode, CKP4HelpDeskAttachmentModel::kNoEventYet);
 
@@ -74,6 +75,10 @@ TEST(HelpDeskAttachmentModel, SelectedFilesAreCountedPerKindAndClearedTogether) 
   model.attachmentKind = NSHelpDeskServiceClasses::kUserAudio;  // the kind listed plays no part
   EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 2);
   EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 1);
+  EXPECT_EQ(model.CountAttachments(NSHelpDeskServiceClasses::kUserImage), 2);
+  EXPECT_EQ(model.CountAttachments(static_cast<AttachmentType>(3)), 0);
+  EXPECT_EQ(&model.GetAttachedList(), &model.attachedAttachments);
+  EXPECT_TRUE(model.GetAvailableList().empty());  // the available files are never counted
   model.ClearSelected();
   EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 0);
   EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 0);
