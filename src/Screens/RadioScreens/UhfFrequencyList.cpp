@@ -101,7 +101,8 @@ bool UhfFrequencyList::Edit(int index, const std::wstring& text, FrequencyCheck*
 
 bool UhfFrequencyList::Delete(int index) {
   if (index < 0 || std::size_t(index) >= entries_.size() || IsCurrent(entries_[std::size_t(index)])) return false;
-  entries_.erase(entries_.begin() + index);
+  // The entry's slot holds the empty-slot mark until the next load closes the gap.
+  entries_[std::size_t(index)] = L"0";
   Save();
   return true;
 }

@@ -62,10 +62,15 @@ TEST_F(RadioScreensTest, ListRefusesDuplicatesAFullListTheCurrentEntryAndBadSlot
   EXPECT_FALSE(list.Delete(-1));
   EXPECT_FALSE(list.Delete(32));
 
+  // The deleted entry's own slot is emptied; the others keep theirs until the next load.
+  const std::wstring second = list.Entries()[1];
   ASSERT_TRUE(list.Delete(0));
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency0"), L"0");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency1"), second);
+  EXPECT_NE(Value("Stng/Communication/UHFModem/FrequencyList/Frequency31"), L"0");
+  list.Load();
   EXPECT_EQ(list.Entries().size(), 31u);
-  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency31"), L"0");
-  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency0"), L"464725000");
+  EXPECT_EQ(list.Entries().front(), second);
 }
 
 }  // namespace
