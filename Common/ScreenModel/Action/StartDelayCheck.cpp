@@ -30,9 +30,12 @@ ReferenceStepPorts CurrentPorts() {
   return Ports();
 }
 
+// The message box is the only word of a failed step; without one it is logged instead.
 void Report(const ReferenceStepPorts& ports, const std::wstring& message) {
-  Util::Log(message.c_str(), true, Util::LogActionScreen);
-  if (ports.report) ports.report(message);
+  if (ports.report)
+    ports.report(message);
+  else
+    Util::Log(message.c_str(), true, Util::LogActionScreen);
 }
 
 SCREEN_MODEL::FixedBaseStationModel* FixedBaseOf(SCREEN_MODEL::CActionScreenModel* model) {

@@ -23,7 +23,8 @@ namespace ActionScreen {
 struct ReferenceStepPorts {
   // Runs the send away from the GUI thread; empty runs it at once.
   std::function<void(std::function<void()> send)> runOffGuiThread;
-  // Tells the user why the step failed (an untranslated text); empty only logs it.
+  // Tells the user why the step failed (an untranslated text), and nothing else does; empty
+  // logs it instead.
   std::function<void(const std::wstring& message)> report;
 };
 // The program's action screen installs the long-task queue and its message box.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+
 #include "ActionScreenWorld.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "GuiKit/Controls/CGUIProgressBar.h"
@@ -14,6 +17,10 @@
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/SurveyDelay.h"
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace ActionScreenTest {
 namespace {
@@ -23,6 +30,40 @@ const char kWalk[] =
     "accuracy 0 standalone 1.8 3.5\naccuracy 4 fixed 0.010 0.018\n";
 
 class ActionScreenBoardTest : public ActionScreenWorld {};
+
+// What the action screen's category logs while it lives.
+class ActionScreenLogCapture {
+ public:
+  ActionScreenLogCapture() {
+    Util::Logger& logger = Util::Logger::Instance();
+    wasEnabled_ = logger.IsEnabled();
+    categoryWasOn_ = logger.IsCategoryEnabled(Util::LogActionScreen);
+    portWasOn_ = logger.HasOutput(Util::LogOutput::Port);
+    logger.SetEnabled(true);
+    logger.EnableCategory(Util::LogActionScreen, true);
+    logger.SetOutput(true, Util::LogOutput::Port);
+    Util::SetDebugOutputSink([this](const std::wstring& text) {
+      std::lock_guard<std::mutex> guard(lock_);
+      text_ += Util::WideToUtf8(text);
+    });
+  }
+  ~ActionScreenLogCapture() {
+    Util::Logger& logger = Util::Logger::Instance();
+    Util::SetDebugOutputSink(nullptr);
+    if (!portWasOn_) logger.SetOutput(false, Util::LogOutput::Port);
+    logger.EnableCategory(Util::LogActionScreen, categoryWasOn_);
+    logger.SetEnabled(wasEnabled_);
+  }
+  std::string Text() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return text_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::string text_;
+  bool wasEnabled_ = true, categoryWasOn_ = false, portWasOn_ = true;
+};
 
 TEST_F(ActionScreenBoardTest, TheTilesFollowTheBoardAndARefreshAsksItNothing) {
   ASSERT_NO_FATAL_FAILURE(StartBoard(std::string(kWalk) + "fault 8 disconnect\n"));
@@ -158,8 +199,12 @@ TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAft
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
   ASSERT_EQ(offThread.size(), 1u) << "the send leaves the GUI thread";
   EXPECT_TRUE(reports.empty());
-  // This receiver takes no parameter writes: the send fails and says so once.
-  offThread.front()();
+  // This receiver takes no parameter writes: the send fails and says so once, in the box alone.
+  {
+    ActionScreenLogCapture log;
+    offThread.front()();
+    EXPECT_EQ(log.Text().find("reference position"), std::string::npos) << log.Text();
+  }
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports.front(), ActionScreen::kReferenceSendFailed);
   ActionScreen::InstallReferenceStepPorts();
