@@ -46,7 +46,7 @@ CKP4EpochNumberControl::CKP4EpochNumberControl(CGUICompositeObject* parent, eC_V
           40, templates) {
   const bool narrow = GetWidth() == kShortWidth;
   SetName(narrow ? L"Epoch Number - Short" : L"Epoch Number");
-  icon_ = new CKP4Image(this, GetWidth() - 40, 0, 36, 32, 0, false);
+  icon_ = new CKP4Image(this, GetWidth() - 40, 0, 36, 32, IMG_CONTROLS_ACTIONSCREEN_ICONS_POINTSURVEY, false);
   icon_->SetClickThrough(true);
   icon_->SetDisabled(true);
   number_ = AddTileLabel(*this, 0, 0, GetWidth(), 40, templates.GetEpochNumberLabel().Storage());
