@@ -6,6 +6,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/FrequencyRequests.h"
+#include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/RadioScreens/RadioTexts.h"
 
 namespace {
@@ -30,7 +31,8 @@ class CKP4ExternalUHFScreen : public CKP4BaseScreen {
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override {
     CKP4BaseScreen::DoInitialize(dto);
-    if (RadioScreens::GetFrequencyRequests().IsSaving()) RadioScreens::ShowSavingNotice();
+    // Only the external radio's frequency is announced here.
+    if (RadioScreens::GetFrequencyRequests().IsSavingFor(RadioScreens::kExternalRadio)) RadioScreens::ShowSavingNotice();
   }
 };
 

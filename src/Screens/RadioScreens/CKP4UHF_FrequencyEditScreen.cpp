@@ -115,7 +115,8 @@ void CKP4UHF_FrequencyEditScreen::Select() {
     ShowCheck(checked.result, GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]);
     return;
   }
-  RadioScreens::GetFrequencyRequests().Request(Util::WideToUtf8(checked.canonical));
+  RadioScreens::GetFrequencyRequests().Request(Util::WideToUtf8(checked.canonical),
+                                               RadioScreens::GetRadioDevice().GetModemType());
   // Stored with its observers and mappers: whatever follows the current frequency learns of it.
   // The radio's exchanges take turns, so the mapper's own send waits for the request's.
   Settings::SetValue<std::wstring>(RadioScreens::kUhfFrequencySetting, checked.canonical, Settings::kStoreAndMap);

@@ -11,8 +11,9 @@ const wchar_t* const kSavingNotice = L"Saving Frequency. Please wait...";
 const wchar_t* const kSavedNotice = L"Frequency saved.";
 const wchar_t* const kFailedNotice = L"The radio did not take the frequency.";
 
-void FrequencyRequests::Request(const std::string& hz) {
+void FrequencyRequests::Request(const std::string& hz, int modemType) {
   saving_ = true;
+  modemType_ = modemType;
   if (inFlight_) {
     waiting_ = hz;
     return;

@@ -14,9 +14,12 @@ class FrequencyRequests {
   // hz: the frequency sent; saved: the radio took it.
   using Report = std::function<void(const std::string& hz, bool saved)>;
 
-  void Request(const std::string& hz);
+  // modemType: the radio the frequency goes to (the device manager's UHF modem type).
+  void Request(const std::string& hz, int modemType = 0);
   // True from a request until the report of the last one.
   bool IsSaving() const { return saving_; }
+  // Saving for that radio: a frequency chosen for one radio is not another's to announce.
+  bool IsSavingFor(int modemType) const { return saving_ && modemType_ == modemType; }
   void SetReport(Report report) { report_ = std::move(report); }
 
  private:
@@ -24,6 +27,7 @@ class FrequencyRequests {
   void Finished(const std::string& hz, bool saved);
 
   bool saving_ = false;
+  int modemType_ = 0;
   bool inFlight_ = false;
   std::string waiting_;
   Report report_;

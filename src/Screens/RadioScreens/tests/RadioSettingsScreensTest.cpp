@@ -334,6 +334,22 @@ TEST(FrequencyRequestsTest, AChoiceMadeWhileOneIsUnderWayWaitsAsTheLatest) {
   RadioScreens::SetRadioDevice(nullptr);
 }
 
+// The External UHF screen announces only a frequency chosen for the external radio.
+TEST(FrequencyRequestsTest, ASavingFrequencyBelongsToTheRadioItWasChosenFor) {
+  auto radio = std::make_shared<RecordingRadio>();
+  RadioScreens::SetRadioDevice(radio);
+  RadioScreens::FrequencyRequests requests;
+  requests.Request("440000000", 1);
+  EXPECT_TRUE(requests.IsSavingFor(1));
+  EXPECT_FALSE(requests.IsSavingFor(RadioScreens::kExternalRadio));
+  while (CGUICommandHandler::Instance().HasPendingCommands()) CGUICommandHandler::Instance().Execute();
+  requests.Request("450000000", RadioScreens::kExternalRadio);
+  EXPECT_TRUE(requests.IsSavingFor(RadioScreens::kExternalRadio));
+  while (CGUICommandHandler::Instance().HasPendingCommands()) CGUICommandHandler::Instance().Execute();
+  EXPECT_FALSE(requests.IsSavingFor(RadioScreens::kExternalRadio));
+  RadioScreens::SetRadioDevice(nullptr);
+}
+
 TEST_F(RadioScreensTest, AddAndEditGoThroughTheKeyboardAndTheCheck) {
   ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
   Press("Add");
