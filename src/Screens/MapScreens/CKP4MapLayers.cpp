@@ -51,6 +51,8 @@ CKP4MapLayers::CKP4MapLayers(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   rows_.resize(kLayerCount);
   for (int i = 0; i < kLayerCount; ++i) rows_[std::size_t(i)].position = i;
   GridLayout& grid = builder->GetGrid();
+  // Ten layer rows and the action row need the room of the usual top gap.
+  grid.area.y1 -= kGridLift;
 
   auto factory = Factory();
   bool open = false;
@@ -94,7 +96,7 @@ void CKP4MapLayers::DoInitialize(CKP4BaseScreenDtoPtr dto) { CKP4BaseScreen::DoI
 void CKP4MapLayers::AddLayerRow(const LayerObject& layer, LayerRow& row) {
   const float boxWidth = kCheckBoxWidth;
   const float labelWidth = layout.GetButtonWidthHalf() - boxWidth - kEditButtonWidth - 2 * kSpacerWidth -
-                           2 * layout.GetHorizontalGap();
+                           2 * layout.GetLeftBound();
   builder->PushColumnWidth(labelWidth);
   const std::wstring text =
       (boost::wformat(LayersText(L"%1%: %2%").Text.ToWide()) % row.position % layer.Name.Value).str();
@@ -183,6 +185,14 @@ void CKP4MapLayers::PrepareEditLayer(ScreenArgs* args) {
   boost::shared_ptr<LayerObject> layer;
   if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(edit->layerId, &layer)) || !layer)
     throw std::runtime_error("Can't get layer");
+  // The model and the temporary settings are only read by the edit layer screen, which every
+  // press fills afresh: what a refused press left in them is overwritten before it is shown.
+  if (ModelStorage* storage = Commands::GetMapScreenModelStorage()) {
+    auto* model = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::EditLayerScreenModel>(*storage);
+    model->SetName(layer->Name.Value);
+    model->SetLayerId(ToGuid(layer->ID.Value));
+    model->SetLayerPosition(edit->layerPosition);
+  }
   boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style;
   if (layer->StyleID.Value.is_nil()) {
     MapControl::CreateDefaultMapStyle(style);
@@ -191,14 +201,6 @@ void CKP4MapLayers::PrepareEditLayer(ScreenArgs* args) {
              !style) {
     throw std::runtime_error("Can't get style");
   }
-  // Everything is read and checked before anything is written.
-  const std::wstring preset = MapControl::GetLayerDrawingPresetName(*style);
-  if (ModelStorage* storage = Commands::GetMapScreenModelStorage()) {
-    auto* model = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::EditLayerScreenModel>(*storage);
-    model->SetName(layer->Name.Value);
-    model->SetLayerId(ToGuid(layer->ID.Value));
-    model->SetLayerPosition(edit->layerPosition);
-  }
   unsigned char bytes[4];
   Util::WriteArgbAsRgba(style->Color.Value, bytes);
   bytes[3] = 255;
@@ -206,7 +208,7 @@ void CKP4MapLayers::PrepareEditLayer(ScreenArgs* args) {
   Settings::SetValueTextById(EditLayerSettings::kColor, Util::ColorNameOf(colour), 0);
   Settings::SetValueTextById(EditLayerSettings::kFont, style->Font.Value, 0);
   Settings::SetValueTextById(EditLayerSettings::kLineWidth, std::to_wstring(style->LineWidth.Value), 0);
-  Settings::SetValueTextById(EditLayerSettings::kPreset, preset, 0);
+  Settings::SetValueTextById(EditLayerSettings::kPreset, MapControl::GetLayerDrawingPresetName(*style), 0);
 }
 
 CKP4MapLayers::CCreateLocalizationCommand::CCreateLocalizationCommand(CKP4MapLayers* screen)

@@ -36,6 +36,7 @@ class CKP4MapLayers : public CKP4BaseScreen, public KP4Observer {
   static constexpr int kEditButtonWidth = 100;
   static constexpr int kSpacerWidth = 10;
   static constexpr int kCheckBoxWidth = 120;
+  static constexpr int kGridLift = 10;
 
   struct LayerRow {
     int position = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "MapAccess/MapStyleObject.h"
 #include "ScreenModel/Holders/EditLayerScreenModel.h"
 #include "Screens/MapScreens/CKP4MapLayers.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -39,6 +40,8 @@ TEST_F(MapLayersTest, ApplyWritesEachBoxAndGoesBack) {
   CKP4MapLayers* screen = ShowLayers();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->GetRows().size(), 10u);
+  // The rows start 10 above the usual top (status bar 56 and the top bound 4 of the theme).
+  EXPECT_FLOAT_EQ(screen->GetRows()[0].editButton->GetRelYPos(), 50.0f);
   const std::vector<bool> before = Visibility();
   for (std::size_t i = 0; i < before.size(); ++i)
     EXPECT_EQ(screen->GetRows()[i].checkBox->IsChecked(), bool(before[i])) << i;
@@ -94,6 +97,28 @@ TEST_F(MapLayersTest, EditFillsTheModelAndTheStyleSettingsBeforeTheSwitch) {
   EXPECT_FALSE(Settings::GetValueTextById(EditLayerSettings::kFont).empty());
   const std::wstring preset = Settings::GetValueTextById(EditLayerSettings::kPreset);
   EXPECT_TRUE(preset == L"All" || preset == L"Contour") << preset;
+}
+
+TEST_F(MapLayersTest, ALayerWhoseStyleMatchesNoPresetIsTakenIntoTheModelButNotOpened) {
+  const LayerObject& broken = layers_[5];
+  ASSERT_FALSE(broken.StyleID.Value.is_nil());
+  boost::shared_ptr<MapStyleObject> style;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapStyleCommands()->ReadMapStyle_CurMap(broken.StyleID.Value, &style)));
+  style->FlagsBit0 = true;
+  style->FlagsBit1 = false;
+  style->Font = std::wstring(L"FNT_19_BOLD");
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
+  CKP4MapLayers* screen = ShowLayers();
+  ASSERT_NE(screen, nullptr);
+  const int before = CurrentId();
+  Run(screen->GetRows()[5].editCommand);
+  EXPECT_EQ(CurrentId(), before) << "Can't find layer drawing preset: no switch";
+  // The layer is named to the model and the style's values written before the preset is looked for.
+  EXPECT_EQ(Settings::GetValueTextById(EditLayerSettings::kFont), L"FNT_19_BOLD");
+  auto* model = Model<SCREEN_MODEL::EditLayerScreenModel>();
+  EXPECT_EQ(model->GetLayerId(), ToGuid(broken.ID.Value));
+  EXPECT_EQ(model->GetLayerPosition(), 5);
+  EXPECT_EQ(model->GetName(), broken.Name.Value);
 }
 
 TEST_F(MapLayersTest, TheLocalizeButtonNeedsExactlyOneGeodeticAndOneLocalLayer) {
