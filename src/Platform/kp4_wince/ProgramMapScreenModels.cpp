@@ -11,6 +11,7 @@
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Holders/NameAndAbbreviationModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/MapAddPolyModel.h"
 #include "ScreenModel/Map/MapModel.h"
@@ -24,15 +25,33 @@ namespace AppStartup {
 using SCREEN_MODEL::GetProgramScreenModel;
 
 void ProgramMapScreenModels::SetEditedNames(const std::wstring& name, const std::wstring& abbreviation) {
-  *editedName_ = name;
-  *editedAbbreviation_ = abbreviation;
+  SCREEN_MODEL::NameAndAbbreviationModel* edited = GetProgramScreenModel<SCREEN_MODEL::NameAndAbbreviationModel>();
+  edited->SetName(name);
+  edited->SetAbbreviation(abbreviation);
 }
 
-void ProgramMapScreenModels::SetOldNames(const std::wstring& name, const std::wstring&) { oldName_ = name; }
+std::wstring ProgramMapScreenModels::GetEditedName() {
+  return *GetProgramScreenModel<SCREEN_MODEL::NameAndAbbreviationModel>()->GetName();
+}
+
+std::wstring ProgramMapScreenModels::GetEditedAbbreviation() {
+  return *GetProgramScreenModel<SCREEN_MODEL::NameAndAbbreviationModel>()->GetAbbreviation();
+}
+
+void ProgramMapScreenModels::SetOldNames(const std::wstring& name, const std::wstring& abbreviation) {
+  SCREEN_MODEL::OldNameAndAbbreviationModel* old = GetProgramScreenModel<SCREEN_MODEL::OldNameAndAbbreviationModel>();
+  old->SetName(name);
+  old->SetAbbreviation(abbreviation);
+}
+
+std::wstring ProgramMapScreenModels::GetOldName() {
+  return *GetProgramScreenModel<SCREEN_MODEL::OldNameAndAbbreviationModel>()->GetName();
+}
 
 void ProgramMapScreenModels::SetNameKeyboardArgs(const CGUICommandPtr& okCommand) {
+  SCREEN_MODEL::NameAndAbbreviationModel* edited = GetProgramScreenModel<SCREEN_MODEL::NameAndAbbreviationModel>();
   auto converter = std::make_shared<KP4Keyboard::CKP4NameAndAbbreviationConverter>();
-  converter->SetTargets(editedName_, editedAbbreviation_);
+  converter->SetTargets(edited->GetName(), edited->GetAbbreviation());
   // The keyboard's own caption: the converter's "Name:" and "ABBR:" fields say what is typed.
   KeyboardEditorArgs editor;
   editor.converter = converter;

@@ -1,6 +1,6 @@
 #pragma once
 // The screen models the map, point and add-point commands prepare and read, as the program holds
-// them: the name editor's names and the keyboard's arguments, the map model, the edit-point, add-
+// them: the name editor's names (the two name models) and the keyboard's arguments, the map model, the edit-point, add-
 // point, polygon, action and enter-position models of the program's model storage, and the memory
 // storage's point list and current map name. GUI thread.
 
@@ -17,11 +17,13 @@ namespace AppStartup {
 
 class ProgramMapScreenModels : public Commands::IMapScreenModels {
  public:
+  // The edited pair is the program's NameAndAbbreviationModel, the pair before editing its
+  // OldNameAndAbbreviationModel: the keyboard's converter writes into the first one's texts.
   void SetEditedNames(const std::wstring& name, const std::wstring& abbreviation) override;
-  std::wstring GetEditedName() override { return *editedName_; }
-  std::wstring GetEditedAbbreviation() override { return *editedAbbreviation_; }
+  std::wstring GetEditedName() override;
+  std::wstring GetEditedAbbreviation() override;
   void SetOldNames(const std::wstring& name, const std::wstring& abbreviation) override;
-  std::wstring GetOldName() override { return oldName_; }
+  std::wstring GetOldName() override;
   void SetNameKeyboardArgs(const CGUICommandPtr& okCommand) override;
 
   // The values of an added point are not kept: the map model selects by id only.
@@ -54,10 +56,6 @@ class ProgramMapScreenModels : public Commands::IMapScreenModels {
                            const std::shared_ptr<Commands::IDrawingRecord>& record) override;
 
  private:
-  // Shared with the keyboard's converter, which writes the typed names into them.
-  std::shared_ptr<std::wstring> editedName_ = std::make_shared<std::wstring>();
-  std::shared_ptr<std::wstring> editedAbbreviation_ = std::make_shared<std::wstring>();
-  std::wstring oldName_;
   std::shared_ptr<Commands::AddPointModel> addPoint_ = std::make_shared<Commands::AddPointModel>();
   Commands::RelativePointModel relativePoint_;
 };

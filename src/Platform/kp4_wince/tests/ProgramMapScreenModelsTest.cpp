@@ -16,6 +16,7 @@
 #include "Platform/kp4_wince/ProgramMapScreenModels.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Holders/NameAndAbbreviationModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/MapAddPolyModel.h"
 #include "ScreenModel/Map/MapModel.h"
@@ -49,6 +50,11 @@ TEST(ProgramMapScreenModels, NameEditorsKeyboardWritesTheTypedNamesAndRunsTheCom
   EXPECT_EQ(L"North", models.GetEditedName());
   EXPECT_EQ(L"NTH", models.GetEditedAbbreviation());
   EXPECT_EQ(L"Field 3", models.GetOldName()) << "the name before editing stays";
+  // The pairs are the program's two name models: a holder of their texts sees the typed names.
+  EXPECT_EQ(L"North", *GetProgramScreenModel<SCREEN_MODEL::NameAndAbbreviationModel>()->GetName());
+  EXPECT_EQ(L"NTH", *GetProgramScreenModel<SCREEN_MODEL::NameAndAbbreviationModel>()->GetAbbreviation());
+  EXPECT_EQ(L"Field 3", *GetProgramScreenModel<SCREEN_MODEL::OldNameAndAbbreviationModel>()->GetName());
+  EXPECT_EQ(L"F3", *GetProgramScreenModel<SCREEN_MODEL::OldNameAndAbbreviationModel>()->GetAbbreviation());
   ASSERT_TRUE(keyboard.okCommand);
   keyboard.okCommand->Do();
   EXPECT_TRUE(ran);
