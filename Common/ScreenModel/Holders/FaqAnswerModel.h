@@ -14,6 +14,9 @@ class FaqAnswerModel : public BaseScreenModel {
     title = titleText;
   }
 
+  // The same, body first, under the name the questions screen's pick uses.
+  void SetContent(const std::wstring& bodyText, const std::wstring& titleText) { SetAnswer(bodyText, titleText); }
+
   std::wstring answer;
   std::wstring title;
 };

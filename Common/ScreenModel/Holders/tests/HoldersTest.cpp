@@ -39,6 +39,9 @@ TEST(TextHolders, FaqAndBenchmarkTexts) {
   faq.SetAnswer(L"body", L"title");
   EXPECT_EQ(faq.answer, L"body");
   EXPECT_EQ(faq.title, L"title");
+  faq.SetContent(L"second body", L"");
+  EXPECT_EQ(faq.answer, L"second body");
+  EXPECT_EQ(faq.title, L"");
 
   SCREEN_MODEL::FontRenderingBenchmarkModel bench;
   EXPECT_EQ(*bench.first, L"0");
