@@ -162,19 +162,17 @@ void CodeRecord::WriteToShape(const CodeRecord& record, _MapAnticorruptionLayer_
   ApplyCode(code, shape);
 }
 
-void ApplyCodeToShape(const _CodeNS_::Code& code, const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {
+void CopyCodeToShape(const _CodeNS_::Code& code, const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {
   if (shape) ApplyCode(code, *shape);
 }
 
-void CodeRecord::BindToSettings(const std::string& prefix, CodeRecord& record) {
+void CodeRecord::CreateModelSettings(const std::string& modelName, CodeRecord& record) {
   // Each field from its own prototype: the number is an integer setting that starts at 0 and the
   // symbol starts at "1", so a record no one has filled yet gives a shape code 0 and symbol 49.
-  const auto bind = [&prefix](const std::string& suffix, const std::string& key) {
+  const auto bind = [&modelName](const std::string& suffix, const std::string& key) {
     Settings::SettingObjectPtr object = Settings::GetOrCreateObjectWithoutView(
-        "Stng/Prototype/ShapeDescription/" + key, prefix + suffix, L"", L"");
-    if (!object) return std::string();
-    object->SetPersistent(true);
-    return object->GetId().Text();
+        "Stng/Prototype/ShapeDescription/" + key, modelName + suffix, L"", L"");
+    return object ? object->GetId().Text() : std::string();
   };
   record.symbol = bind("_Symbol", "Symbol");
   record.codeName = bind("_CodeName", "CodeName");
@@ -214,4 +212,22 @@ void CodeRecord::LoadValues(const CodeRecord& ids, CodeRecord& values) {
     values.attributeNames[i] = Read(ids.attributeNames[i]);
   for (std::size_t i = 0; i < kAttributes && i < ids.attributeValues.size(); ++i)
     values.attributeValues[i] = Read(ids.attributeValues[i]);
+}
+
+void CodeRecord::CopyValues(const CodeRecord& from, const CodeRecord& to) {
+  CodeRecord values;
+  LoadValues(from, values);
+  StoreValues(values, to);
+}
+
+void CodeRecord::StoreShapeCode(const _MapAnticorruptionLayer_::ShapeObject& shape, const CodeRecord& ids) {
+  CodeRecord values;
+  ReadFromShape(shape, values);
+  StoreValues(values, ids);
+}
+
+void CodeRecord::LoadShapeCode(const CodeRecord& ids, _MapAnticorruptionLayer_::ShapeObject& shape) {
+  CodeRecord values;
+  LoadValues(ids, values);
+  WriteToShape(values, shape);
 }

@@ -37,19 +37,25 @@ struct CodeRecord {
   static void ReadFromShape(const _MapAnticorruptionLayer_::ShapeObject& shape, CodeRecord& record);
   static void WriteToShape(const CodeRecord& record, _MapAnticorruptionLayer_::ShapeObject& shape);
 
-  // The record's fields as the ids of settings prefix + "_CodeName", "_CodeNumber",
+  // The record's fields as the ids of settings modelName + "_CodeName", "_CodeNumber",
   // "_CodeCategory", "_CodeDescription", "_Symbol", "_CodeAttrName_1".."_5" and
-  // "_CodeAttrValue_1".."_5", each created (stored, from its field's prototype under
-  // "Stng/Prototype/ShapeDescription/") when missing, so that screens bind their rows to them.
-  static void BindToSettings(const std::string& prefix, CodeRecord& record);
+  // "_CodeAttrValue_1".."_5", each created from its field's prototype under
+  // "Stng/Prototype/ShapeDescription/" when missing, so that screens bind their rows to them.
+  // They keep the prototype's flags: a model's code lives as long as the program.
+  static void CreateModelSettings(const std::string& modelName, CodeRecord& record);
   // The values of one record into the settings another names, and back.
   static void StoreValues(const CodeRecord& values, const CodeRecord& ids);
   static void LoadValues(const CodeRecord& ids, CodeRecord& values);
+  // The values of the settings one record names into those another names, field by field.
+  static void CopyValues(const CodeRecord& from, const CodeRecord& to);
+  // The shape's code fields into the settings the record names, and back.
+  static void StoreShapeCode(const _MapAnticorruptionLayer_::ShapeObject& shape, const CodeRecord& ids);
+  static void LoadShapeCode(const CodeRecord& ids, _MapAnticorruptionLayer_::ShapeObject& shape);
 };
 
 // The code into the shape's code fields, each marked set: the number as a 32-bit integer
 // (2147483647 when it does not fit), the sign as the first character of the symbol ('1' when empty).
-void ApplyCodeToShape(const _CodeNS_::Code& code, const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape);
+void CopyCodeToShape(const _CodeNS_::Code& code, const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape);
 
 namespace CodeFields {
 std::string AttributeName(const _CodeNS_::Code& code, std::size_t index);

@@ -47,7 +47,7 @@ bool AddPoint(const ReceivedPoint& record, const boost::uuids::uuid& layerId, co
       if (!codes.AddCode(selected) || !codes.FindCode(codeName, &code)) code = selected;
     }
   }
-  ApplyCodeToShape(code, shape);
+  CopyCodeToShape(code, shape);
 
   _MapAnticorruptionLayer_::CoordObject coordinate;
   coordinate.R1.Set(record.X);

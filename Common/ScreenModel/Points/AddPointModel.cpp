@@ -17,7 +17,7 @@
 namespace SCREEN_MODEL {
 
 AddPointModel::AddPointModel() {
-  CodeRecord::BindToSettings("AddPointModel", code_);
+  CodeRecord::CreateModelSettings("AddPointModel", code_);
   Name.Subscribe([this] { RefreshText(); }, this);
   PositionSource.Subscribe([this] { OnPositionSourceChanged(); }, this);
   SurveyLayerIndex().Subscribe([this] { RefreshText(); }, this);
@@ -110,9 +110,7 @@ bool AddPointModel::AddToCurrentMap(AddPointModel& model, boost::uuids::uuid* ad
   shape->Name.Set(model.Name.GetValue());
   shape->CodeComment.Set(model.Comment.GetValue());
   shape->Layer.Set(Ids::ToStorageOrder(SURVEY::GetSurveyLayerID()));
-  CodeRecord values;
-  CodeRecord::LoadValues(model.code_, values);
-  CodeRecord::WriteToShape(values, *shape);
+  CodeRecord::LoadShapeCode(model.code_, *shape);
   _MapAnticorruptionLayer_::CoordObject record = model.BuildCoordObject();
   record.CoordsType.Set(_DB_Specs_::e_Target);
   shape->Coords.Edit().push_back(record);

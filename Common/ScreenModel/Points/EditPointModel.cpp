@@ -23,7 +23,7 @@ bool SameValues(const CodeRecord& a, const CodeRecord& b) {
 
 }  // namespace
 
-EditPointModel::EditPointModel() { CodeRecord::BindToSettings("EditPointModel", code_); }
+EditPointModel::EditPointModel() { CodeRecord::CreateModelSettings("EditPointModel", code_); }
 
 void EditPointModel::OnScreenDeactivated() {
   if (StoreChanges()) return;
@@ -58,9 +58,7 @@ void EditPointModel::Reload() {
   Name.SetValue(point_->Name.Value);
   Layer.SetValue(point_->Layer.Value);
   Comment.SetValue(point_->CodeComment.Value);
-  CodeRecord values;
-  CodeRecord::ReadFromShape(*point_, values);
-  CodeRecord::StoreValues(values, code_);
+  CodeRecord::StoreShapeCode(*point_, code_);
   CodeRecord::LoadValues(code_, loaded_);
 }
 

@@ -20,7 +20,7 @@ void Write(const char* id, double value) { Settings::SetValue<double>(id, value,
 
 }  // namespace
 
-KP4MapAddPointRelativeModel::KP4MapAddPointRelativeModel() { CodeRecord::BindToSettings("AddPointModel", code_); }
+KP4MapAddPointRelativeModel::KP4MapAddPointRelativeModel() { CodeRecord::CreateModelSettings("AddPointModel", code_); }
 
 void KP4MapAddPointRelativeModel::FromEastNorthUp() {
   east_ = Read(kEast);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "CodeFolder.h"
+#include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapTableMapping/Code/CodeStorage.h"
@@ -234,7 +235,7 @@ TEST(CodeFieldsTest, ACodeReachesTheShapeAndComesBackAsARecord) {
   CodeFields::SetAttributeName(code, 2, "h");
   CodeFields::SetAttributeValue(code, 2, "3");
   auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-  ApplyCodeToShape(code, shape);
+  CopyCodeToShape(code, shape);
   EXPECT_EQ(shape->CodeName.GetValue(), L"wall");
   EXPECT_EQ(shape->CodeID.GetValue(), 2147483647);
   EXPECT_EQ(shape->CodeDescription.GetValue(), L"st\u00e9ne");
@@ -242,7 +243,7 @@ TEST(CodeFieldsTest, ACodeReachesTheShapeAndComesBackAsARecord) {
   ASSERT_EQ(shape->InfoNames.GetValue().size(), 5u);
   EXPECT_EQ(shape->InfoNames.GetValue()[2], L"h");
   EXPECT_EQ(shape->InfoValues.GetValue()[2], L"3");
-  ApplyCodeToShape(code, nullptr);
+  CopyCodeToShape(code, nullptr);
 
   CodeRecord record;
   CodeRecord::ReadFromShape(*shape, record);
@@ -259,11 +260,39 @@ TEST(CodeFieldsTest, ACodeReachesTheShapeAndComesBackAsARecord) {
   EXPECT_EQ(other.CodeCategory.GetValue(), L"build");
 }
 
+// The copies between settings records and a shape go field by field through the settings.
+TEST_F(CodeModelsTest, ShapeCodesAndRecordsCopyThroughTheSettings) {
+  CodeRecord slot;
+  slot.ReadFromSettings(kF2);
+  _MapAnticorruptionLayer_::ShapeObject shape;
+  shape.CodeName.Set(L"kerb");
+  shape.CodeID.Set(-4);
+  shape.Sign.Set(L'A');
+  shape.InfoNames.Set({L"h", L"w"});
+  CodeRecord::StoreShapeCode(shape, slot);
+  EXPECT_EQ(Settings::GetValueTextById(slot.codeNumber), L"-4");
+  EXPECT_EQ(Settings::GetValueTextById(slot.symbol), L"A");
+  EXPECT_EQ(Settings::GetValueTextById(slot.attributeNames[1]), L"w");
+  EXPECT_EQ(Settings::GetValueTextById(slot.attributeNames[2]), L"");
+
+  CodeRecord other;
+  other.ReadFromSettings(kF3);
+  CodeRecord::CopyValues(slot, other);
+  Settings::SetValueTextById(other.symbol, L"", Settings::kStoreAndMap);
+  Settings::SetValueTextById(other.codeNumber, L"5000000000", Settings::kStoreAndMap);
+  _MapAnticorruptionLayer_::ShapeObject back;
+  CodeRecord::LoadShapeCode(other, back);
+  EXPECT_EQ(back.CodeName.GetValue(), L"kerb");
+  EXPECT_EQ(back.CodeID.GetValue(), 2147483647);
+  EXPECT_EQ(back.Sign.GetValue(), L'1');
+  EXPECT_EQ(back.InfoNames.GetValue(), (std::vector<std::wstring>{L"h", L"w", L"", L"", L""}));
+}
+
 // A model's record made twice names the same settings, each a copy of its field's prototype: a
 // record no one has filled gives the shape code 0 and symbol "1", not the number's fallback.
 TEST_F(CodeModelsTest, AModelsRecordIsMadeOnceFromTheFieldsPrototypes) {
   CodeRecord first;
-  CodeRecord::BindToSettings("AddPointModel", first);
+  CodeRecord::CreateModelSettings("AddPointModel", first);
   // The ids the settings model reports for the names it was asked for.
   const auto endsWith = [](const std::string& id, const std::string& name) {
     return id.size() >= name.size() && id.compare(id.size() - name.size(), name.size(), name) == 0;
@@ -281,10 +310,14 @@ TEST_F(CodeModelsTest, AModelsRecordIsMadeOnceFromTheFieldsPrototypes) {
 
   Settings::SetValueTextById(first.codeNumber, L"12", Settings::kStoreAndMap);
   CodeRecord again;
-  CodeRecord::BindToSettings("AddPointModel", again);
+  CodeRecord::CreateModelSettings("AddPointModel", again);
   EXPECT_EQ(again.codeNumber, first.codeNumber);
   EXPECT_EQ(again.symbol, first.symbol);
   EXPECT_EQ(Settings::GetValueTextById(again.codeNumber), L"12") << "found, not made again";
+  // Copies of the prototypes keep their flags: a run-time setting, never written to the file.
+  const Settings::SettingObjectPtr name = Settings::GetCustomObject("AddPointModel_CodeName");
+  ASSERT_TRUE(name);
+  EXPECT_FALSE(name->IsPersistent());
 
   CodeRecord favourite;
   favourite.ReadFromSettings("Stng/Common/Survey/FavouriteCodes/F2_");

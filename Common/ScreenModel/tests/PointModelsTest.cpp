@@ -179,15 +179,17 @@ TEST_F(PointModels, LeavingWithoutEditingTheCodeKeepsThePointsSignAndCode) {
   EXPECT_NE(std::string::npos, after[0].find("|Fence")) << after[0];
 }
 
-TEST_F(PointModels, CodeSettingsWithoutTheSettingsPrefixSurviveARestart) {
+TEST_F(PointModels, ModelCodeSettingsLiveAsLongAsTheProgram) {
   auto* edit = Model<EditPointModel>();
   const std::string id = edit->GetCodeSettings().codeName;
   EXPECT_NE(std::string::npos, id.find("EditPointModel_CodeName"));
   Write(id, L"Fence");
   Write(Model<AddPointModel>()->GetCodeSettings().attributeValues[4], L"v5");
+  EXPECT_EQ(L"Fence", Settings::GetValueTextById(id));
+  // Run-time copies of the prototypes: the settings file does not keep them.
   Restart();
-  EXPECT_EQ(L"Fence", Settings::GetValueTextById(Model<EditPointModel>()->GetCodeSettings().codeName));
-  EXPECT_EQ(L"v5", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().attributeValues[4]));
+  EXPECT_EQ(L"", Settings::GetValueTextById(Model<EditPointModel>()->GetCodeSettings().codeName));
+  EXPECT_EQ(L"", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().attributeValues[4]));
   // The relative-point screen proposes the add-point screen's code.
   EXPECT_EQ(Model<AddPointModel>()->GetCodeSettings().codeName,
             Model<KP4MapAddPointRelativeModel>()->GetCodeSettings().codeName);

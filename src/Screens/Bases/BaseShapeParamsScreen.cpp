@@ -29,11 +29,7 @@ const std::array<const char*, 5>& FavouriteSlotIds() {
   return ids;
 }
 
-void CopyCodeValues(const CodeRecord& from, const CodeRecord& to) {
-  CodeRecord values;
-  CodeRecord::LoadValues(from, values);
-  CodeRecord::StoreValues(values, to);
-}
+void CopyCodeValues(const CodeRecord& from, const CodeRecord& to) { CodeRecord::CopyValues(from, to); }
 
 }  // namespace SurveyScreens
 
