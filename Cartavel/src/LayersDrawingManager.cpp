@@ -296,9 +296,9 @@ void LayersDrawingManager::SnapToCentre() {
   SnapToPointVisitor snap(snapRadius_, centre.x, centre.y);
   VisitShapesNear(snap, PresentationKind::Basic, centre);
   if (snap.best == nullptr) return;
-  // Selecting centres the view; the point that already is the selection is left as it is, so a
-  // step that stayed within a pixel of it does not pull the view back.
-  if (!snap.best->GetId().IsNil()) SetSelectedShape(snap.best);
+  // Selecting centres the view; a point that already is the selection (a step that stayed within
+  // a pixel of it keeps it) is centred on as well, so the cross comes back onto it.
+  if (!snap.best->GetId().IsNil() && snap.best != GetSelectedShape().get()) SetSelectedShape(snap.best);
   else CentreOn(*snap.best);
 }
 

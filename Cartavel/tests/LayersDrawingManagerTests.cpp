@@ -192,9 +192,8 @@ TEST_F(ManagerTest, SnapToCentreAtTheRadiusBoundary) {
   EXPECT_EQ(selectionEvents, 2);
 }
 
-// A step of under a pixel keeps the selection; snapping onto the point that is already selected
-// changes nothing, the view included.
-TEST_F(ManagerTest, SnapToTheSelectedPointLeavesTheViewWhereItIs) {
+// A step of under a pixel keeps the selection; the snap then brings the view back onto the point.
+TEST_F(ManagerTest, SnapToTheSelectedPointCentresTheViewAgain) {
   const double radius = 10.0;
   Layers().SetSnapRadius(&radius);
   const PointD target = MapAtCentreOffset(3.0f, 0.0f);
@@ -203,14 +202,13 @@ TEST_F(ManagerTest, SnapToTheSelectedPointLeavesTheViewWhereItIs) {
   ASSERT_EQ(SelectedId(), Id(4));
   ASSERT_EQ(selectionEvents, 1);
   const PointF c = Config().GetViewportCenter();
-  const PointD stepped = Viewer().ScreenToMap({c.x + 0.75f, c.y});
-  Viewer().SetCenterPoint(stepped);
+  Viewer().SetCenterPoint(Viewer().ScreenToMap({c.x + 0.75f, c.y}));
   ASSERT_EQ(SelectedId(), Id(4)) << "within a pixel the point stays selected";
   Layers().SnapToCentre();
   EXPECT_EQ(SelectedId(), Id(4));
   EXPECT_EQ(selectionEvents, 1) << "no second selection event";
-  EXPECT_NEAR(Viewer().GetCenterPoint().x, stepped.x, 1e-12);
-  EXPECT_NEAR(Viewer().GetCenterPoint().y, stepped.y, 1e-12);
+  EXPECT_NEAR(Viewer().GetCenterPoint().x, target.x, 1e-9);
+  EXPECT_NEAR(Viewer().GetCenterPoint().y, target.y, 1e-9);
 }
 
 // A point without a position can be selected by its identifier, but it is never under the
