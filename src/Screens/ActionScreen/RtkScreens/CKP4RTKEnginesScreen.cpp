@@ -6,8 +6,10 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Devices/GnssReceiver/RtkMultiEngine.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
+#include "ReceiverServices/ReceiverParameters.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKDataControl.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
@@ -88,11 +90,14 @@ CKP4RTKEnginesScreen::CKP4RTKEnginesScreen(const ScreenCreateArgs& args) : CKP4B
   grid.SetRowGapSmall();
   grid.NextRow();
 
-  // The model is looked up when "Reset" is pressed, not now: a reconnect replaces it.
-  const std::wstring failure = Localization::Translate(L"The receiver did not accept the reset.", L"RTK V6").Text.ToWide();
+  // The command port's model of this moment, held by the handler; the engines show the outcome
+  // with their next records, so the reply is not looked at.
+  WQRM::WQReceiver* receiver = FindRtkReceiver();
+  WQRM::ReceiverModelPtr model = receiver != nullptr ? receiver->GetReceiverModel(WQRM::Command) : nullptr;
   reset_ = builder->AddCommandButton(
-      Localization::Translate(L"Reset", L"RTK V6"),
-      CGUICommandPtr(new Commands::CommandWithHandler([failure] { RequestPositionReset(failure); })),
+      Localization::Translate(L"Reset", L"RTK V6"), CGUICommandPtr(new Commands::CommandWithHandler([model] {
+        if (model) ReceiverParameters::ResetRtkEngine(model);
+      })),
       &controlTemplates.GetLargeTextButton().Storage());
   grid.Arrange();
 
@@ -113,7 +118,6 @@ CKP4RTKEnginesScreen::CKP4RTKEnginesScreen(const ScreenCreateArgs& args) : CKP4B
 CKP4RTKEnginesScreen::~CKP4RTKEnginesScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
 
 void CKP4RTKEnginesScreen::OnActivate() {
-  silence_.Reset();
   if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) engines->StartDefault();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
 }
@@ -128,7 +132,6 @@ void CKP4RTKEnginesScreen::DoAnimate(const eC_Value&) {
   if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) {
     if (engines->GetRecordsAge() > kMaxRecordAgeMs) engines->ClearRecords();
     engines->GetEngineRecords(records_);
-    silence_.Refreshed(*engines, records_.empty());
   }
   UpdateEngines(records_);
 }

@@ -54,7 +54,6 @@ class CKP4RTKEnginesScreen : public CKP4BaseScreen {
   CKP4ButtonControl* correctionAge_ = nullptr;
   CKP4ButtonControl* reset_ = nullptr;
   std::vector<WQRM::RtkEngineRecord> records_;
-  SilentEngineWatch silence_;
   StyleColor ageColour_{};
 };
 

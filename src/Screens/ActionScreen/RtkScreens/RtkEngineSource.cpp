@@ -4,20 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include <boost/make_shared.hpp>
-
-#include "Commands/CommandWithHandler.h"
-#include "Commands/ScreenServices.h"
-#include "Core/Media/Screenshots.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/IEpochSolution.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ReceiverServices/ReceiverParameters.h"
-#include "Utils/Commands/AbstractCommand.h"
-#include "Utils/Commands/ICommandHandler.h"
-#include "Utils/Logging/Log.h"
 
 namespace ActionScreen {
 
@@ -27,26 +17,6 @@ RtkReceiverFinder& Finder() {
   static RtkReceiverFinder finder;
   return finder;
 }
-
-class PositionResetCommand : public Util::AbstractCommand {
- public:
-  PositionResetCommand(WQRM::ReceiverModelPtr model, std::wstring failureText)
-      : model_(std::move(model)), failureText_(std::move(failureText)) {}
-  std::string GetName() const override { return "ResetPositionComputation"; }
-  void Execute() override {
-    if (model_ && ReceiverParameters::ResetRtkEngine(model_)) return;
-    Util::Log("ResetPositionComputation failed", true, Util::LogActionScreen);
-    const std::wstring text = failureText_;
-    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([text] {
-      if (Commands::IScreenServices* services = Commands::GetScreenServices())
-        services->ShowMessageBox(eC_String(text), 0.0f, 1);
-    })));
-  }
-
- private:
-  WQRM::ReceiverModelPtr model_;
-  std::wstring failureText_;
-};
 
 }  // namespace
 
@@ -77,14 +47,6 @@ std::optional<double> LastCorrectionAge() {
   const double age = solution->GetRecord().GetCorrectionAge();
   if (std::isfinite(age)) return age;
   return static_cast<double>(links.front().value1);
-}
-
-void RequestPositionReset(const std::wstring& failureText) {
-  WQRM::WQReceiver* receiver = FindRtkReceiver();
-  WQRM::ReceiverModelPtr model = receiver ? receiver->GetReceiverModel(WQRM::Command) : nullptr;
-  auto command = boost::make_shared<PositionResetCommand>(std::move(model), failureText);
-  Util::ICommandHandler* longTasks = Core::GetLongTasksHandler();
-  if (longTasks == nullptr || !longTasks->Post(command)) command->Execute();
 }
 
 }  // namespace ActionScreen

@@ -1,7 +1,7 @@
 #pragma once
 // Where the RTK engine screens reach the board: the receiver object of the device manager, found
-// again at every call so that a screen never keeps a receiver or a port model past a reconnect.
-// Tests put a receiver of their own.
+// again at every call so that a refresh never reads a receiver past a reconnect. Tests put a
+// receiver of their own.
 
 #include <functional>
 #include <optional>
@@ -25,11 +25,6 @@ WQRM::RtkMultiEngine* FindRtkMultiEngine();
 // The correction age of the receiver's last epoch in seconds: the solution's own age, else the
 // age of the first correction link; none without an epoch, a solution or a correction link.
 std::optional<double> LastCorrectionAge();
-
-// "Reset" of the engines screen: the command port's model of the moment it is pressed restarts
-// the board's position computation on the long-task queue (at once where there is none); a
-// refused or unanswered write shows `failureText` in a message box on the GUI thread.
-void RequestPositionReset(const std::wstring& failureText);
 
 }  // namespace ActionScreen
 

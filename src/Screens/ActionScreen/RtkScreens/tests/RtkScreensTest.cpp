@@ -1,6 +1,6 @@
 // Screens 236 and 235 over the simulated board with six engines: "mu" ordered once a second while
 // a screen is shown and stopped when it is left, the columns from the records, stale records
-// dropped, "Reset" sent with the model of the moment and a failure shown, and the table's cells,
+// dropped, "Reset" sent with the model taken at creation and its outcome not shown, and the table's cells,
 // blanked columns and flag counters.
 
 #include <gtest/gtest.h>
@@ -87,14 +87,16 @@ TEST_F(RtkScreensTest, TheEnginesScreenShowsSixColumnsWhileTheBoardSendsAndStops
   nowMs_ += 2500;
   Advance(1000);
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(screen->GetColumn(i).data->IsInvisible()) << i;
-  // Still nothing: the board may have had its whole output switched off; the order goes again.
+  // Refreshes without records order nothing more: the one order of the activation stands.
   const std::size_t orders = Heard("em,,{/msg/bwx/mu:1}");
   Advance(3000);
-  EXPECT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}", orders + 1)) << "the records are ordered again";
 
   manager_->SwitchToScreen(KezCssScreen::kScreenId, nullptr, 0);
   RunUntilIdle();
   EXPECT_TRUE(WaitHeard("dm,,{/msg/bwx/mu}")) << "leaving stops the records";
+  // The table orders the records on its own activation, after the stop.
+  ASSERT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}", orders + 1));
+  EXPECT_EQ(Heard("em,,{/msg/bwx/mu:1}"), orders + 1) << "no order while 236 was shown without records";
 }
 
 // A board whose NMEA output does not reach the program (another port takes it) still lists its
@@ -153,7 +155,9 @@ TEST_F(RtkScreensTest, ColumnsFollowTheRecordCountAndADisabledEngineShowsSo) {
   EXPECT_TRUE(screen->GetColumn(5).weight->IsInvisible());
 }
 
-TEST_F(RtkScreensTest, ResetGoesToTheBoardOfTheMomentAndAFailureIsShown) {
+// "Reset" writes to the command port's model taken when the screen was made; its outcome shows
+// only in the engines' next records, a write that reached no board included.
+TEST_F(RtkScreensTest, ResetGoesToTheBoardAndItsOutcomeIsNotReported) {
   ASSERT_NO_FATAL_FAILURE(StartBoard(kSixEngines));
   auto* screen = Open<CKP4RTKEnginesScreen>(CKP4RTKEnginesScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
@@ -165,8 +169,7 @@ TEST_F(RtkScreensTest, ResetGoesToTheBoardOfTheMomentAndAFailureIsShown) {
   receiver_->Disconnect(false);
   Press(screen->GetResetButton());
   RunUntilIdle();
-  ASSERT_TRUE(MessageShown()) << "a reset that did not reach the board says so";
-  EXPECT_EQ(MessageText(), L"The receiver did not accept the reset.");
+  EXPECT_FALSE(MessageShown()) << "nothing is shown for a reset that reached no board";
   EXPECT_EQ(Heard("set,/par/pos/pd/reset,on"), 1u);
 }
 
