@@ -140,7 +140,7 @@ void CKP4CompoundSystemScreen::RemoveAddButton() {
 void CKP4CompoundSystemScreen::AddRow(const wchar_t* caption, const std::vector<std::wstring>& values,
                                       std::size_t valueLabels) {
   const StylesGen::ILabel captionTemplate = controlTemplates.GetLabel();
-  const StylesGen::ILabel valueTemplate = controlTemplates.GetLabelBold();
+  const StylesGen::ILabel valueTemplate = controlTemplates.GetLabelValue();
   const std::wstring captionText = Translated(caption);
   builder->AddLabelSized(Localization::TranslatedText(eC_String(captionText)), &captionTemplate.Storage(), true);
   std::wstring row = captionText;

@@ -65,6 +65,9 @@ CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP
   local_->SetAutoTestId("Local 4+3");
   regional_.push_back(local_);
   grid.Arrange();
+  // The bottom line draws no background and no caption under this screen.
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
 
   // The blocks lead into each other; the grid links each row to the next already, these close
   // the gaps its labels leave.

@@ -166,6 +166,8 @@ TEST_F(SelectionScreens, TheRootScreenShowsTenGlobalGroupsTheRegionalOnesAndLoca
   ASSERT_EQ(screen->GetRegionalButtons().size(), 3u) << "Europe, Asia and Local 4+3";
   EXPECT_EQ(screen->GetRegionalButtons().back(), screen->GetLocalButton());
   EXPECT_GT(screen->GetRegionalButtons()[0]->GetRelYPos(), screen->GetGlobalButtons()[9]->GetRelYPos());
+  EXPECT_TRUE(screen->GetBottomLineButtons().firstOption) << "no bottom-line background";
+  EXPECT_FALSE(screen->GetBottomLineButtons().secondOption) << "no bottom-line caption";
   Run(dynamic_cast<CKP4ButtonControl*>(screen->GetRegionalButtons()[0])->GetCommand());
   EXPECT_EQ(CurrentId(), kSelection);
   EXPECT_EQ(Current()->GetTitle().ToWide(), L"Europe");
