@@ -1,6 +1,6 @@
 #pragma once
-// The layer editor's model: which layer is edited (its object id and its position 0 to 9), the
-// request value that came with the edit, and the layer's name as one shared text that the
+// The layer editor's model: which layer is edited (its object id, and its position 0 to 9, the
+// request value that came with the edit), and the layer's name as one shared text that the
 // editor's name field edits in place. The layers screen fills it right before it opens the
 // editor; reading and writing the layer is the editor's work.
 
@@ -24,8 +24,9 @@ class EditLayerScreenModel : public BaseScreenModel {
 
   void SetLayerId(const GUID& id) { layerId_ = id; }
   const GUID& GetLayerId() const { return layerId_; }
-  void SetLayerPosition(int position) { position_ = position; }
-  int GetLayerPosition() const { return position_; }
+  // The request's integer is the layer's position: both names reach the one value.
+  void SetLayerPosition(int position) { requestValue_ = position; }
+  int GetLayerPosition() const { return requestValue_; }
   void SetRequestValue(int value) { requestValue_ = value; }
   int GetRequestValue() const { return requestValue_; }
 
@@ -33,7 +34,6 @@ class EditLayerScreenModel : public BaseScreenModel {
   std::shared_ptr<std::wstring> name_ = std::make_shared<std::wstring>();
   // Nil and 0 until the editor sets them, never undefined.
   GUID layerId_{};
-  int position_ = 0;
   int requestValue_ = 0;
 };
 

@@ -18,6 +18,9 @@ TEST(EditLayerScreenModel, StartsNilAndTheSharedNameFollowsEveryEdit) {
   EXPECT_EQ(*heldByFirstEdit, L"Layer 2");
   EXPECT_EQ(model.GetLayerName(), heldByFirstEdit);
   EXPECT_EQ(model.GetNameText(), heldByFirstEdit) << "one shared text, whichever name reaches it";
+  // The layers screen hands the request's integer, the layer's position, to the editor.
+  model.SetLayerPosition(4);
+  EXPECT_EQ(model.GetRequestValue(), 4);
 }
 
 TEST(NameAndAbbreviationModel, TwoModelTypesKeepIndependentSharedPairs) {
