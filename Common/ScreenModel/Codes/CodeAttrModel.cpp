@@ -34,7 +34,7 @@ void CodeAttrModel::DeleteValue(const std::wstring& value) {
 
 // One of the opening screen's pending edits, as a typed value is: its apply keeps it, its cancel
 // takes it back.
-void CodeAttrModel::StoreValue(const std::wstring& value) {
+void CodeAttrModel::ApplyValue(const std::wstring& value) {
   Settings::SetValueTextById(valueKey, value, Settings::kDeferChange);
 }
 

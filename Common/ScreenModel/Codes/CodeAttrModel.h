@@ -19,8 +19,8 @@ class CodeAttrModel : public BaseScreenModel {
 
   std::wstring GetEmptyNameText() const { return emptyNameText; }
   std::wstring GetEmptyValueText() const { return emptyValueText; }
-  void SetValueKey(const std::string& id) { valueKey = id; }
-  const std::string& GetValueKey() const { return valueKey; }
+  void SetTargetSetting(const std::string& id) { valueKey = id; }
+  const std::string& GetTargetSetting() const { return valueKey; }
 
   // The values of `codeName`'s `attributeName`, ascending.
   std::vector<std::wstring> GetValues() const;
@@ -28,7 +28,7 @@ class CodeAttrModel : public BaseScreenModel {
   void AddValue(const std::wstring& code, const std::wstring& attribute, const std::wstring& value);
   void DeleteValue(const std::wstring& value);
   // Into the setting `valueKey` names, as a pending edit of the screens (applied or cancelled).
-  void StoreValue(const std::wstring& value);
+  void ApplyValue(const std::wstring& value);
 
   std::wstring codeName;
   std::wstring attributeName;

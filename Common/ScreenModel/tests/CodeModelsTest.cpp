@@ -353,12 +353,12 @@ TEST_F(CodeModelsTest, AttributeValuesAreStoredOnceAndCompareWithCase) {
   EXPECT_EQ(model.GetEmptyValueText(), L"< E M P T Y >");
 
   // The picked value is one of the screen's pending edits: a cancel takes it back, an apply keeps it.
-  model.SetValueKey(kF1 + "AttrValue_3");
-  model.StoreValue(L"Oak");
+  model.SetTargetSetting(kF1 + "AttrValue_3");
+  model.ApplyValue(L"Oak");
   EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"Oak");
   Settings::GetSettingObjectModel()->CommitChanges(false);
   EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"");
-  model.StoreValue(L"Oak");
+  model.ApplyValue(L"Oak");
   Settings::GetSettingObjectModel()->CommitChanges(true);
   Settings::GetSettingObjectModel()->CommitChanges(false);
   EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"Oak");

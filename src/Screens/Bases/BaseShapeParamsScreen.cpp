@@ -171,7 +171,7 @@ void BaseShapeParamsScreen::OnAttributeValueClicked(std::size_t index) {
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
   attributes->codeName = Settings::GetValueTextById(code.codeName);
   attributes->attributeName = Settings::GetValueTextById(code.attributeNames[index]);
-  attributes->SetValueKey(code.attributeValues[index]);
+  attributes->SetTargetSetting(code.attributeValues[index]);
   if (TypesOnKeyboard(attributes->GetValues(), Settings::GetValueTextById(code.attributeValues[index]))) {
     auto* editor = new BindingCommand();
     editor->SetSettingId(code.attributeValues[index]);

@@ -7,6 +7,7 @@
 #include "Controls/Tables/ModelItemValueObserver.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Values/CGUIObserver.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
@@ -29,6 +30,18 @@ void AddValueRow(CGUITableModel& rows, const std::wstring& shown, const std::wst
   rows.SetItem(row, 0, item);
 }
 
+class EnableOnRow : public CGUIObserver {
+ public:
+  explicit EnableOnRow(CKP4ButtonControl* button) : button_(button) {}
+  using CGUIObserver::OnNotification;
+  void OnNotification(const CGUIValue& value, CGUIObject*) override {
+    if (button_) button_->SetGrayedOut(value.ToInt() == 0);
+  }
+
+ private:
+  CKP4ButtonControl* button_;
+};
+
 const bool registered =
     RegisterScreen(AttrValueListScreen::kScreenId, L"Attributes Values", &CreateScreen<AttrValueListScreen>, 8, 0);
 
@@ -41,17 +54,19 @@ AttrValueListScreen::AttrValueListScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   builder->AddCommandButton(Text(L"Select"), Handler([this] { SelectValue(); }));
   auto* typed = new BindingCommand();
-  typed->SetSettingId(GetModel().GetValueKey());
+  typed->SetSettingId(GetModel().GetTargetSetting());
   // Once the typed value is confirmed, the list has done its work: back to the opener.
   typed->SetFollowUpCommand(CGUICommandPtr(new Commands::DoubleBackScreenCommand()));
   new_ = builder->AddCommandButton(Text(L"New"), CGUICommandPtr(typed));
-  builder->AddCommandButton(Text(L"Delete"), Handler([this] { DeleteValue(); }));
+  delete_ = builder->AddCommandButton(Text(L"Delete"), Handler([this] { DeleteValue(); }));
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   AddModelItemValueObserver<std::wstring>(*list_, &selected_);
+  deleteEnabler_ = std::make_unique<EnableOnRow>(delete_);
+  list_->AddRowObserver(deleteEnabler_.get());
   rows_ = std::make_unique<CGUITableModel>();
   rows_->AddColumn(Text(L"Column").Text);
   AddValueRow(*rows_, GetModel().GetEmptyValueText(), std::wstring());
@@ -62,10 +77,12 @@ AttrValueListScreen::AttrValueListScreen(const ScreenCreateArgs& args)
   grid.Arrange();
 }
 
-AttrValueListScreen::~AttrValueListScreen() = default;
+AttrValueListScreen::~AttrValueListScreen() {
+  if (list_ && deleteEnabler_) list_->RemoveRowObserver(deleteEnabler_.get());
+}
 
 void AttrValueListScreen::SelectValue() {
-  GetModel().StoreValue(selected_);
+  GetModel().ApplyValue(selected_);
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
 }
 
@@ -74,8 +91,8 @@ void AttrValueListScreen::DeleteValue() {
   const int row = list_->GetSelectedIndex();
   if (row <= 0 || row >= rows_->GetNumberOfRows()) return;
   rows_->RemoveRows(row);
-  list_->SetModel(rows_.get());
   list_->SelectRow(row - 1);
+  list_->SetModel(rows_.get());
 }
 
 bool AttrValueListScreenRegistered() { return registered; }

@@ -10,6 +10,7 @@
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Codes/CodeAttrModel.h"
 
+class CGUIObserver;
 class CKP4ButtonControl;
 class CKP4PanelControl;
 
@@ -26,6 +27,7 @@ class AttrValueListScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeAttrMod
   CKP4PanelControl* GetList() const { return list_; }
   const CGUITableModel& GetRows() const { return *rows_; }
   CKP4ButtonControl* GetNewButton() const { return new_; }
+  CKP4ButtonControl* GetDeleteButton() const { return delete_; }
   const std::wstring& GetSelectedValue() const { return selected_; }
 
  private:
@@ -33,4 +35,8 @@ class AttrValueListScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeAttrMod
   std::unique_ptr<CGUITableModel> rows_;
   CKP4PanelControl* list_ = nullptr;
   CKP4ButtonControl* new_ = nullptr;
+  CKP4ButtonControl* delete_ = nullptr;
+  // A row tells its model row when chosen: the empty row (0) greys "Delete" out, any other row
+  // makes it usable.
+  std::unique_ptr<CGUIObserver> deleteEnabler_;
 };

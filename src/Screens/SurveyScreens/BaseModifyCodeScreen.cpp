@@ -118,7 +118,7 @@ void BaseModifyCodeScreen::OnAttributeValue(std::size_t index) {
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
   attributes->codeName = Settings::GetValueTextById(record_.codeName);
   attributes->attributeName = Settings::GetValueTextById(record_.attributeNames.at(index));
-  attributes->SetValueKey(record_.attributeValues[index]);
+  attributes->SetTargetSetting(record_.attributeValues[index]);
   if (mode_ == Mode::kCreate || BaseShapeParamsScreen::TypesOnKeyboard(
                                     attributes->GetValues(), Settings::GetValueTextById(record_.attributeValues[index])))
     CGUICommandHandler::Instance().AddCommand(Editor(record_.attributeValues[index]));

@@ -265,23 +265,28 @@ TEST_F(CodeScreensTest, TheValueListSelectsDeletesAndKeepsItsEmptyRow) {
   const std::string target = "Stng/Common/Survey/PointSurvey/AttrValue_1";
   Attributes().codeName = L"ROW";
   Attributes().attributeName = L"Colour";
-  Attributes().SetValueKey(target);
+  Attributes().SetTargetSetting(target);
   for (const wchar_t* value : {L"Blue", L"Green", L"Red"}) Attributes().AddValue(L"ROW", L"Colour", value);
   Set(target, L"Blue");
   auto* screen = Show<AttrValueListScreen>(AttrValueListScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 4);
+  // The empty row, chosen first, has nothing to forget: "Delete" is greyed out until a value row is.
+  EXPECT_TRUE(screen->GetDeleteButton()->IsGrayedOut());
   // Deleting the third of four rows leaves three with the second selected.
   screen->GetList()->SelectRow(2);
+  EXPECT_FALSE(screen->GetDeleteButton()->IsGrayedOut());
   EXPECT_EQ(screen->GetSelectedValue(), L"Green");
   screen->DeleteValue();
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 3);
   EXPECT_EQ(screen->GetList()->GetSelectedIndex(), 1);
+  EXPECT_FALSE(screen->GetDeleteButton()->IsGrayedOut());
   EXPECT_EQ(Attributes().GetValues(), (std::vector<std::wstring>{L"Blue", L"Red"}));
   EXPECT_EQ(CodeRows("CodeAttr.db3", "SELECT Attribute_Value FROM CodeAttr WHERE Code_Name = 'ROW' ORDER BY 1"),
             (std::vector<std::string>{"Blue", "Red"}));
   // The empty row is never removed; selecting it empties the value.
   screen->GetList()->SelectRow(0);
+  EXPECT_TRUE(screen->GetDeleteButton()->IsGrayedOut());
   screen->DeleteValue();
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 3);
   screen->SelectValue();
