@@ -76,11 +76,11 @@ void ShowMessageBoxWithCommandAndClose(const eC_String& text, const CGUICommandP
 
 void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
                                 const CGUICommandPtr& yesCommand) {
-  ShowMessageBoxWithCommands(text, noCommand, yesCommand, CGUICommandPtr());
+  ShowMessageBoxWithCommandsAndClose(text, noCommand, yesCommand, CGUICommandPtr());
 }
 
-void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
-                                const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand) {
+void ShowMessageBoxWithCommandsAndClose(const eC_String& text, const CGUICommandPtr& noCommand,
+                                        const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand) {
   MessageBoxParams params;
   params.kind = MessageBoxParams::kNoYes;
   params.text = text;

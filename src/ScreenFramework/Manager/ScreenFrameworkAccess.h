@@ -45,5 +45,5 @@ void ShowMessageBoxWithCommandAndClose(const eC_String& text, const CGUICommandP
 void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
                                 const CGUICommandPtr& yesCommand);
 // The close command is posted when the box is hidden or replaced by the next message.
-void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
-                                const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand);
+void ShowMessageBoxWithCommandsAndClose(const eC_String& text, const CGUICommandPtr& noCommand,
+                                        const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand);

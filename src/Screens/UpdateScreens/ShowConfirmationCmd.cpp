@@ -36,5 +36,5 @@ void ShowConfirmationCmd::Do() {
       answer(given);
     }));
   };
-  ShowMessageBoxWithCommands(question_, make(false), make(true), make(false));
+  ShowMessageBoxWithCommandsAndClose(question_, make(false), make(true), make(false));
 }
