@@ -23,11 +23,8 @@ class ControlFocusingCommand : public CGUICommand {
   std::wstring controlName_;
 };
 
-// What a Start tapped before the board works says; the secondary action screen's Start says it too.
-using Commands::SurveyCommands::kBoardNotWorkingText;
-
-// Start: the smart start when a survey may start (a Start refused because the board does not
-// work yet says so in a message box); a refresh; the focus to Stop.
+// Start: the smart start when a survey may start (a refused one posts nothing and says nothing);
+// a refresh; the focus to Stop.
 class StartCommand : public ControlFocusingCommand {
  public:
   StartCommand() : ControlFocusingCommand(L"SurveyManaging - Stop") {}

@@ -22,11 +22,25 @@ CKP4StartStopControl::CKP4StartStopControl(CGUICompositeObject* parent, eC_Value
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->SetFocusRequest(name);
 }
 
-bool CKP4StartControl::DoClick(eC_Value absX, eC_Value absY) {
-  const bool consumed = CKP4StartStopControl::DoClick(absX, absY);
-  // The inner button posts the command only while the tile is not greyed.
-  if (IsGrayedOut() && GetCommand()) CGUICommandHandler::Instance().AddCommand(GetCommand());
+bool PostCommandWhenGreyed(CKP4BaseActionScreenControl& tile, bool consumed) {
+  if (tile.IsGrayedOut() && tile.GetCommand()) CGUICommandHandler::Instance().AddCommand(tile.GetCommand());
   return consumed;
+}
+
+bool CKP4StartControl::DoClick(eC_Value absX, eC_Value absY) {
+  return PostCommandWhenGreyed(*this, CKP4StartStopControl::DoClick(absX, absY));
+}
+
+bool CKP4StopControl::DoClick(eC_Value absX, eC_Value absY) {
+  return PostCommandWhenGreyed(*this, CKP4StartStopControl::DoClick(absX, absY));
+}
+
+bool CKP4ParcelControl::DoClick(eC_Value absX, eC_Value absY) {
+  return PostCommandWhenGreyed(*this, CKP4BaseActionScreenControl::DoClick(absX, absY));
+}
+
+bool CKP4StopAndGoSurveyControl::DoClick(eC_Value absX, eC_Value absY) {
+  return PostCommandWhenGreyed(*this, CKP4BaseActionScreenControl::DoClick(absX, absY));
 }
 
 CKP4ParcelControl::CKP4ParcelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,

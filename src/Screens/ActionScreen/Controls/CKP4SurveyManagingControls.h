@@ -24,9 +24,6 @@ class CKP4StartControl : public CKP4StartStopControl {
  public:
   CKP4StartControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
       : CKP4StartStopControl(parent, x, y, templates, L"SurveyManaging - Start", L"START") {}
-  // A tap on the greyed tile still runs its command, which checks for itself: grey is a look that
-  // lags the board by up to a refresh, and a Start refused because the board does not work yet
-  // says so rather than doing nothing.
   bool DoClick(eC_Value absX, eC_Value absY) override;
 };
 
@@ -34,12 +31,14 @@ class CKP4StopControl : public CKP4StartStopControl {
  public:
   CKP4StopControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
       : CKP4StartStopControl(parent, x, y, templates, L"SurveyManaging - Stop", L"STOP") {}
+  bool DoClick(eC_Value absX, eC_Value absY) override;
 };
 
 class CKP4ParcelControl : public CKP4BaseActionScreenControl {
  public:
   CKP4ParcelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates);
   void Update() override {}
+  bool DoClick(eC_Value absX, eC_Value absY) override;
 };
 
 // The icon follows the action's state: standing (1) or moving (2); any other keeps the last.
@@ -48,6 +47,7 @@ class CKP4StopAndGoSurveyControl : public CKP4BaseActionScreenControl {
   CKP4StopAndGoSurveyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                              const StylesGen::IControlTemplates& templates);
   void Update() override;
+  bool DoClick(eC_Value absX, eC_Value absY) override;
   int GetIcon() const;
 
  private:
@@ -59,6 +59,12 @@ class CKP4EmptyControl : public CKP4BaseActionScreenControl {
   CKP4EmptyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates);
   void Update() override {}
 };
+
+// The four tiles with a survey command take a tap while greyed too: grey is a look, and the
+// command checks for itself whether its action can be made (a refused one only refreshes, and
+// Start and Stop still move the focus). The greyed inner button posts nothing of itself, so the
+// tile posts its command then. Returns what the button part returned.
+bool PostCommandWhenGreyed(CKP4BaseActionScreenControl& tile, bool consumed);
 
 // An icon child of a tile that takes no input of its own, so a tap reaches the tile.
 CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y, eC_Value width, eC_Value height,

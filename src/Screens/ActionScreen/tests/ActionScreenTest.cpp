@@ -100,6 +100,28 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNoth
   EXPECT_FALSE(MessageShown());
 }
 
+// Parcel with no point stored and stop-and-go before its start stand greyed; a tap on either
+// still reaches its command, which posts nothing and only asks for a refresh.
+TEST_F(ActionScreenTest, AGreyedParcelOrStopAndGoTileTappedOnlyAsksForARefresh) {
+  Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
+  const struct {
+    int type;
+    const wchar_t* tile;
+  } cases[] = {{2, L"SurveyManaging - Parcel"}, {5, L"SurveyManaging - StopAndGo"}};
+  for (const auto& c : cases) {
+    survey_->CreateSurveyAction(c.type);
+    ASSERT_NE(OpenActionScreen(), nullptr);
+    Advance(1100);
+    ASSERT_NE(Tile(c.tile), nullptr) << c.type;
+    EXPECT_TRUE(Tile(c.tile)->IsGrayedOut()) << c.type;
+    Model().redrawRequested = false;
+    Click(Tile(c.tile));
+    EXPECT_TRUE(Model().redrawRequested) << c.type;
+    EXPECT_FALSE(SURVEY::IsSurveyStarted()) << c.type;
+    EXPECT_FALSE(MessageShown()) << c.type;
+  }
+}
+
 TEST_F(ActionScreenTest, ARefreshComesAfterMoreThanASecondOrAtOnceWhenTheModelAsks) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
