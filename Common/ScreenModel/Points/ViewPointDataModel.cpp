@@ -1,7 +1,5 @@
 #include "ScreenModel/Points/ViewPointDataModel.h"
 
-#include <algorithm>
-
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ResourceObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
@@ -42,8 +40,7 @@ void ViewPointDataModel::LoadResourcePaths(std::vector<std::wstring>& pictures,
         continue;
       if (resource->ObjID.Value == owner) paths.push_back(resource->Path.Value);
     }
-    // The store lists by name from the last; the screens show the first name first.
-    std::reverse(paths.begin(), paths.end());
+    // In the store's order (by name, the last first): the screens take the first as listed.
   }
 }
 

@@ -435,18 +435,26 @@ TEST_F(PointModels, ViewPointDataListsOwnResourcesAndTheNewestTime) {
   b.CTime = first - 1;
   const auto id = AddShape(L"V1", 0, {b, a});
   const auto other = AddShape(L"V2", 0, {b});
-  for (const auto& resource : {std::make_pair(id, _DB_Specs_::e_Picture), std::make_pair(other, _DB_Specs_::e_Picture),
-                               std::make_pair(id, _DB_Specs_::e_Media)}) {
+  struct Attached {
+    boost::uuids::uuid owner;
+    _DB_Specs_::EMapObjectType type;
+    const wchar_t* name;
+  };
+  for (const Attached& resource : {Attached{id, _DB_Specs_::e_Picture, L"pic.jpg"},
+                                   Attached{other, _DB_Specs_::e_Picture, L"other.jpg"},
+                                   Attached{id, _DB_Specs_::e_Media, L"voice.wav"},
+                                   Attached{id, _DB_Specs_::e_Picture, L"view.jpg"}}) {
     ResourceObject record;
-    record.Name = resource.second == _DB_Specs_::e_Picture ? std::wstring(L"pic.jpg") : std::wstring(L"voice.wav");
-    record.OType = resource.second;
-    record.Path = std::wstring(L"/tmp/") + record.Name.Value;
-    record.ObjID.Set(resource.first);
+    record.Name = std::wstring(resource.name);
+    record.OType = resource.type;
+    record.Path = std::wstring(L"/tmp/") + resource.name;
+    record.ObjID.Set(resource.owner);
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(record)));
   }
   auto* view = Model<ViewPointDataModel>();
   view->Load(Guid(id));
-  EXPECT_EQ(std::vector<std::wstring>{L"/tmp/pic.jpg"}, view->GetPhotoPaths());
+  // The point's own files only, in the order the store lists them: by name, the last first.
+  EXPECT_EQ((std::vector<std::wstring>{L"/tmp/view.jpg", L"/tmp/pic.jpg"}), view->GetPhotoPaths());
   EXPECT_EQ(std::vector<std::wstring>{L"/tmp/voice.wav"}, view->GetVoicePaths());
   EXPECT_EQ(L"Date/Time : 5.3.2026 - 9:7:3", view->GetDateTimeText());
   const auto empty = AddShape(L"V3", 0, {});

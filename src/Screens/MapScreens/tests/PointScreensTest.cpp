@@ -428,9 +428,12 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
     EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kVisibleSetting), c.visible) << c.chosen;
   }
   screen->SetSelectedText(L"a.sqlitedb");
-  Run(screen->GetApplyCommand());
-  EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), L"a.sqlitedb");
+  // The settings are applied and the way back taken within the press, not a queue turn later.
+  screen->GetApplyCommand()->Do();
   EXPECT_NE(CurrentId(), CKP4BackgroundMapsScreen::kScreenId) << "Apply goes back";
+  RunUntilIdle();
+  EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), L"a.sqlitedb");
+  EXPECT_NE(CurrentId(), CKP4BackgroundMapsScreen::kScreenId);
 }
 
 // Seven attribute boxes in the default style, ten in the "YQ" style.
@@ -853,12 +856,13 @@ TEST_F(ViewPointDataTest, PhotosOpenTheViewerOnTheFirstAndVoicePlaysTheFirstUnti
   EXPECT_FLOAT_EQ(screen->GetAudioButton()->GetAbsYPos(),
                   screen->GetImagesButton()->GetAbsYPos() + screen->GetImagesButton()->GetHeight());
 
+  // The first as the map lists them: by name, the last first.
   Press(screen->GetAudioButton());
-  EXPECT_EQ(audio_.played, (std::vector<std::wstring>{L"/data/v1.wav"}));
+  EXPECT_EQ(audio_.played, (std::vector<std::wstring>{L"/data/v2.wav"}));
   Press(screen->GetImagesButton());
   const SCREEN_MODEL::ImageViewerModel& viewer = *GetProgramScreenModel<SCREEN_MODEL::ImageViewerModel>();
-  EXPECT_EQ(viewer.GetCurrentImage(), L"/data/a.jpg");
-  EXPECT_EQ(viewer.GetImages(), (std::vector<std::wstring>{L"/data/a.jpg", L"/data/b.jpg"}));
+  EXPECT_EQ(viewer.GetCurrentImage(), L"/data/b.jpg");
+  EXPECT_EQ(viewer.GetImages(), (std::vector<std::wstring>{L"/data/b.jpg", L"/data/a.jpg"}));
   // Leaving the viewer selects the point, then shows the map.
   ASSERT_NE(dynamic_cast<Commands::SelectPointOnMap*>(viewer.GetCloseCommand().get()), nullptr);
   const auto followUps = viewer.GetCloseCommand()->GetFollowUps();
