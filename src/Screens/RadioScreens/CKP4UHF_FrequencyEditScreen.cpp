@@ -5,6 +5,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Tables/RowObservers.h"
+#include "Controls/Window/CKP4Window.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
@@ -64,19 +65,23 @@ class CKP4UHF_FrequencyEditScreen::SelectionObserver : public RowSelectionObserv
 
 CKP4UHF_FrequencyEditScreen::CKP4UHF_FrequencyEditScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()), selection_(std::make_unique<SelectionObserver>()) {
+  // No control hint in the bottom line here; the next switch turns hints on again.
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
   bottomLine = BottomLineRecords::MakeBackApplyVariant1();
   bottomLine.right.caption = Text(L"Select", kContext).Text;
   bottomLine.right.AddCommand(Command(&CKP4UHF_FrequencyEditScreen::Select));
 
   list_ = RadioScreens::AddFrequencyListLayout(*this, [](ScreenBuilder& builder) {
-    builder.AddCommandButton(Text(L"Add", kContext), Command([] { OpenEditor(false); }));
-    builder.AddCommandButton(Text(L"Edit", kContext), Command([] { OpenEditor(true); }));
+    const StylesGen::StyleGroup* table = &builder.GetControlTemplates().GetTableButton().Storage();
+    builder.AddCommandButton(Text(L"Add", kContext), Command([] { OpenEditor(false); }), table);
+    builder.AddCommandButton(Text(L"Edit", kContext), Command([] { OpenEditor(true); }), table);
     builder.AddCommandButton(
         Text(L"Delete", kContext),
         Commands::MakeQuestionCommand(Command(&CKP4UHF_FrequencyEditScreen::Delete),
                                       Text(L"Delete Confirmation", kContext).Text,
                                       Text(L"Do you really want to delete?", kContext).Text,
-                                      Text(L"Do Not Delete", kContext).Text, Text(L"Delete", kContext).Text, true));
+                                      Text(L"Do Not Delete", kContext).Text, Text(L"Delete", kContext).Text, true),
+        table);
   });
   list_->AddRowObserver(selection_.get());
 }

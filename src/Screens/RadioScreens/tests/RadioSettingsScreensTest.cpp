@@ -377,6 +377,18 @@ TEST_F(RadioScreensTest, AddAndEditGoThroughTheKeyboardAndTheCheck) {
   EXPECT_EQ(dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(0, 0))->GetText().ToWide(), L"469000000");
 }
 
+TEST_F(RadioScreensTest, TheFrequencyListShowsNoHintsAndItsButtonsAreTableButtons) {
+  ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
+  EXPECT_FALSE(window_->GetHintFlag());
+  const TextStyleValues table =
+      TextStyleValues::FromStyle(Current()->GetBuilder().GetControlTemplates().GetTableButton().GetItemLabelNormal());
+  for (const char* caption : {"Add", "Edit", "Delete"}) {
+    const auto* button = Find<CKP4ButtonControl>(caption);
+    ASSERT_NE(button, nullptr) << caption;
+    EXPECT_EQ(button->GetNormalTextStyle().GetHorAlignment(), table.GetHorAlignment()) << caption;
+  }
+}
+
 TEST_F(RadioScreensTest, DeleteAsksThenRemovesTheRow) {
   ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
   Press("Delete");
