@@ -9,7 +9,6 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Media/MediaFolders.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
@@ -32,8 +31,9 @@ CKP4BackgroundMapsScreen::CKP4BackgroundMapsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
   apply_ = CGUICommandPtr(new Commands::CommandWithHandler([this] {
     ApplyChoice(selected_);
-    CGUICommandHandler::Instance().AddCommand(
-        CGUICommandPtr(new Commands::ApplySettingsCommand(CGUICommandPtr(new Commands::BackScreenCommand()))));
+    // At once: the screen is let go only after the switch has ended.
+    const CGUICommandPtr apply(new Commands::ApplySettingsCommand(CGUICommandPtr(new Commands::BackScreenCommand())));
+    apply->Do();
   }));
   bottomLine = BottomLineRecords::MakeCancelApply();
   bottomLine.right.command = apply_;
@@ -50,7 +50,7 @@ CKP4BackgroundMapsScreen::CKP4BackgroundMapsScreen(const ScreenCreateArgs& args)
   builder->PopColumnWidth();
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
   CKP4PanelControl* panel = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   panel->SetNavigator(GetPanelNavigator());
   panel->AttachSelectedRowView(selectedRow);
