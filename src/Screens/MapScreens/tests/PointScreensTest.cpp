@@ -428,9 +428,12 @@ TEST_F(PointScreensTest, BackgroundMapsListTheProgramsFilesAndApplyWritesTheChoi
     EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kVisibleSetting), c.visible) << c.chosen;
   }
   screen->SetSelectedText(L"a.sqlitedb");
-  Run(screen->GetApplyCommand());
-  EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), L"a.sqlitedb");
+  // The settings are applied and the way back taken within the press, not a queue turn later.
+  screen->GetApplyCommand()->Do();
   EXPECT_NE(CurrentId(), CKP4BackgroundMapsScreen::kScreenId) << "Apply goes back";
+  RunUntilIdle();
+  EXPECT_EQ(Settings::GetValueTextById(CKP4BackgroundMapsScreen::kFileSetting), L"a.sqlitedb");
+  EXPECT_NE(CurrentId(), CKP4BackgroundMapsScreen::kScreenId);
 }
 
 // Seven attribute boxes in the default style, ten in the "YQ" style.
