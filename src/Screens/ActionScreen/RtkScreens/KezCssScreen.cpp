@@ -74,7 +74,6 @@ void KezCssScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 }
 
 void KezCssScreen::OnActivate() {
-  silence_.Reset();
   if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) {
     engines->StartDefault();
     engines->EnableFlagCounting(true);
@@ -96,7 +95,6 @@ void KezCssScreen::DoAnimate(const eC_Value&) {
   if (engines) {
     if (engines->GetRecordsAge() > kMaxRecordAgeMs) engines->ClearRecords();
     engines->GetEngineRecords(records_);
-    silence_.Refreshed(*engines, records_.empty());
   }
   FillEngineRows(records_);
   if (engines) engines->GetFlagCounters(counters_);

@@ -58,7 +58,6 @@ class KezCssScreen : public CKP4BaseScreen {
   void ModelChanged();
 
   std::vector<WQRM::RtkEngineRecord> records_;
-  SilentEngineWatch silence_;
   std::unique_ptr<CGUITableModel> table_;
   CKP4TableControl* tableControl_ = nullptr;
   std::vector<WQRM::RtkFlagCounters> counters_;

@@ -50,17 +50,3 @@ std::optional<double> LastCorrectionAge() {
 }
 
 }  // namespace ActionScreen
-
-namespace ActionScreen {
-
-void SilentEngineWatch::Refreshed(WQRM::RtkMultiEngine& engines, bool empty) {
-  if (!empty) {
-    silent_ = 0;
-    return;
-  }
-  if (++silent_ < kSilentRefreshesBeforeReorder) return;
-  silent_ = 0;
-  engines.StartDefault();
-}
-
-}  // namespace ActionScreen

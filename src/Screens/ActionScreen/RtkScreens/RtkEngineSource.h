@@ -27,22 +27,3 @@ WQRM::RtkMultiEngine* FindRtkMultiEngine();
 std::optional<double> LastCorrectionAge();
 
 }  // namespace ActionScreen
-
-namespace ActionScreen {
-
-// Refreshes without records after which a shown engine screen orders "mu" again: other parts of
-// the program may switch the board's whole output off (a port set up again, the start-up
-// configuration), and the screen would otherwise stay empty until it is shown anew.
-constexpr int kSilentRefreshesBeforeReorder = 3;
-
-// Counts the refreshes without records and orders the records again after the bound.
-class SilentEngineWatch {
- public:
-  void Refreshed(WQRM::RtkMultiEngine& engines, bool empty);
-  void Reset() { silent_ = 0; }
-
- private:
-  int silent_ = 0;
-};
-
-}  // namespace ActionScreen

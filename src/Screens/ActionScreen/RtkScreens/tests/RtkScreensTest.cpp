@@ -215,9 +215,20 @@ TEST_F(RtkScreensTest, TheTableShowsTheEnginesAndCountsOnAfterLeaving) {
   for (int column = 1; column <= 6; ++column)
     for (int row = 5; row < 9; ++row) EXPECT_EQ(screen->CellText(row, column), L"0") << row << "," << column;
 
+  // The board goes quiet: past two seconds the records are dropped and the upper rows empty;
+  // refreshes without records order nothing more, the one order of the activation stands.
+  nowMs_ += 2500;
+  Advance(1000);
+  EXPECT_EQ(screen->CellText(0, 1), L"");
+  EXPECT_EQ(screen->CellText(0, 0), L"Nsat");
+  const std::size_t orders = Heard("em,,{/msg/bwx/mu:1}");
+  Advance(4000);
+
   manager_->SwitchToScreen(CKP4RTKEnginesScreen::kScreenId, nullptr, 0);
   RunUntilIdle();
   EXPECT_TRUE(receiver_->GetRtkMultiEngine().IsRtkFlagsMonitorOn()) << "the counting goes on";
+  ASSERT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}", orders + 1)) << "236 orders the records on its activation";
+  EXPECT_EQ(Heard("em,,{/msg/bwx/mu:1}"), orders + 1) << "no order while 235 was shown without records";
 }
 
 
