@@ -189,8 +189,8 @@ bool CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
   Apply(r.CoordsType, [&](_DB_Specs_::ECoordsType v) { c.SetCoordsType(v); });
   Apply(r.DataType, [&](_DB_Specs_::ECoordsDataType v) { c.SetDataType(v); });
   Apply(r.ErrorType, [&](_DB_Specs_::ECoordsErrorType v) { c.SetErrorType(v); });
-  if (r.C.IsAssigned()) {
-    const std::vector<double>& t = r.C.Value;
+  if (r.CValues.IsAssigned()) {
+    const std::vector<double>& t = r.CValues.Value;
     if (t.size() < CoordObject::kAccuracyTerms) return false;
     c.SetC1(t[0]);
     c.SetC2(t[1]);
@@ -229,7 +229,7 @@ void CopyFromDomain(const MS::Coordinate& c, CoordObject& r) {
   r.CoordsType.Load(static_cast<_DB_Specs_::ECoordsType>(Low32(c.GetCoordsType())));
   r.DataType.Load(static_cast<_DB_Specs_::ECoordsDataType>(Low32(c.GetDataType())));
   r.ErrorType.Load(static_cast<_DB_Specs_::ECoordsErrorType>(Low32(c.GetErrorType())));
-  r.C.Load({c.GetC1(), c.GetC2(), c.GetC3(), c.GetC4(), c.GetC5(), c.GetC6(), c.GetC7(), c.GetC8(), c.GetC9(),
+  r.CValues.Load({c.GetC1(), c.GetC2(), c.GetC3(), c.GetC4(), c.GetC5(), c.GetC6(), c.GetC7(), c.GetC8(), c.GetC9(),
             c.GetC10()});
 }
 

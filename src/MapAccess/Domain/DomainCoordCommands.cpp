@@ -65,7 +65,7 @@ bool InitCoordCommand::Execute() {
   c.CoordsType.Set(_DB_Specs_::e_NotSet);
   c.DataType.Set(_DB_Specs_::e_DataNotSet);
   c.ErrorType.Set(_DB_Specs_::e_NoError);
-  c.C.Set(std::vector<double>(CoordObject::kAccuracyTerms, 0.0));
+  c.CValues.Set(std::vector<double>(CoordObject::kAccuracyTerms, 0.0));
   return true;
 }
 

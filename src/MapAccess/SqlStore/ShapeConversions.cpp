@@ -85,7 +85,7 @@ void RecordToObject(const MapsDb::MapsDbCoordRecord& r, CoordObject& o) {
   LoadEnum(o.CoordsType, r.CoordsType());
   LoadEnum(o.DataType, r.DataType());
   LoadEnum(o.ErrorType, r.ErrorType());
-  o.C.Load(std::vector<double>(r.c.begin(), r.c.end()));
+  o.CValues.Load(std::vector<double>(r.c.begin(), r.c.end()));
 }
 
 bool ObjectToRecord(const CoordObject& o, MapsDb::MapsDbCoordRecord& r) {
@@ -109,10 +109,10 @@ bool ObjectToRecord(const CoordObject& o, MapsDb::MapsDbCoordRecord& r) {
   if (o.CoordsType.IsAssigned()) r.SetCoordsType(o.CoordsType.Value);
   if (o.DataType.IsAssigned()) r.SetDataType(o.DataType.Value);
   if (o.ErrorType.IsAssigned()) r.SetErrorType(o.ErrorType.Value);
-  if (o.C.IsAssigned()) {
+  if (o.CValues.IsAssigned()) {
     // A set accuracy list is the ten terms; a shorter one is the caller's fault, not a crash.
-    if (o.C.Value.size() < r.c.size()) return false;
-    std::copy_n(o.C.Value.begin(), r.c.size(), r.c.begin());
+    if (o.CValues.Value.size() < r.c.size()) return false;
+    std::copy_n(o.CValues.Value.begin(), r.c.size(), r.c.begin());
   }
   return true;
 }

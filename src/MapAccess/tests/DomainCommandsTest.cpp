@@ -392,7 +392,7 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
   ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&second)));
   EXPECT_NE(first.ID.Value, second.ID.Value);
   EXPECT_NE(first.Name.Value, second.Name.Value);
-  EXPECT_EQ(Assigned, first.C.GetState());
+  EXPECT_EQ(Assigned, first.CValues.GetState());
   first.GeomObjID = point;
   first.R3 = 12.5;
   ASSERT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&first)));
@@ -404,11 +404,11 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
   ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(first.ID.Value, &read)));
   EXPECT_DOUBLE_EQ(0.02, read->HRMS.Value);
   EXPECT_DOUBLE_EQ(12.5, read->R3.Value);
-  EXPECT_EQ(10u, read->C.Value.size());
+  EXPECT_EQ(10u, read->CValues.Value.size());
 
   CoordObject shortList = second;
   shortList.GeomObjID = point;
-  shortList.C = std::vector<double>(3, 1.0);
+  shortList.CValues = std::vector<double>(3, 1.0);
   EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&shortList)));
   EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM Coords"));
 }

@@ -30,7 +30,7 @@ TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
   const CoordObject coord;
   EXPECT_EQ(Assigned, coord.OType.GetState());
   EXPECT_EQ(_DB_Specs_::e_Coordinate, coord.OType.Value);
-  EXPECT_EQ(Empty, coord.C.GetState());
+  EXPECT_EQ(Empty, coord.CValues.GetState());
   const CoordSysObject system;
   EXPECT_EQ(Assigned, system.OType.GetState());
   EXPECT_EQ(_DB_Specs_::e_CoordSys, system.OType.Value);
@@ -81,15 +81,15 @@ TEST(RecordsTest, AssignmentCarriesUnsetFieldsOver) {
   CoordObject target;
   target.R1 = 1.0;
   target.AntID = L"ANT";
-  target.C.Edit().assign(CoordObject::kAccuracyTerms, 0.0);
+  target.CValues.Edit().assign(CoordObject::kAccuracyTerms, 0.0);
   CoordObject source;
   source.R2.Load(2.0);
   target = source;
   EXPECT_EQ(Empty, target.R1.GetState());
   EXPECT_EQ(Empty, target.AntID.GetState());
   EXPECT_TRUE(target.AntID.Value.empty());
-  EXPECT_EQ(Empty, target.C.GetState());
-  EXPECT_TRUE(target.C.Value.empty());
+  EXPECT_EQ(Empty, target.CValues.GetState());
+  EXPECT_TRUE(target.CValues.Value.empty());
   EXPECT_EQ(Loaded, target.R2.GetState());
   EXPECT_EQ(Assigned, target.OType.GetState());
 }

@@ -83,10 +83,10 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   CoordObject coordinate;
   coordinate.GeomObjID = point;
-  coordinate.C = std::vector<double>(9, 0.5);
+  coordinate.CValues = std::vector<double>(9, 0.5);
   EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
   auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
-  shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
+  shape->Coords.Edit().front().CValues = std::vector<double>(3, 1.0);
   EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
   // A failed read leaves no earlier coordinate behind for the caller to take as this one.
   auto read = boost::make_shared<CoordObject>();
@@ -96,7 +96,7 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Coords"));
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
 
-  coordinate.C = std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  coordinate.CValues = std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   EXPECT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
   EXPECT_EQ(10.0, look.Int("SELECT C10 FROM Coords WHERE C1=1"));
 }

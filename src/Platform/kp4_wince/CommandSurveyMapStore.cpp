@@ -42,7 +42,7 @@ void AssignAll(MA::CoordObject& c) {
   Assign(c.CoordsType);
   Assign(c.DataType);
   Assign(c.ErrorType);
-  Assign(c.C);
+  Assign(c.CValues);
 }
 void AssignAll(MA::PolyShapeComponentObject& p) {
   AssignObject(p);
