@@ -201,11 +201,9 @@ bool CKP4Window::FindFocusInDirection(CGUIDirection_t direction) {
   if (spatialNavigation_ && focused) {
     IMainWindowHost* host = GetMainWindowHost();
     CGUICompositeObject* screen = host ? host->GetCurrentScreenObject() : nullptr;
-    // Only among the screen's controls: never out of a message box.
-    CGUIObject* target = screen && focused->IsDescendantOf(screen)
-                             ? CGUIFocus::FindNearestInDirection(screen, focused, direction)
-                             : nullptr;
-    if (target && target->FocusFirst()) return true;
+    // Among the screen's own children by gap, then offset across the move; never out of a
+    // message box.
+    if (screen && focused->IsDescendantOf(screen) && ::FindFocusInDirection(screen, direction, focused)) return true;
   }
   return false;
 }

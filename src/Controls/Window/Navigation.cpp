@@ -45,8 +45,19 @@ std::unique_ptr<Navigation> Navigation::Make(int type, CGUICompositeObject& wind
   }
 }
 
-CGUIObject* Navigation::FollowNeighbours(CGUIObject* object, CGUIDirection_t direction,
-                                         CGUIObject*& searchFrom) const {
+Navigation::MoveScope::MoveScope(Navigation& navigation, CGUIDirection_t direction) : navigation_(navigation) {
+  navigation_.moving_ = true;
+  navigation_.direction_ = direction;
+  navigation_.fromId_ = NO_HANDLE;
+}
+
+Navigation::MoveScope::~MoveScope() {
+  navigation_.moving_ = false;
+  navigation_.direction_ = DIR_RIGHT;
+  navigation_.fromId_ = NO_HANDLE;
+}
+
+CGUIObject* Navigation::FollowNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& searchFrom) {
   searchFrom = nullptr;
   const CGUIObject* scope = CGUIFocus::GetFocusScope(object, &window_);
   for (CGUIObject* current = object; current && current != scope; current = current->GetParent()) {
@@ -56,12 +67,14 @@ CGUIObject* Navigation::FollowNeighbours(CGUIObject* object, CGUIDirection_t dir
       return nullptr;
     }
     if (id != CGUIObject::NEIGHBOUR_NONE) return FindNear(current, id, scope);
+    // The move leaves this object for its parent: a container it enters next searches from it.
+    if (moving_) fromId_ = current->GetID();
   }
   return nullptr;
 }
 
 bool Navigation::WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from,
-                                CGUIObject*& searchFrom) const {
+                                CGUIObject*& searchFrom) {
   from = object;
   // A chain of refusing objects that names itself again ends the move instead of circling.
   std::vector<const CGUIObject*> passed{object};
@@ -80,6 +93,7 @@ bool Navigation::WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, C
 
 bool NearestObjectNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
   if (!object) return false;
+  const MoveScope move(*this, direction);
   SetReferencePoint(object->GetAbsXPos(), object->GetAbsYPos());
   CGUIObject* searchFrom = nullptr;
   CGUIObject* from = nullptr;
@@ -94,6 +108,7 @@ bool NearestObjectNavigation::FocusInside(CGUIObject* object) { return FocusInsi
 
 bool FirstLastNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
   if (!object) return false;
+  const MoveScope move(*this, direction);
   CGUIObject* searchFrom = nullptr;
   CGUIObject* from = nullptr;
   if (WalkNeighbours(object, direction, from, searchFrom)) return true;
@@ -117,8 +132,8 @@ bool FirstLastNavigation::FocusInside(CGUIObject* object) { return FocusInsideOb
 
 bool Navigation::FocusInsideObject(CGUIObject* object) {
   if (!object) return false;
-  // The container's own FocusFirst asks the policy: only its children are asked here.
-  if (object->IsCompositeObject()) return FocusFirstChild(*static_cast<CGUICompositeObject*>(object));
+  // The container's own FocusFirst asks the policy: the policy picks the child.
+  if (object->IsCompositeObject()) return EnterContainer(static_cast<CGUICompositeObject*>(object));
   return object->RequestFocus();
 }
 

@@ -17,11 +17,18 @@ class Navigation {
   virtual int GetType() const = 0;
   // Moves the focus from `object` in `direction`; true when it moved.
   virtual bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) = 0;
-  // Gives the focus to a control inside `object`; true when one took it.
+  // Gives the focus to a control inside `object`: a container is entered (EnterContainer), any
+  // other object asked itself; true when one took it.
   virtual bool FocusInside(CGUIObject* object) = 0;
   // Gives the focus to a child of `container` for a move in `direction` that came out of the
   // object with `fromId` (0: from outside); true when one took it.
   virtual bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) = 0;
+  // A container asked to take the focus: during a move it continues the move into the container
+  // (its direction and the id of the object it left towards its parent), outside a move it
+  // searches rightwards from outside.
+  virtual bool EnterContainer(CGUICompositeObject* container) {
+    return FindInContainer(container, direction_, fromId_);
+  }
 
   // False for a disabled or greyed-out candidate, else its focus request's answer.
   static bool TryFocus(CGUIObject* candidate);
@@ -35,16 +42,31 @@ class Navigation {
   // The neighbour ids from `object` up: an id names the target; "none" continues with the
   // parent; "search" stops there. Gives the object named, or null with `searchFrom` set to the
   // object whose id asked for a search (null when the ids ran out).
-  CGUIObject* FollowNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& searchFrom) const;
+  CGUIObject* FollowNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& searchFrom);
   // Follows the neighbour ids from `object` and focuses the first named object that takes the
   // focus: one that refuses (greyed out, disabled) is passed over to its own neighbour in the
   // same direction. True when the focus moved; otherwise `from` is the object the walk ended on
   // and `searchFrom` as FollowNeighbours left it.
-  bool WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from, CGUIObject*& searchFrom) const;
-  // The first child, in order, that takes the focus (the object itself when it is no container).
-  static bool FocusInsideObject(CGUIObject* object);
+  bool WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from, CGUIObject*& searchFrom);
+  // A container is entered, any other object asked for the focus itself.
+  bool FocusInsideObject(CGUIObject* object);
+
+  // The state of the running move, back to its rest values when the move ends (also by a throw).
+  class MoveScope {
+   public:
+    MoveScope(Navigation& navigation, CGUIDirection_t direction);
+    ~MoveScope();
+    MoveScope(const MoveScope&) = delete;
+    MoveScope& operator=(const MoveScope&) = delete;
+
+   private:
+    Navigation& navigation_;
+  };
 
   CGUICompositeObject& window_;
+  bool moving_ = false;
+  CGUIDirection_t direction_ = DIR_RIGHT;
+  ObjectHandle_t fromId_ = NO_HANDLE;
 };
 
 // Never moves the focus; its focus requests report success doing nothing.
@@ -55,6 +77,7 @@ class DummyNavigation : public Navigation {
   bool MoveFocus(CGUIObject*, CGUIDirection_t) override { return false; }
   bool FocusInside(CGUIObject*) override { return true; }
   bool FindInContainer(CGUICompositeObject*, CGUIDirection_t, ObjectHandle_t) override { return true; }
+  bool EnterContainer(CGUICompositeObject*) override { return true; }
 };
 
 // Follows the neighbour ids, then the nearest focusable object in that direction.

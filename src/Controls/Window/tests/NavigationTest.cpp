@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls/Window/tests/WindowFixture.h"
+#include "Controls/Base/FocusPolicy.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 
 namespace {
@@ -99,6 +100,8 @@ TEST_F(NavigationTest, DummyNeverMovesTheFocusButAcceptsFocusRequests) {
 TEST_F(NavigationTest, SpatialNavigationSearchesTheCurrentScreen) {
   window_->SetNavigationMode(Navigation::kDummy);
   Build();
+  // Nearer by centres, but beside the focused object's rows: only what shares its rows counts.
+  new CGUIObject(host_.screen, 130, 70, 50, 50, 610);
   window_->SetSpatialNavigation(true);
   column_[0]->RequestFocus();
   EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT));
@@ -147,6 +150,48 @@ TEST_F(NavigationTest, TheDirectionSearchTakesTheSmallestGapThenOffsetAndSkipsGr
   EXPECT_TRUE(near->HasFocus());
   EXPECT_FALSE(FindFocusInDirection(host_.screen, DIR_LEFT, column_[0]));
   EXPECT_FALSE(FindFocusInDirection(nullptr, DIR_LEFT, column_[0]));
+}
+
+// A container of the program's kind: asked to take the focus, it lets the policy choose.
+class PolicyContainer : public CGUICompositeObject {
+ public:
+  using CGUICompositeObject::CGUICompositeObject;
+  bool FocusFirst() override { return FocusInsideByPolicy(*this); }
+};
+
+// A move that leaves a control for its panel and goes on to a second panel continues into that
+// panel: "Nearest" from the panel's entering edge at the height the move started, "FirstLast"
+// from the end the move comes from. Outside a move, a container is entered rightwards.
+TEST_F(NavigationTest, AMoveIntoAContainerGoesOnWithItsDirectionAndWhereItCameFrom) {
+  Build();
+  auto* left = new PolicyContainer(host_.screen, 0, 200, 200, 150, 910);
+  auto* start = new CGUIObject(left, 10, 100, 50, 40, 911);
+  auto* right = new PolicyContainer(host_.screen, 400, 200, 300, 150, 920);
+  auto* top = new CGUIObject(right, 200, 0, 50, 40, 921);
+  auto* lowFar = new CGUIObject(right, 200, 100, 50, 40, 922);
+  auto* lowNear = new CGUIObject(right, 0, 100, 50, 40, 923);
+  start->SetNeighbour(DIR_RIGHT, CGUIObject::NEIGHBOUR_NONE);
+  left->SetNeighbour(DIR_RIGHT, right->GetID());
+  right->SetNeighbour(DIR_LEFT, left->GetID());
+  lowNear->SetNeighbour(DIR_LEFT, CGUIObject::NEIGHBOUR_NONE);
+
+  start->RequestFocus();
+  EXPECT_TRUE(window_->GetNavigation().MoveFocus(start, DIR_RIGHT));
+  EXPECT_TRUE(lowNear->HasFocus()) << "nearest to the panel's left edge at the start's height";
+
+  window_->SetNavigationMode(Navigation::kFirstLast);
+  start->RequestFocus();
+  EXPECT_TRUE(window_->GetNavigation().MoveFocus(start, DIR_RIGHT));
+  EXPECT_TRUE(top->HasFocus()) << "rightwards from the first child";
+  auto* second = new CGUIObject(left, 100, 0, 50, 40, 912);
+  lowNear->RequestFocus();
+  EXPECT_TRUE(window_->GetNavigation().MoveFocus(lowNear, DIR_LEFT));
+  EXPECT_TRUE(second->HasFocus()) << "leftwards from the last child";
+  static_cast<void>(lowFar);
+
+  // Outside a move: rightwards, from outside.
+  EXPECT_TRUE(right->FocusFirst());
+  EXPECT_TRUE(top->HasFocus());
 }
 
 TEST_F(NavigationTest, FindInContainerByPolicy) {
