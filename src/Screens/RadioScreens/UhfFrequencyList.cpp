@@ -73,9 +73,12 @@ FrequencyCheck UhfFrequencyList::Load() {
 }
 
 void UhfFrequencyList::Save() const {
+  // Stored at once: the list's screen commits nothing else, and a pending change would be lost
+  // to the next Cancel on any settings screen.
   for (int slot = 0; slot < kFrequencySlots; ++slot)
     Settings::SetValue<std::wstring>(SlotSetting(slot),
-                                     std::size_t(slot) < entries_.size() ? entries_[std::size_t(slot)] : L"0", 0);
+                                     std::size_t(slot) < entries_.size() ? entries_[std::size_t(slot)] : L"0",
+                                     Settings::kStoreAndMap);
 }
 
 UhfFrequencyList::AddResult UhfFrequencyList::Add(const std::wstring& text, FrequencyCheck* check) {

@@ -42,6 +42,17 @@ TEST_F(RadioScreensTest, FirstLoadAddsTheCurrentFrequencyAndSortsDescending) {
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"0");
 }
 
+// A change of the list is stored at once, not left pending for a commit that a Cancel would undo.
+TEST_F(RadioScreensTest, TheListsSlotsAreStoredAtOnce) {
+  RadioScreens::UhfFrequencyList list;
+  list.Load();
+  ASSERT_EQ(list.Add(L"438125000"), RadioScreens::UhfFrequencyList::AddResult::kAdded);
+  ASSERT_TRUE(list.Delete(0));
+  Settings::GetSettingObjectModel()->CommitChanges(false);
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"438125000");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency0"), L"0");
+}
+
 TEST_F(RadioScreensTest, ListRefusesDuplicatesAFullListTheCurrentEntryAndBadSlots) {
   Set("Stng/Communication/UHFModem/FrequencyList/Frequency3", L"440000000abc");
   RadioScreens::UhfFrequencyList list;
