@@ -70,9 +70,9 @@ void CKP4InclinometerBar::Update() {
   const float offset = InclinometerCursorOffset(value);
   const float x = horizontal_ ? offset + GetWidth() / 2 - cursor_->GetWidth() / 2 : cursor_->GetRelXPos();
   const float y = horizontal_ ? cursor_->GetRelYPos() : offset + GetHeight() / 2 - cursor_->GetHeight() / 2;
-  if (x == cursor_->GetRelXPos() && y == cursor_->GetRelYPos()) return;
   cursor_->SetXPos(x);
   cursor_->SetYPos(y);
+  // Redrawn at every step under the switch, as the tiles are: the switch alone rules the bars.
   if (On("Stng/ActionScreen/Test/controls_invalidation")) InvalidateArea();
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "Core/Media/Screenshots.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
 #include "Screens/ActionScreen/Controls/CKP4InclinometerControls.h"
 #include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"
@@ -240,6 +241,11 @@ TEST_F(ActionMapPanelTest, HeadingAndTiltTilesFollowTheOrientation) {
   EXPECT_FLOAT_EQ(bars.Horizontal()->Cursor().GetRelXPos(), centred - 175);
   EXPECT_FLOAT_EQ(bars.Vertical()->Cursor().GetRelYPos(), 179 - bars.Vertical()->Cursor().GetHeight() / 2 + 175);
   EXPECT_FALSE(bars.Horizontal()->IsInvisible());
+  // Each step redraws the bars under the invalidation switch, the cursor moved or not.
+  bars.Update();
+  const CGUIRect redrawn = CGfxWrap::GetInstance()->GetInvalidatedRect();
+  EXPECT_TRUE(redrawn.x1 <= 200 && redrawn.y1 <= 60 && redrawn.x2 >= 577 && redrawn.y2 >= 437)
+      << redrawn.x1 << "," << redrawn.y1 << " " << redrawn.x2 << "," << redrawn.y2;
   Set("Stng/ActionScreen/View/inclinometr", L"off");
   Advance(100);
   EXPECT_TRUE(bars.Horizontal()->IsInvisible());
