@@ -101,6 +101,11 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   // Only the source changes; the model then takes the map's position itself.
   sources_[2] = AddSource(L"Take Current Map Value", L"FromCurMap", CGUICommandPtr());
+  // It opens no screen: no arrow points on.
+  if (sources_[2]) {
+    sources_[2]->SetShowArrow(false);
+    sources_[2]->SetShowArrowBeforeCheckbox(false);
+  }
   grid.SetRowGapLarge();
   grid.NextRow();
 
