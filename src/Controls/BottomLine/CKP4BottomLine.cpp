@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Controls/Base/FocusPolicy.h"
 #include "GuiKit/Core/CGUIException.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
@@ -143,4 +144,5 @@ bool CKP4BottomLine::DoDraw() {
   return true;
 }
 
-bool CKP4BottomLine::FocusFirst() { return navigator_->FocusFirst(); }
+// The window's navigation policy picks the child that takes the focus.
+bool CKP4BottomLine::FocusFirst() { return FocusInsideByPolicy(*this); }

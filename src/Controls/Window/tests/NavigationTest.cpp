@@ -194,6 +194,18 @@ TEST_F(NavigationTest, AMoveIntoAContainerGoesOnWithItsDirectionAndWhereItCameFr
   EXPECT_TRUE(top->HasFocus());
 }
 
+// The bottom line, a key set and the calendar are containers of that kind too: a button a screen
+// puts into the bottom line ("Add to Favorites") is reached by the policy's choice.
+TEST_F(NavigationTest, TheBottomLineLetsThePolicyChooseItsChild) {
+  CKP4BottomLine* line = window_->GetBottomLine();
+  ASSERT_NE(line, nullptr);
+  auto* added = new CGUIObject(line, 0, 0, 60, line->GetHeight(), 930);
+  EXPECT_TRUE(line->FocusFirst());
+  EXPECT_TRUE(added->HasFocus()) << "nearest to the line's left edge";
+  line->RemoveObject(added);
+  delete added;
+}
+
 TEST_F(NavigationTest, FindInContainerByPolicy) {
   Build();
   auto* box = new CGUICompositeObject(host_.screen, 0, 250, 400, 100);

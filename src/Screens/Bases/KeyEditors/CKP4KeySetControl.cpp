@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Controls/Base/FocusPolicy.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Base/StyleValues.h"
@@ -178,10 +179,7 @@ bool CKP4KeySetControl::DoDraw() {
   return false;
 }
 
-bool CKP4KeySetControl::FocusFirst() {
-  for (CGUIObject* button : keyButtons_)
-    if (button && button->FocusFirst()) return true;
-  return false;
-}
+// The window's navigation policy picks the key that takes the focus.
+bool CKP4KeySetControl::FocusFirst() { return FocusInsideByPolicy(*this); }
 
 }  // namespace KP4Keyboard

@@ -11,6 +11,7 @@
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
+#include "Controls/Base/FocusPolicy.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Navigator/CKP4PanelNavigator.h"
@@ -238,7 +239,8 @@ eC_String CalendarPanel::GetPageCaption(int index) const {
   return NoNameText(index >= 0 && index < 12 ? kMonths[index] : L"Err");
 }
 
-bool CalendarPanel::FocusFirst() { return CGUICompositeObject::FocusFirst(); }
+// The window's navigation policy picks the day that takes the focus.
+bool CalendarPanel::FocusFirst() { return FocusInsideByPolicy(*this); }
 
 void CalendarPanel::SetMonthBuilder(CalendarMonthBuilder* builder) {
   builder_ = builder;
