@@ -26,8 +26,8 @@ class ShapeObject : public Object {
   // The first character of the code's sign text; '1' when that text is empty.
   DBRecord<wchar_t> Sign;
   // Paired by index.
-  DBRecord<std::vector<std::wstring>> InfoNames;
-  DBRecord<std::vector<std::wstring>> InfoValues;
+  DBRecord<std::vector<std::wstring>> AttrNames;
+  DBRecord<std::vector<std::wstring>> AttrValues;
   DBRecord<std::vector<CoordObject>> Coords;
   DBRecord<std::vector<PolyShapeComponentObject>> Components;
   DBRecord<bool> HasMedia;

@@ -86,8 +86,8 @@ void ApplyCode(const _CodeNS_::Code& code, _MapAnticorruptionLayer_::ShapeObject
     names.push_back(Util::Utf8ToWide(CodeFields::AttributeName(code, i)));
     values.push_back(Util::Utf8ToWide(CodeFields::AttributeValue(code, i)));
   }
-  shape.InfoNames.Set(names);
-  shape.InfoValues.Set(values);
+  shape.AttrNames.Set(names);
+  shape.AttrValues.Set(values);
 }
 
 }  // namespace
@@ -140,8 +140,8 @@ void CodeRecord::ReadFromShape(const _MapAnticorruptionLayer_::ShapeObject& shap
   record.symbol = Util::WideToUtf8(std::wstring(1, shape.Sign.GetValue()));
   record.attributeNames.assign(kAttributes, {});
   record.attributeValues.assign(kAttributes, {});
-  const auto& names = shape.InfoNames.GetValue();
-  const auto& values = shape.InfoValues.GetValue();
+  const auto& names = shape.AttrNames.GetValue();
+  const auto& values = shape.AttrValues.GetValue();
   for (std::size_t i = 0; i < kAttributes; ++i) {
     if (i < names.size()) record.attributeNames[i] = Util::WideToUtf8(names[i]);
     if (i < values.size()) record.attributeValues[i] = Util::WideToUtf8(values[i]);

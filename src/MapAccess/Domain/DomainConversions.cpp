@@ -251,10 +251,10 @@ bool CopyToDomain(const ShapeObject& r, MS::Shape& s) {
   Apply(r.CodeDescription, [&](const std::wstring& v) { s.SetCodeDescription(Narrow(v)); });
 
   const uuid& owner = r.ID.Value;
-  if (r.InfoNames.IsAssigned() || r.InfoValues.IsAssigned()) {
+  if (r.AttrNames.IsAssigned() || r.AttrValues.IsAssigned()) {
     s.CodeAttributes.clear();
-    const auto& names = r.InfoNames.Value;
-    const auto& values = r.InfoValues.Value;
+    const auto& names = r.AttrNames.Value;
+    const auto& values = r.AttrValues.Value;
     for (std::size_t i = 0; i < names.size(); ++i) {
       auto attribute = boost::make_shared<MS::CodeAttribute>();
       attribute->SetObjID(owner);
@@ -311,8 +311,8 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
     names.push_back(Wide(attribute->GetName()));
     values.push_back(Wide(attribute->GetValue()));
   }
-  r.InfoNames.Load(names);
-  r.InfoValues.Load(values);
+  r.AttrNames.Load(names);
+  r.AttrValues.Load(values);
 
   std::vector<PolyShapeComponentObject> members;
   for (const auto& component : s.Components) {

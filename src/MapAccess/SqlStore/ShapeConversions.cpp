@@ -148,8 +148,8 @@ void RecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
     names.push_back(pair.name);
     values.push_back(pair.value);
   }
-  o.InfoNames.Load(names);
-  o.InfoValues.Load(values);
+  o.AttrNames.Load(names);
+  o.AttrValues.Load(values);
   std::vector<PolyShapeComponentObject> components(r.setLinks.size());
   for (std::size_t i = 0; i < r.setLinks.size(); ++i) RecordToObject(r.setLinks[i], components[i]);
   o.Components.Load(components);
@@ -225,10 +225,10 @@ bool ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
   Put(o.CodeID, r.codeId);
   Put(o.CodeCategory, r.codeCategory);
   Put(o.CodeDescription, r.codeDescription);
-  if (o.InfoNames.IsAssigned() || o.InfoValues.IsAssigned()) {
+  if (o.AttrNames.IsAssigned() || o.AttrValues.IsAssigned()) {
     r.info.clear();
-    const auto& names = o.InfoNames.Value;
-    const auto& values = o.InfoValues.Value;
+    const auto& names = o.AttrNames.Value;
+    const auto& values = o.AttrValues.Value;
     // The store refuses a pair it cannot keep; the others still go in.
     for (std::size_t i = 0; i < names.size(); ++i) r.AddInfo(names[i], i < values.size() ? values[i] : L"");
   }

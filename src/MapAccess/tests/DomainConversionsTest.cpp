@@ -27,7 +27,7 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   record.ID = uuid{{1, 2, 3}};
   record.OType = _DB_Specs_::e_Polyline;
   record.Sign = L'1';
-  record.InfoValues = std::vector<std::wstring>{L"only values"};
+  record.AttrValues = std::vector<std::wstring>{L"only values"};
   PolyShapeComponentObject member;
   member.ID.Load(uuid{{4}});
   member.OType.Load(_DB_Specs_::e_Point);

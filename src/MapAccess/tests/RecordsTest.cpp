@@ -23,7 +23,7 @@ TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
   // A record that only renames must not carry empty lists that would replace stored ones.
   EXPECT_EQ(Empty, shape.Coords.GetState());
   EXPECT_EQ(Empty, shape.Components.GetState());
-  EXPECT_EQ(Empty, shape.InfoNames.GetState());
+  EXPECT_EQ(Empty, shape.AttrNames.GetState());
   EXPECT_EQ(L'1', shape.Sign.Value);
   EXPECT_EQ(Empty, shape.Sign.GetState());
 

@@ -103,8 +103,8 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
 
 TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordKeepsTheStoredCoordinatesAndAttributes) {
   auto shape = NewShape(_DB_Specs_::e_Point, L"P", 2);
-  shape->InfoNames = std::vector<std::wstring>{L"Species"};
-  shape->InfoValues = std::vector<std::wstring>{L"Oak"};
+  shape->AttrNames = std::vector<std::wstring>{L"Species"};
+  shape->AttrValues = std::vector<std::wstring>{L"Oak"};
   uuid id{};
   ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   for (bool inOwningMap : {true, false}) {

@@ -58,8 +58,8 @@ void AssignAll(MA::ShapeObject& s, bool withCoordinates, bool withComponents) {
   for (auto* f : {&s.CodeComment, &s.CodeName, &s.CodeDescription, &s.CodeCategory}) Assign(*f);
   Assign(s.CodeID);
   Assign(s.Sign);
-  Assign(s.InfoNames);
-  Assign(s.InfoValues);
+  Assign(s.AttrNames);
+  Assign(s.AttrValues);
   for (MA::CoordObject& c : s.Coords.Value) AssignAll(c);
   if (withCoordinates) Assign(s.Coords);
   for (MA::PolyShapeComponentObject& p : s.Components.Value) AssignAll(p);
