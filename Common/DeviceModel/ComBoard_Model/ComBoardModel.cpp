@@ -6,9 +6,6 @@
 #include "Utils/Time/Clock.h"
 
 namespace {
-// An answer made of nothing but line ends carries nothing.
-bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L"\r\n") == std::wstring::npos; }
-
 const char* ModuleCommand(int module, bool on) {
   switch (module) {
     case 0: return on ? "PORT MDM ON\r\n" : "PORT MDM OFF\r\n";
@@ -76,7 +73,9 @@ ComBoardModel::Answer ComBoardModel::ReadCounted(int timeoutMs, std::wstring& an
   bool got = false;
   answer = ReadAnswer(timeoutMs, got);
   if (!got) return Answer::None;
-  if (IsBlank(answer)) {
+  // Only a read that delivered no bytes counts as an empty answer; line ends alone are an answer
+  // without its marker, retried like any other.
+  if (answer.empty()) {
     ++errorCount_;
     return Answer::Blank;
   }

@@ -130,8 +130,12 @@ TEST(BoardModel, QueriesCutTheAnswerAndRetry) {
   }
   {
     BoardBench bench("clock high\nfault empty\n", L"COM64");
-    bench.model->GetTestState();
-    EXPECT_GE(bench.model->GetErrorCount(), 3) << "bare line ends count as errors";
+    const ProgramLogTail log;
+    EXPECT_EQ(L"", bench.model->GetTestState());
+    EXPECT_EQ(3, bench.board.CountLines("STATE TEST"));
+    EXPECT_EQ(0, bench.model->GetErrorCount()) << "bare line ends are an answer without its marker";
+    EXPECT_EQ(std::string::npos, log.Text().find("ANSWER.EMPTY")) << log.Text();
+    EXPECT_NE(std::string::npos, log.Text().find("NO ANSWER"));
   }
 }
 
