@@ -28,6 +28,7 @@ using SCREEN_MODEL::AddPointModel;
 using SCREEN_MODEL::GetProgramScreenModel;
 
 const eC_String kContext(L"Add Point");
+const char kSourcePrototype[] = "Stng/Maps/Point/GetPoint";
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
 
@@ -94,6 +95,13 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   grid.NextRow();
 
   builder->BeginRadioGroup();
+  // The three sources are the items of a run-time setting over the source property, made after
+  // the catalogue's choice of a point's source: a choice writes the property through it.
+  const std::wstring sourceCaption = L"Coordinate Source";
+  sourceSetting_ = Util::WideToUtf8(title + L"_" + title + L"_" + sourceCaption);
+  if (auto setting = Settings::GetOrCreateObject(kSourcePrototype, sourceSetting_, &model.PositionSource, title,
+                                                 sourceCaption))
+    sourceSetting_ = setting->GetId().Text();
   sources_[0] = AddSource(L"Copy Position from List", L"FromList", FromListCommand());
   sources_[1] = AddSource(L"Type-in Position", L"TypeIN", TypeInCommand());
   grid.NextRow();
@@ -132,12 +140,15 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
 CKP4AdvancedRadioButtonControl* MapAddPointScreen::AddSource(const wchar_t* caption, const wchar_t* source,
                                                              const CGUICommandPtr& then) {
   const std::wstring item = source;
+  const Settings::SettingObjectPtr choice =
+      Settings::GetEnumeratorById(sourceSetting_, std::string(kSourcePrototype) + "/" + Util::WideToUtf8(item));
   auto* choose = new Commands::CommandWithHandler([item, then] {
     GetProgramScreenModel<AddPointModel>()->PositionSource.SetValue(item);
     if (then) CGUICommandHandler::Instance().AddCommand(then);
   });
   CKP4AdvancedRadioButtonControl* button = builder->AddAdvancedRadioCommandButton(
-      Text(caption), builder->GetRadioGroup(), Settings::kNullId, CGUICommandPtr(choose));
+      Text(caption), builder->GetRadioGroup(), choice ? std::string(choice->GetId().Text()) : Settings::kNullId,
+      CGUICommandPtr(choose));
   if (button && GetModel().PositionSource.GetValue() == item) button->GetRadioMark()->Select();
   return button;
 }

@@ -26,6 +26,8 @@ class MapAddPointScreen : public BaseScreenWithModel<SCREEN_MODEL::AddPointModel
   CKP4AdvancedRadioButtonControl* GetSourceButton(int index) const { return sources_[index]; }
   CKP4LabelControl* GetPositionLabel() const { return positionLabel_; }
   const std::string& GetNameSetting() const { return nameSetting_; }
+  // The run-time setting of the position's source, whose items the source buttons are.
+  const std::string& GetSourceSetting() const { return sourceSetting_; }
 
  private:
   CKP4AdvancedRadioButtonControl* AddSource(const wchar_t* caption, const wchar_t* source, const CGUICommandPtr& then);
@@ -33,6 +35,7 @@ class MapAddPointScreen : public BaseScreenWithModel<SCREEN_MODEL::AddPointModel
   std::string nameSetting_;
   std::string commentSetting_;
   std::string positionSetting_;
+  std::string sourceSetting_;
   CKP4AdvancedRadioButtonControl* sources_[3] = {nullptr, nullptr, nullptr};
   CKP4LabelControl* positionLabel_ = nullptr;
 };

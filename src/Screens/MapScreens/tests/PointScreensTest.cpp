@@ -711,6 +711,8 @@ TEST_F(AddPointScreensTest, TheSourcesFollowTheModelAndCreateStoresThePoint) {
     EXPECT_EQ(screen->GetTitle().ToWide(), id == MapAddPointScreen::kScreenId ? L"Add Point" : L"Add Absolute Point");
     const bool checked[] = {false, true, false};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->GetSourceButton(i)->GetRadioMark()->IsChecked(), checked[i]) << i;
+    // The source is a setting of its own, made from the catalogue's point source.
+    EXPECT_EQ(Settings::GetValueTextById(screen->GetSourceSetting()), L"TypeIN") << screen->GetSourceSetting();
     ASSERT_NE(screen->GetPositionLabel(), nullptr);
     EXPECT_FALSE(screen->GetPositionLabel()->GetLabel()->GetText().ToWide().empty()) << "the position in the layer's system";
     Leave();
@@ -718,8 +720,14 @@ TEST_F(AddPointScreensTest, TheSourcesFollowTheModelAndCreateStoresThePoint) {
 
   auto* screen = Show<MapAddPointScreen>(MapAddPointScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
+  // A source the model takes while the screen stands shows on its buttons.
+  Adder().PositionSource.SetValue(L"FromList");
+  RunUntilIdle();
+  EXPECT_TRUE(screen->GetSourceButton(0)->GetRadioMark()->IsChecked());
+  EXPECT_FALSE(screen->GetSourceButton(1)->GetRadioMark()->IsChecked());
   Press(screen->GetSourceButton(2)->GetButtonControl());
   EXPECT_EQ(Adder().PositionSource.GetValue(), L"FromCurMap");
+  EXPECT_EQ(Settings::GetValueTextById(screen->GetSourceSetting()), L"FromCurMap");
   EXPECT_EQ(CurrentId(), MapAddPointScreen::kScreenId) << "no other screen opens";
 
   Adder().SetPositionFromSystem(Wgs84(47.25, 19.5, 120.0));
