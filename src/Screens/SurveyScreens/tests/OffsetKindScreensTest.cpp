@@ -100,6 +100,28 @@ TEST_F(OffsetKindScreensTest, WithoutAnOffsetSurveyTheRowsStayEmptyAndNothingRun
   EXPECT_FALSE(SurveyScreens::StoreOffsetResult());
 }
 
+// A task started after the side was chosen computes the side the radio shows, so "Create" stores
+// the point the surveyor sees.
+TEST_F(OffsetKindScreensTest, ANewTaskTakesTheSideTheRadioShows) {
+  survey_->CreateSurveyAction(14);
+  auto* screen = Open<OffsetIntersectionSurveyScreen>(212);
+  ASSERT_NE(screen, nullptr);
+  const std::string side = screen->ParameterSettingId(L"Intersection");
+  Enter(side, L"Right");
+  survey_->CreateSurveyAction(14);
+  Measure(1, 0, 0);
+  Measure(2, 0, 6);
+  screen = Open<OffsetIntersectionSurveyScreen>(212);
+  ASSERT_NE(screen, nullptr);
+  Enter(screen->ParameterSettingId(L"R1"), L"5");
+  Enter(screen->ParameterSettingId(L"R2"), L"5");
+  double north = 0, east = 0;
+  ASSERT_TRUE(ResultOnPlane(north, east));
+  EXPECT_NEAR(north, -4, 1e-3);
+  EXPECT_NEAR(east, 3, 1e-3);
+  Enter(side, L"Left");
+}
+
 TEST_F(OffsetKindScreensTest, IntersectionRowsParametersAndSide) {
   survey_->CreateSurveyAction(14);
   // P2 before P1 fills only its own row.
