@@ -28,7 +28,9 @@ bool GSMKordaModel::ApplyProfile() {
   } else {
     Util::Log("GSMKordaModel: the stored PIN is not 4 to 8 digits; not written");
   }
-  if (IsValidDialNumber(dialNumber_)) {
+  // An empty number is written too: it takes the previous profile's number out of the board,
+  // which would otherwise be dialled.
+  if (dialNumber_.empty() || IsValidDialNumber(dialNumber_)) {
     SetModemParameter("dial", Narrow(dialNumber_));
   } else {
     Util::Log("GSMKordaModel: no valid dial number; not written");

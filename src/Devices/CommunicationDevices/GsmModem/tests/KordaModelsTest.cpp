@@ -97,6 +97,19 @@ TEST_F(KordaModelsTest, MalformedProfileValuesNeverReachTheBoard) {
   EXPECT_EQ(std::wstring::npos, log.Text().find(L"12\r")) << "the PIN is not logged";
 }
 
+TEST_F(KordaModelsTest, AnEmptyDialNumberReplacesThePreviousOne) {
+  GSMKordaModel model;
+  model.SetReceiverModel(Receiver());
+  model.Configure(L"+4930123456", L"", 2, 5, -1, false);
+  model.SetWorkMode(BaseGSMModel::Originate);
+  model.Start();
+  ASSERT_EQ("+4930123456", Board("modem/c/dial"));
+  model.Configure(L"", L"", 2, 5, -1, false);
+  model.Start();
+  EXPECT_EQ("", Board("modem/c/dial")) << "the old profile's number would be dialled";
+  EXPECT_EQ("master", Board("modem/c/mode"));
+}
+
 TEST_F(KordaModelsTest, BoardModemThroughTheReceiver) {
   ComBoardKordaModel board;
   EXPECT_FALSE(board.SwitchModule(0, true)) << "no receiver yet";
