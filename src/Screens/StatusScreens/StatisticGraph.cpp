@@ -3,10 +3,12 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/CPowerStatistics.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "Screens/StatusScreens/PowerStatQuantities.h"
@@ -15,7 +17,12 @@
 namespace PowerStat {
 
 StatisticGraph::StatisticGraph(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
-    : CGUICompositeObject(parent, 0, 0, width, height, id) {}
+    : CGUICompositeObject(parent, 0, 0, width, height, id), background_(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X) {
+  const std::pair<unsigned, unsigned> size = GetImageSize(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X);
+  if (size.first == 0 || size.second == 0) return;
+  SetWidth(static_cast<eC_Value>(size.first + 1));
+  SetHeight(static_cast<eC_Value>(size.second + 1));
+}
 
 bool StatisticGraph::DoPostDraw() {
   Util::LogWithTime("StatisticGraph::DoPostDraw: start", 0);
@@ -23,13 +30,9 @@ bool StatisticGraph::DoPostDraw() {
   auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
   if (!gl) return true;
   const CGUIRect area = GetAbsRect();
-  // The plot's background: white, with the range's top and bottom lines.
-  gl->SetForegroundColor(255, 255, 255, 255);
-  gl->FilledRect(area.x1, area.y1, area.x2, area.y2);
-  gl->SetForegroundColor(160, 160, 160, 255);
-  gl->FilledRect(area.x1 + kLeftX, area.y1 + 14, area.x1 + kRightX, area.y1 + 15);
-  gl->SetForegroundColor(160, 160, 160, 255);
-  gl->FilledRect(area.x1 + kLeftX, area.y1 + 248, area.x1 + kRightX, area.y1 + 249);
+  gl->BlitImgExt(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X, area.x1, area.y1,
+                 static_cast<eC_Value>(gl->GetImgWidth(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X)),
+                 static_cast<eC_Value>(gl->GetImgHeight(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X)));
   if (!statistics_) return true;
   const std::deque<PowerStatRecord> history = statistics_->GetHistory();
   if (history.empty() || history.size() > kMaxRecords) return true;

@@ -1,10 +1,11 @@
 #pragma once
-// The power statistics graph: over its background, one coloured dot per record for every shown
-// quantity and value kind, newest at the right edge, about 30 hours across. It holds no data:
-// every drawing copies the history.
+// The power statistics graph: over its background picture, one coloured dot per record for every
+// shown quantity and value kind, newest at the right edge, about 30 hours across. It holds no
+// data: every drawing copies the history. The control is the picture's size plus one each way.
 
 #include <functional>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 
 class CPowerStatistics;
@@ -13,6 +14,7 @@ namespace PowerStat {
 
 class StatisticGraph : public CGUICompositeObject {
  public:
+  // The size without a drawing wrapper to measure the picture.
   static constexpr float kWidth = 757;
   static constexpr float kHeight = 262;
 
@@ -28,6 +30,7 @@ class StatisticGraph : public CGUICompositeObject {
   int GetLastPointCount() const { return lastPoints_; }
 
  private:
+  ImageResourceRef background_;
   CPowerStatistics* statistics_ = nullptr;
   ShowReader show_;
   int lastPoints_ = 0;

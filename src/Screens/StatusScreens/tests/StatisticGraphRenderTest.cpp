@@ -5,10 +5,13 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Controls/Integration/tests/WidgetPanelHarness.h"
 #include "DeviceManager/CPowerStatistics.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/tests/KitTestSupport.h"
 #include "Screens/StatusScreens/StatisticGraph.h"
 
@@ -66,6 +69,18 @@ TEST_F(StatisticGraphRenderTest, DotsLandAtTheirPlaceInTheCurveColour) {
   Frame();
   EXPECT_EQ(graph_->GetLastPointCount(), 0);
   EXPECT_FALSE(ColourNear(755, 131, 0, 255, 0));
+}
+
+TEST_F(StatisticGraphRenderTest, ThePlotPictureIsTheBackgroundAndGivesTheSize) {
+  const std::pair<unsigned, unsigned> picture = GetImageSize(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X);
+  ASSERT_GT(picture.first, 0u);
+  EXPECT_EQ(graph_->GetWidth(), static_cast<eC_Value>(picture.first + 1));
+  EXPECT_EQ(graph_->GetHeight(), static_cast<eC_Value>(picture.second + 1));
+  Frame();
+  // Without records only the picture shows: no line of the graph's own at the ranges' ends.
+  EXPECT_TRUE(ColourNear(400, 14, 255, 255, 255));
+  EXPECT_FALSE(ColourNear(400, 14, 160, 160, 160));
+  EXPECT_FALSE(ColourNear(400, 248, 160, 160, 160));
 }
 
 }  // namespace
