@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Time/DateTimeTexts.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "SpectrumModel/ReferenceSnrTable.h"
 
@@ -52,6 +53,14 @@ StyleColor SatelliteSignalColour(const WQRM::ReferenceSnrTable& table, int signa
   if (value == 255) return {};
   return SignalClassColour(
       table.GradeSnr(WQRM::ReferenceSnrTable::KeyOf(signal, satellite.system), true, satellite.elevation, value));
+}
+
+std::wstring DurationText(std::uint32_t seconds) {
+  SYSTEMTIME time{};
+  time.wHour = static_cast<std::uint16_t>(seconds / 3600u);
+  time.wMinute = static_cast<std::uint16_t>(seconds % 3600u / 60u);
+  time.wSecond = static_cast<std::uint16_t>(seconds % 60u);
+  return FormatTimeOfDay(time);
 }
 
 }  // namespace SatelliteCells

@@ -31,5 +31,8 @@ StyleColor SignalClassColour(int signalClass);
 // The signal of table number `signal` (1, 2, 3, 4, 6) with its C/N0 byte.
 StyleColor SatelliteSignalColour(const WQRM::ReferenceSnrTable& table, int signal, std::uint8_t value,
                                  const SatelliteView& satellite);
+// Seconds as hours, minutes and seconds put into a time of day and written in the program's
+// clock format (12- or 24-hour).
+std::wstring DurationText(std::uint32_t seconds);
 
 }  // namespace SatelliteCells

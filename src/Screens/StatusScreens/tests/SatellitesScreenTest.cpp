@@ -8,6 +8,7 @@
 
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/Time/TimeSource.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
@@ -117,6 +118,15 @@ TEST(SatelliteCellsTest, LabelsAndElevationArrows) {
   view.elevation = 35;
   EXPECT_EQ(SatelliteElevationText(view), L"35");
   EXPECT_EQ(SignalClassColour(7), StyleColor{});
+}
+
+TEST(SatelliteCellsTest, ADurationReadsAsATimeOfDayInTheClockFormat) {
+  for (const bool hour24 : {true, false}) {
+    Core::SetHour24Reader([hour24] { return hour24; });
+    EXPECT_EQ(SatelliteCells::DurationText(13 * 3600 + 5 * 60 + 9), hour24 ? L"13:05:09" : L"01:05:09");
+    EXPECT_EQ(SatelliteCells::DurationText(59), hour24 ? L"00:00:59" : L"12:00:59");
+  }
+  Core::SetHour24Reader({});
 }
 
 }  // namespace
