@@ -115,8 +115,8 @@ class CStatusBarButtonGNSS : public CStatusBarButton {
  private:
   std::wstring SatelliteText();
 
-  // None seen yet, so the first update shows the icon of the state it finds.
-  int lastState_ = -1;
+  // Disconnected until a state is read; InitLayout's icon is the disconnected one.
+  int lastState_ = 0;
   int animation_ = 0;
   int targetState_ = -1;
 };

@@ -148,6 +148,8 @@ TEST_F(StatusBarTest, AnUpdateSwitchOffFreezesTheButtonAndOnResumesIt) {
 
 TEST_F(StatusBarTest, TheGnssButtonAnimatesWhileConnectingAndShowsTheConnection) {
   CStatusBarButton& gnss = Button(372);
+  EXPECT_EQ(gnss.GetAutoTestProperties().at("ConnectionStatus"), "Disconnected") << "before the first tick";
+  EXPECT_EQ(gnss.GetLayerImage(0), 3);
   devices_.state.SetGnssBoardState(1);
   std::vector<int> frames;
   for (int i = 0; i < 5; ++i) {
