@@ -150,7 +150,7 @@ std::wstring GetCurrentPointName() {
     return name;
   }
   const std::shared_ptr<ISurveySetting> setting = action->GetSurveySetting();
-  return setting ? setting->GetPointName() : std::wstring();
+  return setting ? setting->GetName() : std::wstring();
 }
 
 std::wstring GetCurrentComment() {

@@ -23,7 +23,7 @@ class AddPointModelSurveySettings : public DrawPolySetting {
   explicit AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model);
 
   int GetAverageTime() override { return 0; }
-  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
+  void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
     name.clear();
     height = 0.0;
     heightMode = 0;

@@ -11,7 +11,7 @@ DrawPolySetting::DrawPolySetting(ParcelNameSource parcelName) : parcelName_(std:
 
 GUID DrawPolySetting::GetLayerId() { return SURVEY::GetSurveyLayerID(); }
 
-GUID DrawPolySetting::GetCoordinateSystemId() {
+GUID DrawPolySetting::GetCoordSysId() {
   const GUID layer = GetLayerId();
   if (layer == GUID{}) return GUID{};
   return _MapAnticorruptionLayer_::GetLayerCoordSysID(layer);

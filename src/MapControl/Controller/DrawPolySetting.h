@@ -22,13 +22,13 @@ class DrawPolySetting : public Commands::DrawPolyPointValues {
 
   GUID GetLayerId() override;
   // The system of the survey layer; nil when the layer is nil or unknown.
-  GUID GetCoordinateSystemId() override;
+  GUID GetCoordSysId() override;
   std::wstring GetParcelName() override;
-  GUID GetShapeLayerId() override { return GetLayerId(); }
+  GUID GetParcelLayerId() override { return GetLayerId(); }
   int GetAverageTime() override { return common_.GetAverageTime(); }
   double GetDeltaDistance() override { return common_.GetDeltaDistance(); }
-  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
-    common_.GetAntennaInfo(name, height, heightMode);
+  void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
+    common_.GetAntenna(name, height, heightMode);
   }
 
  private:
