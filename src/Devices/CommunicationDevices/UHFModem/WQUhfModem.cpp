@@ -282,11 +282,12 @@ bool WQUhfModem::SetFQ915Region(int region) {
 
 void WQUhfModem::ReportConsumer(double value) { host_.SetConsumerState(kUhfConsumer, value); }
 
-void WQUhfModem::SwitchOn() {
+bool WQUhfModem::SwitchOn() {
   const bool prepared = host_.PrepareUhfPowerOutputs();
   powered_.store(1);
   const bool switched = prepared && host_.SetUhfPowerLine(0, 0);
   ReportConsumer(switched ? 1.0 : 0.0);
+  return prepared;
 }
 
 void WQUhfModem::SwitchOff() {
@@ -402,14 +403,7 @@ bool WQUhfModem::QueryInfo(int item, std::string& out) {
   // Command-mode text sent into an upload would break it.
   if (busy_.load() || !model_) return false;
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
-  if (powered_.load() != 1 && Mode() == 1) {
-    if (!host_.PrepareUhfPowerOutputs()) {
-      powered_.store(1);
-      ReportConsumer(0.0);
-      return false;
-    }
-    SwitchOn();
-  }
+  if (powered_.load() != 1 && Mode() == 1 && !SwitchOn()) return false;
   Enter();
   if (busy_.load()) return false;
   model_->EnterCommandMode(false);

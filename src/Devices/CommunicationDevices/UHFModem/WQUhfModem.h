@@ -173,7 +173,8 @@ class WQUhfModem : public IRunnable {
   template <class Work>
   bool Setter(Work work);
   void ApplyFormat(bool transmit);
-  void SwitchOn();
+  // True when the power board prepared its outputs (the line was then switched).
+  bool SwitchOn();
   void SwitchOff();
   void ReportConsumer(double value);
   int Type() { return host_.GetUhfModemType(); }

@@ -22,7 +22,10 @@ class FakeHost : public UhfDevice::IUhfModemHost {
   int GetUhfModemType() override { return type; }
   void SetUhfModemType(int value) override { type = value; }
   int GetControllingMode() override { return mode; }
-  bool PrepareUhfPowerOutputs() override { return canPrepare; }
+  bool PrepareUhfPowerOutputs() override {
+    ++prepares;
+    return canPrepare;
+  }
   bool SetUhfPowerLine(int line, int level) override {
     std::lock_guard<std::mutex> guard(lock);
     lines.push_back(line * 10 + level);
@@ -66,6 +69,7 @@ class FakeHost : public UhfDevice::IUhfModemHost {
   std::atomic<int> type{4};
   std::atomic<int> mode{1};
   std::atomic<bool> canPrepare{true};
+  std::atomic<int> prepares{0};
   std::atomic<int> kind{0};
   std::atomic<int> kindWrites{0};
   std::atomic<bool> suspended{false};

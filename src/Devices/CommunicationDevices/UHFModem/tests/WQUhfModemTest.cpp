@@ -291,6 +291,21 @@ TEST_F(UhfModemTest, QueryInfoOfAnUnusedModemSwitchesItOff) {
   EXPECT_FALSE(modem->QueryInfo(0, text));
 }
 
+// An unpowered modem is switched on once: the power board is asked to prepare its outputs once
+// per switch, also when it cannot.
+TEST_F(UhfModemTest, QueryInfoPreparesThePowerOutputsOncePerSwitchOn) {
+  std::string text;
+  for (const bool prepared : {true, false}) {
+    host.canPrepare = prepared;
+    host.prepares = 0;
+    modem->SetReceiveFormat(1);
+    modem->SetTransmitFormat(1);
+    ASSERT_EQ(0, modem->GetPowered());
+    EXPECT_EQ(prepared, modem->QueryInfo(3, text));
+    EXPECT_EQ(prepared ? 2 : 1, host.prepares.load()) << "one for the switch-on, one for the switch-off";
+  }
+}
+
 // The radio connection screen's question: an external radio counts as linked when it reports a
 // frequency; asking neither switches the radio's power nor leaves the poll shut out.
 TEST_F(UhfModemTest, ARemoteRadioIsLinkedWhenItReportsAFrequency) {
