@@ -73,8 +73,8 @@ FrequencyCheck UhfFrequencyList::Load() {
 }
 
 void UhfFrequencyList::Save() const {
-  // Stored at once: the list's screen commits nothing else, and a pending change would be lost
-  // to the next Cancel on any settings screen.
+  // Stored at once, as the current frequency is: left pending, a change reaches the file only
+  // when the list is left, and a power cut before then loses it.
   for (int slot = 0; slot < kFrequencySlots; ++slot)
     Settings::SetValue<std::wstring>(SlotSetting(slot),
                                      std::size_t(slot) < entries_.size() ? entries_[std::size_t(slot)] : L"0",

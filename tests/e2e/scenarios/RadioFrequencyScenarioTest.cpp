@@ -267,6 +267,25 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
   EXPECT_EQ(session_->Ini("Stng/Communication/UHFModem/Frequency"), "438125000");
 }
 
+// A frequency added on the keyboard is in a slot of the settings file while the list still
+// shows, before anything is chosen or the list is left.
+TEST_F(RadioFrequencyScenario, AnAddedFrequencyIsInTheSettingsFileWhileTheListShows) {
+  ASSERT_NO_FATAL_FAILURE(StartSession(false));
+  ASSERT_NO_FATAL_FAILURE(OpenUhf());
+  ASSERT_NO_FATAL_FAILURE(TapTo("Frequency", kFrequencyList));
+  ASSERT_NO_FATAL_FAILURE(Add("438250000"));
+  ASSERT_TRUE(PollFor([&] { return session_->CurrentScreenId() == kFrequencyList && RowOf("438250000") >= 0; }, 10))
+      << session_->CurrentScreenId();
+  const auto slotted = [&] {
+    for (int slot = 0; slot < 32; ++slot)
+      if (session_->Ini("Stng/Communication/UHFModem/FrequencyList/Frequency" + std::to_string(slot)) == "438250000")
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(PollFor(slotted, 10)) << "a slot of the settings file holds the frequency";
+  EXPECT_EQ(session_->CurrentScreenId(), kFrequencyList);
+}
+
 // The analyzer asks the radio for its sweep and draws it; leaving it switches the radio module
 // off on the communication board (the long-task queue, not the GUI thread, waits for the module).
 TEST_F(RadioFrequencyScenario, TheAnalyzerSweepsOnTheRadioAndLeavingItSwitchesTheModuleOff) {

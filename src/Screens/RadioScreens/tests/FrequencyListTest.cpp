@@ -42,7 +42,8 @@ TEST_F(RadioScreensTest, FirstLoadAddsTheCurrentFrequencyAndSortsDescending) {
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"0");
 }
 
-// A change of the list is stored at once, not left pending for a commit that a Cancel would undo.
+// A change of the list is stored at once, not left pending for a later commit (a rollback shows
+// what was pending).
 TEST_F(RadioScreensTest, TheListsSlotsAreStoredAtOnce) {
   RadioScreens::UhfFrequencyList list;
   list.Load();
