@@ -200,7 +200,7 @@ struct MapScreen::Generation {
 };
 
 MapScreen::MapScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), generation_(std::make_shared<Generation>()) {
+    : CKP4StatusBarScreen(args), generation_(std::make_shared<Generation>()) {
   model_ = ProgramMapModel();
   if (!model_) {
     ownModel_ = std::make_unique<SCREEN_MODEL::MapModel>(nullptr);
@@ -353,13 +353,13 @@ bool MapScreen::DoDoubleClick(eC_Value absX, eC_Value absY) {
 
 bool MapScreen::DoDraw() {
   Guarded([this] { machine_->RaisePreDraw(); });
-  return CKP4BaseScreen::DoDraw();
+  return CKP4StatusBarScreen::DoDraw();
 }
 
 bool MapScreen::DoPostDraw() {
   Guarded([this] { machine_->RaisePostDraw(); });
   if (!DrawWaitState() && !shownError_.empty()) DrawCenteredText(eC_String(Util::Utf8ToWide(shownError_)));
-  return CKP4BaseScreen::DoPostDraw();
+  return CKP4StatusBarScreen::DoPostDraw();
 }
 
 void MapScreen::DoAnimate(const eC_Value&) { Guarded([this] { UpdatePositionMarker(); }); }
@@ -373,7 +373,7 @@ bool MapScreen::FocusIsInside() const {
 // bottom-line button) the application's key handling has it.
 bool MapScreen::OnKeyDown(int key) {
   if (FocusIsInside() && (machine_->RaiseKeyDown(key) || key == 16)) return true;
-  return CKP4BaseScreen::OnKeyDown(key);
+  return CKP4StatusBarScreen::OnKeyDown(key);
 }
 
 bool MapScreen::OnKeyUp(int key) {
@@ -395,6 +395,8 @@ void MapScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   EnableMap(false);
   ApplyDatabaseEvents();
 }
+
+bool MapScreen::FocusFirst() { return CKP4BaseScreen::FocusFirst(); }
 
 void MapScreen::OnDeactivate() {
   ++generation_->value;  // an outcome still queued belongs to the load just left
@@ -447,7 +449,7 @@ void MapScreen::StoreViewCentre() {
 }
 
 void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
-  CKP4BaseScreen::CollectAutoTestObjects(objects);
+  CKP4StatusBarScreen::CollectAutoTestObjects(objects);
   // The map's buttons stand inside the map control; each answers under its own id
   // ("MapRightButton:3") as well.
   if (map_) AutoTests::AddAutoTestDescendants(objects, *map_);

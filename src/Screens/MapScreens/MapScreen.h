@@ -19,8 +19,8 @@
 
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
 #include "MapControl/MapData/ReceiverMarker.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/MapScreens/MapScreenController.h"
+#include "Screens/StatusScreens/CKP4StatusBarScreen.h"
 
 class DummyControl;
 class OglStateStack;
@@ -55,7 +55,9 @@ struct MapScreenEnvironment {
 };
 void SetMapScreenEnvironment(MapScreenEnvironment environment);
 
-class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperations {
+// A status-bar screen for its pending overheat notice, which shows when the map comes up. The focus
+// stays in the screen, not on the bar's map button: the keys move the map only while it is there.
+class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenOperations {
  public:
   static constexpr int kScreenId = 203;
   static constexpr int kMapControlId = 6;
@@ -90,6 +92,7 @@ class MapScreen : public CKP4BaseScreen, public MapScreenStuff::IMapScreenOperat
   void DoAnimate(const eC_Value& tickFactor) override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  bool FocusFirst() override;
   // True when the keyboard focus is on the screen or on an object inside it.
   bool FocusIsInside() const;
   bool OnKeyDown(int key) override;

@@ -12,6 +12,7 @@
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Controller/CMapController.h"
 #include "MapControl/Loading/ShapeBuilders.h"
+#include "Screens/StatusScreens/tests/TestStatusDevices.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
@@ -401,6 +402,18 @@ TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   Turn();
   Keep("203-error");
   EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
+}
+
+// The map is a status-bar screen: coming up, it shows a pending overheat notice once.
+TEST_F(MapScreenTest, APendingOverheatNoticeIsTakenWhenTheMapComesUp) {
+  TestStatusDevices devices;
+  SetStatusBarDevices(&devices);
+  devices.state.uiStarted.store(true);
+  devices.state.overheatMessagePending.store(1);
+  AddSite();
+  ShowMap();
+  EXPECT_EQ(devices.state.overheatMessagePending.load(), 0);
+  SetStatusBarDevices(nullptr);
 }
 
 // A shown background with no file named is no background: the map's folder is no tile database,
