@@ -55,6 +55,12 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   // Byte 4 of the board's 18-byte status record (the external-power flag), else the measured
   // external input.
   bool IsPowerSufficient(const std::array<std::uint8_t, 18>& status);
+  // Whether a power line is on, as the status record tells it. The two kinds of board number
+  // their lines differently: the power board's lines 0 to 2 (WinCE, GNSS and communication
+  // boards) are status bytes 5 to 7 and every other line reads as on; the MCU board's line 5 (the
+  // UHF supply) is byte 8 and line 6 (the WWAN 3.3 V rail) byte 9, every other line reads as off.
+  enum class BoardKind { PowerBoard, McuBoard };
+  static bool IsLineOn(BoardKind kind, int line, const std::array<std::uint8_t, 18>& status);
   void Close();
 
  private:

@@ -47,3 +47,13 @@ double WQPowerBoard::GetVoltage(int kind) {
 bool WQPowerBoard::IsPowerSufficient(const std::array<std::uint8_t, 18>& status) {
   return status[kExternalPowerFlag] != 0 || HasPowerFrom(0);
 }
+
+bool WQPowerBoard::IsLineOn(BoardKind kind, int line, const std::array<std::uint8_t, 18>& status) {
+  if (kind == BoardKind::PowerBoard) {
+    if (line < 0 || line > 2) return true;
+    return status[static_cast<std::size_t>(line) + 5] != 0;
+  }
+  if (line == 5) return status[8] != 0;
+  if (line == 6) return status[9] != 0;
+  return false;
+}

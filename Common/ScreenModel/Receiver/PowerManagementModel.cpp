@@ -14,13 +14,22 @@ namespace SCREEN_MODEL {
 
 namespace {
 
-// Lines of the power board's status record.
-constexpr std::size_t kWinCeLine = 0;
-constexpr std::size_t kGnssLine = 1;
-constexpr std::size_t kCommLine = 2;
-constexpr std::size_t kUhfLine = 5;
-constexpr std::size_t kWwanLine = 6;
+// Lines of the power board (the full form) and of the MCU board (the form without arguments);
+// the board says which byte of the status record holds each.
+constexpr int kWinCeLine = 0;
+constexpr int kGnssLine = 1;
+constexpr int kCommLine = 2;
+constexpr int kUhfLine = 5;
+constexpr int kWwanLine = 6;
 constexpr std::size_t kBtWifiByte = 13;
+
+bool PowerBoardLine(int line, const IPowerStateSources::PowerStatus& status) {
+  return WQPowerBoard::IsLineOn(WQPowerBoard::BoardKind::PowerBoard, line, status);
+}
+
+bool McuBoardLine(int line, const IPowerStateSources::PowerStatus& status) {
+  return WQPowerBoard::IsLineOn(WQPowerBoard::BoardKind::McuBoard, line, status);
+}
 
 void Trace(const char* step) {
   Util::Log(std::string("PowerManagementModel::SynchronizeState.") + step, true, Util::LogGnssReceiver);
@@ -115,15 +124,15 @@ void PowerManagementModel::SynchronizePowerBoard(bool full) {
   if (!sources_->ReadPowerStatus(status)) return;
   if (full) {
     Trace("GNSS");
-    Write("Stng/Common/Power/GNSS", status[kGnssLine] != 0);
+    Write("Stng/Common/Power/GNSS", PowerBoardLine(kGnssLine, status));
     Trace("Comm");
-    Write("Stng/Common/Power/Comm", status[kCommLine] != 0);
+    Write("Stng/Common/Power/Comm", PowerBoardLine(kCommLine, status));
   } else {
     Trace("BTWiFi");
     Write("Stng/Common/Power/BT_WF", status[kBtWifiByte] != 0);
   }
   Trace("WinCE");
-  Write("Stng/Common/Power/WinCE", status[kWinCeLine] != 0);
+  Write("Stng/Common/Power/WinCE", PowerBoardLine(kWinCeLine, status));
 }
 
 void PowerManagementModel::SynchronizeState(bool full) {
@@ -135,9 +144,9 @@ void PowerManagementModel::SynchronizeState() {
   IPowerStateSources::PowerStatus status{};
   if (!sources_->ReadPowerStatus(status)) return;
   Trace("UHF");
-  Write("Stng/Common/Power/UHF", status[kUhfLine] != 0);
+  Write("Stng/Common/Power/UHF", McuBoardLine(kUhfLine, status));
   Trace("EPD_WWAN_3V3");
-  Write("Stng/Common/Power/GSM_GPRS", status[kWwanLine] != 0);
+  Write("Stng/Common/Power/GSM_GPRS", McuBoardLine(kWwanLine, status));
 }
 
 }  // namespace SCREEN_MODEL

@@ -328,6 +328,37 @@ TEST(PowerBoardTest, DummyModelWhileNoBoardIsConnected) {
   EXPECT_EQ(board.GetCutOffVoltage(), 6.8);
 }
 
+// Each kind of board keeps its lines in its own bytes of the status record; a line the board
+// does not switch reads as on from the power board and as off from the MCU board.
+TEST(PowerBoardTest, EachBoardKindReadsItsLinesFromItsOwnStatusBytes) {
+  using Kind = WQPowerBoard::BoardKind;
+  const struct {
+    Kind kind;
+    int line;
+    std::size_t byte;  // the byte that holds the line; 99: none
+    bool otherwise;    // the answer with every byte clear
+  } cases[] = {{Kind::PowerBoard, 0, 5, false}, {Kind::PowerBoard, 1, 6, false}, {Kind::PowerBoard, 2, 7, false},
+               {Kind::PowerBoard, 3, 99, true},  {Kind::PowerBoard, 5, 99, true},  {Kind::PowerBoard, -1, 99, true},
+               {Kind::McuBoard, 5, 8, false},    {Kind::McuBoard, 6, 9, false},    {Kind::McuBoard, 0, 99, false},
+               {Kind::McuBoard, 2, 99, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.kind == Kind::PowerBoard ? "power board" : "MCU board") << " line " << c.line);
+    std::array<std::uint8_t, 18> status{};
+    EXPECT_EQ(WQPowerBoard::IsLineOn(c.kind, c.line, status), c.otherwise);
+    if (c.byte == 99) {
+      status.fill(1);
+      EXPECT_EQ(WQPowerBoard::IsLineOn(c.kind, c.line, status), c.otherwise) << "no byte holds it";
+      continue;
+    }
+    status.fill(1);
+    status[c.byte] = 0;
+    EXPECT_FALSE(WQPowerBoard::IsLineOn(c.kind, c.line, status)) << "only its own byte counts";
+    status.fill(0);
+    status[c.byte] = 1;
+    EXPECT_TRUE(WQPowerBoard::IsLineOn(c.kind, c.line, status));
+  }
+}
+
 TEST(DeviceTest, BrightnessGoesToTheBacklightWhenThereIsOne) {
   const auto root = std::filesystem::temp_directory_path() / ("yq-backlight-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);

@@ -95,9 +95,9 @@ class PowerModelTest : public ScreenModelTest::ModelSettingsTest {
 };
 
 TEST_F(PowerModelTest, TheFullFormWritesCommunicationBoardLedsAndThreePowerLines) {
-  // Lines 0 (WinCE) and 2 (Comm) on, 1 (GNSS) off; byte 13 on, which only the short form reads.
-  sources_->status[0] = 1;
-  sources_->status[2] = 1;
+  // The power board's lines 0 (WinCE) and 2 (Comm) on in status bytes 5 and 7, line 1 (GNSS,
+  // byte 6) off; bytes 0 to 2 are not lines; byte 13 on, which only the short form reads.
+  sources_->status = {1, 1, 0, 0, 0, 1, 0, 1};
   sources_->status[13] = 1;
   sources_->modules = {true, false, true, false, true};  // UHF, GSM, BT+WiFi, BT, WiFi
   sources_->leds = {true, false, false, true};
@@ -109,7 +109,8 @@ TEST_F(PowerModelTest, TheFullFormWritesCommunicationBoardLedsAndThreePowerLines
 }
 
 TEST_F(PowerModelTest, TheShortFullFormWritesOnlyBtWifiAndWinCeFromThePowerBoard) {
-  sources_->status[0] = 0;
+  sources_->status[0] = 1;
+  sources_->status[5] = 0;
   sources_->status[13] = 1;
   SCREEN_MODEL::PowerManagementModel model(sources_);
   model.SynchronizeState(false);
@@ -119,8 +120,11 @@ TEST_F(PowerModelTest, TheShortFullFormWritesOnlyBtWifiAndWinCeFromThePowerBoard
 }
 
 TEST_F(PowerModelTest, TheFormWithoutArgumentsReadsTheUhfAndWwanLines) {
-  sources_->status[5] = 1;
-  sources_->status[6] = 0;
+  // The MCU board's line 5 (the UHF supply) is byte 8 and line 6 (the WWAN rail) byte 9.
+  sources_->status[5] = 0;
+  sources_->status[6] = 1;
+  sources_->status[8] = 1;
+  sources_->status[9] = 0;
   SCREEN_MODEL::PowerManagementModel model(sources_);
   model.SynchronizeState();
   EXPECT_EQ(Values(), (Lines{"-", "-", "-", "on", "off", "-", "-", "-", "-", "-", "-", "-"}));
@@ -184,7 +188,7 @@ TEST_F(PowerModelTest, SynchronisingRunsNoSwitchMapperButTellsTheObservers) {
   ASSERT_NE(observers, nullptr);
   for (const char* id : kSettings) observers->Subscribe(id, &observer);
 
-  sources_->status[0] = 1;
+  sources_->status[5] = 1;
   sources_->modules = {true, false, true, false, true};
   SCREEN_MODEL::PowerManagementModel model(sources_);
   model.SynchronizeState(true);
