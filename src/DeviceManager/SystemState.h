@@ -77,8 +77,8 @@ class SystemState : public Core::ISystemStateRecords {
   std::atomic<int> timeType{0};  // 0 local, 1 UTC, 2 GPS
 
   // --- communication
+  // The radio's transmitted total, which the transmitter tile counts as the messages sent.
   std::atomic<std::int32_t> uhfTransmittedBytes{0};
-  std::atomic<std::int32_t> uhfSentCorrections{0};
   std::atomic<std::uint8_t> uhfAnswered{0};
   std::atomic<std::uint8_t> lanLink{0};       // the network cable is plugged
   std::atomic<int> wifiSignal{-100};          // dBm of the associated network, -100 none

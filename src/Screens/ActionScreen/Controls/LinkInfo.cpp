@@ -141,7 +141,7 @@ void FillTransmitterLinkInfo(TransmitterLinkInfo& info) {
     info.linkName = "UHF";
     const int modemType = devices != nullptr ? devices->GetUhfModemType() : 0;
     info.power = std::to_wstring(SURVEY::DbmToMilliwatts(UhfPowerIndex(modemType))) + L"\n" + Tr(L"mW");
-    const long long sent = devices != nullptr ? devices->GetSystemState().uhfSentCorrections.load() : 0;
+    const long long sent = devices != nullptr ? devices->GetSystemState().uhfTransmittedBytes.load() : 0;
     info.messagesCount = std::to_wstring(sent);
   } else if (gsm != kNone) {
     format = gsm;

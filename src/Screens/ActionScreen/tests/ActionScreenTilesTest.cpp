@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ActionScreenWorld.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Wrappers/KitControls.h"
@@ -475,6 +476,23 @@ TEST_F(ActionScreenTilesTest, TheLinkTileFollowsTheFormatsInTheirOrder) {
   EXPECT_EQ(Property(L"Receiver", "Extrapolation"),
             Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/ReceiveData/Extrapolate")));
   EXPECT_EQ(Property(L"Receiver", "Icon"), "UHF");
+}
+
+// The transmitter's count is the total the main controller keeps of the radio's transmission.
+TEST_F(ActionScreenTilesTest, TheTransmitterCountsWhatTheRadioSent) {
+  WQKP4DeviceManager devices;
+  devices.GetSystemState().uhfTransmittedBytes.store(4096);
+  Set("Stng/Gnss/ReceiveData/UHFModemFormat", L"None");
+  Set("Stng/Gnss/ReceiveData/GSMFormat", L"None");
+  Set("Stng/Gnss/ReceiveData/BluetoothFormat", L"None");
+  Set("Stng/Gnss/TransmitData/UHFModemFormat", L"RTK - CMR");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  RefreshNow();
+  ASSERT_NE(Tile(L"Transmitter"), nullptr);
+  EXPECT_EQ(Property(L"Transmitter", "Messages Count"), "4096");
+  devices.GetSystemState().uhfTransmittedBytes.store(5120);
+  RefreshNow();
+  EXPECT_EQ(Property(L"Transmitter", "Messages Count"), "5120");
 }
 
 TEST(ActionScreenLinkFigures, TheFirstLinkWithQualityAndAFreshMessageIsShown) {
