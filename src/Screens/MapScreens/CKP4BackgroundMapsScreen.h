@@ -24,7 +24,8 @@ class CKP4BackgroundMapsScreen : public CKP4BaseScreen {
   // "None", then the files: bare names from the program's folder, the card's with its folder,
   // each row showing its entry as it stands.
   static std::vector<std::wstring> ListChoices();
-  // Writes the choice ("None" when nothing is chosen) and its visibility.
+  // Writes the choice and its visibility: hidden only for "None"; nothing chosen writes an empty
+  // name marked visible.
   static void ApplyChoice(const std::wstring& chosen);
 
   const std::vector<std::wstring>& GetChoices() const { return choices_; }

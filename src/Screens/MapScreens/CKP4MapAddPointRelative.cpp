@@ -97,7 +97,8 @@ bool CKP4MapAddPointRelative::ReadReference(const GUID& pointId, Model::NamedPos
       !shape)
     return false;
   out.name = shape->Name.Value;
-  if (const _MapAnticorruptionLayer_::CoordObject* record = SCREEN_MODEL::SelectCoordinate(shape->Coords.Value)) {
+  if (!shape->Coords.Value.empty()) {
+    const _MapAnticorruptionLayer_::CoordObject* record = &shape->Coords.Value.front();
     out.position = CoordPoint();
     out.position.SetX(record->R1.Value).SetY(record->R2.Value).SetZ(record->R3.Value);
     // The values are in the record's own system: the offsets must be added there.

@@ -33,8 +33,8 @@ class CKP4MapAddPointRelative : public BaseScreenWithModel<SCREEN_MODEL::KP4MapA
   const std::string& GetNameSetting() const { return nameSetting_; }
   bool IsDrawing() const { return drawing_; }
 
-  // The point's preferred record (target first) with its own system as the keys; false when the
-  // point or its records cannot be read.
+  // The point's name and its first coordinate record, with the record's own system as the keys
+  // (a point without records keeps the position `out` had); false when the point cannot be read.
   static bool ReadReference(const GUID& pointId, SCREEN_MODEL::KP4MapAddPointRelativeModel::NamedPosition& out);
   // The reference moved by north, east and up metres in the reference's own system.
   static CoordPoint AddPlaneOffsets(const CoordPoint& reference, const CoordPoint& offsets);

@@ -913,6 +913,12 @@ TEST_F(AddPointScreensTest, TheRelativeReferenceKeepsItsRecordsSystem) {
   EXPECT_NEAR(d[1], 4.0, 1e-6);
   EXPECT_NEAR(d[2], -1.0, 1e-9);
   EXPECT_FALSE(CKP4MapAddPointRelative::ReadReference(GUID{}, reference));
+  // With several records the reference is the first one stored, whatever its kind.
+  const auto both = AddPoint(L"R2", {{_DB_Specs_::e_Survey, 46.5, 18.5, 90.0, 0}, {_DB_Specs_::e_Target, 47.0, 19.0, 100.0, 0}});
+  ASSERT_TRUE(CKP4MapAddPointRelative::ReadReference(SCREEN_MODEL::Ids::FromStorageOrder(both), reference));
+  EXPECT_EQ(reference.name, L"R2");
+  EXPECT_DOUBLE_EQ(reference.position.GetX(), 46.5);
+  EXPECT_DOUBLE_EQ(reference.position.GetZ(), 90.0);
 
   auto* screen = Show<CKP4MapAddPointRelative>(CKP4MapAddPointRelative::kScreenId);
   ASSERT_NE(screen, nullptr);
