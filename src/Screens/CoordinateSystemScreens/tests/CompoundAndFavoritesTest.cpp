@@ -168,6 +168,33 @@ TEST_F(CompoundScreens, TheTransformationListNamesItsHiddenRowButtonsToo) {
   EXPECT_NE(objects.find("one"), objects.end());
 }
 
+// Five a page: twelve transformations make three pages, the last one showing entries 10 and 11
+// (each button choosing its own list index) and hiding the other three buttons.
+TEST_F(CompoundScreens, TransformationPagesHoldFiveAndTheLastShowsTheRest) {
+  Open(kTransformation);
+  auto* screen = Shown<CKP4Transformation>();
+  ASSERT_NE(screen, nullptr);
+  auto& list = Selection().compound.transformations;
+  list.clear();
+  for (int i = 0; i < 12; ++i) list.push_back({L"t" + std::to_wstring(i), L"<TRANSFORM_LIST />", {}});
+  CKP4TransformationScreenPanel* panel = screen->GetPanel();
+  EXPECT_EQ(panel->GetPageCount(), 3);
+  panel->SetCurrentIndex(2);
+  std::vector<std::string> shown;
+  std::vector<int> rows;
+  for (CKP4ButtonControl* button : panel->GetButtons()) {
+    if (button->IsInvisible()) continue;
+    shown.push_back(button->GetAutoTestId());
+    const auto* command = dynamic_cast<const CKP4TransformationCommand*>(button->GetCommand().get());
+    rows.push_back(command ? command->GetRow() : -1);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"t10", "t11"}));
+  EXPECT_EQ(rows, (std::vector<int>{10, 11}));
+  list.clear();
+  panel->SetCurrentIndex(0);
+  for (CKP4ButtonControl* button : panel->GetButtons()) EXPECT_TRUE(button->IsInvisible());
+}
+
 TEST_F(CompoundScreens, TheRequestNamesTheViewedSystemAndDefaultsToWgs84) {
   EXPECT_EQ(CKP4Transformation::MakeRequest().targetSystem, L"CSG_WGS_84");
   EXPECT_EQ(CKP4Transformation::MakeRequest().targetZone, L"");
