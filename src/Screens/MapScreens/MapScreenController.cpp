@@ -153,7 +153,8 @@ const std::vector<Row>& MapScreenController::Table() {
         R(S::MouseDrag, E::MouseUp, S::Ready),
         R(S::MouseDrag, E::MouseDown, S::MouseDown),
         R(S::MouseDrag, E::KeyDown, S::Ready),
-        R(S::MouseDrag, E::ScreenLeave, S::NotInitialized),
+        // No row for leaving while dragging: a cached screen shown again goes on with the drag,
+        // and the next release returns it to Ready.
         ToError(S::MouseDrag),
         Stay(S::Error, E::KeyDown, "mark the key handled", &Handled),
         Stay(S::Error, E::RequestIsInError, "set the result to true", requestBool),

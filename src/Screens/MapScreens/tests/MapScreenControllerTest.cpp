@@ -168,7 +168,7 @@ TEST(MapScreenControllerTest, EveryRowMovesAndActsAsTheTableSays) {
       {S::MouseDrag, E::MouseUp, 0, 0, 0, true, S::Ready, {"StopMoving"}, false},
       {S::MouseDrag, E::MouseDown, 0, 0, 0, true, S::MouseDown, {"StopMoving"}, false},
       {S::MouseDrag, E::KeyDown, 2, 0, 0, true, S::Ready, {"StopMoving"}, false},
-      {S::MouseDrag, E::ScreenLeave, 0, 0, 0, true, S::NotInitialized, {"StopMoving"}, false},
+      {S::MouseDrag, E::ScreenLeave, 0, 0, 0, true, S::MouseDrag, {}, false},
       {S::MouseDrag, E::MouseDoubleClick, 0, 1, 1, true, S::MouseDrag, {}, false},
       {S::Error, E::KeyDown, 2, 0, 0, true, S::Error, {}, true},
       {S::Error, E::PreDraw, 0, 0, 0, true, S::Error, {}, false},
