@@ -31,6 +31,9 @@ void SpectrumRunParameterCycle::Reset(bool spectrumOnlyRun) {
   currentSet = 0;
   spectrumOnly = spectrumOnlyRun;
   parameterSets.clear();
+  // A measurement that saves no receiver values must not put back those of an earlier one: the
+  // user may have changed them on the receiver since.
+  savedParameters.clear();
 }
 
 void SpectrumRunParameterCycle::StartRun() {

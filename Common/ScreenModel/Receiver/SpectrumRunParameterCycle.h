@@ -41,7 +41,8 @@ class SpectrumRunParameterCycle {
   void SaveParameter(const std::string& path);
   void RecordTest();
 
-  // Everything but the saved parameters back to the start; the measurement kind from the argument.
+  // Everything back to the start, the saved receiver values too; the measurement kind from the
+  // argument.
   void Reset(bool spectrumOnlyRun);
   void AddParameterSet(ReceiverParameterSet set) { parameterSets.push_back(std::move(set)); }
   void ClearSavedParameters() { savedParameters.clear(); }

@@ -192,6 +192,25 @@ TEST_F(AnalyzerTest, ConfigureBuildsTheSetsOfTheCombinationSettings) {
   EXPECT_EQ(Sets(*link_), (Lines{"/par/ant/inp ext"}));
 }
 
+// The receiver's values of one measurement are never put back by a later one that saved none:
+// they would undo what the user set on the receiver in between.
+TEST_F(AnalyzerTest, AMeasurementWithoutCombinationsRestoresNothingOfAnEarlierOne) {
+  Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"on");
+  auto model = Analyzer();
+  model->StartMeasurement(false);
+  model->StopMeasurement();
+  const Lines first = Sets(*link_);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0], "ajm/mode off");
+  EXPECT_EQ(first[1], "/par/ant/inp auto");
+
+  Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"off");
+  model->StartMeasurement(false);
+  EXPECT_TRUE(model->GetParameterCycle().savedParameters.empty());
+  model->StopMeasurement();
+  EXPECT_EQ(Sets(*link_), first) << "nothing is sent at the second measurement's end";
+}
+
 TEST_F(AnalyzerTest, AFourSetMeasurementWritesEachRunsSetAndRestoresAtTheEnd) {
   Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"on");
   Write("Stng/Gnss/Spectrum/Combinations/IBIR", L"on");
