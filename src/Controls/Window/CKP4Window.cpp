@@ -205,7 +205,7 @@ bool CKP4Window::FindFocusInDirection(CGUIDirection_t direction) {
     // message box.
     if (screen && focused->IsDescendantOf(screen) && ::FindFocusInDirection(screen, direction, focused)) return true;
   }
-  return false;
+  return focused && navigation_->MoveToNearest(direction);
 }
 
 void CKP4Window::GetFocus() {

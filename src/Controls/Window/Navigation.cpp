@@ -21,17 +21,6 @@ CGUIObject* FindNear(CGUIObject* from, ObjectHandle_t id, const CGUIObject* limi
   return nullptr;
 }
 
-void CollectFocusable(CGUIObject* object, std::vector<CGUIObject*>& out) {
-  if (!object->IsShown() || object->IsDisabled() || object->IsGrayedOut()) return;
-  if (object->CanTakeFocus()) {
-    out.push_back(object);
-    return;
-  }
-  if (!object->IsCompositeObject()) return;
-  auto* composite = static_cast<CGUICompositeObject*>(object);
-  for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) CollectFocusable(composite->GetChild(i), out);
-}
-
 }  // namespace
 
 std::unique_ptr<Navigation> Navigation::Make(int type, CGUICompositeObject& window) {
@@ -91,41 +80,41 @@ bool Navigation::WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, C
   }
 }
 
-bool NearestObjectNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
-  if (!object) return false;
+bool Navigation::Walk(CGUIObject* object, CGUIDirection_t direction) {
   const MoveScope move(*this, direction);
-  SetReferencePoint(object->GetAbsXPos(), object->GetAbsYPos());
   CGUIObject* searchFrom = nullptr;
   CGUIObject* from = nullptr;
   if (WalkNeighbours(object, direction, from, searchFrom)) return true;
-  if (!searchFrom) return false;
-  CGUIObject* nearest =
-      CGUIFocus::FindNearestInDirection(CGUIFocus::GetFocusScope(from, &window_), from, direction);
+  if (searchFrom) {
+    openFrom_ = from;
+    openFromId_ = fromId_;
+  }
+  return false;
+}
+
+bool Navigation::MoveToNearest(CGUIDirection_t direction) {
+  CGUIObject* from = openFrom_;
+  openFrom_ = nullptr;
+  if (!from) return false;
+  // A container found here is entered as if the walk had reached it.
+  const MoveScope move(*this, direction);
+  fromId_ = openFromId_;
+  CGUIObject* nearest = CGUIFocus::FindNearestInDirection(CGUIFocus::GetFocusScope(from, &window_), from, direction);
   return nearest && nearest->FocusFirst();
+}
+
+bool NearestObjectNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
+  openFrom_ = nullptr;
+  if (!object) return false;
+  SetReferencePoint(object->GetAbsXPos(), object->GetAbsYPos());
+  return Walk(object, direction);
 }
 
 bool NearestObjectNavigation::FocusInside(CGUIObject* object) { return FocusInsideObject(object); }
 
 bool FirstLastNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
-  if (!object) return false;
-  const MoveScope move(*this, direction);
-  CGUIObject* searchFrom = nullptr;
-  CGUIObject* from = nullptr;
-  if (WalkNeighbours(object, direction, from, searchFrom)) return true;
-  if (!searchFrom) return false;
-  CGUICompositeObject* scope = searchFrom->GetParent();
-  if (!scope) return false;
-  std::vector<CGUIObject*> candidates;
-  CollectFocusable(scope, candidates);
-  if (candidates.empty()) return false;
-  int index = -1;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    if (candidates[i] == object || object->IsDescendantOf(candidates[i])) index = static_cast<int>(i);
-  }
-  const int count = static_cast<int>(candidates.size());
-  const bool forward = direction == DIR_DOWN || direction == DIR_RIGHT;
-  const int next = index < 0 ? (forward ? 0 : count - 1) : (index + (forward ? 1 : count - 1)) % count;
-  return candidates[next]->FocusFirst();
+  openFrom_ = nullptr;
+  return object && Walk(object, direction);
 }
 
 bool FirstLastNavigation::FocusInside(CGUIObject* object) { return FocusInsideObject(object); }

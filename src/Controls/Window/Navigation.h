@@ -15,8 +15,12 @@ class Navigation {
   explicit Navigation(CGUICompositeObject& window) : window_(window) {}
   virtual ~Navigation() = default;
   virtual int GetType() const = 0;
-  // Moves the focus from `object` in `direction`; true when it moved.
+  // Moves the focus from `object` in `direction` along the neighbour ids; true when it moved.
+  // A walk that ends on an id leaving the direction open keeps where it ended for MoveToNearest.
   virtual bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) = 0;
+  // The kit's nearest-object move from where the last MoveFocus left the direction open; the
+  // window runs it last, after its own direction search. False when that move left none open.
+  bool MoveToNearest(CGUIDirection_t direction);
   // Gives the focus to a control inside `object`: a container is entered (EnterContainer), any
   // other object asked itself; true when one took it.
   virtual bool FocusInside(CGUIObject* object) = 0;
@@ -48,6 +52,8 @@ class Navigation {
   // same direction. True when the focus moved; otherwise `from` is the object the walk ended on
   // and `searchFrom` as FollowNeighbours left it.
   bool WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from, CGUIObject*& searchFrom);
+  // The neighbour walk of a move, inside its move state; remembers an open end for MoveToNearest.
+  bool Walk(CGUIObject* object, CGUIDirection_t direction);
   // A container is entered, any other object asked for the focus itself.
   bool FocusInsideObject(CGUIObject* object);
 
@@ -67,6 +73,9 @@ class Navigation {
   bool moving_ = false;
   CGUIDirection_t direction_ = DIR_RIGHT;
   ObjectHandle_t fromId_ = NO_HANDLE;
+  // Where the last walk left the direction open, and the id it had last left towards a parent.
+  CGUIObject* openFrom_ = nullptr;
+  ObjectHandle_t openFromId_ = NO_HANDLE;
 };
 
 // Never moves the focus; its focus requests report success doing nothing.
@@ -80,7 +89,8 @@ class DummyNavigation : public Navigation {
   bool EnterContainer(CGUICompositeObject*) override { return true; }
 };
 
-// Follows the neighbour ids, then the nearest focusable object in that direction.
+// Follows the neighbour ids; a container it enters takes the child nearest to where the move
+// started.
 class NearestObjectNavigation : public Navigation {
  public:
   using Navigation::Navigation;
@@ -97,9 +107,8 @@ class NearestObjectNavigation : public Navigation {
   eC_Value referenceY_ = 0;
 };
 
-// Follows the neighbour ids, then steps through the focusable controls of the container in
-// order: down and right to the next one (from the last to the first), up and left to the
-// previous one (from the first to the last).
+// Follows the neighbour ids; a container it enters takes its first child that accepts (right,
+// down) or its last (left, up).
 class FirstLastNavigation : public Navigation {
  public:
   using Navigation::Navigation;

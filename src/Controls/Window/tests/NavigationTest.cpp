@@ -69,16 +69,39 @@ TEST_F(NavigationTest, NeighbourWalkPassesOverARefusingNeighbour) {
   }
 }
 
-TEST_F(NavigationTest, FirstLastStepsThroughTheContainerAndWraps) {
+// Past the neighbour ids FirstLast has no order of its own: the nearest object in the
+// direction takes the focus, and past the last one nothing does (no wrap to the first).
+TEST_F(NavigationTest, FirstLastLeavesAnOpenDirectionToTheNearestObject) {
   window_->SetNavigationMode(Navigation::kFirstLast);
   Build();
-  column_[2]->RequestFocus();
-  EXPECT_TRUE(window_->GetNavigation().MoveFocus(column_[2], DIR_DOWN));
-  EXPECT_TRUE(side_->HasFocus());
-  EXPECT_TRUE(window_->GetNavigation().MoveFocus(side_, DIR_DOWN));
-  EXPECT_TRUE(column_[0]->HasFocus()) << "past the last comes the first";
-  EXPECT_TRUE(window_->GetNavigation().MoveFocus(column_[0], DIR_LEFT));
-  EXPECT_TRUE(side_->HasFocus()) << "before the first comes the last";
+  column_[1]->RequestFocus();
+  Press(kKeyDown);
+  EXPECT_TRUE(column_[2]->HasFocus());
+  Press(kKeyDown);
+  EXPECT_TRUE(column_[2]->HasFocus());
+  EXPECT_FALSE(window_->FindFocusInDirection(DIR_DOWN));
+}
+
+// With the direction search on, it comes before the nearest-object move: what shares the focused
+// object's rows wins over an object nearer by centres beside them.
+TEST_F(NavigationTest, TheDirectionSearchComesBeforeTheNearestObject) {
+  for (int mode : {Navigation::kNearestObject, Navigation::kFirstLast}) {
+    window_->SetNavigationMode(mode);
+    Build();
+    auto* beside = new CGUIObject(host_.screen, 130, 70, 50, 50, 610);
+    window_->SetSpatialNavigation(true);
+    column_[0]->RequestFocus();
+    EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT)) << mode;
+    EXPECT_TRUE(side_->HasFocus()) << mode;
+    window_->SetSpatialNavigation(false);
+    column_[0]->RequestFocus();
+    EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT)) << mode;
+    EXPECT_TRUE(beside->HasFocus()) << mode << ": without it the nearest object";
+    for (CGUIObject* object : {static_cast<CGUIObject*>(beside), side_, column_[0], column_[1], column_[2]}) {
+      host_.screen->RemoveObject(object);
+      delete object;
+    }
+  }
 }
 
 TEST_F(NavigationTest, DummyNeverMovesTheFocusButAcceptsFocusRequests) {
