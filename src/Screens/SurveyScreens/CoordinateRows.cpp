@@ -79,24 +79,32 @@ void PositionRows::Refresh() {
 
 void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
                       CoordinateRow& row) {
-  builder.PushColumnWidth(width);
+  // The caption is narrow and the values wide enough for the longest formatted coordinate; the
+  // height, shortest, takes the least.
+  builder.PushColumnWidth(width - 110.0f);
   row.caption = builder.AddLabel(caption);
-  row.look = LookOf(builder, row.caption);
-  for (CKP4LabelControl*& value : row.values) value = builder.AddLabel(Localization::TranslatedText(eC_String()));
   builder.PopColumnWidth();
-  row.Clear();
+  row.look = LookOf(builder, row.caption);
+  const float valueWidths[] = {width + 65.0f, width + 80.0f, width - 40.0f};
+  for (std::size_t i = 0; i < row.values.size(); ++i) {
+    builder.PushColumnWidth(valueWidths[i]);
+    row.values[i] = builder.AddLabel(Localization::TranslatedText(eC_String()));
+    builder.PopColumnWidth();
+  }
+  row.look.Show(row.caption, row.valid);
 }
 
 void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
-                            float rest, CoordinateSystemRow& row) {
+                            CoordinateSystemRow& row) {
   builder.PushColumnWidth(width);
   row.caption = builder.AddLabel(caption);
+  builder.PopColumnWidth();
   row.look = LookOf(builder, row.caption);
-  builder.PushColumnWidth(rest);
-  row.value = builder.AddLabel(Localization::TranslatedText(eC_String()));
+  builder.PushColumnWidth(2.0f * width);
+  row.value = builder.AddLabel(
+      Localization::TranslatedText(eC_String(), eC_String(), eC_String(L"No name group"), eC_String()));
   builder.PopColumnWidth();
-  builder.PopColumnWidth();
-  row.Clear();
+  row.look.Show(row.caption, row.valid);
 }
 
 void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
@@ -108,8 +116,7 @@ void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
   grid.NextRow();
   AddCoordinateRow(builder, text(L"WGS84"), layout.GetButtonWidthQuarter(), rows.wgs);
   grid.NextRow();
-  AddCoordinateSystemRow(builder, text(L"Coordinate System"), layout.GetButtonWidthOneThird(),
-                         layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird(), rows.system);
+  AddCoordinateSystemRow(builder, text(L"Coordinate System"), layout.GetButtonWidthOneThird(), rows.system);
   builder.PopRowHeight();
 }
 

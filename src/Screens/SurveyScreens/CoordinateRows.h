@@ -62,12 +62,13 @@ struct PositionRows {
   void Refresh();
 };
 
-// Caption and values each one `width` wide, in the current row.
+// In the current row: the caption `width` - 110 wide, then the three values `width` + 65,
+// `width` + 80 and `width` - 40; the caption greyed while the row is not valid.
 void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
                       CoordinateRow& row);
-// Caption `width` wide, the value over the rest of the row.
+// The caption `width` wide and the value twice that.
 void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
-                            float rest, CoordinateSystemRow& row);
+                            CoordinateSystemRow& row);
 
 // "Local", "WGS84" and "Coordinate System", each in a row of its own, half a button high; the
 // captions translated by `text`.

@@ -142,6 +142,37 @@ TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
   Base().position = nowhere;
 }
 
+// The captions are narrow and the values of each row as wide as its coordinate needs; the
+// system's name takes twice its caption.
+TEST_F(BaseStationScreensTest, PositionRowsGiveEachLabelItsOwnWidth) {
+  Base().positionSource = FixedBaseStationModel::kCalculated;
+  for (int screenId : {0, 1}) {
+    const SurveyScreens::PositionRows* rows = nullptr;
+    if (screenId == 0) {
+      FixedBaseStationScreen* screen = OpenBase();
+      ASSERT_NE(screen, nullptr);
+      rows = &screen->GetRows();
+    } else {
+      RefStationPositionScreen* screen = OpenRef();
+      ASSERT_NE(screen, nullptr);
+      rows = &screen->GetRows();
+    }
+    SCOPED_TRACE(screenId == 0 ? "fixed base" : "reference station");
+    for (const SurveyScreens::CoordinateRow* row : {&rows->local, &rows->wgs}) {
+      const float quarter = row->values[2]->GetWidth() + 40.0f;
+      EXPECT_FLOAT_EQ(row->caption->GetWidth(), quarter - 110.0f);
+      EXPECT_FLOAT_EQ(row->values[0]->GetWidth(), quarter + 65.0f);
+      EXPECT_FLOAT_EQ(row->values[1]->GetWidth(), quarter + 80.0f);
+      // One row: each label after the one before it, with the grid's gap between them.
+      const float gap = row->values[0]->GetRelXPos() - row->caption->GetRelXPos() - row->caption->GetWidth();
+      EXPECT_FLOAT_EQ(row->values[1]->GetRelXPos(), row->values[0]->GetRelXPos() + row->values[0]->GetWidth() + gap);
+      EXPECT_FLOAT_EQ(row->values[2]->GetRelXPos(), row->values[1]->GetRelXPos() + row->values[1]->GetWidth() + gap);
+      EXPECT_FLOAT_EQ(row->values[2]->GetRelYPos(), row->caption->GetRelYPos());
+    }
+    EXPECT_FLOAT_EQ(rows->system.value->GetWidth(), 2.0f * rows->system.caption->GetWidth());
+  }
+}
+
 TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) {
   FixedBaseStationScreen* screen = OpenBase();
   ASSERT_NE(screen, nullptr);
