@@ -17,7 +17,6 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
-#include "Screens/MapScreens/CreatePointCommand.h"
 #include "Screens/MapScreens/PointRows.h"
 #include "Settings/Views/ValueTextFunctions.h"
 #include "Utils/Text/TextConversion.h"
@@ -78,9 +77,10 @@ const bool registeredAbsolute =
 MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddPointModel& model = GetModel();
   MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Add point");
+  // The point is stored under the name as typed: the model's apply runs the store step.
   bottomLine = BottomLineRecords::MakeBackWith(
       Text(L"Create").Text,
-      CGUICommandPtr(new MapScreenStuff::CreatePointCommand(
+      CGUICommandPtr(new Commands::ApplySettingsCommand(
           CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)))));
 
   GridLayout& grid = builder->GetGrid();

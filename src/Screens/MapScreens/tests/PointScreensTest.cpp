@@ -740,16 +740,17 @@ TEST_F(AddPointScreensTest, TheSourcesFollowTheModelAndCreateStoresThePoint) {
   EXPECT_NEAR(stored.front().Coords.Value.front().R2.Value, 19.5, 1e-9);
 }
 
-// A name the map holds already continues its series, as a surveyed point's does.
-TEST_F(AddPointScreensTest, ATakenNameContinuesItsSeries) {
+// "Create" stores the point under the name as typed, also one the map holds already.
+TEST_F(AddPointScreensTest, ATakenNameIsStoredAsTyped) {
   AddPoint(L"T5", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 0}});
   PrepareAdder(L"T5", L"TypeIN");
   Adder().SetPositionFromSystem(Wgs84(47.1, 19.1, 100.0));
   auto* screen = Show<MapAddPointScreen>(MapAddPointScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   Run(screen->GetBottomLineButtons().right.command);
-  EXPECT_EQ(Named(L"T5").size(), 1u);
-  EXPECT_EQ(Named(L"T6").size(), 1u);
+  EXPECT_FALSE(MessageShown());
+  EXPECT_EQ(Named(L"T5").size(), 2u);
+  EXPECT_TRUE(Named(L"T6").empty());
 }
 
 TEST_F(AddPointScreensTest, CreateWithoutAUsablePositionSaysSoAndStays) {
