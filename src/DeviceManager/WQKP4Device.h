@@ -34,6 +34,9 @@ class WQKP4Device {
   // The hardware model reports 0. The back LEDs have no driver here: they answer the last four
   // values set (green 1, red 1, green 2, red 2) and, before any, leave the caller's values.
   int RefreshHardwareModel() { return 0; }
+  // The LED and display hooks of the platform model: this device has nothing behind them.
+  int LedHook() { return 0; }
+  int DisplayHook() { return 0; }
   int GetBackLeds(bool& green1, bool& red1, bool& green2, bool& red2) {
     std::lock_guard<std::mutex> guard(ledLock_);
     if (backLedsSet_) {

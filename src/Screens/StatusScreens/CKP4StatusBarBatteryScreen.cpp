@@ -28,6 +28,7 @@ const bool registered = RegisterScreen(CKP4StatusBarBatteryScreen::kScreenId, L"
 }  // namespace
 
 CKP4StatusBarBatteryScreen::CKP4StatusBarBatteryScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  if (WQKP4Device* device = GetStatusBarDevices().GetDevice()) device->LedHook();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->AddMenuButton(Text(L"Home"), 168);
