@@ -60,12 +60,9 @@ CGUICommandPtr MakeRenameCommand() {
 
 CGUICommandPtr MakeDeleteCommand() {
   auto* remove = new Commands::ConfirmationCommand();
+  // The question names no file, so it is asked with or without a selection; without one "Yes"
+  // deletes nothing, as no file the list offered was chosen.
   remove->SetCondition([](eC_String& question) {
-    const std::wstring name = SelectedName();
-    if (name.empty()) {
-      Util::Log("CKP4RecallSettings delete: no settings file selected");
-      return false;
-    }
     question = ScreenBases::Text(L"Do you want to delete settings file", kContext).Text;
     return true;
   });

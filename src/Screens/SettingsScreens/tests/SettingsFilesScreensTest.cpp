@@ -103,16 +103,19 @@ TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNo
   EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Kept.ini"));
 }
 
-TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAndDeleteAskNothing) {
+TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAsksNothingAndDeleteDeletesNothing) {
   std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
   std::ofstream(root_ + "/data/Settings/.ini") << "[FN]\n[Common]\n";
   Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
   Show(309);
-  for (const char* button : {"Recall", "Delete"}) {
-    Press(button);
-    EXPECT_TRUE(Box().IsInvisible()) << button;
-  }
+  Press("Recall");
+  EXPECT_TRUE(Box().IsInvisible());
+  Press("Delete");
+  ASSERT_FALSE(Box().IsInvisible()) << "the fixed question is asked without a selection too";
+  EXPECT_EQ(BoxText(), L"Do you want to delete settings file");
+  Yes();
   EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/.ini"));
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Kept.ini"));
   // A selection planted from outside that would leave the folder deletes nothing.
   std::ofstream(root_ + "/data/Outside.ini") << "[FN]\n[Common]\n";
   Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"../Outside", 1);
