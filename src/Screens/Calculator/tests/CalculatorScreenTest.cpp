@@ -9,6 +9,8 @@
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "KeyboardCore/Converters/CKP4ITextConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/Calculator/CKP4CalculatorScreen.h"
@@ -143,6 +145,42 @@ TEST_F(CalculatorScreenTest, EnterStringTypesKeysAndAnswersTheResult) {
   editor->SetText(L"C1/0=");
   EXPECT_FALSE(editor->Confirm(message));
   EXPECT_EQ(message, L"Error: Can't divide by zero.");
+}
+
+// The keyboard's state still holds the last request some other screen made (its value and its OK
+// command); the calculator is opened from Home and has no request there, so its automation must
+// neither show that value nor write into it and run its OK again.
+TEST_F(CalculatorScreenTest, EnterStringLeavesTheKeyboardsLastRequestAlone) {
+  struct Recording : KP4Keyboard::CKP4ITextConverter {
+    void Fill(KP4Keyboard::CKP4TextBuffer&) override {}
+    void Apply(const KP4Keyboard::CKP4TextBuffer&) override { ++writes; }
+    std::wstring GetValueText() override { return value; }
+    void SetValueText(const std::wstring& text) override { value = text, ++writes; }
+    bool FillFromText(KP4Keyboard::CKP4TextBuffer&, const std::wstring&) override { return true; }
+    std::wstring value = L"Base 7";
+    int writes = 0;
+  };
+  struct Ok : CGUICommand {
+    void Do() override {}
+  };
+  KeyboardEditorState& state = GetKeyboardEditorState();
+  auto earlier = std::make_shared<Recording>();
+  state.converter = earlier;
+  state.SetOkCommand(CGUICommandPtr(new Ok()));
+  int posted = 0;
+  KeyboardEditorState::SetPresenters(nullptr, [&posted](const CGUICommandPtr&) { ++posted; });
+  AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetText(L"2+3=");
+  std::wstring message;
+  EXPECT_TRUE(editor->Confirm(message));
+  EXPECT_EQ(Screen()->GetEnteredText(), L"5");
+  EXPECT_EQ(earlier->writes, 0);
+  EXPECT_EQ(earlier->value, L"Base 7");
+  EXPECT_EQ(posted, 0);
+  KeyboardEditorState::SetPresenters(nullptr, nullptr);
+  state.SetOkCommand(nullptr);
+  state.Reset();
 }
 
 TEST_F(CalculatorScreenTest, LongValuesTakeTheSmallFontAndShortOnesTheirOwnAgain) {
