@@ -269,3 +269,31 @@ TEST(RowKeys, KeyConstructorsAndUpdateMovingTheKey) {
 
 }  // namespace
 }  // namespace AntennaDb
+
+namespace AntennaDb {
+namespace {
+
+// Values printed with six decimals would come back cut: 0.0000004 as 0 and 1.23456789 as
+// 1.234568. The statements that run bind their reals, so a row reads back what it was saved with.
+TEST(RowReals, SavedRealsReadBackWithEveryDigit) {
+  TempDatabase file;
+  Database database(file.WidePath());
+  ElectricParametersRow offsets(&database);
+  offsets.Id = L"A";
+  offsets.CalibrationType = 1;
+  offsets.Freq = 2;
+  offsets.Dn = 0.0000004;
+  offsets.De = 1.23456789;
+  offsets.Du = -98765.4321012;
+  ASSERT_GT(offsets.Save(), 0);
+  offsets.De = 2.000000049;
+  ASSERT_EQ(offsets.Save(), 0);  // the update binds too
+  const ElectricParametersRow read(&database, std::wstring(L"A"), 1, 2);
+  ASSERT_FALSE(read.IsNew());
+  EXPECT_EQ(read.Dn, 0.0000004);
+  EXPECT_EQ(read.De, 2.000000049);
+  EXPECT_EQ(read.Du, -98765.4321012);
+}
+
+}  // namespace
+}  // namespace AntennaDb
