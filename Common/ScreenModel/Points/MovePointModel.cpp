@@ -30,7 +30,10 @@ bool MovePointModel::Apply() {
 
 void MovePointModel::PlaneToPolar() {
   if (updating_ || !north.IsInitialised() || !east.IsInitialised() || !up.IsInitialised()) return;
-  const PolarOffset polar = SCREEN_MODEL::PlaneToPolar({north.GetValue(), east.GetValue(), up.GetValue()});
+  // A non-number in the plane form stays one in the polar form rather than turning into a
+  // direction nobody entered.
+  const PolarOffset polar =
+      SCREEN_MODEL::PlaneToPolar({north.GetValue(), east.GetValue(), up.GetValue()}, NonNumbers::Keep);
   updating_ = true;
   horizontalAngle.SetValue(polar.azimuth);
   horizontalDistance.SetValue(polar.distance);

@@ -15,7 +15,7 @@ double NumberOrZero(double value) { return std::isnan(value) ? 0.0 : value; }
 
 }  // namespace
 
-PolarOffset PlaneToPolar(const PlaneOffset& plane) {
+PolarOffset PlaneToPolar(const PlaneOffset& plane, NonNumbers nonNumbers) {
   const double n = plane.north;
   const double e = plane.east;
   const double h = plane.up;
@@ -40,6 +40,7 @@ PolarOffset PlaneToPolar(const PlaneOffset& plane) {
     polar.azimuth = azimuth;
     polar.vertical = std::atan(h / polar.distance) * kDegreesPerRadian;
   }
+  if (nonNumbers == NonNumbers::Keep) return polar;
   polar.distance = NumberOrZero(polar.distance);
   polar.azimuth = NumberOrZero(polar.azimuth);
   polar.vertical = NumberOrZero(polar.vertical);

@@ -2,6 +2,7 @@
 // read back from "data.db3" and "Code.db3", settings across a restart.
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,12 @@ TEST_F(PointModels, MoveFormsRecomputeEachOtherOnlyWhenComplete) {
   move->SetMoveCallback([&handed](const MovePointModel::MoveVector& v) { handed = {v.north, v.east, v.up}; });
   ASSERT_TRUE(move->Apply());
   EXPECT_EQ((std::vector<double>{0, -5, 5}), handed);
+
+  // A plane form without a direction gives a polar angle that is not a number, never north.
+  move->north.SetValue(std::numeric_limits<double>::infinity());
+  move->east.SetValue(std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(move->horizontalAngle.GetValue()));
+  EXPECT_TRUE(std::isinf(move->horizontalDistance.GetValue()));
 }
 
 TEST_F(PointModels, AddPointTextFollowsTheSurveyLayerAndTheActionStaysUntilItSucceeds) {
