@@ -132,6 +132,9 @@ class SystemState : public Core::ISystemStateRecords {
   // False for an id outside the table.
   bool SetParameter(int id, int value);
   bool AddToParameter(int id, int amount);
+  // The event counters are entries of the table: 10 counts Wi-Fi links without an address, 11
+  // LAN links without one.
+  bool RaiseEventCounter(int counter, int amount) { return AddToParameter(counter, amount); }
   // Whether the id was set or added to since the table was made (its 0 then is a value written).
   bool IsParameterWritten(int id);
 

@@ -50,7 +50,7 @@ Devices::WQEthernet::LinkReports WQNetworkAdapterManager::CableReports() {
   // Read on the cable adapter's own object: the check never repoints the adapter a screen shows.
   reports.isLanConnected = [this] { return state_ && state_->lanLink.load() != 0 && cable_.HasIpAddress(); };
   reports.raiseLinkCounter = [this] {
-    if (state_) state_->AddToParameter(kLanLinkCounter, 1);
+    if (state_) state_->RaiseEventCounter(kLanLinkCounter, 1);
   };
   return reports;
 }

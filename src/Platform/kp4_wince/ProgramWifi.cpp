@@ -23,7 +23,7 @@ std::string ControlFolder() {
 ProgramWifi::ProgramWifi(WQKP4DeviceManager& devices) : devices_(devices) {
   Devices::WQWiFi::LinkReports reports;
   reports.isWiFiConnected = [this] { return IsWiFiConnected(); };
-  reports.raiseLinkCounter = [this] { devices_.GetSystemState().AddToParameter(kWiFiLinkCounter, 1); };
+  reports.raiseLinkCounter = [this] { devices_.GetSystemState().RaiseEventCounter(kWiFiLinkCounter, 1); };
   reports.setSignal = [this](int dbm) { devices_.GetSystemState().wifiSignal.store(dbm); };
   wifi_ = std::make_unique<Devices::WQWiFi>(std::make_shared<Host::Wifi::WpaSupplicantService>(ControlFolder()),
                                             std::move(reports));
