@@ -1,5 +1,6 @@
 #include "Screens/ReceiverSettingsScreens/CKP4RecordData.h"
 
+#include "Controls/Basics/WidthMeasuredRow.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -54,6 +55,8 @@ CKP4RecordData::CKP4RecordData(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
   const float cell = kCellFactor * w;
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeightHalf());
+  // The table's rows end at the right edge, the few pixels the fifths leave go to the left.
+  grid.defaultAlignment = ra_Right;
   grid.NextRow();
   const StylesGen::ILabel header = controlTemplates.GetLabel_Center();
   builder->PushColumnWidth(w);

@@ -52,6 +52,12 @@ TEST_F(RecordScreensTest, TheSdCardRowExistsOnlyWhileTheBoardIsDrivenDirectly) {
   EXPECT_FALSE(rotation->IsFocussable());
   TapOn(rotation->GetCaptionButton());
   EXPECT_EQ(CurrentId(), CKP4RecordData::kScreenId) << "no editor opens";
+
+  // The table's rows are right-aligned: they end where the whole-width rows above end.
+  auto* satellites = Find<CGUIObject>("Record data when satellites are more than");
+  ASSERT_NE(satellites, nullptr);
+  EXPECT_FLOAT_EQ(rotation->GetAbsRect().x2, satellites->GetAbsRect().x2);
+  EXPECT_FLOAT_EQ(Find<CGUIObject>("AFRM")->GetAbsRect().x2, satellites->GetAbsRect().x2);
 }
 
 TEST_F(RecordScreensTest, ThePeriodListFocusesTheCurrentValueAndAChoiceWritesIt) {
