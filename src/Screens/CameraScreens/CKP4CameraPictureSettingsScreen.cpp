@@ -142,20 +142,21 @@ void CKP4CameraPictureSettingsScreen::OnActivate() {
   ownsCamera_ = camera != nullptr;
   if (!camera) return;
   wasRunning_ = camera->IsRunning();
-  bool ready = true;
   if (camera->IsInitialized()) {
     savedSensor_ = camera->GetSensorIndex();
     if (wasRunning_) camera->Stop();
     savedMode_ = camera->GetMode();
-    ready = camera->SetMode({0, false});
+    camera->SetMode({0, false});
   } else {
-    ready = camera->Initialize(0) && camera->ApplyMode640x480();
+    camera->Initialize(0);
+    camera->ApplyMode640x480();
     savedSensor_ = camera->GetSensorIndex();
     savedMode_ = camera->GetMode();
   }
-  // Every wait of the camera is bounded: a camera that does not answer leaves the picture dark
-  // while the sliders keep working.
-  if (ready && camera->Start()) camera->SelectSensor(kFrontSensor);
+  // The results go unused: every wait of the camera is bounded, and a camera that does not
+  // answer only leaves the picture dark while the sliders keep working.
+  camera->Start();
+  camera->SelectSensor(kFrontSensor);
   video_->RefreshPreview();
 }
 

@@ -170,6 +170,23 @@ TEST_F(CameraScreensTest, LeavingVideoSettingsHandsTheCameraBackAsItWas) {
   EXPECT_EQ(camera_->GetMode().mode, 2);
 }
 
+TEST_F(CameraScreensTest, VideoSettingsStartsTheFrontSensorEvenWhenTheModeIsRefused) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  ASSERT_TRUE(camera_->SetMode({2, false}));
+  ASSERT_TRUE(camera_->Start());
+  ASSERT_TRUE(camera_->SelectSensor(1));
+  CameraDriver::FakeCameraDriver::Faults faults;
+  faults.failWrites = true;
+  driver_->SetFaults(faults);
+  Show(CameraScreens::kVideoSettingsId);
+  EXPECT_TRUE(camera_->IsRunning()) << "started although the mode was refused";
+  EXPECT_EQ(camera_->GetSensorIndex(), 0);
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetSensorIndex(), 1);
+}
+
 TEST_F(CameraScreensTest, ACameraThatDoesNotAnswerLeavesThePictureDarkWhileTheSlidersKeepWorking) {
   CameraDriver::FakeCameraDriver::Faults faults;
   faults.failInit = true;
