@@ -25,8 +25,8 @@ void SkyPlot::AddSatellite(const eC_String& label, float elevation, float azimut
   satellites_.emplace_back(this, elevation, azimuth, colorKind, label);
 }
 
-SkyPlot* SkyPlot::SetCaptionText(const eC_String& text) {
-  caption_->SetTextAndHint(text, text);
+SkyPlot* SkyPlot::SetTitle(const Localization::TranslatedText& text) {
+  caption_->SetTextAndHint(text.Text, text.Text);
   return this;
 }
 
@@ -76,27 +76,26 @@ void SkyPlot::DrawGrid() {
   const float cx = square.x1 + side / 2.0f;
   const float cy = square.y1 + side / 2.0f;
 
-  // Black diameters, grey rings and blue names are the colours of a light chart: on the dark
-  // panels of the program's looks the names read at 1.6:1 and the horizon hardly showed, so the
-  // chart stands on a light disc of its own (names 7:1, rings 3:1).
-  gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
-  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, true);
   gfx->SetForegroundColor(0, 0, 0, 255);
+  gfx->SetLineWidth(1.5f);
+  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, false);
   gfx->SetLineWidth(2.0f);
   const float row = std::floor(cy + 0.5f);
   const float column = std::floor(cx + 0.5f);
   gfx->Line(square.x1, row, square.x1 + side, row);
   gfx->Line(column, square.y1, column, square.y1 + side);
 
-  // One ring every 10 degrees, from the horizon (black) inwards to 80 degrees (grey).
+  // One ring every 10 degrees: the horizon again in black, then grey ones inwards; the last pass
+  // has radius 0.
   gfx->SetLineWidth(1.5f);
-  for (int k = 9; k >= 1; --k) {
-    if (k == 9) {
+  const float radius = side / 2.0f;
+  for (int i = 0; i <= 9; ++i) {
+    if (i == 0) {
       gfx->SetForegroundColor(0, 0, 0, 255);
     } else {
       gfx->SetForegroundColor(128, 128, 128, 255);
     }
-    const float r = static_cast<float>(k) * side / 18.0f;
+    const float r = static_cast<float>(9 - i) / 9.0f * radius;
     gfx->Ellipse(cx - r, cy - r, cx + r, cy + r, false);
   }
   gfx->SetLineWidth(1.0f);
@@ -104,8 +103,6 @@ void SkyPlot::DrawGrid() {
 
 void SkyPlot::DrawSatellites() {
   for (const Satellite& satellite : satellites_) {
-    // The receiver's marks of a satellite without a position: no place to draw it at.
-    if (satellite.GetElevation() == kNoElevation || satellite.GetAzimuth() == kNoAzimuth) continue;
     float x = 0.0f;
     float y = 0.0f;
     Project(satellite.GetElevation(), satellite.GetAzimuth(), x, y);
@@ -120,9 +117,10 @@ void SkyPlot::Satellite::Draw(float x, float y) const {
   const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
   const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
   const SatelliteColor color = SatelliteStateColor(colorKind_);
-  gfx->SetForegroundColor(color.red, color.green, color.blue, kSymbolOpacity);
-  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h,
-                     CGUIColor{color.red, color.green, color.blue, kSymbolOpacity});
+  // A level without a colour of its own leaves the symbol fully transparent; its name still shows.
+  const std::uint8_t opacity = HasStateColor(colorKind_) ? kSymbolOpacity : 0;
+  gfx->SetForegroundColor(color.red, color.green, color.blue, opacity);
+  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, opacity});
 
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (fonts == nullptr) return;

@@ -12,6 +12,7 @@
 #include "GuiKit/Core/CGUIRect.h"
 #include "GuiKit/Core/eC_String.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
+#include "Localization/TranslatedText.h"
 
 class SkyPlot : public CGUICompositeObject {
  public:
@@ -19,16 +20,13 @@ class SkyPlot : public CGUICompositeObject {
   static constexpr int kLabelFontId = 32;    // FNT_16
   static constexpr float kCaptionHeight = 20.0f;
   static constexpr float kPlotTop = 23.0f;
-  // Elevation and azimuth the receiver reports for a satellite it has no position of.
-  static constexpr float kNoElevation = 127.0f;
-  static constexpr float kNoAzimuth = 65535.0f;
 
   class Satellite {
    public:
     Satellite(SkyPlot* owner, float elevation, float azimuth, int colorKind, const eC_String& label)
         : owner_(owner), elevation_(elevation), azimuth_(azimuth), colorKind_(colorKind), label_(label) {}
     // The symbol at half its picture's size, centred on (x, y) and half transparent in its
-    // level's colour, then the name centred below it (when the kit has a font wrapper).
+    // level's colour (fully transparent for a level without one), then the name centred below it (when the kit has a font wrapper).
     void Draw(float x, float y) const;
     float GetElevation() const { return elevation_; }
     float GetAzimuth() const { return azimuth_; }
@@ -50,7 +48,7 @@ class SkyPlot : public CGUICompositeObject {
   void ClearSatellites() { satellites_.clear(); }
   const std::vector<Satellite>& GetSatellites() const { return satellites_; }
 
-  SkyPlot* SetCaptionText(const eC_String& text);
+  SkyPlot* SetTitle(const Localization::TranslatedText& text);
   SkyPlot* SetX(eC_Value x);
   SkyPlot* SetY(eC_Value y);
   CKP4LabelControl* GetCaption() const { return caption_; }
@@ -64,8 +62,6 @@ class SkyPlot : public CGUICompositeObject {
   void DrawGrid();
   void DrawSatellites();
 
-  // The chart's light disc (0xRRGGBB), under its rings, names and symbols.
-  static constexpr unsigned kDiscColour = 0xe8eaec;
   // The opacity of a satellite's symbol.
   static constexpr std::uint8_t kSymbolOpacity = 128;
 

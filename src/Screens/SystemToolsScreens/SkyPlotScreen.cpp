@@ -38,9 +38,9 @@ SkyPlotScreen::SkyPlotScreen(const ScreenCreateArgs& args) : BaseSatelliteScreen
   const float width = GetWidth() * 0.5f - 7.5f;
   const float height = GetHeight() - bar + 5.0f;
   gps_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);
-  gps_->SetX(5)->SetY(bar + 5)->SetCaptionText(ScreenBases::Text(L"GPS", kContext).Text);
+  gps_->SetX(5)->SetY(bar + 5)->SetTitle(ScreenBases::Text(L"GPS", kContext));
   others_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);
-  others_->SetX(width + 10)->SetY(bar + 5)->SetCaptionText(ScreenBases::Text(L"GLN+GAL+SBAS", kContext).Text);
+  others_->SetX(width + 10)->SetY(bar + 5)->SetTitle(ScreenBases::Text(L"GLN+GAL+SBAS", kContext));
 }
 
 std::wstring SkyPlotScreen::Label(int system, bool sbas, int number) {

@@ -89,24 +89,27 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   plot->DrawSatellites();
   const auto lines = Calls("Line");
   ASSERT_EQ(lines.size(), 2u);
-  const auto rings = Calls("Ellipse");
-  // Nine rings from the horizon (radius 90) inwards to 80 degrees (radius 10), after the diameters.
-  ASSERT_EQ(rings.size(), 9u);
+  const auto circles = Calls("Ellipse");
+  // The horizon, then the diameters, then ten rings from the horizon inwards to radius 0; no fill
+  // of its own: the chart stands on what is behind it.
+  ASSERT_EQ(circles.size(), 11u);
+  EXPECT_TRUE(Calls("FilledEllipse").empty());
   EXPECT_TRUE(Calls("BlitImgExt").empty());
-  // Under them a light disc, so that the chart's dark lines and names read on a dark panel.
-  const auto discs = Calls("FilledEllipse");
-  ASSERT_EQ(discs.size(), 1u);
-  EXPECT_NE(discs[0].find("0 23 180 203"), std::string::npos) << discs[0];
-  EXPECT_EQ(gfx_->GetCalls().front().find("SetForegroundColor"), 0u);
-  EXPECT_EQ(gfx_->GetCalls()[1], discs[0]);
   const auto calls = gfx_->GetCalls();
   const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
-  EXPECT_LT(at(lines.back()), at(rings.front()));
+  EXPECT_NE(circles.front().find("0 23 180 203"), std::string::npos) << circles.front();
+  EXPECT_LT(at(circles.front()), at(lines.front()));
+  EXPECT_NE(calls[at(circles.front()) - 1].find("SetLineWidth 1.5"), std::string::npos) << calls[at(circles.front()) - 1];
+  EXPECT_NE(calls[at(lines.front()) - 1].find("SetLineWidth 2"), std::string::npos) << calls[at(lines.front()) - 1];
+  const std::vector<std::string> rings(circles.begin() + 1, circles.end());
+  // Both ends of the list compare equal to the horizon, so the later rings are found after the lines.
+  EXPECT_LT(at(lines.back()), at(rings[1]));
   EXPECT_NE(rings.front().find("0 23 180 203"), std::string::npos) << rings.front();
   EXPECT_NE(rings[1].find("10 33 170 193"), std::string::npos) << rings[1];
-  EXPECT_NE(rings.back().find("80 103 100 123"), std::string::npos) << rings.back();
+  EXPECT_NE(rings[8].find("80 103 100 123"), std::string::npos) << rings[8];
+  EXPECT_NE(rings.back().find("90 113 90 113"), std::string::npos) << rings.back();
   // The horizon black, the inner rings grey.
-  EXPECT_NE(calls[at(rings[0]) - 1].find("0 0 0 255"), std::string::npos) << calls[at(rings[0]) - 1];
+  EXPECT_NE(calls[at(rings[1]) - 3].find("0 0 0 255"), std::string::npos) << calls[at(rings[1]) - 3];
   EXPECT_NE(calls[at(rings[1]) - 1].find("128 128 128 255"), std::string::npos) << calls[at(rings[1]) - 1];
   EXPECT_EQ(gfx_->GetCalls().back(), Calls("SetLineWidth").back());
   EXPECT_NE(gfx_->GetCalls().back().find(" 1"), std::string::npos);
@@ -116,17 +119,18 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   SkyPlot* plot = Plot(0, 0, 200, 223);
   plot->AddSatellite("G07", 0, 90, 1);
   plot->AddSatellite("R12", 90, 0, 7);
-  plot->AddSatellite("S99", 127, 10, 0);  // no position: not drawn
+  // The receiver's "no position" marks are its owner's to leave out: the control draws them.
+  plot->AddSatellite("S99", 127, 10, 0);
   plot->AddSatellite("S98", 40, 65535, 0);
   EXPECT_EQ(plot->GetSatellites().size(), 4u);
   gfx_->ClearCalls();
   EXPECT_TRUE(plot->DoDraw());
   const auto calls = gfx_->GetCalls();
   const auto blits = Calls("BlitImgExt");
-  ASSERT_EQ(blits.size(), 2u);
+  ASSERT_EQ(blits.size(), 4u);
   // Half the natural 20 x 16, centred on (200, 123).
   EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
-  // Level 7 has no colour of its own: its symbol is black, on the centre.
+  // Level 7 has no colour of its own: its symbol is fully transparent, on the centre.
   EXPECT_NE(blits[1].find("95 119 10 8"), std::string::npos) << blits[1];
   std::string texts;
   for (const std::string& call : calls) {
@@ -134,7 +138,8 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   }
   EXPECT_NE(texts.find("G07"), std::string::npos) << texts;
   EXPECT_NE(texts.find("R12"), std::string::npos) << texts;
-  EXPECT_EQ(texts.find("S9"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("S99"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("S98"), std::string::npos) << texts;
   plot->ClearSatellites();
   gfx_->ClearCalls();
   plot->DoDraw();
@@ -181,6 +186,7 @@ TEST_F(SkyPlotTest, EachNameIsCentredBelowItsSymbolOnWholePixels) {
   }
 }
 
+// Levels 0-3 half transparent in their colour; any other level fully transparent.
 TEST_F(SkyPlotTest, EachSymbolIsHalfTransparentInItsLevelsColour) {
   SkyPlot* plot = Plot(0, 0, 200, 223);
   const int levels[] = {0, 1, 2, 3, 7};
@@ -194,10 +200,11 @@ TEST_F(SkyPlotTest, EachSymbolIsHalfTransparentInItsLevelsColour) {
   ASSERT_EQ(blits.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     const SatelliteColor c = SatelliteStateColor(levels[i]);
+    const std::string opacity = levels[i] <= 3 ? " 128" : " 0";
     const std::string colour = "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
-                               std::to_string(c.blue) + " 128";
+                               std::to_string(c.blue) + opacity;
     EXPECT_EQ(calls[blits[i] - 1], colour) << "level " << levels[i];
-    EXPECT_EQ(calls[blits[i]].substr(calls[blits[i]].size() - 4), " 128") << calls[blits[i]];
+    EXPECT_EQ(calls[blits[i]].substr(calls[blits[i]].size() - opacity.size()), opacity) << calls[blits[i]];
   }
 }
 

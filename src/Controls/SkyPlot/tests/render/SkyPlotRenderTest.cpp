@@ -39,10 +39,10 @@ class SkyPlotRenderTest : public RenderTest {
   SkyPlot* plot_ = nullptr;
 };
 
-// The symbol is half transparent in its level's colour (level 2: a red of 192) over the disc.
+// The symbol is half transparent in its level's colour (level 2: a red of 192) over the panel.
 bool IsRedTinted(const CGUIColor& c) { return c.r > 180 && c.r > c.g + 60 && c.r > c.b + 60; }
 bool IsWhite(const CGUIColor& c) { return c.r > 240 && c.g > 240 && c.b > 240; }
-// The chart's own disc, a light grey.
+// The white panel behind the chart.
 bool IsLight(const CGUIColor& c) { return c.r > 220 && c.g > 220 && c.b > 220; }
 
 TEST_F(SkyPlotRenderTest, SatellitesAppearWhereTheProjectionPutsThem) {
@@ -82,20 +82,19 @@ TEST_F(SkyPlotRenderTest, TheGridHasItsHorizonRingsAndDiameters) {
   const float r = 8.0f * 300.0f / 18.0f;
   const CGUIColor ring = Pixel(static_cast<int>(std::lround(250 + r * 0.7071f)), static_cast<int>(std::lround(223 - r * 0.7071f)));
   EXPECT_LT(ring.r, 230) << int(ring.r);
-  // Inside the rings, away from every line: the chart's disc.
+  // Inside the rings, away from every line: the panel behind.
   EXPECT_TRUE(IsLight(Pixel(250 + 40, 223 - 12)));
   // Outside the horizon.
   EXPECT_TRUE(IsWhite(Pixel(105, 78)));
 }
 
-TEST_F(SkyPlotRenderTest, OnADarkPanelTheChartKeepsItsLightDisc) {
+TEST_F(SkyPlotRenderTest, OnADarkPanelTheChartHasNoGroundOfItsOwn) {
   new FilledBox(root_.get(), 0, 0, 800, 480, CGUIColor{45, 49, 54, 255});
   root_->RemoveObject(plot_);
   root_->AddObject(plot_);
   RedrawAll();
-  // Inside the horizon the chart's dark lines and names have their light ground; outside it, the
-  // panel.
-  EXPECT_TRUE(IsLight(Pixel(250 + 40, 223 - 12)));
+  // Inside the horizon as outside it, the panel.
+  EXPECT_LT(Pixel(250 + 40, 223 - 12).r, 60);
   EXPECT_LT(Pixel(105, 78).r, 60);
 }
 
