@@ -21,13 +21,18 @@ CameraTakeOver::Outcome CameraTakeOver::Take(WQCamera* camera, const std::functi
     savedMode_ = camera->GetMode();
     ready = camera->SetMode(mode_);
   } else {
-    ready = camera->Initialize(0) && (!firstMode_ || firstMode_(*camera));
+    const bool initialised = camera->Initialize(0);
+    const bool inMode = !firstMode_ || firstMode_(*camera);
+    ready = initialised && inMode;
     savedSensor_ = camera->GetSensorIndex();
     savedMode_ = camera->GetMode();
   }
   if (beforeStart) beforeStart();
-  ready = ready && camera->Start() && camera->SelectSensor(kFrontSensor);
-  return ready ? kStreaming : kNotAnswering;
+  // Started and switched to the front sensor whatever the steps before answered: every wait of
+  // the camera is bounded, and a camera that does not answer only leaves the picture dark.
+  const bool started = camera->Start();
+  const bool selected = camera->SelectSensor(kFrontSensor);
+  return ready && started && selected ? kStreaming : kNotAnswering;
 }
 
 void CameraTakeOver::Restore() {

@@ -335,6 +335,25 @@ TEST_F(CalibrationScreensTest, LeavingHandsBackTheCameraTakenEvenWhenTheViewsLoo
   }
 }
 
+TEST_F(CalibrationScreensTest, TheCameraStartsOnTheFrontSensorEvenWhenItsModeIsRefused) {
+  for (int id : {CameraScreens::kCalibrateCameraId, CameraScreens::kZoomControlId}) {
+    driver_->SetFaults({});
+    ASSERT_TRUE(camera_->Initialize(0));
+    ASSERT_TRUE(camera_->Start());
+    ASSERT_TRUE(camera_->SelectSensor(1));
+    CameraDriver::FakeCameraDriver::Faults refused;
+    refused.failWrites = true;
+    driver_->SetFaults(refused);
+    Show(id);
+    ASSERT_TRUE(Current() && Current()->GetScreenId() == id) << id;
+    EXPECT_TRUE(camera_->IsRunning()) << id;
+    EXPECT_EQ(camera_->GetSensorIndex(), 0) << id;
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+    EXPECT_EQ(camera_->GetSensorIndex(), 1) << id;
+  }
+}
+
 TEST_F(CalibrationScreensTest, AStalledCameraLeavesTheShotEmptyWithoutAMessage) {
   CameraDriver::FakeCameraDriver::Faults stalled;
   stalled.stalled = true;
