@@ -3,7 +3,6 @@
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/Bases/OpenRegisteredScreen.h"
 #include "Screens/Bases/ScreenTexts.h"
 
 namespace {
@@ -17,12 +16,12 @@ class CKP4GeneralScreen : public CKP4BaseScreen {
     GridLayout& grid = builder->GetGrid();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
-    builder->AddCommandButton(Text(L"Units", kContext), ScreenBases::MakeOpenCommand(292));
-    builder->AddCommandButton(Text(L"Date/Time", kContext), ScreenBases::MakeOpenCommand(288));
+    builder->AddButton(Text(L"Units", kContext), 292);
+    builder->AddButton(Text(L"Date/Time", kContext), 288);
     grid.NextRow();
     grid.SetRowGapSmall();
-    builder->AddCommandButton(Text(L"Usage", kContext), ScreenBases::MakeOpenCommand(293));
-    builder->AddCommandButton(Text(L"Reset", kContext), ScreenBases::MakeOpenCommand(290));
+    builder->AddButton(Text(L"Usage", kContext), 293);
+    builder->AddButton(Text(L"Reset", kContext), 290);
     grid.Arrange();
   }
 };

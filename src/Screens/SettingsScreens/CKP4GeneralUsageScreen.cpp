@@ -81,7 +81,8 @@ void CKP4GeneralUsageScreen::Refresh() {
 
 void CKP4GeneralUsageScreen::ResetUsage() {
   SettingsScreens::GetDeviceFacts().resetUsage();
-  const eC_String zero(SettingsScreens::FormatUsageHours(0));
+  // The reset figure is one text of its own for the translators, not a formatted zero.
+  const eC_String zero = Text(L"0.00 Hours", kContext).Text;
   for (std::size_t i = 1; i < figures_.size(); ++i) {
     if (figures_[i]) figures_[i]->SetCaption(zero);
   }

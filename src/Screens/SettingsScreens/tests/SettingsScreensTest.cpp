@@ -10,6 +10,7 @@
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "Settings/Interfaces/ISettingViewModel.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
 #include "Utils/Text/TextConversion.h"
@@ -163,6 +164,46 @@ TEST_F(SettingsScreensTest, UsageShowsTheCountersAndResetKeepsOnlyTheTotal) {
   EXPECT_EQ(captions(), (std::vector<std::wstring>{L"12.50 Hours", L"0.00 Hours", L"0.00 Hours", L"0.00 Hours",
                                                    L"0.00 Hours"}));
   EXPECT_EQ(usage_[0], 45000);
+}
+
+TEST_F(SettingsScreensTest, UsageResetShowsItsOwnTranslatedZero) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Usage", Entry("Hours", "Stunden") +
+                                                                             Entry("0.00 Hours", "keine Stunden"))));
+  // Switching to an empty file afterwards drops the test's texts again.
+  ASSERT_TRUE(folder.Write("en-US", "LanguageName: \"English\"\n"));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  usage_ = {45000, 3599, 19, 17, 7200};
+  Show(CKP4GeneralUsageScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4GeneralUsageScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  Press("Reset Usage");
+  std::vector<std::wstring> texts;
+  for (CKP4ButtonControl* figure : screen->GetFigures()) texts.push_back(figure->GetCaption().ToWide());
+  GetStringResourceProvider()->SetLanguage(L"en-US");
+  GetStringResourceProvider()->SetLanguage(L"");
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"12.50 Stunden", L"keine Stunden", L"keine Stunden",
+                                                L"keine Stunden", L"keine Stunden"}));
+}
+
+TEST_F(SettingsScreensTest, GeneralMenuOpensItsScreensWithArrowButtons) {
+  const struct {
+    const char* caption;
+    int opens;
+  } cases[] = {{"Units", 292}, {"Date/Time", 288}, {"Usage", 293}, {"Reset", 290}};
+  for (const auto& c : cases) {
+    Show(284);
+    auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->FindAutoTestObject(c.caption));
+    ASSERT_NE(button, nullptr) << c.caption;
+    const auto arrow = TextStyleValues::FromStyle(
+        Current()->GetBuilder().GetControlTemplates().GetArrowButton().GetItemLabelNormal());
+    EXPECT_TRUE(button->GetNormalTextStyle() == arrow) << c.caption << ": the menu's arrow-button template";
+    Press(c.caption);
+    EXPECT_EQ(CurrentId(), c.opens) << c.caption;
+  }
 }
 
 // The rows of the usage figures stand centred on the screen, two figures above three.
