@@ -2,6 +2,7 @@
 
 #include "DeterministicNoise.h"
 #include "GnssTime.h"
+#include "HealthyLevels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,9 +227,18 @@ void EpochModel::FillSatellites(double elapsedS, EpochSnapshot& epoch) const {
     const double carrier = gps ? kL1Hz : kGloL1BaseHz + s.frequencyChannel * kGloL1StepHz;
     s.dopplerHz = -rangeRate * carrier / kLight;
     const std::uint64_t second = static_cast<std::uint64_t>(std::max(0.0, elapsedS));
-    s.cn0L1 = 32.0 + 18.0 * std::sin(Radians(s.elevationDeg)) +
-              Gaussian(seed, second, 30, static_cast<std::uint64_t>(i));
-    s.cn0L2 = s.cn0L1 - 6.0;
+    const double noise = Gaussian(seed, second, 30, static_cast<std::uint64_t>(i));
+    const double civil = HealthyLevel(kCivilCurve, s.elevationDeg) + noise;
+    s.cn0L1 = civil;
+    s.cn0L2C = civil;
+    s.cn0L5 = civil;
+    if (gps) {
+      s.cn0L1P = HealthyLevel(kGpsPCodeCurve, s.elevationDeg) + noise;
+      s.cn0L2 = s.cn0L1P;
+    } else {
+      s.cn0L1P = civil;
+      s.cn0L2 = civil - kGlonassL2Drop;
+    }
     s.lockSeconds = static_cast<int>(std::min(elapsedS, 1000.0));
     s.lockCounterL1 = LockCounterAt(scenario_.slips, gps ? 1 : 2, s.prn, 1, elapsedS);
     s.lockCounterL2 = LockCounterAt(scenario_.slips, gps ? 1 : 2, s.prn, 2, elapsedS);

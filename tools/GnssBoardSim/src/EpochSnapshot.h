@@ -18,8 +18,11 @@ struct SatelliteState {
   int frequencyChannel = 0;  // GLONASS only, -7..6
   double elevationDeg = 0;
   double azimuthDeg = 0;
-  double cn0L1 = 0;  // dB-Hz
-  double cn0L2 = 0;
+  double cn0L1 = 0;   // dB-Hz, L1 C/A
+  double cn0L1P = 0;  // L1 P
+  double cn0L2 = 0;   // L2 P
+  double cn0L2C = 0;  // GPS L2C
+  double cn0L5 = 0;   // GPS L5
   bool used = false;
   // False for a satellite the board knows in the sky without tracking it: only the sky lists
   // ("gs", "ns") carry it. Every satellite a scenario makes is tracked.

@@ -116,15 +116,15 @@ std::string EpochWriter::Binary(const EpochSnapshot& e, const std::string& id) {
       w.U8(static_cast<unsigned>(std::lround(s.azimuthDeg / 2.0)) % 180u);
     });
   if (id == "EC") return perSatellite([&](const SatelliteState& s) { w.U8(Cn0Byte(s.cn0L1)); });
-  if (id == "E1") return perSatellite([&](const SatelliteState& s) { w.U8(Cn0Byte(s.cn0L1 - 3.0)); });
+  if (id == "E1") return perSatellite([&](const SatelliteState& s) { w.U8(Cn0Byte(s.cn0L1P)); });
   if (id == "E2") return perSatellite([&](const SatelliteState& s) { w.U8(Cn0Byte(s.cn0L2)); });
   if (id == "E3")
     return perSatellite([&](const SatelliteState& s) {
-      w.U8(options_.hasL5 && HasL2C(s) ? Cn0Byte(s.cn0L2 + 1.0) : kNoCn0);
+      w.U8(options_.hasL5 && HasL2C(s) ? Cn0Byte(s.cn0L2C) : kNoCn0);
     });
   if (id == "E5")
     return perSatellite(
-        [&](const SatelliteState& s) { w.U8(options_.hasL5 && HasL5(s) ? Cn0Byte(s.cn0L1 + 2.0) : kNoCn0); });
+        [&](const SatelliteState& s) { w.U8(options_.hasL5 && HasL5(s) ? Cn0Byte(s.cn0L5) : kNoCn0); });
   if (id == "DC" || id == "D1")
     return perSatellite([&](const SatelliteState& s) { w.I32(DopplerWord(s.dopplerHz)); });
   if (id == "D2")

@@ -81,16 +81,20 @@ TEST(SignalBandsTest, BandTable) {
   for (int band = 0; band <= 7; ++band) EXPECT_EQ(LevelIndexOfBand(band), indexes[band]) << band;
 }
 
-TEST(ExpectedLevelsTest, StraightLinesBetweenTheTablePointsAndTheEndsHold) {
+// The expected level is the reference table's: GPS L1 at 30 degrees 49 dB-Hz, 48.4 at 27 between
+// its points, the ends held; GLONASS L2 on its own curve; no reference for GLONASS L5.
+TEST(ExpectedLevelsTest, TheReferenceTableGivesTheExpectedLevel) {
   ExpectedSignalLevels levels;
-  const double at10 = levels.Lookup(1, 1, 10), at15 = levels.Lookup(1, 1, 15);
-  EXPECT_NEAR(at10, 32 + 18 * std::sin(10 * M_PI / 180), 0.05);
-  EXPECT_DOUBLE_EQ(levels.Lookup(1, 1, 12.5), (at10 + at15) / 2);
-  EXPECT_DOUBLE_EQ(levels.Lookup(1, 1, 0), levels.Lookup(1, 1, 5));
-  EXPECT_DOUBLE_EQ(levels.Lookup(1, 1, 90), levels.Lookup(1, 1, 70));
-  EXPECT_NEAR(levels.Lookup(4, 2, 30) - levels.Lookup(1, 2, 30), -6, 1e-9);
-  EXPECT_EQ(levels.Lookup(5, 1, 30), 0);  // no table for the band
-  EXPECT_EQ(levels.Lookup(6, 2, 30), 0);
+  struct Case {
+    int band, system;
+    double elevation, expected;
+  } const cases[] = {
+      {1, 1, 30, 49.0}, {1, 1, 27, 48.4}, {1, 1, 3, 43.0}, {1, 1, 80, 53.0}, {2, 1, 30, 36.0},
+      {6, 1, 30, 49.0}, {1, 2, 68, 53.0}, {3, 2, 30, 46.0}, {6, 2, 30, 0.0},  {5, 1, 30, 0.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(levels.Lookup(c.band, c.system, c.elevation), c.expected) << c.band << "/" << c.system << " at " << c.elevation;
+  EXPECT_EQ(levels.Lookup(1, 1, std::nan("")), 0.0);
 }
 
 class AnalysisBoardTest : public Testing::ReceiverOnBoardTest {
