@@ -33,12 +33,23 @@ std::string Text(const std::string& child) { return Util::WideToUtf8(Settings::G
 int Int(const std::string& child) { return Settings::GetValueIntById(kRoot + child); }
 bool On(const std::string& child) { return Settings::GetValueBoolById(kRoot + child); }
 
+// Each of the two timing settings has its own mapper; either sends both times, as the radio
+// takes them in one command.
 class Fq915TimingMapper : public SettingMapper {
  public:
-  std::string GetName() const override { return "Fq915TimingMapper"; }
   void Execute() override {
     if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName())) modem->GetModel()->SetFq915Timing(Int("CmdSwitching"), Int("RssiReading"));
   }
+};
+
+class CmdSwitching : public Fq915TimingMapper {
+ public:
+  std::string GetName() const override { return "CmdSwitching"; }
+};
+
+class RssiReading : public Fq915TimingMapper {
+ public:
+  std::string GetName() const override { return "RssiReading"; }
 };
 
 class Fq915RegionMapper : public SettingMapper {
@@ -103,8 +114,8 @@ int Fq915RegionFromName(const std::wstring& name) {
 
 std::vector<ReceiverRegistration> Fq915Registrations() {
   return {
-      RadioEntry<Fq915TimingMapper>("Stng/Communication/FQ915/CmdSwitching", "Fq915TimingMapper", "SetFq915Timing"),
-      RadioEntry<Fq915TimingMapper>("Stng/Communication/FQ915/RssiReading", "Fq915TimingMapper", "SetFq915Timing", true),
+      RadioEntry<CmdSwitching>("Stng/Communication/FQ915/CmdSwitching", "CmdSwitching", "SetFq915Timing"),
+      RadioEntry<RssiReading>("Stng/Communication/FQ915/RssiReading", "RssiReading", "SetFq915Timing", true),
       RadioEntry<Fq915RegionMapper>("Stng/Communication/FQ915/Region", "Fq915RegionMapper", "SetFQ915Region"),
       RadioEntry<Fq915HoppingMapper<true>>("Stng/Communication/FQ915/USARegion/OutputPower", "Fq915UsaMapper", "ApplyFQ915HoppingSettings"),
       RadioEntry<Fq915HoppingMapper<true>>("Stng/Communication/FQ915/USARegion/FHopRules", "Fq915UsaMapper", "ApplyFQ915HoppingSettings", true),

@@ -119,6 +119,11 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
   EXPECT_EQ(atStart.count("InternalAntennaCalibrationMapper"), 1u);
   EXPECT_EQ(atStart.count("ReceiveDataMapperUHF"), 1u);
   EXPECT_EQ(atStart.count("ReceiveDataMapperGSM"), 0u);
+  // The FQ915 radio's two times each have a mapper of the setting's own name.
+  std::map<std::string, std::string> named;
+  for (const auto& r : all) named[r.id] = std::unique_ptr<Settings::SettingMapper>(r.creator())->GetName();
+  EXPECT_EQ(named["Stng/Communication/FQ915/CmdSwitching"], "CmdSwitching");
+  EXPECT_EQ(named["Stng/Communication/FQ915/RssiReading"], "RssiReading");
 }
 
 TEST(RegistrationTest, NameTables) {
