@@ -3,7 +3,6 @@
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/Bases/OpenRegisteredScreen.h"
 #include "Screens/Bases/ScreenTexts.h"
 
 namespace {
@@ -19,7 +18,7 @@ class CKP4AdvancedScreen : public CKP4BaseScreen {
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->AddValueButton(Text(L"Tracking Loops", context), "Stng/Gnss_Advanced/tracking_loops", 0);
-    builder->AddCommandButton(Text(L"Timing Signals", context), ScreenBases::MakeOpenCommand(318));
+    builder->AddButton(Text(L"Timing Signals", context), 318);
     grid.NextRow();
     builder->BeginRadioGroup();
     builder->AddRadioButton(Text(L"GPS Time System", context), "Stng/Gnss_Advanced/time_system/GPS");

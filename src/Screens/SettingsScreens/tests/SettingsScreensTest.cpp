@@ -189,13 +189,15 @@ TEST_F(SettingsScreensTest, UsageResetShowsItsOwnTranslatedZero) {
                                                 L"keine Stunden", L"keine Stunden"}));
 }
 
-TEST_F(SettingsScreensTest, GeneralMenuOpensItsScreensWithArrowButtons) {
+TEST_F(SettingsScreensTest, GeneralAndAdvancedOpenTheirScreensWithArrowButtons) {
   const struct {
+    int menu;
     const char* caption;
     int opens;
-  } cases[] = {{"Units", 292}, {"Date/Time", 288}, {"Usage", 293}, {"Reset", 290}};
+  } cases[] = {{284, "Units", 292}, {284, "Date/Time", 288}, {284, "Usage", 293}, {284, "Reset", 290},
+               {251, "Timing Signals", 318}};
   for (const auto& c : cases) {
-    Show(284);
+    Show(c.menu);
     auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->FindAutoTestObject(c.caption));
     ASSERT_NE(button, nullptr) << c.caption;
     const auto arrow = TextStyleValues::FromStyle(
