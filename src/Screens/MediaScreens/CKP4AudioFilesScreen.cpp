@@ -71,7 +71,7 @@ CKP4AudioFilesScreen::CKP4AudioFilesScreen(const ScreenCreateArgs& args)
                                       CGUICommandPtr(new Commands::DelegatedCommand([this] { Play(); })));
     auto* confirm = new Commands::ConfirmationCommand(AudioText(L"Do you really want to delete?").Text);
     confirm->SetAction([this] { DeleteSelected(); });
-    delete_ = builder->AddCommandButton(AudioText(L"Delete"), CGUICommandPtr(confirm), &tableButton.Storage());
+    delete_ = builder->AddCommandButton(AudioText(L"Delete"), CGUICommandPtr(confirm));
     // The filter screen is shared by every list: it shows this list's texts, and here the scope and
     // the object type may be changed.
     auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
@@ -124,12 +124,14 @@ void CKP4AudioFilesScreen::LoadAudioList() {
     const std::wstring path = read.Path.Value;
     Util::Log(L"filepath =", false, 0);
     Util::Log(path.c_str(), true, 0);
+    const int row = rows->AddRow();
+    // A path that names no folder leaves its row empty.
+    if (path.find_last_of(L"/\\") == std::wstring::npos) continue;
     const std::wstring text = MediaScreens::MediaRowText(path);
     Util::Log(L"strName =", false, 0);
     Util::Log(MediaScreens::SplitMediaPath(path).name.c_str(), true, 0);
     Util::Log(L"strName =", false, 0);
     Util::Log(text.c_str(), true, 0);
-    const int row = rows->AddRow();
     auto* item = new CKP4ModelItemText(eC_String(text));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(id)));
     rows->SetItem(row, 0, item);

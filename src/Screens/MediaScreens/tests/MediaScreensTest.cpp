@@ -577,6 +577,25 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 1);
 }
 
+// "Select" and "Filter" are table buttons; "Play" and "Delete" keep the default button look. A note
+// whose path names no folder gets a row with nothing in it.
+TEST_F(AudioFilesTest, DeleteLooksLikePlayAndAPathWithoutAFolderGivesAnEmptyRow) {
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      factory_->GetResourceCommands()->AddPendingResource(L"bare.wav", CKP4AudioFilesScreen::kAudioResourceType, 1)));
+  AddNote(L"P1", MapMedia() / "P1.wav");
+  CKP4AudioFilesScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->GetDeleteButton()->GetNormalTextStyle() == screen->GetPlayButton()->GetNormalTextStyle());
+  EXPECT_FALSE(screen->GetSelectButton()->GetNormalTextStyle() == screen->GetPlayButton()->GetNormalTextStyle());
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 2);
+  std::vector<std::wstring> texts;
+  for (int row = 0; row < 2; ++row) {
+    const auto* item = dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(row, 0));
+    texts.push_back(item ? item->GetText().ToWide() : std::wstring());
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), std::wstring()), texts.end());
+}
+
 TEST_F(AudioFilesTest, TheSharedFilterScreenShowsTheAudioTextsWhicheverListSetItLast) {
   auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
   shapes->SetFilter(L"Image files to Show", L"Show All Image files of All Maps", L"Image layers", true);
