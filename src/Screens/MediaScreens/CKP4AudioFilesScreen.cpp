@@ -95,8 +95,6 @@ void CKP4AudioFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 
 void CKP4AudioFilesScreen::OnListLoaded() {
   LoadAudioList();
-  GetList()->ShowRow(0);
-  GetList()->SelectRow(0);
 }
 
 void CKP4AudioFilesScreen::ShowAudioList() {

@@ -529,6 +529,10 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
   CKP4AudioFilesScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 2);
+  {
+    _MapAnticorruptionLayer_::ResourceObject chosen;
+    EXPECT_FALSE(Commands::ReadResource(screen->GetSelectedResource(), chosen)) << "no row chosen by itself";
+  }
   // Each row's path, its name and its row text in the log, as the list is read.
   const std::wstring logged = log.TextNow();
   for (const std::wstring& line : std::vector<std::wstring>{L"filepath =", L"strName =P1.wav", L"strName =P1.wav/" + OnDevice(MapMedia())})
