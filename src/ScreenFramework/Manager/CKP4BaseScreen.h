@@ -130,6 +130,10 @@ class CKP4BaseScreen : public CGUICompositeObject,
   static bool IsFrameOverlay();
   static void SetBusyListener(std::function<void(bool busy)> listener);
   static void NotifyBusy(bool busy);
+  // Gives the focus as a screen shown without a saved control takes it; the switch calls it
+  // when the box of the screen before, hidden after this screen came up, handed the focus back
+  // outside this screen.
+  void TakeFirstFocus() { RestoreFocus(nullptr); }
 
  protected:
   BottomLineButtons bottomLine;

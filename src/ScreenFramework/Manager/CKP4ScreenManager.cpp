@@ -134,11 +134,18 @@ void CKP4ScreenManager::SwitchToScreen(int screenId, const ScreenArgsPtr& args, 
     BeginScreenAnimation();
     RaiseBars();
     if (mainWindow_) {
-      CKP4Window::HideMessageBox(mainWindow_->GetFirstMessageBox());
+      CKP4MessageBox& first = mainWindow_->GetFirstMessageBox();
+      CKP4MessageBox& second = mainWindow_->GetSecondMessageBox();
+      const bool boxHeldFocus = first.ContainsFocus() || second.ContainsFocus();
+      CKP4Window::HideMessageBox(first);
       // A due reminder is about no screen: a switch requested meanwhile (the schedule's survey
       // start in the same minute) must not take it away unread.
-      if (!mainWindow_->GetSecondMessageBox().KeepsOverScreenSwitch())
-        CKP4Window::HideMessageBox(mainWindow_->GetSecondMessageBox());
+      if (!second.KeepsOverScreenSwitch()) CKP4Window::HideMessageBox(second);
+      // The new screen left the focus in the old screen's box; given back to the window, it
+      // falls to a status-bar button when nothing on the screen takes it. The screen's first
+      // focus must not depend on whether the screen before had a box open.
+      if (boxHeldFocus && currentScreen_ && !currentScreen_->ContainsFocus() && !second.ContainsFocus())
+        currentScreen_->TakeFirstFocus();
     }
   }
   if (auto* input = dynamic_cast<CGUIInputWindows*>(CGUIInputMedia::GetInstance())) input->DiscardPendingInput();

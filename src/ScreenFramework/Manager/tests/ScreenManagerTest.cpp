@@ -126,6 +126,28 @@ TEST_F(ScreenManagerTest, ASwitchHidesTheBoxesButADueReminder) {
   }
 }
 
+// The box of the screen before is hidden once the new screen is up; the focus it gives back
+// must not land on a status-bar button where the same screen, shown without a box before it,
+// holds the focus itself.
+TEST_F(ScreenManagerTest, ABoxOpenAtTheSwitchLeavesTheNewScreensFirstFocusAsWithout) {
+  auto* bar = new CGUICompositeObject(window_, 0, 0, 800, 40, 3);
+  auto* button = new CGUIObject(bar, 0, 0, 40, 40, 0);
+  button->SetFocussable(true);
+  window_->SetStatusBar(bar);
+  for (const bool boxOpen : {false, true}) {
+    manager_->SwitchToScreen(kPlainA, nullptr, 0);
+    if (boxOpen) {
+      MessageBoxParams box;
+      box.text = "failed";
+      window_->GetFirstMessageBox().Show(box);
+      ASSERT_TRUE(window_->GetFirstMessageBox().ContainsFocus());
+    }
+    manager_->SwitchToScreen(kUnfocusable, nullptr, 0);
+    ASSERT_EQ(CurrentId(), kUnfocusable);
+    EXPECT_EQ(CGUIFocus::GetFocussedObject(), Current()) << "box open: " << boxOpen;
+  }
+}
+
 TEST_F(ScreenManagerTest, AFailedSwitchActivatesTheOldScreenAgain) {
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
   ScreenLog().clear();

@@ -102,6 +102,15 @@ class CachedScreen : public DummyScreen {
   explicit CachedScreen(const ScreenCreateArgs& args) : DummyScreen(args) { cacheable = true; }
 };
 
+// Nothing on it takes the focus.
+class UnfocusableScreen : public DummyScreen {
+ public:
+  explicit UnfocusableScreen(const ScreenCreateArgs& args) : DummyScreen(args) {
+    first->SetFocussable(false);
+    second->SetFocussable(false);
+  }
+};
+
 class EditorScreen : public DummyScreen {
  public:
   using DummyScreen::DummyScreen;
@@ -117,7 +126,7 @@ class HomeStandIn : public BaseIconsScreen {
 enum TestScreen : int {
   kHome = 168, kPlainA = 11, kPlainB = 12, kPlainC = 13, kCached = 20, kThrowing = 30, kNullCreator = 31,
   kKitThrowing = 32, kNoStyle = 33, kBlack = 34, kEditor = 40, kKeyboard = 174, kAction = 2, kHydro = 127, kSurface = 393,
-  kRefused = 4
+  kRefused = 4, kUnfocusable = 14
 };
 
 class ScreenWorldTest : public KitTest {

@@ -28,6 +28,7 @@ const bool registered[] = {
     RegisterScreen(kHydro, L"Hydro Guidance", &CreateScreen<CachedScreen>, 8, 0),
     RegisterScreen(kSurface, L"3D Surface", &CreateScreen<CachedScreen>, 8, 0),
     RegisterScreen(kRefused, L"Actions", &CreateScreen<DummyScreen>, 8, 0),
+    RegisterScreen(kUnfocusable, L"Unfocusable", &CreateScreen<UnfocusableScreen>, 8, 0),
     // Shares a title with Screen B, under a larger id.
     RegisterScreen(50, L"Screen B", &CreateScreen<DummyScreen>, 8, 0),
 };
