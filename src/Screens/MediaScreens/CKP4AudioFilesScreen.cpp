@@ -137,11 +137,13 @@ void CKP4AudioFilesScreen::LoadAudioList() {
   SetRows(std::move(rows));
 }
 
-std::wstring CKP4AudioFilesScreen::CheckedSelectedPath() {
+std::wstring CKP4AudioFilesScreen::CheckedSelectedPath(bool* refused) {
+  if (refused) *refused = false;
   _MapAnticorruptionLayer_::ResourceObject resource;
   if (!Commands::ReadResource(selected_, resource)) return std::wstring();
   const std::wstring path = resource.Path.Value;
   if (MediaScreens::IsInsideFolders(path, AudioMediaFolders())) return path;
+  if (refused) *refused = true;
   Util::Log(L"Audio file outside the media folders refused: " + path, true, 0);
   ShowMessageBox(AudioText(L"This file lies outside the media folders and is not played or deleted").Text, 0, 1);
   return std::wstring();
@@ -157,7 +159,10 @@ void CKP4AudioFilesScreen::Play() {
 }
 
 void CKP4AudioFilesScreen::DeleteSelected() {
-  if (CheckedSelectedPath().empty()) return;
+  bool refused = false;
+  CheckedSelectedPath(&refused);
+  if (refused) return;
+  // With nothing chosen the removal finds nothing; the screen is built again all the same.
   Commands::RemoveResource(selected_);
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreenCommand(Commands::HistoryEntry{kScreenId, ScreenArgsPtr()}, 1)));

@@ -46,9 +46,9 @@ class CKP4AudioFilesScreen : public BaseListScreen {
 
  private:
   void OnListLoaded();
-  // The chosen note's file when it lies inside the media folders; empty (and the refusal shown)
-  // otherwise.
-  std::wstring CheckedSelectedPath();
+  // The chosen note's file when it lies inside the media folders; empty otherwise, the refusal
+  // shown and `refused` set when the note names a file outside them.
+  std::wstring CheckedSelectedPath(bool* refused = nullptr);
 
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* play_ = nullptr;

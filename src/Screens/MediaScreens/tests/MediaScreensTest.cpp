@@ -582,7 +582,8 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
 }
 
 // "Select" and "Filter" are table buttons; "Play" and "Delete" keep the default button look. A note
-// whose path names no folder gets a row with nothing in it.
+// whose path names no folder gets a row with nothing in it; Delete with no row chosen still builds
+// the screen again.
 TEST_F(AudioFilesTest, DeleteLooksLikePlayAndAPathWithoutAFolderGivesAnEmptyRow) {
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(
       factory_->GetResourceCommands()->AddPendingResource(L"bare.wav", CKP4AudioFilesScreen::kAudioResourceType, 1)));
@@ -598,6 +599,19 @@ TEST_F(AudioFilesTest, DeleteLooksLikePlayAndAPathWithoutAFolderGivesAnEmptyRow)
     texts.push_back(item ? item->GetText().ToWide() : std::wstring());
   }
   EXPECT_NE(std::find(texts.begin(), texts.end(), std::wstring()), texts.end());
+
+  // "Yes" with no row chosen removes nothing and builds the screen again.
+  Press(screen->GetDeleteButton());
+  EXPECT_EQ(MessageText(), L"Do you really want to delete?");
+  Yes();
+  auto* again = dynamic_cast<CKP4AudioFilesScreen*>(Current());
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, screen);
+  for (int turn = 0; again->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) {
+    clock_.Advance(100);
+    Step();
+  }
+  EXPECT_EQ(again->GetRows().GetNumberOfRows(), 2);
 }
 
 TEST_F(AudioFilesTest, TheSharedFilterScreenShowsTheAudioTextsWhicheverListSetItLast) {
