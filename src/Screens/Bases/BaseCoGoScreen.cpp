@@ -316,9 +316,9 @@ bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {
 }
 
 bool BaseCoGoScreen::CreateResultParcel(const std::vector<CoordPoint>& corners, const std::wstring& name,
-                                        double length, double area) {
+                                        double length, double area, const eC_String& refusal) {
   if (CoGoScreens::StoreResultParcel(corners, GetTargetLayerId(), name, length, area)) return true;
-  ShowMessageBox(CommonText(L"Error adding polygon to the map").Text, 0, 1);
+  ShowMessageBox(refusal, 0, 1);
   return false;
 }
 

@@ -108,9 +108,10 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   void LoadLayerPoints();
   // The points (in the layer's system) stored all or nothing; a refusal is shown to the user.
   bool CreateResultPoints(const std::vector<CoordPoint>& points);
-  // The corners and a parcel through them, all or nothing; a refusal is shown to the user.
+  // The corners and a parcel through them, all or nothing; a refusal is shown to the user in the
+  // words given.
   bool CreateResultParcel(const std::vector<CoordPoint>& corners, const std::wstring& name, double length,
-                          double area);
+                          double area, const eC_String& refusal);
   // Plane points back into the layer's system, in place.
   bool PointsFromPlane(std::vector<CoordPoint>& points);
   // The three texts of a point in the layer's system; "---" each when it has none.

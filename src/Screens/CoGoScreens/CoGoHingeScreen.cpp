@@ -11,7 +11,7 @@ const bool registered = RegisterScreen(CoGoHingeScreen::kScreenId, L"Hinge", &Cr
 }  // namespace
 
 CoGoHingeScreen::CoGoHingeScreen(const ScreenCreateArgs& args)
-    : CoGoPolygonCutScreen(args, {L"Hinge", IMG_CONTROLS_COGO_BIG_HINGE, "Stng/Cogo/Hinge/S", L"CoGo Hinge", true}) {
+    : CoGoPolygonCutScreen(args, {L"Hinge", IMG_CONTROLS_COGO_BIG_HINGE, "Stng/Cogo/Hinge/S", L"CoGo Hinge", true, true}) {
   Finish();
 }
 

@@ -12,7 +12,7 @@ const bool registered = RegisterScreen(CoGoParallelScreen::kScreenId, L"Parallel
 
 CoGoParallelScreen::CoGoParallelScreen(const ScreenCreateArgs& args)
     : CoGoPolygonCutScreen(args, {L"Parallel", IMG_CONTROLS_COGO_BIG_PARALLEL, "Stng/Cogo/Parallel/S",
-                                  L"CoGo Parallel", false}) {
+                                  L"CoGo Parallel", false, false}) {
   Finish();
 }
 

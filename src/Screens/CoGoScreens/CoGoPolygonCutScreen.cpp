@@ -66,7 +66,11 @@ bool CoGoPolygonCutScreen::Calculate(MapControl::MapSelection& selection, bool& 
     selection.values[3] = 0;
     return false;
   }
-  if (create && !CreateResultParcel(corners_, task_.parcelName, cutPerimeter_, target_)) return false;
+  if (create) {
+    const wchar_t* const refusal = L"Error adding polygon to the map";
+    const eC_String shown = task_.translatedRefusal ? Text(refusal).Text : eC_String(refusal);
+    if (!CreateResultParcel(corners_, task_.parcelName, cutPerimeter_, target_, shown)) return false;
+  }
   for (std::size_t k = 0; k < corners_.size(); ++k)
     selection.first.push_back({L"P" + std::to_wstring(k + 1), corners_[k]});
   selection.values[0] = measure_.perimeter;

@@ -26,6 +26,8 @@ class CoGoPolygonCutScreen : public CoGoLayerRingScreen {
     const char* shareSetting;
     const wchar_t* parcelName;
     bool edgesBothWays;
+    // Whether the refused parcel's message is translated in the screen's context.
+    bool translatedRefusal;
   };
   CoGoPolygonCutScreen(const ScreenCreateArgs& args, const Task& task);
   // The part cut off along edge (a, b) with the area, in the plane.

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
+
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
@@ -1312,6 +1315,48 @@ TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
   EXPECT_FALSE(over->HasResult());
 }
 
+
+// A refused parcel is reported in the Hinge screen's own words; Parallel's message stands as it is
+// written, untranslated.
+TEST_F(CoGoScreensTest, ARefusedParcelIsReportedInTheHingesContextAndUntranslatedOnParallel) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  LocalizationTest::LanguageFolderFixture folder;
+  const std::string failure = "Error adding polygon to the map";
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" + Group("Hinge", Entry(failure, "Scharnier abgelehnt")) +
+                                        Group("Parallel", Entry(failure, "Parallele abgelehnt")) +
+                                        Group("Common CoGo Screens Data Used By Others", Entry(failure, "Abgelehnt"))));
+  Localization::GetProviderHolder().SetKind(1);
+  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(0);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  Settings::SetValue("Stng/Cogo/Hinge/S", 50.0, 0);
+  Settings::SetValue("Stng/Cogo/Parallel/S", 50.0, 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 10);
+  AddUtmPoint(L"C", kNorth + 10, kEast + 10);
+  AddUtmPoint(L"D", kNorth + 10, kEast);
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("CREATE TEMP TRIGGER refuse_parcel BEFORE INSERT ON GeometryObjects "
+                                               "WHEN NEW.OType = 6 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  const struct {
+    int screen;
+    const wchar_t* message;
+  } cases[] = {{CoGoHingeScreen::kScreenId, L"Scharnier abgelehnt"},
+               {CoGoParallelScreen::kScreenId, L"Error adding polygon to the map"}};
+  for (const auto& c : cases) {
+    GetStringResourceProvider()->SetLanguage(L"de-DE");
+    auto* screen = Open<BaseCoGoScreen>(c.screen);
+    ASSERT_NE(screen, nullptr) << c.screen;
+    ASSERT_TRUE(screen->HasResult()) << c.screen;
+    screen->OnCreate();
+    RunUntilIdle();
+    GetStringResourceProvider()->SetLanguage(L"");
+    ASSERT_TRUE(MessageShown()) << c.screen;
+    EXPECT_EQ(c.message, MessageText()) << c.screen;
+    window_->GetFirstMessageBox().Hide();
+  }
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_parcel"));
+}
 
 // The contrast ratio of two colours by their relative luminance (sRGB).
 double Contrast(const StyleColor& a, const StyleColor& b) {
