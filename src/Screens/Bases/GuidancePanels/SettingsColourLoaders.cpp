@@ -1,9 +1,8 @@
 #include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Screens/Bases/GuidanceDrawing/FieldRules.h"
 #include "Screens/Bases/GuidanceDrawing/GridState.h"
-#include "Utils/Text/TextConversion.h"
+#include "Screens/Bases/GuidancePanels/ColourSettings.h"
 
 namespace Guidance {
 
@@ -13,17 +12,9 @@ SettingsColourLoaders::SettingsColourLoaders(GuidanceColours& field, ViewColours
                                        })) {}
 
 void SettingsColourLoaders::Load(const char* id, Rgba& colour) const {
-  const std::string text = Util::WideToUtf8(read_(id));
-  // Red, green and blue need two separators; a text with fewer (two numbers) leaves the colour
-  // as it was, as the hydro colours do.
-  const auto first = text.find(';');
-  if (first == std::string::npos || text.find(';', first + 1) == std::string::npos) return;
-  const auto rgb = ParseColourText(text);
-  colour.r = static_cast<float>(rgb[0]) / 255.0f;
-  colour.g = static_cast<float>(rgb[1]) / 255.0f;
-  colour.b = static_cast<float>(rgb[2]) / 255.0f;
-  // The settings hold no opacity: what they give is drawn opaque.
-  colour.a = 1.0f;
+  // The settings hold no opacity: a loaded colour is drawn opaque, and a text that does not parse
+  // leaves the colour as it was.
+  ColorToFloats(id, colour.r, colour.g, colour.b, colour.a, read_);
 }
 
 void SettingsColourLoaders::LoadFieldColors() {

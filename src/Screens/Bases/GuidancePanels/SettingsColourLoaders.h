@@ -1,7 +1,7 @@
 #pragma once
-// The colour settings ("r;g;b", 0..255 each) read into the tractor drawing: the engine's field
-// colours, the ground and grid, and the view's own (sky, vehicle, texts). An unreadable value
-// keeps the colour it replaces.
+// The colour settings ("r;g;b", each number's low 8 bits) read into the tractor drawing: the
+// engine's field colours, the ground and grid, and the view's own (sky, vehicle, texts). An
+// unreadable value keeps the colour it replaces.
 
 #include <functional>
 #include <string>

@@ -518,7 +518,8 @@ TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOl
                                                {"Stng/Guidance/Colors/CoveredArea", L"10;20;30"},
                                                {"Stng/Guidance/Colors/Sky", L"garbage"},
                                                {"Stng/Guidance/Colors/TractorBody", L"0;300;-4"},
-                                               {"Stng/Guidance/Colors/TractorWheels", L"10;200"}};
+                                               {"Stng/Guidance/Colors/TractorWheels", L"10;200"},
+                                               {"Stng/Guidance/Colors/Info", L"12.9;7;255"}};
   Guidance::GuidanceColours field;
   Guidance::ViewColours view;
   const Guidance::Rgba sky = view.sky;
@@ -529,11 +530,15 @@ TEST(GuidanceColourLoadersTest, ColourSettingsReachTheDrawingAndBadOnesKeepTheOl
   });
   loaders.LoadFieldColors();
   loaders.LoadVehicleColors();
-  EXPECT_EQ(field.boundary, (Guidance::Rgba{1, 0, 0, 1}));
+  // The same bytes-to-floats scale as the hydro colours, so one text is one colour in both modes.
+  const auto f = [](int byte) { return byte * 0.003921569f; };
+  EXPECT_EQ(field.boundary, (Guidance::Rgba{f(255), 0, 0, 1}));
   // A loaded colour is opaque, the covered area too (half transparent before a load).
-  EXPECT_EQ(field.coveredArea, (Guidance::Rgba{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1}));
+  EXPECT_EQ(field.coveredArea, (Guidance::Rgba{f(10), f(20), f(30), 1}));
   EXPECT_EQ(view.sky, sky);
-  EXPECT_EQ(view.body, (Guidance::Rgba{0, 1, 0, 1}));
+  // Each number is a decimal integer of which the low 8 bits count: 300 is 44, -4 is 252, 12.9 is 12.
+  EXPECT_EQ(view.body, (Guidance::Rgba{0, f(44), f(252), 1}));
+  EXPECT_EQ(view.info, (Guidance::Rgba{f(12), f(7), f(255), 1}));
   EXPECT_EQ(view.wheels, wheels);
 }
 
