@@ -14,12 +14,13 @@ class Layers {
 
   void Colour(int index) { canvas_.SetColour(state_.settings.colours[static_cast<std::size_t>(index)]); }
 
-  // A strip as a band, or in thin mode as a line through every second vertex.
+  // A strip as a band, or in thin mode as a line through every second vertex: half the count,
+  // rounded down, so an odd strip's last vertex is not sent.
   void Strip(const Strip& strip) { Strip(strip.data(), strip.size()); }
   void Strip(const Vertex2* first, std::size_t count) {
     if (count == 0) return;
     if (thin_)
-      canvas_.Draw(TaskPrimitive::LineStrip, first, (count + 1) / 2, 2 * sizeof(Vertex2));
+      canvas_.Draw(TaskPrimitive::LineStrip, first, count / 2, 2 * sizeof(Vertex2));
     else
       canvas_.Draw(TaskPrimitive::TriangleStrip, first, count, sizeof(Vertex2));
   }

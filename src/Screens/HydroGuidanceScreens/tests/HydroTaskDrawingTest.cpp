@@ -143,6 +143,15 @@ TEST_F(TaskDrawing, AWrappedPathRingIsDrawnInTwoPiecesAndTheirJoint) {
   ASSERT_EQ(4u, path[2].count);
   EXPECT_EQ((std::vector<float>{18, 19, 0, 1}), path[2].xs);
 
+  // Thin lines send half of each piece's vertices, rounded down: 5 give 2, 15 give 7, the joint 2.
+  state_.display.pathHead = 5;
+  RecordingCanvas thin;
+  HydroGuidance::DrawTask(state_, true, thin);
+  std::vector<std::vector<float>> thinPath;
+  for (const auto& call : thin.calls)
+    if (call.red == Red(HydroGuidance::kRecordedPathColour)) thinPath.push_back(call.xs);
+  EXPECT_EQ((std::vector<std::vector<float>>{{0, 2}, {5, 7, 9, 11, 13, 15, 17}, {18, 0}}), thinPath);
+
   // Not yet wrapped and too short for a strip: nothing.
   state_.display.pathHead = 3;
   state_.display.pathCount = 3;
