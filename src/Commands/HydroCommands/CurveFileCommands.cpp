@@ -71,11 +71,11 @@ void SelectFileToLoadTracksCommand::Do() {
       }
       const int kind = NewCurveKind();
       auto* environment = GetEnvironment();
-      // A file whose points thin out to fewer than two says so before the add screen follows.
-      if (!environment || !environment->state || !environment->grid ||
-          !HydroGuidance::ImportCurveFromPointFile(*environment->state, *environment->grid,
-                                                   Util::ToHostPathUtf8(entries[row]), kind))
-        ShowMessage(L"Failed to read curve");
+      // No message when the points thin out to fewer than two: the add screen that follows
+      // shows the task as it is, without a new curve.
+      if (environment && environment->state && environment->grid)
+        HydroGuidance::ImportCurveFromPointFile(*environment->state, *environment->grid,
+                                                Util::ToHostPathUtf8(entries[row]), kind);
       SwitchToAddScreen(*this, kind);
       break;
     }

@@ -1,6 +1,7 @@
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Commands/HydroCommands/CommandEnvironment.h"
@@ -38,6 +39,11 @@ void WriteGrid(const Yt::YVector3d& g) {
   WriteNumberSetting(kUtmX, g.x);
   WriteNumberSetting(kUtmY, g.y);
   WriteNumberSetting(kUtmH, g.z);
+}
+
+Yt::YVector3d NotANumber() {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  return {nan, nan, nan};
 }
 
 void WriteGeo(const Yt::YVector3d& geodetic) {
@@ -108,13 +114,12 @@ void LoadCurPositionInAddPointScreenCommand::Do() {
   if (!Ready(environment)) return;
   // One copy under the records' lock, so the three coordinates come from one message.
   const auto fix = (environment->fixes ? *environment->fixes : HydroGuidance::FixRecords::Instance()).Copy();
-  Yt::YVector3d grid;
-  if (!fix.receiver.pg.IsFinite() || !environment->grid->Forward(fix.receiver.pg, grid) || !grid.IsFinite()) {
-    ShowMessage(kConversionFailed);
-    return;
-  }
   WriteNumberSetting(kSolType, fix.receiver.pgSolutionType);
   WriteGeo(fix.receiver.pg);
+  // A position the survey system cannot take leaves "nan" in the grid fields, which the make
+  // commands refuse, rather than the grid of an earlier position beside this one's latitude.
+  Yt::YVector3d grid;
+  if (!fix.receiver.pg.IsFinite() || !environment->grid->Forward(fix.receiver.pg, grid)) grid = NotANumber();
   WriteGrid(grid);
 }
 
@@ -132,10 +137,7 @@ void MakeNewSpecialPointFromGeoCommand::Do() {
   Environment* environment = nullptr;
   if (!Ready(environment)) return;
   Yt::YVector3d grid;
-  if (!GeoFieldsToGrid(*environment, grid)) {
-    ShowMessage(kConversionFailed);
-    return;
-  }
+  if (!GeoFieldsToGrid(*environment, grid)) grid = NotANumber();
   WriteGrid(grid);
   // The grid command's work, done here: a follow-up's own follow-ups (its switch) never run.
   AddPointFromGridFields(*this, *environment->state);

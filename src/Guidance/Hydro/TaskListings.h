@@ -1,7 +1,7 @@
 #pragma once
 // The lists the task and path-file screens show: the task folders below the guidance folder and
-// a folder's shapefiles for saving the recorded path. Sorted by name, folders first with ".." on
-// top, so the order does not depend on the file system.
+// a folder's shapefiles for loading curves and saving the recorded path, in the order the file
+// system enumerates them, with ".." (which the host never gives) on top.
 
 #include <string>
 #include <vector>

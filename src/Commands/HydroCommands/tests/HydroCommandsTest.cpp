@@ -499,6 +499,7 @@ TEST_F(HydroCommandsTest, TypedInPointsMoveTheOriginAndAnEmptyNameIsRefused) {
   Run(new MakeNewSpecialPointFromGeoCommand);
   EXPECT_EQ(Boxes(), std::vector<std::string>(2, "Failed to convert coordinates"));
   EXPECT_EQ(state_->task.specialPoints.size(), 2u);
+  for (const char* id : {kUtmX, kUtmY, kUtmH}) EXPECT_EQ(settings_[id], L"nan") << id;
 }
 
 TEST_F(HydroCommandsTest, EditingAPointRoundTripsThroughItsFields) {
@@ -564,6 +565,17 @@ TEST_F(HydroCommandsTest, TheReceiverPositionFillsTheFields) {
   EXPECT_NEAR(std::stod(Util::WideToUtf8(settings_[kUtmX])), 12, 1e-6);
   EXPECT_NEAR(std::stod(Util::WideToUtf8(settings_[kUtmY])), 34, 1e-6);
   EXPECT_EQ(settings_[kGeoAlt], L"7");
+
+  // A system that cannot take the position still shows the fix, with no stale grid beside it.
+  HydroTest::FailingGrid failing;
+  environment_.grid = &failing;
+  records_.PublishPg({0.5, 0.25, 9}, 2);
+  Run(new LoadCurPositionInAddPointScreenCommand);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(settings_[kSolType], L"2");
+  EXPECT_DOUBLE_EQ(std::stod(Util::WideToUtf8(settings_[kGeoLat])), 28.64788975654116);
+  EXPECT_EQ(settings_[kGeoAlt], L"9");
+  for (const char* id : {kUtmX, kUtmY, kUtmH}) EXPECT_EQ(settings_[id], L"nan") << id;
 }
 
 }  // namespace
@@ -866,6 +878,17 @@ TEST_F(HydroCommandsTest, CurveFileBrowserListsByShapeTypeAndImports) {
   Run(missing);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to read curve"});
   EXPECT_EQ(Switches(), (std::vector<int>{132, 132}));
+
+  // Points that thin out to one add nothing, quietly, and the add screen still follows.
+  make("close", point(at(0, 0)) + "," + point(at(0.5, 0)));
+  state_->settings.minRecPathPointsDist = 1;
+  settings_[kCreateCurve] = L"5";
+  browse->ListDirectory();
+  browse->selectedRow = rowOf(L"close");
+  Run(browse);
+  EXPECT_TRUE(state_->task.borders.empty());
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Switches(), std::vector<int>{128});
 
   browse->selectedRow = rowOf(L"[sub]");
   Run(browse);
