@@ -222,7 +222,7 @@ void UpdateStrategy::Execute() {
   const bool ready = goOn && GetRepositoryDirectory(result, repository);
   if (ready) {
     Raise(UEv::StartCancelModeEvent{});
-    if (!IsCancelled() && software->CountUpdates(GetApplications()) > 0) {
+    if (!IsCancelled() && software->CountUpdatable(GetApplications()) > 0) {
       // The count takes the first look at the repository as an attempt: N allows N - 1 download
       // passes ("1" none, so only what the repository already holds is installed); "Infinity" (0)
       // goes on until every update is ready or the user cancels.

@@ -18,7 +18,7 @@ ResetStrategy::~ResetStrategy() {
 }
 
 void ResetStrategy::Execute() {
-  software_.RemoveAllParts();
+  software_.RemoveAllVersions();
   const WQKP4::SoftwareManager::ApplicationList installed = software_.GetApplications(true);
   if (finished_) finished_(installed);
 }

@@ -62,7 +62,7 @@ SpaceCheckResult& Strategy::CheckSpace(SpaceCheckResult& result) {
   result = SpaceCheckResult();
   result.powerOk = environment_.powerSufficient && environment_.powerSufficient();
   const WQKP4SoftwareManager::SizeRecord need =
-      environment_.software ? environment_.software->GetRequiredSpace(applications_) : WQKP4SoftwareManager::SizeRecord();
+      environment_.software ? environment_.software->GetRequiredSize(applications_) : WQKP4SoftwareManager::SizeRecord();
   const std::uint64_t D = need.DestinationSize;
   const std::uint64_t R = need.RepoSize;
   const auto* software = environment_.software;
@@ -162,7 +162,7 @@ std::uint64_t Strategy::GetDataFilesSize() const {
 
 void ReportUpdateCount(const StrategyEnvironment& environment, const ApplicationMap& applications) {
   if (environment.setParameter && environment.software)
-    environment.setParameter(kUpdateCountParameter, environment.software->CountUpdates(applications));
+    environment.setParameter(kUpdateCountParameter, environment.software->CountUpdatable(applications));
 }
 
 bool IsExcludedFromBackup(const std::wstring& path) {

@@ -74,7 +74,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetApplicationRequiredSiz
   return {static_cast<std::uint64_t>(size.destinationSize), static_cast<std::uint64_t>(size.repositorySize)};
 }
 
-WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSpace(const ApplicationMap& applications) {
+WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSize(const ApplicationMap& applications) {
   SizeRecord total;
   Util::Enumerator<const ApplicationMap> walk(applications);
   for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
@@ -87,7 +87,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSpace(const Ap
 
 WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetNotEnoughSize(const ApplicationMap& applications) {
   SizeRecord missing;
-  const SizeRecord required = GetRequiredSpace(applications);
+  const SizeRecord required = GetRequiredSize(applications);
   // A reading that failed counts as no free space: an unknown volume is never taken for an
   // empty one.
   auto freeBytes = [this](const std::wstring& folder) {
@@ -118,7 +118,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetNotEnoughSize(const Ap
   return missing;
 }
 
-int WQKP4SoftwareManager::CountUpdates(const ApplicationMap& applications) {
+int WQKP4SoftwareManager::CountUpdatable(const ApplicationMap& applications) {
   int count = 0;
   Util::Enumerator<const ApplicationMap> walk(applications);
   for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
@@ -149,7 +149,7 @@ void WQKP4SoftwareManager::RemoveInstalledVersions(const ApplicationMap& applica
   environment_.repository->OpenApplicationDatabase();
 }
 
-void WQKP4SoftwareManager::RemoveAllParts() {
+void WQKP4SoftwareManager::RemoveAllVersions() {
   if (environment_.repository == nullptr) return;
   for (const auto& record : environment_.repository->GetApplications()) {
     Util::Log("Removing:" + record->GetName(), true, 0);

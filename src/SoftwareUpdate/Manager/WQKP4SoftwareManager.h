@@ -64,15 +64,15 @@ class WQKP4SoftwareManager {
   // Queries and repository operations.
   ApplicationList GetApplications(bool readCurrentVersions);
   SizeRecord GetApplicationRequiredSize(const Application& record);
-  SizeRecord GetRequiredSpace(const ApplicationMap& applications);
+  SizeRecord GetRequiredSize(const ApplicationMap& applications);
   // The bytes missing on the volumes the update goes to; a volume whose free space cannot be
   // read counts as full.
   SizeRecord GetNotEnoughSize(const ApplicationMap& applications);
-  int CountUpdates(const ApplicationMap& applications);
-  bool HasUpdates(const ApplicationMap& applications) { return CountUpdates(applications) > 0; }
+  int CountUpdatable(const ApplicationMap& applications);
+  bool HasUpdates(const ApplicationMap& applications) { return CountUpdatable(applications) > 0; }
   // Removes the stored versions equal to the installed ones, then reloads the repository.
   void RemoveInstalledVersions(const ApplicationMap& applications);
-  void RemoveAllParts();
+  void RemoveAllVersions();
   void ClearInstallList() { installList_.clear(); }
 
   // The installation: picks the applications with a ready update, then installs them kind by

@@ -1,4 +1,4 @@
-// CheckSpace and CountUpdates over 200 applications: half GeoData records still to download
+// CheckSpace and CountUpdatable over 200 applications: half GeoData records still to download
 // (declared sizes), half program records whose available part holds a zip measured on disk.
 
 #include "Core/Events/CoreEventHub.h"
@@ -89,7 +89,7 @@ BENCHMARK(BM_CheckSpace200)->Unit(benchmark::kMillisecond);
 
 void BM_CountUpdatable200(benchmark::State& state) {
   World& world = TheWorld();
-  for (auto _ : state) benchmark::DoNotOptimize(world.software->CountUpdates(world.map));
+  for (auto _ : state) benchmark::DoNotOptimize(world.software->CountUpdatable(world.map));
 }
 BENCHMARK(BM_CountUpdatable200)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,7 @@ class SoftwareManagerQueriesTest : public UpdateTest::SoftwareManagerFixture {
 
 TEST_F(SoftwareManagerQueriesTest, NotEnoughSizeOnTheVolumesTheUpdateGoesTo) {
   const auto map = GeoDataToDownload();
-  ASSERT_EQ(Software().GetRequiredSpace(map), (SizeRecord{5000, 1000}));
+  ASSERT_EQ(Software().GetRequiredSize(map), (SizeRecord{5000, 1000}));
   struct Case {
     const char* what;
     bool sd;
@@ -71,12 +71,12 @@ TEST_F(SoftwareManagerQueriesTest, GetApplicationsReadsVersionsOrUpdateSwitches)
 }
 
 TEST_F(SoftwareManagerQueriesTest, CountsAndRemovesOnlyInstalledVersions) {
-  EXPECT_EQ(Software().CountUpdates({}), 0);
+  EXPECT_EQ(Software().CountUpdatable({}), 0);
   EXPECT_FALSE(Software().HasUpdates({}));
   for (int minor : {1, 2, 3}) StorePart(kGeo, "GeoData", Util::CVersion(1, minor, 0, 0), {{"GeoData.zip", "z"}});
   StorePart(kProgram, "Program", Util::CVersion(2, 0, 0, 0), {{"Installer.exe", "i"}});
   auto map = InstalledMap({{kGeo, Util::CVersion(1, 2, 0, 0)}, {kProgram, Util::CVersion()}});
-  EXPECT_EQ(Software().CountUpdates(map), 1);
+  EXPECT_EQ(Software().CountUpdatable(map), 1);
   Software().RemoveInstalledVersions(map);
   std::vector<std::string> left;
   const auto geo = Stored(kGeo);
@@ -85,7 +85,7 @@ TEST_F(SoftwareManagerQueriesTest, CountsAndRemovesOnlyInstalledVersions) {
   EXPECT_FALSE(fs::exists(PartFolder(kGeo, Util::CVersion(1, 2, 0, 0))));
   EXPECT_EQ(Stored(kProgram)->GetParts().size(), 1u) << "an unset installed version keeps every stored one";
 
-  Software().RemoveAllParts();
+  Software().RemoveAllVersions();
   EXPECT_TRUE(Stored(kGeo)->GetParts().empty());
   EXPECT_TRUE(Stored(kProgram)->GetParts().empty());
   EXPECT_FALSE(fs::exists(PartFolder(kGeo, Util::CVersion(1, 1, 0, 0))));
