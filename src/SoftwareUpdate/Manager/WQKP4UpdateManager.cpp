@@ -44,10 +44,14 @@ void WQKP4UpdateManager::ExecuteStrategy() {
 bool WQKP4UpdateManager::Close(std::chrono::milliseconds bound) {
   SetClosing();
   OnClosing();
-  CancelCurrent();
+  // A running download or installation is left to end by itself; only one that outlives the
+  // bound (a stalled transfer would hold the shutdown for ever) is cancelled.
   const auto deadline = std::chrono::steady_clock::now() + bound;
   while (IsBusy() || !GetCommandHandler().IsIdle()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      CancelCurrent();
+      return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;

@@ -54,8 +54,8 @@ class WQKP4UpdateManager : public ServiceClient<WQKP4UpdateManager>, public Util
   // Cancels the running cancellable request; nothing else.
   void Cancel() override { CancelCurrent(); }
 
-  // Refuses every later request, cancels the running one and waits at most the bound for it to
-  // end; false when it still runs.
+  // Refuses every later request and waits at most the bound for the running one to end; one that
+  // still runs then is cancelled and the result is false.
   bool Close(std::chrono::milliseconds bound);
 
  protected:

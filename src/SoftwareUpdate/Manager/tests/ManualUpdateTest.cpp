@@ -240,4 +240,35 @@ TEST_F(ManualUpdateTest, ThroughTheUpdateManagerAnsweredFromAnotherThreadInstall
   EXPECT_THAT(events, ::testing::Contains("finish-all installer"));
 }
 
+
+// A shutdown lets a running update end by itself: the question it waits on is answered after the
+// close began, and the update still installs.
+TEST_F(ManualUpdateTest, ClosingTheManagerLetsTheRunningUpdateEnd) {
+  const std::string zip = MakeZip("geo", {{"GeoData/version.txt", "2.0.0.0\n"}});
+  StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GeoData.zip", zip}});
+  hub.DisconnectAll(this);
+  std::promise<void> asked;
+  hub.Subscribe<UEv::StopManualUpdateEvent>(this, [&asked](const UEv::StopManualUpdateEvent& e) {
+    if (e.code == 2) asked.set_value();
+  });
+  texts[WQKP4::SoftwareManager::kLocalStorageSettingId] = L"SD";
+  cardPresent = true;
+  cardFolder = Util::Utf8ToWide((root / "card").string());
+  freeBytes[cardFolder] = 1 << 30;
+  StrategyEnvironment env = Strategies();
+  env.answerTimeout = std::chrono::hours(1);
+  WQKP4UpdateManager manager(env);
+  ASSERT_EQ(manager.StartManualUpdate(InstalledMap({{kGeo, Util::CVersion(1, 0, 0, 0)}}), nullptr), 0);
+  ASSERT_EQ(asked.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  std::thread gui([&manager, this]() {
+    while (!manager.IsClosing()) std::this_thread::yield();
+    UEv::ContinueManualUpdateEvent answer;
+    answer.answer = true;
+    hub.Publish(answer);
+  });
+  EXPECT_TRUE(manager.Close(std::chrono::seconds(10)));
+  gui.join();
+  EXPECT_TRUE(fs::exists(Nand() / "GeoData" / "version.txt")) << "the update was cancelled by the close";
+}
+
 }  // namespace
