@@ -70,14 +70,16 @@ bool LiesUnder(const fs::path& path, const fs::path& folder) {
 }
 
 // Streams the current entry into the file, checking size and CRC; false on any mismatch.
-bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target, std::uint64_t& budget) {
+// Messages name the file where it lands in the destination, not in the staging folder.
+bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target, const std::string& shown,
+                  std::uint64_t& budget) {
   if (info.uncompressed_size > budget) {
     Util::Log("Unzip: entry larger than the part's unpacked size");
     return false;
   }
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   if (!out) {
-    Util::Log("Can not open file:" + target.string() + "\nError code is:" + std::to_string(errno) + "\n");
+    Util::Log("Can not open file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
     return false;
   }
   std::vector<char> block(kBlockSize);
@@ -86,19 +88,19 @@ bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target
   for (;;) {
     const int read = unzReadCurrentFile(zip, block.data(), static_cast<unsigned>(block.size()));
     if (read < 0) {
-      Util::Log("Unzip: read error " + std::to_string(read) + " in " + target.string());
+      Util::Log("Unzip: read error " + std::to_string(read) + " in " + shown);
       return false;
     }
     if (read == 0) break;
     written += static_cast<std::uint64_t>(read);
     if (written > info.uncompressed_size) {
-      Util::Log("Unzip: entry longer than its header says: " + target.string());
+      Util::Log("Unzip: entry longer than its header says: " + shown);
       return false;
     }
     crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(read));
     out.write(block.data(), read);
     if (!out) {
-      Util::Log("Can not write to file:" + target.string() + "\nError code is:" + std::to_string(errno) + "\n");
+      Util::Log("Can not write to file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
       return false;
     }
   }
@@ -113,7 +115,7 @@ bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target
   return true;
 }
 
-bool ExtractAll(void* zip, const fs::path& folder, std::uint64_t budget) {
+bool ExtractAll(void* zip, const fs::path& folder, const fs::path& destination, std::uint64_t budget) {
   unz_global_info64 global{};
   if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
   if (global.number_entry == 0) return true;
@@ -146,10 +148,10 @@ bool ExtractAll(void* zip, const fs::path& folder, std::uint64_t budget) {
     if (!isFolder) {
       const int opened = unzOpenCurrentFile(zip);
       if (opened != UNZ_OK) {
-        Util::Log("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(opened));
+        Util::Log("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(opened) + "\n");
         return false;
       }
-      const bool extracted = ExtractEntry(zip, info, target, budget);
+      const bool extracted = ExtractEntry(zip, info, target, (destination / fs::path(entry)).string(), budget);
       const int closed = unzCloseCurrentFile(zip);
       if (!extracted || closed != UNZ_OK) return false;
     }
@@ -301,7 +303,7 @@ int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, s
   bool done = IsEmptyArchive(path);
   if (!done) {
     ZipHandle zip(unzOpen64(path.c_str()));
-    done = zip && ExtractAll(zip.get(), staging, budget);
+    done = zip && ExtractAll(zip.get(), staging, target, budget);
   }
   if (done) done = MoveTreeInto(staging, target);
   fs::remove_all(staging, error);

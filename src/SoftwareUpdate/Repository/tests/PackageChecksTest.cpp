@@ -3,6 +3,8 @@
 #include "RepositoryFixture.h"
 #include "Utils/Text/TextConversion.h"
 
+#include <minizip/unzip.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -175,6 +177,26 @@ TEST_F(PackageChecksTest, AFolderThatCannotBeMadeIsLoggedWithItsErrorNumber) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("Can not create extracting dir: " + (root / "plain" / "out").string() + "\nError code" +
                             std::to_string(ENOTDIR) + "\n"),
+            std::string::npos)
+      << text.str();
+}
+
+// An entry the reader cannot open (a compression it does not know) is logged with the reader's
+// code, on lines of their own.
+TEST_F(PackageChecksTest, AnEntryThatCannotBeOpenedIsLoggedWithTheReadersCode) {
+  const fs::path trace = root / "open-trace.txt";
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetFileName(trace.string());
+  logger.SetOutput(true, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, true);
+  const fs::path zip = PythonZip("bz", "z.writestr('b.txt','x'*64,compress_type=zipfile.ZIP_LZMA)\n");
+  EXPECT_EQ(UnzipPackage(W(zip), W(root / "out")), -1);
+  logger.SetOutput(false, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, false);
+  std::ifstream in(trace);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(UNZ_BADZIPFILE) + "\n\n"),
             std::string::npos)
       << text.str();
 }
