@@ -32,8 +32,8 @@ CKP4LabelControl* DarkText(CKP4LabelControl* label) {
 }  // namespace
 
 CKP4HGMakeParallelTracksScreen::CKP4HGMakeParallelTracksScreen(const ScreenCreateArgs& args)
-    // The preview ends above the row of "Select Source Track", which it ran under.
-    : CKP4BaseScreen(args), mapping_({500, 70, 790, 196}) {
+    // The controls draw after the preview, so "Select Source Track" stays on top where they meet.
+    : CKP4BaseScreen(args), mapping_({500, 70, 790, 230}) {
   EnsureEnvironment();
   const wchar_t* const context = L"Make parallel tracks";
   source_ = FindParallelSourceCurve(State().task, hc::ReadIntSetting(hc::kParallelTracksSource));
