@@ -30,37 +30,56 @@ CKP4GuidanceOpenField::CKP4GuidanceOpenField(const ScreenCreateArgs& args) : CKP
   bottomLine.right.command = CGUICommandPtr();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  builder->AddMenuButton(Text(L"Load field from shapefile", L"Open Field"), 120);
-  grid.NextRow();
-  builder->AddMenuButton(Text(L"Select polygonal boundary of the field", L"Open Field"), 119);
-  grid.NextRow();
-  builder->AddMenuButton(Text(L"Create AB line", L"Open Field"), 112);
+  builder->PushRowHeight(layout.GetButtonHeight());
+  grid.UseSmallGap();
+  // Each menu entry on a row of its own, spaced by the normal gap.
+  const struct {
+    const wchar_t* caption;
+    int target;
+  } entries[] = {{L"Load field from shapefile", 120}, {L"Select polygonal boundary of the field", 119},
+                 {L"Create AB line", 112}};
+  for (const auto& entry : entries) {
+    builder->AddMenuButton(Text(entry.caption, L"Open Field"), entry.target);
+    grid.SetRowGapNormal();
+    grid.NextRow();
+  }
   grid.Arrange();
 }
 
 CKP4GuidanceSaveField::CKP4GuidanceSaveField(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   bottomLine = BottomLineRecords::MakeCancelApply();
   bottomLine.right.command = CGUICommandPtr(new GuidanceCommands::SaveFieldAsCommand);
-  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  GridLayout& grid = builder->GetGrid();
+  grid.UseSmallGap();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  // The one row sits at the top of the area, with no gap before it.
+  grid.SetRowGap(0);
   builder->AddValueButtonWithTemplate(Text(L"Field Name:", L"Save Field as"), "Stng/Guidance/Field/TmpFieldName", 0,
                                       nullptr);
-  builder->GetGrid().Arrange();
+  grid.Arrange();
 }
 
 CKP4GuidanceEraseFieldScreen::CKP4GuidanceEraseFieldScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   bottomLine = BottomLineRecords::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
+  grid.UseSmallGap();
   auto& session = Guidance::GuidanceSession::Instance();
   builder->AddCommandButton(Text(L"Erase Covered", L"Erase Field"),
                             EraseCommand([&session] { session.GetCoverage().Clear(); }));
+  grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddCommandButton(Text(L"Erase Swaths", L"Erase Field"),
                             EraseCommand([&session] { session.Engine().ClearSwaths(); }));
+  grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddCommandButton(Text(L"Erase All", L"Erase Field"),
                             EraseCommand([&session] { session.Engine().ClearField(); }));
+  grid.SetRowGapSmall();
+  grid.NextRow();
   grid.Arrange();
 }
 

@@ -22,8 +22,8 @@ CKP4GuidancePolygons::CKP4GuidancePolygons(const ScreenCreateArgs& args)
   loadHolder_ = CGUICommandPtr(load_);
 
   const StylesGen::ILayout listLayout = ListLayout();
-  BuildList({true, listLayout.GetButtonWidthHalf() + listLayout.GetButtonWidthOneEighth(),
-             listLayout.GetButtonWidthOneEighth()},
+  // The same frame as the fields list: the chosen row as wide, "Open" in the first button's place.
+  BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneEighth()},
             [this] { builder->AddCommandButton(Text(L"Open"), loadHolder_); });
 }
 

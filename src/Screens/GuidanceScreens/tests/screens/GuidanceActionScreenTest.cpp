@@ -565,13 +565,15 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
 }
 
 TEST_F(GuidanceScreenTest, SettingsAndColourSetScreensSpaceTheirRowsAsTheirLayoutsSay) {
-  // 's' the small gap, 'n' the normal one, '0' the grid's default (no gap of the row's own).
+  // 's' the small gap, 'n' the normal one, 'z' none, '0' the grid's default (no gap of the row's own).
   const struct {
     int screen;
     std::string rows;
     bool smallDefault;
   } cases[] = {{123, "sss", true}, {413, "sss", false}, {177, "sn", true}, {117, "ss", false},
-               {115, "nnnnn", false}, {116, "nnn0", false}};
+               {115, "nnnnn", false}, {116, "nnn0", false},
+               // Open Field, Save Field as and Erase Field.
+               {121, "nnn0", true}, {122, "z0", true}, {118, "sss0", true}};
   for (const auto& c : cases) {
     manager_->SwitchToScreen(c.screen, nullptr, 0);
     kit_.Idle();
@@ -584,6 +586,7 @@ TEST_F(GuidanceScreenTest, SettingsAndColourSetScreensSpaceTheirRowsAsTheirLayou
     for (std::size_t row = 0; row < c.rows.size(); ++row) {
       const float expected = c.rows[row] == 's'   ? metrics.GetVerticalGapSmall()
                              : c.rows[row] == 'n' ? metrics.GetVerticalGap()
+                             : c.rows[row] == 'z' ? 0.0f
                                                   : fallback;
       EXPECT_EQ(grid.GetRowGap(static_cast<int>(row)), expected) << c.screen << " row " << row;
     }
@@ -692,6 +695,11 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
   ASSERT_EQ(fields->GetRows().GetNumberOfRows(), 1);
   EXPECT_EQ(fields->GetRows().GetColumnName(0), eC_String(L"Field Name"));
+  AutoTests::AutoTestObjectMap fieldObjects;
+  fields->CollectAutoTestObjects(fieldObjects);
+  auto* fieldsOpen = dynamic_cast<CGUIObject*>(fieldObjects["Open"]);
+  ASSERT_NE(fieldsOpen, nullptr);
+  const float fieldsOpenX = fieldsOpen->GetRelXPos();
 
   manager_->SwitchToScreen(CKP4GuidancePolygons::kScreenId, nullptr, 0);
   kit_.Idle();
@@ -702,5 +710,9 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   AutoTests::AutoTestObjectMap objects;
   polygons->CollectAutoTestObjects(objects);
   EXPECT_EQ(objects.count("Open"), 1u) << "the polygons list opens the chosen boundary with \"Open\"";
+  // Both lists show the chosen row equally wide, so "Open" stands in the same place.
+  auto* polygonsOpen = dynamic_cast<CGUIObject*>(objects["Open"]);
+  ASSERT_NE(polygonsOpen, nullptr);
+  EXPECT_EQ(polygonsOpen->GetRelXPos(), fieldsOpenX);
   EXPECT_EQ(objects.count("Load"), 0u);
 }
