@@ -48,7 +48,9 @@ std::vector<FolderEntry> ListShapefileFolder(const std::wstring& folder) {
 TaskList ListTaskFolders(const std::wstring& guidanceFolder, const std::wstring& last) {
   TaskList list;
   for (const auto& [name, isFolder] : Entries(guidanceFolder)) {
-    if (!isFolder || !IsValidTaskName(name)) continue;
+    // Every folder is a task to the list, only a save's half-written one is not; a name the store
+    // cannot take fails its load or save with the store's own message.
+    if (!isFolder || IsSaveScratchName(name)) continue;
     if (name == last) list.lastRow = static_cast<int>(list.names.size());
     list.names.push_back(name);
   }

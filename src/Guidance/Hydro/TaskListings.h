@@ -24,7 +24,7 @@ struct TaskList {
   int lastRow = -1;  // the row of `last`, exact comparison; -1 when none matches
 };
 
-// The task folders below the guidance folder (names a save could make, so no scratch folder).
+// The task folders below the guidance folder, but for a save's scratch folders.
 TaskList ListTaskFolders(const std::wstring& guidanceFolder, const std::wstring& last);
 
 }  // namespace HydroGuidance

@@ -41,9 +41,11 @@ bool RemoveTree(const std::string& path) {
 
 bool IsValidTaskName(const std::wstring& name) {
   if (name.empty() || name.size() > kMaximumNameLength || name == L"." || name == L"..") return false;
-  if (name.rfind(L".save-", 0) == 0) return false;
+  if (IsSaveScratchName(name)) return false;
   return name.find_first_of(std::wstring(L"/\\:\0", 4)) == std::wstring::npos;
 }
+
+bool IsSaveScratchName(const std::wstring& name) { return name.rfind(L".save-", 0) == 0; }
 
 TaskStore::TaskStore(GuidanceState& state, const IConversion& grid, std::string guidanceFolder)
     : state_(state), grid_(grid), folder_(std::move(guidanceFolder)) {}

@@ -410,15 +410,16 @@ TEST_F(HydroTaskStoreTest, ListingsKeepTheFileSystemsOrderAndOnlyLowerCaseShx) {
   ASSERT_TRUE(station_->store.SaveTask(L"beta"));
   ASSERT_TRUE(station_->store.SaveTask(L"Alpha"));
   fs::create_directories(folder_ + "/.save-stale");
+  fs::create_directories(folder_ + "/copied:in");  // no name a save makes, still a folder to list
   std::ofstream(folder_ + "/notes.txt") << "x";
   const auto tasks = HydroGuidance::ListTaskFolders(Util::Utf8ToWide(folder_), L"beta");
   std::vector<std::wstring> folders;
   for (const auto& entry : fs::directory_iterator(folder_)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_directory() && (name == "beta" || name == "Alpha")) folders.push_back(Util::Utf8ToWide(name));
+    if (entry.is_directory() && name != ".save-stale") folders.push_back(Util::Utf8ToWide(name));
   }
   EXPECT_EQ(tasks.names, folders);
-  ASSERT_EQ(tasks.names.size(), 2u);
+  ASSERT_EQ(tasks.names.size(), 3u);
   EXPECT_EQ(tasks.names[static_cast<std::size_t>(tasks.lastRow)], L"beta");
   EXPECT_EQ(HydroGuidance::ListTaskFolders(Util::Utf8ToWide(folder_), L"BETA").lastRow, -1);
 }
