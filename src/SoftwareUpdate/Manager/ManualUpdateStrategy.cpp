@@ -238,7 +238,7 @@ void UpdateStrategy::Execute() {
     Raise(UEv::FinishCancelModeEvent{});
   }
   bool quit = false;
-  if (ready && !IsCancelled() && AreUpdatesReady()) quit = software->InstallUpdates(GetApplications()) != 0;
+  if (ready && !IsCancelled() && AreUpdatesReady()) quit = software->InstallSelected(GetApplications());
   CleanUpRepository();
   ReadApplications();
   ReportUpdateCount(Environment(), GetApplications());

@@ -56,7 +56,7 @@ void WQKP4SoftwareManager::RaiseError(const std::wstring& message) {
   Raise(error);
 }
 
-int WQKP4SoftwareManager::InstallUpdates(const ApplicationMap& applications) {
+bool WQKP4SoftwareManager::InstallSelected(const ApplicationMap& applications) {
   ClearInstallList();
   Util::Enumerator<const ApplicationMap> walk(applications);
   for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
@@ -64,7 +64,7 @@ int WQKP4SoftwareManager::InstallUpdates(const ApplicationMap& applications) {
     if (record.GetCurrentVersion().IsValid() && record.IsUpdateAvailable() && record.IsNewestPartAvailable())
       installList_.push_back(record);
   }
-  return InstallRun();
+  return InstallAll();
 }
 
 bool WQKP4SoftwareManager::VerifyForInstall(const Application& record) {
@@ -76,7 +76,7 @@ bool WQKP4SoftwareManager::VerifyForInstall(const Application& record) {
   return false;
 }
 
-int WQKP4SoftwareManager::InstallRun() {
+bool WQKP4SoftwareManager::InstallAll() {
   // Arguments belong to one run: an earlier run's would reach this run's installer otherwise.
   arguments_.Clear();
   Raise(Ev::StartInstallAllEvent{});
@@ -122,7 +122,7 @@ int WQKP4SoftwareManager::InstallRun() {
   Ev::FinishInstallAllEvent finish;
   finish.installerNeeded = installerNeeded;
   Raise(finish);
-  return started ? 1 : 0;
+  return started;
 }
 
 bool WQKP4SoftwareManager::WaitForReceiver() {

@@ -136,7 +136,7 @@ TEST_F(SoftwareManagerInstallTest, RunInstallerWithoutTargetsDoesNothing) {
 TEST_F(SoftwareManagerInstallTest, NoInstallerAnywhereSwitchesTheBoardBackOn) {
   StorePart(kProgram, "Program", Util::CVersion(2, 0, 0, 0), {{"YQ", "program"}});
   power[2] = true;
-  EXPECT_EQ(Software().InstallUpdates(Installed()), 0);
+  EXPECT_FALSE(Software().InstallSelected(Installed()));
   EXPECT_THAT(events, ElementsAre("start-all", "start " + Lower(kProgram), "finish", "installer-needed",
                                   "error There is no installer", "finish-all installer"));
   EXPECT_EQ(Software().InstallerTargets(), 0u);
@@ -148,7 +148,7 @@ TEST_F(SoftwareManagerInstallTest, NoInstallerAnywhereSwitchesTheBoardBackOn) {
 TEST_F(SoftwareManagerInstallTest, InstallsGeoDataAndStartsTheInstallerWithItsArgumentVector) {
   StoreGeoData();
   StoreProgram();
-  EXPECT_EQ(Software().InstallUpdates(Installed()), 1);
+  EXPECT_TRUE(Software().InstallSelected(Installed()));
   EXPECT_THAT(events, ElementsAre("start-all", "start " + Lower(kProgram), "finish", "start " + Lower(kGeo), "finish",
                                   "installer-needed", "finish-all installer"));
   EXPECT_EQ(Shell("unzip -q -d '" + (root / "expected").string() + "' '" + (root / "geo.zip").string() + "'"), 0);
@@ -161,7 +161,7 @@ TEST_F(SoftwareManagerInstallTest, InstallsGeoDataAndStartsTheInstallerWithItsAr
                                                    "\\|/PwBrdPort\\|Serial:COM3:115200\\|/PPID\\|" + Pid()));
   // A second run in the same process starts from fresh arguments.
   events.clear();
-  EXPECT_EQ(Software().InstallUpdates(Installed()), 1);
+  EXPECT_TRUE(Software().InstallSelected(Installed()));
   runs = RecordedRuns();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1].substr(runs[1].find("|/ProgramDir")), runs[0].substr(runs[0].find("|/ProgramDir")));
@@ -176,7 +176,7 @@ TEST_F(SoftwareManagerInstallTest, APartChangedAfterItsDownloadIsNotInstalledAnd
     installer.seekp(100);
     installer.put('\x5a');
   }
-  EXPECT_EQ(Software().InstallUpdates(Installed()), 0);
+  EXPECT_FALSE(Software().InstallSelected(Installed()));
   ASSERT_GE(events.size(), 2u);
   EXPECT_THAT(events[1], HasSubstr("error Package verification failed: Program (MD5 mismatch: Installer.exe)"));
   EXPECT_THAT(events, ::testing::Contains("start " + Lower(kGeo)));
@@ -194,7 +194,7 @@ TEST_F(SoftwareManagerInstallTest, AnInstallerThatNeverSignalsIsReportedAndTheBo
   WQKP4::SoftwareManager::SoftwareManagerEnvironment env = Software().GetEnvironment();
   env.installerSignalTimeout = std::chrono::milliseconds(300);
   software = std::make_unique<WQKP4SoftwareManager>(env);
-  EXPECT_EQ(Software().InstallUpdates(Installed()), 0);
+  EXPECT_FALSE(Software().InstallSelected(Installed()));
   EXPECT_THAT(events, ::testing::Contains("error Can not launch Installer"));
   EXPECT_EQ(events.back(), "finish-all installer");
   EXPECT_TRUE(power[2]);
@@ -209,7 +209,7 @@ TEST_F(SoftwareManagerInstallTest, StartTimeIsTheSystemFileTimeInMilliseconds) {
         .count();
   };
   const std::int64_t before = unixMs();
-  Software().InstallUpdates(Installed());
+  Software().InstallSelected(Installed());
   const std::int64_t after = unixMs();
   const std::string text = Util::WideToUtf8(log.Text());
   const std::size_t at = text.find("Start time:");
@@ -238,7 +238,7 @@ TEST_F(SoftwareManagerInstallTest, KindsInstallInTheirFixedOrderOneEach) {
   StorePart(kGnss, "GNSS", Util::CVersion(2, 0, 0, 0), {{"firmware.zip", "g"}});
   receiverState = 0;  // the receiver does not come back in time
   power[2] = true;
-  EXPECT_EQ(Software().InstallUpdates(Installed()), 1);
+  EXPECT_TRUE(Software().InstallSelected(Installed()));
   std::vector<std::string> starts;
   for (const auto& event : events)
     if (event.rfind("start ", 0) == 0 || event.rfind("error", 0) == 0) starts.push_back(event);
