@@ -105,12 +105,14 @@ int ReadObject(Reader& r, unsigned char tag, SurfaceObject& o) {
   o.polylines.reserve(static_cast<size_t>(pc));
   o.groups.reserve(static_cast<size_t>(gc));
   bool seenM = false, seenO = false, seenL = false;
-  // The object's records run until its polylines and groups are all there; its material, volume
-  // and length may stand before or after them. An object without polylines and groups thus
-  // ends where a record that is none of its own begins (the writer puts the next object, or the
-  // frame, right after it).
+  // The object's records run until its polylines and groups are all there, so its material,
+  // volume and length stand before them. An object without polylines and groups takes the
+  // material, volume and length that follow its header, and ends where a record that is none of
+  // its own begins (the writer puts them, then the next object or the frame, right after it).
+  const bool holdsShapes = pc > 0 || gc > 0;
   for (;;) {
     const bool complete = o.polylines.size() >= static_cast<size_t>(pc) && o.groups.size() >= static_cast<size_t>(gc);
+    if (complete && holdsShapes) return SurfaceOk;
     unsigned char t = 0;
     if (!r.Peek(t)) return complete ? SurfaceOk : SurfaceFormatError;
     if (complete && t != 'm' && t != 'o' && t != 'l') return SurfaceOk;

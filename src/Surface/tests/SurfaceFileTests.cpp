@@ -155,6 +155,10 @@ TEST(SurfaceFile, HandBuiltFixtures) {
       {"group beyond count", solidHead + "66 03000000 01000000 " + verts + "0000 0100 0200 0a 66", SurfaceFormatError},
       {"polyline count inflated", "53 01000000 00000000 0a 62 ffffff7f 00000000 0a 65", SurfaceFormatError},
       {"second volume", solidHead + "6f 0000000000000040 0a 6f 0000000000000040 0a", SurfaceFormatError},
+      {"volume before the group", solidHead + "6f 0000000000000040 0a 66 03000000 01000000 " + verts +
+                                      "0000 0100 0200 0a", SurfaceOk},
+      {"volume after the last group", solidHead + "66 03000000 01000000 " + verts + "0000 0100 0200 0a 6f 0000000000000040 0a",
+       SurfaceFormatError},
   };
   for (const auto& c : cases) EXPECT_EQ(LoadHex(c.hex), c.rc) << c.name;
 }
@@ -190,8 +194,6 @@ TEST(SurfaceFile, WhatTheReaderTakesTheWriterWritesBackReadable) {
                                                           "77 00000000 01000000 0a " + group},
       {"empty wire before an empty solid", "53 02000000 00000000 0a 77 00000000 00000000 0a "
                                            "62 00000000 00000000 0a"},
-      {"volume after the last group", "53 01000000 00000000 0a 62 00000000 01000000 0a " + group +
-                                          "6f 0000000000000040 0a"},
   };
   for (const auto& c : cases) {
     SurfaceModel read;
