@@ -60,7 +60,7 @@ class WQKP4IUpgradable {
   virtual int OnBeforePrepare() = 0;
   virtual int OnAfterFinish() = 0;
   // Destination size, then repository size.
-  virtual SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) = 0;
+  virtual SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) = 0;
   virtual InstalledVersion GetCurrentVersion() = 0;
   virtual bool IsUpdateEnabled() = 0;
   virtual ExtraInfo GetExtraInfo() = 0;

@@ -65,7 +65,7 @@ const std::wstring& WQReceiverApplication::GetUuid() const {
   return revision < 4 ? kIdBeforeRevision4 : kIdFromRevision4;
 }
 
-SizeRequired WQReceiverApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+SizeRequired WQReceiverApplication::GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
   return config_.requiredSize ? config_.requiredSize(application) : SizeRequired{0, 0};
 }
 

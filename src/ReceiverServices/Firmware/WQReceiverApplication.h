@@ -66,7 +66,7 @@ class WQReceiverApplication final : public WQKP4CUpgradable {
   WQReceiverApplication& operator=(const WQReceiverApplication&) = delete;
 
   const std::wstring& GetUuid() const override;
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {}; }

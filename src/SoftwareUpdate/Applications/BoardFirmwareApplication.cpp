@@ -15,8 +15,8 @@ BoardFirmwareApplication::BoardFirmwareApplication(ApplicationEnvironment enviro
       settingId_(settingId),
       fileName_(fileName) {}
 
-SizeRequired BoardFirmwareApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
-  return WQKP4BaseFirmwareApplication::GetSizeRequired(application);
+SizeRequired BoardFirmwareApplication::GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return WQKP4BaseFirmwareApplication::GetRequiredSize(application);
 }
 
 bool BoardFirmwareApplication::IsUpdateEnabled() { return environment_.IsOn(settingId_); }

@@ -15,7 +15,7 @@ class BoardFirmwareApplication : public WQKP4CUpgradable {
   BoardFirmwareApplication& operator=(const BoardFirmwareApplication&) = delete;
 
   const std::wstring& GetUuid() const override { return uuid_; }
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {0, {}, {}}; }

@@ -84,7 +84,7 @@ SizeRequired PackageSizeRule(const App::Application& application, const std::str
   return {static_cast<std::int64_t>(destination), static_cast<std::int64_t>(repository)};
 }
 
-SizeRequired WQKP4BaseFirmwareApplication::GetSizeRequired(const App::Application& application) {
+SizeRequired WQKP4BaseFirmwareApplication::GetRequiredSize(const App::Application& application) {
   if (application.GetID() <= 0 || application.GetParts().empty()) return {0, 0};
   const auto part = GetNewestPart(application);
   const std::uint64_t repository = part->NeedDownload() ? static_cast<std::uint64_t>(part->GetSize()) : 0;

@@ -45,7 +45,7 @@ SizeRequired PackageSizeRule(const WQDom::DomainModelNS::ApplicationNS::Applicat
 // the repository while it is still to download.
 class WQKP4BaseFirmwareApplication {
  public:
-  static SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application);
+  static SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application);
 };
 
 }  // namespace UpgradableApplications

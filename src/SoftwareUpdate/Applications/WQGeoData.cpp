@@ -19,7 +19,7 @@ const std::wstring& WQGeoData::GetUuid() const {
   return id;
 }
 
-SizeRequired WQGeoData::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+SizeRequired WQGeoData::GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
   return UpgradableApplications::PackageSizeRule(application, "WQGeoData");
 }
 

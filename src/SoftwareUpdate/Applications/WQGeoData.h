@@ -13,7 +13,7 @@ class WQGeoData : public WQKP4CUpgradable {
   explicit WQGeoData(UpgradableApplications::ApplicationEnvironment environment);
 
   const std::wstring& GetUuid() const override;
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   // A missing file or a first line shorter than 7 characters reads as 0.0.0.0, so that any
   // stored GeoData counts as newer.
   InstalledVersion GetCurrentVersion() override;

@@ -30,7 +30,7 @@ std::function<UpgradablePtr(const boost::uuids::uuid&)> ReceiverApplications(Fir
     const std::wstring path = FindPartFilePath(*part, L"firmware.zip");
     return path.empty() ? std::string() : Util::ToHostPathUtf8(path);
   };
-  config.requiredSize = [](const WQDom::DomainModelNS::ApplicationNS::Application& application) { return WQKP4BaseFirmwareApplication::GetSizeRequired(application); };
+  config.requiredSize = [](const WQDom::DomainModelNS::ApplicationNS::Application& application) { return WQKP4BaseFirmwareApplication::GetRequiredSize(application); };
   if (!config.setting) config.setting = [environment](const std::string& id) { return environment.IsOn(id.c_str()); };
   return [config, controllingMode](const boost::uuids::uuid&) -> UpgradablePtr {
     return Firmware::WQReceiverApplication::Create(config, controllingMode ? controllingMode() : 0);

@@ -17,8 +17,8 @@ const std::wstring& WQPowerBoardApplication::GetUuid() const {
   return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
 }
 
-SizeRequired WQPowerBoardApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
-  return WQKP4BaseFirmwareApplication::GetSizeRequired(application);
+SizeRequired WQPowerBoardApplication::GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return WQKP4BaseFirmwareApplication::GetRequiredSize(application);
 }
 
 bool WQPowerBoardApplication::IsUpdateEnabled() { return environment_.IsOn(kPowerBoardSettingId); }

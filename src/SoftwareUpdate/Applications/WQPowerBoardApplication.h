@@ -16,7 +16,7 @@ class WQPowerBoardApplication : public WQKP4CUpgradable {
 
   // RodellYQ, then OrvanteYQ or OrvanteJX; "UNKNOWN_POWER_BOARD_UUID" otherwise.
   const std::wstring& GetUuid() const override;
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }

@@ -18,8 +18,8 @@ const std::wstring& WQWindowsCEApplication::GetUuid() const {
   return kind == 2 ? kind2 : kind == 3 ? kind3 : unknown;
 }
 
-SizeRequired WQWindowsCEApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
-  return WQKP4BaseFirmwareApplication::GetSizeRequired(application);
+SizeRequired WQWindowsCEApplication::GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+  return WQKP4BaseFirmwareApplication::GetRequiredSize(application);
 }
 
 bool WQWindowsCEApplication::IsUpdateEnabled() { return environment_.IsOn(kWindowsCESettingId); }

@@ -17,7 +17,7 @@ class WQWindowsCEApplication : public WQKP4CUpgradable {
   WQWindowsCEApplication& operator=(const WQWindowsCEApplication&) = delete;
 
   const std::wstring& GetUuid() const override;
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }

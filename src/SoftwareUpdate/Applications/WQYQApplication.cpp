@@ -16,7 +16,7 @@ const std::wstring& WQYQApplication::GetUuid() const {
   return IdByDeviceKind(environment_.DeviceKind(), rodell, orvante, unknown);
 }
 
-SizeRequired WQYQApplication::GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
+SizeRequired WQYQApplication::GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
   return PackageSizeRule(application, "WQYQApplication");
 }
 

@@ -11,7 +11,7 @@ class WQYQApplication : public WQKP4CUpgradable {
 
   // RodellYQ, then OrvanteYQ or OrvanteJX; "UNKNOWN_YQ-APPLICATION" on every other kind.
   const std::wstring& GetUuid() const override;
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   InstalledVersion GetCurrentVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }

@@ -70,7 +70,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetApplicationRequiredSiz
   const auto component =
       environment_.applications ? environment_.applications->GetApplication(record.GetUUID()) : nullptr;
   if (!component) return {};
-  const auto size = component->GetSizeRequired(record);
+  const auto size = component->GetRequiredSize(record);
   return {static_cast<std::uint64_t>(size.destinationSize), static_cast<std::uint64_t>(size.repositorySize)};
 }
 

@@ -16,7 +16,7 @@ namespace {
 class Component : public WQKP4CUpgradable {
  public:
   const std::wstring& GetUuid() const override { return uuid_; }
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application&) override { return {0, 0}; }
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application&) override { return {0, 0}; }
   InstalledVersion GetCurrentVersion() override { return InstalledVersion{}; }
   bool IsUpdateEnabled() override { return false; }
   ExtraInfo GetExtraInfo() override { return ExtraInfo{}; }

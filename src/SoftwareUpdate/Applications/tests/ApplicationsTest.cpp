@@ -42,15 +42,15 @@ TEST_F(ApplicationsTest, SizeRulesOfPartsStillToDownloadAndOfApplicationsNotStor
   const auto stored = Stored(kGeo);
   ASSERT_TRUE(stored);
   EXPECT_EQ(PackageSizeRule(*stored, "WQGeoData"), SizeRequired(900000, 700000));
-  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetSizeRequired(*stored), SizeRequired(0, 700000));
+  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetRequiredSize(*stored), SizeRequired(0, 700000));
 
   StorePart(Ids::kComBoard, "ComBoard", Util::CVersion(1, 0, 0, 0), {{"firmware.hex", "x"}}, 700000);
-  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetSizeRequired(*Stored(Ids::kComBoard)), SizeRequired(0, 0));
+  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetRequiredSize(*Stored(Ids::kComBoard)), SizeRequired(0, 0));
 
   Application notStored;  // ID 0
   notStored.AddPart(boost::make_shared<UpdateTest::App::ApplicationPart>(Util::CVersion(1, 0, 0, 0), 5));
   EXPECT_EQ(PackageSizeRule(notStored, "WQGeoData"), SizeRequired(0, 0));
-  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetSizeRequired(notStored), SizeRequired(0, 0));
+  EXPECT_EQ(WQKP4BaseFirmwareApplication::GetRequiredSize(notStored), SizeRequired(0, 0));
 }
 
 TEST_F(ApplicationsTest, GeoDataVersionFile) {

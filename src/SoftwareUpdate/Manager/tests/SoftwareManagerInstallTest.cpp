@@ -28,7 +28,7 @@ std::string Lower(const std::wstring& id) { return Util::WideToUtf8(UpdateTest::
 struct FakeComponent : WQKP4CUpgradable {
   explicit FakeComponent(std::wstring id) : id(std::move(id)) {}
   const std::wstring& GetUuid() const override { return id; }
-  SizeRequired GetSizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application&) override { return {0, 0}; }
+  SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application&) override { return {0, 0}; }
   InstalledVersion GetCurrentVersion() override { return {}; }
   bool IsUpdateEnabled() override { return true; }
   ExtraInfo GetExtraInfo() override { return {}; }
