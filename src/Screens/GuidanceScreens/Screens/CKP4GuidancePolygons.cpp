@@ -1,11 +1,12 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 
+#include "Guidance/Geo.h"
 #include "Localization/Translate.h"
 #include "MapAccess/DbSpecs.h"
 #include "MapAccess/ShapesWithCoords.h"
-#include "MapControl/MapData/MapIdentifiers.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
+#include "Surface/Map/ECEFTransformer.h"
 
 namespace {
 const wchar_t* const kContext = L"Polygons";
@@ -35,19 +36,29 @@ std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() 
   std::vector<_MapAnticorruptionLayer_::ShapeObject> shapes;
   std::vector<Polygon> polygons;
   if (!MapAccess::ReadShapesWithCoords(criteria, shapes)) return polygons;
+  ECEFTransformer toEcef;
   for (const auto& shape : shapes) {
     Polygon polygon{shape.Name.GetValue(), {}};
     bool placed = true;
     for (const auto& c : shape.Coords.GetValue()) {
-      // Only WGS-84 (or no system) is degrees; metres of a projected system are not.
-      const auto& system = c.CoordSysID.Value;
-      if (!system.is_nil() && system != MapControl::Wgs84CoordSystemId()) {
+      // A record without a system holds degrees as they were measured; any other goes through
+      // its own system to the earth-centred frame.
+      if (c.CoordSysID.Value.is_nil()) {
+        polygon.corners.push_back({c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue()});
+        continue;
+      }
+      Geo::Ecef ecef;
+      if (!toEcef.ToEcef(c, ecef.x, ecef.y, ecef.z)) {
         placed = false;
         break;
       }
-      polygon.corners.push_back({c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue()});
+      const Geo::LatLonHeight geodetic = Geo::EcefToGeodetic(ecef);
+      polygon.corners.push_back({geodetic.latitude / Geo::kRadiansPerDegree, geodetic.longitude / Geo::kRadiansPerDegree,
+                                 geodetic.height});
     }
-    if (placed && polygon.corners.size() >= 3) polygons.push_back(std::move(polygon));
+    // Every polygon is listed; one whose corners cannot be placed loads nothing.
+    if (!placed) polygon.corners.clear();
+    polygons.push_back(std::move(polygon));
   }
   return polygons;
 }

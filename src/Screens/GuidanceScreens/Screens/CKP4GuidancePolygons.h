@@ -26,8 +26,8 @@ class CKP4GuidancePolygons : public BaseListScreen {
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
 
-  // The current map's polygons with corners stored in WGS-84; others cannot be placed in the
-  // field frame and are left out.
+  // Every polygon of the current map in the order read, its corners in degrees whatever system
+  // they are stored in; a polygon with a corner no system converts has no corners.
   static std::vector<Polygon> ReadPolygons();
   void SetPolygons(std::vector<Polygon> polygons);
   // The row's polygon goes to the command.

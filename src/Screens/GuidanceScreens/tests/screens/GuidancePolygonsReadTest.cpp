@@ -11,14 +11,16 @@ namespace {
 
 class GuidancePolygonsReadTest : public MapAccessTest::CurrentMapTest {};
 
-TEST_F(GuidancePolygonsReadTest, ListsTheCurrentMapsPolygonsPlacedInDegrees) {
+TEST_F(GuidancePolygonsReadTest, ListsEveryPolygonOfTheCurrentMapPlacedInDegrees) {
   AddShape(_DB_Specs_::e_Parcel, L"Meadow", 4);
   AddShape(_DB_Specs_::e_Polyline, L"Ditch", 4);   // not a polygon
-  AddShape(_DB_Specs_::e_Parcel, L"Sliver", 2);    // too few corners for a boundary
+  AddShape(_DB_Specs_::e_Parcel, L"Sliver", 2);    // listed; too few corners to load
 
   const auto polygons = CKP4GuidancePolygons::ReadPolygons();
-  ASSERT_EQ(polygons.size(), 1u) << Util::WideToUtf8(polygons.back().name);
+  ASSERT_EQ(polygons.size(), 2u) << Util::WideToUtf8(polygons.back().name);
   EXPECT_EQ(polygons[0].name, L"Meadow");
+  EXPECT_EQ(polygons[1].name, L"Sliver");
+  EXPECT_EQ(polygons[1].corners.size(), 2u);
   ASSERT_EQ(polygons[0].corners.size(), 4u);
   // The fixture's corners share one time, so only the values are checked, not their order.
   std::multiset<double> latitudes;
