@@ -1,5 +1,8 @@
 #include "Screens/HydroGuidanceScreens/HydroSettingsScreens.h"
 
+#include <cmath>
+#include <cwchar>
+
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
@@ -144,11 +147,15 @@ CKP4HGSettingsBoatSetupScreen::CKP4HGSettingsBoatSetupScreen(const ScreenCreateA
 void CKP4HGSettingsBoatSetupScreen::OnActivate() {
   HydroSettingsForm::OnActivate();
   auto& settings = HydroGuidanceScreens::HydroSession::Instance().State().settings;
-  const double right = HydroGuidanceCommands::ReadNumberSetting("Stng/HydroGuidance/Boat/OffsetRight");
-  const double forward = HydroGuidanceCommands::ReadNumberSetting("Stng/HydroGuidance/Boat/OffsetForward");
-  // Text that is no number leaves the engine's offset as it was.
-  if (std::isfinite(right)) settings.OffsetRight = static_cast<float>(right);
-  if (std::isfinite(forward)) settings.OffsetForward = static_cast<float>(forward);
+  // Read as the engine's own settings load reads them (text that is no number gives 0), so the
+  // offsets do not change again when the guidance screen next loads its settings.
+  const auto real = [](const char* id) {
+    const std::wstring text = HydroGuidanceCommands::ReadSetting(id);
+    const float value = static_cast<float>(std::wcstod(text.c_str(), nullptr));
+    return std::isfinite(value) ? value : 0.0f;
+  };
+  settings.OffsetRight = real("Stng/HydroGuidance/Boat/OffsetRight");
+  settings.OffsetForward = real("Stng/HydroGuidance/Boat/OffsetForward");
 }
 
 CKP4HGSettingsDataQualityScreen::CKP4HGSettingsDataQualityScreen(const ScreenCreateArgs& args)

@@ -311,6 +311,10 @@ TEST_F(HydroScreensTest, VesselSetupHandsTheOffsetsToTheEngineOnActivation) {
   Show(162);
   EXPECT_FLOAT_EQ(1.25f, State().settings.OffsetRight);
   EXPECT_FLOAT_EQ(-0.5f, State().settings.OffsetForward);
+  // Text that is no number reads as 0, as the guidance screen's own settings load reads it.
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Boat/OffsetRight", L"wide", 1);
+  Show(162);
+  EXPECT_FLOAT_EQ(0.0f, State().settings.OffsetRight);
 }
 
 TEST_F(HydroScreensTest, ColourScreenShowsStoredColoursWithTransparentWhiteForBadText) {
