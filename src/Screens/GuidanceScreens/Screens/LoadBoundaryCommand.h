@@ -1,6 +1,7 @@
 #pragma once
-// Makes a map polygon the field's boundary, unless it is more than 10000 m round: then it says so
-// and leaves the field and its frame as they were. Back on the guidance screen either way.
+// Makes a map polygon the field's boundary and goes back to the guidance screen. One more than
+// 10000 m round is refused with a message, one of fewer than three corners silently; either way
+// the field and its frame stay as they were and the list stays open.
 
 #include <array>
 #include <string>
