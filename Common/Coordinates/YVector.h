@@ -133,21 +133,23 @@ inline YVector3d Transform(const YVector3d& v, const Matrix3& m) {
 
 namespace detail {
 // Rodrigues' rotation written for an axis of any length L (squared length). With k = s * |axis|
-// the result is a true rotation; with k = s it is one only for a unit axis.
+// the result is a true rotation; with k = s it is one only for a unit axis. The sine and cosine
+// come from double; the rest runs in the vector's own precision, as the float users expect.
 template <typename T>
 YVector3<T> RotateWith(const YVector3<T>& v, double angle, const YVector3<T>& axis, bool unitAxis) {
-  const double u = axis.x, w1 = axis.y, w2 = axis.z;
-  const double x = v.x, y = v.y, z = v.z;
-  const double l = u * u + w1 * w1 + w2 * w2;
-  const double c = std::cos(angle), s = std::sin(angle);
-  const double k = unitAxis ? s : s * std::sqrt(l);
-  const double rx = ((u * u + (w1 * w1 + w2 * w2) * c) * x + (u * w1 * (1 - c) - w2 * k) * y +
-                     (u * w2 * (1 - c) + w1 * k) * z) / l;
-  const double ry = ((u * w1 * (1 - c) + w2 * k) * x + (w1 * w1 + (u * u + w2 * w2) * c) * y +
-                     (w1 * w2 * (1 - c) - u * k) * z) / l;
-  const double rz = ((u * w2 * (1 - c) - w1 * k) * x + (w1 * w2 * (1 - c) + u * k) * y +
-                     (w2 * w2 + (u * u + w1 * w1) * c) * z) / l;
-  return {static_cast<T>(rx), static_cast<T>(ry), static_cast<T>(rz)};
+  const T u = axis.x, w1 = axis.y, w2 = axis.z;
+  const T x = v.x, y = v.y, z = v.z;
+  const T l = u * u + w1 * w1 + w2 * w2;
+  const T c = static_cast<T>(std::cos(angle)), s = static_cast<T>(std::sin(angle));
+  const T k = unitAxis ? s : s * std::sqrt(l);
+  const T one = 1;
+  const T rx = ((u * u + (w1 * w1 + w2 * w2) * c) * x + (u * w1 * (one - c) - w2 * k) * y +
+                (u * w2 * (one - c) + w1 * k) * z) / l;
+  const T ry = ((u * w1 * (one - c) + w2 * k) * x + (w1 * w1 + (u * u + w2 * w2) * c) * y +
+                (w1 * w2 * (one - c) - u * k) * z) / l;
+  const T rz = ((u * w2 * (one - c) - w1 * k) * x + (w1 * w2 * (one - c) + u * k) * y +
+                (w2 * w2 + (u * u + w1 * w1) * c) * z) / l;
+  return {rx, ry, rz};
 }
 }  // namespace detail
 

@@ -50,6 +50,14 @@ TEST(YVector, RotationAboutAxisOfAnyLength) {
   EXPECT_NEAR(f.y, 1, 1e-6);
 }
 
+// The float form works in float once the sine and cosine are taken; rounding each step in double
+// and converting at the end lands on a different float for this case.
+TEST(YVector, FloatRotationRoundsInFloat) {
+  const YVector3f r = Yt::RotatedAround(YVector3f(0.3f, 1.7f, -2.1f), 0.7, YVector3f(0.2f, 0.9f, 0.4f));
+  EXPECT_EQ(r.z, -1.49144828f);
+  EXPECT_EQ(r.x, -1.38304567f);
+}
+
 TEST(YVector, PlaneOperations) {
   EXPECT_EQ(Yt::Perpendicular(YVector3f(1, 2, 3), true), YVector3f(-2, 1, 3));
   EXPECT_EQ(Yt::Perpendicular(YVector3f(1, 2, 3), false), YVector3f(2, -1, 3));
