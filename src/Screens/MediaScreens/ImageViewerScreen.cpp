@@ -5,6 +5,7 @@
 
 #include <boost/format.hpp>
 
+#include "Controls/Behaviours/DummyControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
@@ -40,12 +41,13 @@ ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
   bottomLine = BottomLineRecords::MakeBackDone();
   bottomLine.left.shown = false;
   bottomLine.right.shown = false;
+  new DummyControl(this, 1, 1, 1, 1);
   const StylesGen::ILabel label = controlTemplates.GetLabel();
   caption_ = new CKP4LabelControl(this, 10, 10, GetWidth() - 10, 50, controlTemplates, &label.Storage(),
                                   builder->GetIdGenerator().GetOrCreate(0));
   TextStyleValues style = caption_->GetStoredTextStyle();
-  // Red and opaque: a small caption at the opacity 192 reads at 3.2:1 on the black screen.
-  style.SetColor(StyleColor{255, 0, 0, 255});
+  // Red, a little see-through so a bright picture shows under the caption.
+  style.SetColor(StyleColor{255, 0, 0, 192});
   caption_->SetTextStyle(style);
   LoadCurrentImage();
 }

@@ -2,6 +2,7 @@
 // model: the image viewer's steps and failures, View/Listen's lists, view, mode and delete, the
 // voice screens recording from a file-fed capture device, and the list rows of any path.
 
+#include "Controls/Behaviours/DummyControl.h"
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -233,9 +234,16 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
   auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[2/3] two.png");
-  // Red and opaque: at the opacity 192 the small caption reads at 3.2:1 on the black screen.
   const StyleColor red = viewer->GetCaptionLabel()->GetStoredTextStyle().GetColor();
-  EXPECT_EQ(std::vector<int>({red.red, red.green, red.blue, red.opacity}), std::vector<int>({255, 0, 0, 255}));
+  EXPECT_EQ(std::vector<int>({red.red, red.green, red.blue, red.opacity}), std::vector<int>({255, 0, 0, 192}));
+  // A 1 x 1 placeholder at (1, 1) stands before the caption.
+  const DummyControl* placeholder = nullptr;
+  for (std::size_t i = 0; i < viewer->GetNumberOfChildren() && !placeholder; ++i)
+    placeholder = dynamic_cast<const DummyControl*>(viewer->GetChild(i));
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(std::vector<float>({placeholder->GetRelXPos(), placeholder->GetRelYPos(), placeholder->GetWidth(),
+                                placeholder->GetHeight()}),
+            std::vector<float>({1, 1, 1, 1}));
   EXPECT_FALSE(viewer->IsLoadFailed());
   EXPECT_EQ(viewer->GetPictureWidth(), 20u);
   EXPECT_EQ(viewer->GetPictureX(), std::floor((viewer->GetWidth() - 20 + 1) * 0.5f));
