@@ -20,8 +20,11 @@ const wchar_t* const kContext = L"3D Models";
 CKP4SurfaceListModel::CKP4SurfaceListModel(const ScreenCreateArgs& args)
     : SurfaceListScreen(args, Text(L"Open", kContext), kEighth, [this](int row) {
         // Posted, so that the question and the switch back follow the command through the queue.
-        CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
-            new SurfaceCommands::OpenModelWithConfirmationCommand(paths_[static_cast<size_t>(row)])));
+        // With no row chosen the path is empty: a modified model still gets the question, and
+        // the open itself then does nothing.
+        const std::wstring path = row < 0 ? std::wstring() : paths_[static_cast<size_t>(row)];
+        CGUICommandHandler::Instance().AddCommand(
+            CGUICommandPtr(new SurfaceCommands::OpenModelWithConfirmationCommand(path)));
       }) {}
 
 std::vector<std::wstring> CKP4SurfaceListModel::ListModelFiles(const std::wstring& folder) {

@@ -29,6 +29,8 @@ class CKP4SurfaceTrajectoriesList : public SurfaceListScreen {
  public:
   explicit CKP4SurfaceTrajectoriesList(const ScreenCreateArgs& args)
       : SurfaceListScreen(args, Text(L"Get trajectory", kContext), kQuarter, [this](int row) {
+          // No trajectory chosen: there is no shape to read, so nothing happens.
+          if (row < 0) return;
           auto* command = new SurfaceCommands::GetPointsFromTrajectoryCommand(ids_[static_cast<size_t>(row)]);
           command->SetOneObject(true);
           CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command));

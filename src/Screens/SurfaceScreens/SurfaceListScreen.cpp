@@ -11,8 +11,7 @@ SurfaceListScreen::SurfaceListScreen(const ScreenCreateArgs& args, const Localiz
   const float buttonWidth = width == kQuarter ? list.GetButtonWidthQuarter() : list.GetButtonWidthOneEighth();
   BuildList({true, list.GetButtonWidthHalf(), buttonWidth}, [&] {
     button_ = builder->AddCommandButton(caption, CGUICommandPtr(new Commands::CommandWithHandler([this, onPress] {
-                                          const int row = GetSelectedRow();
-                                          if (row >= 0) onPress(row);
+                                          onPress(GetSelectedRow());
                                         })));
   });
 }

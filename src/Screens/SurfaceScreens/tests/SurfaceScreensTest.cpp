@@ -237,6 +237,25 @@ TEST_F(SurfaceScreensTest, DeleteAllAsksFirstAndNoKeepsTheModel) {
   EXPECT_FALSE(GetSurfaceEngine().HasObjects());
 }
 
+TEST_F(SurfaceScreensTest, OpenWithNoModelChosenStillAsksAboutTheModifiedModel) {
+  AddPile();
+  GetSurfaceEngine().SetSurfaceModelModified(true);
+  Show(393);
+  Show(397);
+  auto* list = dynamic_cast<CKP4SurfaceListModel*>(Current());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetSelectedRow(), -1);
+  Press(*list->GetButton());
+  ASSERT_FALSE(Box().IsInvisible());
+  EXPECT_EQ(BoxText(),
+            L"The previous model has been modified. Do you want to open new model without saving previous one?");
+  // "Yes" opens nothing: the model and its unsaved state stay.
+  Run(Box().GetYesButton()->GetCommand());
+  EXPECT_TRUE(GetSurfaceEngine().HasObjects());
+  EXPECT_TRUE(GetSurfaceEngine().IsSurfaceModelModified());
+  EXPECT_EQ(CurrentId(), 397);
+}
+
 TEST_F(SurfaceScreensTest, NewPointsSurviveTheWayBackToTheSurfaceScreen) {
   // Built anew on the way back, as without the screen cache.
   settings_[ScreenManagerSettings::kUseScreenCache] = L"off";
