@@ -38,19 +38,21 @@ int CLinearFilter::ApplyToPixels(std::uint8_t* source, std::uint8_t* destination
   const int w = static_cast<int>(width), h = static_cast<int>(height);
   const bool all = channels == kAllChannels;
   const long cap = static_cast<long>(divisor_) * 255;
+  const long pixelCount = static_cast<long>(stride) * static_cast<long>(height);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       long sum[3] = {0, 0, 0};
       for (int dy = -ky_; dy <= ky_; ++dy) {
         int row = y + dy;
         if (row < 0 || row >= h) row = y - dy;
-        // A kernel taller than the image: the mirrored row may still lie outside.
-        if (row < 0 || row >= h) continue;
         for (int dx = -kx_; dx <= kx_; ++dx) {
           int column = x + dx;
           if (column < 0 || column >= w) column = x - dx;
-          if (column < 0 || column >= w) continue;
-          const std::uint8_t* p = source + 3 * (static_cast<std::size_t>(row) * stride + column);
+          // Mirrored once only: a kernel larger than the image may still reach past it, into the
+          // row padding or a neighbouring row; only what lies outside the store is skipped.
+          const long index = static_cast<long>(row) * static_cast<long>(stride) + column;
+          if (index < 0 || index >= pixelCount) continue;
+          const std::uint8_t* p = source + 3 * static_cast<std::size_t>(index);
           const int weight = kernel_[kx_ + dx][ky_ + dy];
           if (all) {
             for (int k = 0; k < 3; ++k) sum[k] += weight * p[k];

@@ -57,11 +57,19 @@ TEST(LinearFilterTest, MirroredBordersAndChannelSelection) {
   EXPECT_EQ(image.GetPixel(0, 0), (CameraImage::Colour{30, 30, 30}));
   EXPECT_EQ(image.GetPixel(1, 0), (CameraImage::Colour{30, 30, 30}));
   EXPECT_EQ(image.GetPixel(3, 2), (CameraImage::Colour{0, 0, 0}));
-  // A kernel wider than the image skips what even the mirror cannot reach.
-  CameraImage narrow = Uniform(2, 2, {60, 60, 60});
+  // A kernel wider than the image, mirrored once, reaches into the row padding (stride 5) and
+  // the previous row; only indices outside the store are skipped.
+  CameraImage narrow = Uniform(2, 2, {0, 0, 0});
+  narrow.SetPixel(0, 0, 70, 70, 70);
+  narrow.SetPixel(1, 0, 7, 7, 7);
+  std::uint8_t* store = narrow.Pixels();
+  for (int i : {2, 3, 4}) store[3 * i] = store[3 * i + 1] = store[3 * i + 2] = 14;  // row 0 padding
   CLinearFilter::CreateBox(3, 0)->Apply(narrow, &out, all);
-  // Column 0 reads columns 1 (mirrored), 0 and 1: 3 x 60 / 7.
-  EXPECT_EQ(out.GetPixel(0, 0), (CameraImage::Colour{25, 25, 25}));
+  // Row 0, column 0: columns 3 and 2 (padding, 14 each), 1, 0, 1; -2 and -3 lie before the store.
+  EXPECT_EQ(out.GetPixel(0, 0), (CameraImage::Colour{16, 16, 16}));
+  // Row 1, column 1: columns 4, 3, 0, 1, 0 of its own row (all 0); columns 2 and 3 mirror to
+  // -1 and -2, which fall back into the previous row's padding (14 each).
+  EXPECT_EQ(out.GetPixel(1, 1), (CameraImage::Colour{4, 4, 4}));
 }
 
 TEST(LinearFilterTest, EdgeKernelAndBlackAndWhiteEdges) {
