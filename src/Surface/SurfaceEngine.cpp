@@ -90,7 +90,10 @@ int SurfaceEngine::AddPoints(const double* points, int n) {
   const bool wasEmpty = model_.Count() == 0;
   const int rc = model_.AddPoints(points, n);
   ResetSelection();
-  measurement_.ClearMeasurement();
+  // The new object is appended, so the measured object's index still names it: only the
+  // measurement stops. Opening a model or deleting objects also forgets the object, whose index
+  // would then name another one.
+  measurement_.mode = 0;
   if (wasEmpty && model_.Count() > 0) {
     SetPerspectiveView();
     FitView(false);

@@ -315,6 +315,22 @@ TEST_F(EngineTest, ContinuousMeasurementStartsOnTheDefaultObject) {
   }
 }
 
+TEST_F(EngineTest, NewPointsStopTheMeasurementButKeepItsObject) {
+  AddBox(engine);
+  Pick(engine, picking, 0);
+  engine.TogglePicked();
+  engine.SetMeasurementMode(1);
+  ASSERT_EQ(engine.Measurement().object, 0);
+  ASSERT_EQ(engine.AddPoints(kP0, 1), SurfaceOk);
+  EXPECT_EQ(engine.Measurement().mode, 0);
+  EXPECT_EQ(engine.Measurement().object, 0) << "the box is still object 0";
+  // Deleting objects renumbers them: the measured index is forgotten.
+  Pick(engine, picking, 1);
+  engine.TogglePicked();
+  engine.DeleteSelected();
+  EXPECT_EQ(engine.Measurement().object, -1);
+}
+
 TEST_F(EngineTest, SettingsAreCheckedAppliedOrRestored) {
   struct Case { const wchar_t* width; const wchar_t* height; const char* message; };
   const Case cases[] = {
