@@ -14,7 +14,6 @@
 #include "ScreenModel/Media/ViewListenModel.h"
 #include "Screens/Bases/MediaModels.h"
 #include "Sound/IAudioPlayback.h"
-#include "Utils/Logging/Log.h"
 
 namespace Commands {
 
@@ -85,7 +84,6 @@ void DeleteImageCommand::Delete() {
   const std::wstring path = model_->currentFile;
   std::error_code error;
   if (!std::filesystem::remove(std::filesystem::path(path), error) || error) {
-    Util::Log("Can't delete file " + std::filesystem::path(path).string() + ": " + error.message(), true, 0);
     ShowMessageBox(eC_String(WithPath(L"Can't delete file \"%1%\"", path)), 0, 1);
   }
   model_->NotifyChanged(model_->GetMode());

@@ -348,9 +348,11 @@ TEST_F(MediaScreensTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) 
   ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
   // Gone behind the screen's back: the deletion fails.
   fs::remove(Folder(kMediaVoice) / "kept.wav");
+  TestSupport::LogCapture log;
   Press(screen->GetDeleteButton());
   Yes();
   EXPECT_EQ(MessageText(), L"Can't delete file \"" + (Folder(kMediaVoice) / "kept.wav").wstring() + L"\"");
+  EXPECT_EQ(log.TextNow().find(L"delete"), std::wstring::npos) << "the message box is the only report";
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
 }
 
