@@ -71,26 +71,14 @@ CKP4CalibrateCamera::CKP4CalibrateCamera(const ScreenCreateArgs& args)
   save_ = builder->AddCommandButton(Text(L"Save calibration", kContext), CGUICommandPtr(new Commands::CamClbSave()),
                                     centred);
   grid.Arrange();
-  // Under the live picture, where it stays dark: why the camera shows nothing.
-  message_ = new CKP4LabelControl(this, 5, 434, 512, 20, controlTemplates, nullptr, NO_HANDLE);
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
 }
 
 CKP4CalibrateCamera::~CKP4CalibrateCamera() = default;
 
-void CKP4CalibrateCamera::ShowCameraMessage(const wchar_t* text) {
-  cameraMessage_ = text ? Text(text, kContext).Text : eC_String();
-  if (message_) message_->SetTextAndHint(cameraMessage_, eC_String());
-}
-
-void CKP4CalibrateCamera::AfterRun() {
-  switch (CameraScreens::InstallCalibrationPorts().LastGrab()) {
-    case CameraScreens::GrabResult::kNoCamera: ShowCameraMessage(L"No camera"); break;
-    case CameraScreens::GrabResult::kNoFrame: ShowCameraMessage(L"No picture from the camera"); break;
-    default: ShowCameraMessage(nullptr); break;
-  }
-  InvalidateArea();
-}
+// A failed run shows only as the missing grid and the quality squares; a camera that does not
+// answer leaves the live picture dark.
+void CKP4CalibrateCamera::AfterRun() { InvalidateArea(); }
 
 CameraScreens::PictureRect CKP4CalibrateCamera::VideoRect() const {
   const CGUIRect v = video_->GetAbsRect();
@@ -157,9 +145,7 @@ bool CKP4CalibrateCamera::DoPostDraw() {
 void CKP4CalibrateCamera::OnActivate() {
   SetMainWindowOpacityPass(false);
   WQCamera* camera = CameraViews::GetCamera();
-  const CameraScreens::CameraTakeOver::Outcome outcome =
-      takeOver_.Take(camera, [this] { video_->UpdatePreviewWindow(0); });
-  ShowCameraMessage(CameraScreens::OutcomeMessage(outcome));
+  takeOver_.Take(camera, [this] { video_->UpdatePreviewWindow(0); });
   video_->RefreshPreview();
 }
 

@@ -38,10 +38,8 @@ class CKP4CalibrateCamera : public CKP4BaseScreen {
   const Commands::CalibrationPoints& GetGrid() const { return grid_; }
   bool CalibrationRan() const { return calibrationRan_; }
   const CameraScreens::Margins& GetMargins() const { return margins_; }
-  const eC_String& GetCameraMessage() const { return cameraMessage_; }
 
  private:
-  void ShowCameraMessage(const wchar_t* text);
   void AfterRun();
   CameraScreens::PictureRect VideoRect() const;
 
@@ -50,8 +48,6 @@ class CKP4CalibrateCamera : public CKP4BaseScreen {
   CKP4ButtonControl* run_ = nullptr;
   CKP4ButtonControl* save_ = nullptr;
   CKP4ButtonControl* switch_ = nullptr;
-  CKP4LabelControl* message_ = nullptr;
-  eC_String cameraMessage_;
   Commands::CalibrationPoints grid_;
   bool calibrationRan_ = false;
   CameraScreens::Margins margins_{};

@@ -67,7 +67,6 @@ CKP4CameraClbManager::CKP4CameraClbManager(const ScreenCreateArgs& args) : CKP4B
   builder->AddCommandButton(Text(L"Reload Universal Calibration", kContext),
                             CGUICommandPtr(new Commands::CamClbLoadUniversal()));
   grid.Arrange();
-  message_ = new CKP4LabelControl(this, 20, 400, 760, 24, controlTemplates, nullptr, NO_HANDLE);
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
   ShowCalibrationWords();
 }
@@ -85,8 +84,6 @@ void CKP4CameraClbManager::ShowCalibrationWords() {
     words_[row] = Plain(words[row]).Text;
     if (values_[row]) values_[row]->SetTextAndHint(words_[row], eC_String());
   }
-  cameraMessage_ = camera ? eC_String() : Plain(L"No camera").Text;
-  if (message_) message_->SetTextAndHint(cameraMessage_, eC_String());
   InvalidateArea();
 }
 

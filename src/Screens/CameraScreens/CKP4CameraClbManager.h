@@ -19,11 +19,8 @@ class CKP4CameraClbManager : public CKP4BaseScreen {
   // Reads the camera's calibration into the three words again (the gallery's looks).
   void ShowCalibrationWords();
   const eC_String& GetWord(int row) const { return words_[row >= 0 && row < 3 ? row : 0]; }
-  const eC_String& GetCameraMessage() const { return cameraMessage_; }
 
  private:
   CKP4LabelControl* values_[3] = {};
   eC_String words_[3];
-  CKP4LabelControl* message_ = nullptr;
-  eC_String cameraMessage_;
 };

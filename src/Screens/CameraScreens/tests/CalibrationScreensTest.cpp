@@ -160,7 +160,7 @@ TEST_F(CalibrationScreensTest, TheManagerNamesQualityAndOriginAndOpensTheCalibra
   EXPECT_EQ(manager->GetWord(0).ToWide(), L"GOOD");
   EXPECT_EQ(manager->GetWord(1).ToWide(), L"BAD");
   EXPECT_EQ(manager->GetWord(2).ToWide(), L"UNKNOWN");
-  EXPECT_TRUE(manager->GetCameraMessage().ToWide().empty());
+  EXPECT_FALSE(ShowsACameraMessage(*manager));
   Press("Calibrate Cameras");
   EXPECT_EQ(CurrentId(), CameraScreens::kCalibrateCameraId);
 }
@@ -191,7 +191,7 @@ TEST_F(CalibrationScreensTest, ARunOnTheTargetIsGoodDrawsTheGridAndSaves) {
   EXPECT_TRUE(camera_->IsRunning());
   EXPECT_EQ(camera_->GetMode().mode, 4);
   EXPECT_EQ(driver_->OutputWidth(), 2048);
-  EXPECT_TRUE(screen->GetCameraMessage().ToWide().empty());
+  EXPECT_FALSE(ShowsACameraMessage(*screen));
   EXPECT_FALSE(screen->CalibrationRan());
 
   Settings::SetValue<int>("Stng/Camera/TopCamClbDist", 800, Settings::kStoreAndMap);
@@ -200,7 +200,7 @@ TEST_F(CalibrationScreensTest, ARunOnTheTargetIsGoodDrawsTheGridAndSaves) {
   EXPECT_FALSE(screen->GetGrid().empty());
   EXPECT_EQ(camera_->Calibrator().Calibration().quality[0], kClbQualityGood);
   EXPECT_TRUE(screen->GetStill()->HasPicture());
-  EXPECT_TRUE(screen->GetCameraMessage().ToWide().empty());
+  EXPECT_FALSE(ShowsACameraMessage(*screen));
 
   ASSERT_FALSE(std::filesystem::exists(CalibrationFile()));
   Press("Save calibration");
@@ -224,37 +224,35 @@ TEST_F(CalibrationScreensTest, MarginTapsReplaceEarlierMarginsAndTheStillPicture
   EXPECT_EQ(screen->GetMargins(), (Margins{512, 0, 0, 0}));
 }
 
-TEST_F(CalibrationScreensTest, AFailedRunShowsNoGridAndSaysWhy) {
+// A failed run shows only as the missing grid; a camera that does not answer leaves the picture
+// dark, with no message line on either calibration screen.
+TEST_F(CalibrationScreensTest, AFailedRunShowsOnlyTheMissingGrid) {
   CameraDriver::FakeCameraDriver::Faults stalled;
   stalled.stalled = true;
   struct Case {
     const char* what;
     std::function<void()> arrange;
-    const wchar_t* onShow;
-    const wchar_t* afterRun;
   };
   const Case cases[] = {
-      {"stalled", [&] { NewCamera().SetFaults(stalled); }, L"", L"No picture from the camera"},
-      {"colour bars", [&] { NewCamera(); }, L"", L""},
+      {"stalled", [&] { NewCamera().SetFaults(stalled); }},
+      {"colour bars", [&] { NewCamera(); }},
       {"failing start",
        [&] {
          CameraDriver::FakeCameraDriver::Faults faults;
          faults.failInit = true;
          NewCamera().SetFaults(faults);
-       },
-       L"The camera does not answer", L"No picture from the camera"},
-      {"no camera", [&] { CameraViews::SetCameraFinder([] { return static_cast<WQCamera*>(nullptr); }); }, L"No camera",
-       L"No camera"},
+       }},
+      {"no camera", [&] { CameraViews::SetCameraFinder([] { return static_cast<WQCamera*>(nullptr); }); }},
   };
   for (const Case& c : cases) {
     c.arrange();
     auto* screen = ShowAs<CKP4CalibrateCamera>(CameraScreens::kCalibrateCameraId);
     ASSERT_NE(screen, nullptr) << c.what;
-    EXPECT_EQ(screen->GetCameraMessage().ToWide(), c.onShow) << c.what;
+    EXPECT_FALSE(ShowsACameraMessage(*screen)) << c.what;
     Press("Run calibraion");
     EXPECT_FALSE(screen->CalibrationRan()) << c.what;
     EXPECT_TRUE(screen->GetGrid().empty()) << c.what;
-    EXPECT_EQ(screen->GetCameraMessage().ToWide(), c.afterRun) << c.what;
+    EXPECT_FALSE(ShowsACameraMessage(*screen)) << c.what;
     // Without a camera there is no calibration to keep; after a run that found no target the
     // stored calibration must survive a press of "Save calibration".
     if (std::string(c.what) == "no camera") {
@@ -267,6 +265,9 @@ TEST_F(CalibrationScreensTest, AFailedRunShowsNoGridAndSaysWhy) {
       EXPECT_EQ(MessageText(), L"The last calibration run failed: the stored calibration is kept");
       CloseMessage();
     }
+    auto* manager = ShowAs<CKP4CameraClbManager>(CameraScreens::kCalibrationManagerId);
+    ASSERT_NE(manager, nullptr) << c.what;
+    EXPECT_FALSE(ShowsACameraMessage(*manager)) << c.what;
     manager_->SwitchToScreen(kHome, nullptr, 0);
     RunUntilIdle();
   }
