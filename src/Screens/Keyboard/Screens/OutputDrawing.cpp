@@ -1,22 +1,24 @@
 #include "Screens/Keyboard/Screens/OutputDrawing.h"
 
 #include "GuiKit/Drawing/CFntWrap.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 
 namespace KP4Keyboard {
 
-MeasureFragment MeasureInFont(int font) {
-  return [font](const CKP4TextFragment& fragment) {
+MeasureFragment MeasureInOwnFont() {
+  return [](const CKP4TextFragment& fragment) {
     CFntWrap* fonts = CFntWrap::GetInstance();
     if (!fonts || fragment.text.empty()) return 0.0f;
-    fonts->SetFont(font);
+    fonts->SetFont(FontResource_t(fragment.style.font));
     eC_Value width = 0, height = 0;
     fonts->GetTextExtent(eC_String(fragment.text), width, height);
     return float(width);
   };
 }
 
-void UseColour(const CKP4TextFragment& fragment) {
+void UseStyle(const CKP4TextFragment& fragment) {
+  if (CFntWrap* fonts = CFntWrap::GetInstance()) fonts->SetFont(FontResource_t(fragment.style.font));
   if (CGfxWrap* gfx = CGfxWrap::GetInstance())
     gfx->SetForegroundColor(fragment.style.colour[0], fragment.style.colour[1], fragment.style.colour[2],
                             fragment.style.colour[3]);
@@ -29,15 +31,13 @@ void DrawTextAt(float x, float y, const std::wstring& text) {
 void DrawBar(float x, float y, float height) {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return;
-  gfx->SetForegroundColor(0, 0, 0, 255);
-  gfx->FilledRect(x, y, x + 2.0f, y + height);
+  gfx->BlitImgExt(IMG_CONTROLS_KEYBOARD_BLACKCURSOR, x, y, 2.0f, height, 255);
 }
 
 void DrawGreyBlock(float x, float y) {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return;
-  gfx->SetForegroundColor(160, 160, 160, 255);
-  gfx->FilledRect(x, y, x + 18.0f, y + 42.0f);
+  gfx->BlitImgExt(IMG_CONTROLS_KEYBOARD_GREYCURSOR, x, y, 18.0f, 42.0f, 255);
 }
 
 }  // namespace KP4Keyboard

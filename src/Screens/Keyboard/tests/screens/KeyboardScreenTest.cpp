@@ -2,6 +2,9 @@
 // value stored in the settings file or refused with the message.
 
 #include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Screens/CKP4MultilineOutputControl.h"
@@ -188,4 +191,54 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     EXPECT_FALSE(statusBar->IsInvisible());
     EXPECT_FALSE(statusBar->IsDisabled());
   }
+}
+
+// The output draws each fragment in its own font, a wrapped text a word at a time, and the cursor
+// with the keyboard's cursor images.
+TEST_F(KeyboardScreenTest, TheOutputDrawsInTheFragmentsFontsWithTheCursorImages) {
+  auto* fonts = new CFntWrapRecorder(gfx_);
+  CFntWrap::SetInstance(fonts);
+  for (const int font : {19, 21, 22, 24}) fonts->LoadFont(font, "font.ttf", unsigned(font), 0);
+  const auto drawn = [this](const std::string& start) {
+    std::vector<std::string> lines;
+    for (const std::string& line : gfx_->GetCalls())
+      if (line.rfind(start, 0) == 0) lines.push_back(line.substr(start.size()));
+    return lines;
+  };
+  const auto draw = [this] {
+    gfx_->ClearCalls();
+    EXPECT_TRUE(Keyboard()->GetOutputControl()->DoDraw());
+  };
+
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  Tap(L"insert");  // overwriting: the grey block and "_" in the value's font
+  draw();
+  const std::string block = "BlitImgExt " + std::to_string(IMG_CONTROLS_KEYBOARD_GREYCURSOR) + " ";
+  ASSERT_EQ(drawn(block).size(), 1u);
+  EXPECT_NE(drawn(block)[0].find(" 18 42 255"), std::string::npos) << drawn(block)[0];
+  EXPECT_EQ(drawn("Text 21 ").size(), 2u) << "\"_\" and the value";
+  Tap(L"esc");
+  RunUntilIdle();
+
+  Settings::SettingViewPtr view(new Settings::SettingView());
+  view->SetKind(Settings::kMultilineTextView);
+  view->SetCaption(L"Setup name");
+  Settings::SetValueTextById("Stng/Setup/SetupName", L"ab cd", Settings::kDeferChange);
+  ASSERT_TRUE(SetKeyboardEditorForSetting(Settings::GetObjectById("Stng/Setup/SetupName"), view));
+  manager_->SwitchToScreen(174, nullptr, 0);
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  draw();
+  std::vector<std::string> words;
+  for (const std::string& line : drawn("Text 19 ")) words.push_back(line.substr(line.rfind(' ') + 1));
+  EXPECT_EQ(words, (std::vector<std::string>{"ab", "cd"}));
+  EXPECT_EQ(drawn("Text 22 ").size(), 1u) << "the caption";
+  const std::string bar = "BlitImgExt " + std::to_string(IMG_CONTROLS_KEYBOARD_BLACKCURSOR) + " ";
+  ASSERT_EQ(drawn(bar).size(), 1u) << "a cursor just moved shows steadily";
+  EXPECT_NE(drawn(bar)[0].find(" 2 36 255"), std::string::npos) << drawn(bar)[0];
+  Tap(L"esc");
+  RunUntilIdle();
+  CFntWrap::DeleteInstance();
 }
