@@ -11,8 +11,10 @@ bool LookUpInternalAntenna(const std::wstring& databasePath, const std::wstring&
   CalibratedAntenna antenna;
   antenna.LoadByBestName(&database, name);
   if (antenna.Match == CalibratedAntenna::MatchKind::None) return false;
+  // An antenna the database holds without an absolute calibration has no offsets: they read 0,
+  // and its radius and height still come from its row.
   InternalAntennaFigures found;
-  if (!antenna.GetAbsoluteOffsets(found.l1, found.l2, found.l5)) return false;
+  antenna.GetAbsoluteOffsets(found.l1, found.l2, found.l5);
   found.radius = antenna.Antenna.Radius;
   found.measurePointHeight = antenna.Antenna.MeasurePointHeight;
   figures = found;

@@ -15,8 +15,8 @@ struct InternalAntennaFigures {
 };
 
 // False, `figures` untouched, when the name is empty, the database file is missing, no antenna
-// matches (LoadByBestName's threshold keeps a far name from another antenna's offsets) or the
-// antenna has no absolute calibration.
+// matches (LoadByBestName's threshold keeps a far name from another antenna's offsets). An antenna
+// without an absolute calibration gives its row's figures and zero offsets.
 bool LookUpInternalAntenna(const std::wstring& databasePath, const std::wstring& name, InternalAntennaFigures& figures);
 
 }  // namespace AntennaDb

@@ -34,4 +34,20 @@ TEST(InternalAntennaLookup, TheBoardsNameFindsItsAntennaAndAnUnknownOneChangesNo
   EXPECT_FALSE(LookUpInternalAntenna(L"/nonexistent/antennas.db3", L"KLVORVANTE_YQ", untouched));
 }
 
+TEST(InternalAntennaLookup, AnAntennaWithoutAbsoluteCalibrationGivesItsRowAndZeroOffsets) {
+  AntennaTest::TempDatabase file;
+  file.AddKindsAndFrequencies(true, false);
+  file.AddAntenna("KLVORVANTE_YQ", 1.5, 62.0, "KelvoGNSS", 1);
+  InternalAntennaFigures figures;
+  figures.l1.Du = figures.l5.Dn = 7.0;
+  ASSERT_TRUE(LookUpInternalAntenna(file.WidePath(), L"KLVORVANTE_YQ", figures));
+  EXPECT_DOUBLE_EQ(figures.radius, 120.5);
+  EXPECT_DOUBLE_EQ(figures.measurePointHeight, 30.25);
+  for (const AntennaDb::PhaseCenterOffset* band : {&figures.l1, &figures.l2, &figures.l5}) {
+    EXPECT_DOUBLE_EQ(band->Dn, 0.0);
+    EXPECT_DOUBLE_EQ(band->De, 0.0);
+    EXPECT_DOUBLE_EQ(band->Du, 0.0);
+  }
+}
+
 }  // namespace
