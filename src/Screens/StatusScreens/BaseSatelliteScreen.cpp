@@ -35,7 +35,7 @@ boost::intrusive_ptr<WQRM::IEpoch> BaseSatelliteScreen::GetSatelliteEpoch() {
 
 void BaseSatelliteScreen::DoAnimate(const eC_Value&) {
   if (frozen_) return;
-  UpdateSatellites(GetSatelliteEpoch());
+  Refresh();
 }
 
 // The derived screens run the status bar screen's activation themselves.

@@ -32,8 +32,9 @@ class BaseSatelliteScreen : public CKP4StatusBarScreen {
   bool OnKeyDown(int key) override;
   bool IsFrozen() const { return frozen_; }
 
-  // Rebuilds the content from the epoch (null: none).
-  virtual void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch) = 0;
+  // Called on each tick while not frozen and on activation; the derived screens take
+  // `GetSatelliteEpoch` here and redraw their satellites. Nothing in the base.
+  virtual void Refresh() {}
 
  protected:
   // The held epoch while the hold is on (and the screen frozen from then on), else the last epoch

@@ -21,7 +21,9 @@ class CKP4StatusBarGPSScreen : public BaseSatelliteScreen {
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void OnActivate() override;
-  void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch) override;
+  void Refresh() override { UpdateSatellites(GetSatelliteEpoch()); }
+  // Rebuilds the content from the epoch (null: none).
+  void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch);
 
   CGUITableModel& GetModel() const { return *model_; }
   CKP4PanelControl* GetPanel() const { return panel_; }

@@ -25,7 +25,9 @@ class SkyPlotScreen : public BaseSatelliteScreen {
 
   explicit SkyPlotScreen(const ScreenCreateArgs& args);
 
-  void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch) override;
+  void Refresh() override { UpdateSatellites(GetSatelliteEpoch()); }
+  // Rebuilds the content from the epoch (null: none).
+  void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch);
 
   SkyPlot* GetGpsPlot() const { return gps_; }
   SkyPlot* GetOthersPlot() const { return others_; }
