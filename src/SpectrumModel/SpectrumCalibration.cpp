@@ -1,10 +1,10 @@
 #include "SpectrumModel/SpectrumCalibration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
-
-#include <boost/lexical_cast.hpp>
 
 #include "SpectrumModel/ReceiverParameterList.h"
 
@@ -15,6 +15,13 @@ constexpr int kTimeoutMs = 3000;
 constexpr int kReplyOk = 1;
 
 const char* ParameterOf(int antenna) { return antenna == 1 ? "/par/spectr/calib" : "/par/spectr/calibext"; }
+
+// The item's leading decimal integer, as the receiver's own conversion reads it: an item without
+// one counts 0, which the spectrum reader takes for "no correction".
+int TenthsOf(const std::string& item) {
+  const long long value = std::strtoll(item.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -40,9 +47,7 @@ bool ReadSpectrumCalibration(ReceiverModelPtr model, int antenna, std::vector<do
   if (!ReadReceiverParameterList(std::move(model), ParameterOf(antenna), &items) || items.empty())
     return false;
   for (const std::string& item : items) {
-    int tenths = 0;
-    if (!boost::conversion::try_lexical_convert(item, tenths)) tenths = std::numeric_limits<int>::max();
-    out.push_back(tenths * 0.1);
+    out.push_back(TenthsOf(item) * 0.1);
   }
   return true;
 }

@@ -77,7 +77,7 @@ TEST(ReceiverParameterList, SplitsAtBracesAndCommas) {
 TEST(SpectrumCalibration, ReadConvertsTenthsPerAntenna) {
   auto model = Model();
   model->replies["/par/spectr/calib"] = "{419,413,-5}";
-  model->replies["/par/spectr/calibext"] = "{400,4x,}";
+  model->replies["/par/spectr/calibext"] = "{400,4x,x}";
   std::vector<double> values;
   ASSERT_TRUE(ReadSpectrumCalibration(model, 1, values));
   ASSERT_EQ(values.size(), 3u);
@@ -86,8 +86,10 @@ TEST(SpectrumCalibration, ReadConvertsTenthsPerAntenna) {
   EXPECT_DOUBLE_EQ(values[2], -0.5);
   for (int antenna : {0, 2}) {
     ASSERT_TRUE(ReadSpectrumCalibration(model, antenna, values));
-    ASSERT_EQ(values.size(), 2u);
-    EXPECT_DOUBLE_EQ(values[1], 2147483647 * 0.1);  // not an integer
+    ASSERT_EQ(values.size(), 3u);
+    // Each item's leading integer: none counts 0, not a made-up level.
+    EXPECT_DOUBLE_EQ(values[1], 0.4);
+    EXPECT_DOUBLE_EQ(values[2], 0.0);
   }
   model->replies["/par/spectr/calib"] = "{}";
   EXPECT_FALSE(ReadSpectrumCalibration(model, 1, values));
