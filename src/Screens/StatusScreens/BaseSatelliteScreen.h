@@ -34,7 +34,7 @@ class BaseSatelliteScreen : public CKP4StatusBarScreen {
 
   // Called on each tick while not frozen and on activation; the derived screens take
   // `GetSatelliteEpoch` here and redraw their satellites. Nothing in the base.
-  virtual void Refresh() {}
+  void Refresh() override {}
 
  protected:
   // The held epoch while the hold is on (and the screen frozen from then on), else the last epoch
