@@ -29,18 +29,11 @@ class ParcelSurveyScenario : public ::testing::Test {
   }
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
   std::string Value(const std::string& control, const std::string& property) {
-    const E2e::CommandResult value = Run("GetControlPropertyValue(\"" + control + "\", \"" + property + "\")");
-    return value.Ok() ? value.text : std::string();
+    return session_->Value(control, property);
   }
-  // Polls what the program shows (each poll is a round trip to it); bounded.
   bool WaitForValue(const std::string& control, const std::string& property,
                     const std::function<bool(const std::string&)>& done, int seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (done(Value(control, property))) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+    return session_->WaitForValue(control, property, done, seconds);
   }
   bool Shown(const char* tile, int seconds) {
     return WaitForValue(tile, "IsVisible", [](const std::string& v) { return !v.empty(); }, seconds);
