@@ -3,6 +3,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/Network/WQWiFi.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
@@ -93,18 +94,23 @@ void ClaimBluetoothForExternalReceiver() {
   if (link->IsBluetoothFreeForReceiver()) link->SetReceiverConnectionTypeBluetooth();
 }
 
-// Pairs with the device named on 264 (with its PIN when the connection is secure).
+// Connects to the device picked on 265 (else the stored one), pairing first with the PIN when the
+// connection is secure; only a connection that succeeded stores its name and address.
 std::function<std::wstring()> PairAction() {
-  const std::string address = Util::WideToUtf8(Settings::GetValueTextById(CKP4BluetoothDevicesScreen::kDeviceAddressId));
+  const NetworkScreens::FoundDevice device = NetworkScreens::ChosenBluetoothDevice();
   const std::wstring pin = Settings::GetValueTextById("Stng/Connection/Bluetooth/Profile/PIN");
   const bool secure = Settings::GetValueBoolById("Stng/Connection/Bluetooth/Profile/SecureConnection");
   const std::wstring paired = ScreenBases::Text(L"Paired.", kBluetoothContext).Text.ToWide();
   const std::wstring failed = ScreenBases::Text(L"Pairing failed.", kBluetoothContext).Text.ToWide();
-  return [address, pin, secure, paired, failed] {
-    if (!NetworkScreens::PairBluetoothDevice(address, pin, secure)) return failed;
-    // The claim on the Bluetooth link is settled on the GUI thread, where its observers run.
-    CGUICommandHandler::Instance().AddCommand(
-        CGUICommandPtr(new Commands::CommandWithHandler([] { ClaimBluetoothForExternalReceiver(); })));
+  return [device, pin, secure, paired, failed] {
+    if (!NetworkScreens::PairBluetoothDevice(device.address, pin, secure)) return failed;
+    // The settings and the claim on the Bluetooth link are settled on the GUI thread, where their
+    // observers run.
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([device] {
+      WriteDeviceNameSetting(Util::WideToUtf8(device.name));
+      WriteDeviceBTAddressSetting(device.address);
+      ClaimBluetoothForExternalReceiver();
+    })));
     return paired;
   };
 }

@@ -72,6 +72,9 @@ SearchResult SearchBluetoothDevices() {
   // An inquiry needs a running stack: one that is down (module off, stack stopped) is brought up
   // with the module's power cycled and the stored device's port registered again.
   PrepareBluetoothDiscovery(false);
+  // The inquiry rebuilds the list: a pick kept from before would name whichever device now
+  // stands at its row.
+  bluetooth->SetSelectedDevice(-1);
   if (!bluetooth->FindRemoteDevices()) return result;
   result.ok = true;
   const int count = bluetooth->GetDeviceCount();
@@ -83,6 +86,27 @@ SearchResult SearchBluetoothDevices() {
     result.found.push_back({name, Util::Utf8ToWide(Bluetooth::FormatColonAddress(device->address)), Bluetooth::FormatSettingAddress(device->address)});
   }
   return result;
+}
+
+void SelectBluetoothDevice(const std::string& addressText) {
+  WQBluetooth* bluetooth = CurrentBluetooth();
+  const std::optional<Bluetooth::BtAddress> address = Bluetooth::ParseSettingAddress(addressText);
+  if (!bluetooth || !address) return;
+  const int count = bluetooth->GetDeviceCount();
+  for (int i = 0; i < count; ++i) {
+    const std::optional<BtDeviceEntry> device = bluetooth->GetModel().GetDevice(i);
+    if (!device || device->address != *address) continue;
+    bluetooth->SetSelectedDevice(i);
+    return;
+  }
+}
+
+FoundDevice ChosenBluetoothDevice() {
+  if (WQBluetooth* bluetooth = CurrentBluetooth()) {
+    const std::optional<BtDeviceEntry> device = bluetooth->GetModel().GetDevice(bluetooth->GetSelectedDevice());
+    if (device) return {device->name, std::wstring(), Bluetooth::FormatSettingAddress(device->address)};
+  }
+  return {Util::Utf8ToWide(ReadDeviceNameSetting()), std::wstring(), ReadDeviceBTAddressSetting()};
 }
 
 bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wstring& result) {

@@ -34,6 +34,11 @@ WQBluetooth* CurrentBluetooth();
 
 SearchResult ScanWiFiNetworks();
 SearchResult SearchBluetoothDevices();
+// Marks the listed device of that address (its setting's text) as the one to connect; the
+// settings keep the device last connected until a connection to the new one succeeds.
+void SelectBluetoothDevice(const std::string& addressText);
+// The device a connection goes to: the one picked from the last search, else the stored one.
+FoundDevice ChosenBluetoothDevice();
 // The network must be in reach (its security is the one it announces); the key is kept in the
 // preferred list only when the adapter took it. The result text is shown as it stands.
 bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wstring& result);

@@ -28,6 +28,5 @@ CKP4BluetoothDevicesScreen::CKP4BluetoothDevicesScreen(const ScreenCreateArgs& a
     : CKP4DeviceSearchScreen(args, kBluetoothContext, &SearchBluetoothDevices) {}
 
 void CKP4BluetoothDevicesScreen::Choose(const FoundDevice& found) const {
-  Settings::SetValue<std::wstring>(kDeviceNameId, found.name, Settings::kDeferChange);
-  Settings::SetValue<std::string>(kDeviceAddressId, found.address, Settings::kDeferChange);
+  NetworkScreens::SelectBluetoothDevice(found.address);
 }

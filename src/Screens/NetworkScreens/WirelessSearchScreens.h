@@ -1,6 +1,6 @@
 #pragma once
 // The search lists of the two radios: 338 the Wi-Fi networks in reach (a pick names the network
-// 337 joins), 265 the Bluetooth devices in reach (a pick names the device 264 pairs with).
+// 337 joins), 265 the Bluetooth devices in reach (a pick marks the device 264 pairs with; its name and address are stored once it is connected).
 
 #include "Screens/NetworkScreens/CKP4DeviceSearchScreen.h"
 

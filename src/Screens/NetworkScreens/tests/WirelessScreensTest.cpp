@@ -1,12 +1,14 @@
 // The Wi-Fi and Bluetooth screens over their radios' doubles: the networks and devices in reach
-// listed off the GUI thread and picked into the settings, joining with the key, pairing with the
-// PIN, a missing radio, and a search whose screen was left before it came back.
+// listed off the GUI thread and picked, joining with the key, pairing with the PIN (the picked
+// device stored once connected), a missing radio, and a search whose screen was left before it
+// came back.
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
@@ -130,7 +132,11 @@ TEST_F(WirelessScreensTest, JoiningTakesTheAnnouncedSecurityAndKeepsOnlyAKeyTheA
   EXPECT_TRUE(std::filesystem::exists(folder_ / "PrefereedList.ini"));
 }
 
+// The settings keep the device last connected: a pick and a failed pairing leave them, a
+// connection that succeeded stores the picked device's name and address.
 TEST_F(WirelessScreensTest, AFoundDeviceIsPickedThenPairedWithThePin) {
+  Write(CKP4BluetoothDevicesScreen::kDeviceNameId, L"phone");
+  Write(CKP4BluetoothDevicesScreen::kDeviceAddressId, L"00000011:22334455");
   Open(CKP4BluetoothScreen::kScreenId);
   TapOn("Search");
   ASSERT_EQ(CurrentId(), CKP4BluetoothDevicesScreen::kScreenId);
@@ -139,8 +145,11 @@ TEST_F(WirelessScreensTest, AFoundDeviceIsPickedThenPairedWithThePin) {
   EXPECT_EQ(Find<CKP4ValueButtonControl>("radio")->GetValueText().ToWide(), L"00:00:A1:B2:C3:D4");
   TapOn("radio");
   ASSERT_EQ(CurrentId(), CKP4BluetoothScreen::kScreenId);
-  EXPECT_EQ(Value(CKP4BluetoothDevicesScreen::kDeviceNameId), L"radio");
-  EXPECT_EQ(Value(CKP4BluetoothDevicesScreen::kDeviceAddressId), L"00000000:a1b2c3d4");
+  const auto stored = [this] {
+    return std::make_pair(Value(CKP4BluetoothDevicesScreen::kDeviceNameId), Value(CKP4BluetoothDevicesScreen::kDeviceAddressId));
+  };
+  const auto before = std::make_pair(std::wstring(L"phone"), std::wstring(L"00000011:22334455"));
+  EXPECT_EQ(stored(), before) << "a pick alone stores nothing";
 
   Write("Stng/Connection/Bluetooth/Profile/SecureConnection", L"on");
   Write("Stng/Connection/Bluetooth/Profile/PIN", L"1234");
@@ -149,6 +158,8 @@ TEST_F(WirelessScreensTest, AFoundDeviceIsPickedThenPairedWithThePin) {
   TapOn("Pair");
   ASSERT_TRUE(WaitForProperty("ActionState", "Pairing failed.")) << Property("ActionState");
   for (const std::string& call : stack_->GetCalls()) EXPECT_EQ(call.rfind("open-port", 0), std::string::npos) << call;
+  RunUntilIdle();
+  EXPECT_EQ(stored(), before) << "a failed pairing stores nothing";
 
   stack_->Edit([](Bluetooth::BluetoothScript& s) { s.authenticationFails = false; });
   stack_->ClearCalls();
@@ -157,6 +168,8 @@ TEST_F(WirelessScreensTest, AFoundDeviceIsPickedThenPairedWithThePin) {
   const std::vector<std::string> calls = stack_->GetCalls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "pin 00:00:A1:B2:C3:D4 4 bytes"), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "open-port COM0 00:00:A1:B2:C3:D4 1"), calls.end());
+  RunUntilIdle();
+  EXPECT_EQ(stored(), std::make_pair(std::wstring(L"radio"), std::wstring(L"00000000:a1b2c3d4")));
 }
 
 // The link steps the search runs before its inquiry, each noted with the inquiries seen so far.
