@@ -154,6 +154,10 @@ bool ApplicationDataBase::Recreate() {
 }
 
 bool ApplicationDataBase::CreateFromTemplate() {
+  // Without the program's folder the template is looked for beside the working folder; the
+  // check fails even when that copy happens to succeed.
+  const bool programFolderKnown = !Util::GetFolderRoot(Util::FolderRoot::Program).empty();
+  if (!programFolderKnown) Util::Log("Error:Can not obtain current dir");
   const std::string source = TemplatePath();
   std::error_code error;
   // Copied under a temporary name first, so an interrupted copy never looks like a database.
@@ -167,10 +171,9 @@ bool ApplicationDataBase::CreateFromTemplate() {
     fs::remove(partial, error);
     Util::Log("Error:Can not create ApplicationDB");
     Util::Log("Error code is:" + std::to_string(code));
-    Util::Log("ApplicationDB: template " + source);
     return false;
   }
-  return true;
+  return programFolderKnown;
 }
 
 }  // namespace ApplicationNS

@@ -91,7 +91,10 @@ TEST_F(ApplicationDataBaseTest, StartUpLinesInTheTrace) {
     ASSERT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Failed);
     const std::string text = trace.Text();
     EXPECT_NE(text.find("\nError:Can not create ApplicationDB\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nError code is:" + std::to_string(ENOENT) + "\n"), std::string::npos) << text;
+    // The copy's two lines close the check's trace.
+    const std::string last = "\nError:Can not create ApplicationDB\nError code is:" + std::to_string(ENOENT) + "\n";
+    ASSERT_GE(text.size(), last.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
     EXPECT_EQ(text.find("Hello from ApplicationDataBase"), std::string::npos) << text;
   }
 }
