@@ -8,6 +8,12 @@ bool Holds(const std::string& text, const char* part) { return text.find(part) !
 
 WQGprsKordaModem::~WQGprsKordaModem() = default;
 
+bool WQGprsKordaModem::Connect(const GprsProfile& profile) {
+  if (model_.GetModemState(0) == "connect" || model_.GetModemState(1) == "connected") return false;
+  model_.SetProfile(profile);
+  return model_.ConnectGprs();
+}
+
 std::pair<std::string, std::string> WQGprsKordaModem::GetStateTexts() {
   return {model_.GetModemState(0), model_.GetModemState(1)};
 }

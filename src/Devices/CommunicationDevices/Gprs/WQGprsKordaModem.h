@@ -17,6 +17,9 @@ class WQGprsKordaModem {
 
   GprsKordaModel& Model() { return model_; }
 
+  // Starts the receiver's connection with the profile (PPP parameters, then mode "gprs") unless
+  // the modem state is "connect" or the PPP state "connected"; false when it was up already.
+  bool Connect(const GprsProfile& profile);
   // Reads the modem state ("modem/<p>/state") and the PPP state ("net/ppp/state") and answers
   // the pair.
   std::pair<std::string, std::string> GetStateTexts();
