@@ -92,9 +92,11 @@ std::optional<std::wstring> UpdateNowMediator::StatusText(bool& insertCardHint) 
       if (!software.errors.empty()) return Translate(L"Can not read versions");
       return AvailableText();
     case 2:
-      return manager.returnCode == 0 ? Translate(L"Schedule updating...") : Translate(L"");
     case 4:
-      return manager.returnCode == 0 ? Translate(L"Cleaning up...") : Translate(L"");
+      // A mark other than running or finished leaves the text as it is.
+      if (manager.returnCode == 0) return Translate(manager.action == 2 ? L"Schedule updating..." : L"Cleaning up...");
+      if (manager.returnCode == 1) return Translate(L"");
+      return std::nullopt;
     case 3:
       break;
     default:

@@ -95,6 +95,9 @@ TEST_F(UpdateNowMediatorTest, StatusTextFollowsTheModuleStates) {
       {"scheduled running", [](auto& t, Model&) { t.States(2, 0); }, L"Schedule updating..."},
       {"scheduled done", [](auto& t, Model&) { t.States(2, 1); }, L""},
       {"reset running", [](auto& t, Model&) { t.States(4, 0); }, L"Cleaning up..."},
+      {"reset done", [](auto& t, Model&) { t.States(4, 1); }, L""},
+      {"scheduled with another mark", [](auto& t, Model&) { t.States(2, 3); }, std::nullopt},
+      {"reset with another mark", [](auto& t, Model&) { t.States(4, 2); }, std::nullopt},
       {"battery",
        [](auto& t, Model& m) {
          t.States(3, 1);
