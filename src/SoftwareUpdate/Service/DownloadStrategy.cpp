@@ -97,7 +97,7 @@ double DownloadStrategy::ComputeProgressPercent() const {
   return percent > 100.0 ? 100.0 : percent;
 }
 
-void DownloadStrategy::OnProgress(unsigned int bytes) {
+void DownloadStrategy::Progress(unsigned int bytes) {
   downloaded_ += bytes;
   if (environment_.hub == nullptr) return;
   Ev::ProgressDownloadUpdateEvent event;

@@ -158,12 +158,12 @@ TEST_F(DownloadStrategyTest, ExternalPartIsCopiedOnlyWhenItVerifies) {
 TEST_F(DownloadStrategyTest, ProgressPercentIsClampedAndZeroWithoutTotal) {
   StrategyImpl::DownloadStrategy strategy(environment);
   EventLog log(hub);
-  strategy.OnProgress(10);
+  strategy.Progress(10);
   EXPECT_DOUBLE_EQ(log.lastPercent, 0.0);
   strategy.SetTotalSize(40);
-  strategy.OnProgress(10);
+  strategy.Progress(10);
   EXPECT_DOUBLE_EQ(log.lastPercent, 50.0);
-  strategy.OnProgress(1000);
+  strategy.Progress(1000);
   EXPECT_DOUBLE_EQ(log.lastPercent, 100.0);
   EXPECT_EQ(log.lastBytes, 1020u);
 }

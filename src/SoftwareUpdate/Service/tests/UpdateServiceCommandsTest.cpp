@@ -116,12 +116,12 @@ TEST_F(UpdateServiceCommandsTest, UpdateInfoFailuresBecomeTexts) {
 TEST_F(UpdateServiceCommandsTest, DownloadStreamsEveryAttachmentIntoTheFolder) {
   MakeOffer("2.0.0.1");
   auto sim = Sim();
-  struct Progress : ExtgSOAP::UpdateServiceHelper::IProgressStatus {
+  struct Receiver : ExtgSOAP::UpdateServiceHelper::IProgressStatus {
     int begins = 0, ends = 0;
     std::uint64_t bytes = 0;
-    void OnBegin(int) override { ++begins; }
-    void OnProgress(unsigned int count) override { bytes += count; }
-    void OnEnd(int) override { ++ends; }
+    void Start(int) override { ++begins; }
+    void Progress(unsigned int count) override { bytes += count; }
+    void Finish() override { ++ends; }
   } progress;
   DownloadFromInternetCmd command(DownloadDirectory(), "SN-0042", Wanted("2.0.0.1"), &progress, WebServiceCallHooks{});
   command.endpoint = Endpoint(*sim);
