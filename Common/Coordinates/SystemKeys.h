@@ -14,14 +14,16 @@ namespace CS {
 using KeyPair = std::pair<std::wstring, std::wstring>;
 
 inline const std::wstring EmptyKey = L"$";
-// The key of the WGS-84 geographic system, the same text that MakeSystemKey(L"CSG_WGS_84", L"")
-// gives; kept as a literal so that other static initialisers may use it safely.
-inline const std::wstring Wgs84Key = L"CSG_WGS_84$";
-// "CSL_LOCAL" with an empty zone, and "CSP_USER_DEFINED" in the zone "ZNA_USER_DEFINED".
-inline const std::wstring LocalKey = L"CSL_LOCAL$";
-inline const std::wstring UserDefinedKey = L"CSP_USER_DEFINED$ZNA_USER_DEFINED";
 
 std::wstring MakeSystemKey(const std::wstring& systemId, const std::wstring& zoneId);
+
+// The keys of the WGS-84 geographic system, the local system and the user-defined projection,
+// joined from their ids like every other key. Each source file that includes this header builds
+// its own copies here, before anything it defines further down, so its own static initialisers
+// may read them; readers compare keys by text, never by address.
+const std::wstring Wgs84SystemKey = MakeSystemKey(L"CSG_WGS_84", L"");
+const std::wstring LocalSystemKey = MakeSystemKey(L"CSL_LOCAL", L"");
+const std::wstring UserDefinedSystemKey = MakeSystemKey(L"CSP_USER_DEFINED", L"ZNA_USER_DEFINED");
 void MakeHorizontalOnlyKey(KeyPair& keys, const std::wstring& horizontalKey);
 // (horizontalKey, "$").
 KeyPair MakeHorizontalOnlyKey(const std::wstring& horizontalKey);

@@ -96,7 +96,7 @@ void FixedBaseStationModel::Save() {
 }
 
 bool FixedBaseStationModel::ComputeWgsPosition(int source, const PositionWithSystem& position, CoordPoint& out) {
-  CS::MakeHorizontalOnlyKey(out.Keys, CS::Wgs84Key);
+  CS::MakeHorizontalOnlyKey(out.Keys, CS::Wgs84SystemKey);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   if (source == kCalculated) {
     out.SetLatitude(nan).SetLongitude(nan).SetHeight(nan);
@@ -126,7 +126,7 @@ void FixedBaseStationModel::ApplyToSurveyAction() {
   }
 }
 
-void FixedBaseStationModel::SetBasePosition(const BasePositionInfo& info) {
+void FixedBaseStationModel::OnBasePositionChosen(const RefStationPositionModel::BaseStationPosition& info) {
   positionSource = MapPositionSource(info.source);
   if (info.source == kCalculated) averageCount = info.averageCount;
   position = info.position;

@@ -173,7 +173,7 @@ TEST_F(PointModels, LeavingWithoutEditingTheCodeKeepsThePointsSignAndCode) {
   edit->SetPointId(Guid(id));
   edit->Deactivate();
   EXPECT_EQ(before, Rows(MapFile(), sql));
-  Write(edit->GetCodeSettings().codeName, L"Fence");
+  Write(edit->GetCodeSettings().CodeName, L"Fence");
   edit->Deactivate();
   const std::vector<std::string> after = Rows(MapFile(), sql);
   ASSERT_EQ(1u, after.size());
@@ -182,18 +182,18 @@ TEST_F(PointModels, LeavingWithoutEditingTheCodeKeepsThePointsSignAndCode) {
 
 TEST_F(PointModels, ModelCodeSettingsLiveAsLongAsTheProgram) {
   auto* edit = Model<EditPointModel>();
-  const std::string id = edit->GetCodeSettings().codeName;
+  const std::string id = edit->GetCodeSettings().CodeName;
   EXPECT_NE(std::string::npos, id.find("EditPointModel_CodeName"));
   Write(id, L"Fence");
-  Write(Model<AddPointModel>()->GetCodeSettings().attributeValues[4], L"v5");
+  Write(Model<AddPointModel>()->GetCodeSettings().AttrValues[4], L"v5");
   EXPECT_EQ(L"Fence", Settings::GetValueTextById(id));
   // Run-time copies of the prototypes: the settings file does not keep them.
   Restart();
-  EXPECT_EQ(L"", Settings::GetValueTextById(Model<EditPointModel>()->GetCodeSettings().codeName));
-  EXPECT_EQ(L"", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().attributeValues[4]));
+  EXPECT_EQ(L"", Settings::GetValueTextById(Model<EditPointModel>()->GetCodeSettings().CodeName));
+  EXPECT_EQ(L"", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().AttrValues[4]));
   // The relative-point screen proposes the add-point screen's code.
-  EXPECT_EQ(Model<AddPointModel>()->GetCodeSettings().codeName,
-            Model<KP4MapAddPointRelativeModel>()->GetCodeSettings().codeName);
+  EXPECT_EQ(Model<AddPointModel>()->GetCodeSettings().CodeName,
+            Model<KP4MapAddPointRelativeModel>()->GetCodeSettings().CodeName);
 }
 
 TEST_F(PointModels, MoveFormsRecomputeEachOtherOnlyWhenComplete) {
@@ -338,7 +338,7 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
   base->SetBasePosition(typed);
   EXPECT_NEAR(row[0], base->wgsPosition.GetLatitude(), 1e-8);
   EXPECT_NEAR(row[1], base->wgsPosition.GetLongitude(), 1e-8);
-  EXPECT_EQ(CS::Wgs84Key, base->wgsPosition.Keys.first);
+  EXPECT_EQ(CS::Wgs84SystemKey, base->wgsPosition.Keys.first);
   const std::wstring text = FixedBaseStationModel::GetPositionSetting()->GetValue();
   EXPECT_EQ(0u, text.find(Ids::BracedText(utm_) + L";5260749.1157"));
   PositionWithSystem read;

@@ -34,11 +34,10 @@
 namespace {
 
 const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
-// Computed values are blue and results red, as tints of the theme's own value text colour: a
-// fixed dark blue or pure red is hard to read on the dark themes' grey buttons, a tint keeps the
-// theme's lightness (light on the dark themes, dark on the light one).
-const StyleColor kOutputBlue{0, 0, 255, 255};
+// Computed values are blue and results red, whatever the theme gives the other rows' values.
+const StyleColor kOutputBlue{0, 0, 198, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
+const StyleColor kCaptionBlack{0, 0, 0, 255};
 
 std::wstring BracedText(const GUID& id) { return CoGoScreens::SystemKeyText(id); }
 
@@ -51,21 +50,20 @@ GUID SystemOfPoint(const CoordPoint& point) {
   return SCREEN_MODEL::Ids::GuidOfText(text.substr(open, close == std::wstring::npos ? close : close - open + 1));
 }
 
-// Three quarters the theme's colour, one quarter the hue: with a third of pure blue or red the
-// white values fell under 4.5:1 on the grey buttons, too little for their small figures.
-StyleColor Tint(const StyleColor& theme, const StyleColor& hue) {
-  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((3 * a + b) / 4); };
-  return {mix(theme.red, hue.red), mix(theme.green, hue.green), mix(theme.blue, hue.blue), theme.opacity};
-}
-
-// The focused look keeps the theme's colour: a tint would be lost on the selection's blue.
-void SetValueColour(CKP4MultiValueButton* button, const StyleColor& hue, bool allStates) {
+// The colour replaces the theme's in the normal and disabled looks, and with allStates also in the
+// focused and pressed one.
+void SetValueColour(CKP4MultiValueButton* button, const StyleColor& colour, bool allStates) {
   TextStyleValues normal = button->GetValueTextStyleOf(vs_Normal);
   TextStyleValues disabled = button->GetValueTextStyleOf(vs_Disabled);
-  normal.SetColor(Tint(normal.GetColor(), hue));
-  disabled.SetColor(Tint(disabled.GetColor(), hue));
+  normal.SetColor(colour);
+  disabled.SetColor(colour);
   button->SetNormalValueTextStyle(normal);
-  if (allStates) button->SetDisabledValueTextStyle(disabled);
+  button->SetDisabledValueTextStyle(disabled);
+  if (allStates) {
+    TextStyleValues active = button->GetValueTextStyleOf(vs_Active);
+    active.SetColor(colour);
+    button->SetActiveValueTextStyle(active);
+  }
 }
 
 void Switch(int screenId) {
@@ -128,7 +126,7 @@ float BaseCoGoScreen::GetChartSide() const {
 void BaseCoGoScreen::ResetGrid() {
   GridLayout& grid = builder->GetGrid();
   grid.Clear();
-  grid.area.x1 = std::min(GetChartSide(), GetWidth() / 2 - 40) + 5;
+  grid.area.x1 = GetChartSide() + 5;
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
@@ -138,9 +136,9 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   GridLayout& grid = builder->GetGrid();
   const float top = grid.area.y1;
   const float left = grid.area.x1;
-  const float width = left - 7;
+  const float width = GetChartSide();
   const float chartTop = top + layout.GetVerticalGapSmall() + layout.GetButtonHeight();
-  const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight() - layout.GetVerticalGapSmall();
+  const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight();
   grid.area.x1 = 2;
   builder->PushColumnWidth(width);
   // The setting object exists (filled with the current map's layers) only once it is asked for:
@@ -164,12 +162,14 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
 }
 
 void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) {
-  // The caption column between the chart and the middle of the screen. It is only a few pixels
-  // wide at 800 x 480, where the value button carries the caption itself; the theme's caption
-  // colour stays (a fixed black would vanish on the dark theme).
+  // The caption column between the chart and the middle of the screen.
   const float width = GetWidth() / 2 - builder->GetGrid().area.x1;
   builder->PushColumnWidth(std::max(0.0f, width));
-  builder->AddLabel(width > 60 ? caption : Localization::TranslatedText(L""));
+  if (CKP4LabelControl* label = builder->AddLabel(caption)) {
+    TextStyleValues style = label->GetStoredTextStyle();
+    style.SetColor(kCaptionBlack);
+    label->SetTextStyle(style);
+  }
   builder->PopColumnWidth();
 }
 
@@ -257,7 +257,7 @@ void BaseCoGoScreen::AddCreateButton(bool hasResult) {
 
 void BaseCoGoScreen::SetResultState(bool hasResult) {
   hasResult_ = hasResult;
-  // The bar button is disabled by hiding it; its command stays for the next result.
+  // The bar hides a disabled button; its command stays for the next result.
   bottomLine.right.shown = hasResult;
   if (CKP4BottomLine* bar = GetBottomLine()) bar->SetButtons(bottomLine);
   SetStatusText(CommonText(hasResult ? L"Click \"Create\" and see on map" : L"No solution for the data").Text);
@@ -329,11 +329,11 @@ void BaseCoGoScreen::HandOverToMap(MapControl::MapSelection& selection) {
   for (auto* list : {&selection.second, &selection.first, &selection.third}) {
     for (MapControl::NamedPoint& named : *list) {
       CoordPoint& point = named.coordinate;
-      const bool wgs84 = point.Keys.first == CS::Wgs84Key ||
+      const bool wgs84 = point.Keys.first == CS::Wgs84SystemKey ||
                          (point.Keys.first.find(L'{') != std::wstring::npos &&
                           SystemOfPoint(point) == SCREEN_MODEL::Ids::kWgs84Geodetic);
       if (wgs84)
-        point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+        point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
       else
         converter_->AssignWgs84(point);
     }

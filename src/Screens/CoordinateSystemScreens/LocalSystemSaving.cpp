@@ -72,8 +72,10 @@ std::wstring Attribute(const wchar_t* name, const std::wstring& value) {
 CS::KeyPair TargetKeys(CommandFactoryX* factory, const boost::shared_ptr<LayerObject>& layer) {
   if (!factory || !layer) return MakeNewLocalSystemKeys();
   boost::shared_ptr<CoordSysObject> system;
-  if (!MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->ReadCoordSys_CurMap(layer->CoordSysID.Value, &system)) ||
-      !system || system->Sys.Value.empty() || CS::MakeSystemKey(system->Sys.Value, system->Zone.Value) == CS::LocalKey)
+  if (!MapAccess::ExecuteMapCommand(
+          factory->GetCoordSysCommands()->ReadCoordSys_CurMap(layer->CoordSysID.Value, &system)) ||
+      !system || system->Sys.Value.empty() ||
+      CS::MakeSystemKey(system->Sys.Value, system->Zone.Value) == CS::LocalSystemKey)
     return MakeNewLocalSystemKeys();
   return {CS::MakeSystemKey(system->Sys.Value, system->Zone.Value),
           CS::MakeSystemKey(system->VSys.Value, system->VZone.Value)};
@@ -150,7 +152,7 @@ bool SaveLocalSystem(LocalizationModel& model, CoordinateSystemsManager& manager
   const CS::KeyPair target = TargetKeys(factory.get(), layer);
   const std::wstring name = Settings::GetObjectById(kLocalSystemName)->GetValue();
   const std::wstring script =
-      BuildLocalizationScript(name, {CS::Wgs84Key, CS::EmptyKey}, target, model.localization.parameters);
+      BuildLocalizationScript(name, {CS::Wgs84SystemKey, CS::EmptyKey}, target, model.localization.parameters);
   if (script.empty()) {
     error = Localization::Translate(eC_String(L"The localization parameters are not valid numbers"),
                                     eC_String(L"Localization"))

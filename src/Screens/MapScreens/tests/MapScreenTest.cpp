@@ -4,6 +4,7 @@
 
 #include "MapScreenWorld.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
@@ -336,59 +337,41 @@ TEST_F(MapScreenTest, AFirstShowDrawsThePointsAsTheyAreReadAndACancelTakesThemAw
   for (const uuid& id : points) ASSERT_TRUE(shown(id));
 }
 
-// The previous map is taken down and the new one filled in slices between which the screen
-// answers: "Cancel", or leaving, in the middle stops it, leaves no half map in the renderer, and
-// the next visit reads the map again in full.
-TEST_F(MapScreenTest, AFillLeftHalfWayLeavesNoHalfMapAndTheNextVisitReadsAgain) {
-  // Several slices each way: 300 points taken down, 100 added a slice.
+// The map control is filled in one wait step behind "Filling map..." and the waiting bottom
+// line (no "Cancel"): the previous map stays whole until the step, which puts the whole new map
+// in. Leaving before the step leaves the state as it is, and the step ends it on the next visit.
+TEST_F(MapScreenTest, TheMapControlIsFilledInOneStepAndLeavingDoesNotEndTheFill) {
   std::vector<uuid> points;
   for (int i = 0; i < 640; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
   ShowMap();
   MapScreen* map = Map();
-  map->SetFillSliceBudget(100);
   const auto state = [map] { return map->GetController().GetState(); };
   const auto shown = [map](const uuid& id) {
     const Cartavel::ShapeId shape = MapControl::ToShapeId(id);
     return map->GetMapControl()->GetCore()->GetLayersDrawingManager()->FindShapeById(&shape) != nullptr;
   };
-  const auto filling = [&] { return state() == MapScreenState::MapControlFilling; };
-  struct Case {
-    const char* name;
-    std::function<bool()> reached;  // each turn runs one slice at most: the first turn it holds
-    bool cancel;
-  };
-  const std::vector<Case> cases = {
-      // The previous map's points go last first.
-      {"Cancel while the previous map is taken down",
-       [&] { return filling() && !map->GetAdapter().IsFilling() && !shown(points.back()) && shown(points.front()); },
-       true},
-      {"Cancel half way", [&] { return filling() && map->GetAdapter().IsFilling() && shown(points.front()); }, true},
-      {"leaving half way", [&] { return filling() && map->GetAdapter().IsFilling() && shown(points.front()); }, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  const auto whole = [&] { return std::all_of(points.begin(), points.end(), shown); };
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left while filling" : "stayed");
     ASSERT_EQ(world_->CurrentId(), MapScreen::kScreenId);
     EXPECT_TRUE(map->OnKeyDown(16));
-    ASSERT_TRUE(TurnUntil(c.reached));
-    EXPECT_NE(shown(points.front()), shown(points.back())) << "half way";
-    if (c.cancel) {
-      if (map->GetAdapter().IsFilling()) Keep("203-filling");
-      const CGUICommandPtr command = map->GetBottomLineButtons().left.command;
-      ASSERT_TRUE(command) << "Cancel while the map control fills";
-      command->Do();
-    } else {
+    ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::LayersLoading && state() != MapScreenState::ShapesLoading; }));
+    ASSERT_EQ(state(), MapScreenState::MapControlFilling);
+    EXPECT_TRUE(whole()) << "the previous map until the step";
+    const BottomLineButtons& line = map->GetBottomLineButtons();
+    EXPECT_EQ(line.left.caption.ToWide(), L"Back");
+    EXPECT_FALSE(line.left.command) << "no Cancel while the map control fills";
+    if (leave) {
       world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+      EXPECT_EQ(state(), MapScreenState::MapControlFilling) << "leaving has no row here";
+      world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+      ASSERT_EQ(Map(), map) << "the cached screen";
     }
-    EXPECT_EQ(state(), MapScreenState::NotInitialized);
-    for (int i = 0; i < 4; ++i) Turn();  // the slice already posted finds no fill
-    EXPECT_NE(world_->CurrentId(), MapScreen::kScreenId);
-    for (const uuid& id : {points.front(), points.back()}) EXPECT_FALSE(shown(id)) << "no half map";
-    EXPECT_EQ(10, map->GetMapControl()->GetCore()->GetLayersDrawingManager()->GetStandardVectorLayersManager()->GetLayerCount());
-    EXPECT_EQ(1, model_->fullReload.load());
-
-    ShowMap();
-    EXPECT_EQ(Map(), map) << "the cached screen";
-    for (const uuid& id : {points.front(), points.back()}) EXPECT_TRUE(shown(id));
+    Turn();
+    ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::MapControlFilling; }));
+    EXPECT_TRUE(state() == MapScreenState::Initialized || state() == MapScreenState::Ready) << map->GetShownError();
+    EXPECT_TRUE(whole()) << "the step put every point in";
+    ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready; }));
   }
 }
 
@@ -439,7 +422,7 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
     MapControl::NamedPoint p;
     p.name = name;
     p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
-    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
+    p.coordinate.Keys = {CS::Wgs84SystemKey, L"$"};
     return p;
   };
   receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
@@ -485,7 +468,7 @@ TEST_F(MapScreenTest, APreviewOnTheFirstShowFramesItsPoints) {
     MapControl::NamedPoint p;
     p.name = name;
     p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
-    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
+    p.coordinate.Keys = {CS::Wgs84SystemKey, L"$"};
     return p;
   };
   MapControl::MapSelection selection;

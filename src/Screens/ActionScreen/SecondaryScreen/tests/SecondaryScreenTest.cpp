@@ -235,7 +235,7 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
 CoordPoint Wgs84Point(double latitude, double longitude, double height) {
   CoordPoint point;
   point.SetLatitude(latitude).SetLongitude(longitude).SetHeight(height);
-  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
   return point;
 }
 
@@ -258,7 +258,7 @@ TEST(VisualStakeOutTargetTest, Wgs84PointsOnlyAndWithinAMillimetreOfGeographicLi
   }
   double x = 7, y = 7, z = 7;
   CoordPoint local = Wgs84Point(48.1, 11.5, 500);
-  local.Keys = CS::MakeHorizontalOnlyKey(CS::LocalKey);
+  local.Keys = CS::MakeHorizontalOnlyKey(CS::LocalSystemKey);
   EXPECT_FALSE(ActionScreen::StakeOutTargetEcef(local, x, y, z));
   EXPECT_FALSE(ActionScreen::StakeOutTargetEcef(Wgs84Point(NAN, 11.5, 500), x, y, z));
   EXPECT_FALSE(ActionScreen::StakeOutTargetEcef(Wgs84Point(0, 0, 0), x, y, z));
