@@ -11,8 +11,6 @@ namespace WQRM {
 const char* const kPrintWord = "print";
 const char* const kSetWord = "set";
 const char* const kSleepWord = "sleep";
-const char* const kReplyId = "RE";
-const char* const kErrorId = "ER";
 const char* const kFileListPath = "/log:on";
 
 const char* ReplyCodeText(int code) {

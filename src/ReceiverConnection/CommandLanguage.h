@@ -24,8 +24,10 @@ const char* ReplyCodeText(int code);
 extern const char* const kPrintWord;   // "print"
 extern const char* const kSetWord;     // "set"
 extern const char* const kSleepWord;   // "sleep"
-extern const char* const kReplyId;     // "RE"
-extern const char* const kErrorId;     // "ER"
+// The message ids of the board's reply to a command and of its error reply. Each including
+// source file holds its own copies.
+const std::string KordaReplyId = "RE";
+const std::string KordaErrorId = "ER";
 extern const char* const kFileListPath;  // "/log:on"
 
 constexpr int kLargestTag = 999999;

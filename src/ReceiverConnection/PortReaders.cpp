@@ -103,8 +103,8 @@ int DownloadReader::Request(Communication::PortConnection& port, const std::stri
   // The answer counts as the reply only when it begins with one: the tag alone may as well stand
   // in other bytes the port still held.
   const std::string id = answer.substr(0, 2);
-  if (id == kReplyId) return ReplyCode::Done;
-  if (id != kErrorId) return ReplyCode::WrongCommand;
+  if (id == KordaReplyId) return ReplyCode::Done;
+  if (id != KordaErrorId) return ReplyCode::WrongCommand;
   std::string text = answer.substr(at + marker.size());
   text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
   owner_.SetDownloadError(text);

@@ -164,10 +164,9 @@ bool UhfModemModel::GetBluetoothAddress(std::string& out) {
 }
 
 std::string UhfModemModel::GetInfo(std::string& out, int item) {
-  static const char* const names[] = {"ID", "SN", "HW", "SW", "BL"};
   out.clear();
   if (item < 0 || item > 4) return out;
-  if (!SendCommand(std::string("INFO ") + names[item] + "\r\n")) return out;
+  if (!SendCommand("INFO " + UhfModemInfoItems[item])) return out;
   Sleep(kReplyWaitMs);
   std::string text;
   ReadStream(text);
@@ -325,7 +324,7 @@ bool UhfModemModel::SetFlowControl(const std::string& mode) {
   std::string text;
   ReadStream(text);
   if (Holds(text, mode.c_str())) return true;
-  const char* code = mode == "NONE" ? "0" : mode == "SOFTWARE" ? "1" : "2";
+  const char* code = mode == UhfModemFlowNone ? "0" : mode == UhfModemFlowSoftware ? "1" : "2";
   if (!SendCommand(std::string("DPORT FLOW ") + code + "\r\n")) return false;
   Save();
   return true;

@@ -7,6 +7,16 @@
 #include "DeviceModel/UHF_Model/IUhfFirmwareInstaller.h"
 #include "DeviceModel/UHF_Model/IUhfModemModel.h"
 
+#include <string>
+
+// The item lines of the modem's information query, by item number ("INFO " and the line make the
+// whole command), and the names of its data port's flow-control modes 0, 1 and 2. Each including
+// source file holds its own copies.
+const std::string UhfModemInfoItems[5] = {"ID\r\n", "SN\r\n", "HW\r\n", "SW\r\n", "BL\r\n"};
+const std::string UhfModemFlowNone = "NONE";
+const std::string UhfModemFlowSoftware = "SOFTWARE";
+const std::string UhfModemFlowHardware = "HARDWARE";
+
 class UhfModemModel : public IUhfModemModel {
  public:
   static constexpr int kInstallTries = 5;
