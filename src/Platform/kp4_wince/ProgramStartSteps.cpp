@@ -5,6 +5,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "Utils/Text/UndefinedText.h"
 
 namespace AppStartup {
 
@@ -15,7 +16,7 @@ void ApplyAudioDeviceSetting(WQKP4DeviceManager* devices) {
 
 void MarkCurrentCoordinateWgs84(SCREEN_MODEL::MapModel& model) {
   CoordPoint point = model.GetCurrentCoordinate();
-  point.Keys = CS::MakeHorizontalOnlyKey(CS::MakeSystemKey(L"CSG_WGS_84", L""));
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
   model.currentCoordinate = point;
 }
 
