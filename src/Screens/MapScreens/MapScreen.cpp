@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "Cartavel/IController.h"
@@ -155,7 +156,7 @@ const bool errorState = ShootStates::Register(MapScreen::kScreenId, "error", [](
   }
 });
 
-// The wait operation ends before the fill's slices do: the gallery waits for the load itself.
+// The gallery waits for the load itself: the layer step's wait operation ends before the read.
 const bool shootReady = ShootStates::RegisterReady(MapScreen::kScreenId, [](CKP4BaseScreen& screen) {
   auto* map = dynamic_cast<MapScreen*>(&screen);
   return map == nullptr || !Loading(map->GetController().GetState());
@@ -605,87 +606,31 @@ void MapScreen::ShowReadingProgress() {
 
 void MapScreen::StartMapControlFilling() {
   redrawTimer_->Stop();
-  // "Cancel" stays on the bottom line while the map control fills.
-  SetLoadingBottomLine();
-  // The previous map is taken down and the new one filled in slices (`FillNextSlice`), each
-  // posted behind the input that came meanwhile. The message is drawn before the first.
-  fillStarted_ = false;
+  SetWaitingBottomLine();
   StartWaitOperation(
       [this] {
         Guarded([this] {
           if (machine_->GetState() != MapScreenStuff::MapScreenState::MapControlFilling) return;
-          // A "Cancel" that came after the read had ended: the previous map is still whole.
-          if (adapter_.IsCancelRequested()) {
-            machine_->RaiseAbortByUser();
+          try {
+            FillMapControl();
+          } catch (const std::exception& e) {
+            machine_->RaiseError(e.what());
             return;
           }
-          fillStarted_ = true;
-          // The half-filled map is not drawn: every frame in between would cost as much as a
-          // slice. One whose points came while they were read stays drawn: the rest is small.
-          if (map_ && !adapter_.HasEarlyShapes()) map_->SetInvisible(true);
-          PostFillStep();
+          machine_->RaiseMapControlWasFilled();
         });
       },
-      nullptr, 0, nullptr);
+      [] { DrawCenteredText(eC_String(L"Filling map...")); }, 0, nullptr);
   InvalidateArea();
 }
 
-void MapScreen::PostFillStep() {
-  const std::weak_ptr<Generation> weak = generation_;
-  const unsigned generation = generation_->value;
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak, generation] {
-    const std::shared_ptr<Generation> alive = weak.lock();
-    if (alive && alive->value == generation) Guarded([this] { machine_->RaiseFillStep(); });
-  })));
-  // The wait operation reported idle when the first step ended; the fill is still running.
-  NotifyBusy(true);
-}
-
-void MapScreen::FillNextSlice() {
-  if (adapter_.IsCancelRequested()) {
-    machine_->RaiseAbortByUser();
-    return;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  // The turn's points take their height texts from one reading of the unit.
+void MapScreen::FillMapControl() {
+  // The fill's points take their height texts from one reading of the unit.
   const MapControl::LengthTextRun lengthTexts;
-  for (;;) {
-    if (!adapter_.IsFilling()) {
-      // Removing a point costs well under half of adding one.
-      if (adapter_.TakeDownSlice(3 * fillSliceBudget_)) {
-        adapter_.ApplyReadLayers();
-        adapter_.BeginFill();
-      }
-    } else if (adapter_.FillSlice(fillSliceBudget_)) {
-      break;
-    }
-    if (TurnSpent(start)) {
-      PostFillStep();
-      return;
-    }
+  while (!adapter_.TakeDownSlice(std::numeric_limits<std::size_t>::max())) {
   }
-  fillStarted_ = false;
-  if (map_) map_->SetInvisible(false);
-  machine_->RaiseMapControlWasFilled();
-}
-
-void MapScreen::ShowFillingProgress() {
-  DrawCenteredText(eC_String(L"Filling map..."));
-}
-
-void MapScreen::AbandonFill() {
-  model_->fullReload = 1;
-  // The slices reported the screen busy; none follows.
-  NotifyBusy(false);
-  // Before the first slice the renderer still holds the previous map, whole; or, where the
-  // points came while they were read (a "Cancel" just after the read ended), those points, which
-  // go.
-  if (!fillStarted_) {
-    DropEarlyShapes();
-    return;
-  }
-  fillStarted_ = false;
-  adapter_.ClearFilledShapes();
+  adapter_.ApplyReadLayers();
+  adapter_.FillMapControlByShapes();
   if (map_) map_->SetInvisible(false);
 }
 
@@ -953,13 +898,8 @@ void MapScreen::SetLoadingBottomLine() {
   record.right.command.reset();
   record.right.pressCommand.reset();
   record.left.pressCommand.reset();
-  // While the points are read the loader answers the cancel; while the map control fills the
-  // machine takes it at once.
-  record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] {
-    adapter_.RequestCancel();
-    if (machine_->GetState() == MapScreenStuff::MapScreenState::MapControlFilling)
-      Guarded([this] { machine_->RaiseAbortByUser(); });
-  }));
+  // The loader answers the cancel while the points are read.
+  record.left.command = CGUICommandPtr(new Commands::CommandWithHandler([this] { adapter_.RequestCancel(); }));
   record.SetFirstOption(true);
   SetBottomLine(record);
   ShowTopStatusBar(false);

@@ -64,15 +64,13 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   static constexpr int kEventsPeriodMs = 1000;
   static constexpr int kRedrawPeriodMs = 200;
   static constexpr unsigned kMarkerPeriodMs = 1000;
-  // Shapes the map control takes per slice of its fill (the adapter's units): a slice of 2 000
-  // points is 5-10 ms in a Release build.
+  // Shapes the map control takes per slice of the points handed over while they are read (the
+  // adapter's units): a slice of 2 000 points is 5-10 ms in a Release build.
   static constexpr std::size_t kFillSliceBudget = 2000;
-  // A turn of the loop fills slices until this much time has gone (or nothing waits), then
-  // draws: a frame a slice cost as much as the slices again on a loaded machine, and a frame every
-  // 40 ms still took a tenth of a million-point fill's time on a software renderer, while a key or
-  // "Cancel" waits no longer than a turn and its frame (under 200 ms).
+  // A turn of the loop fills handed-over slices until this much time has gone (or nothing
+  // waits), then draws, so a key or "Cancel" during the read waits no longer than a turn.
   static constexpr int kFillTurnMs = 100;
-  // Tests fill small maps in several slices, one slice a turn.
+  // Tests hand small maps over in several slices, one slice a turn.
   void SetFillSliceBudget(std::size_t budget) {
     fillSliceBudget_ = budget;
     fillTurnMs_ = 0;
@@ -107,9 +105,6 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   void StartMapControlFilling() override;
   void InitializeMap() override;
   void ShowReadingProgress() override;
-  void FillNextSlice() override;
-  void ShowFillingProgress() override;
-  void AbandonFill() override;
   void AbortLoaderAndWait() override;
   void StopMoving() override;
   void RunMapAction() override;
@@ -143,8 +138,8 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   void PrepareLayersLoading();
   void PrepareMapControl();
   void SetWaitingBottomLine();
-  // Posts the next slice of the fill to the kit's queue, behind the input come meanwhile.
-  void PostFillStep();
+  // The fill's wait step: the previous map taken down, the read layers and shapes put in.
+  void FillMapControl();
   // While the points are read into a renderer without a map: the points read so far filled, a
   // slice a turn, and the map drawn under the progress text.
   void PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned generation);
@@ -191,8 +186,6 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   // A step of the points' hand-over waits in the kit's queue: the loader's call and the step's
   // own follow-up post one step between them, so a turn never runs several.
   std::atomic<bool> handOverQueued_{false};
-  // The fill's slices have begun changing the renderer (the previous map's take-down first).
-  bool fillStarted_ = false;
   bool markerTimer_ = false;
   bool selectionSubscribed_ = false;
 };

@@ -59,8 +59,7 @@ const char* EventName(MapScreenEvent event) {
       "KeyDownEvent",          "KeyUpEvent",          "ScreenLeaveEvent",         "MouseUpEvent",
       "MouseMoveEvent",        "MouseDownEvent",      "MouseDoubleClickEvent",    "PreDrawEvent",
       "PostDrawEvent",         "LayersWereLoadedEvent", "ShapesWereLoadedEvent",  "MapControlWasFilledEvent",
-      "AbortByUserEvent",      "ErrorEvent",          "RequestEventBase<bool>",   "RequestEventBase<std::string>",
-      "FillStepEvent"};
+      "AbortByUserEvent",      "ErrorEvent",          "RequestEventBase<bool>",   "RequestEventBase<std::string>"};
   return names[static_cast<int>(event)];
 }
 
@@ -92,7 +91,6 @@ const std::vector<Row>& MapScreenController::Table() {
     const C::Action startLayers = ops(&IMapScreenOperations::StartLayersLoading);
     const C::Action initialize = ops(&IMapScreenOperations::InitializeMap);
     const C::Action abortAndWait = ops(&IMapScreenOperations::AbortLoaderAndWait);
-    const C::Action abandon = ops(&IMapScreenOperations::AbandonFill);
     const C::Action requestBool = [](C&, Event& e) { e.handled = true; };
     const C::Action requestText = [](C& self, Event& e) { e.text = self.errorText_; };
     return std::vector<Row>{
@@ -114,16 +112,8 @@ const std::vector<Row>& MapScreenController::Table() {
         Stay(S::ShapesLoading, E::PostDraw, "ShowReadingProgress", ops(&IMapScreenOperations::ShowReadingProgress)),
         ToError(S::ShapesLoading),
         R(S::MapControlFilling, E::MapControlWasFilled, S::Initialized, "InitializeMap", initialize),
-        Stay(S::MapControlFilling, E::FillStep, "FillNextSlice", ops(&IMapScreenOperations::FillNextSlice)),
-        Stay(S::MapControlFilling, E::PostDraw, "ShowFillingProgress", ops(&IMapScreenOperations::ShowFillingProgress)),
-        // "Cancel" while the map control fills: as while the points are read, the screen goes
-        // back; the half-filled shapes go with the fill.
-        R(S::MapControlFilling, E::AbortByUser, S::NotInitialized, "AbandonFill, go back",
-          [abandon, goBack](C& self, Event& e) {
-            abandon(self, e);
-            goBack(self, e);
-          }),
-        R(S::MapControlFilling, E::ScreenLeave, S::NotInitialized, "AbandonFill", abandon),
+        // No row for leaving while the map control fills: the fill's wait operation stays due and
+        // ends the state when the screen draws again.
         ToError(S::MapControlFilling),
         R(S::Initialized, E::PostDraw, S::Ready, "SetIdle", setIdle),
         R(S::Initialized, E::ScreenLeave, S::NotInitialized),
@@ -324,10 +314,6 @@ void MapScreenController::RaiseMapControlWasFilled() {
 }
 void MapScreenController::RaiseAbortByUser() {
   Process(Make(E::AbortByUser));
-  ThrowIfNewError();
-}
-void MapScreenController::RaiseFillStep() {
-  Process(Make(E::FillStep));
   ThrowIfNewError();
 }
 void MapScreenController::RaiseError(const std::string& message) {

@@ -48,10 +48,8 @@ enum class MapScreenEvent {
   Error,
   RequestIsInError,
   RequestErrorText,
-  // The next slice of the map control's fill is due (posted by the screen between slices).
-  FillStep,
 };
-constexpr int kMapScreenEventCount = 17;
+constexpr int kMapScreenEventCount = 16;
 
 // The class name a log line gives a state ("ReadyState").
 const char* StateName(MapScreenState state);
@@ -70,13 +68,6 @@ class IMapScreenOperations {
   virtual void StartMapControlFilling() = 0;
   virtual void InitializeMap() = 0;
   virtual void ShowReadingProgress() = 0;
-  // The fill runs in slices, each posted behind the input that came meanwhile: one slice, then
-  // the next one posted, or MapControlWasFilled (AbortByUser after a cancel).
-  virtual void FillNextSlice() = 0;
-  virtual void ShowFillingProgress() = 0;
-  // A fill left half way: the renderer's shapes are removed, so no half map stays behind, and
-  // the next visit reads the map in full.
-  virtual void AbandonFill() = 0;
   // Stops a running load and returns once the loader is idle.
   virtual void AbortLoaderAndWait() = 0;
   virtual void StopMoving() = 0;
@@ -143,7 +134,6 @@ class MapScreenController : public IMapScreenLocalController {
   void RaiseShapesWereLoaded();
   void RaiseMapControlWasFilled();
   void RaiseAbortByUser();
-  void RaiseFillStep();
   void RaiseError(const std::string& message);
 
   // IMapScreenLocalController (the loader's outcome commands).

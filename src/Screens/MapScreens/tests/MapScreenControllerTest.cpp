@@ -29,9 +29,6 @@ class RecordingScreen : public IMapScreenOperations {
     if (!initializeError.empty()) throw std::runtime_error(initializeError);
   }
   void ShowReadingProgress() override { Note("ShowReadingProgress"); }
-  void FillNextSlice() override { Note("FillNextSlice"); }
-  void ShowFillingProgress() override { Note("ShowFillingProgress"); }
-  void AbandonFill() override { Note("AbandonFill"); }
   void AbortLoaderAndWait() override { Note("AbortLoaderAndWait"); }
   void StopMoving() override { Note("StopMoving"); }
   void RunMapAction() override { Note("RunMapAction"); }
@@ -106,7 +103,6 @@ void Raise(MapScreenController& m, const Case& c, bool* handled) {
     case E::ShapesWereLoaded: m.RaiseShapesWereLoaded(); break;
     case E::MapControlWasFilled: m.RaiseMapControlWasFilled(); break;
     case E::AbortByUser: m.RaiseAbortByUser(); break;
-    case E::FillStep: m.RaiseFillStep(); break;
     case E::Error: m.RaiseError("late"); break;
     default: break;
   }
@@ -124,14 +120,11 @@ TEST(MapScreenControllerTest, EveryRowMovesAndActsAsTheTableSays) {
       {S::ShapesLoading, E::PostDraw, 0, 0, 0, true, S::ShapesLoading, {"ShowReadingProgress"}, false},
       {S::ShapesLoading, E::KeyDown, 7, 0, 0, true, S::ShapesLoading, {}, false},
       {S::MapControlFilling, E::MapControlWasFilled, 0, 0, 0, true, S::Initialized, {"InitializeMap"}, false},
-      {S::MapControlFilling, E::ScreenLeave, 0, 0, 0, true, S::NotInitialized, {"AbandonFill"}, false},
-      {S::MapControlFilling, E::FillStep, 0, 0, 0, true, S::MapControlFilling, {"FillNextSlice"}, false},
-      {S::MapControlFilling, E::PostDraw, 0, 0, 0, true, S::MapControlFilling, {"ShowFillingProgress"}, false},
-      {S::MapControlFilling, E::AbortByUser, 0, 0, 0, true, S::NotInitialized, {"AbandonFill", "GoBack"}, false},
+      // The fill is one step of its own: leaving, a draw and a cancel find no row meanwhile.
+      {S::MapControlFilling, E::ScreenLeave, 0, 0, 0, true, S::MapControlFilling, {}, false},
+      {S::MapControlFilling, E::PostDraw, 0, 0, 0, true, S::MapControlFilling, {}, false},
+      {S::MapControlFilling, E::AbortByUser, 0, 0, 0, true, S::MapControlFilling, {}, false},
       {S::MapControlFilling, E::KeyDown, 5, 0, 0, true, S::MapControlFilling, {}, false},
-      // A slice posted before the fill ended or was left finds no fill.
-      {S::Ready, E::FillStep, 0, 0, 0, true, S::Ready, {}, false},
-      {S::NotInitialized, E::FillStep, 0, 0, 0, true, S::NotInitialized, {}, false},
       {S::Initialized, E::PostDraw, 0, 0, 0, true, S::Ready, {"SetIdle"}, false},
       {S::Initialized, E::ScreenLeave, 0, 0, 0, true, S::NotInitialized, {}, false},
       {S::Ready, E::KeyDown, 1, 0, 0, true, S::Ready, {"RunMapAction"}, true},
