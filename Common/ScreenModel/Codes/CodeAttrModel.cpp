@@ -39,20 +39,20 @@ void CodeAttrModel::ApplyValue(const std::wstring& value) {
 }
 
 void CompactCodeAttributes(const CodeRecord& ids) {
-  const std::size_t count = std::min(ids.attributeNames.size(), ids.attributeValues.size());
+  const std::size_t count = std::min(ids.AttrNames.size(), ids.AttrValues.size());
   std::vector<std::wstring> names;
   std::vector<std::wstring> values;
   for (std::size_t i = 0; i < count; ++i) {
-    std::wstring name = Settings::GetValueTextById(ids.attributeNames[i]);
+    std::wstring name = Settings::GetValueTextById(ids.AttrNames[i]);
     if (name.empty()) continue;
     names.push_back(std::move(name));
-    values.push_back(Settings::GetValueTextById(ids.attributeValues[i]));
+    values.push_back(Settings::GetValueTextById(ids.AttrValues[i]));
   }
   names.resize(CodeRecord::kAttributes);
   values.resize(CodeRecord::kAttributes);
   for (std::size_t i = 0; i < count && i < CodeRecord::kAttributes; ++i) {
-    Settings::SetValueTextById(ids.attributeNames[i], names[i], Settings::kStoreAndMap);
-    Settings::SetValueTextById(ids.attributeValues[i], values[i], Settings::kStoreAndMap);
+    Settings::SetValueTextById(ids.AttrNames[i], names[i], Settings::kStoreAndMap);
+    Settings::SetValueTextById(ids.AttrValues[i], values[i], Settings::kStoreAndMap);
   }
 }
 

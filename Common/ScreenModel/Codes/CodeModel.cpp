@@ -73,7 +73,7 @@ int CodeModel::ValidateCode(const _CodeNS_::Code& code) const {
 
 bool CodeModel::AddCode(const _CodeNS_::Code& code) {
   auto added = boost::make_shared<_CodeNS_::Code>(code);
-  added->SetUUID(NewCodeUuid());
+  added->SetUuid(NewCodeUuid());
   _CodeNS_::CodeStorage storage;
   if (!storage.Insert(added)) {
     Util::Log("CodeModel: the code database refused the code \"" + code.GetName() + "\"");
@@ -88,7 +88,7 @@ bool CodeModel::AddCode(const _CodeNS_::Code& code) {
 bool CodeModel::UpdateCode(_CodeNS_::Code code) {
   auto found = codes.find(code.GetName());
   if (found == codes.end()) return false;
-  code.SetUUID(found->second->GetUUID());
+  code.SetUuid(found->second->GetUuid());
   auto written = boost::make_shared<_CodeNS_::Code>(code);
   _CodeNS_::CodeStorage storage;
   if (!storage.Update(written)) {

@@ -12,44 +12,44 @@ namespace CodeFields {
 
 std::string AttributeName(const _CodeNS_::Code& code, std::size_t index) {
   switch (index) {
-    case 0: return code.GetAttribute_Name_1();
-    case 1: return code.GetAttribute_Name_2();
-    case 2: return code.GetAttribute_Name_3();
-    case 3: return code.GetAttribute_Name_4();
-    case 4: return code.GetAttribute_Name_5();
+    case 0: return code.GetAttrName1();
+    case 1: return code.GetAttrName2();
+    case 2: return code.GetAttrName3();
+    case 3: return code.GetAttrName4();
+    case 4: return code.GetAttrName5();
     default: return {};
   }
 }
 
 std::string AttributeValue(const _CodeNS_::Code& code, std::size_t index) {
   switch (index) {
-    case 0: return code.GetAttribute_Value_1();
-    case 1: return code.GetAttribute_Value_2();
-    case 2: return code.GetAttribute_Value_3();
-    case 3: return code.GetAttribute_Value_4();
-    case 4: return code.GetAttribute_Value_5();
+    case 0: return code.GetAttrValue1();
+    case 1: return code.GetAttrValue2();
+    case 2: return code.GetAttrValue3();
+    case 3: return code.GetAttrValue4();
+    case 4: return code.GetAttrValue5();
     default: return {};
   }
 }
 
 void SetAttributeName(_CodeNS_::Code& code, std::size_t index, const std::string& text) {
   switch (index) {
-    case 0: code.SetAttribute_Name_1(text); break;
-    case 1: code.SetAttribute_Name_2(text); break;
-    case 2: code.SetAttribute_Name_3(text); break;
-    case 3: code.SetAttribute_Name_4(text); break;
-    case 4: code.SetAttribute_Name_5(text); break;
+    case 0: code.SetAttrName1(text); break;
+    case 1: code.SetAttrName2(text); break;
+    case 2: code.SetAttrName3(text); break;
+    case 3: code.SetAttrName4(text); break;
+    case 4: code.SetAttrName5(text); break;
     default: break;
   }
 }
 
 void SetAttributeValue(_CodeNS_::Code& code, std::size_t index, const std::string& text) {
   switch (index) {
-    case 0: code.SetAttribute_Value_1(text); break;
-    case 1: code.SetAttribute_Value_2(text); break;
-    case 2: code.SetAttribute_Value_3(text); break;
-    case 3: code.SetAttribute_Value_4(text); break;
-    case 4: code.SetAttribute_Value_5(text); break;
+    case 0: code.SetAttrValue1(text); break;
+    case 1: code.SetAttrValue2(text); break;
+    case 2: code.SetAttrValue3(text); break;
+    case 3: code.SetAttrValue4(text); break;
+    case 4: code.SetAttrValue5(text); break;
     default: break;
   }
 }
@@ -92,72 +92,72 @@ void ApplyCode(const _CodeNS_::Code& code, _MapAnticorruptionLayer_::ShapeObject
 
 }  // namespace
 
-CodeRecord::CodeRecord() : attributeNames(kAttributes), attributeValues(kAttributes) {}
+CodeRecord::CodeRecord() : AttrNames(kAttributes), AttrValues(kAttributes) {}
 
 void CodeRecord::ReadFromSettings(const std::string& prefix) {
-  codeName = prefix + "CodeName";
-  codeNumber = prefix + "CodeNumber";
-  description = prefix + "CodeDescription";
-  category = prefix + "CodeCategory";
-  symbol = prefix + "Symbol";
-  attributeNames.assign(kAttributes, {});
-  attributeValues.assign(kAttributes, {});
+  CodeName = prefix + "CodeName";
+  CodeNumber = prefix + "CodeNumber";
+  CodeDescription = prefix + "CodeDescription";
+  CodeCategory = prefix + "CodeCategory";
+  Symbol = prefix + "Symbol";
+  AttrNames.assign(kAttributes, {});
+  AttrValues.assign(kAttributes, {});
   for (std::size_t i = 0; i < kAttributes; ++i) {
-    attributeNames[i] = prefix + "AttrName_" + std::to_string(i + 1);
-    attributeValues[i] = prefix + "AttrValue_" + std::to_string(i + 1);
+    AttrNames[i] = prefix + "AttrName_" + std::to_string(i + 1);
+    AttrValues[i] = prefix + "AttrValue_" + std::to_string(i + 1);
   }
 }
 
 void CodeRecord::LoadCode(const CodeRecord& ids, _CodeNS_::Code& code) {
-  code.SetName(Read(ids.codeName));
-  code.SetNumber(CodeFields::ParseNumber(Read(ids.codeNumber)));
-  code.SetDescription(Read(ids.description));
-  code.SetCategory(Read(ids.category));
-  code.SetSymbol(Read(ids.symbol));
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeNames.size(); ++i)
-    CodeFields::SetAttributeName(code, i, Read(ids.attributeNames[i]));
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeValues.size(); ++i)
-    CodeFields::SetAttributeValue(code, i, Read(ids.attributeValues[i]));
+  code.SetName(Read(ids.CodeName));
+  code.SetNumber(CodeFields::ParseNumber(Read(ids.CodeNumber)));
+  code.SetDescription(Read(ids.CodeDescription));
+  code.SetCategory(Read(ids.CodeCategory));
+  code.SetSymbol(Read(ids.Symbol));
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size(); ++i)
+    CodeFields::SetAttributeName(code, i, Read(ids.AttrNames[i]));
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size(); ++i)
+    CodeFields::SetAttributeValue(code, i, Read(ids.AttrValues[i]));
 }
 
 void CodeRecord::StoreCode(const _CodeNS_::Code& code, const CodeRecord& ids) {
-  Write(ids.codeName, code.GetName());
-  Write(ids.codeNumber, std::to_string(code.GetNumber()));
-  Write(ids.category, code.GetCategory());
-  Write(ids.description, code.GetDescription());
-  Write(ids.symbol, code.GetSymbol());
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeNames.size(); ++i)
-    Write(ids.attributeNames[i], CodeFields::AttributeName(code, i));
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeValues.size(); ++i)
-    Write(ids.attributeValues[i], CodeFields::AttributeValue(code, i));
+  Write(ids.CodeName, code.GetName());
+  Write(ids.CodeNumber, std::to_string(code.GetNumber()));
+  Write(ids.CodeCategory, code.GetCategory());
+  Write(ids.CodeDescription, code.GetDescription());
+  Write(ids.Symbol, code.GetSymbol());
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size(); ++i)
+    Write(ids.AttrNames[i], CodeFields::AttributeName(code, i));
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size(); ++i)
+    Write(ids.AttrValues[i], CodeFields::AttributeValue(code, i));
 }
 
 void CodeRecord::ReadFromShape(const _MapAnticorruptionLayer_::ShapeObject& shape, CodeRecord& record) {
-  record.codeName = Util::WideToUtf8(shape.CodeName.GetValue());
-  record.codeNumber = std::to_string(shape.CodeID.GetValue());
-  record.description = Util::WideToUtf8(shape.CodeDescription.GetValue());
-  record.category = Util::WideToUtf8(shape.CodeCategory.GetValue());
-  record.symbol = Util::WideToUtf8(std::wstring(1, shape.Sign.GetValue()));
-  record.attributeNames.assign(kAttributes, {});
-  record.attributeValues.assign(kAttributes, {});
+  record.CodeName = Util::WideToUtf8(shape.CodeName.GetValue());
+  record.CodeNumber = std::to_string(shape.CodeID.GetValue());
+  record.CodeDescription = Util::WideToUtf8(shape.CodeDescription.GetValue());
+  record.CodeCategory = Util::WideToUtf8(shape.CodeCategory.GetValue());
+  record.Symbol = Util::WideToUtf8(std::wstring(1, shape.Sign.GetValue()));
+  record.AttrNames.assign(kAttributes, {});
+  record.AttrValues.assign(kAttributes, {});
   const auto& names = shape.AttrNames.GetValue();
   const auto& values = shape.AttrValues.GetValue();
   for (std::size_t i = 0; i < kAttributes; ++i) {
-    if (i < names.size()) record.attributeNames[i] = Util::WideToUtf8(names[i]);
-    if (i < values.size()) record.attributeValues[i] = Util::WideToUtf8(values[i]);
+    if (i < names.size()) record.AttrNames[i] = Util::WideToUtf8(names[i]);
+    if (i < values.size()) record.AttrValues[i] = Util::WideToUtf8(values[i]);
   }
 }
 
 void CodeRecord::WriteToShape(const CodeRecord& record, _MapAnticorruptionLayer_::ShapeObject& shape) {
   _CodeNS_::Code code;
-  code.SetName(record.codeName);
-  code.SetNumber(CodeFields::ParseNumber(record.codeNumber));
-  code.SetDescription(record.description);
-  code.SetCategory(record.category);
-  code.SetSymbol(record.symbol);
+  code.SetName(record.CodeName);
+  code.SetNumber(CodeFields::ParseNumber(record.CodeNumber));
+  code.SetDescription(record.CodeDescription);
+  code.SetCategory(record.CodeCategory);
+  code.SetSymbol(record.Symbol);
   for (std::size_t i = 0; i < kAttributes; ++i) {
-    if (i < record.attributeNames.size()) CodeFields::SetAttributeName(code, i, record.attributeNames[i]);
-    if (i < record.attributeValues.size()) CodeFields::SetAttributeValue(code, i, record.attributeValues[i]);
+    if (i < record.AttrNames.size()) CodeFields::SetAttributeName(code, i, record.AttrNames[i]);
+    if (i < record.AttrValues.size()) CodeFields::SetAttributeValue(code, i, record.AttrValues[i]);
   }
   ApplyCode(code, shape);
 }
@@ -174,44 +174,44 @@ void CodeRecord::CreateModelSettings(const std::string& modelName, CodeRecord& r
         "Stng/Prototype/ShapeDescription/" + key, modelName + suffix, L"", L"");
     return object ? object->GetId().Text() : std::string();
   };
-  record.symbol = bind("_Symbol", "Symbol");
-  record.codeName = bind("_CodeName", "CodeName");
-  record.codeNumber = bind("_CodeNumber", "CodeNumber");
-  record.category = bind("_CodeCategory", "CodeCategory");
-  record.description = bind("_CodeDescription", "CodeDescription");
-  record.attributeNames.assign(kAttributes, {});
-  record.attributeValues.assign(kAttributes, {});
+  record.Symbol = bind("_Symbol", "Symbol");
+  record.CodeName = bind("_CodeName", "CodeName");
+  record.CodeNumber = bind("_CodeNumber", "CodeNumber");
+  record.CodeCategory = bind("_CodeCategory", "CodeCategory");
+  record.CodeDescription = bind("_CodeDescription", "CodeDescription");
+  record.AttrNames.assign(kAttributes, {});
+  record.AttrValues.assign(kAttributes, {});
   for (std::size_t i = 0; i < kAttributes; ++i) {
     const std::string n = std::to_string(i + 1);
-    record.attributeNames[i] = bind("_CodeAttrName_" + n, "AttrName_" + n);
-    record.attributeValues[i] = bind("_CodeAttrValue_" + n, "AttrValue_" + n);
+    record.AttrNames[i] = bind("_CodeAttrName_" + n, "AttrName_" + n);
+    record.AttrValues[i] = bind("_CodeAttrValue_" + n, "AttrValue_" + n);
   }
 }
 
 void CodeRecord::StoreValues(const CodeRecord& values, const CodeRecord& ids) {
-  Write(ids.codeName, values.codeName);
-  Write(ids.codeNumber, values.codeNumber);
-  Write(ids.category, values.category);
-  Write(ids.description, values.description);
-  Write(ids.symbol, values.symbol);
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeNames.size() && i < values.attributeNames.size(); ++i)
-    Write(ids.attributeNames[i], values.attributeNames[i]);
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeValues.size() && i < values.attributeValues.size(); ++i)
-    Write(ids.attributeValues[i], values.attributeValues[i]);
+  Write(ids.CodeName, values.CodeName);
+  Write(ids.CodeNumber, values.CodeNumber);
+  Write(ids.CodeCategory, values.CodeCategory);
+  Write(ids.CodeDescription, values.CodeDescription);
+  Write(ids.Symbol, values.Symbol);
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size() && i < values.AttrNames.size(); ++i)
+    Write(ids.AttrNames[i], values.AttrNames[i]);
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size() && i < values.AttrValues.size(); ++i)
+    Write(ids.AttrValues[i], values.AttrValues[i]);
 }
 
 void CodeRecord::LoadValues(const CodeRecord& ids, CodeRecord& values) {
-  values.codeName = Read(ids.codeName);
-  values.codeNumber = Read(ids.codeNumber);
-  values.description = Read(ids.description);
-  values.category = Read(ids.category);
-  values.symbol = Read(ids.symbol);
-  values.attributeNames.assign(kAttributes, {});
-  values.attributeValues.assign(kAttributes, {});
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeNames.size(); ++i)
-    values.attributeNames[i] = Read(ids.attributeNames[i]);
-  for (std::size_t i = 0; i < kAttributes && i < ids.attributeValues.size(); ++i)
-    values.attributeValues[i] = Read(ids.attributeValues[i]);
+  values.CodeName = Read(ids.CodeName);
+  values.CodeNumber = Read(ids.CodeNumber);
+  values.CodeDescription = Read(ids.CodeDescription);
+  values.CodeCategory = Read(ids.CodeCategory);
+  values.Symbol = Read(ids.Symbol);
+  values.AttrNames.assign(kAttributes, {});
+  values.AttrValues.assign(kAttributes, {});
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size(); ++i)
+    values.AttrNames[i] = Read(ids.AttrNames[i]);
+  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size(); ++i)
+    values.AttrValues[i] = Read(ids.AttrValues[i]);
 }
 
 void CodeRecord::CopyValues(const CodeRecord& from, const CodeRecord& to) {

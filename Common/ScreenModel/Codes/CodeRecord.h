@@ -18,13 +18,13 @@ struct CodeRecord {
 
   CodeRecord();
 
-  std::string codeName;
-  std::string codeNumber;
-  std::string description;
-  std::string category;
-  std::string symbol;
-  std::vector<std::string> attributeNames;
-  std::vector<std::string> attributeValues;
+  std::string CodeName;
+  std::string CodeNumber;
+  std::string CodeDescription;
+  std::string CodeCategory;
+  std::string Symbol;
+  std::vector<std::string> AttrNames;
+  std::vector<std::string> AttrValues;
 
   // The ids prefix + "CodeName", ... + "AttrValue_5"; no setting is read.
   void ReadFromSettings(const std::string& prefix);

@@ -16,9 +16,9 @@ using _MapAnticorruptionLayer_::CoordObject;
 namespace {
 
 bool SameValues(const CodeRecord& a, const CodeRecord& b) {
-  return a.codeName == b.codeName && a.codeNumber == b.codeNumber && a.description == b.description &&
-         a.category == b.category && a.symbol == b.symbol && a.attributeNames == b.attributeNames &&
-         a.attributeValues == b.attributeValues;
+  return a.CodeName == b.CodeName && a.CodeNumber == b.CodeNumber && a.CodeDescription == b.CodeDescription &&
+         a.CodeCategory == b.CodeCategory && a.Symbol == b.Symbol && a.AttrNames == b.AttrNames &&
+         a.AttrValues == b.AttrValues;
 }
 
 }  // namespace

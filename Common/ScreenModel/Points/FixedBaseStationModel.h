@@ -29,7 +29,9 @@ class FixedBaseStationModel : public BaseScreenModel {
 
   void Load();
   void Save();
-  void SetBasePosition(const BasePositionInfo& info);
+  // The apply handler of the base position screen.
+  void OnBasePositionChosen(const RefStationPositionModel::BaseStationPosition& info);
+  void SetBasePosition(const BasePositionInfo& info) { OnBasePositionChosen(info); }
   // The survey's averaged base becomes the model's and is stored (the reference step's end);
   // an average of nothing leaves the base given before.
   void TakeReceiverPosition();

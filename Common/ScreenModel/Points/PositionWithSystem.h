@@ -19,6 +19,9 @@ struct PositionWithSystem {
   bool HasNaN() const;
 };
 
+// A position typed in on the enter-position screen, as its apply handlers take it.
+using EnteredPosition = PositionWithSystem;
+
 // Numbers with 17 significant digits, so a stored position reads back to the same doubles.
 std::wstring PositionWithSystemToText(const PositionWithSystem& position);
 // Presets the coordinates to NaN. Fields are split at ";" and empty fields are dropped; the read

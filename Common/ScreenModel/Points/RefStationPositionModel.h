@@ -2,7 +2,7 @@
 // The model behind the "Base Position" screen of the fixed-base survey: where the reference
 // station stands (typed in, picked from the map's points, or to be averaged) as one record that
 // Apply hands to the handler the opening command installed (the fixed-base model's
-// SetBasePosition).
+// OnBasePositionChosen).
 
 #include <boost/function.hpp>
 
@@ -21,7 +21,8 @@ struct BasePositionInfo {
 
 class RefStationPositionModel : public BaseScreenModel {
  public:
-  using ApplyHandler = boost::function<void(BasePositionInfo&)>;
+  using BaseStationPosition = BasePositionInfo;
+  using ApplyHandler = boost::function<void(BaseStationPosition&)>;
 
   RefStationPositionModel();
   ~RefStationPositionModel() override;
@@ -37,7 +38,9 @@ class RefStationPositionModel : public BaseScreenModel {
   int GetPositionSource() const { return info_.source; }
   void SetPositionSource(int source) { info_.source = source; }
   void SetAverageCount(int count) { info_.averageCount = count; }
-  void SetPosition(const PositionWithSystem& position) { info_.position = position; }
+  // The position the fixed-base screen hands over or the enter-position screen applies.
+  void OnPositionEntered(const EnteredPosition& position) { info_.position = position; }
+  void SetPosition(const PositionWithSystem& position) { OnPositionEntered(position); }
   // The point's chosen coordinate converted into the record's system. A nil id, an unreadable
   // point or a failed conversion leaves the record and sets the error text.
   void SetPositionFromList(const GUID& pointId);

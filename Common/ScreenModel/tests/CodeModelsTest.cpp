@@ -142,7 +142,7 @@ TEST_F(CodeModelsTest, ADuplicateNameRefusedByTheFileKeepsTheOldEntryAndReportsF
   EXPECT_FALSE(model.GetErrorText().empty());
   _CodeNS_::Code after;
   ASSERT_TRUE(model.FindCode("tree", &after));
-  EXPECT_EQ(after.GetUUID(), stored.GetUUID());
+  EXPECT_EQ(after.GetUuid(), stored.GetUuid());
   EXPECT_EQ(after.GetCategory(), "veg");
   EXPECT_EQ(Rows("Code.db3", "SELECT Category, Number FROM Code WHERE Name = 'tree'"),
             std::vector<std::string>{"veg|5"});
@@ -152,7 +152,7 @@ TEST_F(CodeModelsTest, UpdateRewritesTheRowByIdentityAndDeleteRemovesIt) {
   CodeModel model;
   ASSERT_TRUE(model.AddCode(Code("pole", "net", 3)));
   _CodeNS_::Code changed = Code("pole", "power", 4);
-  changed.SetUUID(boost::uuids::nil_uuid());  // the stored identity is used, not the argument's
+  changed.SetUuid(boost::uuids::nil_uuid());  // the stored identity is used, not the argument's
   ASSERT_TRUE(model.UpdateCode(changed));
   EXPECT_EQ(Rows("Code.db3", "SELECT Category, Number FROM Code WHERE Name = 'pole'"),
             std::vector<std::string>{"power|4"});
@@ -247,12 +247,12 @@ TEST(CodeFieldsTest, ACodeReachesTheShapeAndComesBackAsARecord) {
 
   CodeRecord record;
   CodeRecord::ReadFromShape(*shape, record);
-  EXPECT_EQ(record.codeName, "wall");
-  EXPECT_EQ(record.codeNumber, "2147483647");
-  EXPECT_EQ(record.description, "st\xC3\xA9ne");
-  EXPECT_EQ(record.attributeNames[2], "h");
-  record.symbol = "Tree";
-  record.codeNumber = "17";
+  EXPECT_EQ(record.CodeName, "wall");
+  EXPECT_EQ(record.CodeNumber, "2147483647");
+  EXPECT_EQ(record.CodeDescription, "st\xC3\xA9ne");
+  EXPECT_EQ(record.AttrNames[2], "h");
+  record.Symbol = "Tree";
+  record.CodeNumber = "17";
   _MapAnticorruptionLayer_::ShapeObject other;
   CodeRecord::WriteToShape(record, other);
   EXPECT_EQ(other.Sign.GetValue(), L'T');
@@ -270,16 +270,16 @@ TEST_F(CodeModelsTest, ShapeCodesAndRecordsCopyThroughTheSettings) {
   shape.Sign.Set(L'A');
   shape.AttrNames.Set({L"h", L"w"});
   CodeRecord::StoreShapeCode(shape, slot);
-  EXPECT_EQ(Settings::GetValueTextById(slot.codeNumber), L"-4");
-  EXPECT_EQ(Settings::GetValueTextById(slot.symbol), L"A");
-  EXPECT_EQ(Settings::GetValueTextById(slot.attributeNames[1]), L"w");
-  EXPECT_EQ(Settings::GetValueTextById(slot.attributeNames[2]), L"");
+  EXPECT_EQ(Settings::GetValueTextById(slot.CodeNumber), L"-4");
+  EXPECT_EQ(Settings::GetValueTextById(slot.Symbol), L"A");
+  EXPECT_EQ(Settings::GetValueTextById(slot.AttrNames[1]), L"w");
+  EXPECT_EQ(Settings::GetValueTextById(slot.AttrNames[2]), L"");
 
   CodeRecord other;
   other.ReadFromSettings(kF3);
   CodeRecord::CopyValues(slot, other);
-  Settings::SetValueTextById(other.symbol, L"", Settings::kStoreAndMap);
-  Settings::SetValueTextById(other.codeNumber, L"5000000000", Settings::kStoreAndMap);
+  Settings::SetValueTextById(other.Symbol, L"", Settings::kStoreAndMap);
+  Settings::SetValueTextById(other.CodeNumber, L"5000000000", Settings::kStoreAndMap);
   _MapAnticorruptionLayer_::ShapeObject back;
   CodeRecord::LoadShapeCode(other, back);
   EXPECT_EQ(back.CodeName.GetValue(), L"kerb");
@@ -297,23 +297,23 @@ TEST_F(CodeModelsTest, AModelsRecordIsMadeOnceFromTheFieldsPrototypes) {
   const auto endsWith = [](const std::string& id, const std::string& name) {
     return id.size() >= name.size() && id.compare(id.size() - name.size(), name.size(), name) == 0;
   };
-  EXPECT_TRUE(endsWith(first.codeName, "/AddPointModel_CodeName")) << first.codeName;
-  EXPECT_TRUE(endsWith(first.attributeValues[3], "/AddPointModel_CodeAttrValue_4")) << first.attributeValues[3];
+  EXPECT_TRUE(endsWith(first.CodeName, "/AddPointModel_CodeName")) << first.CodeName;
+  EXPECT_TRUE(endsWith(first.AttrValues[3], "/AddPointModel_CodeAttrValue_4")) << first.AttrValues[3];
   CodeRecord values;
   CodeRecord::LoadValues(first, values);
-  EXPECT_EQ(values.codeNumber, "0");
-  EXPECT_EQ(values.symbol, "1");
+  EXPECT_EQ(values.CodeNumber, "0");
+  EXPECT_EQ(values.Symbol, "1");
   _MapAnticorruptionLayer_::ShapeObject shape;
   CodeRecord::WriteToShape(values, shape);
   EXPECT_EQ(shape.CodeID.GetValue(), 0);
   EXPECT_EQ(shape.Sign.GetValue(), L'1');
 
-  Settings::SetValueTextById(first.codeNumber, L"12", Settings::kStoreAndMap);
+  Settings::SetValueTextById(first.CodeNumber, L"12", Settings::kStoreAndMap);
   CodeRecord again;
   CodeRecord::CreateModelSettings("AddPointModel", again);
-  EXPECT_EQ(again.codeNumber, first.codeNumber);
-  EXPECT_EQ(again.symbol, first.symbol);
-  EXPECT_EQ(Settings::GetValueTextById(again.codeNumber), L"12") << "found, not made again";
+  EXPECT_EQ(again.CodeNumber, first.CodeNumber);
+  EXPECT_EQ(again.Symbol, first.Symbol);
+  EXPECT_EQ(Settings::GetValueTextById(again.CodeNumber), L"12") << "found, not made again";
   // Copies of the prototypes keep their flags: a run-time setting, never written to the file.
   const Settings::SettingObjectPtr name = Settings::GetCustomObject("AddPointModel_CodeName");
   ASSERT_TRUE(name);
@@ -321,7 +321,7 @@ TEST_F(CodeModelsTest, AModelsRecordIsMadeOnceFromTheFieldsPrototypes) {
 
   CodeRecord favourite;
   favourite.ReadFromSettings("Stng/Common/Survey/FavouriteCodes/F2_");
-  EXPECT_EQ(favourite.attributeValues[3], "Stng/Common/Survey/FavouriteCodes/F2_AttrValue_4");
+  EXPECT_EQ(favourite.AttrValues[3], "Stng/Common/Survey/FavouriteCodes/F2_AttrValue_4");
 }
 
 TEST(CodeUuidTest, IdentitiesAreRandomVersionFour) {
@@ -369,24 +369,24 @@ TEST_F(CodeModelsTest, CompactingClosesTheGapsOfTheAttributeSettings) {
   ids.ReadFromSettings(kF1);
   const std::vector<std::wstring> names = {L"A", L"", L"C", L"", L"E"};
   for (std::size_t i = 0; i < 5; ++i) {
-    Write(ids.attributeNames[i], names[i]);
-    Write(ids.attributeValues[i], std::to_wstring(i + 1));
+    Write(ids.AttrNames[i], names[i]);
+    Write(ids.AttrValues[i], std::to_wstring(i + 1));
   }
   SCREEN_MODEL::CompactCodeAttributes(ids);
   std::vector<std::wstring> gotNames;
   std::vector<std::wstring> gotValues;
   for (std::size_t i = 0; i < 5; ++i) {
-    gotNames.push_back(Value(ids.attributeNames[i]));
-    gotValues.push_back(Value(ids.attributeValues[i]));
+    gotNames.push_back(Value(ids.AttrNames[i]));
+    gotValues.push_back(Value(ids.AttrValues[i]));
   }
   EXPECT_EQ(gotNames, (std::vector<std::wstring>{L"A", L"C", L"E", L"", L""}));
   EXPECT_EQ(gotValues, (std::vector<std::wstring>{L"1", L"3", L"5", L"", L""}));
 
-  for (std::size_t i = 0; i < 5; ++i) Write(ids.attributeNames[i], L"");
+  for (std::size_t i = 0; i < 5; ++i) Write(ids.AttrNames[i], L"");
   SCREEN_MODEL::CompactCodeAttributes(ids);
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(Value(ids.attributeNames[i]), L"");
-    EXPECT_EQ(Value(ids.attributeValues[i]), L"");
+    EXPECT_EQ(Value(ids.AttrNames[i]), L"");
+    EXPECT_EQ(Value(ids.AttrValues[i]), L"");
   }
 }
 

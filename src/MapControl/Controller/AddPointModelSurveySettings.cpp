@@ -26,13 +26,13 @@ class SettingRecord : public Commands::IDrawingRecord {
 
 Commands::PointAttributeBlock PointAttributeBlockOf(const CodeRecord& code) {
   Commands::PointAttributeBlock block;
-  block.codeSetting = code.codeName;
-  block.numberSetting = code.codeNumber;
-  block.categorySetting = code.category;
-  block.descriptionSetting = code.description;
-  block.symbolSetting = code.symbol;
-  for (const std::string& id : code.attributeNames) block.attributeNames.push_back(Commands::GetSettingText(id));
-  for (const std::string& id : code.attributeValues) block.attributeValues.push_back(Commands::GetSettingText(id));
+  block.codeSetting = code.CodeName;
+  block.numberSetting = code.CodeNumber;
+  block.categorySetting = code.CodeCategory;
+  block.descriptionSetting = code.CodeDescription;
+  block.symbolSetting = code.Symbol;
+  for (const std::string& id : code.AttrNames) block.attributeNames.push_back(Commands::GetSettingText(id));
+  for (const std::string& id : code.AttrValues) block.attributeValues.push_back(Commands::GetSettingText(id));
   return block;
 }
 

@@ -23,15 +23,84 @@
   COLUMN(std::string, Attribute_Value_4, uorm::FieldType::String, 4096)     \
   COLUMN(std::string, Attribute_Value_5, uorm::FieldType::String, 4096)
 
+// The code's accessors in record order, each named apart from its column: type, column,
+// accessor name.
+#define CODEDB_CODE_ACCESSORS(ACCESSOR)              \
+  ACCESSOR(boost::uuids::uuid, UUID, Uuid)           \
+  ACCESSOR(std::string, Name, Name)                  \
+  ACCESSOR(std::string, Symbol, Symbol)              \
+  ACCESSOR(std::int64_t, Number, Number)             \
+  ACCESSOR(std::string, Category, Category)          \
+  ACCESSOR(std::string, Description, Description)    \
+  ACCESSOR(std::string, Attribute_Name_1, AttrName1) \
+  ACCESSOR(std::string, Attribute_Name_2, AttrName2) \
+  ACCESSOR(std::string, Attribute_Name_3, AttrName3) \
+  ACCESSOR(std::string, Attribute_Name_4, AttrName4) \
+  ACCESSOR(std::string, Attribute_Name_5, AttrName5) \
+  ACCESSOR(std::string, Attribute_Value_1, AttrValue1) \
+  ACCESSOR(std::string, Attribute_Value_2, AttrValue2) \
+  ACCESSOR(std::string, Attribute_Value_3, AttrValue3) \
+  ACCESSOR(std::string, Attribute_Value_4, AttrValue4) \
+  ACCESSOR(std::string, Attribute_Value_5, AttrValue5)
+
+// The columns whose name differs from their accessor's: the table description and the key bind
+// the column-named pair, which forwards to the code's own accessor.
+#define CODEDB_CODE_COLUMN_ALIASES(ALIAS)                                       \
+  ALIAS(boost::uuids::uuid, UUID, Uuid)                                         \
+  ALIAS(std::string, Attribute_Name_1, AttrName1)                               \
+  ALIAS(std::string, Attribute_Name_2, AttrName2)                               \
+  ALIAS(std::string, Attribute_Name_3, AttrName3)                               \
+  ALIAS(std::string, Attribute_Name_4, AttrName4)                               \
+  ALIAS(std::string, Attribute_Name_5, AttrName5)                               \
+  ALIAS(std::string, Attribute_Value_1, AttrValue1)                             \
+  ALIAS(std::string, Attribute_Value_2, AttrValue2)                             \
+  ALIAS(std::string, Attribute_Value_3, AttrValue3)                             \
+  ALIAS(std::string, Attribute_Value_4, AttrValue4)                             \
+  ALIAS(std::string, Attribute_Value_5, AttrValue5)
+
+#define CODEDB_DECLARE_ACCESSOR(T, Column, Name)                         \
+  virtual ::DbMap2::unit::Pass<T>::type Get##Name() const = 0;           \
+  virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;
+#define CODEDB_COLUMN_ALIAS(T, Column, Name)                                             \
+  ::DbMap2::unit::Pass<T>::type Get##Column() const { return Get##Name(); }              \
+  void Set##Column(::DbMap2::unit::Pass<T>::type value) { Set##Name(value); }
+#define CODEDB_DEFINE_ACCESSOR(T, Column, Name)                                          \
+  ::DbMap2::unit::Pass<T>::type Get##Name() const override { return m##Name; }            \
+  void Set##Name(::DbMap2::unit::Pass<T>::type value) override { m##Name = value; }
+#define CODEDB_MEMBER(T, Column, Name) T m##Name{};
+#define CODEDB_COPY(T, Column, Name) m##Name = other.Get##Name();
+
 namespace CodeDB {
 namespace Code {
 
-DBMAP2_ROW_INTERFACE(CODEDB_CODE_COLUMNS)
+namespace detail {
+class interface_type {
+ public:
+  virtual ~interface_type() = default;
+  CODEDB_CODE_ACCESSORS(CODEDB_DECLARE_ACCESSOR)
+  CODEDB_CODE_COLUMN_ALIASES(CODEDB_COLUMN_ALIAS)
+};
+struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
+  table_info();
+};
+}  // namespace detail
 
 DBMAP2_UUID_KEY_CLASSES(UUID)
 
 class object_type : public detail::interface_type {
-  DBMAP2_ROW_OBJECT(CODEDB_CODE_COLUMNS)
+ public:
+  object_type() = default;
+  object_type(const detail::interface_type& other) { Assign(other); }
+  object_type(const object_type& other) : detail::interface_type() { Assign(other); }
+  object_type& operator=(const object_type& other) {
+    Assign(other);
+    return *this;
+  }
+  CODEDB_CODE_ACCESSORS(CODEDB_DEFINE_ACCESSOR)
+
+ private:
+  void Assign(const detail::interface_type& other) { CODEDB_CODE_ACCESSORS(CODEDB_COPY) }
+  CODEDB_CODE_ACCESSORS(CODEDB_MEMBER)
 };
 
 // Update and Delete report 1 when their statement ran to its end, 0 otherwise.

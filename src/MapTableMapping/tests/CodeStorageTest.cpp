@@ -22,7 +22,7 @@ namespace {
 
 boost::shared_ptr<_CodeNS_::Code> NewCode(const std::string& name, std::int64_t number = 1) {
   auto code = boost::make_shared<_CodeNS_::Code>();
-  code->SetUUID(boost::uuids::random_generator()());
+  code->SetUuid(boost::uuids::random_generator()());
   code->SetName(name);
   code->SetNumber(number);
   return code;
@@ -68,10 +68,10 @@ TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
   EXPECT_EQ(4, codes[0]->GetNumber());
 
   codes[0]->SetNumber(-(std::int64_t(1) << 40));
-  codes[0]->SetAttribute_Value_5("v5");
+  codes[0]->SetAttrValue5("v5");
   ASSERT_EQ(1, storage.Update(codes[0]));
   EXPECT_EQ(-(std::int64_t(1) << 40), storage.SelectAll()[0]->GetNumber());
-  EXPECT_EQ("v5", storage.SelectAll()[0]->GetAttribute_Value_5());
+  EXPECT_EQ("v5", storage.SelectAll()[0]->GetAttrValue5());
   ASSERT_EQ(1, storage.Delete(codes[0]));
   EXPECT_EQ(0, storage.Count());
   // A code nobody stored: the statements run, report 1 and change nothing.

@@ -76,13 +76,13 @@ void BaseShapeParamsScreen::LoadCodeModel(SCREEN_MODEL::CodeModel& model) {
   model.pointName = keys.name;
   model.comment = keys.comment;
   CodeRecord& code = model.surveyCodeKeys;
-  code.codeName = keys.codeName;
-  code.codeNumber = keys.codeNumber;
-  code.description = keys.codeDescription;
-  code.category = keys.codeCategory;
-  code.symbol = keys.symbol;
-  code.attributeNames = keys.attributeNames;
-  code.attributeValues = keys.attributeValues;
+  code.CodeName = keys.codeName;
+  code.CodeNumber = keys.codeNumber;
+  code.CodeDescription = keys.codeDescription;
+  code.CodeCategory = keys.codeCategory;
+  code.Symbol = keys.symbol;
+  code.AttrNames = keys.attributeNames;
+  code.AttrValues = keys.attributeValues;
   model.syncSurveyCode = true;
   model.RefreshCodes();
   model.SyncFavouriteCodes();
@@ -119,15 +119,15 @@ void BaseShapeParamsScreen::AddNameLayerCommentControls(TextOf text) {
 void BaseShapeParamsScreen::AddCodeControls() {
   const CodeRecord& code = GetModel().surveyCodeKeys;
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddValueCommandButton(SharedText(L"Code"), code.codeName, Handler([this] { OnCodeClicked(); }), nullptr);
-  ScreenRows::AddSymbolValueButton(*builder, SharedText(L"Symbol"), code.symbol)->SetGrayedOut(true);
+  builder->AddValueCommandButton(SharedText(L"Code"), code.CodeName, Handler([this] { OnCodeClicked(); }), nullptr);
+  ScreenRows::AddSymbolValueButton(*builder, SharedText(L"Symbol"), code.Symbol)->SetGrayedOut(true);
   builder->GetGrid().NextRow();
 }
 
 void BaseShapeParamsScreen::AddAttributeControls() {
   GridLayout& grid = builder->GetGrid();
   builder->PushRowHeight(kParamsAttributeRowHeight);
-  const std::size_t count = GetModel().surveyCodeKeys.attributeNames.size();
+  const std::size_t count = GetModel().surveyCodeKeys.AttrNames.size();
   attributeNameButtons_.assign(count, nullptr);
   attributeValueButtons_.assign(count, nullptr);
   const Localization::TranslatedText empty{eC_String()};
@@ -150,10 +150,10 @@ void BaseShapeParamsScreen::AddAttributeControls() {
 void BaseShapeParamsScreen::RefreshAttributeControls() {
   const CodeRecord& code = GetModel().surveyCodeKeys;
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
-  const std::wstring codeName = Settings::GetValueTextById(code.codeName);
+  const std::wstring codeName = Settings::GetValueTextById(code.CodeName);
   for (std::size_t i = 0; i < attributeNameButtons_.size(); ++i) {
-    const std::wstring name = Settings::GetValueTextById(code.attributeNames.at(i));
-    const std::wstring value = Settings::GetValueTextById(code.attributeValues.at(i));
+    const std::wstring name = Settings::GetValueTextById(code.AttrNames.at(i));
+    const std::wstring value = Settings::GetValueTextById(code.AttrValues.at(i));
     attributes->AddValue(codeName, name, value);
     attributeNameButtons_[i]->SetCaption(Untranslated(name.empty() ? attributes->GetEmptyNameText() : name));
     attributeValueButtons_[i]->SetCaption(Untranslated(value.empty() ? attributes->GetEmptyValueText() : value));
@@ -167,14 +167,14 @@ bool BaseShapeParamsScreen::TypesOnKeyboard(const std::vector<std::wstring>& sto
 
 void BaseShapeParamsScreen::OnAttributeValueClicked(std::size_t index) {
   const CodeRecord& code = GetModel().surveyCodeKeys;
-  if (index >= code.attributeValues.size()) return;
+  if (index >= code.AttrValues.size()) return;
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
-  attributes->codeName = Settings::GetValueTextById(code.codeName);
-  attributes->attributeName = Settings::GetValueTextById(code.attributeNames[index]);
-  attributes->SetTargetSetting(code.attributeValues[index]);
-  if (TypesOnKeyboard(attributes->GetValues(), Settings::GetValueTextById(code.attributeValues[index]))) {
+  attributes->codeName = Settings::GetValueTextById(code.CodeName);
+  attributes->attributeName = Settings::GetValueTextById(code.AttrNames[index]);
+  attributes->SetTargetSetting(code.AttrValues[index]);
+  if (TypesOnKeyboard(attributes->GetValues(), Settings::GetValueTextById(code.AttrValues[index]))) {
     auto* editor = new BindingCommand();
-    editor->SetSettingId(code.attributeValues[index]);
+    editor->SetSettingId(code.AttrValues[index]);
     Post(editor);
   } else {
     Post(new Commands::SwitchToScreen(kAttributesValuesScreenId, nullptr, 1));
@@ -183,7 +183,7 @@ void BaseShapeParamsScreen::OnAttributeValueClicked(std::size_t index) {
 
 void BaseShapeParamsScreen::OnCodeClicked() {
   SCREEN_MODEL::CodeModel& model = GetModel();
-  model.currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.surveyCodeKeys.codeName));
+  model.currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.surveyCodeKeys.CodeName));
   Post(new Commands::SwitchToScreen(kSelectCodeScreenId, nullptr, 1));
 }
 
@@ -195,7 +195,7 @@ void BaseShapeParamsScreen::AddFavouriteCodeButtons() {
   for (const char* id : SurveyScreens::FavouriteSlotIds()) {
     const std::string slot(id);
     const Localization::TranslatedText caption{
-        Untranslated(Settings::GetValueTextById(FavouriteSlot(slot).codeName))};
+        Untranslated(Settings::GetValueTextById(FavouriteSlot(slot).CodeName))};
     favouriteButtons_.push_back(builder->AddCommandButtonWithPressCommand(
         caption, Handler([this, slot] { OnFavouriteCodePressed(slot); }),
         Handler([this, slot] { OnFavouriteCodeClicked(slot); })));
@@ -218,7 +218,7 @@ void BaseShapeParamsScreen::StartLongPressTimer() {
 void BaseShapeParamsScreen::RefreshFavouriteCodeButtons() {
   const auto& ids = SurveyScreens::FavouriteSlotIds();
   for (std::size_t i = 0; i < favouriteButtons_.size() && i < ids.size(); ++i)
-    favouriteButtons_[i]->SetCaption(Untranslated(Settings::GetValueTextById(FavouriteSlot(ids[i]).codeName)));
+    favouriteButtons_[i]->SetCaption(Untranslated(Settings::GetValueTextById(FavouriteSlot(ids[i]).CodeName)));
 }
 
 void BaseShapeParamsScreen::OnFavouriteCodePressed(const std::string& slot) {

@@ -46,7 +46,7 @@ CGUICommandPtr Switch(int screenId) {
 // The code screen opens on the point's own code and leaves the survey's code alone.
 void PresetCodeModel(const EditPointModel& model) {
   SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
-  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().codeName));
+  codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().CodeName));
   codes->syncSurveyCode = false;
   codes->RefreshCodes();
 }
@@ -126,7 +126,7 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
                                                  &model.Comment, title, commentCaption))
     commentSetting_ = setting->GetId().Text();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().codeName, kCodeScreenId, nullptr);
+  builder->AddValueButtonWithTemplate(Text(L"Code"), model.GetCodeSettings().CodeName, kCodeScreenId, nullptr);
   builder->AddValueButtonWithTemplate(Text(L"Comment"), commentSetting_, 0, nullptr);
   grid.SetRowGapSmall();
   grid.NextRow();

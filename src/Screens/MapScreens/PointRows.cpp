@@ -44,7 +44,7 @@ std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& scr
                                  Settings::ICustomProperty* comment) {
   const std::string commentSetting =
       BoundSetting("Stng/Prototype/ShapeDescription/Comment", screenTitle, commentCaption.Text.ToWide(), comment);
-  builder.AddValueButtonWithTemplate(codeCaption, code.codeName, kCodeScreenId, nullptr);
+  builder.AddValueButtonWithTemplate(codeCaption, code.CodeName, kCodeScreenId, nullptr);
   builder.AddValueButtonWithTemplate(commentCaption, commentSetting, 0, nullptr);
   return commentSetting;
 }
@@ -52,7 +52,7 @@ std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& scr
 void PresetCodeModel(const CodeRecord& code, const char* who) {
   try {
     SCREEN_MODEL::CodeModel* codes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
-    codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(code.codeName));
+    codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(code.CodeName));
     codes->syncSurveyCode = true;
     codes->RefreshCodes();
   } catch (const std::exception& e) {

@@ -72,14 +72,14 @@ void BaseModifyCodeScreen::AddCodeRows() {
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  codeButton_ = builder->AddValueButtonWithTemplate(FormText(L"Code"), record_.codeName, 0, nullptr);
-  ScreenRows::AddSymbolValueButton(*builder, FormText(L"Symbol"), record_.symbol);
+  codeButton_ = builder->AddValueButtonWithTemplate(FormText(L"Code"), record_.CodeName, 0, nullptr);
+  ScreenRows::AddSymbolValueButton(*builder, FormText(L"Symbol"), record_.Symbol);
   grid.NextRow();
-  builder->AddValueButtonWithTemplate(FormText(L"Number:"), record_.codeNumber, 0, nullptr);
-  builder->AddValueButtonWithTemplate(FormText(L"Category:"), record_.category, 0, nullptr);
+  builder->AddValueButtonWithTemplate(FormText(L"Number:"), record_.CodeNumber, 0, nullptr);
+  builder->AddValueButtonWithTemplate(FormText(L"Category:"), record_.CodeCategory, 0, nullptr);
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddValueButtonWithTemplate(FormText(L"Description:"), record_.description, 0, nullptr);
+  builder->AddValueButtonWithTemplate(FormText(L"Description:"), record_.CodeDescription, 0, nullptr);
   builder->PopColumnWidth();
   grid.NextRow();
 }
@@ -89,17 +89,17 @@ void BaseModifyCodeScreen::AddAttributeRows() {
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
   GridLayout& grid = builder->GetGrid();
   builder->PushRowHeight(BaseShapeParamsScreen::kAttributeRowHeight);
-  const std::wstring codeName = Settings::GetValueTextById(record_.codeName);
-  for (std::size_t i = 0; i < record_.attributeNames.size(); ++i) {
+  const std::wstring codeName = Settings::GetValueTextById(record_.CodeName);
+  for (std::size_t i = 0; i < record_.AttrNames.size(); ++i) {
     if (i > 0) grid.NextRow();
     grid.SetRowHorizontalGap(0);
     grid.SetRowGap(0);
-    const std::wstring name = Settings::GetValueTextById(record_.attributeNames[i]);
-    const std::wstring value = Settings::GetValueTextById(record_.attributeValues[i]);
+    const std::wstring name = Settings::GetValueTextById(record_.AttrNames[i]);
+    const std::wstring value = Settings::GetValueTextById(record_.AttrValues[i]);
     builder->PushColumnWidth(layout.GetButtonWidthOneThird());
     names_.push_back(builder->AddCommandButton(
         Localization::TranslatedText(eC_String(name.empty() ? attributes->GetEmptyNameText() : name)),
-        Editor(record_.attributeNames[i])));
+        Editor(record_.AttrNames[i])));
     names_.back()->SetAutoTestId("AttributeName:" + std::to_string(i + 1));
     attributes->AddValue(codeName, name, value);
     builder->PushColumnWidth(2 * (layout.GetButtonWidthOneThird() + layout.GetHorizontalGap()));
@@ -116,12 +116,12 @@ void BaseModifyCodeScreen::AddAttributeRows() {
 
 void BaseModifyCodeScreen::OnAttributeValue(std::size_t index) {
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
-  attributes->codeName = Settings::GetValueTextById(record_.codeName);
-  attributes->attributeName = Settings::GetValueTextById(record_.attributeNames.at(index));
-  attributes->SetTargetSetting(record_.attributeValues[index]);
+  attributes->codeName = Settings::GetValueTextById(record_.CodeName);
+  attributes->attributeName = Settings::GetValueTextById(record_.AttrNames.at(index));
+  attributes->SetTargetSetting(record_.AttrValues[index]);
   if (mode_ == Mode::kCreate || BaseShapeParamsScreen::TypesOnKeyboard(
-                                    attributes->GetValues(), Settings::GetValueTextById(record_.attributeValues[index])))
-    CGUICommandHandler::Instance().AddCommand(Editor(record_.attributeValues[index]));
+                                    attributes->GetValues(), Settings::GetValueTextById(record_.AttrValues[index])))
+    CGUICommandHandler::Instance().AddCommand(Editor(record_.AttrValues[index]));
   else
     CGUICommandHandler::Instance().AddCommand(
         CGUICommandPtr(new Commands::SwitchToScreen(BaseShapeParamsScreen::kAttributesValuesScreenId, nullptr, 1)));

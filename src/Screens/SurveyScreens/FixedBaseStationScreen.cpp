@@ -43,7 +43,7 @@ FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const CodeRecord& code = BaseShapeParamsScreen::GetModel().surveyCodeKeys;
   code_ = builder->AddValueCommandButton(
-      Text(L"Code"), code.codeName,
+      Text(L"Code"), code.CodeName,
       CGUICommandPtr(new Commands::SwitchToScreen(kCodeScreenId, nullptr, 1)), nullptr);
   coordinates_ =
       builder->AddDefaultCommandButton(Text(L"Base Station Coordinates"), Handler([this] { OnBaseStationCoordinatesClicked(); }));
@@ -95,9 +95,11 @@ void FixedBaseStationScreen::FillCoordinates() {
 void FixedBaseStationScreen::OnBaseStationCoordinatesClicked() {
   SCREEN_MODEL::FixedBaseStationModel& base = GetModel();
   auto* position = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::RefStationPositionModel>();
-  position->SetPosition(base.position);
+  position->OnPositionEntered(base.position);
   position->SetAverageCount(base.averageCount);
-  position->SetApplyHandler([&base](SCREEN_MODEL::BasePositionInfo& info) { base.SetBasePosition(info); });
+  position->SetApplyHandler([&base](SCREEN_MODEL::RefStationPositionModel::BaseStationPosition& info) {
+    base.OnBasePositionChosen(info);
+  });
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kBasePositionScreenId, nullptr, 1)));
 }

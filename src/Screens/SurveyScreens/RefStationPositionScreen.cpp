@@ -67,7 +67,7 @@ void RefStationPositionScreen::SelectFromList() {
 void RefStationPositionScreen::EnterPosition() {
   auto* entered = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
   entered->SetApplyHandler(
-      [](const SCREEN_MODEL::PositionWithSystem& position) { PositionModel().SetPosition(position); });
+      [](const SCREEN_MODEL::EnteredPosition& position) { PositionModel().OnPositionEntered(position); });
   // Reached without the fixed-base screen the record names no system yet: the rows of the enter
   // screen follow the system, so it is the survey layer's, as from the fixed-base screen.
   PositionModel().TakeLayerSystemIfNone();

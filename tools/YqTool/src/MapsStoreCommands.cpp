@@ -48,7 +48,7 @@ int RunMapsCodes(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   if (command == "add" && (args.size() == 3 || args.size() == 4) && !args[2].empty()) {
     auto code = boost::make_shared<_CodeNS_::Code>();
-    code->SetUUID(boost::uuids::random_generator()());
+    code->SetUuid(boost::uuids::random_generator()());
     code->SetName(args[2]);
     if (args.size() == 4) code->SetSymbol(args[3]);
     if (!storage.Insert(code)) {

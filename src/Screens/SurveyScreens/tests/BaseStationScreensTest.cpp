@@ -181,9 +181,9 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) 
 
   // A typed-in base without a usable position cannot start; "Next" opens 2 all the same, where the
   // start says why.
-  SCREEN_MODEL::BasePositionInfo info;
+  SCREEN_MODEL::RefStationPositionModel::BaseStationPosition info;
   info.source = FixedBaseStationModel::kTypedIn;
-  Base().SetBasePosition(info);
+  Base().OnBasePositionChosen(info);
   std::string why;
   ASSERT_FALSE(Base().CanStartSurvey(why));
   screen = OpenBase();
@@ -199,7 +199,7 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) 
   EXPECT_FALSE(MessageShown());
 
   info.source = FixedBaseStationModel::kCalculated;
-  Base().SetBasePosition(info);
+  Base().OnBasePositionChosen(info);
   screen = OpenBase();
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(MessageShown());
@@ -231,7 +231,7 @@ TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
 
   // The typed position reaches the base position model; 17 shows it once the source says so.
   Set(kSource, L"TypeIN");
-  Ref().SetPosition(Wgs(47.0, 19.0, 100.0));
+  Ref().OnPositionEntered(Wgs(47.0, 19.0, 100.0));
   RefStationPositionScreen* ref = OpenRef();
   ASSERT_NE(ref, nullptr);
   EXPECT_TRUE(ref->GetRows().wgs.valid);
@@ -298,7 +298,7 @@ TEST_F(BaseStationScreensTest, EnterPositionWithoutTheFixedBaseOpensInTheSurveyL
       layer.CoordSysID.Set(gridId);
       ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
     }
-    Ref().SetPosition(PositionWithSystem());
+    Ref().OnPositionEntered(PositionWithSystem());
     Set(kSource, L"TypeIN");
     ASSERT_NE(OpenRef(), nullptr);
     RefStationPositionScreen::EnterPosition();
@@ -315,7 +315,7 @@ TEST_F(BaseStationScreensTest, EnterPositionWithoutTheFixedBaseOpensInTheSurveyL
 
 TEST_F(BaseStationScreensTest, APointThatCannotBeReadIsToldOnceAndFillsNothing) {
   Set(kSource, L"FromList");
-  Ref().SetPosition(Wgs(47.0, 19.0, 100.0));
+  Ref().OnPositionEntered(Wgs(47.0, 19.0, 100.0));
   RefStationPositionScreen* ref = OpenRef();
   ASSERT_NE(ref, nullptr);
   RefStationPositionScreen::SelectFromList();

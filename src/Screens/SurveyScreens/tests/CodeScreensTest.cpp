@@ -211,20 +211,20 @@ TEST_F(CodeScreensTest, SelectStoresTheCodeIntoTheSurveyRecordAndUnknownNamesSel
   Set("Stng/Survey/Actions/ActionType", L"PointSurvey");
   CodeRecord& survey = Codes().surveyCodeKeys;
   survey.ReadFromSettings("Stng/Common/Survey/PointSurvey/");
-  Set(survey.codeName, L"NOT IN LIBRARY");
+  Set(survey.CodeName, L"NOT IN LIBRARY");
   Codes().currentCodeName = "NOT IN LIBRARY";
   auto* screen = Show<SelectCodeScreen>(SelectCodeScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetInfoLabels()[0]->GetLabel()->GetText().ToWide(), L"Name: DEFAULT") << "the default code's fields";
   Run(screen->GetBottomLineButtons().right.command);
   EXPECT_EQ(CurrentId(), SelectCodeScreen::kScreenId);
-  EXPECT_EQ(Value(survey.codeName), L"NOT IN LIBRARY");
+  EXPECT_EQ(Value(survey.CodeName), L"NOT IN LIBRARY");
 
   screen->OnCodeCell("HYDRANT");
   Run(screen->GetBottomLineButtons().right.command);
   EXPECT_EQ(CurrentId(), kPlainC);
-  EXPECT_EQ(Value(survey.codeName), L"HYDRANT");
-  EXPECT_EQ(Value(survey.category), L"Water");
+  EXPECT_EQ(Value(survey.CodeName), L"HYDRANT");
+  EXPECT_EQ(Value(survey.CodeCategory), L"Water");
 }
 
 TEST_F(CodeScreensTest, TheCategoryChoiceReachesTheModelOnlyOnSelect) {

@@ -39,18 +39,18 @@ class SurveyTypeScreensTest : public SurveyScreensTest {
   static std::vector<std::wstring> Group(const std::string& prefix) {
     CodeRecord ids;
     ids.ReadFromSettings(prefix);
-    std::vector<std::wstring> values{Value(ids.codeName), Value(ids.codeNumber), Value(ids.description),
-                                     Value(ids.category), Value(ids.symbol)};
-    for (const auto& id : ids.attributeNames) values.push_back(Value(id));
-    for (const auto& id : ids.attributeValues) values.push_back(Value(id));
+    std::vector<std::wstring> values{Value(ids.CodeName), Value(ids.CodeNumber), Value(ids.CodeDescription),
+                                     Value(ids.CodeCategory), Value(ids.Symbol)};
+    for (const auto& id : ids.AttrNames) values.push_back(Value(id));
+    for (const auto& id : ids.AttrValues) values.push_back(Value(id));
     return values;
   }
   static void SetGroup(const std::string& prefix, const std::vector<std::wstring>& values) {
     CodeRecord ids;
     ids.ReadFromSettings(prefix);
-    std::vector<std::string> keys{ids.codeName, ids.codeNumber, ids.description, ids.category, ids.symbol};
-    keys.insert(keys.end(), ids.attributeNames.begin(), ids.attributeNames.end());
-    keys.insert(keys.end(), ids.attributeValues.begin(), ids.attributeValues.end());
+    std::vector<std::string> keys{ids.CodeName, ids.CodeNumber, ids.CodeDescription, ids.CodeCategory, ids.Symbol};
+    keys.insert(keys.end(), ids.AttrNames.begin(), ids.AttrNames.end());
+    keys.insert(keys.end(), ids.AttrValues.begin(), ids.AttrValues.end());
     for (std::size_t i = 0; i < keys.size(); ++i) Set(keys[i], values.at(i));
   }
   // A code of the library, so that the model keeps it in the survey's settings.
