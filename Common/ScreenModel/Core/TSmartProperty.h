@@ -66,21 +66,31 @@ class TSmartProperty : public TModelProperty<T> {
     }
   }
 
-  // Once, right after construction: stored says whether the value survives a restart.
-  void BindToSetting(bool stored, const std::string& prototypeId, const std::string& key) {
+  // Once, right after construction: the custom setting of the key, made on first use after the
+  // prototype; state says whether its value survives a restart. The default text becomes the new
+  // setting's default, and caption, short name and format are written into each of its views,
+  // each only when it is not empty.
+  void CreateSetting(bool state, const std::string& prototypeId, const std::string& key, const std::wstring& caption,
+                     const std::wstring& shortName, const std::wstring& defaultText, const std::wstring& format) {
     bound_ = true;
     Release();
-    const std::wstring& none = ModelSettings::kTextNotGiven;
-    setting_ = ModelSettings::GetOrCreateMarkedCustomObject(stored, prototypeId, key, this, none, none, none, none);
+    setting_ = ModelSettings::GetOrCreateMarkedCustomObject(state, prototypeId, key, this, Given(caption),
+                                                            Given(shortName), Given(defaultText), Given(format));
     holder_ = static_cast<bool>(setting_);
   }
-
-  // Needs a bound property. A choice id that names no enumeration item gives an empty choice.
-  void AddChoice(const std::string& choiceId) {
-    static_assert(std::is_same<T, std::wstring>::value, "choices are texts");
-    choices_[choiceId] = setting_ ? ModelSettings::GetEnumeratorById(setting_->GetId().Text(), choiceId)
-                                  : SettingObjectPtr();
+  // The setting with the prototype's views and default as they are.
+  void BindToSetting(bool stored, const std::string& prototypeId, const std::string& key) {
+    CreateSetting(stored, prototypeId, key, std::wstring(), std::wstring(), std::wstring(), std::wstring());
   }
+
+  // Needs a bound property: the setting's own copy of the prototype's enumeration item, under the
+  // item's id. An id that names no enumeration item gives an empty choice.
+  void AddItem(const std::string& itemId) {
+    static_assert(std::is_same<T, std::wstring>::value, "choices are texts");
+    choices_[itemId] = setting_ ? ModelSettings::GetEnumeratorById(setting_->GetId().Text(), itemId)
+                                : SettingObjectPtr();
+  }
+  void AddChoice(const std::string& choiceId) { AddItem(choiceId); }
   // The id of the choice's own setting, for a radio button; empty without one.
   std::string GetChoiceSettingId(const std::string& choiceId) const {
     const auto found = choices_.find(choiceId);
@@ -93,6 +103,9 @@ class TSmartProperty : public TModelProperty<T> {
   std::string GetSettingId() const { return setting_ ? std::string(setting_->GetId().Text()) : std::string(); }
 
  private:
+  static const std::wstring& Given(const std::wstring& text) {
+    return text.empty() ? ModelSettings::kTextNotGiven : text;
+  }
   void Release() {
     if (holder_) ModelSettings::DetachCustomProperty(setting_);
     holder_ = false;

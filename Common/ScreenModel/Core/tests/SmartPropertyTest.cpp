@@ -6,6 +6,9 @@
 #include "ModelSettingsFixture.h"
 #include "ScreenModel/Core/TSmartProperty.h"
 #include "Settings/Interfaces/ISettingObject.h"
+#include "Settings/Interfaces/ISettingView.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
+#include "Settings/Model/SettingsAccess.h"
 
 namespace {
 
@@ -94,13 +97,45 @@ TEST_F(SmartProperty, UnsubscribeRemovesOneOwnersHandlersOnly) {
 TEST_F(SmartProperty, ChoicesAreItemsOfThePropertysOwnSetting) {
   TSmartProperty<std::wstring> scope;
   scope.BindToSetting(true, "Stng/Maps/Items2Show/Map", "Probe_scope");
-  scope.AddChoice("Stng/Maps/Items2Show/Map/AllPoints");
-  scope.AddChoice("Stng/Maps/Items2Show/Map/AllPoints");
-  scope.AddChoice("Stng/Maps/Items2Show/Sort");  // not an item
+  scope.AddItem("Stng/Maps/Items2Show/Map/AllPoints");
+  scope.AddItem("Stng/Maps/Items2Show/Map/AllPoints");
+  scope.AddItem("Stng/Maps/Items2Show/Sort");  // not an item
   EXPECT_EQ(scope.GetChoiceSettingId("Stng/Maps/Items2Show/Map/AllPoints"), "Stng/__Custom__/Probe_scope/AllPoints");
   EXPECT_EQ(scope.GetChoiceSettingId("Stng/Maps/Items2Show/Sort"), "");
   EXPECT_EQ(scope.GetChoiceSettingId("Stng/Maps/Items2Show/Map/SelectedPoints"), "");
   EXPECT_EQ(scope.GetValue(), L"AllPoints");
+}
+
+// Texts given to the setting go into every view and the default; empty ones leave the
+// prototype's.
+TEST_F(SmartProperty, CreateSettingWritesTheGivenTextsIntoTheViewsAndTheDefault) {
+  const auto views = [](const std::string& id) {
+    std::vector<Settings::SettingViewPtr> found;
+    Settings::GetSettingViewModel()->GetViews(id, found);
+    return found;
+  };
+  TSmartProperty<std::wstring> name;
+  name.CreateSetting(false, "Stng/Prototype/ShapeDescription/CodeName", "Probe_named", L"Height", L"H", L"tree",
+                     L"%.3f");
+  EXPECT_EQ(name.GetValue(), L"tree");
+  const auto named = views(name.GetSettingId());
+  ASSERT_FALSE(named.empty());
+  for (const auto& view : named) {
+    EXPECT_EQ(std::wstring(view->GetCaption()), L"Height");
+    EXPECT_EQ(std::wstring(view->GetShortName()), L"H");
+    EXPECT_EQ(std::wstring(view->GetFormat()), L"%.3f");
+  }
+
+  TSmartProperty<std::wstring> plain;
+  plain.CreateSetting(false, "Stng/Prototype/ShapeDescription/CodeName", "Probe_plain", L"", L"", L"", L"");
+  const auto prototype = views("Stng/Prototype/ShapeDescription/CodeName");
+  const auto kept = views(plain.GetSettingId());
+  ASSERT_EQ(kept.size(), prototype.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(std::wstring(kept[i]->GetCaption()), std::wstring(prototype[i]->GetCaption()));
+    EXPECT_EQ(std::wstring(kept[i]->GetFormat()), std::wstring(prototype[i]->GetFormat()));
+  }
+  EXPECT_EQ(plain.GetValue(), Value("Stng/Prototype/ShapeDescription/CodeName"));
 }
 
 TEST_F(SmartProperty, ARestartKeepsStoredValuesAndDropsUnstoredOnes) {
