@@ -115,6 +115,14 @@ std::function<std::wstring()> PairAction() {
   };
 }
 
+// The APN's connection goes out over the network adapter's kind of Internet connection (which the
+// Wi-Fi device's GPRS fallback turns into GPRS).
+std::function<std::wstring()> ConnectApnAction() {
+  SelectAdapterInternetConnection(WQKP4DeviceManager::GetInstance());
+  const std::wstring shown = ScreenBases::Text(L"Connection selected.", L"GSM/GPRS").Text.ToWide();
+  return [shown] { return shown; };
+}
+
 // The profile's file is small and its values are the ones being edited here, so both actions
 // do their work on the GUI thread and only hand their answer on.
 const wchar_t* const kApnContext = L"RTN APN";
@@ -178,7 +186,8 @@ CKP4GSMGPRSScreen::CKP4GSMGPRSScreen(const ScreenCreateArgs& args)
                              Value(L"User Name", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Username"),
                              Secret(L"Password", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Password"),
                              Value(L"Dial Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Number"),
-                             Value(L"GSM Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number")}) {}
+                             Value(L"GSM Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number")},
+                            {{L"Connect", ConnectApnAction}}) {}
 
 CKP4BluetoothScreen::CKP4BluetoothScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, kBluetoothContext,

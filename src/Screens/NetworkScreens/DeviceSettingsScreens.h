@@ -34,7 +34,8 @@ class CKP4WiFiAddressesScreen : public CKP4SettingRowsScreen {
   explicit CKP4WiFiAddressesScreen(const ScreenCreateArgs& args);
 };
 
-// 295 "GSM/GPRS": the SIM in use, its PIN, the access point, user, password and the number dialled.
+// 295 "GSM/GPRS": the SIM in use, its PIN, the access point, user, password and the number dialled;
+// "Connect" selects the network adapter's kind of Internet connection.
 class CKP4GSMGPRSScreen : public CKP4SettingRowsScreen {
  public:
   static constexpr int kScreenId = 295;

@@ -187,6 +187,20 @@ TEST_F(DeviceSettingsScreensTest, ApplyWritesTheAdapterValuesAndRebindsIt) {
   std::filesystem::remove_all(folder);
 }
 
+// "Connect" on GSM/GPRS selects the network adapter's kind of Internet connection.
+TEST_F(DeviceSettingsScreensTest, ConnectOnGprsSelectsTheAdapterConnection) {
+  WQKP4DeviceManager devices;
+  ASSERT_NE(devices.GetInternetConnectionType(), 5);
+  Open(CKP4GSMGPRSScreen::kScreenId);
+  TapOn("Connect");
+  EXPECT_TRUE(LoopUntil([&] {
+    const AutoTests::PropertyMap properties = Current()->GetAutoTestProperties();
+    const auto found = properties.find("ActionState");
+    return found != properties.end() && found->second == "Connection selected.";
+  }));
+  EXPECT_EQ(devices.GetInternetConnectionType(), 5);
+}
+
 // RTN APN saves the network-service settings as a profile named by "APN" and recalls it: saving
 // under another name than the selected profile's renames it (the old file goes), no password
 // reaches a file, and a name that is no plain file name writes nothing.
