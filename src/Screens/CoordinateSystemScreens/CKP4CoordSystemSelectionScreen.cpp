@@ -24,7 +24,7 @@ class ClickOnCsGroupAutoTestMethod : public CountedAutoTestMethod {
   ClickOnCsGroupAutoTestMethod() : CountedAutoTestMethod("ClickAtCsGroup", "(group name)", 3) {}
   void Execute(IAutoTestIdentifiable* target, Telvarin::IRemoteCommandRequest* request) override {
     auto* screen = dynamic_cast<CKP4CoordSystemSelectionScreen*>(target);
-    if (screen && screen->GetPanel() && screen->GetPanel()->ClickOnCsGroup(ParametersOf(request).at(2)))
+    if (screen && screen->ClickGroup(ParametersOf(request).at(2).c_str()))
       ReplyOk(request, "Ok");
     else
       ReplyError(request, "Can't click on coordinate system group");
@@ -36,7 +36,7 @@ class ClickOnCsAutoTestMethod : public CountedAutoTestMethod {
   ClickOnCsAutoTestMethod() : CountedAutoTestMethod("ClickAtCs", "(coordinate system id)", 3) {}
   void Execute(IAutoTestIdentifiable* target, Telvarin::IRemoteCommandRequest* request) override {
     auto* screen = dynamic_cast<CKP4CoordSystemSelectionScreen*>(target);
-    if (screen && screen->GetPanel() && screen->GetPanel()->ClickOnCs(ParametersOf(request).at(2)))
+    if (screen && screen->ClickCoordinateSystem(ParametersOf(request).at(2).c_str()))
       ReplyOk(request, "Ok");
     else
       ReplyError(request, "Can't click on coordinate system");
@@ -78,6 +78,14 @@ AutoTests::PropertyMap CKP4CoordSystemSelectionScreen::GetAutoTestProperties() c
   properties["CsGroups"] = MakeValuesJson(panel_ ? panel_->GetGroupNames() : std::vector<std::wstring>());
   properties["Css"] = MakeValuesJson(panel_ ? panel_->GetCsIds() : std::vector<std::wstring>());
   return properties;
+}
+
+bool CKP4CoordSystemSelectionScreen::ClickCoordinateSystem(const char* utf8Id) {
+  return panel_ && utf8Id && panel_->ClickOnCs(utf8Id);
+}
+
+bool CKP4CoordSystemSelectionScreen::ClickGroup(const char* utf8Name) {
+  return panel_ && utf8Name && panel_->ClickOnCsGroup(utf8Name);
 }
 
 AutoTests::MethodList CKP4CoordSystemSelectionScreen::GetAutoTestMethods() const {

@@ -17,6 +17,10 @@ class CKP4CoordSystemSelectionScreen : public CKP4BaseScreen {
   AutoTests::MethodList GetAutoTestMethods() const override;
 
   CKP4CoordSystemSelectionPanel* GetPanel() const { return panel_; }
+  // The automation's clicks by id or group name (UTF-8): false when the panel lists no such
+  // entry, else the entry's command is queued as a touch would.
+  bool ClickCoordinateSystem(const char* utf8Id);
+  bool ClickGroup(const char* utf8Name);
 
  private:
   CKP4CoordSystemSelectionPanel* panel_ = nullptr;

@@ -112,6 +112,10 @@ TEST_F(SelectionScreens, AutomationListsClicksAndReplies) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetTitle().ToWide(), L"Seven");
   EXPECT_EQ(Invoke(*screen, "ClickAtCs", {"CSP_UTM"}), "Can't click on coordinate system");
+  // The screen's own click operations, which the methods go through: unlisted names queue nothing.
+  EXPECT_FALSE(screen->ClickCoordinateSystem("CSP_UTM"));
+  EXPECT_FALSE(screen->ClickGroup("Seven")) << "a group of the level above";
+  EXPECT_EQ(CurrentId(), kSelection);
   EXPECT_EQ(Invoke(*screen, "ClickAtCs", {"CSG_WGS_84_"}), "Ok") << "an empty zone keeps its separator";
   RunUntilIdle();
   RunSlide();
