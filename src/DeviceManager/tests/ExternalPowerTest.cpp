@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/tests/Generic/LogCapture.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -63,6 +65,18 @@ TEST(ExternalPowerTest, OnlyTheExternalInputIsMeasured) {
   WQPowerBoard board;
   EXPECT_TRUE(board.HasPowerFrom(0));
   EXPECT_THROW(board.HasPowerFrom(1), std::logic_error);
+}
+
+// Every measurement is logged, a board that cannot be read with the voltage it counts as: 0.
+TEST(ExternalPowerTest, EachMeasurementLogsItsVoltageAlsoWhenTheBoardDoesNotAnswer) {
+  for (const bool answers : {true, false}) {
+    TestSupport::LogCapture log;
+    WQPowerBoard board;
+    board.SetRealModel(std::make_unique<MeasuringBoard>(answers, 1200));
+    board.HasPowerFrom(0);
+    const std::wstring line = answers ? L"ext_power_voltage:1200" : L"ext_power_voltage:0";
+    EXPECT_NE(log.Text().find(line), std::wstring::npos) << log.Text();
+  }
 }
 
 // A connected board that answers its voltage query with the counts given, or not at all; its
