@@ -4,7 +4,9 @@
 #include "RecoveryTexts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Brindlet {
 
@@ -23,6 +25,8 @@ void Progress(IRecoveryDisplay& display, int from, int to) {
 std::string AtPartition(const std::string& target) { return target + "@@" + std::to_string(kPartitionOffset); }
 
 }  // namespace
+
+void RecoveryCard::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 bool RecoveryCard::Partition(const std::string& target) {
   // A new DOS label with one FAT32 (LBA) partition over the rest of the card.
@@ -82,7 +86,11 @@ bool RecoveryCard::CopyImage(const std::string& target, const std::string& folde
 bool RecoveryCard::Create(const std::string& target, const std::string& folder, IRecoveryDisplay& display) {
   display.ShowStatus(Texts::kFormatting);
   display.ShowProgressBar();
-  Progress(display, 0, 20);
+  // The bar's first fifth moves visibly before the card is erased: a short pause after each step.
+  for (int position = 0; position <= 20; ++position) {
+    display.SetProgress(position);
+    pause_(kFormattingStepPauseMs);
+  }
   if (!tools_.Complete() || !Partition(target) || !Format(target)) {
     display.ShowStatus(Texts::kFormattingFailed);
     display.EndRun();

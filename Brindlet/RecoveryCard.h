@@ -8,6 +8,7 @@
 #include "ToolRunner.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Brindlet {
@@ -15,6 +16,8 @@ namespace Brindlet {
 // The partition starts at 1 MiB, the usual alignment for flash cards.
 constexpr std::uint64_t kPartitionStartSector = 2048;
 constexpr std::uint64_t kPartitionOffset = kPartitionStartSector * 512;
+// The pause after each of the bar's positions 0 to 20 while formatting starts.
+constexpr int kFormattingStepPauseMs = 10;
 
 struct SystemTools {
   std::string sfdisk;
@@ -27,7 +30,12 @@ struct SystemTools {
 
 class RecoveryCard {
  public:
-  RecoveryCard(IToolRunner& runner, SystemTools tools) : runner_(runner), tools_(std::move(tools)) {}
+  // Waits the given number of milliseconds; the real one sleeps.
+  using Pause = std::function<void(int milliseconds)>;
+  static void Sleep(int milliseconds);
+
+  RecoveryCard(IToolRunner& runner, SystemTools tools, Pause pause = Sleep)
+      : runner_(runner), tools_(std::move(tools)), pause_(std::move(pause)) {}
 
   // Prepares `target` from `folder`; every outcome is reported through the display. The caller
   // has made sure that the target may be erased. True on success.
@@ -42,6 +50,7 @@ class RecoveryCard {
 
   IToolRunner& runner_;
   SystemTools tools_;
+  Pause pause_;
 };
 
 }  // namespace Brindlet

@@ -141,6 +141,36 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"::mlo", Texts::kFormattingFailed, 20},
                       FailureCase{"NK.bin", Texts::kRecoveryFailed, 60}));
 
+// The bar's steps 0 to 20 each pause before the card is touched; the later steps do not.
+TEST(RunOrder, FormattingStepsPauseAfterEachPositionBeforeTheFirstTool) {
+  ScratchDir dir;
+  MakeImageFolder(dir / "image");
+  ScriptedRunner runner;
+  struct StepDisplay : RecordingDisplay {
+    void SetProgress(int position) override {
+      RecordingDisplay::SetProgress(position);
+      events.push_back("progress " + std::to_string(position));
+    }
+  } display;
+  std::size_t toolsBeforeLastPause = 99;
+  const auto pause = [&](int milliseconds) {
+    display.events.push_back("pause " + std::to_string(milliseconds));
+    toolsBeforeLastPause = runner.calls.size();
+  };
+  SystemTools tools{"/usr/sbin/sfdisk", "/usr/sbin/mkfs.fat", "/usr/bin/mcopy"};
+  ASSERT_TRUE(RecoveryCard(runner, tools, pause).Create("/tmp/card.img", (dir / "image").string(), display));
+  std::vector<std::string> expected = {"status " + std::string(Texts::kFormatting), "bar"};
+  for (int position = 0; position <= 20; ++position) {
+    expected.push_back("progress " + std::to_string(position));
+    expected.push_back("pause 10");
+  }
+  expected.push_back("progress 20");
+  ASSERT_GE(display.events.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(display.events.begin(), display.events.begin() + expected.size()), expected);
+  EXPECT_EQ(std::count(display.events.begin(), display.events.end(), "pause 10"), 21);
+  EXPECT_EQ(toolsBeforeLastPause, 0u);
+}
+
 TEST(RunOrder, BootFileIsCopiedFirstAndNeverAgain) {
   ScratchDir dir;
   MakeImageFolder(dir / "image");
