@@ -18,7 +18,6 @@ namespace {
 
 KP4ScreensFactory* g_instance = nullptr;
 bool g_destroyed = false;
-bool g_exitHandlerRegistered = false;
 
 const wchar_t kPlace[] = L"KP4ScreensFactory::CreateScreen";
 
@@ -53,10 +52,8 @@ KP4ScreensFactory* KP4ScreensFactory::Instance() {
   }
   if (!g_instance) {
     g_instance = new KP4ScreensFactory;
-    if (!g_exitHandlerRegistered) {
-      g_exitHandlerRegistered = true;
-      std::atexit(&KP4ScreensFactory::DestroyInstance);
-    }
+    // Every registry made gets its exit handler, also one made again after the handler ran.
+    std::atexit(&KP4ScreensFactory::DestroyInstance);
   }
   return g_instance;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -78,6 +81,31 @@ TEST(ScreensFactoryLifetimeTest, AUseAfterTheExitHandlerThrowsOnceThenStartsAfre
   for (const auto& entry : saved)
     fresh->RegisterScreen(entry.first, entry.second.title, entry.second.creator, entry.second.styleNumber,
                           entry.second.flag);
+}
+
+// A registry made again after the exit handler ran is destroyed by an exit handler of its own: in
+// the child, the check registered before the new registry runs after it and finds it gone.
+TEST(ScreensFactoryLifetimeTest, ARegistryMadeAgainIsDestroyedInTheExitSequence) {
+  EXPECT_EXIT(
+      {
+        KP4ScreensFactory::Instance();
+        KP4ScreensFactory::DestroyInstance();
+        try {
+          KP4ScreensFactory::Instance();
+        } catch (const std::logic_error&) {
+        }
+        std::atexit([] {
+          try {
+            KP4ScreensFactory::Instance();
+          } catch (const std::logic_error&) {
+            std::_Exit(0);
+          }
+          std::_Exit(1);
+        });
+        KP4ScreensFactory::Instance();
+        std::exit(2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
