@@ -10,6 +10,13 @@
 #include "CoordinateSystemDB/CsDb/TransformationValues.h"
 #include "CoordinateSystemDB/CsDb/Transformations.h"
 #include "CoordinateSystemDB/CsDb/UnitOfMeasure.h"
+#include "CoordinateSystemDB/CsDb/CoordinateAxesNames.h"
+#include "CoordinateSystemDB/CsDb/CoordinateSystemGroups.h"
+#include "CoordinateSystemDB/CsDb/CoordinateSystemTypes.h"
+#include "CoordinateSystemDB/CsDb/LocalizedAbbreviations.h"
+#include "CoordinateSystemDB/CsDb/TransformationModels.h"
+#include "CoordinateSystemDB/CsDb/TransformationParameters.h"
+#include "CoordinateSystemDB/CsDb/UnitTypes.h"
 
 namespace {
 
@@ -165,6 +172,49 @@ TEST_F(Records, SelectStarReadsTheRecordsColumnsWhateverTheTableOrder) {
             L"PrimeMeridians");
   EXPECT_EQ(CsDb::Transformations::GetColumnCount(), 16);
   EXPECT_EQ(CsDb::GeographicAreas::GetColumnCount(), 13);
+}
+
+// Every table's statement names its columns in the order the rows are read in.
+TEST(RecordStatements, EachTableSelectsItsColumnsInRowOrder) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {CsDb::CoordinateSystems::SelectAllText(),
+       L"select CoordinateSystemID,CoordinateSystemZN,BaseSystemID,BaseSystemZN,CoordinateSystemType,"
+       L"CoordinateAxesName,ProjectionID,EllipsoidID,PrimeMeridianID,GroupID,AreaID,Editable,InformationSource,"
+       L"RevisionDate,Remarks from CoordinateSystems"},
+      {CsDb::CoordinateAxesNames::SelectAllText(), L"select CoordinateAxesName,Remarks from CoordinateAxesNames"},
+      {CsDb::CoordinateSystemTypes::SelectAllText(),
+       L"select CoordinateSystemType,Remarks from CoordinateSystemTypes"},
+      {CsDb::Ellipsoids::SelectAllText(),
+       L"select EllipsoidID,SemiMajorAxis,Flattening,Editable,InformationSource,Remarks,RevisionDate from "
+       L"Ellipsoids"},
+      {CsDb::Languages::SelectAllText(), L"select LanguageID,EnglishName,NativeName,Supported from Languages"},
+      {CsDb::LocalizedNames::SelectAllText(), L"select ObjectID,LanguageID,LocalizedName from LocalizedNames"},
+      {CsDb::CoordinateSystemGroups::SelectAllText(),
+       L"select GroupID,ParentGroup,AreaID,Editable,InformationSource,RevisionDate,Remarks from "
+       L"CoordinateSystemGroups"},
+      {CsDb::GeographicAreas::SelectAllText(),
+       L"select AreaID,IsoA2Code,IsoA3Code,IsoNCode,SouthBoundLat,NorthBoundLat,WestBoundLon,EastBoundLon,"
+       L"PolygonFileName,Editable,InformationSource,RevisionDate,Remarks from GeographicAreas"},
+      {CsDb::Transformations::SelectAllText(),
+       L"select TransformationID,TransformationModelID,SourceCoordinateSystemID,SourceCoordinateSystemZN,"
+       L"SourceVerticalSystemID,SourceVerticalSystemZN,TargetCoordinateSystemID,TargetCoordinateSystemZN,"
+       L"TargetVerticalSystemID,TargetVerticalSystemZN,AreaID,Editable,Preferable,InformationSource,Remarks,"
+       L"RevisionDate from Transformations"},
+      {CsDb::TransformationModels::SelectAllText(),
+       L"select TransformationModelID,Editable,InformationSource,Remarks,RevisionDate from TransformationModels"},
+      {CsDb::TransformationParameters::SelectAllText(),
+       L"select TransformationModelID,TransformationParameterID,UnitType,Editable,ParameterOrder from "
+       L"TransformationParameters"},
+      {CsDb::TransformationValues::SelectAllText(),
+       L"select TransformationID,TransformationModelID,TransformationParameterID,DoubleValue,StringValue,Editable "
+       L"from TransformationValues"},
+      {CsDb::UnitTypes::SelectAllText(), L"select UnitType,Remarks from UnitTypes"},
+      {CsDb::UnitOfMeasure::SelectAllText(),
+       L"select UnitID,ConversionFactor,UnitType,Editable,InformationSource,Remarks,RevisionDate from UnitOfMeasure"},
+      {CsDb::LocalizedAbbreviations::SelectAllText(),
+       L"select ObjectID,LanguageID,LocalizedAbbreviation from LocalizedAbbreviations"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
 TEST_F(Records, XmlEscapesValuesAndRefusesUnsafeAttributeNames) {
