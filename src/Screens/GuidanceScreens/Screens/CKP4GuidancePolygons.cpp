@@ -1,12 +1,13 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 
-#include "Guidance/Geo.h"
 #include "Localization/Translate.h"
 #include "MapAccess/DbSpecs.h"
-#include "MapAccess/ShapesWithCoords.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapAccess/ShapeObject.h"
+#include "MapAccess/ShapesFilterCriteria.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
-#include "Surface/Map/ECEFTransformer.h"
 
 namespace {
 const wchar_t* const kContext = L"Polygons";
@@ -33,33 +34,14 @@ std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() 
   criteria.ObjectType = _DB_Specs_::e_Parcel;
   criteria.CurrentMapOnly = true;
   criteria.Ordering = 1;
-  std::vector<_MapAnticorruptionLayer_::ShapeObject> shapes;
   std::vector<Polygon> polygons;
-  if (!MapAccess::ReadShapesWithCoords(criteria, shapes)) return polygons;
-  ECEFTransformer toEcef;
-  for (const auto& shape : shapes) {
-    Polygon polygon{shape.Name.GetValue(), {}};
-    bool placed = true;
-    for (const auto& c : shape.Coords.GetValue()) {
-      // A record without a system holds degrees as they were measured; any other goes through
-      // its own system to the earth-centred frame.
-      if (c.CoordSysID.Value.is_nil()) {
-        polygon.corners.push_back({c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue()});
-        continue;
-      }
-      Geo::Ecef ecef;
-      if (!toEcef.ToEcef(c, ecef.x, ecef.y, ecef.z)) {
-        placed = false;
-        break;
-      }
-      const Geo::LatLonHeight geodetic = Geo::EcefToGeodetic(ecef);
-      polygon.corners.push_back({geodetic.latitude / Geo::kRadiansPerDegree, geodetic.longitude / Geo::kRadiansPerDegree,
-                                 geodetic.height});
-    }
-    // Every polygon is listed; one whose corners cannot be placed loads nothing.
-    if (!placed) polygon.corners.clear();
-    polygons.push_back(std::move(polygon));
-  }
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, true,
+                                                                                          true, true)) ||
+      !shapes)
+    return polygons;
+  for (const auto& shape : *shapes) polygons.push_back({shape.Name.GetValue(), shape.ID.Value});
   return polygons;
 }
 
@@ -70,13 +52,13 @@ void CKP4GuidancePolygons::SetPolygons(std::vector<Polygon> polygons) {
   for (const Polygon& polygon : polygons_) names.push_back(polygon.name);
   SetRows(TextRows(Text(L"Boundary Name").Text, names));
   // Nothing is chosen until the user picks a row: "Open" before that loads nothing.
-  load_->SetPolygon({}, {});
+  load_->SetShape({});
 }
 
 void CKP4GuidancePolygons::OnRowSelected(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= polygons_.size()) return;
-  const Polygon& polygon = polygons_[static_cast<std::size_t>(row)];
-  load_->SetPolygon(polygon.name, polygon.corners);
+  // The row's key is the shape's identifier, so two polygons of one name each load their own.
+  load_->SetShape(polygons_[static_cast<std::size_t>(row)].id);
 }
 
 void CKP4GuidancePolygons::DoInitialize(CKP4BaseScreenDtoPtr dto) {

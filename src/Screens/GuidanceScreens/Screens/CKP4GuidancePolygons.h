@@ -2,10 +2,11 @@
 // Screen 119 "Polygons": the polygon shapes of the current map, read behind "Reading database...";
 // "Open" makes the chosen one the field's boundary (LoadBoundary) and goes back to guidance.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <boost/uuid/uuid.hpp>
 
 #include "ScreenFramework/Manager/BaseListScreen.h"
 
@@ -19,15 +20,14 @@ class CKP4GuidancePolygons : public BaseListScreen {
 
   struct Polygon {
     std::wstring name;
-    std::vector<std::array<double, 3>> corners;  // latitude, longitude (degrees), height
+    boost::uuids::uuid id{};  // the map shape's
   };
 
   explicit CKP4GuidancePolygons(const ScreenCreateArgs& args);
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
 
-  // Every polygon of the current map in the order read, its corners in degrees whatever system
-  // they are stored in; a polygon with a corner no system converts has no corners.
+  // Every polygon of the current map in the order read.
   static std::vector<Polygon> ReadPolygons();
   void SetPolygons(std::vector<Polygon> polygons);
   // The row's polygon goes to the command.

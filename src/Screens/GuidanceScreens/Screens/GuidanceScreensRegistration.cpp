@@ -102,8 +102,7 @@ std::vector<std::filesystem::path>& SampleFields() {
                           [](CKP4BaseScreen& s) {
                             auto& screen = dynamic_cast<CKP4GuidancePolygons&>(s);
                             screen.CancelWaitOperation();
-                            screen.SetPolygons({{L"North field", {{48, 11, 0}, {48, 11.01, 0}, {48.01, 11, 0}}},
-                                                {L"River meadow", {{48, 11, 0}, {48, 11.02, 0}, {48.02, 11, 0}}}});
+                            screen.SetPolygons({{L"North field", {}}, {L"River meadow", {}}});
                           }),
     // Drawn once the board's first position has reached the view (it comes once an epoch), as a
     // driver sees it a moment after opening; a board that sends none leaves "Pos: N/A".

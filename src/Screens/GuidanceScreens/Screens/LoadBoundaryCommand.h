@@ -1,11 +1,11 @@
 #pragma once
-// Makes a map polygon the field's boundary and goes back to the guidance screen. One more than
-// 10000 m round is refused with a message, one of fewer than three corners silently; either way
-// the field and its frame stay as they were and the list stays open.
+// Makes a map polygon the field's boundary and goes back to the guidance screen. The polygon and
+// its corner points are read from the current map when the command runs, so it loads the shape as
+// it stands then. One whose stored perimeter is more than 10000 m is refused with a message; one
+// with a corner that cannot be read or placed, or with fewer than three corners, silently; either
+// way the field and its frame stay as they were and the list stays open.
 
-#include <array>
-#include <string>
-#include <vector>
+#include <boost/uuid/uuid.hpp>
 
 #include "GuiKit/Commands/CGUICommand.h"
 
@@ -13,15 +13,15 @@ namespace GuidanceCommands {
 
 class LoadBoundary : public CGUICommand {
  public:
-  // Corners as latitude, longitude (degrees) and height, in the polygon's order.
-  void SetPolygon(std::wstring name, std::vector<std::array<double, 3>> corners);
+  // The map shape to load; the nil identifier (nothing chosen) loads nothing.
+  void SetShape(const boost::uuids::uuid& id) { id_ = id; }
+  const boost::uuids::uuid& Shape() const { return id_; }
   void Do() override;
   // Whether the last run made the polygon the boundary.
   bool Loaded() const { return loaded_; }
 
  private:
-  std::wstring name_;
-  std::vector<std::array<double, 3>> corners_;
+  boost::uuids::uuid id_{};
   bool loaded_ = false;
 };
 

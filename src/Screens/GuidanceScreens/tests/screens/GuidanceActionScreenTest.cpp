@@ -19,6 +19,10 @@
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
 #include "Guidance/ReceiverInput.h"
+#include "MapAccess/CommandFactoryX.h"
+#include "MapAccess/LayerObject.h"
+#include "MapAccess/MapDataAccess.h"
+#include "MapDatabase/Maps/MapsStore.h"
 #include "ReceiverData/Messages/GnssMessage.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
@@ -621,19 +625,101 @@ TEST_F(GuidanceScreenTest, ABLineFromTwoPointsTakesItsFrameAtAWhenThereIsNone) {
 }
 
 // A square of side metres at 48 N, corners as latitude, longitude, height.
-static std::vector<std::array<double, 3>> Square(double side) {
+static std::vector<std::array<double, 3>> Square(double side, double lat = 48) {
   const double dLat = side / 111229.0;
   const double dLon = side / (111320.0 * std::cos(48.0 * M_PI / 180));
-  return {{48, 11, 0}, {48, 11 + dLon, 0}, {48 + dLat, 11 + dLon, 0}, {48 + dLat, 11, 0}};
+  return {{lat, 11, 0}, {lat, 11 + dLon, 0}, {lat + dLat, 11 + dLon, 0}, {lat + dLat, 11, 0}};
 }
 
-TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLongRound) {
+// A current map over the test's data folder, with polygons made as the survey makes them: corner
+// points first, then a parcel that links them.
+class PolygonMap {
+ public:
+  PolygonMap() {
+    MapAccess::MapDataAccessSettings settings;
+    context_ = MapAccess::InitMapDataAccess(settings);
+    factory_ = MapAccess::GetMapCommandFactory();
+    EXPECT_TRUE(Run(factory_->GetMapCommands()->AddMap(L"Site", L"S")));
+    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
+    EXPECT_TRUE(Run(factory_->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+    if (layers && !layers->empty()) layer_ = layers->front().ID.Value;
+  }
+  ~PolygonMap() {
+    MapAccess::CloseMapDataAccess();
+    MapsDb::MapsStoreHolder::Set(nullptr);
+  }
+  // A corner without coordinate records stands for one that cannot be placed.
+  boost::uuids::uuid AddPolygon(const std::wstring& name, double perimeter,
+                                const std::vector<std::array<double, 3>>& corners, bool lastUnplaced = false) {
+    std::vector<boost::uuids::uuid> points;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      auto point = NewShape(_DB_Specs_::e_Point, name + L"-" + std::to_wstring(i));
+      if (!(lastUnplaced && i + 1 == corners.size())) {
+        _MapAnticorruptionLayer_::CoordObject c;
+        c.R1 = corners[i][0];
+        c.R2 = corners[i][1];
+        c.R3 = corners[i][2];
+        c.CoordsType = _DB_Specs_::e_Survey;
+        point->Coords.Edit().push_back(c);
+      }
+      points.push_back(Add(point));
+    }
+    auto parcel = NewShape(_DB_Specs_::e_Parcel, name);
+    const boost::uuids::uuid id = Add(parcel);
+    for (const auto& point : points)
+      EXPECT_TRUE(Run(factory_->GetShapeCommands()->LinkPointToTheEndOfPolyShape_CurMap(point, id)));
+    // A link leaves the perimeter unknown; the map stores it once it has measured the polygon.
+    if (perimeter >= 0) {
+      parcel->ID = id;
+      parcel->Length = perimeter;
+      EXPECT_TRUE(Run(factory_->GetShapeCommands()->UpdateShape(parcel, false, false, false)));
+    }
+    return id;
+  }
+
+ private:
+  static bool Run(const _MapAnticorruptionLayer_::MapCommandPtr& command) {
+    return MapAccess::ExecuteMapCommand(command);
+  }
+  boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> NewShape(_DB_Specs_::EMapObjectType type,
+                                                                    const std::wstring& name) {
+    auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
+    shape->OType = type;
+    shape->Name = name;
+    shape->Layer = layer_;
+    return shape;
+  }
+  boost::uuids::uuid Add(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {
+    boost::uuids::uuid id{};
+    EXPECT_TRUE(Run(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+    return id;
+  }
+  boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> context_;
+  boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> factory_;
+  boost::uuids::uuid layer_{};
+};
+
+// The row holds the shape's identifier and "Open" reads the shape and its corners from the map
+// when it runs: the perimeter is the stored one, two polygons of one name each load their own,
+// and a corner that cannot be placed loads nothing.
+TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenShapeAsTheMapHoldsIt) {
+  PolygonMap map;
+  const auto small = map.AddPolygon(L"Small", 800, Square(200));
+  const auto huge = map.AddPolygon(L"Huge", 10400, Square(2600));
+  const auto twin = map.AddPolygon(L"Small", 10000, Square(200, 48.01));  // exactly the limit: accepted
+  const auto broken = map.AddPolygon(L"Broken", 800, Square(200), true);
+  const auto unmeasured = map.AddPolygon(L"Unmeasured", -1, Square(2600, 48.05));
   manager_->SwitchToScreen(CKP4GuidancePolygons::kScreenId, nullptr, 0);
   kit_.Idle();
   auto* screen = dynamic_cast<CKP4GuidancePolygons*>(manager_->GetCurrentBaseScreen());
   ASSERT_NE(screen, nullptr);
-  screen->SetPolygons({{L"Small", Square(200)}, {L"Huge", Square(2600)}});
-  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 2);
+  const auto polygons = CKP4GuidancePolygons::ReadPolygons();
+  screen->SetPolygons(polygons);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 5);
+  const auto select = [&](const boost::uuids::uuid& id) {
+    for (std::size_t row = 0; row < polygons.size(); ++row)
+      if (polygons[row].id == id) screen->SelectRow(static_cast<int>(row));
+  };
   auto& load = screen->GetLoadCommand();
   load.Do();
   EXPECT_FALSE(load.Loaded()) << "no row is chosen until the user picks one";
@@ -641,11 +727,25 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
   kit_.Idle();
   EXPECT_EQ(manager_->GetCurrentBaseScreen(), screen);
 
-  screen->SelectRow(1);
+  select(broken);
+  load.Do();
+  EXPECT_FALSE(load.Loaded()) << "a corner that cannot be placed loads nothing at all";
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
+
+  select(huge);
   load.Do();
   EXPECT_FALSE(load.Loaded());
   EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
   EXPECT_FALSE(LocalFrame::Instance().IsSet()) << "a refused polygon must leave the frame unset";
+  ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
+  EXPECT_EQ(window_->GetFirstMessageBox().GetTextLabel()->GetLabel()->GetText().ToWide(),
+            L"The perimeter of polygon 'Huge' is greater than 10000.000000 m");
+  window_->GetFirstMessageBox().Hide();
+
+  // A perimeter the map has not measured yet is measured round the corners.
+  select(unmeasured);
+  load.Do();
+  EXPECT_FALSE(load.Loaded());
   ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
   window_->GetFirstMessageBox().Hide();
 
@@ -659,15 +759,20 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenBoundaryAndRefusesOneTooLo
   });
   // A frame set before (another field, 1 km off) gives way to the polygon's first corner.
   LocalFrame::Instance().SetOriginDegrees(11.01, 48.005, 0);
-  screen->SelectRow(0);
+  select(twin);
   load.Do();
   EXPECT_TRUE(load.Loaded());
-  const Geo::Ecef corner = Geo::GeodeticToEcef({11 * Geo::kRadiansPerDegree, 48 * Geo::kRadiansPerDegree, 0});
-  EXPECT_NEAR(LocalFrame::Instance().ProjectEcef(corner).Length(), 0, 1e-6);
+  const Geo::Ecef corner = Geo::GeodeticToEcef({11 * Geo::kRadiansPerDegree, 48.01 * Geo::kRadiansPerDegree, 0});
+  EXPECT_NEAR(LocalFrame::Instance().ProjectEcef(corner).Length(), 0, 1e-6)
+      << "the second \"Small\" row loads its own shape";
+  select(small);
+  load.Do();
+  EXPECT_TRUE(load.Loaded());
+  const Geo::Ecef first = Geo::GeodeticToEcef({11 * Geo::kRadiansPerDegree, 48 * Geo::kRadiansPerDegree, 0});
+  EXPECT_NEAR(LocalFrame::Instance().ProjectEcef(first).Length(), 0, 1e-6);
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Small")
       << "the guidance screen's caption names the polygon the boundary came from";
   EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
-  EXPECT_TRUE(LocalFrame::Instance().IsSet());
   kit_.Idle();
   EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), CKP4GuidanceActionScreen::kScreenId);
   EXPECT_EQ(manager_->GetSwitchMode(), CKP4ScreenManager::kForward);
