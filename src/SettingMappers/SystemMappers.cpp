@@ -179,14 +179,18 @@ class ExtendedModeMapper : public SettingMapper {
 
 // The hidden service mode is granted by a marker in the receiver's name. This program knows no
 // marker's form, so every name counts as one without it: the mode stays off and the update
-// screens offer the ordinary level ("Reset" and the update settings).
+// screens offer the ordinary level ("Reset" and the update settings). The device's test mode
+// follows the same switch, so it is cleared with it.
 // The name is also the maps' receiver-name metadata, which follows it as the other metadata
 // settings' mappers make their values follow.
 class HiddenModeSwitchMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "HiddenModeSwitchMapper"; }
   void Execute() override {
-    ProgramHiddenModeState().ApplySwitch(false, false, 0);
+    HiddenModeState& hidden = ProgramHiddenModeState();
+    hidden.ApplySwitch(false, false, 0);
+    if (WQKP4DeviceManager* manager = DeviceManagerFor(GetName()))
+      manager->GetSystemState().testMode.store(hidden.IsOn());
     WriteMapMetadata(MapMetadata::ReceiverName, InputText(*this));
   }
 };

@@ -215,6 +215,12 @@ TEST_F(MappersEndToEndTest, ChangedSettingsReachTheBoardAndTheSystemState) {
   queue_.RunAll();
   EXPECT_EQ(manager_->GetSystemState().timeType.load(), 2);
 
+  // No receiver name carries the hidden marker: another name clears a test mode left on.
+  manager_->GetSystemState().testMode.store(true);
+  Settings::SetValueTextById("Stng/Gnss/ReceiverName", L"Rover 7", 1);
+  queue_.RunAll();
+  EXPECT_FALSE(manager_->GetSystemState().IsTestMode());
+
   EXPECT_FALSE(manager_->GetSystemState().IsExtendedModeOn()) << "off by default";
   for (const bool on : {true, false}) {
     Settings::SetValueTextById("Stng/Temporary/System/ExtendedMode", on ? L"on" : L"off", 1);
