@@ -47,8 +47,9 @@ void FitCaption(CKP4LabelControl& label, int templateFont) {
 CKP4StatusGridScreen::CKP4StatusGridScreen(const ScreenCreateArgs& args, const wchar_t* context, int overallNumber)
     : CKP4BaseScreen(args), context_(context), overallNumber_(overallNumber) {
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
-  builder->PushRowHeight(layout.GetButtonHeight() * 0.75f);
-  builder->GetGrid().UseZeroGap();
+  // Label-high rows: ten rows and the four gaps between the groups fit above the bottom line.
+  builder->PushRowHeight(layout.GetLabelHeight());
+  builder->GetGrid().UseNormalGap();
 }
 
 CKP4StatusGridScreen::~CKP4StatusGridScreen() {
@@ -67,6 +68,8 @@ void CKP4StatusGridScreen::AddGroup(const std::vector<StatusGrid::Item>& items) 
   const eC_String context(context_);
   std::vector<Row> added;
   grid.NextRow();
+  // The captions sit on their values; the groups stand apart by the grid's gap.
+  grid.SetRowGap(0.0f);
   for (const StatusGrid::Item& item : items) {
     Row row;
     row.item = item;

@@ -507,6 +507,26 @@ TEST_F(PopupScreensTest, TheHardwareGridKeepsTheTemplatesFontAndGivesTheFieldsTh
   }
 }
 
+// Each group is a row of captions standing on its row of values; the groups stand apart by the
+// grid's gap, the same between every two.
+TEST_F(PopupScreensTest, TheHardwareGridsCaptionsSitOnTheirValuesAndTheGroupsStandApart) {
+  auto* screen = Open<CKP4HardwareStatusScreen>(380);
+  ASSERT_NE(screen, nullptr);
+  const auto& rows = screen->GetRows();
+  ASSERT_EQ(rows.size() % StatusGrid::kGroupSize, 0u);
+  const auto bottom = [](const CGUIObject* o) { return o->GetRelYPos() + o->GetHeight(); };
+  std::vector<eC_Value> gaps;
+  for (std::size_t i = 0; i < rows.size(); i += StatusGrid::kGroupSize) {
+    EXPECT_EQ(rows[i].value->GetRelYPos(), bottom(rows[i].caption)) << Util::WideToUtf8(rows[i].item.caption);
+    if (i > 0) gaps.push_back(rows[i].caption->GetRelYPos() - bottom(rows[i - 1].value));
+  }
+  ASSERT_FALSE(gaps.empty());
+  for (const eC_Value gap : gaps) {
+    EXPECT_GT(gap, 0.0f);
+    EXPECT_EQ(gap, gaps.front());
+  }
+}
+
 // The revision is read as the screen is built: the fifth group is the board's at once. The
 // verdict leaves out what is not measured: "GOOD" before any value, in green; a bad value reads
 // red, each lightened as far as the dark field needs.
