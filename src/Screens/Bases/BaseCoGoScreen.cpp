@@ -34,10 +34,11 @@
 namespace {
 
 const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
-// Computed values are blue and results red, whatever the theme gives the other rows' values.
-const StyleColor kOutputBlue{0, 0, 198, 255};
+// Computed values are blue and results red, as tints of the theme's own value text colour: a
+// fixed dark blue or pure red is hard to read on the dark themes' grey buttons, a tint keeps the
+// theme's lightness (light on the dark themes, dark on the light one).
+const StyleColor kOutputBlue{0, 0, 255, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
-const StyleColor kCaptionBlack{0, 0, 0, 255};
 
 std::wstring BracedText(const GUID& id) { return CoGoScreens::SystemKeyText(id); }
 
@@ -50,20 +51,21 @@ GUID SystemOfPoint(const CoordPoint& point) {
   return SCREEN_MODEL::Ids::GuidOfText(text.substr(open, close == std::wstring::npos ? close : close - open + 1));
 }
 
-// The colour replaces the theme's in the normal and disabled looks, and with allStates also in the
-// focused and pressed one.
-void SetValueColour(CKP4MultiValueButton* button, const StyleColor& colour, bool allStates) {
+// Three quarters the theme's colour, one quarter the hue: with a third of pure blue or red the
+// white values fell under 4.5:1 on the grey buttons, too little for their small figures.
+StyleColor Tint(const StyleColor& theme, const StyleColor& hue) {
+  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((3 * a + b) / 4); };
+  return {mix(theme.red, hue.red), mix(theme.green, hue.green), mix(theme.blue, hue.blue), theme.opacity};
+}
+
+// The focused look keeps the theme's colour: a tint would be lost on the selection's blue.
+void SetValueColour(CKP4MultiValueButton* button, const StyleColor& hue, bool allStates) {
   TextStyleValues normal = button->GetValueTextStyleOf(vs_Normal);
   TextStyleValues disabled = button->GetValueTextStyleOf(vs_Disabled);
-  normal.SetColor(colour);
-  disabled.SetColor(colour);
+  normal.SetColor(Tint(normal.GetColor(), hue));
+  disabled.SetColor(Tint(disabled.GetColor(), hue));
   button->SetNormalValueTextStyle(normal);
-  button->SetDisabledValueTextStyle(disabled);
-  if (allStates) {
-    TextStyleValues active = button->GetValueTextStyleOf(vs_Active);
-    active.SetColor(colour);
-    button->SetActiveValueTextStyle(active);
-  }
+  if (allStates) button->SetDisabledValueTextStyle(disabled);
 }
 
 void Switch(int screenId) {
@@ -162,14 +164,12 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
 }
 
 void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) {
-  // The caption column between the chart and the middle of the screen.
+  // The caption column between the chart and the middle of the screen. It is only a few pixels
+  // wide at 800 x 480, where the value button carries the caption itself; the theme's caption
+  // colour stays (a fixed black would vanish on the dark theme).
   const float width = GetWidth() / 2 - builder->GetGrid().area.x1;
   builder->PushColumnWidth(std::max(0.0f, width));
-  if (CKP4LabelControl* label = builder->AddLabel(caption)) {
-    TextStyleValues style = label->GetStoredTextStyle();
-    style.SetColor(kCaptionBlack);
-    label->SetTextStyle(style);
-  }
+  builder->AddLabel(width > 60 ? caption : Localization::TranslatedText(L""));
   builder->PopColumnWidth();
 }
 

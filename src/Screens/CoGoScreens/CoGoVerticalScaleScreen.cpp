@@ -34,20 +34,19 @@ CoGoVerticalScaleScreen::CoGoVerticalScaleScreen(const ScreenCreateArgs& args) :
   AddLayerAndChart(IMG_CONTROLS_COGO_BIG_VERTSCALE);
   solved_ = Compute();
   const int n = static_cast<int>(points_.size());
-  AddRowCaption(Localization::TranslatedText(L""));
+  // The count and the factor stand at the rows' left edge, in the caption column and beyond.
   builder->AddLabel(Localization::TranslatedText(n > 0 ? CountText(L"Compute vert. scale for %1% points", n)
                                                        : Text(L"Selected layer is empty.").Text));
   grid.NextRow();
   AddValueRow(L"LH", kLevel, true);
   if (n > 0) {
     grid.NextRow();
-    AddRowCaption(Localization::TranslatedText(L""));
-    builder->AddLabel(Localization::TranslatedText(
-        geographic_ ? eC_String(GetScaleLine())
-                    : Text(L"The layer is in a projected system: the vertical scale needs latitudes").Text));
+    builder->AddLabel(geographic_ ? Text(GetScaleLine().c_str())
+                                  : Text(L"The layer is in a projected system: the vertical scale needs latitudes"));
   }
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
+  grid.NextRow();
   grid.Arrange();
 }
 

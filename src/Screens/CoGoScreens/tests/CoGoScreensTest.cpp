@@ -17,6 +17,8 @@
 #include "Localization/tests/LanguageFileFixture.h"
 
 #include "Commands/DelegatedCommand.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
@@ -206,6 +208,36 @@ TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePo
   // The next point gets the next free name.
   EXPECT_EQ(L"C101", Settings::GetValueTextById(PointNameSetting()));
   EXPECT_EQ(203, CurrentId());
+}
+
+// The chart fills the left column from below the Layer row down to the bottom line, as wide as
+// the column, and the Layer row leads down to it.
+TEST_F(CoGoScreensTest, TheChartFillsTheColumnBelowTheLayerRow) {
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  KP4ButtonWithImageAndBorder* chart = nullptr;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+    if (auto* found = dynamic_cast<KP4ButtonWithImageAndBorder*>(screen->GetChild(i))) chart = found;
+  auto* layer = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("Layer"));
+  auto* p1 = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("P1"));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_NE(p1, nullptr);
+  const StylesGen::ILayout layout = screen->GetBuilder().GetLayout();
+  const float top = layer->GetRelYPos();
+  const float bar = window_->GetBottomLine()->GetHeight();
+  const float side = screen->GetHeight() - top - bar - 4;
+  EXPECT_FLOAT_EQ(2, chart->GetRelXPos());
+  EXPECT_FLOAT_EQ(top + layout.GetVerticalGapSmall() + layout.GetButtonHeight(), chart->GetRelYPos());
+  EXPECT_FLOAT_EQ(side, chart->GetWidth());
+  EXPECT_FLOAT_EQ(screen->GetHeight() - top - bar - layout.GetButtonHeight(), chart->GetHeight());
+  EXPECT_FLOAT_EQ(side, layer->GetWidth());
+  EXPECT_LE(side + 5, p1->GetRelXPos());
+  // Down from the Layer row is the chart.
+  ASSERT_TRUE(layer->FocusFirst());
+  EXPECT_TRUE(CGUIFocus::MoveFocus(window_->GetParent(), DIR_DOWN));
+  EXPECT_TRUE(chart->ContainsFocus());
 }
 
 // Left from Direct's point row goes up to the Layer row, not round to the last control.
@@ -1110,6 +1142,19 @@ TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) 
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->IsLayerGeographic());
   EXPECT_EQ(L"  Vertical Scale = 0.999984269", screen->GetScaleLine());
+  // The count and the factor start at the rows' left edge, left of the value column.
+  const auto* lh = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("LH"));
+  ASSERT_NE(lh, nullptr);
+  int lines = 0;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i) {
+    auto* label = dynamic_cast<CKP4LabelControl*>(screen->GetChild(i));
+    if (!label) continue;
+    const std::wstring text = label->GetLabel()->GetText().ToWide();
+    if (text != L"Compute vert. scale for 1 points" && text != L"  Vertical Scale = 0.999984269") continue;
+    ++lines;
+    EXPECT_LT(label->GetRelXPos(), lh->GetRelXPos()) << text;
+  }
+  EXPECT_EQ(2, lines);
   MapControl::MapSelection selection;
   bool showOnMap = true;
   ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
