@@ -1,10 +1,18 @@
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
+#include <stdexcept>
+
 namespace SCREEN_MODEL {
 
 CCoGoPolygonModel& CCoGoPolygonModel::Instance() {
   static CCoGoPolygonModel model;
   return model;
+}
+
+const CCoGoPolygonModel::Edge& CCoGoPolygonModel::EdgeAt(int index) const {
+  // The same text whichever standard library the program is built with.
+  if (index < 0 || index >= GetEdgeCount()) throw std::out_of_range("invalid vector<T> subscript");
+  return edges_[static_cast<std::size_t>(index)];
 }
 
 const CCoGoPolygonModel::Edge* CCoGoPolygonModel::SelectedEdge() const {

@@ -26,8 +26,8 @@ class CCoGoPolygonModel {
   void AddEdge(const Edge& edge) { edges_.push_back(edge); }
   // The choice stays: it is checked against the next list.
   void ClearEdges() { edges_.clear(); }
-  // Throws std::out_of_range outside the list.
-  const Edge& EdgeAt(int index) const { return edges_.at(static_cast<std::size_t>(index)); }
+  // Throws std::out_of_range ("invalid vector<T> subscript") outside the list.
+  const Edge& EdgeAt(int index) const;
   int GetEdgeCount() const { return static_cast<int>(edges_.size()); }
   int GetSelectedEdge() const { return selected_; }
   void SetSelectedEdge(int index) { selected_ = index; }

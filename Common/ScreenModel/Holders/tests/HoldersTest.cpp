@@ -1,11 +1,29 @@
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "ScreenModel/Holders/EditLayerScreenModel.h"
 #include "ScreenModel/Holders/FaqAnswerModel.h"
 #include "ScreenModel/Holders/FontRenderingBenchmarkModel.h"
 #include "ScreenModel/Holders/NameAndAbbreviationModel.h"
 
 namespace {
+
+TEST(CCoGoPolygonModel, AnEdgeOutsideTheListThrowsWithItsOwnText) {
+  SCREEN_MODEL::CCoGoPolygonModel model;
+  model.AddEdge({L"A - B", 0, 1});
+  EXPECT_EQ(L"A - B", model.EdgeAt(0).name);
+  for (int index : {-1, 1}) {
+    try {
+      model.EdgeAt(index);
+      ADD_FAILURE() << index;
+    } catch (const std::out_of_range& error) {
+      EXPECT_EQ(std::string("invalid vector<T> subscript"), error.what()) << index;
+    }
+  }
+}
 
 TEST(EditLayerScreenModel, StartsNilAndTheSharedNameFollowsEveryEdit) {
   SCREEN_MODEL::EditLayerScreenModel model;
