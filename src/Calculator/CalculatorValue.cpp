@@ -10,7 +10,8 @@
 namespace KP4Calculator {
 namespace {
 
-// printf writes at least two exponent digits; the display always shows three, with the sign.
+// printf writes at least two exponent digits; the display always shows three, with the sign. A
+// NaN (no comparison holds for it) comes here too and reads as printf writes it, "nan".
 std::wstring Scientific(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.8e", value);
@@ -80,7 +81,6 @@ double WStringToDouble(const std::wstring& text) {
 }
 
 std::wstring FormatCalculatorNumber(double value) {
-  if (std::isnan(value)) return L"Error";
   const double magnitude = std::fabs(value);
   if (magnitude >= 1e9 || !(magnitude > 0.001)) return Scientific(value);
   return Fixed(value, magnitude);

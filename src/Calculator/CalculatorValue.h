@@ -15,9 +15,9 @@ struct CalculatorValue {
   // Reads the text once; a text that is no number gives NaN.
   void Parse();
   // Writes the value: 14 significant digits in fixed notation, scientific from 1e9 and up to
-  // 0.001, a NaN as "Error".
+  // 0.001 (a NaN too, which reads "nan").
   void Format();
-  // NaN counts as finite: it is shown as "Error" but is no overflow.
+  // NaN counts as finite: it is no overflow.
   bool IsFinite() const;
 };
 

@@ -55,7 +55,7 @@ TEST(CalculatorEngine, FormattingFollowsTheDisplayRules) {
                {0.0, L"0"},
                {-0.0, L"0"},
                {6.283185307179586, L"6.2831853071796"},
-               {std::numeric_limits<double>::quiet_NaN(), L"Error"}};
+               {std::numeric_limits<double>::quiet_NaN(), L"nan"}};
   for (const auto& c : cases) EXPECT_EQ(FormatCalculatorNumber(c.value), c.text) << c.value;
   CalculatorValue text;
   text.text = L" \t12.5 ";
