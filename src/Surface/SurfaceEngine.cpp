@@ -143,20 +143,11 @@ void SurfaceEngine::CreatePickingBuffer(int width, int height, void* view) {
   if (height > 0) aspect_ = static_cast<float>(width) / static_cast<float>(height);
 }
 
-void SurfaceEngine::SetPickingValid(bool valid) {
-  pickingValid_ = valid;
-  if (!valid || !pickPending_) return;
-  pickPending_ = false;
-  PickAt(pendingX_, pendingY_);
-}
+void SurfaceEngine::SetPickingValid(bool valid) { pickingValid_ = valid; }
 
 void SurfaceEngine::PickAt(int x, int y) {
-  if (!pickingValid_) {
-    pickPending_ = true;
-    pendingX_ = x;
-    pendingY_ = y;
-    return;
-  }
+  // A bitmap out of date would name whatever stood there before the last change.
+  if (!pickingValid_) return;
   unsigned char rgba[4] = {0, 0, 0, 0};
   if (picking_ == nullptr || !picking_->ReadPixel(x, y, rgba)) {
     selection_.highlighted = -1;

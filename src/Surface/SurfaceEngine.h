@@ -52,8 +52,8 @@ class SurfaceEngine {
   void PickAt(int x, int y);
   void TogglePicked();
   void ClearHighlight() { selection_.highlighted = -1; }
-  // A pick asked for before the picking bitmap is drawn again (a tap right after a change, before
-  // the next frame) is kept and made once the bitmap is valid.
+  // A pick while the picking bitmap is out of date (a tap right after a change, before the next
+  // frame) changes nothing.
   void SetPickingValid(bool valid);
   bool IsPickingValid() const { return pickingValid_; }
 
@@ -147,9 +147,6 @@ class SurfaceEngine {
   float dragZoom_ = 0.0f, dragPanX_ = 0.0f, dragPanY_ = 0.0f;
   float aspect_ = 1.0f;
   bool pickingValid_ = false;
-  bool pickPending_ = false;
-  int pendingX_ = 0;
-  int pendingY_ = 0;
   SurfaceSelection selection_;
   std::wstring name_;
 };

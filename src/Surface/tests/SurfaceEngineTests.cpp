@@ -71,20 +71,18 @@ struct EngineTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(EngineTest, PickingDecodesTheColourOfAValidBitmapAndKeepsAnEarlierTapUntilItIsDrawn) {
+TEST_F(EngineTest, PickingDecodesTheColourOfAValidBitmapAndIgnoresATapOnAnOutOfDateOne) {
   engine.CreatePickingBuffer(800, 400, nullptr);
   EXPECT_EQ(picking.width, 800);
   EXPECT_FLOAT_EQ(engine.Aspect(), 2.0f);
   EXPECT_FALSE(engine.IsPickingValid());
-  picking.pixel[0] = 5;
-  engine.PickAt(1, 1);  // bitmap out of date: nothing changes yet
-  EXPECT_EQ(engine.Selection().highlighted, -1);
-  engine.SetPickingValid(true);  // drawn again: the tap is picked now, and only once
-  EXPECT_EQ(engine.Selection().highlighted, 4);
-  engine.ClearHighlight();
+  Pick(engine, picking, 2);
   engine.SetPickingValid(false);
+  picking.pixel[0] = 5;
+  engine.PickAt(1, 1);  // bitmap out of date: nothing changes, now or once it is drawn again
+  EXPECT_EQ(engine.Selection().highlighted, 2);
   engine.SetPickingValid(true);
-  EXPECT_EQ(engine.Selection().highlighted, -1);
+  EXPECT_EQ(engine.Selection().highlighted, 2);
   Pick(engine, picking, 70000);
   EXPECT_EQ(engine.Selection().highlighted, 70000);
   Pick(engine, picking, -1);  // black background
