@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-const std::wstring GeoAngle::DefaultTemplate = L"%H%D %m";
-
 namespace {
 
 constexpr wchar_t kPlaceholderLetters[] = L"HDMSChdmsc%";
@@ -66,7 +64,7 @@ GeoAngle::GeoAngle(const std::wstring& a, const std::wstring& b, const std::wstr
 
 void GeoAngle::SetValue(double value) {
   value_ = value;
-  Format(DefaultTemplate);
+  Format(DEFAULT_ANGLE_FORMAT);
 }
 
 void GeoAngle::Init(double value, const std::wstring& format, int kind) {
@@ -190,7 +188,7 @@ GeoAngle::Sexagesimal GeoAngle::Split(const std::vector<std::wstring>& placehold
 
 std::wstring GeoAngle::Format(const std::wstring& format) {
   if (CheckRange(value_, -180, 180)) return text_;
-  const std::wstring& tmpl = format.empty() ? DefaultTemplate : format;
+  const std::wstring& tmpl = format.empty() ? DEFAULT_ANGLE_FORMAT : format;
   // The template's pieces: a literal text, or a placeholder from its "%" to its letter.
   std::vector<std::pair<std::wstring, bool>> pieces;
   size_t pos = 0;

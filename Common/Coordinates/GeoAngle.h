@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
+// The template of an angle formatted without one. Each including source file holds its own copy.
+const std::wstring DEFAULT_ANGLE_FORMAT = L"%H%D %m";
+
 class GeoAngle {
  public:
   enum Kind { kNone = 0, kLongitude = 1, kLatitude = 2, kInvalid = 3 };
-
-  static const std::wstring DefaultTemplate;  // "%H%D %m"
 
   GeoAngle() = default;
   explicit GeoAngle(int kind) : kind_(kind) {}
