@@ -11,7 +11,6 @@
 #include <boost/make_shared.hpp>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -50,9 +49,8 @@ std::string ApplicationDataBase::TemplatePath() {
 }
 
 boost::shared_ptr<uorm::sqlite::DbWrapper> ApplicationDataBase::OpenConnection() const {
-  // Opening would create an empty file where the check found none or could not make one.
-  std::error_code error;
-  if (!fs::is_regular_file(hostPath, error)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
+  // Where the check left no file SQLite makes an empty database: its statements find no tables,
+  // and the next start replaces it from the template.
   boost::shared_ptr<uorm::sqlite::DbWrapper> connection = uorm::sqlite::DbWrapper::Create();
   if (!connection->Open(hostPath)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
   if (connectionHook) connectionHook(*connection);
@@ -132,23 +130,16 @@ bool ApplicationDataBase::EnsureDatabase() {
 }
 
 bool ApplicationDataBase::Recreate() {
+  // The files of another layout are of no use to this program: the whole folder goes, downloads
+  // included. What was removed before a failure stays removed.
   const fs::path folder = fs::path(hostPath).parent_path();
-  const std::string stamp = std::to_string(
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
   std::error_code error;
-  fs::path aside;
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    aside = folder.string() + ".old-" + stamp + (attempt == 0 ? std::string() : "-" + std::to_string(attempt));
-    if (!fs::exists(aside, error)) break;
-  }
-  fs::rename(folder, aside, error);
+  fs::remove_all(folder, error);
   if (error) {
     Util::Log("Error:Can not remove '" + folder.string() + "'");
     Util::Log("ErrorCode:" + std::to_string(error.value()));
     return false;
   }
-  movedAside = aside.string();
-  Util::Log("ApplicationDB: the old repository was moved to " + movedAside);
   fs::create_directories(folder, error);
   return CreateFromTemplate();
 }

@@ -24,7 +24,7 @@ class ApplicationDataBase {
   enum class Outcome {
     Ready,      // the file was there with the expected version
     Created,    // no file: copied from the template
-    Recreated,  // another version: the folder was moved aside and the template copied
+    Recreated,  // another version: the folder was removed and the template copied
     Refused,    // busy, locked or unreadable: left alone
     Failed      // the folder or the copy could not be made
   };
@@ -34,10 +34,10 @@ class ApplicationDataBase {
 
   Outcome GetOutcome() const { return outcome; }
   bool EnsureDatabase();
-  // Moves the folder aside (never deletes it), creates it again and copies the template.
+  // Removes the folder with everything in it, creates it again and copies the template.
   bool Recreate();
   bool CreateFromTemplate();
-  // Empty when the file cannot be opened.
+  // Empty when the file cannot be opened; a missing file is created empty.
   boost::shared_ptr<uorm::sqlite::DbWrapper> OpenConnection() const;
   boost::shared_ptr<uorm::IDbWrapper> GetConnection() const { return OpenConnection(); }
   const std::string& GetHostPath() const { return hostPath; }
@@ -45,8 +45,6 @@ class ApplicationDataBase {
   typedef boost::function<void(uorm::sqlite::DbWrapper&)> ConnectionHook;
   void SetConnectionHook(ConnectionHook hook) { connectionHook = std::move(hook); }
   const ConnectionHook& GetConnectionHook() const { return connectionHook; }
-  // The folder the last Recreate moved the old files to.
-  const std::string& GetMovedAsideFolder() const { return movedAside; }
 
   // The template in the program folder.
   static std::string TemplatePath();
@@ -58,7 +56,6 @@ class ApplicationDataBase {
   std::string hostPath;
   std::int64_t expectedVersion;
   Outcome outcome = Outcome::Failed;
-  std::string movedAside;
   ConnectionHook connectionHook;
 };
 

@@ -134,11 +134,13 @@ TEST_F(ApplicationDataBaseTest, BootstrapOutcomes) {
     EXPECT_EQ(database.GetOutcome(), c.expected) << c.name;
     EXPECT_EQ(fs::exists(Repository() / "R" / "download.bin"), c.keepsDownloads) << c.name;
     if (!c.keepsDownloads) {
-      // Moved aside, never deleted; the new file is the template.
-      ASSERT_FALSE(database.GetMovedAsideFolder().empty()) << c.name;
-      EXPECT_EQ(Read(fs::path(database.GetMovedAsideFolder()) / "R" / "download.bin"), "kept") << c.name;
-      EXPECT_TRUE(fs::exists(fs::path(database.GetMovedAsideFolder()) / "R" / "empty.bin")) << c.name;
+      // The whole folder went, empty files and subfolders too; the new file is the template and
+      // nothing of the old folder is kept beside it.
+      EXPECT_FALSE(fs::exists(Repository() / "R")) << c.name;
       EXPECT_EQ(Sql("SELECT Version FROM Version"), "9\n") << c.name;
+      std::size_t entries = 0;
+      for (const auto& entry : fs::directory_iterator(Repository().parent_path())) entries += entry.path() != Repository();
+      EXPECT_EQ(entries, 0u) << c.name;
     }
   }
 }
@@ -162,8 +164,16 @@ TEST_F(ApplicationDataBaseTest, AMissingTemplateFailsWithoutLeavingAFile) {
   ApplicationDataBase database(Location());
   EXPECT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Failed);
   EXPECT_FALSE(fs::exists(DbFile()));
-  // No connection rather than an empty database made on the fly.
-  EXPECT_EQ(database.GetConnection(), nullptr);
+  // The first connection makes an empty database, which holds no tables; the next start with the
+  // template in place replaces it.
+  ASSERT_NE(database.GetConnection(), nullptr);
+  EXPECT_TRUE(fs::exists(DbFile()));
+  EXPECT_EQ(Sql("SELECT count(*) FROM sqlite_master"), "0\n");
+  setenv("YQ_PROGRAM_DIR", YQ_TEST_TEMPLATE_DIR, 1);
+  Util::ReloadFolderRoots();
+  ApplicationDataBase next(Location());
+  EXPECT_EQ(next.GetOutcome(), ApplicationDataBase::Outcome::Recreated);
+  EXPECT_EQ(Sql("SELECT Version FROM Version"), "9\n");
 }
 
 }  // namespace

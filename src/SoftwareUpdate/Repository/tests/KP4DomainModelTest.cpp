@@ -301,7 +301,7 @@ TEST_F(KP4DomainModelTest, ReopeningRunsTheStartUpCheckAgain) {
   model->OpenApplicationDatabase();
   EXPECT_EQ(model->GetDatabase().GetOutcome(), ApplicationDataBase::Outcome::Recreated);
   EXPECT_TRUE(model->GetApplications().empty());
-  EXPECT_TRUE(fs::exists(fs::path(model->GetDatabase().GetMovedAsideFolder()) / kUuid / "1.0.0.0" / "file0.bin"));
+  EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin")) << "the old layout's files went with it";
 }
 
 TEST_F(KP4DomainModelTest, WithoutADatabaseNothingIsFoundAndNothingIsSaved) {
