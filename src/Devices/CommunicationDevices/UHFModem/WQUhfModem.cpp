@@ -14,6 +14,9 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
+// The device's text "60", built with the file's other constants; nothing reads it.
+const std::string UhfModemSixty = "60";
+
 namespace {
 
 constexpr int kStorageParameter = 11;
