@@ -69,10 +69,10 @@ namespace Media {
 int CameraMediaKind(int camera) { return camera == 0 ? kMediaFrontCameraPhoto : kMediaBottomCameraPhoto; }
 
 bool IsPictureWanted(const MediaPorts& ports, int camera, int moment) {
-  double value = 0;
-  if (!ToNumber(SettingText(ports, TakePictureSetting(camera)), value)) return false;
-  if (moment == Snapshot::kAtStart) return value == -1 || value == 0;
-  if (moment == Snapshot::kAtEnd) return value == 0;
+  // The texts of the setting's choice list, as its list writes them.
+  const std::wstring text = SettingText(ports, TakePictureSetting(camera));
+  if (moment == Snapshot::kAtStart) return text == L"-1.0" || text == L"0.0";
+  if (moment == Snapshot::kAtEnd) return text == L"0.0";
   return false;
 }
 

@@ -100,13 +100,14 @@ class PhotoRecorderTest : public ::testing::Test {
   Media::MediaPorts ports_;
 };
 
-TEST_F(PhotoRecorderTest, TakePictureSettingAsANumber) {
+TEST_F(PhotoRecorderTest, TakePictureSettingTextsOfItsChoiceList) {
   struct Case {
     const wchar_t* text;
     bool atStart, atEnd;
   };
-  const Case cases[] = {{L"-2.0", false, false}, {L"-1.0", true, false}, {L"-1", true, false},
-                        {L"0.0", true, true},    {L"0", true, true},     {L"", false, false},
+  // Only the list's own texts ask for pictures; the camera is kept ready by the number.
+  const Case cases[] = {{L"-2.0", false, false}, {L"-1.0", true, false}, {L"-1", false, false},
+                        {L"0.0", true, true},    {L"0", false, false},   {L"", false, false},
                         {L"abc", false, false},  {L"-1.0x", false, false}, {L"0.5", false, false}};
   for (const Case& c : cases) {
     settings_["Stng/Camera/FrontCamera/TakePicture"] = c.text;
