@@ -33,12 +33,14 @@ std::string Text(const std::string& child) { return Util::WideToUtf8(Settings::G
 int Int(const std::string& child) { return Settings::GetValueIntById(kRoot + child); }
 bool On(const std::string& child) { return Settings::GetValueBoolById(kRoot + child); }
 
-// Each of the two timing settings has its own mapper; either sends both times, as the radio
-// takes them in one command.
+// Each of the two timing settings has its own mapper; either passes both times, as the radio
+// takes them in one command. The model only keeps them, so whichever modem is current gets them.
 class Fq915TimingMapper : public SettingMapper {
  public:
   void Execute() override {
-    if (const std::shared_ptr<WQUhfModem> modem = Fq915ModemFor(GetName())) modem->GetModel()->SetFq915Timing(Int("CmdSwitching"), Int("RssiReading"));
+    const std::shared_ptr<WQUhfModem> modem = UhfSettingsBridge::CurrentUhfModem();
+    if (!modem || !modem->GetModel()) return LogOnce(GetName(), "no UHF modem, the setting is not applied");
+    modem->GetModel()->SetFq915Timing(Int("CmdSwitching"), Int("RssiReading"));
   }
 };
 

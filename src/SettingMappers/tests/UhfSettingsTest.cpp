@@ -399,7 +399,7 @@ TEST_F(UhfEndToEndTest, TransmitFormatReadBackAndTestToggles) {
   EXPECT_EQ(0.0, manager_->GetSystemState().GetConsumerState(WQUhfModem::kUhfConsumer));
 }
 
-TEST_F(SettingsFixture, LBandMappersReachTheModuleAndHoppingMappersDoNot) {
+TEST_F(SettingsFixture, LBandMappersReachTheModuleAndHoppingMappersOnlyKeepTheTiming) {
   UhfSim::UhfModemSimulator sim(UhfSimTest::Scenario("dialect lband\n"));
   sim.Open(L"COM38");
   ASSERT_TRUE(sim.Start());
@@ -414,6 +414,12 @@ TEST_F(SettingsFixture, LBandMappersReachTheModuleAndHoppingMappersDoNot) {
     Map("Stng/Communication/LBand/StatusMessage", L"on");
     Map("Stng/Communication/LBand/DataOutput", L"Unsolisicited");
     Map("Stng/Communication/FQ915/Region", L"Europe");  // no hopping module: nothing sent
+    // The timing is only kept by the model, so any current modem takes it.
+    Map("Stng/Communication/FQ915/CmdSwitching", L"40");
+    Map("Stng/Communication/FQ915/RssiReading", L"none");
+    ASSERT_NE(manager.GetUhfModem(), nullptr);
+    EXPECT_EQ(manager.GetUhfModem()->GetModel()->GetCommandSwitchingMs(), 40);
+    EXPECT_EQ(manager.GetUhfModem()->GetModel()->GetRssiReadingMs(), 2147483647) << "not a number";
     ASSERT_TRUE(sim.WaitForLine("LINK MSG 5", 3000));
     const auto lines = sim.Lines();
     EXPECT_THAT(lines, Contains("LINK SCRAM 1a"));
