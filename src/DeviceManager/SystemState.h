@@ -53,7 +53,10 @@ class SystemState : public Core::ISystemStateRecords {
   void SetAudioSource(std::function<IAudioPlayback*()> audio);
 
   std::atomic<double> boardTemperature{0.0};
+  // The antenna input the receiver last reported (1 internal, 2 external, 0 before the first
+  // report); the board controller writes it when the polled input changes.
   std::atomic<int> antennaInput{0};
+  int GetAntennaInput() const { return antennaInput.load(); }
 
   // --- program flags
   std::atomic<bool> uiStarted{false};  // the Home screen's constructor sets it

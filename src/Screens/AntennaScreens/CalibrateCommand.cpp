@@ -24,7 +24,7 @@ bool BoardReady() {
 int AntennaInput() {
   if (Facts().antennaInput) return Facts().antennaInput();
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-  return devices != nullptr ? devices->GetSystemState().antennaInput.load() : 0;
+  return devices != nullptr ? devices->GetSystemState().GetAntennaInput() : 0;
 }
 
 }  // namespace

@@ -259,9 +259,9 @@ bool CKP4CalibratingSpectrum::MayKeep(const WQRM::IFSpectrumSnapshot* snapshot) 
   if (!snapshot) return false;
   if (allowInternal_) return true;
   if (snapshot->IsInternalAntenna()) return false;
+  // The input the board controller last read, 0 before its first report.
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-  WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
-  return receiver == nullptr || receiver->GetReceiverManager().GetAntennaInput(false) != 1;
+  return devices == nullptr || devices->GetSystemState().GetAntennaInput() != 1;
 }
 
 void CKP4CalibratingSpectrum::OnAccept() {

@@ -16,6 +16,7 @@
 #include "Controls/Tables/CKP4TableControl.h"
 #include "Controls/Tables/ColumnModel.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
@@ -498,6 +499,35 @@ TEST_F(SpectrumScreensTest, CalibrationKeepsACompleteResultOfAnAllowedAntenna) {
   }
   EXPECT_EQ(CKP4CalibratingSpectrum::FormatValue(41.94), L"41.9");
   EXPECT_EQ(CKP4CalibratingSpectrum::FormatValue(-2.0), L"");
+}
+
+// The input the board controller last read decides, as the status bar shows it: 0 before the
+// first report is not the internal one.
+TEST_F(SpectrumScreensTest, CalibrationRefusesAResultWhileTheReceiverReportsTheInternalInput) {
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  WQKP4DeviceManager devices;
+  snapshot_->SetReceivedPercentage(90.0);
+  snapshot_->SetInternalAntenna(false);
+  snapshot_->SetAgcMean(GPSL1, 40.04);
+  const struct {
+    int input;
+    bool kept;
+  } cases[] = {{0, true}, {1, false}, {2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("input " + std::to_string(c.input));
+    devices.GetSystemState().antennaInput.store(c.input);
+    auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+    ASSERT_NE(screen, nullptr);
+    screen->OnStart();
+    for (int i = 0; i < 20 && screen->IsRunning(); ++i) Advance(500);
+    ASSERT_FALSE(screen->IsRunning());
+    EXPECT_EQ(screen->AreResultButtonsShown(), c.kept);
+    if (!c.kept) {
+      EXPECT_EQ(screen->GetStatusText(), L"Can't calibrate internal antenna!");
+    }
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunSlide();
+  }
 }
 
 TEST_F(SpectrumScreensTest, CalibrationCancelledInTheCountdownMeasuresNothing) {
