@@ -15,13 +15,15 @@ bool ProgramSpectrumRadios::IsCommunicationBoardPowered() {
 bool ProgramSpectrumRadios::ReadModuleStates(std::string& states) {
   WQComBoard* board = devices_.GetComBoard();
   if (!board) return false;
-  states = Util::WideToUtf8(board->GetModel().GetTestState());
+  std::wstring text;
+  board->ReadModuleStates(text);
+  states = Util::WideToUtf8(text);
   return true;
 }
 
 bool ProgramSpectrumRadios::IsModuleOn(const std::string& states, int module) {
   WQComBoard* board = devices_.GetComBoard();
-  return board && board->GetModel().IsModuleOnInState(module, Util::Utf8ToWide(states));
+  return board && board->IsModuleOn(module, Util::Utf8ToWide(states));
 }
 
 void InstallEnvironmentMeasurementService(WQKP4DeviceManager& devices) {

@@ -34,6 +34,11 @@ class WQComBoard {
   bool SelectAntenna(bool external) { return model_->SelectAntenna(external ? 1 : 0); }
   void SetSuspended(bool suspended) { model_->SetSuspended(suspended); }
   bool SwitchModule(int module, bool on) { return model_->SwitchModule(module, on); }
+  // The state text of the board's modules, read once so that several modules are judged from one
+  // answer; empty when the board did not answer.
+  void ReadModuleStates(std::wstring& states) { states = model_->GetTestState(); }
+  // Module 0 the UHF modem, 1 the phone, 2 the Bluetooth and Wi-Fi power, 3 Bluetooth, 4 Wi-Fi.
+  bool IsModuleOn(int module, const std::wstring& states) { return model_->IsModuleOnInState(module, states); }
   bool SelectSim(int n) { return model_->SelectSim(n); }
   int GetSimSlot() const { return model_->GetCurrentSim(); }
   // The version text out of the software information ("1.4 Rev 02 B7" of "FW Version 1.4 Rev

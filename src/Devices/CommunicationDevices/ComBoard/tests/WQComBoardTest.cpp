@@ -69,6 +69,33 @@ TEST(WQComBoard, RejectingBoardReadsAsVersionZero) {
   EXPECT_FALSE(device.SwitchModule(1, true));
 }
 
+// One state text answers for every module: the spectrum record reads it once and asks each
+// module of it, and a module switched since is judged by the text as it was read.
+TEST(WQComBoard, ModulesAreJudgedFromOneStateText) {
+  ComBoardSim::BoardScenario scenario;
+  scenario.startHigh = true;
+  ComBoardSim::ComBoardSimulator board(scenario);
+  board.Open(L"COM93");
+  ASSERT_TRUE(board.Start());
+  Util::ScaledSleeper sleeper(0.01);
+  WQComBoard::Setup setup;
+  setup.address = L"Serial:COM93:115200";
+  setup.sleeper = &sleeper;
+  WQComBoard device(std::move(setup));
+  ASSERT_TRUE(device.GetModel().Connect());
+  ASSERT_TRUE(device.SwitchModule(4, true));
+  ASSERT_TRUE(device.SwitchModule(1, false));
+  std::wstring states;
+  device.ReadModuleStates(states);
+  ASSERT_FALSE(states.empty());
+  EXPECT_TRUE(device.IsModuleOn(4, states));
+  EXPECT_FALSE(device.IsModuleOn(1, states));
+  ASSERT_TRUE(device.SwitchModule(1, true));
+  EXPECT_FALSE(device.IsModuleOn(1, states)) << "the text read before the switch";
+  device.ReadModuleStates(states);
+  EXPECT_TRUE(device.IsModuleOn(1, states));
+}
+
 // The versions page's two cells of the board: the firmware as four numbers, the hardware text
 // without its head; a reply without "HW" is asked twice and gives nothing.
 TEST(WQComBoard, VersionsForTheVersionsPage) {
