@@ -170,7 +170,7 @@ void WQAudio::Beep() {
   StartJob(std::move(job));
 }
 
-bool WQAudio::StartRecordAudioAS(const std::wstring& path, int maxDurationMs) {
+bool WQAudio::StartRecordAudioAS(SoundIn* recorder, const std::wstring& path, int maxDurationMs) {
   Util::Log("WQAudio::StartRecordAudioAS", true, Util::LogSoundIn);
-  return recorder_ && recorder_->Start(path, maxDurationMs);
+  return recorder && recorder->Start(path, maxDurationMs);
 }

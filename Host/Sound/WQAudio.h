@@ -39,8 +39,12 @@ class WQAudio : public IAudioPlayback {
   bool IsReal() const override { return true; }
 
   // Starts a voice recording on the device manager's sound input; false when none is given or
-  // a recording is running.
-  bool StartRecordAudioAS(const std::wstring& path, int maxDurationMs);
+  // a recording is running (a second start would write over the running one's file).
+  bool StartRecordAudioAS(const std::wstring& path, int maxDurationMs) {
+    return StartRecordAudioAS(recorder_, path, maxDurationMs);
+  }
+  // The same on a given sound input, for the voice notes of points, which hold the input itself.
+  static bool StartRecordAudioAS(SoundIn* recorder, const std::wstring& path, int maxDurationMs);
 
   // p × 655.35 truncated to 16 bits.
   static std::uint16_t VolumeWord(int percent);

@@ -10,6 +10,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Localization/Translate.h"
 #include "Sound/SoundIn.h"
+#include "Sound/WQAudio.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Utils/Logging/Log.h"
@@ -110,7 +111,7 @@ void CommandMicrophone::Start(SoundIn& input) {
   }
   if (paths.recording.empty()) return;
   // The unique name was reserved as an empty file; the recorder writes it anew.
-  if (input.Start(paths.recording, kMaxDurationMs)) return;
+  if (WQAudio::StartRecordAudioAS(&input, paths.recording, kMaxDurationMs)) return;
   Util::Log("The voice recording did not start", true, 0);
   std::error_code error;
   for (const std::wstring& reserved : {paths.recording, paths.copy})

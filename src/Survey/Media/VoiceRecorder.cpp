@@ -8,6 +8,7 @@
 
 #include "Core/Media/MediaFolders.h"
 #include "Sound/SoundIn.h"
+#include "Sound/WQAudio.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/PhotoRecorder.h"
 #include "Utils/Logging/Log.h"
@@ -22,7 +23,8 @@ void LogLine(const std::wstring& text) { Util::Log(text, true, Util::LogDataReco
 }  // namespace
 
 bool SoundInVoiceInput::Start(const std::wstring& path, int maxDurationMs) {
-  return input_.Start(std::filesystem::path(Util::ToHostPathUtf8(path)).wstring(), maxDurationMs);
+  return WQAudio::StartRecordAudioAS(&input_, std::filesystem::path(Util::ToHostPathUtf8(path)).wstring(),
+                                     maxDurationMs);
 }
 
 void SoundInVoiceInput::Stop() { input_.Stop(); }

@@ -26,6 +26,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Generic/LogCapture.h"
+#include "Utils/Logging/Log.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -447,7 +448,11 @@ TEST_F(VoiceScreenTest, StartRecordsIntoTheDatedMediaFolderAndStopAlwaysStops) {
   auto* screen = Show<CKP4RecordVoiceScreen>(CKP4RecordVoiceScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetButton()->GetCaption().ToWide(), L"Start Recording");
-  Press(screen->GetButton());
+  {
+    TestSupport::LogCapture log(Util::LogSoundIn);
+    Press(screen->GetButton());
+    EXPECT_NE(log.TextNow().find(L"WQAudio::StartRecordAudioAS"), std::wstring::npos);
+  }
   const fs::path file = Commands::CommandMicrophone::GetRecordingPath();
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(file.parent_path().parent_path(), Folder(kMediaVoice)) << "a dated sub-folder of the media folder";

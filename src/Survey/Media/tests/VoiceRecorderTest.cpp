@@ -15,7 +15,9 @@
 #include "Sound/SoundIn.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/VoiceRecorder.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include "MediaTestKit.h"
 
@@ -113,7 +115,11 @@ TEST_F(VoiceRecorderTest, FiveSecondsFromTheMicrophoneInTheMapAndOnTheCard) {
   Media::SoundInVoiceInput input(microphone);
   Media::VoiceRecorder recorder(ports_, &input);
 
-  ASSERT_TRUE(recorder.StartVoiceAndReport());
+  {
+    TestSupport::LogCapture log(Util::LogSoundIn);
+    ASSERT_TRUE(recorder.StartVoiceAndReport());
+    EXPECT_NE(log.TextNow().find(L"WQAudio::StartRecordAudioAS"), std::wstring::npos);
+  }
   ASSERT_EQ(register_.queued.size(), 1u);
   EXPECT_EQ(fs::path(register_.queued[0]), MapNote());
   EXPECT_EQ(register_.types[0], 10);
