@@ -100,14 +100,13 @@ bool LoadAll(std::vector<UserAntenna>& list) {
   const std::wstring folder = GetFolder();
   std::vector<std::wstring> names;
   std::error_code error;
+  // Listed in the folder's own order.
   for (std::filesystem::directory_iterator it(Util::ToHostPathUtf8(folder), error), end; !error && it != end;
        it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
     const std::wstring name = Util::Utf8ToWide(it->path().filename().string());
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, L".ini") == 0) names.push_back(name);
   }
-  // The directory's own order is arbitrary on Linux.
-  std::sort(names.begin(), names.end());
   for (const std::wstring& name : names) {
     const std::size_t dot = name.rfind(L'.');
     const std::wstring base = dot == std::wstring::npos ? name : name.substr(0, dot);

@@ -78,7 +78,7 @@ TEST_F(UserAntennasTest, ReadDefaultsAndTolerantNumbers) {
   EXPECT_EQ(untouched.Id, L"keep");
 }
 
-TEST_F(UserAntennasTest, LoadAllSortsByFileNameAndSkipsWhatCannotBeRead) {
+TEST_F(UserAntennasTest, LoadAllKeepsTheFoldersOrderAndSkipsWhatCannotBeRead) {
   std::vector<UserAntenna> list(3);
   ASSERT_TRUE(UserAntennas::LoadAll(list));  // creates the empty folder
   EXPECT_TRUE(list.empty());
@@ -90,16 +90,31 @@ TEST_F(UserAntennasTest, LoadAllSortsByFileNameAndSkipsWhatCannotBeRead) {
   Write(Folder() + "/evil.ini", "[Id]\nId=../../x\n");
   std::filesystem::create_directories(Host(Folder() + "/USER_ANTENNA_4.ini"));
   Write(Folder() + "/USER_ANTENNA_7.ini", "[Id]\nId=USER_ANTENNA_20\nName=copy\n");
+  Write(Folder() + "/USER_ANTENNA_1.ini", "[Id]\nName=c\n");
   ASSERT_TRUE(UserAntennas::LoadAll(list));
-  ASSERT_EQ(list.size(), 3u);
+  // Rows come as the folder enumerates its files, not sorted.
+  std::vector<std::wstring> enumerated;
+  for (const auto& entry : std::filesystem::directory_iterator(Host(Folder()))) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("USER_ANTENNA_", 0) == 0 && entry.is_regular_file() && name.find('.') == name.rfind('.'))
+      enumerated.push_back(std::wstring(name.begin(), name.end() - 4));
+  }
+  ASSERT_EQ(enumerated.size(), 4u);
+  ASSERT_EQ(list.size(), 4u);
+  std::vector<std::wstring> listed;
+  for (const UserAntenna& antenna : list) listed.push_back(antenna.Id);
+  EXPECT_EQ(listed, enumerated);
   // Each row is listed under its own file, whatever Id the file holds: a missing Id key or one
   // copied from another antenna never sends an edit or a delete to another file.
-  EXPECT_EQ(list[0].Id, L"USER_ANTENNA_10");
-  EXPECT_EQ(list[0].Name, L"a");
-  EXPECT_EQ(list[1].Id, L"USER_ANTENNA_20");
-  EXPECT_EQ(list[2].Id, L"USER_ANTENNA_7");
-  EXPECT_EQ(list[2].Name, L"copy");
-  EXPECT_TRUE(UserAntennas::Delete(list[2].Id));
+  const auto row = [&list](const wchar_t* id) {
+    for (const UserAntenna& antenna : list)
+      if (antenna.Id == id) return antenna;
+    return UserAntenna(std::wstring());
+  };
+  EXPECT_EQ(row(L"USER_ANTENNA_10").Name, L"a");
+  EXPECT_EQ(row(L"USER_ANTENNA_20").Name, L"b");
+  EXPECT_EQ(row(L"USER_ANTENNA_7").Name, L"copy");
+  EXPECT_TRUE(UserAntennas::Delete(L"USER_ANTENNA_7"));
   UserAntenna kept;
   EXPECT_TRUE(UserAntennas::Read(L"USER_ANTENNA_20", kept));
   EXPECT_EQ(kept.Name, L"b");
