@@ -2,6 +2,7 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "DeviceModel/GSM_Model/GsmModemModel.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortAddress.h"
@@ -38,6 +39,14 @@ std::shared_ptr<WQGprsModem> MakeGprsModem(WQKP4DeviceManager& manager, GprsMode
   };
   auto modem = std::make_shared<WQGprsModem>(phoneSwitch, std::move(model), std::move(dialer));
   if (options.profile) modem->SetProfileSource(std::move(options.profile));
+  return modem;
+}
+
+std::shared_ptr<WQGprsKordaModem> MakeGprsKordaModem(WQKP4DeviceManager& manager) {
+  auto modem = std::make_shared<WQGprsKordaModem>();
+  WQRM::WQReceiver* receiver = manager.GetReceiver();
+  WQRM::ReceiverModelPtr model = receiver ? receiver->GetReceiverModel(WQRM::Command) : nullptr;
+  if (model) modem->Model().SetReceiverModel(ModemFirmware::ReceiverModelParameters::Create(model));
   return modem;
 }
 

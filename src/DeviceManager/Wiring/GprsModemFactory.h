@@ -1,12 +1,14 @@
 #pragma once
 // The device manager's GPRS modem: the phone switched through the communication board the
-// manager hands out, the AT model on the module's own port, the dial-up link on its tty.
+// manager hands out, the AT model on the module's own port, the dial-up link on its tty; and the
+// GPRS connection the receiver runs itself.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "DialUp/IDialUp.h"
+#include "Devices/CommunicationDevices/Gprs/WQGprsKordaModem.h"
 #include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 
 class WQKP4DeviceManager;
@@ -25,5 +27,9 @@ struct GprsModemOptions {
 
 // Null when the address does not parse or no dial-up is given.
 std::shared_ptr<WQGprsModem> MakeGprsModem(WQKP4DeviceManager& manager, GprsModemOptions options);
+
+// The GPRS connection the receiver runs, over the receiver model of the receiver's command port
+// (none while the manager has no receiver).
+std::shared_ptr<WQGprsKordaModem> MakeGprsKordaModem(WQKP4DeviceManager& manager);
 
 }  // namespace Gprs

@@ -19,6 +19,7 @@
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
+#include "DeviceManager/Wiring/GprsModemFactory.h"
 #include "DeviceManager/Wiring/GsmDeviceSet.h"
 #include "DeviceManager/Wiring/UhfDeviceSet.h"
 #include "NetworkServices/Manager/NetworkServiceManagerHost.h"
@@ -173,6 +174,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
       return GsmDevice::MakeGsmDevices(manager, std::move(options));
     };
     host.gprsModem = ProgramGprsModemFactory();
+    host.gprsKordaModem = [this] { return Gprs::MakeGprsKordaModem(*devices_); };
     host.bluetooth = ProgramBluetoothFactory();
     host.receiver.spectrumRadios = std::make_shared<ProgramSpectrumRadios>(*devices_);
     // Off the device the camera is the test double; YQ_CAMERA_PICTURES names a folder of

@@ -32,6 +32,19 @@ WQGprsModem::Profile ReadGprsProfile() {
   return profile;
 }
 
+Gprs::GprsProfile ReadReceiverGprsProfile() {
+  const bool second = Settings::GetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard") == L"simcard2";
+  const std::string gprs = std::string("Stng/Communication/GSM_GPRS/SimCard") + (second ? "2" : "1") + "/Profile/GPRS/";
+  const auto text = [&gprs](const char* name) { return Util::WideToUtf8(Settings::GetValueTextById(gprs + name)); };
+  Gprs::GprsProfile profile;
+  profile.apn = text("APName");
+  profile.user = text("Username");
+  profile.password = text("Password");
+  profile.pdpId = text("PDP_ID");
+  profile.dial = "\"" + text("Number") + "\"";
+  return profile;
+}
+
 std::function<std::shared_ptr<WQGprsModem>(WQKP4DeviceManager&)> ProgramGprsModemFactory() {
   return [](WQKP4DeviceManager& manager) -> std::shared_ptr<WQGprsModem> {
     Host::DialUp::PppdConfig config;
@@ -48,9 +61,25 @@ bool GprsLinkUpkeep::IsLinkWanted(int connectionKind, int controllingMode) {
   return connectionKind == kGprsConnection && controllingMode == WQKP4DeviceManager::InternalReceiver;
 }
 
+bool GprsLinkUpkeep::IsReceiverLinkWanted(int connectionKind, int controllingMode) {
+  return connectionKind == kGprsConnection && controllingMode == WQKP4DeviceManager::ExternalReceiver;
+}
+
 void GprsLinkUpkeep::Step(WQKP4DeviceManager& devices) {
-  Step(IsLinkWanted(devices.GetInternetConnectionType(), devices.GetControllingMode()),
-       [&devices] { return devices.GetGprsModem(); });
+  const int kind = devices.GetInternetConnectionType();
+  const int mode = devices.GetControllingMode();
+  Step(IsLinkWanted(kind, mode), [&devices] { return devices.GetGprsModem(); });
+  StepReceiver(IsReceiverLinkWanted(kind, mode), [&devices] { return devices.GetGprsKordaModem(); }, ReadReceiverGprsProfile);
+}
+
+void GprsLinkUpkeep::StepReceiver(bool wanted, const std::function<Gprs::WQGprsKordaModem*()>& modem,
+                                  const std::function<Gprs::GprsProfile()>& profile) {
+  const bool started = wanted && !receiverWanted_;
+  receiverWanted_ = wanted;
+  if (!started) return;
+  // The receiver keeps its connection up itself once started; asking again each step would
+  // restart a dial it is still making.
+  if (Gprs::WQGprsKordaModem* receiver = modem()) receiver->Connect(profile());
 }
 
 void GprsLinkUpkeep::Step(bool wanted, const std::function<WQGprsModem*()>& modem) {

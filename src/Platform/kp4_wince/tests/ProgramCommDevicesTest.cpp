@@ -49,6 +49,28 @@ TEST(GprsLinkUpkeepTest, TheModemIsMadeForAWantedLinkAndToldWhenItIsNoLongerWant
   EXPECT_FALSE(modem.IsLinkWanted());
 }
 
+// The receiver runs its GPRS connection itself: it is started each time GPRS becomes the
+// connection kind while the board is reached through the receiver, and not asked again meanwhile.
+TEST(GprsLinkUpkeepTest, TheReceiversConnectionStartsWhenGprsBecomesTheKind) {
+  const struct {
+    int kind;
+    int mode;
+    bool wanted;
+  } cases[] = {{4, 2, true}, {4, 1, false}, {5, 2, false}};
+  for (const auto& c : cases) EXPECT_EQ(GprsLinkUpkeep::IsReceiverLinkWanted(c.kind, c.mode), c.wanted) << c.kind << c.mode;
+
+  Gprs::WQGprsKordaModem modem;  // without a receiver model every connect is sent nowhere
+  int connects = 0;
+  const auto getter = [&]() -> Gprs::WQGprsKordaModem* { return &modem; };
+  const auto profile = [&] {
+    ++connects;
+    return Gprs::GprsProfile();
+  };
+  GprsLinkUpkeep upkeep;
+  for (bool wanted : {false, true, true, true, false, true}) upkeep.StepReceiver(wanted, getter, profile);
+  EXPECT_EQ(connects, 2);
+}
+
 class ProgramWifiTest : public TestSupport::TempRootsTest {};
 
 TEST_F(ProgramWifiTest, TheLinkCheckReachesTheSystemStateAndTheDeviceManager) {

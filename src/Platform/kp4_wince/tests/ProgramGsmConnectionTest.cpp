@@ -11,6 +11,7 @@
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 #include "Platform/kp4_wince/ProgramCommDevices.h"
+#include "Platform/kp4_wince/ProgramGprsModem.h"
 #include "Quillet/Quillet.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -69,6 +70,27 @@ TEST_F(ProgramGsmConnectionTest, TheCallOfTheFormatsStartsOnTheBoardsSlotOnceAnd
   devices.Detach();
   EXPECT_FALSE(devices.GsmNeedsStart());
   devices.StartGsmConnection();
+}
+
+// The receiver's PPP profile comes from the SIM card in use, with the number in double quotes.
+TEST_F(ProgramGsmConnectionTest, TheReceiversGprsProfileIsTheOneOfTheSimCardInUse) {
+  const std::string card2 = "Stng/Communication/GSM_GPRS/SimCard2/Profile/GPRS/";
+  Settings::SetValueTextById("Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/APName", L"one.apn", 0);
+  Settings::SetValueTextById(card2 + "APName", L"two.apn", 0);
+  Settings::SetValueTextById(card2 + "Username", L"u2", 0);
+  Settings::SetValueTextById(card2 + "Password", L"p2", 0);
+  Settings::SetValueTextById(card2 + "PDP_ID", L"3", 0);
+  Settings::SetValueTextById(card2 + "Number", L"*99#", 0);
+  Settings::SetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard", L"simcard2", 0);
+  const Gprs::GprsProfile profile = AppStartup::ReadReceiverGprsProfile();
+  EXPECT_EQ(profile.apn, "two.apn");
+  EXPECT_EQ(profile.user, "u2");
+  EXPECT_EQ(profile.password, "p2");
+  EXPECT_EQ(profile.pdpId, "3");
+  EXPECT_EQ(profile.dial, "\"*99#\"");
+  EXPECT_EQ(profile.pap + profile.chap, "onon");
+  Settings::SetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard", L"simcard1", 0);
+  EXPECT_EQ(AppStartup::ReadReceiverGprsProfile().apn, "one.apn");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(ProgramWiringTest, DeviceManagerBringsTheBoardSetAndTheNetworkServicesAnd
   EXPECT_EQ(Core::kGnssBoardWorking, status->GetGnssBoardState());
 
   EXPECT_NE(nullptr, manager->GetComBoard()) << "the GSM set is handed to the device manager";
+  EXPECT_NE(nullptr, manager->GetGprsKordaModem()) << "the receiver's GPRS connection has its device";
   NetworkServiceSlots& slots = manager->GetNetworkServiceSlots();
   EXPECT_NE(nullptr, slots.adapters.load());
   EXPECT_NE(nullptr, slots.servers.load());
