@@ -37,7 +37,7 @@ bool IsTransient(int code) {
 }  // namespace
 
 ApplicationDataBase::ApplicationDataBase(const Util::FileSystem::File& location, std::int64_t expectedVersion)
-    : hostPath(Util::ToHostPathUtf8(location.GetFullPath())), expectedVersion(expectedVersion) {
+    : location(location), hostPath(Util::ToHostPathUtf8(location.GetFullPath())), expectedVersion(expectedVersion) {
   if (EnsureDatabase()) {
     Util::Log("Hello from ApplicationDataBase");
     Util::Log(hostPath);
@@ -57,11 +57,20 @@ boost::shared_ptr<uorm::sqlite::DbWrapper> ApplicationDataBase::OpenConnection()
   return connection;
 }
 
+ApplicationDataBase::VersionState ApplicationDataBase::ReadFailure(uorm::sqlite::DbWrapper& connection) const {
+  // A read that another connection holds up says nothing about the version; wiping the
+  // repository for it would lose every record and download.
+  if (!IsTransient(sqlite3_extended_errcode(connection.Handle()))) return VersionState::Mismatch;
+  Util::Log("ApplicationDB: " + hostPath + " is busy or unreadable; left as it is (" +
+            sqlite3_errmsg(connection.Handle()) + ")");
+  return VersionState::Unreadable;
+}
+
 ApplicationDataBase::VersionState ApplicationDataBase::ReadVersion() const {
   boost::shared_ptr<uorm::sqlite::DbWrapper> connection = OpenConnection();
   if (!connection) {
     Util::Log("Can not test(version) connect to the DB!");
-    return VersionState::Unreadable;
+    return VersionState::Unopened;
   }
   Util::Log("Test(version) Connected!");
   // Whether the Version table exists at all, and whether the file can be read now.
@@ -75,11 +84,7 @@ ApplicationDataBase::VersionState ApplicationDataBase::ReadVersion() const {
     if (code == SQLITE_ROW) tables = sqlite3_column_int64(statement, 0);
   }
   sqlite3_finalize(statement);
-  if (code != SQLITE_ROW) {
-    const int extended = sqlite3_extended_errcode(connection->Handle());
-    Util::Log("ApplicationDB: cannot read " + hostPath + ": " + sqlite3_errmsg(connection->Handle()));
-    return IsTransient(extended) ? VersionState::Unreadable : VersionState::Mismatch;
-  }
+  if (code != SQLITE_ROW) return ReadFailure(*connection);
   if (tables == 0) return VersionState::Mismatch;
 
   boost::shared_ptr<ApplicationDB::Version::object_type> version;
@@ -90,11 +95,7 @@ ApplicationDataBase::VersionState ApplicationDataBase::ReadVersion() const {
       boost::make_shared<Iterator>(&version, &boost::make_shared<ApplicationDB::Version::object_type>));
   auto adapter = boost::make_shared<Queryable::detail::TableAdapterWithResult<VersionHandler>>(handler);
   Queryable::QueryableEx query(adapter);
-  if (!query.Execute(*connection)) {
-    const int extended = sqlite3_extended_errcode(connection->Handle());
-    Util::Log("ApplicationDB: cannot read the version of " + hostPath + ": " + connection->GetLastError());
-    return IsTransient(extended) ? VersionState::Unreadable : VersionState::Mismatch;
-  }
+  if (!query.Execute(*connection)) return ReadFailure(*connection);
   if (!version || version->GetID() <= 0 || version->GetVersion() != expectedVersion) return VersionState::Mismatch;
   return VersionState::Matches;
 }
@@ -102,7 +103,8 @@ ApplicationDataBase::VersionState ApplicationDataBase::ReadVersion() const {
 bool ApplicationDataBase::EnsureDatabase() {
   std::error_code error;
   const fs::path file(hostPath);
-  if (!fs::exists(file, error)) {
+  // A file that cannot be opened for reading counts as missing: the template goes in its place.
+  if (!location.Exists()) {
     fs::create_directories(file.parent_path(), error);
     if (error) {
       Util::Log("Error:Can not create dir");
@@ -117,8 +119,8 @@ bool ApplicationDataBase::EnsureDatabase() {
     case VersionState::Matches:
       outcome = Outcome::Ready;
       return true;
+    case VersionState::Unopened:
     case VersionState::Unreadable:
-      Util::Log("ApplicationDB: " + hostPath + " is busy or unreadable; left as it is");
       outcome = Outcome::Refused;
       return false;
     case VersionState::Mismatch:

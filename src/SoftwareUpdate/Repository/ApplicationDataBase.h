@@ -50,9 +50,11 @@ class ApplicationDataBase {
   static std::string TemplatePath();
 
  private:
-  enum class VersionState { Matches, Mismatch, Unreadable };
+  enum class VersionState { Matches, Mismatch, Unopened, Unreadable };
   VersionState ReadVersion() const;
+  VersionState ReadFailure(uorm::sqlite::DbWrapper& connection) const;
 
+  Util::FileSystem::File location;
   std::string hostPath;
   std::int64_t expectedVersion;
   Outcome outcome = Outcome::Failed;

@@ -81,6 +81,14 @@ TEST_F(ApplicationDataBaseTest, StartUpLinesInTheTrace) {
     EXPECT_NE(trace.Text().find("\nTest(version) Connected!\n"), std::string::npos) << trace.Text();
     EXPECT_NE(trace.Text().find(greeting), std::string::npos) << trace.Text();
   }
+  {
+    // A file that is no database is replaced without a word beyond the check's own lines.
+    Write(DbFile(), "no database at all");
+    TraceFile trace(root / "replaced.txt");
+    ApplicationDataBase database(Location());
+    ASSERT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Recreated);
+    EXPECT_NE(trace.Text().find("\nTest(version) Connected!" + greeting), std::string::npos) << trace.Text();
+  }
   std::error_code ignored;
   fs::remove_all(Nand() / "YQ Data", ignored);
   setenv("YQ_PROGRAM_DIR", (root / "no-program").c_str(), 1);
