@@ -37,15 +37,17 @@ OffsetIntersectionSurveyScreen::OffsetIntersectionSurveyScreen(const ScreenCreat
 OffsetIntersectionSurveyScreen::~OffsetIntersectionSurveyScreen() { GetModel().side.Unsubscribe(this); }
 
 void OffsetIntersectionSurveyScreen::AddSideRows() {
-  builder->PushColumnWidth(kNarrowColumnWidth);
+  // The two radio buttons share the value half of the row.
+  builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->PushRowHeight(layout.GetButtonHeight());
   AddRowCaption(Localization::TranslatedText(L""));
   const std::string side = CreateOffsetParameterSetting(kSide, L"Intersection", &GetModel().side);
   const auto left = Settings::GetEnumeratorById(side, std::string(kSide) + "/Left");
   const auto right = Settings::GetEnumeratorById(side, std::string(kSide) + "/Right");
-  builder->AddRadioButton(Localization::TranslatedText(L"P31(Left)"), left ? left->GetId().Text() : side + "/Left");
-  builder->AddRadioButton(Localization::TranslatedText(L"P32(Right)"),
-                          right ? right->GetId().Text() : side + "/Right");
+  sideButtons_[0] =
+      builder->AddRadioButton(Localization::TranslatedText(L"P31(Left)"), left ? left->GetId().Text() : side + "/Left");
+  sideButtons_[1] = builder->AddRadioButton(Localization::TranslatedText(L"P32(Right)"),
+                                            right ? right->GetId().Text() : side + "/Right");
   GetModel().side.Subscribe([this] { OnSideChanged(); }, this);
   builder->PopRowHeight();
   builder->PopColumnWidth();

@@ -6,6 +6,8 @@
 #include "ScreenModel/Action/OffsetSurveyModels.h"
 #include "Screens/SurveyScreens/BaseOffsetSurveyScreen.h"
 
+class CKP4RadioButtonControl;
+
 class OffsetIntersectionSurveyScreen
     : public BaseScreenWithModel<SCREEN_MODEL::OffsetIntersectionSurveyModel, BaseOffsetSurveyScreen> {
  public:
@@ -14,6 +16,8 @@ class OffsetIntersectionSurveyScreen
   ~OffsetIntersectionSurveyScreen() override;
   void OnDeactivate() override;
   void OnSideChanged();
+  // 0 "P31(Left)", 1 "P32(Right)".
+  CKP4RadioButtonControl* GetSideButton(int index) const { return sideButtons_[index]; }
 
  protected:
   void PreviewPoints(const CoordPoint& p1, const CoordPoint& p2, const CoordPoint& p3,
@@ -21,6 +25,8 @@ class OffsetIntersectionSurveyScreen
 
  private:
   void AddSideRows();
+
+  CKP4RadioButtonControl* sideButtons_[2] = {nullptr, nullptr};
 };
 
 class OffsetOfflineSurveyScreen

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "MapControl/Controller/CMapController.h"
 #include "Screens/SurveyScreens/OffsetKindScreens.h"
@@ -135,6 +136,11 @@ TEST_F(OffsetKindScreensTest, IntersectionRowsParametersAndSide) {
   Enter(screen->ParameterSettingId(L"R1"), L"5");
   Enter(screen->ParameterSettingId(L"R2"), L"5");
   EXPECT_EQ(screen->ParameterName(L"R1"), "Intersection Survey_Intersection Survey_R1");
+  // The side's radio buttons take the style's quarter width.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(screen->GetSideButton(i), nullptr);
+    EXPECT_FLOAT_EQ(screen->GetSideButton(i)->GetWidth(), screen->GetBuilder().GetLayout().GetButtonWidthQuarter());
+  }
   // The measuring row names the point being measured.
   Run(screen->GetInputButton(2)->GetCaptionButton()->GetCommand());
   RunSlide();
