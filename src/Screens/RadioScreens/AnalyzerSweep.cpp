@@ -109,15 +109,23 @@ void AnalyzerSweep::Parse() {
     const std::string line = buffer_.substr(begin, end - begin);
     begin = end + 2;
     if (line.size() < kDataLineLength) continue;
-    const std::size_t dash = line.find('-');
-    // A line without a level is no measurement.
-    if (dash == std::string::npos) continue;
     char* digitsEnd = nullptr;
     const std::string digits = line.substr(0, kFrequencyDigits);
     const unsigned long hz = std::strtoul(digits.c_str(), &digitsEnd, 10);
-    char* levelEnd = nullptr;
-    const long level = std::strtol(line.c_str() + dash, &levelEnd, 10);
-    if (digitsEnd == digits.c_str() || levelEnd == line.c_str() + dash) continue;
+    // A status line ("Scanning Stopped...") has no frequency: it is no point at 0 Hz.
+    if (digitsEnd == digits.c_str()) continue;
+    const std::size_t dash = line.find('-');
+    long level = 0;
+    if (dash != std::string::npos) {
+      char* levelEnd = nullptr;
+      level = std::strtol(line.c_str() + dash, &levelEnd, 10);
+      if (levelEnd == line.c_str() + dash) continue;
+    } else if (storedCount_ > 0) {
+      // A measurement the radio gave no level for keeps the level of the one before it.
+      level = lastStored_.dbm;
+    } else {
+      continue;  // nothing measured yet to stand in for it
+    }
     Store({std::uint32_t(hz), std::int32_t(level)});
     any = true;
     last = std::uint32_t(hz);

@@ -17,8 +17,8 @@ struct ReferenceSweep {
   std::string text;
 };
 
-// One sweep of the range as the radio prints it, with a line without a level and a short line
-// among the measurements (both are skipped).
+// One sweep of the range as the radio prints it, with a line without a level (a point at the
+// level before it) and a short line (skipped) among the measurements.
 inline ReferenceSweep MakeReferenceSweep(const std::string& start, const std::string& stop, const std::string& step) {
   const unsigned long first = std::stoul(start), last = std::stoul(stop), spacing = std::stoul(step);
   ReferenceSweep sweep;

@@ -54,15 +54,18 @@ TEST(AnalyzerSweepTest, StartsOnTheSeventhRedrawAndParsesSplitLines) {
   radio.scanText = "461025000 RSSI -8";
   sweep.Advance(radio);
   EXPECT_TRUE(sweep.Points().empty());
-  // The rest of the line, a line without a level, a short one, then the next data line split.
+  // The rest of the line, a line without a level (a point at the level before it), a short one,
+  // then the next data line split.
   radio.scanText = "7\r\n461050000 no level\r\n4610\r\n461075000 RS";
   sweep.Advance(radio);
   radio.scanText = "SI -91\r\n";
   sweep.Advance(radio);
-  ASSERT_EQ(sweep.Points().size(), 2u);
+  ASSERT_EQ(sweep.Points().size(), 3u);
   EXPECT_EQ(sweep.Points()[0].hz, 461025000u);
   EXPECT_EQ(sweep.Points()[0].dbm, -87);
-  EXPECT_EQ(sweep.Points()[1].dbm, -91);
+  EXPECT_EQ(sweep.Points()[1].hz, 461050000u);
+  EXPECT_EQ(sweep.Points()[1].dbm, -87);
+  EXPECT_EQ(sweep.Points()[2].dbm, -91);
   EXPECT_EQ(radio.Calls().size(), 1u) << "an external radio is never asked into command mode by the sweep";
 }
 

@@ -46,18 +46,26 @@ def leading_number(text):
 
 def read_points(text, start, stop, step):
     """The points read from the radio's text handed over in one piece, and the write position
-    after it. A line shorter than 13 characters, or without a level ("-"), is no measurement.
-    Once the list holds the range's point count, later points overwrite the oldest; a text whose
-    last point reached the stop puts the write position back at the start."""
+    after it. A line shorter than 13 characters, or one that does not begin with a frequency, is
+    no measurement; one without a level ("-") takes the level of the point before it (none
+    before it: no measurement). Once the list holds the range's point count, later points
+    overwrite the oldest; a text whose last point reached the stop puts the write position back
+    at the start."""
     count = min(max((stop - start) // step, 1), MAX_POINTS)
-    points, write_position, last = [], 0, None
+    points, write_position, last, last_level = [], 0, None, None
     for line in text.split("\r\n")[:-1]:
-        if len(line) < 13 or "-" not in line:
+        if len(line) < 13:
             continue
         hz = leading_number(line[:9].lstrip("-"))
-        level = leading_number(line[line.index("-"):])
-        if hz is None or level is None:
+        if hz is None:
             continue
+        if "-" in line:
+            level = leading_number(line[line.index("-"):])
+        else:
+            level = last_level
+        if level is None:
+            continue
+        last_level = level
         if len(points) < count:
             points.append((hz, level))
         else:
