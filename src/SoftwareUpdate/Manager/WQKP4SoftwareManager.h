@@ -105,7 +105,8 @@ class WQKP4SoftwareManager {
   void Raise(const Event& event) {
     if (environment_.hub != nullptr) environment_.hub->Publish(event);
   }
-  void RaiseError(const std::wstring& message);
+  // The installer's own failures have their log lines already; the others are logged here.
+  void RaiseError(const std::wstring& message, bool log = true);
   // Checks the record's newest part once more just before its step; a failure is raised.
   bool VerifyForInstall(const Application& record);
   bool WaitForReceiver();

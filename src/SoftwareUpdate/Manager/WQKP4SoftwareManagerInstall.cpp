@@ -49,8 +49,8 @@ void LogFinish(std::int64_t t0) { Util::Log("Finish time:" + std::to_string(NowM
 
 }  // namespace
 
-void WQKP4SoftwareManager::RaiseError(const std::wstring& message) {
-  Util::Log(L"Error:" + message, true, 0);
+void WQKP4SoftwareManager::RaiseError(const std::wstring& message, bool log) {
+  if (log) Util::Log(L"Error:" + message, true, 0);
   Ev::ErrorInstallYQApplicationEvent error;
   error.message = message;
   Raise(error);

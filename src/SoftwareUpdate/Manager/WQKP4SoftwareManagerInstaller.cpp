@@ -102,13 +102,13 @@ bool WQKP4SoftwareManager::RunInstaller(bool& installerStarted) {
 
   if (!usable()) {
     Util::Log("Installer.exe not found anywhere\n", true, 0);
-    RaiseError(L"There is no installer");
+    RaiseError(L"There is no installer", false);
     UndoInstallerPower();
     return true;
   }
   installerStarted = StartInstaller(path, md5);
   if (!installerStarted) {
-    RaiseError(L"Can not launch Installer");
+    RaiseError(L"Can not launch Installer", false);
     UndoInstallerPower();
   }
   return true;
@@ -136,7 +136,6 @@ bool WQKP4SoftwareManager::StartInstaller(const std::wstring& path, const std::s
     fs::remove_all(folder, error);
     return false;
   }
-  Util::Log("Installer command line: " + arguments_.Text(), true, 0);
   const std::string eventName =
       environment_.installerEventName.empty() ? Host::Process::InstallerEventName() : environment_.installerEventName;
   Host::Process::NamedEvent started(eventName);

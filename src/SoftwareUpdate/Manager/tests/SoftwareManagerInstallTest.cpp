@@ -16,6 +16,7 @@ namespace {
 using namespace UpgradableApplications;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 using namespace WQKP4::SoftwareManager;
 
@@ -136,9 +137,13 @@ TEST_F(SoftwareManagerInstallTest, RunInstallerWithoutTargetsDoesNothing) {
 TEST_F(SoftwareManagerInstallTest, NoInstallerAnywhereSwitchesTheBoardBackOn) {
   StorePart(kProgram, "Program", Util::CVersion(2, 0, 0, 0), {{"YQ", "program"}});
   power[2] = true;
+  TestSupport::LogCapture log;
   EXPECT_FALSE(Software().InstallSelected(Installed()));
   EXPECT_THAT(events, ElementsAre("start-all", "start " + Lower(kProgram), "finish", "installer-needed",
                                   "error There is no installer", "finish-all installer"));
+  const std::string logged = Util::WideToUtf8(log.Text());
+  EXPECT_THAT(logged, HasSubstr("Installer.exe not found anywhere\n"));
+  EXPECT_THAT(logged, Not(HasSubstr("Error:There is no installer"))) << "the event is raised without a line of its own";
   EXPECT_EQ(Software().InstallerTargets(), 0u);
   EXPECT_TRUE(power[2]);
   EXPECT_EQ(writes.back(), "Stng/Common/Power/Comm=on");
@@ -148,9 +153,11 @@ TEST_F(SoftwareManagerInstallTest, NoInstallerAnywhereSwitchesTheBoardBackOn) {
 TEST_F(SoftwareManagerInstallTest, InstallsGeoDataAndStartsTheInstallerWithItsArgumentVector) {
   StoreGeoData();
   StoreProgram();
+  TestSupport::LogCapture log;
   EXPECT_TRUE(Software().InstallSelected(Installed()));
   EXPECT_THAT(events, ElementsAre("start-all", "start " + Lower(kProgram), "finish", "start " + Lower(kGeo), "finish",
                                   "installer-needed", "finish-all installer"));
+  EXPECT_THAT(Util::WideToUtf8(log.Text()), Not(HasSubstr("Installer command line")));
   EXPECT_EQ(Shell("unzip -q -d '" + (root / "expected").string() + "' '" + (root / "geo.zip").string() + "'"), 0);
   EXPECT_EQ(Shell("diff -r '" + (root / "expected" / "GeoData").string() + "' '" + (Nand() / "GeoData").string() + "'"), 0);
 
