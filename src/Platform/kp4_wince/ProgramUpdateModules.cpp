@@ -92,7 +92,12 @@ class UpdateObjects {
     }
     // 2: connected and working. Without a receiver nothing waits for one.
     env.receiverState = [this] { return !adapter_ || adapter_->IsConnected() ? 2 : 0; };
-    env.storageCardPresent = [] { return Util::IsStorageDevicePresent(); };
+    // Asked afresh, and the system state keeps the answer, so the status follows the same look.
+    env.storageCardPresent = [devices] {
+      const bool present = Util::IsStorageDevicePresent();
+      if (devices) devices->GetSystemState().SetStorageCardPresent(present);
+      return present;
+    };
     env.readFreeBytes = [](const std::wstring& folder, std::uint64_t& bytes) {
       DiskSpaceInfo info;
       if (!DiskSpaceInfo::Read(info, folder) || info.freeBytes < 0) return false;

@@ -12,6 +12,7 @@
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Modules/WQModuleManager.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
@@ -21,6 +22,7 @@
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Service/InternetServiceClient.h"
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Storage/StorageDiscovery.h"
 
 namespace {
 
@@ -120,6 +122,27 @@ TEST_F(ProgramUpdateModulesTest, WithoutTheCoreHubNoUpdateModuleIsMade) {
   WQModuleManager modules(AppStartup::UpdateModuleFactories(sources));
   EXPECT_EQ(modules.GetSoftwareManager(), nullptr);
   EXPECT_EQ(modules.GetUpdateManager(), nullptr);
+}
+
+// The software manager asks for the card afresh, and the device's state keeps what it found.
+TEST_F(ProgramUpdateModulesTest, TheCardCheckOfTheSoftwareManagerIsKeptInTheSystemState) {
+  WQKP4DeviceManager devices;
+  AppStartup::UpdateModuleSources sources = Sources();
+  sources.devices = [&devices] { return &devices; };
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(sources));
+  WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  const auto& present = software->GetEnvironment().storageCardPresent;
+  ASSERT_TRUE(present);
+  for (const bool card : {true, false}) {
+    Util::SetStorageDeviceListSource([card] {
+      return card ? std::vector<std::wstring>{L"DSK1:"} : std::vector<std::wstring>{L"DSK2:"};
+    });
+    EXPECT_EQ(present(), card);
+    EXPECT_EQ(devices.GetSystemState().IsStorageCardPresent(), card);
+  }
+  Util::SetStorageDeviceListSource({});
+  EXPECT_TRUE(modules.Close(10s));
 }
 
 TEST_F(ProgramUpdateModulesTest, ClosingAndReleasingTheModulesFreesNothingStillInUse) {
