@@ -41,8 +41,8 @@ CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP
   bottomLine = BottomLineRecords::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  // Two block titles and up to 4 + 4 rows of groups fit the content area only with titles of half
-  // a button's height and "Local 4+3" in the free place of an odd last row.
+  // The block titles are half a button high, so that both blocks and the row of "Local 4+3"
+  // fit the content area.
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   builder->AddLabel(Translated(L"Global"));
   builder->PopRowHeight();
@@ -57,7 +57,7 @@ CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.NextRow();
   AddGroupButtons(L"GRP_CONTINENTS", regional_);
-  if (regional_.size() % 2 == 0) grid.NextRow();
+  grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf() - 8);
   local_ = builder->AddIconCommandButton(Translated(L"Local 4+3"), IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_LOCAL,
                                          IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_SELECTED_LOCAL,

@@ -177,6 +177,25 @@ TEST_F(SelectionScreens, TheRootScreenShowsTenGlobalGroupsTheRegionalOnesAndLoca
   EXPECT_EQ(Current()->GetTitle().ToWide(), L"Europe");
 }
 
+// "Local 4+3" starts a row of its own, also after a regional row with a free place.
+TEST_F(SelectionScreens, LocalStartsARowOfItsOwnBelowTheRegionalGroups) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((root_ + "/geodata/CoordinateSystemDB.db3").c_str(), &db), SQLITE_OK);
+  const std::string sql = CoordSystemTest::Group("GRP_AFRICA", "GRP_CONTINENTS") + CoordSystemTest::Name("GRP_AFRICA", "Africa");
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK);
+  CoordinateSystemCommunication::CSDataBase::Release();
+  Open(kCoordinateSystem);
+  auto* screen = Shown<CKP4CoordSystemScreen>();
+  ASSERT_NE(screen, nullptr);
+  const std::vector<CGUIObject*>& regional = screen->GetRegionalButtons();
+  ASSERT_EQ(regional.size(), 4u) << "three continents and Local 4+3";
+  const CGUIObject* local = screen->GetLocalButton();
+  EXPECT_GT(local->GetRelYPos(), regional[2]->GetRelYPos()) << "below the odd last row";
+  EXPECT_EQ(local->GetRelXPos(), regional[0]->GetRelXPos()) << "in the first column";
+}
+
 TEST(ValuesJson, ListsAsArraysAndNothingAsEmptyText) {
   EXPECT_EQ(MakeValuesJson({L"a", L"Ü"}), "{\n    \"Values\": [\n        \"a\",\n        \"\xC3\x9C\"\n    ]\n}\n");
   EXPECT_EQ(MakeValuesJson({}), "{\n    \"Values\": \"\"\n}\n");
