@@ -5,6 +5,7 @@
 #include <cstdint>
 
 
+#include "Commands/CommandFunctions.h"
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
@@ -68,9 +69,10 @@ void SetValueColour(CKP4MultiValueButton* button, const StyleColor& hue, bool al
   if (allStates) button->SetDisabledValueTextStyle(disabled);
 }
 
+// The switch runs at once, inside the chart's or "Create"'s own command; nothing of the screen is
+// touched after it.
 void Switch(int screenId) {
-  CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
+  Commands::CallCommandDo(CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
 }
 
 }  // namespace

@@ -195,6 +195,8 @@ TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePo
   ASSERT_EQ(L"C100", Settings::GetValueTextById(PointNameSetting()));
 
   screen->OnCreate();
+  // The switch to the map is part of "Create" itself, not a command left for later.
+  EXPECT_EQ(203, CurrentId());
   RunUntilIdle();
   const auto points = LayerPoints();
   ASSERT_EQ(1u, points.size());
