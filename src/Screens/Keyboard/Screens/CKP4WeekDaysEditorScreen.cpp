@@ -12,15 +12,14 @@ constexpr std::size_t kFirstRowDays = 5;
 
 CKP4WeekDaysEditorScreen::CKP4WeekDaysEditorScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   GridLayout& grid = builder->GetGrid();
-  grid.AddSpacer(layout.GetButtonWidthWhole(), layout.GetStatusBarHeight());
-  grid.NextRow();
+  grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->PushRowHeight(layout.GetButtonHeight());
   const SCREEN_MODEL::CWeekDaysEditorModel& model = GetModel();
   for (std::size_t day = 0; day < SCREEN_MODEL::CWeekDaysEditorModel::kDayCount; ++day) {
     if (day == kFirstRowDays) {
-      grid.SetRowGapNormal();
       grid.NextRow();
+      grid.SetRowGapSmall();
     }
     builder->AddBoundCheckBox(Localization::Translate(eC_String(kDayCaptions[day]), eC_String(L"Days")),
                               model.dayIds[day]);

@@ -5,6 +5,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
 #include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
@@ -91,6 +92,13 @@ TEST_F(TimeAndDaysEditorsTest, TheDaysEditorWritesOnlyTheToggledDayAndKeepsTheLa
   std::vector<bool> checked;
   for (CKP4CheckBoxControl* box : boxes) checked.push_back(box->IsChecked());
   EXPECT_EQ(checked, (std::vector<bool>{true, false, false, false, false, true, false}));
+
+  // Weekdays on the first row of the grid, the weekend on the second, both with the small gap.
+  const GridLayout& grid = Current()->GetBuilder().GetGrid();
+  ASSERT_EQ(grid.GetRows().size(), 2u);
+  EXPECT_EQ(grid.GetRows().begin()->second.front().control, boxes[0]);
+  EXPECT_EQ(grid.GetRows().rbegin()->second.front().control, boxes[5]);
+  for (const auto& row : grid.GetRows()) EXPECT_EQ(grid.GetRowGap(row.first), grid.Metrics().GetVerticalGapSmall());
 
   TapAt(boxes[6]);
   EXPECT_EQ(Value(AlarmId(1, "Sun").c_str()), L"on");
