@@ -158,7 +158,7 @@ void CodeModel::SyncCodeRecord(const CodeRecord& ids) {
 void CodeModel::SyncFavouriteCodes() {
   for (const auto& prefix : FavouriteCodePrefixes()) {
     CodeRecord ids;
-    ids.ReadFromSettings(prefix);
+    ids = CodeRecord::ReadFromSettings(prefix);
     SyncCodeRecord(ids);
   }
   if (syncSurveyCode) SyncCodeRecord(surveyCodeKeys);

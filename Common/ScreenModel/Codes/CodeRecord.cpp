@@ -94,18 +94,18 @@ void ApplyCode(const _CodeNS_::Code& code, _MapAnticorruptionLayer_::ShapeObject
 
 CodeRecord::CodeRecord() : AttrNames(kAttributes), AttrValues(kAttributes) {}
 
-void CodeRecord::ReadFromSettings(const std::string& prefix) {
-  CodeName = prefix + "CodeName";
-  CodeNumber = prefix + "CodeNumber";
-  CodeDescription = prefix + "CodeDescription";
-  CodeCategory = prefix + "CodeCategory";
-  Symbol = prefix + "Symbol";
-  AttrNames.assign(kAttributes, {});
-  AttrValues.assign(kAttributes, {});
+CodeRecord CodeRecord::ReadFromSettings(const std::string& prefix) {
+  CodeRecord ids;
+  ids.CodeName = prefix + "CodeName";
+  ids.CodeNumber = prefix + "CodeNumber";
+  ids.CodeDescription = prefix + "CodeDescription";
+  ids.CodeCategory = prefix + "CodeCategory";
+  ids.Symbol = prefix + "Symbol";
   for (std::size_t i = 0; i < kAttributes; ++i) {
-    AttrNames[i] = prefix + "AttrName_" + std::to_string(i + 1);
-    AttrValues[i] = prefix + "AttrValue_" + std::to_string(i + 1);
+    ids.AttrNames[i] = prefix + "AttrName_" + std::to_string(i + 1);
+    ids.AttrValues[i] = prefix + "AttrValue_" + std::to_string(i + 1);
   }
+  return ids;
 }
 
 void CodeRecord::LoadCode(const CodeRecord& ids, _CodeNS_::Code& code) {

@@ -26,8 +26,8 @@ struct CodeRecord {
   std::vector<std::string> AttrNames;
   std::vector<std::string> AttrValues;
 
-  // The ids prefix + "CodeName", ... + "AttrValue_5"; no setting is read.
-  void ReadFromSettings(const std::string& prefix);
+  // The record of the ids prefix + "CodeName", ... + "AttrValue_5"; no setting is read.
+  static CodeRecord ReadFromSettings(const std::string& prefix);
   // Reads the settings the record names into the code (UUID untouched); a number text that is no
   // whole 64-bit number reads as the largest 64-bit value.
   static void LoadCode(const CodeRecord& ids, _CodeNS_::Code& code);

@@ -173,7 +173,7 @@ TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndTakeTheSelectedCodeWhereItLa
   CodeFields::SetAttributeName(fence, 0, "height");
   ASSERT_TRUE(model.AddCode(fence));
   CodeRecord f1;
-  f1.ReadFromSettings(kF1);
+  f1 = CodeRecord::ReadFromSettings(kF1);
   CodeRecord::StoreCode(fence, f1);
   Write(kF2 + "CodeName", L"not in the library");
   Write(kF2 + "CodeNumber", L"77");
@@ -209,7 +209,7 @@ TEST_F(CodeModelsTest, FavouritesFollowTheLibraryAndTakeTheSelectedCodeWhereItLa
 TEST_F(CodeModelsTest, TheSurveyCodeIsSynchronisedOnlyWhenAsked) {
   CodeModel model;
   const std::string survey = "Stng/Common/Survey/TrajectorySurvey/";
-  model.surveyCodeKeys.ReadFromSettings(survey);
+  model.surveyCodeKeys = CodeRecord::ReadFromSettings(survey);
   Write(survey + "CodeName", L"gone");
   model.SyncFavouriteCodes();
   EXPECT_EQ(Value(survey + "CodeName"), L"gone") << "not asked to";
@@ -263,7 +263,7 @@ TEST(CodeFieldsTest, ACodeReachesTheShapeAndComesBackAsARecord) {
 // The copies between settings records and a shape go field by field through the settings.
 TEST_F(CodeModelsTest, ShapeCodesAndRecordsCopyThroughTheSettings) {
   CodeRecord slot;
-  slot.ReadFromSettings(kF2);
+  slot = CodeRecord::ReadFromSettings(kF2);
   _MapAnticorruptionLayer_::ShapeObject shape;
   shape.CodeName.Set(L"kerb");
   shape.CodeID.Set(-4);
@@ -276,7 +276,7 @@ TEST_F(CodeModelsTest, ShapeCodesAndRecordsCopyThroughTheSettings) {
   EXPECT_EQ(Settings::GetValueTextById(slot.AttrNames[2]), L"");
 
   CodeRecord other;
-  other.ReadFromSettings(kF3);
+  other = CodeRecord::ReadFromSettings(kF3);
   CodeRecord::CopyValues(slot, other);
   Settings::SetValueTextById(other.Symbol, L"", Settings::kStoreAndMap);
   Settings::SetValueTextById(other.CodeNumber, L"5000000000", Settings::kStoreAndMap);
@@ -320,7 +320,7 @@ TEST_F(CodeModelsTest, AModelsRecordIsMadeOnceFromTheFieldsPrototypes) {
   EXPECT_FALSE(name->IsPersistent());
 
   CodeRecord favourite;
-  favourite.ReadFromSettings("Stng/Common/Survey/FavouriteCodes/F2_");
+  favourite = CodeRecord::ReadFromSettings("Stng/Common/Survey/FavouriteCodes/F2_");
   EXPECT_EQ(favourite.AttrValues[3], "Stng/Common/Survey/FavouriteCodes/F2_AttrValue_4");
 }
 
@@ -366,7 +366,7 @@ TEST_F(CodeModelsTest, AttributeValuesAreStoredOnceAndCompareWithCase) {
 
 TEST_F(CodeModelsTest, CompactingClosesTheGapsOfTheAttributeSettings) {
   CodeRecord ids;
-  ids.ReadFromSettings(kF1);
+  ids = CodeRecord::ReadFromSettings(kF1);
   const std::vector<std::wstring> names = {L"A", L"", L"C", L"", L"E"};
   for (std::size_t i = 0; i < 5; ++i) {
     Write(ids.AttrNames[i], names[i]);

@@ -67,7 +67,7 @@ Localization::TranslatedText BaseShapeParamsScreen::SharedText(const wchar_t* te
 
 CodeRecord BaseShapeParamsScreen::FavouriteSlot(const std::string& slot) {
   CodeRecord record;
-  record.ReadFromSettings(kFavouritePrefix + slot);
+  record = CodeRecord::ReadFromSettings(kFavouritePrefix + slot);
   return record;
 }
 

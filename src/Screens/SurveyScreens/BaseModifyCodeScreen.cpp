@@ -38,7 +38,7 @@ CGUICommandPtr Editor(const std::string& settingId) {
 
 CodeRecord Form(const std::string& prefix) {
   CodeRecord record;
-  record.ReadFromSettings(prefix);
+  record = CodeRecord::ReadFromSettings(prefix);
   return record;
 }
 

@@ -150,7 +150,7 @@ void SelectCodeScreen::SelectCurrent() {
 
 void SelectCodeScreen::EditCurrent() {
   CodeRecord edited;
-  edited.ReadFromSettings("Stng/Common/Survey/EditedCodes/");
+  edited = CodeRecord::ReadFromSettings("Stng/Common/Survey/EditedCodes/");
   _CodeNS_::Code code;
   GetModel().FindCode(GetModel().GetCurrentCodeName(), &code);
   CodeRecord::StoreCode(code, edited);

@@ -210,7 +210,7 @@ TEST_F(CodeScreensTest, SelectStoresTheCodeIntoTheSurveyRecordAndUnknownNamesSel
   Library("HYDRANT", "Water");
   Set("Stng/Survey/Actions/ActionType", L"PointSurvey");
   CodeRecord& survey = Codes().surveyCodeKeys;
-  survey.ReadFromSettings("Stng/Common/Survey/PointSurvey/");
+  survey = CodeRecord::ReadFromSettings("Stng/Common/Survey/PointSurvey/");
   Set(survey.CodeName, L"NOT IN LIBRARY");
   Codes().currentCodeName = "NOT IN LIBRARY";
   auto* screen = Show<SelectCodeScreen>(SelectCodeScreen::kScreenId);

@@ -38,7 +38,7 @@ class SurveyTypeScreensTest : public SurveyScreensTest {
   // The fifteen values of a code group, in the record's order.
   static std::vector<std::wstring> Group(const std::string& prefix) {
     CodeRecord ids;
-    ids.ReadFromSettings(prefix);
+    ids = CodeRecord::ReadFromSettings(prefix);
     std::vector<std::wstring> values{Value(ids.CodeName), Value(ids.CodeNumber), Value(ids.CodeDescription),
                                      Value(ids.CodeCategory), Value(ids.Symbol)};
     for (const auto& id : ids.AttrNames) values.push_back(Value(id));
@@ -47,7 +47,7 @@ class SurveyTypeScreensTest : public SurveyScreensTest {
   }
   static void SetGroup(const std::string& prefix, const std::vector<std::wstring>& values) {
     CodeRecord ids;
-    ids.ReadFromSettings(prefix);
+    ids = CodeRecord::ReadFromSettings(prefix);
     std::vector<std::string> keys{ids.CodeName, ids.CodeNumber, ids.CodeDescription, ids.CodeCategory, ids.Symbol};
     keys.insert(keys.end(), ids.AttrNames.begin(), ids.AttrNames.end());
     keys.insert(keys.end(), ids.AttrValues.begin(), ids.AttrValues.end());
