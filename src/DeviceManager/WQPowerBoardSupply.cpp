@@ -18,18 +18,22 @@ constexpr int kLastVoltageKind = 4;
 
 bool WQPowerBoard::HasPowerFrom(int source) {
   if (source != 0) throw std::logic_error("power source " + std::to_string(source) + ": unimplemented functionality");
-  // A board that cannot be read counts as no supply, and the log says 0.
   double voltage = 0.0;
+  bool read = false;
   {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     if (real_ && real_->IsConnected()) {
       std::array<int, 16> raw{};
-      if (real_->GetAnalogReadings(raw)) voltage = raw[kExternalInputChannel];
+      if (real_->GetAnalogReadings(raw)) {
+        voltage = raw[kExternalInputChannel];
+        read = true;
+      }
     } else {
       voltage = dummy_.GetExternalSupply();
+      read = true;
     }
   }
-  Util::Log("ext_power_voltage:" + std::to_string(voltage), true, 0);
+  if (read) Util::Log("ext_power_voltage:" + std::to_string(voltage), true, 0);
   return voltage > kSufficientSupply;
 }
 

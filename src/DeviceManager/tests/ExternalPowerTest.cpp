@@ -67,15 +67,16 @@ TEST(ExternalPowerTest, OnlyTheExternalInputIsMeasured) {
   EXPECT_THROW(board.HasPowerFrom(1), std::logic_error);
 }
 
-// Every measurement is logged, a board that cannot be read with the voltage it counts as: 0.
-TEST(ExternalPowerTest, EachMeasurementLogsItsVoltageAlsoWhenTheBoardDoesNotAnswer) {
+// The voltage is logged when the board gave one; a board that did not answer logs nothing and
+// counts as no supply.
+TEST(ExternalPowerTest, OnlyAMeasurementThatWasReadIsLogged) {
   for (const bool answers : {true, false}) {
     TestSupport::LogCapture log;
     WQPowerBoard board;
     board.SetRealModel(std::make_unique<MeasuringBoard>(answers, 1200));
-    board.HasPowerFrom(0);
-    const std::wstring line = answers ? L"ext_power_voltage:1200" : L"ext_power_voltage:0";
-    EXPECT_NE(log.Text().find(line), std::wstring::npos) << log.Text();
+    EXPECT_EQ(board.HasPowerFrom(0), answers);
+    const bool logged = log.Text().find(L"ext_power_voltage:") != std::wstring::npos;
+    EXPECT_EQ(logged, answers) << log.Text();
   }
 }
 
