@@ -7,7 +7,6 @@
 #include "Core/Events/CoreEventHubSlot.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
-#include "Utils/Logging/Log.h"
 
 void AnswerManualUpdate(CoreEventHub& hub, bool answer) {
   WQKP4::UpdateManager::Events::ContinueManualUpdateEvent event;
@@ -23,8 +22,6 @@ ShowConfirmationCmd::ShowConfirmationCmd(const eC_String& question, Answer answe
     : question_(question), answer_(answer ? std::move(answer) : Answer([](bool given) { AnswerManualUpdate(given); })) {}
 
 void ShowConfirmationCmd::Do() {
-  // The box is no screen of its own: the log tells the service (and a remote driver) it is up.
-  Util::Log(L"Update question shown: " + question_.ToWide(), true, Util::LogDefault);
   // The box also posts its close command after a button closed it: the first of the three to
   // run answers, the others find the answer given.
   auto pending = std::make_shared<bool>(true);

@@ -44,9 +44,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kHome = 168;
 constexpr int kSupport = 379;
 constexpr int kUpdateNow = 388;
-// The program's log lines of the manual update's start and of a question box put up.
+// The program's log line of the manual update's start.
 constexpr char kManualUpdateStarted[] = "OnUpdateManager_StartManualUpdateEvent";
-constexpr char kQuestionShown[] = "Update question shown: ";
 
 constexpr char kGeoData[] = "740d91f8-193d-4a4b-bed9-1ec14d34c1c5";
 // The program's part goes under both editions' ids: the service offers only what the device asks.
@@ -196,11 +195,13 @@ class UpdateScenario : public ::testing::Test {
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
     return count;
   }
-  // Answers every question box put up since the last call with "Yes": "No" has the focus, "Yes"
-  // is to its right.
+  // A question box is up: it is the current screen's control "MessageBox".
+  bool QuestionShown() { return session_->Value("MessageBox", "IsVisible") == "True"; }
+  // Answers the question boxes that are up with "Yes": "No" has the focus, "Yes" is to its right.
+  // The trace's length when the first box was seen is kept in firstQuestionAt_.
   void AnswerQuestionsYes(std::size_t& answered) {
-    while (Occurrences(session_->Trace(), kQuestionShown) > answered) {
-      ++answered;
+    for (int boxes = 0; boxes < 16 && QuestionShown(); ++boxes) {
+      if (answered++ == 0) firstQuestionAt_ = session_->Trace().size();
       (void)session_->Run("PressHardwareKey(RIGHT)");
       (void)session_->Run("PressHardwareKey(ACTION)");
     }
@@ -221,6 +222,7 @@ class UpdateScenario : public ::testing::Test {
   }
 
   fs::path work_;
+  std::size_t firstQuestionAt_ = std::string::npos;
   ServiceSimProcess service_;
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -238,7 +240,7 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   std::size_t answered = 0;
   const auto deadline = Clock::now() + std::chrono::seconds(120);
   while (session_->ProgramRunning() && Clock::now() < deadline) {
-    if (Occurrences(session_->Trace(), kQuestionShown) > answered) {
+    if (QuestionShown()) {
       if (answered == 0) session_->Shot("388-e2e-question");
       AnswerQuestionsYes(answered);
       continue;
@@ -340,7 +342,7 @@ TEST_P(UpdateFaultScenario, ShowsTheFaultAndInstallsNothing) {
   while (Clock::now() < started + std::chrono::seconds(fault.boundSeconds) && session_->ProgramRunning()) {
     AnswerQuestionsYes(answered);
     const std::string trace = session_->Trace();
-    if (from == std::string::npos) from = trace.find(kQuestionShown);
+    if (from == std::string::npos) from = firstQuestionAt_;
     seen = from != std::string::npos && trace.find(shown, from) != std::string::npos;
     if (seen) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
