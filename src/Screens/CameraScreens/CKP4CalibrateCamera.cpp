@@ -151,8 +151,8 @@ void CKP4CalibrateCamera::OnActivate() {
 
 void CKP4CalibrateCamera::OnDeactivate() {
   video_->clearOpacity = 1.0f;
-  SetMainWindowOpacityPass(true);
-  takeOver_.Restore();
+  // The opacity pass comes back between the sensor and the mode, as the live picture ends.
+  takeOver_.Restore([] { SetMainWindowOpacityPass(true); });
 }
 
 namespace {

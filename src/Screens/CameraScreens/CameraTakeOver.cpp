@@ -35,11 +35,15 @@ CameraTakeOver::Outcome CameraTakeOver::Take(WQCamera* camera, const std::functi
   return ready && started && selected ? kStreaming : kNotAnswering;
 }
 
-void CameraTakeOver::Restore() {
+void CameraTakeOver::Restore(const std::function<void()>& afterSensor) {
   WQCamera* camera = camera_;
   camera_ = nullptr;
-  if (!camera || !owns_) return;
+  if (!camera || !owns_) {
+    if (afterSensor) afterSensor();
+    return;
+  }
   if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
+  if (afterSensor) afterSensor();
   camera->SetMode(savedMode_);
   if (!wasRunning_) camera->Stop();
   owns_ = false;

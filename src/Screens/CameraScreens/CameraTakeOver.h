@@ -24,7 +24,8 @@ class CameraTakeOver {
   Outcome Take(WQCamera* camera, const std::function<void()>& beforeStart);
   // Puts back the camera that was taken, whichever camera the views look through by now: a
   // finder changed while the screen showed would leave the taken one streaming in its mode.
-  void Restore();
+  // afterSensor runs once the sensor is back, before the mode and the running state.
+  void Restore(const std::function<void()>& afterSensor = nullptr);
   bool Owns() const { return owns_; }
   const CameraModeRequest& SavedMode() const { return savedMode_; }
 

@@ -26,6 +26,8 @@
 #include "Screens/CameraScreens/SearchAreaMargins.h"
 #include "Screens/CameraScreens/TargetPicture.h"
 #include "Screens/CameraScreens/tests/CameraScreensFixture.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Controls/Window/CKP4Window.h"
 
 namespace {
 
@@ -334,6 +336,37 @@ TEST_F(CalibrationScreensTest, LeavingHandsBackTheCameraTakenEvenWhenTheViewsLoo
     EXPECT_FALSE(camera_->IsRunning()) << id << ": stopped before, stopped again";
     CameraViews::SetCameraFinder([this] { return camera_.get(); });
   }
+}
+
+// Leaving the calibration screen puts the sensor back while the main window's opacity pass is
+// still off, and only then turns the pass on again.
+TEST_F(CalibrationScreensTest, LeavingPutsTheSensorBackBeforeTheOpacityPass) {
+  struct Driver : CameraDriver::FakeCameraDriver {
+    std::vector<bool> passAtSelect;
+    bool SelectSensor(std::uint32_t value) override {
+      CKP4Window* window = GetMainWindow();
+      passAtSelect.push_back(window != nullptr && window->GetFullOpacity());
+      return FakeCameraDriver::SelectSensor(value);
+    }
+  };
+  CameraHost host;
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = root_ + "/camera-data";
+  auto owned = std::make_unique<Driver>();
+  Driver* driver = owned.get();
+  driver_ = driver;
+  camera_ = std::make_unique<WQCamera>(std::move(owned), host);
+  ASSERT_TRUE(camera_->Initialize(0));
+  ASSERT_TRUE(camera_->SelectSensor(1));
+  Show(CameraScreens::kCalibrateCameraId);
+  ASSERT_EQ(Current()->GetScreenId(), CameraScreens::kCalibrateCameraId);
+  driver->passAtSelect.clear();
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_EQ(camera_->GetSensorIndex(), 1);
+  EXPECT_EQ(driver->passAtSelect, std::vector<bool>{false});
+  ASSERT_NE(GetMainWindow(), nullptr);
+  EXPECT_TRUE(GetMainWindow()->GetFullOpacity());
 }
 
 TEST_F(CalibrationScreensTest, TheCameraStartsOnTheFrontSensorEvenWhenItsModeIsRefused) {
