@@ -483,6 +483,8 @@ TEST_F(SpectrumScreensTest, CalibrationKeepsACompleteResultOfAnAllowedAntenna) {
     EXPECT_TRUE(screen->IsRunning());
     for (int i = 0; i < 20 && screen->IsRunning(); ++i) Advance(500);
     ASSERT_FALSE(screen->IsRunning());
+    // The series ends with its one run: the environment analyzer opened later finds none to go on with.
+    EXPECT_FALSE(Model().IsMeasuring());
     if (*c.status) {
       EXPECT_EQ(screen->GetStatusText(), c.status);
       EXPECT_FALSE(screen->AreResultButtonsShown());
