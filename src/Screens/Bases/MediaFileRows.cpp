@@ -72,6 +72,8 @@ std::wstring MediaRowText(const std::wstring& path) {
 void FillMediaRows(CGUITableModel& model, const std::vector<std::wstring>& paths) {
   model.AddColumn(eC_String());
   for (const std::wstring& path : paths) {
+    // A row names its file and the folder it lies in; a bare name has no folder to show.
+    if (path.find_first_of(L"/\\") == std::wstring::npos) continue;
     const int row = model.AddRow();
     auto* item = new CKP4ModelItemText(eC_String(MediaRowText(path)));
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new PathValue(path)));

@@ -25,7 +25,7 @@ std::wstring MediaRowText(const std::wstring& path);
 // otherwise unchanged.
 std::wstring DeviceFolderText(const std::wstring& folder);
 
-// One column with an empty header, one row per path, in order.
+// One column with an empty header, one row per path with a folder part, in order.
 void FillMediaRows(CGUITableModel& model, const std::vector<std::wstring>& paths);
 // The path of the row; empty when the row holds none.
 std::wstring MediaRowPath(const CGUITableModel* model, int row);

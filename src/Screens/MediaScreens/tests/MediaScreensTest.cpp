@@ -169,6 +169,12 @@ TEST(MediaFileRowsTest, NamesComeFirstThenTheFolderWhateverTheSeparator) {
   for (const Case& c : {Case{L"/data/Media/a.wav", L"a.wav//data/Media"}, Case{L"/a.wav", L"a.wav/"},
                         Case{L"\\A\\B\\c.png", L"c.png/\\A\\B"}, Case{L"plain.wav", L"plain.wav/"}})
     EXPECT_EQ(MediaScreens::MediaRowText(c.path), c.text) << c.path;
+  // The list takes only paths with a folder part.
+  CGUITableModel model;
+  MediaScreens::FillMediaRows(model, {L"plain.wav", L"/a.wav", L"\\A\\c.png"});
+  ASSERT_EQ(model.GetNumberOfRows(), 2);
+  EXPECT_EQ(MediaScreens::MediaRowPath(&model, 0), L"/a.wav");
+  EXPECT_EQ(MediaScreens::MediaRowPath(&model, 1), L"\\A\\c.png");
 }
 
 TEST(MediaFileRowsTest, FoldersBelowTheDeviceRootsReadAsOnTheDevice) {
