@@ -247,8 +247,17 @@ void WQKP4DeviceManager::ReleaseUhfModem() {
 void WQKP4DeviceManager::SetUhfModemType(int type) {
   const int previous = uhfModemType.exchange(type);
   if (previous == type) return;
-  std::lock_guard<std::mutex> guard(uhfLock_);
-  if (uhf_) uhf_->ClearFrequency(previous);
+  std::shared_ptr<IUhfDevices> uhf;
+  {
+    std::lock_guard<std::mutex> guard(uhfLock_);
+    uhf = uhf_;
+  }
+  if (!uhf) return;
+  uhf->ClearFrequency(previous);
+  // The old type's object goes, so the next request makes the model of the new type (the
+  // internal types share one object, made for whichever was asked first). Not under the
+  // manager's lock: the release waits for an exchange under way, which may ask for a modem.
+  uhf->ReleaseUhfModem(previous);
 }
 
 WQLBandModem* WQKP4DeviceManager::GetLBandModem() {

@@ -139,7 +139,9 @@ class WQKP4DeviceManager {
   // takes effect (and a port that does not open shows in the log) now, not on the next use. A
   // holder of the old handle keeps its object until it lets go.
   void ReleaseUhfModem();
-  // A new type clears the frequency the modem of the previous type read.
+  // A new type clears the frequency the modem of the previous type read and releases that
+  // modem's object (its port closed after an exchange under way); a holder of the old handle
+  // keeps its object until it lets go.
   void SetUhfModemType(int type);
   int GetUhfModemType() const { return uhfModemType.load(); }
   WQGsmModem* GetGsmModem();
