@@ -70,10 +70,8 @@ ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScree
   builder->PopColumnWidth();
   grid.NextRow();
 
-  // The grid puts a gap between cells, so ten cells of 0.095 of the width run past the screen
-  // in this theme; the ten boxes share the width left between the nine gaps instead.
   const float gap = layout.GetHorizontalGap();
-  builder->PushColumnWidth(std::min(0.095f * whole, (whole - 9.0f * gap) / 10.0f));
+  builder->PushColumnWidth(0.095f * whole);
   for (std::size_t k = 0; k < model._layerStates.size(); ++k)
     builder->AddBoundCheckBox(Localization::TranslatedText(eC_String(std::to_wstring(k))),
                               model._layerStates[k].GetSettingId());
@@ -91,8 +89,7 @@ ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScree
     const float buttonHeight = layout.GetButtonHeight();
     for (std::size_t i = 0; i < model._codeFilters.size() && i < 4; ++i) {
       const int index = int(i);
-      // A whole gap, not half of one: the grid also puts one between the button and its box.
-      builder->PushColumnWidth(half - buttonHeight - gap);
+      builder->PushColumnWidth(half - buttonHeight - gap * 0.5f);
       std::wstring shown = Text(L"Code Filter %1%").Text.ToWide();
       const std::size_t mark = shown.find(L"%1%");
       if (mark != std::wstring::npos) shown.replace(mark, 3, std::to_wstring(index + 1));

@@ -86,6 +86,10 @@ TEST_F(FilterScreensTest, CodeFiltersAreOfferedOnlyWhenAskedAndAButtonOpensItsFi
   ASSERT_NE(Shapes()->GetCodeFiltersLabel(), nullptr);
   EXPECT_EQ(Shapes()->GetCodeFilterButton(2)->GetCaption().ToWide(), L"Code Filter 3");
   EXPECT_NE(Shapes()->GetObjectButton(), nullptr);
+  // A code-filter button leaves half a gap and its check box of one button height in half a row.
+  const auto& metrics = Shapes()->GetBuilder().GetGrid().Metrics();
+  EXPECT_FLOAT_EQ(Shapes()->GetCodeFilterButton(0)->GetWidth(),
+                  metrics.GetButtonWidthHalf() - metrics.GetButtonHeight() - metrics.GetHorizontalGap() * 0.5f);
 
   // The filter model lives for the whole run and is bound to this settings model, so the code
   // filter is checked in the same world.
