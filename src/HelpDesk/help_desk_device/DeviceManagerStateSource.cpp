@@ -118,7 +118,7 @@ DeviceStateLinks DeviceManagerLinksOf(WQKP4DeviceManager& devices) {
   links.externalPower = [manager] { return IsExternalPowerPresent(manager); };
   links.commBoardVersion = [manager] {
     WQComBoard* board = manager->GetComBoard();
-    return board ? Util::WideToUtf8(board->GetFWVersion()) : std::string();
+    return board ? Util::WideToUtf8(board->GetFirmwareVersionText()) : std::string();
   };
   links.commBoardTemperature = [manager] {
     WQComBoard* board = manager->GetComBoard();

@@ -68,7 +68,7 @@ VersionSources VersionSources::Program() {
   sources.device[12] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
-    return board ? VersionTexts::ValidVersionText(board->GetFWVersionNumber()) : std::wstring();
+    return board ? VersionTexts::ValidVersionText(board->GetFWVersion()) : std::wstring();
   };
   // The power board's version text is its firmware's; the dummy board of a device without one
   // answers nothing and the cell stays empty.

@@ -10,12 +10,12 @@ namespace ComBoardDevice {
 
 Util::CVersion ComBoardFirmware::GetFWVersion() {
   WQComBoard* board = Board();
-  return board ? board->GetFWVersionNumber() : Util::CVersion();
+  return board ? board->GetFWVersion() : Util::CVersion();
 }
 
 int ComBoardFirmware::PrepareFirmwareUpdate() {
   WQComBoard* board = Board();
-  return board && !board->GetFWVersion().empty() ? 0 : -1;
+  return board && !board->GetFirmwareVersionText().empty() ? 0 : -1;
 }
 
 int ComBoardFirmware::UpdateFirmware(const std::wstring& path) {

@@ -87,7 +87,7 @@ TEST(VersionsScenario, TheCommunicationBoardsFirmwareAndHardwareAreShown) {
       },
       60000);
   ASSERT_TRUE(shown) << session.CurrentScreenObject();
-  EXPECT_EQ(hardware, "2.0");
+  EXPECT_EQ(hardware, " 2.0");  // the reply from its eleventh character on
   EXPECT_EQ(session.Value("Com FW", "Value"), "1.4.2.7");
   session.Shot("392-e2e-com-board");
   session.Stop();

@@ -22,20 +22,17 @@ WQComBoard::WQComBoard(Setup setup)
 
 WQComBoard::~WQComBoard() = default;
 
-std::wstring WQComBoard::GetFWVersion() {
-  const std::wstring info = model_->GetSoftwareInfo();
-  const std::wstring marker = L"FW Version ";
-  const std::size_t at = info.find(marker);
-  if (at == std::wstring::npos) return {};
-  std::wstring version = info.substr(at + marker.size());
-  const std::size_t end = version.find_first_of(L"\r\n@");
-  if (end != std::wstring::npos) version.resize(end);
-  return version;
+std::wstring WQComBoard::GetFirmwareVersionText() {
+  constexpr std::size_t kHead = 10;  // "FW Version"
+  std::wstring info = model_->GetSoftwareInfo();
+  if (info.find(L"FW Version") == std::wstring::npos) info = model_->GetSoftwareInfo();
+  if (info.find(L"FW Version") == std::wstring::npos || info.size() <= kHead) return {};
+  return info.substr(kHead);
 }
 
-Util::CVersion WQComBoard::GetFWVersionNumber() {
+Util::CVersion WQComBoard::GetFWVersion() {
   Util::CVersion version;
-  const std::wstring text = GetFWVersion();
+  const std::wstring text = GetFirmwareVersionText();
   if (!text.empty()) version.ParseDigits(text);
   return version;
 }
@@ -45,9 +42,7 @@ std::wstring WQComBoard::GetHWVersionText() {
   std::wstring info = model_->GetHardwareInfo();
   if (info.find(L"HW") == std::wstring::npos) info = model_->GetHardwareInfo();
   if (info.find(L"HW") == std::wstring::npos || info.size() <= kHead) return {};
-  // The head ends in the blank before the value ("HW Version "): the cell shows the value alone.
-  const std::size_t start = info.find_first_not_of(L' ', kHead);
-  return start == std::wstring::npos ? std::wstring() : info.substr(start);
+  return info.substr(kHead);
 }
 
 bool WQComBoard::InstallFirmware(const std::wstring& file) {

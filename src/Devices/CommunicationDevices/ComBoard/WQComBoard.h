@@ -41,14 +41,15 @@ class WQComBoard {
   bool IsModuleOn(int module, const std::wstring& states) { return model_->IsModuleOnInState(module, states); }
   bool SelectSim(int n) { return model_->SelectSim(n); }
   int GetSimSlot() const { return model_->GetCurrentSim(); }
-  // The version text out of the software information ("1.4 Rev 02 B7" of "FW Version 1.4 Rev
-  // 02 B7"); empty when the board did not answer.
-  std::wstring GetFWVersion();
+  // The software information behind its ten-character head (" 1.4 Rev 02 B7" of "FW Version
+  // 1.4 Rev 02 B7"), asked a second time when the first reply holds no "FW Version"; empty when
+  // neither does.
+  std::wstring GetFirmwareVersionText();
   // The same version as four numbers ("1.4 Rev 02 B7" is 1.4.2.7); unset parts when the board did
   // not answer.
-  Util::CVersion GetFWVersionNumber();
-  // The hardware information without its ten-character head ("2.0" of "HW Version 2.0"), asked a
-  // second time when the first reply holds no "HW"; empty when neither does.
+  Util::CVersion GetFWVersion();
+  // The hardware information from its eleventh character on (" 2.0" of "HW Version 2.0"), asked
+  // a second time when the first reply holds no "HW"; empty when neither does.
   std::wstring GetHWVersionText();
   // The board's own temperature answer ("STATE TEMP"), kept for three reply time-outs; empty
   // when the board gives none.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ TEST(WQComBoard, UpdateAndRestart) {
   };
   setup.sleeper = &sleeper;
   WQComBoard device(std::move(setup));
-  EXPECT_EQ(L"1.4 Rev 02 B7", device.GetFWVersion());
+  EXPECT_EQ(L" 1.4 Rev 02 B7", device.GetFirmwareVersionText());
   EXPECT_EQ(1, device.GetSimSlot());
 
   char path[] = "/tmp/comboard-image-XXXXXX";
@@ -49,7 +50,7 @@ TEST(WQComBoard, UpdateAndRestart) {
   EXPECT_TRUE(device.RestartAfterUpdate());
   EXPECT_EQ((std::vector<bool>{false, true}), power);
   EXPECT_EQ(600, device.GetModel().GetDetectedBaudRate()) << "detected afresh at the rebooted board's rate";
-  EXPECT_EQ(L"1.4 Rev 02 B7", device.GetFWVersion());
+  EXPECT_EQ(L" 1.4 Rev 02 B7", device.GetFirmwareVersionText());
 }
 
 TEST(WQComBoard, RejectingBoardReadsAsVersionZero) {
@@ -65,7 +66,8 @@ TEST(WQComBoard, RejectingBoardReadsAsVersionZero) {
   setup.sleeper = &sleeper;
   WQComBoard device(std::move(setup));
   ASSERT_TRUE(device.GetModel().Connect());
-  EXPECT_EQ(L"0.0 Rev 00 B0", device.GetFWVersion());
+  EXPECT_EQ(L" 0.0 Rev 00 B0\r\n@00", device.GetFirmwareVersionText());
+  EXPECT_EQ(device.GetFWVersion(), Util::CVersion(0, 0, 0, 0));
   EXPECT_FALSE(device.SwitchModule(1, true));
 }
 
@@ -96,19 +98,27 @@ TEST(WQComBoard, ModulesAreJudgedFromOneStateText) {
   EXPECT_TRUE(device.IsModuleOn(1, states));
 }
 
-// The versions page's two cells of the board: the firmware as four numbers, the hardware text
-// without its head; a reply without "HW" is asked twice and gives nothing.
-TEST(WQComBoard, VersionsForTheVersionsPage) {
+// The board's version texts keep everything behind their ten-character head, the blank
+// included; a reply without its marker is asked twice and gives nothing.
+TEST(WQComBoard, VersionTextsBehindTheirHead) {
   const struct {
     const wchar_t* port;
-    const char* reply;
-    const wchar_t* shown;
-    int asked;
-  } cases[] = {{L"COM94", "HW Version 2.0", L"2.0", 1}, {L"COM95", "Board 2.0", L"", 2}};
+    const char* software;
+    const char* hardware;
+    const wchar_t* firmwareText;
+    std::optional<Util::CVersion> firmware;  // none: unset
+    const wchar_t* hardwareText;
+    int askedSoftware;
+    int askedHardware;
+  } cases[] = {
+      {L"COM94", "FW Version 1.4 Rev 02 B7", "HW Version 2.0", L" 1.4 Rev 02 B7", Util::CVersion(1, 4, 2, 7), L" 2.0", 1, 1},
+      {L"COM95", "Board 1.4 Rev 02 B7", "Board 2.0", L"", std::nullopt, L"", 2, 2},
+  };
   for (const auto& c : cases) {
     ComBoardSim::BoardScenario scenario;
     scenario.startHigh = true;
-    scenario.values["INFO HW"] = c.reply;
+    scenario.values["INFO SW"] = c.software;
+    scenario.values["INFO HW"] = c.hardware;
     ComBoardSim::ComBoardSimulator board(scenario);
     board.Open(c.port);
     ASSERT_TRUE(board.Start());
@@ -117,12 +127,21 @@ TEST(WQComBoard, VersionsForTheVersionsPage) {
     setup.address = std::wstring(L"Serial:") + c.port + L":115200";
     setup.sleeper = &sleeper;
     WQComBoard device(std::move(setup));
-    EXPECT_EQ(device.GetFWVersionNumber(), Util::CVersion(1, 4, 2, 7));
-    EXPECT_EQ(device.GetHWVersionText(), c.shown) << c.reply;
-    int asked = 0;
-    for (const GnssSim::TranscriptEntry& line : board.GetTranscript().Received())
-      if (line.bytes.find("info hw") != std::string::npos) ++asked;
-    EXPECT_EQ(asked, c.asked) << c.reply;
+    ASSERT_TRUE(device.GetModel().Connect());
+    board.GetTranscript().Clear();
+    EXPECT_EQ(device.GetFirmwareVersionText(), c.firmwareText) << c.software;
+    EXPECT_EQ(device.GetHWVersionText(), c.hardwareText) << c.hardware;
+    int software = 0;
+    int hardware = 0;
+    for (const GnssSim::TranscriptEntry& line : board.GetTranscript().Received()) {
+      if (line.bytes.find("info sw") != std::string::npos) ++software;
+      if (line.bytes.find("info hw") != std::string::npos) ++hardware;
+    }
+    EXPECT_EQ(software, c.askedSoftware) << c.software;
+    EXPECT_EQ(hardware, c.askedHardware) << c.hardware;
+    const Util::CVersion firmware = device.GetFWVersion();
+    if (c.firmware) EXPECT_EQ(firmware, *c.firmware) << c.software;
+    else EXPECT_FALSE(firmware.IsValid()) << c.software;
   }
 }
 
