@@ -27,10 +27,9 @@ Localization::TranslatedText Untranslated(const std::wstring& text) {
 
 std::wstring OrEmpty(const std::wstring& text) { return text.empty() ? CodeFilterScreen::kEmpty : text; }
 
+// Greyed out only: a value switched off can still be typed in ahead of switching its condition on.
 void Grey(CGUIObject* control, bool grey) {
-  if (!control) return;
-  control->SetGrayedOut(grey);
-  control->SetDisabled(grey);
+  if (control) control->SetGrayedOut(grey);
 }
 
 const bool registered = RegisterScreen(CodeFilterScreen::kScreenId, L"Code Filter", &CreateScreen<CodeFilterScreen>, 5, 1);

@@ -9,6 +9,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Core/KitTypes.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -25,11 +26,9 @@ Localization::TranslatedText Text(const std::wstring& text) {
   return Localization::Translate(eC_String(text), eC_String(L"Points to Show"));
 }
 
-// Texts the list gave are shown as they stand; an empty one falls back to the screen's own.
-Localization::TranslatedText Given(const std::wstring& text, const wchar_t* fallback) {
-  if (text.empty()) return Text(fallback);
-  return Localization::TranslatedText(eC_String(text));
-}
+// The list translated its texts when it set them: they are shown as they stand, an empty one as
+// an empty caption.
+Localization::TranslatedText Given(const std::wstring& text) { return Localization::TranslatedText(eC_String(text)); }
 
 const bool registered = RegisterScreen(ShapesFilterScreen::kScreenId, L"Points to Show", &CreateScreen<ShapesFilterScreen>, 8, 0);
 
@@ -50,23 +49,11 @@ ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScree
   const float whole = layout.GetButtonWidthWhole();
   const float half = layout.GetButtonWidthHalf();
 
-  // The captions a list gives the two scopes (the images' "Show Image files in Below Layers of
-  // the Current Map") can be longer than a half row holds beside the mark: then each scope takes
-  // a whole row, so that its caption is neither cut nor run off the screen.
-  const Localization::TranslatedText allMaps = Given(model.GetAllMapsCaption(), L"All Maps");
-  const Localization::TranslatedText currentMap = Given(model.GetCurrentMapCaption(), L"Current Map (below layers)");
-  const StylesGen::IBGContainer radioStyle(controlTemplates.GetCheckBox());
-  const auto captionFont =
-      static_cast<FontResource_t>(TextStyleValues::FromStyle(radioStyle.GetItemLabelNormal()).GetFont());
-  const float captionRoom = half - layout.GetButtonHeight() - 2.0f * layout.GetLeftBound();
-  const bool rowEach = MeasureText(allMaps.Text, captionFont).first > captionRoom ||
-                       MeasureText(currentMap.Text, captionFont).first > captionRoom;
-  builder->PushColumnWidth(rowEach ? whole : half);
+  builder->PushColumnWidth(half);
   builder->BeginRadioGroup();
   SCREEN_MODEL::ShapesFilterModel::TextProperty& scope = model._mapType ? *model._mapType : model._mapType_variable;
-  firstRadio_ = builder->AddRadioButton(allMaps, scope.GetChoiceSettingId(kAllPoints));
-  if (rowEach) grid.NextRow();
-  builder->AddRadioButton(currentMap, scope.GetChoiceSettingId(kSelectedPoints));
+  firstRadio_ = builder->AddRadioButton(Given(model.GetAllMapsCaption()), scope.GetChoiceSettingId(kAllPoints));
+  builder->AddRadioButton(Given(model.GetCurrentMapCaption()), scope.GetChoiceSettingId(kSelectedPoints));
   builder->PopColumnWidth();
   grid.NextRow();
 
@@ -83,6 +70,9 @@ ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScree
     builder->PushRowHeight(layout.GetButtonHeightHalf());
     const StylesGen::ILabel label = controlTemplates.GetLabel_Left();
     codeFiltersLabel_ = builder->AddLabelSized(Text(L"Code Filters (Additive)"), &label.Storage(), false);
+    TextStyleValues centred = codeFiltersLabel_->GetStoredTextStyle();
+    centred.SetHorAlignment(AL_CENTER);
+    codeFiltersLabel_->SetTextStyle(centred);
     builder->PopRowHeight();
     builder->PopColumnWidth();
     grid.NextRow();
@@ -119,8 +109,7 @@ ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScree
 }
 
 eC_String ShapesFilterScreen::GetTitle() const {
-  const std::wstring title = GetShapesFilterModel().GetTitle();
-  return title.empty() ? CKP4BaseScreen::GetTitle() : eC_String(title);
+  return eC_String(GetShapesFilterModel().GetTitle());
 }
 
 }  // namespace FilterScreens

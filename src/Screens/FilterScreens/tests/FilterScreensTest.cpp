@@ -84,6 +84,7 @@ TEST_F(FilterScreensTest, CodeFiltersAreOfferedOnlyWhenAskedAndAButtonOpensItsFi
   Open(true);
   ASSERT_NE(Shapes(), nullptr);
   ASSERT_NE(Shapes()->GetCodeFiltersLabel(), nullptr);
+  EXPECT_EQ(Shapes()->GetCodeFiltersLabel()->GetStoredTextStyle().GetHorAlignment(), AL_CENTER);
   EXPECT_EQ(Shapes()->GetCodeFilterButton(2)->GetCaption().ToWide(), L"Code Filter 3");
   EXPECT_NE(Shapes()->GetObjectButton(), nullptr);
   // A code-filter button leaves half a gap and its check box of one button height in half a row.
@@ -113,13 +114,19 @@ TEST_F(FilterScreensTest, CodeFiltersAreOfferedOnlyWhenAskedAndAButtonOpensItsFi
   EXPECT_EQ(Codes()->GetAttributeValue(1)->GetCaption().ToWide(), L"< E M P T Y >");
   EXPECT_TRUE(Codes()->GetAttributeCondition(1)->IsGrayedOut());
   EXPECT_TRUE(Codes()->GetAttributeValue(1)->IsGrayedOut());
+  // Greyed out, not disabled: a value can be typed in before its condition is switched on.
+  for (CGUIObject* greyed : {static_cast<CGUIObject*>(Codes()->GetValueButton(1)),
+                             static_cast<CGUIObject*>(Codes()->GetAttributeCondition(1)),
+                             static_cast<CGUIObject*>(Codes()->GetAttributeValue(1))})
+    EXPECT_FALSE(greyed->IsDisabled());
   EXPECT_EQ(model._codeFilters[0]._codeAttrNames[0].GetValue(), L"") << "the other filters keep their values";
 }
 
-// The images' scope captions run longer than half a row beside the mark: each scope then takes a
-// whole row; the points' short ones share a row.
-TEST_F(FilterScreensTest, ScopeCaptionsTooLongForHalfARowTakeARowEach) {
-  // Measured texts: every character half the font size wide, every font 20 px.
+// The two scopes share one row, each half a row wide, whatever captions the list gave: the
+// images' long ones too. Empty texts from the list stay empty.
+TEST_F(FilterScreensTest, ScopeChoicesShareARowAtHalfWidthWithTheListsCaptionsAsGiven) {
+  // Measured texts (every character half the font size wide, every font 20 px), so that the
+  // images' captions run longer than half a row beside the mark.
   struct Fonts {
     Fonts() {
       CFntWrap::SetInstance(new CFntWrapRecorder());
@@ -134,24 +141,28 @@ TEST_F(FilterScreensTest, ScopeCaptionsTooLongForHalfARowTakeARowEach) {
       if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(Shapes()->GetChild(i))) found.push_back(radio);
     return found;
   };
-  Open(false);
-  ASSERT_NE(Shapes(), nullptr);
-  std::vector<CKP4RadioButtonControl*> shown = radios();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0]->GetRelYPos(), shown[1]->GetRelYPos());
-  EXPECT_LT(shown[0]->GetRelXPos() + shown[0]->GetWidth(), shown[1]->GetRelXPos());
-
-  GetShapesFilterModel().SetFilter(L"Image files to Show", L"Show All Image files of All Maps",
-                                   L"Show Image files in Below Layers of the Current Map", false);
-  manager_->SwitchToScreen(ShapesFilterScreen::kScreenId, nullptr, 1);
-  RunSlide();
-  RunUntilIdle();
-  ASSERT_NE(Shapes(), nullptr);
-  shown = radios();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_LT(shown[0]->GetRelYPos(), shown[1]->GetRelYPos());
-  EXPECT_EQ(shown[0]->GetRelXPos(), shown[1]->GetRelXPos());
-  EXPECT_GT(shown[1]->GetWidth(), Shapes()->GetWidth() / 2) << "a whole row";
+  struct Case {
+    const wchar_t* title;
+    const wchar_t* allMaps;
+    const wchar_t* currentMap;
+  };
+  for (const Case& c : {Case{L"Image files to Show", L"Show All Image files of All Maps",
+                             L"Show Image files in Below Layers of the Current Map"},
+                        Case{L"", L"", L""}}) {
+    GetShapesFilterModel().SetFilter(c.title, c.allMaps, c.currentMap, false);
+    manager_->SwitchToScreen(ShapesFilterScreen::kScreenId, nullptr, 1);
+    RunSlide();
+    RunUntilIdle();
+    ASSERT_NE(Shapes(), nullptr);
+    EXPECT_EQ(Shapes()->GetTitle().ToWide(), c.title);
+    const std::vector<CKP4RadioButtonControl*> shown = radios();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->GetCaptionLabel()->GetLabel()->GetText().ToWide(), c.allMaps);
+    EXPECT_EQ(shown[1]->GetCaptionLabel()->GetLabel()->GetText().ToWide(), c.currentMap);
+    EXPECT_EQ(shown[0]->GetRelYPos(), shown[1]->GetRelYPos()) << "one row";
+    const float half = Shapes()->GetBuilder().GetGrid().Metrics().GetButtonWidthHalf();
+    for (CKP4RadioButtonControl* radio : shown) EXPECT_FLOAT_EQ(radio->GetWidth(), half);
+  }
 }
 
 // Both filter screens stand behind the filter model as the manager's current model; leaving one
