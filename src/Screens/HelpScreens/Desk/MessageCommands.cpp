@@ -27,7 +27,8 @@ void SwitchTo(int screen) { Post(new Commands::SwitchToScreen(screen, ScreenArgs
 
 // Sends the typed text as a message of the type given; true when the client took the request.
 // Refused, the text stays and the user is told; the submitting flag is set before the request
-// (so that its own end event clears it) and given back when the request was refused.
+// (so that its own end event clears it) and given back when the request was refused. Only a
+// message with a header goes to the trace (the header, the request's outline, the busy line).
 bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
                       const std::vector<NSHelpDeskServiceClasses::CAttachment>* attachments,
                       const char* header = nullptr) {
@@ -45,19 +46,21 @@ bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
     model.isSubmiting = true;
   }
   const std::size_t files = attachments ? attachments->size() : 0;
-  if (header) Util::Log(header, true, 0);
-  // The text is the user's: only its size goes to the trace.
-  Util::Log("CreateMessage: conversation " + conversation.id + ", type " + type + ", " +
-                std::to_string(message.text.size()) + " bytes, " + std::to_string(files) + " attachment(s)",
-            true, 0);
-  if (header) Util::Log("------------------------------------", true, 0);
+  if (header) {
+    Util::Log(header, true, 0);
+    // The text is the user's: only its size goes to the trace.
+    Util::Log("CreateMessage: conversation " + conversation.id + ", type " + type + ", " +
+                  std::to_string(message.text.size()) + " bytes, " + std::to_string(files) + " attachment(s)",
+              true, 0);
+    Util::Log("------------------------------------", true, 0);
+  }
   int result = 1;
   if (client)
     result = attachments ? client->CreateMessage(conversation, message, *attachments)
                          : client->CreateMessage(conversation, message);
   std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
   if (result != 0) {
-    Util::Log("---- MODEL IS BUSY FOR CREATION -----", true, 0);
+    if (header) Util::Log("---- MODEL IS BUSY FOR CREATION -----", true, 0);
     model.isSubmiting = wasSubmitting;
     return false;
   }
@@ -122,16 +125,12 @@ void CCreateMessageKeyboardBackScreenCommand::Do() {
 
 void CCreateConversationCommand::Execute() {
   NSHelpDeskServiceClasses::CMessage message;
-  bool wasSubmitting = false;
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
     message = model_.currentMessage;
     message.text = Util::WideToUtf8(*model_.newConversationText);
-    // Marked before the request, as its own end event clears it: 384, opened next, then waits
-    // for the new subject instead of fetching the conversation that was open before.
-    wasSubmitting = model_.isSubmiting;
-    model_.isSubmiting = true;
   }
+  // The submitting state is the client's to set: its start event marks it, its end clears it.
   message.type = "Customer";
   Util::Log("-------- M E S S A G E CCreateConversationCommand -------------", true, 0);
   // The subject is the user's: only its size goes to the trace.
@@ -141,8 +140,6 @@ void CCreateConversationCommand::Execute() {
   const int result = client ? client->CreateConversation(message) : 1;
   std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
   if (result != 0) {
-    Util::Log("---- MODEL IS BUSY FOR CREATION -----", true, 0);
-    model_.isSubmiting = wasSubmitting;
     HelpScreens::ShowHelpDeskBusy(L"Subjects");
     return;
   }

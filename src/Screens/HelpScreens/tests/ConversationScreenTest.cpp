@@ -138,7 +138,11 @@ TEST_F(ConversationScreenTest, TheMakersChannelListsOnlyItsOwnMessagesAndSendsTo
   EXPECT_EQ(CellText(*technical, 0), L"technical");
 
   *Model().newMessageText = L"hello maker";
-  Run(CGUICommandPtr(new CCreateMessageKelvoCommand(Model())));
+  {
+    TestSupport::LogCapture log;
+    Run(CGUICommandPtr(new CCreateMessageKelvoCommand(Model())));
+    EXPECT_EQ(log.TextNow().find(L"CreateMessage"), std::wstring::npos) << "a message to the maker is not traced";
+  }
   EXPECT_EQ(CurrentId(), CKP4SupportQAKelvoConversationScreen::kScreenId);
   client_->GetCommandHandler().WaitIdle();
   std::vector<std::string> toMaker;

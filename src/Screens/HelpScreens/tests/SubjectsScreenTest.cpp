@@ -180,13 +180,26 @@ TEST_F(SubjectsScreenTest, ANewSubjectIsSentAsCustomerAndBecomesTheOpenConversat
   const auto created = Requests("CreateConversation");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_NE(created[0].find("text=radio link"), std::string::npos) << created[0];
-  EXPECT_EQ(Model().currentConversation.id, "0") << "the created subject is the open one";
   EXPECT_EQ(LastCode(), HelpDeskServiceClient::Traits::kFINISH_CREATE_CONVERSATION);
   HelpDeskWorldTest::Tick();  // 384 fetches the new conversation
   client_->GetCommandHandler().WaitIdle();
   const auto fetched = Requests("GetConversation");
   ASSERT_FALSE(fetched.empty());
   EXPECT_NE(fetched.back().find("conversationid=0"), std::string::npos) << fetched.back();
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
+  EXPECT_EQ(Model().currentConversation.id, "0") << "the fetched conversation is the open one";
+}
+
+TEST_F(SubjectsScreenTest, ANewSubjectLeavesTheSubmittingStateToTheClientsEvents) {
+  StartService();
+  // No event reaches the model: whatever marks it submitting would be the command itself.
+  client_->Unsubscribe(&Model());
+  *Model().newConversationText = L"antenna";
+  Run(CGUICommandPtr(new CCreateConversationCommand(Model())));
+  client_->GetCommandHandler().WaitIdle();
+  EXPECT_EQ(Requests("CreateConversation").size(), 1u);
+  EXPECT_FALSE(Model().isSubmiting);
+  EXPECT_TRUE(Model().newConversationText->empty());
 }
 
 }  // namespace
