@@ -73,6 +73,8 @@ ImagesScreen::ImagesScreen(const ScreenCreateArgs& args)
     shapes->SetFilter(ImagesText(L"Image files to Show").Text.ToWide(),
                       ImagesText(L"Show All Image files of All Maps").Text.ToWide(),
                       ImagesText(L"Show Image files in Below Layers of the Current Map").Text.ToWide(), false);
+    // The list has no requester: the scope is the surveyor's, whatever list pinned it before.
+    shapes->UseChoiceSets(true, true);
   });
 }
 

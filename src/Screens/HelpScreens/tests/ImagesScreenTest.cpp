@@ -8,6 +8,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "CurrentMapFixture.h"
 #include "MapControl/Commands/SelectPointCommands.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
 #include "ScreenModel/Media/ImageViewerModel.h"
 #include "Screens/Bases/MediaModels.h"
 #include "Screens/HelpScreens/Images/ImagesScreen.h"
@@ -149,6 +150,17 @@ TEST_F(ImagesScreenTest, WithoutImagesTheListAndTheViewersListAreEmpty) {
   const auto* view = dynamic_cast<const Commands::SwitchToScreen*>(Buttons().right.command.get());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetScreenId(), ImagesScreen::kViewerScreenId);
+}
+
+TEST_F(ImagesScreenTest, TheListFollowsTheSurveyorsOwnScopeWhateverListWasPinnedBefore) {
+  auto* filter = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
+  ASSERT_NE(filter, nullptr);
+  filter->UseChoiceSets(false, false);  // as a point request from another screen leaves it
+  ImagesScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(filter->_mapType, &filter->_mapType_variable);
+  EXPECT_EQ(filter->_objectType, &filter->_objectType_variable);
+  EXPECT_EQ(filter->GetTitle(), L"Image files to Show");
 }
 
 }  // namespace
