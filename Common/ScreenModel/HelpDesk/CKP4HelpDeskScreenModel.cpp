@@ -103,13 +103,11 @@ bool CKP4HelpDeskScreenModel::ApplyCode(int code, const IModuleEvent& event) {
           currentConversation = *e->conversation;
           break;
         }
-        case Client::Traits::kFINISH_CREATE_CONVERSATION: {
-          // The new subject is the one the user writes in next.
-          const auto* e = dynamic_cast<const Client::EvFinishCreateConversation*>(&event);
-          if (e == nullptr || e->conversation == nullptr) return false;
-          currentConversation = *e->conversation;
+        case Client::Traits::kFINISH_CREATE_CONVERSATION:
+          // Its data is not taken: the screen reads the conversation next, and that result
+          // (code 7) makes it the current one.
+          if (dynamic_cast<const Client::EvFinishCreateConversation*>(&event) == nullptr) return false;
           break;
-        }
         case Client::Traits::kFINISH_CREATE_MESSAGE: {
           const auto* e = dynamic_cast<const Client::EvFinishCreateMessage*>(&event);
           if (e == nullptr || e->conversation == nullptr || e->message == nullptr) return false;

@@ -145,12 +145,19 @@ TEST_F(ScreenModel, OnlyCodesOutsideTheClientsRangeAreLoggedAsUnknown) {
 
 namespace {
 
-TEST_F(ScreenModel, ACreatedConversationBecomesTheCurrentOne) {
+TEST_F(ScreenModel, ACreatedConversationLeavesTheCurrentOneAndTheListAsTheyAre) {
+  std::vector<CConversation> list = {{"c1", "a", "", ""}};
+  client.Emit(Client::EvFinishRetrievingConversations(&list));
+  CConversation open{"c1", "a", "", "open"};
+  client.Emit(Client::EvFinishRetrievingConversation(&open));
   CConversation created{"c5", "New subject", "", "open"};
   client.Emit(Client::EvFinishCreateConversation(&created));
-  EXPECT_EQ(model.currentConversation.id, "c5");
-  EXPECT_EQ(model.currentConversation.subject, "New subject");
+  EXPECT_EQ(model.currentConversation.id, "c1");
+  EXPECT_EQ(model.currentConversation.subject, "a");
+  ASSERT_EQ(model.conversations.size(), 1u);
+  EXPECT_EQ(model.conversations[0].id, "c1");
   EXPECT_EQ(model.lastEventCode, 19);
+  EXPECT_FALSE(model.isSubmiting);
 }
 
 TEST_F(ScreenModel, ListeningToAnotherClientLeavesTheFirst) {
