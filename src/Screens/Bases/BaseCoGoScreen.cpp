@@ -166,21 +166,20 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
 }
 
 void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) {
-  // The caption column between the chart and the middle of the screen. It is only a few pixels
-  // wide at 800 x 480, where the value button carries the caption itself; the theme's caption
-  // colour stays (a fixed black would vanish on the dark theme).
+  // The caption column between the chart and the middle of the screen. The caption keeps the
+  // theme's label colour: black stands at 1.6:1 on the dark themes' background.
   const float width = GetWidth() / 2 - builder->GetGrid().area.x1;
   builder->PushColumnWidth(std::max(0.0f, width));
-  builder->AddLabel(width > 60 ? caption : Localization::TranslatedText(L""));
+  CKP4LabelControl* label = builder->AddLabel(caption);
   builder->PopColumnWidth();
+  if (!label) return;
+  // The row's button answers to the caption's own text; the label is found beside it.
+  if (!caption.SourceText.IsEmpty()) label->SetAutoTestId("Caption:" + caption.SourceText.ToUtf8());
 }
 
 CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const std::string& settingId,
                                                    bool editable) {
-  // A second value row beside the first in one grid row needs no caption cell of its own.
-  const GridLayout& grid = builder->GetGrid();
-  const auto row = grid.GetRows().find(grid.currentRow);
-  if (row == grid.GetRows().end() || row->second.empty()) AddRowCaption(Text(caption));
+  AddRowCaption(Text(caption));
   CKP4MultiValueButton* button = builder->AddBoundMultiValueButton(Text(caption), settingId, nullptr);
   if (button && !editable) {
     SetValueColour(button, kOutputBlue, false);

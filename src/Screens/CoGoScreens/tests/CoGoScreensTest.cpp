@@ -242,6 +242,39 @@ TEST_F(CoGoScreensTest, TheChartFillsTheColumnBelowTheLayerRow) {
   EXPECT_TRUE(chart->ContainsFocus());
 }
 
+// Each row's caption stands in the column between the chart and the middle of the screen, beside
+// its button, and answers to an id of its own.
+TEST_F(CoGoScreensTest, RowCaptionsStandInTheCaptionColumnBesideTheirButtons) {
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  auto* layer = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("Layer"));
+  ASSERT_NE(layer, nullptr);
+  const float left = screen->GetHeight() - layer->GetRelYPos() - window_->GetBottomLine()->GetHeight() - 4 + 5;
+  // dH shares its row with D: its caption cell stands right of D's button.
+  struct Row {
+    const char* name;
+    const char* buttonId;
+    bool first;
+  };
+  for (const auto& [name, buttonId, first] :
+       {Row{"P1", "P1", true}, Row{"B", "B", true}, Row{"D", "D", true}, Row{"dH", "dH", false}, Row{"P2", "Result", true}}) {
+    SCOPED_TRACE(name);
+    auto* caption = dynamic_cast<CKP4LabelControl*>(screen->FindAutoTestObject(std::string("Caption:") + name));
+    auto* button = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject(buttonId));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(nullptr, dynamic_cast<CKP4MultiValueButton*>(button));
+    EXPECT_EQ(eC_String(name).ToWide(), caption->GetLabel()->GetText().ToWide());
+    if (first) {
+      EXPECT_FLOAT_EQ(left, caption->GetRelXPos());
+    }
+    EXPECT_FLOAT_EQ(screen->GetWidth() / 2 - left, caption->GetWidth());
+    EXPECT_FLOAT_EQ(caption->GetRelYPos(), button->GetRelYPos());
+    EXPECT_LE(caption->GetRelXPos() + caption->GetWidth(), button->GetRelXPos());
+  }
+}
+
 // Left from Direct's point row goes up to the Layer row, not round to the last control.
 TEST_F(CoGoScreensTest, DirectPointRowLeadsLeftToTheLayerRow) {
   SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
@@ -1287,6 +1320,11 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
   EXPECT_EQ(L"CoGo Parallel", parcel->Name.Value);
   EXPECT_NEAR(50.0, parcel->Area.Value, 1e-6);
   EXPECT_EQ(4u, parcel->Components.Value.size());
+  // The parcel is no point of the layer: its first corner would stand twice in the ring of the
+  // next layer task.
+  auto* area = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(8, area->GetMeasure().count);
 
   // More than the strip between the edge and its neighbours can hold.
   Settings::SetValue("Stng/Cogo/Parallel/S", 100.0, 0);
