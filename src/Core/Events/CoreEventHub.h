@@ -32,9 +32,16 @@ class CoreEventHub {
     return std::static_pointer_cast<Signal<Event>>(slot);
   }
 
+  // Connects the handler behind those already connected. The caller keeps the connection: it is
+  // recorded for no subscriber, so DisconnectAll does not cut it.
+  template <class Event, class Handler>
+  boost::signals2::connection Connect(Handler handler) {
+    return GetSignal<Event>()->connect(handler, boost::signals2::at_back);
+  }
+
   template <class Event, class Handler>
   void Subscribe(const void* subscriber, Handler handler) {
-    boost::signals2::connection connection = GetSignal<Event>()->connect(handler);
+    boost::signals2::connection connection = Connect<Event>(handler);
     std::lock_guard<std::mutex> guard(connectionsLock_);
     connections_[subscriber].push_back(connection);
   }
@@ -53,6 +60,9 @@ class CoreEventHub {
   mutable std::mutex connectionsLock_;
   std::map<const void*, std::vector<boost::signals2::connection>> connections_;
 };
+
+// The name the update modules and their screen model know the hub by.
+using SignalHub = CoreEventHub;
 
 namespace Events {
 // Published by the GUI root as it begins to go.

@@ -2,6 +2,8 @@
 
 #include "Core/Events/CoreEventHub.h"
 
+#include <string>
+
 namespace {
 
 TEST(CoreEventHubTest, SubscribersAreCutAtOnceAndSignalsAreMadeOnce) {
@@ -20,6 +22,24 @@ TEST(CoreEventHubTest, SubscribersAreCutAtOnceAndSignalsAreMadeOnce) {
   EXPECT_EQ(first, 12);
   EXPECT_EQ(second, 3);
   EXPECT_EQ(hub.SubscriberCount(), 1u);
+}
+
+TEST(CoreEventHubTest, AConnectedSlotRunsAfterTheEarlierOnesAndOnlyItsConnectionCutsIt) {
+  SignalHub hub;
+  std::string order;
+  const int subscriber = 0;
+  hub.Subscribe<Events::GuiDestructingEvent>(&subscriber, [&](const Events::GuiDestructingEvent&) { order += "s"; });
+  boost::signals2::connection connection =
+      hub.Connect<Events::GuiDestructingEvent>([&](const Events::GuiDestructingEvent&) { order += "c"; });
+  hub.Publish(Events::GuiDestructingEvent{});
+  EXPECT_EQ(order, "sc");
+  hub.DisconnectAll(&subscriber);
+  hub.Publish(Events::GuiDestructingEvent{});
+  EXPECT_EQ(order, "scc") << "a connection recorded for no subscriber stays";
+  connection.disconnect();
+  hub.Publish(Events::GuiDestructingEvent{});
+  EXPECT_EQ(order, "scc");
+  EXPECT_EQ(hub.SubscriberCount(), 0u);
 }
 
 }  // namespace
