@@ -32,9 +32,7 @@ CalibrateCompassScreen::CalibrateCompassScreen(const ScreenCreateArgs& args)
                          L"Each rotation should take about 12 seconds. Use Rotation Guide to adjust your rotation. "
                          L"Calibration will automatically stop in 24 seconds.",
                          L"Calibration complete.\nPlease make sure to re-calibrate when environment changes.",
-                         "Can't start compass calibration!\n", 1.7f, true,
-                         // Two lines of completion text.
-                         1.2f},
+                         "Can't start compass calibration!\n", 1.7f, true, 1.0f},
                         kSwitch) {
   BuildRows();
 }

@@ -18,12 +18,6 @@
 
 namespace SystemToolsScreens {
 
-namespace {
-
-constexpr int kCentred = 2;
-
-}  // namespace
-
 CalibrationScreen::CalibrationScreen(const ScreenCreateArgs& args, const Wording& wording, ModeSwitch modeSwitch)
     : CKP4BaseScreen(args), wording_(wording), modeSwitch_(modeSwitch) {
   bottomLine = BottomLineRecords::MakeBackApply();
@@ -40,7 +34,6 @@ void CalibrationScreen::BuildRows() {
   GridLayout& grid = builder->GetGrid();
   grid.area.x1 = 3 * layout.GetLeftBound();
   grid.UseSmallGap();
-  grid.defaultAlignment = kCentred;
   const StylesGen::ILabel label = controlTemplates.GetLabel();
 
   builder->PushColumnWidth(whole);
@@ -57,8 +50,7 @@ void CalibrationScreen::BuildRows() {
   builder->PushColumnWidth(layout.GetButtonWidthOneThird() + 10);
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.NextRow();
-  builder->AddLabelSized(ScreenBases::Text(L"Press Start when ready.", wording_.context), &label.Storage(),
-                         false);
+  builder->AddLabelSized(ScreenBases::Text(L"Press Start when ready.", wording_.context), &label.Storage(), true);
   grid.NextRow();
   startButton_ = builder->AddMenuButton(ScreenBases::Text(L"Start", wording_.context), 0);
   if (startButton_) startButton_->SetAutoTestId("StartCancel");
@@ -71,7 +63,7 @@ void CalibrationScreen::BuildRows() {
   builder->PushRowHeight(wording_.completionRows * layout.GetButtonHeight());
   grid.NextRow();
   completion_ = builder->AddLabelSized(ScreenBases::Text(wording_.completion, wording_.context),
-                                       &label.Storage(), false);
+                                       &label.Storage(), true);
   if (completion_) {
     completion_->GetLabel()->SetMultiLine(true);
     completion_->SetInvisible(true);

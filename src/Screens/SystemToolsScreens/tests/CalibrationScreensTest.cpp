@@ -116,6 +116,20 @@ TEST_F(CalibrationScreensTest, TheLevelsCompletionTextTakesOneButtonHigh) {
   EXPECT_FLOAT_EQ(Screen()->GetCompletion()->GetHeight(), Screen()->GetStartButton()->GetHeight());
 }
 
+TEST_F(CalibrationScreensTest, RowsStartAtTheLeftOriginAndTheCompletionIsAsWideAsItsText) {
+  for (const int id : {CalibrateCompassScreen::kScreenId, CalibrateLevelsScreen::kScreenId}) {
+    Open(id);
+    ASSERT_NE(Screen(), nullptr) << id;
+    const CGUIRect start = Screen()->GetStartButton()->GetRelRect();
+    EXPECT_GT(start.x1, 0.0f) << id;
+    EXPECT_LT(start.x1, (Screen()->GetWidth() - start.GetWidth()) / 2) << id << ": not centred";
+    CKP4LabelControl* completion = Screen()->GetCompletion();
+    EXPECT_FLOAT_EQ(completion->GetRelRect().x1, start.x1) << id;
+    EXPECT_LT(completion->GetWidth(), Screen()->GetWidth() - 2 * start.x1) << id << ": sized to its text";
+    EXPECT_FLOAT_EQ(completion->GetHeight(), start.GetHeight()) << id;
+  }
+}
+
 TEST_F(CalibrationScreensTest, CancelSwitchesOffAtOnceAndResetsTheDisplay) {
   for (const int id : {CalibrateCompassScreen::kScreenId, CalibrateLevelsScreen::kScreenId}) {
     SCOPED_TRACE(id);
