@@ -12,11 +12,15 @@ namespace AppStartup {
 
 namespace {
 constexpr int kGprsConnection = 4;
+
+// Only a choice of the first card reads card 1; any other value reads card 2.
+const char* SimCardInUse() {
+  return Settings::GetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard") == L"simcard1" ? "1" : "2";
+}
 }
 
 WQGprsModem::Profile ReadGprsProfile() {
-  const bool second = Settings::GetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard") == L"simcard2";
-  const std::string root = std::string("Stng/Communication/GSM_GPRS/SimCard") + (second ? "2" : "1");
+  const std::string root = std::string("Stng/Communication/GSM_GPRS/SimCard") + SimCardInUse();
   const std::string gprs = root + "/Profile/GPRS/";
   WQGprsModem::Profile profile;
   profile.pin = Settings::GetValueTextById(root + "/PIN");
@@ -33,8 +37,7 @@ WQGprsModem::Profile ReadGprsProfile() {
 }
 
 Gprs::GprsProfile ReadReceiverGprsProfile() {
-  const bool second = Settings::GetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard") == L"simcard2";
-  const std::string gprs = std::string("Stng/Communication/GSM_GPRS/SimCard") + (second ? "2" : "1") + "/Profile/GPRS/";
+  const std::string gprs = std::string("Stng/Communication/GSM_GPRS/SimCard") + SimCardInUse() + "/Profile/GPRS/";
   const auto text = [&gprs](const char* name) { return Util::WideToUtf8(Settings::GetValueTextById(gprs + name)); };
   Gprs::GprsProfile profile;
   profile.apn = text("APName");

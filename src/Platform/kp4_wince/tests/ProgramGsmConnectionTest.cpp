@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/Wiring/tests/SimulatedGsmDevices.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
@@ -91,6 +92,10 @@ TEST_F(ProgramGsmConnectionTest, TheReceiversGprsProfileIsTheOneOfTheSimCardInUs
   EXPECT_EQ(profile.pap + profile.chap, "onon");
   Settings::SetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard", L"simcard1", 0);
   EXPECT_EQ(AppStartup::ReadReceiverGprsProfile().apn, "one.apn");
+  // Anything but a choice of the first card reads the second.
+  Settings::SetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard", L"", 0);
+  ASSERT_EQ(Settings::GetValueTextById("Stng/Communication/GSM_GPRS/UseSimCard"), L"");
+  EXPECT_EQ(AppStartup::ReadReceiverGprsProfile().apn, "two.apn");
 }
 
 }  // namespace
