@@ -515,7 +515,9 @@ bool CKP4HGFieldControl::DoDraw() {
 void CKP4HGFieldControl::DrawView() {
   auto& state = State();
   const float w = GetWidth(), h = GetHeight();
-  glClearColor(0.55f, 0.75f, 0.95f, 1);
+  // The sky colour the colour screens edit; the tractor view clears to the same one.
+  const Guidance::Rgba& sky = Guidance::GuidanceSession::Instance().View().sky;
+  glClearColor(sky.r, sky.g, sky.b, 1);
   glEnable(GL_SCISSOR_TEST);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
