@@ -44,6 +44,12 @@ void SystemState::SetAudioSource(std::function<IAudioPlayback*()> audio) {
   audio_ = std::move(audio);
 }
 
+void SystemState::NotifyApplicationClosing() {
+  running = false;
+  std::lock_guard<std::mutex> guard(sinkLock_);
+  if (sink_) sink_->Publish(YQcore::Events::ApplicationClosingEvent{});
+}
+
 void SystemState::SetGnssBoardState(int state) {
   {
     std::lock_guard<std::mutex> guard(lock_);

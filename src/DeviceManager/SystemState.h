@@ -70,7 +70,10 @@ class SystemState : public Core::ISystemStateRecords {
   std::atomic<bool> testMode{false};
   bool IsTestMode() const { return testMode.load(); }
   bool IsGuiActive() const { return guiActive.load(); }
-  bool IsRunning() const { return running.load(); }
+  bool IsApplicationRunning() const { return running.load(); }
+  // Clears the running flag, then raises the application-closing event through the event sink;
+  // the GUI root calls it as it goes.
+  void NotifyApplicationClosing();
   bool IsServiceMode() const { return serviceMode.load() > 0; }
   // The service entries of the menus and the screens that act on the devices follow it.
   bool IsExtendedModeOn() const { return IsServiceMode(); }

@@ -7,6 +7,8 @@
 #include "AutoTests/Commands/UiBusyState.h"
 #include "AutoTests/Host/TelvarinLibrary.h"
 #include "Commands/DelegatedCommand.h"
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Ports/PortAddresses.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -48,7 +50,7 @@ void MessageThunk(const void* context, const char* text) {
 
 bool DeviceManagerRunning() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-  return !devices || devices->GetSystemState().IsRunning();
+  return !devices || devices->GetSystemState().IsApplicationRunning();
 }
 
 void PostDelegated(std::function<void()> work) {
@@ -66,6 +68,10 @@ AutoTestManager::AutoTestManager(Options options)
       self_(std::make_shared<std::atomic<AutoTestManager*>>(this)) {
   if (!options_.postToGui) options_.postToGui = &PostDelegated;
   if (!options_.applicationRunning) options_.applicationRunning = &DeviceManagerRunning;
+  events_ = options_.events ? options_.events : GetCoreEventHub();
+  if (events_)
+    events_->Subscribe<YQcore::Events::ApplicationClosingEvent>(
+        this, [this](const YQcore::Events::ApplicationClosingEvent&) { OnApplicationClosing(); });
   SetCurrentBusyState(busyState_.get());
   UiBusyState* busy = busyState_.get();
   CKP4BaseScreen::SetBusyListener([busy](bool on) { on ? busy->SetBusy() : busy->SetIdle(); });
@@ -87,6 +93,7 @@ AutoTestManager::~AutoTestManager() {
     // the dial has returned and released what it made.
     dialsDone_.wait(guard, [this] { return dialing_ == 0; });
   }
+  if (events_) events_->DisconnectAll(this);
   WaitForReleases();
   CKP4BaseScreen::SetBusyListener(nullptr);
   if (GetCurrentBusyState() == busyState_.get()) SetCurrentBusyState(nullptr);
@@ -197,6 +204,8 @@ void AutoTestManager::OnCommandRequest(Telvarin::IRemoteCommandRequest* request)
   }
   if (processor) processor->ProcessRequest(request);
 }
+
+void AutoTestManager::OnApplicationClosing() { std::lock_guard<std::mutex> post(postMutex_); }
 
 void AutoTestManager::OnConnectionClosed() {
   std::lock_guard<std::mutex> post(postMutex_);

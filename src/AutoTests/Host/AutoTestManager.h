@@ -18,6 +18,8 @@
 #include <mutex>
 #include <string>
 
+class CoreEventHub;
+
 namespace Telvarin {
 class IRemoteCommandRequest;
 class IRemoteController;
@@ -42,6 +44,8 @@ class AutoTestManager {
     // Whether the application still runs (a lost connection during shutdown posts nothing);
     // empty: the device manager's system state.
     std::function<bool()> applicationRunning;
+    // The hub whose application-closing event the module waits on; null: the program's hub.
+    CoreEventHub* events = nullptr;
   };
 
   AutoTestManager();
@@ -68,12 +72,16 @@ class AutoTestManager {
   void OnCommandRequest(Telvarin::IRemoteCommandRequest* request);
   void OnConnectionClosed();
   void OnIncomeMessage(const char* text);
+  // Waits for a disable that a lost connection is posting right now; none is posted after it,
+  // since the running flag is cleared before the event is raised.
+  void OnApplicationClosing();
 
  private:
   void DisableLocked();
   void DisableIfGeneration(std::uint64_t generation);
 
   Options options_;
+  CoreEventHub* events_ = nullptr;
   mutable std::mutex lock_;
   std::mutex requestLock_;
   std::unique_ptr<UiBusyState> busyState_;

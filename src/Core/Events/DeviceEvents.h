@@ -11,6 +11,9 @@ struct ReceiverStateEvent {
   int state = 0;
 };
 
+// The application is closing: the running flag is already cleared when it is raised.
+struct ApplicationClosingEvent {};
+
 }  // namespace Events
 }  // namespace YQcore
 
@@ -19,4 +22,5 @@ class IDeviceEventSink {
   virtual ~IDeviceEventSink() = default;
   // Called on the thread that changed the state; must not install or remove sinks itself.
   virtual void Publish(const YQcore::Events::ReceiverStateEvent& event) = 0;
+  virtual void Publish(const YQcore::Events::ApplicationClosingEvent&) {}
 };

@@ -67,7 +67,7 @@ TEST(SystemStateTest, InitialValues) {
   EXPECT_EQ(state.bluetoothState.load(), 256);
   EXPECT_TRUE(state.hour24.load());
   EXPECT_EQ(state.timeType.load(), 0);
-  EXPECT_TRUE(state.IsRunning());
+  EXPECT_TRUE(state.IsApplicationRunning());
   EXPECT_FALSE(state.IsGuiActive());
   EXPECT_FALSE(state.uiStarted.load());
   EXPECT_FALSE(state.IsTestMode());
@@ -94,6 +94,27 @@ TEST(SystemStateTest, BoardStatePublishesAndPlaysTheConnectionSoundOnTwo) {
   state.SetEventSink(nullptr);
   state.SetGnssBoardState(2);
   EXPECT_EQ(sink.Get().size(), 2u);
+}
+
+// The closing event reaches the sink after the running flag is down, so a worker that checks the
+// flag on the event's behalf finds the application gone.
+TEST(SystemStateTest, ClosingClearsTheRunningFlagBeforeTheEventIsRaised) {
+  struct ClosingSink : IDeviceEventSink {
+    SystemState* state = nullptr;
+    std::vector<bool> runningWhenRaised;
+    void Publish(const YQcore::Events::ReceiverStateEvent&) override {}
+    void Publish(const YQcore::Events::ApplicationClosingEvent&) override {
+      runningWhenRaised.push_back(state->IsApplicationRunning());
+    }
+  } sink;
+  SystemState state;
+  sink.state = &state;
+  state.SetEventSink(&sink);
+  ASSERT_TRUE(state.IsApplicationRunning());
+  state.NotifyApplicationClosing();
+  EXPECT_FALSE(state.IsApplicationRunning());
+  EXPECT_EQ(sink.runningWhenRaised, std::vector<bool>{false});
+  state.SetEventSink(nullptr);
 }
 
 TEST(SystemStateTest, DetachingTheSinkWaitsForAPublicationInProgress) {

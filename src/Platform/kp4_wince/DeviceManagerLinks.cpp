@@ -48,6 +48,7 @@ class HubSink : public IDeviceEventSink {
  public:
   explicit HubSink(CoreEventHub* hub) : hub_(hub) {}
   void Publish(const YQcore::Events::ReceiverStateEvent& event) override { hub_->Publish(event); }
+  void Publish(const YQcore::Events::ApplicationClosingEvent& event) override { hub_->Publish(event); }
 
  private:
   CoreEventHub* hub_;

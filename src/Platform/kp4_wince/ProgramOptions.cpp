@@ -62,7 +62,7 @@ CMyGUI::Services ProgramGuiServices() {
   // down before the screens go, and the map's database events are no longer applied.
   gui.stopRunning = [] {
     if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) {
-      devices->GetSystemState().running = false;
+      devices->GetSystemState().NotifyApplicationClosing();
       devices->GetSystemState().guiActive = false;
     }
   };

@@ -11,6 +11,7 @@
 #include "AutoTests/Commands/tests/GuiThread.h"
 #include "AutoTests/Host/AutoTestManager.h"
 #include "Commands/DelegatedCommand.h"
+#include "Core/Events/CoreEventHub.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Quillet/Quillet.h"
@@ -280,6 +281,21 @@ TEST_F(AutoTestHost, ShutdownWithARequestWaitingForTheGuiEndsTheWaitAndTheSessio
   kelvo::protobuf::CallFrame frame;
   while (ReadCallFrame(link->fd, frame, 2000)) {
   }
+}
+
+// The module waits on the application-closing event from its start and lets go of it as it goes.
+TEST_F(AutoTestHost, WatchesTheApplicationClosingEventWhileItLives) {
+  CoreEventHub hub;
+  AutoTests::AutoTestManager::Options options;
+  options.libraryPath = Util::Utf8ToWide(TELVARIN_LIBRARY_PATH);
+  options.events = &hub;
+  auto host = std::make_unique<AutoTests::AutoTestManager>(options);
+  EXPECT_EQ(hub.SubscriberCount(), 1u);
+  EXPECT_EQ(hub.GetSignal<YQcore::Events::ApplicationClosingEvent>()->num_slots(), 1u);
+  hub.Publish(YQcore::Events::ApplicationClosingEvent{});
+  host.reset();
+  EXPECT_EQ(hub.SubscriberCount(), 0u);
+  EXPECT_EQ(hub.GetSignal<YQcore::Events::ApplicationClosingEvent>()->num_slots(), 0u);
 }
 
 }  // namespace HostTests

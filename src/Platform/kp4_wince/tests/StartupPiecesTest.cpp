@@ -233,12 +233,12 @@ TEST(DebugPortTest, OnlySerialLinesUnlessADeveloperAsks) {
 // down and ends the GUI's active state; the program's services are what it calls.
 TEST(ProgramGuiServicesTest, TheRootsTeardownClearsTheRunningAndGuiActiveFlags) {
   WQKP4DeviceManager devices;
-  ASSERT_TRUE(devices.GetSystemState().IsRunning());
+  ASSERT_TRUE(devices.GetSystemState().IsApplicationRunning());
   devices.GetSystemState().guiActive = true;
   const CMyGUI::Services services = ProgramGuiServices();
   ASSERT_TRUE(services.stopRunning);
   services.stopRunning();
-  EXPECT_FALSE(devices.GetSystemState().IsRunning());
+  EXPECT_FALSE(devices.GetSystemState().IsApplicationRunning());
   EXPECT_FALSE(devices.GetSystemState().IsGuiActive());
 }
 
