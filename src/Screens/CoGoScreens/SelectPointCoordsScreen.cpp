@@ -19,10 +19,10 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ModelAccess.h"
-#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModel/Map/MapModel.h"
 #include "ScreenModel/Points/EnterPositionModel.h"
 #include "ScreenModel/Points/PointLookup.h"
 #include "Screens/Bases/PointPickerStart.h"
@@ -123,7 +123,7 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
   ScreenBases::EndFreshPointPick();
   const std::wstring source = Settings::GetValueTextById(kSource);
   if (source == L"FromList")
-    CopyPoint(kFromList, kCurrent);
+    TakeListChoice();
   else if (source == L"FromCurMap")
     CopyPoint(kFromMap, kCurrent);
   else if (source == L"TypeIN")
@@ -136,11 +136,12 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
   grid.NextRow();
   group_ = builder->BeginRadioGroup();
   auto fromList = CGUICommandPtr(new Commands::SwitchToPointsListCommand([] {
-    ModelStorage* storage = GetModelStorage();
-    if (!storage) return;
-    auto* points = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>(*storage);
+    ModelStorage& storage = SCREEN_MODEL::GetProgramModelStorage();
+    auto* points = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>(storage);
+    // The choice is the map's selected point; the rebuilt picker takes it from the list's model.
+    SCREEN_MODEL::MapModel* map = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::MapModel>(storage);
     points->SetSelectionRequest(Text(L"Select Position").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
-                                [](const GUID& id) { CopyFromMapPoint(id); }, false, false);
+                                [map](const GUID& id) { map->SetSelectedObjectId(id); }, false, false);
   }));
   builder->AddAdvancedRadioCommandButton(Text(L"Copy Position from List"), group_, "Stng/Maps/Point/GetPoint/FromList",
                                          fromList);
@@ -175,17 +176,16 @@ SelectPointCoordsScreen::~SelectPointCoordsScreen() {
   if (group_) group_->RemoveObserver(observer_.get());
 }
 
-bool SelectPointCoordsScreen::CopyFromMapPoint(const GUID& id) {
+bool SelectPointCoordsScreen::TakeListChoice() {
+  const GUID id = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId;
   _MapAnticorruptionLayer_::CoordObject coordinate;
   if (SCREEN_MODEL::Ids::IsNil(id) ||
       !SCREEN_MODEL::ReadPointCoordinate(SCREEN_MODEL::Ids::ToStorageOrder(id), coordinate, nullptr))
     return false;
-  for (const CoGoPointSettings* point : {&kFromList, &kCurrent}) {
-    Settings::SetValue<std::wstring>(point->cs, SCREEN_MODEL::Ids::BracedText(coordinate.CoordSysID.Value), 0);
-    Settings::SetValue(point->latitude, coordinate.R1.Value, 0);
-    Settings::SetValue(point->longitude, coordinate.R2.Value, 0);
-    Settings::SetValue(point->height, coordinate.R3.Value, 0);
-  }
+  Settings::SetValue(kCurrent.latitude, coordinate.R1.Value, 0);
+  Settings::SetValue(kCurrent.longitude, coordinate.R2.Value, 0);
+  Settings::SetValue(kCurrent.height, coordinate.R3.Value, 0);
+  Settings::SetValue<std::wstring>(kCurrent.cs, SCREEN_MODEL::Ids::BracedText(coordinate.CoordSysID.Value), 0);
   return true;
 }
 
@@ -237,9 +237,7 @@ std::wstring SelectPointCoordsScreen::FormatCurrentPoint() const {
     Settings::SetValue(typed.longitude, y, 0);
     Settings::SetValue(typed.height, z, 0);
   }
-  std::wstring texts[3], sourceName, targetName;
-  if (!ConvertAndFormatCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), source, target,
-                                   texts[0], texts[1], texts[2], sourceName, targetName))
-    return std::wstring();
-  return texts[0] + L"  " + texts[1] + L"  " + texts[2];
+  std::wstring sourceName, targetName;
+  return ConvertAndFormatLine(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), source, target, sourceName,
+                              targetName);
 }

@@ -39,9 +39,9 @@ class SelectPointCoordsScreen : public CKP4BaseScreen {
   explicit SelectPointCoordsScreen(const ScreenCreateArgs& args);
   ~SelectPointCoordsScreen() override;
 
-  // The map point's coordinate (its surveyed record) into the list's and the current point;
-  // false when it cannot be read.
-  static bool CopyFromMapPoint(const GUID& id);
+  // The point chosen last in the points list (its surveyed record) into the current point; false,
+  // and nothing changed, when none is chosen or it cannot be read.
+  static bool TakeListChoice();
   // The current point into the CoGo input point of the last fresh start.
   static bool ApplySelection();
   // The source radio button at this index (0 list, 1 typed, 2 map, -1 none) was chosen: its last
@@ -52,7 +52,8 @@ class SelectPointCoordsScreen : public CKP4BaseScreen {
   static void StartTypeIn();
   // "Pick From The Map": the map controller waits for a position.
   static void StartPickOnMap();
-  // The current point in the target system, one line; empty when it cannot be converted. A
+  // The current point in the target system, one line in the target system's format; empty when
+  // it cannot be converted. A
   // converted point is also written into the enter-position settings, so that a type-in starts
   // from it in the target system.
   std::wstring FormatCurrentPoint() const;

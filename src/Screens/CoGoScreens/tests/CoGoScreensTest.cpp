@@ -21,6 +21,7 @@
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Tables/ModelItems.h"
@@ -37,6 +38,8 @@
 #include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
+#include "ScreenModel/Map/KP4AllPointsScreenModel.h"
+#include "ScreenModel/Map/MapModel.h"
 #include "ScreenModel/Points/EnterPositionModel.h"
 #include "Screens/CoGoScreens/CKP4CoGoScreen.h"
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
@@ -699,9 +702,48 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   Run(row->GetCaptionButton()->GetCommand());
   ASSERT_EQ(SelectPointCoordsScreen::kScreenId, CurrentId());
 
+  auto* picker = dynamic_cast<SelectPointCoordsScreen*>(Current());
+  ASSERT_NE(picker, nullptr);
+  const CoGoPointSettings& current = SelectPointCoordsScreen::CurrentPoint();
+  const CoGoPointSettings& list = SelectPointCoordsScreen::ListPoint();
+  const double rowNorth = Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat");
+
+  // "Copy Position from List" asks the list for a point; its "Select" makes the point the map's
+  // selected one.
   const auto id = AddUtmPoint(L"Corner", kNorth + 12.5, kEast - 3.25);
-  EXPECT_FALSE(SelectPointCoordsScreen::CopyFromMapPoint(GUID{}));
-  ASSERT_TRUE(SelectPointCoordsScreen::CopyFromMapPoint(SCREEN_MODEL::Ids::FromStorageOrder(id)));
+  CKP4AdvancedRadioButtonControl* fromList = nullptr;
+  for (unsigned i = 0; i < picker->GetNumberOfChildren() && !fromList; ++i)
+    fromList = dynamic_cast<CKP4AdvancedRadioButtonControl*>(picker->GetChild(i));
+  ASSERT_NE(fromList, nullptr);
+  Run(fromList->GetButtonControl()->GetCommand());
+  auto* points = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  EXPECT_EQ(SelectPointCoordsScreen::kScreenId, points->returnScreenId);
+  points->selectedObjectId = SCREEN_MODEL::Ids::FromStorageOrder(id);
+  points->NotifySelection();
+  EXPECT_EQ(SCREEN_MODEL::Ids::FromStorageOrder(id),
+            SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::MapModel>()->selectedObjectId);
+
+  // Back on the picker the chosen point is the current one; the list's own position stays the row's.
+  Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"FromList", 0);
+  auto parameters = std::make_shared<CoordinatesParameters>();
+  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->layerCsId = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
+  picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_NEAR(kNorth + 12.5, Settings::GetValueDoubleById(current.latitude), 1e-6);
+  EXPECT_NEAR(rowNorth, Settings::GetValueDoubleById(list.latitude), 1e-6);
+  // One line in the layer system's own format.
+  std::wstring from, to;
+  const GUID layer = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
+  EXPECT_EQ(ConvertAndFormatLine(kNorth + 12.5, kEast - 3.25, 100.0, layer, layer, from, to),
+            picker->GetPointLabel()->GetLabel()->GetText().ToWide());
+
+  // A list left without a choice leaves the current point as it was.
+  points->selectedObjectId = GUID{};
+  picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_NEAR(kNorth + 12.5, Settings::GetValueDoubleById(current.latitude), 1e-6);
+
   ASSERT_TRUE(SelectPointCoordsScreen::ApplySelection());
   EXPECT_EQ(UtmText(), Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS"));
   EXPECT_NEAR(kNorth + 12.5, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat"), 1e-6);
