@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Utils/Generic/FactorySlot.h"
+
 WQKP4Device::WQKP4Device(SystemState* state, UsageCounters::Clock nowSeconds, std::string backlightFolder)
     : backlightFolder_(std::move(backlightFolder)), counters_(state, std::move(nowSeconds)) {}
 
@@ -46,4 +48,17 @@ bool WQKP4Device::SetBrightness(int percent) {
   std::ofstream out(light + "/brightness");
   out << (maximum * percent / 100) << "\n";
   return static_cast<bool>(out.flush());
+}
+
+namespace {
+Util::FactorySlot<WQKP4IUpgradable>& WinCeBoardModelApplicationSlot() {
+  static Util::FactorySlot<WQKP4IUpgradable> slot;
+  return slot;
+}
+}  // namespace
+
+std::shared_ptr<WQKP4IUpgradable> WinCeBoardModel::CreateApplication() { return WinCeBoardModelApplicationSlot().Make(); }
+
+void WinCeBoardModel::InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory) {
+  WinCeBoardModelApplicationSlot().Install(std::move(factory));
 }

@@ -5,10 +5,14 @@
 
 #include <atomic>
 #include <array>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "DeviceManager/UsageCounters.h"
+
+class WQKP4IUpgradable;
 
 class WQKP4Device {
  public:
@@ -63,6 +67,10 @@ class WQKP4Device {
 // The board model of the system board: it has no temperature sensor.
 class WinCeBoardModel {
  public:
+  // The update area's application of this system board, owned by the caller; null until the program
+  // has installed how it is made (the device knows nothing of the update).
+  std::shared_ptr<WQKP4IUpgradable> CreateApplication();
+  static void InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory);
   bool GetTemperature(double& degrees) {
     (void)degrees;
     return false;

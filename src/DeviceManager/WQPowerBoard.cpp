@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Generic/FactorySlot.h"
 
 WQPowerBoard::WQPowerBoard() : cutOffVoltage_(std::nan("")) {}
 
@@ -77,3 +78,16 @@ double WQPowerBoard::GetCutOffVoltage() {
 }
 
 void WQPowerBoard::Close() { SetRealModel(nullptr); }
+
+namespace {
+Util::FactorySlot<WQKP4IUpgradable>& WQPowerBoardApplicationSlot() {
+  static Util::FactorySlot<WQKP4IUpgradable> slot;
+  return slot;
+}
+}  // namespace
+
+std::shared_ptr<WQKP4IUpgradable> WQPowerBoard::CreateApplication() { return WQPowerBoardApplicationSlot().Make(); }
+
+void WQPowerBoard::InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory) {
+  WQPowerBoardApplicationSlot().Install(std::move(factory));
+}

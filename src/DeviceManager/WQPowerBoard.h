@@ -5,11 +5,14 @@
 // board (Core::IPowerBoardPort).
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 #include "Core/Controllers/PowerBoardPort.h"
 #include "DeviceManager/DummyPowerBoardModel.h"
+
+class WQKP4IUpgradable;
 
 class WQPowerBoard : public Core::IPowerBoardPort {
  public:
@@ -20,6 +23,11 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   void SetRealModel(std::unique_ptr<IPowerBoardModel> model);
   IPowerBoardModel* GetModel();
   DummyPowerBoardModel& GetDummyModel() { return dummy_; }
+
+  // The update area's application of this board, owned by the caller; null until the program
+  // has installed how it is made (the device knows nothing of the update).
+  std::shared_ptr<WQKP4IUpgradable> CreateApplication();
+  static void InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory);
 
   bool IsConnected() override;
   bool Connect(const std::string& address) override;

@@ -7,8 +7,11 @@
 #include "DeviceManager/DiskSpaceInfo.h"
 #include "DeviceManager/ExternalPower.h"
 #include "DeviceManager/GnssBoardUpgrade.h"
+#include "DeviceManager/WQKP4Device.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
+#include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "ReceiverServices/Firmware/WQReceiverApplication.h"
@@ -123,6 +126,7 @@ class UpdateObjects {
     service.trust = env.trust;
     service_ = std::make_unique<ExtgSOAP::UpdateServiceHelper::Helper>(service);
   }
+  ~UpdateObjects() { UninstallDeviceApplicationFactories(); }
   UpdateObjects(const UpdateObjects&) = delete;
   UpdateObjects& operator=(const UpdateObjects&) = delete;
 
@@ -152,19 +156,49 @@ class UpdateObjects {
   }
 
  private:
-  Kinds::DeviceApplications DeviceApplicationsOf() {
-    Kinds::DeviceApplications applications;
-    applications.windowsCE = [this] {
-      return std::make_shared<WQWindowsCEApplication>(applicationEnvironment_, nullptr);
-    };
-    if (!devices_) return applications;
+  // The devices make their update applications through the factories installed here; the update
+  // area reaches them through the devices' CreateApplication.
+  void InstallDeviceApplicationFactories() {
+    const Kinds::ApplicationEnvironment environment = applicationEnvironment_;
+    WinCeBoardModel::InstallApplicationFactory(
+        [environment] { return std::make_shared<WQWindowsCEApplication>(environment, nullptr); });
     WQKP4DeviceManager* devices = devices_;
-    if (WQPowerBoard* board = devices->GetPowerBoard()) {
-      applications.powerBoard = [this, board] {
-        return std::make_shared<WQPowerBoardApplication>(
-            applicationEnvironment_, [board] { return Util::CVersion(Util::Utf8ToWide(board->GetVersionText())); });
-      };
+    if (!devices) return;
+    WQPowerBoard::InstallApplicationFactory([environment, devices] {
+      return std::make_shared<WQPowerBoardApplication>(environment, [devices] {
+        WQPowerBoard* board = devices->GetPowerBoard();
+        return board ? Util::CVersion(Util::Utf8ToWide(board->GetVersionText())) : Util::CVersion();
+      });
+    });
+    WQComBoard::InstallApplicationFactory(
+        ComBoardDevice::ComBoardApplications(environment, [devices] { return devices->GetComBoard(); }));
+    WQUhfModem::InstallApplicationFactory(
+        UhfDevice::UhfModemApplications(environment, [devices] { return devices->GetUhfModem(); }));
+  }
+  static void UninstallDeviceApplicationFactories() {
+    WinCeBoardModel::InstallApplicationFactory(nullptr);
+    WQPowerBoard::InstallApplicationFactory(nullptr);
+    WQComBoard::InstallApplicationFactory(nullptr);
+    WQUhfModem::InstallApplicationFactory(nullptr);
+  }
+
+  Kinds::DeviceApplications DeviceApplicationsOf() {
+    InstallDeviceApplicationFactories();
+    Kinds::DeviceApplications applications;
+    WQKP4DeviceManager* devices = devices_;
+    if (!devices) {
+      // No device manager: the system board's application all the same.
+      applications.windowsCE = [] { return WinCeBoardModel().CreateApplication(); };
+      return applications;
     }
+    applications.windowsCE = [devices]() -> Kinds::UpgradablePtr {
+      WinCeBoardModel* board = devices->GetWinCeBoardModel();
+      return board ? board->CreateApplication() : nullptr;
+    };
+    applications.powerBoard = [devices]() -> Kinds::UpgradablePtr {
+      WQPowerBoard* board = devices->GetPowerBoard();
+      return board ? board->CreateApplication() : nullptr;
+    };
     if (WQRM::WQReceiver* receiver = devices->GetReceiver()) {
       // The board controller connects the receiver again after an update on its timer.
       adapter_ = std::make_unique<ReceiverUpgradeAdapter>(*receiver);
@@ -172,8 +206,14 @@ class UpdateObjects {
           MakeGnssBoardUpgradeConfig(*devices, *adapter_, Firmware::SystemFirmwareClock()),
           [devices] { return devices->GetControllingMode(); }, applicationEnvironment_);
     }
-    applications.uhfModem = UhfDevice::UhfModemApplications(applicationEnvironment_, [devices] { return devices->GetUhfModem(); });
-    applications.comBoard = ComBoardDevice::ComBoardApplications(applicationEnvironment_, [devices] { return devices->GetComBoard(); });
+    applications.uhfModem = [devices]() -> Kinds::UpgradablePtr {
+      const std::shared_ptr<WQUhfModem> modem = devices->GetUhfModem();
+      return modem ? modem->CreateApplication() : nullptr;
+    };
+    applications.comBoard = [devices]() -> Kinds::UpgradablePtr {
+      WQComBoard* board = devices->GetComBoard();
+      return board ? board->CreateApplication() : nullptr;
+    };
     return applications;
   }
 

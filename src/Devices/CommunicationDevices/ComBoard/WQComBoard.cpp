@@ -3,6 +3,7 @@
 #include "DeviceModel/ComBoard_Model/ComBoardKordaModel.h"
 #include "DeviceModel/ComBoard_Model/ComBoardModel.h"
 #include "Devices/CommunicationDevices/ComBoard/ComBoardFirmwareInstaller.h"
+#include "Utils/Generic/FactorySlot.h"
 
 WQComBoard::WQComBoard(Setup setup)
     : mode_(setup.controllingMode),
@@ -58,4 +59,17 @@ bool WQComBoard::RestartAfterUpdate() {
   sleeper_.SleepMs(kPowerStepMs);
   model_->Resume();
   return model_->Connect();
+}
+
+namespace {
+Util::FactorySlot<WQKP4IUpgradable>& WQComBoardApplicationSlot() {
+  static Util::FactorySlot<WQKP4IUpgradable> slot;
+  return slot;
+}
+}  // namespace
+
+std::shared_ptr<WQKP4IUpgradable> WQComBoard::CreateApplication() { return WQComBoardApplicationSlot().Make(); }
+
+void WQComBoard::InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory) {
+  WQComBoardApplicationSlot().Install(std::move(factory));
 }

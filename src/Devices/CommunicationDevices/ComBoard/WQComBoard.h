@@ -12,6 +12,8 @@
 #include "DeviceModel/UHF_Model/IReceiverParameters.h"
 #include "Utils/Versions/CVersion.h"
 
+class WQKP4IUpgradable;
+
 class WQComBoard {
  public:
   static constexpr int kPowerStepMs = 100;
@@ -57,6 +59,11 @@ class WQComBoard {
   bool InstallFirmware(const std::wstring& file);
   // Reset, power off, 100 ms, power on, 100 ms, resume, connect.
   bool RestartAfterUpdate();
+
+  // The update area's application of this board, owned by the caller; null until the program
+  // has installed how it is made (the device knows nothing of the update).
+  std::shared_ptr<WQKP4IUpgradable> CreateApplication();
+  static void InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory);
 
   BaseComBoardModel& GetModel() { return *model_; }
   int GetControllingMode() const { return mode_; }

@@ -9,6 +9,7 @@
 
 #include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Utils/Generic/FactorySlot.h"
 #include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
 #include "DeviceModel/UHF_Model/UhfModelConstants.h"
 #include "Utils/Logging/Log.h"
@@ -683,4 +684,17 @@ void WQUhfModem::InitAtStartup() {
   }
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
   SwitchOn();
+}
+
+namespace {
+Util::FactorySlot<WQKP4IUpgradable>& WQUhfModemApplicationSlot() {
+  static Util::FactorySlot<WQKP4IUpgradable> slot;
+  return slot;
+}
+}  // namespace
+
+std::shared_ptr<WQKP4IUpgradable> WQUhfModem::CreateApplication() { return WQUhfModemApplicationSlot().Make(); }
+
+void WQUhfModem::InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory) {
+  WQUhfModemApplicationSlot().Install(std::move(factory));
 }

@@ -9,6 +9,7 @@
 // it: it skips while another thread holds it or while the ready flag is down.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,8 @@
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Sleeper.h"
 #include "Utils/Versions/CVersion.h"
+
+class WQKP4IUpgradable;
 
 class WQUhfModem : public IRunnable {
  public:
@@ -87,6 +90,11 @@ class WQUhfModem : public IRunnable {
   void RestoreDataPortMode();
   bool PowerOn();
   void StartTestTransmission();
+
+  // The update area's application of this modem, owned by the caller; null until the program
+  // has installed how it is made (the device knows nothing of the update).
+  std::shared_ptr<WQKP4IUpgradable> CreateApplication();
+  static void InstallApplicationFactory(std::function<std::shared_ptr<WQKP4IUpgradable>()> factory);
 
   // --- information
   bool QueryInfo(int item, std::string& out);

@@ -12,9 +12,14 @@
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Modules/WQModuleManager.h"
+#include "DeviceManager/WQKP4Device.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "DeviceManager/WQPowerBoard.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
 #include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
+#include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
+#include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
+#include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
@@ -143,6 +148,33 @@ TEST_F(ProgramUpdateModulesTest, TheCardCheckOfTheSoftwareManagerIsKeptInTheSyst
   }
   Util::SetStorageDeviceListSource({});
   EXPECT_TRUE(modules.Close(10s));
+}
+
+// The devices make their update applications through the program's factories while the update
+// objects live, and none after; the software manager reaches them through the device manager's
+// devices, which do not exist before its start.
+TEST_F(ProgramUpdateModulesTest, TheDevicesMakeTheirUpdateApplicationsWhileTheModulesLive) {
+  WQKP4DeviceManager devices;
+  AppStartup::UpdateModuleSources sources = Sources();
+  sources.devices = [&devices] { return &devices; };
+  WQPowerBoard powerBoard;
+  WinCeBoardModel systemBoard;
+  auto modules = std::make_unique<WQModuleManager>(AppStartup::UpdateModuleFactories(sources));
+  WQKP4SoftwareManager* software = modules->GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  const std::shared_ptr<WQKP4IUpgradable> power = powerBoard.CreateApplication();
+  EXPECT_NE(std::dynamic_pointer_cast<WQPowerBoardApplication>(power), nullptr);
+  const std::shared_ptr<WQKP4IUpgradable> system = systemBoard.CreateApplication();
+  EXPECT_NE(std::dynamic_pointer_cast<WQWindowsCEApplication>(system), nullptr);
+  const UpgradableApplications::DeviceApplications& made = software->GetEnvironment().applications->Devices();
+  for (const auto* factory : {&made.powerBoard, &made.windowsCE, &made.comBoard, &made.uhfModem}) {
+    ASSERT_TRUE(*factory);
+    EXPECT_EQ((*factory)(), nullptr) << "no device before the device manager's start";
+  }
+  EXPECT_TRUE(modules->Close(10s));
+  modules.reset();
+  EXPECT_EQ(powerBoard.CreateApplication(), nullptr);
+  EXPECT_EQ(systemBoard.CreateApplication(), nullptr);
 }
 
 TEST_F(ProgramUpdateModulesTest, ClosingAndReleasingTheModulesFreesNothingStillInUse) {
