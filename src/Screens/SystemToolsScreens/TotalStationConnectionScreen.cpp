@@ -93,6 +93,8 @@ TotalStationConnectionScreen::TotalStationConnectionScreen(const ScreenCreateArg
                                        UpdateControls();
                                      }));
   builder->PopColumnWidth();
+  // The link is judged as the screen is built and again on each change of its settings.
+  UpdateConnectionState();
   UpdateControls();
   grid.Arrange();
   claim.Subscribe([this] { UpdateConnectionState(); }, this);
@@ -137,7 +139,6 @@ void TotalStationConnectionScreen::UpdateControls() {
   const bool idleWithPoints = !receiving && points > 0;
   if (save_) save_->SetGrayedOut(!idleWithPoints);
   if (clear_) clear_->SetGrayedOut(!idleWithPoints);
-  UpdateConnectionState();
   if (count_)
     count_->SetTextIfChanged(ScreenBases::Text(L"Received points number:", kContext).Text +
                              eC_String(std::to_string(points).c_str()));

@@ -118,6 +118,17 @@ TEST_F(InstrumentScreensTest, TotalStationButtonsFollowTheLink) {
   Open(TotalStationConnectionScreen::kScreenId);
   screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
   EXPECT_TRUE(screen->GetSendButton()->IsGrayedOut());
+
+  // A refresh from the worker redraws the reception's state only; the link is judged again when
+  // its settings change.
+  link_->registered = true;
+  screen->Refresh();
+  EXPECT_TRUE(screen->GetSendButton()->IsGrayedOut());
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"None", 1);
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  RunUntilIdle();
+  EXPECT_FALSE(screen->GetSendButton()->IsGrayedOut());
+  EXPECT_FALSE(screen->GetReceiveButton()->IsGrayedOut());
 }
 
 TEST_F(InstrumentScreensTest, TotalStationReceivesSavesAndClears) {
