@@ -4,11 +4,6 @@
 
 namespace SCREEN_MODEL {
 
-CCoGoPolygonModel& CCoGoPolygonModel::Instance() {
-  static CCoGoPolygonModel model;
-  return model;
-}
-
 const CCoGoPolygonModel::Edge& CCoGoPolygonModel::EdgeAt(int index) const {
   // The same text whichever standard library the program is built with.
   if (index < 0 || index >= GetEdgeCount()) throw std::out_of_range("invalid vector<T> subscript");

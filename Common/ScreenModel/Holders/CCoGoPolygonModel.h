@@ -1,27 +1,23 @@
 #pragma once
 // The named edges of the polygon a CoGo screen (Parallel, Hinge) last read from the target layer,
-// and the edge picked among them in "Select edge" (246). One model serves the whole program, so
-// the choice outlives the screens; the choice is a position in the list, which the screens check
-// against the edges they read.
+// and the edge picked among them in "Select edge" (246). One model of the model storage serves the
+// whole program, so the choice outlives the screens; the choice is a position in the list, which
+// the screens check against the edges they read. Used on the GUI thread only.
 
 #include <string>
 #include <vector>
 
+#include "ScreenModel/Core/BaseScreenModel.h"
+
 namespace SCREEN_MODEL {
 
-class CCoGoPolygonModel {
+class CCoGoPolygonModel : public BaseScreenModel {
  public:
   struct Edge {
     std::wstring name;  // "<first name> - <second name>"
     int first = 0;      // vertex indices in reading order, from 0
     int second = 0;
   };
-
-  static CCoGoPolygonModel& Instance();
-
-  CCoGoPolygonModel() = default;
-  CCoGoPolygonModel(const CCoGoPolygonModel&) = delete;
-  CCoGoPolygonModel& operator=(const CCoGoPolygonModel&) = delete;
 
   void AddEdge(const Edge& edge) { edges_.push_back(edge); }
   // The choice stays: it is checked against the next list.

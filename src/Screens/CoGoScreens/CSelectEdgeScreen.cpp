@@ -7,6 +7,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
 namespace {
@@ -30,7 +31,7 @@ CSelectEdgeScreen::CSelectEdgeScreen(const ScreenCreateArgs& args)
 void CSelectEdgeScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
   // The edges of the polygon read last, whoever read it.
-  const SCREEN_MODEL::CCoGoPolygonModel& model = SCREEN_MODEL::CCoGoPolygonModel::Instance();
+  const SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
   std::vector<std::wstring> names;
   for (int i = 0; i < model.GetEdgeCount(); ++i) names.push_back(model.EdgeAt(i).name);
   selectedRow_ = -1;
@@ -38,7 +39,7 @@ void CSelectEdgeScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 }
 
 void CSelectEdgeScreen::OnSelect() {
-  SCREEN_MODEL::CCoGoPolygonModel& model = SCREEN_MODEL::CCoGoPolygonModel::Instance();
+  SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
   if (selectedRow_ >= 0 && selectedRow_ < model.GetEdgeCount()) {
     Settings::SetValue<std::wstring>("Stng/Cogo/Common/SelectedEdgeName", model.EdgeAt(selectedRow_).name, 0);
     Settings::SetValue<int>("Stng/Cogo/Common/SelectedEdge", selectedRow_, 0);

@@ -22,6 +22,7 @@
 #include "Survey/SurveySetting.h"
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
 namespace {
@@ -243,7 +244,7 @@ void CoGoLayerRingScreen::AddRingToSelection(MapControl::MapSelection& selection
 }
 
 void CoGoLayerRingScreen::FillPolygonModel(bool bothWays) const {
-  SCREEN_MODEL::CCoGoPolygonModel& model = SCREEN_MODEL::CCoGoPolygonModel::Instance();
+  SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
   model.ClearEdges();
   const int n = static_cast<int>(points_.size());
   for (int i = 0; i < n; ++i) {

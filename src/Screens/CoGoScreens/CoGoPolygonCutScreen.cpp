@@ -6,6 +6,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Coordinates/PolygonCuts.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 
@@ -41,7 +42,7 @@ void CoGoPolygonCutScreen::Finish() {
 
 bool CoGoPolygonCutScreen::Compute() {
   corners_.clear();
-  const SCREEN_MODEL::CCoGoPolygonModel::Edge* edge = SCREEN_MODEL::CCoGoPolygonModel::Instance().SelectedEdge();
+  const SCREEN_MODEL::CCoGoPolygonModel::Edge* edge = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>()->SelectedEdge();
   if (measure_.count < 3 || !inPlane_ || !edge) return false;
   const double share = ReadDoubleSetting(task_.shareSetting);
   if (!(share >= 0 && share <= 100) || !std::isfinite(measure_.area)) return false;

@@ -19,6 +19,7 @@
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/PointLookup.h"
@@ -129,7 +130,7 @@ void ArrangeSquareCut(const std::string& shareSetting, double share) {
   ArrangeSquare();
   Settings::SetValue<std::wstring>("Stng/Cogo/Common/SelectedEdgeName", L"P1 - P2", Settings::kDeferChange);
   Settings::SetValue<int>("Stng/Cogo/Common/SelectedEdge", 0, Settings::kDeferChange);
-  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(0);
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>()->SetSelectedEdge(0);
   SetReal(shareSetting, share);
 }
 

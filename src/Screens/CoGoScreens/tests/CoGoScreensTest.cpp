@@ -1286,7 +1286,7 @@ TEST_F(CoGoScreensTest, DiagonalsStoresTheCrossingAndNothingForParallelDiagonals
 
 
 TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersWithTheirParcel) {
-  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(-1);
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>()->SetSelectedEdge(-1);
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
   Settings::SetValue("Stng/Cogo/Parallel/S", 50.0, 0);
   AddUtmPoint(L"A", kNorth, kEast);
@@ -1378,7 +1378,7 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
 
 
 TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
-  SCREEN_MODEL::CCoGoPolygonModel& model = SCREEN_MODEL::CCoGoPolygonModel::Instance();
+  SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
   model.SetSelectedEdge(-1);
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
   AddUtmPoint(L"A", kNorth, kEast);
@@ -1388,6 +1388,7 @@ TEST_F(CoGoScreensTest, HingeListsEachSideBothWaysAndCutsTheFanFromTheHinge) {
   auto* first = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->HasResult());
+  EXPECT_EQ(&model, manager_->GetCurrentModel()) << "the screen shows the program's polygon model";
   ASSERT_EQ(8, model.GetEdgeCount());
   EXPECT_EQ(L"A - B", model.EdgeAt(0).name);
   EXPECT_EQ(L"B - A", model.EdgeAt(1).name);
@@ -1454,7 +1455,7 @@ TEST_F(CoGoScreensTest, ARefusedParcelIsReportedInTheHingesContextAndUntranslate
                                         Group("Parallel", Entry(failure, "Parallele abgelehnt")) +
                                         Group("Common CoGo Screens Data Used By Others", Entry(failure, "Abgelehnt"))));
   Localization::GetProviderHolder().SetKind(1);
-  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(0);
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>()->SetSelectedEdge(0);
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
   Settings::SetValue("Stng/Cogo/Hinge/S", 50.0, 0);
   Settings::SetValue("Stng/Cogo/Parallel/S", 50.0, 0);
@@ -1645,7 +1646,7 @@ TEST_F(CoGoScreensTest, LayerTasksReadTheLayerOffTheGuiThread) {
 
 // The hinge does not watch the order: a preview reads the layer again in the order set now.
 TEST_F(CoGoScreensTest, HingePreviewReadsTheLayerAgainInTheOrderSetNow) {
-  SCREEN_MODEL::CCoGoPolygonModel::Instance().SetSelectedEdge(0);
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>()->SetSelectedEdge(0);
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
   Settings::SetValue("Stng/Cogo/Hinge/S", 50.0, 0);
   // Alphabetically a square; in the order they were stored a bow tie, which has no cut.
