@@ -11,7 +11,6 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
-#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -93,12 +92,14 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   // The status line lies over the two result buttons.
   const CGUIRect left = accept_->GetRelRect();
   const CGUIRect right = reject_->GetRelRect();
-  // Named, so that a remote walk reads what the surveyor reads.
-  auto* status = new CKP4LabelControl(this, left.x1, left.y1, right.x2 - left.x1, left.y2 - left.y1,
-                                      controlTemplates, nullptr, 0);
-  status->SetAutoTestId("CalibrationStatus");
-  status->SetFocussable(false);
-  status_ = status;
+  // A disabled button: it takes no press, and its face carries the state's colour. Named, so
+  // that a remote walk reads what the surveyor reads.
+  status_ = new CKP4ButtonControl(this, right.x2 - left.x1, left.y2 - left.y1, controlTemplates, nullptr, 0);
+  status_->SetXPos(left.x1);
+  status_->SetYPos(left.y1);
+  status_->SetAutoTestId("CalibrationStatus");
+  status_->SetDisabled(true);
+  status_->SetFocussable(false);
 
   OnCancel();
 
@@ -117,14 +118,6 @@ CKP4CalibratingSpectrum::~CKP4CalibratingSpectrum() { CGUITimer::Instance().Remo
 
 bool CKP4CalibratingSpectrum::DoDraw() {
   CKP4BaseScreen::DoDraw();
-  if (IsStatusShown() && statusBackground_.opacity != 0) {
-    if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
-      const CGUIRect rect = status_->GetAbsRect();
-      gfx->SetForegroundColor(statusBackground_.red, statusBackground_.green, statusBackground_.blue,
-                              statusBackground_.opacity);
-      gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
-    }
-  }
   DrawWaitState();
   return true;
 }
@@ -157,13 +150,13 @@ void CKP4CalibratingSpectrum::ShowResultButtons(bool shown) {
 
 void CKP4CalibratingSpectrum::SetStatus(const std::wstring& text, const StyleColor* textColour,
                                         const StyleColor* background) {
-  status_->SetTextIfChanged(eC_String(text));
+  status_->SetCaption(eC_String(text));
   if (textColour) {
-    TextStyleValues style = status_->GetStoredTextStyle();
+    TextStyleValues style = status_->GetNormalTextStyle();
     style.SetColor(*textColour);
-    status_->SetTextStyle(style);
+    status_->SetNormalTextStyle(style);
   }
-  if (background) statusBackground_ = *background;
+  if (background) status_->SetNormalBackgroundColor(*background);
   status_->SetInvisible(false);
   InvalidateArea();
 }
@@ -183,7 +176,7 @@ std::wstring CKP4CalibratingSpectrum::GetCellText(int band) const {
   return cells_[static_cast<std::size_t>(band)]->GetCaption().ToWide();
 }
 
-std::wstring CKP4CalibratingSpectrum::GetStatusText() const { return status_->GetLabel()->GetText().ToWide(); }
+std::wstring CKP4CalibratingSpectrum::GetStatusText() const { return status_->GetCaption().ToWide(); }
 
 bool CKP4CalibratingSpectrum::IsStatusShown() const { return !status_->IsInvisible(); }
 

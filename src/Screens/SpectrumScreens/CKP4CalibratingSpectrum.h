@@ -18,7 +18,6 @@ class IFSpectrumSnapshot;
 }
 
 class CKP4ButtonControl;
-class CKP4LabelControl;
 
 class CKP4CalibratingSpectrum : public CKP4BaseScreen {
  public:
@@ -71,6 +70,5 @@ class CKP4CalibratingSpectrum : public CKP4BaseScreen {
   std::array<CKP4ButtonControl*, 6> cells_{};
   CKP4ButtonControl* accept_ = nullptr;
   CKP4ButtonControl* reject_ = nullptr;
-  CKP4LabelControl* status_ = nullptr;
-  StyleColor statusBackground_{0, 0, 0, 0};
+  CKP4ButtonControl* status_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -529,6 +530,34 @@ TEST_F(SpectrumScreensTest, CalibrationRefusesAResultWhileTheReceiverReportsTheI
     }
     manager_->SwitchToScreen(kHome, nullptr, 0);
     RunSlide();
+  }
+}
+
+// The status line is a disabled button over the result buttons, in the colours of each state.
+TEST_F(SpectrumScreensTest, CalibrationStatusIsADisabledButtonInTheColoursOfItsState) {
+  Set("Stng/Gnss/Duration/Delay", L"5");
+  auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+  ASSERT_NE(screen, nullptr);
+  CKP4ButtonControl* status = nullptr;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren() && !status; ++i) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(screen->GetChild(i));
+    if (button && button->GetAutoTestId() == "CalibrationStatus") status = button;
+  }
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->IsDisabled());
+  EXPECT_FALSE(status->IsGrayedOut()) << "its colours are the state's, not the greyed look";
+  const struct {
+    std::function<void()> enter;
+    StyleColor text, background;
+  } states[] = {{[screen] { screen->OnStart(); }, {255, 255, 255, 255}, {0, 0, 255, 255}},
+                {[screen] { screen->OnReject(); }, {255, 0, 0, 255}, {255, 255, 255, 255}}};
+  for (const auto& state : states) {
+    state.enter();
+    Advance(0);
+    EXPECT_TRUE(screen->IsStatusShown());
+    EXPECT_EQ(status->GetCaption().ToWide(), screen->GetStatusText());
+    EXPECT_EQ(status->GetNormalTextStyle().GetColor(), state.text);
+    EXPECT_EQ(status->GetEmptyColor(), state.background);
   }
 }
 
