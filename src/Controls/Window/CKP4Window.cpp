@@ -91,7 +91,7 @@ CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style
   SetBehaviour(new ClickBehaviour());
   if (IMainWindowHost* host = GetMainWindowHost()) host->SetMainWindow(this);
   navigation_ = std::make_unique<NearestObjectNavigation>(*this);
-  SetNavigationMode(NavigationModeOf(navigationProvider));
+  SetNavigationType(NavigationModeOf(navigationProvider));
   SetFocusInsideHandler([this](CGUICompositeObject& container) { return navigation_->FocusInside(&container); });
   FocusPolicyOwner() = this;
 }
@@ -197,15 +197,19 @@ void CKP4Window::DoAnimate(const eC_Value& tickFactor) {
 
 bool CKP4Window::FindFocusInDirection(CGUIDirection_t direction) {
   CGUIObject* focused = CGUIFocus::GetFocussedObject();
-  if (focused && navigation_->MoveFocus(focused, direction)) return true;
-  if (spatialNavigation_ && focused) {
+  if (!focused) return false;
+  if (navigation_->Navigate(direction, focused)) return true;
+  if (spatialNavigation_) {
     IMainWindowHost* host = GetMainWindowHost();
     CGUICompositeObject* screen = host ? host->GetCurrentScreenObject() : nullptr;
     // Among the screen's own children by gap, then offset across the move; never out of a
     // message box.
     if (screen && focused->IsDescendantOf(screen) && ::FindFocusInDirection(screen, direction, focused)) return true;
   }
-  return focused && navigation_->MoveToNearest(direction);
+  // Last the kit's own move: the nearest object in the direction from the focused one, inside
+  // its focus scope.
+  CGUIObject* nearest = CGUIFocus::FindNearestInDirection(CGUIFocus::GetFocusScope(focused, this), focused, direction);
+  return nearest && nearest->FocusFirst();
 }
 
 void CKP4Window::GetFocus() {
@@ -215,9 +219,9 @@ void CKP4Window::GetFocus() {
   CGUICompositeObject::GetFocus();
 }
 
-void CKP4Window::SetNavigationMode(int mode) {
-  if (navigation_ && navigation_->GetType() == mode) return;
-  navigation_ = Navigation::Make(mode, *this);
+void CKP4Window::SetNavigationType(int type) {
+  if (navigation_ && navigation_->GetType() == type) return;
+  navigation_ = Navigation::Make(type, *this);
 }
 
 void CKP4Window::PrepareBarsForSwitch() {

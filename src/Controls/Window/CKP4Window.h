@@ -40,13 +40,17 @@ class CKP4Window : public CGUICompositeObject, public IKeyPressHost {
   bool DoDraw() override;
   bool DoPostDraw() override;
   void DoAnimate(const eC_Value& tickFactor) override;
-  // The arrow keys that the focused control's neighbour ids left open.
+  // An arrow key the kit's own rule left: the policy's neighbour walk, then (while switched on)
+  // the direction search on the current screen, then the nearest object in the direction.
   bool FindFocusInDirection(CGUIDirection_t direction);
   bool MoveFocusInDirection(CGUIDirection_t direction) override { return FindFocusInDirection(direction); }
   void GetFocus() override;
 
-  void SetNavigationMode(int mode);
-  void SetNavigation(int mode) { SetNavigationMode(mode); }
+  // Installs the policy of the type (0 first/last, 1 nearest object, else the dummy) unless the
+  // current one is of that type already.
+  void SetNavigationType(int type);
+  void SetNavigationMode(int mode) { SetNavigationType(mode); }
+  void SetNavigation(int mode) { SetNavigationType(mode); }
   Navigation& GetNavigation() { return *navigation_; }
   // Before each screen switch: bars enabled and visible, the navigator detached, the hint
   // followed again.

@@ -10,16 +10,9 @@
 
 namespace {
 
-// The object with the id nearest to `from`: inside each ancestor in turn, from the parent up to
-// the focus scope.
-CGUIObject* FindNear(CGUIObject* from, ObjectHandle_t id, const CGUIObject* limit) {
-  for (CGUICompositeObject* scope = from->GetParent(); scope; scope = scope->GetParent()) {
-    CGUIObject* found = scope->GetObjectByID(id);
-    if (found && found != from) return found;
-    if (scope == limit) break;
-  }
-  return nullptr;
-}
+// Neighbour ids with a meaning of their own; any other value names the neighbour.
+constexpr ObjectHandle_t kNoNeighbour = 0;
+constexpr ObjectHandle_t kToParent = 1;
 
 }  // namespace
 
@@ -46,76 +39,41 @@ Navigation::MoveScope::~MoveScope() {
   navigation_.fromId_ = NO_HANDLE;
 }
 
-CGUIObject* Navigation::FollowNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& searchFrom) {
-  searchFrom = nullptr;
-  const CGUIObject* scope = CGUIFocus::GetFocusScope(object, &window_);
-  for (CGUIObject* current = object; current && current != scope; current = current->GetParent()) {
-    const ObjectHandle_t id = current->GetNeighbour(direction);
-    if (id == CGUIObject::NEIGHBOUR_SEARCH) {
-      searchFrom = current;
-      return nullptr;
-    }
-    if (id != CGUIObject::NEIGHBOUR_NONE) return FindNear(current, id, scope);
-    // The move leaves this object for its parent: a container it enters next searches from it.
-    if (moving_) fromId_ = current->GetID();
-  }
-  return nullptr;
-}
-
-bool Navigation::WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from,
-                                CGUIObject*& searchFrom) {
-  from = object;
-  // A chain of refusing objects that names itself again ends the move instead of circling.
-  std::vector<const CGUIObject*> passed{object};
-  for (;;) {
-    CGUIObject* target = FollowNeighbours(from, direction, searchFrom);
-    if (!target) return false;
-    if (TryFocus(target)) return true;
-    if (std::find(passed.begin(), passed.end(), target) != passed.end()) {
-      searchFrom = nullptr;
-      return false;
-    }
-    passed.push_back(target);
-    from = target;
-  }
-}
-
-bool Navigation::Walk(CGUIObject* object, CGUIDirection_t direction) {
+bool Navigation::Walk(CGUIDirection_t direction, CGUIObject* object) {
   const MoveScope move(*this, direction);
-  CGUIObject* searchFrom = nullptr;
-  CGUIObject* from = nullptr;
-  if (WalkNeighbours(object, direction, from, searchFrom)) return true;
-  if (searchFrom) {
-    openFrom_ = from;
-    openFromId_ = fromId_;
+  if (!object) return false;
+  if (direction != DIR_LEFT && direction != DIR_RIGHT && direction != DIR_UP && direction != DIR_DOWN) return false;
+  CGUIObject* scope = CGUIFocus::GetFocusScope(object, &window_);
+  auto* ids = scope->IsCompositeObject() ? static_cast<CGUICompositeObject*>(scope) : nullptr;
+  // A chain of refusing objects that names one of them again ends the move instead of circling.
+  std::vector<const CGUIObject*> passed{object};
+  CGUIObject* from = object;
+  while (from && from != scope) {
+    const ObjectHandle_t id = from->GetNeighbour(direction);
+    if (id == kToParent) {
+      // The move leaves this object for its parent: a container it enters next searches from it.
+      fromId_ = from->GetID();
+      from = from->GetParent();
+      continue;
+    }
+    if (id == kNoNeighbour) return false;
+    CGUIObject* found = ids ? ids->GetObjectByID(id) : nullptr;
+    if (!found) return false;
+    if (TryFocus(found)) return true;
+    if (found == from || std::find(passed.begin(), passed.end(), found) != passed.end()) return false;
+    passed.push_back(found);
+    from = found;
   }
   return false;
 }
 
-bool Navigation::MoveToNearest(CGUIDirection_t direction) {
-  CGUIObject* from = openFrom_;
-  openFrom_ = nullptr;
-  if (!from) return false;
-  // A container found here is entered as if the walk had reached it.
-  const MoveScope move(*this, direction);
-  fromId_ = openFromId_;
-  CGUIObject* nearest = CGUIFocus::FindNearestInDirection(CGUIFocus::GetFocusScope(from, &window_), from, direction);
-  return nearest && nearest->FocusFirst();
-}
-
-bool NearestObjectNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
-  openFrom_ = nullptr;
-  if (!object) return false;
+bool NearestObjectNavigation::Navigate(CGUIDirection_t direction, CGUIObject* object) {
+  if (!object) return Walk(direction, object);
   SetReferencePoint(object->GetAbsXPos(), object->GetAbsYPos());
-  return Walk(object, direction);
+  return Walk(direction, object);
 }
 
 bool NearestObjectNavigation::FocusInside(CGUIObject* object) { return FocusInsideObject(object); }
-
-bool FirstLastNavigation::MoveFocus(CGUIObject* object, CGUIDirection_t direction) {
-  openFrom_ = nullptr;
-  return object && Walk(object, direction);
-}
 
 bool FirstLastNavigation::FocusInside(CGUIObject* object) { return FocusInsideObject(object); }
 

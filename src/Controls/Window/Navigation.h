@@ -1,6 +1,7 @@
 #pragma once
-// The main window's focus-navigation policy: what an arrow key does when the focused control's
-// own neighbour ids leave it open, and how a container is focused from outside. Moves stay inside
+// The main window's focus-navigation policy: where an arrow key moves the focus along the
+// neighbour ids (0 no neighbour, 1 on from the parent, else the neighbour's id), and which child
+// of a container takes the focus when the container is asked for it. Moves stay inside
 // the focused object's focus scope (an open message box). The window owns one policy and swaps it
 // with the navigation mode. GUI thread only.
 
@@ -15,12 +16,9 @@ class Navigation {
   explicit Navigation(CGUICompositeObject& window) : window_(window) {}
   virtual ~Navigation() = default;
   virtual int GetType() const = 0;
-  // Moves the focus from `object` in `direction` along the neighbour ids; true when it moved.
-  // A walk that ends on an id leaving the direction open keeps where it ended for MoveToNearest.
-  virtual bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) = 0;
-  // The kit's nearest-object move from where the last MoveFocus left the direction open; the
-  // window runs it last, after its own direction search. False when that move left none open.
-  bool MoveToNearest(CGUIDirection_t direction);
+  // Moves the focus from `object` in `direction` along the neighbour ids; true when some object
+  // took it. False leaves the move to the window's searches.
+  virtual bool Navigate(CGUIDirection_t direction, CGUIObject* object) { return Walk(direction, object); }
   // Gives the focus to a control inside `object`: a container is entered (EnterContainer), any
   // other object asked itself; true when one took it.
   virtual bool FocusInside(CGUIObject* object) = 0;
@@ -43,17 +41,10 @@ class Navigation {
   static std::unique_ptr<Navigation> Make(int type, CGUICompositeObject& window);
 
  protected:
-  // The neighbour ids from `object` up: an id names the target; "none" continues with the
-  // parent; "search" stops there. Gives the object named, or null with `searchFrom` set to the
-  // object whose id asked for a search (null when the ids ran out).
-  CGUIObject* FollowNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& searchFrom);
-  // Follows the neighbour ids from `object` and focuses the first named object that takes the
-  // focus: one that refuses (greyed out, disabled) is passed over to its own neighbour in the
-  // same direction. True when the focus moved; otherwise `from` is the object the walk ended on
-  // and `searchFrom` as FollowNeighbours left it.
-  bool WalkNeighbours(CGUIObject* object, CGUIDirection_t direction, CGUIObject*& from, CGUIObject*& searchFrom);
-  // The neighbour walk of a move, inside its move state; remembers an open end for MoveToNearest.
-  bool Walk(CGUIObject* object, CGUIDirection_t direction);
+  // The neighbour walk of a move, inside its move state: an id names the object that gets the
+  // focus (one that refuses is passed over to its own neighbour in the same direction), "leave"
+  // goes on from the parent, "no neighbour" ends the walk.
+  bool Walk(CGUIDirection_t direction, CGUIObject* object);
   // A container is entered, any other object asked for the focus itself.
   bool FocusInsideObject(CGUIObject* object);
 
@@ -73,9 +64,6 @@ class Navigation {
   bool moving_ = false;
   CGUIDirection_t direction_ = DIR_RIGHT;
   ObjectHandle_t fromId_ = NO_HANDLE;
-  // Where the last walk left the direction open, and the id it had last left towards a parent.
-  CGUIObject* openFrom_ = nullptr;
-  ObjectHandle_t openFromId_ = NO_HANDLE;
 };
 
 // Never moves the focus; its focus requests report success doing nothing.
@@ -83,7 +71,7 @@ class DummyNavigation : public Navigation {
  public:
   using Navigation::Navigation;
   int GetType() const override { return kDummy; }
-  bool MoveFocus(CGUIObject*, CGUIDirection_t) override { return false; }
+  bool Navigate(CGUIDirection_t, CGUIObject*) override { return false; }
   bool FocusInside(CGUIObject*) override { return true; }
   bool FindInContainer(CGUICompositeObject*, CGUIDirection_t, ObjectHandle_t) override { return true; }
   bool EnterContainer(CGUICompositeObject*) override { return true; }
@@ -95,7 +83,7 @@ class NearestObjectNavigation : public Navigation {
  public:
   using Navigation::Navigation;
   int GetType() const override { return kNearestObject; }
-  bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) override;
+  bool Navigate(CGUIDirection_t direction, CGUIObject* object) override;
   bool FocusInside(CGUIObject* object) override;
   // The child nearest (city-block, centre to the reference point moved onto the edge the move
   // crosses) takes the focus first; of children at the same distance the later one is tried.
@@ -113,7 +101,6 @@ class FirstLastNavigation : public Navigation {
  public:
   using Navigation::Navigation;
   int GetType() const override { return kFirstLast; }
-  bool MoveFocus(CGUIObject* object, CGUIDirection_t direction) override;
   bool FocusInside(CGUIObject* object) override;
   // Right and down try the children from the first, left and up from the last.
   bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) override;

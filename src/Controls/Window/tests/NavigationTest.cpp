@@ -26,6 +26,13 @@ class NavigationTest : public WindowTest {
   CGUIObject* side_ = nullptr;
 };
 
+// A container of the program's kind: asked to take the focus, it lets the policy choose.
+class PolicyContainer : public CGUICompositeObject {
+ public:
+  using CGUICompositeObject::CGUICompositeObject;
+  bool FocusFirst() override { return FocusInsideByPolicy(*this); }
+};
+
 TEST_F(NavigationTest, NearestFollowsNeighbourIdsThroughTheParents) {
   Build();
   // The object itself names nothing that way: its container's neighbour id decides.
@@ -58,15 +65,61 @@ TEST_F(NavigationTest, NeighbourWalkPassesOverARefusingNeighbour) {
     column_[1]->SetGrayedOut(true);
     column_[2]->SetGrayedOut(false);
     column_[0]->RequestFocus();
-    EXPECT_TRUE(window_->GetNavigation().MoveFocus(column_[0], DIR_DOWN)) << mode;
+    EXPECT_TRUE(window_->GetNavigation().Navigate(DIR_DOWN, column_[0])) << mode;
     EXPECT_TRUE(column_[2]->HasFocus()) << mode;
 
     column_[2]->SetGrayedOut(true);
     column_[2]->SetNeighbour(DIR_DOWN, 501);
     column_[0]->RequestFocus();
-    EXPECT_FALSE(window_->GetNavigation().MoveFocus(column_[0], DIR_DOWN)) << mode;
+    EXPECT_FALSE(window_->GetNavigation().Navigate(DIR_DOWN, column_[0])) << mode;
     EXPECT_TRUE(column_[0]->HasFocus()) << mode;
   }
+}
+
+// Whatever ends the walk, the last step looks for the nearest object from the focused one: a
+// chain of "on from the parent" up to the window, an id that names nothing, and a refusing
+// neighbour whose own id says "no neighbour" (the search does not start from that neighbour).
+TEST_F(NavigationTest, TheNearestObjectMoveRunsFromTheFocusedObjectWhateverEndedTheWalk) {
+  Build();
+  // Greyed out, below and right of the first one: the nearest from here down would be `low`.
+  auto* refusing = new CGUIObject(host_.screen, 300, 200, 100, 50, 650);
+  auto* low = new CGUIObject(host_.screen, 300, 260, 100, 50, 651);
+  refusing->SetGrayedOut(true);
+  struct Case {
+    const char* what;
+    ObjectHandle_t link;
+    ObjectHandle_t screenLink;
+  };
+  for (const Case c : {Case{"up to the window", CGUIObject::NEIGHBOUR_NONE, CGUIObject::NEIGHBOUR_NONE},
+                       Case{"an id that names nothing", 4242, CGUIObject::NEIGHBOUR_SEARCH},
+                       Case{"past a refusing neighbour", 650, CGUIObject::NEIGHBOUR_SEARCH}}) {
+    column_[0]->SetNeighbour(DIR_DOWN, c.link);
+    host_.screen->SetNeighbour(DIR_DOWN, c.screenLink);
+    column_[0]->RequestFocus();
+    EXPECT_TRUE(window_->FindFocusInDirection(DIR_DOWN)) << c.what;
+    EXPECT_TRUE(column_[1]->HasFocus()) << c.what;
+  }
+  static_cast<void>(low);
+}
+
+// A panel whose own id is its neighbour that way is searched again from the control the move
+// left it by; the control itself is not taken again, so with nothing else in it the walk ends.
+TEST_F(NavigationTest, APanelNamingItselfIsSearchedAgainWithoutTheControlTheMoveLeft) {
+  Build();
+  auto* panel = new PolicyContainer(host_.screen, 0, 200, 400, 100, 940);
+  auto* start = new CGUIObject(panel, 10, 10, 50, 40, 941);
+  auto* far = new CGUIObject(panel, 300, 10, 50, 40, 942);
+  auto* near = new CGUIObject(panel, 100, 50, 50, 40, 943);
+  start->SetNeighbour(DIR_RIGHT, CGUIObject::NEIGHBOUR_NONE);
+  panel->SetNeighbour(DIR_RIGHT, panel->GetID());
+  start->RequestFocus();
+  EXPECT_TRUE(window_->GetNavigation().Navigate(DIR_RIGHT, start));
+  EXPECT_TRUE(near->HasFocus()) << "nearest to the point on the start's right edge";
+  far->SetGrayedOut(true);
+  near->SetGrayedOut(true);
+  start->RequestFocus();
+  EXPECT_FALSE(window_->GetNavigation().Navigate(DIR_RIGHT, start));
+  EXPECT_TRUE(start->HasFocus());
 }
 
 // Past the neighbour ids FirstLast has no order of its own: the nearest object in the
@@ -109,28 +162,32 @@ TEST_F(NavigationTest, DummyNeverMovesTheFocusButAcceptsFocusRequests) {
   Build();
   column_[0]->RequestFocus();
   for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
-    EXPECT_FALSE(window_->GetNavigation().MoveFocus(column_[0], direction));
+    EXPECT_FALSE(window_->GetNavigation().Navigate(direction, column_[0]));
   }
   EXPECT_TRUE(column_[0]->HasFocus());
   EXPECT_TRUE(window_->GetNavigation().FocusInside(column_[1]));
   EXPECT_TRUE(column_[0]->HasFocus());
-  // Neither the policy nor spatial navigation moves it; neighbour ids that name no object neither.
+  // An arrow key still moves it by the kit's own nearest-object move, whatever the ids say.
   for (CGUIObject* object : column_) object->SetNeighbour(DIR_DOWN, CGUIObject::NEIGHBOUR_NONE);
+  host_.screen->SetNeighbour(DIR_DOWN, CGUIObject::NEIGHBOUR_NONE);
   Press(kKeyDown);
-  EXPECT_TRUE(column_[0]->HasFocus());
+  EXPECT_TRUE(column_[1]->HasFocus());
 }
 
 TEST_F(NavigationTest, SpatialNavigationSearchesTheCurrentScreen) {
   window_->SetNavigationMode(Navigation::kDummy);
   Build();
   // Nearer by centres, but beside the focused object's rows: only what shares its rows counts.
-  new CGUIObject(host_.screen, 130, 70, 50, 50, 610);
+  auto* beside = new CGUIObject(host_.screen, 130, 70, 50, 50, 610);
   window_->SetSpatialNavigation(true);
   column_[0]->RequestFocus();
   EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT));
   EXPECT_TRUE(side_->HasFocus());
+  // Switched off, only the nearest-object move is left: nearer by centres wins.
   window_->SetSpatialNavigation(false);
-  EXPECT_FALSE(window_->FindFocusInDirection(DIR_LEFT));
+  column_[0]->RequestFocus();
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT));
+  EXPECT_TRUE(beside->HasFocus());
 }
 
 TEST_F(NavigationTest, MeasureInDirectionNeedsSharedRowsAndAStrictStepBeyond) {
@@ -175,13 +232,6 @@ TEST_F(NavigationTest, TheDirectionSearchTakesTheSmallestGapThenOffsetAndSkipsGr
   EXPECT_FALSE(FindFocusInDirection(nullptr, DIR_LEFT, column_[0]));
 }
 
-// A container of the program's kind: asked to take the focus, it lets the policy choose.
-class PolicyContainer : public CGUICompositeObject {
- public:
-  using CGUICompositeObject::CGUICompositeObject;
-  bool FocusFirst() override { return FocusInsideByPolicy(*this); }
-};
-
 // A move that leaves a control for its panel and goes on to a second panel continues into that
 // panel: "Nearest" from the panel's entering edge at the height the move started, "FirstLast"
 // from the end the move comes from. Outside a move, a container is entered rightwards.
@@ -199,16 +249,16 @@ TEST_F(NavigationTest, AMoveIntoAContainerGoesOnWithItsDirectionAndWhereItCameFr
   lowNear->SetNeighbour(DIR_LEFT, CGUIObject::NEIGHBOUR_NONE);
 
   start->RequestFocus();
-  EXPECT_TRUE(window_->GetNavigation().MoveFocus(start, DIR_RIGHT));
+  EXPECT_TRUE(window_->GetNavigation().Navigate(DIR_RIGHT, start));
   EXPECT_TRUE(lowNear->HasFocus()) << "nearest to the panel's left edge at the start's height";
 
   window_->SetNavigationMode(Navigation::kFirstLast);
   start->RequestFocus();
-  EXPECT_TRUE(window_->GetNavigation().MoveFocus(start, DIR_RIGHT));
+  EXPECT_TRUE(window_->GetNavigation().Navigate(DIR_RIGHT, start));
   EXPECT_TRUE(top->HasFocus()) << "rightwards from the first child";
   auto* second = new CGUIObject(left, 100, 0, 50, 40, 912);
   lowNear->RequestFocus();
-  EXPECT_TRUE(window_->GetNavigation().MoveFocus(lowNear, DIR_LEFT));
+  EXPECT_TRUE(window_->GetNavigation().Navigate(DIR_LEFT, lowNear));
   EXPECT_TRUE(second->HasFocus()) << "leftwards from the last child";
   static_cast<void>(lowFar);
 
