@@ -47,15 +47,14 @@ std::wstring KeyOfCharacter(wchar_t c) {
 CKP4CalculatorScreen::CKP4CalculatorScreen(const ScreenCreateArgs& args) : CKP4BaseKeyEditorScreen(args) {
   const KP4Keyboard::KeySetPtr keySet = KP4Keyboard::CreateCalculatorKeySet();
   ShowBottomLine(false);
-  // The grid's area starts below the status bar; the key set takes everything below the display
-  // row and the message line.
+  // The display row is the grid's first row; the key set takes everything below it and the
+  // message line.
   GridLayout& grid = builder->GetGrid();
   grid.Clear();
-  grid.area.y1 += layout.GetVerticalGap();
   const float top = grid.area.y1 + 2 * layout.GetButtonHeight() + 2 * layout.GetVerticalGap();
   const float keysHeight = GetHeight() - top;
   const KP4Keyboard::CKP4KeySetControl::KeyMetrics keys =
-      KP4Keyboard::CKP4KeySetControl::Fit(controlTemplates.GetKeyControl(), GetWidth(), keysHeight);
+      KP4Keyboard::CKP4KeySetControl::MetricsOf(controlTemplates.GetKeyControl());
   panel_ = std::make_unique<CalculatorDisplayPanel>(this, *builder, controlTemplates, keys.width, keys.horizontalGap);
   controller_ = std::make_unique<CalculatorController>(buttonStates_);
   grid.Clear();

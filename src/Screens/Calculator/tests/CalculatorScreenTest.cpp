@@ -67,7 +67,9 @@ TEST_F(CalculatorScreenTest, OnEntryOnlyValue1IsShownAndTheBottomLineIsHidden) {
   const CGUIRect seven = Key(L"7")->GetAbsRect();
   EXPECT_GT(display.x2 - display.x1, 100) << display.x1 << "," << display.y1 << " " << display.x2 << "," << display.y2;
   EXPECT_LT(display.y2, seven.y1) << "the displays lie above the keys";
-  EXPECT_GE(display.y1, Screen()->GetAbsRect().y1);
+  // The display row is the grid's first row, where every screen's first row stands.
+  const StylesGen::ILayout layout = Screen()->GetBuilder().GetLayout();
+  EXPECT_FLOAT_EQ(layout.GetStatusBarHeight() + layout.GetUpBound(), panel.GetDisplay(0)->GetRelYPos());
   EXPECT_EQ(panel.GetMemoryKey()->GetCaption().ToWide(), L"0");
   if (CKP4BottomLine* bar = GetBottomLine()) {
     EXPECT_TRUE(bar->IsInvisible());
@@ -133,6 +135,20 @@ TEST_F(CalculatorScreenTest, TheCircleAndTriangleGlyphsAreDarkOnTheirLightKeysAn
   Tap(L"Clear");
   ASSERT_FALSE(Key(L"Circle")->IsGrayedOut());
   EXPECT_TRUE(glyph(L"Circle")->IsTinted());
+}
+
+// The calculator hides the bottom line only while it is shown, and takes the automation's typing
+// only then.
+TEST_F(CalculatorScreenTest, LeavingTheCalculatorBringsTheBottomLineBack) {
+  EXPECT_NE(AutoTests::GetKeyboardEditor(), nullptr);
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunSlide();
+  ASSERT_EQ(Screen(), nullptr);
+  CKP4BottomLine* bar = GetBottomLine();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->IsInvisible());
+  EXPECT_FALSE(bar->IsDisabled());
+  EXPECT_EQ(AutoTests::GetKeyboardEditor(), nullptr);
 }
 
 TEST_F(CalculatorScreenTest, EnterStringTypesKeysAndAnswersTheResult) {
