@@ -240,6 +240,31 @@ TEST(ProxyOverload, ShortOverloadRunsTheDerivedFullOverload) {
   ExtgSOAP::SoapCleanup(proxy.soap);
 }
 
+// A proxy on a context it is given speaks with the default modes, whatever the context held, and
+// leaves the context to its owner; one on its own context frees everything in it, also what its
+// user did not empty (a leak check of the sanitizer build would name the message's text).
+TEST(ProxyContext, AGivenContextGetsTheDefaultModesAndOutlivesTheProxy) {
+  soap* context = soap_new();
+  soap_set_mode(context, SOAP_XML_STRICT | SOAP_XML_NIL | SOAP_C_NILSTRING);
+  {
+    HelpDeskServiceProxy proxy(context, "http://127.0.0.1:1/cgi-bin/wqgnss/cgi");
+    EXPECT_EQ(context->imode, static_cast<soap_mode>(SOAP_IO_DEFAULT));
+    EXPECT_EQ(context->omode, static_cast<soap_mode>(SOAP_IO_DEFAULT));
+    EXPECT_STREQ(proxy.soap_endpoint, "http://127.0.0.1:1/cgi-bin/wqgnss/cgi");
+    EXPECT_FALSE(proxy.soap_own);
+  }
+  // Still the caller's: an object can be made in it and the namespaces the proxy set are there.
+  ASSERT_NE(soap_new_xHelpDeskServiceNS2__user(context), nullptr);
+  EXPECT_NE(context->namespaces, nullptr);
+  soap_destroy(context);
+  soap_end(context);
+  soap_free(context);
+
+  HelpDeskServiceProxy owning;
+  EXPECT_TRUE(owning.soap_own);
+  soap_new_xHelpDeskServiceNS2__message(owning.soap)->text.assign(4096, 'x');
+}
+
 // A server that accepts and then either says nothing or hangs up at once.
 class RawServer {
  public:
