@@ -40,6 +40,8 @@ bool WQPowerBoard::Ping() { return GetModel()->Ping(); }
 
 std::string WQPowerBoard::GetVersionText() { return Util::WideToUtf8(GetModel()->GetVersionText()); }
 
+Util::CVersion WQPowerBoard::GetFWVersion() { return Util::CVersion(GetModel()->GetVersionText()); }
+
 bool WQPowerBoard::GetEvents(bool& powerButton, bool& lowPower) { return GetModel()->GetEvents(powerButton, lowPower); }
 
 bool WQPowerBoard::GetLedStates(std::array<std::uint8_t, 18>& leds) { return GetModel()->GetLedStates(leds); }

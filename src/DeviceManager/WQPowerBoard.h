@@ -11,6 +11,7 @@
 
 #include "Core/Controllers/PowerBoardPort.h"
 #include "DeviceManager/DummyPowerBoardModel.h"
+#include "Utils/Versions/CVersion.h"
 
 class WQKP4IUpgradable;
 
@@ -34,6 +35,8 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   void Disconnect() override;
   bool Ping() override;
   std::string GetVersionText() override;
+  // The board model's firmware version text as four numbers; parts unset when the board gives none.
+  Util::CVersion GetFWVersion();
   bool GetEvents(bool& powerButton, bool& lowPower) override;
   bool GetLedStates(std::array<std::uint8_t, 18>& leds) override;
 

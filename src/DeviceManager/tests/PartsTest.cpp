@@ -344,6 +344,7 @@ TEST(PowerBoardTest, DummyModelWhileNoBoardIsConnected) {
   EXPECT_FALSE(board.Connect("serial:COM2:115200"));
   EXPECT_FALSE(board.Ping());
   EXPECT_EQ(board.GetVersionText(), "");
+  EXPECT_FALSE(board.GetFWVersion().IsValid());
   EXPECT_TRUE(std::isnan(board.GetCutOffVoltage()));
   board.SetCutOffVoltage(6.8);
   EXPECT_EQ(board.GetCutOffVoltage(), 6.8);
@@ -351,6 +352,17 @@ TEST(PowerBoardTest, DummyModelWhileNoBoardIsConnected) {
 
 // Each kind of board keeps its lines in its own bytes of the status record; a line the board
 // does not switch reads as on from the power board and as off from the MCU board.
+// The firmware version is the connected board's version text as four numbers.
+TEST(PowerBoardTest, FirmwareVersionIsTheConnectedBoardsVersionText) {
+  struct AnsweringBoard : DummyPowerBoardModel {
+    bool IsConnected() override { return true; }
+    std::wstring GetVersionText() override { return L"2.5.0.1"; }
+  };
+  WQPowerBoard board;
+  board.SetRealModel(std::make_unique<AnsweringBoard>());
+  EXPECT_EQ(board.GetFWVersion(), Util::CVersion(2, 5, 0, 1));
+}
+
 TEST(PowerBoardTest, EachBoardKindReadsItsLinesFromItsOwnStatusBytes) {
   using Kind = WQPowerBoard::BoardKind;
   const struct {

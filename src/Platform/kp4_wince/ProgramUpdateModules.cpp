@@ -167,7 +167,7 @@ class UpdateObjects {
     WQPowerBoard::InstallApplicationFactory([environment, devices] {
       return std::make_shared<WQPowerBoardApplication>(environment, [devices] {
         WQPowerBoard* board = devices->GetPowerBoard();
-        return board ? Util::CVersion(Util::Utf8ToWide(board->GetVersionText())) : Util::CVersion();
+        return board ? board->GetFWVersion() : Util::CVersion();
       });
     });
     WQComBoard::InstallApplicationFactory(
