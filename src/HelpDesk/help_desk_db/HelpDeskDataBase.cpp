@@ -91,8 +91,16 @@ HelpDeskDataBase::Outcome HelpDeskDataBase::CheckFile() {
     case VersionState::Mismatch:
       break;
   }
-  // The copy below replaces the file in one rename, so the old file is removed only once the
-  // new one is complete.
+  // A stale file goes before the template takes its place: its messages are of no use to this
+  // program either way. One that cannot be removed stays, and the check fails.
+  std::error_code removeError;
+  fs::remove(file, removeError);
+  if (removeError) {
+    Util::Log(L"Error:Can not remove '" + path + L"'");
+    Util::Log("ErrorCode:", false);
+    Util::Log(std::to_string(removeError.value()));
+    return Outcome::Failed;
+  }
   return CreateFromTemplate() ? Outcome::Recreated : Outcome::Failed;
 }
 

@@ -97,6 +97,19 @@ TEST(HelpDeskDataBase, MissingTemplateFails) {
   EXPECT_FALSE(fs::exists(fs::path(folder.DbFile().string() + ".partial")));
 }
 
+// The stale file is removed before the template is copied: without a template nothing is left
+// in its place, and the failure of the copy is what the log tells.
+TEST(HelpDeskDataBase, AStaleFileGoesAlsoWhenNoTemplateReplacesIt) {
+  DataFolder folder;
+  MakeDatabase(folder, "create table Version(version integer); insert into Version values(1);");
+  HelpDeskTest::CategoryLog lines(0);
+  HelpDeskDataBase database(folder.Wide(), (folder.root / "nowhere" / "HelpDesk.db3").wstring());
+  EXPECT_EQ(HelpDeskDataBase::Outcome::Failed, database.GetOutcome());
+  EXPECT_FALSE(fs::exists(folder.DbFile()));
+  EXPECT_NE(lines.Text().find("Error:Can not create HelpDeskDB\nError code is:"), std::string::npos) << lines.Text();
+  EXPECT_EQ(lines.Text().find("Can not remove"), std::string::npos);
+}
+
 TEST(HelpDeskDataBaseRegistry, OneDatabasePerThreadUntilReleased) {
   DataFolder folder;
   WQDomHelpDesk::HelpDeskDataBaseRegistry registry([&] { return folder.Wide(); }, kTemplate);
