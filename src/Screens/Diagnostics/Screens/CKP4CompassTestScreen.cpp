@@ -106,7 +106,8 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
   builder->AddLabel(Tr("   Test Results: "));
   resultsButton_ = builder->AddMenuButton(Tr(""), 0);
-  resultsButton_->SetGrayedOut(true);
+  // A display: it takes no press, yet draws as any button does.
+  resultsButton_->SetDisabled(true);
   resultsButton_->SetAutoTestId("CompassAzimuths");
   // Named, so that a remote walk reads the verdict.
   auto* verdict = builder->CreateControl<CKP4LabelControl>(0, nullptr);

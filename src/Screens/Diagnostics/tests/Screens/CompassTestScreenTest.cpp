@@ -57,6 +57,8 @@ TEST_F(CompassTestScreenTest, AFreshDeviceCalibratesFirstWithGuideSoundsAndOneSw
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(ResultsCaption(), L"Undefined");
   EXPECT_EQ(Verdict(), L"");
+  EXPECT_TRUE(Screen()->GetResultsButton()->IsDisabled());
+  EXPECT_FALSE(Screen()->GetResultsButton()->IsGrayedOut()) << "disabled, not drawn grey";
   Press(ButtonNamed(L"Start"));
   Controls::CKP4CompassCalibrationControl* box = Screen()->GetCalibrationBox();
   ASSERT_NE(box, nullptr);
