@@ -33,9 +33,7 @@ struct Place {
 constexpr Place kStatus{10, 80, 380, 58};
 constexpr Place kProgress{200, 110, 220, 28};
 constexpr Place kBar{10, 110, 170, 20};
-// Over the table's middle the spinner stood on the third row's version; here it stands between
-// the download's percentage and Cancel, above the table's header.
-constexpr Place kWaiting{450, 56, 48, 48};
+constexpr Place kWaiting{375, 215, 50, 50};
 constexpr int kLabelFont = 60;
 
 // "Reset": the controller checks the power and starts the reset.
@@ -77,8 +75,8 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
 
   // The status and the download display stand left of "Update", above the table; the mediator
-  // raises whichever of them shows. Their dark grey of the light theme would be unreadable on the
-  // program's dark one, so the labels keep the theme's text colour.
+  // raises whichever of them shows. A dark grey of a light theme would vanish on the program's
+  // dark one (the status and every error text with it), so the labels keep the theme's text colour.
   status_ = new CKP4LabelControl(this, kStatus.x, kStatus.y, kStatus.width, kStatus.height, controlTemplates, nullptr, 0);
   TextStyleValues style = status_->GetStoredTextStyle();
   style.SetFont(kLabelFont);

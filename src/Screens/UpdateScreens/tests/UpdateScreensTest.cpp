@@ -112,8 +112,7 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
 }
 
 // The status and the download display stand left of "Update" above the table, the waiting
-// indicator between the percentage and Cancel, clear of every row's texts; the labels write in
-// the screen's small font.
+// indicator over the table's middle; the labels write in the screen's small font.
 TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
@@ -125,7 +124,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
                 {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
                 {"bar", screen->GetProgressBar(), 10, 110, 170, 20},
-                {"waiting", screen->GetWaiting(), 450, 56, 48, 48}};
+                {"waiting", screen->GetWaiting(), 375, 215, 50, 50}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
     EXPECT_FLOAT_EQ(place.control->GetRelXPos(), place.x);
@@ -135,10 +134,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   }
   for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
     EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
-  // The waiting indicator ends above the table's header; the bar takes the first header cell's
-  // place while it shows.
-  EXPECT_LE(screen->GetWaiting()->GetAbsYPos() + screen->GetWaiting()->GetHeight(),
-            screen->GetTable()->GetAbsYPos() + 2);
+  // The bar takes the first header cell's place while it shows.
   screen->ShowDownload(true, 42);
   ASSERT_NE(screen->GetTable()->GetHeader()->GetCell(0), nullptr);
   EXPECT_TRUE(screen->GetTable()->GetHeader()->GetCell(0)->IsInvisible());
