@@ -127,7 +127,10 @@ bool ExtractAll(void* zip, const fs::path& folder, const fs::path& destination, 
     if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size() - 1), nullptr, 0, nullptr,
                                 0) != UNZ_OK)
       return false;
-    const std::string entry(name.data());
+    // Archives made on the device's own system separate folders with "\"; both separators
+    // name folders, and the name is checked once it has only "/".
+    std::string entry(name.data());
+    std::replace(entry.begin(), entry.end(), '\\', '/');
     if (!IsSafeEntryName(entry)) {
       Util::Log("Unzip: refused entry name " + entry);
       return false;

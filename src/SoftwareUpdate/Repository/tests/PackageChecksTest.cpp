@@ -127,6 +127,15 @@ TEST_F(PackageChecksTest, UnzipRebuildsTheTreeThatUnzipMakes) {
   EXPECT_EQ(UnzipPackage(W(empty), W(root / "out2")), 0);
 }
 
+TEST_F(PackageChecksTest, BackslashesInEntryNamesSeparateFolders) {
+  const fs::path zip = PythonZip("windows", "z.writestr(zipfile.ZipInfo('maps\\\\dir\\\\'),'')\n"
+                                            "z.writestr(zipfile.ZipInfo('maps\\\\sub\\\\a.txt'),'win')\n"
+                                            "z.writestr('maps/b.txt','unix')\n");
+  EXPECT_EQ(UnzipPackage(W(zip), W(root / "out")), 0);
+  EXPECT_EQ(Tree(root / "out"), ".\n./maps\n./maps/b.txt\n./maps/dir\n./maps/sub\n./maps/sub/a.txt\n");
+  EXPECT_EQ(Read(root / "out" / "maps" / "sub" / "a.txt"), "win");
+}
+
 TEST_F(PackageChecksTest, LinksInTheTargetAreNeverWrittenThrough) {
   struct Case {
     const char* name;
