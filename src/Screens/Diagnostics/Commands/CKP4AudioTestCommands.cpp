@@ -12,6 +12,14 @@ namespace Diagnostics {
 namespace Commands {
 namespace AudioTest {
 
+// The playback of a recording: a failure of it is dropped, the operator judges what is heard.
+void PlayDropping(const std::wstring& fileName) {
+  try {
+    CKP4AudioManager::PlayFile(fileName);
+  } catch (...) {
+  }
+}
+
 struct RecordingRun : IRunnable {
   std::wstring fileName;
   int milliseconds = 0;
@@ -33,7 +41,7 @@ struct RecordingRun : IRunnable {
     }
     const std::wstring name = fileName;
     CGUICommandHandler::Instance().AddCommand(
-        CGUICommandPtr(new ::Commands::CommandWithHandler([name] { CKP4AudioManager::PlayFile(name); })));
+        CGUICommandPtr(new ::Commands::CommandWithHandler([name] { PlayDropping(name); })));
   }
   void OnCountdownOver() {
     {
@@ -41,7 +49,7 @@ struct RecordingRun : IRunnable {
       countdownOver = true;
       if (!recorded) return;
     }
-    CKP4AudioManager::PlayFile(fileName);
+    PlayDropping(fileName);
   }
   void Run() override {
     try {
@@ -86,12 +94,7 @@ void CKP4RecordingFinishedCommand::Do() { run_->OnCountdownOver(); }
 CKP4PlayRecordingCommand::CKP4PlayRecordingCommand(CKP4BaseScreen* screen, std::wstring fileName)
     : CKP4TestCommandBase(screen), fileName_(std::move(fileName)) {}
 
-void CKP4PlayRecordingCommand::Do() {
-  try {
-    CKP4AudioManager::PlayFile(fileName_);
-  } catch (...) {
-  }
-}
+void CKP4PlayRecordingCommand::Do() { PlayDropping(fileName_); }
 
 }  // namespace AudioTest
 }  // namespace Commands

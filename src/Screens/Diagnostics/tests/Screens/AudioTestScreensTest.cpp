@@ -119,4 +119,14 @@ TEST_F(AudioTestScreensTest, ARecordingDoneBeforeTheCountdownPlaysAtItsEnd) {
   EXPECT_EQ(CurrentId(), 77) << "controlling mode 1";
 }
 
+TEST_F(AudioTestScreensTest, AFailingPlaybackOfTheRecordingIsDropped) {
+  Show(79);
+  CKP4AudioManager::SetPlaybackSink([](const std::wstring&) { throw std::runtime_error("no audio device"); });
+  const CKP4TestScreenTemplate* screenTemplate = Screen()->GetTemplate();
+  ASSERT_NE(screenTemplate, nullptr);
+  // No run under way: the countdown's end plays the last recording at once.
+  EXPECT_NO_THROW(screenTemplate->GetTimerFinishedCommand()->Do());
+  EXPECT_NO_THROW(screenTemplate->GetRepeatCommand()->Do());
+}
+
 }  // namespace
