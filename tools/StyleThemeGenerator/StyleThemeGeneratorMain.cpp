@@ -150,7 +150,11 @@ class ThemeWriter {
     }
     if (interface_ == L"IKeyControl") {
       if (name == "ButtonWidth") return palette_.at("metric.key.width");
-      if (name == "ButtonHeight") return palette_.at("metric.key.height");
+      if (name == "ButtonHeight") {
+        // A key-editor screen's own height: its four rows fill the room below its display.
+        const auto own = palette_.find(std::string("metric.key.height.") + theme_.id);
+        return own != palette_.end() ? own->second : palette_.at("metric.key.height");
+      }
       return palette_.at("metric.key.gap");
     }
     if (name == "TableRowHeight")

@@ -33,17 +33,8 @@ void CKP4KeyCommand::Do() {
   }
 }
 
-CKP4KeySetControl::KeyMetrics CKP4KeySetControl::Fit(const StylesGen::IKeyControl& style, float controlWidth,
-                                                     float controlHeight) {
-  constexpr float kWidestRow = 10.5f;
-  constexpr float kRows = 4.0f;
-  KeyMetrics keys{style.GetButtonWidth(), style.GetButtonHeight(), style.GetHorizontalGap(), style.GetVerticalGap()};
-  const float widthRoom = (controlWidth - (kWidestRow + 1.0f) * keys.horizontalGap) / kWidestRow;
-  const float heightRoom = (controlHeight - kFirstRowTop - kRows * keys.verticalGap) / kRows;
-  keys.width = std::max(1.0f, std::min(keys.width, widthRoom));
-  // The four rows fill the key area from top to bottom.
-  keys.height = std::max(1.0f, heightRoom);
-  return keys;
+CKP4KeySetControl::KeyMetrics CKP4KeySetControl::MetricsOf(const StylesGen::IKeyControl& style) {
+  return KeyMetrics{style.GetButtonWidth(), style.GetButtonHeight(), style.GetHorizontalGap(), style.GetVerticalGap()};
 }
 
 float CKP4KeySetControl::Width(float units, const KeyMetrics& keys) {
@@ -58,7 +49,7 @@ CKP4KeySetControl::CKP4KeySetControl(CKP4BaseKeyEditorScreen* parent, float widt
                                      ScreenBuilder& builder, const KeySetPtr& keySet,
                                      const StylesGen::IControlTemplates& templates, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id), builder_(builder), templates_(templates),
-      keys_(Fit(templates.GetKeyControl(), width, height)) {
+      keys_(MetricsOf(templates.GetKeyControl())) {
   AlignToParentBottom();
   CGUICompositeObject* screen = builder_.GetScreen();
   GridLayout& grid = builder_.GetGrid();

@@ -48,12 +48,12 @@ class CKP4KeySetControl : public CGUICompositeObject {
   // The button of the first key with the id, null when there is none.
   CGUIObject* FindKey(const std::wstring& keyId) const;
 
-  // The key metrics: the style's width and gaps, but keys never wider than what lets the widest
-  // layout (10.5 key units with its gaps) fit; four rows of keys fill the control's height.
+  // The key metrics of the style's "KeyControl" group, as they stand: the theme sizes the keys of
+  // each key-editor style so that its widest layout and its four rows fit the screen.
   struct KeyMetrics {
     float width, height, horizontalGap, verticalGap;
   };
-  static KeyMetrics Fit(const StylesGen::IKeyControl& style, float controlWidth, float controlHeight);
+  static KeyMetrics MetricsOf(const StylesGen::IKeyControl& style);
   // Key units to pixels.
   static float Width(float units, const KeyMetrics& keys);
   static float Height(float units, const KeyMetrics& keys);

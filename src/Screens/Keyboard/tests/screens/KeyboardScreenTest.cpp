@@ -1,6 +1,8 @@
 // Screen 174 as a user meets it: opened from a setting's value button, keys tapped and held, the
 // value stored in the settings file or refused with the message.
 
+#include <cwchar>
+
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
@@ -148,6 +150,31 @@ TEST_F(KeyboardScreenTest, LayoutKeysSwitchAndInsertToggles) {
   EXPECT_EQ(Keyboard()->GetOutputControl()->GetInsertMode(), 0);
   Tap(L"q");
   EXPECT_EQ(ValueText(), L"qUR") << "overwriting now";
+}
+
+// Keys take the style's key metrics as they stand (W x H, gaps G and V), whatever room the key
+// area has: w units are w*W + (w-1)*G wide, row i starts 8 + i*(H+V) from the area's top.
+TEST_F(KeyboardScreenTest, KeysTakeTheStylesKeySizeInEveryRow) {
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  const StylesGen::IKeyControl style = Keyboard()->GetStyle()->Root().GetControlTemplates().GetKeyControl();
+  const float w = style.GetButtonWidth(), h = style.GetButtonHeight();
+  const float g = style.GetHorizontalGap(), v = style.GetVerticalGap();
+  const CKP4KeySetControl* keys = Keyboard()->GetKeySetControl();
+  const struct {
+    const wchar_t* id;
+    float units;
+    int row;
+  } cases[] = {{L"Q", 1, 0}, {L"A", 1, 1}, {L"insert", 0.75f, 1}, {L"Z", 1, 2}, {L"space", 2, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id, c.id + std::wcslen(c.id)));
+    CGUIObject* key = Key(c.id);
+    ASSERT_NE(key, nullptr);
+    EXPECT_FLOAT_EQ(key->GetWidth(), c.units * w + (c.units - 1) * g);
+    EXPECT_FLOAT_EQ(key->GetHeight(), h);
+    EXPECT_FLOAT_EQ(key->GetAbsRect().y1 - keys->GetAbsRect().y1, 8 + c.row * (h + v));
+  }
 }
 
 TEST_F(KeyboardScreenTest, SecretsAreMasked) {
