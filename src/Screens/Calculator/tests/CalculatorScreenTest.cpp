@@ -163,6 +163,20 @@ TEST_F(CalculatorScreenTest, EnterStringTypesKeysAndAnswersTheResult) {
   EXPECT_EQ(message, L"Error: Can't divide by zero.");
 }
 
+// Typed keys go where a user's taps can: after an error only "Clear" acts, so a digit typed behind
+// the error does not start a new calculation that hides it (after a result the digits start one).
+TEST_F(CalculatorScreenTest, EnterStringCannotTypePastAnError) {
+  AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetText(L"45+45=");
+  Tap(L"tan");
+  std::wstring message;
+  ASSERT_FALSE(editor->Confirm(message));
+  editor->SetText(L"7");
+  EXPECT_FALSE(editor->Confirm(message));
+  EXPECT_EQ(message, L"Error: Tangent of this degree is undefined.");
+}
+
 // The keyboard's state still holds the last request some other screen made (its value and its OK
 // command); the calculator is opened from Home and has no request there, so its automation must
 // neither show that value nor write into it and run its OK again.
