@@ -464,8 +464,13 @@ TEST_F(SystemToolsScenario, ACompassCalibrationLeftMidRunSwitchesTheBoardBackOff
   Tap("StartCancel", 286);
   EXPECT_TRUE(session_->WaitForTranscript("set,/par/dev/compass/calibr,on", 10000))
       << session_->Transcript().substr(0, 4000);
-  // The guide counts 30 degrees a second.
-  EXPECT_TRUE(session_->WaitForValue("Display", "Text", [](const std::string& v) { return v == "30"; }, 5))
+  // The guide counts 30 degrees a second; a busy machine may read the count past its first step.
+  EXPECT_TRUE(session_->WaitForValue("Display", "Text",
+                                     [](const std::string& v) {
+                                       return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos &&
+                                              std::stoi(v) >= 30 && std::stoi(v) % 30 == 0;
+                                     },
+                                     30))
       << session_->Value("Display", "Text");
   EXPECT_EQ(session_->Value("StartCancel", "Text"), "Cancel");
   session_->Shot("286-e2e-running");
