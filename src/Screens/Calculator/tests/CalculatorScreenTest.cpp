@@ -151,6 +151,23 @@ TEST_F(CalculatorScreenTest, LeavingTheCalculatorBringsTheBottomLineBack) {
   EXPECT_EQ(AutoTests::GetKeyboardEditor(), nullptr);
 }
 
+// A switch that cannot make its screen leaves the calculator in place: the bars the switch showed
+// again are hidden once more, and the automation's typing reaches the calculator again.
+TEST_F(CalculatorScreenTest, AFailedSwitchKeepsTheKeysFreeOfTheBottomLine) {
+  constexpr int kUnregistered = 9876;
+  manager_->SwitchToScreen(kUnregistered, nullptr, 0);
+  RunSlide();
+  ASSERT_NE(Screen(), nullptr);
+  CKP4BottomLine* bar = GetBottomLine();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsInvisible());
+  EXPECT_TRUE(bar->IsDisabled());
+  AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetText(L"2+3=");
+  EXPECT_EQ(Screen()->GetEnteredText(), L"5");
+}
+
 TEST_F(CalculatorScreenTest, EnterStringTypesKeysAndAnswersTheResult) {
   AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
   ASSERT_NE(editor, nullptr);
