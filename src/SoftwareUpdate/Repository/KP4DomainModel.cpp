@@ -5,12 +5,15 @@
 #include "Orm/Storage/OutputIterators.h"
 #include "Orm/Write/WriteStatements.h"
 #include "SoftwareUpdate/Repository/PackageChecks.h"
+#include "Utils/FileSystem/DirectoryContents.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/uuid/string_generator.hpp>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace WQDom {
@@ -22,6 +25,18 @@ namespace {
 namespace AppT = ApplicationDB::Application;
 namespace PartT = ApplicationDB::ApplicationPart;
 namespace FileT = ApplicationDB::ApplicationPartFile;
+
+// The clean-up of the repository leaves empty files where they are: they take no room, and a
+// part file not yet brought in may stand there empty until its copy fills it.
+void KeepEmptyFiles(const Util::FileSystem::Directory& folder, std::vector<Util::FileSystem::File>& keep) {
+  const Util::FileSystem::DirectoryContents contents = folder.GetContents();
+  for (const Util::FileSystem::Directory& sub : contents.directories) KeepEmptyFiles(sub, keep);
+  for (const Util::FileSystem::File& file : contents.files) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(Util::ToHostPathUtf8(file.GetFullPath()), error);
+    if (!error && size == 0) keep.push_back(file);
+  }
+}
 
 // One select over one table, its rows going to the sink the caller chose: a list of new objects
 // (one per row; rows the storage dropped are left out), the caller's pointer (each row's new
@@ -280,10 +295,14 @@ void KP4DomainModel::CheckRepository() {
     }
   }
   Util::Log(L"NAND-root:" + nand.GetPath());
-  if (!nand.IsEmpty()) nand.RemoveFilesExcept(keep);
+  if (!nand.IsEmpty()) {
+    KeepEmptyFiles(nand, keep);
+    nand.RemoveFilesExcept(keep);
+  }
   if (cardFolder) {
     if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder()) {
       Util::Log(L"SD-root:" + card->GetPath());
+      KeepEmptyFiles(*card, keep);
       card->RemoveFilesExcept(keep);
     }
   }

@@ -194,6 +194,7 @@ TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts)
   EXPECT_TRUE(fs::exists(Repository() / "elsewhere" / "file0.bin"));
   EXPECT_TRUE(fs::exists(Repository() / "Application.db3"));
   EXPECT_FALSE(fs::exists(Repository() / "stray.bin"));
+  EXPECT_TRUE(fs::exists(Repository() / "empty.bin")) << "empty files are left in place";
   EXPECT_FALSE(fs::exists(Card() / "YQ Data" / "UpdateService" / "card-stray.bin"));
   EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0"));
   EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
