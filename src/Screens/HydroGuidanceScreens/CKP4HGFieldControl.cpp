@@ -576,7 +576,9 @@ void CKP4HGFieldControl::DrawView() {
                      ? 5
                      : steps[static_cast<std::size_t>(std::clamp(state.settings.gridStepIndex, 0, int(steps.size()) - 1))];
   Guidance::SetGridStep(&step);
-  Guidance::UpdateGrid(c.y, c.x, halfWidth_ / scale_);
+  // The ground stays around the vessel; only the driver's view centres it on a followed centre.
+  const Yt::YVector3f ground = centre && viewMode_ == kDriverView ? state.viewCentre : state.vesselPosition;
+  Guidance::UpdateGrid(ground.y, ground.x, halfWidth_ / scale_);
   Guidance::DrawGrid(true);
   glPopMatrix();
   glEnableClientState(GL_VERTEX_ARRAY);

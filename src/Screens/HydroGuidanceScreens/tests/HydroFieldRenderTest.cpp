@@ -23,6 +23,7 @@ class HydroFieldRenderTest : public KitWorldTest {
     state.vesselPosition = {};
     state.heading = {1, 0, 0};
     state.settings.orientationType = true;
+    state.freeMove = false;
     Guidance::EngineParameters::Instance().simulatorOn = false;
     savedSky_ = Guidance::GuidanceSession::Instance().View().sky;
   }
@@ -54,6 +55,24 @@ TEST_F(HydroFieldRenderTest, TheDriversViewShowsTheSkyColourOfTheSettingsAboveTh
   EXPECT_EQ(sky.r, 255);
   EXPECT_EQ(sky.g, 0);
   EXPECT_EQ(sky.b, 255);
+}
+
+// The ground is laid around the vessel: a view moved by hand far from it looks at the sky colour.
+TEST_F(HydroFieldRenderTest, AViewMovedFarFromTheVesselShowsNoGround) {
+  Guidance::GuidanceSession::Instance().View().sky = {1, 0, 1, 1};
+  auto& state = HydroGuidanceScreens::HydroSession::Instance().State();
+  new CKP4HGFieldControl(root_.get(), 400, 300, 77);
+  Frame();
+  const CGUIColor ground = PixelAt(200, 150);
+  EXPECT_FALSE(ground.r == 255 && ground.g == 0 && ground.b == 255) << "the vessel's own view stands on the ground";
+  state.freeMove = true;
+  state.viewCentre = {10000, 10000, 0};
+  Frame();
+  const CGUIColor far = PixelAt(200, 150);
+  EXPECT_EQ(far.r, 255);
+  EXPECT_EQ(far.g, 0);
+  EXPECT_EQ(far.b, 255);
+  state.freeMove = false;
 }
 
 }  // namespace
