@@ -42,7 +42,6 @@ void AddCaptures(RemoteCommandRequest& request, const boost::smatch& match, cons
 
 const char* RefuseCommandText(const std::string& text) {
   if (text.find('\0') != std::string::npos) return "Invalid parameters";
-  if (text.size() > kMaxCommandTextBytes) return "Command text too long";
   return nullptr;
 }
 

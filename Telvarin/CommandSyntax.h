@@ -18,16 +18,14 @@ struct PropertyReadMatch {
   std::string propertyName;
 };
 
-// The longest command text taken. The matcher recurses per character of a parameter, so a much
-// longer text would end in the matcher's own stack error instead of a stated refusal.
-constexpr std::size_t kMaxCommandTextBytes = 16 * 1024;
-
 // The refusal of a command text that no syntax may see: "Invalid parameters" for a NUL byte (the
-// handlers read parameters as C strings and would act on the part before it), "Command text too
-// long" beyond kMaxCommandTextBytes; null when the text may be parsed.
+// handlers read parameters as C strings and would act on the part before it); null when the text
+// may be parsed.
 const char* RefuseCommandText(const std::string& text);
 
-// Null when no syntax matches; tries the function call, the property read, the method call.
+// Null when no syntax matches; tries the function call, the property read, the method call. A
+// text too long for the matcher's own memory throws its std::runtime_error ("Ran out of stack
+// space ..."), which the served call answers as the error text.
 std::unique_ptr<RemoteCommandRequest> ParseCommand(const std::string& text);
 std::unique_ptr<RemoteCommandRequest> ParseFunctionCall(const std::string& text);
 std::unique_ptr<RemoteCommandRequest> ParsePropertyRead(const std::string& text);

@@ -123,18 +123,19 @@ void Echo(const void*, Telvarin::IRemoteCommandRequest* request) {
   request->SetErrorCode(0);
 }
 
-TEST_F(Served, ExecuteRefusesANulByteAndTextsBeyondTheLimitBeforeParsing) {
+TEST_F(Served, ExecuteRefusesANulByteAndAnswersLongTextsAsTheMatcherDoes) {
   handler.GetRequestEvent().Subscribe(&Echo, EventHandling::KeyOf(&contexts[0]));
   const auto nul = Execute(std::string("Control(9999\0junk)", 18));
   EXPECT_EQ(nul.result(), "Invalid parameters");
   EXPECT_EQ(nul.error_code(), 1);
-  // "Control(" and ")" take 9 bytes; the rest is one parameter.
-  const std::string longest(Telvarin::kMaxCommandTextBytes - 9, 'x');
-  const auto taken = Execute("Control(" + longest + ")");
+  // No length of its own: a long parameter reaches the handler whole ...
+  const std::string longer(20000, 'x');
+  const auto taken = Execute("Control(" + longer + ")");
   EXPECT_EQ(taken.error_code(), 0);
-  EXPECT_EQ(taken.result(), longest);
-  const auto refused = Execute("Control(" + longest + "x)");
-  EXPECT_EQ(refused.result(), "Command text too long");
+  EXPECT_EQ(taken.result(), longer);
+  // ... and a text beyond what the matcher can hold is answered with the matcher's own error.
+  const auto refused = Execute("Control(" + std::string(1000000, 'x') + ")");
+  EXPECT_EQ(refused.result(), "Ran out of stack space trying to match the regular expression.");
   EXPECT_EQ(refused.error_code(), 1);
 }
 

@@ -1,5 +1,6 @@
-// The command texts of the automation service: whatever the text, it is refused or parsed at
-// once, and a parsed request never carries a NUL byte (the handlers read parameters as C strings).
+// The command texts of the automation service: whatever the text, it is refused, parsed or
+// given up by the matcher at once, and a parsed request never carries a NUL byte (the handlers
+// read parameters as C strings).
 // With the first byte odd the rest is split at 0x01 bytes into text, searched and replacement for
 // the exported ReplaceAll, whose result can only be as long as every searched piece replaced once.
 
@@ -9,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,8 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] % 2 == 0) {
     if (Telvarin::RefuseCommandText(rest) != nullptr) return 0;
-    FUZZ_CHECK(rest.size() <= Telvarin::kMaxCommandTextBytes && rest.find('\0') == std::string::npos);
-    const auto request = Telvarin::ParseCommand(rest);
+    FUZZ_CHECK(rest.find('\0') == std::string::npos);
+    std::unique_ptr<Telvarin::RemoteCommandRequest> request;
+    try {
+      request = Telvarin::ParseCommand(rest);
+    } catch (const std::runtime_error&) {
+      return 0;  // beyond the matcher's memory: the served call answers with this error's text
+    }
     if (!request) return 0;
     for (const char* parameter : request->GetParameters()) FUZZ_CHECK(parameter != nullptr);
     return 0;
