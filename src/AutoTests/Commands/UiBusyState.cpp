@@ -56,12 +56,12 @@ bool UiBusyState::TryPass(bool* switching) {
 bool UiBusyState::RunAndWait(const CGUICommandPtr& command) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitLimitMs_.load());
-  // Polls with a short sleep: the answer comes a millisecond late at most, and a waiting request
-  // costs no core.
+  // Polls with a bare yield: the answer leaves as soon as the GUI thread has settled, at the price
+  // of keeping the request's own thread busy while it waits.
   const auto waitFor = [&](auto settled) {
     while (!settled()) {
       if (abandoned_ || Clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::yield();
     }
     return true;
   };
