@@ -15,7 +15,7 @@ double InternalAntennaOffset(int band);
 // The AGC means of bands 1, 2, ... up to the first NaN, plus the internal offset when the
 // snapshot was taken with the internal antenna; true when at least one value was taken.
 bool BuildCalibrationVector(const IFSpectrumSnapshot& snapshot, std::vector<double>& out);
-// Each item as an integer x 0.1 (an item that is not an integer gives 2147483647 x 0.1); false,
+// Each item's leading integer x 0.1 (0 for an item without one, clamped to int); false,
 // out empty, when the read fails or gives no item.
 bool ReadSpectrumCalibration(ReceiverModelPtr model, int antenna, std::vector<double>& out);
 // Item i := floor(value x 10 + 0.5), one write each (3000 ms), stopping at the first refusal;

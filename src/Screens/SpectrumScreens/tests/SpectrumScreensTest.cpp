@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -559,6 +562,26 @@ TEST_F(SpectrumScreensTest, CalibrationStatusIsADisabledButtonInTheColoursOfItsS
     EXPECT_EQ(status->GetNormalTextStyle().GetColor(), state.text);
     EXPECT_EQ(status->GetEmptyColor(), state.background);
   }
+}
+
+// The band names above the levels are captions of the screen like its other texts.
+TEST_F(SpectrumScreensTest, CalibrationTranslatesItsBandNames) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Antenna Calibration",
+                                                                Entry("GPS L1", "GPS-L1") + Entry("GLN L3", "GLN-L3"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+  std::vector<std::wstring> labels;
+  for (unsigned i = 0; screen && i < screen->GetNumberOfChildren(); ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(screen->GetChild(i)))
+      labels.push_back(label->GetLabel()->GetText().ToWide());
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(screen, nullptr);
+  for (const wchar_t* shown : {L"GPS-L1", L"GPS L2", L"GLN-L3"})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), shown), labels.end()) << Util::WideToUtf8(shown);
 }
 
 TEST_F(SpectrumScreensTest, CalibrationCancelledInTheCountdownMeasuresNothing) {
