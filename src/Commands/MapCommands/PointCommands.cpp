@@ -90,6 +90,11 @@ void AddPointCommand::Do() {
   CoordPoint point;
   const std::wstring remembered = GetSettingText(kActionType);
   SetSettingText(kActionType, L"PointDraw");
+  if (source_) {
+    if (source_(point) && Env().controller != nullptr) Env().controller->AddPoint(point);
+    SetSettingText(kActionType, remembered);
+    return;
+  }
   const std::wstring source = GetSettingText(kGetPoint);
   IMapScreenModels* models = Env().models;
   if (models != nullptr) {

@@ -3,6 +3,8 @@
 // figure being drawn, add a point (relative to another, or from the chosen source), step through
 // the recorded points, measure a point again, and play or delete a media resource of a point.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Commands/BasicCommand.h"
@@ -42,10 +44,20 @@ class AddRelativePointCommand : public BasicCommand {
   CoordPoint point_;
 };
 
-// Adds a point from the source "Stng/Maps/Point/GetPoint" names, as a drawn point.
+// Adds a point from the source "Stng/Maps/Point/GetPoint" names, as a drawn point. A screen that
+// shows a position of its own hands in a source that reads it, so the point is made where that
+// screen says and the user's choice of source is left as it was.
 class AddPointCommand : public CGUICommand {
  public:
+  // Fills the position; false when there is none to add (the source tells the user why).
+  using PositionSource = std::function<bool(CoordPoint& position)>;
+
+  AddPointCommand() = default;
+  explicit AddPointCommand(PositionSource source) : source_(std::move(source)) {}
   void Do() override;
+
+ private:
+  PositionSource source_;
 };
 
 class FindPoint : public CGUICommand {

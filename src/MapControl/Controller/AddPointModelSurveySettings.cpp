@@ -3,7 +3,7 @@
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/DrawingSteps.h"
 #include "ScreenModel/Core/ModelAccess.h"
-#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Points/AddPointModel.h"
 
 namespace MapControl {
@@ -47,9 +47,10 @@ AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::Add
 }
 
 std::shared_ptr<SURVEY::ISurveySetting> MakeAddPointModelSurveySettings() {
-  ModelStorage* storage = GetModelStorage();
-  if (storage == nullptr) return nullptr;
-  return std::make_shared<AddPointModelSurveySettings>(*SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::AddPointModel>(*storage));
+  // The model the add-point screens edit, also where the program installed no storage (the
+  // gallery, screen tests): a point must not lose the name and code its screen showed.
+  return std::make_shared<AddPointModelSurveySettings>(
+      *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::AddPointModel>());
 }
 
 }  // namespace MapControl

@@ -34,7 +34,8 @@ class AddPointModelSurveySettings : public DrawPolySetting {
 // settings block takes it: the ids, and the texts of the attributes.
 Commands::PointAttributeBlock PointAttributeBlockOf(const CodeRecord& code);
 
-// Over the add-point model of the program's model storage; null without a storage.
+// Over the add-point model of the program's model storage, or of the process's own where none is
+// installed: the model the add-point screens edit.
 std::shared_ptr<SURVEY::ISurveySetting> MakeAddPointModelSurveySettings();
 
 }  // namespace MapControl

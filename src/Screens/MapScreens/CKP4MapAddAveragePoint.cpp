@@ -1,14 +1,20 @@
 #include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
 
+#include <cmath>
 #include <string>
 
+#include "Commands/ApplicationCommands.h"
+#include "Commands/MapCommands/PointCommands.h"
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/CoordinateSettings.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -17,9 +23,10 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/MapModel.h"
-#include "Screens/MapScreens/CreatePointCommand.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/PointRows.h"
+#include "Survey/SurveySetting.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -35,11 +42,47 @@ const CoordinateSettingPaths kShown{"Stng/Temporary/MapDraw/Point/PositionFromMa
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
 
+SharedCoordinateRecord SharedRecord() {
+  const MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage();
+  return memory ? memory->sharedCoordinate : SharedCoordinateRecord();
+}
+
+// A coordinate record whose keys name the system by its record id, as the map's records do.
+CoordPoint RecordPoint(double first, double second, double third, const GUID& system) {
+  CoordPoint point;
+  point.Keys = CS::SplitCompoundKey(SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(system)));
+  point.SetX(first).SetY(second).SetZ(third);
+  return point;
+}
+
+// The position "Create" adds: the shared record as it stands when the button is pressed, in the
+// system the new point is stored in (the survey layer's, which the "Layer" row may have changed
+// since the mean was taken). A record that cannot be expressed there adds nothing; the box is
+// posted so that it stands over the map screen the button goes on to.
+bool SharedRecordPosition(CoordPoint& position) {
+  const SharedCoordinateRecord shared = SharedRecord();
+  const GUID target = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
+  double values[3] = {shared.first, shared.second, shared.third};
+  bool usable = shared.system == target || ConvertCoordinates(shared.first, shared.second, shared.third, shared.system,
+                                                              target, values[0], values[1], values[2]);
+  for (const double value : values) usable = usable && std::isfinite(value);
+  if (!usable) {
+    Util::Log("Average point: the mean cannot be expressed in the survey layer's system", true, Util::LogMapScreen);
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(
+        Localization::Translate(eC_String(L"Invalid coordinates"), eC_String(L"Add Point")).Text)));
+    return false;
+  }
+  position = RecordPoint(values[0], values[1], values[2], target);
+  return true;
+}
+
 // Geographic systems in degrees, minutes and seconds, others in metres; the shared record names its
 // system by the map's record id, so the kind comes from the map's description of it. A system the
 // map does not describe is geographic only when it is the fixed WGS-84 one; any other could be
 // either, so rather than print degrees as metres the screen says it does not know the system.
-std::wstring PositionText(const CoordPoint& position, const GUID& system) {
+std::wstring PositionText(const SharedCoordinateRecord& shared) {
+  const GUID& system = shared.system;
+  const CoordPoint position = RecordPoint(shared.first, shared.second, shared.third, system);
   CoordinateSystem description;
   bool built = false;
   bool geographic = false;
@@ -59,31 +102,15 @@ const bool registered =
 
 }  // namespace
 
-bool CKP4MapAddAveragePoint::StoreAveragePoint(AddPointModel& model) {
-  boost::uuids::uuid id{};
-  if (!AddPointModel::AddToCurrentMap(model, &id)) return false;
-  if (SCREEN_MODEL::MapModel* map = model.GetMapModel()) map->SetSelectedObjectId(SCREEN_MODEL::Ids::FromStorageOrder(id));
-  return true;
-}
-
 CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddPointModel& model = GetModel();
   MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Average point");
-  // The point is made where the screen says it is: the shared record, not the drawing's sources.
-  SharedCoordinateRecord shared;
-  if (const MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) shared = memory->sharedCoordinate;
-  SCREEN_MODEL::PositionWithSystem position;
-  position.first = shared.first;
-  position.second = shared.second;
-  position.third = shared.third;
-  position.system = SCREEN_MODEL::Ids::ToStorageOrder(shared.system);
-  model.SetPositionFromSystem(position);
-  model.SetApplyAction(&CKP4MapAddAveragePoint::StoreAveragePoint);
-  StoreCoordinateToSettings(kShown, model.GetPosition());
 
-  // Create: the model stores the point, the edited settings are kept, the map shows it.
-  CGUICommandPtr create(new MapScreenStuff::CreatePointCommand(
-      CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward))));
+  // Create: the point at the record shown (not at the source the add-point screen's user chose),
+  // then the map, then the edited name, code and comment kept.
+  CGUICommandPtr create(new Commands::AddPointCommand(&SharedRecordPosition));
+  create->AddFollowUp(CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)));
+  create->AddFollowUp(CGUICommandPtr(new Commands::CloseSettingTransCommand(true)));
   bottomLine = BottomLineRecords::MakeBackWith(Text(L"Create").Text, create);
 
   GridLayout& grid = builder->GetGrid();
@@ -93,9 +120,12 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
   nameSetting_ = MapScreenStuff::AddNameAndLayerRow(*builder, title, Text(L"Name"), Text(L"Layer"), &model.Name);
   grid.SetRowGapSmall();
   grid.NextRow();
-  MapScreenStuff::AddCodeAndCommentRow(*builder, title, Text(L"Code"), model.GetCodeSettings(), Text(L"Comment"),
-                                       &model.Comment);
+  commentSetting_ = MapScreenStuff::AddCodeAndCommentRow(*builder, title, Text(L"Code"), model.GetCodeSettings(),
+                                                         Text(L"Comment"), &model.Comment);
   builder->PopColumnWidth();
+
+  const SharedCoordinateRecord shared = SharedRecord();
+  StoreCoordinateToSettings(kShown, RecordPoint(shared.first, shared.second, shared.third, shared.system));
   grid.SetRowGapLarge();
   grid.NextRow();
 
@@ -104,7 +134,7 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
   const int positionFont = static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD"));
   builder->PushRowHeight(RowHeightForFont(positionFont, layout.GetButtonHeightHalf()));
   const StylesGen::ILabel centred = controlTemplates.GetLabelValue_Center();
-  positionLabel_ = builder->AddLabelSized(Localization::TranslatedText(eC_String(PositionText(model.GetPosition(), shared.system))),
+  positionLabel_ = builder->AddLabelSized(Localization::TranslatedText(eC_String(PositionText(shared))),
                                           &centred.Storage(), false);
   if (positionLabel_) {
     TextStyleValues style = positionLabel_->GetStoredTextStyle();

@@ -1,8 +1,9 @@
 #pragma once
 // Screen 188 "Average Point": a new point at a position computed beforehand (the mean that
 // "A Single Point" of screen 193 leaves in the memory storage's shared coordinate record). The
-// user names it, picks layer, code and comment, sees the position and creates it; the point is
-// stored at the position shown.
+// user names it, picks layer, code and comment, sees the position and creates it. "Create" adds the
+// point through the map controller as the add-point command does, but from the shared record, so
+// it is stored at the position shown; the user's choice of point source is not touched.
 
 #include <string>
 
@@ -21,10 +22,10 @@ class CKP4MapAddAveragePoint : public BaseScreenWithModel<SCREEN_MODEL::AddPoint
 
   CKP4LabelControl* GetPositionLabel() const { return positionLabel_; }
   const std::string& GetNameSetting() const { return nameSetting_; }
-  // Stores the model's point into the survey layer of the current map and selects it there.
-  static bool StoreAveragePoint(SCREEN_MODEL::AddPointModel& model);
+  const std::string& GetCommentSetting() const { return commentSetting_; }
 
  private:
   std::string nameSetting_;
+  std::string commentSetting_;
   CKP4LabelControl* positionLabel_ = nullptr;
 };

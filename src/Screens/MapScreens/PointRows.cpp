@@ -52,9 +52,12 @@ std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& scr
 void PresetCodeModel(const CodeRecord& code, const char* who) {
   try {
     SCREEN_MODEL::CodeModel* codes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
+    // The code screen edits the record it is handed here: the new point's, not the survey's.
+    codes->surveyCodeKeys = code;
     codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(code.CodeName));
     codes->syncSurveyCode = true;
     codes->RefreshCodes();
+    codes->SyncFavouriteCodes();
   } catch (const std::exception& e) {
     Util::Log(std::string(who) + ": the code list could not be read: " + e.what(), true, Util::LogMapScreen);
   }

@@ -26,8 +26,9 @@ std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& scr
                                  const Localization::TranslatedText& codeCaption, const CodeRecord& code,
                                  const Localization::TranslatedText& commentCaption,
                                  Settings::ICustomProperty* comment);
-// The code screen opens on the new point's code and keeps the survey's code in step with it; a
-// code library that cannot be read is logged under `who` and leaves the row showing the code.
+// The code screen opens on the new point's code record and edits it (kept in step with the code
+// library, as the favourites are); a code library that cannot be read is logged under `who` and
+// leaves the row showing the code.
 void PresetCodeModel(const CodeRecord& code, const char* who);
 
 }  // namespace MapScreenStuff

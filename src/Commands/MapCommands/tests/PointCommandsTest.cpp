@@ -237,6 +237,30 @@ TEST_F(PointCommands, AddPointTakesItsSourceAndRestoresTheActionType) {
   }
 }
 
+// A handed-in source replaces the chosen one for that command only; one that has no position adds
+// nothing. Either way the action type comes back.
+TEST_F(PointCommands, AddPointFromAHandedInSourceLeavesTheChosenSourceAlone) {
+  Commands::SetSettingText("Stng/Survey/Actions/ActionType", L"StakeOut");
+  Commands::SetSettingText("Stng/Maps/Point/GetPoint", L"FromCurMap");
+  models_.cursor.SetX(5).SetY(6).SetZ(7);
+  std::wstring typeDuringSource;
+  Run(new Commands::AddPointCommand([&typeDuringSource](CoordPoint& position) {
+    typeDuringSource = Commands::GetSettingText("Stng/Survey/Actions/ActionType");
+    position.SetX(47.5).SetY(19.25).SetZ(110);
+    return true;
+  }));
+  ASSERT_EQ(controller_.added.size(), 1u);
+  EXPECT_EQ(controller_.added[0].GetX(), 47.5);
+  EXPECT_EQ(controller_.added[0].GetZ(), 110);
+  EXPECT_EQ(typeDuringSource, L"PointDraw");
+  EXPECT_EQ(Commands::GetSettingText("Stng/Maps/Point/GetPoint"), L"FromCurMap");
+  EXPECT_EQ(Commands::GetSettingText("Stng/Survey/Actions/ActionType"), L"StakeOut");
+
+  Run(new Commands::AddPointCommand([](CoordPoint&) { return false; }));
+  EXPECT_EQ(controller_.added.size(), 1u) << "a source without a position adds nothing";
+  EXPECT_EQ(Commands::GetSettingText("Stng/Survey/Actions/ActionType"), L"StakeOut");
+}
+
 TEST_F(PointCommands, PlayAndDeleteAResourceOfAPoint) {
   const GUID point = MapWithPoint();
   ResourceObject resource;

@@ -59,6 +59,11 @@
 #include "Screens/MapScreens/MapAddPolyScreen.h"
 #include "MapControl/Controller/tests/ControllerTestKit.h"
 #include "MapControl/Controller/CMapController.h"
+#include "MapControl/Controller/MapControllerCommandPort.h"
+#include "MapControl/Controller/MapControllerServices.h"
+#include "ScreenModel/Codes/CodeModel.h"
+#include "Core/Units/CoordinateSettings.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Screens/MapScreens/MovePointScreen.h"
 #include "Coordinates/CoordinateFormats.h"
 #include "Screens/MapScreens/PositionDifference.h"
@@ -767,11 +772,38 @@ TEST_F(AddPointScreensTest, CreateWithoutAUsablePositionSaysSoAndStays) {
   EXPECT_TRUE(Named(L"N2").empty());
 }
 
+// The program's map controller where the map commands reach it, for the length of a test.
+class InstalledMapController {
+ public:
+  InstalledMapController() {
+    Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
+    environment.controller = &port_;
+    Commands::SetMapCommandEnvironment(environment);
+  }
+  ~InstalledMapController() {
+    Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
+    environment.controller = nullptr;
+    Commands::SetMapCommandEnvironment(environment);
+  }
+  InstalledMapController(const InstalledMapController&) = delete;
+  InstalledMapController& operator=(const InstalledMapController&) = delete;
+
+ private:
+  MapControl::CMapController controller_{MapControl::DefaultMapControllerServices()};
+  MapControl::MapControllerCommandPort port_{controller_};
+};
+
 // "A Single Point" averages the survey layer's two WGS-84 points; the mean shows as latitude,
-// longitude and height, and the point is made where the screen says.
-TEST_F(AddPointScreensTest, TheAveragePointShowsTheLayersMeanAndIsStoredThere) {
+// longitude and height. "Create" adds the point there through the map controller, whatever
+// source the add-point screen was left on, opens the map and keeps the edited name, code and
+// comment; the code screen reached from the screen edits the new point's code. "Back" adds
+// nothing.
+TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
+  InstalledMapController controller;
   AddPoint(L"M1", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 0}});
   AddPoint(L"M2", {{_DB_Specs_::e_Survey, 48.0, 19.5, 120.0, 0}});
+  Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"FromCurMap", 1);
+  Adder().SetPositionFromSystem(Wgs84(10.0, 20.0, 30.0));
   Run(CGUICommandPtr(new CSinglePointCommand));
   EXPECT_FALSE(MessageShown()) << std::string(MessageText().begin(), MessageText().end());
   EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.first, 47.5);
@@ -780,21 +812,46 @@ TEST_F(AddPointScreensTest, TheAveragePointShowsTheLayersMeanAndIsStoredThere) {
   ASSERT_EQ(CurrentId(), CKP4MapAddAveragePoint::kScreenId);
   auto* screen = dynamic_cast<CKP4MapAddAveragePoint*>(Current());
   ASSERT_NE(screen, nullptr);
-  Settings::SetValueTextById(screen->GetNameSetting(), L"AVG1", 0);
+  const CodeRecord& code = Adder().GetCodeSettings();
+  EXPECT_EQ(GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->surveyCodeKeys.CodeName, code.CodeName)
+      << "the code screen edits the new point's code";
+  EXPECT_DOUBLE_EQ(Adder().GetPosition().GetX(), 10.0) << "the add-point screen's position is its own";
   const std::wstring shown = screen->GetPositionLabel()->GetLabel()->GetText().ToWide();
   EXPECT_NE(shown.find(L"47"), std::wstring::npos) << std::string(shown.begin(), shown.end());
   EXPECT_NE(shown.find(L"30"), std::wstring::npos) << "47.5 degrees is 47 degrees 30 minutes";
   EXPECT_NE(shown.find(L"110.000"), std::wstring::npos);
+  EXPECT_DOUBLE_EQ(Settings::GetValue<double>("Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"), 47.5);
+
+  // Edits as a value button writes them: pending until the settings are applied.
+  const std::string nameSetting = screen->GetNameSetting();
+  Settings::SetValueTextById(nameSetting, L"AVG1", 0);
+  Settings::SetValueTextById(screen->GetCommentSetting(), L"mean of two", 0);
+  Settings::SetValueTextById(code.CodeName, L"TREE", 0);
   Run(screen->GetBottomLineButtons().right.command);
   EXPECT_FALSE(MessageShown()) << "[" << std::string(MessageText().begin(), MessageText().end()) << "] " << CurrentId();
+  EXPECT_EQ(CurrentId(), 203);
+  // A rollback now would undo edits that "Create" had not applied.
+  Settings::GetSettingObjectModel()->CommitChanges(false);
+  EXPECT_EQ(Settings::GetValueTextById(nameSetting), L"AVG1");
+  EXPECT_EQ(Settings::GetValueTextById(code.CodeName), L"TREE");
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Maps/Point/GetPoint"), L"FromCurMap");
   const auto stored = Named(L"AVG1");
   ASSERT_EQ(stored.size(), 1u);
-  ASSERT_FALSE(stored.front().Coords.Value.empty());
-  EXPECT_NEAR(stored.front().Coords.Value.front().R1.Value, 47.5, 1e-9);
-  EXPECT_NEAR(stored.front().Coords.Value.front().R3.Value, 110.0, 1e-9);
-  EXPECT_EQ(GetProgramScreenModel<SCREEN_MODEL::MapModel>()->selectedObjectId,
-            SCREEN_MODEL::Ids::FromStorageOrder(stored.front().ID.Value))
-      << "the new point is selected on the map";
+  EXPECT_EQ(stored.front().CodeComment.Value, L"mean of two");
+  EXPECT_EQ(stored.front().CodeName.Value, L"TREE");
+  ASSERT_EQ(stored.front().Coords.Value.size(), 1u);
+  const CoordObject& row = stored.front().Coords.Value.front();
+  EXPECT_NEAR(row.R1.Value, 47.5, 1e-9);
+  EXPECT_NEAR(row.R2.Value, 19.25, 1e-9);
+  EXPECT_NEAR(row.R3.Value, 110.0, 1e-9);
+  EXPECT_EQ(row.CoordSysID.Value, SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+
+  auto* again = Show<CKP4MapAddAveragePoint>(CKP4MapAddAveragePoint::kScreenId);
+  ASSERT_NE(again, nullptr);
+  Settings::SetValueTextById(again->GetNameSetting(), L"AVG2", 0);
+  Run(again->GetBottomLineButtons().left.command);
+  EXPECT_NE(CurrentId(), CKP4MapAddAveragePoint::kScreenId);
+  EXPECT_TRUE(Named(L"AVG2").empty());
 }
 
 // A shared record whose system the map does not describe: degrees or metres cannot be told, so
