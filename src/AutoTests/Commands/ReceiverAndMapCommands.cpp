@@ -39,7 +39,6 @@ std::uint32_t BigEndian(const std::uint8_t* bytes, int count) {
   return value;
 }
 
-// The map list read on the GUI thread.
 // The maps of the map database as a serialized YqMaps message; false when the read failed. Runs
 // on the request thread: the map database serves any thread, so the GUI thread is not asked.
 bool ReadGisMaps(std::string& value) {
