@@ -19,10 +19,9 @@ struct KindEditor {
   const wchar_t* defaultFormat;
 };
 
-// The view kinds the keyboard edits; kind 128 (angles) is chosen by the angle format below. A
-// text view (kind 2) takes the signed real format too, for a caller's number check on its text.
+// The view kinds the keyboard edits; kind 128 (angles) is chosen by the angle format below.
 const KindEditor kKindEditors[] = {
-    {2, kLatinOneCapitalLayout, 1, 0, L"VER01:+########0.0##"},
+    {2, kLatinOneCapitalLayout, 1, 0, L""},
     {4, kSignedDigitPadLayout, 0, 0, L"VER01:+########0.0##"},
     {64, kSignedDigitPadLayout, 0, 0, L"VER01:+########0"},
     {128, kSignedDigitPadLayout, 0, 0, L"VER03:maxAbsValue=360"},
