@@ -14,7 +14,7 @@ constexpr int kConnected = 2;
 // is read at each parser build, so an edit applies from the next port attached.
 void ConfigureFromOptionsFile(DataStreamParserDetectors& detectors, int first) {
   const ParserOptionsFile options = ParserOptionsFile::FromProgramFolder();
-  if (!options.IsUsable()) return;
+  if (!options.IsLoaded()) return;
   for (int i = first; i < detectors.GetDetectorCount(); ++i) {
     const char* name = detectors.GetDetectorName(i);
     if (name != nullptr && options.HasSection(name)) detectors.ConfigureDetector(i, &options);

@@ -3,7 +3,7 @@
 #include "ReceiverData/Input/ParseBuffer.h"
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/FrameChecksums.h"
-#include "ReceiverData/Parsers/IMessageDescription.h"
+#include "ReceiverData/Parsers/IParserOptions.h"
 #include "ReceiverData/Parsers/ParserErrors.h"
 #include "ReceiverData/Parsers/TUnknown.h"
 
@@ -31,7 +31,7 @@ int FrameLength(const std::vector<char>& frame) { return static_cast<int>(frame.
 
 }  // namespace
 
-BwxParser::BwxParser() : CParserData(kName) { BwxParser::LoadDefaults(); }
+BwxParser::BwxParser() : CParserData(kName) { BwxParser::ResetOptions(); }
 
 IParserData* BwxParser::CreateInstance() { return new TUnknown<BwxParser>(); }
 
@@ -44,23 +44,23 @@ IParserData* BwxParser::Clone() {
   return copy;
 }
 
-void BwxParser::LoadDefaults() {
+void BwxParser::ResetOptions() {
   checksum8_.clear();
   text_.clear();
   crc16_.clear();
   checksumHex_.clear();
-  SetAcceptUnknownIds(0);
-  const IdLimits any{kMaxBodyLength, -1};
+  SetUseDefaultMaxLength(0);
+  const ParserLengthLimits any{kMaxBodyLength, -1};
   for (const char* id : {"RE", "ER", "BW"}) text_.emplace(id, any);
   for (const char* id : {"PM", "DL", "MF", ">>"}) checksumHex_.emplace(id, any);
 }
 
-void BwxParser::Configure(const IMessageDescription* description) {
+void BwxParser::LoadOptions(const IParserOptions* description) {
   if (!description) {
-    LoadDefaults();
+    ResetOptions();
     return;
   }
-  if (!description->IsUsable()) return;
+  if (!description->IsLoaded()) return;
   checksum8_.clear();
   text_.clear();
   crc16_.clear();
@@ -69,7 +69,7 @@ void BwxParser::Configure(const IMessageDescription* description) {
   if (!description->SelectFormat(GetName(), messages)) return;
   for (const auto& message : messages) {
     if (!message.hasFieldList) continue;
-    const IdLimits limits{message.maxLength, message.expectedLength};
+    const ParserLengthLimits limits{message.maxLength, message.fixedLength};
     IdTable* table = &text_;
     if (!message.fields.empty() && message.fields.back().name == "cs") {
       switch (message.fields.back().typeCode) {
@@ -90,7 +90,7 @@ void BwxParser::Configure(const IMessageDescription* description) {
   }
 }
 
-BwxParser::Kind BwxParser::FindKind(std::string_view id, IdLimits& limits) const {
+BwxParser::Kind BwxParser::FindKind(std::string_view id, ParserLengthLimits& limits) const {
   const std::pair<const IdTable*, Kind> tables[] = {{&checksum8_, Kind::Checksum8},
                                                     {&text_, Kind::Text},
                                                     {&crc16_, Kind::Crc16},
@@ -106,17 +106,17 @@ BwxParser::Kind BwxParser::FindKind(std::string_view id, IdLimits& limits) const
   return Kind::Unknown;
 }
 
-int BwxParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
-  if (!SkipLeadingSeparators(input)) return 0;
+bool BwxParser::Detect(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingDelimiters(input)) return false;
   const int start = input->GetReadCount();
   auto& frame = WorkBuffer();
   frame.clear();
-  if (input->Read(frame, 2) < 2 || !IsIdByte(frame[0]) || !IsIdByte(frame[1])) return 0;
-  if (input->Read(frame, 3) < 3) return 0;
+  if (input->Read(frame, 2) < 2 || !IsIdByte(frame[0]) || !IsIdByte(frame[1])) return false;
+  if (input->Read(frame, 3) < 3) return false;
   int length = 0;
   for (int i = 2; i < kHeaderLength; ++i) {
     const int digit = HexDigitValue(frame[static_cast<std::size_t>(i)]);
-    if (digit < 0) return 0;
+    if (digit < 0) return false;
     length = length * 16 + digit;
   }
   // A copy: the view must outlive later reads into the work buffer.
@@ -127,13 +127,13 @@ int BwxParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
   if (length == 0) {
     // No body means no checksum: only a text frame can be empty, whichever table comes first.
     const auto text = text_.find(id);
-    if (text == text_.end()) return 0;
-    if (text->second.expectedLength >= 0 && text->second.expectedLength != kHeaderLength) {
+    if (text == text_.end()) return false;
+    if (text->second.fixedLength >= 0 && text->second.fixedLength != kHeaderLength) {
       info->AddError(ParserError::kLengthMismatch);
     }
     return Claim(input, info, start);
   }
-  IdLimits limits;
+  ParserLengthLimits limits;
   const Kind kind = FindKind(id, limits);
   switch (kind) {
     case Kind::Text:
@@ -150,12 +150,12 @@ bool BwxParser::ReadBody(ParseBuffer* input, int length) {
 }
 
 int BwxParser::ParseText(ParseBuffer* input, ParsedMessageInfo* info, int start, int length,
-                         const IdLimits& limits) {
+                         const ParserLengthLimits& limits) {
   if (length > limits.maxLength) {
     info->AddError(ParserError::kLengthOutOfRange);
     return 0;
   }
-  if (limits.expectedLength >= 0 && limits.expectedLength != kHeaderLength + length) {
+  if (limits.fixedLength >= 0 && limits.fixedLength != kHeaderLength + length) {
     info->AddError(ParserError::kLengthMismatch);
   }
   // The body ends at its first non-text byte; the declared length only yields the warning.
@@ -175,7 +175,7 @@ int BwxParser::ParseText(ParseBuffer* input, ParsedMessageInfo* info, int start,
 }
 
 int BwxParser::ParseChecked(ParseBuffer* input, ParsedMessageInfo* info, int start, Kind kind, int length,
-                            const IdLimits& limits) {
+                            const ParserLengthLimits& limits) {
   const bool twoByteChecksum = kind != Kind::Checksum8;
   if (length > limits.maxLength || (twoByteChecksum && length < 2)) {
     info->AddError(ParserError::kLengthOutOfRange);
@@ -199,7 +199,7 @@ int BwxParser::ParseChecked(ParseBuffer* input, ParsedMessageInfo* info, int sta
     info->AddError(ParserError::kChecksum);
     return 0;
   }
-  if (limits.expectedLength >= 0 && limits.expectedLength != kHeaderLength + length) {
+  if (limits.fixedLength >= 0 && limits.fixedLength != kHeaderLength + length) {
     info->AddError(ParserError::kLengthMismatch);
   }
   return Claim(input, info, start);
@@ -207,12 +207,12 @@ int BwxParser::ParseChecked(ParseBuffer* input, ParsedMessageInfo* info, int sta
 
 int BwxParser::ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int start, std::string_view id,
                             int length) {
-  if (!AcceptsUnknownIds()) {
+  if (!UsesDefaultMaxLength()) {
     info->AddError(ParserError::kUnknownId);
     return 0;
   }
   if (IsDigit(id[0]) && IsDigit(id[1])) return 0;
-  if (length > DefaultMaxLength()) {
+  if (length > GetDefaultMaxLength()) {
     info->AddError(ParserError::kLengthOutOfRange);
     return 0;
   }
@@ -232,5 +232,5 @@ int BwxParser::ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int sta
 int BwxParser::Claim(ParseBuffer* input, ParsedMessageInfo* info, int start) {
   input->SetMessageRange(start, input->GetReadCount());
   info->SetFormat(Name());
-  return SkipTrailingSeparators(input);
+  return SkipTrailingDelimiters(input);
 }

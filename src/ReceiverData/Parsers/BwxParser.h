@@ -20,9 +20,9 @@ class BwxParser : public CParserData {
 
   BwxParser();
 
-  int TryParse(ParseBuffer* input, ParsedMessageInfo* info) override;
-  void LoadDefaults() override;
-  void Configure(const IMessageDescription* description) override;
+  bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override;
+  void ResetOptions() override;
+  void LoadOptions(const IParserOptions* description) override;
   IParserData* Clone() override;
   IParserData* CreateInstance() override;
 
@@ -34,10 +34,10 @@ class BwxParser : public CParserData {
  private:
   enum class Kind { Checksum8, Text, Crc16, ChecksumHex, Unknown };
 
-  Kind FindKind(std::string_view id, IdLimits& limits) const;
-  int ParseText(ParseBuffer* input, ParsedMessageInfo* info, int start, int length, const IdLimits& limits);
+  Kind FindKind(std::string_view id, ParserLengthLimits& limits) const;
+  int ParseText(ParseBuffer* input, ParsedMessageInfo* info, int start, int length, const ParserLengthLimits& limits);
   int ParseChecked(ParseBuffer* input, ParsedMessageInfo* info, int start, Kind kind, int length,
-                   const IdLimits& limits);
+                   const ParserLengthLimits& limits);
   int ParseUnknown(ParseBuffer* input, ParsedMessageInfo* info, int start, std::string_view id, int length);
   bool ReadBody(ParseBuffer* input, int length);
   int Claim(ParseBuffer* input, ParsedMessageInfo* info, int start);

@@ -1,7 +1,7 @@
 #pragma once
 // The state and behaviour that every stream parser shares: its name, the work and scratch
-// buffers, the accept-unknown-ids flag, the leading and trailing separator sets and the id table
-// (id -> maximum length, expected length). A parser class adds TryParse, CreateInstance and its
+// buffers, the use-default-maximum flag, the leading and trailing delimiter lists and the id table
+// (id -> maximum length, expected length). A parser class adds Detect, CreateInstance and its
 // own defaults.
 
 #include <array>
@@ -15,24 +15,25 @@
 #include "ReceiverData/Parsers/CSynch.h"
 #include "ReceiverData/Parsers/IParserData.h"
 
-struct ParserSeparator {
-  static constexpr unsigned kNoLimit = UINT_MAX;
+struct ParserDelimiter {
+  static constexpr int kNoLimit = -1;
 
   std::vector<char> bytes;
-  unsigned useCount = 0;
-  // A limit of n allows n + 1 matches per skip; kNoLimit allows any number.
-  unsigned repeatLimit = kNoLimit;
+  int matchCount = 0;
+  // A limit of n allows n + 1 matches per skip, compared unsigned: kNoLimit allows any number.
+  int limit = kNoLimit;
+  // Any non-zero value takes part in matching; only 1 reports as enabled.
   int enabled = 1;
 };
 
-struct IdLimits {
+struct ParserLengthLimits {
   int maxLength = 0;
-  int expectedLength = -1;  // negative: any length
+  int fixedLength = -1;  // negative: any length
 };
 
-// The bytes that begin an enabled separator of one set, so that a skip settles the usual case (no
-// separator) with one peek and one bit test.
-struct SeparatorStarts {
+// The bytes that begin an enabled delimiter of one list, so that a skip settles the usual case (no
+// delimiter) with one peek and one bit test.
+struct DelimiterStarts {
   std::array<std::uint64_t, 4> bits{};
   bool any = false;
   bool Has(unsigned char byte) const { return (bits[byte >> 6] >> (byte & 63)) & 1u; }
@@ -51,53 +52,53 @@ struct IdLess {
   }
 };
 
-using IdTable = std::map<std::string, IdLimits, IdLess>;
+using IdTable = std::map<std::string, ParserLengthLimits, IdLess>;
 
 class CParserData : public IParserData, public CSynch {
  public:
-  static constexpr int kLeadingSet = 1;
-  static constexpr int kTrailingSet = 0;
+  static constexpr int kLeadingChannel = 1;
+  static constexpr int kTrailingChannel = 0;
 
   void Lock() override { EnterLock(); }
   void Unlock() override { LeaveLock(); }
   IParserData* Clone() override;
   const char* GetName() override { return name_.c_str(); }
-  void Configure(const IMessageDescription* description) override;
-  void SetAcceptUnknownIds(int value) override { acceptUnknownIds_ = value; }
-  bool AcceptsUnknownIds() override { return acceptUnknownIds_ != 0; }
-  void SetSeparatorCount(int set, int count) override;
-  void AddSeparator(int set, const char* text, unsigned repeatLimit, int enabled) override;
-  void SetSeparatorEnabled(int set, int index, int value) override;
-  void SetSeparatorText(int set, int index, const char* text) override;
-  void SetSeparatorMaxRepeats(int set, int index, unsigned value) override;
-  int GetSeparatorCount(int set) override { return static_cast<int>(Separators(set).size()); }
-  bool IsSeparatorEnabled(int set, int index) override;
-  const char* GetSeparatorText(int set, int index) override;
-  int GetSeparatorMaxRepeats(int set, int index) override;
-  void ResetOptions() override {}
-  int GetOption() override { return 0; }
+  void LoadOptions(const IParserOptions* description) override;
+  void SetUseDefaultMaxLength(int value) override { useDefaultMaxLength_ = value; }
+  bool UsesDefaultMaxLength() override { return useDefaultMaxLength_ != 0; }
+  void SetDelimiterCount(int channel, int count) override;
+  void AddDelimiter(int channel, const char* text, int limit, bool enabled) override;
+  void SetDelimiterEnabled(int channel, int index, int value) override;
+  void SetDelimiterText(int channel, int index, const char* text) override;
+  void SetDelimiterLimit(int channel, int index, int limit) override;
+  int GetDelimiterCount(int channel) override { return static_cast<int>(Delimiters(channel).size()); }
+  bool IsDelimiterEnabled(int channel, int index) override;
+  const char* GetDelimiterText(int channel, int index) override;
+  int GetDelimiterLimit(int channel, int index) override;
+  void ClearOptions() override {}
+  int OptionQuery() override { return 0; }
   bool SetOption(const char*, const char*, const char*) override { return false; }
-  void LoadDefaults() override {}
-  int DefaultMaxLength() override { return 1024; }
+  void ResetOptions() override {}
+  int GetDefaultMaxLength() override { return 1024; }
 
-  // A separator from raw bytes, taken as they are (no escapes); a null pointer or a length of 0
-  // gives an empty separator. For the constructors of concrete detectors.
-  void AddSeparatorBytes(int set, const std::uint8_t* bytes, int length, unsigned repeatLimit, bool enabled);
-  // Empties `out`, then copies the separator's bytes into it; false for an index out of range.
-  bool CopySeparatorBytes(int set, int index, std::vector<std::uint8_t>& out);
+  // A delimiter from raw bytes, taken as they are (no escapes); a null pointer or a length of 0
+  // gives an empty delimiter. For the constructors of concrete detectors.
+  void AddDelimiterBytes(int channel, const std::uint8_t* bytes, int length, int limit, bool enabled);
+  // Empties `out`, then copies the delimiter's bytes into it; false for an index out of range.
+  bool CopyDelimiterBytes(int channel, int index, std::vector<std::uint8_t>& out);
 
-  // Consumes leading separators, waiting for bytes. Answers 0 when the next byte cannot be had
+  // Consumes leading delimiters, waiting for bytes. False when the next byte cannot be had
   // and the buffer is still open, or when a skip fails.
-  int SkipLeadingSeparators(ParseBuffer* input);
-  // Consumes the trailing separators already present, without waiting; 0 only when a skip fails.
-  int SkipTrailingSeparators(ParseBuffer* input);
+  bool SkipLeadingDelimiters(ParseBuffer* input);
+  // Consumes the trailing delimiters already present, without waiting; false only when a skip fails.
+  bool SkipTrailingDelimiters(ParseBuffer* input);
 
-  // The table's maximum for the id; for an id outside it DefaultMaxLength() when unknown ids are
-  // accepted, else 0.
-  int LookupMaxLength(std::string_view id);
+  // The table's maximum for the id; for an id outside it GetDefaultMaxLength() when the default
+  // maximum is in use, else 0.
+  int GetMaxLength(std::string_view id);
   // True when the id may have this length (adding the warning 2 when the table expects another);
   // otherwise stores the id in the record, adds 5004 or 5003 and answers false.
-  bool CheckMessageLength(std::string_view id, int length, ParsedMessageInfo* info);
+  bool CheckLength(std::string_view id, int length, ParsedMessageInfo* info);
 
   const IdTable& GetIdTable() const { return idTable_; }
   IdTable& GetIdTable() { return idTable_; }
@@ -110,21 +111,21 @@ class CParserData : public IParserData, public CSynch {
   const std::string& Name() const { return name_; }
 
  private:
-  std::vector<ParserSeparator>& Separators(int set) { return set != 0 ? leading_ : trailing_; }
-  ParserSeparator* FindSeparator(int set, int index);
-  // After every change of a set's separators.
-  void RefreshStarts(int set);
-  int SkipSeparators(ParseBuffer* input, std::vector<ParserSeparator>& separators,
-                     const SeparatorStarts& starts, bool wait);
+  std::vector<ParserDelimiter>& Delimiters(int channel) { return channel != 0 ? leading_ : trailing_; }
+  ParserDelimiter* FindDelimiter(int channel, int index);
+  // After every change of a list's delimiters.
+  void RefreshStarts(int channel);
+  bool SkipDelimiters(ParseBuffer* input, std::vector<ParserDelimiter>& delimiters,
+                      const DelimiterStarts& starts, bool wait);
 
   std::string name_;
   std::vector<char> work_;
   std::vector<char> scratch_;
-  int acceptUnknownIds_ = 0;
-  std::vector<ParserSeparator> leading_;
-  std::vector<ParserSeparator> trailing_;
-  SeparatorStarts leadingStarts_;
-  SeparatorStarts trailingStarts_;
-  std::string separatorText_;
+  int useDefaultMaxLength_ = 0;
+  std::vector<ParserDelimiter> leading_;
+  std::vector<ParserDelimiter> trailing_;
+  DelimiterStarts leadingStarts_;
+  DelimiterStarts trailingStarts_;
+  std::string delimiterText_;
   IdTable idTable_;
 };

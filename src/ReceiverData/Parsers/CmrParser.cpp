@@ -20,7 +20,7 @@ constexpr int kFrameOverhead = 6;
 
 IParserData* CmrParser::CreateInstance() { return new TUnknown<CmrParser>(); }
 
-void CmrParser::LoadDefaults() {
+void CmrParser::ResetOptions() {
   messageTypes_.clear();
   for (const char* type : {"3", "4", "5", "6", "7"}) messageTypes_[type] = "GO";
 }
@@ -31,23 +31,23 @@ bool CmrParser::SetOption(const char* name, const char* key, const char* value) 
   return true;
 }
 
-int CmrParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
-  if (!SkipLeadingSeparators(input)) return 0;
+bool CmrParser::Detect(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingDelimiters(input)) return false;
   const int start = input->GetReadCount();
   auto& data = WorkBuffer();
   data.clear();
   unsigned char byte = 0;
-  if (!input->ReadByte(byte) || byte != kStart) return 0;
-  if (!input->ReadByte(byte) || byte != kStatus) return 0;
+  if (!input->ReadByte(byte) || byte != kStart) return false;
+  if (!input->ReadByte(byte) || byte != kStatus) return false;
   unsigned char type = 0;
-  if (!input->ReadByte(type) || (type != kObservationType && type != kSsiType)) return 0;
+  if (!input->ReadByte(type) || (type != kObservationType && type != kSsiType)) return false;
   unsigned char length = 0;
-  if (!input->ReadByte(length)) return 0;
-  if (length > DefaultMaxLength()) {
+  if (!input->ReadByte(length)) return false;
+  if (length > GetDefaultMaxLength()) {
     info->AddError(ParserError::kLengthOutOfRange);
-    return 0;
+    return false;
   }
-  if (input->Read(data, length) < length) return 0;
+  if (input->Read(data, length) < length) return false;
 
   if (type == kSsiType) {
     info->SetId("SSI");
@@ -56,21 +56,21 @@ int CmrParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
     const auto mapped = messageTypes_.find(key);
     info->SetId(mapped != messageTypes_.end() ? mapped->second : key);
   }
-  if (!CheckMessageLength(info->GetId(), length + kFrameOverhead, info)) return 0;
+  if (!CheckLength(info->GetId(), length + kFrameOverhead, info)) return false;
 
   unsigned sum = type + length;
   for (char b : data) sum += static_cast<unsigned char>(b);
-  if (!input->ReadByte(byte)) return 0;
+  if (!input->ReadByte(byte)) return false;
   if (byte != (sum & 0xFF)) {
     info->AddError(ParserError::kChecksum);
-    return 0;
+    return false;
   }
-  if (!input->ReadByte(byte)) return 0;
+  if (!input->ReadByte(byte)) return false;
   if (byte != kEnd) {
     info->AddError(ParserError::kMissingEndByte);
-    return 0;
+    return false;
   }
   input->SetMessageRange(start, input->GetReadCount());
   info->SetFormat(Name());
-  return SkipTrailingSeparators(input);
+  return SkipTrailingDelimiters(input);
 }

@@ -14,12 +14,12 @@ class CmrParser : public CParserData {
   static constexpr const char* kName = "CMR";
   static constexpr const char* kMessageTypeOption = "map_msg_type";
 
-  CmrParser() : CParserData(kName) { CmrParser::LoadDefaults(); }
+  CmrParser() : CParserData(kName) { CmrParser::ResetOptions(); }
 
-  int TryParse(ParseBuffer* input, ParsedMessageInfo* info) override;
+  bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override;
   // Only the message-type map; the id table and the accept flag stay.
-  void LoadDefaults() override;
-  void ResetOptions() override { messageTypes_.clear(); }
+  void ResetOptions() override;
+  void ClearOptions() override { messageTypes_.clear(); }
   bool SetOption(const char* name, const char* key, const char* value) override;
   IParserData* CreateInstance() override;
 

@@ -2,18 +2,18 @@
 // The contract of every stream parser: given the input of a data-stream parser, recognise one
 // whole message at the current position and mark it, or refuse.
 //
-// TryParse is called with the parser locked and a cleared record. The parser skips its leading
-// separators, remembers the read count as the message start, reads and checks the message and
+// Detect is called with the parser locked and a cleared record. The parser skips its leading
+// delimiters, remembers the read count as the message start, reads and checks the message and
 // fills the record (id, talker, format = its name). To claim it marks the range from the start
-// to the current read count, skips trailing separators already present and answers nonzero. To
-// refuse it answers 0 wherever the read stopped; the caller rewinds. A refusal may add an error
-// code (ParserErrors.h).
+// to the current read count, skips trailing delimiters already present and answers true. To
+// refuse it answers false wherever the read stopped; the caller rewinds. A refusal may add an
+// error code (ParserErrors.h).
 //
-// The separator set argument selects the leading set when not 0 and the trailing set when 0.
+// The channel argument selects the leading delimiters when not 0 and the trailing ones when 0.
 
 #include <boost/intrusive_ptr.hpp>
 
-class IMessageDescription;
+class IParserOptions;
 class ParseBuffer;
 class ParsedMessageInfo;
 
@@ -27,28 +27,28 @@ class IParserData {
   virtual IParserData* Clone() = 0;
   virtual const char* GetName() = 0;
   // Loads the id tables from the description; null means the built-in defaults.
-  virtual void Configure(const IMessageDescription* description) = 0;
-  virtual void SetAcceptUnknownIds(int value) = 0;
-  virtual bool AcceptsUnknownIds() = 0;
-  virtual void SetSeparatorCount(int set, int count) = 0;
-  virtual void AddSeparator(int set, const char* text, unsigned repeatLimit, int enabled) = 0;
-  virtual void SetSeparatorEnabled(int set, int index, int value) = 0;
-  virtual void SetSeparatorText(int set, int index, const char* text) = 0;
-  virtual void SetSeparatorMaxRepeats(int set, int index, unsigned value) = 0;
-  virtual int GetSeparatorCount(int set) = 0;
-  virtual bool IsSeparatorEnabled(int set, int index) = 0;
+  virtual void LoadOptions(const IParserOptions* description) = 0;
+  virtual void SetUseDefaultMaxLength(int value) = 0;
+  virtual bool UsesDefaultMaxLength() = 0;
+  virtual void SetDelimiterCount(int channel, int count) = 0;
+  virtual void AddDelimiter(int channel, const char* text, int limit, bool enabled) = 0;
+  virtual void SetDelimiterEnabled(int channel, int index, int value) = 0;
+  virtual void SetDelimiterText(int channel, int index, const char* text) = 0;
+  virtual void SetDelimiterLimit(int channel, int index, int limit) = 0;
+  virtual int GetDelimiterCount(int channel) = 0;
+  virtual bool IsDelimiterEnabled(int channel, int index) = 0;
   // Escaped text; null for an index out of range.
-  virtual const char* GetSeparatorText(int set, int index) = 0;
-  virtual int GetSeparatorMaxRepeats(int set, int index) = 0;
-  virtual void ResetOptions() = 0;
-  virtual int GetOption() = 0;
+  virtual const char* GetDelimiterText(int channel, int index) = 0;
+  virtual int GetDelimiterLimit(int channel, int index) = 0;
+  virtual void ClearOptions() = 0;
+  virtual int OptionQuery() = 0;
   virtual bool SetOption(const char* name, const char* key, const char* value) = 0;
-  virtual int TryParse(ParseBuffer* input, ParsedMessageInfo* info) = 0;
-  virtual void LoadDefaults() = 0;
+  virtual bool Detect(ParseBuffer* input, ParsedMessageInfo* info) = 0;
+  virtual void ResetOptions() = 0;
   // A freshly constructed parser of the class, count 0.
   virtual IParserData* CreateInstance() = 0;
   // The maximum length for ids outside the table when unknown ids are accepted.
-  virtual int DefaultMaxLength() = 0;
+  virtual int GetDefaultMaxLength() = 0;
 
  protected:
   virtual ~IParserData() = default;

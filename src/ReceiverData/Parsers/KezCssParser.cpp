@@ -12,7 +12,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-// The base's separators are what the line needs: CR and LF, any number, on both sides.
+// The base's delimiters are what the line needs: CR and LF, any number, on both sides.
 KezCssParser::KezCssParser() : CParserData(kName) {}
 
 IParserData* KezCssParser::CreateInstance() { return new TUnknown<KezCssParser>(); }
@@ -29,17 +29,17 @@ bool KezCssParser::ReadDigitField(ParseBuffer* input) {
   }
 }
 
-int KezCssParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
-  if (!SkipLeadingSeparators(input)) return 0;
+bool KezCssParser::Detect(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingDelimiters(input)) return false;
   const int start = input->GetReadCount();
   auto& header = WorkBuffer();
   header.clear();
-  if (input->Read(header, 3) < 3 || std::memcmp(header.data(), kId, 3) != 0) return 0;
+  if (input->Read(header, 3) < 3 || std::memcmp(header.data(), kId, 3) != 0) return false;
   int fields = 0;
   while (fields <= kFieldCount && ReadDigitField(input)) ++fields;
-  if (fields != kFieldCount) return 0;
+  if (fields != kFieldCount) return false;
   info->SetId(kId);
   info->SetFormat(Name());
   input->SetMessageRange(start, input->GetReadCount());
-  return SkipTrailingSeparators(input);
+  return SkipTrailingDelimiters(input);
 }

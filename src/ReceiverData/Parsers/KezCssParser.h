@@ -14,7 +14,7 @@ class KezCssParser : public CParserData {
 
   KezCssParser();
 
-  int TryParse(ParseBuffer* input, ParsedMessageInfo* info) override;
+  bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override;
   IParserData* CreateInstance() override;
 
  private:

@@ -26,9 +26,9 @@ bool IsBodyChar(unsigned char c) { return c >= 0x20 && c <= 0x7D; }
 
 IParserData* NmeaStreamParser::CreateInstance() { return new TUnknown<NmeaStreamParser>(); }
 
-void NmeaStreamParser::LoadDefaults() {
+void NmeaStreamParser::ResetOptions() {
   GetIdTable().clear();
-  SetAcceptUnknownIds(0);
+  SetUseDefaultMaxLength(0);
 }
 
 bool NmeaStreamParser::ReadProprietaryId(ParseBuffer* input, std::string& id) {
@@ -67,32 +67,32 @@ bool NmeaStreamParser::ScanBodyInPlace(ParseBuffer* input, int max, unsigned cha
   return false;
 }
 
-int NmeaStreamParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
-  if (!SkipLeadingSeparators(input)) return 0;
+bool NmeaStreamParser::Detect(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingDelimiters(input)) return false;
   const int start = input->GetReadCount();
   char c = 0;
-  if (!input->ReadByte(c) || c != '$') return 0;
+  if (!input->ReadByte(c) || c != '$') return false;
   auto& work = WorkBuffer();
   work.clear();
-  if (input->Read(work, kAddressLength) < kAddressLength) return 0;
+  if (input->Read(work, kAddressLength) < kAddressLength) return false;
   for (char a : work) {
-    if (!IsAddressChar(a)) return 0;
+    if (!IsAddressChar(a)) return false;
   }
   std::string id;
   if (std::memcmp(work.data(), kProprietaryAddress, kAddressLength) != 0) {
     info->SetTalker(std::string_view(work.data(), 2));
     id.assign(work.data() + 2, 3);
   } else {
-    if (!ReadProprietaryId(input, id)) return 0;
+    if (!ReadProprietaryId(input, id)) return false;
     info->SetTalker("");
   }
   info->SetId(id);
   info->SetFormat(Name());
 
-  const int max = LookupMaxLength(id);
+  const int max = GetMaxLength(id);
   if (max == 0) {
     info->AddError(ParserError::kUnknownId);
-    return 0;
+    return false;
   }
   unsigned char sum = 0;
   for (char b : work) sum ^= static_cast<unsigned char>(b);
@@ -101,20 +101,20 @@ int NmeaStreamParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
     // The "*" counts among the max - 2 bytes; when it has not come by then, the next two bytes
     // are taken as the checksum, so a longer sentence is refused.
     for (int i = 0; i < max - 2; ++i) {
-      if (!input->ReadByte(c)) return 0;
+      if (!input->ReadByte(c)) return false;
       if (c == '*') break;
-      if (!IsBodyChar(static_cast<unsigned char>(c))) return 0;
+      if (!IsBodyChar(static_cast<unsigned char>(c))) return false;
       sum ^= static_cast<unsigned char>(c);
     }
     for (char& digit : digits) {
-      if (!input->ReadByte(digit)) return 0;
+      if (!input->ReadByte(digit)) return false;
     }
   }
-  if (HexDigitValue(digits[0]) < 0 || HexDigitValue(digits[1]) < 0) return 0;
+  if (HexDigitValue(digits[0]) < 0 || HexDigitValue(digits[1]) < 0) return false;
   if (HexDigitValue(digits[0]) * 16 + HexDigitValue(digits[1]) != sum) {
     info->AddError(ParserError::kChecksum);
-    return 0;
+    return false;
   }
   input->SetMessageRange(start, input->GetReadCount());
-  return SkipTrailingSeparators(input);
+  return SkipTrailingDelimiters(input);
 }

@@ -15,10 +15,10 @@ class NmeaStreamParser : public CParserData {
 
   NmeaStreamParser() : CParserData(kName) {}
 
-  int TryParse(ParseBuffer* input, ParsedMessageInfo* info) override;
-  void LoadDefaults() override;
+  bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override;
+  void ResetOptions() override;
   IParserData* CreateInstance() override;
-  int DefaultMaxLength() override { return 256; }
+  int GetDefaultMaxLength() override { return 256; }
 
  private:
   bool ReadProprietaryId(ParseBuffer* input, std::string& id);

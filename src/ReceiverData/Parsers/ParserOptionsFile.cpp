@@ -56,7 +56,7 @@ ParserOptionsFile::ParserOptionsFile(const std::string& path) {
       entry.id = item.first;
       if (!ReadInt(value.substr(0, comma), entry.maxLength)) continue;
       const std::size_t second = comma == std::string::npos ? comma : value.find(',', comma + 1);
-      if (comma != std::string::npos && !ReadInt(value.substr(comma + 1, second - comma - 1), entry.expectedLength))
+      if (comma != std::string::npos && !ReadInt(value.substr(comma + 1, second - comma - 1), entry.fixedLength))
         continue;
       if (second != std::string::npos && !AddCheck(value.substr(second + 1), entry)) continue;
       if (seen.insert(entry.id).second) entries.push_back(entry);

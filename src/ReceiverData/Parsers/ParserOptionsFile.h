@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ReceiverData/Parsers/IMessageDescription.h"
+#include "ReceiverData/Parsers/IParserOptions.h"
 
-class ParserOptionsFile : public IMessageDescription {
+class ParserOptionsFile : public IParserOptions {
  public:
   static constexpr const char* kFileName = "ParserOptions.ini";
 
@@ -22,7 +22,7 @@ class ParserOptionsFile : public IMessageDescription {
   // The file in the program folder.
   static ParserOptionsFile FromProgramFolder();
 
-  bool IsUsable() const override { return usable_; }
+  bool IsLoaded() const override { return usable_; }
   bool HasSection(const std::string& name) const { return sections_.count(name) != 0; }
   bool SelectFormat(const std::string& name, std::vector<MessageDescriptionEntry>& messages) const override;
 

@@ -11,7 +11,7 @@ class Rtcm3Parser : public CParserData {
 
   Rtcm3Parser() : CParserData(kName) {}
 
-  int TryParse(ParseBuffer* input, ParsedMessageInfo* info) override;
-  void LoadDefaults() override;
+  bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override;
+  void ResetOptions() override;
   IParserData* CreateInstance() override;
 };

@@ -22,9 +22,9 @@ const unsigned char* Bytes(const std::vector<char>& buffer) {
 
 IParserData* RtcmParser::CreateInstance() { return new TUnknown<RtcmParser>(); }
 
-void RtcmParser::LoadDefaults() {
+void RtcmParser::ResetOptions() {
   GetIdTable().clear();
-  SetAcceptUnknownIds(0);
+  SetUseDefaultMaxLength(0);
 }
 
 bool RtcmParser::ReadRtcmWord(ParseBuffer* input, ParsedMessageInfo* info, std::uint32_t previous,
@@ -46,46 +46,46 @@ bool RtcmParser::ReadRtcmWord(ParseBuffer* input, ParsedMessageInfo* info, std::
   return true;
 }
 
-int RtcmParser::TryParse(ParseBuffer* input, ParsedMessageInfo* info) {
-  if (!SkipLeadingSeparators(input)) return 0;
+bool RtcmParser::Detect(ParseBuffer* input, ParsedMessageInfo* info) {
+  if (!SkipLeadingDelimiters(input)) return false;
   const int start = input->GetReadCount();
   unsigned char first = 0;
-  if (!input->ReadByte(first)) return 0;
-  if (first != kNormalPreambleByte && first != kInvertedPreambleByte) return 0;
+  if (!input->ReadByte(first)) return false;
+  if (first != kNormalPreambleByte && first != kInvertedPreambleByte) return false;
   const bool inverted = first == kInvertedPreambleByte;
   auto& work = WorkBuffer();
   work.clear();
   work.push_back(static_cast<char>(first));
 
   unsigned char byte = 0;
-  if (!input->ReadByte(byte)) return 0;
+  if (!input->ReadByte(byte)) return false;
   work.push_back(static_cast<char>(byte));
-  if ((byte & 0xC3) != (inverted ? 0x42 : 0x41)) return 0;
+  if ((byte & 0xC3) != (inverted ? 0x42 : 0x41)) return false;
   for (int i = 2; i < RtcmWord::kBytesPerWord; ++i) {
-    if (!input->ReadByte(byte)) return 0;
+    if (!input->ReadByte(byte)) return false;
     work.push_back(static_cast<char>(byte));
-    if (!RtcmWord::IsWordByte(byte)) return 0;
+    if (!RtcmWord::IsWordByte(byte)) return false;
   }
 
   std::uint32_t word = RtcmWord::Assemble(Bytes(work));
   if (inverted) word ^= RtcmWord::kDataMask;
   if (!RtcmWord::CheckGpsParity(word, false, inverted) && !RtcmWord::CheckGpsParity(word, true, inverted)) {
     info->AddError(ParserError::kParity);
-    return 0;
+    return false;
   }
   const DecimalId number((word >> 16) & 0x3F);
   const std::string_view id = number.View();
   info->SetId(id);
-  if (LookupMaxLength(id) == 0) return 0;
+  if (GetMaxLength(id) == 0) return false;
 
   std::uint32_t previous = word;
-  if (!ReadRtcmWord(input, info, previous, word)) return 0;
+  if (!ReadRtcmWord(input, info, previous, word)) return false;
   const int dataWords = static_cast<int>((word >> 9) & 0x1F);
   for (int i = 0; i < dataWords; ++i) {
     previous = word;
-    if (!ReadRtcmWord(input, info, previous, word)) return 0;
+    if (!ReadRtcmWord(input, info, previous, word)) return false;
   }
   input->SetMessageRange(start, input->GetReadCount());
   info->SetFormat(Name());
-  return SkipTrailingSeparators(input);
+  return SkipTrailingDelimiters(input);
 }

@@ -12,8 +12,8 @@ class RtcmParser : public CParserData {
 
   RtcmParser() : CParserData(kName) {}
 
-  int TryParse(ParseBuffer* input, ParsedMessageInfo* info) override;
-  void LoadDefaults() override;
+  bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override;
+  void ResetOptions() override;
   IParserData* CreateInstance() override;
 
  private:

@@ -87,7 +87,7 @@ void DataStreamParser::SetDetectorEnabled(int index, bool enabled) {
   core_->detectors_->SetDetectorEnabled(index, enabled ? 1 : 0);
 }
 
-void DataStreamParser::ConfigureDetector(int index, const IMessageDescription* description) {
+void DataStreamParser::ConfigureDetector(int index, const IParserOptions* description) {
   std::lock_guard<std::mutex> guard(core_->lock_);
   core_->detectors_->ConfigureDetector(index, description);
 }
@@ -227,7 +227,7 @@ void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
   int claimed = 0;
   {
     ParserLock lock(detector);
-    claimed = detector->TryParse(input_->GetBuffer(), record_.get());
+    claimed = detector->Detect(input_->GetBuffer(), record_.get());
   }
   if (claimed) {
     DeliverClaim();

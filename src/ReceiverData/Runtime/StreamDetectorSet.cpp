@@ -52,18 +52,18 @@ bool StreamDetectorSet::HasEnabledDetector() const {
   return false;
 }
 
-void StreamDetectorSet::ConfigureDetector(int index, const IMessageDescription* description) {
+void StreamDetectorSet::ConfigureDetector(int index, const IParserOptions* description) {
   IParserData* detector = GetDetector(index);
   if (!detector) return;
   ParserLock lock(detector);
-  detector->Configure(description);
+  detector->LoadOptions(description);
 }
 
 void StreamDetectorSet::SetDetectorAcceptUnknownIds(int index, int value) {
   IParserData* detector = GetDetector(index);
   if (!detector) return;
   ParserLock lock(detector);
-  detector->SetAcceptUnknownIds(value);
+  detector->SetUseDefaultMaxLength(value);
 }
 
 StreamDetectorSet* StreamDetectorSet::Clone() const {

@@ -50,9 +50,9 @@ TEST(KezCssParserTest, AClonedParserKeepsItsNameAndLineEnds) {
   boost::intrusive_ptr<IParserData> parser(new TUnknown<KezCssParser>());
   boost::intrusive_ptr<IParserData> copy(parser->Clone());
   EXPECT_STREQ(copy->GetName(), "CycleSlip");
-  EXPECT_EQ(copy->GetSeparatorCount(CParserData::kLeadingSet), 2);
-  EXPECT_EQ(copy->GetSeparatorCount(CParserData::kTrailingSet), 2);
-  EXPECT_EQ(copy->DefaultMaxLength(), 1024);
+  EXPECT_EQ(copy->GetDelimiterCount(CParserData::kLeadingChannel), 2);
+  EXPECT_EQ(copy->GetDelimiterCount(CParserData::kTrailingChannel), 2);
+  EXPECT_EQ(copy->GetDefaultMaxLength(), 1024);
   EXPECT_EQ(ParseOnce(copy.get(), "\r\nCSS,1,2,3,4,5,6\r\n").result, 1);
 }
 

@@ -1,5 +1,5 @@
 // The edges of what every stream detector inherits, as one table over the separator skips, the
-// index rules, Configure and Clone; and the options file that may replace a detector's table.
+// index rules, LoadOptions and Clone; and the options file that may replace a detector's table.
 
 #include <gtest/gtest.h>
 
@@ -18,17 +18,17 @@
 
 namespace {
 
-constexpr int kLeading = CParserData::kLeadingSet;
-constexpr int kTrailing = CParserData::kTrailingSet;
-constexpr unsigned kAny = ParserSeparator::kNoLimit;
+constexpr int kLeading = CParserData::kLeadingChannel;
+constexpr int kTrailing = CParserData::kTrailingChannel;
+constexpr unsigned kAny = ParserDelimiter::kNoLimit;
 
 // A detector that recognises nothing: only the base's behaviour is under test.
 class ProbeDetector : public CParserData {
  public:
   ProbeDetector() : CParserData("Probe") {}
-  int TryParse(ParseBuffer*, ParsedMessageInfo*) override { return 0; }
+  bool Detect(ParseBuffer*, ParsedMessageInfo*) override { return false; }
   IParserData* CreateInstance() override { return new TUnknown<ProbeDetector>(); }
-  void LoadDefaults() override { ++defaultsLoaded; }
+  void ResetOptions() override { ++defaultsLoaded; }
   int defaultsLoaded = 0;
 };
 
@@ -66,13 +66,13 @@ TEST(ParserBaseEdges, SeparatorSkips) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TUnknown<ProbeDetector> detector;
-    detector.SetSeparatorCount(c.set, 0);
-    for (const Separator& s : c.separators) detector.AddSeparator(c.set, s.text, s.limit, s.enabled);
+    detector.SetDelimiterCount(c.set, 0);
+    for (const Separator& s : c.separators) detector.AddDelimiter(c.set, s.text, s.limit, s.enabled);
     boost::intrusive_ptr<ParseBuffer> buffer(new ParseBuffer());
     buffer->WriteBlock(c.input.data(), static_cast<int>(c.input.size()));
     buffer->SetClosed(c.closed);
-    const int result = c.set == kLeading ? detector.SkipLeadingSeparators(buffer.get())
-                                         : detector.SkipTrailingSeparators(buffer.get());
+    const int result = c.set == kLeading ? detector.SkipLeadingDelimiters(buffer.get())
+                                         : detector.SkipTrailingDelimiters(buffer.get());
     EXPECT_EQ(result, c.result);
     if (c.result) {
       EXPECT_EQ(buffer->GetReadCount(), c.consumed);
@@ -84,64 +84,64 @@ TEST(ParserBaseEdges, SeparatorSkips) {
 TEST(ParserBaseEdges, IndexesOutOfRangeChangeNothing) {
   TUnknown<ProbeDetector> detector;
   for (int set : {kLeading, kTrailing}) {
-    const int count = detector.GetSeparatorCount(set);
+    const int count = detector.GetDelimiterCount(set);
     for (int index : {-1, count}) {
-      detector.SetSeparatorEnabled(set, index, 0);
-      detector.SetSeparatorText(set, index, "x");
-      detector.SetSeparatorMaxRepeats(set, index, 3);
-      EXPECT_FALSE(detector.IsSeparatorEnabled(set, index));
-      EXPECT_EQ(detector.GetSeparatorText(set, index), nullptr);
-      EXPECT_EQ(detector.GetSeparatorMaxRepeats(set, index), 0);
+      detector.SetDelimiterEnabled(set, index, 0);
+      detector.SetDelimiterText(set, index, "x");
+      detector.SetDelimiterLimit(set, index, 3);
+      EXPECT_FALSE(detector.IsDelimiterEnabled(set, index));
+      EXPECT_EQ(detector.GetDelimiterText(set, index), nullptr);
+      EXPECT_EQ(detector.GetDelimiterLimit(set, index), 0);
     }
-    EXPECT_EQ(detector.GetSeparatorCount(set), count);
-    EXPECT_STREQ(detector.GetSeparatorText(set, 0), "\\r");
-    EXPECT_TRUE(detector.IsSeparatorEnabled(set, 1));
+    EXPECT_EQ(detector.GetDelimiterCount(set), count);
+    EXPECT_STREQ(detector.GetDelimiterText(set, 0), "\\r");
+    EXPECT_TRUE(detector.IsDelimiterEnabled(set, 1));
   }
-  detector.SetSeparatorCount(kLeading, 3);
-  EXPECT_STREQ(detector.GetSeparatorText(kLeading, 2), "");  // an added empty separator
+  detector.SetDelimiterCount(kLeading, 3);
+  EXPECT_STREQ(detector.GetDelimiterText(kLeading, 2), "");  // an added empty separator
 }
 
 // Raw separators keep their bytes as given: a backslash is a byte, not an escape.
 TEST(ParserBaseEdges, RawSeparatorsAreCopiedOutAsTheyWereGiven) {
   TUnknown<ProbeDetector> detector;
-  const int count = detector.GetSeparatorCount(kLeading);
+  const int count = detector.GetDelimiterCount(kLeading);
   const std::uint8_t raw[] = {'\\', 'n', 0x00, 0xFF};
-  detector.AddSeparatorBytes(kLeading, raw, 4, 2, false);
-  detector.AddSeparatorBytes(kLeading, nullptr, 3, kAny, true);
-  detector.AddSeparatorBytes(kLeading, raw, 0, kAny, true);
-  ASSERT_EQ(count + 3, detector.GetSeparatorCount(kLeading));
-  EXPECT_FALSE(detector.IsSeparatorEnabled(kLeading, count));
-  EXPECT_EQ(2, detector.GetSeparatorMaxRepeats(kLeading, count));
+  detector.AddDelimiterBytes(kLeading, raw, 4, 2, false);
+  detector.AddDelimiterBytes(kLeading, nullptr, 3, kAny, true);
+  detector.AddDelimiterBytes(kLeading, raw, 0, kAny, true);
+  ASSERT_EQ(count + 3, detector.GetDelimiterCount(kLeading));
+  EXPECT_FALSE(detector.IsDelimiterEnabled(kLeading, count));
+  EXPECT_EQ(2, detector.GetDelimiterLimit(kLeading, count));
   std::vector<std::uint8_t> out{1, 2, 3};
-  ASSERT_TRUE(detector.CopySeparatorBytes(kLeading, count, out));
+  ASSERT_TRUE(detector.CopyDelimiterBytes(kLeading, count, out));
   EXPECT_EQ((std::vector<std::uint8_t>{'\\', 'n', 0x00, 0xFF}), out);
   for (int empty : {count + 1, count + 2}) {
-    ASSERT_TRUE(detector.CopySeparatorBytes(kLeading, empty, out));
+    ASSERT_TRUE(detector.CopyDelimiterBytes(kLeading, empty, out));
     EXPECT_TRUE(out.empty());
-    EXPECT_STREQ("", detector.GetSeparatorText(kLeading, empty));
+    EXPECT_STREQ("", detector.GetDelimiterText(kLeading, empty));
   }
   out = {7};
-  EXPECT_FALSE(detector.CopySeparatorBytes(kLeading, count + 3, out));
+  EXPECT_FALSE(detector.CopyDelimiterBytes(kLeading, count + 3, out));
   EXPECT_TRUE(out.empty()) << "emptied before the index is checked";
-  EXPECT_FALSE(detector.CopySeparatorBytes(kTrailing, -1, out));
+  EXPECT_FALSE(detector.CopyDelimiterBytes(kTrailing, -1, out));
 }
 
 TEST(ParserBaseEdges, ConfigureWithoutASourceAndCloning) {
   TUnknown<ProbeDetector> detector;
   detector.AddRef();
-  detector.Configure(nullptr);
+  detector.LoadOptions(nullptr);
   EXPECT_EQ(detector.defaultsLoaded, 1);
   detector.GetIdTable()["ID"] = {100, 20};
-  detector.SetAcceptUnknownIds(1);
-  detector.AddSeparator(kTrailing, "#", 4, 1);
+  detector.SetUseDefaultMaxLength(1);
+  detector.AddDelimiter(kTrailing, "#", 4, 1);
   ParserDataPtr clone(detector.Clone());
   EXPECT_EQ(clone->AddRef(), 2);  // the clone started at 0; the pointer took the first
   clone->Release();
   auto* copy = static_cast<ProbeDetector*>(clone.get());
   EXPECT_STREQ(copy->GetName(), "Probe");
-  EXPECT_EQ(copy->GetIdTable().at("ID").expectedLength, 20);
-  EXPECT_TRUE(copy->AcceptsUnknownIds());
-  EXPECT_EQ(copy->GetSeparatorMaxRepeats(kTrailing, 2), 4);
+  EXPECT_EQ(copy->GetIdTable().at("ID").fixedLength, 20);
+  EXPECT_TRUE(copy->UsesDefaultMaxLength());
+  EXPECT_EQ(copy->GetDelimiterLimit(kTrailing, 2), 4);
   EXPECT_EQ(copy->defaultsLoaded, 0);
 }
 
@@ -164,17 +164,17 @@ class ParserOptionsFileTest : public ::testing::Test {
 
 TEST_F(ParserOptionsFileTest, ASectionReplacesItsDetectorsTable) {
   const ParserOptionsFile options(Write("; lengths\n[Probe]\nAB=100\nCD=200,20\nEF=lots\n[Other]\nXY=5\n"));
-  ASSERT_TRUE(options.IsUsable());
+  ASSERT_TRUE(options.IsLoaded());
   EXPECT_TRUE(options.HasSection("Probe"));
   EXPECT_FALSE(options.HasSection("CycleSlip"));
   TUnknown<ProbeDetector> detector;
   detector.GetIdTable()["OLD"] = {10, -1};
-  detector.Configure(&options);
+  detector.LoadOptions(&options);
   const IdTable& table = detector.GetIdTable();
   ASSERT_EQ(table.size(), 2u);  // the old entry gone, the one that is no number skipped
   EXPECT_EQ(table.at("AB").maxLength, 100);
-  EXPECT_EQ(table.at("AB").expectedLength, -1);
-  EXPECT_EQ(table.at("CD").expectedLength, 20);
+  EXPECT_EQ(table.at("AB").fixedLength, -1);
+  EXPECT_EQ(table.at("CD").fixedLength, 20);
 
   // Receiver frames name their check; a word that is none skips the entry.
   const ParserOptionsFile frames(Write("[BWX]\nRE=4096\nPG=40,40,sum8\nSC=200,-1,crc16\nXX=5,-1,md5\n"));
@@ -185,13 +185,13 @@ TEST_F(ParserOptionsFileTest, ASectionReplacesItsDetectorsTable) {
   ASSERT_EQ(entries[1].fields.size(), 1u);
   EXPECT_EQ(entries[1].fields[0].name, "cs");
   EXPECT_EQ(entries[1].fields[0].typeCode, BwxParser::kChecksum8Type);
-  EXPECT_EQ(entries[1].expectedLength, 40);
+  EXPECT_EQ(entries[1].fixedLength, 40);
   EXPECT_EQ(entries[2].fields[0].typeCode, BwxParser::kCrc16Type);
 
   for (const std::string& path : {root_ + "/missing.ini", Write("[Probe]\nAB=1\nAB=2\n"), Write("[Probe\n")}) {
     const ParserOptionsFile unusable(path);
-    EXPECT_FALSE(unusable.IsUsable()) << path;
-    detector.Configure(&unusable);
+    EXPECT_FALSE(unusable.IsLoaded()) << path;
+    detector.LoadOptions(&unusable);
     EXPECT_EQ(detector.GetIdTable().size(), 2u) << "an unusable source changes nothing";
   }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ReceiverData/Parsers/IMessageDescription.h"
+#include "ReceiverData/Parsers/IParserOptions.h"
 
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "ReceiverData/Parsers/BwxParser.h"
@@ -12,60 +12,60 @@
 
 namespace {
 
-constexpr int kContractLeading = CParserData::kLeadingSet;
-constexpr int kContractTrailing = CParserData::kTrailingSet;
+constexpr int kContractLeading = CParserData::kLeadingChannel;
+constexpr int kContractTrailing = CParserData::kTrailingChannel;
 
 TEST(ParserContract, ConstructedSeparatorsAreCarriageReturnAndLineFeed) {
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
   for (int set : {kContractLeading, kContractTrailing}) {
-    ASSERT_EQ(parser->GetSeparatorCount(set), 2);
-    EXPECT_STREQ(parser->GetSeparatorText(set, 0), "\\r");
-    EXPECT_STREQ(parser->GetSeparatorText(set, 1), "\\n");
-    EXPECT_TRUE(parser->IsSeparatorEnabled(set, 1));
+    ASSERT_EQ(parser->GetDelimiterCount(set), 2);
+    EXPECT_STREQ(parser->GetDelimiterText(set, 0), "\\r");
+    EXPECT_STREQ(parser->GetDelimiterText(set, 1), "\\n");
+    EXPECT_TRUE(parser->IsDelimiterEnabled(set, 1));
   }
-  EXPECT_EQ(parser->GetSeparatorText(kContractLeading, 2), nullptr);
-  EXPECT_EQ(parser->GetSeparatorText(kContractLeading, -1), nullptr);
-  EXPECT_EQ(parser->GetSeparatorMaxRepeats(kContractLeading, 9), 0);
+  EXPECT_EQ(parser->GetDelimiterText(kContractLeading, 2), nullptr);
+  EXPECT_EQ(parser->GetDelimiterText(kContractLeading, -1), nullptr);
+  EXPECT_EQ(parser->GetDelimiterLimit(kContractLeading, 9), 0);
 }
 
 TEST(ParserContract, SeparatorEditing) {
   ParserDataPtr parser(new TUnknown<BwxParser>());
-  parser->SetSeparatorCount(kContractLeading, 0);
-  parser->AddSeparator(kContractLeading, "\\x20\\0", 1, 1);
-  EXPECT_STREQ(parser->GetSeparatorText(kContractLeading, 0), "\\x20\\0");
-  parser->SetSeparatorCount(kContractLeading, 3);
-  EXPECT_EQ(parser->GetSeparatorCount(kContractLeading), 3);
-  EXPECT_TRUE(parser->IsSeparatorEnabled(kContractLeading, 2));
-  parser->SetSeparatorEnabled(kContractLeading, 2, 2);
-  EXPECT_FALSE(parser->IsSeparatorEnabled(kContractLeading, 2));  // only exactly 1 counts as enabled
-  parser->SetSeparatorText(kContractLeading, 1, "ab");
-  EXPECT_STREQ(parser->GetSeparatorText(kContractLeading, 1), "ab");
-  parser->SetSeparatorMaxRepeats(kContractLeading, 7, 3);  // out of range: ignored
-  EXPECT_EQ(parser->GetSeparatorCount(kContractLeading), 3);
+  parser->SetDelimiterCount(kContractLeading, 0);
+  parser->AddDelimiter(kContractLeading, "\\x20\\0", 1, 1);
+  EXPECT_STREQ(parser->GetDelimiterText(kContractLeading, 0), "\\x20\\0");
+  parser->SetDelimiterCount(kContractLeading, 3);
+  EXPECT_EQ(parser->GetDelimiterCount(kContractLeading), 3);
+  EXPECT_TRUE(parser->IsDelimiterEnabled(kContractLeading, 2));
+  parser->SetDelimiterEnabled(kContractLeading, 2, 2);
+  EXPECT_FALSE(parser->IsDelimiterEnabled(kContractLeading, 2));  // only exactly 1 counts as enabled
+  parser->SetDelimiterText(kContractLeading, 1, "ab");
+  EXPECT_STREQ(parser->GetDelimiterText(kContractLeading, 1), "ab");
+  parser->SetDelimiterLimit(kContractLeading, 7, 3);  // out of range: ignored
+  EXPECT_EQ(parser->GetDelimiterCount(kContractLeading), 3);
 }
 
 TEST(ParserContract, RepeatLimitBoundsTheLeadingSkip) {
   ParserDataPtr parser(new TUnknown<BwxParser>());
-  parser->SetSeparatorCount(kContractLeading, 0);
-  parser->AddSeparator(kContractLeading, "\\n", 1, 1);  // a limit of 1 allows two matches
+  parser->SetDelimiterCount(kContractLeading, 0);
+  parser->AddDelimiter(kContractLeading, "\\n", 1, 1);  // a limit of 1 allows two matches
   EXPECT_EQ(ParseOnce(parser.get(), "\n\nRE002ok").result, 1);
   EXPECT_EQ(ParseOnce(parser.get(), "\n\n\nRE002ok").result, 0);
 }
 
 TEST(ParserContract, CloneKeepsConfigurationCreateInstanceDoesNot) {
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
-  parser->SetAcceptUnknownIds(1);
-  parser->AddSeparator(kContractLeading, "#", ParserSeparator::kNoLimit, 1);
+  parser->SetUseDefaultMaxLength(1);
+  parser->AddDelimiter(kContractLeading, "#", ParserDelimiter::kNoLimit, 1);
   ParserDataPtr clone(parser->Clone());
-  EXPECT_TRUE(clone->AcceptsUnknownIds());
-  EXPECT_EQ(clone->GetSeparatorCount(kContractLeading), 3);
+  EXPECT_TRUE(clone->UsesDefaultMaxLength());
+  EXPECT_EQ(clone->GetDelimiterCount(kContractLeading), 3);
   EXPECT_STREQ(clone->GetName(), "NMEA");
   ParserDataPtr fresh(parser->CreateInstance());
-  EXPECT_FALSE(fresh->AcceptsUnknownIds());
-  EXPECT_EQ(fresh->GetSeparatorCount(kContractLeading), 2);
+  EXPECT_FALSE(fresh->UsesDefaultMaxLength());
+  EXPECT_EQ(fresh->GetDelimiterCount(kContractLeading), 2);
 }
 
-TEST(ParserContract, CheckMessageLength) {
+TEST(ParserContract, CheckLength) {
   TUnknown<NmeaStreamParser> parser;
   parser.AddRef();
   parser.GetIdTable()["GGA"] = {100, 80};
@@ -81,9 +81,9 @@ TEST(ParserContract, CheckMessageLength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.length));
-    parser.SetAcceptUnknownIds(c.accept ? 1 : 0);
+    parser.SetUseDefaultMaxLength(c.accept ? 1 : 0);
     ParsedMessageInfo info;
-    EXPECT_EQ(parser.CheckMessageLength(c.id, c.length, &info), c.ok);
+    EXPECT_EQ(parser.CheckLength(c.id, c.length, &info), c.ok);
     EXPECT_EQ(info.GetErrors(), c.errors);
     if (!c.ok) {
       EXPECT_STREQ(info.GetId(), c.id);
@@ -92,18 +92,18 @@ TEST(ParserContract, CheckMessageLength) {
 }
 
 TEST(ParserContract, ConfigureFillsTheIdTableOfItsOwnFormat) {
-  MessageDescription description;
+  ParserOptions description;
   description.AddMessage("NMEA", {"GGA", 90, -1, true, {}});
   description.AddMessage("NMEA", {"GGA", 10, -1, true, {}});  // first entry wins
   description.AddMessage("RTCM_3", {"1005", 30, -1, true, {}});
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
-  parser->Configure(&description);
+  parser->LoadOptions(&description);
   auto* nmea = static_cast<NmeaStreamParser*>(parser.get());
   ASSERT_EQ(nmea->GetIdTable().size(), 1u);
   EXPECT_EQ(nmea->GetIdTable().at("GGA").maxLength, 90);
-  description.SetUsable(false);
+  description.SetLoaded(false);
   nmea->GetIdTable().clear();
-  parser->Configure(&description);
+  parser->LoadOptions(&description);
   EXPECT_TRUE(nmea->GetIdTable().empty());
 }
 

@@ -59,7 +59,7 @@ TEST_F(StreamDetectorSetTest, EntriesAreClonesAndOutOfRangeIsNull) {
   set_->SetDetectorEnabled(2, 0);
   boost::intrusive_ptr<StreamDetectorSet> copy(set_->Clone());
   EXPECT_NE(copy->GetDetector(1), set_->GetDetector(1));
-  EXPECT_TRUE(copy->GetDetector(1)->AcceptsUnknownIds());
+  EXPECT_TRUE(copy->GetDetector(1)->UsesDefaultMaxLength());
   EXPECT_FALSE(copy->IsDetectorEnabled(2));
   EXPECT_STREQ(copy->GetDetectorName(0), "BWX");
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ReceiverData/Parsers/IMessageDescription.h"
+#include "ReceiverData/Parsers/IParserOptions.h"
 
 #include "ReceiverData/Parsers/BwxParser.h"
 #include "ReceiverData/Parsers/CmrParser.h"
@@ -33,7 +33,7 @@ void RunCases(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ParserDataPtr parser(new TUnknown<T>());
-    parser->SetAcceptUnknownIds(c.accept ? 1 : 0);
+    parser->SetUseDefaultMaxLength(c.accept ? 1 : 0);
     const ParseOutcome outcome = ParseOnce(parser.get(), c.input);
     EXPECT_EQ(outcome.result != 0 ? 1 : 0, c.result);
     EXPECT_EQ(outcome.errors, c.errors);
@@ -92,14 +92,14 @@ TEST(BwxParser, Vectors) {
 }
 
 TEST(BwxParser, TablesFromDescriptionChooseTheChecksumKind) {
-  MessageDescription description;
+  ParserOptions description;
   description.AddMessage("BWX", {"SG", 100, -1, true, {{"x", 1}, {"cs", BwxParser::kCrc16Type}}});
   description.AddMessage("BWX", {"PV", 100, 51, true, {{"cs", BwxParser::kChecksum8Type}}});
   description.AddMessage("BWX", {"RE", 100, -1, true, {{"text", 4}}});
   description.AddMessage("BWX", {"XX", 100, -1, false, {}});
   description.AddMessage("NMEA", {"GGA", 100, -1, true, {}});
   ParserDataPtr parser(new TUnknown<BwxParser>());
-  parser->Configure(&description);
+  parser->LoadOptions(&description);
   auto* bwx = static_cast<BwxParser*>(parser.get());
   EXPECT_EQ(bwx->Crc16Table().count("SG"), 1u);
   EXPECT_EQ(bwx->Checksum8Table().count("PV"), 1u);
@@ -127,12 +127,12 @@ TEST(BwxParser, TablesFromDescriptionChooseTheChecksumKind) {
 // A frame without a body has no checksum to check: it is a text frame when the id is in the text
 // table, even where a checksum table, consulted first, also holds the id.
 TEST(BwxParser, EmptyBodyIsLookedUpInTheTextTable) {
-  MessageDescription description;
+  ParserOptions description;
   description.AddMessage("BWX", {"RE", 100, -1, true, {{"cs", BwxParser::kChecksum8Type}}});
   description.AddMessage("BWX", {"RE", 100, 7, true, {}});
   description.AddMessage("BWX", {"PV", 100, -1, true, {{"cs", BwxParser::kChecksum8Type}}});
   ParserDataPtr parser(new TUnknown<BwxParser>());
-  parser->Configure(&description);
+  parser->LoadOptions(&description);
 
   const ParseOutcome reply = ParseOnce(parser.get(), "RE000");
   EXPECT_EQ(reply.result, 1);
@@ -163,14 +163,14 @@ TEST(NmeaStreamParser, Vectors) {
   });
   // The talker of a proprietary sentence is empty; of a standard one its first two characters.
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
-  parser->SetAcceptUnknownIds(1);
+  parser->SetUseDefaultMaxLength(1);
   EXPECT_EQ(ParseOnce(parser.get(), gga).talker, "GP");
   EXPECT_EQ(ParseOnce(parser.get(), ptpsr).talker, "");
 }
 
 TEST(NmeaStreamParser, ProprietaryIdIsBounded) {
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
-  parser->SetAcceptUnknownIds(1);
+  parser->SetUseDefaultMaxLength(1);
   const Bytes longest =
       NmeaSentence("PTPSR," + Repeat('A', NmeaStreamParser::kMaxProprietaryIdLength) + ",1");
   const Bytes tooLong = NmeaSentence("PTPSR," + Repeat('A', 100) + ",1");
@@ -226,10 +226,10 @@ TEST(Rtcm3Parser, Vectors) {
 }
 
 TEST(Rtcm3Parser, ExpectedLengthGivesWarning) {
-  MessageDescription description;
+  ParserOptions description;
   description.AddMessage("RTCM_3", {"1005", 1023, 19, true, {}});
   ParserDataPtr parser(new TUnknown<Rtcm3Parser>());
-  parser->Configure(&description);
+  parser->LoadOptions(&description);
   const ParseOutcome outcome = ParseOnce(parser.get(), Rtcm3Frame(Rtcm3Message(1005, 20)));
   EXPECT_EQ(outcome.result, 1);
   EXPECT_EQ(outcome.errors, std::vector<int>{2});
@@ -268,13 +268,13 @@ TEST(CmrParser, Vectors) {
 
 TEST(CmrParser, MessageTypeOption) {
   ParserDataPtr parser(new TUnknown<CmrParser>());
-  parser->SetAcceptUnknownIds(1);
+  parser->SetUseDefaultMaxLength(1);
   EXPECT_TRUE(parser->SetOption("map_msg_type", "0", "OBS"));
   EXPECT_FALSE(parser->SetOption("other", "0", "X"));
   EXPECT_EQ(ParseOnce(parser.get(), CmrPacket(0x93, Bytes("\x01\x00\x05", 3))).id, "OBS");
   // A clone starts with the default map.
   ParserDataPtr clone(parser->Clone());
   EXPECT_EQ(ParseOnce(clone.get(), CmrPacket(0x93, Bytes("\x01\x00\x05", 3))).id, "0");
-  parser->ResetOptions();
+  parser->ClearOptions();
   EXPECT_EQ(ParseOnce(parser.get(), CmrPacket(0x93, Bytes("\x01\x60\x05", 3))).id, "3");
 }

@@ -12,7 +12,7 @@ ParseOutcome ParseOnce(IParserData* parser, const std::string& bytes) {
   ParseOutcome outcome;
   {
     ParserLock lock(parser);
-    outcome.result = parser->TryParse(buffer.get(), &info);
+    outcome.result = parser->Detect(buffer.get(), &info);
   }
   outcome.id = info.GetId();
   outcome.talker = info.GetTalker();

@@ -1,5 +1,5 @@
 #pragma once
-// What a stream parser's Configure needs of a message description: a usability check and, for a
+// What a stream parser's LoadOptions needs of its options source: whether it loaded and, for a
 // format name, its messages in order with their id, length limits and field list.
 
 #include <string>
@@ -13,16 +13,16 @@ struct MessageFieldDescription {
 struct MessageDescriptionEntry {
   std::string id;
   int maxLength = 0;
-  int expectedLength = -1;  // negative: any length
+  int fixedLength = -1;  // negative: any length
   bool hasFieldList = true;
   std::vector<MessageFieldDescription> fields;
 };
 
-class IMessageDescription {
+class IParserOptions {
  public:
-  virtual ~IMessageDescription() = default;
+  virtual ~IParserOptions() = default;
 
-  virtual bool IsUsable() const = 0;
+  virtual bool IsLoaded() const = 0;
   // The messages of the named format in the description's order; false when there is no such
   // format.
   virtual bool SelectFormat(const std::string& name,
@@ -30,12 +30,12 @@ class IMessageDescription {
 };
 
 // An in-memory description: formats by name, each an ordered list of messages.
-class MessageDescription : public IMessageDescription {
+class ParserOptions : public IParserOptions {
  public:
   void AddMessage(const std::string& format, MessageDescriptionEntry entry);
-  void SetUsable(bool usable) { usable_ = usable; }
+  void SetLoaded(bool usable) { usable_ = usable; }
 
-  bool IsUsable() const override { return usable_; }
+  bool IsLoaded() const override { return usable_; }
   bool SelectFormat(const std::string& name, std::vector<MessageDescriptionEntry>& messages) const override;
 
  private:

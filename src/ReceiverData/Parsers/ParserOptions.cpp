@@ -1,8 +1,8 @@
-#include "ReceiverData/Parsers/IMessageDescription.h"
+#include "ReceiverData/Parsers/IParserOptions.h"
 
 #include <utility>
 
-void MessageDescription::AddMessage(const std::string& format, MessageDescriptionEntry entry) {
+void ParserOptions::AddMessage(const std::string& format, MessageDescriptionEntry entry) {
   for (auto& known : formats_) {
     if (known.first == format) {
       known.second.push_back(std::move(entry));
@@ -12,7 +12,7 @@ void MessageDescription::AddMessage(const std::string& format, MessageDescriptio
   formats_.emplace_back(format, std::vector<MessageDescriptionEntry>{std::move(entry)});
 }
 
-bool MessageDescription::SelectFormat(const std::string& name,
+bool ParserOptions::SelectFormat(const std::string& name,
                                       std::vector<MessageDescriptionEntry>& messages) const {
   for (const auto& known : formats_) {
     if (known.first == name) {
