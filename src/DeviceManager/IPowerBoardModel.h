@@ -22,6 +22,11 @@ class IPowerBoardModel {
   virtual bool GetAnalogReadings(std::array<int, 16>& readings) = 0;
   // Empty when the board does not answer.
   virtual std::wstring GetVersionText() = 0;
+  // The board's firmware version as its major and minor bytes; false when it does not answer.
+  virtual bool GetFirmwareVersion(std::uint8_t&, std::uint8_t&) { return false; }
+  // The board's own and the main board's hardware version texts; empty when it does not answer.
+  virtual std::wstring GetHardwareVersionText() { return {}; }
+  virtual std::wstring GetMainBoardHardwareVersionText() { return {}; }
   // Devices: 0 the system board, 1 the GNSS board, 2 the communication board.
   virtual bool SetPowerState(int device, bool on, int mode) = 0;
   virtual bool GetPowerState(int device) = 0;

@@ -42,6 +42,30 @@ std::string WQPowerBoard::GetVersionText() { return Util::WideToUtf8(GetModel()-
 
 Util::CVersion WQPowerBoard::GetFWVersion() { return Util::CVersion(GetModel()->GetVersionText()); }
 
+std::wstring WQPowerBoard::FirmwareVersionText(std::uint8_t major, std::uint8_t minor) {
+  // A major byte of 255 marks a beta build, numbered by its minor byte alone.
+  if (major == 255) return std::to_wstring(minor) + L".beta";
+  return std::to_wstring(major) + L"." + std::to_wstring(minor);
+}
+
+std::wstring WQPowerBoard::GetFWVersionText() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::uint8_t major = 0;
+  std::uint8_t minor = 0;
+  if (!GetModel()->GetFirmwareVersion(major, minor)) return std::wstring();
+  return FirmwareVersionText(major, minor);
+}
+
+std::wstring WQPowerBoard::GetHWVersionText() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return GetModel()->GetHardwareVersionText();
+}
+
+std::wstring WQPowerBoard::GetMainBoardHWVersionText() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return GetModel()->GetMainBoardHardwareVersionText();
+}
+
 bool WQPowerBoard::GetEvents(bool& powerButton, bool& lowPower) { return GetModel()->GetEvents(powerButton, lowPower); }
 
 bool WQPowerBoard::GetLedStates(std::array<std::uint8_t, 18>& leds) { return GetModel()->GetLedStates(leds); }

@@ -37,6 +37,12 @@ class WQPowerBoard : public Core::IPowerBoardPort {
   std::string GetVersionText() override;
   // The board model's firmware version text as four numbers; parts unset when the board gives none.
   Util::CVersion GetFWVersion();
+  // The versions page's texts, read from the board model under the lock; empty when the board
+  // does not answer. The firmware is "major.minor", or "minor.beta" for a major byte of 255.
+  std::wstring GetFWVersionText();
+  std::wstring GetHWVersionText();
+  std::wstring GetMainBoardHWVersionText();
+  static std::wstring FirmwareVersionText(std::uint8_t major, std::uint8_t minor);
   bool GetEvents(bool& powerButton, bool& lowPower) override;
   bool GetLedStates(std::array<std::uint8_t, 18>& leds) override;
 

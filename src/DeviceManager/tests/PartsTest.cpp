@@ -363,6 +363,46 @@ TEST(PowerBoardTest, FirmwareVersionIsTheConnectedBoardsVersionText) {
   EXPECT_EQ(board.GetFWVersion(), Util::CVersion(2, 5, 0, 1));
 }
 
+// The versions page's texts of a board that answers; nothing while only the dummy answers, also
+// after the board went away.
+TEST(PowerBoardTest, VersionTextsComeFromTheAnsweringBoard) {
+  struct AnsweringBoard : DummyPowerBoardModel {
+    bool connected = true;
+    std::uint8_t major = 2;
+    std::uint8_t minor = 7;
+    bool IsConnected() override { return connected; }
+    bool GetFirmwareVersion(std::uint8_t& outMajor, std::uint8_t& outMinor) override {
+      outMajor = major;
+      outMinor = minor;
+      return true;
+    }
+    std::wstring GetHardwareVersionText() override { return L"PB-3"; }
+    std::wstring GetMainBoardHardwareVersionText() override { return L"MB-1.1"; }
+  };
+  WQPowerBoard board;
+  EXPECT_EQ(board.GetFWVersionText(), L"");
+  EXPECT_EQ(board.GetHWVersionText(), L"");
+  EXPECT_EQ(board.GetMainBoardHWVersionText(), L"");
+  auto owned = std::make_unique<AnsweringBoard>();
+  AnsweringBoard* model = owned.get();
+  board.SetRealModel(std::move(owned));
+  EXPECT_EQ(board.GetHWVersionText(), L"PB-3");
+  EXPECT_EQ(board.GetMainBoardHWVersionText(), L"MB-1.1");
+  const struct {
+    std::uint8_t major, minor;
+    const wchar_t* text;
+  } firmware[] = {{2, 7, L"2.7"}, {1, 12, L"1.12"}, {0, 0, L"0.0"}, {254, 1, L"254.1"}, {255, 4, L"4.beta"},
+                  {255, 0, L"0.beta"}};
+  for (const auto& f : firmware) {
+    model->major = f.major;
+    model->minor = f.minor;
+    EXPECT_EQ(board.GetFWVersionText(), f.text) << int(f.major) << "/" << int(f.minor);
+  }
+  model->connected = false;
+  EXPECT_EQ(board.GetFWVersionText(), L"");
+  EXPECT_EQ(board.GetHWVersionText(), L"");
+}
+
 TEST(PowerBoardTest, EachBoardKindReadsItsLinesFromItsOwnStatusBytes) {
   using Kind = WQPowerBoard::BoardKind;
   const struct {

@@ -72,6 +72,10 @@ class WQBluetooth {
   std::wstring GetLocalAddressText() { return model_->GetLocalAddressText(); }
   std::wstring GetManufacturerText() { return model_->GetManufacturerText(); }
   std::wstring GetHardwareStatusText() { return model_->GetHardwareStatusText(); }
+  // The versions page's firmware and hardware texts. The stack reports only the HCI and LMP
+  // numbers of the adapter (ReadLocalVersion), no version text of the module: both stay empty.
+  std::wstring GetFWVersionText() const { return std::wstring(); }
+  std::wstring GetHWVersionText() const { return std::wstring(); }
 
   bool IsHardwareRunning();
   // False when a port is registered already, or the text is empty, malformed or two zeros.

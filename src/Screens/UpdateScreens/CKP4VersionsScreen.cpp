@@ -2,6 +2,7 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Window/CKP4Window.h"
+#include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
@@ -56,9 +57,22 @@ VersionSources VersionSources::Program() {
   sources.device[1] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     WQGsmModem* modem = devices ? devices->GetGsmModem() : nullptr;
-    const std::wstring revision = modem ? modem->GetRevision() : std::wstring();
-    // The modem's "--" says it gave nothing: the cell stays empty, as for any other device.
-    return revision == L"--" ? std::wstring() : revision;
+    return modem ? modem->GetFWVersionText() : std::wstring();
+  };
+  sources.device[14] = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQGsmModem* modem = devices ? devices->GetGsmModem() : nullptr;
+    return modem ? modem->GetHWVersionText() : std::wstring();
+  };
+  sources.device[4] = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQBluetooth* bluetooth = devices ? devices->GetBluetooth() : nullptr;
+    return bluetooth ? bluetooth->GetFWVersionText() : std::wstring();
+  };
+  sources.device[11] = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQBluetooth* bluetooth = devices ? devices->GetBluetooth() : nullptr;
+    return bluetooth ? bluetooth->GetHWVersionText() : std::wstring();
   };
   sources.device[8] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
@@ -70,13 +84,18 @@ VersionSources VersionSources::Program() {
     WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
     return board ? VersionTexts::ValidVersionText(board->GetFWVersion()) : std::wstring();
   };
-  // The power board's version text is its firmware's; the dummy board of a device without one
-  // answers nothing and the cell stays empty.
-  sources.device[9] = [] {
-    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-    WQPowerBoard* board = devices ? devices->GetPowerBoard() : nullptr;
-    return board ? Util::Utf8ToWide(board->GetVersionText()) : std::wstring();
+  // The power board's texts; the dummy board of a device without one answers nothing and the
+  // cells stay empty.
+  const auto powerBoard = [](std::wstring (WQPowerBoard::*text)()) {
+    return [text] {
+      WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+      WQPowerBoard* board = devices ? devices->GetPowerBoard() : nullptr;
+      return board ? (board->*text)() : std::wstring();
+    };
   };
+  sources.device[2] = powerBoard(&WQPowerBoard::GetMainBoardHWVersionText);
+  sources.device[9] = powerBoard(&WQPowerBoard::GetFWVersionText);
+  sources.device[16] = powerBoard(&WQPowerBoard::GetHWVersionText);
   // The FQ915 radio's and the external receiver's radio's answer as it comes; any other radio's as
   // its version number, "N/A" when it gives none.
   sources.device[15] = [] {
@@ -88,7 +107,7 @@ VersionSources VersionSources::Program() {
   sources.device[17] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
-    return modem ? Util::Utf8ToWide(modem->GetHardwareVersion()) : std::wstring();
+    return modem ? Util::Utf8ToWide(modem->GetHWVersionText()) : std::wstring();
   };
   return sources;
 }

@@ -39,7 +39,10 @@ TEST(VersionsScenario, TheBoardsFirmwareAndHardwareAreShown) {
   EXPECT_EQ(firmware, "3.5.10");
   EXPECT_EQ(session.Value("GNSS HW", "Value"), "5");
   EXPECT_EQ(session.Value("FTHR HW", "Value"), "2.1.4");
-  EXPECT_EQ(session.Value("Antenna HW", "Value"), "");
+  // No device of the simulated set reports these texts: the cells stay empty, never a made-up
+  // value.
+  for (const char* cell : {"Antenna HW", "MTHR HW", "Power FW", "Power HW", "BT FW", "BT HW", "GSM HW"})
+    EXPECT_EQ(session.Value(cell, "Value"), "") << cell;
   session.Shot("392-e2e");
   session.Stop();
 }

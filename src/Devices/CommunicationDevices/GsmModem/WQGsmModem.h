@@ -75,6 +75,12 @@ class WQGsmModem {
   std::wstring GetSerialNumber();
   std::wstring GetOperator();
 
+  // The versions page's texts: copies of what the modem reported, empty while it has reported
+  // nothing. The firmware text is the revision; while none is kept it is asked for once per call.
+  // The AT dialogue gives no hardware version, so the hardware text stays empty.
+  std::wstring GetFWVersionText();
+  std::wstring GetHWVersionText() const { return std::wstring(); }
+
   static std::wstring SimStatusText(int pinState);
   static std::wstring NetworkStatusText(int registration);
 
@@ -85,6 +91,7 @@ class WQGsmModem {
   mutable std::mutex statusLock_;
   int lastSignal_ = BaseGSMModel::kNoSignal;
   std::wstring lastOperator_ = L"--";
+  std::wstring firmwareText_;
   int controllingMode_ = 1;
   // Set when a call was asked for in a role, cleared when the worker is stopped.
   std::atomic<bool> callRequested_{false};

@@ -50,7 +50,25 @@ int WQGsmModem::GetRssi() {
 
 std::wstring WQGsmModem::GetVendor() { return OrNone(model_->GetManufacturer()); }
 
-std::wstring WQGsmModem::GetRevision() { return OrNone(model_->GetRevision()); }
+std::wstring WQGsmModem::GetRevision() {
+  const std::wstring revision = model_->GetRevision();
+  // The models answer "--" for a modem that gave nothing: that is no revision to keep.
+  if (!revision.empty() && revision != L"--") {
+    std::lock_guard<std::mutex> guard(statusLock_);
+    firmwareText_ = revision;
+  }
+  return OrNone(revision);
+}
+
+std::wstring WQGsmModem::GetFWVersionText() {
+  {
+    std::lock_guard<std::mutex> guard(statusLock_);
+    if (!firmwareText_.empty()) return firmwareText_;
+  }
+  (void)GetRevision();
+  std::lock_guard<std::mutex> guard(statusLock_);
+  return firmwareText_;
+}
 
 std::wstring WQGsmModem::GetSerialNumber() { return OrNone(model_->GetImei()); }
 

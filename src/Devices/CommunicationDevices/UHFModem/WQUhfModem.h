@@ -100,8 +100,12 @@ class WQUhfModem : public IRunnable {
   bool QueryInfo(int item, std::string& out);
   std::string GetFWVersionText();
   Util::CVersion GetFWVersion();
+  // The versions page's firmware cell: the raw text for the FQ915 radio or in controlling mode
+  // 2, else the parsed version's four numbers, "N/A" when it gives none.
   std::wstring GetVersionText();
   std::string GetHardwareVersion();
+  // The versions page's hardware cell: the kept hardware text (no modem access).
+  std::string GetHWVersionText() { return GetHardwareVersion(); }
   // Only the separately held radio (type 4) can be linked or not: true when it reports a
   // frequency over its port (HasFrequency). Blocking, as every exchange.
   bool HasRemoteConnection();

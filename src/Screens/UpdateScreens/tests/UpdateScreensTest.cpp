@@ -326,13 +326,21 @@ TEST_F(UpdateScreensTest, VersionsAreReadBehindTheBoxAndEmptyAnswersKeepTheCells
   EXPECT_FALSE(MessageShown());
 }
 
-// The program's own sources: a power board that answers shows its firmware under "Power FW"; the
-// cells of boards the device manager does not answer for stay empty.
-TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsFirmwareFromTheDeviceManager) {
+// The program's own sources: a power board that answers shows its firmware ("major.minor" of its
+// bytes) under "Power FW", its hardware under "Power HW" and the main board's under "MTHR HW";
+// the cells of devices the device manager does not answer for stay empty.
+TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsTextsFromTheDeviceManager) {
   class AnsweringBoard : public DummyPowerBoardModel {
    public:
     bool IsConnected() override { return true; }
-    std::wstring GetVersionText() override { return L"2.07"; }
+    std::wstring GetVersionText() override { return L"7"; }
+    bool GetFirmwareVersion(std::uint8_t& major, std::uint8_t& minor) override {
+      major = 255;
+      minor = 3;
+      return true;
+    }
+    std::wstring GetHardwareVersionText() override { return L"PB-3"; }
+    std::wstring GetMainBoardHardwareVersionText() override { return L"MB-1.1"; }
   };
   // A UHF radio that gives no answer.
   class SilentRadio : public IUhfDevices {
@@ -361,8 +369,11 @@ TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsFirmwareFromTheDeviceManager
   auto* screen = Open<CKP4VersionsScreen>(UpdateScreenIds::kVersions);
   ASSERT_NE(screen, nullptr);
   screen->ReadVersions();
-  EXPECT_EQ(screen->GetCell(9)->GetValueText().ToWide(), L"2.07");
-  EXPECT_EQ(screen->GetCell(7)->GetValueText().ToWide(), L"");
+  const auto value = [screen](int id) { return screen->GetCell(id)->GetValueText().ToWide(); };
+  EXPECT_EQ(value(9), L"3.beta");
+  EXPECT_EQ(value(16), L"PB-3");
+  EXPECT_EQ(value(2), L"MB-1.1");
+  for (int id : {1, 4, 7, 11, 14}) EXPECT_EQ(value(id), L"") << "cell " << id;
   EXPECT_EQ(screen->GetCell(15)->GetValueText().ToWide(), L"N/A") << "a UHF radio that gives no version";
   manager_->SwitchToScreen(168, nullptr, 0);
   RunSlide();

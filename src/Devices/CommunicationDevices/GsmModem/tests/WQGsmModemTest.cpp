@@ -31,7 +31,10 @@ class RecordingModel : public BaseGSMModel {
   std::wstring GetPacketService() override { return L"--"; }
   std::wstring GetOperatorName() override { return L"Net One"; }
   std::wstring GetManufacturer() override { return L"--"; }
-  std::wstring GetRevision() override { return L"--"; }
+  std::wstring GetRevision() override {
+    ++revisionQueries;
+    return revision;
+  }
   std::wstring GetImei() override { return L"--"; }
   std::wstring GetModelName() override { return L"--"; }
   bool EnterPin() override { return false; }
@@ -46,6 +49,8 @@ class RecordingModel : public BaseGSMModel {
   }
   void SetPacketQos() override {}
   bool bearer = false;
+  std::wstring revision = L"--";
+  int revisionQueries = 0;
   int starts = 0;
   int stops = 0;
 };
@@ -134,6 +139,20 @@ TEST_F(WQGsmModemTest, SelfTestQueriesNameTheModelsStates) {
   EXPECT_EQ(modem->GetVendor(), L"--");
   EXPECT_EQ(modem->Stop(), 0);
   EXPECT_EQ(model->stops, 1);
+}
+
+// The versions page's texts: nothing until the modem reports its revision, then the kept copy
+// even while the modem gives nothing more; the hardware text is never reported.
+TEST_F(WQGsmModemTest, VersionTextsAreEmptyUntilTheModemReportsItsRevision) {
+  EXPECT_EQ(modem->GetFWVersionText(), L"") << "the model's \"--\" is no revision";
+  EXPECT_EQ(modem->GetRevision(), L"--");
+  model->revision = L"EG25GGBR07A08M2G";
+  EXPECT_EQ(modem->GetFWVersionText(), L"EG25GGBR07A08M2G");
+  model->revision = L"--";
+  const int asked = model->revisionQueries;
+  EXPECT_EQ(modem->GetFWVersionText(), L"EG25GGBR07A08M2G");
+  EXPECT_EQ(model->revisionQueries, asked) << "a kept text is not asked for again";
+  EXPECT_EQ(modem->GetHWVersionText(), L"");
 }
 
 TEST_F(WQGsmModemTest, StopOutsideModeOneSparesASetCorrectionsFormat) {

@@ -285,6 +285,7 @@ TEST_F(UhfModemTest, QueryInfoOfAnUnusedModemSwitchesItOff) {
   std::string text;
   EXPECT_TRUE(modem->QueryInfo(0, text));
   EXPECT_EQ("HW-7", modem->GetHardwareVersion());
+  EXPECT_EQ("HW-7", modem->GetHWVersionText());
   EXPECT_EQ(0, modem->GetPowered());
   EXPECT_FALSE(modem->IsReady());
   host.canPrepare = false;
