@@ -29,6 +29,9 @@ ViewListenScreen::ViewListenScreen(const ScreenCreateArgs& args)
   bottomLine = BottomLineRecords::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(viewCommand);
   model_->changeHandler = [this](int) { Reload(); };
+  // Before the controls are made, so that their first focus puts no hint into the bottom line;
+  // the screen manager switches the hint line on again at the next switch.
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
 
   const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
   // On the screen's own layout with the grid's ordinary row gap, unlike the other lists.
@@ -48,19 +51,6 @@ ViewListenScreen::ViewListenScreen(const ScreenCreateArgs& args)
 }
 
 ViewListenScreen::~ViewListenScreen() { model_->changeHandler = nullptr; }
-
-void ViewListenScreen::OnActivate() {
-  CKP4BaseScreen::OnActivate();
-  if (CKP4Window* window = GetMainWindow()) {
-    hintWasOn_ = window->GetHintFlag();
-    window->SetHintFlag(false);
-  }
-}
-
-void ViewListenScreen::OnDeactivate() {
-  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(hintWasOn_);
-  CKP4BaseScreen::OnDeactivate();
-}
 
 void ViewListenScreen::Reload() {
   model_->currentFile.clear();

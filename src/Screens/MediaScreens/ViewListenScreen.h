@@ -19,9 +19,6 @@ class ViewListenScreen : public BaseListScreen {
   explicit ViewListenScreen(const ScreenCreateArgs& args);
   ~ViewListenScreen() override;
 
-  void OnActivate() override;
-  void OnDeactivate() override;
-
   // Refills the list from the model's folders, chooses the first row.
   void Reload();
 
@@ -40,5 +37,4 @@ class ViewListenScreen : public BaseListScreen {
   CKP4ButtonControl* mode_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
   CKP4ButtonControl* rename_ = nullptr;
-  bool hintWasOn_ = true;
 };

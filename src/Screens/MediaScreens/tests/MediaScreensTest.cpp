@@ -32,6 +32,8 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenModel/Map/ShapesFilterModel.h"
 #include "ScreenModel/Media/ImageViewerModel.h"
@@ -345,6 +347,20 @@ TEST_F(MediaScreensTest, ViewListenListsPicturesOrRecordingsViewsAndDeletesTheOn
   EXPECT_TRUE(screen->GetViewButton()->IsGrayedOut());
   EXPECT_TRUE(screen->GetDeleteButton()->IsGrayedOut());
   EXPECT_FALSE(screen->GetModeButton()->IsGrayedOut()) << "the mode still toggles";
+}
+
+// The hint line is off before the first control takes the focus, not only once the screen is
+// shown: built alone (as the manager builds it, before it activates it) the flag is already down.
+TEST_F(MediaScreensTest, ViewListenSwitchesTheHintLineOffAsItIsBuilt) {
+  ASSERT_TRUE(window_->GetHintFlag());
+  CKP4BaseScreen* built = GetScreensFactory()->CreateScreen(ViewListenScreen::kScreenId, window_, NO_HANDLE, nullptr);
+  ASSERT_NE(built, nullptr);
+  EXPECT_FALSE(window_->GetHintFlag());
+  window_->RemoveObject(built);
+  delete built;
+  // The next switch turns it on again for the screen it shows.
+  Show<DummyScreen>(kOpenerId);
+  EXPECT_TRUE(window_->GetHintFlag());
 }
 
 TEST_F(MediaScreensTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) {
