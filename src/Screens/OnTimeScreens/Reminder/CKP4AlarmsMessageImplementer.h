@@ -1,7 +1,7 @@
 #pragma once
 // The reminder box of due alarms: the main window's second message box with one button, closing
-// by itself after 59 s, and the alarm sound every 2 s while it is open. A new reminder replaces
-// the box shown, never stacks on it: the old box's sound ends with it, so one sound runs at a time.
+// by itself after 59 s, and the alarm sound every 2 s while it is open. A new reminder takes over
+// the box shown and adds its own sound to the one already repeating; both end when it closes.
 
 #include <string>
 
