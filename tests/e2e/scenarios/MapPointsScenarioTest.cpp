@@ -163,11 +163,15 @@ TEST_F(MapPointsScenario, APointChosenOnTheMapIsRenamedAndMoved) {
   ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
   const std::string points = "SELECT count(*) FROM GeometryObjects WHERE OType = 1";
   EXPECT_EQ(Query(Database(), points), "4\n");
-  // The three latitudes are 52.1, 52.1001 + 3 m and 52.1002: the mean lies between them.
-  const double mean = std::stod(Query(Database(), "SELECT c.R1 FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID "
-                                                  "WHERE g.OType = 1 ORDER BY g.rowid DESC LIMIT 1"));
+  // The three latitudes are 52.1, 52.1001 + 3 m and 52.1002: the new point is their mean, made
+  // from the record 188 showed, not from the add-point screen's source.
+  const std::string newest = "SELECT g.rowid FROM GeometryObjects g WHERE g.OType = 1 ORDER BY g.rowid DESC LIMIT 1";
+  const std::string latitudes = "SELECT c.R1 FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID WHERE g.OType = 1";
+  const double mean = std::stod(Query(Database(), latitudes + " AND g.rowid = (" + newest + ")"));
+  const double expected = std::stod(Query(Database(), "SELECT avg(R1) FROM (" + latitudes + " AND g.rowid <> (" + newest + "))"));
   EXPECT_GT(mean, 52.1);
   EXPECT_LT(mean, 52.1002);
+  EXPECT_NEAR(mean, expected, 1e-9);
 
   // Home "Draw", "Point": a point at the map's position, created on 189.
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
