@@ -18,11 +18,9 @@ Commands::CameraImagePtr CalibrationCamera::GrabFrameAsImage() {
     return nullptr;
   }
   CameraSnapshot frame;
-  // Every grab is bounded: a stalled camera ends here with a message instead of a stale picture.
-  if (!GrabMovingFrame(*camera, frame)) {
-    lastGrab_ = GrabResult::kNoFrame;
-    return nullptr;
-  }
+  // One grab, its answer not looked at: the run works on the picture the camera gave, and a run
+  // that found no target shows that picture.
+  lastGrab_ = camera->GrabFrame(frame) ? GrabResult::kGrabbed : GrabResult::kNoFrame;
   auto image = std::make_shared<CameraImage>();
   if (!WQCamera::FrameToImage(frame, true, image.get())) {
     lastGrab_ = GrabResult::kNoFrame;
@@ -30,7 +28,6 @@ Commands::CameraImagePtr CalibrationCamera::GrabFrameAsImage() {
   }
   image->SetFrameNumber(frame.frameNumber);
   image->SetSensorFlag(frame.sensorIndex == 1);
-  lastGrab_ = GrabResult::kGrabbed;
   return std::make_shared<GrabbedPicture>(std::move(image));
 }
 

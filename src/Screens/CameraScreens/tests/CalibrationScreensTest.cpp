@@ -254,6 +254,8 @@ TEST_F(CalibrationScreensTest, AFailedRunShowsOnlyTheMissingGrid) {
     Press("Run calibraion");
     EXPECT_FALSE(screen->CalibrationRan()) << c.what;
     EXPECT_TRUE(screen->GetGrid().empty()) << c.what;
+    // The still image shows the picture the run failed on, whatever the camera answered.
+    EXPECT_EQ(screen->GetStill()->HasPicture(), std::string(c.what) != "no camera") << c.what;
     EXPECT_FALSE(ShowsACameraMessage(*screen)) << c.what;
     // Without a camera there is no calibration to keep; after a run that found no target the
     // stored calibration must survive a press of "Save calibration".
