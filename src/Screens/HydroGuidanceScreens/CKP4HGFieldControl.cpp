@@ -10,10 +10,13 @@
 #include <filesystem>
 
 #include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Guidance/EngineParameters.h"
 #include "Guidance/FieldFolder.h"
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
+#include "Guidance/ReceiverInput.h"
 #include "Commands/HydroCommands/NearestObjectCommands.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Drawing/CFntWrap.h"
@@ -75,19 +78,28 @@ struct Basis {
 }  // namespace
 
 CKP4HGFieldControl::CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
-    : CGUICompositeObject(parent, 0, 0, width, height, id),
-      largeFont_(Guidance::kMessageFontId),
-      mainFont_(Guidance::kMainFontId),
-      smallFont_(Guidance::kSmallFontId) {
+    : CGUICompositeObject(parent, 0, 0, width, height, id) {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(GuidanceFolder()), ignored);
-  UpdateLayout();
+  if (auto* manager = WQKP4DeviceManager::GetInstance()) {
+    if (auto* receiver = manager->GetReceiver())
+      Guidance::ReceiverInput::Instance().SubscribeListeners(receiver->GetReceiverModel(WQRM::Command).get());
+  }
+  // Appended: the tractor view writes the same file. A file that cannot be opened leaves the log
+  // closed, and every line is dropped.
+  debugLog_.OpenForAppend(Util::WideToUtf8(GuidanceFolder()) + "/debug.txt");
+  fonts_.reserve(5);
+  for (const PlacedText::Font font : {PlacedText::kLabel, PlacedText::kNotice, PlacedText::kSolution,
+                                      PlacedText::kStatus, PlacedText::kGuidance})
+    fonts_.emplace_back(static_cast<int>(font));
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
+  Guidance::ReceiverInput::Instance().HeadingSmoother().window = 10;
+  UpdateLayout();
 }
 
 CKP4HGFieldControl::~CKP4HGFieldControl() {
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   debugLog_.Close();
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
 
 bool CKP4HGFieldControl::IsPanelBusy() const { return screen_ && screen_->GetControlPanel().IsPanelBusy(); }
@@ -121,19 +133,8 @@ bool CKP4HGFieldControl::OpenField() {
   return false;
 }
 
-void CKP4HGFieldControl::SyncDebugLog() {
-  if (!Guidance::EngineParameters::Instance().logging) {
-    debugLog_.Close();
-    debugLogFailed_ = false;
-    return;
-  }
-  if (debugLog_.IsOpen() || debugLogFailed_) return;
-  // Appended: the tractor view writes the same file.
-  debugLogFailed_ = !debugLog_.OpenForAppend(Util::WideToUtf8(GuidanceFolder()) + "/debug.txt");
-}
-
 void CKP4HGFieldControl::DebugLine(const std::string& what) {
-  SyncDebugLog();
+  if (!Guidance::EngineParameters::Instance().logging) return;
   if (debugLog_.IsOpen()) debugLog_.Line(what + " " + Guidance::FormatLocalTimeNow());
 }
 
@@ -473,7 +474,6 @@ bool CKP4HGFieldControl::NextFrameStartsStatusText() const {
 void CKP4HGFieldControl::StepFrame() {
   auto& state = State();
   LoadFieldStep();
-  SyncDebugLog();
   if (state.layoutChanged) {
     state.layoutChanged = false;
     UpdateLayout();
@@ -670,42 +670,42 @@ std::vector<CKP4HGFieldControl::PlacedText> CKP4HGFieldControl::LayoutTexts(cons
       if (point.name.empty()) continue;
       const Yt::YVector3f p = at(point.position);
       if (p.x < 0 || p.y < 0 || p.x >= cw || p.y >= ch) continue;
-      add(PlacedText::kSmall, left + p.x, top + p.y, point.name);
+      add(PlacedText::kLabel, left + p.x, top + p.y, point.name);
     }
     if (state.measureMode == 2) {
       for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
         const Yt::YVector3f p = at(*m);
-        add(PlacedText::kSmall, left + p.x, top + p.y, state.distanceLabel);
+        add(PlacedText::kLabel, left + p.x, top + p.y, state.distanceLabel);
       }
     }
   }
   if (!texts_.status.empty()) {
-    measure(PlacedText::kMain, texts_.status, tw, th);
-    add(PlacedText::kMain, left + (cw - tw) / 2, top + ch / 4, texts_.status, texts_.statusIsWarning);
+    measure(PlacedText::kStatus, texts_.status, tw, th);
+    add(PlacedText::kStatus, left + (cw - tw) / 2, top + ch / 4, texts_.status, texts_.statusIsWarning);
   }
-  measure(PlacedText::kMain, texts_.scale, tw, th);
-  add(PlacedText::kMain, left + 25, top + ch - th - 5, texts_.scale);
-  measure(PlacedText::kMain, texts_.speed, tw, th);
-  add(PlacedText::kMain, left + cw - tw - 25, top + ch - th - 5, texts_.speed);
+  measure(PlacedText::kGuidance, texts_.scale, tw, th);
+  add(PlacedText::kGuidance, left + 25, top + ch - th - 5, texts_.scale);
+  measure(PlacedText::kGuidance, texts_.speed, tw, th);
+  add(PlacedText::kGuidance, left + cw - tw - 25, top + ch - th - 5, texts_.speed);
   if (!texts_.distance.empty()) {
     const Yt::YVector3f vessel = at(state.vesselPosition);
-    measure(PlacedText::kMain, texts_.distance, tw, th);
+    measure(PlacedText::kGuidance, texts_.distance, tw, th);
     const float x = left + vessel.x + (state.targetSide >= 0 ? 20 : -tw - 20);
-    add(PlacedText::kMain, x, top + vessel.y - 10, texts_.distance);
-    add(PlacedText::kMain, x, top + vessel.y - 10 + th + 5, texts_.approach, texts_.approachNegative);
+    add(PlacedText::kGuidance, x, top + vessel.y - 10, texts_.distance);
+    add(PlacedText::kGuidance, x, top + vessel.y - 10 + th + 5, texts_.approach, texts_.approachNegative);
   }
   if (!texts_.warning.empty()) {
-    measure(PlacedText::kSmall, texts_.warning, tw, th);
-    add(PlacedText::kSmall, left + cw - tw - 10, top + th + 10, texts_.warning, true);
+    measure(PlacedText::kNotice, texts_.warning, tw, th);
+    add(PlacedText::kNotice, left + cw - tw - 10, top + th + 10, texts_.warning, true);
   }
-  add(PlacedText::kMain, left + 70, top + 5, texts_.solution);
+  add(PlacedText::kSolution, left + 70, top + 5, texts_.solution);
   if (!texts_.nextTap.empty()) {
-    measure(PlacedText::kSmall, texts_.nextTap, tw, th);
-    add(PlacedText::kSmall, left + (cw - tw) / 2, top + ch - th - 10, texts_.nextTap);
+    measure(PlacedText::kNotice, texts_.nextTap, tw, th);
+    add(PlacedText::kNotice, left + (cw - tw) / 2, top + ch - th - 10, texts_.nextTap);
   }
   if (!texts_.freeMove.empty()) {
-    measure(PlacedText::kSmall, texts_.freeMove, tw, th);
-    add(PlacedText::kSmall, left + cw - tw - 5, top + 5, texts_.freeMove);
+    measure(PlacedText::kNotice, texts_.freeMove, tw, th);
+    add(PlacedText::kNotice, left + cw - tw - 5, top + 5, texts_.freeMove);
   }
   return out;
 }
@@ -739,10 +739,13 @@ void CKP4HGFieldControl::DrawTexts() {
     }
     CFntWrapFreeTypeGL::DrawQuads(quads);
   };
-  // The small texts fall back on the main font where the small one is not loaded.
+  // A text whose own font is not loaded is written in the guidance texts' font.
   const auto select = [&](PlacedText::Font font) {
-    if (font == PlacedText::kSmall && Guidance::SelectFont(smallFont_)) return true;
-    return Guidance::SelectFont(mainFont_);
+    for (const FontResourceRef& ref : fonts_)
+      if (ref.Get() == static_cast<int>(font) && Guidance::SelectFont(ref)) return true;
+    for (const FontResourceRef& ref : fonts_)
+      if (ref.Get() == static_cast<int>(PlacedText::kGuidance)) return Guidance::SelectFont(ref);
+    return false;
   };
   const auto measure = [&](PlacedText::Font font, const std::wstring& text, float& w, float& h) {
     eC_Value tw = 0, th = 0;

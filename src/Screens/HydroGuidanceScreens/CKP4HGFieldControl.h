@@ -35,9 +35,11 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   };
 
   // One text of the frame where it lands: a pixel of the picture as the user sees it (see
-  // UprightToControl), in the main or the small font.
+  // UprightToControl), in its kit font: the point labels and the measured distance, the mark
+  // warning with the pending tap and free-move notices, the solution, the status message, and the
+  // scale, speed, distance and approach texts.
   struct PlacedText {
-    enum Font { kMain, kSmall } font = kMain;
+    enum Font { kLabel = 28, kNotice = 60, kSolution = 70, kStatus = 72, kGuidance = 74 } font = kGuidance;
     float x = 0, y = 0;
     std::wstring text;
     bool red = false;
@@ -69,8 +71,8 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   // The tractor field named by "Stng/Guidance/Field/FieldName", loaded into the tractor engine;
   // false (a message shown, the name cleared) when it cannot be opened. An empty name loads nothing.
   bool OpenField();
-  // A line "<what> <local time>" in "debug.txt" of the guidance folder, kept open (for appending)
-  // only while "Stng/Guidance/Tractor/Logging" is on, and capped.
+  // A line "<what> <local time>" in "debug.txt" of the guidance folder (opened for appending when
+  // the view is made, capped), written only while "Stng/Guidance/Tractor/Logging" is on.
   void DebugLine(const std::string& what);
   const Guidance::CappedLog& DebugLog() const { return debugLog_; }
 
@@ -146,7 +148,6 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   void StepFrame();
   void ScaleStep();
   void LoadFieldStep();
-  void SyncDebugLog();
   void ShowPosition(const Yt::YVector3f& local);
 
   float scale_ = 1.0f, factor3d_ = 1.0f;
@@ -159,8 +160,7 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   CKP4HGActionScreen* screen_ = nullptr;
   int loadDelay_ = 0;
   Guidance::CappedLog debugLog_;
-  bool debugLogFailed_ = false;
   Texts texts_;
   std::wstring positionMessage_;
-  FontResourceRef largeFont_, mainFont_, smallFont_;
+  std::vector<FontResourceRef> fonts_;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Guidance/EngineParameters.h"
+#include "Guidance/ReceiverInput.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 #include "Utils/OpenGL/TrackPointRing.h"
@@ -50,6 +51,14 @@ TEST_F(HydroFieldControl, UserZoomEndsAutoScaleAndTheTopViewStopsBeyondItsLimits
   EXPECT_FALSE(field.ZoomOut());
   field.ResetZoom();
   EXPECT_FLOAT_EQ(1.0f, field.Scale());
+}
+
+// The view's creation sets the tractor engine's heading smoother back to its window of ten.
+TEST_F(HydroFieldControl, CreationSetsTheHeadingSmootherToAWindowOfTen) {
+  auto& smoother = Guidance::ReceiverInput::Instance().HeadingSmoother();
+  smoother.window = 3;
+  CKP4HGFieldControl field(nullptr, 400, 300);
+  EXPECT_EQ(10u, smoother.window);
 }
 
 TEST_F(HydroFieldControl, ZoomFrom29TakesOneStepTo31Point9AndThenStops) {
@@ -325,6 +334,15 @@ TEST_F(HydroFieldControl, TextLayoutFollowsTheGuidanceInEveryViewAndLabelsSitOnT
     EXPECT_FLOAT_EQ(vessel.y - 10, distance->y);
     EXPECT_FLOAT_EQ(vessel.y - 10 + 25, approach->y);
     EXPECT_EQ(field.GetTexts().approachNegative, approach->red);
+    // Each text in its own kit font: the guidance figures 74, the solution 70.
+    for (const std::wstring* text : {&field.GetTexts().scale, &field.GetTexts().speed, &distance->text, &approach->text}) {
+      const Placed* placed = find(all, *text);
+      ASSERT_NE(nullptr, placed);
+      EXPECT_EQ(Placed::kGuidance, placed->font) << *text;
+    }
+    const Placed* solution = find(all, field.GetTexts().solution);
+    ASSERT_NE(nullptr, solution);
+    EXPECT_EQ(Placed::kSolution, solution->font);
     // A hidden point keeps its name on the map, drawn on the point's own pixel.
     const Placed* buoy = find(all, L"Buoy");
     if (view != CKP4HGFieldControl::kTopView) {
@@ -335,6 +353,7 @@ TEST_F(HydroFieldControl, TextLayoutFollowsTheGuidanceInEveryViewAndLabelsSitOnT
     const auto at = field.WorldToScreen({10, 5, 0});
     EXPECT_FLOAT_EQ(at.x, buoy->x);
     EXPECT_FLOAT_EQ(at.y, buoy->y);
+    EXPECT_EQ(Placed::kLabel, buoy->font);
   }
   // Upright, the pending tap text stays on the bottom line however narrow the picture is.
   field.SetViewMode(CKP4HGFieldControl::kTopView);
@@ -344,6 +363,7 @@ TEST_F(HydroFieldControl, TextLayoutFollowsTheGuidanceInEveryViewAndLabelsSitOnT
   const auto upright = field.LayoutTexts(measure);
   const Placed* next = find(upright, L"Next tap: Pick point position");
   ASSERT_NE(nullptr, next);
+  EXPECT_EQ(Placed::kNotice, next->font);
   EXPECT_FLOAT_EQ(600 - 20 - 10, next->y);
   EXPECT_FLOAT_EQ((400 - 290) / 2.0f, next->x);
   state.settings.horVer = false;

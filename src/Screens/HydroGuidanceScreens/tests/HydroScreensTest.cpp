@@ -411,32 +411,33 @@ TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame)
   EXPECT_FALSE(MessageShown());
 }
 
-TEST_F(HydroScreensTest, TheDebugFileIsAppendedOnlyWhileLoggingIsOnAndStaysUnderItsCap) {
+TEST_F(HydroScreensTest, TheDebugFileIsOpenedWithTheViewAndTakesLinesOnlyWhileLoggingIsOn) {
+  const std::string path = Guidance() + "/debug.txt";
+  auto& parameters = Guidance::EngineParameters::Instance();
+  parameters.logging = false;
   Show(127);
   ASSERT_NE(Hydro(), nullptr);
   auto& field = Hydro()->GetFieldControl();
-  auto& parameters = Guidance::EngineParameters::Instance();
-  const std::string path = Guidance() + "/debug.txt";
-  fs::create_directories(Guidance());
+  EXPECT_TRUE(field.DebugLog().IsOpen()) << "opened for appending when the view is made";
+  EXPECT_TRUE(fs::exists(path));
   {
-    std::ofstream tractor(path);
+    std::ofstream tractor(path, std::ios::app);
     tractor << "Start Tracking 2026.1.1-10:0:0\n";
   }
-  parameters.logging = false;
   field.UpdateFrame();
-  EXPECT_FALSE(field.DebugLog().IsOpen());
+  field.DebugLine("not written");
+  EXPECT_TRUE(field.DebugLog().IsOpen()) << "logging off leaves the file open";
   parameters.logging = true;
   HydroGuidance::FixRecords::Instance().PublishPg({0.8, 0.26, 10}, 4);
   field.UpdateFrame();
-  EXPECT_TRUE(field.DebugLog().IsOpen());
+  field.DebugLine("Hydro line");
   parameters.logging = false;
-  field.UpdateFrame();
-  EXPECT_FALSE(field.DebugLog().IsOpen());
-  field.DebugLine("not written");
   std::ifstream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // A new solution is no line of the view's own: the file holds what the others wrote.
-  EXPECT_EQ("Start Tracking 2026.1.1-10:0:0\n", text);
+  // A new solution is no line of the view's own; its line follows what the tractor wrote.
+  EXPECT_EQ(0u, text.find("Start Tracking 2026.1.1-10:0:0\nHydro line ")) << text;
+  EXPECT_EQ(std::string::npos, text.find("not written"));
+  EXPECT_EQ('\n', text.back());
 
   // The tractor's lines already in the file count towards the cap.
   Guidance::CappedLog log;
