@@ -48,10 +48,6 @@ int RemoteControlCheckPeriodMs() {
   const long value = std::strtol(text, &end, 10);
   return *end == 0 && value > 0 && value <= kCheckPeriodMs ? int(value) : kCheckPeriodMs;
 }
-
-bool IsLoopbackServiceAddress(const std::string& address) {
-  return address == "localhost" || address == "::1" || address.rfind("127.", 0) == 0;
-}
 }  // namespace Core
 
 namespace {
@@ -227,9 +223,8 @@ void MainController::UpdateRemoteControl() {
     const bool wanted = type != "None";
     const bool active = services->IsRemoteControlActive();
     if (wanted == active && type == services->GetRemoteControlConnectionType()) return;
-    // A service on this machine is reached without the Ethernet adapter.
-    const std::string address = Util::WideToUtf8(Settings::GetValueTextById("Stng/RemoteControl/Server/TCP/Address"));
-    if (wanted && type == "Internet" && !Core::IsLoopbackServiceAddress(address) && !services->HasIpAddress()) return;
+    // Over "Internet" the service is dialled only once the Ethernet adapter has an address.
+    if (wanted && type == "Internet" && !services->HasIpAddress()) return;
     services->SetRemoteControlEnabled(wanted);
   } catch (const std::domain_error&) {
     // The host is switching already; the next run tries again.

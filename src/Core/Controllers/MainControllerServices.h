@@ -51,7 +51,5 @@ IRemoteControlHost* GetRemoteControlHost();
 // 60000 ms; the developer switch YQ_REMOTE_CONTROL_CHECK_MS (a positive number of milliseconds)
 // shortens it for the end-to-end tests.
 int RemoteControlCheckPeriodMs();
-// A service address on this machine needs no network adapter: 127.x.x.x, "localhost", "::1".
-bool IsLoopbackServiceAddress(const std::string& address);
 
 }  // namespace Core

@@ -12,6 +12,7 @@
 #include "Core/tests/ControllerFakes.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Logging/Logger.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/Timers/ITimerService.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -185,18 +186,22 @@ TEST_F(MainControllerTest, UninstallingTheRemoteControlHostWaitsForACheckUnderWa
   EXPECT_EQ(Core::GetRemoteControlHost(), nullptr);
 }
 
-TEST_F(MainControllerTest, ALoopbackServiceNeedsNoAdapterAddress) {
+// The service's address plays no part: on this device too, also the default 127.0.0.1, the
+// Ethernet adapter needs its address first.
+TEST_F(MainControllerTest, EveryInternetServiceWaitsForTheAdapterAddress) {
   MainController controller;
   Settings::SetValueTextById("Stng/RemoteControl/Server/NetServerConnectionType", L"Internet", Settings::kDeferChange);
-  for (const wchar_t* address : {L"127.0.0.1", L"localhost", L"127.0.0.9"}) {
+  for (const wchar_t* address : {L"127.0.0.1", L"localhost"}) {
     services.calls.clear();
     services.active = false;
+    services.hasIp = false;
     Settings::SetValueTextById("Stng/RemoteControl/Server/TCP/Address", address, Settings::kDeferChange);
     controller.UpdateRemoteControl();
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"remote on"}));
+    EXPECT_TRUE(services.calls.empty()) << Util::WideToUtf8(address);
+    services.hasIp = true;
+    controller.UpdateRemoteControl();
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"remote on"})) << Util::WideToUtf8(address);
   }
-  EXPECT_FALSE(Core::IsLoopbackServiceAddress("128.0.0.1"));
-  EXPECT_FALSE(Core::IsLoopbackServiceAddress("10.127.0.1"));
 }
 
 TEST(RemoteControlCheck, PeriodIsAMinuteUnlessTheDeveloperSwitchShortensIt) {

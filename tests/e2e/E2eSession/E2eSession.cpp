@@ -452,6 +452,9 @@ bool E2eSession::StartProgram(std::string& error) {
       {"LP_NUM_THREADS", "0"},
       // Anything the program sends beyond loopback ends it, with the reason in its output.
       {"YQ_LOOPBACK_ONLY", "1"}});
+  // The program dials its "Internet" service only once the Ethernet adapter has an address: the
+  // loopback interface stands in for it, so a machine without a wired interface walks alike.
+  if (!std::getenv("YQ_NET_ADAPTER_MAP")) environment.insert({"YQ_NET_ADAPTER_MAP", "SMSC91181=lo"});
   if (!std::getenv("YQ_HELPDESK_ENDPOINT")) environment.insert({"YQ_HELPDESK_ENDPOINT", kNowhere});
   // The settings above point the update service and the Internet probe at loopback; a factory
   // reset empties them, and the program then falls back to these rather than the built-in host.
