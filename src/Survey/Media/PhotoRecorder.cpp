@@ -241,7 +241,7 @@ void PhotoRecorder::ApplyAutoPictureState() {
   if (!IsAutoPictureEnabled()) {
     ports_.camera->Shutdown();
   } else if (!ports_.camera->IsRunning()) {
-    if (!ports_.camera->IsInitialized()) ports_.camera->Initialize(0);
+    // Bringing the sensor up is the camera getter's and the picture's own business.
     ports_.camera->Start();
   }
 }

@@ -122,6 +122,11 @@ TEST_F(PhotoRecorderTest, TakePictureSettingTextsOfItsChoiceList) {
   EXPECT_FALSE(recorder.IsAutoPictureEnabled());
   settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-1.0";
   EXPECT_TRUE(recorder.IsAutoPictureEnabled());
+  // Only started: a camera not yet brought up stays as it is.
+  recorder.ApplyAutoPictureState();
+  EXPECT_FALSE(camera_->IsInitialized());
+  EXPECT_FALSE(camera_->IsRunning());
+  ASSERT_TRUE(camera_->Initialize(0));
   recorder.ApplyAutoPictureState();
   EXPECT_TRUE(camera_->IsRunning());
   settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-2.0";
