@@ -88,7 +88,7 @@ class UpdateObjects {
     env.applications = applications_.get();
     env.settingOn = [](const char* id) { return Settings::GetValueBoolById(id); };
     env.settingText = [](const char* id) { return Settings::GetValueTextById(id); };
-    env.setSetting = [](const char* id, bool on) { Settings::SetValueTextById(id, on ? L"on" : L"off", 0); };
+    env.setSetting = [](const char* id, bool on, int mode) { Settings::SetValue<bool>(id, on, mode); };
     if (WQPowerBoard* board = devices_ ? devices_->GetPowerBoard() : nullptr) {
       env.getPowerState = [board](int output) { return board->GetPowerState(output); };
       env.setPowerState = [board](int output, bool on, int mode) { board->SetPowerState(output, on, mode); };

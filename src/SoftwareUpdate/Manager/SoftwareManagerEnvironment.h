@@ -26,8 +26,9 @@ struct SoftwareManagerEnvironment {
 
   std::function<bool(const char* id)> settingOn;
   std::function<std::wstring(const char* id)> settingText;
-  // Writes an on/off setting so that its observers and mappers see it.
-  std::function<void(const char* id, bool on)> setSetting;
+  // Writes an on/off setting in a change mode of Settings::ChangeMode (observers are told in
+  // every mode; the mode decides whether it is stored at once and whether its mappers run).
+  std::function<void(const char* id, bool on, int mode)> setSetting;
 
   // Power-board outputs: 0 main board (mode: resume on power-on), 1 GNSS board, 2 communication board.
   std::function<bool(int output)> getPowerState;
@@ -59,8 +60,8 @@ struct SoftwareManagerEnvironment {
 
   bool IsOn(const char* id) const { return settingOn && settingOn(id); }
   std::wstring Text(const char* id) const { return settingText ? settingText(id) : std::wstring(); }
-  void Set(const char* id, bool on) const {
-    if (setSetting) setSetting(id, on);
+  void Set(const char* id, bool on, int mode) const {
+    if (setSetting) setSetting(id, on, mode);
   }
   void Sleep(std::chrono::milliseconds time) const;
 };

@@ -5,6 +5,7 @@
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
+#include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Generic/Enumerator.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -20,6 +21,10 @@ namespace Kinds = UpgradableApplications;
 using namespace WQKP4::SoftwareManager;
 
 namespace {
+
+// The power switches are stored at once, without their mappers: the board's modules are switched
+// by hand here, and the program may quit for the installer before any commit of pending changes.
+constexpr int kPowerSwitchMode = Settings::kStoreWithoutMapping;
 
 // The system file time in milliseconds: counted from 1601-01-01 as the device's clock reads it,
 // 11 644 473 600 000 ms before the Unix epoch.
@@ -220,12 +225,12 @@ bool WQKP4SoftwareManager::PowerOffComBoard() {
   state();
   SavePowerSettings();
   Util::Log("Set power settings to power off", true, 0);
-  for (const char* id : kRadioPowerSettingIds) environment_.Set(id, false);
+  for (const char* id : kRadioPowerSettingIds) environment_.Set(id, false, kPowerSwitchMode);
   Util::Log("Manual power off", true, 0);
   for (int module : {0, 1, 3, 4, 2}) {
     if (environment_.switchComBoardModule) environment_.switchComBoardModule(module, false);
   }
-  environment_.Set(kCommPowerSettingId, false);
+  environment_.Set(kCommPowerSettingId, false, kPowerSwitchMode);
   state();
   Util::Log("Manual power off for ComBoard", true, 0);
   if (environment_.setPowerState) environment_.setPowerState(2, false, 0);
@@ -252,13 +257,13 @@ void WQKP4SoftwareManager::SavePowerSettings() {
 
 void WQKP4SoftwareManager::RestorePowerSettings() {
   if (!switchesSaved_) return;
-  for (int i = 0; i < 5; ++i) environment_.Set(kRadioPowerSettingIds[i], savedSwitches_[i]);
+  for (int i = 0; i < 5; ++i) environment_.Set(kRadioPowerSettingIds[i], savedSwitches_[i], kPowerSwitchMode);
 }
 
 void WQKP4SoftwareManager::UndoInstallerPower() {
   if (comBoardSwitchedOff_) {
     if (environment_.setPowerState) environment_.setPowerState(2, true, 0);
-    environment_.Set(kCommPowerSettingId, true);
+    environment_.Set(kCommPowerSettingId, true, kPowerSwitchMode);
     comBoardSwitchedOff_ = false;
   }
   if (resumeModeSet_) {

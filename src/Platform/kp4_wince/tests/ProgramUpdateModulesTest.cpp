@@ -16,6 +16,13 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "Platform/kp4_wince/ProgramUpdateModules.h"
+#include "Quillet/Quillet.h"
+#include "Settings/Interfaces/ISettingObject.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Paths/ProgramPaths.h"
 #include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
@@ -81,6 +88,36 @@ TEST_F(ProgramUpdateModulesTest, TheFactoriesMakeAWorkingUpdateManagerOverTheSof
   EXPECT_TRUE(modules.Close(10s));
   EXPECT_EQ(modules.GetUpdateManager(), nullptr) << "stopped, released and not made again";
   EXPECT_EQ(quits, 0);
+}
+
+TEST_F(ProgramUpdateModulesTest, TheSoftwareManagersSwitchWritesKeepTheirChangeMode) {
+  ::setenv("YQ_DATA_DIR", (root / "data").c_str(), 1);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  Util::CommandHandler quickTasks(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+  Settings::SetupSettingsModel(
+      &quickTasks, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+      &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  {
+    WQModuleManager modules(AppStartup::UpdateModuleFactories(Sources()));
+    WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+    ASSERT_NE(software, nullptr);
+    const auto& env = software->GetEnvironment();
+    const char* const id = "Stng/Common/Power/UHF";
+    const bool before = Settings::GetValueBoolById(id);
+    env.Set(id, !before, Settings::kStoreWithoutMapping);
+    Settings::GetSettingObjectModel()->CommitChanges(false);
+    EXPECT_EQ(Settings::GetValueBoolById(id), !before) << "stored at once, no rollback undoes it";
+    env.Set(id, before, Settings::kDeferChange);
+    EXPECT_EQ(Settings::GetValueBoolById(id), before);
+    Settings::GetSettingObjectModel()->CommitChanges(false);
+    EXPECT_EQ(Settings::GetValueBoolById(id), !before) << "a deferred write waits for a commit";
+    EXPECT_TRUE(modules.Close(10s));
+  }
+  Settings::CloseSettingsModel();
+  ::unsetenv("YQ_DATA_DIR");
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
 }
 
 TEST_F(ProgramUpdateModulesTest, TheStartUpCheckRecordsEveryUpdatableApplicationOnce) {

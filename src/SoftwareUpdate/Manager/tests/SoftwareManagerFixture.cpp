@@ -57,8 +57,9 @@ WQKP4SoftwareManager& SoftwareManagerFixture::Software() {
     env.applications = applications.get();
     env.settingOn = [this](const char* id) { return settingsOn.count(id) > 0; };
     env.settingText = [this](const char* id) { return texts.count(id) ? texts[id] : std::wstring(); };
-    env.setSetting = [this](const char* id, bool on) {
+    env.setSetting = [this](const char* id, bool on, int mode) {
       writes.push_back(std::string(id) + (on ? "=on" : "=off"));
+      writeModes.push_back(mode);
       if (on) settingsOn.insert(id); else settingsOn.erase(id);
     };
     env.getPowerState = [this](int output) { return power[output]; };

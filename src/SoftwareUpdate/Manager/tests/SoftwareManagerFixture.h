@@ -39,6 +39,7 @@ class SoftwareManagerFixture : public UpdateFixture {
   std::map<std::wstring, std::uint64_t> freeBytes;
   std::vector<std::string> events;
   std::vector<std::string> writes;
+  std::vector<int> writeModes;  // the change mode of each write, in order
   std::vector<std::string> powerCalls;
   std::vector<int> modules;
   std::vector<int> sleeps;

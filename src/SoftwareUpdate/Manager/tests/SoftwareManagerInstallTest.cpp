@@ -1,6 +1,7 @@
 #include "SoftwareManagerFixture.h"
 
 #include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
+#include "Settings/Interfaces/ISettingObject.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace UpgradableApplications;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -113,12 +115,15 @@ TEST_F(SoftwareManagerInstallTest, PowerOffComBoardSavesTheRadiosAndWaitsWithADe
   EXPECT_THAT(writes, ElementsAre("Stng/Common/Power/UHF=off", "Stng/Common/Power/GSM_GPRS=off",
                                   "Stng/Common/Power/WiFi=off", "Stng/Common/Power/BT=off",
                                   "Stng/Common/Power/BT_WF=off", "Stng/Common/Power/Comm=off"));
+  EXPECT_THAT(writeModes, Each(Settings::kStoreWithoutMapping)) << "stored at once, the modules switched by hand";
   EXPECT_THAT(modules, ElementsAre(0, 10, 30, 40, 20));
   EXPECT_THAT(sleeps, ElementsAre(2000));
   writes.clear();
+  writeModes.clear();
   Software().RestorePowerSettings();
   EXPECT_THAT(writes, ElementsAre("Stng/Common/Power/UHF=off", "Stng/Common/Power/GSM_GPRS=off",
                                   "Stng/Common/Power/WiFi=on", "Stng/Common/Power/BT=on", "Stng/Common/Power/BT_WF=off"));
+  EXPECT_THAT(writeModes, ElementsAre(2, 2, 2, 2, 2));
 
   power[2] = true;
   comBoardStuck = true;
