@@ -119,7 +119,8 @@ class GuidanceState : public Guidance::IBoatPose {
   bool layoutChanged = false;
   int measureMode = 0;
   Yt::YVector3f measurePoint1, measurePoint2;
-  std::wstring distanceLabel = L"Dist:";
+  // Empty until the first reset gives it its caption.
+  std::wstring distanceLabel;
   std::wstring statusText;
   int statusTextTime = 0;
   float simulatorSteeringAngle = 0;

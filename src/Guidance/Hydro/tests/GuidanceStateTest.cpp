@@ -288,7 +288,9 @@ TEST_F(HydroStateTest, ResetKeepsNameAndOriginAndCentring) {
   state.origin = {1, 2, 3};
   state.originLevel = 5;
   state.translate = [](const std::wstring& text, const char* context) { return text + L"@" + std::wstring(context, context + 8); };
+  EXPECT_EQ(state.distanceLabel, L"") << "no read-out caption before the first reset";
   state.ResetState();
+  EXPECT_EQ(state.distanceLabel, L"Dist:");
   EXPECT_TRUE(state.task.tracks.empty());
   EXPECT_EQ(state.taskName, L"Unnamed");
   EXPECT_EQ(state.origin, Yt::YVector3d(1, 2, 3));

@@ -4,13 +4,8 @@
 
 namespace Guidance {
 
-GuidanceGlobals::GuidanceGlobals() {
-  for (int decade = 1; decade <= 1000000; decade *= 10) {
-    for (int mantissa : {1, 2, 5}) gridSteps.push_back(mantissa * decade);
-  }
-}
-
 int GuidanceGlobals::GridStepAt(std::ptrdiff_t index) const {
+  if (gridSteps.empty()) return 0;
   const auto last = static_cast<std::ptrdiff_t>(gridSteps.size()) - 1;
   return gridSteps[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(index, 0, last))];
 }

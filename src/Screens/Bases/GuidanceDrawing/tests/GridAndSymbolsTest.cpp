@@ -86,17 +86,17 @@ TEST(GuidanceSymbolsTest, CompassIsBuiltOnceWithItsFirstRadius) {
   EXPECT_FLOAT_EQ(rose.southNeedle[1][1], -18);
 }
 
-TEST(GuidanceGlobalsTest, GridStepsAreThereBeforeAnyEngineStarts) {
-  const auto& g = Guidance::GuidanceGlobals::Instance();
-  ASSERT_EQ(g.gridSteps.size(), 21u);
-  EXPECT_EQ(g.gridSteps.front(), 1);
-  EXPECT_EQ(g.gridSteps[3], 10);
-  EXPECT_EQ(g.gridSteps.back(), 5000000);
-  EXPECT_EQ(g.GridStepAt(-1), 1);
-  EXPECT_EQ(g.GridStepAt(99), 5000000);
-  EXPECT_FLOAT_EQ(g.compassPosition[0], 38);
+TEST(GuidanceGlobalsTest, StartValuesAreThoseBeforeAnyEngineStarts) {
+  Guidance::GuidanceGlobals g = Guidance::GuidanceGlobals::Instance();
+  EXPECT_TRUE(g.gridSteps.empty());
+  EXPECT_EQ(g.GridStepAt(3), 0) << "an empty list reads no step";
+  EXPECT_FLOAT_EQ(g.compassPosition[0], 0);
+  EXPECT_FLOAT_EQ(g.compassPosition[1], 0);
   EXPECT_DOUBLE_EQ(g.simulatorStep, 0.01);
-  EXPECT_EQ(g.distanceLabel, L"Dist:");
+  EXPECT_EQ(g.distanceLabel, L"");
+  g.gridSteps = {1, 2, 5};
+  EXPECT_EQ(g.GridStepAt(-1), 1);
+  EXPECT_EQ(g.GridStepAt(99), 5);
 }
 
 TEST(GuidanceOglStateTest, TextureScaleFitsThePictureInItsPowerOfTwo) {
