@@ -73,14 +73,21 @@ void HydroListScreen::FillList() {
   OnRowsListed();
 }
 
-void HydroListScreen::ShowRows(const std::vector<std::wstring>& texts) {
+std::vector<ListRow> HydroListScreen::TextRows(const std::vector<std::wstring>& texts) {
+  std::vector<ListRow> listed;
+  listed.reserve(texts.size());
+  for (const std::wstring& text : texts) listed.push_back({text, text});
+  return listed;
+}
+
+void HydroListScreen::ShowRows(const std::vector<ListRow>& listed) {
   CGUITableModel& rows = life_->rows;
   rows.RemoveAllRows();
   if (rows.GetNumberOfColumns() == 0)
     rows.AddColumn(Localization::Translate(eC_String(header_), eC_String(context_)).Text);
-  for (const std::wstring& text : texts) {
-    auto* item = new CKP4ModelItemText(eC_String(text));
-    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(text)));
+  for (const ListRow& row : listed) {
+    auto* item = new CKP4ModelItemText(eC_String(row.text));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(row.value)));
     rows.SetItem(rows.AddRow(), 0, item);
   }
   const int current = list_->GetSelectedIndex();
@@ -91,6 +98,17 @@ void HydroListScreen::ShowRows(const std::vector<std::wstring>& texts) {
 void HydroListScreen::PickRow(int row) {
   if (list_) list_->SelectRow(row);
   life_->picked = row;
+}
+
+std::vector<std::wstring> HydroListScreen::GetRowValues() const {
+  std::vector<std::wstring> values;
+  const CGUITableModel& rows = life_->rows;
+  for (int row = 0; row < rows.GetNumberOfRows(); ++row) {
+    const auto* item = dynamic_cast<const CKP4ModelItem*>(rows.GetItem(row, 0));
+    const auto* value = item ? dynamic_cast<const CKP4ModelItemDataValue<std::wstring>*>(item->GetData().get()) : nullptr;
+    values.push_back(value ? value->GetValue() : std::wstring());
+  }
+  return values;
 }
 
 std::vector<std::wstring> HydroListScreen::GetRowTexts() const {

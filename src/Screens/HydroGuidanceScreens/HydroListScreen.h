@@ -26,6 +26,12 @@ struct ListLife : ScreenLife {
   bool changed = false;
 };
 
+// One listed row: the text shown and the data value its cell carries.
+struct ListRow {
+  std::wstring text;
+  std::wstring value;
+};
+
 class HydroListScreen : public CKP4BaseScreen {
  public:
   // Which of the theme's layouts sizes the row: the screens' common one or the file lists' own.
@@ -37,6 +43,8 @@ class HydroListScreen : public CKP4BaseScreen {
   std::vector<CKP4ButtonControl*> GetButtons() const { return buttons_; }
   int GetPicked() const { return life_->picked; }
   std::vector<std::wstring> GetRowTexts() const;
+  // The data values of the rows' cells, in row order.
+  std::vector<std::wstring> GetRowValues() const;
   // The row as the picked one, also before the rows are listed.
   void PickRow(int row);
 
@@ -50,12 +58,14 @@ class HydroListScreen : public CKP4BaseScreen {
   CKP4ButtonControl* AddRowButton(const wchar_t* caption, const CGUICommandPtr& command);
   // `pickedIndex`: where the panel's current row goes (null: the screen's own picked index).
   void FinishLayout(int* pickedIndex = nullptr);
-  // The row texts, taken when the list is filled.
-  virtual std::vector<std::wstring> ListRows() = 0;
+  // The rows, taken when the list is filled.
+  virtual std::vector<ListRow> ListRows() = 0;
+  // Rows whose data value is their text.
+  static std::vector<ListRow> TextRows(const std::vector<std::wstring>& texts);
   // Runs once the listed rows are shown and the screen is initialised over them.
   virtual void OnRowsListed() {}
   // Puts new rows into the panel, keeping its current row.
-  void ShowRows(const std::vector<std::wstring>& texts);
+  void ShowRows(const std::vector<ListRow>& listed);
   void FillList();
 
   template <class Command, class... Args>

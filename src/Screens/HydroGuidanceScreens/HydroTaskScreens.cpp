@@ -92,8 +92,8 @@ CKP4HGListTaskDirsToLoad::CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args,
   FinishLayout(&select->selectedRow);
 }
 
-std::vector<std::wstring> CKP4HGListTaskDirsToLoad::ListRows() {
-  return ListTaskFolders(GetSelectCommand(), preselected_);
+std::vector<HydroGuidanceScreens::ListRow> CKP4HGListTaskDirsToLoad::ListRows() {
+  return TextRows(ListTaskFolders(GetSelectCommand(), preselected_));
 }
 
 CKP4HGListTaskDirsToSave::CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args)
@@ -108,8 +108,8 @@ CKP4HGListTaskDirsToSave::CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args,
   FinishLayout(&select->selectedRow);
 }
 
-std::vector<std::wstring> CKP4HGListTaskDirsToSave::ListRows() {
-  return ListTaskFolders(GetSelectCommand(), preselected_);
+std::vector<HydroGuidanceScreens::ListRow> CKP4HGListTaskDirsToSave::ListRows() {
+  return TextRows(ListTaskFolders(GetSelectCommand(), preselected_));
 }
 
 CKP4HGListFilesToSavePath::CKP4HGListFilesToSavePath(const ScreenCreateArgs& args)
@@ -130,10 +130,10 @@ void CKP4HGListFilesToSavePath::OnActivate() {
     bar->SetTitle(Text(L"Select Shape File", Context()).Text);
 }
 
-std::vector<std::wstring> CKP4HGListFilesToSavePath::ListRows() {
+std::vector<HydroGuidanceScreens::ListRow> CKP4HGListFilesToSavePath::ListRows() {
   auto& select = GetSelectCommand();
   select.ListDirectory();
-  return select.displayed;
+  return TextRows(select.displayed);
 }
 
 CKP4HGSaveNewTaskScreen::CKP4HGSaveNewTaskScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {

@@ -46,7 +46,7 @@ class CKP4HGListTaskDirsToLoad : public HydroFileListScreen<HydroGuidanceCommand
   explicit CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args);
 
  protected:
-  std::vector<std::wstring> ListRows() override;
+  std::vector<HydroGuidanceScreens::ListRow> ListRows() override;
 
  private:
   CKP4HGListTaskDirsToLoad(const ScreenCreateArgs& args,
@@ -59,7 +59,7 @@ class CKP4HGListTaskDirsToSave : public HydroFileListScreen<HydroGuidanceCommand
   explicit CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args);
 
  protected:
-  std::vector<std::wstring> ListRows() override;
+  std::vector<HydroGuidanceScreens::ListRow> ListRows() override;
 
  private:
   CKP4HGListTaskDirsToSave(const ScreenCreateArgs& args,
@@ -74,7 +74,7 @@ class CKP4HGListFilesToSavePath
   void OnActivate() override;
 
  protected:
-  std::vector<std::wstring> ListRows() override;
+  std::vector<HydroGuidanceScreens::ListRow> ListRows() override;
 
  private:
   CKP4HGListFilesToSavePath(const ScreenCreateArgs& args,

@@ -36,8 +36,8 @@ CKP4HGListPointsToConstructTrack::~CKP4HGListPointsToConstructTrack() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
 
-std::vector<std::wstring> CKP4HGListPointsToConstructTrack::ListRows() {
-  return hc::ConstructionRowTexts(State().task.specialPoints, Life()->order);
+std::vector<HydroGuidanceScreens::ListRow> CKP4HGListPointsToConstructTrack::ListRows() {
+  return TextRows(hc::ConstructionRowTexts(State().task.specialPoints, Life()->order));
 }
 
 void CKP4HGListPointsToConstructTrack::DoAnimate(const eC_Value&) { ShowChangedRows(); }

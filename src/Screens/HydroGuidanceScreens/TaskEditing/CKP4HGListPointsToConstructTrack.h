@@ -13,5 +13,5 @@ class CKP4HGListPointsToConstructTrack : public HydroGuidanceScreens::HydroListS
   const std::vector<int>& Order() const { return Life()->order; }
 
  protected:
-  std::vector<std::wstring> ListRows() override;
+  std::vector<HydroGuidanceScreens::ListRow> ListRows() override;
 };

@@ -53,9 +53,9 @@ class CKP4HGListFilesToLoadTrack : public HydroListScreen {
     const bool points = CreateCurveKind() == HydroGuidance::kSpecialPointKind;
     return Label(points ? L"Points Files" : L"Curve Files", L"Select File to load curve").Text;
   }
-  std::vector<std::wstring> ListRows() override {
+  std::vector<HydroGuidanceScreens::ListRow> ListRows() override {
     command_->ListDirectory();
-    return command_->displayed;
+    return TextRows(command_->displayed);
   }
 
  private:
@@ -72,8 +72,8 @@ class CKP4HGListCurvesInFileToLoadTrack : public HydroListScreen {
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override {
-    return ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kLines);
+  std::vector<HydroGuidanceScreens::ListRow> ListRows() override {
+    return TextRows(ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kLines));
   }
 
  private:
@@ -90,8 +90,8 @@ class CKP4HGListPointsInFileToLoadSpPoint : public HydroListScreen {
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override {
-    return ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kPoints);
+  std::vector<HydroGuidanceScreens::ListRow> ListRows() override {
+    return TextRows(ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kPoints));
   }
 
  private:

@@ -34,11 +34,16 @@ class PickedRow : public Base {
   std::shared_ptr<const ListLife> life_;
 };
 
+using HydroGuidanceScreens::ListRow;
+
+// A row per object: its name, "--" for an empty one, over the name itself as the data value.
+ListRow NameRow(const std::wstring& name) { return {ListName(name), name}; }
+
 template <class List>
-std::vector<std::wstring> Names(const List& list) {
-  std::vector<std::wstring> names;
-  for (const auto& object : list) names.push_back(ListName(object.name));
-  return names;
+std::vector<ListRow> Names(const List& list) {
+  std::vector<ListRow> rows;
+  for (const auto& object : list) rows.push_back(NameRow(object.name));
+  return rows;
 }
 
 // A list with a fixed status-bar title, translated in the screen's context like its other texts
@@ -70,7 +75,7 @@ class CKP4HGListPointsToEditScreen : public TitledList {
     AddRowButton(L"Delete", MakeGuarded<hc::DeletePointCommand>(Picked()));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+  std::vector<ListRow> ListRows() override { return Names(State().task.specialPoints); }
 };
 
 class CKP4HGListPointsToFollowScreen : public TitledList {
@@ -81,7 +86,7 @@ class CKP4HGListPointsToFollowScreen : public TitledList {
     AddRowButton(L"Select", MakeGuarded<hc::SelectPointToFollowCommand>(Picked()));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+  std::vector<ListRow> ListRows() override { return Names(State().task.specialPoints); }
 };
 
 class CKP4HGListPointsToTrimTrackScreen : public TitledList {
@@ -91,7 +96,7 @@ class CKP4HGListPointsToTrimTrackScreen : public TitledList {
     AddRowButton(L"Select", MakeGuarded<hc::PerformSelectPointToTrimTrackCommand>(Picked()));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+  std::vector<ListRow> ListRows() override { return Names(State().task.specialPoints); }
 };
 
 class CKP4HGListSnakesForEditing : public TitledList {
@@ -102,7 +107,7 @@ class CKP4HGListSnakesForEditing : public TitledList {
     AddRowButton(L"Delete", MakeGuarded<hc::DeleteSnakeCommand>(Picked()));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override { return Names(State().task.snakes); }
+  std::vector<ListRow> ListRows() override { return Names(State().task.snakes); }
 };
 
 class CKP4HGListTracksForEditing : public TitledList {
@@ -115,7 +120,7 @@ class CKP4HGListTracksForEditing : public TitledList {
     AddRowButton(L"Delete", MakeGuarded<hc::DeleteTrackCommand>(Picked()));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override { return Names(CurveList(kind_)); }
+  std::vector<ListRow> ListRows() override { return Names(CurveList(kind_)); }
 
  private:
   int kind_;
@@ -129,10 +134,10 @@ class CKP4HGListTracksToMakeParallel : public TitledList {
     AddRowButton(L"Select", CGUICommandPtr(new PickedRow<hc::SelectTrackToMakeParallelCommand>(Life())));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override {
-    std::vector<std::wstring> names;
-    for (const HydroGuidance::Curve* curve : ParallelSources(State().task)) names.push_back(ListName(curve->name));
-    return names;
+  std::vector<ListRow> ListRows() override {
+    std::vector<ListRow> rows;
+    for (const HydroGuidance::Curve* curve : ParallelSources(State().task)) rows.push_back(NameRow(curve->name));
+    return rows;
   }
 };
 
@@ -145,7 +150,7 @@ class SnakePointList : public HydroListScreen {
     AddRowButton(L"Select", CGUICommandPtr(new PickedRow<Command>(Life())));
     FinishLayout();
   }
-  std::vector<std::wstring> ListRows() override { return Names(State().task.specialPoints); }
+  std::vector<ListRow> ListRows() override { return Names(State().task.specialPoints); }
   static constexpr const wchar_t* kTitles[3] = {L"Snake Point 1", L"Snake Point 2", L"Snake Point 3"};
 
  private:

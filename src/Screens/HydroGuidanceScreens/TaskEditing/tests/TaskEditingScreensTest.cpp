@@ -329,6 +329,7 @@ TEST_F(TaskEditingScreensTest, PickListsShowDashesForEmptyNamesAndStartWhereThey
   Task().AddBorder({true, L"B0", {{0, 0, 0}, {6, 5, 0}}});
   Show(155);
   EXPECT_EQ(List()->GetRowTexts(), (std::vector<std::wstring>{L"--", L"P1", L"T0", L"B0"}));
+  EXPECT_EQ(List()->GetRowValues(), (std::vector<std::wstring>{L"", L"P1", L"T0", L"B0"})) << "the names themselves";
   EXPECT_EQ(List()->GetPicked(), 0);
   Pick(3);
   Press(L"Select");
@@ -544,6 +545,7 @@ TEST_F(TaskEditingScreensTest, BuildersShowTheirChoicesAndRefuseTinySteps) {
   Press(L"Change");
   ASSERT_EQ(CurrentId(), 143);
   EXPECT_EQ(List()->GetRowTexts(), (std::vector<std::wstring>{L"A", L"--", L"C"}));
+  EXPECT_EQ(List()->GetRowValues(), (std::vector<std::wstring>{L"A", L"", L"C"}));
   Press(L"Select");
   ASSERT_EQ(CurrentId(), 157);
   Write(hc::kSnakeSourcePoint[1], L"1");
