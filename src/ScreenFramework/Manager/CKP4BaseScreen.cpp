@@ -291,8 +291,11 @@ void CKP4BaseScreen::OnTimer() {
       const std::function<void()> done = waitDone_;
       if (done) done();
       InvalidateArea();
-      if (waitState_ == kWaitIdle) NotifyTaskManager(1);
-      NotifyBusy(false);
+      // A work that started another wait stays busy until that one ends too.
+      if (waitState_ == kWaitIdle) {
+        NotifyTaskManager(1);
+        NotifyBusy(false);
+      }
       break;
     }
     case kWaitCancelled:

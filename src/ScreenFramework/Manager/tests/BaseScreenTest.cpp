@@ -215,16 +215,23 @@ TEST_F(BaseScreenTest, WorkThatStartsAnotherWaitHoldsThePhaseUntilThatOneEnds) {
   args->SetTaskFactory(std::make_shared<OneTaskFactory>(std::make_shared<PhaseTask>(&phases)));
   screen->SetScreenArgs(args);
   int second = 0;
+  // The automation's wait for a settled interface reads the busy state: it stays set until the
+  // second wait has ended as well.
+  std::vector<bool> busy;
+  CKP4BaseScreen::SetBusyListener([&](bool on) { busy.push_back(on); });
   screen->StartWaitOperation(
       [&] { screen->StartWaitOperation([&] { ++second; }, [] {}, 0, nullptr); }, [] {}, 0, nullptr);
   screen->DrawWaitState();
   Step();
   EXPECT_TRUE(phases.empty());
   EXPECT_EQ(screen->GetWaitState(), CKP4BaseScreen::kWaitMessageDue);
+  EXPECT_EQ(busy, (std::vector<bool>{true, true}));
   screen->DrawWaitState();
   Step();
   EXPECT_EQ(second, 1);
   EXPECT_EQ(phases, (std::vector<int>{1}));
+  EXPECT_EQ(busy, (std::vector<bool>{true, true, false}));
+  CKP4BaseScreen::SetBusyListener(nullptr);
   delete screen;
 }
 
