@@ -34,7 +34,8 @@ int WholeNumber(const std::wstring& text) {
 
 std::vector<std::wstring> SplitFields(const std::wstring& text) {
   using Separator = boost::char_separator<wchar_t>;
-  boost::tokenizer<Separator, std::wstring::const_iterator, std::wstring> tokens(text, Separator(L":"));
+  boost::tokenizer<Separator, std::wstring::const_iterator, std::wstring> tokens(text,
+                                                                         Separator(PortAddressSeparator.c_str()));
   return std::vector<std::wstring>(tokens.begin(), tokens.end());
 }
 
@@ -65,12 +66,12 @@ void ReadTcpFields(const std::vector<std::wstring>& fields, PortAddress& out) {
 int ParsePortKind(const std::wstring& word) {
   std::wstring lower(word);
   for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-  if (lower == PORT_KIND_TCP) return PortKind::Tcp;
-  if (lower == PORT_KIND_USB) return PortKind::Usb;
-  if (lower == PORT_KIND_BLUETOOTH) return PortKind::Bluetooth;
-  if (lower == PORT_KIND_VIRTSER) return PortKind::VirtualSerial;
-  if (lower == PORT_KIND_SERIAL) return PortKind::Serial;
-  if (lower == PORT_KIND_SHAREDMEM) return PortKind::SharedMemory;
+  if (lower == PortKindTcp) return PortKind::Tcp;
+  if (lower == PortKindUsb) return PortKind::Usb;
+  if (lower == PortKindBluetooth) return PortKind::Bluetooth;
+  if (lower == PortKindVirtualSerial) return PortKind::VirtualSerial;
+  if (lower == PortKindSerial) return PortKind::Serial;
+  if (lower == PortKindSharedMem) return PortKind::SharedMemory;
   return PortKind::None;
 }
 

@@ -7,12 +7,12 @@
 
 namespace Communication {
 
-inline const std::wstring PORT_KIND_TCP = L"tcp";
-inline const std::wstring PORT_KIND_SERIAL = L"serial";
-inline const std::wstring PORT_KIND_SHAREDMEM = L"sharedmem";
-inline const std::wstring PORT_KIND_VIRTSER = L"virtser";
-inline const std::wstring PORT_KIND_USB = L"usb";
-inline const std::wstring PORT_KIND_BLUETOOTH = L"bluetooth";
-inline const std::wstring PORT_ADDRESS_SEPARATOR = L":";
+inline const std::wstring PortKindTcp = L"tcp";
+inline const std::wstring PortKindSerial = L"serial";
+inline const std::wstring PortKindSharedMem = L"sharedmem";
+inline const std::wstring PortKindVirtualSerial = L"virtser";
+inline const std::wstring PortKindUsb = L"usb";
+inline const std::wstring PortKindBluetooth = L"bluetooth";
+inline const std::wstring PortAddressSeparator = L":";
 
 }  // namespace Communication

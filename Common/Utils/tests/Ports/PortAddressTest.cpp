@@ -96,14 +96,14 @@ TEST(PortAddressTest, KindWordsMatchWholeWordsOnly) {
   EXPECT_EQ(Communication::ParsePortKind(L"tcpip"), 0);
   EXPECT_EQ(Communication::ParsePortKind(L""), 0);
   // Every kind name parses to its code; an address written with a capital has the same kind.
-  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_TCP), 4);
-  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_USB), 5);
-  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_BLUETOOTH), 6);
-  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_VIRTSER), 3);
-  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_SERIAL), 2);
-  EXPECT_EQ(Communication::ParsePortKind(Communication::PORT_KIND_SHAREDMEM), 8);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindTcp), 4);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindUsb), 5);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindBluetooth), 6);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindVirtualSerial), 3);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindSerial), 2);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindSharedMem), 8);
   Communication::PortAddress address;
-  ASSERT_TRUE(Communication::ParsePortAddress(L"Serial" + Communication::PORT_ADDRESS_SEPARATOR + L"COM0:115200", address));
+  ASSERT_TRUE(Communication::ParsePortAddress(L"Serial" + Communication::PortAddressSeparator + L"COM0:115200", address));
   EXPECT_EQ(address.kind, 2);
 }
 
