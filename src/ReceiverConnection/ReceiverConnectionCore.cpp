@@ -13,7 +13,7 @@ constexpr int kConnected = 2;
 // The detectors from `first` on whose section the program folder's options file has: the file
 // is read at each parser build, so an edit applies from the next port attached.
 void ConfigureFromOptionsFile(DataStreamParserDetectors& detectors, int first) {
-  const ParserOptionsFile options = ParserOptionsFile::FromProgramFolder();
+  ParserOptionsFile options = ParserOptionsFile::FromProgramFolder();
   if (!options.IsLoaded()) return;
   for (int i = first; i < detectors.GetDetectorCount(); ++i) {
     const char* name = detectors.GetDetectorName(i);

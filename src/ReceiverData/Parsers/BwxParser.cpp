@@ -55,7 +55,7 @@ void BwxParser::ResetOptions() {
   for (const char* id : {"PM", "DL", "MF", ">>"}) checksumHex_.emplace(id, any);
 }
 
-void BwxParser::LoadOptions(const IParserOptions* description) {
+void BwxParser::LoadOptions(IParserOptions* description) {
   if (!description) {
     ResetOptions();
     return;
@@ -65,9 +65,9 @@ void BwxParser::LoadOptions(const IParserOptions* description) {
   text_.clear();
   crc16_.clear();
   checksumHex_.clear();
-  std::vector<MessageDescriptionEntry> messages;
-  if (!description->SelectFormat(GetName(), messages)) return;
-  for (const auto& message : messages) {
+  if (!description->SelectSection(GetName())) return;
+  for (const ParserOptionItem* item = description->FirstItem(); item != nullptr; item = description->NextItem()) {
+    const ParserOptionItem& message = *item;
     if (!message.hasFieldList) continue;
     const ParserLengthLimits limits{message.maxLength, message.fixedLength};
     IdTable* table = &text_;
@@ -86,7 +86,7 @@ void BwxParser::LoadOptions(const IParserOptions* description) {
           break;
       }
     }
-    table->emplace(message.id, limits);
+    table->emplace(message.key, limits);
   }
 }
 

@@ -22,7 +22,7 @@ class BwxParser : public CParserData {
 
   bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override;
   void ResetOptions() override;
-  void LoadOptions(const IParserOptions* description) override;
+  void LoadOptions(IParserOptions* description) override;
   IParserData* Clone() override;
   IParserData* CreateInstance() override;
 

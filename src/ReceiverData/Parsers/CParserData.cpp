@@ -25,18 +25,17 @@ IParserData* CParserData::Clone() {
   return copy;
 }
 
-void CParserData::LoadOptions(const IParserOptions* description) {
-  if (!description) {
+void CParserData::LoadOptions(IParserOptions* source) {
+  if (!source) {
     ResetOptions();
     return;
   }
-  if (!description->IsLoaded()) return;
+  if (!source->IsLoaded()) return;
   idTable_.clear();
-  std::vector<MessageDescriptionEntry> messages;
-  if (!description->SelectFormat(name_, messages)) return;
-  for (const auto& message : messages) {
-    idTable_.emplace(message.id, ParserLengthLimits{message.maxLength, message.fixedLength});
-  }
+  if (!source->SelectSection(name_.c_str())) return;
+  // The first item of a key counts.
+  for (const ParserOptionItem* item = source->FirstItem(); item != nullptr; item = source->NextItem())
+    idTable_.emplace(item->key, ParserLengthLimits{item->maxLength, item->fixedLength});
 }
 
 void CParserData::SetDelimiterCount(int channel, int count) {

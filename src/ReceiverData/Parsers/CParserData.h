@@ -63,7 +63,7 @@ class CParserData : public IParserData, public CSynch {
   void Unlock() override { LeaveLock(); }
   IParserData* Clone() override;
   const char* GetName() override { return name_.c_str(); }
-  void LoadOptions(const IParserOptions* description) override;
+  void LoadOptions(IParserOptions* description) override;
   void SetUseDefaultMaxLength(int value) override { useDefaultMaxLength_ = value; }
   bool UsesDefaultMaxLength() override { return useDefaultMaxLength_ != 0; }
   void SetDelimiterCount(int channel, int count) override;

@@ -27,7 +27,7 @@ class IParserData {
   virtual IParserData* Clone() = 0;
   virtual const char* GetName() = 0;
   // Loads the id tables from the description; null means the built-in defaults.
-  virtual void LoadOptions(const IParserOptions* description) = 0;
+  virtual void LoadOptions(IParserOptions* description) = 0;
   virtual void SetUseDefaultMaxLength(int value) = 0;
   virtual bool UsesDefaultMaxLength() = 0;
   virtual void SetDelimiterCount(int channel, int count) = 0;

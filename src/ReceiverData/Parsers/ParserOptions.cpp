@@ -2,23 +2,35 @@
 
 #include <utility>
 
-void ParserOptions::AddMessage(const std::string& format, MessageDescriptionEntry entry) {
-  for (auto& known : formats_) {
-    if (known.first == format) {
-      known.second.push_back(std::move(entry));
-      return;
-    }
-  }
-  formats_.emplace_back(format, std::vector<MessageDescriptionEntry>{std::move(entry)});
+void ParserOptions::AddSection(const std::string& section) {
+  if (Find(section) == kNone) sections_.emplace_back(section, std::vector<ParserOptionItem>{});
 }
 
-bool ParserOptions::SelectFormat(const std::string& name,
-                                      std::vector<MessageDescriptionEntry>& messages) const {
-  for (const auto& known : formats_) {
-    if (known.first == name) {
-      messages = known.second;
-      return true;
-    }
+void ParserOptions::AddMessage(const std::string& section, ParserOptionItem item) {
+  AddSection(section);
+  sections_[Find(section)].second.push_back(std::move(item));
+}
+
+std::size_t ParserOptions::Find(const std::string& name) const {
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    if (sections_[i].first == name) return i;
   }
-  return false;
+  return kNone;
+}
+
+bool ParserOptions::SelectSection(const char* name) {
+  selected_ = name != nullptr ? Find(name) : kNone;
+  next_ = 0;
+  return selected_ != kNone;
+}
+
+const ParserOptionItem* ParserOptions::FirstItem() {
+  next_ = 0;
+  return NextItem();
+}
+
+const ParserOptionItem* ParserOptions::NextItem() {
+  if (selected_ == kNone) return nullptr;
+  const std::vector<ParserOptionItem>& items = sections_[selected_].second;
+  return next_ < items.size() ? &items[next_++] : nullptr;
 }

@@ -23,7 +23,7 @@ bool ReadInt(const std::string& text, int& value) {
 }
 
 // The receiver frame parser files an id by the type of its last field named "cs".
-bool AddCheck(const std::string& word, MessageDescriptionEntry& entry) {
+bool AddCheck(const std::string& word, ParserOptionItem& entry) {
   static const std::pair<const char*, int> kinds[] = {
       {"sum8", BwxParser::kChecksum8Type}, {"crc16", BwxParser::kCrc16Type}, {"sumhex", BwxParser::kChecksumHexType}};
   for (const auto& kind : kinds) {
@@ -38,6 +38,7 @@ bool AddCheck(const std::string& word, MessageDescriptionEntry& entry) {
 }  // namespace
 
 ParserOptionsFile::ParserOptionsFile(const std::string& path) {
+  SetLoaded(false);
   std::ifstream in(path);
   if (!in) return;
   boost::property_tree::ptree tree;
@@ -47,31 +48,24 @@ ParserOptionsFile::ParserOptionsFile(const std::string& path) {
     return;
   }
   for (const auto& section : tree) {
-    std::vector<MessageDescriptionEntry>& entries = sections_[section.first];
+    AddSection(section.first);
     std::set<std::string> seen;
     for (const auto& item : section.second) {
       const std::string value = item.second.get_value<std::string>();
       const std::size_t comma = value.find(',');
-      MessageDescriptionEntry entry;
-      entry.id = item.first;
+      ParserOptionItem entry;
+      entry.key = item.first;
       if (!ReadInt(value.substr(0, comma), entry.maxLength)) continue;
       const std::size_t second = comma == std::string::npos ? comma : value.find(',', comma + 1);
       if (comma != std::string::npos && !ReadInt(value.substr(comma + 1, second - comma - 1), entry.fixedLength))
         continue;
       if (second != std::string::npos && !AddCheck(value.substr(second + 1), entry)) continue;
-      if (seen.insert(entry.id).second) entries.push_back(entry);
+      if (seen.insert(entry.key).second) AddMessage(section.first, entry);
     }
   }
-  usable_ = true;
+  SetLoaded(true);
 }
 
 ParserOptionsFile ParserOptionsFile::FromProgramFolder() {
   return ParserOptionsFile(Util::WideToUtf8(Util::GetProgramDirectory()) + "/" + kFileName);
-}
-
-bool ParserOptionsFile::SelectFormat(const std::string& name, std::vector<MessageDescriptionEntry>& messages) const {
-  const auto found = sections_.find(name);
-  if (found == sections_.end()) return false;
-  messages = found->second;
-  return true;
 }

@@ -6,13 +6,11 @@
 // keeps its built-in table unless the file has its section; a section replaces the table, so a
 // "[BWX]" section lists the replies too. A missing or unreadable file leaves every detector as it is.
 
-#include <map>
 #include <string>
-#include <vector>
 
 #include "ReceiverData/Parsers/IParserOptions.h"
 
-class ParserOptionsFile : public IParserOptions {
+class ParserOptionsFile : public ParserOptions {
  public:
   static constexpr const char* kFileName = "ParserOptions.ini";
 
@@ -22,11 +20,4 @@ class ParserOptionsFile : public IParserOptions {
   // The file in the program folder.
   static ParserOptionsFile FromProgramFolder();
 
-  bool IsLoaded() const override { return usable_; }
-  bool HasSection(const std::string& name) const { return sections_.count(name) != 0; }
-  bool SelectFormat(const std::string& name, std::vector<MessageDescriptionEntry>& messages) const override;
-
- private:
-  bool usable_ = false;
-  std::map<std::string, std::vector<MessageDescriptionEntry>> sections_;
 };

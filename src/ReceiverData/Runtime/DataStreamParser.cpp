@@ -87,7 +87,7 @@ void DataStreamParser::SetDetectorEnabled(int index, bool enabled) {
   core_->detectors_->SetDetectorEnabled(index, enabled ? 1 : 0);
 }
 
-void DataStreamParser::ConfigureDetector(int index, const IParserOptions* description) {
+void DataStreamParser::ConfigureDetector(int index, IParserOptions* description) {
   std::lock_guard<std::mutex> guard(core_->lock_);
   core_->detectors_->ConfigureDetector(index, description);
 }

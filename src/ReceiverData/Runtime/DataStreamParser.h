@@ -43,7 +43,7 @@ class DataStreamParser : public IDataStreamParser, public IStreamInput {
   IParserData* GetDetector(int index) override;
   void SetDetectorEnabled(int index, bool enabled) override;
   bool IsDetectorEnabled(int index) override;
-  void ConfigureDetector(int index, const IParserOptions* description) override;
+  void ConfigureDetector(int index, IParserOptions* description) override;
   void SetDetectorAcceptUnknownIds(int index, int value) override;
   void ApplyPriority() override;
   void SetName(const char* name) override;

@@ -28,7 +28,7 @@ bool DataStreamParserDetectors::IsDetectorEnabled(int index) {
   return parser_ && parser_->IsDetectorEnabled(index);
 }
 
-void DataStreamParserDetectors::ConfigureDetector(int index, const IParserOptions* description) {
+void DataStreamParserDetectors::ConfigureDetector(int index, IParserOptions* description) {
   if (parser_) parser_->ConfigureDetector(index, description);
 }
 

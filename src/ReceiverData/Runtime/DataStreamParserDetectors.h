@@ -24,7 +24,7 @@ class DataStreamParserDetectors {
   IParserData* GetDetector(int index);
   void SetDetectorEnabled(int index, bool enabled);
   bool IsDetectorEnabled(int index);
-  void ConfigureDetector(int index, const IParserOptions* description);
+  void ConfigureDetector(int index, IParserOptions* description);
   void SetDetectorAcceptUnknownIds(int index, int value);
 
   friend void intrusive_ptr_add_ref(DataStreamParserDetectors* p) { p->AddRef(); }

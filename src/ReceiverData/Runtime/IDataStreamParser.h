@@ -18,7 +18,7 @@ class IDataStreamParser {
   virtual IParserData* GetDetector(int index) = 0;
   virtual void SetDetectorEnabled(int index, bool enabled) = 0;
   virtual bool IsDetectorEnabled(int index) = 0;
-  virtual void ConfigureDetector(int index, const IParserOptions* description) = 0;
+  virtual void ConfigureDetector(int index, IParserOptions* description) = 0;
   virtual void SetDetectorAcceptUnknownIds(int index, int value) = 0;
   // Gives the worker the process-wide parser priority.
   virtual void ApplyPriority() = 0;

@@ -52,7 +52,7 @@ bool StreamDetectorSet::HasEnabledDetector() const {
   return false;
 }
 
-void StreamDetectorSet::ConfigureDetector(int index, const IParserOptions* description) {
+void StreamDetectorSet::ConfigureDetector(int index, IParserOptions* description) {
   IParserData* detector = GetDetector(index);
   if (!detector) return;
   ParserLock lock(detector);

@@ -34,7 +34,7 @@ class StreamDetectorSet {
   IParserData* GetDetector(int index) const;
   void SetDetectorEnabled(int index, int enabled);
   bool IsDetectorEnabled(int index) const;
-  void ConfigureDetector(int index, const IParserOptions* description);
+  void ConfigureDetector(int index, IParserOptions* description);
   void SetDetectorAcceptUnknownIds(int index, int value);
   bool HasEnabledDetector() const;
 

@@ -163,7 +163,7 @@ class ParserOptionsFileTest : public ::testing::Test {
 };
 
 TEST_F(ParserOptionsFileTest, ASectionReplacesItsDetectorsTable) {
-  const ParserOptionsFile options(Write("; lengths\n[Probe]\nAB=100\nCD=200,20\nEF=lots\n[Other]\nXY=5\n"));
+  ParserOptionsFile options(Write("; lengths\n[Probe]\nAB=100\nCD=200,20\nEF=lots\n[Other]\nXY=5\n"));
   ASSERT_TRUE(options.IsLoaded());
   EXPECT_TRUE(options.HasSection("Probe"));
   EXPECT_FALSE(options.HasSection("CycleSlip"));
@@ -177,9 +177,11 @@ TEST_F(ParserOptionsFileTest, ASectionReplacesItsDetectorsTable) {
   EXPECT_EQ(table.at("CD").fixedLength, 20);
 
   // Receiver frames name their check; a word that is none skips the entry.
-  const ParserOptionsFile frames(Write("[BWX]\nRE=4096\nPG=40,40,sum8\nSC=200,-1,crc16\nXX=5,-1,md5\n"));
-  std::vector<MessageDescriptionEntry> entries;
-  ASSERT_TRUE(frames.SelectFormat("BWX", entries));
+  ParserOptionsFile frames(Write("[BWX]\nRE=4096\nPG=40,40,sum8\nSC=200,-1,crc16\nXX=5,-1,md5\n"));
+  ASSERT_TRUE(frames.SelectSection("BWX"));
+  std::vector<ParserOptionItem> entries;
+  for (const ParserOptionItem* item = frames.FirstItem(); item != nullptr; item = frames.NextItem())
+    entries.push_back(*item);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_TRUE(entries[0].fields.empty());
   ASSERT_EQ(entries[1].fields.size(), 1u);
@@ -187,9 +189,18 @@ TEST_F(ParserOptionsFileTest, ASectionReplacesItsDetectorsTable) {
   EXPECT_EQ(entries[1].fields[0].typeCode, BwxParser::kChecksum8Type);
   EXPECT_EQ(entries[1].fixedLength, 40);
   EXPECT_EQ(entries[2].fields[0].typeCode, BwxParser::kCrc16Type);
+  EXPECT_FALSE(frames.SelectSection("NMEA"));
+  EXPECT_EQ(frames.FirstItem(), nullptr) << "no section selected, no items";
+
+  // A section without a usable item still replaces the table: with nothing.
+  ParserOptionsFile emptied(Write("[Probe]\nAB=lots\n"));
+  TUnknown<ProbeDetector> cleared;
+  cleared.GetIdTable()["OLD"] = {10, -1};
+  cleared.LoadOptions(&emptied);
+  EXPECT_TRUE(cleared.GetIdTable().empty());
 
   for (const std::string& path : {root_ + "/missing.ini", Write("[Probe]\nAB=1\nAB=2\n"), Write("[Probe\n")}) {
-    const ParserOptionsFile unusable(path);
+    ParserOptionsFile unusable(path);
     EXPECT_FALSE(unusable.IsLoaded()) << path;
     detector.LoadOptions(&unusable);
     EXPECT_EQ(detector.GetIdTable().size(), 2u) << "an unusable source changes nothing";
