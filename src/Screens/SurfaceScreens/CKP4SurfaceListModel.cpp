@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
@@ -22,9 +23,8 @@ CKP4SurfaceListModel::CKP4SurfaceListModel(const ScreenCreateArgs& args)
         // Posted, so that the question and the switch back follow the command through the queue.
         // With no row chosen the path is empty: a modified model still gets the question, and
         // the open itself then does nothing.
-        const std::wstring path = row < 0 ? std::wstring() : paths_[static_cast<size_t>(row)];
         CGUICommandHandler::Instance().AddCommand(
-            CGUICommandPtr(new SurfaceCommands::OpenModelWithConfirmationCommand(path)));
+            CGUICommandPtr(new SurfaceCommands::OpenModelWithConfirmationCommand(RowPath(row))));
       }) {}
 
 std::vector<std::wstring> CKP4SurfaceListModel::ListModelFiles(const std::wstring& folder) {
@@ -40,10 +40,21 @@ std::vector<std::wstring> CKP4SurfaceListModel::ListModelFiles(const std::wstrin
 
 void CKP4SurfaceListModel::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   SurfaceListScreen::DoInitialize(dto);
-  paths_ = ListModelFiles(Util::GetDataDirectory() + L"/Surface");
-  std::vector<std::wstring> names;
-  for (const std::wstring& path : paths_) names.push_back(std::filesystem::path(path).filename().wstring());
-  SetRows(TextRows(TextWithoutHint(L"Model Name", kContext).Text, names));
+  auto rows = std::make_unique<CGUITableModel>();
+  rows->AddColumn(TextWithoutHint(L"Model Name", kContext).Text);
+  for (const std::wstring& path : ListModelFiles(Util::GetDataDirectory() + L"/Surface")) {
+    auto* item = new CKP4ModelItemText(eC_String(std::filesystem::path(path).filename().wstring()));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::wstring>(path)));
+    rows->SetItem(rows->AddRow(), 0, item);
+  }
+  SetRows(std::move(rows));
+}
+
+std::wstring CKP4SurfaceListModel::RowPath(int row) const {
+  if (row < 0 || row >= GetRows().GetNumberOfRows()) return std::wstring();
+  const auto* item = dynamic_cast<const CKP4ModelItem*>(GetRows().GetItem(row, 0));
+  const auto* path = item ? dynamic_cast<const CKP4ModelItemDataValue<std::wstring>*>(item->GetData().get()) : nullptr;
+  return path ? path->GetValue() : std::wstring();
 }
 
 [[maybe_unused]] const bool registered = RegisterScreen(

@@ -11,11 +11,9 @@ class CKP4SurfaceListModel : public SurfaceListScreen {
  public:
   explicit CKP4SurfaceListModel(const ScreenCreateArgs& args);
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
-  const std::vector<std::wstring>& GetPaths() const { return paths_; }
+  // The full path the row's first cell carries as its data value; empty outside the rows.
+  std::wstring RowPath(int row) const;
 
   // The model files of the folder in the order the file system gives them.
   static std::vector<std::wstring> ListModelFiles(const std::wstring& folder);
-
- private:
-  std::vector<std::wstring> paths_;
 };

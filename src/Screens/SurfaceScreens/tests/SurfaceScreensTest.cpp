@@ -7,6 +7,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -337,7 +338,13 @@ TEST_F(SurfaceScreensTest, SaveRefusesAPathLikeNameAndStoresAPlainOne) {
   auto* models = dynamic_cast<CKP4SurfaceListModel*>(Current());
   ASSERT_NE(models, nullptr);
   ASSERT_EQ(models->GetRows().GetNumberOfRows(), 1);
-  EXPECT_EQ(models->GetPaths()[0], fs::path(root_ + "/data/Surface/Pile.yq3d").wstring());
+  EXPECT_EQ(models->RowText(0), L"Pile.yq3d");
+  const std::wstring path = fs::path(root_ + "/data/Surface/Pile.yq3d").wstring();
+  EXPECT_EQ(models->RowPath(0), path) << "the cell's data value";
+  models->GetList()->SelectRow(0);
+  Press(*models->GetButton());
+  EXPECT_EQ(CurrentId(), 393) << "the row's path opened";
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Surface/SurfaceName"), path);
 }
 
 }  // namespace
