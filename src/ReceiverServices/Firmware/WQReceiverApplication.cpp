@@ -2,6 +2,7 @@
 
 #include "ReceiverServices/Firmware/FirmwareLoader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -51,6 +52,12 @@ bool WQReceiverApplication::IsApplicationId(const std::uint8_t (&uuid)[16]) {
     if (ParseGuid(*id, bytes) && std::equal(std::begin(bytes), std::end(bytes), std::begin(uuid))) return true;
   }
   return false;
+}
+
+bool WQReceiverApplication::IsReceiverApplication(boost::uuids::uuid uuid) {
+  std::uint8_t bytes[16];
+  std::copy(uuid.begin(), uuid.end(), bytes);
+  return IsApplicationId(bytes);
 }
 
 WQReceiverApplication::WQReceiverApplication(const ReceiverApplicationConfig& config)

@@ -9,6 +9,8 @@
 #include "ReceiverServices/Firmware/FirmwareArchive.h"
 #include "ReceiverServices/Firmware/FirmwareLine.h"
 
+#include <boost/uuid/uuid.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +63,8 @@ class WQReceiverApplication final : public WQKP4CUpgradable {
   static std::shared_ptr<WQReceiverApplication> Create(const ReceiverApplicationConfig& config, int controllingMode);
   // True for the 16-byte form of either GUID id.
   static bool IsApplicationId(const std::uint8_t (&uuid)[16]);
+  // The same test as the kind test of the receiver firmware.
+  static bool IsReceiverApplication(boost::uuids::uuid uuid);
 
   WQReceiverApplication(const WQReceiverApplication&) = delete;
   WQReceiverApplication& operator=(const WQReceiverApplication&) = delete;

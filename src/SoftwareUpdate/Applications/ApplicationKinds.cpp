@@ -65,7 +65,7 @@ bool IsWindowsCEApplication(const boost::uuids::uuid& uuid) {
 }
 
 InstallList::const_iterator FindApplicationOfKind(InstallList::const_iterator first, InstallList::const_iterator last,
-                                                  KindTest test) {
+                                                  ApplicationKindTest test) {
   return std::find_if(first, last, [test](const WQDom::DomainModelNS::ApplicationNS::Application& record) {
     return test(record.GetUUID());
   });

@@ -47,12 +47,14 @@ bool IsUHFModemApplication(const boost::uuids::uuid& uuid);
 bool IsWindowsCEApplication(const boost::uuids::uuid& uuid);
 
 using KindTest = bool (*)(const boost::uuids::uuid&);
+// The kind test of an application class (WQGeoData::IsGeoDataApplication and the others).
+using ApplicationKindTest = bool (*)(boost::uuids::uuid);
 
 // The install list of the software manager: records held by value.
 using InstallList = std::vector<WQDom::DomainModelNS::ApplicationNS::Application>;
 
 // The first record from first towards last whose id passes the test; last when none does.
 InstallList::const_iterator FindApplicationOfKind(InstallList::const_iterator first, InstallList::const_iterator last,
-                                                  KindTest test);
+                                                  ApplicationKindTest test);
 
 }  // namespace UpgradableApplications

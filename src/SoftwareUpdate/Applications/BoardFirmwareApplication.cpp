@@ -57,3 +57,11 @@ WQComBoardApplication::WQComBoardApplication(ApplicationEnvironment environment,
 WQUHFModemApplication::WQUHFModemApplication(ApplicationEnvironment environment, std::shared_ptr<IBoardFirmware> modem)
     : BoardFirmwareApplication(std::move(environment), std::move(modem), Ids::kUhfModem, kUhfModemSettingId,
                                L"firmware.xmd") {}
+
+bool WQComBoardApplication::IsComBoardApplication(boost::uuids::uuid uuid) {
+  return UpgradableApplications::IsComBoardApplication(uuid);
+}
+
+bool WQUHFModemApplication::IsUhfModemApplication(boost::uuids::uuid uuid) {
+  return UpgradableApplications::IsUHFModemApplication(uuid);
+}

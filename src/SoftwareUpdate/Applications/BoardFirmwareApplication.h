@@ -3,6 +3,7 @@
 // the communication board ("firmware.hex") and the UHF modem ("firmware.xmd"). The prepared path
 // lives from the preparation to the run; the finish and ClearPreparedFile empty it.
 
+#include <boost/uuid/uuid.hpp>
 #include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 #include "SoftwareUpdate/Applications/UpgradeDevices.h"
@@ -42,12 +43,18 @@ class BoardFirmwareApplication : public WQKP4CUpgradable {
 
 class WQComBoardApplication : public BoardFirmwareApplication {
  public:
+  // The kind test of this class: true for any id of its kind, whatever the device.
+  static bool IsComBoardApplication(boost::uuids::uuid uuid);
+
   WQComBoardApplication(UpgradableApplications::ApplicationEnvironment environment,
                         std::shared_ptr<UpgradableApplications::IBoardFirmware> board);
 };
 
 class WQUHFModemApplication : public BoardFirmwareApplication {
  public:
+  // The kind test of this class: true for any id of its kind, whatever the device.
+  static bool IsUhfModemApplication(boost::uuids::uuid uuid);
+
   WQUHFModemApplication(UpgradableApplications::ApplicationEnvironment environment,
                         std::shared_ptr<UpgradableApplications::IBoardFirmware> modem);
 };

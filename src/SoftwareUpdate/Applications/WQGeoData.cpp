@@ -79,3 +79,5 @@ int WQGeoData::ClearPreparedFile() {
   preparedPath_.clear();
   return 1;
 }
+
+bool WQGeoData::IsGeoDataApplication(boost::uuids::uuid uuid) { return UpgradableApplications::IsGeoDataApplication(uuid); }

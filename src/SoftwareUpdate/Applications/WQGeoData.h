@@ -3,6 +3,7 @@
 // "GeoData.zip" and unpacked into the internal memory's root. Its version is the first line of
 // "GeoData\version.txt".
 
+#include <boost/uuid/uuid.hpp>
 #include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 
@@ -10,6 +11,9 @@
 
 class WQGeoData : public WQKP4CUpgradable {
  public:
+  // The kind test of this class: true for any id of its kind, whatever the device.
+  static bool IsGeoDataApplication(boost::uuids::uuid uuid);
+
   explicit WQGeoData(UpgradableApplications::ApplicationEnvironment environment);
 
   const std::wstring& GetUuid() const override;

@@ -35,3 +35,5 @@ int WQPowerBoardApplication::DoPreUpgrade() {
   firmwarePath_ = FindPartFilePath(*part, L"firmware.bin");
   return firmwarePath_.empty() ? -1 : 0;
 }
+
+bool WQPowerBoardApplication::IsPowerBoardApplication(boost::uuids::uuid uuid) { return UpgradableApplications::IsPowerBoardApplication(uuid); }

@@ -3,6 +3,7 @@
 // external installer flashes the board after the program has quit. Without a stored power-board
 // application the preparation succeeds with nothing to do.
 
+#include <boost/uuid/uuid.hpp>
 #include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 
@@ -10,6 +11,9 @@
 
 class WQPowerBoardApplication : public WQKP4CUpgradable {
  public:
+  // The kind test of this class: true for any id of its kind, whatever the device.
+  static bool IsPowerBoardApplication(boost::uuids::uuid uuid);
+
   // The board's firmware version; unset when it cannot be read.
   WQPowerBoardApplication(UpgradableApplications::ApplicationEnvironment environment,
                           std::function<Util::CVersion()> firmwareVersion);

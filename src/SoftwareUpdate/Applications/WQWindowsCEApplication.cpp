@@ -46,3 +46,5 @@ int WQWindowsCEApplication::DoUpgrade() {
   Util::Log("ceBoard.UpgradeRun()", true, 0);
   return board_->UpgradeRun() ? 0 : -1;
 }
+
+bool WQWindowsCEApplication::IsWinCEApplication(boost::uuids::uuid uuid) { return UpgradableApplications::IsWindowsCEApplication(uuid); }

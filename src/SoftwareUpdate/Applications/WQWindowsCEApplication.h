@@ -3,6 +3,7 @@
 // placeholder board model of this system its id is "UNKNOWN_APP_ID", so no application of it is
 // ever handed out.
 
+#include <boost/uuid/uuid.hpp>
 #include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 #include "SoftwareUpdate/Applications/UpgradeDevices.h"
@@ -11,6 +12,9 @@
 
 class WQWindowsCEApplication : public WQKP4CUpgradable {
  public:
+  // The kind test of this class: true for any id of its kind, whatever the device.
+  static bool IsWinCEApplication(boost::uuids::uuid uuid);
+
   WQWindowsCEApplication(UpgradableApplications::ApplicationEnvironment environment,
                          std::shared_ptr<UpgradableApplications::IWinCeBoard> board);
   WQWindowsCEApplication(const WQWindowsCEApplication&) = delete;

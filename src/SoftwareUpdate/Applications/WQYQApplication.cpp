@@ -26,3 +26,5 @@ InstalledVersion WQYQApplication::GetCurrentVersion() {
   if (!IsUpdateEnabled()) return InstalledVersion();
   return ReadVersion(Util::CVersion(environment_.programVersion ? environment_.programVersion() : Util::GetProgramVersion()));
 }
+
+bool WQYQApplication::IsYQApplication(boost::uuids::uuid uuid) { return UpgradableApplications::IsYQApplication(uuid); }

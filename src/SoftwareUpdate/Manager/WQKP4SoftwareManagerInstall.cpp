@@ -1,9 +1,14 @@
 // The installation run of the software manager and its steps.
 #include "SoftwareUpdate/Manager/WQKP4SoftwareManager.h"
 
+#include "ReceiverServices/Firmware/WQReceiverApplication.h"
+#include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
 #include "SoftwareUpdate/Applications/PartFiles.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
+#include "SoftwareUpdate/Applications/WQGeoData.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
+#include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
+#include "SoftwareUpdate/Applications/WQYQApplication.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Generic/Enumerator.h"
@@ -86,37 +91,37 @@ bool WQKP4SoftwareManager::InstallAll() {
   arguments_.Clear();
   Raise(Ev::StartInstallAllEvent{});
   bool boardOff = false;
-  auto find = [this](Kinds::KindTest test) -> const Application* {
+  auto find = [this](Kinds::ApplicationKindTest test) -> const Application* {
     const auto found = Kinds::FindApplicationOfKind(installList_.begin(), installList_.end(), test);
     return found == installList_.end() ? nullptr : &*found;
   };
-  if (const Application* uhf = find(&Kinds::IsUHFModemApplication); uhf && VerifyForInstall(*uhf)) {
+  if (const Application* uhf = find(&WQUHFModemApplication::IsUhfModemApplication); uhf && VerifyForInstall(*uhf)) {
     InstallApplication(*uhf);
     RequestInstaller(UHFModem);
   }
-  if (const Application* gnss = find(&Kinds::IsGnssFirmwareApplication); gnss && VerifyForInstall(*gnss)) {
+  if (const Application* gnss = find(&Firmware::WQReceiverApplication::IsReceiverApplication); gnss && VerifyForInstall(*gnss)) {
     InstallApplication(*gnss);
     if (!WaitForReceiver()) RaiseError(L"The GNSS receiver did not come back after the firmware update");
   }
-  if (const Application* com = find(&Kinds::IsComBoardApplication); com && VerifyForInstall(*com)) {
+  if (const Application* com = find(&WQComBoardApplication::IsComBoardApplication); com && VerifyForInstall(*com)) {
     InstallApplication(*com);
     RequestInstaller(ComBoard);
   }
-  if (const Application* power = find(&Kinds::IsPowerBoardApplication); power && VerifyForInstall(*power)) {
+  if (const Application* power = find(&WQPowerBoardApplication::IsPowerBoardApplication); power && VerifyForInstall(*power)) {
     const std::int64_t t0 = NowMs();
     LogStart(t0, *power);
     boardOff = PowerOffComBoard();
     doInstallPowerBoardFW();
     LogFinish(t0);
   }
-  if (const Application* ce = find(&Kinds::IsWindowsCEApplication); ce && VerifyForInstall(*ce)) {
+  if (const Application* ce = find(&WQWindowsCEApplication::IsWinCEApplication); ce && VerifyForInstall(*ce)) {
     InstallApplication(*ce);
     RequestInstaller(WindowsCE);
   }
-  if (const Application* program = find(&Kinds::IsYQApplication); program && VerifyForInstall(*program)) {
+  if (const Application* program = find(&WQYQApplication::IsYQApplication); program && VerifyForInstall(*program)) {
     InstallProgram(*program);
   }
-  if (const Application* geo = find(&Kinds::IsGeoDataApplication); geo && VerifyForInstall(*geo)) {
+  if (const Application* geo = find(&WQGeoData::IsGeoDataApplication); geo && VerifyForInstall(*geo)) {
     InstallApplication(*geo);
   }
   const bool installerNeeded = targets_ != 0;

@@ -10,6 +10,7 @@
 #include "SoftwareUpdate/Applications/WQYQApplication.h"
 
 #include "CoordinateSystemDB/CSDataBase.h"
+#include "ReceiverServices/Firmware/WQReceiverApplication.h"
 
 #include <gmock/gmock.h>
 
@@ -259,21 +260,34 @@ TEST(ApplicationKindsTest, EveryIdBelongsToExactlyItsKind) {
   const auto other = ParseUuid(L"{00000000-0000-0000-0000-000000000001}");
   for (KindTest test : tests) EXPECT_FALSE(test(other));
   EXPECT_THROW(ParseUuid(Ids::kProgramUnknown), std::runtime_error);
+
+  // Each application class answers for its own kind as the free tests do.
+  const std::vector<ApplicationKindTest> classTests = {
+      &WQGeoData::IsGeoDataApplication,         &WQYQApplication::IsYQApplication,
+      &Firmware::WQReceiverApplication::IsReceiverApplication, &WQPowerBoardApplication::IsPowerBoardApplication,
+      &WQComBoardApplication::IsComBoardApplication, &WQUHFModemApplication::IsUhfModemApplication,
+      &WQWindowsCEApplication::IsWinCEApplication};
+  for (const auto& row : table) {
+    for (std::size_t i = 0; i < tests.size(); ++i)
+      EXPECT_EQ(classTests[i](ParseUuid(row.first)), tests[i] == row.second) << Util::WideToUtf8(row.first) << " " << i;
+  }
+  for (ApplicationKindTest test : classTests) EXPECT_FALSE(test(other));
 }
 
 TEST(ApplicationKindsTest, FindApplicationOfKindTakesTheFirstFromTheFront) {
   InstallList list;
-  EXPECT_EQ(FindApplicationOfKind(list.begin(), list.end(), &IsGeoDataApplication), list.end());
+  EXPECT_EQ(FindApplicationOfKind(list.begin(), list.end(), &WQGeoData::IsGeoDataApplication), list.end());
   for (const wchar_t* id : {L"00000000-0000-0000-0000-000000000001", Ids::kGeoData, Ids::kGeoData}) {
     Application record;
     record.SetUUID(ParseUuid(id));
     record.SetName(Util::WideToUtf8(id) + std::to_string(list.size()));
     list.push_back(record);
   }
-  const auto found = FindApplicationOfKind(list.begin(), list.end(), &IsGeoDataApplication);
+  const auto found = FindApplicationOfKind(list.begin(), list.end(), &WQGeoData::IsGeoDataApplication);
   ASSERT_NE(found, list.end());
   EXPECT_EQ(found - list.begin(), 1);
-  for (KindTest test : {&IsYQApplication, &IsComBoardApplication, &IsWindowsCEApplication})
+  for (ApplicationKindTest test : {&WQYQApplication::IsYQApplication, &WQComBoardApplication::IsComBoardApplication,
+                                   &WQWindowsCEApplication::IsWinCEApplication})
     EXPECT_EQ(FindApplicationOfKind(list.begin(), list.end(), test), list.end());
 }
 
