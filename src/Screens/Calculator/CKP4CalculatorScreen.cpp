@@ -7,6 +7,7 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "KeyboardCore/layouts/KeyLayoutTable.h"
 
 namespace KP4Calculator {
@@ -44,7 +45,14 @@ std::wstring KeyOfCharacter(wchar_t c) {
 
 }  // namespace
 
-CKP4CalculatorScreen::CKP4CalculatorScreen(const ScreenCreateArgs& args) : CKP4BaseKeyEditorScreen(args) {
+CKP4CalculatorScreen::CKP4CalculatorScreen(const ScreenCreateArgs& args)
+    : CKP4BaseKeyEditorScreen(args),
+      request_({[this] { return DisplayedText(); }, [this](const std::wstring& text) { TypeText(text); },
+                [this](std::wstring& message) {
+                  if (state_.ok) return false;
+                  message = state_.caption3;
+                  return true;
+                }}) {
   const KP4Keyboard::KeySetPtr keySet = KP4Keyboard::CreateCalculatorKeySet();
   ShowBottomLine(false);
   // The display row is the grid's first row; the key set takes everything below it and the
@@ -73,6 +81,7 @@ CKP4CalculatorScreen::CKP4CalculatorScreen(const ScreenCreateArgs& args) : CKP4B
 }
 
 CKP4CalculatorScreen::~CKP4CalculatorScreen() {
+  request_.Detach();
   if (AutoTests::GetKeyboardEditor() == this) AutoTests::SetKeyboardEditor(nullptr);
 }
 
@@ -85,11 +94,13 @@ void CKP4CalculatorScreen::ShowBottomLine(bool shown) {
 
 void CKP4CalculatorScreen::OnActivate() {
   ShowBottomLine(false);
+  request_.Install();
   AutoTests::SetKeyboardEditor(this);
 }
 
 void CKP4CalculatorScreen::OnDeactivate() {
   ShowBottomLine(true);
+  request_.Detach();
   if (AutoTests::GetKeyboardEditor() == this) AutoTests::SetKeyboardEditor(nullptr);
 }
 
@@ -110,19 +121,31 @@ void CKP4CalculatorScreen::PressKey(const std::wstring& keyId) {
 }
 
 std::wstring CKP4CalculatorScreen::GetEnteredText() const {
+  // Another request put into the state meanwhile is neither shown nor written.
+  return request_.Installed() ? GetKeyboardEditorState().GetValueText() : DisplayedText();
+}
+
+std::wstring CKP4CalculatorScreen::DisplayedText() const {
   if (!state_.ok) return state_.caption3;
   const CalculatorButtonState result = buttonStates_.Get(L"Value3");
   return TrimBlanks(result.shown ? state_.value3.text : state_.value1.text);
 }
 
-void CKP4CalculatorScreen::SetText(const std::wstring& text) {
+void CKP4CalculatorScreen::TypeText(const std::wstring& text) {
   for (const wchar_t c : text)
     if (c != L' ') PressKey(KeyOfCharacter(c));
 }
 
+void CKP4CalculatorScreen::SetText(const std::wstring& text) {
+  if (!request_.Installed()) request_.Install();
+  GetKeyboardEditorState().SetValueText(text);
+}
+
 bool CKP4CalculatorScreen::Confirm(std::wstring& message) {
-  if (state_.ok) return true;
-  message = state_.caption3;
+  if (!request_.Installed()) request_.Install();
+  KeyboardEditorState& state = GetKeyboardEditorState();
+  if (state.Accept() == KeyboardEditorState::AcceptResult::kStored) return true;
+  message = state.textBuffer.message;
   return false;
 }
 

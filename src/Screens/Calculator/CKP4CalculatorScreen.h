@@ -4,13 +4,16 @@
 // tap on a display) runs through the controller, then the state and the button looks are copied
 // onto the controls. Nothing is kept between screen objects, the memory included.
 // Automation finds the keys by their key ids and the displays as "Value1Display" to
-// "Value3Display"; "EnterString" types a text as keys ("2+3=").
+// "Value3Display". While shown, the calculator is the keyboard editor state's request:
+// "EnteredText" is that state's value (the display) and "EnterString" writes its text there,
+// which types it as keys ("2+3="), then accepts it.
 
 #include <memory>
 #include <string>
 
 #include "AutoTests/Commands/KeyboardCommands.h"
 #include "Screens/Calculator/CalculatorDisplayPanel.h"
+#include "Screens/Calculator/CalculatorKeyboardRequest.h"
 #include "Calculator/HandlersSwitcher.h"
 #include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
 
@@ -26,7 +29,7 @@ class CKP4CalculatorScreen : public CKP4BaseKeyEditorScreen, private AutoTests::
   // A click: the key acts when released.
   void OnKeyboardKeyUp(std::wstring keyId, KP4Keyboard::CKP4KeySwitch keySwitch) override;
   void OnKeyboardKeyDown(std::wstring, KP4Keyboard::CKP4KeySwitch) override {}
-  // The result when one is shown, else the value being typed.
+  // The keyboard editor state's value while it holds the calculator's request (the display).
   std::wstring GetEnteredText() const override;
   void OnActivate() override;
   void OnDeactivate() override;
@@ -42,11 +45,15 @@ class CKP4CalculatorScreen : public CKP4BaseKeyEditorScreen, private AutoTests::
   void SetText(const std::wstring& text) override;
   bool Confirm(std::wstring& message) override;
   void ShowBottomLine(bool shown);
+  // The result when one is shown, else the value being typed; the error message after an error.
+  std::wstring DisplayedText() const;
+  void TypeText(const std::wstring& text);
 
   CalculatorState state_;
   std::unique_ptr<CalculatorDisplayPanel> panel_;
   std::unique_ptr<CalculatorController> controller_;
   ButtonStateMap buttonStates_;
+  CalculatorKeyboardRequest request_;
 };
 
 }  // namespace KP4Calculator

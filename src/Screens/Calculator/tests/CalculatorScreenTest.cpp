@@ -230,6 +230,36 @@ TEST_F(CalculatorScreenTest, EnterStringLeavesTheKeyboardsLastRequestAlone) {
   state.Reset();
 }
 
+// While shown, the keyboard editor state is the calculator's: its value is the display, a text
+// written to it is typed as keys, accepting is refused by an error and goes nowhere else; once the
+// calculator is left the state's request reads empty and types nothing.
+TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorWhileItIsShown) {
+  int posted = 0;
+  KeyboardEditorState::SetPresenters(nullptr, [&posted](const CGUICommandPtr&) { ++posted; });
+  KeyboardEditorState& state = GetKeyboardEditorState();
+  Tap(L"7");
+  EXPECT_EQ(state.GetValueText(), L"7");
+  EXPECT_EQ(Screen()->GetAutoTestProperties().at("EnteredText"), "7");
+  state.SetValueText(L"+5=");
+  EXPECT_EQ(state.Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(Screen()->GetAutoTestProperties().at("EnteredText"), "12");
+  state.SetValueText(L"C1/0=");
+  EXPECT_EQ(state.Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  EXPECT_EQ(state.textBuffer.message, L"Error: Can't divide by zero.");
+  EXPECT_EQ(posted, 0);
+  RunUntilIdle();
+  ASSERT_NE(Screen(), nullptr);
+
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunSlide();
+  ASSERT_EQ(Screen(), nullptr);
+  EXPECT_EQ(state.GetValueText(), L"");
+  state.SetValueText(L"1");
+  EXPECT_EQ(state.GetValueText(), L"");
+  KeyboardEditorState::SetPresenters(nullptr, nullptr);
+  state.Reset();
+}
+
 TEST_F(CalculatorScreenTest, LongValuesTakeTheSmallFontAndShortOnesTheirOwnAgain) {
   const CalculatorDisplayPanel& panel = Screen()->GetPanel();
   CKP4ColouredButtonControl* result = panel.GetDisplay(2);

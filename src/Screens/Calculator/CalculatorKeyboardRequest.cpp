@@ -1,0 +1,53 @@
+#include "Screens/Calculator/CalculatorKeyboardRequest.h"
+
+#include "KeyboardCore/State/KeyboardEditorState.h"
+
+namespace KP4Calculator {
+
+std::wstring CalculatorKeyboardRequest::Source::Read() const {
+  return entry && entry->read ? entry->read() : std::wstring();
+}
+
+void CalculatorKeyboardRequest::Source::Write(const std::wstring& text) {
+  if (entry && entry->type) entry->type(text);
+}
+
+void CalculatorKeyboardRequest::ErrorCheck::LiveCheck(KP4Keyboard::CKP4TextBuffer& buffer) {
+  std::wstring message;
+  if (entry && entry->error && entry->error(message)) {
+    buffer.valid = false;
+    buffer.message = message;
+  }
+}
+
+CalculatorKeyboardRequest::CalculatorKeyboardRequest(Entry entry)
+    : entry_(std::move(entry)), converter_(std::make_shared<Converter>()), check_(std::make_shared<ErrorCheck>()) {}
+
+CalculatorKeyboardRequest::~CalculatorKeyboardRequest() { Detach(); }
+
+void CalculatorKeyboardRequest::Install() {
+  converter_->GetSource().entry = &entry_;
+  check_->entry = &entry_;
+  KeyboardEditorArgs args;
+  args.converter = converter_;
+  args.validation = check_;
+  SetKeyboardEditorArgs(args);
+  KeyboardEditorState& state = GetKeyboardEditorState();
+  // The state's default commands go back to the opener; the calculator stays.
+  state.SetOkCommand(nullptr);
+  state.SetCancelCommand(nullptr);
+  state.ReloadText();
+  token_ = state.GetToken();
+}
+
+bool CalculatorKeyboardRequest::Installed() const {
+  const KeyboardEditorState& state = GetKeyboardEditorState();
+  return token_ != 0 && converter_->GetSource().entry && state.GetToken() == token_ && state.converter == converter_;
+}
+
+void CalculatorKeyboardRequest::Detach() {
+  converter_->GetSource().entry = nullptr;
+  check_->entry = nullptr;
+}
+
+}  // namespace KP4Calculator

@@ -1,0 +1,60 @@
+#pragma once
+// The calculator's own request in the program's keyboard editor state, so that automation reads
+// and types the calculator through that state as on every key-editor screen: the value is the
+// calculator's display, writing a text types it as keys, and an error the calculator shows
+// refuses the accept with its message. No OK or Cancel command: accepting leaves the calculator
+// where it is. Callbacks are cleared when the calculator goes, so a request left in the state
+// after it reads empty and types nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "KeyboardCore/Converters/CKP4IDataSource.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/Validations/CKP4ITextValidation.h"
+
+namespace KP4Calculator {
+
+class CalculatorKeyboardRequest {
+ public:
+  struct Entry {
+    std::function<std::wstring()> read;
+    std::function<void(const std::wstring&)> type;
+    // True, with the message, while the calculator shows an error.
+    std::function<bool(std::wstring&)> error;
+  };
+
+  explicit CalculatorKeyboardRequest(Entry entry);
+  ~CalculatorKeyboardRequest();
+
+  // Makes this the state's request (a new one, with a new token).
+  void Install();
+  // True while the state still holds this request and the calculator is there.
+  bool Installed() const;
+  // The calculator goes: the request, wherever it still is, reads empty and types nothing.
+  void Detach();
+
+ private:
+  class Source : public KP4Keyboard::CKP4IDataSource {
+   public:
+    std::wstring Read() const override;
+    void Write(const std::wstring& text) override;
+    const Entry* entry = nullptr;
+  };
+  class ErrorCheck : public KP4Keyboard::CKP4ITextValidation {
+   public:
+    void LiveCheck(KP4Keyboard::CKP4TextBuffer& buffer) override;
+    void FinalCheck(KP4Keyboard::CKP4TextBuffer& buffer) override { LiveCheck(buffer); }
+    const Entry* entry = nullptr;
+  };
+  using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4StringConverter, Source>;
+
+  Entry entry_;
+  std::shared_ptr<Converter> converter_;
+  std::shared_ptr<ErrorCheck> check_;
+  std::uint64_t token_ = 0;
+};
+
+}  // namespace KP4Calculator
