@@ -77,32 +77,24 @@ CKP4GuidanceFieldControl::CKP4GuidanceFieldControl(CGUICompositeObject* parent, 
       Guidance::ReceiverInput::Instance().SubscribeListeners(receiver->GetReceiverModel(WQRM::Command).get());
     }
   }
-  Guidance::ReceiverInput::Instance().HeadingSmoother() = Guidance::AngleSmoother{};
   BuildVehicle();
+  // Appended: the hydro view writes the same file, and its lines must survive a tractor session.
+  // A file that cannot be opened leaves the log closed, and every line is dropped. The receiver's
+  // trace lines go there only while "Logging" is on (the receiver input checks it per line).
+  debugLog_.OpenForAppend(Util::WideToUtf8(folder_) + "/debug.txt");
+  Guidance::ReceiverInput::Instance().SetTracing(&debugLog_, &Parameters());
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
+  Guidance::ReceiverInput::Instance().HeadingSmoother() = Guidance::AngleSmoother{};
 }
 
 CKP4GuidanceFieldControl::~CKP4GuidanceFieldControl() {
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   Guidance::ReceiverInput::Instance().SetTracing(nullptr, nullptr);
   debugLog_.Close();
-}
-
-void CKP4GuidanceFieldControl::SyncDebugLog() {
-  const auto& parameters = Parameters();
-  if (!parameters.logging) {
-    debugLog_.Close();
-    debugLogFailed_ = false;
-    return;
-  }
-  if (debugLog_.IsOpen() || debugLogFailed_) return;
-  // Appended: the hydro view writes the same file, and its lines must survive a tractor session.
-  debugLogFailed_ = !debugLog_.OpenForAppend(Util::WideToUtf8(folder_) + "/debug.txt");
-  Guidance::ReceiverInput::Instance().SetTracing(debugLog_.IsOpen() ? &debugLog_ : nullptr, &parameters);
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
 
 void CKP4GuidanceFieldControl::DebugLine(const std::string& what) {
-  SyncDebugLog();
+  if (!Parameters().logging) return;
   if (debugLog_.IsOpen()) debugLog_.Line(what + " " + Guidance::FormatLocalTimeNow());
 }
 
@@ -222,7 +214,6 @@ void CKP4GuidanceFieldControl::TakePose() {
 
 void CKP4GuidanceFieldControl::BeginFrame() {
   auto& session = Session();
-  SyncDebugLog();
   if (!session.fieldLoaded) {
     if (loadDelay_++ >= 1) {
       OpenField();

@@ -40,8 +40,8 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   bool IsPanelBusy() const;
   void EndPan() { view_.EndPan(); }
 
-  // A line "<what> <local time>" in "debug.txt" of the guidance folder; written only while
-  // "Stng/Guidance/Tractor/Logging" is on, and capped.
+  // A line "<what> <local time>" in "debug.txt" of the guidance folder (opened for appending when
+  // the view is made, capped), written only while "Stng/Guidance/Tractor/Logging" is on.
   void DebugLine(const std::string& what);
 
   // The field is loaded again, but only after that many more frames than usual: the gallery's
@@ -81,7 +81,6 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   void DrawVehicle();
   void DrawTexts();
   void BuildVehicle();
-  void SyncDebugLog();
 
   CKP4GuidanceActionScreen* screen_ = nullptr;
   Guidance::FieldViewState view_;
@@ -93,7 +92,6 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   std::vector<std::string> debugTexts_;
   std::wstring folder_;
   Guidance::CappedLog debugLog_;
-  bool debugLogFailed_ = false;
   std::array<std::vector<float>, 11> vehicle_;
   float vehicleHitch_ = -1, vehicleImplement_ = -1;
   // Claimed for the control's life: centre messages, deviation and position, small texts.

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -386,27 +387,26 @@ TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
   EXPECT_EQ(keys_, std::vector<int>{CKP4GuidanceActionScreen::kZoomInKey});
 }
 
-TEST_F(GuidanceScreenTest, DebugFileIsWrittenOnlyWhileLoggingIsOn) {
-  auto& screen = Open();
-  auto& field = screen.GetFieldControl();
+TEST_F(GuidanceScreenTest, TheDebugFileIsOpenedWithTheViewAndTakesLinesOnlyWhileLoggingIsOn) {
   const std::filesystem::path debug = std::filesystem::path(Util::GetDataDirectory()) / "Guidance" / "debug.txt";
-  field.DebugLine("Point A");
-  EXPECT_FALSE(std::filesystem::exists(debug));
   // A line the hydro view wrote before stays: both views share the file.
   std::filesystem::create_directories(debug.parent_path());
   std::ofstream(debug) << "hydro line\n";
-  Guidance::EngineParameters::Instance().logging = true;
-  field.DebugLine("Point A");
-  ASSERT_TRUE(field.DebugLog().IsOpen());
-  std::ifstream in(debug);
-  std::string line;
-  std::getline(in, line);
-  EXPECT_EQ(line, "hydro line");
-  std::getline(in, line);
-  EXPECT_EQ(line.rfind("Point A 20", 0), 0u) << line;
-  Guidance::EngineParameters::Instance().logging = false;
+  auto& parameters = Guidance::EngineParameters::Instance();
+  parameters.logging = false;
+  auto& screen = Open();
+  auto& field = screen.GetFieldControl();
+  EXPECT_TRUE(field.DebugLog().IsOpen()) << "opened for appending when the view is made";
+  field.DebugLine("not written");
   field.UpdateFrame();
-  EXPECT_FALSE(field.DebugLog().IsOpen());
+  EXPECT_TRUE(field.DebugLog().IsOpen()) << "logging off leaves the file open";
+  parameters.logging = true;
+  field.DebugLine("Point A");
+  parameters.logging = false;
+  std::ifstream in(debug);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("hydro line\nPoint A 20", 0), 0u) << text;
+  EXPECT_EQ(text.find("not written"), std::string::npos) << text;
 }
 
 TEST_F(GuidanceScreenTest, BadFieldNamesStoreNothing) {
