@@ -1,5 +1,6 @@
 // The calculator end to end: Home's "Calculator" tile opens screen 18, keys tapped by their ids
-// give the results on the displays, and "Clear" ends an error.
+// give the results on the displays, and "Clear" ends an error; the automation's "EnterString"
+// types through the keyboard editor state and "EnteredText" reads the display from it.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,16 @@ TEST_F(ToolsScenario, TheCalculatorFromHomeShowsTheResultsOfTappedKeys) {
   TapKeys({"Clear", "5", "/", "0", "=", "Clear", "9", "0", "sin"});
   EXPECT_EQ(Text("Value3Display"), "1");
   session_->Shot("18-e2e-sin");
+
+  const std::string screen = "\"" + session_->CurrentScreenObject() + "\"";
+  ASSERT_TRUE(Run("ExecuteControlMethod(" + screen + ", \"EnterString\", \"C12*3=\")").Ok());
+  EXPECT_EQ(Run("GetControlPropertyValue(" + screen + ", \"EnteredText\")").text, "36");
+  EXPECT_EQ(Text("Value3Display"), "36");
+  const E2e::CommandResult refused = Run("ExecuteControlMethod(" + screen + ", \"EnterString\", \"C1/0=\")");
+  EXPECT_TRUE(refused.answered);
+  EXPECT_NE(refused.errorCode, 0) << refused.Describe();
+  EXPECT_NE(refused.text.find("Can't divide by zero"), std::string::npos) << refused.Describe();
+  EXPECT_EQ(session_->CurrentScreenId(), kCalculator) << "accepting leaves the calculator shown";
 }
 
 }  // namespace
