@@ -14,7 +14,7 @@ class TUnknown : public T {
   int AddRef() override { return ++references_; }
   int Release() override {
     const int count = --references_;
-    if (count <= 0) delete this;
+    if (count == 0) delete this;
     return count;
   }
 

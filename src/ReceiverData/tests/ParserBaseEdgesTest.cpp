@@ -126,6 +126,32 @@ TEST(ParserBaseEdges, RawSeparatorsAreCopiedOutAsTheyWereGiven) {
   EXPECT_FALSE(detector.CopyDelimiterBytes(kTrailing, -1, out));
 }
 
+// A detector that says when it goes.
+class MortalDetector : public ProbeDetector {
+ public:
+  explicit MortalDetector(bool& destroyed) : destroyed_(destroyed) {}
+  ~MortalDetector() override { destroyed_ = true; }
+
+ private:
+  bool& destroyed_;
+};
+
+// Only the Release that brings the count to 0 destroys: one too many, on a detector nobody
+// referenced yet, leaves it alive for the reference its creator takes next.
+TEST(ParserBaseEdges, TheReleaseThatReachesZeroDestroys) {
+  bool destroyed = false;
+  auto* detector = new TUnknown<MortalDetector>(destroyed);
+  EXPECT_EQ(detector->Release(), -1);
+  EXPECT_FALSE(destroyed);
+  EXPECT_EQ(detector->AddRef(), 0);
+  EXPECT_EQ(detector->AddRef(), 1);
+  EXPECT_EQ(detector->AddRef(), 2);
+  EXPECT_EQ(detector->Release(), 1);
+  EXPECT_FALSE(destroyed);
+  EXPECT_EQ(detector->Release(), 0);
+  EXPECT_TRUE(destroyed);
+}
+
 TEST(ParserBaseEdges, ConfigureWithoutASourceAndCloning) {
   TUnknown<ProbeDetector> detector;
   detector.AddRef();
