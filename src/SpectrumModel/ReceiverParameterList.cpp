@@ -1,5 +1,7 @@
 #include "SpectrumModel/ReceiverParameterList.h"
 
+#include <boost/tokenizer.hpp>
+
 namespace WQRM {
 namespace {
 
@@ -13,16 +15,10 @@ bool ReadReceiverParameterList(ReceiverModelPtr model, const char* path, std::ve
   out->clear();
   std::string reply;
   if (model->GetParameter(path, &reply, kTimeoutMs) != kReplyOk || reply.empty()) return false;
-  std::string item;
-  for (const char c : reply) {
-    if (c == ',' || c == '{' || c == '}') {
-      if (!item.empty()) out->push_back(item);
-      item.clear();
-    } else {
-      item += c;
-    }
-  }
-  if (!item.empty()) out->push_back(item);
+  // Commas and both braces separate and are dropped; empty runs between them are no items.
+  const boost::char_separator<char> separators(",{}");
+  const boost::tokenizer<boost::char_separator<char>> items(reply, separators);
+  out->assign(items.begin(), items.end());
   return true;
 }
 
