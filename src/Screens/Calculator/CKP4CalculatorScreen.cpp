@@ -94,7 +94,6 @@ void CKP4CalculatorScreen::ShowBottomLine(bool shown) {
 
 void CKP4CalculatorScreen::OnActivate() {
   ShowBottomLine(false);
-  request_.Install();
   AutoTests::SetKeyboardEditor(this);
 }
 
@@ -121,7 +120,8 @@ void CKP4CalculatorScreen::PressKey(const std::wstring& keyId) {
 }
 
 std::wstring CKP4CalculatorScreen::GetEnteredText() const {
-  // Another request put into the state meanwhile is neither shown nor written.
+  // Until automation types here the state holds another screen's request: it is neither shown nor
+  // written, and the display is what the calculator's own request would read.
   return request_.Installed() ? GetKeyboardEditorState().GetValueText() : DisplayedText();
 }
 
@@ -137,6 +137,8 @@ void CKP4CalculatorScreen::TypeText(const std::wstring& text) {
 }
 
 void CKP4CalculatorScreen::SetText(const std::wstring& text) {
+  // Put in only when automation types: a user's keyboard request that some screen in the history
+  // still waits on is not replaced by merely showing the calculator.
   if (!request_.Installed()) request_.Install();
   GetKeyboardEditorState().SetValueText(text);
 }

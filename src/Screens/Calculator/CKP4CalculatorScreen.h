@@ -4,9 +4,9 @@
 // tap on a display) runs through the controller, then the state and the button looks are copied
 // onto the controls. Nothing is kept between screen objects, the memory included.
 // Automation finds the keys by their key ids and the displays as "Value1Display" to
-// "Value3Display". While shown, the calculator is the keyboard editor state's request:
-// "EnteredText" is that state's value (the display) and "EnterString" writes its text there,
-// which types it as keys ("2+3="), then accepts it.
+// "Value3Display". "EnterString" makes the calculator the keyboard editor state's request and
+// writes its text there, which types it as keys ("2+3="), then accepts it; "EnteredText" is that
+// state's value (the display).
 
 #include <memory>
 #include <string>
@@ -29,7 +29,7 @@ class CKP4CalculatorScreen : public CKP4BaseKeyEditorScreen, private AutoTests::
   // A click: the key acts when released.
   void OnKeyboardKeyUp(std::wstring keyId, KP4Keyboard::CKP4KeySwitch keySwitch) override;
   void OnKeyboardKeyDown(std::wstring, KP4Keyboard::CKP4KeySwitch) override {}
-  // The keyboard editor state's value while it holds the calculator's request (the display).
+  // The keyboard editor state's value while it holds the calculator's request, else the display.
   std::wstring GetEnteredText() const override;
   void OnActivate() override;
   void OnDeactivate() override;

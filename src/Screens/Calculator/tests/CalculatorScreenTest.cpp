@@ -230,17 +230,22 @@ TEST_F(CalculatorScreenTest, EnterStringLeavesTheKeyboardsLastRequestAlone) {
   state.Reset();
 }
 
-// While shown, the keyboard editor state is the calculator's: its value is the display, a text
-// written to it is typed as keys, accepting is refused by an error and goes nowhere else; once the
-// calculator is left the state's request reads empty and types nothing.
-TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorWhileItIsShown) {
+// Once automation types on the calculator, the keyboard editor state is the calculator's: its
+// value is the display, a text written to it is typed as keys, accepting is refused by an error
+// and goes nowhere else; once the calculator is left the state's request reads empty and types
+// nothing.
+TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorOnceAutomationTypes) {
   int posted = 0;
   KeyboardEditorState::SetPresenters(nullptr, [&posted](const CGUICommandPtr&) { ++posted; });
   KeyboardEditorState& state = GetKeyboardEditorState();
-  Tap(L"7");
+  AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetText(L"7");
+  EXPECT_EQ(state.GetValueText(), L"7");
+  Tap(L"+");
   EXPECT_EQ(state.GetValueText(), L"7");
   EXPECT_EQ(Screen()->GetAutoTestProperties().at("EnteredText"), "7");
-  state.SetValueText(L"+5=");
+  state.SetValueText(L"5=");
   EXPECT_EQ(state.Accept(), KeyboardEditorState::AcceptResult::kStored);
   EXPECT_EQ(Screen()->GetAutoTestProperties().at("EnteredText"), "12");
   state.SetValueText(L"C1/0=");
@@ -256,6 +261,14 @@ TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorWhileItIsShown) 
   EXPECT_EQ(state.GetValueText(), L"");
   state.SetValueText(L"1");
   EXPECT_EQ(state.GetValueText(), L"");
+
+  // Showing it again without typing leaves a request made meanwhile in place.
+  SetKeyboardEditorArgs(KeyboardEditorArgs());
+  const std::uint64_t request = state.GetToken();
+  manager_->SwitchToScreen(CKP4CalculatorScreen::kScreenId, nullptr, 0);
+  RunSlide();
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(state.GetToken(), request);
   KeyboardEditorState::SetPresenters(nullptr, nullptr);
   state.Reset();
 }
