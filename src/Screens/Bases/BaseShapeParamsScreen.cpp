@@ -124,9 +124,9 @@ void BaseShapeParamsScreen::AddCodeControls() {
   builder->GetGrid().NextRow();
 }
 
-void BaseShapeParamsScreen::AddAttributeControls() {
+void BaseShapeParamsScreen::AddAttributeControls(float rowHeight) {
   GridLayout& grid = builder->GetGrid();
-  builder->PushRowHeight(kParamsAttributeRowHeight);
+  builder->PushRowHeight(rowHeight);
   const std::size_t count = GetModel().surveyCodeKeys.AttrNames.size();
   attributeNameButtons_.assign(count, nullptr);
   attributeValueButtons_.assign(count, nullptr);

@@ -42,7 +42,8 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   // The captions in the context `text` translates into (the shared one unless told).
   void AddNameLayerCommentControls(TextOf text = &SharedText);
   void AddCodeControls();
-  void AddAttributeControls();
+  // Rows kParamsAttributeRowHeight high unless the screen gives its own height.
+  void AddAttributeControls(float rowHeight = kParamsAttributeRowHeight);
   void AddFavouriteCodeButtons();
   // The line that tells how a favourite is stored, untranslated, one row of its own.
   CKP4LabelControl* AddFavouritesHint();

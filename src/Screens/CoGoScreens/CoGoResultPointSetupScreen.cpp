@@ -21,7 +21,8 @@ CoGoResultPointSetupScreen::CoGoResultPointSetupScreen(const ScreenCreateArgs& a
   builder->GetGrid().UseNormalGap();
   AddNameLayerCommentControls(&PointSurveyText);
   AddCodeControls();
-  AddAttributeControls();
+  // Without a row of its own above the name, the full attribute height fits.
+  AddAttributeControls(kAttributeRowHeight);
   AddFavouritesHint();
   AddFavouriteCodeButtons();
   builder->GetGrid().Arrange();

@@ -306,6 +306,9 @@ TEST_F(CoGoScreensTest, UnderStopAndGoTheResultIsNamedAsTypedOnTheResultSetup) {
   ASSERT_NE(setup, nullptr);
   const GridLayout& grid = setup->GetBuilder().GetGrid();
   EXPECT_EQ(grid.Metrics().GetVerticalGap(), grid.GetRowGap(0)) << "the rows stand apart by the normal gap";
+  ASSERT_FALSE(setup->GetAttributeValueButtons().empty());
+  for (const CKP4ButtonControl* value : setup->GetAttributeValueButtons())
+    EXPECT_EQ(BaseShapeParamsScreen::kAttributeRowHeight, value->GetHeight()) << "the attribute rows' full height";
   EXPECT_EQ(stopAndGo.name, SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->pointName)
       << "the name row edits the Stop&Go survey's name";
   Settings::SetValueTextById(stopAndGo.name, L"CP7", 0);
