@@ -18,7 +18,6 @@
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
-#include "ScreenFramework/Manager/IStatusBarTitleStyle.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
 class CStatusBarButton;
@@ -33,7 +32,6 @@ class CKP4StatusBar : public CGUICompositeObject,
                       public IScreenStatusBar,
                       public IStatusBarScreens,
                       public IStatusBarExtraControl,
-                      public IStatusBarTitleStyle,
                       public Settings::IObjectObserver,
                       public AutoTests::IAutoTestAliases {
  public:
@@ -75,13 +73,10 @@ class CKP4StatusBar : public CGUICompositeObject,
   void SetTitle(const eC_String& title) override;
   eC_String GetTitle() const override;
   void ApplyStyle(const StylesGen::IStyle& style) override;
+  void ReapplyStyle();
   CKP4Label* GetTitleLabel() const { return title_; }
-
-  // IStatusBarTitleStyle
-  void ReapplyStyle() override;
-  TextStyleValues GetTitleTextStyle() const override;
-  void SetTitleTextStyle(const TextStyleValues& style) override;
-
+  TextStyleValues GetTitleTextStyle() const;
+  void SetTitleTextStyle(const TextStyleValues& style);
   void ShowTitleAndBackground() override;
   // The action screen's: no title, no background of its own.
   void HideTitleAndBackground() override;
