@@ -4,12 +4,26 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4Window.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
 namespace HydroGuidanceScreens {
+
+namespace {
+
+// A list screen is worked through the bottom line's panel navigator and by touch: neither the
+// screen nor any control on it takes the focus.
+void MakeUnfocussable(CGUIObject& object) {
+  object.SetFocussable(false);
+  if (auto* composite = dynamic_cast<CGUICompositeObject*>(&object))
+    for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i)
+      if (CGUIObject* child = composite->GetChild(i)) MakeUnfocussable(*child);
+}
+
+}  // namespace
 
 HydroListScreen::HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context,
                                  const wchar_t* waitText, const wchar_t* header, int initialPick, Grid grid)
@@ -51,6 +65,7 @@ void HydroListScreen::FinishLayout(int* pickedIndex) {
 
 void HydroListScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   saved_ = dto;
+  MakeUnfocussable(*this);
   const eC_String message = Localization::Translate(eC_String(waitText_), eC_String(context_)).Text;
   StartWaitOperation([this] { FillList(); }, [message] { ShowWaitMessage(message); }, 0, {});
 }

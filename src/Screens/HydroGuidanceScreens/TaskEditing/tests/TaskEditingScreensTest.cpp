@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -17,6 +18,7 @@
 #include "Guidance/EngineParameters.h"
 #include "Guidance/Hydro/CatalogueSystem.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
@@ -320,6 +322,31 @@ TEST_F(TaskEditingScreensTest, TrackBasePointsNumberTheMarksAndBuildInMarkingOrd
     Show(147);
     EXPECT_EQ(Captions(), captions);
   }
+}
+
+TEST_F(TaskEditingScreensTest, ListScreensTakeNoFocusYetStayUsable) {
+  AddPoints(2);
+  Task().AddTrack({true, L"T0", {{0, 0, 0}, {5, 6, 0}}});
+  for (int id : {147, 148, 155}) {
+    Show(id);
+    ASSERT_NE(List(), nullptr) << id;
+    std::vector<const CGUIObject*> focussable;
+    std::vector<const CGUIObject*> disabled;
+    // The rows are made from the model as it arrives, after the screen has been set up.
+    const std::function<void(const CGUIObject*)> visit = [&](const CGUIObject* object) {
+      if (dynamic_cast<const CKP4TableRow*>(object)) return;
+      if (object->IsFocussable()) focussable.push_back(object);
+      if (object->IsDisabled()) disabled.push_back(object);
+      if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(object))
+        for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) visit(composite->GetChild(i));
+    };
+    visit(Current());
+    EXPECT_TRUE(focussable.empty()) << id << ": " << focussable.size() << " focussable";
+    EXPECT_TRUE(disabled.empty()) << id << ": " << disabled.size() << " disabled";
+  }
+  Pick(0);
+  Press(L"Select");
+  EXPECT_EQ(CurrentId(), 156) << "a row picked by touch still acts";
 }
 
 TEST_F(TaskEditingScreensTest, PickListsShowDashesForEmptyNamesAndStartWhereTheyShould) {
