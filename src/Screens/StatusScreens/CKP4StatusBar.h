@@ -18,6 +18,7 @@
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
+#include "ScreenFramework/Manager/IStatusBarTitleStyle.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
 class CStatusBarButton;
@@ -32,6 +33,7 @@ class CKP4StatusBar : public CGUICompositeObject,
                       public IScreenStatusBar,
                       public IStatusBarScreens,
                       public IStatusBarExtraControl,
+                      public IStatusBarTitleStyle,
                       public Settings::IObjectObserver,
                       public AutoTests::IAutoTestAliases {
  public:
@@ -73,10 +75,13 @@ class CKP4StatusBar : public CGUICompositeObject,
   void SetTitle(const eC_String& title) override;
   eC_String GetTitle() const override;
   void ApplyStyle(const StylesGen::IStyle& style) override;
-  void ReapplyStyle();
   CKP4Label* GetTitleLabel() const { return title_; }
-  TextStyleValues GetTitleTextStyle() const;
-  void SetTitleTextStyle(const TextStyleValues& style);
+
+  // IStatusBarTitleStyle
+  void ReapplyStyle() override;
+  TextStyleValues GetTitleTextStyle() const override;
+  void SetTitleTextStyle(const TextStyleValues& style) override;
+
   void ShowTitleAndBackground() override;
   // The action screen's: no title, no background of its own.
   void HideTitleAndBackground() override;

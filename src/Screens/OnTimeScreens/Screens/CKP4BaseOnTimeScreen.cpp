@@ -8,6 +8,9 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "OnTime/CKP4BaseOnTimeManager.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/IStatusBarTitleStyle.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
@@ -15,6 +18,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Views/RuntimeSettings.h"
 #include "Settings/Views/ValueTextFunctions.h"
+#include "Styles.h"
 
 namespace {
 
@@ -43,13 +47,27 @@ CKP4BaseOnTimeScreen::CKP4BaseOnTimeScreen(const ScreenCreateArgs& args) : CKP4B
 
 CKP4BaseOnTimeScreen::~CKP4BaseOnTimeScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
 
+IStatusBarTitleStyle* CKP4BaseOnTimeScreen::TitleStyle() { return dynamic_cast<IStatusBarTitleStyle*>(::GetStatusBar()); }
+
 void CKP4BaseOnTimeScreen::OnActivate() {
+  // The clock is written in the window style's focused title face; the rest of the title's look stays.
+  if (IStatusBarTitleStyle* bar = TitleStyle()) {
+    Styles::IStylePool* pool = GetScreensFactory() ? GetScreensFactory()->GetStylePool() : nullptr;
+    if (StylesGen::IStyle* style = pool ? pool->GetStyle(CKP4ScreenManager::kWindowStyleNumber) : nullptr) {
+      TextStyleValues title = bar->GetTitleTextStyle();
+      title.SetFont(TextStyleValues::FromStyle(style->Root().GetTopStatusBar().GetSelected().GetTitle()).GetFont());
+      bar->SetTitleTextStyle(title);
+    }
+  }
   CGUITimer::Instance().AddAnimationCallback(this, kClockPeriodMs);
   DoAnimate(1.0f);
 }
 
-// The next screen's title replaces the clock.
-void CKP4BaseOnTimeScreen::OnDeactivate() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+// The next screen's title replaces the clock, in the bar's own face again.
+void CKP4BaseOnTimeScreen::OnDeactivate() {
+  if (IStatusBarTitleStyle* bar = TitleStyle()) bar->ReapplyStyle();
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+}
 
 void CKP4BaseOnTimeScreen::DoAnimate(const eC_Value&) { ShowStatusMessage(eC_String(FormatCurrentDateTime())); }
 

@@ -10,6 +10,8 @@
 #include "GuiKit/Commands/CGUICommand.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
+class IStatusBarTitleStyle;
+
 class CKP4BaseOnTimeScreen : public CKP4BaseScreen {
  public:
   static constexpr unsigned kClockPeriodMs = 1000;
@@ -41,4 +43,8 @@ class CKP4BaseOnTimeScreen : public CKP4BaseScreen {
   void BuildRows(const wchar_t* context, const char* payloadKey, const char* groupPrefix);
   // One row; `context` translates the captions, `payloadKey` names the group's payload setting.
   void AddItemRow(const wchar_t* context, const char* payloadKey, const std::string& group);
+
+ private:
+  // The main window's status bar when it lets its title's look be changed.
+  static IStatusBarTitleStyle* TitleStyle();
 };

@@ -16,6 +16,8 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
 #include "Screens/Bases/KeyboardCommands/TimeEditorCommand.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/IStatusBarTitleStyle.h"
 #include "Screens/Keyboard/Screens/CKP4TimeEditorScreen.h"
 #include "Screens/Keyboard/tests/screens/KeyboardScreenFixture.h"
 #include "Screens/OnTimeScreens/Module/ScheduleAndAlarmModule.h"
@@ -39,6 +41,24 @@ class RecordingAudio : public Core::IAudioOutput {
 class ActionStandIn : public DummyScreen {
  public:
   using DummyScreen::DummyScreen;
+};
+
+// A status bar that keeps its title's look: its own until a screen sets another.
+class TitleStyleBar : public CGUICompositeObject, public IScreenStatusBar, public IStatusBarTitleStyle {
+ public:
+  TitleStyleBar(CGUICompositeObject* parent, const TextStyleValues& own)
+      : CGUICompositeObject(parent, 0, 0, 800, 40, NO_HANDLE), own_(own), look_(own) {}
+  void SetTitle(const eC_String& title) override { title_ = title; }
+  void ApplyStyle(const StylesGen::IStyle&) override {}
+  eC_String GetTitle() const override { return title_; }
+  TextStyleValues GetTitleTextStyle() const override { return look_; }
+  void SetTitleTextStyle(const TextStyleValues& look) override { look_ = look; }
+  void ReapplyStyle() override { look_ = own_; }
+
+ private:
+  const TextStyleValues own_;
+  eC_String title_;
+  TextStyleValues look_;
 };
 
 class OnTimeScreensTest : public KeyboardScreenTest {
@@ -138,6 +158,25 @@ TEST_F(OnTimeScreensTest, AnAlarmRowShowsItsTimeAndDaysAndOpensTheTwoEditorsForI
   ASSERT_NE(editor, nullptr);
   TapAt(editor->GetMinutesButton());
   EXPECT_EQ(CurrentId(), 30);
+}
+
+TEST_F(OnTimeScreensTest, TheClockTakesTheFocusedTitleFaceWhileTheScreenIsCurrent) {
+  const int focusedFace = TextStyleValues::FromStyle(DefaultStyle().Root().GetTopStatusBar().GetSelected().GetTitle()).GetFont();
+  // The bar's own face differs, so that taking and giving back the face both show.
+  TextStyleValues own;
+  own.SetFont(focusedFace + 1);
+  auto* bar = new TitleStyleBar(window_, own);
+  window_->SetStatusBar(bar);
+  for (int screen : {CKP4AlarmsScreen::kScreenId, CKP4ScheduleScreen::kScreenId}) {
+    Show(screen);
+    ASSERT_EQ(CurrentId(), screen);
+    EXPECT_EQ(bar->GetTitleTextStyle().GetFont(), focusedFace) << screen;
+    EXPECT_FALSE(bar->GetTitle().ToWide().empty()) << screen;
+    Show(kPlainA);
+    EXPECT_EQ(bar->GetTitleTextStyle().GetFont(), own.GetFont()) << screen;
+  }
+  window_->SetStatusBar(nullptr);
+  delete bar;
 }
 
 TEST_F(OnTimeScreensTest, LeavingAnEditingScreenRereadsItsItems) {
