@@ -130,6 +130,15 @@ TEST_F(SurfaceScreensTest, ActionScreenOpensAsTheSurfaceScreenWithTheModelFileAs
   EXPECT_EQ(left[1]->GetAbsRect().y1 - left[0]->GetAbsRect().y1, 51.0f);
   EXPECT_EQ(left[0]->GetWidth(), 40.0f);
   EXPECT_GT(Surface()->GetRightPanel()->GetButtons()[0]->GetAbsRect().x1, Surface()->GetView()->GetAbsRect().x2);
+  // The screen spans the window; nothing of it may lie behind the status bar or the bottom line.
+  const StylesGen::ILayout layout = Surface()->GetBuilder().GetLayout();
+  const float bar = layout.GetStatusBarHeight();
+  const float bottomLine = Surface()->GetHeight() - layout.GetBottomLineHeight();
+  for (const CGUIObject* control : {static_cast<const CGUIObject*>(left[0]),
+                                    static_cast<const CGUIObject*>(Surface()->GetRightPanel()->GetButtons()[0]),
+                                    static_cast<const CGUIObject*>(Surface()->GetView())})
+    EXPECT_GE(control->GetAbsRect().y1, bar);
+  EXPECT_LE(Surface()->GetView()->GetAbsRect().y2, bottomLine);
 }
 
 TEST_F(SurfaceScreensTest, HeldArrowKeysChooseTheGestureAndReleaseRedrawsPicking) {
