@@ -14,6 +14,7 @@
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Paths/FolderRoots.h"
 
 namespace Commands {
 
@@ -105,7 +106,13 @@ void CommandMicrophone::Start(SoundIn& input) {
   paths = RecordingPaths();
   if (internal) {
     paths.recording = NewVoiceFile(GetMapResourceFolder(kMediaVoice));
-    if (card) paths.copy = NewVoiceFile(GetStorageResourceFolder(kMediaVoice));
+    if (card) {
+      // The copy is made only when Stop is pressed: a recording that ends at its limit has none,
+      // so its name is only chosen here, never held by an empty file on the card.
+      paths.copy = NewVoiceFile(GetStorageResourceFolder(kMediaVoice));
+      std::error_code error;
+      if (!paths.copy.empty()) std::filesystem::remove(Util::ToHostPathUtf8(paths.copy), error);
+    }
   } else if (card) {
     paths.recording = NewVoiceFile(GetStorageResourceFolder(kMediaVoice));
   }
@@ -114,8 +121,7 @@ void CommandMicrophone::Start(SoundIn& input) {
   if (WQAudio::StartRecordAudioAS(&input, paths.recording, kMaxDurationMs)) return;
   Util::Log("The voice recording did not start", true, 0);
   std::error_code error;
-  for (const std::wstring& reserved : {paths.recording, paths.copy})
-    if (!reserved.empty()) std::filesystem::remove(reserved, error);
+  std::filesystem::remove(Util::ToHostPathUtf8(paths.recording), error);
   paths = RecordingPaths();
 }
 
@@ -131,8 +137,9 @@ void CommandMicrophone::Stop(SoundIn& input) {
     Util::Log("The voice recorder did not finish its file in time; no copy on the card", true, 0);
     errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
   } else {
-    // The copy's unique name was reserved as an empty file: it is replaced, nothing else is.
-    std::filesystem::copy_file(paths.recording, paths.copy, std::filesystem::copy_options::overwrite_existing, error);
+    // A file that took the copy's name since the start is never overwritten.
+    std::filesystem::copy_file(Util::ToHostPathUtf8(paths.recording), Util::ToHostPathUtf8(paths.copy),
+                               std::filesystem::copy_options::none, error);
     if (error) {
       Util::Log("The voice recording could not be copied to the card: " + error.message(), true, 0);
       errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);

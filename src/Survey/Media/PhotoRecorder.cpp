@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "Core/Media/MediaFolders.h"
+#include "Core/Media/Screenshots.h"
 #include "Core/Media/UniqueFileNames.h"
 #include "Survey/Media/CollectError.h"
 #include "Utils/Commands/ICommandHandler.h"
@@ -227,6 +228,8 @@ std::wstring PhotoRecorder::MakeFreeShotPathOnCard(int camera) const {
   const std::wstring folder = ports_.cardFolder ? ports_.cardFolder(kMediaPhotos) : std::wstring();
   return folder.empty() ? std::wstring() : MakeUniqueImageFileName(FreeShotTitle(camera), folder, true);
 }
+
+std::vector<std::wstring> PhotoRecorder::ListFreeShots(bool fullPath) { return ListImageFiles(kMediaPhotos, fullPath); }
 
 bool PhotoRecorder::IsAutoPictureEnabled() const {
   for (int camera = 0; camera < 2; ++camera) {

@@ -72,6 +72,8 @@ class PhotoRecorder {
   static std::wstring FreeShotTitle(int camera);
   std::wstring MakeFreeShotPathInMap(int camera) const;
   std::wstring MakeFreeShotPathOnCard(int camera) const;
+  // Every free shot of both places, internal memory first; file names only, or full paths.
+  static std::vector<std::wstring> ListFreeShots(bool fullPath);
 
   bool IsAutoPictureEnabled() const;
   void ApplyAutoPictureState();

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "Commands/MapCommands/MapAccessSteps.h"
@@ -23,6 +25,7 @@
 #include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Media/MediaFolders.h"
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Generic/LogCapture.h"
@@ -49,6 +52,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Sound/SoundIn.h"
 #include "Survey/Media/CollectError.h"
+#include "Support/FoldersCountAsMounted.h"
 #include "Survey/Media/tests/MediaTestKit.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
@@ -507,6 +511,49 @@ TEST_F(VoiceScreenTest, AMissingCardIsReportedAndTheRecordingGoesToInternalMemor
   EXPECT_EQ(fs::path(Commands::CommandMicrophone::GetRecordingPath()).parent_path().parent_path(), Folder(kMediaVoice));
   Press(screen->GetButton());
   input_->WaitUntilIdle();
+}
+
+// A card counts as present for the storage checks and the card's folders.
+TEST_F(VoiceScreenTest, WithACardStopCopiesTheRecordingThereAndARecordingThatEndsByItselfLeavesTheCardAlone) {
+  TestSupport::FoldersCountAsMounted mounted;
+  fs::create_directories(root_ / "device" / "Storage Card");
+  WQKP4DeviceManager devices;
+  devices.GetSystemState().SetStorageCardPresent(true);
+  SetSetting("Stng/Survey/PhotoAndVoice/InternalMemory", L"on");
+  SetSetting("Stng/Survey/PhotoAndVoice/SDCard", L"on");
+  auto* screen = Show<CKP4RecordVoiceScreen>(CKP4RecordVoiceScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  const auto cardRecordings = [] {
+    std::vector<fs::path> found;
+    const fs::path folder = Util::ToHostPathUtf8(GetStorageResourceFolder(kMediaVoice));
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.path().extension() == ".wav") found.push_back(entry.path());
+    return found;
+  };
+
+  // Ended without Stop (as at its ten-minute limit): the card gets nothing, not even an empty file.
+  Press(screen->GetButton());
+  ASSERT_TRUE(input_->IsRecording());
+  EXPECT_TRUE(collected_.messages.empty());
+  ASSERT_FALSE(Commands::CommandMicrophone::GetCopyPath().empty());
+  EXPECT_TRUE(cardRecordings().empty()) << "the copy's name is taken only by the copy";
+  input_->Stop();
+  input_->WaitUntilIdle();
+  EXPECT_TRUE(cardRecordings().empty());
+
+  // Stopped with the button: the card holds an identical copy.
+  Press(screen->GetButton());
+  ASSERT_TRUE(input_->IsRecording());
+  const fs::path recording = Util::ToHostPathUtf8(Commands::CommandMicrophone::GetRecordingPath());
+  const fs::path copy = Util::ToHostPathUtf8(Commands::CommandMicrophone::GetCopyPath());
+  Press(screen->GetButton());
+  EXPECT_FALSE(input_->IsRecording());
+  ASSERT_EQ(cardRecordings(), std::vector<fs::path>{copy});
+  const auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytes(copy), bytes(recording));
 }
 
 class AudioFilesTest : public MediaScreensTest {

@@ -21,6 +21,8 @@
 #include "Utils/Text/TextConversion.h"
 
 #include "MediaTestKit.h"
+#include "Paths/TempRoots.h"
+#include "Support/FoldersCountAsMounted.h"
 
 namespace {
 
@@ -268,6 +270,26 @@ TEST_F(PhotoRecorderTest, PointNamesAreSanitisedAndFreeShotsNamed) {
   ASSERT_EQ(gui.size(), 1u);
   gui[0]();
   EXPECT_EQ(register_.queued.size(), 1u);
+}
+
+// The free shots the camera panel names are the ones it lists again, in both places.
+class FreeShotsTest : public TestSupport::TempRootsTest {
+ protected:
+  TestSupport::FoldersCountAsMounted mounted_;
+};
+
+TEST_F(FreeShotsTest, TheNamedShotsAreListedInternalMemoryFirst) {
+  std::filesystem::create_directories(root_ + "/device/Storage Card");
+  const Media::MediaPorts ports = Media::DefaultMediaPorts();
+  const Media::PhotoRecorder recorder(ports);
+  EXPECT_TRUE(Media::PhotoRecorder::ListFreeShots(false).empty());
+  const std::wstring inMap = recorder.MakeFreeShotPathInMap(0);
+  const std::wstring onCard = recorder.MakeFreeShotPathOnCard(1);
+  ASSERT_FALSE(inMap.empty());
+  ASSERT_FALSE(onCard.empty());
+  EXPECT_EQ(Media::PhotoRecorder::ListFreeShots(true), (std::vector<std::wstring>{inMap, onCard}));
+  EXPECT_EQ(Media::PhotoRecorder::ListFreeShots(false),
+            (std::vector<std::wstring>{fs::path(inMap).filename().wstring(), fs::path(onCard).filename().wstring()}));
 }
 
 }  // namespace
