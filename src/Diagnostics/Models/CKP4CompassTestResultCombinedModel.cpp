@@ -1,42 +1,20 @@
 #include "Diagnostics/Models/CKP4CompassTestResultCombinedModel.h"
 
-#include <boost/lexical_cast.hpp>
-
-#include <cmath>
-#include <limits>
-
 #include "Diagnostics/Models/TestResultsIni.h"
+#include "Utils/Formats/NumberParsing.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace Diagnostics {
 namespace Models {
-namespace {
-
-double TextToDouble(const std::wstring& text) {
-  try {
-    return boost::lexical_cast<double>(std::string(text.begin(), text.end()));
-  } catch (const boost::bad_lexical_cast&) {
-    return std::numeric_limits<double>::quiet_NaN();
-  }
-}
-
-std::wstring DoubleToText(double value) {
-  try {
-    return boost::lexical_cast<std::wstring>(value);
-  } catch (const boost::bad_lexical_cast&) {
-    return std::wstring();
-  }
-}
-
-}  // namespace
 
 void CKP4CompassTestResultPartialModel::Save(bool) {
   ResultsGuard guard(TestResultsLock());
-  TestResultsIni().SetValue(GetTestName(), GetName(), DoubleToText(azimuth_));
+  TestResultsIni().SetValue(GetTestName(), GetName(), Util::ToWString(azimuth_));
 }
 
 void CKP4CompassTestResultPartialModel::Load(bool) {
   ResultsGuard guard(TestResultsLock());
-  azimuth_ = TextToDouble(TestResultsIni().GetValue(GetTestName(), GetName(), L"-1"));
+  azimuth_ = WStringToDouble(TestResultsIni().GetValue(GetTestName(), GetName(), L"-1"));
 }
 
 double CKP4CompassTestResultPartialModel::GetAzimuth() const {

@@ -221,9 +221,15 @@ TEST_F(ResultsStoreTest, CompassStoresAzimuthsAndReadsMissingOnesAsNotMeasured) 
   EXPECT_EQ(TestResultsIni().GetValue(L"Compass Test", L"Measurement #1", L""), L"85.5");
   TestResultsIni().SetValue(L"Compass Test", L"Measurement #2", L"north");
   TestResultsIni().SetValue(L"Compass Test", L"Measurement #3", L"");
+  // An infinity is no azimuth either: it fails the turn rather than reading as never measured.
+  TestResultsIni().SetValue(L"Compass Test", L"Measurement #4", L"-inf");
   compass.Load(false);
-  auto* second = static_cast<Models::CKP4CompassTestResultPartialModel*>(compass.FindPartial(2));
-  EXPECT_TRUE(std::isnan(second->GetAzimuth()));
+  for (int id = 2; id <= 4; ++id) {
+    auto* unreadable = static_cast<Models::CKP4CompassTestResultPartialModel*>(compass.FindPartial(id));
+    EXPECT_TRUE(std::isnan(unreadable->GetAzimuth())) << id;
+  }
+  compass.GetResult();
+  EXPECT_EQ(compass.FindPartial(4)->GetResult(), Failed);
   TestResultsIni().Clear();
   compass.Load(false);
   EXPECT_EQ(first->GetAzimuth(), -1);
