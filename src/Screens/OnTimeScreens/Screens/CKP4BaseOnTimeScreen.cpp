@@ -80,8 +80,6 @@ eC_String CKP4BaseOnTimeScreen::MakeDaysText(const std::string& group) {
 
 void CKP4BaseOnTimeScreen::BuildRows(const wchar_t* context, const char* payloadKey, const char* groupPrefix) {
   GridLayout& grid = builder->GetGrid();
-  grid.AddSpacer(layout.GetButtonWidthWhole(), layout.GetStatusBarHeight());
-  grid.NextRow();
   for (std::size_t i = 1; i <= CKP4BaseOnTimeManager::kItemCount; ++i)
     AddItemRow(context, payloadKey, groupPrefix + std::to_string(i));
   grid.Arrange();

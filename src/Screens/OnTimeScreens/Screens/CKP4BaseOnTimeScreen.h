@@ -39,7 +39,7 @@ class CKP4BaseOnTimeScreen : public CKP4BaseScreen {
   static eC_String MakeDaysText(const std::string& group);
 
  protected:
-  // The rows of the groups <prefix>1 to <prefix>5 below the status bar, then the layout.
+  // The rows of the groups <prefix>1 to <prefix>5, then the layout.
   void BuildRows(const wchar_t* context, const char* payloadKey, const char* groupPrefix);
   // One row; `context` translates the captions, `payloadKey` names the group's payload setting.
   void AddItemRow(const wchar_t* context, const char* payloadKey, const std::string& group);

@@ -160,6 +160,17 @@ TEST_F(OnTimeScreensTest, AnAlarmRowShowsItsTimeAndDaysAndOpensTheTwoEditorsForI
   EXPECT_EQ(CurrentId(), 30);
 }
 
+TEST_F(OnTimeScreensTest, TheFirstRowStartsAtTheTopOfTheScreensArea) {
+  for (int screen : {CKP4AlarmsScreen::kScreenId, CKP4ScheduleScreen::kScreenId}) {
+    Show(screen);
+    ASSERT_EQ(CurrentId(), screen);
+    const float top = Current()->GetBuilder().GetGrid().area.y1;
+    const std::vector<CKP4ButtonControl*> buttons = Buttons();
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_FLOAT_EQ(buttons.front()->GetRelYPos(), top) << screen << ": no empty row above the first item";
+  }
+}
+
 TEST_F(OnTimeScreensTest, TheClockTakesTheFocusedTitleFaceWhileTheScreenIsCurrent) {
   const int focusedFace = TextStyleValues::FromStyle(DefaultStyle().Root().GetTopStatusBar().GetSelected().GetTitle()).GetFont();
   // The bar's own face differs, so that taking and giving back the face both show.
