@@ -32,8 +32,8 @@ CKP4LabelControl* DarkText(CKP4LabelControl* label) {
 }  // namespace
 
 CKP4HGMakeParallelTracksScreen::CKP4HGMakeParallelTracksScreen(const ScreenCreateArgs& args)
-    // The preview ends above the row of "Select Source Track": reaching 230 it would run under it.
-    : CKP4BaseScreen(args), mapping_({500, 70, 790, 196}) {
+    // The preview box is fixed on the 800 x 480 screen; the controls are drawn over it afterwards.
+    : CKP4BaseScreen(args), mapping_({500, 70, 790, 230}) {
   EnsureEnvironment();
   const wchar_t* const context = L"Make parallel tracks";
   source_ = FindParallelSourceCurve(State().task, hc::ReadIntSetting(hc::kParallelTracksSource));

@@ -367,7 +367,7 @@ TEST_F(TaskEditingScreensTest, PickListsShowDashesForEmptyNamesAndStartWhereThey
   EXPECT_EQ(builder->Source(), &Task().borders[0]);
   EXPECT_EQ(builder->SourceLabel()->GetLabel()->GetText().ToWide(), L"B0");
   const auto& box = builder->Mapping().Box();
-  EXPECT_EQ((std::vector<float>{box.left, box.top, box.right, box.bottom}), (std::vector<float>{500, 70, 790, 196}));
+  EXPECT_EQ((std::vector<float>{box.left, box.top, box.right, box.bottom}), (std::vector<float>{500, 70, 790, 230}));
 
   for (const wchar_t* kind : {L"0", L"1", L"2", L"3"}) {
     Write(hc::kCreateCurve, kind);
@@ -555,7 +555,7 @@ TEST_F(TaskEditingScreensTest, BuildersShowTheirChoicesAndRefuseTinySteps) {
   Show(156);
   builder = dynamic_cast<CKP4HGMakeParallelTracksScreen*>(Current());
   ASSERT_TRUE(builder->Mapping().Usable()) << "north-south: scaled by its north extent";
-  EXPECT_FLOAT_EQ(builder->Mapping().Scale(), 116.0f / 100) << "the box's 126 px less the margins";
+  EXPECT_FLOAT_EQ(builder->Mapping().Scale(), 150.0f / 100) << "the box's 160 px less the margins";
   Write(hc::kParallelTracksPeriod, L"0.5");
   Press(L"Make Tracks");
   EXPECT_EQ(MessageText(), L"Step must be at least 1 m");
