@@ -1,7 +1,7 @@
 #pragma once
 // "Take shot" of the zoom tool: one frame of the camera, in its current mode and window, into the
 // still picture. The control belongs to the screen; the command only points at it. `done` hears
-// whether a new picture was shown (a failed or stalled grab leaves the picture as it was).
+// whether a new picture was shown (a failed grab, or the frame already shown, leaves it as it was).
 
 #include <functional>
 

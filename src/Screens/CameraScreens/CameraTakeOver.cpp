@@ -5,7 +5,6 @@ namespace CameraScreens {
 namespace {
 
 constexpr int kFrontSensor = 0;
-constexpr int kStreamTries = 5;
 
 }  // namespace
 
@@ -47,16 +46,6 @@ void CameraTakeOver::Restore(const std::function<void()>& afterSensor) {
   camera->SetMode(savedMode_);
   if (!wasRunning_) camera->Stop();
   owns_ = false;
-}
-
-bool GrabMovingFrame(WQCamera& camera, CameraSnapshot& latest) {
-  if (!camera.IsRunning() || !camera.GrabFrame(latest)) return false;
-  const int first = latest.frameNumber;
-  for (int i = 0; i < kStreamTries; ++i) {
-    if (!camera.GrabFrame(latest)) return false;
-    if (latest.frameNumber != first) return true;
-  }
-  return false;
 }
 
 const wchar_t* OutcomeMessage(CameraTakeOver::Outcome outcome) {

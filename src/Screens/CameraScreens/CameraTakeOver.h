@@ -39,11 +39,6 @@ class CameraTakeOver {
   WQCamera* camera_ = nullptr;
 };
 
-// Grabs until a frame newer than the first one arrives (a few tries, each bounded by the camera):
-// false when the camera does not run, gives no frame or only the same one again, as a stalled stream does.
-// `latest` holds the newest frame grabbed.
-bool GrabMovingFrame(WQCamera& camera, CameraSnapshot& latest);
-
 // The message line of an outcome, translated in the context; empty while the camera streams.
 const wchar_t* OutcomeMessage(CameraTakeOver::Outcome outcome);
 

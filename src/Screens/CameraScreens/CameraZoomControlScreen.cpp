@@ -89,9 +89,9 @@ void CameraZoomControlScreen::OnActivate() {
 
 void CameraZoomControlScreen::OnDeactivate() {
   video_->clearOpacity = 1.0f;
-  SetMainWindowOpacityPass(true);
-  // The saved mode also leaves a zoom window that a tap chose.
-  takeOver_.Restore();
+  // The sensor goes back while the pass is still off, then the pass comes on; the saved mode
+  // also leaves a zoom window that a tap chose.
+  takeOver_.Restore([] { SetMainWindowOpacityPass(true); });
 }
 
 namespace {

@@ -340,8 +340,8 @@ TEST_F(CalibrationScreensTest, LeavingHandsBackTheCameraTakenEvenWhenTheViewsLoo
   }
 }
 
-// Leaving the calibration screen puts the sensor back while the main window's opacity pass is
-// still off, and only then turns the pass on again.
+// Leaving a screen with the live picture puts the sensor back while the main window's opacity
+// pass is still off, and only then turns the pass on again.
 TEST_F(CalibrationScreensTest, LeavingPutsTheSensorBackBeforeTheOpacityPass) {
   struct Driver : CameraDriver::FakeCameraDriver {
     std::vector<bool> passAtSelect;
@@ -351,24 +351,26 @@ TEST_F(CalibrationScreensTest, LeavingPutsTheSensorBackBeforeTheOpacityPass) {
       return FakeCameraDriver::SelectSensor(value);
     }
   };
-  CameraHost host;
-  host.sleep = [](int) {};
-  host.calibrationDataFolder = root_ + "/camera-data";
-  auto owned = std::make_unique<Driver>();
-  Driver* driver = owned.get();
-  driver_ = driver;
-  camera_ = std::make_unique<WQCamera>(std::move(owned), host);
-  ASSERT_TRUE(camera_->Initialize(0));
-  ASSERT_TRUE(camera_->SelectSensor(1));
-  Show(CameraScreens::kCalibrateCameraId);
-  ASSERT_EQ(Current()->GetScreenId(), CameraScreens::kCalibrateCameraId);
-  driver->passAtSelect.clear();
-  manager_->SwitchToScreen(kHome, nullptr, 0);
-  RunUntilIdle();
-  EXPECT_EQ(camera_->GetSensorIndex(), 1);
-  EXPECT_EQ(driver->passAtSelect, std::vector<bool>{false});
-  ASSERT_NE(GetMainWindow(), nullptr);
-  EXPECT_TRUE(GetMainWindow()->GetFullOpacity());
+  for (int id : {CameraScreens::kCalibrateCameraId, CameraScreens::kZoomControlId}) {
+    CameraHost host;
+    host.sleep = [](int) {};
+    host.calibrationDataFolder = root_ + "/camera-data";
+    auto owned = std::make_unique<Driver>();
+    Driver* driver = owned.get();
+    driver_ = driver;
+    camera_ = std::make_unique<WQCamera>(std::move(owned), host);
+    ASSERT_TRUE(camera_->Initialize(0)) << id;
+    ASSERT_TRUE(camera_->SelectSensor(1)) << id;
+    Show(id);
+    ASSERT_EQ(Current()->GetScreenId(), id);
+    driver->passAtSelect.clear();
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+    EXPECT_EQ(camera_->GetSensorIndex(), 1) << id;
+    EXPECT_EQ(driver->passAtSelect, std::vector<bool>{false}) << id;
+    ASSERT_NE(GetMainWindow(), nullptr);
+    EXPECT_TRUE(GetMainWindow()->GetFullOpacity()) << id;
+  }
 }
 
 TEST_F(CalibrationScreensTest, TheCameraStartsOnTheFrontSensorEvenWhenItsModeIsRefused) {
@@ -390,18 +392,20 @@ TEST_F(CalibrationScreensTest, TheCameraStartsOnTheFrontSensorEvenWhenItsModeIsR
   }
 }
 
-TEST_F(CalibrationScreensTest, AStalledCameraLeavesTheShotEmptyWithoutAMessage) {
+// "Take shot" is one grab: a stalled camera still gives the frame it has, which becomes the shot
+// that the zoom taps then work on; nothing is said of the stall.
+TEST_F(CalibrationScreensTest, AStalledCameraGivesItsFrameAsTheShotWithoutAMessage) {
   CameraDriver::FakeCameraDriver::Faults stalled;
   stalled.stalled = true;
   NewCamera().SetFaults(stalled);
   auto* screen = ShowAs<CameraZoomControlScreen>(CameraScreens::kZoomControlId);
   ASSERT_NE(screen, nullptr);
   Press("Take shot");
-  EXPECT_FALSE(screen->GetStill()->HasPicture());
+  EXPECT_TRUE(screen->GetStill()->HasPicture());
   EXPECT_FALSE(ShowsACameraMessage(*screen));
   const CGUIRect still = screen->GetStill()->GetAbsRect();
   Tap((still.x1 + still.x2) / 2, (still.y1 + still.y2) / 2);
-  EXPECT_EQ(CameraZoomControlScreen::GetZoomTapCount(), 0);
+  EXPECT_EQ(CameraZoomControlScreen::GetZoomTapCount(), 1);
 }
 
 }  // namespace
