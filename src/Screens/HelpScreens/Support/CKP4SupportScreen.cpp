@@ -90,7 +90,7 @@ void CKP4SupportScreen::DoAnimate(const eC_Value&) {
   // The model's event thread may hold its lock for a while: the tick never waits for it.
   const bool locked = GetModel().TryLock();
   // The trace line keeps the spelling that existing log filters search for.
-  Util::Log("CKP4SuportScreen::DoAnimate", true, kPollTraceCategory);
+  Util::Log("CKP4SuportScreen::DoAnimate", true, Util::LogDefault);
   if (!locked) ++busyTicks_;
   RefreshTexts();
   if (locked) GetModel().Unlock();

@@ -18,8 +18,6 @@ class CKP4SupportScreen : public BaseScreenWithModel<CKP4SupportScreenModel, CKP
   static constexpr int kTechnicalScreen = 384;
   static constexpr int kMakerScreen = 385;
   static constexpr unsigned kRefreshPeriodMs = 500;
-  // Poll-tick trace lines go to a category that is off unless enabled.
-  static constexpr int kPollTraceCategory = 24;
 
   explicit CKP4SupportScreen(const ScreenCreateArgs& args);
   ~CKP4SupportScreen() override;

@@ -12,6 +12,7 @@
 #include "GuiKit/Controls/CGUIText.h"
 #include "Screens/HelpScreens/Support/CKP4SupportScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
+#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(SupportScreenTest, ATickNeverWaitsForTheModelsLockAndStillRefreshes) {
   }
   Counters(1, 4, 0, 0);
   {
-    TestSupport::LogCapture ticks(CKP4SupportScreen::kPollTraceCategory);
+    TestSupport::LogCapture ticks(Util::LogDefault);
     Tick();
     EXPECT_EQ(ticks.Text(), L"CKP4SuportScreen::DoAnimate\n") << "the tick's trace line, as log filters know it";
   }
