@@ -112,7 +112,7 @@ TEST_F(ConversationScreenTest, TheMakersChannelListsOnlyItsOwnMessagesAndSendsTo
   const struct {
     const char* text;
     const char* type;
-  } sent[] = {{"technical", "Customer"}, {"to the maker", "ToKelvo"}};
+  } sent[] = {{"technical", "Customer"}, {"to the maker: \\Storage Card\\new.jpg", "ToKelvo"}};
   for (const auto& one : sent) {
     CMessage message;
     message.text = one.text;
@@ -128,7 +128,8 @@ TEST_F(ConversationScreenTest, TheMakersChannelListsOnlyItsOwnMessagesAndSendsTo
   Tick();
   Tick();
   ASSERT_EQ(maker->GetRows().GetNumberOfRows(), 1);
-  EXPECT_EQ(CellText(*maker, 0), L"to the maker");
+  // Looked up as a language text, the "\\n" of the path would come back as a line break.
+  EXPECT_EQ(CellText(*maker, 0), L"to the maker: \\Storage Card\\new.jpg");
 
   Screen* technical = ShowConversation();
   ASSERT_NE(technical, nullptr);
