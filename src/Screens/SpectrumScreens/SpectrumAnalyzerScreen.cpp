@@ -62,6 +62,17 @@ std::wstring Fixed1(double value) {
 
 int SliceSetting() { return SpectrumScreens::ClampSliceCount(Settings::GetValueIntById(kSlices)); }
 
+FontResource_t HeaderFont() {
+  static const FontResource_t font = [] {
+    try {
+      return FontResource_t_FromString(L"FNT_30_BOLD");
+    } catch (const std::exception&) {
+      return FontResource_t(0);
+    }
+  }();
+  return font;
+}
+
 bool IsTestMode() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   return devices != nullptr && devices->GetSystemState().IsTestMode();
@@ -74,7 +85,8 @@ void SpectrumAnalyzerScreen::SetSourceProvider(SourceProvider provider) {
   Provider() = std::move(provider);
 }
 
-SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args)
+    : CKP4BaseScreen(args), headerFont_(HeaderFont()) {
   if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->CommitChanges(true);
   if (CGUICompositeObject* bar = GetStatusBar()) {
     bar->SetInvisible(true);
@@ -86,7 +98,9 @@ SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args) : C
   bottomLine.right.shown = false;
   CKP4LabelControl* label =
       builder->AddLabel(SpectrumScreenTexts::Caption(L"", SpectrumScreenTexts::kSpectrumAnalyzerContext));
+  // The screen's one control: it holds the focus and takes the touches over the drawn graph.
   label->SetFocussable(true);
+  label->SetClickThrough(false);
 
   ReloadGraph();
 }
@@ -244,13 +258,7 @@ bool SpectrumAnalyzerScreen::DoDraw() {
   SpectrumScreens::KitSliceCanvas canvas;
   for (const auto& slice : slices_) slice->Draw(canvas);
 
-  static const FontResource_t headerFont = [] {
-    try {
-      return FontResource_t_FromString(L"FNT_30_BOLD");
-    } catch (const std::exception&) {
-      return FontResource_t(0);
-    }
-  }();
+  const FontResource_t headerFont = headerFont_.Get();
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (fonts && fonts->IsFontLoaded(headerFont)) {
     fonts->SetFont(headerFont);

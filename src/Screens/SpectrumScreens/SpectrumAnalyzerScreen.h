@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Tasks/ScreenTaskViews.h"
 #include "Screens/SpectrumScreens/BandSelector.h"
@@ -56,6 +57,8 @@ class SpectrumAnalyzerScreen : public CKP4BaseScreen, public Tasks::ISpectrumBan
 
   WQRM::SpectrumGraphData graph_;
   SpectrumScreens::BandSelector bands_;
+  // The header lines' font stays loaded while the screen lives.
+  FontResourceRef headerFont_;
   std::vector<std::shared_ptr<SpectrumScreens::SpectrumGraphSlice>> slices_;
   bool statusBarHidden_ = false;
 };

@@ -20,6 +20,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
 #include "Localization/Translate.h"
 #include "Localization/tests/LanguageFileFixture.h"
 #include "MapAccess/CommandFactoryX.h"
@@ -250,6 +251,34 @@ TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAResult) {
   EXPECT_FLOAT_EQ(screen->GetSlices()[0]->GetBottom(), 235.0f);
   screen->OnKeyDown(23);
   EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+}
+
+// The header lines are drawn in their own font, which the screen holds while it lives (a world
+// that claims no fonts at start-up would draw no header at all); its one control is an empty label
+// that takes the focus and the touches.
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerHoldsItsHeaderFontAndItsLabelTakesTouches) {
+  SpectrumAnalyzerScreen::SetSourceProvider([] { return std::make_shared<WQRM::IFSpectrum>(nullptr); });
+  const FontResource_t header = FontResource_t_FromString(L"FNT_30_BOLD");
+  const int before = CGUIResourceManager::Instance().GetFontClaimCount(header);
+  auto* screen = Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(header), before + 1);
+  std::vector<CKP4LabelControl*> labels;
+  const std::function<void(const CGUICompositeObject*)> collect = [&](const CGUICompositeObject* parent) {
+    for (std::size_t i = 0; i < parent->GetNumberOfChildren(); ++i) {
+      CGUIObject* child = parent->GetChild(i);
+      if (auto* label = dynamic_cast<CKP4LabelControl*>(child)) labels.push_back(label);
+      if (auto* composite = dynamic_cast<const CGUICompositeObject*>(child)) collect(composite);
+    }
+  };
+  collect(screen);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_TRUE(labels[0]->IsFocussable());
+  EXPECT_FALSE(labels[0]->IsClickThrough());
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunSlide();
+  RunUntilIdle();
+  EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(header), before) << "released with the screen";
 }
 
 TEST_F(SpectrumScreensTest, SummaryAverageWithoutAStoredTestShowsItsHeaderOnly) {
