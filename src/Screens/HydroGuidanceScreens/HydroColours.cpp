@@ -15,13 +15,6 @@ void AllColourLoaders::LoadHydroColors() {
   HydroGuidance::LoadColors(HydroGuidanceScreens::HydroSession::Instance().State().settings, read_);
 }
 
-void ApplyColorSettings(const SettingReader& read) {
-  AllColourLoaders loaders(read);
-  loaders.LoadFieldColors();
-  loaders.LoadVehicleColors();
-  loaders.LoadHydroColors();
-}
-
 }  // namespace Guidance
 
 namespace HydroGuidance {

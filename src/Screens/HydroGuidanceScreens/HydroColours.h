@@ -17,9 +17,6 @@ class AllColourLoaders : public SettingsColourLoaders {
   SettingReader read_;
 };
 
-// The tractor field and vehicle colours, then the hydro ones (the colour screens' apply).
-void ApplyColorSettings(const SettingReader& read = {});
-
 }  // namespace Guidance
 
 namespace HydroGuidance {

@@ -8,6 +8,8 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
+#include "Screens/HydroGuidanceScreens/HydroColours.h"
 #include "Screens/HydroGuidanceScreens/HydroSimulatorKeys.h"
 #include "Survey/SurveySetting.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -61,6 +63,10 @@ HydroSession::HydroSession() : state_(grid_, ecef_) {
     return Localization::Translate(eC_String(text), eC_String(context)).Text.ToWide();
   };
   state_.readAutoScale = [] { return HydroGuidanceCommands::ReadBoolSetting(HydroGuidanceCommands::kIsAutoScale); };
+  // The colour editor's apply reloads these colours with the tractor ones.
+  Guidance::GuidanceSession::Instance().loadHydroColours = [this](const Guidance::SettingReader& read) {
+    HydroGuidance::LoadColors(state_.settings, read);
+  };
 }
 
 void HydroSession::RenewStore() {

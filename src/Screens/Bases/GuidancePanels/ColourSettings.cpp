@@ -1,5 +1,6 @@
 #include "Screens/Bases/GuidancePanels/ColourSettings.h"
 
+#include "Coordinates/NumberTexts.h"
 #include "Core/Settings/SettingAccessors.h"
 
 namespace Guidance {
@@ -8,18 +9,6 @@ namespace {
 
 std::wstring Read(const std::string& id, const SettingReader& read) {
   return read ? read(id) : Settings::GetValueTextById(id);
-}
-
-// A decimal integer as the settings write it: leading blanks and a sign allowed, digits up to the
-// first other character; no digits reads as 0.
-long Number(const std::wstring& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-  long value = 0;
-  for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) value = (value * 10 + (text[i] - L'0')) & 0xFFFFFF;
-  return negative ? -value : value;
 }
 
 }  // namespace
@@ -31,10 +20,10 @@ bool ParseColorText(const std::wstring& text, ColourBytes& colour) {
   const auto second = text.find(L';', first + 1);
   if (second == std::wstring::npos) return false;
   const auto third = text.find(L';', second + 1);
-  colour.red = static_cast<std::uint8_t>(Number(text.substr(0, first)) & 0xFF);
-  colour.green = static_cast<std::uint8_t>(Number(text.substr(first + 1, second - first - 1)) & 0xFF);
+  colour.red = static_cast<std::uint8_t>(WStringToInt(text.substr(0, first)) & 0xFF);
+  colour.green = static_cast<std::uint8_t>(WStringToInt(text.substr(first + 1, second - first - 1)) & 0xFF);
   colour.blue = static_cast<std::uint8_t>(
-      Number(text.substr(second + 1, third == std::wstring::npos ? std::wstring::npos : third - second - 1)) & 0xFF);
+      WStringToInt(text.substr(second + 1, third == std::wstring::npos ? std::wstring::npos : third - second - 1)) & 0xFF);
   return true;
 }
 

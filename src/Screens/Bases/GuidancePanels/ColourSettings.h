@@ -15,7 +15,9 @@ struct ColourBytes {
   std::uint8_t red = 0, green = 0, blue = 0;
 };
 
-// At least two ";" are needed; a fourth number is ignored, each number keeps its low 8 bits.
+// At least two ";" are needed; a fourth number is ignored. Each number is read by the lenient
+// WStringToInt (blanks dropped; no number, or one an int cannot hold, reads 0) and keeps its low
+// 8 bits.
 bool ParseColorText(const std::wstring& text, ColourBytes& colour);
 // An empty reader reads the settings model.
 bool ParseColor(const std::string& id, ColourBytes& colour, const SettingReader& read = {});

@@ -3,6 +3,8 @@
 // local frame, and what the guidance screens share beside it: the view mode and the field view
 // the commands reach. GUI thread only.
 
+#include <functional>
+
 #include "Guidance/Coverage.h"
 #include "Guidance/GuidanceColours.h"
 #include "Guidance/GuidanceEngine.h"
@@ -27,6 +29,9 @@ class GuidanceSession {
   CKP4GuidanceFieldControl* currentFieldControl = nullptr;
   // Cleared by opening a field: the view loads the named field again on its second frame.
   bool fieldLoaded = false;
+  // Reloads the hydro state's colours; the hydro session sets it when it is made (before that no
+  // hydro colour table exists, and the hydro screen loads its colours when it opens).
+  std::function<void(const SettingsColourLoaders::Reader& read)> loadHydroColours;
 
  private:
   GuidanceSession();

@@ -3,6 +3,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/Bases/GuidanceDrawing/GridState.h"
 #include "Screens/Bases/GuidancePanels/ColourSettings.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 
 namespace Guidance {
 
@@ -38,6 +39,14 @@ void SettingsColourLoaders::LoadVehicleColors() {
   Load("Stng/Guidance/Colors/TargetPoint", field_.targetPoint);
   Load("Stng/Guidance/Colors/Info", view_.info);
   Load("Stng/Guidance/Colors/DebugInfo", view_.debugInfo);
+}
+
+void ApplyColorSettings(const SettingsColourLoaders::Reader& read) {
+  GuidanceSession& session = GuidanceSession::Instance();
+  SettingsColourLoaders loaders(session.Colours(), session.View(), read);
+  loaders.LoadFieldColors();
+  loaders.LoadVehicleColors();
+  if (session.loadHydroColours) session.loadHydroColours(read);
 }
 
 }  // namespace Guidance

@@ -37,4 +37,8 @@ class SettingsColourLoaders : public IColourLoaders {
   Reader read_;
 };
 
+// Every guidance colour into its table: the tractor field colours, the vehicle colours, then the
+// hydro ones (the colour editor's apply). An empty reader reads the settings model.
+void ApplyColorSettings(const SettingsColourLoaders::Reader& read = {});
+
 }  // namespace Guidance

@@ -263,10 +263,7 @@ namespace GuidanceCommands {
 void ApplyColorSettingsCommand::Do() {
   Settings::SetValue<std::wstring>(
       settingId_, Util::Utf8ToWide(Guidance::ToColourText(CKP4GuidanceColorScreen::EditedColour())), 1);
-  auto& session = Guidance::GuidanceSession::Instance();
-  Guidance::SettingsColourLoaders loaders(session.Colours(), session.View());
-  loaders.LoadFieldColors();
-  loaders.LoadVehicleColors();
+  Guidance::ApplyColorSettings();
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
 }
 

@@ -24,6 +24,8 @@ TEST(HydroColours, ColourTextsParseWithTwoSeparatorsAndKeepTheLowEightBits) {
       {L"255;0;0", true, 255, 0, 0},   {L"10;20;30;40", true, 10, 20, 30}, {L"10;20", false, 0, 0, 0},
       {L"", false, 0, 0, 0},           {L"red", false, 0, 0, 0},           {L"256;257;-1", true, 0, 1, 255},
       {L" 7; 8;9", true, 7, 8, 9},     {L";;", true, 0, 0, 0},
+      // The number reader drops blanks inside a number and reads one an int cannot hold as 0.
+      {L"1 2;3;99999999999", true, 12, 3, 0},
   };
   for (const auto& c : cases) {
     Guidance::ColourBytes bytes;

@@ -25,8 +25,10 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGColorSettings1Screen.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
+#include "Screens/HydroGuidanceScreens/HydroColours.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 #include "Screens/HydroGuidanceScreens/HydroSettingsScreens.h"
 #include "Screens/HydroGuidanceScreens/HydroTaskScreens.h"
@@ -327,6 +329,24 @@ TEST_F(HydroScreensTest, ColourScreenShowsStoredColoursWithTransparentWhiteForBa
   EXPECT_EQ(0xFFFF0000u, screen->Swatches()[0]);
   EXPECT_EQ(0x00FFFFFFu, screen->Swatches()[13]);
   EXPECT_STREQ("Stng/Guidance/Colors/Sky", CKP4HGColorSettings1Screen::ItemSetting(13));
+}
+
+TEST_F(HydroScreensTest, AnEditedHydroColourReachesTheTaskDrawingOnApply) {
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Colors/Tracks", L"255;0;0", 1);
+  HydroGuidance::LoadColors(State().settings);
+  ASSERT_FLOAT_EQ(1.0f, State().settings.colours[HydroGuidance::kTracksColour].red);
+  Show(133);
+  CGUICommandHandler::Instance().AddCommand(GuidanceCommands::MakeEditColorCommand("Stng/HydroGuidance/Colors/Tracks"));
+  RunUntilIdle();
+  auto* editor = dynamic_cast<CKP4GuidanceColorScreen*>(Current());
+  ASSERT_NE(editor, nullptr);
+  editor->SetColour({0, 255, 0});
+  GuidanceCommands::ApplyColorSettingsCommand("Stng/HydroGuidance/Colors/Tracks").Do();
+  EXPECT_EQ(L"0;255;0", Settings::GetValueTextById("Stng/HydroGuidance/Colors/Tracks"));
+  // No hydro screen opened in between: the apply itself reloaded the hydro table.
+  const auto& tracks = State().settings.colours[HydroGuidance::kTracksColour];
+  EXPECT_FLOAT_EQ(0.0f, tracks.red);
+  EXPECT_FLOAT_EQ(1.0f, tracks.green);
 }
 
 }  // namespace
