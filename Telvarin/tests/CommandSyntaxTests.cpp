@@ -58,11 +58,12 @@ TEST(CommandSyntaxHelpers, TokenPatternAndUnescaping) {
   EXPECT_EQ(Telvarin::UnescapeQuotes(R"(\"a\"\")"), "\"a\"\"");
 }
 
-TEST(CommandSyntaxHelpers, ReplaceAllReplacesEachFoundTextOnce) {
+TEST(CommandSyntaxHelpers, ReplaceAllSearchesOnFromTheReplacement) {
   struct Case {
     std::string text, what, by, expected;
   };
   const Case cases[] = {
+      {"aabb", "ab", "a", "aa"},             // the replacement and what follows form a new one
       {"a.b.c", ".", "..", "a..b..c"},       // the replacement holds the searched text
       {"xx", "x", "xyx", "xyxxyx"},          // and begins with it
       {"aaa", "aa", "b", "ba"},              // found texts do not overlap
