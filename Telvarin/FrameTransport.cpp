@@ -108,14 +108,16 @@ void FrameTransport::Reader::Run() {
         OnFrameReceived(buffer);
         continue;
       }
+      // A failed read is the end of the link; a loop ended by the owner's flag (set before it
+      // closes the stream) reports nothing: the owner knows.
       std::this_thread::yield();
+      closedEvent_.Raise();
       closed_ = true;
     }
   } catch (const std::exception& error) {
     trace_.Write(std::string("ReadStream Exception raised: ") + error.what());
+    closedEvent_.Raise();
   }
-  // Once per reader, also when the owner's close overtook a read that had not yet begun.
-  closedEvent_.Raise();
 }
 
 void FrameTransport::Reader::OnFrameReceived(const std::string& bytes) {

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -80,6 +81,34 @@ TEST_F(Served, ExecuteTurnsBadTextsAndExceptionsIntoErrorAnswers) {
   handler.GetRequestEvent().Subscribe(&ThrowsOther, EventHandling::KeyOf(&contexts[0]));
   EXPECT_EQ(Execute("Go").result(), "Unhandled exception");
   EXPECT_EQ(doneRuns, 4);
+}
+
+// A handler may be waiting for another thread (the host's handlers wait for the GUI thread); that
+// thread's unsubscription or subscription must go through meanwhile, or the two would wait for
+// each other. The change shows from the next raise.
+struct WaitingHandler {
+  std::promise<void> inside;
+  std::promise<void> release;
+  static void Run(const void* context, Telvarin::IRemoteCommandRequest* request) {
+    auto* self = static_cast<WaitingHandler*>(const_cast<void*>(context));
+    self->inside.set_value();
+    self->release.get_future().wait();
+    request->SetResult("waited");
+    request->SetErrorCode(0);
+  }
+};
+
+TEST_F(Served, SubscriptionsOfAnotherThreadDoNotWaitForARunningHandler) {
+  WaitingHandler waiting;
+  const auto key = EventHandling::KeyOf(&waiting);
+  handler.GetRequestEvent().Subscribe(&WaitingHandler::Run, key);
+  auto served = std::async(std::launch::async, [this] { return Execute("Go"); });
+  waiting.inside.get_future().wait();
+  EXPECT_EQ(handler.GetRequestEvent().Unsubscribe(key), 1);
+  handler.GetRequestEvent().Subscribe(&First, EventHandling::KeyOf(&contexts[0]));
+  waiting.release.set_value();
+  EXPECT_EQ(served.get().result(), "waited");
+  EXPECT_EQ(Execute("Go").result(), "first");
 }
 
 // The controller arms the wait: the service may call as soon as it has the announcement, before

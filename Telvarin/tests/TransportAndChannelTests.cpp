@@ -63,6 +63,36 @@ class AnsweringThenThrowingService : public Telvarin::TestServiceHandler {
   }
 };
 
+// Forwards to the device's socket and tells when the reader is inside a read: from then on the
+// channel's destruction fails that read, which the reader reports.
+class ReadWatchingStream : public Telvarin::IByteStream {
+ public:
+  explicit ReadWatchingStream(Telvarin::IByteStream& inner) : inner_(inner) {}
+  void Close() override { inner_.Close(); }
+  int Write(const char* data, int length) override { return inner_.Write(data, length); }
+  int Read(char* buffer, int size) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      reading_ = true;
+      changed_.notify_all();
+    }
+    const int got = inner_.Read(buffer, size);
+    std::lock_guard<std::mutex> lock(mutex_);
+    reading_ = false;
+    return got;
+  }
+  bool WaitReading() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return reading_; });
+  }
+
+ private:
+  Telvarin::IByteStream& inner_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool reading_ = false;
+};
+
 class Channel : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,7 +108,7 @@ class Channel : public ::testing::Test {
   }
   void Open(google::protobuf::Service& service) {
     channel = std::make_unique<Telvarin::CallChannel>(
-        device, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
+        watched, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
     channel->GetClosedEvent().Subscribe(&ClosedCounter::OnClosed, EventHandling::KeyOf(&closed));
   }
   bool TraceHas(const std::string& line) {
@@ -94,6 +124,7 @@ class Channel : public ::testing::Test {
   }
 
   Telvarin::SocketStream device;
+  ReadWatchingStream watched{device};
   int peer = -1;
   Telvarin::TraceLog trace;
   ClosedCounter closed;
@@ -256,6 +287,7 @@ TEST_P(FramePause, TheRestOfTheFrameIsAwaited) {
   EXPECT_EQ(closed.count, 0);
 
   ASSERT_TRUE(SendAll(peer, frame.substr(0, GetParam())));
+  ASSERT_TRUE(watched.WaitReading());
   channel.reset();
   EXPECT_EQ(closed.count, 1);
 }
@@ -276,7 +308,8 @@ TEST_F(Channel, DestroyingTheChannelEndsABlockedReadAndDropsPendingCalls) {
   ASSERT_TRUE(ReadCallFrame(peer, call));
   EXPECT_EQ(call.name(), "SetInfo");
   EXPECT_GT(call.seqid(), 0);
-  EXPECT_EQ(Ask("Execute", 8, Text("?")).seqid(), 8);  // the reader is in its loop
+  EXPECT_EQ(Ask("Execute", 8, Text("?")).seqid(), 8);
+  ASSERT_TRUE(watched.WaitReading());
   channel.reset();  // the reader waits in Read: destruction ends it from this thread
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(closed.count, 1);
@@ -348,6 +381,20 @@ TEST_F(Channel, CallAnsweredWhileTheChannelIsDestroyedFindsItsTransport) {
     answering.reset();  // the answer goes out (or fails) while the destructor waits for the reader
     ::close(pair[1]);
   }
+}
+
+// The reader ends by the owner's flag, not by a failed read: the owner's own close is not
+// reported to it. A reader blocked in a read fails that read and reports it once (above).
+TEST_F(Channel, DestroyingTheChannelWhileACallIsServedRaisesNoClosedEvent) {
+  CloseSignallingStream stream(device);
+  AnswerDuringDestructionService service(stream);
+  auto answering = std::make_unique<Telvarin::CallChannel>(
+      stream, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
+  answering->GetClosedEvent().Subscribe(&ClosedCounter::OnClosed, EventHandling::KeyOf(&closed));
+  ASSERT_TRUE(SendAll(peer, FrameBytes(Call("Execute", 3, Text("?")))));
+  ASSERT_TRUE(service.WaitInCall());
+  answering.reset();
+  EXPECT_EQ(closed.count, 0);
 }
 
 struct Outcome {
