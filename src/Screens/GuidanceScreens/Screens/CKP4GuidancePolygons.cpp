@@ -20,7 +20,7 @@ CKP4GuidancePolygons::CKP4GuidancePolygons(const ScreenCreateArgs& args)
     : BaseListScreen(args) {
   bottomLine = BottomLineRecords::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
-  load_ = new GuidanceCommands::LoadBoundary;
+  load_ = new GuidanceCommands::LoadBoundaryCommand;
   loadHolder_ = CGUICommandPtr(load_);
 
   const StylesGen::ILayout listLayout = ListLayout();

@@ -1,6 +1,6 @@
 #pragma once
 // Screen 119 "Polygons": the polygon shapes of the current map, read behind "Reading database...";
-// "Open" makes the chosen one the field's boundary (LoadBoundary) and goes back to guidance.
+// "Open" makes the chosen one the field's boundary (LoadBoundaryCommand) and goes back to guidance.
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@
 #include "ScreenFramework/Manager/BaseListScreen.h"
 
 namespace GuidanceCommands {
-class LoadBoundary;
+class LoadBoundaryCommand;
 }  // namespace GuidanceCommands
 
 class CKP4GuidancePolygons : public BaseListScreen {
@@ -33,14 +33,14 @@ class CKP4GuidancePolygons : public BaseListScreen {
   // The row's polygon goes to the command.
   void SelectRow(int row) { OnRowSelected(row); }
 
-  GuidanceCommands::LoadBoundary& GetLoadCommand() { return *load_; }
+  GuidanceCommands::LoadBoundaryCommand& GetLoadCommand() { return *load_; }
 
  protected:
   void OnRowSelected(int row) override;
 
  private:
   std::vector<Polygon> polygons_;
-  GuidanceCommands::LoadBoundary* load_ = nullptr;
+  GuidanceCommands::LoadBoundaryCommand* load_ = nullptr;
   CGUICommandPtr loadHolder_;
   bool listed_ = false;
 };

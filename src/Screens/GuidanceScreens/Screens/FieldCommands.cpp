@@ -122,12 +122,17 @@ void SaveFieldCommand::Do() {
 bool DeleteFolderRecursive(const std::wstring& folder) {
   namespace fs = std::filesystem;
   std::error_code error;
+  if (folder.empty()) return false;
   const fs::path path(folder);
+  // A link is removed itself, never followed; a path that is no folder is not removed.
   if (fs::is_symlink(path, error)) return fs::remove(path, error);
-  if (!fs::is_directory(path, error)) return fs::remove(path, error);
+  if (!fs::is_directory(path, error)) return false;
   std::vector<fs::path> entries;
-  for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) entries.push_back(it->path());
-  if (error) return false;
+  fs::directory_iterator it(path, error);
+  // Nothing to enumerate: the result is that of removing the folder itself.
+  if (error) return fs::remove(path, error);
+  // A read that fails part way ends the enumeration, as the end of the listing would.
+  for (const fs::directory_iterator end; !error && it != end; it.increment(error)) entries.push_back(it->path());
   for (const fs::path& entry : entries) {
     if (fs::is_directory(fs::symlink_status(entry, error))) {
       if (!DeleteFolderRecursive(entry.wstring())) return false;

@@ -57,7 +57,8 @@ class SaveFieldCommand : public CGUICommand {
 std::string FieldNameProblem(const std::wstring& name);
 
 // Deletes the folder with everything in it; read-only files are made writable first. Stops at the
-// first entry that cannot be removed and then keeps the folder.
+// first entry that cannot be removed and then keeps the folder. A path that names no folder (a
+// file, nothing, an empty path) removes nothing and answers false.
 bool DeleteFolderRecursive(const std::wstring& folder);
 
 }  // namespace GuidanceCommands

@@ -42,7 +42,7 @@ bool PlaceCorner(const CoordObject& c, ECEFTransformer& toEcef, std::array<doubl
 
 }  // namespace
 
-void LoadBoundary::Do() {
+void LoadBoundaryCommand::Do() {
   loaded_ = false;
   ShapeObject shape;
   if (!Commands::ReadShape(_MapAnticorruptionLayer_::ToGuid(id_), shape)) return;

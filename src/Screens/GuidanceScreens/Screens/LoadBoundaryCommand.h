@@ -11,7 +11,7 @@
 
 namespace GuidanceCommands {
 
-class LoadBoundary : public CGUICommand {
+class LoadBoundaryCommand : public CGUICommand {
  public:
   // The map shape to load; the nil identifier (nothing chosen) loads nothing.
   void SetShape(const boost::uuids::uuid& id) { id_ = id; }

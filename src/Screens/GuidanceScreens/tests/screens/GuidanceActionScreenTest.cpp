@@ -476,6 +476,28 @@ TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
   EXPECT_TRUE(fs::exists(folder.parent_path()));
 }
 
+TEST(DeleteFolderRecursiveTest, RemovesATreeButNeverAFileOrAnEmptyPath) {
+  namespace fs = std::filesystem;
+  char pattern[] = "/tmp/yq-delete-folder-XXXXXX";
+  const fs::path root(::mkdtemp(pattern));
+  fs::create_directories(root / "field" / "inner");
+  std::ofstream(root / "field" / "boundary.shp") << "x";
+  std::ofstream(root / "field" / "inner" / "cover.shp") << "x";
+  fs::permissions(root / "field" / "inner" / "cover.shp", fs::perms::owner_write, fs::perm_options::remove);
+  std::ofstream(root / "notes.txt") << "kept";
+
+  // What names no folder is left as it is and answers false.
+  EXPECT_FALSE(GuidanceCommands::DeleteFolderRecursive((root / "notes.txt").wstring()));
+  EXPECT_TRUE(fs::exists(root / "notes.txt"));
+  EXPECT_FALSE(GuidanceCommands::DeleteFolderRecursive(L""));
+  EXPECT_FALSE(GuidanceCommands::DeleteFolderRecursive((root / "missing").wstring()));
+
+  EXPECT_TRUE(GuidanceCommands::DeleteFolderRecursive((root / "field").wstring()));
+  EXPECT_FALSE(fs::exists(root / "field"));
+  EXPECT_TRUE(fs::exists(root / "notes.txt"));
+  fs::remove_all(root);
+}
+
 TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineValuesBack) {
   auto& engine = Guidance::EngineParameters::Instance();
   Settings::SetValueTextById("Stng/Guidance/Tractor/MinTurnRadius", L"6", Settings::kDeferChange);
@@ -779,7 +801,7 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenShapeAsTheMapHoldsIt) {
 }
 
 TEST_F(GuidanceScreenTest, LoadWithNoPolygonChangesNothing) {
-  GuidanceCommands::LoadBoundary load;
+  GuidanceCommands::LoadBoundaryCommand load;
   load.Do();
   EXPECT_FALSE(load.Loaded());
   EXPECT_FALSE(LocalFrame::Instance().IsSet());
