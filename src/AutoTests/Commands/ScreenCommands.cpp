@@ -8,9 +8,11 @@
 #include "AutoTests/Model/InputInjection.h"
 #include "AutoTests/Model/Reply.h"
 #include "Commands/SwitchToScreen.h"
+#include "GUILIANI_Ex/KitStrings/KitStrings.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
 namespace AutoTests {
 
@@ -75,7 +77,7 @@ std::string ReadControlValue(const std::string& id, const PropertyKey& key) {
 void OnSwitchToScreen(Telvarin::IRemoteCommandRequest* request) {
   const auto parameters = ParametersOf(request);
   if (parameters.size() != 1) return ReplyText(request, "Invalid parameters");
-  const int screenId = KP4ScreensFactory::Instance()->GetScreenIdByTitle(eC_String(parameters[0], eC_String::Utf8));
+  const int screenId = GetScreensFactory()->GetScreenIdByTitle(Utf8ToGuilianiString(parameters[0]));
   if (screenId == 0) return ReplyError(request, "Can't find screen");
   if (RunOrReplyWaitFailed(request, CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), 1))))
     ReplyOk(request, "Ok");
