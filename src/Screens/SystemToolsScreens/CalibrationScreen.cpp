@@ -39,11 +39,15 @@ void CalibrationScreen::BuildRows() {
   builder->PushColumnWidth(whole);
   builder->PushRowHeight(wording_.instructionRows * layout.GetButtonHeight());
   const Localization::TranslatedText instruction = ScreenBases::Text(wording_.instruction, wording_.context);
-  CKP4LabelControl* instructionLabel = wording_.defaultInstructionLabel
-                                           ? builder->AddLabel(instruction)
-                                           : builder->AddLabelSized(instruction, &label.Storage(), false);
-  // The instruction is longer than a line: it wraps within its row.
-  if (instructionLabel) WrapLabel(*instructionLabel);
+  instruction_ = wording_.defaultInstructionLabel ? builder->AddLabel(instruction)
+                                                 : builder->AddLabelSized(instruction, &label.Storage(), false);
+  CKP4LabelControl* instructionLabel = instruction_;
+  // The instruction is longer than a line: it wraps within its row. The levels' label is as wide
+  // as its text, measured line by line.
+  if (instructionLabel) {
+    WrapLabel(*instructionLabel);
+    if (!wording_.defaultInstructionLabel) SizeToWidestLine(*instructionLabel);
+  }
   builder->PopRowHeight();
   builder->PopColumnWidth();
 

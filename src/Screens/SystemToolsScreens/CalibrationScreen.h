@@ -39,6 +39,7 @@ class CalibrationScreen : public CKP4BaseScreen {
   CKP4ButtonControl* GetStartButton() const { return startButton_; }
   CKP4ButtonControl* GetDisplay() const { return display_; }
   CKP4LabelControl* GetCompletion() const { return completion_; }
+  CKP4LabelControl* GetInstruction() const { return instruction_; }
 
  protected:
   CalibrationScreen(const ScreenCreateArgs& args, const Wording& wording, ModeSwitch modeSwitch);
@@ -65,6 +66,7 @@ class CalibrationScreen : public CKP4BaseScreen {
   CKP4ButtonControl* startButton_ = nullptr;
   CKP4ButtonControl* display_ = nullptr;
   CKP4LabelControl* completion_ = nullptr;
+  CKP4LabelControl* instruction_ = nullptr;
   int value_ = 0;
   bool calibrating_ = false;
 };

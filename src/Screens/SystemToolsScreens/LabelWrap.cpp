@@ -1,5 +1,6 @@
 #include "Screens/SystemToolsScreens/LabelWrap.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "GuiKit/Controls/CGUIText.h"
@@ -37,6 +38,17 @@ void WrapLabel(CKP4LabelControl& label) {
   const FontResource_t font = static_cast<FontResource_t>(label.GetStoredTextStyle().GetFont());
   text->SetMultiLine(true);
   label.SetTextIfChanged(eC_String(WrapWords(text->GetText().ToWide(), font, label.GetWidth()).c_str()));
+}
+
+void SizeToWidestLine(CKP4LabelControl& label) {
+  CGUIText* text = label.GetLabel();
+  if (!text) return;
+  const FontResource_t font = static_cast<FontResource_t>(label.GetStoredTextStyle().GetFont());
+  std::wistringstream lines(text->GetText().ToWide());
+  float widest = 0;
+  for (std::wstring line; std::getline(lines, line, L'\n');)
+    widest = std::max(widest, static_cast<float>(MeasureText(eC_String(line.c_str()), font).first));
+  label.SetWidth(std::min(widest, static_cast<float>(label.GetWidth())));
 }
 
 }  // namespace SystemToolsScreens

@@ -11,5 +11,8 @@ namespace SystemToolsScreens {
 std::wstring WrapWords(const std::wstring& text, FontResource_t font, float width);
 // The label's text wrapped to its width in its own font, shown on as many lines as it needs.
 void WrapLabel(CKP4LabelControl& label);
+// The label as wide as the widest of its lines (the kit measures a text as one line), never
+// wider than it is.
+void SizeToWidestLine(CKP4LabelControl& label);
 
 }  // namespace SystemToolsScreens

@@ -2,11 +2,13 @@
 // what the display counts, the beeps, the failure messages, and that a run never outlives the
 // screen (Cancel, the run's end and leaving all switch the mode off).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Controls/CGUIText.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Screens/SystemToolsScreens/CalibrateCompassScreen.h"
 #include "Screens/SystemToolsScreens/CalibrateLevelsScreen.h"
@@ -128,6 +130,21 @@ TEST_F(CalibrationScreensTest, RowsStartAtTheLeftOriginAndTheCompletionIsAsWideA
     EXPECT_LT(completion->GetWidth(), Screen()->GetWidth() - 2 * start.x1) << id << ": sized to its text";
     EXPECT_FLOAT_EQ(completion->GetHeight(), start.GetHeight()) << id;
   }
+}
+
+TEST_F(CalibrationScreensTest, TheLevelsInstructionIsAsWideAsItsLongestLine) {
+  Open(CalibrateLevelsScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  CKP4LabelControl* instruction = Screen()->GetInstruction();
+  ASSERT_NE(instruction, nullptr);
+  const std::wstring text = instruction->GetLabel()->GetText().ToWide();
+  const std::size_t lineEnd = text.find(L'\n');
+  ASSERT_NE(lineEnd, std::wstring::npos) << "two lines";
+  const FontResource_t font = static_cast<FontResource_t>(instruction->GetStoredTextStyle().GetFont());
+  const float first = MeasureText(eC_String(text.substr(0, lineEnd).c_str()), font).first;
+  const float second = MeasureText(eC_String(text.substr(lineEnd + 1).c_str()), font).first;
+  EXPECT_FLOAT_EQ(instruction->GetWidth(), std::max(first, second));
+  EXPECT_LT(instruction->GetWidth(), Screen()->GetWidth() - 2 * instruction->GetRelRect().x1);
 }
 
 TEST_F(CalibrationScreensTest, CancelSwitchesOffAtOnceAndResetsTheDisplay) {
