@@ -35,6 +35,7 @@ std::wstring WithNumber(const wchar_t* format, int value) {
 }  // namespace
 
 FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
+  rateTimer_.Start();
   // The program's fonts: ids 1 to 105.
   fonts_.reserve(kMaxFonts);
   for (int id = 1; id <= kMaxFonts; ++id) fonts_.emplace_back(id);
@@ -80,7 +81,6 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
   builder->PopColumnWidth();
   builder->PopRowHeight();
   grid.Arrange();
-  rateTimer_.Start();
 }
 
 FontRenderingBenchmarkScreen::~FontRenderingBenchmarkScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }

@@ -49,6 +49,8 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
       {L"x", L"5", L"60", 5, 34, 52},    // no number: the top of the range, then ordered
       {L"20", L"10", L"-3", 10, 20, 0},  // swapped; a negative length is empty
       {L"3", L"7", L"abc", 3, 7, 52},
+      // Only a whole number reads as one: blanks or an overflow are no number either.
+      {L" 5", L"-99999999999", L"12 ", 34, 34, 52},
   };
   for (const auto& c : cases) {
     const FontBenchmarkRange range = FontBenchmarkRange::FromTexts(c.first, c.last, c.length, 35);
