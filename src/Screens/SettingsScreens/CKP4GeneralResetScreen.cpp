@@ -10,7 +10,6 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ const wchar_t* const kContext = L"Reset";
 eC_String Translated(const wchar_t* text) { return Text(text, kContext).Text; }
 
 void ResetToFactorySettings() {
-  Util::Log("CKP4GeneralResetScreen: reset to factory settings");
   SettingsScreens::GetDeviceFacts().stopAndEndSurvey();
   if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(0);
 }

@@ -71,13 +71,14 @@ class SettingsScenario : public ::testing::Test {
     }
   }
   // The message screen's second button ("Reset"): the first has the focus. The reset also resets
-  // the remote-control settings, so the link may drop at any point after the key; the program's
-  // trace shows that the reset ran.
+  // the remote-control settings, so the link may drop at any point after the key; the board
+  // hearing the default elevation mask shows that the reset ran (the walk starts on another mask).
   void ConfirmReset() {
     ASSERT_EQ(session_->CurrentScreenId(), kMessage);
+    ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
     ASSERT_TRUE(Run("PressHardwareKey(RIGHT)").Ok());
     (void)Run("PressHardwareKey(ACTION)");
-    ASSERT_TRUE(session_->WaitForTrace("CKP4GeneralResetScreen: reset to factory settings", 30000));
+    ASSERT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,10", 30000)) << session_->Transcript();
   }
   // The question box's "Yes", to the right of the focused "No".
   void Yes() {
