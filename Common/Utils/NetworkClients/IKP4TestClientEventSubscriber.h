@@ -12,9 +12,10 @@ class IKP4TestClientEventSubscriber {
  public:
   virtual ~IKP4TestClientEventSubscriber() = default;
   // A request was received from the peer; the text holds what was received.
-  virtual void OnRequest(KP4TestClient* client, const std::string& text) = 0;
-  // The reply to that request has been sent (the text is empty).
-  virtual void OnRequestAnswered(KP4TestClient* client, const std::string& text) = 0;
+  virtual void OnRequestReceived(KP4TestClient* client, const std::string& text) = 0;
+  // Handling of that request is over: the text is empty after an answer, and holds the request
+  // when it was left unanswered (a test data file that cannot be opened).
+  virtual void OnRequestCompleted(KP4TestClient* client, const std::string& text) = 0;
   virtual void OnConnected(KP4TestClient* client) = 0;
   virtual void OnDisconnected(KP4TestClient* client) = 0;
 };

@@ -23,7 +23,7 @@ class LoopBody : public IRunnable {
 
 }  // namespace
 
-KP4TestClient& KP4TestClient::Instance() {
+KP4TestClient& KP4TestClient::GetInstance() {
   static auto* client = new KP4TestClient;  // lives to the end: its worker may still run at exit
   return *client;
 }
@@ -50,12 +50,12 @@ void KP4TestClient::NotifyAll(Call call) {
   for (IKP4TestClientEventSubscriber* subscriber : subscribers_) call(subscriber);
 }
 
-void KP4TestClient::NotifyRequest(const std::string& text) {
-  NotifyAll([&](IKP4TestClientEventSubscriber* s) { s->OnRequest(this, text); });
+void KP4TestClient::NotifyRequestReceived(const std::string& text) {
+  NotifyAll([&](IKP4TestClientEventSubscriber* s) { s->OnRequestReceived(this, text); });
 }
 
-void KP4TestClient::NotifyRequestAnswered(const std::string& text) {
-  NotifyAll([&](IKP4TestClientEventSubscriber* s) { s->OnRequestAnswered(this, text); });
+void KP4TestClient::NotifyRequestCompleted(const std::string& text) {
+  NotifyAll([&](IKP4TestClientEventSubscriber* s) { s->OnRequestCompleted(this, text); });
 }
 
 void KP4TestClient::NotifyConnected() {

@@ -29,7 +29,7 @@ class KP4TestClient {
   static constexpr int kStopTimeoutMs = 5000;
 
   // The process-wide client, made on first use.
-  static KP4TestClient& Instance();
+  static KP4TestClient& GetInstance();
 
   KP4TestClient();
   ~KP4TestClient();
@@ -40,8 +40,8 @@ class KP4TestClient {
   void Subscribe(IKP4TestClientEventSubscriber* subscriber);
   void Unsubscribe(IKP4TestClientEventSubscriber* subscriber);
 
-  void NotifyRequest(const std::string& text);
-  void NotifyRequestAnswered(const std::string& text);
+  void NotifyRequestReceived(const std::string& text);
+  void NotifyRequestCompleted(const std::string& text);
   void NotifyConnected();
   void NotifyDisconnected();
 

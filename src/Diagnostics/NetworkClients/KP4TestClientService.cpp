@@ -60,7 +60,7 @@ void LogDroppedLine() {
 
 KP4TestClientService& KP4TestClientService::Instance() {
   static auto* service = new KP4TestClientService(
-      KP4TestClient::Instance(),
+      KP4TestClient::GetInstance(),
       Environment{&ProgramPorts, [](const std::string& id) { return Settings::GetObjectById(id)->GetValue(); },
                   &Helpers::CKP4DataFileHelper::GetDataFilePath, nullptr});
   return *service;
@@ -186,15 +186,15 @@ bool KP4TestClientService::HandleLine(const std::string& line) {
   // The received text up to its first zero byte is the request.
   const std::string text = line.substr(0, line.find('\0'));
   if (text.find("S/N?") != std::string::npos) {
-    client_.NotifyRequest(text);
+    client_.NotifyRequestReceived(text);
     Write(Util::WideToUtf8(environment_.setting(kReceiverNameSetting)) + "\r\n");
-    client_.NotifyRequestAnswered(std::string());
+    client_.NotifyRequestCompleted(std::string());
   } else if (text.find("Ping?") != std::string::npos) {
-    client_.NotifyRequest(text);
+    client_.NotifyRequestReceived(text);
     Write("OK\r\n");
-    client_.NotifyRequestAnswered(std::string());
+    client_.NotifyRequestCompleted(std::string());
   } else if (text.find("TestData?") != std::string::npos) {
-    client_.NotifyRequest(text);
+    client_.NotifyRequestReceived(text);
     SendTestData(text);
   } else if (text.find("CloseConnection?") != std::string::npos) {
     return false;
@@ -211,7 +211,7 @@ void KP4TestClientService::SendTestData(const std::string& request) {
       show = environment_.showMessage;
     }
     if (show) show(L"Can not open the test data file.");
-    client_.NotifyRequestAnswered(request);
+    client_.NotifyRequestCompleted(request);
     return;
   }
   // The file is UTF-8 already: its bytes go out as they are, each line ended by CR LF.
@@ -219,7 +219,7 @@ void KP4TestClientService::SendTestData(const std::string& request) {
   boost::split(lines, content, boost::is_any_of("\n"));
   for (const std::string& line : lines) Write(line + "\r\n");
   Write(kEndOfData);
-  client_.NotifyRequestAnswered(std::string());
+  client_.NotifyRequestCompleted(std::string());
 }
 
 void KP4TestClientService::Write(const std::string& text) {

@@ -49,7 +49,7 @@ class KP4TestClientService {
     std::function<void(const std::wstring&)> showMessage;
   };
 
-  // The program's own: KP4TestClient::Instance, the settings, the device manager's ports.
+  // The program's own: KP4TestClient::GetInstance, the settings, the device manager's ports.
   static KP4TestClientService& Instance();
 
   KP4TestClientService(KP4TestClient& client, Environment environment);

@@ -93,8 +93,8 @@ class LoopbackServer {
 
 class RecordingSubscriber : public IKP4TestClientEventSubscriber {
  public:
-  void OnRequest(KP4TestClient*, const std::string& text) override { Add("request " + text); }
-  void OnRequestAnswered(KP4TestClient*, const std::string& text) override { Add("answered " + text); }
+  void OnRequestReceived(KP4TestClient*, const std::string& text) override { Add("request " + text); }
+  void OnRequestCompleted(KP4TestClient*, const std::string& text) override { Add("answered " + text); }
   void OnConnected(KP4TestClient*) override { Add("connected"); }
   void OnDisconnected(KP4TestClient*) override { Add("disconnected"); }
   std::vector<std::string> Events() {

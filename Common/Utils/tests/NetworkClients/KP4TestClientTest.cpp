@@ -23,10 +23,10 @@ class Recorder : public IKP4TestClientEventSubscriber {
  public:
   explicit Recorder(std::string name, std::vector<std::string>& events)
       : name_(std::move(name)), events_(events) {}
-  void OnRequest(KP4TestClient*, const std::string& text) override {
+  void OnRequestReceived(KP4TestClient*, const std::string& text) override {
     events_.push_back(name_ + " request " + text);
   }
-  void OnRequestAnswered(KP4TestClient*, const std::string&) override {
+  void OnRequestCompleted(KP4TestClient*, const std::string&) override {
     events_.push_back(name_ + " answered");
   }
   void OnConnected(KP4TestClient*) override { events_.push_back(name_ + " connected"); }
@@ -39,7 +39,7 @@ class Recorder : public IKP4TestClientEventSubscriber {
 
 TEST(KP4TestClientTest, EventsReachSubscribersInOrderAndOnlyOnChanges) {
   KP4TestClient client;
-  client.NotifyRequest("nobody listens");
+  client.NotifyRequestReceived("nobody listens");
   std::vector<std::string> events;
   Recorder first("1", events);
   Recorder second("2", events);
@@ -47,8 +47,8 @@ TEST(KP4TestClientTest, EventsReachSubscribersInOrderAndOnlyOnChanges) {
   client.Subscribe(&second);
   client.SetConnected(true);
   client.SetConnected(true);
-  client.NotifyRequest("ping");
-  client.NotifyRequestAnswered("");
+  client.NotifyRequestReceived("ping");
+  client.NotifyRequestCompleted("");
   client.Unsubscribe(&first);
   client.SetConnected(false);
   EXPECT_EQ(events,
@@ -61,16 +61,16 @@ TEST(KP4TestClientTest, HandlerMayRaiseAnEventFromInsideItsCall) {
   class Answerer : public Recorder {
    public:
     using Recorder::Recorder;
-    void OnRequest(KP4TestClient* client, const std::string& text) override {
-      Recorder::OnRequest(client, text);
-      client->NotifyRequestAnswered(std::string());
+    void OnRequestReceived(KP4TestClient* client, const std::string& text) override {
+      Recorder::OnRequestReceived(client, text);
+      client->NotifyRequestCompleted(std::string());
     }
   };
   KP4TestClient client;
   std::vector<std::string> events;
   Answerer answerer("1", events);
   client.Subscribe(&answerer);
-  client.NotifyRequest("Ping?");
+  client.NotifyRequestReceived("Ping?");
   EXPECT_EQ(events, (std::vector<std::string>{"1 request Ping?", "1 answered"}));
 }
 

@@ -28,8 +28,8 @@ class CKP4TestClientScreen : public CKP4LocalTestScreenBase, public NetworkClien
   void CreateContent(CKP4BaseScreenDtoPtr dto) override;
   void OnStartStop();
 
-  void OnRequest(NetworkClients::KP4TestClient*, const std::string&) override {}
-  void OnRequestAnswered(NetworkClients::KP4TestClient*, const std::string&) override {}
+  void OnRequestReceived(NetworkClients::KP4TestClient*, const std::string&) override {}
+  void OnRequestCompleted(NetworkClients::KP4TestClient*, const std::string&) override {}
   void OnConnected(NetworkClients::KP4TestClient* client) override;
   void OnDisconnected(NetworkClients::KP4TestClient* client) override;
 
