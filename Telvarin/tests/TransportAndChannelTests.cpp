@@ -2,6 +2,7 @@
 // other end is driven by the test as the automation service.
 
 #include "CallChannel.h"
+#include "FrameTransport.h"
 #include "PeerSupport.h"
 #include "SocketStream.h"
 #include "TestServiceHandler.h"
@@ -12,6 +13,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -395,6 +397,35 @@ TEST_F(Channel, DestroyingTheChannelWhileACallIsServedRaisesNoClosedEvent) {
   ASSERT_TRUE(service.WaitInCall());
   answering.reset();
   EXPECT_EQ(closed.count, 0);
+}
+
+// Takes at most three bytes a call, like a socket whose send buffer is nearly full; reads nothing.
+class NarrowStream : public Telvarin::IByteStream {
+ public:
+  void Close() override {}
+  int Write(const char* data, int length) override {
+    const int taken = std::min(length, 3);
+    written.append(data, static_cast<std::size_t>(taken));
+    return taken;
+  }
+  int Read(char*, int) override { return -1; }
+  std::string written;
+};
+
+struct NoCalls : Telvarin::ICallFrameHandler {
+  void HandleCallFrame(const CallFrame&) override {}
+};
+
+// A frame cut short would leave the peer reading the next frame's bytes as the rest of this one.
+TEST(FrameTransport, AFrameTheStreamTakesInPiecesIsSentWhole) {
+  NarrowStream stream;
+  NoCalls calls;
+  std::atomic<bool> closed{false};
+  Telvarin::TraceLog trace;
+  Telvarin::FrameTransport transport(stream, calls, closed, trace);  // not started: nothing reads
+  const CallFrame call = Call("Execute", 5, Text("a text longer than one piece"));
+  transport.SendCallFrame(call);
+  EXPECT_EQ(stream.written, FrameBytes(call));
 }
 
 struct Outcome {
