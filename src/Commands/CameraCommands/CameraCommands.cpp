@@ -128,4 +128,10 @@ void CamStakeOutSwitchTestCompass::Do() {
   if (plot_ != nullptr) plot_->SetTestCompass(!plot_->GetTestCompass());
 }
 
+void CamStakeOutTestAction::Do() {
+  if (plot_ != nullptr)
+    plot_->StartTest(Settings::GetValue<double>("Stng/Camera/CamTstDist"),
+                     Settings::GetValue<double>("Stng/Camera/CamTstAng"));
+}
+
 }  // namespace Commands

@@ -117,6 +117,17 @@ class CamStakeOutSwitchTestCompass : public CGUICommand {
   ICameraStakeOutPlot* plot_;
 };
 
+// The test target of the visual stake-out, at the distance "Stng/Camera/CamTstDist" (metres) and
+// the angle "Stng/Camera/CamTstAng" (degrees).
+class CamStakeOutTestAction : public CGUICommand {
+ public:
+  explicit CamStakeOutTestAction(ICameraStakeOutPlot* plot) : plot_(plot) {}
+  void Do() override;
+
+ private:
+  ICameraStakeOutPlot* plot_;
+};
+
 // One step of the test angle (index 0, 1 or 2) of the camera views' camera; nothing without one.
 void StepCameraTestAngle(int index, bool up);
 

@@ -75,6 +75,9 @@ class ICameraStakeOutPlot {
   virtual void ResetPoints() = 0;
   virtual bool GetTestCompass() const = 0;
   virtual void SetTestCompass(bool on) = 0;
+  // One target at that distance (metres) and angle from north (degrees) around a device that
+  // stands still and level at the origin.
+  virtual void StartTest(double distanceMetres, double angleDegrees) = 0;
 };
 
 // Both null until the device manager installs them.

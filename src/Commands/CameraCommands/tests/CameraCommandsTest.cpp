@@ -82,6 +82,9 @@ class FakePlots : public Commands::ICameraSkyPlot, public Commands::ICameraStake
   void ResetPoints() override { calls.push_back("reset"); }
   bool GetTestCompass() const override { return compass; }
   void SetTestCompass(bool on) override { compass = on; }
+  void StartTest(double distance, double angle) override {
+    calls.push_back("test " + std::to_string(distance) + " " + std::to_string(angle));
+  }
   std::vector<std::string> calls;
   bool compass = false;
 };
@@ -223,6 +226,12 @@ TEST_F(CameraCommandsTest, PlotButtons) {
   EXPECT_TRUE(plots.compass);
   Commands::CamStakeOutSwitchTestCompass(&plots).Do();
   EXPECT_FALSE(plots.compass);
+  // The test target comes from the two settings, the angle in degrees as stored.
+  Settings::SetValueTextById("Stng/Camera/CamTstDist", L"12.5", Settings::kStoreAndMap);
+  Settings::SetValueTextById("Stng/Camera/CamTstAng", L"30", Settings::kStoreAndMap);
+  Commands::CamStakeOutTestAction(&plots).Do();
+  EXPECT_EQ(plots.calls.back(), "test 12.500000 30.000000");
+  Commands::CamStakeOutTestAction(nullptr).Do();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class CKP4CameraStakeOutPlot : public CGUIObject, public Commands::ICameraStakeO
   void AddTargetEcef(double x, double y, double z);
   void AddCurrentPosition();
   void Clear();
-  void StartTest(double distanceMetres, double angleDegrees);
+  void StartTest(double distanceMetres, double angleDegrees) override;
   // The pose and, from the camera, the position record and the level angles.
   void UpdatePose(const CameraPoseRecord& pose);
   // The same with the device state given (tests, the gallery).
