@@ -260,11 +260,11 @@ void CKP4CameraStakeOutPlot::Recompute(const CameraCalibrator* calibration) {
 }
 
 void CKP4CameraStakeOutPlot::DoAnimate(const eC_Value&) {
-  // A plot of a screen that is not shown neither follows the camera nor asks for a redraw.
-  if (!IsShown()) return;
+  // A hidden plot still follows the camera, so that it shows the device where it is as soon as it
+  // is shown again; only its redraw waits.
   WQCamera* camera = PlotCamera();
   UpdatePose(camera ? camera->PoseListeners().Pose() : pose_);
-  InvalidateArea();
+  if (IsShown()) InvalidateArea();
 }
 
 bool CKP4CameraStakeOutPlot::DoClick(eC_Value, eC_Value) {

@@ -371,6 +371,22 @@ TEST_F(StakeOutPlotTest, TargetsOutOfThePictureGiveTheWayToTurn) {
   }
 }
 
+// Every tick takes the camera's latest position record, also while the plot is hidden.
+TEST_F(StakeOutPlotTest, EachTickFollowsTheCamerasPositionEvenWhileHidden) {
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  plot->SetInvisible(true);
+  const CameraPvRecord pv = Pv(kDevice, 1);
+  std::vector<char> frame = {'P', 'V', '0', '2', 'D'};
+  frame.insert(frame.end(), pv.begin(), pv.end());
+  frame.push_back('\0');
+  camera_->PoseListeners().PvListener().Consume(frame.data(), static_cast<int>(frame.size()));
+  plot->DoAnimate(0);
+  EXPECT_EQ(plot->GetDevicePosition().x, kDevice.x);
+  EXPECT_EQ(plot->GetDevicePosition().z, kDevice.z);
+  EXPECT_EQ(plot->GetFlagImage(), CameraPlots::kRedFlagImage);
+}
+
 TEST_F(StakeOutPlotTest, TestTargetAndTheLevel) {
   CKP4CameraStakeOutPlot* plot = OpenPlot();
   ASSERT_NE(plot, nullptr);
