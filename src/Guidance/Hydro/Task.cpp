@@ -4,7 +4,7 @@
 
 namespace HydroGuidance {
 
-const wchar_t* const kSnakeStepRefused = L"The step between passes must be at least 0.1 m.";
+const wchar_t* const kSnakeStepRefused = L"The step between passes must be more than 0 m.";
 
 namespace {
 
@@ -28,7 +28,7 @@ enum class SnakeCheck { kOk, kTooClose, kStepRefused, kTooManyPasses };
 SnakeCheck CheckSnake(const std::array<Yt::YVector3f, 3>& p, float step) {
   const float h = PlaneDistance(p[1], p[2]);
   if (h < 0.01f || PlaneDistance(p[0], p[1]) < 0.01f || PlaneDistance(p[0], p[2]) < 0.01f) return SnakeCheck::kTooClose;
-  if (!(step >= Snake::kMinimumStep)) return SnakeCheck::kStepRefused;
+  if (!(step > 0)) return SnakeCheck::kStepRefused;
   if (std::ceil(static_cast<double>(h) / step) + 1 > Snake::kMaximumPasses) return SnakeCheck::kTooManyPasses;
   return SnakeCheck::kOk;
 }

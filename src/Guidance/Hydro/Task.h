@@ -26,9 +26,8 @@ struct SpecialPoint {
 };
 
 struct Snake {
-  // Passes closer than this are refused: the layout would flood the task (and a zero step
-  // never ends).
-  static constexpr float kMinimumStep = 0.1f;
+  // A step that is not positive (or NaN) is refused: the layout would never end. A layout of more
+  // passes than this is refused too: a tiny step would flood the task.
   static constexpr int kMaximumPasses = 10000;
 
   bool displayed = true;

@@ -99,11 +99,15 @@ TEST(HydroGeometryTest, SnakeDividesTheWidthEvenlyAndAlternates) {
   EXPECT_NEAR(snake.tracks[4].points[0].y, 10, 1e-5);
 
   EXPECT_EQ(task.MakeSnake({{{0, 0, 0}, {0.005f, 0, 0}, {0.005f, 10, 0}}}, 3, L"T", 0), -1);
-  // Steps that would never end, or flood the task, are refused with a message.
-  for (float step : {0.0f, -1.0f, 0.05f, std::nanf("")}) {
+  // Steps that would never end are refused with a message.
+  for (float step : {0.0f, -1.0f, std::nanf("")}) {
     EXPECT_EQ(task.MakeSnake(base, step, L"U", 0), -1);
     EXPECT_EQ(task.LastMessage(), HydroGuidance::kSnakeStepRefused);
   }
+  // Any positive step is laid out: 5 cm across the 10 m gives 201 passes.
+  HydroGuidance::Task fine;
+  ASSERT_EQ(fine.MakeSnake(base, 0.05f, L"F", 0), 0);
+  EXPECT_EQ(fine.snakes[0].tracks.size(), 201u);
   // More passes than the task takes: refused, without blaming the step (1 m is a fine step).
   const std::array<YVector3f, 3> wide = {{{0, 0, 0}, {10, 0, 0}, {10, 20000, 0}}};
   EXPECT_EQ(task.MakeSnake(wide, 1.0f, L"W", 0), -1);
