@@ -6,6 +6,7 @@
 
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
+#include "Settings/Objects/ValueToSettingText.h"
 
 namespace HydroGuidanceCommands {
 
@@ -118,7 +119,8 @@ void RunEditingOfSelectedSnakeCommand::Do() {
   const auto& snake = state->task.snakes[static_cast<std::size_t>(index)];
   WriteNumberSetting(PointFields::kTmpInd, index);
   WriteSetting(PointFields::kPointName, snake.name);
-  WriteNumberSetting(kParallelTracksPeriod, snake.step);
+  // The step as float text: the editor reads back the float it was given.
+  WriteSetting(kParallelTracksPeriod, Settings::ValueToSettingText(snake.step));
   QueueSwitch(*this, kEditSnakeScreen);
 }
 

@@ -671,9 +671,13 @@ TEST_F(HydroCommandsTest, OpeningASnakeHandsItsNameAndStepToTheEditor) {
   EXPECT_EQ(settings_[PointFields::kTmpInd], L"1");
   EXPECT_EQ(settings_[PointFields::kPointName], L"S1");
   EXPECT_EQ(settings_[kParallelTracksPeriod], L"4");
+  // A step that divides the base unevenly is written as float text, not as the double it widens to.
+  state_->task.snakes[1].step = 10.0f / 3;
+  Run(new RunEditingOfSelectedSnakeCommand(&row));
+  EXPECT_EQ(settings_[kParallelTracksPeriod], L"3.33333325");
   row = 2;
   Run(new RunEditingOfSelectedSnakeCommand(&row));
-  EXPECT_EQ(Switches(), std::vector<int>{136});
+  EXPECT_EQ(Switches(), (std::vector<int>{136, 136}));
 }
 
 }  // namespace
