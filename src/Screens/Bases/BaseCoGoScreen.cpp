@@ -250,10 +250,14 @@ void BaseCoGoScreen::AddCreateButton(bool hasResult) {
   GridLayout& grid = builder->GetGrid();
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
+  AddStatusLine();
+  SetResultState(hasResult);
+}
+
+void BaseCoGoScreen::AddStatusLine() {
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   statusLabel_ = builder->AddLabel(Localization::TranslatedText(L""));
   builder->PopRowHeight();
-  SetResultState(hasResult);
 }
 
 void BaseCoGoScreen::SetResultState(bool hasResult) {

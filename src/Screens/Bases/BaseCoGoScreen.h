@@ -101,6 +101,8 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   CKP4MultiValueButton* AddResultPointRow(const wchar_t* name, const CoordPoint& point, bool hasResult,
                                           bool showHeight);
   void AddCreateButton(bool hasResult);
+  // The status line, half a row high, in the current row; empty until SetStatusText.
+  void AddStatusLine();
   void SetResultState(bool hasResult);
   void SetStatusText(const eC_String& text);
   // The points of the target layer in the order of "Stng/Cogo/Common/AreaOrder", each handed to

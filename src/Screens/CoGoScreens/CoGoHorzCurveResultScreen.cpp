@@ -46,6 +46,8 @@ CoGoHorzCurveResultScreen::CoGoHorzCurveResultScreen(const ScreenCreateArgs& arg
       auto* button = builder->AddValueButtonWithTemplate(Text(cell.caption), cell.setting, 0, nullptr);
       if (button) button->SetAutoTestId(eC_String(cell.caption).ToUtf8());
     }
+    // The tangent and arc row stands apart from the chord rows below it.
+    if (row == 1) grid.SetRowGapLarge();
   }
   builder->PopColumnWidth();
   grid.Arrange();

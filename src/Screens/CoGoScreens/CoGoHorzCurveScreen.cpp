@@ -22,21 +22,23 @@ const bool registered = RegisterScreen(CoGoHorzCurveScreen::kScreenId, L"Horizon
 
 CoGoHorzCurveScreen::CoGoHorzCurveScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
   context_ = eC_String(L"Horizontal Curve");
+  // No point is made here: the plain "Back"/"Apply" pair, whose "Apply" stores the elements and
+  // shows them.
+  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine.right.SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnApply(); })));
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(IMG_CONTROLS_COGO_HORCURVE);
+  grid.NextRow();
   AddValueRow(L"A", kAngle, true);
   grid.NextRow();
   AddValueRow(L"R", kRadius, true);
   solved_ = Compute();
   for (int i = 0; i < 3; ++i) {
-    grid.NextRow();
     AddRowCaption(Localization::TranslatedText(L""));
+    grid.NextRow();
   }
-  // The status line and result state of the task screens, with "Apply" in place of "Create".
-  AddCreateButton(solved_);
-  bottomLine.right.caption = BottomLineRecords::MakeBackApplyVariant1().right.caption;
-  bottomLine.right.SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnApply(); })));
-  if (CKP4BottomLine* bar = GetBottomLine()) bar->SetButtons(bottomLine);
+  AddStatusLine();
+  SetResultState(solved_);
   if (solved_) SetStatusText(Text(L"     Click \"Apply\" to see results").Text);
   grid.Arrange();
 }

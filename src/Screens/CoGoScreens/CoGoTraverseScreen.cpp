@@ -49,12 +49,13 @@ bool CoGoTraverseScreen::Compute() {
 }
 
 bool CoGoTraverseScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!solved_) return false;
+  // Without P3 the chart still shows the backsight and the station, when both have a place.
+  if (!solved_ && (create || !InputsReachedPlane())) return false;
   if (create && !CreateResultPoints({p3_})) return false;
   selection.taskCode = 3;
   selection.second.push_back({L"P1", p1_});
   selection.second.push_back({L"P2", p2_});
-  selection.first.push_back({L"P3", p3_});
+  if (solved_) selection.first.push_back({L"P3", p3_});
   showOnMap = true;
   return true;
 }

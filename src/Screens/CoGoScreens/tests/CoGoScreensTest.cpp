@@ -24,6 +24,7 @@
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
@@ -402,6 +403,10 @@ TEST_F(CoGoScreensTest, TraverseStoresP3AndRefusesABacksightOnTheStation) {
   EXPECT_FALSE(refused->HasResult());
   EXPECT_FALSE(CreateShown(*refused));
   EXPECT_EQ(kNoSolution, refused->GetStatusText());
+  MapControl::MapSelection inputs;
+  ASSERT_TRUE(refused->CalculatePreview(inputs)) << "the chart still shows P1 and P2";
+  EXPECT_EQ(2u, inputs.second.size());
+  EXPECT_TRUE(inputs.first.empty()) << "no P3 in the preview";
   refused->OnCreate();
   RunUntilIdle();
   EXPECT_EQ(1u, LayerPoints().size());
@@ -1138,6 +1143,47 @@ TEST_F(CoGoScreensTest, HorizontalCurveApplyWritesTheElementsAndOpensTheResult) 
   EXPECT_NEAR(41.4214, Settings::GetValueDoubleById("Stng/Cogo/HorizontalCurve/SmallTangent"), 1e-3);
   EXPECT_EQ(CoGoHorzCurveResultScreen::kScreenId, CurrentId());
   EXPECT_TRUE(LayerPoints().empty());
+}
+
+// The input screen has the plain "Back"/"Apply" bar and its hint two empty rows under R, in the
+// caption column; on the result screen the tangent row stands apart from the chord rows.
+TEST_F(CoGoScreensTest, HorizontalCurveScreensLayOutTheirRowsAndBar) {
+  Settings::SetValue("Stng/Cogo/HorizontalCurve/AngleA", 90.0, 0);
+  Settings::SetValue("Stng/Cogo/HorizontalCurve/Radius", 100.0, 0);
+  auto* screen = Open<CoGoHorzCurveScreen>(CoGoHorzCurveScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  const BottomLineButtons plain = BottomLineRecords::MakeBackApplyVariant1();
+  const BottomLineButtons& bar = screen->GetBottomLineButtons();
+  EXPECT_EQ(plain.firstOption, bar.firstOption) << "the bar keeps its background";
+  EXPECT_EQ(plain.right.caption.ToWide(), bar.right.caption.ToWide());
+  EXPECT_EQ(plain.right.imageId, bar.right.imageId);
+  EXPECT_EQ(plain.left.caption.ToWide(), bar.left.caption.ToWide());
+  auto* angleCaption = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("Caption:A"));
+  auto* radius = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("R"));
+  ASSERT_NE(angleCaption, nullptr);
+  ASSERT_NE(radius, nullptr);
+  CKP4LabelControl* hint = nullptr;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(screen->GetChild(i)))
+      if (label->GetLabel()->GetText().ToWide() == screen->GetStatusText()) hint = label;
+  ASSERT_NE(hint, nullptr);
+  const StylesGen::ILayout layout = screen->GetBuilder().GetLayout();
+  const float row = layout.GetButtonHeight() + layout.GetVerticalGapSmall();
+  EXPECT_FLOAT_EQ(radius->GetRelYPos() + 3 * row, hint->GetRelYPos());
+  EXPECT_FLOAT_EQ(angleCaption->GetRelXPos(), hint->GetRelXPos());
+
+  Run(screen->GetBottomLineButtons().right.command);
+  ASSERT_EQ(CoGoHorzCurveResultScreen::kScreenId, CurrentId());
+  std::vector<float> tops;
+  for (const char* id : {"A(Angle)", "T(Tangent)", "c(Half Chord)", "s(SmallTangent)"}) {
+    auto* cell = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject(id));
+    ASSERT_NE(cell, nullptr) << id;
+    tops.push_back(cell->GetRelYPos());
+  }
+  const float height = layout.GetButtonHeight();
+  EXPECT_FLOAT_EQ(layout.GetVerticalGapSmall(), tops[1] - tops[0] - height);
+  EXPECT_FLOAT_EQ(layout.GetVerticalGapLarge(), tops[2] - tops[1] - height);
+  EXPECT_FLOAT_EQ(layout.GetVerticalGapSmall(), tops[3] - tops[2] - height);
 }
 
 
