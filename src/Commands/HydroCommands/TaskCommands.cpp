@@ -88,8 +88,10 @@ void SelectFileToSavePathCommand::ListDirectory() {
   entries.clear();
   kinds.clear();
   for (auto& entry : HydroGuidance::ListShapefileFolder(Util::ToHostPath(currentFolder))) {
+    // A shapefile is named in the folder as the setting gives it, not by the host path listed.
+    entries.push_back(entry.kind == HydroGuidance::FolderEntry::kShapefile ? currentFolder + L"\\" + entry.display
+                                                                           : std::move(entry.entry));
     displayed.push_back(std::move(entry.display));
-    entries.push_back(std::move(entry.entry));
     kinds.push_back(entry.kind);
   }
 }

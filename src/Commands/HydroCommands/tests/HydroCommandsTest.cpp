@@ -387,7 +387,7 @@ TEST_F(HydroCommandsTest, PathFileBrowserEntersLeavesAndAsksBeforeOverwriting) {
 
   browse->selectedRow = 1;
   Run(browse);
-  EXPECT_EQ(settings_[kChosenFile], browse->entries[1]);
+  EXPECT_EQ(settings_[kChosenFile], Util::Utf8ToWide(root_) + L"\\Guidance\\sub\\a");
   ASSERT_EQ(services_.questions.size(), 1u);
   EXPECT_EQ(services_.questions[0].text, "The shx/shp/dbf  instances of\na\nwill be overwritten.\nAre you sure?");
   // Nothing recorded yet: the write fails and nothing switches.
