@@ -44,8 +44,9 @@ void SelectFileToLoadTracksCommand::ListDirectory() {
       else
         continue;
     }
+    // A shapefile is named in the folder as the setting gives it, not by the host path listed.
+    entries.push_back(kind == kFolder ? std::move(entry.entry) : currentFolder + L"\\" + entry.display);
     displayed.push_back(std::move(entry.display));
-    entries.push_back(std::move(entry.entry));
     kinds.push_back(kind);
   }
 }

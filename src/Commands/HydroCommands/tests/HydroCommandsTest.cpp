@@ -853,7 +853,7 @@ TEST_F(HydroCommandsTest, CurveFileBrowserListsByShapeTypeAndImports) {
   ASSERT_NE(single, browse->displayed.end());
   browse->selectedRow = static_cast<int>(single - browse->displayed.begin());
   Run(browse);
-  EXPECT_EQ(settings_[kChosenFile], browse->entries[static_cast<std::size_t>(browse->selectedRow)]);
+  EXPECT_EQ(settings_[kChosenFile], Util::Utf8ToWide(folder) + L"\\single");
   EXPECT_EQ(Switches(), std::vector<int>{146});
 
   // A whole point file as one track, named after the file.
