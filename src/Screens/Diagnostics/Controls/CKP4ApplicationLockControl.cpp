@@ -53,7 +53,8 @@ void CKP4ApplicationLockControl::SetMessage(const eC_String& text) {
 
 void CKP4ApplicationLockControl::Lock() {
   if (!IsInvisible()) return;
-  SetInvisible(false);
+  SetObjectFlagDeep(this, false, 0);
+  SetInvisibleDeep(false);
   InvalidateArea();
   if (GetParent()) GetParent()->BringToFront(this);
 }
@@ -61,7 +62,8 @@ void CKP4ApplicationLockControl::Lock() {
 bool CKP4ApplicationLockControl::IsCounting() const { return CGUITimer::Instance().HasAnimationCallback(this); }
 
 void CKP4ApplicationLockControl::Unlock() {
-  SetInvisible(true);
+  SetObjectFlagDeep(this, true, 0);
+  SetInvisibleDeep(true);
   if (GetParent()) GetParent()->InvalidateArea();
   // A completion belongs to the one lock that set it: taken here, it never runs for a later one.
   const CGUICommandPtr completion = completion_;

@@ -199,6 +199,24 @@ TEST_F(TestScreenBaseTest, OneButtonSitsCentredAtTheBottomWithTheStandardWidth) 
   delete box;
 }
 
+TEST_F(TestScreenBaseTest, LockAndUnlockShowAndHideTheBoxWithEveryChild) {
+  Show(kPlainId);
+  auto* box = new Controls::CKP4ApplicationLockControl(Current(), 700, 200);
+  CKP4ButtonControl* button = box->AddButton(L"OK", CGUICommandPtr());
+  box->Lock();
+  EXPECT_FALSE(box->IsClickThrough());
+  EXPECT_FALSE(button->IsInvisible());
+  box->Unlock();
+  EXPECT_TRUE(box->IsClickThrough());
+  EXPECT_TRUE(button->IsInvisible()) << "a remote walk must not find the buttons of a closed box";
+  EXPECT_TRUE(box->GetMessageLabel()->IsInvisible());
+  box->LockWithMessage(L"Again");
+  EXPECT_FALSE(button->IsInvisible());
+  EXPECT_FALSE(box->GetMessageLabel()->IsInvisible());
+  Current()->RemoveObject(box);
+  delete box;
+}
+
 TEST_F(TestScreenBaseTest, TheCancelButtonClosesTheScreensBoxThenRunsItsHandler) {
   Show(kPlainId);
   CKP4LocalTestScreenBase* screen = Screen();
