@@ -283,26 +283,29 @@ UpdateModuleSources ProgramUpdateModuleSources() {
   return sources;
 }
 
-void EnsureApplicationRepository() {
-  const Repo::ApplicationDataBase check(
-      Util::FileSystem::File(Repo::GetInternalRepositoryDirectory(), Util::Utf8ToWide(Repo::ApplicationDataBase::kFileName)));
-  if (check.GetOutcome() == Repo::ApplicationDataBase::Outcome::Failed ||
-      check.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused) {
-    Util::Log("The application repository could not be made ready: " + check.GetHostPath());
+void EnsureApplicationRepository(Repo::KP4DomainModel& repository) {
+  // The repository's database ran its start-up check when the model was built; the program
+  // runs it once, so this only reads its outcome.
+  const Repo::ApplicationDataBase& database = repository.GetDatabase();
+  if (database.GetOutcome() == Repo::ApplicationDataBase::Outcome::Failed ||
+      database.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused) {
+    Util::Log("The application repository could not be made ready: " + database.GetHostPath());
     return;
   }
-  Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
   RecordKnownApplications(repository);
 }
 
 std::shared_ptr<Repo::KP4DomainModel> CreateApplicationModel() {
-  EnsureApplicationRepository();
+  std::shared_ptr<Repo::KP4DomainModel> repository;
   try {
-    return std::make_shared<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
+    repository =
+        std::make_shared<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
   } catch (const std::exception& error) {
     Util::Log(std::string("The application repository could not be opened: ") + error.what());
     return nullptr;
   }
+  EnsureApplicationRepository(*repository);
+  return repository;
 }
 
 void RecordKnownApplications(Repo::IKP4DomainModel& repository) {

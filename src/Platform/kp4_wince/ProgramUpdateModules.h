@@ -40,13 +40,14 @@ UpdateModuleSources ProgramUpdateModuleSources();
 
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
 
-// The start-up check of the internal repository's "Application.db3": made from the template of
-// the program folder when there is none (the first start), made anew when its version differs;
-// then the applications this program can update are recorded in it.
-void EnsureApplicationRepository();
-// The domain model's application repository model: the repository made ready as above, then
-// opened. A repository that cannot be opened is logged and gives none (the modules then open it
-// themselves when first asked, as the program did before it had a domain model).
+// After the start-up check of the internal repository's "Application.db3" (made from the template
+// of the program folder when there is none, made anew when its version differs), records in it
+// the applications this program can update; a check that failed is logged and records nothing.
+void EnsureApplicationRepository(WQDom::DomainModelNS::ApplicationNS::KP4DomainModel& repository);
+// The domain model's application repository model: opened (its database checked, once per run),
+// then made ready as above. A repository that cannot be opened is logged and gives none (the
+// modules then open it themselves when first asked, as the program did before it had a domain
+// model).
 std::shared_ptr<WQDom::DomainModelNS::ApplicationNS::KP4DomainModel> CreateApplicationModel();
 // Records each application id the program can update that the repository does not hold yet.
 void RecordKnownApplications(WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel& repository);

@@ -39,8 +39,9 @@ bool IsTransient(int code) {
 ApplicationDataBase::ApplicationDataBase(const Util::FileSystem::File& location, std::int64_t expectedVersion)
     : location(location), hostPath(Util::ToHostPathUtf8(location.GetFullPath())), expectedVersion(expectedVersion) {
   if (EnsureDatabase()) {
+    // The trace names the file as the device does; the host path is the file calls' business.
     Util::Log("Hello from ApplicationDataBase");
-    Util::Log(hostPath);
+    Util::Log(location.GetFullPath());
   }
 }
 
@@ -138,7 +139,7 @@ bool ApplicationDataBase::Recreate() {
   std::error_code error;
   fs::remove_all(folder, error);
   if (error) {
-    Util::Log("Error:Can not remove '" + folder.string() + "'");
+    Util::Log(L"Error:Can not remove '" + location.GetDirectory().GetPath() + L"'");
     Util::Log("ErrorCode:" + std::to_string(error.value()));
     return false;
   }

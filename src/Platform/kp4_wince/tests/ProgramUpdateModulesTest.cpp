@@ -22,6 +22,8 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
@@ -123,7 +125,7 @@ TEST_F(ProgramUpdateModulesTest, TheSoftwareManagersSwitchWritesKeepTheirChangeM
 TEST_F(ProgramUpdateModulesTest, TheStartUpCheckRecordsEveryUpdatableApplicationOnce) {
   namespace Repo = WQDom::DomainModelNS::ApplicationNS;
   Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
-  AppStartup::EnsureApplicationRepository();
+  AppStartup::EnsureApplicationRepository(repository);
   const auto first = repository.GetApplications();
   ASSERT_EQ(first.size(), 11u) << "the template's empty repository gets the program's ids";
   ASSERT_NE(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5"), nullptr);
@@ -131,7 +133,7 @@ TEST_F(ProgramUpdateModulesTest, TheStartUpCheckRecordsEveryUpdatableApplication
   boost::shared_ptr<Repo::Application> geoData = repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5");
   geoData->SetName("GeoData (service)");
   ASSERT_TRUE(repository.SaveApplication(*geoData));
-  AppStartup::EnsureApplicationRepository();
+  AppStartup::EnsureApplicationRepository(repository);
   EXPECT_EQ(repository.GetApplications().size(), 11u);
   EXPECT_EQ(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5")->GetName(), "GeoData (service)");
 }
@@ -143,7 +145,20 @@ TEST_F(ProgramUpdateModulesTest, TheProgramsModulesWorkOverTheDomainModelsReposi
   EXPECT_EQ(program.repository(), nullptr) << "no domain model yet";
   WQDom::DomainModel::Factories parts;
   parts.createApplicationModel = &AppStartup::CreateApplicationModel;
+  // The database's start-up check runs once in a run: one greeting in the trace.
+  const std::string tracePath = (root / "start.txt").string();
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetFileName(tracePath);
+  logger.SetOutput(true, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, true);
   WQDom::DomainModel domain(parts);
+  logger.SetOutput(false, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, false);
+  const std::string trace = Read(tracePath);
+  const std::string greeting = "Hello from ApplicationDataBase";
+  const std::size_t first = trace.find(greeting);
+  ASSERT_NE(first, std::string::npos) << trace;
+  EXPECT_EQ(trace.find(greeting, first + 1), std::string::npos) << trace;
   WQDom::KP4DomainModel* model = domain.GetApplicationModel();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->GetApplications().size(), 11u);

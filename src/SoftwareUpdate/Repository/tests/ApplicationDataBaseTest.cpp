@@ -4,6 +4,7 @@
 
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <sqlite3.h>
 
@@ -66,7 +67,8 @@ class TraceFile {
 };
 
 TEST_F(ApplicationDataBaseTest, StartUpLinesInTheTrace) {
-  const std::string path = Util::ToHostPathUtf8(Location().GetFullPath());
+  // The trace names the file as the device does.
+  const std::string path = Util::WideToUtf8(Location().GetFullPath());
   const std::string greeting = "\nHello from ApplicationDataBase\n" + path + "\n";
   {
     TraceFile trace(root / "fresh.txt");
