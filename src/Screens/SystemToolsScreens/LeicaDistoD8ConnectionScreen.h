@@ -2,9 +2,10 @@
 // Screen 176 "DIsto D8 Connection": the laser distance meter's claim on the Bluetooth link and
 // its distances. The model's worker reads the meter; a reading reaches the screen as a posted
 // refresh of the current screen, so the worker never holds a screen. "Get Distance" asks the
-// worker for its next reading and returns at once. The distance label stays empty until a reading
-// comes while the screen is up: the model's 0 before one is no distance, and a reading of an
-// earlier visit is no measurement of this one.
+// worker for its next reading and waits for it, at most the meter's time-out, before showing the
+// distance. The distance label stays empty until a reading comes while the screen is up: the
+// model's 0 before one is no distance, and a reading of an earlier visit is no measurement of
+// this one.
 
 #include <cstdint>
 
