@@ -9,7 +9,9 @@
 
 namespace {
 constexpr int kGnssBoard = 1;
-constexpr int kPowerMode = 1;
+// The update switches the board for now only: it does not ask the board to come up with the
+// external supply (mode 1, the start-on-power line of the power settings).
+constexpr int kPowerMode = 0;
 constexpr int kPollMs = 100;
 }  // namespace
 

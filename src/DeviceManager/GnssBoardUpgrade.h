@@ -39,7 +39,7 @@ class ReceiverUpgradeAdapter final : public Firmware::IUpgradeReceiver {
   std::unique_ptr<Firmware::PortConnectionLine> line_;
 };
 
-// Switches the GNSS board (power device 1, mode 1). Off waits, polling every 100 ms, until the
+// Switches the GNSS board (power device 1, mode 0). Off waits, polling every 100 ms, until the
 // board reads off; false when it still reads on after `deadlineMs`.
 bool SwitchGnssBoardPower(WQPowerBoard& board, bool on, Firmware::IFirmwareClock& clock, int deadlineMs = 10000);
 

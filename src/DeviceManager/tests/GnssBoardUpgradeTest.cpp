@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "CoreTestKit.h"
 #include "DeviceManager/GnssBoardUpgrade.h"
@@ -273,11 +275,17 @@ class GnssBoardUpgradeConfigTest : public CoreTest::CoreSettingsTest {};
 TEST(GnssBoardPowerTest, OffWaitsForTheBoardAndGivesUpAtItsDeadline) {
   ManualFirmwareClock clock;
   WQPowerBoard board;
+  std::vector<std::string> switched;
+  board.GetDummyModel().SetPowerLineHook([&switched](int device, bool on, int mode) {
+    switched.push_back(std::to_string(device) + (on ? " on " : " off ") + std::to_string(mode));
+  });
   EXPECT_TRUE(SwitchGnssBoardPower(board, false, clock));
   EXPECT_FALSE(board.GetPowerState(1));
   EXPECT_EQ(clock.now, 0) << "a board that is off at once needs no wait";
   EXPECT_TRUE(SwitchGnssBoardPower(board, true, clock));
   EXPECT_TRUE(board.GetPowerState(1));
+  EXPECT_EQ(switched, (std::vector<std::string>{"1 off 0", "1 on 0"})) << "the board is switched for now only";
+  board.GetDummyModel().SetPowerLineHook({});
 
   board.SetRealModel(std::make_unique<StuckPowerBoard>());
   EXPECT_FALSE(SwitchGnssBoardPower(board, false, clock, 3000));

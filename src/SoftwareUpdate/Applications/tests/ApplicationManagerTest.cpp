@@ -3,6 +3,7 @@
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -60,11 +61,16 @@ TEST_F(ApplicationManagerTest, AnIdIsOnlyHandedOutOnHardwareThatReportsIt) {
     EXPECT_TRUE(manager.GetApplication(ParseUuid(Ids::kProgramRodellYQ)));
   }
   WQKP4ApplicationManager manager = Manager(kOrvanteQX);
+  TestSupport::LogCapture log;
   EXPECT_FALSE(manager.GetApplication(ParseUuid(Ids::kProgramOrvante)));
   EXPECT_FALSE(manager.GetApplication(ParseUuid(Ids::kProgramRodellYQ)));
   // The placeholder system board reports no id.
   EXPECT_FALSE(manager.GetApplication(ParseUuid(Ids::kWindowsCEKind2)));
   EXPECT_FALSE(manager.GetApplication(ParseUuid(Ids::kWindowsCEKind3)));
+  // Each request for a kind this hardware has no id for says so, without blanks.
+  EXPECT_EQ(Util::WideToUtf8(log.Text()),
+            "Error:invalid uuid stringUNKNOWN_YQ-APPLICATION\nError:invalid uuid stringUNKNOWN_YQ-APPLICATION\n"
+            "Error:invalid uuid stringUNKNOWN_APP_ID\nError:invalid uuid stringUNKNOWN_APP_ID\n");
   // Kinds whose devices are not there.
   EXPECT_FALSE(manager.GetApplication(ParseUuid(Ids::kComBoard)));
   EXPECT_FALSE(manager.GetApplication(ParseUuid(Ids::kPowerBoardOrvante)));
