@@ -1,5 +1,5 @@
 #include "KeyboardCore/Keys/CKP4KeySet.h"
-#include "KeyboardCore/layouts/KeyLayoutTable.h"
+#include "KeyboardCore/layouts/KeySetBuilders.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace KP4Keyboard {
@@ -27,13 +27,13 @@ KeySetPtr CreateKeySetFor(int layoutId, int language, const std::wstring& userLa
     lastLayoutId = layoutId;
   }
   KeySetPtr set;
-  if (layoutId >= kLayoutDigits && layoutId <= kLayoutMoreSymbols) {
-    set = BuildFromTable(layoutId, kNoLanguage);
+  if (const KeySetBuilder build = KeySetBuilderOf(layoutId, language)) {
+    build(set);
   } else if (layoutId >= kLayoutNationalLower && layoutId <= kLayoutNationalMoreSymbols) {
-    set = BuildFromTable(layoutId, language);
-    if (!set) set = CreateLanguagePageKeySet();
+    CreateLanguagePageKeySet(set);
+  } else {
+    ResetKeySet(set);
   }
-  if (!set) ResetKeySet(set);
   return set;
 }
 

@@ -232,30 +232,39 @@ std::vector<KeyEntry> NationalRow(std::vector<KeyEntry> keys, int layoutId, int 
 
 }  // namespace
 
-KeySetPtr BuildFromTable(int layoutId, int language) {
-  const LayoutEntry* entry = Find(layoutId, language);
+KeySetPtr BuildTopRowsFromTable(int page) {
+  const LayoutEntry* entry = Find(page, kNoLanguage);
   if (!entry) return KeySetPtr();
   KeySetPtr set;
   ResetKeySet(set);
   set->rows.resize(4);
+  AppendRow(*set, 0, entry->rows[0]);
+  AppendRow(*set, 1, entry->rows[1]);
+  return set;
+}
+
+KeySetPtr BuildFromTable(int layoutId, int language) {
+  const LayoutEntry* entry = Find(layoutId, language);
+  if (!entry) return KeySetPtr();
   if (entry->nationalSymbolsOf >= 0) {
-    const LayoutEntry* page = Find(layoutId - (kLayoutNationalSymbols - kLayoutSymbols), kNoLanguage);
-    if (!page) return KeySetPtr();
-    for (std::size_t row = 0; row < 4; ++row)
-      AppendRow(*set, row, row < 2 ? page->rows[row] : NationalRow(page->rows[row], layoutId, entry->nationalSymbolsOf));
+    const int page = layoutId - (kLayoutNationalSymbols - kLayoutSymbols);
+    const LayoutEntry* pageEntry = Find(page, kNoLanguage);
+    KeySetPtr set = BuildTopRowsFromTable(page);
+    if (!set || !pageEntry) return KeySetPtr();
+    for (std::size_t row = 2; row < 4; ++row)
+      AppendRow(*set, row, NationalRow(pageEntry->rows[row], layoutId, entry->nationalSymbolsOf));
     return set;
   }
+  KeySetPtr set;
   if (entry->topRowsOf) {
-    const LayoutEntry* top = Find(entry->topRowsOf, kNoLanguage);
-    if (!top) return KeySetPtr();
-    AppendRow(*set, 0, top->rows[0]);
-    AppendRow(*set, 1, top->rows[1]);
+    set = BuildTopRowsFromTable(entry->topRowsOf);
+    if (!set) return KeySetPtr();
+  } else {
+    ResetKeySet(set);
+    set->rows.resize(4);
   }
   for (std::size_t row = 0; row < 4; ++row) AppendRow(*set, row, entry->rows[row]);
   return set;
 }
-
-KeySetPtr CreateLanguagePageKeySet() { return BuildFromTable(kLanguagePage, kNoLanguage); }
-KeySetPtr CreateCalculatorKeySet() { return BuildFromTable(kCalculatorKeys, kNoLanguage); }
 
 }  // namespace KP4Keyboard

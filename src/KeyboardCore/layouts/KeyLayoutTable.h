@@ -42,9 +42,7 @@ const LayoutTable& GetLayoutTable();
 
 // A key set from a table entry; null when the table has no such layout.
 KeySetPtr BuildFromTable(int layoutId, int language);
-
-// The builders by name, as the screens and tests call them.
-KeySetPtr CreateLanguagePageKeySet();
-KeySetPtr CreateCalculatorKeySet();
+// Rows 0 and 1 of a symbol page (7 or 8) in a key set of four rows; null for another page.
+KeySetPtr BuildTopRowsFromTable(int page);
 
 }  // namespace KP4Keyboard

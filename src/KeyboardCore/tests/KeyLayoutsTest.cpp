@@ -7,6 +7,7 @@
 
 #include "KeyboardCore/Keys/CKP4KeySet.h"
 #include "KeyboardCore/layouts/KeyLayoutTable.h"
+#include "KeyboardCore/layouts/KeySetBuilders.h"
 #include "Utils/Text/TextConversion.h"
 
 using namespace KP4Keyboard;
@@ -32,6 +33,30 @@ const CKP4KeySwitch& SwitchOf(const KeySetPtr& set, const wchar_t* id) {
 }
 
 bool IsPage(const KeySetPtr& set) { return set->Find(L"Deutsch") != nullptr; }
+
+KeySetPtr Built(KeySetBuilder build) {
+  KeySetPtr set;
+  build(set);
+  return set;
+}
+
+// Every field of every key, row by row, so that two key sets compare as a whole.
+std::wstring Dump(const KeySetPtr& set) {
+  std::wostringstream out;
+  for (const auto& row : set->rows) {
+    for (const auto& key : row) {
+      out << key->kind << L' ' << key->keyId << L' ' << key->width << L'x' << key->height << L' ' << key->spaceBefore
+          << L'/' << key->spaceAfter << L' ' << int(key->colour[0]) << L',' << int(key->colour[1]) << L','
+          << int(key->colour[2]) << L',' << int(key->colour[3]) << L' ' << key->keySwitch.targetLayout << L':'
+          << key->keySwitch.counterpartKeyId << L':' << key->keySwitch.language;
+      if (key->kind == kLabelKey) out << L" label " << static_cast<const CKP4LabelKeyDescription&>(*key).label;
+      if (key->kind == kImageKey) out << L" image " << static_cast<const CKP4ImageKeyDescription&>(*key).imageId;
+      out << L"; ";
+    }
+    out << L"|\n";
+  }
+  return out.str();
+}
 
 }  // namespace
 
@@ -82,9 +107,78 @@ TEST(KeyLayoutsTest, SelectionByIdAndLanguage) {
 
   // The language page asks for the national id built last, in the language of the key.
   CreateKeySetFor(kLayoutNationalOneShot, 0, L"en-US");
-  const CKP4KeySwitch czech = SwitchOf(CreateLanguagePageKeySet(), L"\u010cesky");
+  const CKP4KeySwitch czech = SwitchOf(Built(&CreateLanguagePageKeySet), L"\u010cesky");
   EXPECT_EQ(czech, (CKP4KeySwitch{kLayoutKeepCurrent, L"changeLanguage", kCzech}));
   EXPECT_TRUE(CreateKeySetFor(czech.targetLayout, czech.language, L"en-US")->Find(L"\u00da"));
+}
+
+// The selection builds every layout through the builder of its name, and each builder puts a new
+// key set into the pointer it is given, whatever that held before.
+TEST(KeyLayoutsTest, EachLayoutHasItsNamedBuilder) {
+  struct Case {
+    KeySetBuilder build;
+    int layoutId;
+    int language;
+  };
+  const Case cases[] = {
+      {&CreateDigitPadKeySet, kLayoutDigits, 0},
+      {&CreateSignedDigitPadKeySet, kLayoutSignedDigits, 0},
+      {&CreateLowerCaseKeySet, kLayoutLatinLower, 0},
+      {&CreateOneShotCapitalsKeySet, kLayoutLatinOneShot, 0},
+      {&CreateCapitalsKeySet, kLayoutLatinCapitals, 0},
+      {&CreateNumbersAndSymbolsKeySet, kLayoutSymbols, 0},
+      {&CreateMoreSymbolsKeySet, kLayoutMoreSymbols, 0},
+      {&CreateGermanLowerCaseKeySet, kLayoutNationalLower, kGerman},
+      {&CreateGermanOneShotCapitalsKeySet, kLayoutNationalOneShot, kGerman},
+      {&CreateGermanCapitalsKeySet, kLayoutNationalCapitals, kGerman},
+      {&CreateGermanNumbersAndSymbolsKeySet, kLayoutNationalSymbols, kGerman},
+      {&CreateGermanMoreSymbolsKeySet, kLayoutNationalMoreSymbols, kGerman},
+      {&CreatePolishLowerCaseKeySet, kLayoutNationalLower, kPolish},
+      {&CreatePolishOneShotCapitalsKeySet, kLayoutNationalOneShot, kPolish},
+      {&CreatePolishCapitalsKeySet, kLayoutNationalCapitals, kPolish},
+      {&CreatePolishNumbersAndSymbolsKeySet, kLayoutNationalSymbols, kPolish},
+      {&CreatePolishMoreSymbolsKeySet, kLayoutNationalMoreSymbols, kPolish},
+      {&CreateRussianLowerCaseKeySet, kLayoutNationalLower, kRussian},
+      {&CreateRussianMoreSymbolsKeySet, kLayoutNationalMoreSymbols, kRussian},
+      {&CreateCzechCapitalsKeySet, kLayoutNationalCapitals, kCzech},
+      {&CreateCzechNumbersAndSymbolsKeySet, kLayoutNationalSymbols, kCzech},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.layoutId) + "/" + std::to_string(c.language));
+    EXPECT_EQ(KeySetBuilderOf(c.layoutId, c.language), c.build);
+    KeySetPtr set = Built(&CreateDigitPadKeySet);
+    const KeySetPtr before = set;
+    const KeySetPtr returned = c.build(set);
+    EXPECT_NE(set, before);
+    EXPECT_EQ(returned, set);
+    EXPECT_EQ(Dump(set), Dump(CreateKeySetFor(c.layoutId, c.language, L"")));
+  }
+  // No builder where the selection shows the language page or the empty layout.
+  EXPECT_EQ(KeySetBuilderOf(kLayoutNationalLower, kNoLanguage), nullptr);
+  EXPECT_EQ(KeySetBuilderOf(kLayoutEmpty, kNoLanguage), nullptr);
+  EXPECT_EQ(KeySetBuilderOf(kLayoutKeepCurrent, kGerman), nullptr);
+  EXPECT_EQ(Dump(Built(&CreateLanguagePageKeySet)), Dump(CreateKeySetFor(kLayoutNationalCapitals, 0, L"en-US")));
+}
+
+// The top rows are the first two rows of the symbol pages, which every language's pages share;
+// rows 2 and 3 are left to the page.
+TEST(KeyLayoutsTest, SymbolPageTopRowsAreSharedByEveryLanguage) {
+  for (const auto& [top, page] : {std::make_pair(&CreateNumbersAndSymbolsTopRows, kLayoutSymbols),
+                                  std::make_pair(&CreateMoreSymbolsTopRows, kLayoutMoreSymbols)}) {
+    SCOPED_TRACE(page);
+    const KeySetPtr rows = Built(top);
+    ASSERT_EQ(rows->rows.size(), 4u);
+    EXPECT_TRUE(rows->rows[2].empty());
+    EXPECT_TRUE(rows->rows[3].empty());
+    for (int language : {kNoLanguage, kRussian, kGerman, kPolish, kCzech}) {
+      const KeySetPtr full = CreateKeySetFor(language ? page + 5 : page, language, L"");
+      for (std::size_t row = 0; row < 2; ++row) EXPECT_EQ(Ids(rows, row), Ids(full, row)) << language;
+      EXPECT_EQ(full->rows[2].size(), 9u) << language;
+      EXPECT_EQ(full->rows[3].size(), 7u) << language;
+    }
+  }
+  EXPECT_EQ(Ids(Built(&CreateMoreSymbolsTopRows), 1),
+            (std::vector<std::wstring>{L"_", L"\\", L"|", L"~", L"<", L">", L"\u20ac", L"\u00a3", L"\u00a5", L"\u2022"}));
 }
 
 TEST(KeyLayoutsTest, DigitPadsAndLatinLetters) {
@@ -114,7 +208,7 @@ TEST(KeyLayoutsTest, RowWidthsAddUp) {
   EXPECT_NEAR(RowWidth(czech, 2), 10.0f, 1e-4);
   for (int page : {kLayoutSymbols, kLayoutMoreSymbols})
     for (std::size_t row = 0; row < 4; ++row) EXPECT_NEAR(RowWidth(CreateKeySetFor(page, 0, L""), row), 10.0f, 1e-4);
-  const KeySetPtr calculator = CreateCalculatorKeySet();
+  const KeySetPtr calculator = Built(&CreateCalculatorKeySet);
   for (std::size_t row = 0; row < 4; ++row) EXPECT_NEAR(RowWidth(calculator, row), 9.5f, 1e-4) << row;
 }
 

@@ -8,7 +8,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
-#include "KeyboardCore/layouts/KeyLayoutTable.h"
+#include "KeyboardCore/layouts/KeySetBuilders.h"
 
 namespace KP4Calculator {
 namespace {
@@ -53,7 +53,8 @@ CKP4CalculatorScreen::CKP4CalculatorScreen(const ScreenCreateArgs& args)
                   message = state_.caption3;
                   return true;
                 }}) {
-  const KP4Keyboard::KeySetPtr keySet = KP4Keyboard::CreateCalculatorKeySet();
+  KP4Keyboard::KeySetPtr keySet;
+  KP4Keyboard::CreateCalculatorKeySet(keySet);
   ShowBottomLine(false);
   // The display row is the grid's first row; the key set takes everything below it and the
   // message line.
