@@ -85,6 +85,8 @@ CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4Bas
   // The chart is drawn at its picture's own size, one screen pixel per sky-image pixel.
   sky_ = new CKP4CameraSkyPlot(this, 52, 56, 420, 420, 420);
   bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  // No hint line under the buttons: the picture and the plots take the bottom of the display.
+  bottomLine.SetSecondOption(false);
   BeginGrid(*builder);
   Button(*builder, L"Take shot", kSkyContext, CGUICommandPtr(new Commands::CamSkyPlotTakeShot(sky_)));
   Button(*builder, L"Clear", kSkyContext, CGUICommandPtr(new Commands::CamSkyPlotClear(sky_)));
@@ -148,6 +150,8 @@ CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4B
   plot_ = new CKP4CameraStakeOutPlot(this, 5, 48, 512, 384);
   plot_->SetVideo(video_);
   bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  // No hint line under the buttons: the picture and the plots take the bottom of the display.
+  bottomLine.SetSecondOption(false);
   BeginGrid(*builder);
   const wchar_t* c = kStakeOutContext;
   Button(*builder, L"Add", c, CGUICommandPtr(new Commands::CamStakeOutAddPoint(plot_)));

@@ -108,6 +108,8 @@ TEST_F(CameraPlotScreensTest, SkyPlotOwnsTheCameraAndItsTimerOnlyWhileShown) {
   EXPECT_EQ(camera_->GetMode().mode, 0);
   EXPECT_EQ(camera_->GetSensorIndex(), 0);
   EXPECT_TRUE(screen->IsRefreshing());
+  EXPECT_TRUE(screen->GetBottomLineButtons().firstOption);
+  EXPECT_FALSE(screen->GetBottomLineButtons().secondOption) << "no hint line under the buttons";
   const CKP4CameraSkyPlot& chart = *screen->GetSkyPlot();
   EXPECT_EQ(std::vector<float>({chart.GetRelXPos(), chart.GetRelYPos(), chart.GetWidth(), chart.GetHeight()}),
             std::vector<float>({52, 56, 420, 420}));
@@ -261,6 +263,7 @@ TEST_F(StakeOutPlotTest, StakeOutScreenSwitchesToPhotoModeAndBack) {
   ASSERT_TRUE(camera_->Initialize(0));
   camera_->SetMode({0, false});
   ASSERT_NE(OpenPlot(), nullptr);
+  EXPECT_FALSE(Current()->GetBottomLineButtons().secondOption) << "no hint line under the buttons";
   EXPECT_EQ(camera_->GetMode().mode, 2);
   EXPECT_TRUE(camera_->IsRunning());
   const auto& calibration = camera_->Calibrator().Calibration();
