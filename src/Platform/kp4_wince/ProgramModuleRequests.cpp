@@ -30,7 +30,7 @@ DeviceManagerControllerServices::ModuleRequests ProgramModuleRequests() {
   requests.checkForNewSoftware = [] {
     if (WQModuleManager* modules = Modules())
       if (WQModuleManager::UpdateManager* manager = modules->GetUpdateManager())
-        manager->CheckForUpdate({}, [](const WQKP4::SoftwareManager::ApplicationList&) {});
+        manager->CheckForUpdate({}, {});
   };
   requests.checkInternetConnection = [] {
     if (WQModuleManager* modules = Modules())
