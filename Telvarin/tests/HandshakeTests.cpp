@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -211,6 +213,43 @@ TEST(TcpConnect, FailuresCarryTheirTypeAndText) {
       EXPECT_EQ(error.getMessage(), "TcpClient: unknown host (no-such-host.invalid)!");
     }
   }
+}
+
+// A service whose host swallows the connection request (here: a listener whose accept queue is
+// full, so the system drops further requests) must not hold the creating thread, which is the
+// timer thread of the program's periodic work, for the system's own connect time-out: the dial
+// gives up with the time-out error within the time it was given.
+TEST(TcpConnect, AConnectThatIsNeverAnsweredEndsWithTheTimeOut) {
+  const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listening, 0);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closeListener{listening};
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listening, 0), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+  const int port = ntohs(address.sin_port);
+
+  // Nothing is accepted: the dials fill the queue until the system stops answering them.
+  std::vector<std::unique_ptr<Telvarin::SocketStream>> queued;
+  bool timedOut = false;
+  for (int attempt = 0; attempt < 16 && !timedOut; ++attempt) {
+    auto stream = std::make_unique<Telvarin::SocketStream>();
+    try {
+      stream->Connect(port, "127.0.0.1", 200);
+      queued.push_back(std::move(stream));
+    } catch (const stk::StkError& error) {
+      EXPECT_EQ(error.getType(), 10);
+      EXPECT_EQ(error.getMessage(), "TcpClient: Connect timeout to socket server!");
+      timedOut = true;
+    }
+  }
+  EXPECT_TRUE(timedOut) << "every dial was answered";
 }
 
 TEST(TcpConnect, ZeroPaddedOctetsAreDecimal) {
