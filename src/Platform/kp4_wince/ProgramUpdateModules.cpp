@@ -93,8 +93,9 @@ class UpdateObjects {
       env.getPowerState = [board](int output) { return board->GetPowerState(output); };
       env.setPowerState = [board](int output, bool on, int mode) { board->SetPowerState(output, on, mode); };
     }
-    // 2: connected and working. Without a receiver nothing waits for one.
-    env.receiverState = [this] { return !adapter_ || adapter_->IsConnected() ? 2 : 0; };
+    // The system state's receiver state (2: connected and working), which the board controller
+    // sets once the board works again. Without a device manager nothing waits for one.
+    env.receiverState = [devices] { return devices ? devices->GetSystemState().GetGnssBoardState() : 2; };
     // Asked afresh, and the system state keeps the answer, so the status follows the same look.
     env.storageCardPresent = [devices] {
       const bool present = Util::IsStorageDevicePresent();

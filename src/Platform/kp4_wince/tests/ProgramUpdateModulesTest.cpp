@@ -202,6 +202,24 @@ TEST_F(ProgramUpdateModulesTest, TheCardCheckOfTheSoftwareManagerIsKeptInTheSyst
   EXPECT_TRUE(modules.Close(10s));
 }
 
+// After the GNSS firmware the installation waits for the board to work again, as the system state
+// tells it, not for the command port alone.
+TEST_F(ProgramUpdateModulesTest, TheInstallationWaitsForTheSystemStatesReceiverState) {
+  WQKP4DeviceManager devices;
+  AppStartup::UpdateModuleSources sources = Sources();
+  sources.devices = [&devices] { return &devices; };
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(sources));
+  WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  const auto& receiverState = software->GetEnvironment().receiverState;
+  ASSERT_TRUE(receiverState);
+  for (const int state : {0, 2, 1}) {
+    devices.GetSystemState().SetGnssBoardState(state);
+    EXPECT_EQ(receiverState(), state);
+  }
+  EXPECT_TRUE(modules.Close(10s));
+}
+
 // The devices make their update applications through the program's factories while the update
 // objects live, and none after; the software manager reaches them through the device manager's
 // devices, which do not exist before its start.
