@@ -152,6 +152,44 @@ TEST_F(KeyboardScreenTest, LayoutKeysSwitchAndInsertToggles) {
   EXPECT_EQ(ValueText(), L"qUR") << "overwriting now";
 }
 
+// Under a language without national keys "changeLanguage" shows the language page; a language key
+// enters nothing and builds the national form of the layout the page stood for, whose keys stay in
+// that language until "changeLanguage" leads back. A national user-interface language goes there
+// directly.
+TEST_F(KeyboardScreenTest, LanguageKeysChooseTheNationalFormOfTheLayoutShown) {
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  Tap(L"switchToNumpad");
+  Tap(L"changeLanguage");
+  EXPECT_EQ(GetKeyboardEditorState().layoutId, 12u);
+  ASSERT_NE(Key(L"Polski"), nullptr);
+  Tap(L"Polski");
+  EXPECT_EQ(ValueText(), L"SUR");
+  EXPECT_EQ(Key(L"Polski"), nullptr);
+  EXPECT_NE(Key(L"switchToSymbols"), nullptr) << "the page's own layout, now in Polish";
+  EXPECT_TRUE(Focused(Key(L"changeLanguage")));
+  Tap(L"switchToLetters");
+  EXPECT_EQ(GetKeyboardEditorState().layoutId, 9u);
+  EXPECT_NE(Key(L"\u017c"), nullptr);
+  Tap(L"shift");
+  EXPECT_NE(Key(L"\u0141"), nullptr) << "still Polish after shift";
+  Tap(L"changeLanguage");
+  EXPECT_EQ(GetKeyboardEditorState().layoutId, 5u);
+  EXPECT_NE(Key(L"Q"), nullptr);
+  EXPECT_EQ(Key(L"\u0141"), nullptr);
+  Tap(L"esc");
+  RunUntilIdle();
+
+  Settings::GetObjectById("Stng/Common/Language/Language")->SetValue(L"de-DE", 0);
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  Tap(L"switchToNumpad");
+  Tap(L"changeLanguage");
+  EXPECT_EQ(Key(L"Deutsch"), nullptr);
+  Tap(L"switchToLetters");
+  EXPECT_NE(Key(L"\u00df"), nullptr);
+}
+
 // Keys take the style's key metrics as they stand (W x H, gaps G and V), whatever room the key
 // area has: w units are w*W + (w-1)*G wide, row i starts 8 + i*(H+V) from the area's top.
 TEST_F(KeyboardScreenTest, KeysTakeTheStylesKeySizeInEveryRow) {
