@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AutoTests/Commands/HardwareKeys.h"
+#include "AutoTests/Commands/KeyboardCommands.h"
 #include "AutoTests/Commands/ReceiverAndMapCommands.h"
 #include "AutoTests/Commands/RemoteRequestUiCommands.h"
 #include "AutoTests/Commands/RpcCommandProcessor.h"
@@ -254,6 +255,52 @@ TEST(Barrier, ARequestCommandThatCameTooLateLeavesTheRequestAlone) {
       new AutoTests::Commands::TakeScreenshotAutoTestCommand(&fresh));
   other->Do();
   EXPECT_EQ(fresh.GetResult(), "Invalid parameters");
+}
+
+// The text and the confirmation reach only a keyboard that is open: with none, a text meant for
+// it must not be confirmed into whatever field a keyboard edited last. A text the entry refuses
+// is answered with the entry's reason, never as a success.
+class RecordingKeyboard : public AutoTests::IKeyboardEditor {
+ public:
+  void SetText(const std::wstring& text) override { texts.push_back(text); }
+  bool Confirm(std::wstring& message) override {
+    ++confirms;
+    if (texts.empty() || texts.back() != L"bad") return true;
+    message = L"Invalid value";
+    return false;
+  }
+  std::vector<std::wstring> texts;
+  int confirms = 0;
+};
+
+TEST(EnterString, ReachesOnlyAnOpenKeyboardAndReportsARefusedText) {
+  AutoTests::RpcCommandHandlers::EnterStringAutoTestMethod method;
+  RecordingKeyboard keyboard;
+  struct Uninstall {
+    ~Uninstall() { AutoTests::SetKeyboardEditor(nullptr); }
+  } uninstall;
+
+  auto none = Request("ExecuteControlMethod", {"CurrentScreen", "EnterString", "abc"});
+  AutoTests::InvokeAutoTestMethod(method, nullptr, &none);
+  EXPECT_EQ(none.GetResult(), "Can't find keyboard");
+  EXPECT_EQ(none.GetErrorCode(), 1);
+
+  AutoTests::SetKeyboardEditor(&keyboard);
+  const struct {
+    std::string text;
+    std::wstring typed;
+    std::string result;
+    int code;
+  } cases[] = {{"Grüße", L"Grüße", "Ok", 0}, {"", L"", "Ok", 0}, {"bad", L"bad", "Invalid value", 1}};
+  for (const auto& c : cases) {
+    auto request = Request("ExecuteControlMethod", {"CurrentScreen", "EnterString", c.text});
+    AutoTests::InvokeAutoTestMethod(method, nullptr, &request);
+    ASSERT_FALSE(keyboard.texts.empty());
+    EXPECT_EQ(keyboard.texts.back(), c.typed);
+    EXPECT_EQ(request.GetResult(), c.result) << c.text;
+    EXPECT_EQ(request.GetErrorCode(), c.code) << c.text;
+  }
+  EXPECT_EQ(keyboard.confirms, 3);
 }
 
 }  // namespace CommandTests
