@@ -135,7 +135,7 @@ void CKP4SupportQAScreen::DoAnimate(const eC_Value&) {
 }
 
 void CKP4SupportQAScreen::ViewSelected() {
-  Util::Log("View Conversation #" + selected_, true, 0);
+  Util::Log(selected_, true, 0);
   CKP4HelpDeskScreenModel& model = GetModel();
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);

@@ -5,10 +5,12 @@
 #include <mutex>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Generic/LogCapture.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "Screens/HelpScreens/Desk/CKP4SupportQAScreen.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Screens/HelpScreens/tests/HelpDeskWorld.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -51,7 +53,14 @@ TEST_F(SubjectsScreenTest, ArrivalListsTheSubjectsAndViewOpensTheChosenOne) {
     Model().currentConversation = CConversation();
   }
   screen->SelectConversation("0");
-  screen->ViewSelected();
+  {
+    TestSupport::LogCapture log;
+    screen->ViewSelected();
+    const std::wstring text = L"\n" + log.TextNow();
+    EXPECT_TRUE(text.find(L"\n0\n") != std::wstring::npos || text.find(L"\n0\r\n") != std::wstring::npos)
+        << "the identifier alone on its line: " << Util::WideToUtf8(text);
+    EXPECT_EQ(log.TextNow().find(L"View Conversation"), std::wstring::npos);
+  }
   RunUntilIdle();
   RunSlide();
   EXPECT_EQ(CurrentId(), 384);
