@@ -186,6 +186,12 @@ bool DrawnByBoxInFront(const Drawing& drawing, const DrawnText& text, const Box&
   return !IsEmpty(footprint) && Contains(text.inFront, footprint, 1);
 }
 
+// Whether the part the two lines share lies under the box in front that was drawn over `behind`
+// after it: there the box hides the letters behind, and what the box writes stands on the box.
+bool HiddenByBoxInFront(const DrawnText& behind, const DrawnText& later, const Box& shared) {
+  return !IsEmpty(behind.inFront) && later.order > behind.order && Contains(behind.inFront, shared, 1);
+}
+
 std::string DescribeDrawing(const Drawing& drawing) {
   switch (drawing.kind) {
     case Drawing::Kind::Line:
@@ -472,6 +478,7 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& drawn, const Frame
         continue;
       const Box shared = Intersection(shown[i].line, shown[j].line);
       if (shared.Width() < kOverlapWidth || shared.Height() < kOverlapHeight) continue;
+      if (HiddenByBoxInFront(shown[i], shown[j], shared) || HiddenByBoxInFront(shown[j], shown[i], shared)) continue;
       findings.push_back({"overlap", shown[i].text, "over \"" + shown[j].text + "\" at " + Describe(shared)});
     }
   }

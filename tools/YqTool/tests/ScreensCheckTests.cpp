@@ -315,6 +315,24 @@ TEST(ScreensCheck, ATextPartlyUnderABoxInFrontIsHiddenThereNotDrawnOn) {
             (Strings{"drawing:Re-calibrate"}));
   EXPECT_EQ(drawingFindings(underBox, {Shape(Drawing::Kind::Line, {70, 0, 70, 60}, 2)}),
             (Strings{"drawing:Re-calibrate"}));
+  // A line the box writes over the hidden part is read on the box; one drawn before the box, or
+  // reaching left of it, still stands on the letters.
+  DrawnText boxLine = Text("Start", {60, 0, 100, 60}, {64, 20, 96, 40});
+  boxLine.order = 9;
+  const auto overlaps = [&](const DrawnText& behind, const DrawnText& over) {
+    Strings found;
+    for (const std::string& kind : Kinds(CheckFrame({behind, over}, dark.Get())))
+      if (kind.rfind("overlap:", 0) == 0) found.push_back(kind);
+    return found;
+  };
+  EXPECT_EQ(overlaps(text, boxLine), (Strings{"overlap:Re-calibrate"}));
+  EXPECT_TRUE(overlaps(underBox, boxLine).empty());
+  DrawnText earlier = boxLine;
+  earlier.order = 3;
+  EXPECT_EQ(overlaps(underBox, earlier), (Strings{"overlap:Re-calibrate"}));
+  DrawnText wide = boxLine;
+  wide.line = {40, 20, 96, 40};
+  EXPECT_EQ(overlaps(underBox, wide), (Strings{"overlap:Re-calibrate"}));
 }
 
 // A w x w picture whose ink is a frame `width` px wide along its edges, with `inside` also inked.

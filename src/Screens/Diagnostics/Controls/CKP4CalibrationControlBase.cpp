@@ -7,45 +7,13 @@
 
 namespace Diagnostics {
 namespace Controls {
-namespace {
-
-// The label breaks lines only at line breaks: long instructions are broken between words, their
-// own line breaks kept.
-std::wstring BreakIntoLines(const std::wstring& text, std::size_t width) {
-  std::wstring out;
-  std::size_t lineLength = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of(L" \n", start);
-    if (end == std::wstring::npos) end = text.size();
-    const std::wstring word = text.substr(start, end - start);
-    if (lineLength > 0 && lineLength + 1 + word.size() > width) {
-      out += L'\n';
-      lineLength = 0;
-    } else if (lineLength > 0) {
-      out += L' ';
-      ++lineLength;
-    }
-    out += word;
-    lineLength += word.size();
-    if (end < text.size() && text[end] == L'\n') {
-      out += L'\n';
-      lineLength = 0;
-    }
-    start = end + 1;
-  }
-  return out;
-}
-
-constexpr std::size_t kLineWidth = 72;
-
-}  // namespace
-
 CKP4CalibrationControlBase::CKP4CalibrationControlBase(CKP4BaseScreen* screen, float width, float height,
                                                        const StylesGen::StyleGroup* background, ObjectHandle_t id)
     : CKP4ApplicationLockControl(screen, width, height, background, id), parentScreen_(screen) {
-  // Instructions take several lines.
+  // Instructions take several lines: the label breaks them between words where a line would run
+  // past the box, and keeps their own line breaks.
   GetMessageLabel()->GetLabel()->SetMultiLine(true);
+  GetMessageLabel()->GetLabel()->SetWordWrap(true);
   startButton_ = AddButton(eC_String("Start Calibration"),
                            CGUICommandPtr(new CKP4TestCommandWithHandler(screen, [this] { OnStartCalibrationClicked(); })));
 }
@@ -56,7 +24,7 @@ CKP4LocalTestCombinedModelWithCalibrationBase* CKP4CalibrationControlBase::GetTe
 }
 
 void CKP4CalibrationControlBase::ShowInstructions() {
-  LockWithCompletion(eC_String(BreakIntoLines(instructions_.ToWide(), kLineWidth).c_str()), 0,
+  LockWithCompletion(instructions_, 0,
                      CGUICommandPtr(new CKP4TestCommandWithHandler(parentScreen_, [this] { FinishCalibration(); })));
 }
 

@@ -65,6 +65,12 @@ TEST_F(CompassTestScreenTest, AFreshDeviceCalibratesFirstWithGuideSoundsAndOneSw
   EXPECT_TRUE(box->IsLocked());
   EXPECT_FALSE(box->IsCounting());
   EXPECT_EQ(Screen()->GetMeasurementBox(), nullptr);
+  // The instructions are shown as written; the label, not the text, breaks them into lines.
+  EXPECT_EQ(box->GetMessageLabel()->GetLabel()->GetText().ToWide(),
+            L"While holding Orvante Y.Q. level/flat, slowly make two complete (360 egrees) rotations. Each rotation "
+            L"should take about 12 seconds. Use Rotation Guide to adjust your rotation. Calibration will "
+            L"automatically stop in 24 seconds.");
+  EXPECT_TRUE(box->GetMessageLabel()->GetLabel()->IsWordWrap());
 
   Press(box->GetStartButton());
   EXPECT_EQ(receiver_->switches, std::vector<std::string>{"compass on"});
