@@ -79,9 +79,11 @@ void CKP4LevelsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
   auto* model = dynamic_cast<Models::CKP4LevelsTestCombinedModel*>(GetTemplate()->GetModel());
   if (model) {
-    IconCellSize cell{layout.GetButtonWidthWhole() / 7, layout.GetButtonHeight()};
+    // A seventh of the default column each; the row is as high as the tallest area picture.
+    const float width = layout.GetButtonWidthWhole() / 7;
+    IconCellSize cell{width, layout.GetButtonHeight()};
     for (auto& partial : model->GetPartials()) cell = IconCellFor(cell, static_cast<Area*>(partial.get())->GetIconId());
-    builder->PushColumnWidth(cell.width);
+    builder->PushColumnWidth(width);
     builder->PushRowHeight(cell.height);
     for (auto& partial : model->GetPartials()) {
       auto* area = static_cast<Area*>(partial.get());

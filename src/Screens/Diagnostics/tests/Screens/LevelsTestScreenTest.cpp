@@ -100,6 +100,9 @@ TEST_F(LevelsTestScreenTest, EachValueMustLieStrictlyWithinTwoDegrees) {
 
 TEST_F(LevelsTestScreenTest, UncalibratedStartsCalibrateWithAThreeSecondCountdown) {
   Show(77);
+  const float seventh = Current()->GetBuilder().GetLayout().GetButtonWidthWhole() / 7;
+  for (auto& area : Model()->GetPartials())
+    EXPECT_FLOAT_EQ(dynamic_cast<CKP4IconButtonControl*>(area->GetControl())->GetWidth(), seventh);
   PressArea(2);
   EXPECT_EQ(Prompt(), L"");
   Screens::CKP4LevelsCalibrationControl* box = Screen()->GetCalibrationBox();
