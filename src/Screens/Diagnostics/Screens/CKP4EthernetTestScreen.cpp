@@ -84,8 +84,9 @@ void CKP4EthernetTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   macAddressDisplay_ = builder->AddMenuButton(Tr(mac.c_str()), 0);
   builder->PushColumnWidth(nandWidth);
   nandIdDisplay_ = builder->AddMenuButton(Tr(nand.c_str()), 0);
-  macAddressDisplay_->SetGrayedOut(true);
-  nandIdDisplay_->SetGrayedOut(true);
+  // They only display: no input, drawn as values rather than as greyed-out buttons.
+  macAddressDisplay_->SetDisabled(true);
+  nandIdDisplay_->SetDisabled(true);
   grid.SetRowGapNormal();
   grid.NextRow();
 

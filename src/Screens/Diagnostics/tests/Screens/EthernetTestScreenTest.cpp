@@ -73,7 +73,10 @@ TEST_F(EthernetTestScreenTest, GenerateWritesTheDerivedAddressOnlyAfterYes) {
   Show(71);
   EXPECT_EQ(Mac(), L"00:11:22:33:44:55");
   EXPECT_EQ(Nand(), L"101112131415161718191A1B1C1D1E1F");
-  EXPECT_TRUE(Screen()->GetMacAddressDisplay()->IsGrayedOut());
+  for (CKP4ButtonControl* display : {Screen()->GetMacAddressDisplay(), Screen()->GetNandIdDisplay()}) {
+    EXPECT_TRUE(display->IsDisabled());
+    EXPECT_FALSE(display->IsGrayedOut()) << "a value, not a greyed-out button";
+  }
   Generate();
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"Write the new MAC address?");
