@@ -6,6 +6,7 @@
 #include "DeviceManager/WQPowerBoard.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <cmath>
@@ -21,6 +22,8 @@ T Call(const std::function<T()>& f) {
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// The power statistics' entry the report sends as "DVDT".
+constexpr int kVoltageSlopeEntry = 13;
 
 }  // namespace
 
@@ -97,7 +100,10 @@ IDeviceStateSource::PowerStatus DeviceManagerStateSource::ReadPowerStatus() {
   return status;
 }
 
-double DeviceManagerStateSource::NewestVoltageSlope() { return kNaN; }
+double DeviceManagerStateSource::NewestVoltageSlope() {
+  // The instant value of the newest record; a history without records gives NaN.
+  return state_.GetPowerHistory().GetCurrent().values[kVoltageSlopeEntry][0];
+}
 
 std::string DeviceManagerStateSource::CommBoardTemperature() { return Call(links_.commBoardTemperature); }
 
@@ -112,7 +118,8 @@ bool DeviceManagerStateSource::CommunityReceive() { return Call(links_.community
 DeviceStateLinks DeviceManagerLinksOf(WQKP4DeviceManager& devices) {
   DeviceStateLinks links;
   WQKP4DeviceManager* manager = &devices;
-  links.ready = [manager] { return manager->IsInitialized(); };
+  // Versions and parameters are known once the GNSS board is connected and working.
+  links.ready = [manager] { return manager->GetSystemState().IsGnssBoardReady(); };
   links.powerBoard = [manager] { return manager->GetPowerBoard(); };
   links.uhfModem = [manager] { return manager->GetUhfModem(); };
   links.externalPower = [manager] { return IsExternalPowerPresent(manager); };
@@ -124,10 +131,11 @@ DeviceStateLinks DeviceManagerLinksOf(WQKP4DeviceManager& devices) {
     WQComBoard* board = manager->GetComBoard();
     return board ? Util::WideToUtf8(board->GetModel().GetTemperature()) : std::string();
   };
-  // The board controller's reading of each second; NaN while there is none.
+  // Asked of the receiver at the time of the report; none while no receiver answers.
   links.receiverTemperature = [manager]() -> std::optional<double> {
-    const double degrees = manager->GetSystemState().boardTemperature.load();
-    if (std::isnan(degrees)) return std::nullopt;
+    WQRM::WQReceiver* receiver = manager->GetReceiver();
+    double degrees = 0;
+    if (!receiver || !receiver->GetReceiverManager().GetBoardTemperature(degrees)) return std::nullopt;
     return degrees;
   };
   return links;

@@ -66,7 +66,7 @@ class DeviceManagerStateSource : public IDeviceStateSource {
   // The board's sixteen channels; the seventeenth is not measured (NaN).
   bool ReadPowerBoard(std::array<double, kPowerChannels>& readings) override;
   PowerStatus ReadPowerStatus() override;
-  // The power statistics keep no slope: NaN.
+  // Entry 13 of the newest power-statistics record; NaN without one.
   double NewestVoltageSlope() override;
   std::string CommBoardTemperature() override;
 

@@ -144,3 +144,18 @@ TEST(DeviceManagerStateSourceTest, IdentityIsAskedEachTime) {
 }
 
 }  // namespace
+
+// "DVDT" is the instant value of entry 13 in the newest power-statistics record.
+TEST(DeviceManagerStateSourceTest, TheVoltageSlopeIsTheNewestPowerRecordsEntry13) {
+  SystemState state;
+  DeviceManagerStateSource source(state, DeviceStateLinks());
+  EXPECT_TRUE(std::isnan(source.NewestVoltageSlope())) << "no record yet";
+  PowerStatRecord older;
+  older.values[13][0] = -0.25;
+  state.GetPowerHistory().Add(older);
+  PowerStatRecord newest;
+  newest.values[13] = {0.75, -1.0, 2.0, 0.5};
+  newest.values[12][0] = 9.0;
+  state.GetPowerHistory().Add(newest);
+  EXPECT_DOUBLE_EQ(source.NewestVoltageSlope(), 0.75);
+}

@@ -165,16 +165,21 @@ TEST_F(ProgramHelpDeskModuleTest, TheEnvironmentsEndpointComesBeforeTheRegistrys
   EXPECT_EQ(sources.endpoint(), AppStartup::ProgramHelpDeskServiceAddress());
 }
 
-TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportReadsTheReceiverTemperatureOfTheSystemState) {
+// The report asks the receiver itself: a reading the system state kept from earlier says nothing
+// while no receiver answers. Versions and parameters count as known once the GNSS board works.
+TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportAsksTheReceiverAndFollowsTheGnssBoardState) {
   NSHelpDeskServiceClasses::DeviceStateLinks links = NSHelpDeskServiceClasses::DeviceManagerLinksOf(devices);
   NSHelpDeskServiceClasses::DeviceManagerStateSource source(devices.GetSystemState(), links);
-  devices.GetSystemState().boardTemperature.store(std::numeric_limits<double>::quiet_NaN());
-  EXPECT_FALSE(source.ReceiverTemperature().has_value()) << "no reading: unknown";
+  ASSERT_EQ(devices.GetReceiver(), nullptr);
   devices.GetSystemState().boardTemperature.store(41.5);
-  ASSERT_TRUE(source.ReceiverTemperature().has_value());
-  EXPECT_DOUBLE_EQ(*source.ReceiverTemperature(), 41.5);
+  EXPECT_FALSE(source.ReceiverTemperature().has_value()) << "no receiver: unknown";
   EXPECT_EQ(source.CommBoardTemperature(), "") << "no communication board";
   EXPECT_EQ(source.CommBoardVersion(), "");
+  EXPECT_FALSE(source.IsReady());
+  devices.GetSystemState().SetGnssBoardState(SystemState::kGnssBoardConnected);
+  EXPECT_TRUE(source.IsReady());
+  devices.GetSystemState().SetGnssBoardState(0);
+  EXPECT_FALSE(source.IsReady());
 }
 
 TEST_F(ProgramHelpDeskModuleTest, TheDeviceReportsSettingsAreTheFnSummaryOfTheFirstGroup) {
