@@ -153,14 +153,9 @@ bool CKP4BaseScreen::DoPostDraw() {
     const CGUIRect rect = child->GetAbsRect();
     gfx->SetForegroundColor(255, 255, 255, 192);
     gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
-    const eC_String number(std::to_wstring((child->GetID() - 97) % 10000));
     if (!UseFont(*fonts, font)) continue;
-    eC_Value width = 0;
-    eC_Value height = 0;
-    fonts->GetTextExtent(number, width, height);
     gfx->SetForegroundColor(0, 0, 255, 255);
-    fonts->Text(std::round(rect.x1 + (rect.x2 - rect.x1 - width) / 2),
-                std::round(rect.y1 + (rect.y2 - rect.y1 - height) / 2), number);
+    AutoTests::DrawTextCentred(*child, std::to_string(AutoTests::GetAutoTestNumber(*child)));
   }
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "Commands/ScreenTasks.h"
@@ -10,6 +11,7 @@
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -325,6 +327,24 @@ TEST_F(BaseScreenTest, TheFrameOverlayNumbersTheFirstControlOne) {
   EXPECT_EQ(texts[2], "2");
   EXPECT_NE(std::find(gfx_->GetCalls().begin(), gfx_->GetCalls().end(), "SetForegroundColor 255 255 255 192"),
             gfx_->GetCalls().end());
+
+  // A control that reaches past the left edge: its number stands where half a pixel rounds up,
+  // as over every other control (floor of the centre plus one half).
+  auto* offLeft = new CGUIObject(screen, -10 - screen->GetAbsXPos(), 0, 1, 20);
+  const std::string number = std::to_string((offLeft->GetID() - 97) % 10000);
+  const eC_Value centre = offLeft->GetAbsXPos() + 0.5f - 8.0f * static_cast<eC_Value>(number.size()) / 2;
+  ASSERT_EQ(centre - std::floor(centre), 0.5f) << "the case needs a centre on a half pixel";
+  gfx_->ClearCalls();
+  CKP4BaseScreen::SetFrameOverlay(true);
+  screen->DoPostDraw();
+  CKP4BaseScreen::SetFrameOverlay(false);
+  std::string drawn;
+  for (const std::string& call : gfx_->GetCalls())
+    if (call.rfind("Text ", 0) == 0 && call.substr(call.rfind(' ') + 1) == number) drawn = call;
+  std::istringstream fields(drawn);
+  std::string word, font, x;
+  fields >> word >> font >> x;
+  EXPECT_EQ(x, FormatRecordedValue(std::floor(centre + 0.5f))) << drawn;
   CFntWrap::DeleteInstance();
   delete screen;
 }
