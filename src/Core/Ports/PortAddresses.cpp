@@ -6,29 +6,29 @@
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Ports/PortKindNames.h"
 #include "Utils/Text/TextConversion.h"
-
-const char* const kTcpPortKind = "tcp";
-const char* const kSerialPortKind = "serial";
-const char* const kSharedMemPortKind = "sharedmem";
-const char* const kVirtualSerialPortKind = "virtser";
 
 namespace {
 
-const wchar_t kSeparator = L':';
+using Communication::PortAddressSeparator;
+using Communication::PortKindSerial;
+using Communication::PortKindSharedMem;
+using Communication::PortKindTcp;
+using Communication::PortKindVirtualSerial;
 
 std::wstring Text(const char* id) { return Settings::GetValueTextById(id); }
 std::wstring Number(const char* id) { return std::to_wstring(Settings::GetValue<int>(id)); }
 
 // Joins the fields, or gives the empty address when one of them would add a field.
-std::wstring Join(const char* kind, std::initializer_list<std::wstring> fields) {
-  std::wstring address = Util::Utf8ToWide(kind);
+std::wstring Join(const std::wstring& kind, std::initializer_list<std::wstring> fields) {
+  std::wstring address = kind;
   for (const std::wstring& field : fields) {
-    if (field.find(kSeparator) != std::wstring::npos) {
-      Util::Log(std::string("Port address refused: a setting of the ") + kind + " address holds ':'", true, 0);
+    if (field.find(PortAddressSeparator) != std::wstring::npos) {
+      Util::Log("Port address refused: a setting of the " + Util::WideToUtf8(kind) + " address holds ':'", true, 0);
       return std::wstring();
     }
-    address += kSeparator;
+    address += PortAddressSeparator;
     address += field;
   }
   return address;
@@ -40,7 +40,7 @@ std::wstring GetLocalGnssPortAddress(int portType) {
   // No caller asks for another type; one reads the number of the settings' dummy, like its baud rate.
   const int number = portType >= kGnssCommandPort && portType <= kGnssCorrectionsPort ? portType + 1
                                                                                      : Settings::GetValue<int>("");
-  return Util::Utf8ToWide(kSharedMemPortKind) + L":GTA" + std::to_wstring(number);
+  return PortKindSharedMem + PortAddressSeparator + L"GTA" + std::to_wstring(number);
 }
 
 std::wstring GetRemoteGnssPortAddress() {
@@ -50,14 +50,14 @@ std::wstring GetRemoteGnssPortAddress() {
     const std::wstring ip = Text("Stng/Connection/GnssBoard/Remote/TCP/IP");
     const std::wstring port = Text("Stng/Connection/GnssBoard/Remote/TCP/Port");
     const std::wstring password = Text("Stng/Connection/GnssBoard/Remote/TCP/Password");
-    return login.empty() ? Join(kTcpPortKind, {ip, port, password}) : Join(kTcpPortKind, {ip, port, login, password});
+    return login.empty() ? Join(PortKindTcp, {ip, port, password}) : Join(PortKindTcp, {ip, port, login, password});
   }
   if (type == L"Bluetooth")
-    return Join(kVirtualSerialPortKind, {Text("Stng/Connection/GnssBoard/Remote/Virtual_Serial/PortPrefix") +
+    return Join(PortKindVirtualSerial, {Text("Stng/Connection/GnssBoard/Remote/Virtual_Serial/PortPrefix") +
                                              Number("Stng/Connection/GnssBoard/Remote/Virtual_Serial/PortIndex"),
                                          L"0"});
   if (type == L"Serial")
-    return Join(kSerialPortKind, {Text("Stng/Connection/GnssBoard/Remote/Serial/PortPrefix") +
+    return Join(PortKindSerial, {Text("Stng/Connection/GnssBoard/Remote/Serial/PortPrefix") +
                                       Number("Stng/Connection/GnssBoard/Remote/Serial/PortIndex"),
                                   Number("Stng/Connection/GnssBoard/Remote/Serial/Baudrate")});
   return std::wstring();
@@ -81,7 +81,9 @@ int GetInternalGnssPortBaudrate(int portType) {
   }
 }
 
-std::string GetPowerBoardPortAddress() { return std::string(kSerialPortKind) + ":COM2:115200"; }
+std::string GetPowerBoardPortAddress() {
+  return Util::WideToUtf8(PortKindSerial + PortAddressSeparator + L"COM2" + PortAddressSeparator + L"115200");
+}
 
 std::string GetRemoteControlConnectionType() {
   return Util::WideToUtf8(Text("Stng/RemoteControl/Server/NetServerConnectionType"));
@@ -90,11 +92,11 @@ std::string GetRemoteControlConnectionType() {
 std::string GetRemoteControlServerAddress() {
   const std::string type = GetRemoteControlConnectionType();
   if (type == "Serial")
-    return Util::WideToUtf8(Join(kSerialPortKind, {L"COM" + Text("Stng/RemoteControl/Server/Serial/PortIndex"),
+    return Util::WideToUtf8(Join(PortKindSerial, {L"COM" + Text("Stng/RemoteControl/Server/Serial/PortIndex"),
                                                    Text("Stng/RemoteControl/Server/Serial/Baudrate"), L"1"}));
   if (type == "Internet")
     return Util::WideToUtf8(
-        Join(kTcpPortKind, {Text("Stng/RemoteControl/Server/TCP/Address"), Text("Stng/RemoteControl/Server/TCP/Port")}));
+        Join(PortKindTcp, {Text("Stng/RemoteControl/Server/TCP/Address"), Text("Stng/RemoteControl/Server/TCP/Port")}));
   return std::string();
 }
 
@@ -102,13 +104,13 @@ std::wstring MaskPortAddressForLog(const std::wstring& address) {
   std::vector<std::wstring> fields;
   std::size_t start = 0;
   for (;;) {
-    const std::size_t at = address.find(kSeparator, start);
+    const std::size_t at = address.find(PortAddressSeparator, start);
     fields.push_back(address.substr(start, at == std::wstring::npos ? std::wstring::npos : at - start));
     if (at == std::wstring::npos) break;
     start = at + 1;
   }
-  if (fields.size() < 4 || fields[0] != Util::Utf8ToWide(kTcpPortKind)) return address;
-  std::wstring masked = fields[0] + L":" + fields[1] + L":" + fields[2];
-  for (std::size_t i = 3; i < fields.size(); ++i) masked += L":***";
+  if (fields.size() < 4 || fields[0] != PortKindTcp) return address;
+  std::wstring masked = fields[0] + PortAddressSeparator + fields[1] + PortAddressSeparator + fields[2];
+  for (std::size_t i = 3; i < fields.size(); ++i) masked += PortAddressSeparator + L"***";
   return masked;
 }

@@ -11,11 +11,6 @@
 
 #include <string>
 
-extern const char* const kTcpPortKind;        // "tcp"
-extern const char* const kSerialPortKind;     // "serial"
-extern const char* const kSharedMemPortKind;  // "sharedmem"
-extern const char* const kVirtualSerialPortKind;  // "virtser"
-
 enum GnssPortType { kGnssCommandPort = 0, kGnssRawDataPort = 1, kGnssCorrectionsPort = 2 };
 
 std::wstring GetGnssPortAddress(int portType);
