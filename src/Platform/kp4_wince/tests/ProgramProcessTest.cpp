@@ -8,6 +8,9 @@
 
 #include <X11/keysym.h>
 
+#include "SoftwareUpdate/Repository/DeviceRoots.h"
+#include "Utils/FileSystem/File.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Sockets/LoopbackHelpers.h"
 #include "XTestKeyboard.h"
 #include "XvfbServer.h"
@@ -325,7 +328,14 @@ TEST_F(ProgramRootTest, TheFirstStartMakesTheApplicationRepositoryFromTheProgram
     if (entry.path().filename() == "Application.db3") made = entry.path();
   ASSERT_FALSE(made.empty()) << "no repository under the device root";
   EXPECT_EQ(std::filesystem::file_size(made), std::filesystem::file_size(ProgramTest::ProgramFolder() / "Application.db3"));
-  ExpectInOrder(Trace(), {"Hello from ApplicationDataBase", made.string()});
+  // The trace names the file as the device does ("\Mounted Volume/..."), not by its host path.
+  const std::string devicePath = Util::WideToUtf8(
+      Util::FileSystem::File(WQDom::DomainModelNS::ApplicationNS::GetInternalRepositoryDirectory(), L"Application.db3")
+          .GetFullPath());
+  ExpectInOrder(Trace(), {"Hello from ApplicationDataBase\n" + devicePath + "\n"});
+  EXPECT_EQ(Trace().find("Hello from ApplicationDataBase", Trace().find("Hello from ApplicationDataBase") + 1),
+            std::string::npos)
+      << "one check in a run";
 }
 
 TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefusesAWrongPassword) {
