@@ -3,7 +3,9 @@
 #include <boost/format.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "Commands/ScreenTasks.h"
 #include "Commands/SwitchToScreen.h"
@@ -334,6 +336,19 @@ AutoTests::MethodList CKP4BaseScreen::GetAutoTestMethods() const {
   return AutoTests::ScreenAutoTestMethods(AutoTestIdentifiableBase::GetAutoTestMethods());
 }
 
+namespace {
+
+// "YQ_AUTOMATION_MESSAGE_BOX=1": the shown message box is reachable as "MessageBox".
+bool MessageBoxForAutomation() {
+  static const bool reachable = [] {
+    const char* value = std::getenv("YQ_AUTOMATION_MESSAGE_BOX");
+    return value && std::string(value) == "1";
+  }();
+  return reachable;
+}
+
+}  // namespace
+
 void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   AutoTests::AddAutoTestObject(objects, this);
   if (CKP4BottomLine* bottomLine = ::GetBottomLine()) {
@@ -344,8 +359,9 @@ void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& object
   // Only the screen's own children: a control inside a composite is reached through the screen
   // that placed it there, which adds it in its own override.
   AutoTests::AddAutoTestChildren(objects, *this);
-  // The main window's box stands in front of the screen while shown: what it says is on screen.
-  if (CKP4Window* window = ::GetMainWindow()) {
+  // The main window's box is no object of the screen for the automation service; the program's
+  // own walks read what a shown box says through it when the environment asks for it.
+  if (CKP4Window* window = MessageBoxForAutomation() ? ::GetMainWindow() : nullptr) {
     CKP4MessageBox& box = window->GetFirstMessageBox();
     if (box.IsShown()) AutoTests::AddAutoTestObject(objects, &box);
   }

@@ -451,7 +451,9 @@ bool E2eSession::StartProgram(std::string& error) {
       // Mesa's software rasteriser: one thread draws the frames just as well.
       {"LP_NUM_THREADS", "0"},
       // Anything the program sends beyond loopback ends it, with the reason in its output.
-      {"YQ_LOOPBACK_ONLY", "1"}});
+      {"YQ_LOOPBACK_ONLY", "1"},
+      // The walks read what a shown message box says as the control "MessageBox".
+      {"YQ_AUTOMATION_MESSAGE_BOX", "1"}});
   // The program dials its "Internet" service only once the Ethernet adapter has an address: the
   // loopback interface stands in for it, so a machine without a wired interface walks alike.
   if (!std::getenv("YQ_NET_ADAPTER_MAP")) environment.insert({"YQ_NET_ADAPTER_MAP", "SMSC91181=lo"});

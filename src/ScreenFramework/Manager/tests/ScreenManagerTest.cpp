@@ -388,6 +388,11 @@ TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreItsDirectChildrenBehindT
   EXPECT_EQ(screen->FindAutoTestObject("Direct"), direct);
   EXPECT_EQ(screen->FindAutoTestObject("Nested"), nullptr);
   EXPECT_EQ(screen->FindAutoTestObject("direct"), nullptr);
+  // The main window's box in front of the screen is none of its objects.
+  window_->GetFirstMessageBox().Show(MessageBoxParams());
+  ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
+  EXPECT_EQ(screen->FindAutoTestObject("MessageBox"), nullptr);
+  window_->GetFirstMessageBox().Hide();
 }
 
 TEST_F(ScreenManagerTest, AScreenHiddenInTheCacheNamesTheScreenShownAsItsId) {
