@@ -317,6 +317,11 @@ class BackgroundTest : public CartavelTest::CoreFixture {
   static void Log(const wchar_t*) {}
   ImageStorageManager& Storage() { return core->GetImageStorageManagerPart(); }
   ImageCacheManager& Cache() { return core->GetImageCacheManagerPart(); }
+  // Both counts from one snapshot: read apart, a tile the loader moves in between counts twice.
+  int QueuedAndCached() {
+    const ImageCacheStatistics statistics = Cache().GetStatistics();
+    return statistics.queuedRequests + statistics.cachedImages;
+  }
   Dll::Result Open(const fs::path& path) {
     Dll::Result r = Dll::Result::Success();
     return Storage().OpenStorage(r, path.wstring().c_str());
@@ -351,13 +356,13 @@ TEST_F(BackgroundTest, StorageManagerOpensCyclesAndKeepsTheOldOnFailure) {
   }
   ImagePtr image;
   Cache().GetImage({0, 0, 0, 5}, 0.0f, image);
-  ASSERT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 1);
+  ASSERT_EQ(QueuedAndCached(), 1);
 
   const Dll::Result failed = Open(folder / "no" / "such.sqlitedb");
   EXPECT_EQ(failed.code, 1);
   EXPECT_STREQ(failed.message, "Can't open database");
   EXPECT_EQ(std::wstring(Storage().GetStoragePath(&pool)), path.wstring());
-  EXPECT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 0);  // cleared all the same
+  EXPECT_EQ(QueuedAndCached(), 0);  // cleared all the same
   ASSERT_EQ(Open(fs::path()).code, 0);
   EXPECT_EQ(Storage().GetCurrentLayerId(), 128);
 }
@@ -609,12 +614,12 @@ TEST_F(BackgroundTest, PyramidRequestsTheVisibleLevelsAndDrawsCoarseFirst) {
   render.calls.clear();
   ASSERT_EQ(Controller().DrawFrame().code, 0);
   const int cursorImages = images();
-  EXPECT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 0);
+  EXPECT_EQ(QueuedAndCached(), 0);
 
   settings.IsBackgroundDisabled = 0;
   Config().ApplySettings(settings);
   ASSERT_EQ(Controller().DrawFrame().code, 0);
-  EXPECT_EQ(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 5);  // 0/0/0 and level 1
+  EXPECT_EQ(QueuedAndCached(), 5);  // 0/0/0 and level 1
   ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().cachedImages == 5; }));
   render.calls.clear();
   ASSERT_EQ(Controller().DrawFrame().code, 0);
@@ -628,7 +633,7 @@ TEST_F(BackgroundTest, PyramidRequestsTheVisibleLevelsAndDrawsCoarseFirst) {
   // 800 px: level 1 tiles of 400 px split; the visible level 2 tiles are asked for too.
   viewer.SetVisibleWidth(r, 1.0);
   ASSERT_EQ(Controller().DrawFrame().code, 0);
-  EXPECT_GT(Cache().GetStatistics().queuedRequests + Cache().GetStatistics().cachedImages, 5);
+  EXPECT_GT(QueuedAndCached(), 5);
 }
 
 }  // namespace
