@@ -105,12 +105,20 @@ bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target
     }
   }
   out.close();
+  if (!out) {
+    Util::Log("Can not write to file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
+    return false;
+  }
   if (written != info.uncompressed_size) {
     Util::Log("Written:" + std::to_string(written) + "\nuncompressed_size:" + std::to_string(info.uncompressed_size) +
               "\n");
     return false;
   }
-  if (!out || crc != info.crc) return false;
+  // A failed entry fails the whole unpack, so the log says which entry and why.
+  if (crc != info.crc) {
+    Util::Log("Unzip: CRC mismatch in " + shown);
+    return false;
+  }
   budget -= written;
   return true;
 }

@@ -231,7 +231,8 @@ TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
   EXPECT_FALSE(IsSafeEntryName(""));
   EXPECT_TRUE(IsSafeEntryName("a/b..c/d.txt"));
 
-  // One flipped byte of the stored data: the CRC check fails the whole unpack.
+  // One flipped byte of the stored data: the CRC check fails the whole unpack, and the log
+  // names the entry that failed.
   Write(root / "plain" / "data.txt", std::string(4000, 'q'));
   ASSERT_EQ(Shell("cd '" + (root / "plain").string() + "' && zip -q0 ../stored.zip data.txt"), 0);
   std::string bytes = Read(root / "stored.zip");
@@ -240,7 +241,16 @@ TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
   bytes[at + 50] = 'r';
   Write(root / "flipped.zip", bytes);
   fs::remove_all(root / "t");
+  const fs::path trace = root / "crc-trace.txt";
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetFileName(trace.string());
+  logger.SetOutput(true, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, true);
   EXPECT_EQ(UnzipPackage(W(root / "flipped.zip"), W(root / "t" / "out")), -1);
+  logger.SetOutput(false, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, false);
+  EXPECT_NE(Read(trace).find("Unzip: CRC mismatch in " + (root / "t" / "out" / "data.txt").string()), std::string::npos)
+      << Read(trace);
   EXPECT_FALSE(fs::exists(root / "t" / "out" / "data.txt"));
 
   // A header claiming 4 GiB is refused against the cap, never allocated.
