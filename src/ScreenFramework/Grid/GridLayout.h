@@ -48,6 +48,8 @@ class GridLayout {
   void UseLargeGap() { defaultRowGap = Metrics().GetVerticalGapLarge(); }
   void UseSmallGap() { defaultRowGap = Metrics().GetVerticalGapSmall(); }
   void UseZeroGap() { defaultRowGap = Metrics().GetVerticalGapZero(); }
+  // Cell metric 8: the small row gap.
+  void UseMetric8() { UseSmallGap(); }
 
   float GetRowGap(int row) const;
   float GetRowHorizontalGap(int row) const;

@@ -76,7 +76,7 @@ void CKP4CaseEditorScreen::SetupColumns() {
   GridLayout& grid = builder->GetGrid();
   grid.defaultAlignment = kGridColumns;
   builder->PushColumnWidth(factor * layout.GetButtonWidthWhole());
-  grid.UseSmallGap();
+  grid.UseMetric8();
 }
 
 void CKP4CaseEditorScreen_SixLines::SetupColumns() {
