@@ -116,10 +116,7 @@ bool KeyboardEditorState::LoadText(const std::wstring& text) {
 }
 
 KeyboardEditorState::AcceptResult KeyboardEditorState::Accept(std::uint64_t token) {
-  if (token != 0 && token != token_) {
-    Util::Log("Keyboard: accept of a replaced request refused", true, Util::LogUserClickActivity);
-    return AcceptResult::kStale;
-  }
+  if (token != 0 && token != token_) return AcceptResult::kStale;
   const bool wasValid = textBuffer.valid;
   if (validation) {
     validation->LiveCheck(textBuffer);

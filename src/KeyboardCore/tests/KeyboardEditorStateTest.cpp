@@ -199,7 +199,9 @@ TEST_F(KeyboardEditorStateTest, AReplacedRequestCannotBeAccepted) {
   const std::uint64_t shown = State().GetToken();
   State().textBuffer.At(1).text = L"OLD";
   ASSERT_TRUE(SetKeyboardEditorForSetting(Setting("Stng/Antenna/internal/name"), View(2)));
+  log.clear();
   EXPECT_EQ(State().Accept(shown), KeyboardEditorState::AcceptResult::kStale);
+  EXPECT_EQ(log, L"") << "a refused accept of a replaced request writes no log line";
   EXPECT_EQ(Setting("Stng/Antenna/internal/name")->GetValue(), L"OrvAnt");
   EXPECT_EQ(Setting("Stng/Setup/SetupName")->GetValue(), L"SUR");
   EXPECT_TRUE(posted.empty());
