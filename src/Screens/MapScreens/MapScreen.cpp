@@ -533,7 +533,6 @@ void MapScreen::StartShapesLoading() {
   // A refused load is dropped unrun: nothing would ever end the loading state, so the screen goes
   // back as if the surveyor had cancelled (after this transition, from the kit's queue).
   hooks.loadingCancelled = [this, weak] {
-    Util::Log("Map screen: the loader refused the load", true, Util::LogMapScreen);
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak] {
       if (weak.lock() && machine_->GetState() == MapScreenStuff::MapScreenState::ShapesLoading)
         Guarded([this] { machine_->RaiseAbortByUser(); });
