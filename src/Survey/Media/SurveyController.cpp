@@ -7,7 +7,6 @@
 
 #include "Core/Media/MediaFolders.h"
 #include "Survey/Media/CollectError.h"
-#include "Utils/Logging/Log.h"
 
 namespace SURVEY {
 
@@ -15,19 +14,6 @@ namespace {
 // Survey action types with their own meaning for the controller.
 constexpr int kStopAndGoFirst = 5, kStopAndGoSecond = 6;
 bool IsStopAndGo(int type) { return type == kStopAndGoFirst || type == kStopAndGoSecond; }
-}  // namespace
-
-const char* SurveyCommandName(SurveyCommandKind kind) {
-  switch (kind) {
-    case SurveyCommandKind::StartPoint: return "StartPointCommand";
-    case SurveyCommandKind::StopPoint: return "StopPointCommand";
-    case SurveyCommandKind::StopAndGoStationary: return "StopANDGoStationaryCommand";
-    case SurveyCommandKind::StopAndGoMoving: return "StopANDGoMovingCommand";
-  }
-  return "?";
-}
-
-namespace {
 
 // The controller's ports as the sound table reads them; a port left empty is silent.
 SoundSources SoundSourcesOf(const ControllerPorts& ports) {
@@ -61,12 +47,7 @@ void SurveyController::SurveyError(int code) {
 }
 
 void SurveyController::Post(SurveyCommandKind kind) {
-  if (ports_.postCommand) {
-    ports_.postCommand(kind);
-    return;
-  }
-  // An automatic start or stop that nobody runs must at least leave a trace.
-  Util::Log(std::string("SurveyController: no command sink, dropped ") + SurveyCommandName(kind));
+  if (ports_.postCommand) ports_.postCommand(kind);
 }
 
 void SurveyController::PostStart() {

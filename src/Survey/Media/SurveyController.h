@@ -17,8 +17,6 @@ namespace SURVEY {
 
 // The survey command the controller asks the GUI thread to run.
 enum class SurveyCommandKind { StartPoint, StopPoint, StopAndGoStationary, StopAndGoMoving };
-// The command class's name, as logged.
-const char* SurveyCommandName(SurveyCommandKind kind);
 
 struct ControllerPorts {
   std::function<bool(const std::string& settingPath)> isOn;

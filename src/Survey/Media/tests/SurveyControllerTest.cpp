@@ -8,7 +8,6 @@
 
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/SurveyController.h"
-#include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
@@ -103,7 +102,7 @@ TEST_F(SurveyControllerTest, StopThenStartAndTheStopAndGoCommands) {
   }
 }
 
-TEST_F(SurveyControllerTest, AnAutomaticStartOrStopWithoutACommandSinkLeavesATrace) {
+TEST_F(SurveyControllerTest, AnAutomaticStartOrStopWithoutACommandSinkIsDroppedSilently) {
   ports_.postCommand = nullptr;
   on_["Stng/Gnss/Duration/AutoRepeat"] = true;
   SURVEY::SurveyController controller(ports_, media_, &voice_);
@@ -111,10 +110,8 @@ TEST_F(SurveyControllerTest, AnAutomaticStartOrStopWithoutACommandSinkLeavesATra
   controller.NeedToBeStopped();
   actionType_ = 5;
   controller.NeedToBeAutoStarted();
-  const std::wstring& text = log.Text();
-  EXPECT_NE(text.find(L"no command sink, dropped StopPointCommand"), std::wstring::npos) << Util::WideToUtf8(text);
-  EXPECT_NE(text.find(L"no command sink, dropped StartPointCommand"), std::wstring::npos);
-  EXPECT_NE(text.find(L"no command sink, dropped StopANDGoStationaryCommand"), std::wstring::npos);
+  controller.NeedToBeAutoStopped();
+  EXPECT_EQ(log.Text(), L"");
 }
 
 // The controller's sounds are its sound table's, read through the controller's ports.
