@@ -22,7 +22,7 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
   AddOrderChoice(true);
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
-  length_ = builder->AddLabel(Localization::TranslatedText(GetLengthLine()));
+  length_ = builder->AddLabel(Text(GetLengthLine().c_str()));
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
   AddCreateButton(false);
@@ -33,7 +33,7 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
 
 void CoGoPolylineLengthScreen::ShowRing() {
   UpdateCountLabel();
-  if (length_) length_->SetTextIfChanged(eC_String(GetLengthLine()));
+  if (length_) length_->SetTextIfChanged(Text(GetLengthLine().c_str()).Text);
   if (IsReadingLayer()) {
     SetResultState(false);
     SetStatusText(eC_String(L""));
@@ -46,6 +46,10 @@ void CoGoPolylineLengthScreen::ShowRing() {
 std::wstring CoGoPolylineLengthScreen::GetLengthLine() const {
   return L"  P = " +
          (IsReadingLayer() ? std::wstring(L"--") : MeasureText(&FormatDistance, measure_.perimeter));
+}
+
+std::wstring CoGoPolylineLengthScreen::GetShownLengthLine() const {
+  return length_ ? length_->GetLabel()->GetText().ToWide() : std::wstring();
 }
 
 bool CoGoPolylineLengthScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {

@@ -13,8 +13,10 @@ class CoGoPolylineLengthScreen : public CoGoLayerRingScreen {
   static constexpr int kScreenId = 48;
   explicit CoGoPolylineLengthScreen(const ScreenCreateArgs& args);
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
-  // "  P = ..." of the current ring.
+  // "  P = ..." of the current ring, as written; the label shows it translated whole, so a
+  // language can reword the line around the figure.
   std::wstring GetLengthLine() const;
+  std::wstring GetShownLengthLine() const;
 
  private:
   void ShowRing() override;

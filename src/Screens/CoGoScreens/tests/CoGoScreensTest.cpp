@@ -1235,6 +1235,34 @@ TEST_F(CoGoScreensTest, PolylineLengthClosesTheRingAndFollowsTheOrder) {
   EXPECT_EQ(0.0, one->GetMeasure().perimeter);
 }
 
+// The length line is looked up whole, figure and unit included, in the screen's own context.
+TEST_F(CoGoScreensTest, PolylineLengthShowsItsLengthLineTranslatedWhole) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  AddUtmPoint(L"C", kNorth, kEast);
+  AddUtmPoint(L"A", kNorth + 3, kEast);
+  AddUtmPoint(L"B", kNorth + 3, kEast + 4);
+  auto* english = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(english, nullptr);
+  const std::wstring line = english->GetLengthLine();
+  ASSERT_EQ(0u, line.find(L"  P = 12"));
+  EXPECT_EQ(line, english->GetShownLengthLine());
+  LocalizationTest::LanguageFolderFixture folder;
+  const std::string reference = Util::WideToUtf8(line);
+  const std::string groups = Group("Polyline Length", Entry(reference, "  Umfang 12")) +
+                             Group("Common CoGo Screens Data Used By Others", Entry(reference, "x"));
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" + groups));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  auto* german = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  const std::wstring shown = german ? german->GetShownLengthLine() : std::wstring();
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(german, nullptr);
+  EXPECT_EQ(L"  Umfang 12", shown);
+  EXPECT_EQ(line, german->GetLengthLine());
+}
+
 
 TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) {
   AddUtmPoint(L"A", kNorth, kEast);
