@@ -190,15 +190,14 @@ bool DownloadStrategy::MoveDownloadedApplication(App::Application& application) 
         continue;
       }
       const Util::FileSystem::File source = file->GetFile();
+      // Every file of a part must arrive, below the part's folder; the failed part is logged
+      // once, as "Can not move downloaded part".
       if (source.IsEmpty() || !source.Exists()) {
-        // Every file of a part must arrive.
-        Util::Log("File not received[" + file->GetPackageSubPath() + "]");
         partOk = false;
         continue;
       }
       Util::FileSystem::File destination;
       if (!SoftwareRepositoryClient::JoinUnder(target, file->GetPackageSubPath(), destination)) {
-        Util::Log("Package file path refused[" + file->GetPackageSubPath() + "]");
         partOk = false;
         continue;
       }
@@ -250,7 +249,6 @@ bool DownloadStrategy::CopyWorker() {
       const Util::FileSystem::File source = file->GetFile();
       Util::FileSystem::File destination;
       if (source.IsEmpty() || !SoftwareRepositoryClient::JoinUnder(target, file->GetPackageSubPath(), destination)) {
-        Util::Log("Package file path refused[" + file->GetPackageSubPath() + "]");
         ReportError("Can not copy file");
         copiedAll = false;
         continue;

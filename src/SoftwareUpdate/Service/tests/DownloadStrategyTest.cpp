@@ -5,6 +5,7 @@
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 #include <iostream>
 
 #include <boost/uuid/string_generator.hpp>
@@ -112,7 +113,13 @@ TEST_F(DownloadStrategyTest, PartThatFailsAnyCheckLeavesNothingStored) {
     EventLog log(hub);
     environment.endpoint.receiveWaitMs = 300;
     const auto start = std::chrono::steady_clock::now();
+    TestSupport::LogCapture trace;
     Download(sim, Selected("2.0.0.1"));
+    // A part that arrives incomplete is logged as a failed move, with no line of its own.
+    if (std::string(item.name) == "file missing") {
+      EXPECT_NE(trace.Text().find(L"Can not move downloaded part"), std::wstring::npos);
+      EXPECT_EQ(trace.Text().find(L"File not received"), std::wstring::npos) << Util::WideToUtf8(trace.Text());
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << item.name;
     EXPECT_FALSE(fs::exists(Stored("2.0.0.1"))) << item.name;
     EXPECT_FALSE(StoredAvailable("2.0.0.1")) << item.name;
