@@ -1,7 +1,6 @@
 #include "Screens/SpectrumScreens/ScreenshotWalkPlan.h"
 
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
-#include "Utils/Logging/Log.h"
 
 namespace SpectrumScreens {
 
@@ -33,12 +32,7 @@ std::vector<int> ChooseScreenshotScreens(const SettingIsOn& isOn, bool hasGnss, 
 std::vector<int> KeepRegisteredScreens(const std::vector<int>& screens, const std::function<bool(int)>& isRegistered) {
   std::vector<int> kept;
   for (int id : screens) {
-    if (isRegistered(id)) {
-      kept.push_back(id);
-    } else {
-      Util::Log("Spectrum screenshots: no screen " + std::to_string(id) + ", left out of the walk", true,
-                Util::LogDefault);
-    }
+    if (isRegistered(id)) kept.push_back(id);
   }
   return kept;
 }

@@ -14,7 +14,8 @@ using SettingIsOn = std::function<bool(const std::string& id)>;
 // In the order of the walk: 372, 355, 356, 2, 66.
 std::vector<int> ChooseScreenshotScreens(const SettingIsOn& isOn, bool hasGnss, bool hasSpectrum);
 
-// The ids that `isRegistered` knows, in order; each one left out is named in the log.
+// The ids that `isRegistered` knows, in order: a switch to a screen nobody registered would end the
+// walk there, short of its return screen.
 std::vector<int> KeepRegisteredScreens(const std::vector<int>& screens, const std::function<bool(int)>& isRegistered);
 
 }  // namespace SpectrumScreens
