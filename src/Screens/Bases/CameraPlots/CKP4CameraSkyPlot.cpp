@@ -14,7 +14,6 @@
 #include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
 #include "Screens/Bases/CameraPlots/CameraPlotMath.h"
 #include "Screens/Bases/CameraPlots/CameraPlotSources.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Time/Clock.h"
 
@@ -168,10 +167,7 @@ CKP4CameraSkyPlot::SaveResult CKP4CameraSkyPlot::SaveShot() {
   const std::uint32_t tick = ticks_ ? ticks_() : Util::TickCount();
   const std::string name = ShotFileName(tick);
   const std::string path = Util::ToHostPathUtf8(card + L"\\" + std::wstring(name.begin(), name.end()));
-  if (!SaveImageFile(path, picture_, ImageFileWriterSettings::kJpegFormat, false)) {
-    Util::Log("The sky picture could not be written to " + path);
-    return SaveResult::kWriteFailed;
-  }
+  if (!SaveImageFile(path, picture_, ImageFileWriterSettings::kJpegFormat, false)) return SaveResult::kWriteFailed;
   lastSaved_ = path;
   return SaveResult::kSaved;
 }

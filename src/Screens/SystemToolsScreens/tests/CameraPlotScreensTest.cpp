@@ -28,6 +28,7 @@
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 namespace {
@@ -220,6 +221,19 @@ TEST_F(CameraPlotScreensTest, AcceptWithoutACardWritesNothing) {
   EXPECT_TRUE(Shots().empty());
   // The picture stays without the cross.
   EXPECT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(210, 100), (CameraImage::Colour{215, 215, 215}));
+}
+
+TEST_F(CameraPlotScreensTest, AFailedWriteAnswersSoWithoutALogLine) {
+  const TestSupport::FoldersCountAsMounted mounted;
+  // A folder where the picture's file would go: the card is there, the write cannot be.
+  std::filesystem::create_directories(Card() + "/SkyPlotShot_7.jpg");
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  screen->GetSkyPlot()->SetTickSource([] { return 7u; });
+  const TestSupport::LogCapture log;
+  EXPECT_EQ(screen->GetSkyPlot()->SaveShot(), CKP4CameraSkyPlot::SaveResult::kWriteFailed);
+  EXPECT_EQ(log.Text().find(L"sky picture"), std::wstring::npos) << log.Text();
 }
 
 TEST_F(CameraPlotScreensTest, AStalledCameraGivesNoSecondShot) {
