@@ -4,11 +4,6 @@
 
 namespace Guidance {
 
-namespace {
-const char kFullNote[] = "log size limit reached, later lines dropped\n";
-constexpr std::uintmax_t kFullNoteSize = sizeof kFullNote - 1;
-}
-
 bool CappedLog::Open(const std::string& hostPath, std::uintmax_t capBytes) {
   Close();
   out_.open(hostPath, std::ios::out | std::ios::trunc | std::ios::binary);
@@ -42,13 +37,9 @@ void CappedLog::Close() {
 void CappedLog::Line(const std::string& text) {
   if (!out_.is_open() || full_) return;
   const std::uintmax_t size = text.size() + 1;
-  // Room is kept for the closing note so that a full file says why it ends.
-  if (written_ + size + kFullNoteSize > cap_) {
+  // The file holds only the lines its writers give: a full one simply ends.
+  if (written_ + size > cap_) {
     full_ = true;
-    if (written_ + kFullNoteSize <= cap_) {
-      out_ << kFullNote << std::flush;
-      written_ += kFullNoteSize;
-    }
     return;
   }
   out_ << text << '\n' << std::flush;

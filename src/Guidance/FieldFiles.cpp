@@ -1,7 +1,6 @@
 #include "Guidance/FieldFiles.h"
 
 #include "Guidance/Shapefiles/ShapeFile.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace Guidance {
@@ -83,9 +82,6 @@ bool ReadBoundaries(FieldBoundary& boundary, const std::wstring& name, LocalFram
     traj::CompoundTraj chain;
     for (int j = 0; j < shape->nVertices; ++j) chain.AddPoint(ToLocal(frame, shape->padfX[j], shape->padfY[j]));
     if (!boundary.Add(chain) && boundary.TooLarge()) {
-      Util::Log("Field boundary refused: its outline is longer than " +
-                    std::to_string(static_cast<int>(FieldBoundary::kMaxOutlineLength / 1000)) + " km",
-                true, Util::LogDefault);
       boundary.Clear();
       boundary.MarkTooLarge();
       return false;
@@ -140,9 +136,10 @@ bool SaveField(const GuidanceField& field, const std::wstring& base, const Local
 
 bool LoadField(GuidanceField& field, const std::wstring& base, LocalFrame& frame) {
   if (!ReadBoundaries(field.boundary, base + L"boundary", frame)) return false;
-  // PlanSwaths itself refuses an AB line of 2 m or less, which a hand-edited file can hold. The
-  // program never stores a radius above 130 m (the setting's 100 m with its margin); a damaged
-  // file's larger one would make turns the drawing samples into billions of points.
+  // PlanSwaths itself refuses an AB line whose two points coincide, which a hand-edited file can
+  // hold. The program never stores a radius above 130 m (the setting's 100 m with its margin); a
+  // damaged file's radius beyond 1000 m would make turns the drawing samples into billions of
+  // points, so such a field opens without a plan.
   if (ReadSwaths(field, base + L"swaths", frame) && field.width != 0 && field.turningRadius > 0 &&
       field.turningRadius <= kMaximumFileTurningRadius && field.abPoints.size() == 2)
     field.PlanSwaths(field.abPoints[0], field.abPoints[1], field.width, field.turnsEnabled, field.turningRadius);

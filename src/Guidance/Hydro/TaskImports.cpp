@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "Guidance/Shapefiles/ShapeFile.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace HydroGuidance {
@@ -25,15 +24,11 @@ bool WithinFloatRange(const Yt::YVector3d& v) {
 }
 
 // The grid position of a file vertex; false when it cannot be converted or lies beyond what a
-// local point can hold (a height of 1e165 m would become an infinite one). The refused record is
-// logged by its number in the file.
-bool ToGrid(const IConversion& grid, double x, double y, double z, Yt::YVector3d& out, int record = -1) {
+// local point can hold (a height of 1e165 m would become an infinite one).
+bool ToGrid(const IConversion& grid, double x, double y, double z, Yt::YVector3d& out) {
   const Yt::YVector3d geo(y * kRadiansPerDegree, x * kRadiansPerDegree, z);
   if (!geo.IsFinite() || !grid.Forward(geo, out) || !out.IsFinite()) return false;
-  if (WithinFloatRange(out)) return true;
-  Util::Log("Hydro import: record " + std::to_string(record + 1) + " lies outside the range of a local point", true,
-            Util::LogDefault);
-  return false;
+  return WithinFloatRange(out);
 }
 
 // Offers the vertex as origin, then answers it in the (possibly moved) local frame.
@@ -69,7 +64,7 @@ bool ImportCurveFromShapefile(GuidanceState& state, const IConversion& grid, con
   std::vector<Yt::YVector3d> vertices(static_cast<std::size_t>(shape->nVertices));
   for (int i = 0; i < shape->nVertices; ++i)
     if (!ToGrid(grid, shape->padfX[i], shape->padfY[i], shape->padfZ ? shape->padfZ[i] : 0,
-                vertices[static_cast<std::size_t>(i)], index))
+                vertices[static_cast<std::size_t>(i)]))
       return false;  // a failed conversion never reaches the task
   Curve curve;
   curve.name = RecordName(Shapefiles::AttributeTable::OpenForReading(base), index);
@@ -91,7 +86,7 @@ bool ImportCurveFromPointFile(GuidanceState& state, const IConversion& grid, con
     const auto shape = file.Read(i);
     if (!shape || shape->nVertices < 1) return false;
     Yt::YVector3d g;
-    if (!ToGrid(grid, shape->padfX[0], shape->padfY[0], shape->padfZ ? shape->padfZ[0] : 0, g, i)) return false;
+    if (!ToGrid(grid, shape->padfX[0], shape->padfY[0], shape->padfZ ? shape->padfZ[0] : 0, g)) return false;
     vertices.push_back(g);
   }
   Curve curve;
@@ -115,7 +110,7 @@ bool ImportSpecialPointFromShapefile(GuidanceState& state, const IConversion& gr
   const auto shape = file.Read(index);
   Yt::YVector3d g;
   if (!shape || shape->nVertices < 1 ||
-      !ToGrid(grid, shape->padfX[0], shape->padfY[0], shape->padfZ ? shape->padfZ[0] : 0, g, index))
+      !ToGrid(grid, shape->padfX[0], shape->padfY[0], shape->padfZ ? shape->padfZ[0] : 0, g))
     return false;
   SpecialPoint point;
   point.name = RecordName(Shapefiles::AttributeTable::OpenForReading(base), index);

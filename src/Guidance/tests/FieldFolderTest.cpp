@@ -14,6 +14,7 @@
 #include "Guidance/traj/Segment.h"
 #include "ShellCommand.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 using traj::Vector2;
 
@@ -212,7 +213,9 @@ TEST_F(FieldFolderTest, AnOutlineBeyondAFieldsSizeIsRefusedWithoutCuttingIt) {
     ASSERT_GE(polygon.WriteSimple(SHPT_POLYGON, {11.6, 11.601, 11.601, 11.6}, {48.1, 48.1, 50.1, 48.1}), 0);
   }
   GuidanceField field;
+  TestSupport::LogCapture log;
   EXPECT_FALSE(Guidance::ReadBoundaries(field.boundary, base + L"boundary", frame_));
+  EXPECT_EQ(log.Text(), L"") << "the reading answers false and says nothing";
   EXPECT_TRUE(field.boundary.TooLarge());
   EXPECT_TRUE(field.boundary.Edges().empty());
   EXPECT_TRUE(field.boundary.Outlines().empty());

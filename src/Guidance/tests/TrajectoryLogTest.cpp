@@ -37,8 +37,10 @@ TEST_F(TrajectoryLogTest, CapStopsTheFileAndClosedLogsWriteNothing) {
   ASSERT_TRUE(log.Open(path, 100));
   for (int i = 0; i < 10; ++i) log.Line(std::string(40, 'x'));
   log.Line("y");  // once full, short lines are dropped too
-  EXPECT_EQ(ReadAll(path), std::string(40, 'x') + "\nlog size limit reached, later lines dropped\n");
-  EXPECT_EQ(log.Written(), 85u);
+  // Only the writers' own lines: a full file just ends, with no note of its own.
+  const std::string line40 = std::string(40, 'x') + "\n";
+  EXPECT_EQ(ReadAll(path), line40 + line40);
+  EXPECT_EQ(log.Written(), 82u);
 
   ASSERT_TRUE(log.Open(path, 1000));  // reopening empties the file
   for (int i = 0; i < 100; ++i) log.Line(std::string(40, 'z'));
@@ -46,7 +48,7 @@ TEST_F(TrajectoryLogTest, CapStopsTheFileAndClosedLogsWriteNothing) {
   EXPECT_LE(text.size(), 1000u);
   EXPECT_EQ(text.size(), log.Written());
   EXPECT_GT(text.size(), 900u);
-  EXPECT_EQ(text.substr(text.size() - 44), "log size limit reached, later lines dropped\n");
+  EXPECT_EQ(text.substr(text.size() - 41), std::string(40, 'z') + "\n");
   log.Close();
   log.Line("after close");
   EXPECT_EQ(ReadAll(path), text);

@@ -39,7 +39,6 @@
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 #include "Screens/HydroGuidanceScreens/HydroTaskDrawing.h"
 #include "Utils/OpenGL/GluMatrices.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -114,20 +113,13 @@ bool CKP4HGFieldControl::OpenField() {
   Guidance::FieldFolder folder(GuidanceField::Instance(), Guidance::GuidanceSession::Instance().GetCoverage(),
                                LocalFrame::Instance());
   std::wstring component;
-  std::string reason;
   // The name comes from a settings file: only a single folder name under the guidance folder.
-  if (!Guidance::IsValidFieldName(name, component)) {
-    reason = "the name is not a single folder name";
-  } else if (!folder.SetFolder(Util::WideToUtf8(GuidanceFolder()))) {
-    reason = "the guidance folder cannot be made";
-  } else if (!folder.OpenField(component)) {
-    reason = "its files cannot be read";
-  } else {
+  // Every failure is told alike, by the box; nothing is logged.
+  if (Guidance::IsValidFieldName(name, component) && folder.SetFolder(Util::WideToUtf8(GuidanceFolder())) &&
+      folder.OpenField(component)) {
     Guidance::GuidanceSession::Instance().Engine().RebuildStrips();
-    Util::Log("CKP4HGFieldControl::OpenField: " + Util::WideToUtf8(name) + " opened", true, Util::LogDefault);
     return true;
   }
-  Util::Log("CKP4HGFieldControl::OpenField: " + Util::WideToUtf8(name) + ": " + reason, true, Util::LogDefault);
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
   ShowMessageBox(eC_String(Tr(L"Can't open field: ") + name), 0, 1);
   return false;

@@ -12,6 +12,7 @@
 
 #include "Fakes.h"
 #include "Guidance/Hydro/TaskImports.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +133,7 @@ TEST_F(HydroTaskImportsTest, AFailedConversionImportsNothing) {
 TEST_F(HydroTaskImportsTest, HeightsBeyondTheFloatRangeAreRefusedWithoutTouchingTheTask) {
   // A float holds up to about 3.4e38: these heights would become infinite local heights.
   const std::string points = Fixture("deep", Point(At(0, 0, "3")) + "," + Point(At(10, 0, "1.8e165")));
+  TestSupport::LogCapture log;
   EXPECT_FALSE(HydroGuidance::ImportCurveFromPointFile(state_, grid_, points, HydroGuidance::kPipeKind));
   EXPECT_FALSE(HydroGuidance::ImportSpecialPointFromShapefile(state_, grid_, points, 1));
   const std::string lines = Fixture("high", Line(R"("A")", At(0, 0), At(10, 0, "-2e39")));
@@ -140,6 +142,7 @@ TEST_F(HydroTaskImportsTest, HeightsBeyondTheFloatRangeAreRefusedWithoutTouching
   EXPECT_TRUE(state_.task.tracks.empty());
   EXPECT_TRUE(state_.task.specialPoints.empty());
   EXPECT_EQ(state_.originLevel, 0);
+  EXPECT_EQ(log.Text(), L"") << "the refusals are answers, not log lines";
   // The first, ordinary point of the same file is taken.
   EXPECT_TRUE(HydroGuidance::ImportSpecialPointFromShapefile(state_, grid_, points, 0));
 }

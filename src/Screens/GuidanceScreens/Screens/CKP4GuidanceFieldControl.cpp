@@ -30,7 +30,6 @@
 #include "Screens/Bases/GuidancePanels/GuidanceFonts.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/Bases/GuidancePanels/KitGlArea.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/OpenGL/CheckGLError.h"
 #include "Utils/OpenGL/GluMatrices.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -103,24 +102,16 @@ bool CKP4GuidanceFieldControl::OpenField() {
   if (name.empty()) return true;
   Guidance::FieldFolder folder(GuidanceField::Instance(), Session().GetCoverage(), LocalFrame::Instance());
   std::wstring component;
-  std::string reason;
-  if (!Guidance::IsValidFieldName(name, component)) {
-    reason = "the name is not a single folder name";
-  } else if (!folder.SetFolder(Util::WideToUtf8(folder_))) {
-    reason = "the guidance folder cannot be made";
-  } else if (!folder.OpenField(component)) {
-    reason = GuidanceField::Instance().boundary.TooLarge() ? "its boundary is larger than a field can be"
-                                                           : "its files cannot be read";
-  } else {
+  // A name that is not a single folder name, a guidance folder that cannot be made and files that
+  // cannot be read all fail alike: the box names the field, nothing is logged.
+  if (Guidance::IsValidFieldName(name, component) && folder.SetFolder(Util::WideToUtf8(folder_)) &&
+      folder.OpenField(component)) {
     Session().Engine().RebuildStrips();
-    Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + " opened", true, Util::LogDefault);
     return true;
   }
-  Util::Log("CKP4GuidanceFieldControl::OpenField: " + Util::WideToUtf8(name) + ": " + reason, true, Util::LogDefault);
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
   // The caption named the field when the screen came up; it names none now.
   if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String());
-  // The reason is in the log line above; the box names the field only.
   ShowMessageBox(eC_String("Can't open field: ") + eC_String(name), 0, 1);
   return false;
 }

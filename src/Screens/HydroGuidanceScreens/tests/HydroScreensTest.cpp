@@ -39,6 +39,7 @@
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/OpenGL/TrackPointRing.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -407,7 +408,8 @@ TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame)
   ASSERT_NE(Hydro(), nullptr);
   auto& field = Hydro()->GetFieldControl();
   auto& session = HydroGuidanceScreens::HydroSession::Instance();
-  // A name that leaves the guidance folder is refused, reported and cleared.
+  // A name that leaves the guidance folder is refused, reported (by the box alone) and cleared.
+  TestSupport::LogCapture log;
   Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", L"../Settings", 0);
   Hydro()->GetControlPanel().SetAvailable(2, false);
   session.fieldLoaded = false;
@@ -419,6 +421,7 @@ TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame)
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(0u, MessageText().rfind(L"Can't open field: ../Settings", 0)) << MessageText();
   EXPECT_EQ(L"", Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
+  EXPECT_EQ(log.Text().find(L"OpenField"), std::wstring::npos);
   EXPECT_TRUE(Hydro()->GetControlPanel().IsAvailable(2)) << "the panel is reset after the load";
   // Without a name nothing is opened and nothing is said.
   window_->GetFirstMessageBox().Hide();
@@ -465,12 +468,11 @@ TEST_F(HydroScreensTest, TheDebugFileIsOpenedWithTheViewAndTakesLinesOnlyWhileLo
   EXPECT_EQ(text.size(), log.Written());
   log.Line("short");
   log.Line(std::string(40, 'x'));
+  log.Line(std::string(40, 'y'));  // beyond the cap: dropped, and the file says nothing of it
   log.Close();
   std::ifstream again(path);
   const std::string capped((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
-  EXPECT_LE(capped.size(), text.size() + 60);
-  EXPECT_EQ(0u, capped.find(text + "short\n"));
-  EXPECT_NE(std::string::npos, capped.find("log size limit reached")) << capped;
+  EXPECT_EQ(capped, text + "short\n" + std::string(40, 'x') + "\n");
   HydroGuidance::FixRecords::Instance().ClearFix();
 }
 

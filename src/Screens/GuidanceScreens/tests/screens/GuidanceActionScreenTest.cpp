@@ -46,6 +46,7 @@
 #include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -266,6 +267,7 @@ TEST_F(GuidanceScreenTest, TextsStandAtTheirScreenPixels) {
 }
 
 TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmpty) {
+  TestSupport::LogCapture log;
   auto* bar = new TitleBar(window_);
   window_->SetStatusBar(bar);
   for (const wchar_t* name : {L"Missing", L"../escape"}) {
@@ -284,6 +286,7 @@ TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmp
   }
   window_->SetStatusBar(nullptr);
   delete bar;
+  EXPECT_EQ(log.Text().find(L"OpenField"), std::wstring::npos) << "the box alone tells the failure";
   // Nothing was made beside the guidance folder.
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Util::GetDataDirectory()) / "escape"));
 }
