@@ -13,7 +13,6 @@
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStorage.h"
-#include "Utils/Logging/Log.h"
 
 namespace Media {
 
@@ -82,10 +81,7 @@ bool MapAccessResourceRegister::AddResourceObject(const std::wstring& name, int 
   if (commands == nullptr) return false;
   const GUID owner = owner_();
   // A file nobody owns would stay in the map for ever without a way to reach it.
-  if (owner == GUID{}) {
-    Util::Log("MapAccessResourceRegister: no survey object to own the file", true, Util::LogDataRecording);
-    return false;
-  }
+  if (owner == GUID{}) return false;
   ResourceObject resource;
   resource.Name = name;
   resource.OType = static_cast<_DB_Specs_::EMapObjectType>(objectType);

@@ -172,7 +172,7 @@ bool PhotoRecorder::TakeFreeCameraShot(CameraSnapshot& snapshot, int camera) {
   IPhotoCamera& c = *ports_.camera;
   if (!c.IsRunning()) c.Start();
   const bool grabbed = c.GrabFrame(snapshot, camera);
-  LogLine(grabbed ? "Take Snapshot is over" : "Take Snapshot failed: no frame");
+  LogLine("Take Snapshot is over");
   return grabbed;
 }
 

@@ -148,7 +148,7 @@ COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::CopyVoiceToStorageCard(const std:
                                                                       const std::wstring& name) {
   // A recorder that never goes idle must not hold the survey's thread for ever.
   if (input_ != nullptr && !input_->WaitIdle(PeriodSeconds() * 1000 + kCopyGraceMs)) {
-    LogLine("Can't copy audio file to SD CARD: the recording did not end");
+    LogLine("Can't copy audio file to SD CARD");
     return COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD;
   }
   std::error_code error;

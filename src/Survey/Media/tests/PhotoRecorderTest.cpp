@@ -18,7 +18,9 @@
 #include "Survey/Media/PhotoRecorder.h"
 #include "Survey/Media/WQCameraPhotoCamera.h"
 #include "Utils/Commands/ICommandHandler.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include "MediaTestKit.h"
 #include "Paths/TempRoots.h"
@@ -235,8 +237,12 @@ TEST_F(PhotoRecorderTest, FailedGrabSavesAndRegistersNothing) {
   settings_["Stng/Camera/BottomCamera/TakePicture"] = L"0.0";
   places_[1] = {true, true};
   Media::PhotoRecorder recorder(ports_);
+  TestSupport::LogCapture log(Util::LogDataRecording);
   recorder.TakePicture(Snapshot::kAtEnd);
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_TAKE_PHOTO_BOTTOM_CAMERA}));
+  // The take ends with its usual line; the status tells of the failure.
+  EXPECT_NE(log.Text().find(L"TakeFreeCameraShot\nTake Snapshot is over\n"), std::wstring::npos)
+      << Util::WideToUtf8(log.Text());
   EXPECT_TRUE(register_.queued.empty());
   EXPECT_TRUE(queue_.posted.empty());
 }

@@ -23,7 +23,9 @@
 #include "Survey/Media/WQCameraPhotoCamera.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyMapStore.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/tests/Paths/TempRoots.h"
 
 #include "../../tests/SurveyTestKit.h"
@@ -234,8 +236,13 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST_F(SurveyedPointMedia, ADirectRecordNeedsAnObjectToOwnIt) {
   // Before the first start the action's object is nil: a row nobody could reach is refused.
   Media::MapAccessResourceRegister nobody([] { return GUID{}; });
-  EXPECT_FALSE(nobody.AddResourceObject(L"P1.wav", Media::kVoiceObjectType,
-                                        Util::Utf8ToWide(Host("card/P1.wav")), Media::kResourceStorePlace));
+  {
+    // The recorder's own "Can't register to database" line tells of the refusal.
+    TestSupport::LogCapture log(Util::LogDataRecording);
+    EXPECT_FALSE(nobody.AddResourceObject(L"P1.wav", Media::kVoiceObjectType,
+                                          Util::Utf8ToWide(Host("card/P1.wav")), Media::kResourceStorePlace));
+    EXPECT_EQ(log.Text(), L"");
+  }
   if (MediaTest::Shell("command -v sqlite3").empty()) GTEST_SKIP() << "sqlite3 is not installed";
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM Resources"), "0\n");
 }

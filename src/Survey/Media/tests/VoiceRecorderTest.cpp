@@ -195,7 +195,13 @@ TEST_F(VoiceRecorderTest, CopyFailuresAreReportedOnceEach) {
   // A recorder that does not go idle: the copy gives up after the period and 5 s.
   input.idle = false;
   collector_.Clear();
-  recorder.StopRecordingVoice();
+  {
+    TestSupport::LogCapture log(Util::LogDataRecording);
+    recorder.StopRecordingVoice();
+    EXPECT_NE(log.Text().find(L"Free space on SD Card OK!!\nCan't copy audio file to SD CARD\n"),
+              std::wstring::npos)
+        << Util::WideToUtf8(log.Text());
+  }
   EXPECT_EQ(input.waitedMs, 5000 + 5000);
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD}));
   EXPECT_FALSE(fs::exists(CardNote()));
