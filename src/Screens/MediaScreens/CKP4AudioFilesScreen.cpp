@@ -144,7 +144,6 @@ std::wstring CKP4AudioFilesScreen::CheckedSelectedPath(bool* refused) {
   const std::wstring path = resource.Path.Value;
   if (MediaScreens::IsInsideFolders(path, AudioMediaFolders())) return path;
   if (refused) *refused = true;
-  Util::Log(L"Audio file outside the media folders refused: " + path, true, 0);
   ShowMessageBox(AudioText(L"This file lies outside the media folders and is not played or deleted").Text, 0, 1);
   return std::wstring();
 }

@@ -13,7 +13,6 @@
 #include "Sound/WQAudio.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/VoiceRecorder.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace Commands {
@@ -55,8 +54,7 @@ std::wstring NewVoiceFile(const std::wstring& folder) {
   if (folder.empty()) return std::wstring();
   try {
     return MakeUniqueVoiceFileName(L"Voice", folder);
-  } catch (const std::exception& error) {
-    Util::Log(error.what(), true, 0);
+  } catch (const std::exception&) {
     return std::wstring();
   }
 }
@@ -119,7 +117,6 @@ void CommandMicrophone::Start(SoundIn& input) {
   if (paths.recording.empty()) return;
   // The unique name was reserved as an empty file; the recorder writes it anew.
   if (WQAudio::StartRecordAudioAS(&input, paths.recording, kMaxDurationMs)) return;
-  Util::Log("The voice recording did not start", true, 0);
   std::error_code error;
   std::filesystem::remove(Util::ToHostPathUtf8(paths.recording), error);
   paths = RecordingPaths();
@@ -134,16 +131,12 @@ void CommandMicrophone::Stop(SoundIn& input) {
   Media::SoundInVoiceInput waiting(input);
   std::error_code error;
   if (!waiting.WaitIdle(kStopWaitMs)) {
-    Util::Log("The voice recorder did not finish its file in time; no copy on the card", true, 0);
     errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
   } else {
     // A file that took the copy's name since the start is never overwritten.
     std::filesystem::copy_file(Util::ToHostPathUtf8(paths.recording), Util::ToHostPathUtf8(paths.copy),
                                std::filesystem::copy_options::none, error);
-    if (error) {
-      Util::Log("The voice recording could not be copied to the card: " + error.message(), true, 0);
-      errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
-    }
+    if (error) errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
   }
   paths.copy.clear();
   errors.ShowAndClear();

@@ -109,7 +109,8 @@ void ImageViewerScreen::Upload() {
 }
 
 bool ImageViewerScreen::DrawPicture(eC_Value x, eC_Value y) {
-  // GL faults are the drawing's own: reported, the picture given up, never passed to the kit.
+  // GL faults are the drawing's own: the picture given up for "Can't load image", never passed
+  // to the kit.
   try {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     OglStateStack ownStack;
@@ -123,8 +124,7 @@ bool ImageViewerScreen::DrawPicture(eC_Value x, eC_Value y) {
     Ogl::SetColor(0xFFFFFFFFu);
     Ogl::DrawTextureImageAt(picture_, x, y);
     return true;
-  } catch (const std::exception& error) {
-    Util::Log(error.what(), true, 0);
+  } catch (const std::exception&) {
     loadFailed_ = true;
     picture_ = Ogl::TextureImage();
     return false;

@@ -554,6 +554,21 @@ TEST_F(VoiceScreenTest, WithACardStopCopiesTheRecordingThereAndARecordingThatEnd
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   EXPECT_EQ(bytes(copy), bytes(recording));
+
+  // A copy whose name another file took meanwhile is not made: the box says so, the log nothing.
+  Press(screen->GetButton());
+  ASSERT_TRUE(input_->IsRecording());
+  const fs::path taken = Util::ToHostPathUtf8(Commands::CommandMicrophone::GetCopyPath());
+  fs::create_directories(taken.parent_path());
+  std::ofstream(taken) << "another file";
+  collected_.messages.clear();
+  TestSupport::LogCapture log;
+  Press(screen->GetButton());
+  EXPECT_FALSE(input_->IsRecording());
+  ASSERT_EQ(collected_.messages.size(), 1u);
+  EXPECT_NE(collected_.messages[0].find(L"Can't copy audio file to SD Card"), std::wstring::npos);
+  EXPECT_EQ(bytes(taken), "another file");
+  EXPECT_EQ(log.TextNow().find(L"card"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
 }
 
 class AudioFilesTest : public MediaScreensTest {
@@ -640,6 +655,7 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
   screen->Play();
   EXPECT_NE(log.TextNow().find(L"if (pressed == m_pButtomPlaySound->GetButton())"), std::wstring::npos);
   EXPECT_EQ(MessageText(), L"This file lies outside the media folders and is not played or deleted");
+  EXPECT_EQ(log.TextNow().find(L"refused"), std::wstring::npos) << "the box is the only report";
   window_->GetFirstMessageBox().Hide();
   screen->DeleteSelected();
   EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "P2.wav"));
