@@ -48,10 +48,10 @@ Settings::ISettingObjectBuilderBase* ItemCreator() {
   return MakeItemObject(kItemSpecs[N]);
 }
 
-Settings::ISettingView* ItemViewCreator(const Settings::SettingsTranslator&) { return MakeBareView(); }
+Settings::ISettingView* EmptyViewCreator(const Settings::SettingsTranslator&) { return MakeBareView(); }
 
 // A value list without choices: only the empty format is set.
-Settings::ISettingView* EmptyPresetViewCreator(const Settings::SettingsTranslator&) {
+Settings::ISettingView* EmptyFormatViewCreator(const Settings::SettingsTranslator&) {
   Settings::ISettingView* view = MakeBareView();
   if (view != nullptr) view->SetFormat(L"");
   return view;
@@ -82,9 +82,9 @@ Settings::SettingViewCreator ViewCreatorOf(const ViewSpec& view) {
     case ViewSource::None:
       return nullptr;
     case ViewSource::ItemView:
-      return &ItemViewCreator;
+      return &EmptyViewCreator;
     case ViewSource::EmptyPresetView:
-      return &EmptyPresetViewCreator;
+      return &EmptyFormatViewCreator;
     case ViewSource::Table:
       return Views::TableViewCreatorOf(static_cast<std::size_t>(view.creator));
   }

@@ -57,6 +57,33 @@ TEST_F(ViewModelEndToEnd, ViewsByKindAndByMask) {
   EXPECT_EQ(model_->GetView("Stng/Setup/SetupName", 2), model_->GetView("Stng/Setup/SetupName", 2));
 }
 
+// The kinds the data tables give by name, as the catalogue registers them: the lowest kind of
+// each key (mask -1) and, for a key with a value list, that list.
+TEST_F(ViewModelEndToEnd, TheNamedViewKindsAreTheKindsTheCatalogueRegisters) {
+  using Settings::ViewKind;
+  const struct {
+    const char* id;
+    int mask;
+    ViewKind kind;
+  } cases[] = {
+      {"Stng/Prototype/Map/CoordSource/FromList", -1, ViewKind::EnumItem},
+      {"Stng/Prototype/String", -1, ViewKind::Text},
+      {"Stng/Prototype/Distance", -1, ViewKind::Real},
+      {"Stng/Prototype/TransmitData/Period", -1, ViewKind::Choice},
+      {"Stng/Prototype/TransmitData/Period", 16, ViewKind::ValueText},
+      {"Stng/Gnss_Advanced/TimingSignals/PPSPulseOffset", -1, ViewKind::Integer},
+      {"Stng/Prototype/Latitude", -1, ViewKind::Angle},
+      {"Stng/Share/Spectrum/FTPServerSettings/IPAddress", -1, ViewKind::IpAddress},
+      {"Stng/HydroGuidance/Scaling/MinScreenDist", -1, ViewKind::UnsignedInteger},
+      {"Stng/Gnss/Spectrum/Harmonics/Harmonic7/frequency", -1, ViewKind::UnsignedReal},
+  };
+  for (const auto& c : cases) {
+    const auto view = model_->FindView(c.id, c.mask);
+    ASSERT_TRUE(view) << c.id;
+    EXPECT_EQ(view->GetViewKind(), static_cast<int>(c.kind)) << c.id;
+  }
+}
+
 TEST_F(ViewModelEndToEnd, AClearedCacheGivesNewViewsInTheNewLanguage) {
   const auto before = model_->GetView("Stng/Antenna/measured_height", 8192);
   ASSERT_TRUE(before);

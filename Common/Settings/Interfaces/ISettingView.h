@@ -6,21 +6,39 @@
 namespace Settings {
 
 // View kinds: one bit each; lookups select them by mask (-1 any kind).
-enum ViewKind {
-  kItemView = 1,
-  kTextView = 2,
-  kSignedRealView = 4,
-  kChoiceListView = 8,
-  kPresetListView = 16,
-  kEditorScreenView = 32,
-  kSignedIntegerView = 64,
-  kAngleView = 128,
-  kMultilineTextView = 256,
-  kIpAddressView = 512,
-  kAltTextView = 1024,
-  kDigitTextView = 2048,
-  kUnsignedIntegerView = 4096,
-  kUnsignedRealView = 8192
+enum class ViewKind : int {
+  EnumItem = 1,
+  Text = 2,
+  Real = 4,
+  Choice = 8,
+  ValueText = 16,
+  EditorScreen = 32,
+  Integer = 64,
+  Angle = 128,
+  MultilineText = 256,
+  IpAddress = 512,
+  AltText = 1024,
+  DigitText = 2048,
+  UnsignedInteger = 4096,
+  UnsignedReal = 8192
+};
+
+// The same kinds as plain ints (masks, GetViewKind), under the names the program's screens use.
+enum : int {
+  kItemView = static_cast<int>(ViewKind::EnumItem),
+  kTextView = static_cast<int>(ViewKind::Text),
+  kSignedRealView = static_cast<int>(ViewKind::Real),
+  kChoiceListView = static_cast<int>(ViewKind::Choice),
+  kPresetListView = static_cast<int>(ViewKind::ValueText),
+  kEditorScreenView = static_cast<int>(ViewKind::EditorScreen),
+  kSignedIntegerView = static_cast<int>(ViewKind::Integer),
+  kAngleView = static_cast<int>(ViewKind::Angle),
+  kMultilineTextView = static_cast<int>(ViewKind::MultilineText),
+  kIpAddressView = static_cast<int>(ViewKind::IpAddress),
+  kAltTextView = static_cast<int>(ViewKind::AltText),
+  kDigitTextView = static_cast<int>(ViewKind::DigitText),
+  kUnsignedIntegerView = static_cast<int>(ViewKind::UnsignedInteger),
+  kUnsignedRealView = static_cast<int>(ViewKind::UnsignedReal)
 };
 
 class IValueEnumerator {
