@@ -12,8 +12,8 @@ namespace UpgradableApplications {
 
 using StoredPartFileCheck = std::function<bool(const std::wstring& path)>;
 
-// A refusal is logged as "Error: <what> firmware part refused: <reason>".
+// A refusal writes no line of its own; the board step it stops answers -1.
 StoredPartFileCheck StoredPartFileVerifier(ApplicationEnvironment environment, const wchar_t* uuid,
-                                           const wchar_t* fileName, const char* what);
+                                           const wchar_t* fileName);
 
 }  // namespace UpgradableApplications

@@ -22,11 +22,8 @@ std::function<UpgradablePtr(const boost::uuids::uuid&)> ReceiverApplications(Fir
     const auto part = FindNewestStoredPart(environment.repository, applicationId);
     // A part recorded without a size was never a whole download.
     if (!part || part->GetSize() <= 0) return std::string();
-    std::string failure;
-    if (!IsPartInstallable(ParseUuid(applicationId), *part, environment.trust, &failure)) {
-      Util::Log("Error: GNSS firmware part refused: " + failure, true, 0);
-      return std::string();
-    }
+    // A refusal writes no line of its own: the failed preparation is logged by the software manager.
+    if (!IsPartInstallable(ParseUuid(applicationId), *part, environment.trust, nullptr)) return std::string();
     const std::wstring path = FindPartFilePath(*part, L"firmware.zip");
     return path.empty() ? std::string() : Util::ToHostPathUtf8(path);
   };

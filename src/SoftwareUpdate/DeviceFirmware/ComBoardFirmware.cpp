@@ -37,7 +37,7 @@ std::function<std::shared_ptr<WQKP4IUpgradable>()> ComBoardApplications(
     UpgradableApplications::ApplicationEnvironment environment, ComBoardFirmware::BoardSource board) {
   auto firmware = std::make_shared<ComBoardFirmware>(
       std::move(board), UpgradableApplications::StoredPartFileVerifier(
-                            environment, UpgradableApplications::Ids::kComBoard, L"firmware.hex", "communication board"));
+                            environment, UpgradableApplications::Ids::kComBoard, L"firmware.hex"));
   return [environment, firmware]() -> std::shared_ptr<WQKP4IUpgradable> {
     return std::make_shared<WQComBoardApplication>(environment, firmware);
   };

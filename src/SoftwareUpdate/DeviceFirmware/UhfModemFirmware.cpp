@@ -46,7 +46,7 @@ int UhfModemFirmware::FinishFirmwareUpdate() {
 
 UhfModemFirmware::Verifier RepositoryVerifier(UpgradableApplications::ApplicationEnvironment environment) {
   return UpgradableApplications::StoredPartFileVerifier(std::move(environment), UpgradableApplications::Ids::kUhfModem,
-                                                        L"firmware.xmd", "UHF modem");
+                                                        L"firmware.xmd");
 }
 
 std::function<std::shared_ptr<WQKP4IUpgradable>()> UhfModemApplications(UpgradableApplications::ApplicationEnvironment environment,

@@ -1,6 +1,7 @@
 #include "UpdateFixture.h"
 
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
+#include "SoftwareUpdate/Applications/StoredPartFile.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -100,7 +101,15 @@ TEST_F(ApplicationManagerTest, ReceiverGetsTheFirmwareArchiveOnlyFromAPartThatVe
   gnss->UpgradePrepare();  // the power switch refuses, after the archive was handed over
   EXPECT_EQ(receiver.started, 1);
   Write(PartFolder(id, Util::CVersion(5, 1, 0, 0)) / "firmware.zip", "imageS");
-  EXPECT_EQ(gnss->UpgradePrepare(), -1);
+  {
+    // The refusal is the failed preparation's; the checks write no line of their own, and the
+    // boards' stored-file check refuses the same part the same way.
+    TestSupport::LogCapture log;
+    EXPECT_EQ(gnss->UpgradePrepare(), -1);
+    const std::wstring stored = (PartFolder(id, Util::CVersion(5, 1, 0, 0)) / "firmware.zip").wstring();
+    EXPECT_FALSE(StoredPartFileVerifier(environment, id.c_str(), L"firmware.zip")(stored));
+    EXPECT_EQ(log.Text().find(L"refused"), std::wstring::npos) << Util::WideToUtf8(log.Text());
+  }
   EXPECT_EQ(receiver.started, 1) << "a changed archive never reaches the board";
 
   // A part recorded with no size is no package, whatever its folder holds.
