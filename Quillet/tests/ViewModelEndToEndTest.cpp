@@ -57,8 +57,8 @@ TEST_F(ViewModelEndToEnd, ViewsByKindAndByMask) {
   EXPECT_EQ(model_->GetView("Stng/Setup/SetupName", 2), model_->GetView("Stng/Setup/SetupName", 2));
 }
 
-// The kinds the data tables give by name, as the catalogue registers them: the lowest kind of
-// each key (mask -1) and, for a key with a value list, that list.
+// Each named view kind is the bit the catalogue registers for a key of that kind: the lowest kind
+// of each key (mask -1) and, for a key with a value list, that list.
 TEST_F(ViewModelEndToEnd, TheNamedViewKindsAreTheKindsTheCatalogueRegisters) {
   using Settings::ViewKind;
   const struct {
