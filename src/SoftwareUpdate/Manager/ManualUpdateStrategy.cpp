@@ -97,9 +97,9 @@ bool UpdateStrategy::AskUser(int code) {
   {
     std::unique_lock<std::mutex> guard(helper->lock);
     // A cancel that came before the question was set up finds no question to dismiss.
-    if (!helper->answered.wait_for(guard, Environment().answerTimeout,
-                                   [this, &helper] { return helper->given || IsCancelled(); }))
-      Util::Log("Manual update: no answer to question " + std::to_string(code) + " in time, taken as no", true, 0);
+    // No answer within the time-out is no.
+    helper->answered.wait_for(guard, Environment().answerTimeout,
+                              [this, &helper] { return helper->given || IsCancelled(); });
   }
   {
     std::lock_guard<std::mutex> guard(questionLock_);
@@ -145,7 +145,6 @@ bool UpdateStrategy::BackUpDataFiles() {
       fs::create_directories(target.parent_path(), error);
       if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) ||
           fs::file_size(source, error) != fs::file_size(target, error) || error) {
-        Util::Log("Error: backup copy failed: " + source.string() + " " + error.message(), true, 0);
         ok = false;
         break;
       }

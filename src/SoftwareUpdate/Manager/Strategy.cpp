@@ -73,10 +73,7 @@ SpaceCheckResult& Strategy::CheckSpace(SpaceCheckResult& result) {
   // A reading that failed leaves no room, so an unknown volume never passes for a free one.
   auto available = [&env](const std::wstring& folder, std::uint64_t reserve) {
     std::uint64_t bytes = 0;
-    if (!env.readFreeBytes || !env.readFreeBytes(folder, bytes)) {
-      Util::Log(L"Error: free space unknown for " + folder, true, 0);
-      return std::uint64_t{0};
-    }
+    if (!env.readFreeBytes || !env.readFreeBytes(folder, bytes)) return std::uint64_t{0};
     return bytes > reserve ? bytes - reserve : 0;
   };
   std::uint64_t S = 0;

@@ -75,10 +75,7 @@ class Select {
       failed = true;
       return;
     }
-    if (!query.Execute(*connection)) {
-      failed = true;
-      Util::Log("KP4DomainModel: a select of the repository failed: " + connection->GetLastError());
-    }
+    if (!query.Execute(*connection)) failed = true;
   }
   // Runs the select into the list.
   Rows Run(uorm::common::BaseDatasource& source, bool& failed) {

@@ -3,6 +3,7 @@
 #include "SoftwareUpdate/Manager/ManualUpdateStrategy.h"
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -106,8 +107,11 @@ TEST_F(ManualUpdateTest, StopsAndQuestionsFollowTheChecks) {
     answers = c.answers;
     codes.clear();
     downloads = 0;
+    TestSupport::LogCapture log;
     EXPECT_THAT(Run(), ElementsAre("GeoData")) << c.what;
     EXPECT_THAT(codes, ElementsAreArray(c.codes)) << c.what;
+    // An unanswered question is a "no" like any other, with no line of its own.
+    EXPECT_EQ(log.Text().find(L"no answer"), std::wstring::npos) << c.what;
     EXPECT_EQ(downloads, c.downloads) << c.what << ": RetryDownload 2 is one pass";
   }
 }
@@ -178,7 +182,10 @@ TEST_F(ManualUpdateTest, BackupReplacesTheOldOneOnlyWhenEveryCopySucceeded) {
 
   // A file that cannot be copied: the backup just made stays as it is.
   fs::create_symlink(root / "nowhere", root / "data" / "broken.lnk");
+  TestSupport::LogCapture log;
   EXPECT_FALSE(backup.BackUpDataFiles());
+  // The failure is the user's question 301; the log holds the copies' own lines only.
+  EXPECT_EQ(log.Text().find(L"Error"), std::wstring::npos) << Util::WideToUtf8(log.Text());
   EXPECT_EQ(Read(root / "card" / "data_backup" / "Maps" / "a.db3"), "map");
   EXPECT_FALSE(fs::exists(root / "card" / "data_backup.new"));
 }

@@ -2,6 +2,8 @@
 
 #include "SoftwareUpdate/Manager/CheckForUpdateStrategy_v2.h"
 #include "SoftwareUpdate/Manager/Strategy.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -74,7 +76,10 @@ TEST_F(StrategyTest, CheckSpaceWithItsReservesAndTheBackupRule) {
     if (c.nand >= 0) freeBytes[dataFolder] = static_cast<std::uint64_t>(c.nand);
     freeBytes[L"card"] = static_cast<std::uint64_t>(c.cardFree);
     SpaceCheckResult result;
+    TestSupport::LogCapture log;
     strategy.CheckSpace(result);
+    // A reading that fails leaves no room, logged only through the figures.
+    EXPECT_EQ(log.Text().find(L"Error"), std::wstring::npos) << c.what << Util::WideToUtf8(log.Text());
     EXPECT_EQ(result.repoOnSdCard, c.repoOnSd) << c.what;
     EXPECT_EQ(result.allOnNand, c.allOnNand) << c.what;
     EXPECT_EQ(result.backupOnSdCard, c.backupOnSd) << c.what;

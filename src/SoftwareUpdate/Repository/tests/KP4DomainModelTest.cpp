@@ -3,6 +3,7 @@
 #include "SoftwareUpdate/Repository/PackageChecks.h"
 #include "RepositoryFixture.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/uuid/string_generator.hpp>
@@ -268,7 +269,9 @@ TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
   Application application = MakeApplication();
   ASSERT_TRUE(model->SaveApplication(application));
 
-  // The lookup before storing fails: storing stops rather than adding a second copy.
+  // The lookup before storing fails: storing stops rather than adding a second copy, and the
+  // model's log stays as the lines it always writes.
+  TestSupport::LogCapture log;
   refusedTable = "Application";
   Application again = MakeApplication();
   EXPECT_FALSE(model->SaveApplication(again));
@@ -277,6 +280,7 @@ TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
   refusedTable.clear();
   EXPECT_EQ(Count("Application"), "1\n");
   EXPECT_EQ(Count("ApplicationPartFile"), "3\n");
+  EXPECT_EQ(log.Text().find(L"failed"), std::wstring::npos) << Util::WideToUtf8(log.Text());
 
   // The clean-up cannot see the recorded files: it removes nothing, strays included.
   for (const char* table : {"Application", "ApplicationPart", "ApplicationPartFile"}) {
