@@ -20,7 +20,7 @@ CKP4BaseOutputControl::CKP4BaseOutputControl(CGUICompositeObject* parent, float 
 CKP4BaseOutputControl::CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
                                              const StylesGen::IControlTemplates& templates,
                                              const StylesGen::StyleGroup* labelTemplate, ObjectHandle_t id)
-    : CGUICompositeObject(parent, 0, 0, width, height, id) {
+    : CKP4BGContainer(parent, width, height, templates, nullptr, id) {
   auto* probe = new CKP4LabelControl(this, 0, 0, templates, labelTemplate, 0);
   font_ = probe->GetStoredTextStyle().GetFont();
   probe->SetInvisible(true);

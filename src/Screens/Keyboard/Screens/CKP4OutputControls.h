@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "GuiKit/Object/CGUICompositeObject.h"
+#include "Controls/Base/CKP4BGContainer.h"
 #include "KeyboardCore/Text/CKP4TextBuffer.h"
 #include "StyleAccessors.h"
 
 namespace KP4Keyboard {
 
-class CKP4BaseOutputControl : public CGUICompositeObject {
+class CKP4BaseOutputControl : public CKP4BGContainer {
  public:
   CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
                         const StylesGen::IControlTemplates& templates, ObjectHandle_t id);
@@ -34,8 +34,11 @@ class CKP4BaseOutputControl : public CGUICompositeObject {
   // The fragment texts as shown (masked for a secret).
   std::wstring ShownText(std::size_t fragment) const;
   void DoAnimate(const eC_Value& tick) override;
-  // The field, then the text when a buffer is set.
+  // The white field in place of the container's background (the theme's output background is
+  // dark, and the value's colours would not read on it), then the text when a buffer is set.
   bool DoDraw() override;
+  // The text shows the same in every state.
+  void OnStateChanged(const int&) override {}
 
   // The blink on the kit's clock and the edit stopwatch (IsCursorShownAt).
   bool IsCursorShown() const;

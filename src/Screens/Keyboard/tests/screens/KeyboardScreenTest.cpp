@@ -246,6 +246,12 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     const CKP4BaseOutputControl* output = Keyboard()->GetOutputControl();
     EXPECT_NE(output->GetID(), 0);
     EXPECT_EQ(dynamic_cast<const CKP4MultilineOutputControl*>(output) != nullptr, kind == Settings::kMultilineTextView);
+    // A styled container, so automation finds it among the screen's objects.
+    AutoTests::AutoTestObjectMap objects;
+    Keyboard()->CollectAutoTestObjects(objects);
+    bool listed = false;
+    for (const auto& entry : objects) listed = listed || dynamic_cast<const CGUIObject*>(entry.second) == output;
+    EXPECT_TRUE(listed);
     EXPECT_TRUE(bottomLine->IsInvisible());
     EXPECT_EQ(statusBar->IsInvisible(), kind == Settings::kMultilineTextView);
     EXPECT_EQ(statusBar->IsDisabled(), kind == Settings::kMultilineTextView);
