@@ -1,8 +1,7 @@
 #pragma once
 // An event sink that stands in for one made later: the survey environment takes its sink before
 // the survey manager exists, while the part that handles the events is made after both. Events
-// raised while no target is set are dropped (and the automatic starts and stops among them logged,
-// so a lost one can be traced).
+// raised while no target is set are dropped quietly, as an event nobody has subscribed to is.
 //
 // Threads: events arrive from the survey's threads and the GUI thread. Once SetTarget returns, no
 // call into the previous target is running or will start, so the caller may destroy it.
@@ -33,7 +32,7 @@ class ForwardingEventSink : public ISurveyEventSink {
 
  private:
   template <class Call>
-  void Forward(const char* lostEvent, Call call);
+  void Forward(Call call);
 
   mutable std::shared_mutex lock_;
   ISurveyEventSink* target_ = nullptr;

@@ -31,11 +31,8 @@ TEST(ForwardingEventSink, EventsReachOnlyTheTargetThatIsSet) {
   SurveyTest::RecordingEvents target;
   {
     TestSupport::LogCapture log;
-    RaiseAll(forwarder);  // no target yet: dropped, the automatic starts and stops with a trace
-    for (const wchar_t* lost : {L"NeedToBeStopped", L"NeedToBeAutoStarted", L"NeedToBeAutoStopped"}) {
-      EXPECT_NE(log.Text().find(std::wstring(L"Survey event without a handler: ") + lost), std::wstring::npos)
-          << lost;
-    }
+    RaiseAll(forwarder);  // no target yet: dropped without a trace
+    EXPECT_EQ(log.Text(), L"");
   }
   EXPECT_FALSE(forwarder.HasTarget());
   forwarder.SetTarget(&target);
