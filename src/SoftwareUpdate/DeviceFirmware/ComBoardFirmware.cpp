@@ -3,8 +3,6 @@
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
-#include "Utils/Logging/Log.h"
-#include "Utils/Text/TextConversion.h"
 
 namespace ComBoardDevice {
 
@@ -21,10 +19,7 @@ int ComBoardFirmware::PrepareFirmwareUpdate() {
 int ComBoardFirmware::UpdateFirmware(const std::wstring& path) {
   WQComBoard* board = Board();
   if (!board) return -1;
-  if (!verified_ || !verified_(path)) {
-    Util::Log("ComBoardFirmware: the firmware file is not a verified part, not installed: " + Util::WideToUtf8(path));
-    return -1;
-  }
+  if (!verified_ || !verified_(path)) return -1;
   return board->InstallFirmware(path) ? 0 : -1;
 }
 

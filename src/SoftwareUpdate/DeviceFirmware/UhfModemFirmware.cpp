@@ -7,7 +7,6 @@
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/BoardFirmwareApplication.h"
 #include "SoftwareUpdate/Applications/StoredPartFile.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -26,16 +25,10 @@ int UhfModemFirmware::PrepareFirmwareUpdate() {
 int UhfModemFirmware::UpdateFirmware(const std::wstring& path) {
   const std::shared_ptr<WQUhfModem> modem = Modem();
   if (!modem) return -1;
-  if (!verified_ || !verified_(path)) {
-    Util::Log("UhfModemFirmware: the firmware file is not a verified part, not installed: " + Util::WideToUtf8(path));
-    return -1;
-  }
+  if (!verified_ || !verified_(path)) return -1;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(Util::ToHostPathUtf8(path), error);
-  if (error || size < kMinimumBytes || size > kMaximumBytes) {
-    Util::Log("UhfModemFirmware: the firmware file has no plausible size, not installed: " + Util::WideToUtf8(path));
-    return -1;
-  }
+  if (error || size < kMinimumBytes || size > kMaximumBytes) return -1;
   return modem->InstallFirmware(path);
 }
 

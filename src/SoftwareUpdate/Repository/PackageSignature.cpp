@@ -1,7 +1,5 @@
 #include "SoftwareUpdate/Repository/PackageSignature.h"
 
-#include "Utils/Logging/Log.h"
-#include "Utils/Text/TextConversion.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -97,17 +95,13 @@ bool PackageSignature::ListFolder(const std::string& folder, std::vector<PartFil
   files.clear();
   std::error_code error;
   const fs::path root(folder);
-  if (fs::symlink_status(root, error).type() != fs::file_type::directory) {
-    Util::Log("Part folder refused, not a plain folder: " + folder);
-    return false;
-  }
+  if (fs::symlink_status(root, error).type() != fs::file_type::directory) return false;
   for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
     const fs::file_type type = it->symlink_status(error).type();
     if (error) break;
     if (type == fs::file_type::directory) continue;
     const std::string sub = it->path().lexically_relative(root).generic_string();
     if (type != fs::file_type::regular) {
-      Util::Log("Part folder refused, not a plain file: " + sub);
       files.clear();
       return false;
     }
@@ -115,7 +109,6 @@ bool PackageSignature::ListFolder(const std::string& folder, std::vector<PartFil
     files.push_back(PartFile{sub, it->path().string()});
   }
   if (error) {
-    Util::Log("Part folder cannot be read: " + folder);
     files.clear();
     return false;
   }
@@ -185,16 +178,11 @@ bool PackageSignature::VerifyFolder(const std::string& publicKeyPemFile, const s
                                     const std::string& uuidText, const Util::CVersion& version) {
   std::string pem;
   std::string signature;
-  if (!ReadFile(publicKeyPemFile, pem) || !ReadFile((fs::path(folder) / kSignatureFileName).string(), signature)) {
-    Util::Log("Part signature: key or \"package.sig\" missing for " + folder);
+  if (!ReadFile(publicKeyPemFile, pem) || !ReadFile((fs::path(folder) / kSignatureFileName).string(), signature))
     return false;
-  }
   std::vector<PartFile> files;
-  const bool verified = ListFolder(folder, files) &&
-                        Verify(pem, BuildManifest(uuidText, version, files),
-                               std::vector<unsigned char>(signature.begin(), signature.end()));
-  if (!verified) Util::Log("Part signature: not verified: " + folder);
-  return verified;
+  return ListFolder(folder, files) &&
+         Verify(pem, BuildManifest(uuidText, version, files), std::vector<unsigned char>(signature.begin(), signature.end()));
 }
 
 }  // namespace ApplicationNS

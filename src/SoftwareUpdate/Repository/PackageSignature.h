@@ -32,7 +32,7 @@ class PackageSignature {
   // Every regular file below the folder except "package.sig"; empty on a folder that cannot be
   // read or that holds anything but plain files and folders.
   static std::vector<PartFile> ListFolder(const std::string& folder);
-  // The same; false (with one log line) when the folder cannot be read, is a link itself, or holds
+  // The same; false when the folder cannot be read, is a link itself, or holds
   // a symbolic link or anything else that is not a plain file or folder: such a part is never
   // taken, signed or not, since a link leads outside what the signature covers.
   static bool ListFolder(const std::string& folder, std::vector<PartFile>& files);

@@ -4,7 +4,6 @@
 #include "Settings/Objects/DummySettingObject.h"
 #include "Settings/Registrations/SettingObjectFactoryFiller.h"
 #include "SoftwareUpdate/Repository/PackageSignature.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -38,19 +37,11 @@ std::string PartTrustPolicy::ResolvedKeyFile() const {
   return (std::filesystem::path(Util::WideToUtf8(Util::GetFolderRoot(Util::FolderRoot::Program))) / key).string();
 }
 
-bool PartTrustPolicy::Decide(bool verified, const std::string& what) const {
-  if (verified) return true;
-  if (allowUnsigned) {
-    Util::Log("Part signature: " + what + " is not verified; accepted because unsigned parts are allowed");
-    return true;
-  }
-  Util::Log("Part signature: " + what + " is not verified; refused");
-  return false;
-}
+bool PartTrustPolicy::Decide(bool verified) const { return verified || allowUnsigned; }
 
 bool PartTrustPolicy::IsPartTrusted(const std::string& folder, const std::string& uuidText,
                                     const Util::CVersion& version) const {
-  return Decide(PackageSignature::VerifyFolder(ResolvedKeyFile(), folder, uuidText, version), folder);
+  return Decide(PackageSignature::VerifyFolder(ResolvedKeyFile(), folder, uuidText, version));
 }
 
 bool PartTrustPolicy::IsPartTrusted(const boost::uuids::uuid& uuid, const ApplicationPart& part) const {
@@ -68,7 +59,7 @@ bool PartTrustPolicy::IsPartTrusted(const boost::uuids::uuid& uuid, const Applic
                         PackageSignature::ReadFile(signaturePath, signature) &&
                         PackageSignature::Verify(key, PackageSignature::BuildManifest(uuidText, part.GetVersion(), files),
                                                  std::vector<unsigned char>(signature.begin(), signature.end()));
-  return Decide(verified, uuidText + " " + Util::WideToUtf8(part.GetVersion().ToString()));
+  return Decide(verified);
 }
 
 }  // namespace ApplicationNS

@@ -29,7 +29,7 @@ struct PartTrustPolicy {
   std::string ResolvedKeyFile() const;
 
  private:
-  bool Decide(bool verified, const std::string& what) const;
+  bool Decide(bool verified) const;
 };
 
 }  // namespace ApplicationNS

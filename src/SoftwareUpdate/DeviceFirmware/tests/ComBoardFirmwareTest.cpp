@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
+
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -53,7 +56,11 @@ TEST(ComBoardFirmware, OnlyTheVerifiedFileReachesTheBoardWhichIsRestartedAfterIt
 
   EXPECT_EQ(firmware.GetFWVersion(), Util::CVersion(1, 4, 2, 7));  // "1.4 Rev 02 B7"
   EXPECT_EQ(firmware.PrepareFirmwareUpdate(), 0);
-  EXPECT_EQ(firmware.UpdateFirmware(path), -1) << "not the repository's verified file";
+  {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(firmware.UpdateFirmware(path), -1) << "not the repository's verified file";
+    EXPECT_EQ(log.Text().find(L"not installed"), std::wstring::npos) << "a refusal writes no line of its own";
+  }
   EXPECT_TRUE(board.ReceivedImage().empty());
 
   verified = path;

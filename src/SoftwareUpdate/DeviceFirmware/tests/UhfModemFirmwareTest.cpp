@@ -12,6 +12,7 @@
 #include "Paths/TempRoots.h"
 #include "UhfFakes.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace UhfDeviceTest {
 namespace {
@@ -54,11 +55,16 @@ TEST_F(UhfModemFirmwareTest, OnlyAVerifiedFileOfPlausibleSizeIsInstalled) {
   UhfDevice::UhfModemFirmware firmware([this] { return std::shared_ptr<WQUhfModem>(std::shared_ptr<void>(), modem.get()); },
                                        [&verifiedPath](const std::wstring& path) { return path == verifiedPath; });
   EXPECT_EQ(0, firmware.PrepareFirmwareUpdate());
-  EXPECT_EQ(-1, firmware.UpdateFirmware(File("other.xmd", 4096))) << "not the verified part";
-  verifiedPath = tiny;
-  EXPECT_EQ(-1, firmware.UpdateFirmware(tiny)) << "too small";
-  verifiedPath = L"";
-  EXPECT_EQ(-1, firmware.UpdateFirmware(L"")) << "cancelled preparation: empty path";
+  {
+    // A refused file fails the step with no line of its own.
+    TestSupport::LogCapture log;
+    EXPECT_EQ(-1, firmware.UpdateFirmware(File("other.xmd", 4096))) << "not the verified part";
+    verifiedPath = tiny;
+    EXPECT_EQ(-1, firmware.UpdateFirmware(tiny)) << "too small";
+    verifiedPath = L"";
+    EXPECT_EQ(-1, firmware.UpdateFirmware(L"")) << "cancelled preparation: empty path";
+    EXPECT_EQ(log.Text().find(L"not installed"), std::wstring::npos) << Util::WideToUtf8(log.Text());
+  }
   EXPECT_FALSE(Installed());
   EXPECT_FALSE(modem->IsBusy());
   verifiedPath = good;

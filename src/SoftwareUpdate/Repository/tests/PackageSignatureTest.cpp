@@ -8,6 +8,7 @@
 #include <boost/uuid/string_generator.hpp>
 #include "RepositoryFixture.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -145,7 +146,10 @@ TEST_F(PackageSignatureTest, PolicyRefusesUnsignedPartsUnlessAllowed) {
     part.AddFile(file);
   }
   policy.publicKeyFile = Key("one.pub");
+  // Refused and accepted parts alike leave the log as it was: the callers say what failed.
+  TestSupport::LogCapture log;
   EXPECT_FALSE(policy.IsPartTrusted(id, part));  // no signature yet
+  EXPECT_FALSE(policy.IsPartTrusted((Nand() / "R").string(), kSignedUuid, part.GetVersion()));
   const std::string manifest = PackageSignature::BuildManifest(
       kSignedUuid, part.GetVersion(), {PackageSignature::PartFile{"firmware.bin", (Nand() / "R" / "firmware.bin").string()}});
   std::string pem;
@@ -157,6 +161,7 @@ TEST_F(PackageSignatureTest, PolicyRefusesUnsignedPartsUnlessAllowed) {
   EXPECT_FALSE(policy.IsPartTrusted(id, part));
   policy.allowUnsigned = true;
   EXPECT_TRUE(policy.IsPartTrusted(id, part));
+  EXPECT_EQ(log.Text(), L"");
 }
 
 }  // namespace
