@@ -286,13 +286,11 @@ UpdateModuleSources ProgramUpdateModuleSources() {
 
 void EnsureApplicationRepository(Repo::KP4DomainModel& repository) {
   // The repository's database ran its start-up check when the model was built; the program
-  // runs it once, so this only reads its outcome.
+  // runs it once, so this only reads its outcome, which the check has logged.
   const Repo::ApplicationDataBase& database = repository.GetDatabase();
   if (database.GetOutcome() == Repo::ApplicationDataBase::Outcome::Failed ||
-      database.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused) {
-    Util::Log("The application repository could not be made ready: " + database.GetHostPath());
+      database.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused)
     return;
-  }
   RecordKnownApplications(repository);
 }
 
@@ -333,7 +331,8 @@ void RecordKnownApplications(Repo::IKP4DomainModel& repository) {
     Repo::Application application;
     application.SetName(name);
     application.SetUUID(Kinds::ParseUuid(id));
-    if (!repository.SaveApplication(application)) Util::Log("The application repository did not record " + Util::WideToUtf8(id));
+    // One that cannot be stored now is tried again at the next start.
+    repository.SaveApplication(application);
   }
 }
 

@@ -138,6 +138,29 @@ TEST_F(ProgramUpdateModulesTest, TheStartUpCheckRecordsEveryUpdatableApplication
   EXPECT_EQ(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5")->GetName(), "GeoData (service)");
 }
 
+// A repository that cannot be made ready records nothing, and the start-up adds no line to the
+// check's own.
+TEST_F(ProgramUpdateModulesTest, AnUnreadyRepositoryRecordsNothingAndSaysNothingMore) {
+  namespace Repo = WQDom::DomainModelNS::ApplicationNS;
+  std::filesystem::remove_all(Repository());
+  Write(Repository(), "a file where the repository folder belongs");
+  const std::string tracePath = (root / "unready.txt").string();
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetFileName(tracePath);
+  logger.SetOutput(true, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, true);
+  {
+    Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
+    AppStartup::EnsureApplicationRepository(repository);
+    EXPECT_TRUE(repository.GetApplications().empty());
+  }
+  logger.SetOutput(false, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, false);
+  const std::string trace = Read(tracePath);
+  EXPECT_NE(trace.find("Error:"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("The application repository"), std::string::npos) << trace;
+}
+
 // The domain model's application model is made ready (the program's ids recorded) when it is
 // built, and the program's modules work over it rather than over one of their own.
 TEST_F(ProgramUpdateModulesTest, TheProgramsModulesWorkOverTheDomainModelsRepository) {
