@@ -265,9 +265,7 @@ TEST_F(GuidanceScenario, AFieldDrivenTrackedAndSavedOpensAgainUnderItsName) {
 
   // Saved as "Field A".
   ASSERT_NO_FATAL_FAILURE(Tap("Save Field", kSaveField));
-  ASSERT_NO_FATAL_FAILURE(Tap("Field Name:", kKeyboard));
-  for (const char* key : {"clear", "F", "i", "e", "l", "d", "space", "shift", "A", "done"})
-    ASSERT_TRUE(session_->Tap(std::string("Key:") + key).Ok()) << key;
+  ASSERT_TRUE(session_->EnterString("Field Name:", "Field A").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kSaveField);
   ASSERT_NO_FATAL_FAILURE(Tap("BottomStatusBar:Plus", kGuidance));  // "Apply"
   const fs::path folder = session_->DataFolder() / "Guidance" / "Field A";

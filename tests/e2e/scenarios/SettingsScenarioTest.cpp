@@ -64,12 +64,6 @@ class SettingsScenario : public ::testing::Test {
     ASSERT_TRUE(tapped.Ok()) << control << ": " << tapped.text;
     ASSERT_EQ(session_->CurrentScreenId(), opens) << control << " " << session_->CurrentScreenObject();
   }
-  void Keys(std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-      const E2e::CommandResult tapped = session_->Tap(std::string("Key:") + key);
-      ASSERT_TRUE(tapped.Ok()) << key << ": " << tapped.text;
-    }
-  }
   // The message screen's second button ("Reset"): the first has the focus. The reset also resets
   // the remote-control settings, so the link may drop at any point after the key; the board
   // hearing the default elevation mask shows that the reset ran (the walk starts on another mask).
@@ -115,9 +109,11 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskAndTheDoubleClickM
   session_->Shot("249-e2e");
   ASSERT_NO_FATAL_FAILURE(Tap("Save Settings", kSaveSettings));
   ASSERT_NO_FATAL_FAILURE(Tap("Save New", kKeyboard));
-  ASSERT_NO_FATAL_FAILURE(Keys({"clear", "F", "i", "e", "l", "d", "space", "shift", "A"}));
-  session_->Shot("174-e2e-field-a");
-  ASSERT_NO_FATAL_FAILURE(Keys({"done"}));
+  session_->Shot("174-e2e-save-new");
+  // The keys are no automation objects of their own: the keyboard screen takes the text whole.
+  const std::string keyboard = session_->CurrentScreenObject();
+  const E2e::CommandResult typed = Run("ExecuteControlMethod(\"" + keyboard + "\", \"EnterString\", \"Field A\")");
+  ASSERT_TRUE(typed.Ok()) << typed.text;
   ASSERT_EQ(session_->CurrentScreenId(), kSaveSettings);
   session_->Shot("314-e2e-saved");
   const fs::path saved = session_->DataFolder() / "Settings" / "Field A.ini";

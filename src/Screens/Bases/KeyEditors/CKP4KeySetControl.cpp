@@ -11,7 +11,6 @@
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/KeyEditors/CKP4BaseKeyEditorScreen.h"
-#include "Utils/Text/TextConversion.h"
 
 namespace KP4Keyboard {
 namespace {
@@ -103,8 +102,6 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
     button = builder_.AddCenteredImagePressButton(Localization::TranslatedText(eC_String(L" ")), image.imageId,
                                                   image.selectedImageId, down, up, style);
   }
-  // Remote tests tap a key by its id, as a user's finger would.
-  if (button) button->SetAutoTestId("Key:" + Util::WideToUtf8(key.keyId));
   builder_.PopColumnWidth();
   builder_.PopRowHeight();
   if (auto* styled = dynamic_cast<CKP4ButtonControl*>(button)) ApplyKeyLook(*styled, key.colour);

@@ -97,11 +97,6 @@ void CKP4KeyBoardScreen1::ShowBars(bool shown) {
   }
 }
 
-void CKP4KeyBoardScreen1::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
-  CKP4BaseScreen::CollectAutoTestObjects(objects);
-  if (keys_) AutoTests::AddAutoTestDescendants(objects, *keys_);
-}
-
 void CKP4KeyBoardScreen1::OnActivate() {
   ShowBars(false);
   keys_->FocusFirst();

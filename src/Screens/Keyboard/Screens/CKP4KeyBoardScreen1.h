@@ -39,8 +39,6 @@ class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::I
   void DoAnimate(const eC_Value& tick) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  // The base's objects, then every key of the key set under its key id.
-  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
 
   CKP4KeySetControl* GetKeySetControl() const { return keys_; }
   CKP4BaseOutputControl* GetOutputControl() const { return output_; }

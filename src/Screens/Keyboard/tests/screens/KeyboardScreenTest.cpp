@@ -1,6 +1,7 @@
 // Screen 174 as a user meets it: opened from a setting's value button, keys tapped and held, the
 // value stored in the settings file or refused with the message.
 
+#include <algorithm>
 #include <cwchar>
 
 #include "Controls/BottomLine/CKP4BottomLine.h"
@@ -252,6 +253,11 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     bool listed = false;
     for (const auto& entry : objects) listed = listed || dynamic_cast<const CGUIObject*>(entry.second) == output;
     EXPECT_TRUE(listed);
+    // The keys sit inside the key set, not on the screen: automation types through "EnterString".
+    const auto& keys = Keyboard()->GetKeySetControl()->GetKeyButtons();
+    for (const auto& entry : objects)
+      EXPECT_EQ(std::count(keys.begin(), keys.end(), dynamic_cast<const CGUIObject*>(entry.second)), 0)
+          << entry.first;
     EXPECT_TRUE(bottomLine->IsInvisible());
     EXPECT_EQ(statusBar->IsInvisible(), kind == Settings::kMultilineTextView);
     EXPECT_EQ(statusBar->IsDisabled(), kind == Settings::kMultilineTextView);
