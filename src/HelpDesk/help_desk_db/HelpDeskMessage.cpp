@@ -35,11 +35,11 @@ void HelpDeskMessage::FillFromRow(HelpDeskDB::HelpDeskMessage* row) {
 int HelpDeskMessage::Store() {
   if (!IsConnected()) return 0;
   if (GetId() == 0) {
-    // The author takes no part: the service may report it differently for the same message.
-    HelpDeskDB::HelpDeskMessage duplicate(
-        database,
-        kSelectAll + L" where MessageID=? and ConversationID=? and CreateTs=? and Type=? and Text=?",
-        SqlParams{SqlParam(MessageID), SqlParam(ConversationID), SqlParam(CreateTs), SqlParam(Type), SqlParam(Text)});
+    // The id alone names a message: marking read, deleting and showing find it by that, so a
+    // message sent again with its text, date, type or conversation changed (edited between two
+    // fetches, or named twice in one answer) rewrites its row with the newer fields.
+    HelpDeskDB::HelpDeskMessage duplicate(database, kSelectAll + L" where MessageID=? order by ID",
+                                          SqlParams{SqlParam(MessageID)});
     if (duplicate.ID >= 1) {
       SetId(duplicate.ID);
       IsRead = duplicate.IsRead;  // the stored read state wins

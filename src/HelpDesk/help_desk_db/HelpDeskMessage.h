@@ -1,7 +1,7 @@
 #pragma once
-// The record through which the help-desk code reads and writes stored messages: storing without
-// duplicates (the stored read state wins), loading by the service's message id, the unread
-// counts, reading all messages and emptying the table.
+// The record through which the help-desk code reads and writes stored messages: storing one row
+// per message id (the newer texts, the stored read state), loading by the service's message id,
+// the unread counts, reading all messages and emptying the table.
 
 #include "HelpDesk/help_desk_db/HelpDeskMessageRow.h"
 #include "HelpDesk/help_desk_db/Record.h"

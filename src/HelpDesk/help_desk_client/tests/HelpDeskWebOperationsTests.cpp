@@ -182,6 +182,65 @@ TEST_F(WebOperations, MessagesWithoutAnIdAreNotStored) {
   EXPECT_EQ("text of m3", stored[1].text);
 }
 
+// An answer that names one message twice with another text or date, and a service that edits a
+// message between two fetches: the database finds a message by its id alone, so each id is one
+// row, holding the newer fields and the read mark the device set.
+TEST_F(WebOperations, AMessageNamedTwiceOrEditedStaysOneRowWithTheNewerFields) {
+  int fetch = 0;
+  LoopbackAnswers answers;
+  answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
+                                _xHelpDeskServiceNS2__GetConversationResponse& out) {
+    ++fetch;
+    auto*& body = out.GetConversationResponseBODY;
+    body = soap_new_xHelpDeskServiceNS2__GetConversationResponseBODY(s.soap);
+    body->conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
+    body->conversation->id = "c7";
+    body->conversation->messages = soap_new_xHelpDeskServiceNS2__messages(s.soap);
+    const char* const first[][3] = {{"m1", "2026-12-19", "text of m1"},
+                                    {"m2", "2026-12-19", "text of m2"},
+                                    {"m1", "2026-12-19", "text of m1, edited"}};
+    const char* const second[][3] = {{"m1", "2026-12-19", "text of m1, edited"},
+                                     {"m2", "2026-12-20", "text of m2, edited"}};
+    const auto add = [&](const char* const (&row)[3]) {
+      auto* message = soap_new_xHelpDeskServiceNS2__message(s.soap);
+      message->id = row[0];
+      message->createts = row[1];
+      message->text = row[2];
+      message->type = "FromKelvo";
+      body->conversation->messages->message.push_back(message);
+    };
+    if (fetch == 1)
+      for (const auto& row : first) add(row);
+    else
+      for (const auto& row : second) add(row);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  HelpDeskWebOperations client = Client(service);
+  CConversation conversation;
+  ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation)) << client.LastFault();
+  std::vector<CMessage> stored = Stored();
+  ASSERT_EQ(2u, stored.size());
+  EXPECT_EQ("m1", stored[0].messageId);
+  EXPECT_EQ("text of m1, edited", stored[0].text);
+  EXPECT_EQ(1, client.SetMessageIsRead(stored[0]).all);
+
+  ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation)) << client.LastFault();
+  stored = Stored();
+  ASSERT_EQ(2u, stored.size());
+  EXPECT_EQ("Yes", stored[0].isRead);
+  EXPECT_EQ("m2", stored[1].messageId);
+  EXPECT_EQ("text of m2, edited", stored[1].text);
+  EXPECT_EQ("2026-12-20", stored[1].createTs);
+  EXPECT_EQ("No", stored[1].isRead);
+
+  // Deleting the message leaves no second copy behind.
+  client.DeleteMessageFromDB(stored[1]);
+  stored = Stored();
+  ASSERT_EQ(1u, stored.size());
+  EXPECT_EQ("m1", stored[0].messageId);
+}
+
 TEST_F(WebOperations, OutcomesOfTheList) {
   enum Answer { kOk, kNilBody, kDenied, kFault };
   const std::pair<Answer, WebOutcome> cases[] = {

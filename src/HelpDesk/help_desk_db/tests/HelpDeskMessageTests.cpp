@@ -4,6 +4,7 @@
 #include "HelpDeskDbFixture.h"
 
 #include <memory>
+#include <tuple>
 
 using HelpDeskDbTest::DataFolder;
 using HelpDeskDbTest::Sql;
@@ -51,6 +52,56 @@ TEST_F(MessageStore, StoringTheSameMessageTwiceKeepsOneRowAndItsReadState) {
   EXPECT_EQ("1", Rows("select count(*) from HelpDeskMessage"));
   EXPECT_EQ("Yes", Rows("select IsRead from HelpDeskMessage"));
   EXPECT_EQ("Bob", Rows("select UserFirstName from HelpDeskMessage"));
+}
+
+// The database finds a message by its id alone (marking read, deleting, showing), so a message
+// the service sends again with any field changed (edited between two fetches, or named twice in
+// one answer) rewrites its one row with the newer fields and keeps the read mark the device set.
+TEST_F(MessageStore, AMessageSentAgainWithChangedFieldsKeepsOneRowAndItsReadMark) {
+  using Change = void (*)(HelpDeskMessage&);
+  const std::tuple<const char*, Change, const char*> cases[] = {
+      {"text", [](HelpDeskMessage& m) { m.SetText(L"edited"); }, "c1|2026-12-19T10:00:00|FromKelvo|edited"},
+      {"date", [](HelpDeskMessage& m) { m.SetCreateTs(L"2026-12-20T08:00:00"); },
+       "c1|2026-12-20T08:00:00|FromKelvo|hello"},
+      {"type", [](HelpDeskMessage& m) { m.SetType(L"Support"); }, "c1|2026-12-19T10:00:00|Support|hello"},
+      {"conversation", [](HelpDeskMessage& m) { m.SetConversationID(L"c2"); }, "c2|2026-12-19T10:00:00|FromKelvo|hello"},
+      {"all four",
+       [](HelpDeskMessage& m) {
+         m.SetText(L"edited");
+         m.SetCreateTs(L"2026-12-20T08:00:00");
+         m.SetType(L"Customer");  // a kind stored as read when new: the stored mark still wins
+         m.SetConversationID(L"c2");
+       },
+       "c2|2026-12-20T08:00:00|Customer|edited"},
+  };
+  const std::string columns = "select ConversationID || '|' || CreateTs || '|' || Type || '|' || Text, IsRead ";
+  for (const auto& [what, change, fields] : cases) {
+    SCOPED_TRACE(what);
+    HelpDeskMessage table;
+    table.SetDatabase(database.GetDatabase());
+    ASSERT_EQ(0, table.DeleteAll());
+    ASSERT_EQ(1, Record(L"m1")->Store());
+    ASSERT_EQ(1, Record(L"m2")->Store());
+    HelpDeskMessage read;
+    read.SetDatabase(database.GetDatabase());
+    read.LoadByMessageID(L"m1");
+    read.SetIsRead(L"Yes");
+    ASSERT_EQ(1, read.Store());
+
+    // Sent again: m1 changed and marked read, m2 changed and still unread.
+    for (const wchar_t* id : {L"m1", L"m2"}) {
+      auto again = Record(id);
+      change(*again);
+      again->SetUserFirstName(L"Bob");
+      ASSERT_EQ(1, again->Store());
+      EXPECT_EQ(id == std::wstring(L"m1") ? 1 : 2, again->GetId());
+    }
+    EXPECT_EQ("m1|m2", Rows("select MessageID from HelpDeskMessage order by ID"));
+    EXPECT_EQ(fields, Rows(columns + "from HelpDeskMessage where MessageID='m1'"));
+    EXPECT_EQ("Yes", Rows("select IsRead from HelpDeskMessage where MessageID='m1'"));
+    EXPECT_EQ("No", Rows("select IsRead from HelpDeskMessage where MessageID='m2'"));
+    EXPECT_EQ("Bob|Bob", Rows("select UserFirstName from HelpDeskMessage order by ID"));
+  }
 }
 
 TEST_F(MessageStore, NewMessageIsReadByType) {
