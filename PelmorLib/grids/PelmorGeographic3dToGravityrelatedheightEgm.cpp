@@ -92,7 +92,8 @@ bool PelmorGeographic3dToGravityrelatedheightEgm::apply(double latitude, double 
                                                         double sign, double& y1, double& y2,
                                                         double& y3) const {
   copyPoint(latitude, longitude, height, y1, y2, y3);
-  if (std::isnan(height) || !std::isfinite(height)) return false;
+  // An infinite height has no undulation to add that could change it: it passes as itself.
+  if (std::isnan(height)) return false;
   const double N = undulation(latitude, longitude);
   if (!std::isfinite(N)) return false;
   y3 = height + sign * N;

@@ -76,7 +76,7 @@ bool PelmorGeographic3dToGravityrelatedheightUs::apply(double latitude, double l
                                                        double sign, double& y1, double& y2,
                                                        double& y3) const {
   copyPoint(latitude, longitude, height, y1, y2, y3);
-  if (!grid_ || std::isnan(latitude) || std::isnan(longitude) || !std::isfinite(height)) return false;
+  if (!grid_ || std::isnan(latitude) || std::isnan(longitude) || std::isnan(height)) return false;
   const Grids::SouthWestGrid& g = grid_->grid;
   if (!g.contains(latitude, longitude)) return false;
   int row, column;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -118,6 +119,26 @@ TEST_F(GeoidModels, UsGeoidAgreesWithProjInsideItsBounds) {
   EXPECT_NEAR(y3, 50 - gtxNode(gtx_, 220, 60), 1e-5);
   EXPECT_FALSE(us.forward(55 * kDeg + 1e-9, 10 * kDeg, 50, y1, y2, y3));
   EXPECT_FALSE(us.forward(50 * kDeg, 10 * kDeg, PelmorTest::kNaN, y1, y2, y3));
+}
+
+// Only a NaN height fails: an infinite one comes back as itself, in both directions and both
+// classes, with latitude and longitude copied.
+TEST_F(GeoidModels, AnInfiniteHeightPassesThroughBothModels) {
+  writeEgmGrid("EGM96.GRD");
+  writeUsGrid("us.bin", 45, 5, 41, 41);
+  const PelmorGeographic3dToGravityrelatedheightEgm egm("EGM96.GRD");
+  const PelmorGeographic3dToGravityrelatedheightUs us("us.bin");
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const SpacialReferencing::PelmorBase* model : {static_cast<const SpacialReferencing::PelmorBase*>(&egm), static_cast<const SpacialReferencing::PelmorBase*>(&us)})
+    for (double h : {inf, -inf}) {
+      double y1, y2, y3;
+      ASSERT_TRUE(model->forward(50 * kDeg, 10 * kDeg, h, y1, y2, y3));
+      EXPECT_EQ(y3, h);
+      EXPECT_EQ(y1, 50 * kDeg);
+      EXPECT_EQ(y2, 10 * kDeg);
+      ASSERT_TRUE(model->inverse(50 * kDeg, 10 * kDeg, h, y1, y2, y3));
+      EXPECT_EQ(y3, h);
+    }
 }
 
 TEST_F(GeoidModels, UsGeoidWestOf180IsReducedAndBadFilesRefused) {
