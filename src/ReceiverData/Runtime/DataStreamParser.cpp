@@ -224,6 +224,9 @@ void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
   record_->Clear();
   // Only this thread counts; others only read.
   attempts_.store(attempts_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  // Every byte written before the input was finished is in the buffer by the time the flag reads
+  // set, so only an attempt that began on a finished input saw all there is.
+  const bool finishedBefore = finished_.load() != 0;
   int claimed = 0;
   {
     ParserLock lock(detector);
@@ -235,11 +238,15 @@ void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
     return;
   }
   input_->Rewind();
-  if (input_->LastReadOk() || finished_.load()) {
+  if (input_->LastReadOk() || finishedBefore) {
     detectors_->Next();
-  } else {
+  } else if (!finished_.load()) {
     ranOutOfData = true;
   }
+  // Otherwise the input was finished during the attempt, after its last read came up short: the
+  // rest of the message may have been written in between (a board whose bytes come one at a
+  // time), so the same detector tries again at once, now on all the bytes there will be. Giving
+  // up here would drop a whole message byte by byte.
 }
 
 void DataStreamParser::Core::DeliverClaim() {

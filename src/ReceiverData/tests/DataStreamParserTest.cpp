@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "ReceiverData/Input/ParseBuffer.h"
 #include "ReceiverData/Input/ParserSettings.h"
+#include "ReceiverData/Parsers/BwxParser.h"
+#include "ReceiverData/Parsers/TUnknown.h"
+#include "ReceiverData/Runtime/DataStreamParser.h"
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
 #include "ReceiverSupport/CollectingSink.h"
 #include "ReceiverSupport/Fixtures.h"
@@ -190,6 +195,76 @@ TEST_F(ParserThreadTest, IncompleteMessageAfterFinishInputIsDropped) {
   front_->FinishInput();
   front_->WaitIdle();
   EXPECT_EQ(sink_.Messages().size(), 1u);
+}
+
+// The writer of a board whose bytes come one at a time, scheduled exactly once: it writes its
+// last bytes and finishes the input after the parser's attempt ran out of data and before the
+// parser has looked at that refusal.
+struct LateWriter {
+  DataStreamParser* parser = nullptr;
+  Bytes rest;
+  std::atomic<bool> done{false};
+};
+
+class LateWriterBwxParser : public BwxParser {
+ public:
+  explicit LateWriterBwxParser(LateWriter* writer) : writer_(writer) {}
+  IParserData* CreateInstance() override { return new TUnknown<LateWriterBwxParser>(writer_); }
+  bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override {
+    const bool claimed = BwxParser::Detect(input, info);
+    if (!claimed && !input->LastReadOk() && !writer_->done.load()) {
+      if (!writer_->rest.empty()) writer_->parser->Write(writer_->rest.data(), static_cast<int>(writer_->rest.size()));
+      writer_->parser->FinishInput();
+      writer_->done = true;
+    }
+    return claimed;
+  }
+
+ private:
+  LateWriter* writer_;
+};
+
+TEST(ParserThreadInputFinishedDuringAnAttempt, TheAttemptIsMadeAgainOnAllTheBytes) {
+  const Bytes frame = ReceiverFrame("PV", Bytes(44, '\x21'), FrameCheck::Checksum8);
+  const struct {
+    const char* what;
+    Bytes rest;
+    std::size_t messages;
+    int dropped;
+  } cases[] = {
+      {"the rest of the frame came before the end: delivered once", frame.substr(20), 1, 0},
+      {"nothing came before the end: the cut frame is dropped", "", 0, 20},
+  };
+  ParserSettings::SetReadWait(1);
+  ParserSettings::SetRetries(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CollectingSink sink;
+    boost::intrusive_ptr<DataStreamParser> parser(DataStreamParser::Create(nullptr, &sink, nullptr), false);
+    LateWriter writer;
+    writer.parser = parser.get();
+    writer.rest = c.rest;
+    TUnknown<LateWriterBwxParser> prototype(&writer);
+    prototype.AddRef();
+    parser->AddDetector(&prototype);
+    parser->SetDetectorAcceptUnknownIds(0, 1);
+    parser->SetDropCallback(&sink);
+    parser->Start();
+    parser->Write(frame.data(), 20);
+    // While the attempt waits inside a read the worker counts as idle: wait for the writer first.
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!writer.done.load() && Clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(writer.done.load());
+    parser->WaitIdle();
+    const auto messages = sink.Messages();
+    ASSERT_EQ(messages.size(), c.messages);
+    if (c.messages) {
+      EXPECT_EQ(messages[0].bytes, frame);
+    }
+    EXPECT_EQ(parser->GetDroppedCount(), c.dropped);
+    parser->Stop();
+  }
+  ParserSettings::RestoreDefaults();
 }
 
 TEST_F(ParserThreadTest, StopEndsAWaitingWorkerAndWritesReopen) {
