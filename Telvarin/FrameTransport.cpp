@@ -109,12 +109,15 @@ void FrameTransport::Reader::Run() {
         continue;
       }
       // A failed read is the end of the link; a loop ended by the owner's flag (set before it
-      // closes the stream) reports nothing: the owner knows.
+      // closes the stream) reports nothing: the owner knows. The flag is set before the event,
+      // so a handler that asks the channel finds it closed.
       std::this_thread::yield();
-      closedEvent_.Raise();
       closed_ = true;
+      closedEvent_.Raise();
     }
   } catch (const std::exception& error) {
+    // The reader ends here, and with it the connection.
+    closed_ = true;
     trace_.Write(std::string("ReadStream Exception raised: ") + error.what());
     closedEvent_.Raise();
   }

@@ -18,6 +18,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -246,6 +248,89 @@ TEST_P(FrameLength, OutsideTheLimitEndsTheConnectionOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FrameLength, ::testing::Values(0u, 1048577u, 0x80000001u));
+
+// Reads the channel's state inside its closed event, as a host handler that looks at the channel.
+struct ClosedStateProbe {
+  Telvarin::CallChannel* channel = nullptr;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<bool> seen;  // IsClosed at each raise
+  static void OnClosed(const void* context) {
+    auto* self = static_cast<ClosedStateProbe*>(const_cast<void*>(context));
+    const bool closedNow = self->channel->IsClosed();
+    std::lock_guard<std::mutex> lock(self->mutex);
+    self->seen.push_back(closedNow);
+    self->changed.notify_all();
+  }
+  std::vector<bool> WaitForRaise() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return !seen.empty(); });
+    return seen;
+  }
+};
+
+// A closed-event handler that throws at its first raise, which ends the reader.
+struct ThrowingOnceHandler {
+  std::atomic<bool> thrown{false};
+  static void OnClosed(const void* context) {
+    auto* self = static_cast<ThrowingOnceHandler*>(const_cast<void*>(context));
+    if (!self->thrown.exchange(true)) throw std::runtime_error("closed handler failed");
+  }
+};
+
+enum class ClosePath { PeerCloses, PeerResets, FrameTooLong, HandlerThrows, ChannelDestroyed };
+
+class ClosedState : public Channel, public ::testing::WithParamInterface<ClosePath> {};
+
+TEST_P(ClosedState, TheChannelIsClosedWhenItsClosedEventIsRaised) {
+  Telvarin::TestServiceHandler service;
+  Open(service);
+  // Handlers run in the order of their keys: the thrower, at the lower address, comes first.
+  struct {
+    ThrowingOnceHandler thrower;
+    ClosedStateProbe probe;
+  } handlers;
+  handlers.probe.channel = channel.get();
+  Telvarin::ClosedEvent& event = channel->GetClosedEvent();
+  if (GetParam() == ClosePath::HandlerThrows) {
+    event.Subscribe(&ThrowingOnceHandler::OnClosed, EventHandling::KeyOf(&handlers.thrower));
+  }
+  event.Subscribe(&ClosedStateProbe::OnClosed, EventHandling::KeyOf(&handlers.probe));
+  switch (GetParam()) {
+    case ClosePath::PeerCloses:
+    case ClosePath::HandlerThrows:
+      ::shutdown(peer, SHUT_WR);
+      break;
+    case ClosePath::PeerResets:
+      // A socket closed with bytes it never read resets the connection: the device's read fails.
+      ASSERT_EQ(device.Write("x", 1), 1);
+      ::close(peer);
+      peer = -1;
+      break;
+    case ClosePath::FrameTooLong:
+      ASSERT_TRUE(SendAll(peer, LengthPrefix(std::uint32_t(Telvarin::kMaxFrameLength) + 1)));
+      break;
+    case ClosePath::ChannelDestroyed:
+      ASSERT_TRUE(watched.WaitReading());
+      channel.reset();  // the blocked read fails during the destruction and raises the event
+      break;
+  }
+  EXPECT_EQ(handlers.probe.WaitForRaise(), std::vector<bool>{true});
+  if (channel) {
+    event.Unsubscribe(EventHandling::KeyOf(&handlers.thrower));
+    event.Unsubscribe(EventHandling::KeyOf(&handlers.probe));
+  }
+}
+
+std::string ClosePathName(const ::testing::TestParamInfo<ClosePath>& info) {
+  const char* names[] = {"PeerCloses", "PeerResets", "FrameTooLong", "HandlerThrows", "ChannelDestroyed"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ClosedState,
+                         ::testing::Values(ClosePath::PeerCloses, ClosePath::PeerResets, ClosePath::FrameTooLong,
+                                           ClosePath::HandlerThrows, ClosePath::ChannelDestroyed),
+                         ClosePathName);
 
 TEST_F(Channel, FrameOfTheLimitLengthIsRead) {
   Telvarin::TestServiceHandler service;
