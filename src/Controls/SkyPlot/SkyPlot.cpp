@@ -1,15 +1,28 @@
 #include "Controls/SkyPlot/SkyPlot.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Controls/SkyPlot/FloatTrig.h"
 #include "Controls/SkyPlot/SatelliteStateColor.h"
+#include "Controls/SkyPlot/SkyLabelPlacer.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 
 namespace {
 
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
+// Between a name and the rim of the chart's disc.
+constexpr float kNameMargin = 2.0f;
+
+double Luminance(double r, double g, double b) {
+  const auto channel = [](double c) {
+    c /= 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
 
 }  // namespace
 
@@ -76,6 +89,12 @@ void SkyPlot::DrawGrid() {
   const float cx = square.x1 + side / 2.0f;
   const float cy = square.y1 + side / 2.0f;
 
+  // Readability: black diameters, grey rings and blue names are the colours of a light chart; on
+  // the program's dark panels the names read at 1.48:1 and the horizon hardly showed. So the
+  // chart stands on a light disc of its own (names 7.1:1, rings 3.3:1), and every name is placed
+  // inside it. A disc, not the square: the bottom line's light arrows stand in the square's foot.
+  gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
+  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, true);
   gfx->SetForegroundColor(0, 0, 0, 255);
   gfx->SetLineWidth(1.5f);
   gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, false);
@@ -102,32 +121,77 @@ void SkyPlot::DrawGrid() {
 }
 
 void SkyPlot::DrawSatellites() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (gfx == nullptr) return;
+  const int image = GetSymbolImage();
+  const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
+  const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
+  struct Drawn {
+    float x, y;
+  };
+  std::vector<Drawn> drawn;
+  std::vector<CGUIRect> symbols;
   for (const Satellite& satellite : satellites_) {
     float x = 0.0f;
     float y = 0.0f;
     Project(satellite.GetElevation(), satellite.GetAzimuth(), x, y);
-    satellite.Draw(x, y);
+    drawn.push_back({x, y});
+    symbols.push_back(satellite.DrawSymbol(x, y, w, h) ? CGUIRect(x - w / 2.0f, y - h / 2.0f, x + w / 2.0f, y + h / 2.0f)
+                                                       : CGUIRect());
+  }
+  // Readability: a name written right after its own symbol lay under the next satellite's symbol,
+  // close satellites wrote their names over each other ("G2G25", "R24R18") and one on the horizon
+  // at the side was cut by the screen's edge ("R13"). So the names come after every symbol, each
+  // in the first of its places that is clear and on the chart's disc (SkyLabelPlacer); a free
+  // name keeps its place centred under its symbol.
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (fonts == nullptr || drawn.empty()) return;
+  const CGUIRect square = GetPlotRect();
+  const float side = square.GetWidth();
+  SkyLabelPlacer placer(square.x1 + side / 2.0f, square.y1 + side / 2.0f, side / 2.0f - kNameMargin, std::move(symbols));
+  fonts->SetFont(GetLabelFont());
+  gfx->SetForegroundColor(0, 0, 255, 255);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const eC_String& label = satellites_[i].GetLabel();
+    eC_Value textWidth = 0;
+    eC_Value textHeight = 0;
+    fonts->GetTextExtent(label, textWidth, textHeight);
+    float left = 0.0f;
+    float top = 0.0f;
+    placer.Place(i, drawn[i].x, drawn[i].y, w, h, textWidth, textHeight, left, top);
+    fonts->Text(left, top, label);
   }
 }
 
-void SkyPlot::Satellite::Draw(float x, float y) const {
-  CGfxWrap* gfx = CGfxWrap::GetInstance();
-  if (gfx == nullptr) return;
-  const int image = owner_->GetSymbolImage();
-  const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
-  const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
-  const SatelliteColor color = SatelliteStateColor(colorKind_);
-  // A level without a colour of its own leaves the symbol fully transparent; its name still shows.
-  const std::uint8_t opacity = HasStateColor(colorKind_) ? kSymbolOpacity : 0;
-  gfx->SetForegroundColor(color.red, color.green, color.blue, opacity);
-  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, opacity});
+SatelliteColor SkyPlot::ShownColour(int level) {
+  const SatelliteColor colour = SatelliteStateColor(level);
+  const double disc = Luminance((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff);
+  for (int step = 20; step > 0; --step) {
+    const double f = step / 20.0;
+    const SatelliteColor shade{static_cast<std::uint8_t>(colour.red * f), static_cast<std::uint8_t>(colour.green * f),
+                               static_cast<std::uint8_t>(colour.blue * f)};
+    // Some way over 3:1: the drawn disc comes out a shade darker than its colour, and the
+    // symbol's picture is not pure white, so the blit lands a little off the shade.
+    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.3) return shade;
+  }
+  return {0, 0, 0};
+}
 
-  CFntWrap* fonts = CFntWrap::GetInstance();
-  if (fonts == nullptr) return;
-  fonts->SetFont(owner_->GetLabelFont());
-  eC_Value textWidth = 0;
-  eC_Value textHeight = 0;
-  fonts->GetTextExtent(label_, textWidth, textHeight);
-  gfx->SetForegroundColor(0, 0, 255, 255);
-  fonts->Text(std::floor(x - textWidth / 2.0f + 0.5f), std::floor(y + h + 0.5f), label_);
+bool SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (gfx == nullptr) return false;
+  const int image = owner_->GetSymbolImage();
+  // Readability: the level's colour is all the symbol tells, and at half opacity the thin ring
+  // stood out 1.01:1 on the dark panel and 1.5:1 (a good satellite's green) on the light disc.
+  // So it is opaque, in its level's hue darkened to stand out 3:1 from the disc. A level
+  // without a colour of its own leaves the symbol fully transparent; its name still shows.
+  if (!HasStateColor(colorKind_)) {
+    gfx->SetForegroundColor(0, 0, 0, 0);
+    gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{0, 0, 0, 0});
+    return false;
+  }
+  const SatelliteColor color = ShownColour(colorKind_);
+  gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
+  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, 255});
+  return true;
 }

@@ -25,9 +25,10 @@ class SkyPlot : public CGUICompositeObject {
    public:
     Satellite(SkyPlot* owner, float elevation, float azimuth, int colorKind, const eC_String& label)
         : owner_(owner), elevation_(elevation), azimuth_(azimuth), colorKind_(colorKind), label_(label) {}
-    // The symbol at half its picture's size, centred on (x, y) and half transparent in its
-    // level's colour (fully transparent for a level without one), then the name centred below it (when the kit has a font wrapper).
-    void Draw(float x, float y) const;
+    // The symbol at half its picture's size (w x h), centred on (x, y), opaque in its level's
+    // shown colour (fully transparent for a level without one; false then). The plot writes the
+    // names after every symbol (SkyLabelPlacer).
+    bool DrawSymbol(float x, float y, float w, float h) const;
     float GetElevation() const { return elevation_; }
     float GetAzimuth() const { return azimuth_; }
     int GetColorKind() const { return colorKind_; }
@@ -62,8 +63,12 @@ class SkyPlot : public CGUICompositeObject {
   void DrawGrid();
   void DrawSatellites();
 
-  // The opacity of a satellite's symbol.
-  static constexpr std::uint8_t kSymbolOpacity = 128;
+  // The chart's light disc (0xRRGGBB), inscribed in the plot square, under its rings, symbols
+  // and names.
+  static constexpr unsigned kDiscColour = 0xe8eaec;
+  // A level's colour as its symbol shows it on the disc: opaque, and darkened as far as needed
+  // (in steps of a twentieth, the hue kept) to stand out 3:1 from the disc.
+  static SatelliteColor ShownColour(int level);
 
   int GetSymbolImage() const { return symbol_.Get(); }
   int GetLabelFont() const { return font_.Get(); }

@@ -90,13 +90,17 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   const auto lines = Calls("Line");
   ASSERT_EQ(lines.size(), 2u);
   const auto circles = Calls("Ellipse");
-  // The horizon, then the diameters, then ten rings from the horizon inwards to radius 0; no fill
-  // of its own: the chart stands on what is behind it.
+  // After the disc, the horizon, then the diameters, then ten rings from the horizon inwards to radius 0.
   ASSERT_EQ(circles.size(), 11u);
-  EXPECT_TRUE(Calls("FilledEllipse").empty());
   EXPECT_TRUE(Calls("BlitImgExt").empty());
   const auto calls = gfx_->GetCalls();
   const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  // Under them the chart's light disc, so that the black, grey and blue read on a dark panel.
+  const auto discs = Calls("FilledEllipse");
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_NE(discs[0].find("0 23 180 203"), std::string::npos) << discs[0];
+  EXPECT_EQ(calls[at(discs[0]) - 1], "SetForegroundColor 232 234 236 255");
+  EXPECT_LT(at(discs[0]), at(circles.front()));
   EXPECT_NE(circles.front().find("0 23 180 203"), std::string::npos) << circles.front();
   EXPECT_LT(at(circles.front()), at(lines.front()));
   EXPECT_NE(calls[at(circles.front()) - 1].find("SetLineWidth 1.5"), std::string::npos) << calls[at(circles.front()) - 1];
@@ -146,48 +150,100 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   EXPECT_TRUE(Calls("BlitImgExt").empty());
 }
 
-TEST_F(SkyPlotTest, EachNameIsCentredBelowItsSymbolOnWholePixels) {
-  // Side 200, centre (100, 123); symbols 10 x 8, names 4 px a character and 8 high.
+// The names as they are drawn: after every symbol, inside the chart's light disc, clear of each
+// other and of the other symbols; a free name centred under its symbol on whole
+// pixels. Written right after their own symbols, close satellites put their names over each other
+// ("G2G25") and one on the horizon at the side its name past the chart ("R13").
+TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
+  // Side 200, square (0, 23)-(200, 223), centre (100, 123); symbols 10 x 8, names 4 px a
+  // character and 8 high.
   SkyPlot* plot = Plot(0, 0, 200, 223);
   plot->AddSatellite("G02", 30, 135, 2);
-  plot->AddSatellite("G25", 28, 128, 1);
-  plot->AddSatellite("R13", 0, 90, 0);
+  plot->AddSatellite("G25", 28, 128, 1);  // close by: its own place is on G02's name
+  plot->AddSatellite("R13", 0, 90, 0);    // on the horizon at the right edge
+  plot->AddSatellite("G27", 0, 180, 3);   // on the horizon at the foot
+  plot->AddSatellite("G14", 80, 200, 2);  // alone: the name centred under the symbol
   gfx_->ClearCalls();
   plot->DoDraw();
   const auto calls = gfx_->GetCalls();
-  std::vector<std::size_t> blits, texts;
+  struct Box {
+    std::string name;
+    float x1, y1, x2, y2;
+  };
+  std::vector<Box> names;
+  std::size_t lastBlit = 0, firstText = calls.size();
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (calls[i].rfind("BlitImgExt", 0) == 0) blits.push_back(i);
-    if (calls[i].rfind("Text", 0) == 0) texts.push_back(i);
+    if (calls[i].rfind("BlitImgExt", 0) == 0) lastBlit = i;
+    if (calls[i].rfind("Text", 0) != 0) continue;
+    firstText = std::min(firstText, i);
+    int font = 0;
+    float x = 0, y = 0;
+    char name[8] = {};
+    ASSERT_EQ(std::sscanf(calls[i].c_str(), "Text %d %f %f %7s", &font, &x, &y, name), 4) << calls[i];
+    EXPECT_EQ(font, SkyPlot::kLabelFontId);
+    names.push_back({name, x, y, x + 12, y + 8});
   }
-  ASSERT_EQ(blits.size(), 3u);
-  ASSERT_EQ(texts.size(), 3u);
-  for (std::size_t k = 0; k < 3; ++k) {
-    const SkyPlot::Satellite& s = plot->GetSatellites()[k];
-    SCOPED_TRACE(s.GetLabel().ToUtf8());
-    // Each satellite's name right after its own symbol, so a later symbol lies over it.
-    EXPECT_LT(blits[k], texts[k]);
-    if (k + 1 < 3) {
-      EXPECT_LT(texts[k], blits[k + 1]);
-    }
-    EXPECT_NE(calls[texts[k] - 1].find("SetForegroundColor 0 0 255 255"), std::string::npos) << calls[texts[k] - 1];
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_LT(lastBlit, firstText) << "a later symbol would lie over an earlier name";
+  EXPECT_EQ(calls[firstText - 1], "SetForegroundColor 0 0 255 255");
+  std::vector<Box> symbols;
+  for (const SkyPlot::Satellite& s : plot->GetSatellites()) {
     float x = 0, y = 0;
     plot->Project(s.GetElevation(), s.GetAzimuth(), x, y);
-    int font = 0;
-    float left = 0, top = 0;
-    char name[8] = {};
-    ASSERT_EQ(std::sscanf(calls[texts[k]].c_str(), "Text %d %f %f %7s", &font, &left, &top, name), 4) << calls[texts[k]];
-    EXPECT_EQ(font, SkyPlot::kLabelFontId);
-    EXPECT_EQ(name, s.GetLabel().ToUtf8());
-    // Centred on the symbol's x, its top half the picture's height (16) below the centre; even
-    // on the horizon at the side the name is not moved.
-    EXPECT_EQ(left, std::floor(x - 6 + 0.5f));
-    EXPECT_EQ(top, std::floor(y + 8 + 0.5f));
+    symbols.push_back({s.GetLabel().ToUtf8(), x - 5, y - 4, x + 5, y + 4});
   }
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i].name);
+    EXPECT_EQ(names[i].name, plot->GetSatellites()[i].GetLabel().ToUtf8());
+    // Every corner 2 px inside the disc's rim (radius 100 about (100, 123)).
+    for (const float cx : {names[i].x1, names[i].x2})
+      for (const float cy : {names[i].y1, names[i].y2}) EXPECT_LE(std::hypot(cx - 100, cy - 123), 98.0f) << cx << "," << cy;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      if (j != i) {
+        EXPECT_FALSE(overlap(names[i], names[j])) << "on " << names[j].name;
+      }
+    }
+    for (const Box& symbol : symbols) {
+      if (symbol.name != names[i].name) {
+        EXPECT_FALSE(overlap(names[i], symbol)) << "on " << symbol.name;
+      }
+    }
+  }
+  float x = 0, y = 0;
+  plot->Project(80, 200, x, y);
+  EXPECT_EQ(names[4].x1, std::floor(x - 6 + 0.5f));
+  EXPECT_EQ(names[4].y1, std::floor(y + 8 + 0.5f));
 }
 
-// Levels 0-3 half transparent in their colour; any other level fully transparent.
-TEST_F(SkyPlotTest, EachSymbolIsHalfTransparentInItsLevelsColour) {
+// Levels 0-3 opaque, in their own hue darkened to stand out at least 3:1 from the light disc (at
+// half opacity a good satellite's green stood out 1.5:1 there); any other level fully
+// transparent.
+TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
+  const auto luminance = [](double r, double g, double b) {
+    const auto c = [](double v) {
+      v /= 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * c(r) + 0.7152 * c(g) + 0.0722 * c(b);
+  };
+  const double disc = luminance(0xe8, 0xea, 0xec);
+  for (int level = 0; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    const SatelliteColor given = SatelliteStateColor(level), shown = SkyPlot::ShownColour(level);
+    EXPECT_GE((disc + 0.05) / (luminance(shown.red, shown.green, shown.blue) + 0.05), 3.0);
+    // The same hue: each channel the given one's share, no brighter.
+    EXPECT_LE(shown.red, given.red);
+    EXPECT_LE(shown.green, given.green);
+    EXPECT_LE(shown.blue, given.blue);
+    EXPECT_GT(shown.red + shown.green + shown.blue, 0);
+  }
+  EXPECT_LT(SkyPlot::ShownColour(1).green, 192);
+  EXPECT_EQ(SkyPlot::ShownColour(0).blue, 255);
+  EXPECT_EQ(SkyPlot::ShownColour(2).red, 192);
+
   SkyPlot* plot = Plot(0, 0, 200, 223);
   const int levels[] = {0, 1, 2, 3, 7};
   for (int level : levels) plot->AddSatellite("X", 45, 0, level);
@@ -199,8 +255,8 @@ TEST_F(SkyPlotTest, EachSymbolIsHalfTransparentInItsLevelsColour) {
     if (calls[i].rfind("BlitImgExt", 0) == 0) blits.push_back(i);
   ASSERT_EQ(blits.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
-    const SatelliteColor c = SatelliteStateColor(levels[i]);
-    const std::string opacity = levels[i] <= 3 ? " 128" : " 0";
+    const SatelliteColor c = levels[i] <= 3 ? SkyPlot::ShownColour(levels[i]) : SatelliteColor{};
+    const std::string opacity = levels[i] <= 3 ? " 255" : " 0";
     const std::string colour = "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
                                std::to_string(c.blue) + opacity;
     EXPECT_EQ(calls[blits[i] - 1], colour) << "level " << levels[i];

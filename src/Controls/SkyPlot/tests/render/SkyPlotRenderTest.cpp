@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/SkyPlot/SkyPlot.h"
@@ -42,7 +44,7 @@ class SkyPlotRenderTest : public RenderTest {
 // The symbol is half transparent in its level's colour (level 2: a red of 192) over the panel.
 bool IsRedTinted(const CGUIColor& c) { return c.r > 180 && c.r > c.g + 60 && c.r > c.b + 60; }
 bool IsWhite(const CGUIColor& c) { return c.r > 240 && c.g > 240 && c.b > 240; }
-// The white panel behind the chart.
+// The chart's light disc.
 bool IsLight(const CGUIColor& c) { return c.r > 220 && c.g > 220 && c.b > 220; }
 
 TEST_F(SkyPlotRenderTest, SatellitesAppearWhereTheProjectionPutsThem) {
@@ -82,20 +84,68 @@ TEST_F(SkyPlotRenderTest, TheGridHasItsHorizonRingsAndDiameters) {
   const float r = 8.0f * 300.0f / 18.0f;
   const CGUIColor ring = Pixel(static_cast<int>(std::lround(250 + r * 0.7071f)), static_cast<int>(std::lround(223 - r * 0.7071f)));
   EXPECT_LT(ring.r, 230) << int(ring.r);
-  // Inside the rings, away from every line: the panel behind.
+  // Inside the rings, away from every line: the chart's light disc.
   EXPECT_TRUE(IsLight(Pixel(250 + 40, 223 - 12)));
-  // Outside the horizon.
+  // Outside the horizon, the panel.
   EXPECT_TRUE(IsWhite(Pixel(105, 78)));
 }
 
-TEST_F(SkyPlotRenderTest, OnADarkPanelTheChartHasNoGroundOfItsOwn) {
-  new FilledBox(root_.get(), 0, 0, 800, 480, CGUIColor{45, 49, 54, 255});
+double Luminance(const CGUIColor& c) {
+  const auto channel = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(const CGUIColor& a, const CGUIColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// On a dark panel the chart keeps its light disc: without it the blue names read at 1.48:1 and
+// the half-transparent symbols at 1.01:1. Every pixel of a name's ink lies on the disc (none
+// beside the panel's colour), and each symbol stands out at least 3:1 from the disc; the name of
+// a satellite on the horizon at the side stays on the chart.
+TEST_F(SkyPlotRenderTest, OnADarkPanelNamesAndSymbolsReadOnTheChartsDisc) {
+  const CGUIColor panel{45, 49, 54, 255};
+  new FilledBox(root_.get(), 0, 0, 800, 480, panel);
   root_->RemoveObject(plot_);
   root_->AddObject(plot_);
+  struct Sat {
+    const char* name;
+    float elevation, azimuth;
+    int level;
+  };
+  const Sat sats[] = {{"G02", 30, 135, 2}, {"G25", 28, 128, 1}, {"R13", 0, 90, 0}, {"G14", 60, 300, 3}};
+  for (const Sat& s : sats) plot_->AddSatellite(s.name, s.elevation, s.azimuth, s.level);
   RedrawAll();
-  // Inside the horizon as outside it, the panel.
-  EXPECT_LT(Pixel(250 + 40, 223 - 12).r, 60);
-  EXPECT_LT(Pixel(105, 78).r, 60);
+
+  const CGUIColor disc = Pixel(250 + 40, 223 - 12);
+  EXPECT_TRUE(IsLight(disc));
+  EXPECT_LT(Pixel(105, 78).r, 60) << "outside the horizon, the panel";
+  const auto isPanel = [&](const CGUIColor& c) {
+    return std::abs(c.r - panel.r) < 12 && std::abs(c.g - panel.g) < 12 && std::abs(c.b - panel.b) < 12;
+  };
+  int ink = 0, onPanel = 0;
+  for (int y = 50; y < 400; ++y)
+    for (int x = 80; x < 440; ++x) {
+      const CGUIColor c = Pixel(x, y);
+      if (!(c.b > 150 && c.r < 100 && c.g < 100)) continue;
+      ++ink;
+      bool besidePanel = false;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) besidePanel = besidePanel || isPanel(Pixel(x + dx, y + dy));
+      onPanel += besidePanel;
+    }
+  EXPECT_GT(ink, 40) << "the names' blue ink";
+  EXPECT_EQ(onPanel, 0) << "blue ink beside the dark panel, where it reads at "
+                        << Contrast(CGUIColor{0, 0, 255, 255}, panel) << ":1";
+  for (const Sat& s : sats) {
+    int x = 0, y = 0;
+    At(s.elevation, s.azimuth, x, y);
+    const double contrast = Contrast(Pixel(x, y), disc);
+    EXPECT_GE(contrast, 3.0) << s.name << " symbol at " << x << "," << y;
+  }
 }
 
 }  // namespace
