@@ -209,7 +209,12 @@ bool E2eSession::Start(std::string& error) {
     error = "the device root could not be prepared";
     return false;
   }
-  if (!StartPeripheral(error) || !StartBoard(error) || !StartProgram(error)) return false;
+  if (!StartPeripheral(error) || !StartBoard(error)) return false;
+  if (options_.boardStarted && !options_.boardStarted(root_)) {
+    error = "the board's preparation failed";
+    return false;
+  }
+  if (!StartProgram(error)) return false;
   if (!AwaitLoopAndDial(error)) {
     error += "\n" + TraceTail();
     return false;

@@ -65,6 +65,9 @@ struct SessionOptions {
   std::string boardScenario;
   // More arguments of the board simulator (its control socket, say).
   std::vector<std::string> boardArguments;
+  // Runs once the board has made its channels, before YQ starts (the board powered off through its
+  // control socket, so that it stays off until the walk turns it on); false ends the start.
+  std::function<bool(const std::filesystem::path& deviceRoot)> boardStarted;
   // More variables of the program's environment (a port map onto a simulator's terminal, say).
   std::map<std::string, std::string> programEnvironment;
   // One more simulator (an instrument, a radio modem) started before YQ: its program and

@@ -2,8 +2,8 @@
 // survey-managing column switched on; from Home the action-screen key opens screen 2, the RTK tile
 // reaches "RTK Fixed", the title in the status bar names the next point, a point is started and
 // stopped there after five epochs, and the current map holds the new point where the board stands.
-// On a board that answers late, a Start tapped at once starts nothing and says nothing until the
-// board works, and a Stop in the start's delay says that no point was stored. An offset survey's
+// On a board held off, a Start tapped at once is drawn greyed and starts nothing and says nothing,
+// also once the board works, and a Stop in the start's delay says that no point was stored. An offset survey's
 // "Create" previews its points on the map.
 
 #include <gtest/gtest.h>
@@ -213,10 +213,12 @@ void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::stri
   // A click that was taken but started nothing within the wait, with the board working all along,
   // has been seen on loaded machines (cause not yet found; the trace below is printed for it): the
   // Start still shown is tapped once more.
+  // The start can be taken between the read and the tap (the refresh then replaces Start by Stop,
+  // and the tap finds no control): the tap's answer is not judged, only whether Stop comes.
   const std::size_t firstTap = mark;
   if (!taken && Value("SurveyManaging - Start", "IsVisible") == "True") {
     mark = session_->Trace().size();
-    ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+    (void)session_->Tap("SurveyManaging - Start");
     taken = started(60);
   }
   if (!taken) {
@@ -263,19 +265,44 @@ TEST_F(ActionScreenScenario, OnTheDomainModelAPointSurveyedFromTheActionScreenLa
   SurveyAPointFromTheActionScreen({"Stng/Common/UormSelector/IsOldUormUsed=off"});
 }
 
-// The static board of the first walks, silent for its first 15 s: the program's window and its
-// host are up well before the board answers, as on the device right after switching on.
+// The static board of the first walks, silent for its first 15 s; the walk also holds it off
+// through its control socket from before the program starts until it turns it on, so the
+// program's window and host are up while the board is off, as on the device right after switching
+// on, however long the program's start takes.
 const char kLateBoard[] =
     "seed 11\nstart 2024-03-01T10:00:00Z\nrate 1\nsatellites 10 7\nmask 10\n"
     "position 47.500000 19.000000 130.000\naccuracy 0 fixed 0.010 0.018\ncorrection-age 1.0\n"
     "fault 0 silence 15\n";
+constexpr const char* kLateBoardControl = "LATE";
 
-// Start tapped at once after start-up, without waiting for the board: either the board already
-// works and the start is taken (its delay counted down on screen), or nothing starts and nothing
-// is said (the Start tile is greyed while the board does not work), and Start is taken once the
-// board works. A Stop during the delay says that no point was stored, and none is.
+// How the tile's text is drawn in a picture: the pixels of exactly the white of a live caption and
+// of exactly the theme's greyed text colour (bfc4c8) inside the control's rectangle, through the
+// standard-library PNG reader beside the Python client. False when the picture was not read.
+bool TextPixels(const std::string& png, const std::string& rect, const std::filesystem::path& folder, int& white,
+                int& greyed) {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  char comma = 0;
+  std::istringstream box(rect);
+  if (png.empty() || !(box >> left >> comma >> top >> comma >> right >> comma >> bottom)) return false;
+  const std::filesystem::path file = folder / "tile-shot.png";
+  std::ofstream(file, std::ios::binary) << png;
+  const std::string program =
+      "import sys; sys.path.insert(0, '" + std::string(E2E_PYTHON_SCRIPTS) + "'); import png_colours as p; w, s, rows = p.pixels('" +
+      file.string() + "'); q = [tuple(rows[y][x * s:x * s + 3]) for y in range(" + std::to_string(int(top)) + ", " +
+      std::to_string(int(bottom)) + ") for x in range(" + std::to_string(int(left)) + ", " + std::to_string(int(right)) +
+      ")]; print(q.count((255, 255, 255)), q.count((191, 196, 200)))";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("/usr/bin/python3 -c \"" + program + "\"").c_str(), "r"),
+                                             ::pclose);
+  return pipe && std::fscanf(pipe.get(), "%d %d", &white, &greyed) == 2;
+}
+
+// Start tapped at once after start-up, with the board still off: the Start tile is drawn greyed
+// (its "START" in the greyed text colour, no white in it), and the tap starts nothing and says
+// nothing, also once the board works. Then the tile is drawn live and a tap starts; a Stop during
+// the start's delay says that no point was stored, and none is.
 TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBoard) {
   const std::string nothingStored = "Stopped before recording began: no point was stored.";
+  const std::string start = "SurveyManaging - Start", stop = "SurveyManaging - Stop";
   char pattern[] = "/tmp/yq-e2e-late-board-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
   const std::filesystem::path folder = pattern;
@@ -289,6 +316,17 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBo
   } remove{folder};
   E2e::SessionOptions options;
   options.boardScenario = (folder / "late-board.txt").string();
+  options.boardArguments = {"--power-control", kLateBoardControl};
+  options.boardStarted = [](const std::filesystem::path& root) {
+    // The socket comes up with the board's channels; asked again until the board answers.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (E2e::BoardControl(root, kLateBoardControl, "power off") == "ok") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  };
+  options.awaitBoard = false;
   // A delay long enough for the walk's taps on a loaded machine.
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=30"};
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
@@ -298,19 +336,47 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBo
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 2);
+  const auto drawn = [&](int& white, int& greyed) {
+    return TextPixels(session_->Shot("2-e2e-start-tile"), Value(start, "BoundingRectAbs"), folder, white, greyed);
+  };
+  int white = 0, greyed = 0;
+  // The tile is greyed from the screen's first refresh; the board is held off all along.
+  const auto greyedUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!(drawn(white, greyed) && greyed > 0 && white == 0) && std::chrono::steady_clock::now() < greyedUntil)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(greyed > 0 && white == 0) << "a Start that cannot start is drawn live: " << white << " white, " << greyed
+                                        << " greyed pixels";
+  ASSERT_EQ(session_->Trace().find(E2e::kBoardWorksLine), std::string::npos) << "the board was not held off";
+  ASSERT_TRUE(session_->Tap(start).Ok());
   session_->Shot("2-e2e-start-at-once");
-  ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+  // The host answers once the tap has been handled: nothing was armed, nothing said.
   EXPECT_EQ(Value("MessageBox", "Text"), "") << "a refused start says nothing";
-  // Once the board works a start can be made: a Start refused before then is tapped again (a
-  // second tap on a start already taken is refused as a survey under way and does nothing).
-  ASSERT_TRUE(session_->WaitForBoard(60000)) << "the board never took up its work";
+  EXPECT_EQ(Value(stop, "IsVisible"), "") << "a start was taken with the board off";
+  EXPECT_EQ(Value("Delay", "IsVisible"), "") << "a start was taken with the board off";
   EXPECT_EQ(session_->Trace().find("Start refused"), std::string::npos) << "a refused start writes no error";
-  if (Value("SurveyManaging - Stop", "IsVisible").empty() && !Value("SurveyManaging - Start", "IsVisible").empty()) {
-    ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
+
+  ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kLateBoardControl, "power on"), "ok");
+  ASSERT_TRUE(session_->WaitForBoard(120000)) << "the board never took up its work";
+  // Live again at a refresh after the board works; the early tap was not kept for then.
+  const auto liveUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!(drawn(white, greyed) && white > 0 && greyed == 0) && std::chrono::steady_clock::now() < liveUntil)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(white > 0 && greyed == 0) << "Start is not drawn live once the board works: " << white << " white, "
+                                        << greyed << " greyed pixels";
+  EXPECT_EQ(Value(stop, "IsVisible"), "") << "the start tapped with the board off was taken later";
+
+  // A tap on the live tile starts. Tapped again only while Start is still there and nothing has
+  // started (the board's link can be dropped and made again on a loaded machine, which greys the
+  // tile for a while); a tap on a Start that the refresh has just replaced by Stop finds no
+  // control, which is no failure, and a tap on a Start already taken is refused as a survey under
+  // way.
+  bool taken = false;
+  const auto takenUntil = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (!taken && std::chrono::steady_clock::now() < takenUntil) {
+    (void)session_->Tap(start);
+    taken = WaitForValue(stop, "IsVisible", [](const std::string& v) { return !v.empty(); }, 10);
   }
-  ASSERT_TRUE(WaitForValue(
-      "SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
-      << "the start was not taken";
+  ASSERT_TRUE(taken) << "the start was not taken\n" << session_->TraceTail(60);
   // The wait is the start's delay, counted down on screen.
   ASSERT_TRUE(WaitForValue(
       "Delay", "Counter", [](const std::string& v) { return std::atoi(v.c_str()) >= 1; }, 10))
@@ -321,15 +387,12 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBo
   const std::string current = Tool("--current");
   const std::string map = current.substr(0, current.find('\n'));
   const std::string before = Tool("points '" + map + "'");
-  ASSERT_TRUE(session_->Tap("SurveyManaging - Stop").Ok());
-  bool said = false;
-  for (int poll = 0; poll < 50 && !(said = Shows(nothingStored)); ++poll)
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  ASSERT_TRUE(said) << "a Stop that stored nothing said nothing: " << Value("MessageBox", "Text");
+  ASSERT_TRUE(session_->Tap(stop).Ok());
+  ASSERT_TRUE(WaitForValue("MessageBox", "Text", [&](const std::string& v) { return v == nothingStored; }, 10))
+      << "a Stop that stored nothing said nothing: " << Value("MessageBox", "Text");
   session_->Shot("2-e2e-stop-in-delay");
   ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
-  ASSERT_TRUE(WaitForValue(
-      "SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
+  ASSERT_TRUE(WaitForValue(start, "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
       << "Start is not back";
   EXPECT_FALSE(Shows(nothingStored)) << "the message box closed";
   EXPECT_EQ(Tool("points '" + map + "'"), before);

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "ActionScreenWorld.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenModel/Action/StartDelayCheck.h"
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 #include "Screens/ActionScreen/Controls/CKP4AntennaControl.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Screens/ActionScreen/Registry/ControlKinds.h"
 
@@ -80,14 +82,19 @@ TEST_F(ActionScreenTest, WhileSurveyingTheTilesAreGreyedButRtkAndTheColumnFollow
     EXPECT_TRUE(Tile(enabled) && !Tile(enabled)->IsGrayedOut()) << Util::WideToUtf8(enabled);
 }
 
-// Right after start-up the board has not answered yet: Start is greyed, and a tap on it starts
-// nothing and says nothing; once the board works it starts.
+// Right after start-up the board has not answered yet: Start is greyed, its "START" in the
+// greyed text colour of a button's caption, and a tap on it starts nothing and says nothing; once
+// the board works it is drawn live and starts.
 TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNothing) {
   Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
   device_.connected = false;
   ASSERT_NE(OpenActionScreen(), nullptr);
-  ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
-  EXPECT_TRUE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
+  auto* start = dynamic_cast<ActionScreen::CKP4StartStopControl*>(Tile(L"SurveyManaging - Start"));
+  ASSERT_NE(start, nullptr);
+  const auto textColour = [&] { return start->GetLabel()->GetStoredTextStyle().GetColor(); };
+  const StyleColor greyedText = start->GetTextStyleOf(vs_Disabled).GetColor();
+  EXPECT_TRUE(start->IsGrayedOut());
+  EXPECT_EQ(textColour(), greyedText);
   Click(Tile(L"SurveyManaging - Start"));
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
   EXPECT_FALSE(MessageShown());
@@ -95,6 +102,7 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNoth
   device_.connected = true;
   Advance(1100);
   EXPECT_FALSE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
+  EXPECT_NE(textColour(), greyedText) << "a Start that can run is drawn in its live colour";
   Click(Tile(L"SurveyManaging - Start"));
   EXPECT_TRUE(survey_->GetSurveyDelay().IsArmed()) << "the start waits out its delay, started once";
   EXPECT_FALSE(MessageShown());
