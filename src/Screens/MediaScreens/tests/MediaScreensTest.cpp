@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,11 @@
 #include "Core/Media/MediaFolders.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Controls/CGUIText.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Generic/LogCapture.h"
 #include "Utils/Logging/Log.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -248,7 +251,7 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[2/3] two.png");
   const StyleColor red = viewer->GetCaptionLabel()->GetStoredTextStyle().GetColor();
-  EXPECT_EQ(std::vector<int>({red.red, red.green, red.blue, red.opacity}), std::vector<int>({255, 0, 0, 192}));
+  EXPECT_EQ(std::vector<int>({red.red, red.green, red.blue, red.opacity}), std::vector<int>({255, 0, 0, 255}));
   // A 1 x 1 placeholder at (1, 1) stands before the caption.
   const DummyControl* placeholder = nullptr;
   for (std::size_t i = 0; i < viewer->GetNumberOfChildren() && !placeholder; ++i)
@@ -289,6 +292,42 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
   viewer->DoClick(5, 5);
   RunUntilIdle();
   EXPECT_EQ(CurrentId(), kOpenerId);
+}
+
+// The file caption as the frame draws it: its line inside the screen, and its colour as shown on
+// the viewer's black ground (the line's colour at its opacity) at least 4.5:1, as the caption's
+// small letters need; at the opacity 192 it read at 3.24:1.
+TEST_F(MediaScreensTest, TheViewersCaptionReadsOnTheBlackScreen) {
+  auto* fonts = new CFntWrapRecorder(gfx_);
+  CFntWrap::SetInstance(fonts);
+  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  // A missing picture: the viewer draws its black ground and "Can't load image", no GL texture.
+  const fs::path path = root_ / "pics" / "missing.png";
+  auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  model->Setup(path.wstring(), {path.wstring()}, CGUICommandPtr(new Commands::BackScreenCommand()));
+  auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+  ASSERT_NE(viewer, nullptr);
+  std::vector<CGUIText::DrawnLine> lines;
+  CGUIText::DrawObserver previous = CGUIText::SetDrawObserver([&](const CGUIText::DrawnLine& line) {
+    if (line.text.ToWide().rfind(L"[1/1]", 0) == 0) lines.push_back(line);
+  });
+  ScreenWorldTest::root_->InvalidateArea();
+  ScreenWorldTest::root_->Redraw();
+  CGUIText::SetDrawObserver(previous);
+  CFntWrap::DeleteInstance();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text.ToWide(), L"[1/1] missing.png");
+  EXPECT_GE(lines[0].line.x1, 0);
+  EXPECT_GE(lines[0].line.y1, 0);
+  EXPECT_LE(lines[0].line.x2, 800);
+  const CGUIColor colour = CGUIColor::Unpack(lines[0].colour);
+  const auto luminance = [&](double channel) {
+    const double v = channel * colour.a / 255.0 / 255.0;  // over black
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double shown = 0.2126 * luminance(colour.r) + 0.7152 * luminance(colour.g) + 0.0722 * luminance(colour.b);
+  EXPECT_GE((shown + 0.05) / 0.05, 4.5) << "red " << int(colour.r) << " at opacity " << int(colour.a);
+  Run(CGUICommandPtr(new Commands::BackScreenCommand()));
 }
 
 TEST_F(MediaScreensTest, ABrokenOrMissingPictureIsCantLoadAndAnEmptyListHasNoCaption) {
