@@ -33,7 +33,11 @@ struct Place {
 constexpr Place kStatus{10, 80, 380, 58};
 constexpr Place kProgress{200, 110, 220, 28};
 constexpr Place kBar{10, 110, 170, 20};
-constexpr Place kWaiting{375, 215, 50, 50};
+// Readability: over the table's middle, at (375, 215), the spinner stood on the foot of the third
+// row's version "3.6.7.0" (its box over the letters' lowest 3 rows); here it stands between the
+// status or the download's percentage and Update/Cancel, above the table's header, clear of
+// every text.
+constexpr Place kWaiting{450, 56, 48, 48};
 constexpr int kLabelFont = 60;
 
 // "Reset": the controller checks the power and starts the reset.

@@ -12,6 +12,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
 #include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/DummyPowerBoardModel.h"
 #include "DeviceManager/HiddenModeState.h"
 #include "DeviceManager/IUhfDevices.h"
@@ -21,6 +22,8 @@
 #include "DeviceManager/WQPowerBoard.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Controls/CGUIText.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenModel/Holders/FaqAnswerModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -112,7 +115,8 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
 }
 
 // The status and the download display stand left of "Update" above the table, the waiting
-// indicator over the table's middle; the labels write in the screen's small font.
+// indicator between them and Update, above the table's header; the labels write in the screen's
+// small font.
 TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
@@ -124,7 +128,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
                 {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
                 {"bar", screen->GetProgressBar(), 10, 110, 170, 20},
-                {"waiting", screen->GetWaiting(), 375, 215, 50, 50}};
+                {"waiting", screen->GetWaiting(), 450, 56, 48, 48}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
     EXPECT_FLOAT_EQ(place.control->GetRelXPos(), place.x);
@@ -143,6 +147,54 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   // "Update" stands below the status bar, the table right under it.
   EXPECT_GE(screen->GetUpdateButton()->GetAbsYPos(), manager_->GetStatusBarHeight());
   EXPECT_GE(screen->GetTable()->GetRelYPos(), screen->GetUpdateButton()->GetRelYPos() + screen->GetUpdateButton()->GetHeight());
+}
+
+// The spinner as drawn stands clear of every text line the frame draws: the three rows of the
+// gallery's check (over the table's middle it stood on the foot of "3.6.7.0"), the status, the
+// header and the buttons, while checking and while downloading.
+TEST_F(UpdateScreensTest, TheWaitingIndicatorCoversNoTextItIsDrawnWith) {
+  auto* fonts = new CFntWrapRecorder(gfx_);
+  CFntWrap::SetInstance(fonts);
+  // Every font the screen names, 22 px: half as wide a character, a line as high.
+  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  ProgramHiddenModeState().Set(false, 1);
+  auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+  ASSERT_NE(screen, nullptr);
+  CGUITableModel& table = screen->GetTableModel();
+  table.RemoveAllRows();
+  const wchar_t* rows[][5] = {{L"GeoData", L"1.0.0.0", L"", L"2.0.0.0", L"1.50 MB"},
+                              {L"YQ", L"2.4.1.730", L"", L"2.5.0.12", L"46.00 MB"},
+                              {L"GNSS Firmware", L"3.6.7.0", L"", L"", L""}};
+  for (const auto& cells : rows) {
+    const int row = table.AddRow();
+    for (int column = 0; column < 5; ++column) table.SetItem(row, column, new CKP4ModelItemText(eC_String(cells[column])));
+  }
+  screen->TableModelChanged();
+  screen->ShowWaiting(true);
+  for (const bool downloading : {false, true}) {
+    SCOPED_TRACE(downloading ? "downloading" : "checking");
+    screen->GetStatusLabel()->SetTextAndHint(eC_String(downloading ? L"Downloading GeoData..." : L"Checking for new versions..."),
+                                             eC_String());
+    screen->ShowDownload(downloading, 42);
+    std::vector<CGUIText::DrawnLine> lines;
+    CGUIText::DrawObserver previous =
+        CGUIText::SetDrawObserver([&](const CGUIText::DrawnLine& line) { lines.push_back(line); });
+    root_->InvalidateArea();
+    root_->Redraw();
+    CGUIText::SetDrawObserver(previous);
+    const CGUIRect spinner = screen->GetWaiting()->GetAbsRect();
+    bool versionDrawn = false;
+    for (const CGUIText::DrawnLine& line : lines) {
+      versionDrawn = versionDrawn || line.text.ToWide() == L"3.6.7.0";
+      EXPECT_FALSE(line.line.Intersects(spinner))
+          << "\"" << line.text.ToUtf8() << "\" at " << line.line.x1 << "," << line.line.y1 << "-" << line.line.x2 << ","
+          << line.line.y2 << " under the spinner at " << spinner.x1 << "," << spinner.y1 << "-" << spinner.x2 << ","
+          << spinner.y2;
+    }
+    EXPECT_TRUE(versionDrawn) << "the third row's version is drawn";
+  }
+  screen->ShowWaiting(false);
+  CFntWrap::DeleteInstance();
 }
 
 TEST_F(UpdateScreensTest, ALevelAppliedLaterReplacesTheBottomRow) {
