@@ -14,6 +14,13 @@ std::wstring FormatReal(double value) {
   return std::wstring(buffer, end);
 }
 
+std::wstring FormatFixed(double value) {
+  // "%f" of the "C" locale, whatever the process locale: six decimals, a point as separator.
+  char buffer[330];  // the largest double has 309 digits before the point
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+  return std::wstring(buffer, end);
+}
+
 bool IsXmlName(const std::wstring& name) {
   if (name.empty()) return false;
   const auto nameStart = [](wchar_t c) { return c == L'_' || c == L':' || (c < 128 && std::iswalpha(c)); };

@@ -22,7 +22,8 @@ struct FromSql {};
 
 namespace Detail {
 
-enum class ColumnKind { Text, Integer, Long, Real };
+// Real carries every digit of its double; Fixed carries six decimals, as "%f" writes them.
+enum class ColumnKind { Text, Integer, Long, Real, Fixed };
 
 template <typename Record>
 struct Column {
@@ -50,6 +51,12 @@ template <typename Record>
 Column<Record> RealColumn(const wchar_t* name, double Record::*member) {
   return {name, ColumnKind::Real, nullptr, nullptr, nullptr, member};
 }
+// A real whose stored texts have six decimals (the bounds of a geographic area, in degrees, where
+// the sixth decimal is about a decimetre).
+template <typename Record>
+Column<Record> FixedRealColumn(const wchar_t* name, double Record::*member) {
+  return {name, ColumnKind::Fixed, nullptr, nullptr, nullptr, member};
+}
 
 // One table: its name, its columns in table order, and how many leading columns form the key.
 template <typename Record>
@@ -60,6 +67,7 @@ struct Table {
 };
 
 std::wstring FormatReal(double value);
+std::wstring FormatFixed(double value);
 bool IsXmlName(const std::wstring& name);
 bool StartsWithSelectStar(const std::wstring& sql);
 
@@ -93,6 +101,7 @@ class Rows {
           record.*column.longValue = 0;
           break;
         case ColumnKind::Real:
+        case ColumnKind::Fixed:
           record.*column.real = 0.0;
           break;
       }
@@ -208,13 +217,15 @@ class Rows {
         return std::to_wstring(static_cast<int>(record.*column.integer));
       case ColumnKind::Long:
         return std::to_wstring(record.*column.longValue);
-      case ColumnKind::Real: {
+      case ColumnKind::Real:
+      case ColumnKind::Fixed: {
         const double value = record.*column.real;
         if (!std::isfinite(value)) {
           params.emplace_back(value);
           return L"?";
         }
-        return quoteReal ? L"'" + FormatReal(value) + L"'" : FormatReal(value);
+        const std::wstring text = column.kind == ColumnKind::Fixed ? FormatFixed(value) : FormatReal(value);
+        return quoteReal ? L"'" + text + L"'" : text;
       }
     }
     return std::wstring();
@@ -236,6 +247,7 @@ class Rows {
         record.*column.longValue = query.GetColumnInt(index);
         break;
       case ColumnKind::Real:
+      case ColumnKind::Fixed:
         record.*column.real = query.GetColumnDouble(index);
         break;
     }
@@ -262,6 +274,9 @@ class Rows {
           break;
         case ColumnKind::Real:
           value = FormatReal(record.*column.real);
+          break;
+        case ColumnKind::Fixed:
+          value = FormatFixed(record.*column.real);
           break;
       }
       xml += std::wstring(L"<") + column.name + L">" + value + L"</" + column.name + L">";

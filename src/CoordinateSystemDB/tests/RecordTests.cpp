@@ -102,6 +102,43 @@ TEST_F(Records, AFailedStatementCarriesItsValuesAsLiterals) {
   EXPECT_EQ(log.statements, expected);
 }
 
+TEST_F(Records, AreaBoundsCarrySixDecimalsInInsertUpdateAndXml) {
+  StatementLog log;
+  Database empty(catalogue.file("empty.db3"), &log);
+  CsDb::GeographicAreas area(&empty);
+  area.AreaID = L"AREA_1";
+  area.IsoNCode = 2147483647;
+  area.SouthBoundLat = 12.3456789;
+  area.NorthBoundLat = -0.5;
+  area.WestBoundLon = 180;
+  area.Editable = -56;
+  EXPECT_EQ(area.Insert(), 0);
+  area.Update(L"AREA_0");
+  ASSERT_EQ(log.statements.size(), 2u);
+  EXPECT_EQ(log.statements[0],
+            L"insert into GeographicAreas(AreaID,IsoA2Code,IsoA3Code,IsoNCode,SouthBoundLat,NorthBoundLat,"
+            L"WestBoundLon,EastBoundLon,PolygonFileName,Editable,InformationSource,RevisionDate,Remarks) "
+            L"values('AREA_1', '', '', 2147483647, 12.345679, -0.500000, 180.000000, 0.000000, '', -56, '', '', '')");
+  EXPECT_EQ(log.statements[1],
+            L"update GeographicAreas set AreaID='AREA_1', IsoA2Code='', IsoA3Code='', IsoNCode=2147483647, "
+            L"SouthBoundLat='12.345679', NorthBoundLat='-0.500000', WestBoundLon='180.000000', "
+            L"EastBoundLon='0.000000', PolygonFileName='', Editable=-56, InformationSource='', RevisionDate='', "
+            L"Remarks='' where AreaID='AREA_0'");
+  const std::wstring xml = area.ToXml();
+  for (const wchar_t* element : {L"<SouthBoundLat>12.345679</SouthBoundLat>", L"<NorthBoundLat>-0.500000</NorthBoundLat>",
+                                 L"<WestBoundLon>180.000000</WestBoundLon>", L"<EastBoundLon>0.000000</EastBoundLon>",
+                                 L"<IsoNCode>2147483647</IsoNCode>"}) {
+    EXPECT_NE(xml.find(element), std::wstring::npos) << element;
+  }
+
+  // Stored and read back: the bound comes back with its six decimals.
+  CsDb::GeographicAreas stored(&database);
+  stored.AreaID = L"AREA_2";
+  stored.EastBoundLon = 12.3456789;
+  ASSERT_NE(stored.Insert(), 0);
+  EXPECT_EQ(CsDb::GeographicAreas(&database, L"AREA_2").EastBoundLon, 12.345679);
+}
+
 TEST_F(Records, KeyConstructorUpdateAndEraseUseTheKeyColumnsOnly) {
   CsDb::CoordinateSystems system(&database, L"CS_O'Neill", L"");
   ASSERT_EQ(system.isNew, 0);
