@@ -417,6 +417,21 @@ TEST(Krovak, DegenerateConeApexAndModifiedCorrection) {
   EXPECT_LT(std::hypot(xm - xp, ym - yp), 0.3);
 }
 
+// With the cone axis on the meridian (azimuth 0) the south pole lies where sin T = -1, the point
+// opposite the apex: its cone radius is infinite, a failed computation with NaN in all three.
+TEST(Krovak, ThePointOppositeTheApexFailsWithNaNInAllThree) {
+  for (bool modified : {false, true}) {
+    const std::unique_ptr<PelmorBase> axisOnMeridian(
+        modified ? static_cast<PelmorBase*>(new PelmorKrovakObliqueConicConformalV2(
+                       0.8639, 0.4334, 0.0, 1.3701, 0.9999, 0.0, 0.0, BES.a, BES.f, 0.0))
+                 : new PelmorKrovakObliqueConicConformal(0.8639, 0.4334, 0.0, 1.3701, 0.9999, 0.0, 0.0, BES.a,
+                                                         BES.f, 0.0));
+    double x = 0, y = 0, h = 0;
+    EXPECT_FALSE(axisOnMeridian->forward(-PelmorTest::kPi / 2, 0.3, 7, x, y, h)) << modified;
+    EXPECT_TRUE(std::isnan(x) && std::isnan(y) && std::isnan(h)) << modified;
+  }
+}
+
 // The inverse answers the latitude its last step started from, also when 100 steps did not
 // settle it: on a very flat ellipsoid each step gains little.
 TEST(Krovak, InverseEndsAfterItsStepCapWithTheLatitudeReached) {

@@ -72,3 +72,12 @@ TEST(SwissMapGrid, RefusesWhatItCannotComputeWithoutHanging) {
   EXPECT_FALSE(broken.inverse(210000, 610000, 0, y1, y2, y3));
   EXPECT_FALSE(broken.forward(0.8, 0.13, 0, y1, y2, y3));
 }
+
+// A latitude beyond the pole has no isometric latitude (the logarithm of a negative tangent): the
+// formulas give NaN, which is a failed computation, not a grid coordinate.
+TEST(SwissMapGrid, ANonFiniteResultFailsWithNaNInAllThree) {
+  const auto grid = lv03();
+  double n = 0, e = 0, h = 0;
+  EXPECT_FALSE(grid.forward(2.0, 0.13, 500, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e) && std::isnan(h));
+}
