@@ -177,6 +177,10 @@ void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) 
   if (!caption.SourceText.IsEmpty()) label->SetAutoTestId("Caption:" + caption.SourceText.ToUtf8());
 }
 
+void BaseCoGoScreen::DrawValuesOnly(CKP4MultiValueButton* button) {
+  if (button) button->GetCaptionButton()->SetLabel(eC_String());
+}
+
 CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const std::string& settingId,
                                                    bool editable) {
   AddRowCaption(Text(caption));
@@ -185,6 +189,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const 
     SetValueColour(button, kOutputBlue, false);
     if (auto* command = button->GetCaptionButton()) command->SetCommand(CGUICommandPtr());
   }
+  DrawValuesOnly(button);
   if (button) button->SetAutoTestId(eC_String(caption).ToUtf8());
   return button;
 }
@@ -207,6 +212,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
   // The picker starts from this row's point; its returns from the source screens do not.
   pick->SetPreSwitchCallback([](ScreenArgs*) { ScreenBases::RequestFreshPointPick(); });
   CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(Text(name), CGUICommandPtr(pick), nullptr);
+  DrawValuesOnly(button);
   // A point never given a system is taken in the layer's.
   if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(ids.cs))))
     Settings::SetValue<std::wstring>(ids.cs, LayerSystemText(), 0);
@@ -234,6 +240,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddResultPointRow(const wchar_t* name, con
       Text(name),
       CGUICommandPtr(new Commands::SwitchToScreen(kResultSetupScreenId, ScreenArgsPtr(), Commands::kForward)),
       nullptr);
+  DrawValuesOnly(button);
   if (button) {
     for (const std::wstring& text : texts) button->AddValueText(eC_String(text));
     SetValueColour(button, kResultRed, true);

@@ -96,6 +96,9 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   // The value button of the "Layer" row; none before AddLayerAndChart.
   CGUIObject* GetLayerButton() const { return layerButton_; }
   void AddRowCaption(const Localization::TranslatedText& caption);
+  // The row's caption cell names the row: its button keeps the name (its automation text) but
+  // draws only the values, else the name stands twice, "P1" beside "P1 47 deg...".
+  static void DrawValuesOnly(CKP4MultiValueButton* button);
   CKP4MultiValueButton* AddValueRow(const wchar_t* caption, const std::string& settingId, bool editable);
   CKP4MultiValueButton* AddPointRow(const wchar_t* name, const CoGoPointSettings& ids);
   CKP4MultiValueButton* AddResultPointRow(const wchar_t* name, const CoordPoint& point, bool hasResult,

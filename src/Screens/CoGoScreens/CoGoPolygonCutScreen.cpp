@@ -25,6 +25,7 @@ CoGoPolygonCutScreen::CoGoPolygonCutScreen(const ScreenCreateArgs& args, const T
       Text(L"Ed"),
       CGUICommandPtr(new Commands::SwitchToScreen(CSelectEdgeScreen::kScreenId, ScreenArgsPtr(), Commands::kForward)),
       nullptr);
+  DrawValuesOnly(edge);
   if (edge) {
     edge->AddValueText(eC_String(Settings::GetValueTextById("Stng/Cogo/Common/SelectedEdgeName")));
     edge->SetAutoTestId("Ed");

@@ -55,6 +55,7 @@ void BaseOffsetSurveyScreen::AddInputPointRow(int type) {
   CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(
       Localization::TranslatedText(eC_String(caption)),
       CGUICommandPtr(new Commands::DelegatedCommand([type] { MeasurePoint(type); })), nullptr);
+  DrawValuesOnly(button);
   if (!button) return;
   std::wstring texts[3];
   InputTexts(type, texts);

@@ -32,6 +32,7 @@
 #include "Core/Maps/MapQueries.h"
 #include "Core/Maps/MapCommandQueries.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Controls/CGUIText.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
@@ -277,6 +278,25 @@ TEST_F(CoGoScreensTest, RowCaptionsStandInTheCaptionColumnBesideTheirButtons) {
     EXPECT_FLOAT_EQ(caption->GetRelYPos(), button->GetRelYPos());
     EXPECT_LE(caption->GetRelXPos() + caption->GetWidth(), button->GetRelXPos());
   }
+}
+
+// A row's name is drawn once, by its caption cell; the button beside it draws only its values
+// (it drew the name again, "P1" beside "P1 47...").
+TEST_F(CoGoScreensTest, EachRowNameIsDrawnOnceBesideItsValues) {
+  auto* fonts = new CFntWrapRecorder();
+  CFntWrap::SetInstance(fonts);
+  for (int font = 0; font < 256; ++font) fonts->LoadFont(static_cast<FontResource_t>(font), "face.ttf", 16, 0);
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  std::map<std::string, int> drawn;
+  const CGUIText::DrawObserver previous =
+      CGUIText::SetDrawObserver([&](const CGUIText::DrawnLine& line) { ++drawn[line.text.ToUtf8()]; });
+  KitWorldTest::root_->InvalidateArea();
+  KitWorldTest::root_->Redraw();
+  CGUIText::SetDrawObserver(previous);
+  CFntWrap::DeleteInstance();
+  for (const char* name : {"P1", "B", "D", "dH", "P2"}) EXPECT_EQ(1, drawn[name]) << name;
 }
 
 // Left from Direct's point row goes up to the Layer row, not round to the last control.
