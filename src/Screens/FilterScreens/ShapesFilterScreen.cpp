@@ -58,8 +58,12 @@ ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScree
   grid.NextRow();
 
   const float gap = layout.GetHorizontalGap();
-  builder->PushColumnWidth(0.095f * whole);
-  for (std::size_t k = 0; k < model._layerStates.size(); ++k)
+  // Ten boxes of 0.095 of a row with the gaps between them are wider than the row: the tenth ran
+  // 25 px off the screen. They take 0.095 where that fits, else an equal share of the row.
+  const std::size_t layers = model._layerStates.size();
+  const float share = layers > 0 ? (whole - gap * float(layers - 1)) / float(layers) : whole;
+  builder->PushColumnWidth(std::min(0.095f * whole, share));
+  for (std::size_t k = 0; k < layers; ++k)
     builder->AddBoundCheckBox(Localization::TranslatedText(eC_String(std::to_wstring(k))),
                               model._layerStates[k].GetSettingId());
   builder->PopColumnWidth();

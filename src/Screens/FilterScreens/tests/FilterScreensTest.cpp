@@ -8,6 +8,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -120,6 +121,24 @@ TEST_F(FilterScreensTest, CodeFiltersAreOfferedOnlyWhenAskedAndAButtonOpensItsFi
                              static_cast<CGUIObject*>(Codes()->GetAttributeValue(1))})
     EXPECT_FALSE(greyed->IsDisabled());
   EXPECT_EQ(model._codeFilters[0]._codeAttrNames[0].GetValue(), L"") << "the other filters keep their values";
+}
+
+// The ten layer boxes and the gaps between them stay inside the row: at 0.095 of the row each,
+// the tenth ran past the screen's right edge.
+TEST_F(FilterScreensTest, TheTenLayerBoxesStayInsideTheRow) {
+  Open(false);
+  ASSERT_NE(Shapes(), nullptr);
+  const GridLayout& grid = Shapes()->GetBuilder().GetGrid();
+  std::vector<CKP4CheckBoxControl*> boxes;
+  for (unsigned i = 0; i < Shapes()->GetNumberOfChildren(); ++i)
+    if (auto* box = dynamic_cast<CKP4CheckBoxControl*>(Shapes()->GetChild(i))) boxes.push_back(box);
+  ASSERT_EQ(boxes.size(), 10u);
+  for (CKP4CheckBoxControl* box : boxes) {
+    EXPECT_GE(box->GetAbsRect().x1, grid.area.x1 - 0.01f) << box->GetCaptionLabel()->GetLabel()->GetText().ToUtf8();
+    EXPECT_LE(box->GetAbsRect().x2, grid.area.x2 + 0.01f) << box->GetCaptionLabel()->GetLabel()->GetText().ToUtf8();
+    EXPECT_FLOAT_EQ(box->GetAbsRect().y1, boxes[0]->GetAbsRect().y1) << "one row";
+  }
+  EXPECT_LE(boxes.back()->GetAbsRect().x2, Shapes()->GetAbsRect().x2);
 }
 
 // The two scopes share one row, each half a row wide, whatever captions the list gave: the
