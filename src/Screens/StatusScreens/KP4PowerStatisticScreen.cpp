@@ -46,21 +46,34 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
   builder->PushColumnWidth(108);
   builder->PushRowHeight(33);
   const StylesGen::ILabel label = controlTemplates.GetLabel();
-  for (const PowerStat::Quantity& quantity : PowerStat::Quantities())
-    if (quantity.group) builder->AddLabelSized(Text(quantity.group), &label.Storage(), false);
+  // The last heading ("Pwr,W") and the last button below it ran 12 px off the screen at 108 wide
+  // after the six pairs and their gaps: both take what the row has left where that is less.
+  float headingStart = grid.area.x1;
+  for (const PowerStat::Quantity& quantity : PowerStat::Quantities()) {
+    if (!quantity.group) continue;
+    const bool last = quantity.index == 12;
+    if (last) builder->PushColumnWidth(std::min(108.0f, grid.area.x2 - headingStart));
+    builder->AddLabelSized(Text(quantity.group), &label.Storage(), false);
+    if (last) builder->PopColumnWidth();
+    headingStart += 108 + layout.GetHorizontalGap();
+  }
   grid.NextRow();
   grid.SetRowGapSmall();
   grid.SetRowHorizontalGap(0);
 
   builder->PushColumnWidth(54);
   int inPair = 0;
+  float right = grid.area.x1;  // where the next button starts
   for (const PowerStat::Quantity& quantity : PowerStat::Quantities()) {
     if (quantity.group && inPair == 2) {
       grid.AddSpacer(layout.GetHorizontalGap(), 0);
+      right += layout.GetHorizontalGap();
       inPair = 0;
     }
     const bool single = quantity.index == 12;
-    if (single) builder->PushColumnWidth(108);
+    // Six pairs and their gaps leave the last button 88 px of the row (see the headings above).
+    if (single) builder->PushColumnWidth(std::min(108.0f, grid.area.x2 - right));
+    right += single ? 0 : 54;
     auto* button = builder->CreateControl<PowerStatButton>(0, &controlTemplates.GetButtonWithCenteredLabel().Storage());
     button->SetTextAndHint(eC_String(L"--"), Text(quantity.name).Text);
     button->SetAutoTestId(eC_String(quantity.name).ToUtf8());

@@ -704,6 +704,34 @@ TEST_F(PopupScreensTest, TheBatteryButtonsShowRoundedValuesAndToggleTheirCurves)
   devices_.state.GetPowerHistory().Clear();
 }
 
+// The thirteen buttons keep to the row: after six pairs and their gaps the last one, "Pwr,W", ran
+// 12 px off the screen at 108 wide; it takes what the row has left.
+TEST_F(PopupScreensTest, TheBatteryButtonsStayInsideTheirRow) {
+  auto* screen = Open<KP4PowerStatisticScreen>(227);
+  ASSERT_NE(screen, nullptr);
+  const GridLayout& grid = screen->GetBuilder().GetGrid();
+  const float left = screen->GetAbsRect().x1;
+  for (int index = 0; index <= 12; ++index) {
+    const PowerStatButton* button = screen->GetButton(index);
+    ASSERT_NE(button, nullptr) << index;
+    EXPECT_GE(button->GetAbsRect().x1 - left, grid.area.x1) << index;
+    EXPECT_LE(button->GetAbsRect().x2 - left, grid.area.x2) << index;
+  }
+  const PowerStatButton* power = screen->GetButton(12);
+  EXPECT_FLOAT_EQ(power->GetAbsRect().x2 - left, grid.area.x2) << "the last button takes the rest of the row";
+  EXPECT_LE(power->GetWidth(), 108);
+  EXPECT_GT(power->GetWidth(), screen->GetButton(11)->GetWidth()) << "still the widest";
+  // The headings above them too, "Pwr,W" over its button.
+  int headings = 0;
+  for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i) {
+    const auto* heading = dynamic_cast<const CKP4LabelControl*>(screen->GetChild(i));
+    if (!heading || heading->GetAbsRect().y2 > power->GetAbsRect().y1) continue;
+    ++headings;
+    EXPECT_LE(heading->GetAbsRect().x2 - left, grid.area.x2) << heading->GetLabel()->GetText().ToUtf8();
+  }
+  EXPECT_EQ(headings, 7);
+}
+
 // Each toggle is bound to its show setting: a change made elsewhere shows once the GUI loop runs,
 // and a setting that is not enabled greys its toggle, which then keeps its state on a click.
 TEST_F(PopupScreensTest, TheBatteryTogglesFollowTheirShowSettings) {
