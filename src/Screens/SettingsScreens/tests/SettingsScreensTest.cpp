@@ -222,6 +222,27 @@ TEST_F(SettingsScreensTest, UsageRowsAreCentred) {
   }
 }
 
+// Each heading stands over its figure, inside the screen: the three of the lower row, centred
+// with their gaps, began left of the screen and "GNSS" stood on its edge.
+TEST_F(SettingsScreensTest, UsageHeadingsStandOverTheirFiguresInsideTheScreen) {
+  Show(CKP4GeneralUsageScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4GeneralUsageScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const CGUIRect area = screen->GetAbsRect();
+  const float bound = screen->GetBuilder().GetGrid().area.x1;
+  const char* const headings[] = {"Total Usage", "Since Reset", "GNSS", "Comm", "WinCE"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    auto* heading = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject(headings[i]));
+    ASSERT_NE(heading, nullptr) << headings[i];
+    const CGUIRect box = heading->GetAbsRect();
+    const CGUIRect figure = screen->GetFigures()[i]->GetAbsRect();
+    EXPECT_GE(box.x1 - area.x1, bound) << headings[i];
+    EXPECT_LE(box.x2, area.x2) << headings[i];
+    EXPECT_GE(box.x1, figure.x1) << headings[i];
+    EXPECT_LT(box.x1, figure.x2) << headings[i];
+  }
+}
+
 TEST_F(SettingsScreensTest, FactoryResetAsksFirstThenEndsTheSurveyAndRestoresTheDefaults) {
   constexpr const char* kMask = "Stng/Gnss/elevation_mask";
   const std::wstring original = Value(kMask);
