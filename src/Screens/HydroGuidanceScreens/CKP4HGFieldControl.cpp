@@ -677,8 +677,10 @@ std::vector<CKP4HGFieldControl::PlacedText> CKP4HGFieldControl::LayoutTexts(cons
   }
   measure(PlacedText::kGuidance, texts_.scale, tw, th);
   add(PlacedText::kGuidance, left + 25, top + ch - th - 5, texts_.scale);
+  const float scaleEnd = left + 25 + tw;
   measure(PlacedText::kGuidance, texts_.speed, tw, th);
   add(PlacedText::kGuidance, left + cw - tw - 25, top + ch - th - 5, texts_.speed);
+  const float speedStart = left + cw - tw - 25, figuresTop = top + ch - th - 5;
   if (!texts_.distance.empty()) {
     const Yt::YVector3f vessel = at(state.vesselPosition);
     measure(PlacedText::kGuidance, texts_.distance, tw, th);
@@ -693,7 +695,11 @@ std::vector<CKP4HGFieldControl::PlacedText> CKP4HGFieldControl::LayoutTexts(cons
   add(PlacedText::kSolution, left + 70, top + 5, texts_.solution);
   if (!texts_.nextTap.empty()) {
     measure(PlacedText::kNotice, texts_.nextTap, tw, th);
-    add(PlacedText::kNotice, left + (cw - tw) / 2, top + ch - th - 10, texts_.nextTap);
+    const float x = left + (cw - tw) / 2;
+    // Where the picture is too narrow for it between the scale and the speed (the upright one),
+    // the tap text on the bottom line lay over the speed: it stands just above the two.
+    const float y = x < scaleEnd || x + tw > speedStart ? figuresTop - th - 5 : top + ch - th - 10;
+    add(PlacedText::kNotice, x, y, texts_.nextTap);
   }
   if (!texts_.freeMove.empty()) {
     measure(PlacedText::kNotice, texts_.freeMove, tw, th);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Guidance/EngineParameters.h"
@@ -355,17 +357,43 @@ TEST_F(HydroFieldControl, TextLayoutFollowsTheGuidanceInEveryViewAndLabelsSitOnT
     EXPECT_FLOAT_EQ(at.y, buoy->y);
     EXPECT_EQ(Placed::kLabel, buoy->font);
   }
-  // Upright, the pending tap text stays on the bottom line however narrow the picture is.
+  // The pending tap text stays centred on the bottom line between the scale and the speed; on
+  // the upright picture, too narrow for it there, it lay over the speed and stands above the two.
+  // No two texts of the frame share a pixel either way.
   field.SetViewMode(CKP4HGFieldControl::kTopView);
-  state.settings.horVer = true;
   state.nextTapMode = 32;
+  const auto box = [&measure](const Placed& p) {
+    float w = 0, h = 0;
+    measure(p.font, p.text, w, h);
+    return std::array<float, 4>{p.x, p.y, p.x + w, p.y + h};
+  };
+  const auto apart = [&](const std::vector<Placed>& all) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+      for (std::size_t j = i + 1; j < all.size(); ++j) {
+        const auto a = box(all[i]), b = box(all[j]);
+        EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+            << std::string(all[i].text.begin(), all[i].text.end()) << " over "
+            << std::string(all[j].text.begin(), all[j].text.end());
+      }
+  };
+  state.followMode = 0;
+  state.task.specialPoints.clear();
+  field.UpdateFrame();
+  const auto landscape = field.LayoutTexts(measure);
+  const Placed* wide = find(landscape, L"Next tap: Pick point position");
+  ASSERT_NE(nullptr, wide);
+  EXPECT_FLOAT_EQ(400 - 20 - 10, wide->y);
+  EXPECT_FLOAT_EQ((600 - 290) / 2.0f, wide->x);
+  apart(landscape);
+  state.settings.horVer = true;
   field.UpdateFrame();
   const auto upright = field.LayoutTexts(measure);
   const Placed* next = find(upright, L"Next tap: Pick point position");
   ASSERT_NE(nullptr, next);
   EXPECT_EQ(Placed::kNotice, next->font);
-  EXPECT_FLOAT_EQ(600 - 20 - 10, next->y);
+  EXPECT_FLOAT_EQ(600 - 20 - 5 - 20 - 5, next->y);
   EXPECT_FLOAT_EQ((400 - 290) / 2.0f, next->x);
+  apart(upright);
   state.settings.horVer = false;
   state.nextTapMode = 0;
   state.followMode = 0;
