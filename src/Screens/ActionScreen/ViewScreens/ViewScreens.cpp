@@ -1,6 +1,7 @@
 #include "Screens/ActionScreen/ViewScreens/ViewScreens.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Wrappers/KitControls.h"
@@ -93,23 +94,32 @@ CKP4ViewScreen::CKP4ViewScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
 
 eC_String CKP4ViewScreen::GetTitle() const { return Localization::Translate(L"View", L"").Text; }
 
-CKP4PositionQualityIndicesScreen::StatisticGraph::StatisticGraph(CGUICompositeObject* parent)
+CKP4PositionQualityIndicesScreen::StatisticGraph::StatisticGraph(CGUICompositeObject* parent, eC_Value maxHeight)
     : CGUICompositeObject(parent, 0, 0, 1, 1), claim_(IMG_CONTROLS_BATTERY_BATSTATISTICS) {
   const std::pair<unsigned, unsigned> size = GetImageSize(IMG_CONTROLS_BATTERY_BATSTATISTICS);
-  SetWidth(static_cast<eC_Value>(size.first + 1));
-  SetHeight(static_cast<eC_Value>(size.second + 1));
-  new CKP4Image(this, 0, 0, static_cast<eC_Value>(size.first), static_cast<eC_Value>(size.second),
-                IMG_CONTROLS_BATTERY_BATSTATISTICS, true);
+  eC_Value width = static_cast<eC_Value>(size.first), height = static_cast<eC_Value>(size.second);
+  if (height + 1 > maxHeight && height > 0) {
+    const eC_Value shrunk = std::max<eC_Value>(1, std::floor(maxHeight - 1));
+    width = std::floor(width * shrunk / height);
+    height = shrunk;
+  }
+  SetWidth(width + 1);
+  SetHeight(height + 1);
+  new CKP4Image(this, 0, 0, width, height, IMG_CONTROLS_BATTERY_BATSTATISTICS, true);
   SetFocussable(true);
 }
 
 CKP4PositionQualityIndicesScreen::CKP4PositionQualityIndicesScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
-  upper_ = new StatisticGraph(this);
+  // Two pictures of their own 385 px one above the other are twice as tall as the room above the
+  // bottom line: the upper one was cut at its foot and the lower one lay below the screen. Each
+  // takes half the room, shrunk in proportion.
+  const eC_Value room = (grid.area.GetHeight() - grid.GetRowGap(0)) / 2;
+  upper_ = new StatisticGraph(this, room);
   grid.AddCell(upper_);
   grid.NextRow();
-  lower_ = new StatisticGraph(this);
+  lower_ = new StatisticGraph(this, room);
   grid.AddCell(lower_);
   grid.Arrange();
 }

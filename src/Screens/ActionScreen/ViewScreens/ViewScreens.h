@@ -51,7 +51,8 @@ class CKP4PositionQualityIndicesScreen : public CKP4BaseScreen {
   // A fixed statistic picture, kept loaded while the graph lives.
   class StatisticGraph : public CGUICompositeObject {
    public:
-    explicit StatisticGraph(CGUICompositeObject* parent);
+    // maxHeight: the room for the graph, the picture shrunk in proportion where it is taller.
+    explicit StatisticGraph(CGUICompositeObject* parent, eC_Value maxHeight = 1e6f);
 
    private:
     ImageResourceRef claim_;

@@ -6,6 +6,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "Screens/ActionScreen/ViewScreens/ViewScreens.h"
@@ -81,6 +82,27 @@ TEST_F(ViewScreensTest, TheQualityPicturesTakeTheFocusInTurn) {
   EXPECT_TRUE(screen->GetUpper()->IsFocussable());
   EXPECT_TRUE(screen->GetLower()->IsFocussable());
   EXPECT_GT(screen->GetLower()->GetAbsYPos(), screen->GetUpper()->GetAbsYPos());
+}
+
+// At the picture's own 400 x 384 two graphs are twice as tall as the room above the bottom line:
+// the upper one was cut at its foot, the lower one lay below the screen. Both pictures stand whole
+// in the room, one above the other, in the picture's proportions.
+TEST_F(ViewScreensTest, BothQualityPicturesStandWholeAboveTheBottomLine) {
+  gfx_->SetImageSize(IMG_CONTROLS_BATTERY_BATSTATISTICS, 400, 384);
+  Show(CKP4PositionQualityIndicesScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4PositionQualityIndicesScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const float bottom = screen->GetAbsRect().y1 + screen->GetBuilder().GetGrid().area.y2;
+  for (const CGUICompositeObject* graph : {static_cast<const CGUICompositeObject*>(screen->GetUpper()),
+                                           static_cast<const CGUICompositeObject*>(screen->GetLower())}) {
+    ASSERT_EQ(graph->GetNumberOfChildren(), 1u);
+    const CGUIRect picture = graph->GetChild(0)->GetAbsRect();
+    EXPECT_LE(picture.y2, bottom);
+    EXPECT_LE(picture.x2, screen->GetAbsRect().x2);
+    EXPECT_GT(picture.GetHeight(), 100);
+    EXPECT_NEAR(picture.GetWidth() / picture.GetHeight(), 400.0 / 384.0, 0.02);
+  }
+  EXPECT_LE(screen->GetUpper()->GetAbsRect().y2, screen->GetLower()->GetAbsRect().y1) << "one above the other";
 }
 
 }  // namespace
