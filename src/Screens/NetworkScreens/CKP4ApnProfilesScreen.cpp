@@ -2,6 +2,7 @@
 
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/NetworkScreens/ApnProfiles.h"
 
 using namespace NetworkScreens;
@@ -20,6 +21,14 @@ SearchResult ListApnProfiles() {
 
 [[maybe_unused]] const bool registered = RegisterScreen(CKP4ApnProfilesScreen::kScreenId, kContext,
                                                         &CreateScreen<CKP4ApnProfilesScreen>, ScreenStyles::kSettings, 0);
+
+// The list is read off the GUI thread as the screen opens: drawn before it came, the first look
+// was "Searching..." over no rows, or the list, by how busy the queue was. The gallery waits for
+// the list.
+[[maybe_unused]] const bool listed = ShootStates::RegisterReady(CKP4ApnProfilesScreen::kScreenId, [](CKP4BaseScreen& screen) {
+  const auto* profiles = dynamic_cast<const CKP4ApnProfilesScreen*>(&screen);
+  return !profiles || !profiles->IsSearching();
+});
 
 }  // namespace
 

@@ -3,11 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Network/TcpipValues.h"
 #include "Network/RecordingNetwork.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Screens/NetworkScreens/ApnProfiles.h"
 #include "Screens/NetworkScreens/CKP4ApnProfilesScreen.h"
@@ -295,3 +299,34 @@ TEST_F(DeviceSettingsScreensTest, AProfilePickedFromTheListIsRecalledNamedAndSel
   EXPECT_EQ(Value(mountPoint), L"MOUNT1");
   for (const std::wstring& name : profiles.List()) std::filesystem::remove(std::filesystem::path(profiles.PathOf(name)));
 }
+
+// The list is read off the GUI thread: the screen counts as ready for its picture only once it
+// is shown, never while "Searching..." stands over no rows.
+TEST_F(DeviceSettingsScreensTest, TheProfileListIsReadyForItsPictureOnlyOnceListed) {
+  std::mutex lock;
+  std::function<void()> held;
+  ScreenWork::GuiBoundWork::SetRunner([&](std::function<void()> work) {
+    std::lock_guard<std::mutex> guard(lock);
+    held = std::move(work);
+  });
+  struct RunnerBack {
+    ~RunnerBack() { ScreenWork::GuiBoundWork::SetRunner(nullptr); }
+  } runnerBack;
+  const ShootStates::Ready ready = ShootStates::ReadyFor(CKP4ApnProfilesScreen::kScreenId);
+  ASSERT_TRUE(ready) << "no readiness test";
+  Open(CKP4ApnProfilesScreen::kScreenId);
+  ASSERT_EQ(CurrentId(), CKP4ApnProfilesScreen::kScreenId);
+  const auto listState = [this] { return Current()->GetAutoTestProperties()["ListState"]; };
+  EXPECT_EQ(listState(), "Searching...");
+  EXPECT_FALSE(ready(*Current()));
+  std::function<void()> work;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    work = std::move(held);
+  }
+  ASSERT_TRUE(work);
+  work();
+  ASSERT_TRUE(LoopUntil([&] { return listState() != "Searching..."; })) << listState();
+  EXPECT_TRUE(ready(*Current())) << listState();
+}
+
