@@ -98,17 +98,18 @@ bool ReadMapInfo(MapInfo& info, const std::wstring& fileName) {
   const TiXmlElement* version = root->FirstChildElement("Version");
   if (version == nullptr || version->GetText() == nullptr || std::string(version->GetText()) != kMapInfoVersion)
     return false;
-  MapInfo read;
-  read.imageTileSize = IntOf(*root, "ImageTileSize");
-  ReadRange(*root, "MipLevelMin", "MipLevelMax", read.mipLevelMin, read.mipLevelMax);
-  read.mipLevelMin = ClampLevel(read.mipLevelMin);
-  read.mipLevelMax = ClampLevel(read.mipLevelMax);
+  // Filled in place: a file that fails part way leaves what was read so far, which is no matter
+  // to the opening of a tile database, since the failure ends it.
+  info.layers.clear();
+  info.imageTileSize = IntOf(*root, "ImageTileSize");
+  ReadRange(*root, "MipLevelMin", "MipLevelMax", info.mipLevelMin, info.mipLevelMax);
+  info.mipLevelMin = ClampLevel(info.mipLevelMin);
+  info.mipLevelMax = ClampLevel(info.mipLevelMax);
   for (const TiXmlElement* layer = root->FirstChildElement("Layer"); layer != nullptr;
        layer = layer->NextSiblingElement()) {
     const LayerInfo parsed = ReadLayerInfo(*layer);
-    read.layers.emplace(parsed.id, parsed);
+    info.layers.emplace(parsed.id, parsed);
   }
-  info = read;  // all or nothing: a failing file leaves the caller's info as it was
   return true;
 }
 

@@ -184,6 +184,16 @@ TEST(MapInfoFile, VersionsNumbersAndLayers) {
   EXPECT_EQ(info.layers.count(0), 1u);
   EXPECT_EQ(info.layers.at(7).mipLevelMax, kMaxPyramidLevel);  // clamped
   EXPECT_THROW(ReadMapInfo(info, (folder / "missing.xml").wstring()), std::runtime_error);
+
+  // A file of the current version empties the layers before it reads on: one that fails part way
+  // leaves no layer of the info it was given, and the values read before the failure.
+  WriteText(file, MapInfoText("1.10", "512", "5", LayerText("3")));
+  MapInfo given;
+  given.layers.emplace(9, LayerInfo(9));
+  given.imageTileSize = -9;
+  EXPECT_THROW(ReadMapInfo(given, file.wstring()), std::runtime_error);
+  EXPECT_TRUE(given.layers.empty());
+  EXPECT_EQ(given.imageTileSize, 512);
 }
 
 TEST(TileStorage, DummyHasOneEmptyLayer) {
