@@ -1,5 +1,6 @@
 #include "AbstractShape.h"
 
+#include "LineStripShape.h"
 #include "ShapeLayer.h"
 #include "SimplePointShape.h"
 
@@ -22,6 +23,13 @@ const InnerCoordSystemBase& AbstractShape::GetInnerSystem() const {
   if (innerOverride_ != nullptr) return *innerOverride_;
   if (layer_ == nullptr) throw std::logic_error("Shape is in no layer");
   return layer_->GetInnerCoordSystem();
+}
+
+void AbstractShapeVisitor::VisitAsLine(LineStripShape* line) {
+  currentLine_ = line;
+  VisitLineShape(line);
+  LeaveLineShape(line);
+  currentLine_ = nullptr;
 }
 
 void AbstractShapeVisitor::VisitQuadTreeCells(const QuadTreeCellSpan& cells) {

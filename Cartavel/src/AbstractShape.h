@@ -16,6 +16,8 @@ class AbstractShapeVisitor;
 class IShapeLayer;
 class InnerCoordSystemBase;
 class PointShape;
+class LineStripShape;
+class TrajectoryShape;
 class SimplePointShape;
 class NamedPointShape;
 class ImagePointShape;
@@ -83,18 +85,19 @@ class AbstractShape : public CartavelObjectBase,
   std::uint64_t serial_;
 };
 
-// Walks call back the operation that fits each shape's kind: a point calls VisitSimplePoint first,
-// then the more specific ones; a line calls BeginLineStrip and EndLineStrip with itself.
+// Walks call back the operation that fits each shape's kind: a point calls VisitSimplePointShape first,
+// then the more specific ones; a line calls VisitLineShape and LeaveLineShape with itself; a
+// trajectory first asks VisitTrajectoryShape, which handles it when it answers true.
 class AbstractShapeVisitor : private boost::noncopyable {
  public:
   virtual ~AbstractShapeVisitor() = default;
   virtual void VisitLayer(IShapeLayer*) {}
-  virtual void BeginLineStrip(AbstractShape*) {}
-  virtual void EndLineStrip(AbstractShape*) {}
-  virtual void VisitPoint(PointShape*) {}
-  virtual void VisitSimplePoint(SimplePointShape*) {}
-  virtual void VisitNamedPoint(NamedPointShape*) {}
-  virtual void VisitImagePoint(ImagePointShape*) {}
+  virtual void VisitLineShape(LineStripShape*) {}
+  virtual void LeaveLineShape(LineStripShape*) {}
+  virtual void VisitPointShape(PointShape*) {}
+  virtual void VisitSimplePointShape(SimplePointShape*) {}
+  virtual void VisitNamedPointShape(NamedPointShape*) {}
+  virtual void VisitImagePointShape(ImagePointShape*) {}
   virtual void VisitQuadTreeItem(GeomertyQuadTreeItem*) {}
   // A cell a walk draws by one point, with the node that holds it (a leaf holds several cells).
   virtual void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>&) { VisitQuadTreeItem(node); }
@@ -103,22 +106,15 @@ class AbstractShapeVisitor : private boost::noncopyable {
   // and spares two virtual calls a cell and a read of every shape.
   virtual void VisitQuadTreeCells(const QuadTreeCellSpan& cells);
   virtual void Finish() {}
-  // True: trajectories are not visited by the plain walk.
-  virtual bool SkipsTrajectories() { return false; }
+  // True: the trajectory is handled, and its line is not visited.
+  virtual bool VisitTrajectoryShape(TrajectoryShape*) { return false; }
 
   // How layers and lines drive the protocol.
   void EnterLayer(IShapeLayer* layer) {
     currentLayer_ = layer;
     VisitLayer(layer);
   }
-  void EnterLineStrip(AbstractShape* line) {
-    currentLine_ = line;
-    BeginLineStrip(line);
-  }
-  void LeaveLineStrip(AbstractShape* line) {
-    EndLineStrip(line);
-    currentLine_ = nullptr;
-  }
+  void VisitAsLine(LineStripShape* line);
   IShapeLayer* GetCurrentLayer() const { return currentLayer_; }
   AbstractShape* GetCurrentLine() const { return currentLine_; }
 

@@ -126,8 +126,7 @@ std::vector<boost::shared_ptr<SimplePointShape>> LineStripShape::TakeVertices() 
 }
 
 void LineStripShape::Accept(AbstractShapeVisitor& visitor) {
-  visitor.EnterLineStrip(this);
-  visitor.LeaveLineStrip(this);
+  visitor.VisitAsLine(this);
 }
 
 SimplePointShape* LineStripShape::GetPoint(std::size_t index) {

@@ -36,8 +36,8 @@ const wchar_t* OrEmpty(const wchar_t* text) { return text != nullptr ? text : L"
 NamedPointShape::NamedPointShape(MapControlCore& core) : SimplePointShape(core) {}
 
 void NamedPointShape::Accept(AbstractShapeVisitor& visitor) {
-  visitor.VisitSimplePoint(this);
-  visitor.VisitNamedPoint(this);
+  visitor.VisitSimplePointShape(this);
+  visitor.VisitNamedPointShape(this);
 }
 
 int NamedPointShape::LayerFont() const { return Layer().GetShapeStyle().font; }
@@ -123,7 +123,7 @@ PointShape::PointShape(MapControlCore& core) : NamedPointShape(core) {}
 
 void PointShape::Accept(AbstractShapeVisitor& visitor) {
   NamedPointShape::Accept(visitor);
-  visitor.VisitPoint(this);
+  visitor.VisitPointShape(this);
 }
 
 // Every new text is made before anything is replaced, so a record that cannot be taken leaves

@@ -82,7 +82,7 @@ std::size_t PolygonShape::GetPointCount() {
 }
 
 void TrajectoryShape::Accept(AbstractShapeVisitor& visitor) {
-  if (visitor.SkipsTrajectories()) return;
+  if (visitor.VisitTrajectoryShape(this)) return;
   LineStripShape::Accept(visitor);
 }
 

@@ -1,5 +1,6 @@
 #include "ShapeVisitors.h"
 
+#include "LineStripShape.h"
 #include "PointLabels.h"
 #include "ShapeLayer.h"
 
@@ -7,7 +8,7 @@
 
 namespace Cartavel {
 
-void DrawerToBufferVisitor::VisitSimplePoint(SimplePointShape* point) {
+void DrawerToBufferVisitor::VisitSimplePointShape(SimplePointShape* point) {
   if (!pointsOff_) points.push_back(point);
 }
 
@@ -35,7 +36,7 @@ void DrawerToBufferVisitor::VisitQuadTreeCells(const QuadTreeCellSpan& cells) {
   }
 }
 
-void SelectedPointVisitor::VisitPoint(PointShape* point) {
+void SelectedPointVisitor::VisitPointShape(PointShape* point) {
   if (ignoreUnidentified_ && point->GetId().IsNil()) return;
   const PointF p = point->GetScreenPosition();
   const double dx = static_cast<double>(p.x) - queryX_, dy = static_cast<double>(p.y) - queryY_;
@@ -46,17 +47,21 @@ void SelectedPointVisitor::VisitPoint(PointShape* point) {
   bestDistance2 = d2;
 }
 
-void ShapeFinderVisitor::VisitSimplePoint(SimplePointShape* point) { Match(point); }
+void ShapeFinderVisitor::VisitLineShape(LineStripShape* line) { Match(line); }
+
+void ShapeFinderVisitor::VisitSimplePointShape(SimplePointShape* point) { Match(point); }
 
 void ShapeFinderVisitor::Match(AbstractShape* shape) {
   if (shape->GetId() == id_) found = shape;
 }
 
-void TransformCoordsInvalidatorVisitor::VisitSimplePoint(SimplePointShape* point) {
+void TransformCoordsInvalidatorVisitor::VisitLineShape(LineStripShape* line) { line->InvalidateCachedCoordinates(); }
+
+void TransformCoordsInvalidatorVisitor::VisitSimplePointShape(SimplePointShape* point) {
   point->InvalidateCachedCoordinates();
 }
 
-void BoundRectVisitor::VisitSimplePoint(SimplePointShape* point) {
+void BoundRectVisitor::VisitSimplePointShape(SimplePointShape* point) {
   if (!AcceptsShape(point)) return;
   const IShapeLayer* layer = point->GetOwnerLayer();
   if (layer == nullptr || !point->GetInnerSystem().HasMapPositions()) return;

@@ -23,7 +23,7 @@ const IShapeLayer& SimplePointShape::Layer() const {
   return *layer;
 }
 
-void SimplePointShape::Accept(AbstractShapeVisitor& visitor) { visitor.VisitSimplePoint(this); }
+void SimplePointShape::Accept(AbstractShapeVisitor& visitor) { visitor.VisitSimplePointShape(this); }
 
 bool SimplePointShape::IsInView() { return IsInside(GetMapViewer().GetVisibleMapRect()); }
 
@@ -96,8 +96,8 @@ void SimplePointShape::Draw() {
 }
 
 void ImagePointShape::Accept(AbstractShapeVisitor& visitor) {
-  visitor.VisitSimplePoint(this);
-  visitor.VisitImagePoint(this);
+  visitor.VisitSimplePointShape(this);
+  visitor.VisitImagePointShape(this);
 }
 
 void ImagePointShape::Draw() {

@@ -17,7 +17,7 @@ namespace {
 
 // Counts what each layer holds.
 struct LayerContents : AbstractShapeVisitor {
-  void BeginLineStrip(AbstractShape* line) override { lines.push_back(dynamic_cast<LineStripShape*>(line)); }
+  void VisitLineShape(LineStripShape* line) override { lines.push_back(line); }
   std::vector<LineStripShape*> lines;
 };
 

@@ -148,10 +148,37 @@ TEST_F(PolyTest, TrajectoryDecorationsAndSkipping) {
   EXPECT_EQ(skipping.GetCurrentLine(), nullptr);
 }
 
+// The trajectory asks the visitor first, with itself: handled, its line is not visited.
+TEST_F(PolyTest, ATrajectoryIsOfferedToTheVisitorBeforeItsLine) {
+  struct Asking : AbstractShapeVisitor {
+    explicit Asking(bool handles) : handles(handles) {}
+    bool VisitTrajectoryShape(TrajectoryShape* trajectory) override {
+      offered.push_back(trajectory);
+      return handles;
+    }
+    void VisitLineShape(LineStripShape* line) override { lines.push_back(line); }
+    void LeaveLineShape(LineStripShape* line) override { left.push_back(line); }
+    bool handles;
+    std::vector<TrajectoryShape*> offered;
+    std::vector<LineStripShape*> lines, left;
+  };
+  auto trajectory = Shape<TrajectoryShape>({});
+  for (bool handles : {true, false}) {
+    Asking visitor(handles);
+    trajectory->Accept(visitor);
+    EXPECT_EQ(visitor.offered, std::vector<TrajectoryShape*>{trajectory.get()}) << handles;
+    const std::vector<LineStripShape*> expected =
+        handles ? std::vector<LineStripShape*>{} : std::vector<LineStripShape*>{trajectory.get()};
+    EXPECT_EQ(visitor.lines, expected) << handles;
+    EXPECT_EQ(visitor.left, expected) << handles;
+    EXPECT_EQ(visitor.GetCurrentLine(), nullptr);
+  }
+}
+
 TEST_F(PolyTest, APassWalkSeesATrajectoryAsAPlainLine) {
   struct Skipping : AbstractShapeVisitor {
-    bool SkipsTrajectories() override { return true; }
-    void BeginLineStrip(AbstractShape*) override { ++lines; }
+    bool VisitTrajectoryShape(TrajectoryShape*) override { return true; }
+    void VisitLineShape(LineStripShape*) override { ++lines; }
     int lines = 0;
   } visitor;
   auto trajectory = Shape<TrajectoryShape>({});

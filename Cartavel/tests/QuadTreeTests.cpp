@@ -31,7 +31,7 @@ namespace {
 class CellVisitor : public AbstractShapeVisitor {
  public:
   void VisitQuadTreeItem(GeomertyQuadTreeItem* item) override { cells.push_back(item); }
-  void VisitSimplePoint(SimplePointShape* p) override { visited.push_back(p); }
+  void VisitSimplePointShape(SimplePointShape* p) override { visited.push_back(p); }
   std::vector<GeomertyQuadTreeItem*> cells;
   std::vector<SimplePointShape*> visited;
 };
@@ -413,7 +413,7 @@ void ReferenceCells(const TMarshalRect<double>& cell, int depth, const std::vect
 class DrawnCellVisitor : public AbstractShapeVisitor {
  public:
   void VisitQuadTreeCell(GeomertyQuadTreeItem*, const TMarshalRect<double>& cell) override { cells.push_back({cell, nullptr}); }
-  void VisitSimplePoint(SimplePointShape* p) override {
+  void VisitSimplePointShape(SimplePointShape* p) override {
     ASSERT_FALSE(cells.empty());
     cells.back().representative = p;
   }
