@@ -1,13 +1,11 @@
 #pragma once
-// The stake-out markers' drawing: the target image centred on its map-area position (5 px
-// lower), tinted (128, 128, 255) while pinned to the edge and white otherwise.
+// The stake-out markers' drawing: the target image centred on its map-area position, tinted
+// (128, 128, 255) while pinned to the edge and white otherwise.
 
 #include "GuiKit/Core/KitTypes.h"
 #include "Screens/ActionScreen/Map/MapGeometry.h"
 
 namespace ActionScreen {
-
-constexpr float kMarkerDrop = 5.0f;
 
 struct ImageSize {
   float width = 0, height = 0;

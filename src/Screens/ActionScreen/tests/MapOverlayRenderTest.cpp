@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,10 +22,12 @@
 #include "GuiKit/tests/KitTestSupport.h"
 #include "Quillet/Quillet.h"
 #include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
+#include "Screens/ActionScreen/Map/ASMapControlStakeout.h"
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
 #include "Screens/ActionScreen/Map/DeviceOrientation.h"
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 #include "Screens/ActionScreen/Map/MapGeometry.h"
+#include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -242,6 +245,54 @@ TEST_F(MapOverlayRenderTest, TheScaleBarSpansTheMetresItsLabelGives) {
   const double pixelsPerMetreOfTheBar = (right - left + 1) / scaleMetres;
   EXPECT_NEAR(pixelsPerMetreOfTheBar, pixelsPerMetreOfTheMap, pixelsPerMetreOfTheMap * 0.02)
       << "bar from " << left << " to " << right << " on row " << row;
+}
+
+// A stake-out target placed 1.50 m north and 1.50 m east of the receiver, north up, at the scale
+// of 10 m: the white cross-hair of its marker is drawn centred where those metres put it from the
+// map area's centre, where the receiver stands (the trace's square of the same position is drawn
+// there). Drawn 5 px lower, it stood 1.37 m north.
+TEST_F(MapOverlayRenderTest, AStakeOutTargetIsDrawnWhereItsOffsetFromTheReceiverPutsIt) {
+  survey_->CreateSurveyAction(7);
+  auto* stake = dynamic_cast<SURVEY::CStakePoint*>(SURVEY::GetSurveyAction());
+  ASSERT_NE(stake, nullptr);
+  const double lat = 50.0, lon = 14.0, north = 1.5, east = 1.5;
+  const double metresPerDegree = 111320.0;
+  CoordPoint target;
+  target.SetLatitude(lat + north / metresPerDegree)
+      .SetLongitude(lon + east / (metresPerDegree * std::cos(lat * M_PI / 180.0)))
+      .SetHeight(300);
+  stake->SetTarget(target);
+  CoordPoint here;
+  here.SetLatitude(lat).SetLongitude(lon).SetHeight(300);
+  here.SolutionType = 4;
+  stake->AddCoordinate(here, SURVEY::kMeasuredCoordinate);
+  map_->SelectOverlay(7);
+  map_->SetScale(10.0);
+  map_->UpdateOverlay();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  map_->GetOverlay()->Draw();
+  auto* overlay = dynamic_cast<ASMapControl_Stakeout*>(map_->GetOverlay());
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_FALSE(overlay->TargetPinned());
+  // The receiver at the area's centre (399, 258.5); 38.2 px a metre across the 382 px area.
+  const double k = 382.0 / ScaleInMetres(10.0);
+  const double expectedX = 208 + 382 / 2.0 + east * k, expectedY = 68 + 381 / 2.0 - north * k;
+  // The cross-hair's white ink: its box's middle, in pixel edges.
+  int x1 = 800, y1 = 480, x2 = -1, y2 = -1;
+  for (int y = static_cast<int>(expectedY) - 40; y < static_cast<int>(expectedY) + 40; ++y)
+    for (int x = static_cast<int>(expectedX) - 40; x < static_cast<int>(expectedX) + 40; ++x) {
+      const std::vector<uint8_t> p = Pixel(x, y);
+      if (p[0] < 200 || p[1] < 200 || p[2] < 200) continue;
+      x1 = std::min(x1, x);
+      y1 = std::min(y1, y);
+      x2 = std::max(x2, x);
+      y2 = std::max(y2, y);
+    }
+  ASSERT_GE(x2, 0) << "no marker drawn near " << expectedX << "," << expectedY;
+  const double drawnX = (x1 + x2 + 1) / 2.0, drawnY = (y1 + y2 + 1) / 2.0;
+  EXPECT_NEAR(drawnX, expectedX, 1.0) << "east " << (drawnX - 399) / k << " m";
+  EXPECT_NEAR(drawnY, expectedY, 1.0) << "north " << (258.5 - drawnY) / k << " m";
 }
 
 TEST_F(MapOverlayRenderTest, TheNorthArrowCirclesTheCentreWithTheHeading) {
