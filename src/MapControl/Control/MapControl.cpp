@@ -120,9 +120,9 @@ bool MapControl::DoDraw() {
                    GetWidth(), GetHeight());
     return true;
   } catch (const std::exception& e) {
-    ReportFailure("draw", &e);
+    ReportFailure(&e);
   } catch (...) {
-    ReportFailure("draw", nullptr);
+    ReportFailure(nullptr);
   }
   return false;
 }
@@ -132,9 +132,9 @@ void MapControl::DoAnimate(const eC_Value&) {
   try {
     Dll::ThrowIfFailed(core_->GetController()->OnTimer());
   } catch (const std::exception& e) {
-    ReportFailure("timer", &e);
+    ReportFailure(&e);
   } catch (...) {
-    ReportFailure("timer", nullptr);
+    ReportFailure(nullptr);
   }
 }
 
@@ -148,10 +148,9 @@ class UnknownMapFailure : public std::exception {
 
 }  // namespace
 
-void MapControl::ReportFailure(const char* where, const std::exception* e) {
+void MapControl::ReportFailure(const std::exception* e) {
   const std::string reason = e ? std::string("Unhandled exception: ") + e->what() : "Unhandled unknown exception.";
-  Util::Log("Map control " + std::string(where) + ": " + reason, true, Util::LogMapScreen);
-  // Reporting must not fail the kit's pass either.
+  // The kit's pass catches everything, a report that throws too.
   try {
     ThreadStatistics::Instance().Dump(reason);
     // The map screen stops working on the map before the report is posted.
@@ -168,7 +167,6 @@ void MapControl::ReportFailure(const char* where, const std::exception* e) {
       Commands::ReportUnknownException();
     }
   } catch (...) {
-    Util::Log("Map control: the failure report failed", true, Util::LogMapScreen);
   }
 }
 

@@ -87,7 +87,7 @@ class MapControl : public CGUICompositeObject {
   int ShownCoordKind();
   Cartavel::TMarshalRect<float> AbsoluteRect() const;
   // `e` is null when what was thrown was no std::exception.
-  void ReportFailure(const char* where, const std::exception* e);
+  void ReportFailure(const std::exception* e);
 
   std::unique_ptr<Cartavel::IRender, void (*)(Dll::IObject*)> render_;
   MapCorePtr core_;

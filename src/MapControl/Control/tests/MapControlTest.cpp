@@ -522,6 +522,8 @@ TEST_F(MapControlTest, AFailedDrawIsReportedAndTheNextDrawTriesAgain) {
   EXPECT_EQ(62, record.statisticsFont);
 
   // A frame whose overlay fails: reported, the map screen told, the kit gets false; and again.
+  // The dump carries the reason; the control writes no line of its own for it.
+  const TestSupport::LogCapture mapLog(Util::LogMapScreen);
   failCaption = 1;
   EXPECT_FALSE(control->DoDraw());
   ASSERT_EQ(1u, reported.size());
@@ -538,6 +540,7 @@ TEST_F(MapControlTest, AFailedDrawIsReportedAndTheNextDrawTriesAgain) {
   const std::string dumped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(std::string::npos, dumped.find("Unhandled exception: caption unavailable")) << dumped;
   EXPECT_NE(std::string::npos, dumped.find("Unhandled unknown exception.")) << dumped;
+  EXPECT_EQ(std::wstring::npos, mapLog.Text().find(L"Map control")) << std::string(mapLog.Text().begin(), mapLog.Text().end());
   failCaption = 0;
   EXPECT_TRUE(control->DoDraw());
   ASSERT_EQ(2u, reported.size()) << reported.back();
