@@ -23,6 +23,10 @@ class CartavelLibrary {
   CartavelLibrary(const CartavelLibrary&) = delete;
   CartavelLibrary& operator=(const CartavelLibrary&) = delete;
 
+  // The library counts its initialisations: each Init needs its Uninit, and the binding's own pair
+  // stays around them.
+  void Init() const { init_(); }
+  void Uninit() const { uninit_(); }
   Cartavel::IMapControlCore* CreateMapControlCore() const { return createCore_(); }
   Cartavel::CoordTriple GetWgsCoord(const Cartavel::MarshalUnivCoord& coord) const { return getWgs_(coord); }
   Cartavel::CoordTriple GetLocalCoord(const Cartavel::MarshalUnivCoord& coord) const { return getLocal_(coord); }

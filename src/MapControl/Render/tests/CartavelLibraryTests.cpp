@@ -22,9 +22,14 @@ TEST(CartavelLibrary, BindsInitialisesOnceAndUnloads) {
     EXPECT_TRUE(library.AreEqual({1, 0, 0, 0}, {1, 5, 5, 5}));
     EXPECT_EQ(library.GetWgsCoord({1, 47.0, 8.0, 400.0}).y, 8.0);
     EXPECT_EQ(library.CreateMapControlCore(), nullptr);
+    // Every export has its call, passed through as it is.
+    library.Init();
+    library.Uninit();
+    EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits + 2);
+    EXPECT_EQ(Counted("STUB_CARTAVEL_UNINIT"), uninits + 1);
   }
-  EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits + 1);
-  EXPECT_EQ(Counted("STUB_CARTAVEL_UNINIT"), uninits + 1);
+  EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits + 2);
+  EXPECT_EQ(Counted("STUB_CARTAVEL_UNINIT"), uninits + 2);
 }
 
 TEST(CartavelLibrary, MissingExportUnloadsWithoutInit) {
