@@ -13,6 +13,7 @@
 #include "LayersDrawingManager.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Events/CGUIEventDispatcher.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "Library.h"
@@ -304,6 +305,33 @@ TEST_F(MapControlUiTest, ButtonsFollowTheirCommand) {
   CGUICommandHandler::Instance().Execute();
   EXPECT_EQ(1, once->runs);
   EXPECT_TRUE(single.IsDisabled());
+}
+
+// The map screen zooms on a double tap. Two quick taps on a button over the map are two presses
+// of the button and no zoom of the map under it.
+TEST_F(MapControlUiTest, ADoubleTapOnAButtonStaysWithTheButton) {
+  struct MapUnder : CGUICompositeObject {
+    using CGUICompositeObject::CGUICompositeObject;
+    bool DoDoubleClick(eC_Value, eC_Value) override { return ++zooms > 0; }
+    int zooms = 0;
+  };
+  MapUnder map(nullptr, 0, 0, 800, 480);
+  auto* command = new NamedCommand("layer");
+  command->SetImage(IMG_SMALLICONS_MAP_DRAW);
+  new LayerIconButton(&map, 100, 100, 40, 30, eC_String(""), CGUICommandPtr(command));
+  CGUIEventDispatcher dispatcher(map);
+  const auto tap = [&dispatcher](CGUIEventType_t down) {
+    dispatcher.Dispatch(CGUIMouseEvent(down, 0, 120, 110, true, false));
+    dispatcher.Dispatch(CGUIMouseEvent(ET_LBUTTONUP, 0, 120, 110, false, false));
+    CGUICommandHandler::Instance().Execute();
+  };
+  tap(ET_LBUTTONDOWN);
+  tap(ET_LBUTTONDBLCLK);
+  EXPECT_EQ(2, command->runs);
+  EXPECT_EQ(0, map.zooms);
+  // Beside the button the double tap is the map's.
+  dispatcher.Dispatch(CGUIMouseEvent(ET_LBUTTONDBLCLK, 0, 400, 300, true, false));
+  EXPECT_EQ(1, map.zooms);
 }
 
 TEST_F(MapControlUiTest, ARefreshQueuedBehindAClickSparesADeletedButton) {
