@@ -63,13 +63,16 @@ void CGUIInputWindowsEx::SetInputLocked(bool locked) {
 void CGUIInputWindowsEx::DiscardPendingInput() { CGUIInputWindows::DiscardPendingInput(); }
 
 std::unique_ptr<CGUIEvent> CGUIInputWindowsEx::GetEvent(unsigned timeoutMs) {
-  // The lock covers the window wait too: a post from another thread waits for this turn and is
-  // served by the next one, after the real events that came during the wait. The program posts
-  // on the GUI thread itself (the automation's taps and keys), between two turns.
-  std::lock_guard<std::mutex> lock(mutex_);
-  // The event of the last turn has been dispatched and the commands it posted have run.
-  handedOut_ = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // The event of the last turn has been dispatched and the commands it posted have run.
+    handedOut_ = false;
+  }
+  // The window wait runs without the lock: the automation's request thread asks HasPendingEvents
+  // between two looks at the interface, and a turn that held the lock through its wait kept it
+  // nearly all the time, so the request waited out wait after wait for its turn at the lock.
   std::unique_ptr<CGUIEvent> real = CGUIInputWindows::GetEvent(timeoutMs);
+  std::lock_guard<std::mutex> lock(mutex_);
   if (real) queue_.push_back({std::move(real), clock_()});
   if (queue_.empty()) return nullptr;
   InputEventProcessing::QueuedInputEvent entry = std::move(queue_.front());

@@ -3,9 +3,9 @@
 // threads inject events (served first in, first out with the real ones), an input lock, the
 // program's event processing and a trace line per event (log category 15).
 //
-// A turn (`GetEvent`) holds the media's lock for its whole run, the wait for a window event
-// included; a post neither wakes that wait nor shortens the next one, so another thread's post
-// waits at most one wait and its event is served by a later turn.
+// A turn (`GetEvent`) waits for a window event without the media's lock, so other threads post
+// and ask at any time; a post neither wakes that wait nor shortens the next one, and its event is
+// served once the wait under way has ended.
 
 #include <atomic>
 #include <deque>

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
@@ -180,6 +185,63 @@ TEST(InputMediaTurns, APostedEventIsServedAfterTheTurnsFullWait) {
   EXPECT_TRUE(media.HasPendingEvents()) << "handed out, not yet handled";
   EXPECT_EQ(media.GetEvent(0), nullptr);
   EXPECT_FALSE(media.HasPendingEvents()) << "the next turn began: the event has been handled";
+}
+
+// A window source whose wait lasts until the test lets it go (a generous bound ends it in any
+// case, so a failing test does not hang), so that other threads act while the GUI thread is inside.
+class HeldSource : public INativeEventSource {
+ public:
+  std::unique_ptr<CGUIEvent> Wait(int) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    inside_ = true;
+    changed_.notify_all();
+    changed_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+    inside_ = false;
+    return nullptr;
+  }
+  void Wake() override { Release(); }
+  void DiscardPendingInput() override {}
+  void AwaitInside() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return inside_; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool inside_ = false;
+  bool released_ = false;
+};
+
+// The automation asks whether injected input is still pending, and posts taps, from its own
+// thread while the GUI thread waits for window input: neither may wait for that wait to end.
+TEST(InputMediaTurns, OtherThreadsPostAndAskWhileTheTurnWaitsForInput) {
+  auto source = std::make_unique<HeldSource>();
+  HeldSource* held = source.get();
+  CGUIInputWindowsEx media(nullptr, new InputEventProcessor_QX(CreateKeyMap(4)), std::move(source), [] { return 0.0; });
+  std::unique_ptr<CGUIEvent> served;
+  std::thread gui([&] { served = media.GetEvent(600000); });
+  held->AwaitInside();
+  auto asked = std::async(std::launch::async, [&media] {
+    const bool before = media.HasPendingEvents();
+    media.PostEvent(std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0x41, GK_NONE));
+    return std::make_pair(before, media.HasPendingEvents());
+  });
+  const bool answeredInside = asked.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  held->Release();
+  gui.join();
+  EXPECT_TRUE(answeredInside) << "the other thread waited for the GUI thread's wait";
+  const auto [before, after] = asked.get();
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(after);
+  // The turn whose wait the post came in serves it once that wait has ended.
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(served->GetType(), ET_KEYDOWN);
 }
 
 // What the logger writes to its port while it lives; the logger's state is put back after.
