@@ -1,5 +1,6 @@
 #include "AutoTests/Commands/UiBusyState.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -31,6 +32,7 @@ void UiBusyState::SetBusy() {
 void UiBusyState::SetIdle() {
   std::lock_guard<std::mutex> guard(lock_);
   busy_ = false;
+  ChangedLocked();
 }
 
 bool UiBusyState::IsBusy() const {
@@ -42,6 +44,18 @@ void UiBusyState::SetBarrierReached(std::uint64_t barrier, bool switching) {
   std::lock_guard<std::mutex> guard(lock_);
   reachedBarrier_ = barrier;
   reachedWhileSwitching_ = switching;
+  ChangedLocked();
+}
+
+void UiBusyState::Abandon() {
+  std::lock_guard<std::mutex> guard(lock_);
+  abandoned_ = true;
+  ChangedLocked();
+}
+
+void UiBusyState::ChangedLocked() {
+  ++changes_;
+  changed_.notify_all();
 }
 
 bool UiBusyState::TryPass(bool* switching) {
@@ -56,14 +70,26 @@ bool UiBusyState::TryPass(bool* switching) {
 bool UiBusyState::RunAndWait(const CGUICommandPtr& command) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitLimitMs_.load());
-  // Polls with a bare yield: the answer leaves as soon as the GUI thread has settled, at the price
-  // of keeping the request's own thread busy while it waits.
+  // Sleeps between two looks, never spins: a spinning request takes a core from the GUI thread it
+  // waits for, and on a loaded machine it sees the settled interface only when the scheduler next
+  // runs it. A change of this state wakes it at once; the kit's queue and input are looked at
+  // again after a pause that grows from kFirstLookAgain to kLastLookAgain, so a quick command is
+  // answered within microseconds of settling and a screen busy for seconds costs a thousand looks
+  // a second.
   const auto waitFor = [&](auto settled) {
-    while (!settled()) {
+    std::chrono::microseconds pause = kFirstLookAgain;
+    for (;;) {
+      std::uint64_t seen;
+      {
+        std::lock_guard<std::mutex> guard(lock_);
+        seen = changes_;
+      }
+      if (settled()) return true;
       if (abandoned_ || Clock::now() >= deadline) return false;
-      std::this_thread::yield();
+      std::unique_lock<std::mutex> guard(lock_);
+      changed_.wait_until(guard, std::min(Clock::now() + pause, deadline), [&] { return changes_ != seen; });
+      pause = std::min(pause * 2, kLastLookAgain);
     }
-    return true;
   };
   if (abandoned_) return false;
   CGUICommandHandler::Instance().AddCommand(command);

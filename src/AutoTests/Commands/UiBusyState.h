@@ -4,9 +4,12 @@
 // input has been consumed and a barrier command posted behind everything has run.
 //
 // The wait is bounded: a screen that stays busy must not hold the automation service (and a core)
-// for good. A request thread is never the GUI thread.
+// for good. A request thread is never the GUI thread. Between two looks the request sleeps: what
+// this state learns from the GUI thread (idle, a barrier run, the host going) wakes it at once.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -36,11 +39,21 @@ class UiBusyState {
   // How many barriers the waits have posted so far.
   std::uint64_t GetPostedBarriers() const { return postedBarrier_.load(); }
   // Shutdown: every wait under way and to come gives up at once.
-  void Abandon() { abandoned_ = true; }
+  void Abandon();
   bool IsAbandoned() const { return abandoned_; }
 
+  // The kit's queue and input media tell nobody when they change; a wait looks at them again
+  // after a pause that starts at the first and doubles up to the second.
+  static constexpr std::chrono::microseconds kFirstLookAgain{50};
+  static constexpr std::chrono::microseconds kLastLookAgain{1000};
+
  private:
+  // Marks a change that may end a wait and wakes the waiting request; under lock_.
+  void ChangedLocked();
+
   mutable std::mutex lock_;
+  std::condition_variable changed_;
+  std::uint64_t changes_ = 0;
   bool busy_ = false;
   std::atomic<std::uint64_t> postedBarrier_{0};
   std::atomic<std::uint64_t> reachedBarrier_{0};

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdio>
+#include <fstream>
 #include <future>
 #include <set>
 #include <thread>
@@ -19,7 +23,10 @@
 #include "AutoTests/Commands/UiBusyState.h"
 #include "AutoTests/Commands/tests/GuiThread.h"
 #include "Commands/DelegatedCommand.h"
+#include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Input/ScriptedEventSource.h"
+#include "GuiKit/Loop/CGUI.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "Telvarin/RemoteCommandRequest.h"
 
@@ -240,6 +247,112 @@ TEST(Barrier, RunAndWaitReturnsAfterTheCommandAndTheBusyScreenAndGivesUpInTime) 
   EXPECT_EQ(runs, 2);
   state.Abandon();
   EXPECT_FALSE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([] {}))));
+  AutoTests::SetCurrentBusyState(nullptr);
+}
+
+// The kit's own loop with the program's input media, as the program runs it, except that a turn
+// with nothing to do waits for input until something wakes it (a posted command does).
+class WaitingKitLoop {
+ public:
+  WaitingKitLoop() {
+    std::promise<void> started;
+    thread_ = std::thread([this, &started] {
+      auto source = std::make_unique<ScriptedEventSource>();
+      source_ = source.get();
+      CGUIInputWindowsEx::CreateInstance(nullptr, nullptr, std::move(source));
+      CGUI root(0, 0, 800, 480, 5);
+      root.SetMaxWaitMs(600000);
+      started.set_value();
+      while (!stop_) root.RunOnce();
+    });
+    started.get_future().wait();
+  }
+  ~WaitingKitLoop() {
+    Stop();
+    CGUICommandHandler::Instance().RemoveAllCommands();
+    CGUIInputMedia::DeleteInstance();
+  }
+  // Ends the loop; the media stays until the loop goes, for a request still asking it.
+  void Stop() {
+    if (!thread_.joinable()) return;
+    stop_ = true;
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new ::Commands::DelegatedCommand([] {})));
+    thread_.join();
+  }
+  // The GUI thread is inside a turn's wait for input.
+  bool Waiting() const { return source_->IsWaiting(); }
+
+ private:
+  std::atomic<bool> stop_{false};
+  ScriptedEventSource* source_ = nullptr;
+  std::thread thread_;
+};
+
+// The request looks at the pending input while the GUI thread, its work done, waits for the next
+// input: the answer must not wait for that wait to end. The command leaves its screen busy, and
+// the screen turns idle only once the GUI thread is inside its wait, so the request comes to the
+// input media exactly then.
+TEST(Barrier, ARequestIsAnsweredWhileTheGuiThreadWaitsForInput) {
+  AutoTests::UiBusyState state;
+  AutoTests::SetCurrentBusyState(&state);
+  {
+    WaitingKitLoop loop;
+    std::atomic<int> runs{0};
+    auto answered = std::async(std::launch::async, [&] {
+      return state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] {
+        state.SetBusy();
+        ++runs;
+      })));
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(runs == 1 && loop.Waiting()) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(runs == 1 && loop.Waiting());
+    state.SetIdle();
+    const bool inTime = answered.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_TRUE(inTime) << "the answer waited for the GUI thread's wait for input";
+    state.Abandon();
+    loop.Stop();
+    const bool settled = answered.get();
+    if (inTime) {
+      EXPECT_TRUE(settled);
+    }
+    EXPECT_EQ(runs, 1);
+  }
+  AutoTests::SetCurrentBusyState(nullptr);
+}
+
+// Whether a thread of this process is asleep (blocked), not running or ready to run.
+bool ThreadAsleep(long tid) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t name = text.rfind(')');
+  return name != std::string::npos && name + 2 < text.size() && text[name + 2] == 'S';
+}
+
+// A request held by a busy screen sleeps until the screen is idle; one that spins takes a core from
+// the GUI thread it waits for.
+TEST(Barrier, ARequestHeldByABusyScreenSleepsRatherThanSpins) {
+  AutoTests::UiBusyState state;
+  AutoTests::SetCurrentBusyState(&state);
+  GuiThread gui;
+  state.SetBusy();
+  std::promise<long> waiter;
+  auto answered = std::async(std::launch::async, [&] {
+    waiter.set_value(::syscall(SYS_gettid));
+    return state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([] {})));
+  });
+  const long tid = waiter.get_future().get();
+  // Seen asleep three looks in a row; a spinning wait is never seen so.
+  int inARow = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (inARow < 3 && std::chrono::steady_clock::now() < deadline) {
+    inARow = ThreadAsleep(tid) ? inARow + 1 : 0;
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(inARow, 3) << "the waiting request kept its thread running";
+  EXPECT_EQ(answered.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "answered while busy";
+  state.SetIdle();
+  EXPECT_TRUE(answered.get());
   AutoTests::SetCurrentBusyState(nullptr);
 }
 
