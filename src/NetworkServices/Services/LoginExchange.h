@@ -43,6 +43,8 @@ class LoginExchange {
   State GetState() const { return state_; }
   bool IsLoggedIn() const { return state_ == State::LoggedIn; }
   bool IsClosed() const { return state_ == State::Closed; }
+  // Bytes have come since the prompt on screen: part of a login name, or the password is due.
+  bool IsAnswering() const { return state_ == State::Password || (state_ == State::Login && !line_.empty()); }
   int GetFailures() const { return failures_; }
   // The time Poll must be called at next: the delayed prompt or the login time limit.
   Clock::time_point NextDeadline() const;

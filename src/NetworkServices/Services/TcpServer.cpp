@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "DeviceManager/DataStreamRouter.h"
@@ -15,6 +17,19 @@ namespace {
 
 // Sessions end within moments of their socket's shutdown; this only bounds a stuck one.
 constexpr int kStopTimeoutMs = 10000;
+
+// The order in which a newcomer displaces waiting sessions, first the lowest: an idle one of an
+// address that floods, one of such an address that answers its prompt, an idle one of a quiet
+// address. A quiet address's session that answers its prompt is never displaced.
+constexpr int kNeverDisplaced = 3;
+int DisplaceOrder(bool floods, bool answering) {
+  if (floods) return answering ? 1 : 0;
+  return answering ? kNeverDisplaced : 2;
+}
+// The highest order a newcomer may displace: one from an address that floods only the idle
+// sessions of such addresses, so it can neither cut a login short nor push out a user of another
+// address whose prompt the back-off still holds.
+int MayDisplaceUpTo(bool newcomerFloods) { return newcomerFloods ? 0 : 2; }
 
 }  // namespace
 
@@ -144,28 +159,65 @@ std::uint64_t TcpServer::GetDroppedBytes() {
 
 TCP::ISocketDataHandler* TcpServer::CreateDataHandler(TCP::SocketHandle*, int client) {
   std::shared_ptr<TcpSession> session;
-  std::shared_ptr<TcpSession> oldestWaiting;
+  std::shared_ptr<TcpSession> displaced;
+  bool refused = false;
+  bool behindHeldPrompts = false;
   {
     std::lock_guard<std::mutex> guard(lock_);
+    session = std::make_shared<TcpSession>(client, password_, clock_, [this](TcpSession& s) { OnLoggedIn(s); },
+                                           &backoff_);
+    const bool newcomerFloods = CountArrivalLocked(session->GetPeerAddress(), clock_());
     std::size_t waiting = 0;
-    std::uint64_t oldestArrival = 0;
+    int displacedOrder = 0;
+    std::uint64_t displacedArrival = 0;
     for (auto& entry : sessions_) {
       TcpSession& other = *entry.second.session;
       if (other.IsLoggedIn() || other.IsEnded()) continue;
       ++waiting;
-      if (!oldestWaiting || entry.second.arrival < oldestArrival) {
-        oldestWaiting = entry.second.session;
-        oldestArrival = entry.second.arrival;
+      behindHeldPrompts = behindHeldPrompts || other.IsPromptHeld();
+      const int order = DisplaceOrder(IsFloodingLocked(other.GetPeerAddress()), other.IsAnsweringLogin());
+      if (order > MayDisplaceUpTo(newcomerFloods)) continue;
+      if (!displaced || order < displacedOrder || (order == displacedOrder && entry.second.arrival < displacedArrival)) {
+        displaced = entry.second.session;
+        displacedOrder = order;
+        displacedArrival = entry.second.arrival;
       }
     }
-    if (waiting < kMaxWaitingLogins) oldestWaiting.reset();
-    session = std::make_shared<TcpSession>(client, password_, clock_, [this](TcpSession& s) { OnLoggedIn(s); },
-                                           &backoff_);
+    if (waiting < kMaxWaitingLogins)
+      displaced.reset();
+    else if (!displaced)
+      refused = true;
     sessions_[client] = Entry{session, ++arrivals_};
   }
-  if (oldestWaiting) oldestWaiting->Drop("a newer client waits for the login");
-  session->Begin();
+  if (refused) {
+    // Before its prompt: the connection ends at once and takes no place.
+    session->Drop("every place at the login is kept");
+    return session.get();
+  }
+  if (displaced) displaced->Drop("a newer client waits for the login");
+  session->Begin(behindHeldPrompts);
   return session.get();
+}
+
+bool TcpServer::CountArrivalLocked(const std::string& peer, Clock::time_point now) {
+  for (auto it = addressArrivals_.begin(); it != addressArrivals_.end();)
+    it = now - it->second.last >= kFloodWindow ? addressArrivals_.erase(it) : std::next(it);
+  auto found = addressArrivals_.find(peer);
+  if (found == addressArrivals_.end()) {
+    if (addressArrivals_.size() >= kMaxCountedAddresses) {
+      addressArrivals_.erase(std::min_element(addressArrivals_.begin(), addressArrivals_.end(),
+                                              [](const auto& a, const auto& b) { return a.second.last < b.second.last; }));
+    }
+    found = addressArrivals_.emplace(peer, Arrivals{}).first;
+  }
+  ++found->second.count;
+  found->second.last = now;
+  return found->second.count >= kFloodConnections;
+}
+
+bool TcpServer::IsFloodingLocked(const std::string& peer) const {
+  const auto found = addressArrivals_.find(peer);
+  return found != addressArrivals_.end() && found->second.count >= kFloodConnections;
 }
 
 void TcpServer::OnLoggedIn(TcpSession& session) {

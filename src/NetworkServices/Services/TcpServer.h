@@ -4,6 +4,7 @@
 // session and the board port are routed both ways on the device manager's router, so every
 // logged-in client gets the board's output on that port and feeds its input.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -39,9 +40,18 @@ class TcpServer final : public TCP::ISocketServerHandler {
 
   // Logged-in clients at once.
   static constexpr std::size_t kMaxLoggedIn = 10;
-  // Sessions still at the login prompt: a newcomer beyond these drops the one waiting longest, so
-  // connections that never log in cannot keep a real user from the prompt.
+  // Sessions still at the login prompt. A newcomer beyond these displaces one of them, so
+  // connections that never log in cannot keep a real user from the prompt; but it takes no place
+  // from a client of another address when it comes from an address that floods (those are the
+  // ones refused first), and none from a client of a quiet address that is answering its prompt.
   static constexpr std::size_t kMaxWaitingLogins = 3;
+  // An address that opened this many connections, each within kFloodWindow of the one before,
+  // floods. A user connects once or twice; a flood from a few hundred addresses comes back to each
+  // of them every few seconds.
+  static constexpr int kFloodConnections = 3;
+  static constexpr std::chrono::seconds kFloodWindow{60};
+  // Addresses whose connections are counted at most; beyond it the one quiet longest goes.
+  static constexpr std::size_t kMaxCountedAddresses = 1024;
 
   // Neither the router nor the board port is owned; both outlive the server.
   TcpServer(DataStreamRouter* router, Util::IDataStream* boardPort, ClockFunction clock = nullptr);
@@ -74,6 +84,15 @@ class TcpServer final : public TCP::ISocketServerHandler {
     std::uint64_t arrival = 0;
   };
 
+  // Connections of one address, each within kFloodWindow of the one before.
+  struct Arrivals {
+    int count = 0;
+    Clock::time_point last{};
+  };
+
+  // Both with lock_ held. Counts a connection of `peer` and answers whether its address floods.
+  bool CountArrivalLocked(const std::string& peer, Clock::time_point now);
+  bool IsFloodingLocked(const std::string& peer) const;
   void OnLoggedIn(TcpSession& session);
   void RunTimer();
   std::vector<std::shared_ptr<TcpSession>> Sessions();
@@ -86,6 +105,7 @@ class TcpServer final : public TCP::ISocketServerHandler {
   std::mutex lock_;
   std::map<int, Entry> sessions_;
   std::uint64_t arrivals_ = 0;
+  std::map<std::string, Arrivals> addressArrivals_;
   std::string password_;
   std::string host_;
   int port_ = 0;

@@ -43,14 +43,17 @@ TcpSession::TcpSession(int client, std::string password, ClockFunction clock,
 int TcpSession::GetSourceType() { return Util::DataStreamType::Socket; }
 int TcpSession::GetDestinationType() { return Util::DataStreamType::Socket; }
 
-void TcpSession::Begin() {
+void TcpSession::Begin(bool behindHeldPrompts) {
   std::lock_guard<std::mutex> guard(lock_);
   // A peer still backing off gets its first prompt from the timer once the back-off ends.
+  const Clock::time_point now = clock_();
   if (backoff_) {
-    const Clock::time_point now = clock_();
     const Clock::time_point notBefore = backoff_->NotBefore(peerAddress_, now);
     if (notBefore > now) login_.HoldPromptUntil(notBefore);
   }
+  // When the limit over all peers lets prompts go again, the newcomers of a flood would otherwise
+  // take each chance (and spend it on a guess) before the timer reaches the sessions held longer.
+  if (behindHeldPrompts) login_.HoldPromptUntil(now);
   const std::string prompt = login_.Start();
   QueueLocked(prompt.data(), prompt.size(), clock_());
 }
@@ -58,6 +61,16 @@ void TcpSession::Begin() {
 bool TcpSession::IsLoggedIn() {
   std::lock_guard<std::mutex> guard(lock_);
   return login_.IsLoggedIn() && !ended_;
+}
+
+bool TcpSession::IsAnsweringLogin() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return !ended_ && login_.IsAnswering();
+}
+
+bool TcpSession::IsPromptHeld() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return !ended_ && login_.GetState() == LoginExchange::State::Delayed;
 }
 
 bool TcpSession::IsEnded() {
@@ -103,6 +116,11 @@ void TcpSession::OnData(TCP::SocketHandle*, const char* data, int length, const 
     if (login_.IsLoggedIn()) {
       rest.assign(data, static_cast<std::size_t>(length));
     } else {
+      // Typed while the prompt is held: dropped, and only the timer lets a held prompt out, so
+      // every session whose wait has ended gets its prompt in the same pass. A client typing
+      // without pause would otherwise take the prompt the moment the limit over all peers allows
+      // one, ahead of those held longer.
+      if (login_.GetState() == LoginExchange::State::Delayed) return;
       const int failuresBefore = login_.GetFailures();
       std::string answer = login_.Feed(data, static_cast<std::size_t>(length), now, rest);
       if (login_.GetFailures() != failuresBefore) {

@@ -40,8 +40,9 @@ class TcpSession final : public TCP::ISocketDataHandler,
   TcpSession(const TcpSession&) = delete;
   TcpSession& operator=(const TcpSession&) = delete;
 
-  // Sends the first prompt.
-  void Begin();
+  // Sends the first prompt. `behindHeldPrompts`: other sessions wait for a prompt the back-off
+  // holds, so this one's comes with theirs, from the timer's next pass, not ahead of them.
+  void Begin(bool behindHeldPrompts = false);
   // The timer's pass: the delayed prompt, the login time limit, the queue of a slow client.
   void Poll();
   // From here on nothing is sent on the socket (the server is about to close it).
@@ -51,6 +52,12 @@ class TcpSession final : public TCP::ISocketDataHandler,
 
   bool IsLoggedIn();
   bool IsEnded();
+  // At the login and answering its prompt (see LoginExchange::IsAnswering).
+  bool IsAnsweringLogin();
+  // At the login and waiting for a prompt the back-off holds.
+  bool IsPromptHeld();
+  // The peer's numeric address ("" when the socket had no peer).
+  const std::string& GetPeerAddress() const { return peerAddress_; }
   std::uint64_t GetDroppedBytes();
   int GetClient() const { return client_; }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "DeviceManager/DataStreamRouter.h"
@@ -194,6 +195,94 @@ TEST_F(TcpServerTest, ClientsThatNeverLogInCannotKeepARealUserFromTheLogin) {
   EXPECT_EQ(server_->GetLoggedInCount(), 1u);
 }
 
+// A bounded flood of connections from `addresses` loopback addresses (127.0.1.1 on, never the
+// user's 127.0.0.1), a few at a time, each from the next address. A connection sits at the prompt,
+// types part of a login name, or guesses a password at once; it goes when the server closes it or
+// after a moment. It stops by itself after `budget` connections or 60 s, or when stopped.
+enum class Flooder { Sits, Types, Guesses };
+
+class ConnectionFlood {
+ public:
+  ConnectionFlood(int port, int addresses, Flooder kind, int budget) {
+    for (int t = 0; t < kThreads; ++t) threads_.emplace_back([=] { Run(port, addresses, kind, budget); });
+  }
+  ~ConnectionFlood() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    for (auto& thread : threads_)
+      if (thread.joinable()) thread.join();
+  }
+  int Opened() const { return opened_; }
+  bool WaitForOpened(int count) {
+    return WaitUntil([&] { return opened_ >= count || finished_ == kThreads; }, std::chrono::seconds(60)) &&
+           opened_ >= count;
+  }
+
+ private:
+  // Few enough at once that the user always finds a socket place (the server admits 14).
+  static constexpr int kThreads = 6;
+
+  void Run(int port, int addresses, Flooder kind, int budget) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!stop_ && std::chrono::steady_clock::now() < end) {
+      const int n = next_++;
+      if (n >= budget) break;
+      const int a = n % addresses;
+      const std::wstring local = L"127.0." + std::to_wstring(1 + a / 250) + L"." + std::to_wstring(1 + a % 250);
+      TCP::SocketHandle socket;
+      if (!socket.Connect(local, L"127.0.0.1", std::to_wstring(port), AF_INET, SOCK_STREAM)) continue;
+      ++opened_;
+      if (kind == Flooder::Types) socket.SendAll("x", 1, 100);
+      if (kind == Flooder::Guesses) socket.SendAll("x\nguess\n", 8, 100);
+      char buffer[256];
+      const auto leave = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+      while (!stop_ && std::chrono::steady_clock::now() < leave) {
+        const ssize_t got = ::recv(socket.GetHandle(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) break;
+        std::this_thread::yield();
+      }
+    }
+    ++finished_;
+  }
+
+  std::atomic<bool> stop_{false};
+  std::atomic<int> next_{0};
+  std::atomic<int> opened_{0};
+  std::atomic<int> finished_{0};
+  std::vector<std::thread> threads_;
+};
+
+// Newcomers from addresses that flood take no place at the login from a client of another
+// address: the right password gets in while hundreds of addresses keep connecting, whether their
+// connections sit at the prompt, start to answer it, or guess (so that the limit over all peers
+// holds every prompt back for a while, the user's too). On the real clock: the held prompt comes.
+TEST(TcpServerFlood, TheRightPasswordGetsInDuringAFloodFromManyAddresses) {
+  const std::tuple<int, Flooder, const char*> cases[] = {{200, Flooder::Sits, "200 addresses sitting"},
+                                                         {400, Flooder::Types, "400 addresses typing"},
+                                                         {200, Flooder::Guesses, "200 addresses guessing"},
+                                                         {400, Flooder::Guesses, "400 addresses guessing"}};
+  for (const auto& [addresses, kind, name] : cases) {
+    SCOPED_TRACE(name);
+    DataStreamRouter router;
+    TestSupport::FakeBoardPort board;
+    TcpServer server(&router, &board);
+    ASSERT_TRUE(server.Start(TcpServerOptions{"127.0.0.1", 0, kPassword}));
+    // Every address of the flood has connected often enough to count as flooding before the user comes.
+    const int warmUp = TcpServer::kFloodConnections * addresses;
+    ConnectionFlood flood(server.GetPort(), addresses, kind, warmUp + 40000);
+    ASSERT_TRUE(flood.WaitForOpened(warmUp));
+    Client user(server.GetPort());
+    ASSERT_TRUE(user.IsConnected());
+    // The limit over all peers may hold the prompt for a few of its intervals.
+    EXPECT_TRUE(user.ReadUntil("login: ", 30000) && user.LogIn(kPassword, true)) << user.Received();
+    // The flood goes on, and the user stays logged in.
+    EXPECT_TRUE(flood.WaitForOpened(flood.Opened() + 100));
+    EXPECT_EQ(server.GetLoggedInCount(), 1u);
+    flood.Stop();
+    server.Stop();
+  }
+}
+
 TEST_F(TcpServerTest, TenLoggedInClientsAndTheWaitingOnesStillFindPlaces) {
   std::vector<std::unique_ptr<Client>> users;
   for (std::size_t i = 0; i < TcpServer::kMaxLoggedIn; ++i) {
@@ -333,6 +422,7 @@ TEST_F(TcpServerTest, LogHoldsNoPasswordNorLoginText) {
     ASSERT_TRUE(client.ReadUntil("login: "));
     client.Send("secret-login-name\nwrong-guess-7\n");
     ASSERT_TRUE(client.ReadUntil("login incorrect"));
+    client.Received().clear();  // the next prompt, not the first one, lets the login go on
     Advance(LoginExchange::kFailureDelay);
     ASSERT_TRUE(client.ReadUntil("login: "));
     ASSERT_TRUE(client.LogIn(kPassword, true));
