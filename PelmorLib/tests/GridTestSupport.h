@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -67,7 +68,8 @@ class Bytes {
   }
   Bytes& putText(std::size_t offset, const std::string& text) {
     if (data.size() < offset + text.size()) data.resize(offset + text.size(), 0);
-    std::memcpy(data.data() + offset, text.data(), text.size());
+    // Copied by element: gcc -O3 misreads a memcpy here once a caller's text is inlined.
+    std::copy(text.begin(), text.end(), data.begin() + static_cast<std::ptrdiff_t>(offset));
     return *this;
   }
   template <typename T>
