@@ -171,12 +171,7 @@ std::vector<CGUIObject*> AddRows(ScreenBuilder& builder, const std::vector<Row>&
     if (row.newRow && row.rowAlignment >= 0) builder.GetGrid().SetRowAlignment(row.rowAlignment);
     ApplySizes(builder, row.width, row.height, builder.GetLayout());
     if (row.share > 0.0f) builder.PushColumnWidth(builder.GetLayout().GetButtonWidthWhole() * row.share);
-    CGUIObject* control = AddOne(builder, row, context);
-    if (control && row.unavailable) {
-      control->SetGrayedOut(true);
-      control->SetDisabled(true);
-    }
-    controls.push_back(control);
+    controls.push_back(AddOne(builder, row, context));
   }
   return controls;
 }

@@ -45,8 +45,6 @@ struct Row {
   bool translated = true;
   // At or above 0 (with a break): the new row's alignment in place of the page's.
   int rowAlignment = -1;
-  // Shown greyed and taking no tap: a button whose screen the program does not have.
-  bool unavailable = false;
   // With a break: the new row stands the style's standard gap below, whatever the page's gap.
   bool normalGap = false;
 
@@ -62,10 +60,6 @@ struct Row {
   }
   Row& Share(float part) {
     share = part;
-    return *this;
-  }
-  Row& Unavailable() {
-    unavailable = true;
     return *this;
   }
   Row& AsItStands() {

@@ -229,7 +229,7 @@ Page UhfPortPage() {
                                        ArrowButton(L"Task Manager", 406), ArrowButton(L"Log Manager", 183),
                                        ArrowButton(L"Action Screen Manager", 3), ArrowButton(L"Camera Manager", 24),
                                        ArrowButton(L"Screen Animation Setup", 238), ArrowButton(L"Power Off", 225),
-                                       ArrowButton(L"System Alerts", 401).Unavailable(), ArrowButton(L"Power Options", 226),
+                                       ArrowButton(L"System Alerts", 401), ArrowButton(L"Power Options", 226),
                                        ArrowButton(L"PowerQX Manager", 222),
                                        ArrowButton(L"Map Screen Mananger", 202)}))),
     RegisterPage(MakePage(343, L"Setup Connections", 1, BottomLine::BackApply, Gap::Small, Width::Half,
@@ -284,6 +284,10 @@ Page UhfPortPage() {
     RegisterPage(MakePage(226, L"Power Options", 1, BottomLine::Default, Gap::Default, Width::Whole, Height::Button,
                           {CheckBox(L"Auto-start on Power ON", "Stng/Common/Power/ResumeOnPowerOn")})),
     RegisterPage(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
+    // "Bluetooth Test" of the tests' menu and "System Alerts" of the managers open these; they
+    // hold nothing of their own.
+    RegisterPage(MakePage(266, L"Bluetooth Test", 0, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
+    RegisterPage(MakePage(401, L"System Alerts", 0, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
     RegisterPage(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
                           Height::Keep, {})),
 };

@@ -83,11 +83,7 @@ class ScreenTests : public CKP4BaseScreen {
     columns.Next().AddMenuButton(text(L"Font Rendering Benchmark"), 93);
     columns.Next().AddMenuButton(text(L"Auto Tests"), 408);
     columns.Next().AddMenuButton(text(L"Bat.Stat.Test"), 407);
-    // No screen of the program answers 266: the button stays, greyed, and takes no tap.
-    if (CKP4ButtonControl* bluetoothTest = columns.Next().AddMenuButton(text(L"Bluetooth Test"), 0)) {
-      bluetoothTest->SetGrayedOut(true);
-      bluetoothTest->SetDisabled(true);
-    }
+    columns.Next().AddMenuButton(text(L"Bluetooth Test"), 266);
     grid.Arrange();
   }
 

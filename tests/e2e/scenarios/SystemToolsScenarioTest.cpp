@@ -35,6 +35,8 @@ constexpr int kTotalStation = 411;
 constexpr int kDisto = 176;
 constexpr int kSetupConnections = 343;
 constexpr int kTests = 409;
+constexpr int kBluetoothTest = 266;
+constexpr int kSystemAlerts = 401;
 constexpr int kImageBenchmark = 169;
 constexpr int kKeyboard = 174;
 constexpr int kTestSounds = 242;
@@ -279,6 +281,20 @@ TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
   EXPECT_NE(dump.find("|Main("), std::string::npos) << dump;
   EXPECT_NE(dump.find("Starting Main("), std::string::npos) << dump;
   EXPECT_EQ(ReadWhole(programFolderReport).size(), programFolderBefore) << "the program's folder was written";
+}
+
+// "Bluetooth Test" of the tests' menu and "System Alerts" of the managers open their screens.
+TEST_F(SystemToolsScenario, BluetoothTestAndSystemAlertsOpenFromTheirMenus) {
+  StartSession(true);
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Tests", kTests);
+  ASSERT_NO_FATAL_FAILURE(Tap("Bluetooth Test", kBluetoothTest));
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Managers", kManagers);
+  Tap("System Alerts", kSystemAlerts);
 }
 
 // The image benchmark's page range is edited on the keyboard from its "First" and "Last" buttons.

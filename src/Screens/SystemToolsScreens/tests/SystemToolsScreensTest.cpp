@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <fstream>
 #include <sstream>
@@ -342,21 +343,25 @@ TEST_F(SystemToolsScreensTest, ManagersAndPhaseNoiseMenusUseArrowButtons) {
   }
 }
 
-// The two menu buttons whose screens the program does not have are greyed and take no tap.
-TEST_F(SystemToolsScreensTest, ButtonsWithoutAScreenAreGreyedAndStayPut) {
+// "Bluetooth Test" and "System Alerts" are live and open their screens, which show the title
+// and hold nothing of their own.
+TEST_F(SystemToolsScreensTest, BluetoothTestAndSystemAlertsOpenTheirScreens) {
   const struct {
     int menu;
     const char* caption;
-  } cases[] = {{409, "Bluetooth Test"}, {240, "System Alerts"}};
+    int opens;
+  } cases[] = {{409, "Bluetooth Test", 266}, {240, "System Alerts", 401}};
   for (const auto& c : cases) {
     Open(c.menu);
     auto* button = Find<CKP4ButtonControl>(c.caption);
     ASSERT_NE(button, nullptr) << c.caption;
-    EXPECT_TRUE(button->IsGrayedOut()) << c.caption;
-    EXPECT_TRUE(button->IsDisabled()) << c.caption;
+    EXPECT_FALSE(button->IsGrayedOut()) << c.caption;
+    EXPECT_FALSE(button->IsDisabled()) << c.caption;
     Press(c.caption);
     RunSlide();
-    EXPECT_EQ(CurrentId(), c.menu) << c.caption;
+    EXPECT_EQ(CurrentId(), c.opens) << c.caption;
+    ASSERT_NE(Current(), nullptr) << c.caption;
+    EXPECT_EQ(Current()->GetTitle().ToWide(), std::wstring(c.caption, c.caption + std::strlen(c.caption)));
   }
 }
 
