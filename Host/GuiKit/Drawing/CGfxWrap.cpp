@@ -33,6 +33,9 @@ void CGfxWrap::Refresh(int) { InvalidateRect(ScreenRect()); }
 void CGfxWrap::ResetCliprect() { SetCliprect(ScreenRect()); }
 
 void CGfxWrap::BeginRedraw() {
+  // A frame is drawn on the screen. A bitmap still the target here was left so by a drawer that
+  // failed before its DrawToScreen; the frame, and every one after it, would go there instead.
+  DrawToScreen();
   redrawRect_ = pending_;
   pending_ = CGUIRect{};
   redrawing_ = true;

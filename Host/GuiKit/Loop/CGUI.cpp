@@ -73,7 +73,12 @@ void CGUI::RunOnce() {
   try {
     Redraw();
   } catch (...) {
-    if (CGfxWrap* gfx = CGfxWrap::GetInstance(); gfx && gfx->IsRedrawing()) gfx->EndRedraw();
+    if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
+      // What the failed frame drew into a bitmap stays there; the areas invalidated until the
+      // next frame are the screen's, not the bitmap's.
+      gfx->DrawToScreen();
+      if (gfx->IsRedrawing()) gfx->EndRedraw();
+    }
     CGUITrace::Instance().Log(kRedrawPhaseError);
   }
 }

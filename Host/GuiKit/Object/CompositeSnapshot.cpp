@@ -10,6 +10,28 @@ namespace {
 
 unsigned PixelSize(eC_Value size) { return size > 0 ? static_cast<unsigned>(std::ceil(size)) : 0; }
 
+// Puts the render target and the clip back as they were, also when a control's drawing throws:
+// a bitmap left as the target would take every later frame, and the window would show none.
+class RenderTargetKept {
+ public:
+  explicit RenderTargetKept(CGfxWrap& gfx) : gfx_(gfx), target_(gfx.GetActiveBitmap()), clip_(gfx.GetCliprect()) {}
+  ~RenderTargetKept() {
+    if (target_ != 0) {
+      gfx_.DrawToBitmap(target_);
+    } else {
+      gfx_.DrawToScreen();
+    }
+    gfx_.SetCliprect(clip_);
+  }
+  RenderTargetKept(const RenderTargetKept&) = delete;
+  RenderTargetKept& operator=(const RenderTargetKept&) = delete;
+
+ private:
+  CGfxWrap& gfx_;
+  const int target_;
+  const CGUIRect clip_;
+};
+
 }  // namespace
 
 void CGUICompositeObject::CreateSnapshot(const CGUIColor& background) {
@@ -30,18 +52,11 @@ void CGUICompositeObject::CreateSnapshot(const CGUIColor& background) {
   }
   plane->SetSourceOrigin(GetAbsXPos(), GetAbsYPos());
 
-  const int previousTarget = gfx->GetActiveBitmap();
-  const CGUIRect previousClip = gfx->GetCliprect();
+  const RenderTargetKept kept(*gfx);
   if (!gfx->DrawToBitmap(bitmapId_)) return;
   gfx->SetCliprect(GetAbsRect());
   gfx->ClearRenderTarget(background);
   KitDrawing::DrawLive(*this);
-  if (previousTarget != 0) {
-    gfx->DrawToBitmap(previousTarget);
-  } else {
-    gfx->DrawToScreen();
-  }
-  gfx->SetCliprect(previousClip);
 }
 
 void CGUICompositeObject::EnableSnapshotDrawing() {

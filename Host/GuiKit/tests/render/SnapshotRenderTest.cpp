@@ -1,4 +1,5 @@
 #include "RenderTestSupport.h"
+#include <stdexcept>
 
 namespace {
 
@@ -73,4 +74,85 @@ TEST_F(SnapshotRenderTest, OffscreenDrawingReportsTheBitmapSizeAndRestoresTheScr
   EXPECT_FALSE(gfx_->IsOffscreen());
   EXPECT_EQ(800u, gfx_->GetPhysicalScreenWidth());
   EXPECT_FALSE(gfx_->DrawToBitmap(999));
+}
+
+namespace {
+
+// Fills its area with a colour that can be changed; throws, while armed, when it is drawn into an
+// off-screen bitmap (as a control whose drawing fails while a slide renders its screen).
+class FailingBox : public CGUIObject {
+ public:
+  FailingBox(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value w, eC_Value h)
+      : CGUIObject(parent, x, y, w, h) {}
+  bool DoDraw() override {
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    if (throwOffscreen && gfx->IsOffscreen()) throw std::runtime_error("drawing failed");
+    gfx->SetForegroundColor(colour.r, colour.g, colour.b, colour.a);
+    gfx->FilledRect(GetAbsXPos(), GetAbsYPos(), GetAbsXPos() + GetWidth(), GetAbsYPos() + GetHeight());
+    return true;
+  }
+  bool throwOffscreen = false;
+  CGUIColor colour{0, 200, 0, 255};
+};
+
+// Draws into a bitmap of its own in the middle of the frame and fails before it is done there.
+class FailingBitmapDrawer : public CGUIObject {
+ public:
+  explicit FailingBitmapDrawer(CGUICompositeObject* parent) : CGUIObject(parent, 0, 0, 10, 10) {}
+  bool DoDraw() override {
+    if (!armed) return true;
+    CGfxWrap* gfx = CGfxWrap::GetInstance();
+    if (bitmap == 0) bitmap = gfx->CreateBitmap(16, 16);
+    if (!gfx->DrawToBitmap(bitmap)) return true;
+    armed = false;
+    throw std::runtime_error("drawing failed");
+  }
+  bool armed = false;
+  int bitmap = 0;
+};
+
+}  // namespace
+
+// A draw that fails while a bitmap is the render target (a screen rendered for a slide, or a
+// drawer's own bitmap in the middle of a frame) must not keep the bitmap as the target: every
+// frame after it would be drawn there and none would reach the window again.
+TEST_F(SnapshotRenderTest, AFailedDrawIntoABitmapLeavesTheFollowingFramesOnTheScreen) {
+  auto* failing = new FailingBox(screen_, 200, 150, 40, 30);
+  auto* outside = new FailingBox(root_.get(), 600, 400, 40, 40);
+  auto* drawer = new FailingBitmapDrawer(root_.get());
+  RedrawAll();
+  ASSERT_TRUE(SameColour(Pixel(610, 410), {0, 200, 0, 255}));
+
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    CGUIColor next;
+  };
+  const Case cases[] = {
+      {"the snapshot of a sliding screen",
+       [&] {
+         failing->throwOffscreen = true;
+         EXPECT_ANY_THROW(screen_->CreateSnapshot());
+         failing->throwOffscreen = false;
+       },
+       {200, 0, 0, 255}},
+      {"a frame drawing into a bitmap of its own",
+       [&] {
+         drawer->armed = true;
+         gfx_->Refresh();
+         root_->RunOnce();  // the loop catches what the frame throws
+       },
+       {0, 0, 200, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fail();
+    EXPECT_FALSE(gfx_->IsOffscreen()) << "the bitmap stayed the render target";
+    outside->colour = c.next;
+    outside->InvalidateArea();
+    root_->RunOnce();
+    EXPECT_FALSE(gfx_->IsOffscreen());
+    EXPECT_EQ(800u, gfx_->GetPhysicalScreenWidth());
+    EXPECT_TRUE(SameColour(Pixel(610, 410), c.next)) << "the next frame did not reach the screen";
+  }
 }
