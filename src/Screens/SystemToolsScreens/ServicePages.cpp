@@ -286,8 +286,10 @@ Page UhfPortPage() {
     RegisterPage(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
     // "Bluetooth Test" of the tests' menu and "System Alerts" of the managers open these; they
     // hold nothing of their own.
-    RegisterPage(MakePage(266, L"Bluetooth Test", 0, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
-    RegisterPage(MakePage(401, L"System Alerts", 0, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
+    RegisterPage(MakePage(266, L"Bluetooth Test", 0, BottomLine::Default, Gap::Default, Width::Keep,
+                          Height::Keep, {})),
+    RegisterPage(MakePage(401, L"System Alerts", 0, BottomLine::Default, Gap::Default, Width::Keep,
+                          Height::Keep, {})),
     RegisterPage(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
                           Height::Keep, {})),
 };
