@@ -52,8 +52,12 @@ void CKP4KeypadsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
   Keys* model = dynamic_cast<Keys*>(GetTemplate()->GetModel());
   if (!model) return;
+  // A seventh of the width holds a key's 64 px icon and "OK" beside it; the row is lower than
+  // the icon, which would then stand over the icons of the rows around it, so it grows to hold
+  // the icon whole.
   IconCellSize cell{layout.GetButtonWidthWhole() / 7, layout.GetButtonHeight() - 5};
-  for (auto& partial : model->GetPartials()) cell = IconCellFor(cell, static_cast<Key*>(partial.get())->GetIconId());
+  for (auto& partial : model->GetPartials())
+    cell.height = IconHeightFor(cell.height, static_cast<Key*>(partial.get())->GetIconId());
   builder->PushColumnWidth(cell.width);
   builder->PushRowHeight(cell.height);
   int inRow = 0;

@@ -16,13 +16,17 @@ struct IconCellSize {
   eC_Value height;
 };
 
+// `height` grown where the icon is taller: the icon whole within its row.
+inline eC_Value IconHeightFor(eC_Value height, ImageResource_t iconId) {
+  constexpr eC_Value kIconMargin = 4;
+  return std::max(height, static_cast<eC_Value>(GetImageSize(iconId).second) + kIconMargin);
+}
+
 // `cell` grown where the icon needs more.
 inline IconCellSize IconCellFor(IconCellSize cell, ImageResource_t iconId) {
-  const auto icon = GetImageSize(iconId);
   constexpr eC_Value kCaptionRoom = 56;  // "OK" in the button font, with the text indents
-  constexpr eC_Value kIconMargin = 4;
-  return {std::max(cell.width, static_cast<eC_Value>(icon.first) + kCaptionRoom),
-          std::max(cell.height, static_cast<eC_Value>(icon.second) + kIconMargin)};
+  return {std::max(cell.width, static_cast<eC_Value>(GetImageSize(iconId).first) + kCaptionRoom),
+          IconHeightFor(cell.height, iconId)};
 }
 
 }  // namespace Screens

@@ -57,6 +57,23 @@ class KeypadsTestScreenTest : public DiagnosticsScreensTest {
   }
 };
 
+// Each key's cell is a seventh of the whole width; its row is the button height less 5, grown
+// only as far as the key's icon needs to stand whole in it.
+TEST_F(KeypadsTestScreenTest, KeyCellsAreASeventhWideAndHoldTheirIconWhole) {
+  // The program's key pictures are 64 px square.
+  for (auto& key : Model()->GetPartials()) gfx_->SetImageSize(key->GetIconId(), 64, 64);
+  Show(kHome);
+  Show(75);
+  const auto& layout = Current()->GetBuilder().GetLayout();
+  ASSERT_LT(layout.GetButtonHeight() - 5, 68.0f) << "the rows no longer need to grow";
+  for (auto& key : Model()->GetPartials()) {
+    auto* button = dynamic_cast<CKP4IconButtonControl*>(key->GetControl());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->GetWidth(), layout.GetButtonWidthWhole() / 7);
+    EXPECT_FLOAT_EQ(button->GetHeight(), 68.0f);
+  }
+}
+
 TEST_F(KeypadsTestScreenTest, TheWalkPromptsEveryKeyInOrderAndAllPressedPasses) {
   ASSERT_EQ(Model()->GetPartials().size(), 15u);
   EXPECT_EQ(Captions(), std::vector<std::wstring>(15, L"?"));
