@@ -194,17 +194,7 @@ int CKP4AudioManager::WriteWaveFile(const std::wstring& path, const Sound::WaveF
   return 0;
 }
 
-std::wstring CKP4AudioManager::RecordingPath(const std::wstring& fileName) {
-  const std::filesystem::path folder = std::filesystem::path(Util::GetDataDirectory()) / "Sounds";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  return (folder / fileName).wstring();
-}
-
 std::wstring CKP4AudioManager::SoundPath(const std::wstring& fileName) {
-  const std::filesystem::path own = std::filesystem::path(Util::GetDataDirectory()) / "Sounds" / fileName;
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(own, ignored)) return own.wstring();
   return (std::filesystem::path(Util::GetProgramDirectory()) / "Sounds" / fileName).wstring();
 }
 

@@ -35,10 +35,8 @@ class CKP4AudioManager {
 
   // Plays the named file of the "Sounds" folder through the device manager's audio device.
   static void PlayFile(const std::wstring& fileName);
-  // "Sounds" of the data folder (where recordings go, the program folder being read-only once
-  // installed) when the file is there, else "Sounds" of the program folder.
+  // The named file of the program folder's "Sounds": the files played and the recordings made.
   static std::wstring SoundPath(const std::wstring& fileName);
-  static std::wstring RecordingPath(const std::wstring& fileName);
 
   // Tests: the input device and the player; an empty function restores the default.
   static void SetWaveInFactory(WaveInFactory factory);

@@ -196,17 +196,18 @@ TEST_F(AudioManagerTest, ExtraFormatBytesLengthenTheFormatRecord) {
   EXPECT_EQ(file.substr(48), "\x09\x08\x07");
 }
 
-TEST_F(AudioManagerTest, SoundsOfTheDataFolderComeBeforeTheProgramFolders) {
+// Played files and recordings alike are the program folder's "Sounds", even where the data
+// folder holds a file of the name.
+TEST_F(AudioManagerTest, SoundsAreTheProgramFoldersSounds) {
   std::vector<std::wstring> played;
   CKP4AudioManager::SetPlaybackSink([&played](const std::wstring& path) { played.push_back(path); });
+  const std::wstring sound =
+      (std::filesystem::path(Util::GetProgramDirectory()) / "Sounds" / "gprs_status.wav").wstring();
+  EXPECT_EQ(CKP4AudioManager::SoundPath(L"gprs_status.wav"), sound);
+  std::filesystem::create_directories(root_ + "/data/Sounds");
+  std::ofstream(root_ + "/data/Sounds/gprs_status.wav") << "x";
   CKP4AudioManager::PlayFile(L"gprs_status.wav");
-  const std::wstring recording = CKP4AudioManager::RecordingPath(L"gprs_status.wav");
-  EXPECT_EQ(recording, Util::Utf8ToWide(root_ + "/data/Sounds/gprs_status.wav"));
-  std::ofstream(Util::WideToUtf8(recording)) << "x";
-  CKP4AudioManager::PlayFile(L"gprs_status.wav");
-  ASSERT_EQ(played.size(), 2u);
-  EXPECT_EQ(played[0], (std::filesystem::path(Util::GetProgramDirectory()) / "Sounds" / "gprs_status.wav").wstring());
-  EXPECT_EQ(played[1], recording);
+  EXPECT_EQ(played, std::vector<std::wstring>{sound});
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ struct RecordingRun : IRunnable {
   }
   void Run() override {
     try {
-      CKP4AudioManager::RecordToFile(CKP4AudioManager::RecordingPath(fileName), milliseconds);
+      CKP4AudioManager::RecordToFile(CKP4AudioManager::SoundPath(fileName), milliseconds);
     } catch (...) {
       // A failed recording leaves only its debugger texts; the operator judges what is heard.
     }

@@ -38,6 +38,8 @@ class AudioTestScreensTest : public DiagnosticsScreensTest {
  protected:
   void SetUp() override {
     DiagnosticsScreensTest::SetUp();
+    // The program's own sounds, which the recordings join.
+    std::filesystem::create_directories(root_ + "/program/Sounds");
     TestResultsIni().Clear();
     CKP4AudioManager::SetPlaybackSink([this](const std::wstring& path) {
       std::lock_guard<std::mutex> guard(lock_);
@@ -91,7 +93,7 @@ TEST_F(AudioTestScreensTest, TheRecordingIsPlayedOnceWhenBothItAndTheCountdownAr
     RunUntilIdle();
     return !Played().empty();
   }));
-  const std::string file = root_ + "/data/Sounds/mic_test.wav";
+  const std::string file = root_ + "/program/Sounds/mic_test.wav";
   EXPECT_EQ(Played(), std::vector<std::wstring>{Util::Utf8ToWide(file)});
   EXPECT_EQ(std::filesystem::file_size(file), 46u + 286000u);
   Run(ButtonNamed(L"Repeat")->GetCommand());
@@ -105,7 +107,7 @@ TEST_F(AudioTestScreensTest, ARecordingDoneBeforeTheCountdownPlaysAtItsEnd) {
   Show(73);
   Run(Screen()->GetStartButton()->GetCommand());
   ASSERT_TRUE(TestSupport::WaitFor(
-      [this] { return std::filesystem::exists(root_ + "/data/Sounds/headset_mic_test.wav"); }));
+      [this] { return std::filesystem::exists(root_ + "/program/Sounds/headset_mic_test.wav"); }));
   for (int tick = 0; tick < 4; ++tick) Tick();
   RunUntilIdle();
   EXPECT_TRUE(Played().empty());
