@@ -23,13 +23,13 @@ void CKP4GSMTestPartialModel::Save(bool) {
   Util::IniFile& ini = TestResultsIni();
   const std::wstring& section = GetTestName();
   const std::wstring part = GetName();
-  ini.SetValue(section, part + L" Sim Status", fields_.simStatus);
-  ini.SetValue(section, part + L" Network Status", fields_.networkStatus);
-  ini.SetValue(section, part + L" RSSI", std::to_wstring(fields_.rssi));
-  ini.SetValue(section, part + L" Vendor", fields_.vendor);
-  ini.SetValue(section, part + L" Revision", fields_.revision);
-  ini.SetValue(section, part + L" Serial Number", fields_.serialNumber);
-  ini.SetValue(section, part + L" Operator", fields_.operatorName);
+  ini.SetValue(section, part + L" Sim Status", simStatus_);
+  ini.SetValue(section, part + L" Network Status", networkStatus_);
+  ini.SetValue(section, part + L" RSSI", std::to_wstring(rssi_));
+  ini.SetValue(section, part + L" Vendor", vendor_);
+  ini.SetValue(section, part + L" Revision", revision_);
+  ini.SetValue(section, part + L" Serial Number", serialNumber_);
+  ini.SetValue(section, part + L" Operator", operatorName_);
   ini.SetValue(section, part + L" Result", std::to_wstring(GetResult()));
 }
 
@@ -38,24 +38,84 @@ void CKP4GSMTestPartialModel::Load(bool) {
   const Util::IniFile& ini = TestResultsIni();
   const std::wstring& section = GetTestName();
   const std::wstring part = GetName();
-  fields_.simStatus = ini.GetValue(section, part + L" Sim Status", L"N/A");
-  fields_.networkStatus = ini.GetValue(section, part + L" Network Status", L"N/A");
-  fields_.rssi = TextToInt(ini.GetValue(section, part + L" RSSI", L"0"));
-  fields_.vendor = ini.GetValue(section, part + L" Vendor", L"N/A");
-  fields_.revision = ini.GetValue(section, part + L" Revision", L"N/A");
-  fields_.serialNumber = ini.GetValue(section, part + L" Serial Number", L"N/A");
-  fields_.operatorName = ini.GetValue(section, part + L" Operator", L"N/A");
+  simStatus_ = ini.GetValue(section, part + L" Sim Status", L"N/A");
+  networkStatus_ = ini.GetValue(section, part + L" Network Status", L"N/A");
+  rssi_ = TextToInt(ini.GetValue(section, part + L" RSSI", L"0"));
+  vendor_ = ini.GetValue(section, part + L" Vendor", L"N/A");
+  revision_ = ini.GetValue(section, part + L" Revision", L"N/A");
+  serialNumber_ = ini.GetValue(section, part + L" Serial Number", L"N/A");
+  operatorName_ = ini.GetValue(section, part + L" Operator", L"N/A");
   SetResult(ParseResultText(ini.GetValue(section, part + L" Result", L"-2")));
 }
 
-CKP4GSMTestPartialModel::Fields CKP4GSMTestPartialModel::GetFields() const {
+std::wstring CKP4GSMTestPartialModel::GetSimStatus() const {
   ResultsGuard guard(TestResultsLock());
-  return fields_;
+  return simStatus_;
 }
 
-void CKP4GSMTestPartialModel::SetFields(const Fields& fields) {
+void CKP4GSMTestPartialModel::SetSimStatus(const std::wstring& text) {
   ResultsGuard guard(TestResultsLock());
-  fields_ = fields;
+  simStatus_ = text;
+}
+
+std::wstring CKP4GSMTestPartialModel::GetNetworkStatus() const {
+  ResultsGuard guard(TestResultsLock());
+  return networkStatus_;
+}
+
+void CKP4GSMTestPartialModel::SetNetworkStatus(const std::wstring& text) {
+  ResultsGuard guard(TestResultsLock());
+  networkStatus_ = text;
+}
+
+int CKP4GSMTestPartialModel::GetRssi() const {
+  ResultsGuard guard(TestResultsLock());
+  return rssi_;
+}
+
+void CKP4GSMTestPartialModel::SetRssi(int dbm) {
+  ResultsGuard guard(TestResultsLock());
+  rssi_ = dbm;
+}
+
+std::wstring CKP4GSMTestPartialModel::GetVendor() const {
+  ResultsGuard guard(TestResultsLock());
+  return vendor_;
+}
+
+void CKP4GSMTestPartialModel::SetVendor(const std::wstring& text) {
+  ResultsGuard guard(TestResultsLock());
+  vendor_ = text;
+}
+
+std::wstring CKP4GSMTestPartialModel::GetRevision() const {
+  ResultsGuard guard(TestResultsLock());
+  return revision_;
+}
+
+void CKP4GSMTestPartialModel::SetRevision(const std::wstring& text) {
+  ResultsGuard guard(TestResultsLock());
+  revision_ = text;
+}
+
+std::wstring CKP4GSMTestPartialModel::GetSerialNumber() const {
+  ResultsGuard guard(TestResultsLock());
+  return serialNumber_;
+}
+
+void CKP4GSMTestPartialModel::SetSerialNumber(const std::wstring& text) {
+  ResultsGuard guard(TestResultsLock());
+  serialNumber_ = text;
+}
+
+std::wstring CKP4GSMTestPartialModel::GetOperatorName() const {
+  ResultsGuard guard(TestResultsLock());
+  return operatorName_;
+}
+
+void CKP4GSMTestPartialModel::SetOperatorName(const std::wstring& text) {
+  ResultsGuard guard(TestResultsLock());
+  operatorName_ = text;
 }
 
 CKP4GSMTestCombinedModel::CKP4GSMTestCombinedModel(std::wstring name) : CKP4LocalTestCombinedModelBase(std::move(name)) {

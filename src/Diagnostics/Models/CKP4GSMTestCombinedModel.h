@@ -10,26 +10,35 @@ namespace Models {
 
 class CKP4GSMTestPartialModel : public CKP4LocalTestPartialModelBase {
  public:
-  struct Fields {
-    std::wstring simStatus;
-    std::wstring networkStatus;
-    int rssi = 0;  // dBm; 0 means no value
-    std::wstring vendor;
-    std::wstring revision;
-    std::wstring serialNumber;
-    std::wstring operatorName;
-  };
-
   using CKP4LocalTestPartialModelBase::CKP4LocalTestPartialModelBase;
 
   void Save(bool toFile) override;
   void Load(bool fromFile) override;
 
-  Fields GetFields() const;
-  void SetFields(const Fields& fields);
+  std::wstring GetSimStatus() const;
+  void SetSimStatus(const std::wstring& text);
+  std::wstring GetNetworkStatus() const;
+  void SetNetworkStatus(const std::wstring& text);
+  // dBm; 0 means no value.
+  int GetRssi() const;
+  void SetRssi(int dbm);
+  std::wstring GetVendor() const;
+  void SetVendor(const std::wstring& text);
+  std::wstring GetRevision() const;
+  void SetRevision(const std::wstring& text);
+  std::wstring GetSerialNumber() const;
+  void SetSerialNumber(const std::wstring& text);
+  std::wstring GetOperatorName() const;
+  void SetOperatorName(const std::wstring& text);
 
  private:
-  Fields fields_;
+  std::wstring simStatus_;
+  std::wstring networkStatus_;
+  int rssi_ = 0;
+  std::wstring vendor_;
+  std::wstring revision_;
+  std::wstring serialNumber_;
+  std::wstring operatorName_;
 };
 
 class CKP4GSMTestCombinedModel : public CKP4LocalTestCombinedModelBase {

@@ -100,9 +100,9 @@ TEST_F(ResultsStoreTest, StoredTextsThatAreNoNumbersReadAsTheLargestInt) {
   EXPECT_EQ(store.GetModel(69)->GetResult(), NotTested) << "an empty text";
   auto* gsm = store.GetModelAs<Models::CKP4GSMTestCombinedModel>(72);
   auto* sim1 = static_cast<Models::CKP4GSMTestPartialModel*>(gsm->FindPartial(1));
-  EXPECT_EQ(sim1->GetFields().rssi, 2147483647);
+  EXPECT_EQ(sim1->GetRssi(), 2147483647);
   EXPECT_EQ(sim1->GetResult(), NotTested);
-  EXPECT_EQ(sim1->GetFields().vendor, L"N/A");
+  EXPECT_EQ(sim1->GetVendor(), L"N/A");
   auto* keypads = store.GetModelAs<CKP4LocalTestCombinedModelBase>(75);
   for (auto& key : keypads->GetPartials()) {
     if (key->GetId() != 3) key->SetResult(Passed);
@@ -239,11 +239,9 @@ TEST_F(ResultsStoreTest, CompassStoresAzimuthsAndReadsMissingOnesAsNotMeasured) 
 TEST_F(ResultsStoreTest, GsmSlotsKeepTheirAnswersUnderSuffixedKeys) {
   Models::CKP4GSMTestCombinedModel gsm(L"GSM Test");
   auto* sim2 = static_cast<Models::CKP4GSMTestPartialModel*>(gsm.FindPartial(2));
-  Models::CKP4GSMTestPartialModel::Fields fields;
-  fields.simStatus = L"READY";
-  fields.rssi = -71;
-  fields.operatorName = L"Telekom Ü";
-  sim2->SetFields(fields);
+  sim2->SetSimStatus(L"READY");
+  sim2->SetRssi(-71);
+  sim2->SetOperatorName(L"Telekom Ü");
   sim2->SetResult(Failed);
   gsm.FindPartial(1)->SetResult(Passed);
   gsm.Save(false);
@@ -255,9 +253,11 @@ TEST_F(ResultsStoreTest, GsmSlotsKeepTheirAnswersUnderSuffixedKeys) {
   TestResultsIni().SetValue(L"GSM Test", L"Result", L"1");
   Models::CKP4GSMTestCombinedModel loaded(L"GSM Test");
   loaded.Load(false);
-  const auto read = static_cast<Models::CKP4GSMTestPartialModel*>(loaded.FindPartial(2))->GetFields();
-  EXPECT_EQ(read.operatorName, L"Telekom Ü");
-  EXPECT_EQ(read.rssi, -71);
+  const auto* read = static_cast<Models::CKP4GSMTestPartialModel*>(loaded.FindPartial(2));
+  EXPECT_EQ(read->GetSimStatus(), L"READY");
+  EXPECT_EQ(read->GetOperatorName(), L"Telekom Ü");
+  EXPECT_EQ(read->GetRssi(), -71);
+  EXPECT_EQ(read->GetNetworkStatus(), L"") << "stored empty, read as stored";
   EXPECT_EQ(loaded.GetResult(), Failed);
 }
 

@@ -49,8 +49,7 @@ void TestSlot(const ScreenHandle& handle, Models::CKP4GSMTestPartialModel* parti
   const SlotOutcome outcome =
       CKP4StartCommand::Do(slot, *Helpers::GetGsmDevices(), *Helpers::GetGsmSleeper());
   Post(handle, [partial, outcome](Screens::CKP4GSMTestScreen& screen) {
-    partial->SetFields(outcome.fields);
-    partial->SetResult(outcome.result);
+    StoreOutcome(*partial, outcome);
     screen.ShowSimResults(*partial);
   });
 }
@@ -125,9 +124,21 @@ class CombinedRun : public IRunnable {
 
 }  // namespace
 
+void StoreOutcome(Models::CKP4GSMTestPartialModel& partial, const SlotOutcome& outcome) {
+  const SlotAnswers& answers = outcome.fields;
+  partial.SetSimStatus(answers.simStatus);
+  partial.SetNetworkStatus(answers.networkStatus);
+  partial.SetRssi(answers.rssi);
+  partial.SetVendor(answers.vendor);
+  partial.SetRevision(answers.revision);
+  partial.SetSerialNumber(answers.serialNumber);
+  partial.SetOperatorName(answers.operatorName);
+  partial.SetResult(outcome.result);
+}
+
 SlotOutcome CKP4StartCommand::Do(int slot, Helpers::IKP4GsmDevices& devices, Util::ISleeper& sleeper) {
   SlotOutcome outcome;
-  Models::CKP4GSMTestPartialModel::Fields& fields = outcome.fields;
+  SlotAnswers& fields = outcome.fields;
   fields.simStatus = fields.networkStatus = fields.operatorName = fields.revision = fields.serialNumber =
       fields.vendor = L"-1";
   fields.rssi = -1;

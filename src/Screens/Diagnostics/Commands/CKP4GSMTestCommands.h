@@ -7,6 +7,7 @@
 // Posted changes hold a weak handle of the screen and are skipped once it is gone.
 
 #include <memory>
+#include <string>
 
 #include "Screens/Diagnostics/Commands/CKP4TestCommandBase.h"
 #include "Diagnostics/Models/CKP4GSMTestCombinedModel.h"
@@ -28,10 +29,24 @@ class CKP4GSMTestScreen;
 namespace Commands {
 namespace GSMTest {
 
+// The modem's answers for one slot, as the worker gathered them.
+struct SlotAnswers {
+  std::wstring simStatus;
+  std::wstring networkStatus;
+  int rssi = 0;  // dBm; 0 means no value
+  std::wstring vendor;
+  std::wstring revision;
+  std::wstring serialNumber;
+  std::wstring operatorName;
+};
+
 struct SlotOutcome {
-  Models::CKP4GSMTestPartialModel::Fields fields;
+  SlotAnswers fields;
   int result = 0;
 };
+
+// The slot's part takes the answers and the result.
+void StoreOutcome(Models::CKP4GSMTestPartialModel& partial, const SlotOutcome& outcome);
 
 class CKP4StartCommand {
  public:

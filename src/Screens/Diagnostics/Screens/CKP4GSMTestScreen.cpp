@@ -105,14 +105,14 @@ void CKP4GSMTestScreen::ClearSimResults(const Models::CKP4GSMTestPartialModel& p
 }
 
 void CKP4GSMTestScreen::ShowSimResults(const Models::CKP4GSMTestPartialModel& partial) {
-  const Models::CKP4GSMTestPartialModel::Fields fields = partial.GetFields();
-  const std::wstring values[kLines] = {ValueOrNone(fields.simStatus),
-                                       ValueOrNone(fields.networkStatus),
-                                       fields.rssi == 0 ? L"N/A" : std::to_wstring(fields.rssi),
-                                       ValueOrNone(fields.vendor),
-                                       ValueOrNone(fields.revision),
-                                       ValueOrNone(fields.serialNumber),
-                                       ValueOrNone(fields.operatorName)};
+  const int rssi = partial.GetRssi();
+  const std::wstring values[kLines] = {ValueOrNone(partial.GetSimStatus()),
+                                       ValueOrNone(partial.GetNetworkStatus()),
+                                       rssi == 0 ? L"N/A" : std::to_wstring(rssi),
+                                       ValueOrNone(partial.GetVendor()),
+                                       ValueOrNone(partial.GetRevision()),
+                                       ValueOrNone(partial.GetSerialNumber()),
+                                       ValueOrNone(partial.GetOperatorName())};
   for (int line = 0; line < kLines; ++line)
     SetLine(GetSimLabel(partial.GetId(), line), kPrefixes[line] + values[line]);
 }
