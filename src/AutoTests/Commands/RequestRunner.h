@@ -1,6 +1,6 @@
 #pragma once
 // How a request handler hands its command to the GUI thread: through the host's busy state,
-// answering "Can't wait for idle UI" when the interface did not settle in time.
+// answering "Can't wait for idle UI" only when the host's going ended the wait.
 
 #include "GuiKit/Commands/CGUICommand.h"
 

@@ -69,7 +69,6 @@ bool UiBusyState::TryPass(bool* switching) {
 
 bool UiBusyState::RunAndWait(const CGUICommandPtr& command) {
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitLimitMs_.load());
   // Sleeps between two looks, never spins: a spinning request takes a core from the GUI thread it
   // waits for, and on a loaded machine it sees the settled interface only when the scheduler next
   // runs it. A change of this state wakes it at once; the kit's queue and input are looked at
@@ -85,9 +84,9 @@ bool UiBusyState::RunAndWait(const CGUICommandPtr& command) {
         seen = changes_;
       }
       if (settled()) return true;
-      if (abandoned_ || Clock::now() >= deadline) return false;
+      if (abandoned_) return false;
       std::unique_lock<std::mutex> guard(lock_);
-      changed_.wait_until(guard, std::min(Clock::now() + pause, deadline), [&] { return changes_ != seen; });
+      changed_.wait_until(guard, Clock::now() + pause, [&] { return changes_ != seen; });
       pause = std::min(pause * 2, kLastLookAgain);
     }
   };
@@ -95,8 +94,8 @@ bool UiBusyState::RunAndWait(const CGUICommandPtr& command) {
   CGUICommandHandler::Instance().AddCommand(command);
   if (!waitFor([this] { return QueueEmpty() && !IsBusy(); })) return false;
   if (!waitFor([] { return !InputPending(); })) return false;
-  // Each barrier has its own number, so one left over from a wait that gave up cannot let a
-  // later wait pass early. A switch slides over several frames of the kit's timer, after the
+  // Each barrier has its own number, so one left over from a wait that gave up at shutdown cannot
+  // let a later wait pass early. A switch slides over several frames of the kit's timer, after the
   // queue has emptied; the answer waits until a barrier finds it ended, so that a key sent next
   // reaches the new screen.
   for (;;) {
@@ -107,7 +106,7 @@ bool UiBusyState::RunAndWait(const CGUICommandPtr& command) {
     if (!switching) return true;
     // The slide advances on the kit's 40 ms timer: looking again every few milliseconds is enough.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (abandoned_ || Clock::now() >= deadline) return false;
+    if (abandoned_) return false;
   }
 }
 

@@ -3,9 +3,11 @@
 // queue, and the requesting thread waits until the queue is empty, no screen is busy, injected
 // input has been consumed and a barrier command posted behind everything has run.
 //
-// The wait is bounded: a screen that stays busy must not hold the automation service (and a core)
-// for good. A request thread is never the GUI thread. Between two looks the request sleeps: what
-// this state learns from the GUI thread (idle, a barrier run, the host going) wakes it at once.
+// The wait has no time limit: a screen busy for a long while holds the answer until it is idle, so
+// the service's next request sees what the command left. Only the host's going (the GUI loop has
+// ended) ends it early. A request thread is never the GUI thread. Between two looks the request
+// sleeps: what this state learns from the GUI thread (idle, a barrier run, the host going) wakes it
+// at once.
 
 #include <atomic>
 #include <chrono>
@@ -19,7 +21,7 @@ namespace AutoTests {
 
 class UiBusyState {
  public:
-  static constexpr int kWaitLimitMs = 30000;
+  // The answer of a request whose wait the host's going ended.
   static constexpr const char* kWaitFailedText = "Can't wait for idle UI";
 
   void SetBusy();
@@ -32,10 +34,9 @@ class UiBusyState {
   // `switching` tells whether a screen switch was under way when it ran.
   bool TryPass(bool* switching = nullptr);
 
-  // Posts the command and waits for the settled interface; false when it did not settle within
-  // the limit (or the state was abandoned), and the command may then still run later.
+  // Posts the command and waits for the settled interface, however long that takes; false only
+  // when the state was abandoned, and the command may then still run later.
   bool RunAndWait(const CGUICommandPtr& command);
-  void SetWaitLimitMs(int limitMs) { waitLimitMs_ = limitMs; }
   // How many barriers the waits have posted so far.
   std::uint64_t GetPostedBarriers() const { return postedBarrier_.load(); }
   // Shutdown: every wait under way and to come gives up at once.
@@ -58,7 +59,6 @@ class UiBusyState {
   std::atomic<std::uint64_t> postedBarrier_{0};
   std::atomic<std::uint64_t> reachedBarrier_{0};
   bool reachedWhileSwitching_ = false;
-  std::atomic<int> waitLimitMs_{kWaitLimitMs};
   std::atomic<bool> abandoned_{false};
 };
 

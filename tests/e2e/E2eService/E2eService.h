@@ -21,8 +21,9 @@
 
 namespace E2e {
 
-// The bound of one command's answer: longer than the program's own wait for its interface to
-// settle (30 s), whose answer "Can't wait for idle UI" then reaches the walk instead of nothing.
+// The bound of one command's answer. The program waits for its interface to settle however long
+// that takes, so a program that never settles (a screen left busy) ends the walk here, with "no
+// answer", instead of holding it.
 inline constexpr int kCommandWaitMs = 45000;
 
 // Whether a command succeeded. In a condition it is a plain truth value; in an assertion

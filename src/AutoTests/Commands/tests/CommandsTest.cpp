@@ -216,7 +216,7 @@ TEST(Base64, LinesOf76WithCrLfAsPythonWritesThem) {
 
 using AutoTestsTesting::GuiThread;
 
-TEST(Barrier, RunAndWaitReturnsAfterTheCommandAndTheBusyScreenAndGivesUpInTime) {
+TEST(Barrier, RunAndWaitReturnsAfterTheCommandAndTheBusyScreenAndGivesUpOnlyWhenAbandoned) {
   AutoTests::UiBusyState state;
   AutoTests::SetCurrentBusyState(&state);
   GuiThread gui;
@@ -237,15 +237,16 @@ TEST(Barrier, RunAndWaitReturnsAfterTheCommandAndTheBusyScreenAndGivesUpInTime) 
   state.SetIdle();
   EXPECT_TRUE(waited.get());
 
-  state.SetWaitLimitMs(50);
+  // The host going ends a wait held by a busy screen, and every later one at once.
   state.SetBusy();
-  EXPECT_FALSE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([] {}))));
-  state.SetIdle();
-  // The barrier the failed wait left behind cannot let the next wait pass before its own.
-  state.SetWaitLimitMs(AutoTests::UiBusyState::kWaitLimitMs);
-  EXPECT_TRUE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] { ++runs; }))));
+  auto abandoned = std::async(std::launch::async, [&] {
+    return state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] { ++runs; })));
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (runs < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   EXPECT_EQ(runs, 2);
   state.Abandon();
+  EXPECT_FALSE(abandoned.get());
   EXPECT_FALSE(state.RunAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([] {}))));
   AutoTests::SetCurrentBusyState(nullptr);
 }

@@ -210,4 +210,36 @@ TEST_F(ScreenRequests, TheAnswerToASlidingSwitchWaitsForItsEnd) {
   AutoTests::SetCurrentBusyState(nullptr);
 }
 
+// A screen busy for longer than half a minute holds the answer to a switch until it is idle; the
+// answer is then "Ok" with code 0.
+TEST_F(ScreenRequests, ASwitchWaitsOutALongBusyScreenAndAnswersOk) {
+  AutoTests::UiBusyState state;
+  AutoTests::SetCurrentBusyState(&state);
+  state.SetBusy();
+  Telvarin::RemoteCommandRequest request("SwitchToScreen");
+  request.AddParameter("Screen B");
+  auto answered = std::async(std::launch::async, [&request] { AutoTests::OnSwitchToScreen(&request); });
+  const auto ready = [&answered] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  // The GUI thread runs its turns through the busy time: the switch itself runs at once.
+  const auto held = std::chrono::steady_clock::now() + std::chrono::seconds(31);
+  while (std::chrono::steady_clock::now() < held && !ready()) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(CurrentId(), kPlainB);
+  EXPECT_FALSE(ready()) << "answered while busy: " << request.GetResult();
+  state.SetIdle();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!ready() && std::chrono::steady_clock::now() < deadline) {
+    Step();
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(ready());
+  if (!ready()) state.Abandon();
+  answered.get();
+  EXPECT_EQ(request.GetResult(), "Ok");
+  EXPECT_EQ(request.GetErrorCode(), 0);
+  AutoTests::SetCurrentBusyState(nullptr);
+}
+
 }  // namespace ScreenRequestTests

@@ -34,7 +34,7 @@ struct ServiceLink {
   ~ServiceLink() {
     if (fd >= 0) ::close(fd);
   }
-  kelvo::protobuf::yq::TestCommandResultType Execute(const std::string& text) {
+  kelvo::protobuf::yq::TestCommandResultType Execute(const std::string& text, int waitMs = kWaitMs) {
     kelvo::protobuf::StringType body;
     body.set_body(text);
     EXPECT_TRUE(SendAll(fd, FrameBytes(Call("Execute", ++seqId, body))));
@@ -42,7 +42,7 @@ struct ServiceLink {
     kelvo::protobuf::yq::TestCommandResultType result;
     // The device's own calls (messages it sends) may come first.
     do {
-      if (!ReadCallFrame(fd, reply)) {
+      if (!ReadCallFrame(fd, reply, waitMs)) {
         ADD_FAILURE() << "no reply to " << text;
         return result;
       }
@@ -218,16 +218,26 @@ TEST_F(AutoTestHost, ABusyScreenHoldsTheAnswerButNeverTheGuiThread) {
   busy.SetIdle();
   EXPECT_EQ(sent.get().result(), "Ok");
 
-  busy.SetWaitLimitMs(100);
   busy.SetBusy();
-  const auto late = link->Execute("PressHardwareKey(home)");
-  EXPECT_EQ(late.result(), "Can't wait for idle UI");
-  EXPECT_EQ(late.error_code(), 1);
   // The map list is read on the request thread: a busy screen does not hold it.
   const auto maps = link->Execute("GetGisMaps");
   EXPECT_EQ(maps.result(), "Can't read GIS Maps from DB");
   busy.SetIdle();
   EXPECT_EQ(link->Execute("PressHardwareKey(home)").result(), "Ok");
+}
+
+// However long a screen stays busy, the identifier list waits for it and is answered as a list
+// with code 0, never as a failure.
+TEST_F(AutoTestHost, AScreenBusyForHalfAMinuteAndMoreStillGetsTheIdentifierList) {
+  auto link = Connect();
+  AutoTests::UiBusyState& busy = *manager->GetUiBusyState();
+  busy.SetBusy();
+  auto sent = std::async(std::launch::async, [&] { return link->Execute("GetControlsIds", 60000); });
+  EXPECT_EQ(sent.wait_for(std::chrono::seconds(31)), std::future_status::timeout) << "answered while busy";
+  busy.SetIdle();
+  const auto ids = sent.get();
+  EXPECT_EQ(ids.error_code(), 0) << ids.result();
+  EXPECT_EQ(ids.result(), "");  // no screen is current here
 }
 
 TEST_F(AutoTestHost, ALostConnectionPostsOneDisableAndTheNextEnableConnectsAgain) {
