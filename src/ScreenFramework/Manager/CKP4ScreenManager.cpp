@@ -254,7 +254,18 @@ void CKP4ScreenManager::BeginScreenAnimation() {
   MatchSnapshotKind();
   switchingSpeed_ = ReadIntText(ReadText(ScreenManagerSettings::kSwitchingSpeed));
   if (switchingSpeed_ < 10) switchingSpeed_ = 10;
-  switchingStrategy_->Start(oldScreen_, currentScreen_, switchMode_);
+  try {
+    switchingStrategy_->Start(oldScreen_, currentScreen_, switchMode_);
+  } catch (...) {
+    // A screen whose drawing fails while its snapshot is taken: without the completion here the
+    // old screen stays set, no slide would ever end the switch, and every later switch would be
+    // refused for the rest of the run. The switch completes as one without a slide would.
+    switchingStrategy_->Finish();
+    switchMode_ = kNoAnimation;
+    animating_ = false;
+    PostAnimationSteps();
+    throw;
+  }
   animating_ = true;
   RegisterAnimationTimer();
 }

@@ -204,6 +204,43 @@ TEST_F(ScreenManagerTest, TheSlideRunsOnTheWindowTimerAndIgnoresFurtherRequests)
   EXPECT_EQ(KP4ScreensFactory::Instance()->IsRegistered(kHome), true);
 }
 
+// A screen whose drawing fails while the slide takes its snapshot, arriving or leaving: the
+// failure goes on to the caller, and the switch is completed as one without a slide, so the next
+// request is taken.
+TEST_F(ScreenManagerTest, ASnapshotThatFailsCompletesTheSwitchWithoutTheSlide) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  struct Case {
+    const char* what;
+    int to;
+    std::string gone;
+  };
+  const Case cases[] = {
+      {"the arriving screen fails", kSnapshotFailing, ""},
+      {"the leaving screen fails", kPlainA, "destroyed 15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScreenLog().clear();
+    EXPECT_THROW(manager_->SwitchToScreen(c.to, nullptr, 1), std::runtime_error);
+    EXPECT_FALSE(manager_->IsSwitching()) << "every later switch would be refused";
+    EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(window_));
+    ASSERT_EQ(CurrentId(), c.to);
+    EXPECT_FALSE(Current()->IsInvisible());
+    EXPECT_FALSE(Current()->IsSnapshotDrawing()) << "shown live";
+    EXPECT_EQ(Current()->GetRelXPos(), 0);
+    EXPECT_TRUE(Logged("activate " + std::to_string(c.to)));
+    if (!c.gone.empty()) {
+      EXPECT_TRUE(Logged(c.gone));
+    }
+    Step();
+  }
+  manager_->SwitchToScreen(kPlainB, nullptr, 1);
+  EXPECT_TRUE(manager_->IsSwitching()) << "the next switch slides";
+  EXPECT_EQ(RunSlide(), 9);
+  EXPECT_EQ(CurrentId(), kPlainB);
+  EXPECT_FALSE(Current()->IsSnapshotDrawing());
+}
+
 TEST_F(ScreenManagerTest, SwitchingSpeedIsReadBeforeEveryAnimation) {
   settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
   struct Case {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "GuiKit/Core/CGUIException.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 
 namespace {
@@ -10,6 +11,23 @@ namespace {
 CKP4BaseScreen* Throwing(ScreenCreateArgs&) { throw std::runtime_error("x"); }
 CKP4BaseScreen* KitThrowing(ScreenCreateArgs&) { throw CGUIException(eC_String(L"kit says no")); }
 CKP4BaseScreen* NullCreator(ScreenCreateArgs&) { return nullptr; }
+
+// A control whose drawing fails off screen only: live it draws, a slide's snapshot of its screen
+// throws.
+class FailsOffscreen : public CGUIObject {
+ public:
+  explicit FailsOffscreen(CGUICompositeObject* parent) : CGUIObject(parent, 300, 200, 50, 50, 0) {}
+  bool DoDraw() override {
+    if (CGfxWrap* gfx = CGfxWrap::GetInstance(); gfx && gfx->IsOffscreen())
+      throw std::runtime_error("drawing failed");
+    return true;
+  }
+};
+
+class SnapshotFailingScreen : public DummyScreen {
+ public:
+  explicit SnapshotFailingScreen(const ScreenCreateArgs& args) : DummyScreen(args) { new FailsOffscreen(this); }
+};
 
 const bool registered[] = {
     RegisterScreen(kHome, L"Home", &CreateScreen<HomeStandIn>, 8, 0),
@@ -29,6 +47,7 @@ const bool registered[] = {
     RegisterScreen(kSurface, L"3D Surface", &CreateScreen<CachedScreen>, 8, 0),
     RegisterScreen(kRefused, L"Actions", &CreateScreen<DummyScreen>, 8, 0),
     RegisterScreen(kUnfocusable, L"Unfocusable", &CreateScreen<UnfocusableScreen>, 8, 0),
+    RegisterScreen(kSnapshotFailing, L"Snapshot failing", &CreateScreen<SnapshotFailingScreen>, 8, 0),
     // Shares a title with Screen B, under a larger id.
     RegisterScreen(50, L"Screen B", &CreateScreen<DummyScreen>, 8, 0),
 };
