@@ -12,7 +12,6 @@
 
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Input/X11/X11ConnectionGuard.h"
-#include "GuiKit/Input/X11/X11Window.h"
 
 namespace {
 
@@ -134,9 +133,12 @@ std::unique_ptr<CGUIEvent> X11EventSource::KeyEvent(bool press, const void* xkey
 }
 
 void X11EventSource::Exposed(int x, int y, int width, int height) {
-  // Painted only while the window is in front; one behind another window is left as it is.
+  // Painted whoever has the keyboard focus: without a window manager (Xvfb, a kiosk) the focus
+  // is often PointerRoot or None, and an uncovered area left unpainted stays black until
+  // something else invalidates it. The server reports only what became visible, so a part still
+  // behind another window is never asked for and never painted over that window.
   CGfxWrap* gfx = CGfxWrap::GetInstance();
-  if (!gfx || !X11Window::HasInputFocus(display_, window_)) return;
+  if (!gfx) return;
   gfx->InvalidateRect(CGUIRect(static_cast<eC_Value>(x), static_cast<eC_Value>(y), static_cast<eC_Value>(x + width),
                                static_cast<eC_Value>(y + height)));
   gfx->Refresh(0);

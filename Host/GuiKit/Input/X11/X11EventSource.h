@@ -12,9 +12,9 @@
 // is) is reported once: to the owner's handler when it gave one, else as the close button is.
 // After that the source never touches the display again; waits end on Wake or their time-out.
 //
-// A paint request (an uncovered area) while the window has the keyboard focus invalidates the
-// graphics wrapper's screen, so the next loop turn draws it again; while another window is in
-// front the request is left unpainted.
+// A paint request (an uncovered area) invalidates the graphics wrapper's screen, so the next
+// loop turn draws it again, whichever window has the keyboard focus (on a server without a
+// window manager often none). The server asks only for areas that became visible.
 
 #include <deque>
 #include <functional>
