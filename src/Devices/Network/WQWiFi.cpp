@@ -1,13 +1,10 @@
 #include "Devices/Network/WQWiFi.h"
 
-#include <sys/stat.h>
-
 #include <cwchar>
 #include <filesystem>
 #include <thread>
 
 #include "Utils/Ini/IniFile.h"
-#include "Utils/Logging/ProgramLog.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -90,17 +87,10 @@ bool WQWiFi::SavePreferredList() {
     file.SetValue(section, L"Enctript", storable ? std::to_wstring(network.privacy) : L"-1");
     file.SetValue(section, L"Key", storable ? network.key : L"--");
   }
-  // The file holds keys: only the program's user may enter the folder or read the file.
-  const std::string folder = Util::WideToUtf8(folder_);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (::chmod(folder.c_str(), 0700) != 0) {
-    Util::WriteProgramLog("Wi-Fi: the preferred list's folder cannot be made private", 2);
-    return false;
-  }
-  const bool saved = file.Save(PreferredListPath(), 0600);
-  if (saved) ::chmod(Util::WideToUtf8(PreferredListPath()).c_str(), 0600);
-  return saved;
+  std::filesystem::create_directories(Util::WideToUtf8(folder_), error);
+  // The file holds the networks' keys: only the program's user may read it.
+  return file.Save(PreferredListPath(), 0600);
 }
 
 std::vector<WiFiNetwork> WQWiFi::GetPreferredList() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Utils/Logging/ProgramLog.h"
 #include "Utils/Text/TextConversion.h"
 #include "Wifi/Psk.h"
 #include "Wifi/WifiCodes.h"
@@ -256,10 +255,6 @@ bool WiFiModel::AddToPreferredList(const std::wstring& interfaceName, const std:
     SetError(keyError);
     return false;
   }
-  // The network's name may be logged; its key never is.
-  if (privacy == Host::Wifi::PrivacyWep || authMode == Host::Wifi::AuthShared)
-    Util::ProgramLogPrintf(2, "Wi-Fi: network \"%s\" uses WEP or shared-key authentication, which is weak",
-                           network.ssid.c_str());
   std::string name;
   std::vector<std::string> listed;
   if (!Resolve(interfaceName, name) || !service_->QueryPreferred(name, listed)) {

@@ -180,7 +180,7 @@ TEST(WiFiModelTest, SlotsSelectionAndStoreRules) {
   EXPECT_FALSE(model.ReadAssociation(L"SDIO86861"));
 }
 
-TEST(WiFiModelTest, AddingToTheServiceListKeepsAListedNetworkAndNeverLogsKeys) {
+TEST(WiFiModelTest, AddingToTheServiceListKeepsAListedNetworkAndLogsNothing) {
   // The program log is the process's and opens once: a repeated run writes on in the same file,
   // so this run reads only what it added, and the file goes when the process ends.
   static const std::string log = "/tmp/yq-wifi-log-" + std::to_string(::getpid()) + ".txt";
@@ -213,10 +213,8 @@ TEST(WiFiModelTest, AddingToTheServiceListKeepsAListedNetworkAndNeverLogsKeys) {
   EXPECT_FALSE(model.AddToPreferredList(L"wlan0", L"Other", AuthOpen, L"--", PrivacyNone));
   EXPECT_EQ(model.GetLastError(), WiFiModel::InvalidKey);
 
-  const std::string text = ReadAll(log).substr(before);
-  EXPECT_NE(text.find("\"Old\" uses WEP or shared-key authentication, which is weak"), std::string::npos) << text;
-  for (const char* secret : {"first-pass-phrase", "second-pass-phrase", "1234567", "wepky"})
-    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  // Not even a WEP network with shared-key authentication: neither its name nor its key.
+  EXPECT_EQ(ReadAll(log).substr(before), "");
 }
 
 TEST(WQWiFiTest, AnUnassociatedAdapterRecoversAndReassociatesToAPreferredNetwork) {
@@ -315,6 +313,9 @@ TEST(WQWiFiTest, PendingReconnectRunsOnTheFifthCheck) {
 TEST(WQWiFiTest, PreferredListFileIsPrivateAndReadsBackInPythonAndHere) {
   TempFolder root;
   const std::string folder = root.path + "/WiFi";
+  // A folder that is already there is written into as it is.
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
   auto service = std::make_shared<ScriptedWifiService>();
   {
     WQWiFi wifi(service, {}, Util::Utf8ToWide(folder), [](std::chrono::milliseconds) {});
@@ -328,7 +329,7 @@ TEST(WQWiFiTest, PreferredListFileIsPrivateAndReadsBackInPythonAndHere) {
   }
   struct stat info {};
   ASSERT_EQ(::stat(folder.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(info.st_mode & 0777, 0755u);
   const std::string file = folder + "/PrefereedList.ini";
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
