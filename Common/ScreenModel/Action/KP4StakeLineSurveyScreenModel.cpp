@@ -28,19 +28,12 @@ bool KP4StakeLineSurveyScreenModel::Apply() {
     second = secondStep;
   }
   ModelStorage* owner = GetOwner();
-  if (!owner || !first || !second) {
-    SetErrorText("The stake line cannot be handed to the survey");
-    return false;
-  }
+  if (!owner) return true;
   const CActionScreenModel* action = GetScreenModel<CActionScreenModel>(*owner);
   // Both ends are tried: an end that could not be read stays pending and does not keep the other
   // from the survey.
-  const bool startHanded = first(action->firstStakeObjectId);
-  const bool endHanded = second(action->secondStakeObjectId);
-  if (!startHanded || !endHanded) {
-    SetErrorText("The stake line cannot be handed to the survey");
-    return false;
-  }
+  if (first) first(action->firstStakeObjectId);
+  if (second) second(action->secondStakeObjectId);
   return true;
 }
 

@@ -98,21 +98,25 @@ TEST_F(ActionModels, TitleVisibilityFollowsItsSetting) {
   EXPECT_FALSE(SCREEN_MODEL::IsTitleVisible());
 }
 
-TEST_F(ActionModels, StakeLineHandsBothActionScreenIdsToTheStepsAndReportsAFailure) {
+TEST_F(ActionModels, StakeLineHandsBothActionScreenIdsToTheStepsAndNeverRefusesNext) {
   auto& stake = *Model<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>();
-  stake.RunLineHandler();  // "Next" before a handler: nothing
+  stake.NotifyLineChosen();  // "Next" before a handler: nothing
   GUID start{};
   start.Data1 = 11;
-  stake.SetStartPointId(start);
-  stake.SetEndPointId(start);
+  stake.SetStartPoint(start);
+  stake.SetEndPoint(start);
   int lines = 0;
-  stake.lineHandler = [&lines](const GUID& a, const GUID& b) { lines += (a.Data1 == 11 && b.Data1 == 11) ? 1 : 0; };
-  stake.RunLineHandler();
+  stake.SetLineChosenHandler(
+      [&lines](const GUID& a, const GUID& b) { lines += (a.Data1 == 11 && b.Data1 == 11) ? 1 : 0; });
+  stake.NotifyLineChosen();
   EXPECT_EQ(lines, 1);
+  stake.ClearPoints();
+  EXPECT_EQ(stake.GetStartPointId(), GUID{});
+  EXPECT_EQ(stake.GetEndPointId(), GUID{});
 
   std::string error;
-  EXPECT_FALSE(stake.ApplyChanges(error));  // no steps installed
-  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(stake.ApplyChanges(error)) << "no steps installed: nothing to hand, nothing refused";
+  EXPECT_TRUE(error.empty());
 
   auto& action = *Model<CActionScreenModel>();
   action.firstStakeObjectId.Data1 = 1;
@@ -122,8 +126,9 @@ TEST_F(ActionModels, StakeLineHandsBothActionScreenIdsToTheStepsAndReportsAFailu
   SCREEN_MODEL::KP4StakeLineSurveyScreenModel::SetStakeSteps(
       [&handed](const GUID& id) { handed.push_back(id.Data1); return true; },
       [&](const GUID& id) { handed.push_back(id.Data1); return secondSucceeds; });
-  error.clear();
-  EXPECT_FALSE(stake.ApplyChanges(error));
+  // An end the survey could not take does not refuse "Next": the set-up has no result.
+  EXPECT_TRUE(stake.ApplyChanges(error));
+  EXPECT_TRUE(error.empty());
   secondSucceeds = true;
   EXPECT_TRUE(stake.ApplyChanges(error));
   EXPECT_EQ(handed, (std::vector<unsigned long>{1, 2, 1, 2}));

@@ -186,13 +186,13 @@ void ProgramSurveyScreens::PreparePointList(const std::wstring& title, int targe
 
 void ProgramSurveyScreens::PrepareStakeLineChoice() {
   ModelStorage* models = models_;
-  GetScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(*models_)->lineHandler =
+  GetScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(*models_)->SetLineChosenHandler(
       [models](const GUID& start, const GUID& end) {
         CActionScreenModel& action = *GetScreenModel<CActionScreenModel>(*models);
         WithStakeChoice(action, [&start, &end](SURVEY::StakeTargetChoice& choice) {
           SURVEY::SetStakeLineTargets(choice, start, end);
         });
-      };
+      });
 }
 
 void ApplyProgramSurveyType(ModelStorage* models) {

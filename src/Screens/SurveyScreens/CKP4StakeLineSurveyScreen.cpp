@@ -42,10 +42,9 @@ const bool registered =
 
 CKP4StakeLineSurveyScreen::CKP4StakeLineSurveyScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(args) {
-  // "Next" hands the line to its receiver first, so the survey's apply step finds it there; a
-  // line without its points is left for that step to refuse.
+  // "Next" hands the line to its receiver first, so the survey's apply step finds it there.
   bottomLine = BottomLineRecords::MakeBackWith(
-      Text(L"Next").Text, CGUICommandPtr(new Commands::CommandWithHandler([] { LineModel().RunLineHandler(); })));
+      Text(L"Next").Text, CGUICommandPtr(new Commands::CommandWithHandler([] { CKP4StakeLineSurveyScreen::OnNext(); })));
   bottomLine.right.AddCommand(CGUICommandPtr(
       new Commands::SurveyCommands::SurveyApplySettings(CGUICommandPtr(new Commands::SwitchToScreen(2, nullptr, 1)))));
   GridLayout& grid = builder->GetGrid();
@@ -68,9 +67,9 @@ void CKP4StakeLineSurveyScreen::ChoosePoint(bool start) {
       Text(L"Map Points").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
       [start](const GUID& id) {
         if (start)
-          LineModel().SetStartPointId(id);
+          LineModel().SetStartPoint(id);
         else
-          LineModel().SetEndPointId(id);
+          LineModel().SetEndPoint(id);
       },
       false, false);
   CGUICommandHandler::Instance().AddCommand(
@@ -82,12 +81,11 @@ std::wstring CKP4StakeLineSurveyScreen::PointName(const GUID& id) {
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory ||
-      !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape_CurMap(
+      !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape(
           _MapAnticorruptionLayer_::ToUuid(id), &shape, true, true, true)) ||
       !shape) {
     // The point was deleted or the map changed: the line is gone.
-    GetModel().SetStartPointId(GUID{});
-    GetModel().SetEndPointId(GUID{});
+    GetModel().ClearPoints();
     return std::wstring();
   }
   return shape->Name.Value;
@@ -97,6 +95,6 @@ std::wstring CKP4StakeLineSurveyScreen::GetStartPointName() { return PointName(G
 
 std::wstring CKP4StakeLineSurveyScreen::GetEndPointName() { return PointName(GetModel().endPointId); }
 
-void CKP4StakeLineSurveyScreen::OnNext() { LineModel().RunLineHandler(); }
+void CKP4StakeLineSurveyScreen::OnNext() { LineModel().NotifyLineChosen(); }
 
 bool StakeLineScreenRegistered() { return registered; }

@@ -22,7 +22,7 @@ class CKP4StakeLineSurveyScreen : public BaseScreenWithModel<SCREEN_MODEL::KP4St
   // read forgets both points.
   std::wstring GetStartPointName();
   std::wstring GetEndPointName();
-  void OnNext();
+  static void OnNext();
 
   CKP4ValueButtonControl* GetStartButton() const { return start_; }
   CKP4ValueButtonControl* GetEndButton() const { return end_; }

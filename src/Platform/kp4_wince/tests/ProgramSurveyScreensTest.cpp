@@ -116,7 +116,7 @@ TEST_F(ProgramSurveyScreensTest, TheStakeLinesTwoPointsReachTheSurveyOnNext) {
   auto& line = *GetScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(models_);
   line.SetStartPointId(start);
   line.SetEndPointId(end);
-  line.RunLineHandler();
+  line.NotifyLineChosen();
   EXPECT_EQ(Action().firstStakeObjectId, start);
   EXPECT_EQ(Action().secondStakeObjectId, end);
   std::string error;
@@ -127,16 +127,16 @@ TEST_F(ProgramSurveyScreensTest, TheStakeLinesTwoPointsReachTheSurveyOnNext) {
   EXPECT_EQ(survey->GetEndPointId(), end);
   EXPECT_NEAR(survey->GetEndPoint().GetLatitude(), 47.501, 1e-9);
 
-  // A start that is not in the map cannot be handed over, and says so; it stays pending and the
-  // line keeps its start, while the end chosen with it is handed over all the same.
+  // A start that is not in the map cannot be handed over; it stays pending and the line keeps its
+  // start, while the end chosen with it is handed over all the same. The set-up has no result, so
+  // "Next" goes on to the action screen.
   const GUID other = Point(L"C", 47.502);
   GUID gone = SURVEY::NewObjectGuid();
   line.SetStartPointId(gone);
   line.SetEndPointId(other);
-  line.RunLineHandler();
+  line.NotifyLineChosen();
   error.clear();
-  EXPECT_FALSE(line.ApplyChanges(error));
-  EXPECT_EQ(error, "The stake line cannot be handed to the survey");
+  EXPECT_TRUE(line.ApplyChanges(error)) << error;
   EXPECT_EQ(Action().firstStakeObjectId, gone);
   EXPECT_EQ(survey->GetStartPointId(), start);
   EXPECT_EQ(survey->GetEndPointId(), other);

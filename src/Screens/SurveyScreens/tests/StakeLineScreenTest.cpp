@@ -37,7 +37,7 @@ class StakeLineScreenTest : public SurveyScreensTest {
     ASSERT_TRUE(StakeLineScreenRegistered() && standIns[1]);
     Line().SetStartPointId(GUID{});
     Line().SetEndPointId(GUID{});
-    Line().lineHandler.clear();
+    Line().SetLineChosenHandler({});
   }
   CKP4StakeLineSurveyScreen* Open() { return Show<CKP4StakeLineSurveyScreen>(CKP4StakeLineSurveyScreen::kScreenId); }
   // The user picks the point on the list that the screen asked for.
@@ -53,9 +53,9 @@ class StakeLineScreenTest : public SurveyScreensTest {
   // What "Next" hands to the line's receiver.
   std::vector<GUID> PressNext(CKP4StakeLineSurveyScreen& screen) {
     std::vector<GUID> handed;
-    Line().lineHandler = [&handed](const GUID& start, const GUID& end) { handed = {start, end}; };
+    Line().SetLineChosenHandler([&handed](const GUID& start, const GUID& end) { handed = {start, end}; });
     Run(screen.GetBottomLineButtons().right.command);
-    Line().lineHandler.clear();
+    Line().SetLineChosenHandler({});
     return handed;
   }
 };
@@ -65,11 +65,14 @@ TEST_F(StakeLineScreenTest, ChosenPointsAreNamedAndNextHandsTheLineOverAsItStand
   const auto b = AddPoint(L"B2");
   CKP4StakeLineSurveyScreen* screen = Open();
   ASSERT_NE(screen, nullptr);
-  // Nothing chosen: the screen does not refuse, the receiver gets two zero ids.
+  // Nothing chosen: neither the screen nor the survey's set-up refuses; the receiver gets two
+  // zero ids.
   std::vector<GUID> handed = PressNext(*screen);
   ASSERT_EQ(handed.size(), 2u);
   EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(handed[0]), boost::uuids::uuid{});
   EXPECT_EQ(_MapAnticorruptionLayer_::ToUuid(handed[1]), boost::uuids::uuid{});
+  std::string error;
+  EXPECT_TRUE(Line().ApplyChanges(error)) << error;
 
   screen = Open();
   Choose(screen->GetStartButton(), a);
