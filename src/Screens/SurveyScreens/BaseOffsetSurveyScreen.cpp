@@ -89,16 +89,19 @@ std::string BaseOffsetSurveyScreen::ParameterSettingId(const wchar_t* caption) c
   return found == parameterSettings_.end() ? std::string() : found->second;
 }
 
-std::string BaseOffsetSurveyScreen::ParameterName(const wchar_t* caption) const {
+std::string BaseOffsetSurveyScreen::ParameterName(const wchar_t* caption, bool translateCaption) const {
   const std::wstring title = GetTitle().ToWide();
-  const std::wstring text = Localization::Translate(eC_String(caption), kindContext_).Text.ToWide();
+  const std::wstring text =
+      translateCaption ? Localization::Translate(eC_String(caption), kindContext_).Text.ToWide() : caption;
   return Util::WideToUtf8(title + L"_" + title + L"_" + text);
 }
 
 std::string BaseOffsetSurveyScreen::CreateOffsetParameterSetting(const char* prototype, const wchar_t* caption,
-                                                                 Settings::ICustomProperty* property) {
-  const std::string name = ParameterName(caption);
-  const std::wstring text = Localization::Translate(eC_String(caption), kindContext_).Text.ToWide();
+                                                                 Settings::ICustomProperty* property,
+                                                                 bool translateCaption) {
+  const std::string name = ParameterName(caption, translateCaption);
+  const std::wstring text =
+      translateCaption ? Localization::Translate(eC_String(caption), kindContext_).Text.ToWide() : caption;
   const Settings::SettingObjectPtr setting =
       Settings::GetOrCreateObject(prototype, name, property, GetTitle().ToWide(), text);
   const std::string id = setting ? setting->GetId().Text() : name;

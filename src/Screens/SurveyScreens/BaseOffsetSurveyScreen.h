@@ -41,8 +41,9 @@ class BaseOffsetSurveyScreen : public BaseCoGoScreen {
 
   CKP4MultiValueButton* GetInputButton(int type) const { return type == 1 ? p1_ : type == 2 ? p2_ : nullptr; }
   CKP4MultiValueButton* GetResultButton() const { return p3_; }
-  // "<title>_<title>_<caption>": the name of the kind screen's run-time parameter setting.
-  std::string ParameterName(const wchar_t* caption) const;
+  // "<title>_<title>_<caption>": the name of the kind screen's run-time parameter setting (the
+  // caption translated in the kind's context unless told otherwise).
+  std::string ParameterName(const wchar_t* caption, bool translateCaption = true) const;
   // The id of the setting made for the parameter; empty before.
   std::string ParameterSettingId(const wchar_t* caption) const;
 
@@ -53,7 +54,7 @@ class BaseOffsetSurveyScreen : public BaseCoGoScreen {
   void AddResultRow();
   // A run-time setting over the property, one per screen, parameter and language; its id.
   std::string CreateOffsetParameterSetting(const char* prototype, const wchar_t* caption,
-                                           Settings::ICustomProperty* property);
+                                           Settings::ICustomProperty* property, bool translateCaption = true);
   // The parameter row of the kind's caption (its own translation context).
   CKP4MultiValueButton* AddParameterRow(const char* prototype, const wchar_t* caption,
                                         Settings::ICustomProperty* property);

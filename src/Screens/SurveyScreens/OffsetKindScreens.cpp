@@ -2,6 +2,7 @@
 
 #include "Core/Settings/CustomSettings.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurveyScreens/OffsetTaskAccess.h"
 
@@ -41,12 +42,13 @@ void OffsetIntersectionSurveyScreen::AddSideRows() {
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->PushRowHeight(layout.GetButtonHeight());
   AddRowCaption(Localization::TranslatedText(L""));
-  const std::string side = CreateOffsetParameterSetting(kSide, L"Intersection", &GetModel().side);
+  // The side setting's own caption is a name, not a text shown on the screen.
+  const std::string side = CreateOffsetParameterSetting(kSide, L"Intersection", &GetModel().side, false);
   const auto left = Settings::GetEnumeratorById(side, std::string(kSide) + "/Left");
   const auto right = Settings::GetEnumeratorById(side, std::string(kSide) + "/Right");
   sideButtons_[0] =
-      builder->AddRadioButton(Localization::TranslatedText(L"P31(Left)"), left ? left->GetId().Text() : side + "/Left");
-  sideButtons_[1] = builder->AddRadioButton(Localization::TranslatedText(L"P32(Right)"),
+      builder->AddRadioButton(Localization::Translate(eC_String(L"P31(Left)"), kindContext_), left ? left->GetId().Text() : side + "/Left");
+  sideButtons_[1] = builder->AddRadioButton(Localization::Translate(eC_String(L"P32(Right)"), kindContext_),
                                             right ? right->GetId().Text() : side + "/Right");
   GetModel().side.Subscribe([this] { OnSideChanged(); }, this);
   builder->PopRowHeight();

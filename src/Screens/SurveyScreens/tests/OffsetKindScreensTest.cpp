@@ -11,6 +11,8 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Wrappers/KitControls.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "MapControl/Controller/CMapController.h"
 #include "Screens/SurveyScreens/OffsetKindScreens.h"
 #include "Screens/SurveyScreens/OffsetTaskAccess.h"
@@ -121,6 +123,32 @@ TEST_F(OffsetKindScreensTest, ANewTaskTakesTheSideTheRadioShows) {
   EXPECT_NEAR(north, -4, 1e-3);
   EXPECT_NEAR(east, 3, 1e-3);
   Enter(side, L"Left");
+}
+
+// The side radio's captions are texts of the screen, in its own context; the side setting's
+// caption is a name and stays as it is in every language.
+TEST_F(OffsetKindScreensTest, TheSideCaptionsAreTranslatedInTheScreensContext) {
+  using namespace LocalizationTest;
+  LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        Group("Intersection Survey", Entry("P31(Left)", "P31(Links)") +
+                                                                         Entry("P32(Right)", "P32(Rechts)") +
+                                                                         Entry("Intersection", "Schnitt"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  survey_->CreateSurveyAction(14);
+  auto* screen = Open<OffsetIntersectionSurveyScreen>(212);
+  std::wstring left, right;
+  if (screen) {
+    left = screen->GetSideButton(0)->GetCaptionLabel()->GetLabel()->GetText().ToWide();
+    right = screen->GetSideButton(1)->GetCaptionLabel()->GetLabel()->GetText().ToWide();
+  }
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(left, L"P31(Links)");
+  EXPECT_EQ(right, L"P32(Rechts)");
+  EXPECT_EQ(screen->ParameterSettingId(L"Intersection").find("Schnitt"), std::string::npos);
+  EXPECT_NE(screen->ParameterSettingId(L"Intersection").find("_Intersection"), std::string::npos);
 }
 
 TEST_F(OffsetKindScreensTest, IntersectionRowsParametersAndSide) {
