@@ -160,7 +160,7 @@ bool BaseModifyCodeScreen::CreateFromForm() {
     return false;
   }
   model.currentCodeName = code.GetName();
-  CodeRecord::StoreCode(model.GetBlankCode(), record);
+  CodeRecord::StoreCode(model.GetEmptyCode(), record);
   Back();
   return true;
 }
