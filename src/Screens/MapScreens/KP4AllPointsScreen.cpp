@@ -31,7 +31,6 @@
 #include "Screens/MapScreens/GuardedCommand.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/ShapeNameRowProvider.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -65,8 +64,8 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
     model_ = std::make_shared<SCREEN_MODEL::KP4AllPointsScreenModel>();
   }
   const Localization::TranslatedText chooseCaption = PointsText(Model().buttonCaption.c_str());
-  const auto selected = [this] { return HasSelection(); };
-  CGUICommandPtr choose(new GuardedCommand([this] { Choose(); }, selected));
+  // With nothing selected the actions act on the nil id, as their callers expect of this list.
+  CGUICommandPtr choose(new GuardedCommand([this] { Choose(); }, {}));
   bottomLine = BottomLineRecords::MakeBackWith(chooseCaption.Text, choose);
   Model().selectedObjectId = GUID{};
 
@@ -78,7 +77,7 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
   selectedRow->SetAutoTestId("SelectedRow");
   choose_ = builder->AddCommandButton(chooseCaption, choose, &tableButton.Storage());
   edit_ = builder->AddCommandButton(
-      PointsText(L"Edit"), CGUICommandPtr(new GuardedCommand([this] { Edit(); }, [this] { return HasSelection() && pointsListed_; })),
+      PointsText(L"Edit"), CGUICommandPtr(new GuardedCommand([this] { Edit(); }, [this] { return pointsListed_; })),
       &tableButton.Storage());
   const CGUICommandPtr question = Commands::MakeQuestionCommand(
       CGUICommandPtr(new GuardedCommand([model = model_] { DeleteSelected(*model); }, {})), PointsText(L"Delete Confirmation").Text,
@@ -86,7 +85,7 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
       true);
   delete_ = builder->AddCommandButton(
       PointsText(L"Delete"),
-      CGUICommandPtr(new GuardedCommand([question] { CGUICommandHandler::Instance().AddCommand(question); }, selected)),
+      CGUICommandPtr(new GuardedCommand([question] { CGUICommandHandler::Instance().AddCommand(question); }, {})),
       &tableButton.Storage());
   // The filter screen belongs to another area; until it is there the button stays grey.
   filter_ = builder->AddCommandButton(
@@ -100,9 +99,7 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
   list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(selectedRow);
-  AddModelItemValueObserver<GUID>(*list_, &Model().selectedObjectId, [this] {
-    for (CKP4ButtonControl* button : {choose_, edit_, delete_}) button->Refresh();
-  });
+  AddModelItemValueObserver<GUID>(*list_, &Model().selectedObjectId);
   // The row and the four buttons share one line of the screen.
   selectedRow->SetWidth(kSelectedRowWidth);
   for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->SetWidth(kActionButtonWidth);
@@ -138,10 +135,14 @@ bool KP4AllPointsScreen::DoDraw() {
 }
 
 void KP4AllPointsScreen::OnListRead() {
-  if (ReadRows()) {
+  const bool read = ReadRows();
+  if (read) {
     if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) memory->pointIds = listedIds_;
   }
   list_->SetModel(rows_.get());
+  // An empty list has nothing to act on; after a failed read the buttons keep their commands.
+  if (read && listedIds_.empty())
+    for (CKP4ButtonControl* button : {choose_, edit_, delete_}) button->SetCommand(CGUICommandPtr());
   list_->ShowRow(0);
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
   CKP4BaseScreen::DoInitialize(savedState_);
@@ -174,10 +175,8 @@ bool KP4AllPointsScreen::ReadRows() {
   // Names and ids are all a row shows: coordinates, members and attributes are not read.
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
   if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false, false, false)) ||
-      !shapes) {
-    Util::Log(L"The points list could not be read", true, 0);
+      !shapes)
     return false;
-  }
   for (const auto& shape : *shapes) {
     const int row = rows_->AddRow();
     IGUIRowProvider::Row made = MapScreenStuff::MakeShapeNameRow(shape.ID.Value, shape.Name.Value);
@@ -188,7 +187,6 @@ bool KP4AllPointsScreen::ReadRows() {
 }
 
 void KP4AllPointsScreen::Choose() {
-  if (!HasSelection()) return;
   const GUID chosen = Model().selectedObjectId;
   Model().NotifySelection();
   if (auto* map = ProgramModel<SCREEN_MODEL::MapModel>()) map->SetSelectedObjectId(chosen);
@@ -196,16 +194,15 @@ void KP4AllPointsScreen::Choose() {
 }
 
 void KP4AllPointsScreen::Edit() {
-  if (!HasSelection()) return;
   if (auto* editor = ProgramModel<SCREEN_MODEL::EditPointModel>()) editor->SetPointId(Model().selectedObjectId);
   PostSwitch(kEditPointScreenId);
 }
 
 void KP4AllPointsScreen::DeleteSelected(const SCREEN_MODEL::KP4AllPointsScreenModel& model) {
-  if (IsNil(model.selectedObjectId)) return;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return;
-  // The list is read again on the next visit; a failed delete leaves the row as it is.
+  // The list is read again on the next visit; a failed delete (the nil id among them) leaves the
+  // list as it is.
   MapAccess::ExecuteMapCommand(
       factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(model.selectedObjectId)));
 }

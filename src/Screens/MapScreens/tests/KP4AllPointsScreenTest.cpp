@@ -1,6 +1,6 @@
 // The points list over a real map: the request's texts, the rows and the ids kept for the point
-// editor, the selection that arms choose/"Edit"/"Delete", choosing, editing and deleting, the
-// empty list and the greyed "Edit" for polylines; a map of 10 000 points read a page at a time as
+// editor, choosing, editing and deleting (on the nil id when nothing is selected), the empty list
+// that disarms choose/"Edit"/"Delete" and the greyed "Edit" for polylines; a map of 10 000 points read a page at a time as
 // the list scrolls, in the order sqlite3 gives, with the layer filter and the read across maps.
 
 #include <gtest/gtest.h>
@@ -108,15 +108,20 @@ TEST_F(AllPointsTest, EditHandsTheIdOnAndDeleteAsksFirst) {
   EXPECT_FALSE(ShapeExists(doomed));
 }
 
-TEST_F(AllPointsTest, AnEmptyListKeepsTheActionsGreyAndPolylinesCannotBeEdited) {
+TEST_F(AllPointsTest, AnEmptyListDisarmsTheActionsAndPolylinesCannotBeEdited) {
   memory_.pointIds.assign(3, GUID{});
   KP4AllPointsScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
   EXPECT_EQ(screen->GetRows().GetColumnName(0).ToWide(), L"Names");
   EXPECT_TRUE(memory_.pointIds.empty());
-  for (CKP4ButtonControl* button : {screen->GetChooseButton(), screen->GetEditButton(), screen->GetDeleteButton()})
-    EXPECT_TRUE(Greyed(button));
+  for (CKP4ButtonControl* button : {screen->GetChooseButton(), screen->GetEditButton(), screen->GetDeleteButton()}) {
+    EXPECT_EQ(button->GetCommand(), nullptr) << "the buttons do nothing";
+    EXPECT_FALSE(button->IsGrayedOut());
+  }
+  Press(screen->GetChooseButton());
+  EXPECT_TRUE(chosen_.empty());
+  EXPECT_EQ(CurrentId(), KP4AllPointsScreen::kScreenId);
   // The filter screen is not part of this program yet: its button stays grey.
   EXPECT_TRUE(Greyed(screen->GetFilterButton()));
 
@@ -128,6 +133,23 @@ TEST_F(AllPointsTest, AnEmptyListKeepsTheActionsGreyAndPolylinesCannotBeEdited) 
   screen->GetList()->SelectRow(0);
   EXPECT_FALSE(Greyed(screen->GetChooseButton()));
   EXPECT_TRUE(Greyed(screen->GetEditButton()));
+}
+
+// Nothing selected (the list's rows were let go of): the actions act on the nil id, and the choice
+// goes back to the caller with it.
+TEST_F(AllPointsTest, WithoutASelectionTheActionsActOnTheNilId) {
+  AddShape(_DB_Specs_::e_Point, L"A");
+  KP4AllPointsScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId = GUID{};
+  for (CKP4ButtonControl* button : {screen->GetChooseButton(), screen->GetEditButton(), screen->GetDeleteButton()}) {
+    button->Refresh();
+    EXPECT_FALSE(Greyed(button));
+  }
+  Press(screen->GetChooseButton());
+  ASSERT_EQ(chosen_.size(), 1u);
+  EXPECT_EQ(chosen_[0], GUID{});
+  EXPECT_EQ(CurrentId(), kOpenerId);
 }
 
 constexpr int kManyPoints = 10000;
