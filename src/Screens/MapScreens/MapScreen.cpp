@@ -14,6 +14,7 @@
 #include "Cartavel/IMapControlCore.h"
 #include "Cartavel/IMapViewer.h"
 #include "Cartavel/IRenderConfig.h"
+#include "Commands/CommandFunctions.h"
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/SwitchToScreen.h"
@@ -301,10 +302,10 @@ void MapScreen::Guarded(Raise raise) {
     raise();
   } catch (const std::exception& e) {
     cacheable = false;
-    Util::Log(std::string("Unhandled exception: ") + e.what(), true, Util::LogMapScreen);
+    Commands::ReportUnhandledException(e);
   } catch (...) {
     cacheable = false;
-    Util::Log("Unknown exception", true, Util::LogMapScreen);
+    Commands::ReportUnknownException();
   }
 }
 
@@ -735,7 +736,6 @@ void MapScreen::OnError(const std::string& text) {
   shownError_ = text;
   // The message alone: a half-loaded map behind it would only make it harder to read.
   if (map_) map_->SetInvisible(true);
-  Util::Log("Map screen error: " + text, true, Util::LogMapScreen);
   SetBottomLine(BottomLineRecords::MakeBackApply());
   NotifyBusy(false);
   InvalidateArea();

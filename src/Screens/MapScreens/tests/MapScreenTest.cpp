@@ -15,8 +15,18 @@
 #include "MapControl/Loading/ShapeBuilders.h"
 #include "Screens/StatusScreens/tests/TestStatusDevices.h"
 #include "Utils/tests/Generic/LogCapture.h"
+#include "Commands/SwitchToScreen.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace {
+
+// What the message screen is given is all these tests read of it.
+class MessageStandIn : public CKP4BaseScreen {
+ public:
+  explicit MessageStandIn(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {}
+};
+const bool messageStandIn = KP4ScreensFactory::Instance()->IsRegistered(Commands::kMessageScreenId) ||
+                            RegisterScreen(Commands::kMessageScreenId, L"Message", &CreateScreen<MessageStandIn>, 8, 0);
 
 using MapScreenTesting::MapScreenWorld;
 using MapScreenStuff::MapScreenState;
@@ -376,15 +386,26 @@ TEST_F(MapScreenTest, TheMapControlIsFilledInOneStepAndLeavingDoesNotEndTheFill)
 }
 
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
+  ASSERT_TRUE(messageStandIn);
   rendererMissing_ = true;
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Error; }));
   EXPECT_EQ(Map()->GetShownError(), "Can't create map control core");
   EXPECT_EQ(Map()->GetBottomLineButtons().left.caption.ToWide(), L"Back");
   EXPECT_FALSE(Map()->IsCacheable());
+  EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
   Turn();
   Keep("203-error");
-  EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
+  // The handler that caught the error reports it: the message screen with its way out.
+  ASSERT_TRUE(TurnUntil([this] {
+    CKP4BaseScreen* shown = world_->Manager().GetCurrentBaseScreen();
+    return shown && shown->GetScreenId() == Commands::kMessageScreenId;
+  }));
+  auto* report = dynamic_cast<Commands::MessageParameters*>(
+      world_->Manager().GetCurrentBaseScreen()->GetScreenArgs().get());
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->caption.ToWide(), L"Unhandled exception");
+  EXPECT_NE(report->message.ToWide().find(L"Can't create map control core"), std::wstring::npos);
 }
 
 // The map is a status-bar screen: coming up, it shows a pending overheat notice once.
