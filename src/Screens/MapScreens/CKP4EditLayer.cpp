@@ -158,7 +158,15 @@ void CKP4EditLayer::DecorateColorEntry(CKP4ValueButtonControl* entry, const std:
 
 void CKP4EditLayer::DecorateFontEntry(CKP4ValueButtonControl* entry, const std::wstring& text) {
   if (!entry || !entry->GetCaptionButton()) return;
-  entry->GetCaptionButton()->GetLabel()->SetFont(FontResource_t_FromString(text.c_str()));
+  // Every look of the entry carries the font, so focus and press keep it.
+  const int font = FontResource_t_FromString(text.c_str());
+  TextStyleValues normal = entry->GetNormalTextStyle();
+  normal.SetFont(font);
+  entry->SetNormalTextStyle(normal);
+  TextStyleValues active = entry->GetActiveTextStyle();
+  active.SetFont(font);
+  entry->SetActiveTextStyle(active);
+  entry->GetCaptionButton()->GetLabel()->SetFont(font);
   entry->InvalidateArea();
 }
 

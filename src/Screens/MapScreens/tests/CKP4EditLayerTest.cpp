@@ -157,6 +157,11 @@ TEST_F(EditLayerTest, ColourAndFontEntriesAreDressedByTheirValues) {
   EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
   CKP4EditLayer::DecorateFontEntry(font, L"FNT_18_BOLD");
   EXPECT_EQ(font->GetCaptionButton()->GetLabel()->GetFont(), FontResource_t_FromString(L"FNT_18_BOLD"));
+  // Focused, pressed and left again: the entry stays in its own font.
+  for (int state : {vs_Active, vs_Normal}) {
+    font->OnStateChanged(state);
+    EXPECT_EQ(font->GetCaptionButton()->GetLabel()->GetFont(), FontResource_t_FromString(L"FNT_18_BOLD")) << state;
+  }
 }
 
 TEST_F(EditLayerTest, ABadValueIsRefusedBeforeAnythingIsWritten) {
