@@ -182,18 +182,25 @@ bool CKP4MapsScreateForLocalizationScreen::CreateMapForLocalization() {
     previousAbbreviation = previous.BriefName.Value;
   }
   SURVEY::StopAndEndSurvey();
-  if (!Commands::AddStoredMap(name, abbreviation) || !Commands::IsCurrentMapUsable()) {
+  // The store closes the map in use before it creates the new one: a create that leaves no map
+  // open opens the previous one again, so that what is surveyed next is not lost.
+  if (!Commands::AddStoredMap(name, abbreviation)) {
     ReopenMap(previousName, previousAbbreviation);
     ShowError(Localization::Translate(eC_String(L"Create error map"), eC_String(L"Map Commands")).Text);
+    return false;
+  }
+  // The map exists but none is open: the screen stays, without a word.
+  if (!Commands::IsCurrentMapUsable()) {
+    ReopenMap(previousName, previousAbbreviation);
     return false;
   }
   try {
     PrepareLocalizationMap(*manager, name, localName);
   } catch (const std::exception& e) {
+    // What was done stays done; the trace holds the error and the screen stays.
     GUILOG_ERROR("An unhanded exception occured in command\n");
     GUILOG_ERROR(eC_String(std::string(e.what()), eC_String::Utf8));
     GUILOG_ERROR("\n");
-    ShowError(eC_String(std::string(e.what()), eC_String::Utf8));
     return false;
   }
   CGUICommandHandler::Instance().AddCommand(
