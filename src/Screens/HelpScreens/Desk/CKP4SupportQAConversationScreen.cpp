@@ -268,12 +268,10 @@ void CKP4SupportQAConversationScreen::DeleteSelected() {
   }
   Client* client = model.GetServiceClient();
   if (client && client->DeleteMessage(message) == 0) return;
-  // Refused: nothing runs that would end the submitting state, so it is given back.
-  {
-    std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
-    model.isSubmiting = wasSubmitting;
-  }
-  HelpScreens::ShowHelpDeskBusy(Context());
+  // Refused without a word: nothing runs that would end the submitting state, so it is given
+  // back, or every button of the help-desk screens would stay disabled.
+  std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
+  model.isSubmiting = wasSubmitting;
 }
 
 void CKP4SupportQAConversationScreen::RefetchConversation() {
@@ -352,10 +350,6 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   Client* client = screen_.GetModel().GetServiceClient();
   const wchar_t* context = screen_.Context();
   const bool technical = screen_.channel_ == HelpScreens::Channel::kTechnical;
-  if (HelpScreens::IsRefusal(code)) {
-    Inform(L"The help desk refused this device.", context);
-    return;
-  }
   switch (code) {
     case Client::Traits::kERROR_RETRIEVING_CONVERSATION:
     case Client::Traits::kFINISH_RETRIEVING_CONVERSATION:

@@ -162,8 +162,8 @@ void CKP4SupportQAScreen::DeleteSelected() {
     model.currentConversation.id = selected_;
     conversation = model.currentConversation;
   }
-  Client* client = model.GetServiceClient();
-  if (!client || client->DeleteConversation(conversation) != 0) HelpScreens::ShowHelpDeskBusy(kContext);
+  // A busy client refuses the deletion without a word; the row stays for a later try.
+  if (Client* client = model.GetServiceClient()) client->DeleteConversation(conversation);
 }
 
 void CKP4SupportQAScreen::FetchConversations() {
@@ -202,10 +202,6 @@ void CKP4SupportQAScreen::Mediator::ReloadConversations() {
 }
 
 void CKP4SupportQAScreen::Mediator::Dispatch(int code) {
-  if (HelpScreens::IsRefusal(code)) {
-    Inform(L"The help desk refused this device.", kContext);
-    return;
-  }
   switch (code) {
     case Client::Traits::kSTART_RETRIEVING_CONVERSATIONS:
       SetShown(screen_.waiting_, true);

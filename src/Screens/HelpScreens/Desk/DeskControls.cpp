@@ -31,8 +31,6 @@ void SetShown(CGUIObject* control, bool shown) {
   if (control && control->IsInvisible() == shown) control->SetInvisible(!shown);
 }
 
-bool IsRefusal(int code) { return code >= 0 && code <= 26 && code % 4 == 2; }
-
 std::string RowId(const CGUITableModel& rows, int row, int column) {
   if (row < 0 || row >= rows.GetNumberOfRows()) return std::string();
   const auto* item = dynamic_cast<const CKP4ModelItem*>(rows.GetItem(row, column));

@@ -37,8 +37,6 @@ void Inform(const wchar_t* text, const wchar_t* context);
 // "Disabled" is both the kit's disabled and greyed-out states.
 void SetEnabled(CKP4ButtonControl* button, bool enabled);
 void SetShown(CGUIObject* control, bool shown);
-// The refusal of each request of the service (4k + 2).
-bool IsRefusal(int code);
 // The string a row's cell of the column holds as its data; empty when there is none.
 std::string RowId(const CGUITableModel& rows, int row, int column);
 

@@ -91,10 +91,8 @@ void CCreateMessageCommand::Execute() {
 }
 
 void CCreateMessageKelvoCommand::Execute() {
-  if (!SendTypedMessage(model_, "ToKelvo", nullptr)) {
-    HelpScreens::ShowHelpDeskBusy(L"KP4SupportQAKelvoConversationScreen");
-    return;
-  }
+  // The maker's channel says nothing of a send the busy client refused.
+  if (!SendTypedMessage(model_, "ToKelvo", nullptr)) return;
   SwitchTo(HelpScreens::kMakerConversationScreen);
 }
 

@@ -191,27 +191,64 @@ TEST_F(ConversationScreenTest, OkSendsTheTypedTextOnceAndABusyClientKeepsIt) {
   EXPECT_NE(lines[1].find("attachments=0"), std::string::npos);
 }
 
+// The refusals (4k + 2) say nothing on either screen; the maker's says nothing of a failed send.
 TEST_F(ConversationScreenTest, TheFailureEventsShowTheirMessages) {
   StartService();
-  Screen* screen = ShowConversation();
-  ASSERT_NE(screen, nullptr);
-  Tick();
-  Tick();
+  const wchar_t* const noService = L"No Service Available. \n Check Internet Connection.";
   const struct {
+    int screen;
     int code;
     const wchar_t* text;
-  } rows[] = {{9, L"No Service Available. \n Check Internet Connection."},
-              {13, L"Can't create message!"},
-              {21, L"No Service Available. \n Check Internet Connection."},
-              {2, L"The help desk refused this device."},
-              {14, L"The help desk refused this device."},
-              {26, L"The help desk refused this device."}};
+  } rows[] = {{Screen::kScreenId, 9, noService},
+              {Screen::kScreenId, 13, L"Can't create message!"},
+              {Screen::kScreenId, 21, noService},
+              {Screen::kScreenId, 2, nullptr},
+              {Screen::kScreenId, 14, nullptr},
+              {Screen::kScreenId, 26, nullptr},
+              {CKP4SupportQAKelvoConversationScreen::kScreenId, 9, noService},
+              {CKP4SupportQAKelvoConversationScreen::kScreenId, 13, nullptr},
+              {CKP4SupportQAKelvoConversationScreen::kScreenId, 21, noService},
+              {CKP4SupportQAKelvoConversationScreen::kScreenId, 14, nullptr}};
   for (const auto& row : rows) {
+    if (CurrentId() != row.screen) {
+      Show(row.screen);
+      ASSERT_NE(dynamic_cast<Screen*>(Current()), nullptr);
+      Tick();
+      Tick();
+    }
     window_->GetFirstMessageBox().SetInvisible(true);
     Record(row.code);
     Tick();
-    EXPECT_EQ(MessageText(), row.text) << row.code;
+    if (row.text)
+      EXPECT_EQ(MessageText(), row.text) << row.screen << " " << row.code;
+    else
+      EXPECT_FALSE(MessageShown()) << row.screen << " " << row.code;
     EXPECT_TRUE(Model().isRead) << row.code;
+  }
+}
+
+// A request the busy client refuses has no effect on the maker's screen: no word, the submitting
+// state as it was.
+TEST_F(ConversationScreenTest, TheMakersScreenSaysNothingOfARefusedSendOrDeletion) {
+  StartService({"--fault", "stall", "--stall-ms", "2000"});
+  Show(CKP4SupportQAKelvoConversationScreen::kScreenId);
+  auto* maker = dynamic_cast<Screen*>(Current());
+  ASSERT_NE(maker, nullptr);
+  client_->GetCommandHandler().WaitIdle();
+  ASSERT_EQ(client_->GetConversations(), 0);  // stalls: the client stays busy
+  *Model().newMessageText = L"to the maker";
+  Run(CGUICommandPtr(new CCreateMessageKelvoCommand(Model())));
+  EXPECT_FALSE(MessageShown());
+  EXPECT_FALSE(Model().isSubmiting);
+  maker->SelectMessage("1");
+  maker->DeleteSelected();
+  RunUntilIdle();
+  EXPECT_FALSE(MessageShown());
+  EXPECT_FALSE(Model().isSubmiting) << "nothing runs that would end it";
+  client_->GetCommandHandler().WaitIdle();
+  for (const std::string& line : Lines(Log())) {
+    EXPECT_EQ(line.rfind("CreateMessage", 0), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("DeleteMessage", 0), std::string::npos) << line;
   }
 }
 

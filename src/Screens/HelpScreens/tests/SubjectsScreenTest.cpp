@@ -126,7 +126,7 @@ TEST_F(SubjectsScreenTest, DeleteAsksFirstNoFetchesAgainYesDeletesAndRebuildsThe
   EXPECT_EQ(Requests("GetConversationList").size(), 3u);
 }
 
-TEST_F(SubjectsScreenTest, TheFailureAndRefusalEventsShowTheirMessagesAndKeepTheRows) {
+TEST_F(SubjectsScreenTest, TheFailureEventsShowTheirMessagesTheRefusalsNoneAndTheRowsStay) {
   StartService();
   Screen* screen = ShowSubjects();
   ASSERT_NE(screen, nullptr);
@@ -138,8 +138,8 @@ TEST_F(SubjectsScreenTest, TheFailureAndRefusalEventsShowTheirMessagesAndKeepThe
   } rows[] = {{1, L"No Service Available. \n Check Internet Connection."},
               {5, L"No Service Available. \n Check Internet Connection."},
               {25, L"No Service Available. \n Check Internet Connection."},
-              {2, L"The help desk refused this device."},
-              {18, L"The help desk refused this device."},
+              {2, nullptr},
+              {18, nullptr},
               {13, nullptr},
               {19, nullptr}};
   for (const auto& row : rows) {
@@ -169,12 +169,14 @@ TEST_F(SubjectsScreenTest, ANewSubjectIsSentAsCustomerAndBecomesTheOpenConversat
   EXPECT_EQ(MessageText(), L"The help desk is busy, please try again.");
   EXPECT_EQ(*Model().newConversationText, L"radio link") << "the typed subject stays";
   EXPECT_EQ(CurrentId(), Screen::kScreenId);
-  // A confirmed deletion that the busy client refuses is not dropped without a word.
+  // A confirmed deletion that the busy client refuses has no effect: no request, no word.
   window_->GetFirstMessageBox().SetInvisible(true);
   screen->SelectConversation("0");
+  client_->GetCommandHandler().WaitIdle();
+  ASSERT_EQ(client_->GetConversations(), 0);  // stalls: the client stays busy
   screen->DeleteSelected();
   RunUntilIdle();
-  EXPECT_EQ(MessageText(), L"The help desk is busy, please try again.");
+  EXPECT_FALSE(MessageShown());
   client_->GetCommandHandler().WaitIdle();
   EXPECT_TRUE(Requests("DeleteConversation").empty());
 
