@@ -17,7 +17,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/MapScreens/GuardedCommand.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -48,7 +47,8 @@ class CKP4MapsManageScreen::SelectionObserver : public RowSelectionObserver {
 CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()), selection_(std::make_unique<SelectionObserver>(*this)) {
   bottomOpen_ = new Commands::OpenMapScreen();
-  bottomLine = BottomLineRecords::MakeBackWith(ManageText(L"Open").Text, CGUICommandPtr(bottomOpen_));
+  bottomLine = BottomLineRecords::MakeBackWith(
+      Localization::Translate(eC_String(L"Open"), eC_String(L"Bottom Line")).Text, CGUICommandPtr(bottomOpen_));
   rowOpen_ = new Commands::OpenMapScreen();
   CGUICommandPtr rowOpen(rowOpen_);
   rename_ = new Commands::RenameMap();
@@ -68,14 +68,8 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
       CGUICommandPtr(new MapScreenStuff::GuardedCommand([name = selected_] { DeleteSelected(*name); }, {})),
       ManageText(L"Delete Confirmation").Text, ManageText(L"Do you really want to delete?").Text,
       ManageText(L"Do Not Delete").Text, ManageText(L"Delete").Text, true);
-  delete_ = builder->AddCommandButton(ManageText(L"Delete"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([this, question] {
-                                        // Deleting the map in use would leave the program without one.
-                                        if (*selected_ == MapScreenStuff::CurrentMapName()) {
-                                          ShowMessageBox(ManageText(L"The current map cannot be deleted").Text, 0, 1);
-                                          return;
-                                        }
-                                        question->Do();
-                                      }, {})));
+  delete_ = builder->AddCommandButton(
+      ManageText(L"Delete"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([question] { question->Do(); }, {})));
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
@@ -126,7 +120,7 @@ void CKP4MapsManageScreen::OnSelected(const std::wstring& name) {
 void CKP4MapsManageScreen::DeleteSelected(const std::wstring& name) {
   if (!name.empty() && name != MapScreenStuff::CurrentMapName()) {
     if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return;
-    if (!Commands::DeleteStoredMap(name)) Util::Log(L"Manage Map: the map could not be deleted: " + name, true, 0);
+    Commands::DeleteStoredMap(name);
   }
   Commands::BackScreenCommand().Do();
 }

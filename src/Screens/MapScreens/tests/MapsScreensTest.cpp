@@ -10,6 +10,8 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "MapAccess/CoordSysObject.h"
 #include "Screens/MapScreens/CKP4MapsCreateScreen.h"
 #include "Screens/MapScreens/CKP4MapsManageScreen.h"
@@ -36,7 +38,7 @@ class MapsScreensTest : public MapListScreensTest {
   fs::path MapsRoot() const { return root_ / "data" / "Maps"; }
 };
 
-TEST_F(MapsScreensTest, TheManageListHighlightsAndProtectsTheCurrentMap) {
+TEST_F(MapsScreensTest, TheManageListHighlightsTheCurrentMapAndDeletesOnlyAfterTheQuestion) {
   ASSERT_TRUE(Commands::AddStoredMap(L"Other", L"O"));
   ASSERT_TRUE(Commands::ChooseCurrentMapByName(L"Site"));
   auto* maps = Show<CKP4MapsScreen>(CKP4MapsScreen::kScreenId);
@@ -57,13 +59,23 @@ TEST_F(MapsScreensTest, TheManageListHighlightsAndProtectsTheCurrentMap) {
   }
   ASSERT_GE(site, 0);
 
+  EXPECT_EQ(manage->GetBottomLineButtons().right.caption.ToWide(), L"Open");
+
+  // The current map is asked about as any other; the open map is not deleted, and the screen goes
+  // back without a word.
   manage->GetList()->SelectRow(site);
   EXPECT_EQ(manage->GetSelectedName(), L"Site");
   Press(manage->GetDeleteButton());
+  ASSERT_EQ(CurrentId(), Commands::kMessageScreenId) << "the question comes first";
+  auto* asked = dynamic_cast<Commands::MessageParameters*>(Current()->GetScreenArgs().get());
+  ASSERT_NE(asked, nullptr);
+  Run(asked->secondCommand);
   EXPECT_EQ(CurrentId(), CKP4MapsManageScreen::kScreenId);
-  EXPECT_EQ(MessageText(), L"The current map cannot be deleted");
-  window_->GetFirstMessageBox().Hide();
+  EXPECT_FALSE(MessageShown());
   EXPECT_TRUE(fs::exists(MapsRoot() / "Site"));
+  EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Site");
+  manage = dynamic_cast<CKP4MapsManageScreen*>(Current());
+  ASSERT_NE(manage, nullptr);
 
   manage->GetList()->SelectRow(1 - site);
   Press(manage->GetDeleteButton());
@@ -75,6 +87,24 @@ TEST_F(MapsScreensTest, TheManageListHighlightsAndProtectsTheCurrentMap) {
   Run(question->secondCommand);
   _MapAnticorruptionLayer_::MapObject gone;
   EXPECT_FALSE(Commands::ReadMapByName(L"Other", gone));
+}
+
+// The bottom line's "Open" is a bottom-line text; the row's "Open" is the screen's own.
+TEST_F(MapsScreensTest, TheManageScreensTwoOpensAreTranslatedInTheirOwnContexts) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" + Group("Bottom Line", Entry("Open", "Zeile-Oeffnen")) +
+                                        Group("Manage Map", Entry("Open", "Karte-Oeffnen"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  auto* manage = Show<CKP4MapsManageScreen>(CKP4MapsManageScreen::kScreenId);
+  const std::wstring bottom = manage ? manage->GetBottomLineButtons().right.caption.ToWide() : L"";
+  const std::wstring row = manage ? manage->GetOpenButton()->GetCaption().ToWide() : L"";
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(manage, nullptr);
+  EXPECT_EQ(bottom, L"Zeile-Oeffnen");
+  EXPECT_EQ(row, L"Karte-Oeffnen");
 }
 
 // Open, Rename and Delete stand ready before a row is chosen; a delete with no name, or one that
