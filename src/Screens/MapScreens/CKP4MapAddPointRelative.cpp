@@ -123,8 +123,8 @@ CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) :
   Model& model = GetModel();
   MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Relative point");
   GridLayout& grid = builder->GetGrid();
-  // Higher rows, but none under the status bar, which would hide their top edge.
-  grid.area.y1 = std::max(grid.area.y1 - 8, layout.GetStatusBarHeight());
+  // The rows start a little higher than on the other point screens.
+  grid.area.y1 -= 8;
   drawing_ = DrawingController() != nullptr;
   if (!drawing_) return;
 

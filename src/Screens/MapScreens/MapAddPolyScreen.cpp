@@ -33,6 +33,14 @@ CGUICommand* ControllerAction(int action, const wchar_t* question) {
 
 const bool registered = RegisterScreen(MapAddPolyScreen::kScreenId, L"Polygon/Polyline", &CreateScreen<MapAddPolyScreen>, 8, 0);
 
+void ShowOnly(CGUIObject& object) {
+  object.SetFocussable(false);
+  object.SetDisabled(true);
+  if (!object.IsCompositeObject()) return;
+  auto& composite = static_cast<CGUICompositeObject&>(object);
+  for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i) ShowOnly(*composite.GetChild(i));
+}
+
 }  // namespace
 
 MapAddPolyScreen::MapAddPolyScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
@@ -61,10 +69,10 @@ MapAddPolyScreen::MapAddPolyScreen(const ScreenCreateArgs& args) : BaseScreenWit
   const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
   builder->AddValueButtonWithTemplate(Text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
   pointOrder_ = std::to_wstring((drawing ? controller->GetPointCount() : 0) + 1);
-  // Shows the number only: no command, nothing to focus.
+  // Shows the number only: no command, and neither it nor its parts take the focus or a tap.
   CKP4ValueButtonControl* order = builder->AddValueTextButton(Text(L"Point Order"), eC_String(pointOrder_),
                                                               CGUICommandPtr(), nullptr);
-  order->SetFocussable(false);
+  ShowOnly(*order);
   grid.NextRow();
   builder->AddCommandButton(Text(L"Add Point Absolute"), Applied(new Commands::SwitchToAddAbsolutePointCommand),
                             nullptr);

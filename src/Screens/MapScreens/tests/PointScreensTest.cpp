@@ -26,6 +26,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
+#include "GuiKit/Events/CGUIEventDispatcher.h"
 #include "Localization/Translate.h"
 #include "Localization/tests/LanguageFileFixture.h"
 #include "MapAccess/ResourceObject.h"
@@ -373,6 +374,18 @@ TEST_F(PointScreensTest, ThePolygonScreensRowsStandANormalGapApart) {
     if (above && below) {
       EXPECT_FLOAT_EQ(GapBetween(above, below), gap) << "row " << row + 1;
     }
+  }
+  // "Point Order" only shows its number: a tap anywhere on it reaches none of its parts.
+  CGUIObject* order = const_cast<CGUIObject*>(ButtonCaptioned(*screen, L"Point Order"));
+  ASSERT_NE(order, nullptr);
+  EXPECT_EQ(screen->GetPointOrderText(), L"1");
+  const CGUIRect box = order->GetAbsRect();
+  for (const auto& at : {std::pair<eC_Value, eC_Value>{box.x1 + 4, box.y1 + 4},
+                         {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2},
+                         {box.x2 - 4, box.y2 - 4}}) {
+    const CGUIObject* hit = CGUIEventDispatcher::HitTest(*screen, at.first, at.second);
+    for (const CGUIObject* part = hit; part; part = part->GetParent())
+      EXPECT_NE(part, order) << "a tap at " << at.first << ", " << at.second;
   }
   Leave();
   MapControl::SetMapController(before);
@@ -982,6 +995,11 @@ TEST_F(AddPointScreensTest, TheRelativeReferenceKeepsItsRecordsSystem) {
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(screen->IsDrawing());
   EXPECT_EQ(screen->GetRelativeToButton(), nullptr);
+  // Its rows start 8 higher than another screen's of the same style.
+  const float relativeTop = screen->GetBuilder().GetGrid().area.y1;
+  auto* other = Show<CKP4MapCurveFit>(CKP4MapCurveFit::kScreenId);
+  ASSERT_NE(other, nullptr);
+  EXPECT_FLOAT_EQ(relativeTop, other->GetBuilder().GetGrid().area.y1 - 8);
 
   // The list offers the current map's points only, whatever scope the surveyor browsed last.
   SCREEN_MODEL::ShapesFilterModel& filter = *GetProgramScreenModel<SCREEN_MODEL::ShapesFilterModel>();
