@@ -5,6 +5,8 @@
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Points/AddPointModel.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Utils/Formats/NumberParsing.h"
 
 namespace MapControl {
 
@@ -44,6 +46,10 @@ AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::Add
   SettingRecord record(std::shared_ptr<SURVEY::ISurveySetting>(this, [](SURVEY::ISurveySetting*) {}));
   Commands::FillDrawPolySetting(&record,
                                 Commands::PointAttributes{model.Name.GetValue(), model.Comment.GetValue(), &block});
+}
+
+double AddPointModelSurveySettings::GetDeltaDistance() {
+  return WStringToDouble(SURVEY::SettingText("Stng/Common/Survey/delta_distance"));
 }
 
 std::shared_ptr<SURVEY::ISurveySetting> MakeAddPointModelSurveySettings() {

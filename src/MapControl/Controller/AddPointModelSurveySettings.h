@@ -23,6 +23,8 @@ class AddPointModelSurveySettings : public DrawPolySetting {
   explicit AddPointModelSurveySettings(const SCREEN_MODEL::AddPointModel& model);
 
   int GetAverageTime() override { return 0; }
+  // The whole text is the number: "12abc" is no distance step.
+  double GetDeltaDistance() override;
   void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
     name.clear();
     height = 0.0;

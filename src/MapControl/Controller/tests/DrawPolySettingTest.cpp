@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "MapControl/Controller/DrawPolySetting.h"
 #include "ScreenModel/Points/AddPointModel.h"
 #include "Survey/SurveyEnvironment.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -115,6 +117,11 @@ TEST_F(DrawPolySettingTest, AnAddedPointHasNoAveragingNoAntennaAndItsOwnNameAsPa
   EXPECT_EQ(L"P7", setting.GetParcelName());
   EXPECT_EQ(0, setting.GetAverageTime());
   EXPECT_DOUBLE_EQ(0.25, setting.GetDeltaDistance());
+  // Only a whole number text is a distance step.
+  for (const wchar_t* text : {L"12abc", L"", L"abc", L"inf"}) {
+    settings.values["Stng/Common/Survey/delta_distance"] = text;
+    EXPECT_TRUE(std::isnan(setting.GetDeltaDistance())) << Util::WideToUtf8(text);
+  }
   std::wstring name = L"ant";
   double height = 2;
   int mode = 5;
