@@ -10,7 +10,9 @@
 #include "Utils/Text/TextConversion.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
 
 namespace NSHelpDeskServiceClasses {
 
@@ -22,6 +24,36 @@ T Call(const std::function<T()>& f) {
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::int32_t kMaxCounter = 2147483647;
+
+// The good ranges the device manager keeps for its hardware values and counters, by number; the
+// status screens judge the same values by the same ranges. A number not listed has none.
+const std::map<int, IDeviceStateSource::Ranges<double>>& HardwareRanges() {
+  static const std::map<int, IDeviceStateSource::Ranges<double>> ranges = {
+      {3, {{0.4, 2.3}}},   {4, {{0.5, 2.3}}},   {5, {{0.5, 2.3}}},
+      {6, {{0.5, 2.3}}},   {7, {{0.5, 2.3}}},   {8, {{0, 1}}},
+      {9, {{0, 1}}},       {10, {{0, 1}}},      {11, {{4.75, 5.25}, {0, 0.5}}},
+      {12, {{10, 100}, {0, 2}}},                {13, {{1, 1}}},
+      {14, {{2.8, 3.3}, {0, 1}}},               {15, {{35, 60}, {0, 2}}},
+      {16, {{1, 1}}},      {17, {{3.15, 3.45}}}, {18, {{3.45, 3.75}}},
+      {19, {{4.05, 4.35}}}, {20, {{0, 1.5}}},   {21, {{0, 1}}},
+      {22, {{0, 2}}},      {23, {{0, 1}}},      {24, {{0, 1.5}}},
+      {25, {{0, 1}}},      {26, {{1, 1.5}}},    {27, {{2.4, 2.6}, {2.6, 2.8}}},
+      {28, {{2.8, 3.5}}},  {29, {{4.8, 5.5}}},  {30, {{2.7, 2.9}}},
+      {31, {{2.7, 2.9}}},  {32, {{0, 0}}}};
+  return ranges;
+}
+
+const std::map<int, IDeviceStateSource::Ranges<std::int32_t>>& CounterRangeTable() {
+  using R = IDeviceStateSource::Ranges<std::int32_t>;
+  const R zero = {{0, 0}}, any = {{0, kMaxCounter}}, some = {{1, kMaxCounter}};
+  static const std::map<int, R> ranges = {
+      {1, zero},  {2, zero},  {3, zero},  {4, some},  {5, zero},  {6, some},  {7, zero},
+      {8, zero},  {9, zero},  {10, zero}, {11, zero}, {12, zero}, {13, zero}, {14, zero},
+      {15, zero}, {16, zero}, {17, zero}, {18, zero}, {19, any},  {20, any},  {28, any},
+      {29, any},  {30, {{0, 0}, {95, 100}}},       {46, zero}};
+  return ranges;
+}
 // The power statistics' entry the report sends as "DVDT".
 constexpr int kVoltageSlopeEntry = 13;
 
@@ -54,19 +86,14 @@ std::vector<std::pair<std::string, std::string>> DeviceManagerStateSource::Quick
   return links_.settingsSummary ? links_.settingsSummary() : std::vector<std::pair<std::string, std::string>>();
 }
 
-void DeviceManagerStateSource::RefreshParameters() {
-  state_.RefreshHardwareParameters(true);
-  state_.RequestSoftwareRefresh();
-  state_.RefreshSoftwareParameters();
-}
+void DeviceManagerStateSource::RefreshParameters() { state_.RefreshHardwareParameters(true); }
 
-double DeviceManagerStateSource::Parameter(int type) {
-  const int value = state_.GetValue(type);
-  return value == SystemState::kMissingValue ? kNaN : static_cast<double>(value);
-}
+double DeviceManagerStateSource::Parameter(int type) { return state_.GetHardwareValue(type); }
 
-std::optional<IDeviceStateSource::Ranges<double>> DeviceManagerStateSource::ParameterRanges(int) {
-  return std::nullopt;
+std::optional<IDeviceStateSource::Ranges<double>> DeviceManagerStateSource::ParameterRanges(int type) {
+  const auto found = HardwareRanges().find(type);
+  if (found == HardwareRanges().end()) return std::nullopt;
+  return found->second;
 }
 
 std::optional<std::uint32_t> DeviceManagerStateSource::Counter(int type) {
@@ -76,8 +103,10 @@ std::optional<std::uint32_t> DeviceManagerStateSource::Counter(int type) {
   return static_cast<std::uint32_t>(value);
 }
 
-std::optional<IDeviceStateSource::Ranges<std::int32_t>> DeviceManagerStateSource::CounterRanges(int) {
-  return std::nullopt;
+std::optional<IDeviceStateSource::Ranges<std::int32_t>> DeviceManagerStateSource::CounterRanges(int type) {
+  const auto found = CounterRangeTable().find(type);
+  if (found == CounterRangeTable().end()) return std::nullopt;
+  return found->second;
 }
 
 std::optional<double> DeviceManagerStateSource::ReceiverTemperature() {

@@ -55,10 +55,13 @@ class DeviceManagerStateSource : public IDeviceStateSource {
   // The settings summary the links give; empty without one.
   std::vector<std::pair<std::string, std::string>> QuickSettings() override;
 
+  // The receiver's and the communication board's values, at once.
   void RefreshParameters() override;
+  // The system state's numbered hardware values (NaN: none).
   double Parameter(int type) override;
-  // The parameter table keeps no limits.
+  // The good ranges of the hardware value; none for a number without.
   std::optional<Ranges<double>> ParameterRanges(int type) override;
+  // The counter table (none: missing).
   std::optional<std::uint32_t> Counter(int type) override;
   std::optional<Ranges<std::int32_t>> CounterRanges(int type) override;
 

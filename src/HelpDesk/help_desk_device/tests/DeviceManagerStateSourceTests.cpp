@@ -59,25 +59,51 @@ TEST(DeviceManagerCountersTest, ACounterNeverWrittenReadsAsTheLargestWord) {
   EXPECT_EQ(counters.Get(IHelpDeskCounters::kInternetReachable), 1);
 }
 
-TEST(DeviceManagerStateSourceTest, ParametersOutsideTheTableAreUnknown) {
+// The hardware section reads the measured values, not the counter of the same number, and each
+// value and counter is judged by its good ranges.
+TEST(DeviceManagerStateSourceTest, HardwareValuesAndCountersAreReadAndJudgedApart) {
   SystemState state;
-  state.SetParameter(30, 42);
+  state.SetParameter(11, 7);  // "ETHR_ERR"
+  state.SetHardwareValue(11, 5.1);  // "V-ExAnt"
   DeviceManagerStateSource source(state, DeviceStateLinks());
-  EXPECT_EQ(source.Parameter(30), 42.0);
-  EXPECT_TRUE(std::isnan(source.Parameter(SystemState::kLastParameterId + 1)));
+  EXPECT_DOUBLE_EQ(source.Parameter(11), 5.1);
+  EXPECT_EQ(source.Counter(11), std::optional<std::uint32_t>(7u));
+  EXPECT_TRUE(std::isnan(source.Parameter(12))) << "no value measured yet";
   EXPECT_FALSE(source.Counter(0).has_value());
-  EXPECT_FALSE(source.ParameterRanges(30).has_value());
-  EXPECT_FALSE(source.CounterRanges(30).has_value());
+
+  NSHelpDeskServiceClasses::DeviceStateReportBuilder report(source);
+  const struct {
+    int type;
+    double value;
+    int status;
+  } hardware[] = {{11, 0.3, 1}, {11, 3.0, 2}, {11, 5.25, 1}, {13, 0, 2}, {13, 1, 1}, {27, 2.7, 1},
+                  {3, 0.45, 1}, {4, 0.45, 2}};
+  for (const auto& row : hardware) {
+    state.SetHardwareValue(row.type, row.value);
+    EXPECT_EQ(report.MakeParameterState(row.type).status, row.status) << row.type << " " << row.value;
+  }
+  EXPECT_EQ(report.MakeParameterState(12).status, 2) << "NaN lies in no range";
+  EXPECT_FALSE(source.ParameterRanges(0).has_value());
+
+  const struct {
+    int type;
+    int value;
+    int status;
+  } counters[] = {{1, 0, 1}, {1, 1, 2}, {4, 0, 2}, {4, 3, 1}, {30, 50, 2}, {30, 97, 1}, {19, 12, 1}, {31, 5, 0}};
+  for (const auto& row : counters) {
+    state.SetParameter(row.type, row.value);
+    EXPECT_EQ(report.MakeCounterState(row.type).status, row.status) << row.type << " " << row.value;
+  }
 }
 
-TEST(DeviceManagerStateSourceTest, RefreshRunsBothTablesAtOnce) {
+TEST(DeviceManagerStateSourceTest, RefreshReadsTheBoardsAtOnce) {
   SystemState state;
   int gnss = 0, software = 0;
   state.SetRefreshSteps([&] { ++gnss; }, {}, [&] { ++software; });
   DeviceManagerStateSource source(state, DeviceStateLinks());
   source.RefreshParameters();
   EXPECT_EQ(gnss, 1);
-  EXPECT_EQ(software, 1);
+  EXPECT_EQ(software, 0) << "the counters are not the boards' values";
 }
 
 TEST(DeviceManagerStateSourceTest, PowerBoardChannelsAndVersionComeFromTheBoard) {
