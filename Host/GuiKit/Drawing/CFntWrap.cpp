@@ -1,6 +1,7 @@
 #include "GuiKit/Drawing/CFntWrap.h"
 
 #include <memory>
+#include <utility>
 
 #include "GuiKit/Core/CGUIException.h"
 
@@ -11,7 +12,24 @@ std::unique_ptr<CFntWrap>& Slot() {
   return instance;
 }
 
+CFntWrap::DrawObserver& Observer() {
+  static CFntWrap::DrawObserver observer;
+  return observer;
+}
+
 }  // namespace
+
+CFntWrap::DrawObserver CFntWrap::SetDrawObserver(DrawObserver observer) {
+  DrawObserver previous = std::move(Observer());
+  Observer() = std::move(observer);
+  return previous;
+}
+
+bool CFntWrap::IsDrawObserved() { return static_cast<bool>(Observer()); }
+
+void CFntWrap::ReportDrawn(const DrawnText& text) {
+  if (const DrawObserver& observer = Observer()) observer(text);
+}
 
 CFntWrap* CFntWrap::GetInstance() { return Slot().get(); }
 

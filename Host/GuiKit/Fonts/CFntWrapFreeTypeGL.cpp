@@ -9,6 +9,7 @@
 #include <cmath>
 #include <climits>
 #include <iterator>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -279,8 +280,18 @@ void CFntWrapFreeTypeGL::GetTextExtent(const eC_String& text, eC_Value& width, e
 
 void CFntWrapFreeTypeGL::Text(eC_Value x, eC_Value y, const eC_String& text) {
   TextQuads quads;
-  AppendText(x, y, ToCodePoints(text.ToUtf16()), quads);
-  DrawQuads(quads);
+  const std::u32string points = ToCodePoints(text.ToUtf16());
+  AppendText(x, y, points, quads);
+  DrawPages(quads);
+  if (!IsDrawObserved()) return;
+  // The pen's line as AppendText places it: from whole pixels, the measured width, one line high.
+  Face* face = CurrentFace();
+  auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
+  if (!face || !gl) return;
+  eC_Value width = 0, height = 0;
+  GetTextExtent(text, width, height);
+  const float left = std::round(x), top = std::round(y);
+  ReportDrawn({{left, top, left + width, top + height}, text, GetCurrentFont(), gl->GetForegroundColor().Pack(), false});
 }
 
 namespace {
@@ -304,9 +315,31 @@ void AppendQuad(CFntWrapFreeTypeGL::TextQuads& out, unsigned texture, float left
 
 }  // namespace
 
+namespace {
+
+std::vector<std::size_t> PageSizes(const CFntWrapFreeTypeGL::TextQuads& quads) {
+  std::vector<std::size_t> sizes;
+  if (!CFntWrap::IsDrawObserved()) return sizes;
+  for (const auto& page : quads.pages) sizes.push_back(page.xy.size());
+  return sizes;
+}
+
+}  // namespace
+
+void CFntWrapFreeTypeGL::AddRun(std::u32string_view text, const std::vector<std::size_t>& sizes, TextQuads& out) const {
+  if (!IsDrawObserved()) return;
+  TextQuads::Run run{std::u32string(text), GetCurrentFont(), {}};
+  for (std::size_t p = 0; p < out.pages.size(); ++p) {
+    const std::size_t begin = p < sizes.size() ? sizes[p] : 0;
+    if (out.pages[p].xy.size() > begin) run.spans.push_back({p, begin, out.pages[p].xy.size()});
+  }
+  if (!run.spans.empty()) out.runs.push_back(std::move(run));
+}
+
 void CFntWrapFreeTypeGL::AppendText(eC_Value x, eC_Value y, std::u32string_view text, TextQuads& out) {
   Face* face = CurrentFace();
   if (!face || !dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance())) return;
+  const std::vector<std::size_t> sizes = PageSizes(out);
   // Whole pixels keep the glyph texels on pixel centres.
   float pen = std::round(x);
   const float baseline = std::round(y) + face->ascent;
@@ -320,6 +353,7 @@ void CFntWrapFreeTypeGL::AppendText(eC_Value x, eC_Value y, std::u32string_view 
     }
     pen += glyph->advance;
   }
+  AddRun(text, sizes, out);
 }
 
 const CFntWrapFreeTypeGL::Label* CFntWrapFreeTypeGL::LabelOf(Face& face, std::u32string_view text) {
@@ -416,8 +450,10 @@ void CFntWrapFreeTypeGL::AppendLabel(eC_Value x, eC_Value y, std::u32string_view
   const Label* label = originX >= 0.0f ? LabelOf(*face, text) : nullptr;
   if (label == nullptr || !label->pictured) return AppendText(x, y, text, out);
   if (label->texture == 0) return;
+  const std::vector<std::size_t> sizes = PageSizes(out);
   AppendQuad(out, label->texture, originX + label->left, originY + label->top, originX + label->right,
              originY + label->bottom, label->s0, label->t0, label->s1, label->t1);
+  AddRun(text, sizes, out);
 }
 
 void CFntWrapFreeTypeGL::ReleaseFullLabelCache() {
@@ -425,10 +461,33 @@ void CFntWrapFreeTypeGL::ReleaseFullLabelCache() {
     if (entry.second->labelsFull) entry.second->DropLabels();
 }
 
-void CFntWrapFreeTypeGL::DrawQuads(const TextQuads& quads) {
+void CFntWrapFreeTypeGL::DrawPages(const TextQuads& quads) {
   auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
   if (!gl) return;
   for (const TextQuads::Page& page : quads.pages)
     gl->DrawTextureVertices(page.texture, GL_TRIANGLES, page.xy.data(), page.st.data(),
                             static_cast<int>(page.xy.size() / 2));
+}
+
+void CFntWrapFreeTypeGL::DrawQuads(const TextQuads& quads) {
+  DrawPages(quads);
+  auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
+  if (!gl || !IsDrawObserved()) return;
+  const uint32_t colour = gl->GetForegroundColor().Pack();
+  for (const TextQuads::Run& run : quads.runs) {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (const TextQuads::Run::Span& span : run.spans) {
+      if (span.page >= quads.pages.size()) continue;
+      const std::vector<float>& xy = quads.pages[span.page].xy;
+      for (std::size_t i = span.begin; i + 1 < span.end && i + 1 < xy.size(); i += 2) {
+        if (!any) left = right = xy[i], top = bottom = xy[i + 1], any = true;
+        left = std::min(left, xy[i]), right = std::max(right, xy[i]);
+        top = std::min(top, xy[i + 1]), bottom = std::max(bottom, xy[i + 1]);
+      }
+    }
+    if (!any) continue;
+    ReportDrawn({{left, top, right, bottom}, eC_String(std::wstring(run.text.begin(), run.text.end())), run.font,
+                 colour, true});
+  }
 }

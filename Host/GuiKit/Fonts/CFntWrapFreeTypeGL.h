@@ -6,8 +6,10 @@
 // fallback faces, on the font's baseline and at its size. Font files are found through CGUIResourceFileHandler,
 // which also maps the device's font files to the installed free faces.
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +25,24 @@ class CFntWrapFreeTypeGL : public CFntWrap {
       std::vector<float> xy, st;
     };
     std::vector<Page> pages;
+    // While a draw observer watches (CFntWrap::SetDrawObserver), each text appended and the
+    // vertices it added to each page, so that DrawQuads reports it where its glyphs were drawn,
+    // after any move or turn the caller gave them.
+    struct Run {
+      std::u32string text;
+      FontResource_t font = 0;
+      struct Span {
+        std::size_t page, begin, end;  // floats of the page's xy
+      };
+      std::vector<Span> spans;
+    };
+    std::vector<Run> runs;
 
     bool IsEmpty() const { return pages.empty(); }
-    void Clear() { pages.clear(); }
+    void Clear() {
+      pages.clear();
+      runs.clear();
+    }
   };
 
   // Throws CGUIException when FreeType cannot be set up. The value is kept for callers.
@@ -50,7 +67,8 @@ class CFntWrapFreeTypeGL : public CFntWrap {
   // Empties the label cache of every font whose pages ran full, so that the texts in use get
   // their pictures again. Only while no gathered quads refer to them any more.
   void ReleaseFullLabelCache();
-  // Draws quads in the graphics wrapper's foreground colour.
+  // Draws quads in the graphics wrapper's foreground colour (and reports their texts to a
+  // draw observer).
   static void DrawQuads(const TextQuads& quads);
 
   // Distance from the top of a line to the baseline, in pixels; 0 without the font.
@@ -68,6 +86,9 @@ class CFntWrapFreeTypeGL : public CFntWrap {
   struct Label;
 
   Face* CurrentFace() const;
+  static void DrawPages(const TextQuads& quads);
+  // Notes the text appended to `out` since `sizes` (each page's xy size before) for DrawQuads.
+  void AddRun(std::u32string_view text, const std::vector<std::size_t>& sizes, TextQuads& out) const;
   const Glyph* GetGlyph(Face& face, char32_t character);
   // The cached picture of the text, made on first need; null while the cache is full.
   const Label* LabelOf(Face& face, std::u32string_view text);

@@ -1,8 +1,6 @@
 // The menus of the system tools: "System Tools" 239, "Task Manager Option" 406 and "Tests" 409.
 // They only switch screens; "Dump Threads Statistics" writes the thread report at once.
 
-#include <algorithm>
-
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Localization/Translate.h"
@@ -66,9 +64,9 @@ class ScreenTests : public CKP4BaseScreen {
  public:
   explicit ScreenTests(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     GridLayout& grid = builder->GetGrid();
-    // The menu moves up into the gap under the status bar, but never under the bar itself:
-    // the theme's gap is narrower than the 15 pixels the device's was.
-    grid.area.y1 = std::max(grid.area.y1 - 15, layout.GetStatusBarHeight());
+    // The menu stands 15 px higher than the screen's grid; the first row's captions stay clear of
+    // the status bar.
+    grid.area.y1 -= 15;
     grid.UseSmallGap();
     ColumnsScope columns(*builder);
     columns.Begin(2, 0.0f);

@@ -71,6 +71,14 @@ Box InkBand(const Box& line) {
   return {line.left + 1, line.top + inset, line.right - 1, line.bottom - inset};
 }
 
+// A picture drawn after a text over its line, down to the room of its descenders, is drawn on
+// the text (a spinner on the foot of a version number); one drawn before it, under the letters
+// themselves only (a frame whose edge runs in the room below small letters is no ground of theirs).
+Box PictureBand(const Box& line, bool before) {
+  if (before) return InkBand(line);
+  return {line.left + 1, line.top + 1, line.right - 1, line.bottom - 1};
+}
+
 // The part of the segment inside the box (Liang-Barsky), as a length in pixels.
 double SegmentInside(double x1, double y1, double x2, double y2, const Box& box) {
   double t0 = 0, t1 = 1;
@@ -141,9 +149,39 @@ bool IsOpaquePicture(const Drawing& drawing) {
          drawing.mask->clearShare < 0.05;
 }
 
+// How much of a picture's own ink (alpha 128 or more, as its mask has it) lies in the band, and
+// the box of that ink.
+struct InkUnder {
+  std::size_t inked = 0, total = 0;
+  Box box;
+};
+
+InkUnder PictureInkIn(const Drawing& picture, const Box& band, const Box& screen) {
+  InkUnder ink;
+  const PictureMask& mask = *picture.mask;
+  const Box cut = Intersection(IsEmpty(picture.clip) ? screen : Intersection(picture.clip, screen), picture.box);
+  const double sx = mask.width / picture.box.Width(), sy = mask.height / picture.box.Height();
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  for (double y = std::floor(band.top) + 0.5; y < band.bottom; ++y)
+    for (double x = std::floor(band.left) + 0.5; x < band.right; ++x) {
+      if (x < band.left || y < band.top) continue;
+      ++ink.total;
+      if (x < cut.left || x >= cut.right || y < cut.top || y >= cut.bottom) continue;
+      const auto tx = static_cast<unsigned>((x - picture.box.left) * sx);
+      const auto ty = static_cast<unsigned>((y - picture.box.top) * sy);
+      if (tx >= mask.width || ty >= mask.height || mask.alpha[std::size_t{ty} * mask.width + tx] < 128) continue;
+      ++ink.inked;
+      left = std::min(left, x - 0.5), top = std::min(top, y - 0.5);
+      right = std::max(right, x + 0.5), bottom = std::max(bottom, y + 0.5);
+    }
+  if (ink.inked) ink.box = {left, top, right, bottom};
+  return ink;
+}
+
 // Whether the drawing puts its colour on the letters of the text: not a background it stands
-// on (a fill, an opaque picture, a picture that holds the whole line, drawn before it), nor a
-// veil or a cover drawn after it over the whole line.
+// on (a fill, an opaque picture, a picture whose ink holds the whole line, drawn before it), nor
+// a veil or a cover drawn after it over the whole line. A picture's ink is read from its pixels:
+// a ring or a glyph whose box holds the line, drawn under or over it, still runs through letters.
 bool LiesOnLetters(const Drawing& drawing, const DrawnText& text, const Box& screen) {
   const Box band = InkBand(text.line);
   if (IsEmpty(band)) return false;
@@ -169,10 +207,24 @@ bool LiesOnLetters(const Drawing& drawing, const DrawnText& text, const Box& scr
     case Drawing::Kind::Fill:
       if (before || drawing.translucent || Contains(footprint, text.line, 0)) return false;
       break;
-    case Drawing::Kind::Image:
-      if (before && (IsOpaquePicture(drawing) || Contains(footprint, band, kOutsideTolerance))) return false;
-      if (!before && (drawing.translucent || Contains(footprint, text.line, 0))) return false;
-      break;
+    case Drawing::Kind::Image: {
+      if (before && IsOpaquePicture(drawing)) return false;
+      if (!drawing.mask || drawing.mask->width == 0 || drawing.mask->height == 0 || IsEmpty(drawing.box)) {
+        if (before && Contains(footprint, band, kOutsideTolerance)) return false;
+        if (!before && (drawing.translucent || Contains(footprint, text.line, 0))) return false;
+        break;
+      }
+      const InkUnder ink = PictureInkIn(drawing, PictureBand(text.line, before), screen);
+      if (ink.inked < 4 || ink.box.Width() < 2 || ink.box.Height() < 2) return false;
+      // Ink over nearly all the letters (the measured line less its side bearings) is their
+      // ground (drawn before) or hides them (after).
+      Box letters = InkBand(text.line);
+      const double bearing = std::max(2.0, text.line.Height() * 0.15);
+      letters.left += bearing, letters.right -= bearing;
+      if (IsEmpty(letters)) return false;
+      const InkUnder holding = PictureInkIn(drawing, letters, screen);
+      return holding.inked * 10 < holding.total * 9;
+    }
   }
   const Box shared = Intersection(footprint, band);
   return shared.Width() >= 2 && shared.Height() >= 2;
@@ -384,6 +436,16 @@ std::shared_ptr<const PictureMask> PictureMask::Of(unsigned width, unsigned heig
   return mask;
 }
 
+uint32_t ShownColour(uint32_t colour, uint32_t background) {
+  const uint32_t alpha = colour >> 24;
+  uint32_t shown = 0;
+  for (const int shift : {16, 8, 0}) {
+    const uint32_t c = (colour >> shift) & 0xff, b = (background >> shift) & 0xff;
+    shown |= ((c * alpha + b * (255 - alpha) + 127) / 255) << shift;
+  }
+  return shown;
+}
+
 double ContrastRatio(uint32_t a, uint32_t b) {
   const double la = Luminance(a), lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -437,10 +499,41 @@ std::vector<DrawnText> ShownTexts(const std::vector<DrawnText>& drawn) {
   return shown;
 }
 
-// Whether the text is read on the frame at all, so that its contrast can be judged.
-bool ContrastJudged(const DrawnText& text, const Frame& frame) {
-  return (text.colour >> 24) != 0 && frame.rgba && !text.behindVeil &&
-         StillShown(frame, text.line, text.colour);
+// The contrast a text shows on the frame: the colour it shows (its own, blended at its alpha over
+// what is behind it) against the colour most of its line's pixels have. Not judged (false) when
+// the text is not read on the frame at all.
+struct Shown {
+  double ratio = 0;
+  uint32_t colour = 0, background = 0;
+};
+
+bool ContrastShown(const DrawnText& text, const Frame& frame, Shown& shown) {
+  const uint32_t alpha = text.colour >> 24;
+  if (alpha == 0 || !frame.rgba || text.behindVeil) return false;
+  shown.background = BackgroundBehind(frame, text.line, text.colour);
+  shown.colour = text.colour & 0xffffffu;
+  if (alpha < 255) {
+    // What lies behind a faint text is told from the colour it shows, not the one it was given.
+    shown.colour = ShownColour(text.colour, shown.background);
+    shown.background = BackgroundBehind(frame, text.line, 0xff000000u | shown.colour);
+    shown.colour = ShownColour(text.colour, shown.background);
+  }
+  if (!StillShown(frame, text.line, shown.colour)) return false;
+  shown.ratio = ContrastRatio(shown.colour, shown.background);
+  return true;
+}
+
+// "text #ffffff on #202428", or for a translucent text "text #ffffff at 40% shows #8c8f91 on ...".
+std::string DescribeColours(const DrawnText& text, const Shown& shown) {
+  char detail[96];
+  if ((text.colour >> 24) == 255)
+    std::snprintf(detail, sizeof detail, "text #%06x on #%06x", static_cast<unsigned>(shown.colour),
+                  static_cast<unsigned>(shown.background));
+  else
+    std::snprintf(detail, sizeof detail, "text #%06x at %u%% shows #%06x on #%06x",
+                  static_cast<unsigned>(text.colour & 0xffffffu), static_cast<unsigned>((text.colour >> 24) * 100 / 255),
+                  static_cast<unsigned>(shown.colour), static_cast<unsigned>(shown.background));
+  return detail;
 }
 
 }  // namespace
@@ -458,15 +551,10 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& drawn, const Frame
     }
     if (!text.missing.empty()) findings.push_back({"glyph", text.text, "no font has \"" + text.missing + "\""});
     if (LooksLikeItemName(text.text)) findings.push_back({"name", text.text, "an item name shown as a word"});
-    if (ContrastJudged(text, frame)) {
-      const uint32_t background = BackgroundBehind(frame, text.line, text.colour);
-      const double ratio = ContrastRatio(text.colour & 0xffffffu, background);
-      if (ratio < kLeastContrast) {
-        char detail[96];
-        std::snprintf(detail, sizeof detail, "contrast %.2f:1, text #%06x on #%06x", ratio,
-                      static_cast<unsigned>(text.colour & 0xffffffu), static_cast<unsigned>(background));
-        findings.push_back({"contrast", text.text, detail});
-      }
+    if (Shown shown; ContrastShown(text, frame, shown) && shown.ratio < kLeastContrast) {
+      char ratio[32];
+      std::snprintf(ratio, sizeof ratio, "contrast %.2f:1, ", shown.ratio);
+      findings.push_back({"contrast", text.text, ratio + DescribeColours(text, shown)});
     }
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -477,7 +565,21 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& drawn, const Frame
           shown[i].line.top == shown[j].line.top)
         continue;
       const Box shared = Intersection(shown[i].line, shown[j].line);
-      if (shared.Width() < kOverlapWidth || shared.Height() < kOverlapHeight) continue;
+      if (shared.Height() < kOverlapHeight) continue;
+      if (shared.Width() < kOverlapWidth) {
+        // Two texts of one line with no room between them read as one word ("G2G25").
+        const double least = std::min(shown[i].line.Height(), shown[j].line.Height());
+        // (A line as wide as its box is a cell's, set beside its neighbour by its layout.)
+        const auto narrower = [](const DrawnText& text) { return text.line.Width() < text.control.Width() - 1; };
+        if (shared.Width() >= -kRunInGap && shared.Height() >= least / 2 && narrower(shown[i]) && narrower(shown[j]) &&
+            !HiddenByBoxInFront(shown[i], shown[j], shared) && !HiddenByBoxInFront(shown[j], shown[i], shared)) {
+          const Box& left = shown[i].line.left <= shown[j].line.left ? shown[i].line : shown[j].line;
+          findings.push_back({"overlap", shown[i].text,
+                              "runs into \"" + shown[j].text + "\" at x " + std::to_string(int(std::lround(left.right))) +
+                                  ", no room between them"});
+        }
+        continue;
+      }
       if (HiddenByBoxInFront(shown[i], shown[j], shared) || HiddenByBoxInFront(shown[j], shown[i], shared)) continue;
       findings.push_back({"overlap", shown[i].text, "over \"" + shown[j].text + "\" at " + Describe(shared)});
     }
@@ -565,16 +667,12 @@ std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
   for (const DrawnText& text : shown) {
     // Under 3:1 the text is found by the common check already.
     const double size = text.size > 0 ? text.size : text.line.Height();
-    if (size < kLargeText && ContrastJudged(text, frame)) {
-      const uint32_t background = BackgroundBehind(frame, text.line, text.colour);
-      const double ratio = ContrastRatio(text.colour & 0xffffffu, background);
-      if (ratio >= kLeastContrast && ratio < kLeastSmallTextContrast) {
-        char detail[128];
-        std::snprintf(detail, sizeof detail, "contrast %.2f:1, text #%06x on #%06x, %.0f px (4.5:1 wanted)",
-                      ratio, static_cast<unsigned>(text.colour & 0xffffffu),
-                      static_cast<unsigned>(background), size);
-        findings.push_back({"small-contrast", text.text, detail});
-      }
+    if (Shown shown; size < kLargeText && ContrastShown(text, frame, shown) && shown.ratio >= kLeastContrast &&
+                     shown.ratio < kLeastSmallTextContrast) {
+      char ratio[32], px[32];
+      std::snprintf(ratio, sizeof ratio, "contrast %.2f:1, ", shown.ratio);
+      std::snprintf(px, sizeof px, ", %.0f px (4.5:1 wanted)", size);
+      findings.push_back({"small-contrast", text.text, ratio + DescribeColours(text, shown) + px});
     }
     if (text.elided && !text.dataRow)
       findings.push_back({"cut", text.fullText.empty() ? text.text : text.fullText,
@@ -594,6 +692,190 @@ std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
   }
   CheckGlyphContrast(shown, drawings, frame, findings);
   CheckBars(shown, drawings, frame, findings);
+  return findings;
+}
+
+}  // namespace YqTool
+
+namespace YqTool {
+
+namespace {
+
+// What one control drew itself (not its children): where it shows on the screen, and the
+// boxes its drawings were given, before the screen and their clip cut them.
+struct OwnDrawing {
+  Box shown, given, clip;
+  std::string name;  // a text's, or a picture's file name
+  bool text = false;
+  std::size_t order = 0;
+  bool ground = false;  // a fill or an opaque picture: what is drawn on it later stands on it
+};
+
+const char* EdgePast(const OwnDrawing& drawn, const Box& screen) {
+  if (drawn.text) {
+    if (drawn.given.right > screen.right + kOutsideTolerance) return "right";
+    if (drawn.given.bottom > screen.bottom + kOutsideTolerance) return "bottom";
+    if (drawn.given.left < screen.left - kOutsideTolerance) return "left";
+    if (drawn.given.top < screen.top - kOutsideTolerance) return "top";
+    return nullptr;
+  }
+  // A container that cuts its content short of the edge (a scrolled list) shows none of it there.
+  const Box clip = IsEmpty(drawn.clip) ? screen : drawn.clip;
+  if (drawn.given.right > screen.right + kOutsideTolerance && clip.right >= screen.right &&
+      drawn.shown.right >= screen.right - 1)
+    return "right";
+  if (drawn.given.bottom > screen.bottom + kOutsideTolerance && clip.bottom >= screen.bottom &&
+      drawn.shown.bottom >= screen.bottom - 1)
+    return "bottom";
+  if (drawn.given.left < screen.left - kOutsideTolerance && clip.left <= screen.left && drawn.shown.left <= screen.left + 1)
+    return "left";
+  if (drawn.given.top < screen.top - kOutsideTolerance && clip.top <= screen.top && drawn.shown.top <= screen.top + 1)
+    return "top";
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Finding> CheckBoxes(const std::vector<ControlBox>& controls, const std::vector<DrawnText>& texts,
+                                const std::vector<Drawing>& drawings, const Frame& frame) {
+  std::vector<Finding> findings;
+  const Box screen{0, 0, double(frame.width), double(frame.height)};
+  const std::size_t n = controls.size();
+  std::vector<int> depth(n, 0);
+  std::map<const void*, std::size_t> byOwner;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int parent = controls[i].parent;
+    depth[i] = parent >= 0 && std::size_t(parent) < i ? depth[std::size_t(parent)] + 1 : 0;
+    if (controls[i].owner) byOwner[controls[i].owner] = i;
+  }
+  // The innermost control whose box holds the box; of two siblings holding it, the later one
+  // (drawn over the other).
+  const auto holder = [&](const Box& box) -> int {
+    int best = -1;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!IsEmpty(controls[i].box) && Contains(controls[i].box, box, 1) && (best < 0 || depth[i] >= depth[std::size_t(best)]))
+        best = int(i);
+    return best;
+  };
+  std::vector<std::vector<OwnDrawing>> own(n);
+  std::vector<std::vector<OwnDrawing>> subtree(n);  // what a control and its children drew
+  std::vector<std::string> named(n);                // the first text of a control and its children
+  const auto add = [&](int at, OwnDrawing drawn) {
+    if (at < 0 || IsEmpty(drawn.shown)) return;
+    for (int up = at; up >= 0; up = controls[std::size_t(up)].parent) {
+      subtree[std::size_t(up)].push_back(drawn);
+      if (drawn.text && named[std::size_t(up)].empty()) named[std::size_t(up)] = drawn.name;
+      if (controls[std::size_t(up)].parent >= up) break;
+    }
+    own[std::size_t(at)].push_back(std::move(drawn));
+  };
+  // Texts and drawings in the frame's drawing order, so that a control's first text names it.
+  struct Item {
+    std::size_t order;
+    const DrawnText* text;
+    const Drawing* drawing;
+  };
+  std::vector<Item> items;
+  for (const DrawnText& text : texts)
+    if (!text.covered && text.text.find_first_not_of(" \t") != std::string::npos)
+      items.push_back({text.order, &text, nullptr});
+  for (const Drawing& drawing : drawings) items.push_back({drawing.order, nullptr, &drawing});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  for (const Item& item : items) {
+    if (const DrawnText* text = item.text) {
+      const auto found = text->owner ? byOwner.find(text->owner) : byOwner.end();
+      const int control = found != byOwner.end() ? int(found->second) : holder(text->line);
+      add(control, {Intersection(InkBand(text->line), screen), text->line, {}, text->text, true, text->order, false});
+      continue;
+    }
+    const Drawing& drawing = *item.drawing;
+    Box given = drawing.box;
+    if (drawing.kind == Drawing::Kind::Line)
+      given = {std::min(given.left, given.right), std::min(given.top, given.bottom), std::max(given.left, given.right),
+               std::max(given.top, given.bottom)};
+    const int control = holder(given);
+    const bool ground = drawing.kind == Drawing::Kind::Image || (drawing.kind == Drawing::Kind::Fill && !drawing.translucent);
+    if (drawing.kind == Drawing::Kind::Outline && !drawing.ellipse) {
+      // A frame draws its sides only: what stands inside it is not drawn over.
+      const double w = std::max(1.0, drawing.lineWidth);
+      const Box& b = given;
+      for (const Box& side : {Box{b.left, b.top, b.right, b.top + w}, Box{b.left, b.bottom - w, b.right, b.bottom},
+                              Box{b.left, b.top, b.left + w, b.bottom}, Box{b.right - w, b.top, b.right, b.bottom}}) {
+        const Box cut = IsEmpty(drawing.clip) ? screen : Intersection(drawing.clip, screen);
+        add(control, {Intersection(side, cut), given, drawing.clip, drawing.name, false, drawing.order, false});
+      }
+      continue;
+    }
+    add(control, {Footprint(drawing, screen), given, drawing.clip, drawing.name, false, drawing.order, ground});
+  }
+  const auto nameOf = [&](std::size_t i) {
+    if (!named[i].empty()) return named[i];
+    // A part that shows no text of its own (a button's body) is named by the control it is part of.
+    if (const int parent = controls[i].parent; parent >= 0 && controls[std::size_t(parent)].parent >= 0 &&
+                                               !named[std::size_t(parent)].empty())
+      return named[std::size_t(parent)];
+    for (const OwnDrawing& drawn : own[i])
+      if (!drawn.name.empty()) return drawn.name;
+    return controls[i].name;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (controls[i].parent < 0) continue;
+    std::string detail;
+    for (const OwnDrawing& drawn : own[i]) {
+      // A text whose line the screen cuts is "outside"; one that fits still stands in a box the
+      // screen cuts (a column's caption whose cell runs off the screen).
+      const char* edge = drawn.text ? EdgePast({drawn.shown, controls[i].box, {}, {}, true, 0, false}, screen)
+                                    : EdgePast(drawn, screen);
+      if (!edge && drawn.text && drawn.given.right <= screen.right + kOutsideTolerance &&
+          drawn.given.left >= screen.left - kOutsideTolerance) {
+        // A line that starts or ends right on the screen's side has no margin there.
+        const char* side = drawn.given.left <= screen.left + 1 ? "left" : drawn.given.right >= screen.right - 1 ? "right" : nullptr;
+        if (side) {
+          detail = "its text \"" + drawn.name + "\" " + Describe(drawn.given) + " stands on the screen's " + side + " edge";
+          break;
+        }
+      }
+      if (!edge) continue;
+      detail = "its " + Describe(controls[i].box) + (drawn.text ? "" : " draws " + Describe(drawn.given)) +
+               " past the screen's " + edge + " edge " + Describe(screen);
+      if (!drawn.text) break;
+    }
+    // A control and its part of the same box are one finding.
+    if (!detail.empty() && !std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
+          return f.detail.rfind("its " + Describe(controls[i].box) + " ", 0) == 0;
+        }))
+      findings.push_back({"box", nameOf(i), detail});
+  }
+  // Where the two draw over each other inside the boxes they share, neither the other's ground.
+  const auto drawnOver = [&](std::size_t i, std::size_t j, const Box& area, Box& where) {
+    for (const OwnDrawing& a : subtree[i])
+      for (const OwnDrawing& b : subtree[j]) {
+        // Two texts over each other are an "overlap", a text and a drawing a "drawing".
+        if (a.text || b.text) continue;
+        where = Intersection(Intersection(a.shown, b.shown), area);
+        if (where.Width() < kOverlapWidth || where.Height() < kOverlapWidth) continue;
+        // What a sibling draws inside the box of the other, on the other's ground drawn before it,
+        // stands on that control (an icon on a button's body, a check box in its row).
+        const bool aFirst = a.order < b.order;
+        const OwnDrawing& under = aFirst ? a : b;
+        const OwnDrawing& over = aFirst ? b : a;
+        if (under.ground && Contains(controls[aFirst ? i : j].box, over.shown, kOutsideTolerance)) continue;
+        return true;
+      }
+    return false;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (controls[i].parent < 0 || controls[i].front || subtree[i].empty()) continue;
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (controls[j].parent != controls[i].parent || controls[j].front || subtree[j].empty()) continue;
+      const Box shared = Intersection(Intersection(controls[i].box, controls[j].box), screen);
+      Box where;
+      if (shared.Width() < kOverlapWidth || shared.Height() < kOverlapWidth || !drawnOver(i, j, shared, where)) continue;
+      findings.push_back({"box", nameOf(i),
+                          "its " + Describe(controls[i].box) + " and its sibling \"" + nameOf(j) + "\" " +
+                              Describe(controls[j].box) + " draw over each other at " + Describe(where)});
+    }
+  }
   return findings;
 }
 

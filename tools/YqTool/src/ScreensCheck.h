@@ -85,7 +85,7 @@ struct Frame {
 
 struct Finding {
   // "outside", "overlap", "glyph", "name", "contrast"; widened: "small-contrast", "cut",
-  // "drawing", "image-contrast", "bars", "rows", "placeholder" (ScreensValues.h), "order"
+  // "drawing", "image-contrast", "bars", "rows", "box", "placeholder" (ScreensValues.h), "order"
   std::string kind;
   std::string text;
   std::string detail;
@@ -95,6 +95,9 @@ struct Finding {
 // is a little taller than the ink), and how much two lines must share to count as overlapping.
 constexpr double kOutsideTolerance = 2.0;
 constexpr double kOverlapWidth = 3.0, kOverlapHeight = 6.0;
+// Two lines of one row closer than this (or over each other by less than kOverlapWidth) run into
+// each other.
+constexpr double kRunInGap = 1.0;
 // Every text needs 3:1 against its background; letters standing less than kLargeText px above
 // the baseline 4.5:1 (widened); a glyph drawn as an image 3:1 against what lies under it (widened).
 constexpr double kLeastContrast = 3.0;
@@ -123,6 +126,23 @@ std::vector<Finding> CheckListRoom(const std::vector<PagedList>& lists, const st
 std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& texts,
                                        const std::vector<Drawing>& drawings, const Frame& frame);
 
+// A shown control of the screen, in the order the screen's tree holds them (a parent before its
+// children).
+struct ControlBox {
+  Box box;
+  int parent = -1;              // its container's place in the list; -1 for the screen itself
+  const void* owner = nullptr;  // the control, as DrawnText::owner names it
+  std::string name;             // what it is called when it shows no text (its type)
+  bool front = false;           // drawn over what is behind it by design: a box in front, a veil, a bar
+};
+// A control whose own drawings run more than 2 px past the screen's edge, and two sibling
+// controls that both draw where their boxes share 3 x 3 px or more ("box"): the screen cuts the
+// first, one sibling is drawn over the other. A drawing belongs to the innermost control that
+// holds it, a text to its control; a text of no control (written by a control through the
+// font wrapper) to the innermost control that holds its line.
+std::vector<Finding> CheckBoxes(const std::vector<ControlBox>& controls, const std::vector<DrawnText>& texts,
+                                const std::vector<Drawing>& drawings, const Frame& frame);
+
 // An upper-case word joined by "_" ("LENGTH_METRIC", "FNT_15"), a lower-case one
 // ("ntrip_client"), a picture's or a setting's id ("IMG_...", "Stng/...").
 bool LooksLikeItemName(const std::string& text);
@@ -133,5 +153,9 @@ double ContrastRatio(uint32_t a, uint32_t b);
 // The colour most of the box's pixels have (0xRRGGBB), the text's own colour left out when the
 // rest is a fair share: the background a text is read against.
 uint32_t BackgroundBehind(const Frame& frame, const Box& box, uint32_t textColour);
+
+// The colour a text of `colour` (0xAARRGGBB) shows over `background` (0xRRGGBB): blended at its
+// alpha.
+uint32_t ShownColour(uint32_t colour, uint32_t background);
 
 }  // namespace YqTool

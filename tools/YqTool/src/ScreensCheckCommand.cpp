@@ -5,13 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <typeinfo>
 
 #include "Controls/Base/IBoxInFront.h"
 #include "Controls/Behaviours/DummyControl.h"
@@ -24,6 +28,7 @@
 #include "GuiKit/Controls/CGUIText.h"
 #include "GuiKit/Controls/CGUITextField.h"
 #include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Drawing/DrawnShapes.h"
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 #include "GuiKit/Images/CGUIImageData.h"
@@ -121,14 +126,18 @@ void CollectLists(const CGUIObject* object, std::vector<PagedList>& lists, std::
 // Collects the lines of text and the drawings while one frame is drawn, in one drawing order.
 class TextCollector {
  public:
-  // The drawings are watched for the widened rules only: reading every picture's mask costs time.
-  explicit TextCollector(bool drawings) {
+  // Every line the font wrapper draws is watched, whoever draws it (controls that write their
+  // own labels as well as the kit's texts); a kit text's report tells its control. Every drawing
+  // is watched too (they hide texts of no control), its picture's mask read for the widened rules
+  // only: that costs time.
+  explicit TextCollector(bool drawings) : pictures_(drawings) {
     previous_ = CGUIText::SetDrawObserver([this](const CGUIText::DrawnLine& line) { Add(line); });
-    if (drawings)
-      previousShapes_ = DrawnShapes::SetDrawObserver([this](const DrawnShape& shape) { Add(shape); });
+    previousFonts_ = CFntWrap::SetDrawObserver([this](const CFntWrap::DrawnText& line) { Add(line); });
+    previousShapes_ = DrawnShapes::SetDrawObserver([this](const DrawnShape& shape) { Add(shape); });
   }
   ~TextCollector() {
     CGUIText::SetDrawObserver(std::move(previous_));
+    CFntWrap::SetDrawObserver(std::move(previousFonts_));
     DrawnShapes::SetDrawObserver(std::move(previousShapes_));
   }
   TextCollector(const TextCollector&) = delete;
@@ -138,12 +147,44 @@ class TextCollector {
     texts_.clear();
     drawings_.clear();
     order_ = 0;
+    unclaimed_ = 0;
   }
   std::vector<DrawnText>& Texts() { return texts_; }
   const std::vector<Drawing>& Drawings() const { return drawings_; }
 
  private:
+  // A line the font wrapper drew, of no control until a kit text claims it. Lines drawn into an
+  // off-screen bitmap stand at the bitmap's places, not the screen's.
+  void Add(const CFntWrap::DrawnText& line) {
+    if (CGfxWrap* gfx = CGfxWrap::GetInstance(); gfx && gfx->IsOffscreen()) return;
+    const std::wstring wide = Util::Utf8ToWide(line.text.ToUtf8());
+    DrawnText text;
+    text.text = Util::WideToUtf8(wide);
+    text.line = ToBox(line.line);
+    text.control = text.line;
+    text.colour = line.colour;
+    text.missing = MissingCharacters(wide, line.font);
+    text.order = order_++;
+    if (auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance()))
+      text.size = line.placed ? 0 : fonts->GetAscent(line.font);
+    texts_.push_back(std::move(text));
+    unclaimed_ = texts_.size();
+  }
+
   void Add(const CGUIText::DrawnLine& line) {
+    // The kit text's line is the one the font wrapper reported just before: it takes its place.
+    if (unclaimed_ == texts_.size() && unclaimed_ > 0 && texts_.back().text == line.text.ToUtf8() &&
+        std::abs(texts_.back().line.left - line.line.x1) <= 1 && std::abs(texts_.back().line.top - line.line.y1) <= 1) {
+      const std::size_t order = texts_.back().order;
+      texts_.pop_back();
+      Claim(line, order);
+    } else {
+      Claim(line, order_++);
+    }
+    unclaimed_ = 0;
+  }
+
+  void Claim(const CGUIText::DrawnLine& line, std::size_t order) {
     const std::wstring wide = Util::Utf8ToWide(line.text.ToUtf8());
     DrawnText text;
     text.text = Util::WideToUtf8(wide);
@@ -158,7 +199,7 @@ class TextCollector {
     text.colour = line.colour;
     text.missing = MissingCharacters(wide, line.font);
     text.owner = line.owner;
-    text.order = order_++;
+    text.order = order;
     text.panels = PanelsOf(line.owner);
     // The letters' height: a caption in a 22 px font stands 17 px above its baseline.
     if (auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance())) text.size = fonts->GetAscent(line.font);
@@ -195,7 +236,7 @@ class TextCollector {
     drawing.order = order_++;
     if (shape.kind == DrawnShape::Kind::Image) {
       if (!shape.picture || shape.picture->width <= 0 || shape.picture->height <= 0) return;
-      drawing.mask = MaskOf(shape);
+      if (pictures_) drawing.mask = MaskOf(shape);
       drawing.name = NameOf(shape.image);
     }
     drawings_.push_back(std::move(drawing));
@@ -231,8 +272,11 @@ class TextCollector {
     return width;
   }
 
+  bool pictures_;
   CGUIText::DrawObserver previous_;
+  CFntWrap::DrawObserver previousFonts_;
   DrawnShapes::DrawObserver previousShapes_;
+  std::size_t unclaimed_ = 0;  // texts_.size() right after a line of the font wrapper, else 0
   std::vector<DrawnText> texts_;
   std::vector<Drawing> drawings_;
   std::size_t order_ = 0;
@@ -288,6 +332,74 @@ void MarkVeiled(std::vector<DrawnText>& texts) {
       else if (IsEmpty(text.inFront) && Overlaps(text.line, box.area))
         text.inFront = box.area;
     }
+  }
+}
+
+// A text no control claimed (a control wrote it through the font wrapper) is hidden by an
+// opaque fill or picture drawn later over its whole line, and lies under a veil drawn later over
+// the screen: as the kit's texts are told apart by their controls' places in the tree.
+void MarkCoveredByDrawings(std::vector<DrawnText>& texts, const std::vector<Drawing>& drawings, const Box& screen) {
+  for (DrawnText& text : texts) {
+    if (text.owner) continue;
+    for (const Drawing& drawing : drawings) {
+      if (drawing.order < text.order || (drawing.kind != Drawing::Kind::Fill && drawing.kind != Drawing::Kind::Image))
+        continue;
+      Box area = drawing.box;
+      if (!IsEmpty(drawing.clip))
+        area = {std::max(area.left, drawing.clip.left), std::max(area.top, drawing.clip.top),
+                std::min(area.right, drawing.clip.right), std::min(area.bottom, drawing.clip.bottom)};
+      if (drawing.translucent) {
+        if (drawing.kind == Drawing::Kind::Fill && area.Width() * area.Height() >= 0.9 * screen.Width() * screen.Height())
+          text.behindVeil = true;
+        continue;
+      }
+      const bool opaque = drawing.kind == Drawing::Kind::Fill || (drawing.mask && drawing.mask->clearShare < 0.05);
+      if (opaque && Inside(text.line, area)) text.covered = true;
+    }
+  }
+}
+
+std::string TypeName(const CGUIObject& object) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
+                                              std::free);
+  std::string text = status == 0 && name ? name.get() : typeid(object).name();
+  const std::size_t colon = text.rfind("::");
+  return colon == std::string::npos ? text : text.substr(colon + 2);
+}
+
+// The shown objects of the frame, a parent before its children, for the boxes' check.
+void CollectControls(const CGUIObject& object, int parent, bool front, std::vector<ControlBox>& controls) {
+  if (object.IsInvisible() || !object.IsShown()) return;
+  front = front || dynamic_cast<const IBoxInFront*>(&object) || dynamic_cast<const LockerPlain*>(&object) ||
+          &object == GetStatusBar() || &object == GetBottomLine();
+  const int at = static_cast<int>(controls.size());
+  controls.push_back({ToBox(object.GetAbsRect()), parent, &object, TypeName(object), front});
+  if (!object.IsCompositeObject()) return;
+  const auto& composite = static_cast<const CGUICompositeObject&>(object);
+  for (std::size_t i = 0; i < composite.GetNumberOfChildren(); ++i)
+    CollectControls(*composite.GetChild(i), at, front, controls);
+}
+
+// A line no kit text claimed stands in the innermost control that holds its middle, of those
+// that write no kit text (a label writes its texts through the kit): that control's box is the
+// one it must keep to (a satellite's name in its sky plot).
+void PlaceUnclaimed(std::vector<DrawnText>& texts, const std::vector<ControlBox>& controls) {
+  std::vector<int> depth(controls.size(), 0);
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].parent >= 0) depth[i] = depth[std::size_t(controls[i].parent)] + 1;
+  for (DrawnText& text : texts) {
+    if (text.owner) continue;
+    const double x = (text.line.left + text.line.right) / 2, y = (text.line.top + text.line.bottom) / 2;
+    int best = -1;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const Box& box = controls[i].box;
+      if (x >= box.left && x < box.right && y >= box.top && y < box.bottom &&
+          (best < 0 || depth[i] >= depth[std::size_t(best)]) &&
+          !controls[i].front && !TextOf(static_cast<const CGUIObject*>(controls[i].owner)))
+        best = int(i);
+    }
+    if (best >= 0) text.control = controls[std::size_t(best)].box;
   }
 }
 
@@ -463,6 +575,7 @@ int CheckInParts(std::vector<int> ids, unsigned jobs, bool forward, bool reverse
   if (reversed) ok = RunParts(falling, files, true, known, counts, out, err) && ok;
   if (forward && reversed) {
     ShotValues first, second;
+    std::set<std::pair<int, std::string>> textsDiffer;
     for (const Part& part : rising) ReadValues(part.values.string(), first);
     for (const Part& part : falling) ReadValues(part.values.string(), second);
     for (const OrderDifference& difference : CompareOrders(first, second)) {
@@ -477,6 +590,25 @@ int CheckInParts(std::vector<int> ids, unsigned jobs, bool forward, bool reverse
       out << difference.screenId << "\t" << difference.state << "\torder\t\"" << OneLine(text)
           << "\"\tin id order " << OneLine(Joined(difference.onlyFirst)) << ", in reversed order "
           << OneLine(Joined(difference.onlySecond)) << "\n";
+      textsDiffer.emplace(difference.screenId, difference.state);
+    }
+    ShotPixels firstPixels, secondPixels;
+    std::map<std::pair<int, std::string>, Box> frames;
+    for (const Part& part : rising) ReadPixels(part.values.string(), firstPixels, frames);
+    for (const Part& part : falling) ReadPixels(part.values.string(), secondPixels, frames);
+    for (const PixelDifference& difference : ComparePixels(firstPixels, secondPixels, frames)) {
+      if (textsDiffer.count({difference.screenId, difference.state})) continue;
+      if (IsReviewed(reviewed, "order", "pixels", difference.screenId)) {
+        ++counts.passed;
+        continue;
+      }
+      ++counts.counted;
+      ++counts.byKind["order"];
+      char area[64];
+      std::snprintf(area, sizeof area, "%.0f,%.0f-%.0f,%.0f", difference.area.left, difference.area.top,
+                    difference.area.right, difference.area.bottom);
+      out << difference.screenId << "\t" << difference.state << "\torder\t\"pixels\"\tthe texts agree, the pixels of "
+          << difference.tiles << " of " << difference.of << " tiles differ, in " << area << "\n";
     }
   }
   std::error_code ignored;
@@ -594,6 +726,10 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
     const Frame frame{width, height, &rgba, BarBox(GetStatusBar()), BarBox(GetBottomLine())};
     std::vector<DrawnText>& texts = (*collector)->Texts();
     MarkVeiled(texts);
+    MarkCoveredByDrawings(texts, (*collector)->Drawings(), {0, 0, double(width), double(height)});
+    std::vector<ControlBox> controls;
+    if (const CGUI* root = CGUI::GetInstance()) CollectControls(*root, -1, false, controls);
+    PlaceUnclaimed(texts, controls);
     std::vector<Finding> findings = CheckFrame(texts, frame);
     if (widened) {
       std::vector<Finding> more = CheckFrameWidened(texts, (*collector)->Drawings(), frame);
@@ -601,6 +737,8 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
       std::vector<Box> others;
       if (CKP4BaseScreen* screen = GetCurrentScreen()) CollectLists(screen, lists, others);
       for (Finding& finding : CheckListRoom(lists, others, frame)) more.push_back(std::move(finding));
+      for (Finding& finding : CheckBoxes(controls, texts, (*collector)->Drawings(), frame))
+        more.push_back(std::move(finding));
       for (Finding& finding : FindPlaceholders(texts))
         if (!sourceless.IsMarked(shot.screenId, shot.state, finding.text)) more.push_back(std::move(finding));
       for (Finding& finding : OncePerText(more)) findings.push_back(std::move(finding));
@@ -615,7 +753,21 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
       out << shot.screenId << "\t" << shot.state << "\t" << finding.kind << "\t\"" << OneLine(finding.text) << "\"\t"
           << OneLine(finding.detail) << "\n";
     }
-    if (!valuesFile.empty()) AppendValues(valuesFile, shot.screenId, shot.state, ShownValues(texts));
+    if (!valuesFile.empty()) {
+      AppendValues(valuesFile, shot.screenId, shot.state, ShownValues(texts));
+      // The pixels below the status bar, clock texts left out: a picture whose texts agree
+      // between the orders may still look otherwise (a list drawn while its worker still fills it).
+      CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+      const auto top = static_cast<unsigned>(manager ? std::max(0.0, double(manager->GetStatusBarHeight())) : 0.0);
+      // A clock's line is as wide as its figures: it is masked out to its control's sides, the
+      // same in both runs.
+      std::vector<Box> clocks;
+      for (const DrawnText& text : texts)
+        if (!text.covered && Steady(text.text) != text.text)
+          clocks.push_back({std::min(text.line.left, text.control.left), text.line.top - 1,
+                            std::max(text.line.right, text.control.right), text.line.bottom + 1});
+      AppendPixels(valuesFile, shot.screenId, shot.state, width, top, PixelTiles(rgba, width, height, top, clocks));
+    }
     (*collector)->Clear();
   };
   std::string startError;

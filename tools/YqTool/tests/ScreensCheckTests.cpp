@@ -75,6 +75,19 @@ TEST(ScreensCheck, TwoTextsOverEachOtherAreFoundOnceButOneControlsLinesAreNot) {
   EXPECT_EQ(findings[1].detail, "over \"-- GB\" at 10,5-30,29");
 }
 
+TEST(ScreensCheck, TwoTextsOfOneRowWithNoRoomBetweenThemRunIntoEachOther) {
+  const TestFrame dark(0x202428);
+  // Satellite names a sky plot writes itself (of no kit control): "G2G25" reads as one word.
+  const std::vector<DrawnText> texts = {Text("G2", {0, 0, 100, 60}, {18, 37, 37, 53}),
+                                        Text("G25", {0, 0, 100, 60}, {36, 34, 63, 50}),
+                                        // A blank's room apart, or a row apart, they read apart.
+                                        Text("G9", {0, 0, 100, 60}, {66, 34, 85, 50}),
+                                        Text("G12", {0, 0, 100, 60}, {36, 4, 63, 20})};
+  const std::vector<Finding> findings = CheckFrame(texts, dark.Get());
+  ASSERT_EQ(Kinds(findings), (Strings{"overlap:G2"}));
+  EXPECT_EQ(findings[0].detail, "runs into \"G25\" at x 37, no room between them");
+}
+
 TEST(ScreensCheck, MissingGlyphsAndItemNamesAreFound) {
   const TestFrame dark(0x202428);
   DrawnText chinese = Text("\xe4\xb8\xad\xe6\x96\x87", {0, 0, 100, 20}, {0, 0, 40, 20});
@@ -150,6 +163,28 @@ TEST(ScreensCheck, SmallTextNeedsMoreContrastThanLargeText) {
   EXPECT_TRUE(CheckFrameWidened({faint}, {}, light.Get()).empty());
 }
 
+TEST(ScreensCheck, ATranslucentTextIsJudgedByTheColourItShows) {
+  // Red at three quarters over black shows #c00000: 3.24:1, too little for a 17 px label; at a
+  // quarter over the dark ground it shows #581b1e and can hardly be read at all.
+  TestFrame frame(0x000000);
+  frame.Paint({4, 4, 20, 12}, 0xc00000);
+  frame.Paint({0, 30, 100, 60}, 0x202428);
+  frame.Paint({4, 38, 20, 46}, 0x581b1e);
+  DrawnText label = Text("[2/3] Gallery 2.png", {0, 0, 100, 20}, {0, 0, 100, 20}, 0xc0ff0000);
+  label.size = 17;
+  DrawnText faint = Text("faint", {0, 30, 100, 60}, {0, 30, 100, 54}, 0x40ff0000);
+  faint.size = 17;
+  const std::vector<Finding> findings = CheckFrameWidened({label}, {}, frame.Get());
+  ASSERT_EQ(Kinds(findings), (Strings{"small-contrast:[2/3] Gallery 2.png"}));
+  EXPECT_NE(findings[0].detail.find("3.24:1, text #ff0000 at 75% shows #c00000 on #000000"), std::string::npos)
+      << findings[0].detail;
+  const std::vector<Finding> common = CheckFrame({label, faint}, frame.Get());
+  ASSERT_EQ(Kinds(common), (Strings{"contrast:faint"}));
+  EXPECT_NE(common[0].detail.find("shows #581b1e on #202428"), std::string::npos) << common[0].detail;
+  EXPECT_EQ(ShownColour(0x80ffffff, 0x000000), 0x808080u);
+  EXPECT_EQ(ShownColour(0xff123456, 0xffffff), 0x123456u);
+}
+
 TEST(ScreensCheck, ACaptionCutToFitIsFoundButACutDataRowIsNot) {
   const TestFrame dark(0x202428);
   DrawnText caption = Text("Antenna He...", {0, 0, 60, 20}, {0, 0, 60, 20});
@@ -178,14 +213,23 @@ std::vector<unsigned char> Picture(unsigned w, unsigned h, const Box& solid, uin
 }
 
 Drawing Image(const std::string& name, Box box, std::size_t order, const std::vector<unsigned char>& rgba,
-              unsigned w, unsigned h) {
+              unsigned w, unsigned h, bool translucent = false) {
   Drawing drawing;
   drawing.kind = Drawing::Kind::Image;
   drawing.box = box;
   drawing.order = order;
   drawing.name = name;
+  drawing.translucent = translucent;
   drawing.mask = PictureMask::Of(w, h, rgba.data());
   return drawing;
+}
+
+// A 10 x 10 ring: a rim two pixels wide around a clear middle.
+std::vector<unsigned char> Ring() {
+  std::vector<unsigned char> rgba = Picture(10, 10, {0, 0, 10, 10}, 0xffffff);
+  for (unsigned y = 2; y < 8; ++y)
+    for (unsigned x = 2; x < 8; ++x) rgba[(std::size_t{y} * 10 + x) * 4 + 3] = 0;
+  return rgba;
 }
 
 Drawing Shape(Drawing::Kind kind, Box box, std::size_t order, bool translucent = false) {
@@ -225,6 +269,15 @@ TEST(ScreensCheck, ATextOverADrawingOrAGlyphIsFoundButNotOverItsBackground) {
       {"a round button holding the line",
        Image("button.png", {0, 10, 100, 50}, 1, Picture(10, 10, {0, 1, 10, 9}, 0x404040), 10, 10), false},
       {"an opaque picture under part of it", Image("map.png", {0, 0, 40, 60}, 1, opaque, 10, 10), false},
+      // A picture's ink, not its box, is what lies under or over the letters.
+      {"a ring whose box holds the line, its rim through the letters",
+       Image("ring.png", {0, 10, 100, 50}, 1, Ring(), 10, 10), true},
+      {"a spinner drawn later on the letters' foot", Image("perform_01.png", {40, 31, 60, 51}, 7, glyph, 10, 10),
+       true},
+      {"a faint spinner drawn later over them", Image("perform_02.png", {60, 20, 80, 40}, 7, glyph, 10, 10, true),
+       true},
+      {"a veil of a picture over the whole line", Image("veil.png", {0, 0, 100, 60}, 9, opaque, 10, 10, true),
+       false},
   };
   // The frame does not show the glyphs: their contrast is another finding, left out here.
   const auto overDrawings = [](const std::vector<Finding>& findings) {
@@ -413,6 +466,40 @@ TEST(ScreensCheck, AControlsBoxThatABarHidesOrCoversIsFound) {
   // Hidden bars hide nothing, and a bar that paints nothing lets the screen show through.
   EXPECT_TRUE(CheckFrameWidened(texts, drawings, dark.Get()).empty());
   EXPECT_TRUE(CheckFrameWidened(texts, {drawings[0], drawings[3], drawings[4]}, frame).empty());
+}
+
+TEST(ScreensCheck, AControlsBoxPastTheScreensEdgeOrDrawnOverItsSiblingIsFound) {
+  const TestFrame dark(0x202428);
+  int pwr = 0, gnss = 0;
+  std::vector<ControlBox> controls = {
+      {{0, 0, 100, 60}, -1, nullptr, "Screen"},
+      {{80, 0, 110, 14}, 0, &pwr, "Label"},     // a column's caption whose cell runs off the screen
+      {{76, 14, 106, 28}, 0, nullptr, "Cell"},  // the cell, its body cut by the screen
+      {{0, 14, 40, 28}, 0, &gnss, "Label"},     // a caption on the screen's very side
+      {{0, 30, 50, 60}, 0, nullptr, "Button"},
+      {{40, 30, 90, 60}, 0, nullptr, "Tile"},  // drawn over the button's right end
+      {{10, 34, 30, 56}, 0, nullptr, "Icon"},  // standing on the button's body
+      {{40, 14, 76, 28}, 0, nullptr, "List"},
+      {{40, 20, 76, 70}, 7, nullptr, "Row"}};  // scrolled past the list, which cuts it
+  DrawnText caption = Text("Pwr,W", {80, 0, 110, 14}, {82, 0, 98, 14}, 0xffffffff, &pwr);
+  caption.order = 1;
+  DrawnText side = Text("GNSS", {0, 14, 40, 28}, {0, 14, 30, 28}, 0xffffffff, &gnss);
+  side.order = 2;
+  Drawing row = Shape(Drawing::Kind::Fill, {40, 20, 76, 70}, 8);
+  row.clip = {40, 14, 76, 28};
+  const std::vector<Drawing> drawings = {Shape(Drawing::Kind::Fill, {76, 14, 106, 28}, 3),
+                                         Shape(Drawing::Kind::Fill, {0, 30, 50, 60}, 4),
+                                         Shape(Drawing::Kind::Fill, {40, 30, 90, 60}, 5),
+                                         Image("icon.png", {10, 34, 30, 56}, 6, Picture(10, 10, {0, 0, 10, 10}, 0xffffff), 10, 10),
+                                         row,
+                                         Shape(Drawing::Kind::Fill, {0, 0, 100, 60}, 9, true)};
+  const std::vector<Finding> findings = CheckBoxes(controls, {caption, side}, drawings, dark.Get());
+  ASSERT_EQ(Kinds(findings), (Strings{"box:Pwr,W", "box:Cell", "box:GNSS", "box:Button"}));
+  EXPECT_EQ(findings[0].detail, "its 80,0-110,14 past the screen's right edge 0,0-100,60");
+  EXPECT_EQ(findings[1].detail, "its 76,14-106,28 draws 76,14-106,28 past the screen's right edge 0,0-100,60");
+  EXPECT_EQ(findings[2].detail, "its text \"GNSS\" 0,14-30,28 stands on the screen's left edge");
+  EXPECT_EQ(findings[3].detail,
+            "its 0,30-50,60 and its sibling \"Tile\" 40,30-90,60 draw over each other at 40,30-50,60");
 }
 
 TEST(ScreensCheck, AListThatPagesRowsItHasTheRoomToShowIsFound) {

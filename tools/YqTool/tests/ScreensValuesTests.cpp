@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ScreensValues.h"
 
@@ -97,6 +100,46 @@ TEST(ScreensValues, TheScreensWhoseValuesDifferBetweenTheOrdersAreFound) {
   EXPECT_EQ(differences[0].onlyFirst, (std::vector<std::string>{"47\xc2\xb0"
                                                                 "30'00.00000\"N"}));
   EXPECT_EQ(differences[0].onlySecond, (std::vector<std::string>{"47.500 19.000 0.000"}));
+  std::remove(first.c_str());
+  std::remove(second.c_str());
+}
+
+TEST(ScreensValues, PicturesWhoseTextsAgreeButWhosePixelsDifferAreFound) {
+  const unsigned width = 100, height = 80, top = 10;
+  std::vector<unsigned char> listed(std::size_t{width} * height * 4, 0x20);
+  std::vector<unsigned char> listing = listed;
+  // The second run drew the list while its worker still filled it: a row's box stands apart,
+  // below the status bar. The status bar's own pixels and a clock's line differ as well.
+  for (unsigned y = 50; y < 60; ++y)
+    for (unsigned x = 40; x < 70; ++x) listing[(std::size_t{y} * width + x) * 4] = 0xff;
+  for (unsigned x = 0; x < width; ++x) listing[(std::size_t{2} * width + x) * 4 + 1] = 0xff;
+  for (unsigned x = 10; x < 40; ++x) listing[(std::size_t{15} * width + x) * 4 + 2] = 0xff;
+  const std::vector<Box> clock{{8, 12, 60, 20}};
+  const std::string first = ::testing::TempDir() + "first.pixels", second = ::testing::TempDir() + "second.pixels";
+  std::remove(first.c_str());
+  std::remove(second.c_str());
+  ASSERT_TRUE(AppendPixels(first, 336, "initial", width, top, PixelTiles(listed, width, height, top, clock)));
+  ASSERT_TRUE(AppendPixels(second, 336, "initial", width, top, PixelTiles(listing, width, height, top, clock)));
+  ASSERT_TRUE(AppendPixels(first, 9, "initial", width, top, PixelTiles(listed, width, height, top, clock)));
+  ASSERT_TRUE(AppendPixels(second, 9, "initial", width, top, PixelTiles(listed, width, height, top, clock)));
+  // The values of the same file are read as before.
+  ASSERT_TRUE(AppendValues(first, 336, "initial", {"APN Profiles"}));
+  ShotValues values;
+  ASSERT_TRUE(ReadValues(first, values));
+  EXPECT_EQ(values[std::make_pair(336, std::string("initial"))], (std::vector<std::string>{"APN Profiles"}));
+  ShotPixels a, b;
+  std::map<std::pair<int, std::string>, Box> frames;
+  ASSERT_TRUE(ReadPixels(first, a, frames));
+  ASSERT_TRUE(ReadPixels(second, b, frames));
+  const std::vector<PixelDifference> differences = ComparePixels(a, b, frames);
+  ASSERT_EQ(differences.size(), 1u);
+  EXPECT_EQ(differences[0].screenId, 336);
+  EXPECT_EQ(differences[0].tiles, 2u);
+  EXPECT_EQ(differences[0].of, 12u);  // 4 x 3 tiles of 32 px below the first 10 rows
+  EXPECT_EQ(differences[0].area.left, 32);
+  EXPECT_EQ(differences[0].area.top, 42);
+  EXPECT_EQ(differences[0].area.right, 96);
+  EXPECT_EQ(differences[0].area.bottom, 74);
   std::remove(first.c_str());
   std::remove(second.c_str());
 }

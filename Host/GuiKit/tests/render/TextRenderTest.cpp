@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 
+#include <vector>
+
 #include "GuiKit/Controls/CGUITextField.h"
 #include "GuiKit/Fonts/CFntWrapFreeTypeGL.h"
 
@@ -114,6 +116,46 @@ std::size_t Vertices(const CFntWrapFreeTypeGL::TextQuads& quads) {
 // A label is one rectangle from the cache of text pictures, drawing the very pixels the glyphs
 // draw; left of x = 0 it goes glyph by glyph, and once the cache's pages are full new texts do
 // too, until the full cache is released.
+TEST_F(TextRenderTest, EveryDrawnTextIsReportedWhereItWasDrawnWhateverDrewIt) {
+  auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance());
+  ASSERT_NE(nullptr, fonts);
+  fonts->SetFont(28);
+  std::vector<CFntWrap::DrawnText> seen;
+  CFntWrap::SetDrawObserver([&](const CFntWrap::DrawnText& text) { seen.push_back(text); });
+  // A text of its own: the pen's line, in the foreground colour with its alpha.
+  gfx_->SetForegroundColor(0, 0, 255, 128);
+  fonts->Text(40.4f, 50, "G25");
+  eC_Value width = 0, height = 0;
+  fonts->GetTextExtent("G25", width, height);
+  // Glyphs a caller gathered and moved itself (a turned label): where they were drawn.
+  CFntWrapFreeTypeGL::TextQuads quads;
+  fonts->AppendText(0, 0, U"R13", quads);
+  fonts->AppendLabel(0, 100, U"R24", quads);
+  for (auto& page : quads.pages)
+    for (std::size_t i = 0; i < page.xy.size(); i += 2) page.xy[i] += 300;
+  gfx_->SetForegroundColor(255, 255, 255, 255);
+  CFntWrapFreeTypeGL::DrawQuads(quads);
+  CFntWrap::SetDrawObserver(nullptr);
+  fonts->Text(10, 10, "unwatched");
+
+  ASSERT_EQ(3u, seen.size());
+  EXPECT_EQ("G25", seen[0].text.ToUtf8());
+  EXPECT_EQ(CGUIRect(40, 50, 40 + width, 50 + height), seen[0].line);
+  EXPECT_EQ(0x800000ffu, seen[0].colour);
+  EXPECT_EQ(28, seen[0].font);
+  EXPECT_FALSE(seen[0].placed);
+  EXPECT_EQ("R13", seen[1].text.ToUtf8());
+  EXPECT_EQ("R24", seen[2].text.ToUtf8());
+  for (const CFntWrap::DrawnText& placed : {seen[1], seen[2]}) {
+    EXPECT_TRUE(placed.placed);
+    EXPECT_EQ(0xffffffffu, placed.colour);
+    EXPECT_GE(placed.line.x1, 300);
+    EXPECT_LT(placed.line.x2, 300 + width + 4);
+  }
+  EXPECT_LT(seen[1].line.y2, 30);
+  EXPECT_GE(seen[2].line.y1, 100);
+}
+
 TEST_F(TextRenderTest, LabelsAreOneRectangleWithTheGlyphsPixels) {
   auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance());
   ASSERT_NE(nullptr, fonts);

@@ -201,6 +201,18 @@ TEST_F(SystemToolsScreensTest, CalibrateAntennaPassesTheFlagAndTheHistoryKeepsIt
   EXPECT_EQ(Current()->GetScreenArgs(), shared) << "the same arguments come back";
 }
 
+// The Tests menu's grid starts 15 px higher than a menu's that keeps the screen's grid.
+TEST_F(SystemToolsScreensTest, TestsMenuStandsFifteenPixelsHigher) {
+  Open(239);
+  auto* managers = Find<CKP4ButtonControl>("Managers");
+  ASSERT_NE(managers, nullptr);
+  const float menuTop = managers->GetRelYPos();
+  Open(409);
+  auto* forTests = Find<CKP4ButtonControl>("For Tests");
+  ASSERT_NE(forTests, nullptr);
+  EXPECT_FLOAT_EQ(forTests->GetRelYPos(), menuTop - 15);
+}
+
 TEST_F(SystemToolsScreensTest, TestsMenuStandsInRowsOfTwoAndDumpsTheThreadReportEachPress) {
   const std::string dump = root_ + "/dump.txt";
   ThreadStatistics::SetDumpFileName(dump);
