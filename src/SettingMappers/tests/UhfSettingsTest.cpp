@@ -29,6 +29,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "DeviceModel/UHF_Model/LBandUhfModemModel.h"
 #include "DeviceModel/UHF_Model/UhfModemModel.h"
+#include "Generic/LogCapture.h"
 #include "UhfFakes.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -148,13 +149,21 @@ TEST_F(BridgeTest, KelvoThroughTheRepeaterWritesTheProtocolTwice) {
                                           "callsign DL1ABC 6", "set 11="));
 }
 
+// Neither a refused exchange nor a missing communication board is written to the log.
 TEST_F(BridgeTest, RefusedExchangeSendsNothing) {
+  TestSupport::LogCapture log;
   model->installResult = 1;
   modem->InstallFirmware(L"/tmp/f.xmd");
   model->ClearCalls();
+  const std::wstring before = log.TextNow();
   UhfSettingsBridge::ApplyUhfProtocolSettings(*modem);
   UhfSettingsBridge::ApplyUhfRepeaterSetting(*modem);
   EXPECT_TRUE(model->Calls().empty());
+  host.hasBoard = false;
+  Put(root + "AntennaType", L"ExternalAntenna");
+  UhfSettingsBridge::ApplyUhfAntennaType(*modem);
+  EXPECT_EQ(1, host.antenna.load());
+  EXPECT_EQ(before, log.TextNow());
   modem->FinishFirmwareInstall();
   model->ClearCalls();
   UhfSettingsBridge::ApplyUhfRepeaterSetting(*modem);

@@ -5,7 +5,6 @@
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceModel/UHF_Model/UhfModelConstants.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace UhfSettingsBridge {
@@ -90,10 +89,7 @@ void ApplyUhfProtocolSettings(WQUhfModem& modem) {
   WQUhfModem::ScopedExchange exchange(modem);
   IUhfModemModel* model = modem.GetModel();
   // A refused exchange (a firmware installation) must not reach the modem's port.
-  if (!exchange.Entered() || !model) {
-    Util::Log("ApplyUhfProtocolSettings: the modem refused the command exchange, nothing sent");
-    return;
-  }
+  if (!exchange.Entered() || !model) return;
   const bool repeater = On("KelvoProtocol/TransmitViaRepeater");
   const int protocol = ProtocolNumberFromName(Text("ProtocolType"), repeater);
   model->SetParameter(2, std::to_string(protocol));
@@ -144,15 +140,12 @@ void ApplyUhfAntennaType(WQUhfModem& modem) {
     external = true;
   else if (type != L"InternalAntenna")
     return;
-  if (!modem.GetHost().SelectAntenna(external)) Util::Log("ApplyUhfAntennaType: no communication board, antenna not switched");
+  modem.GetHost().SelectAntenna(external);
 }
 
 void ApplyUhfRepeaterSetting(WQUhfModem& modem) {
   WQUhfModem::ScopedExchange exchange(modem);
-  if (!exchange.Entered() || !modem.GetModel()) {
-    Util::Log("ApplyUhfRepeaterSetting: the modem refused the command exchange, nothing sent");
-    return;
-  }
+  if (!exchange.Entered() || !modem.GetModel()) return;
   modem.SetProtocol(On("KelvoProtocol/TransmitViaRepeater") ? UHF_MODEL::KelvoRepeaterProtocol : UHF_MODEL::KelvoProtocol);
   modem.GetModel()->SetParameter(11, std::string());
 }

@@ -45,7 +45,7 @@ class FakeHost : public UhfDevice::IUhfModemHost {
   }
   bool SelectAntenna(bool external) override {
     antenna = external ? 1 : 0;
-    return true;
+    return hasBoard;
   }
   bool GetLinkStatistics(std::vector<UhfDevice::LinkStatisticsRecord>& out) override {
     if (!hasStatistics) return false;
@@ -74,6 +74,7 @@ class FakeHost : public UhfDevice::IUhfModemHost {
   std::atomic<int> kindWrites{0};
   std::atomic<bool> suspended{false};
   std::atomic<int> antenna{-1};
+  std::atomic<bool> hasBoard{true};  // false: the antenna selection finds no communication board
   bool hasStatistics = false;
   std::vector<UhfDevice::LinkStatisticsRecord> statistics;
   int station = -1;
