@@ -6,8 +6,8 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -291,7 +291,11 @@ void CFntWrapFreeTypeGL::Text(eC_Value x, eC_Value y, const eC_String& text) {
   eC_Value width = 0, height = 0;
   GetTextExtent(text, width, height);
   const float left = std::round(x), top = std::round(y);
-  ReportDrawn({{left, top, left + width, top + height}, text, GetCurrentFont(), gl->GetForegroundColor().Pack(), false});
+  ReportDrawn({{left, top, left + width, top + height},
+               text,
+               GetCurrentFont(),
+               gl->GetForegroundColor().Pack(),
+               false});
 }
 
 namespace {
@@ -326,7 +330,8 @@ std::vector<std::size_t> PageSizes(const CFntWrapFreeTypeGL::TextQuads& quads) {
 
 }  // namespace
 
-void CFntWrapFreeTypeGL::AddRun(std::u32string_view text, const std::vector<std::size_t>& sizes, TextQuads& out) const {
+void CFntWrapFreeTypeGL::AddRun(std::u32string_view text, const std::vector<std::size_t>& sizes,
+                                TextQuads& out) const {
   if (!IsDrawObserved()) return;
   TextQuads::Run run{std::u32string(text), GetCurrentFont(), {}};
   for (std::size_t p = 0; p < out.pages.size(); ++p) {
@@ -487,7 +492,10 @@ void CFntWrapFreeTypeGL::DrawQuads(const TextQuads& quads) {
       }
     }
     if (!any) continue;
-    ReportDrawn({{left, top, right, bottom}, eC_String(std::wstring(run.text.begin(), run.text.end())), run.font,
-                 colour, true});
+    ReportDrawn({{left, top, right, bottom},
+                 eC_String(std::wstring(run.text.begin(), run.text.end())),
+                 run.font,
+                 colour,
+                 true});
   }
 }

@@ -159,7 +159,8 @@ struct InkUnder {
 InkUnder PictureInkIn(const Drawing& picture, const Box& band, const Box& screen) {
   InkUnder ink;
   const PictureMask& mask = *picture.mask;
-  const Box cut = Intersection(IsEmpty(picture.clip) ? screen : Intersection(picture.clip, screen), picture.box);
+  const Box cut =
+      Intersection(IsEmpty(picture.clip) ? screen : Intersection(picture.clip, screen), picture.box);
   const double sx = mask.width / picture.box.Width(), sy = mask.height / picture.box.Height();
   double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
   for (double y = std::floor(band.top) + 0.5; y < band.bottom; ++y)
@@ -169,7 +170,8 @@ InkUnder PictureInkIn(const Drawing& picture, const Box& band, const Box& screen
       if (x < cut.left || x >= cut.right || y < cut.top || y >= cut.bottom) continue;
       const auto tx = static_cast<unsigned>((x - picture.box.left) * sx);
       const auto ty = static_cast<unsigned>((y - picture.box.top) * sy);
-      if (tx >= mask.width || ty >= mask.height || mask.alpha[std::size_t{ty} * mask.width + tx] < 128) continue;
+      if (tx >= mask.width || ty >= mask.height || mask.alpha[std::size_t{ty} * mask.width + tx] < 128)
+        continue;
       ++ink.inked;
       left = std::min(left, x - 0.5), top = std::min(top, y - 0.5);
       right = std::max(right, x + 0.5), bottom = std::max(bottom, y + 0.5);
@@ -531,8 +533,9 @@ std::string DescribeColours(const DrawnText& text, const Shown& shown) {
                   static_cast<unsigned>(shown.background));
   else
     std::snprintf(detail, sizeof detail, "text #%06x at %u%% shows #%06x on #%06x",
-                  static_cast<unsigned>(text.colour & 0xffffffu), static_cast<unsigned>((text.colour >> 24) * 100 / 255),
-                  static_cast<unsigned>(shown.colour), static_cast<unsigned>(shown.background));
+                  static_cast<unsigned>(text.colour & 0xffffffu),
+                  static_cast<unsigned>((text.colour >> 24) * 100 / 255), static_cast<unsigned>(shown.colour),
+                  static_cast<unsigned>(shown.background));
   return detail;
 }
 
@@ -570,13 +573,16 @@ std::vector<Finding> CheckFrame(const std::vector<DrawnText>& drawn, const Frame
         // Two texts of one line with no room between them read as one word ("G2G25").
         const double least = std::min(shown[i].line.Height(), shown[j].line.Height());
         // (A line as wide as its box is a cell's, set beside its neighbour by its layout.)
-        const auto narrower = [](const DrawnText& text) { return text.line.Width() < text.control.Width() - 1; };
-        if (shared.Width() >= -kRunInGap && shared.Height() >= least / 2 && narrower(shown[i]) && narrower(shown[j]) &&
-            !HiddenByBoxInFront(shown[i], shown[j], shared) && !HiddenByBoxInFront(shown[j], shown[i], shared)) {
+        const auto narrower = [](const DrawnText& text) {
+          return text.line.Width() < text.control.Width() - 1;
+        };
+        if (shared.Width() >= -kRunInGap && shared.Height() >= least / 2 && narrower(shown[i]) &&
+            narrower(shown[j]) && !HiddenByBoxInFront(shown[i], shown[j], shared) &&
+            !HiddenByBoxInFront(shown[j], shown[i], shared)) {
           const Box& left = shown[i].line.left <= shown[j].line.left ? shown[i].line : shown[j].line;
           findings.push_back({"overlap", shown[i].text,
-                              "runs into \"" + shown[j].text + "\" at x " + std::to_string(int(std::lround(left.right))) +
-                                  ", no room between them"});
+                              "runs into \"" + shown[j].text + "\" at x " +
+                                  std::to_string(int(std::lround(left.right))) + ", no room between them"});
         }
         continue;
       }
@@ -667,8 +673,8 @@ std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
   for (const DrawnText& text : shown) {
     // Under 3:1 the text is found by the common check already.
     const double size = text.size > 0 ? text.size : text.line.Height();
-    if (Shown shown; size < kLargeText && ContrastShown(text, frame, shown) && shown.ratio >= kLeastContrast &&
-                     shown.ratio < kLeastSmallTextContrast) {
+    if (Shown shown; size < kLargeText && ContrastShown(text, frame, shown) &&
+                     shown.ratio >= kLeastContrast && shown.ratio < kLeastSmallTextContrast) {
       char ratio[32], px[32];
       std::snprintf(ratio, sizeof ratio, "contrast %.2f:1, ", shown.ratio);
       std::snprintf(px, sizeof px, ", %.0f px (4.5:1 wanted)", size);
@@ -727,9 +733,11 @@ const char* EdgePast(const OwnDrawing& drawn, const Box& screen) {
   if (drawn.given.bottom > screen.bottom + kOutsideTolerance && clip.bottom >= screen.bottom &&
       drawn.shown.bottom >= screen.bottom - 1)
     return "bottom";
-  if (drawn.given.left < screen.left - kOutsideTolerance && clip.left <= screen.left && drawn.shown.left <= screen.left + 1)
+  if (drawn.given.left < screen.left - kOutsideTolerance && clip.left <= screen.left &&
+      drawn.shown.left <= screen.left + 1)
     return "left";
-  if (drawn.given.top < screen.top - kOutsideTolerance && clip.top <= screen.top && drawn.shown.top <= screen.top + 1)
+  if (drawn.given.top < screen.top - kOutsideTolerance && clip.top <= screen.top &&
+      drawn.shown.top <= screen.top + 1)
     return "top";
   return nullptr;
 }
@@ -753,7 +761,8 @@ std::vector<Finding> CheckBoxes(const std::vector<ControlBox>& controls, const s
   const auto holder = [&](const Box& box) -> int {
     int best = -1;
     for (std::size_t i = 0; i < n; ++i)
-      if (!IsEmpty(controls[i].box) && Contains(controls[i].box, box, 1) && (best < 0 || depth[i] >= depth[std::size_t(best)]))
+      if (!IsEmpty(controls[i].box) && Contains(controls[i].box, box, 1) &&
+          (best < 0 || depth[i] >= depth[std::size_t(best)]))
         best = int(i);
     return best;
   };
@@ -780,39 +789,45 @@ std::vector<Finding> CheckBoxes(const std::vector<ControlBox>& controls, const s
     if (!text.covered && text.text.find_first_not_of(" \t") != std::string::npos)
       items.push_back({text.order, &text, nullptr});
   for (const Drawing& drawing : drawings) items.push_back({drawing.order, nullptr, &drawing});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& item : items) {
     if (const DrawnText* text = item.text) {
       const auto found = text->owner ? byOwner.find(text->owner) : byOwner.end();
       const int control = found != byOwner.end() ? int(found->second) : holder(text->line);
-      add(control, {Intersection(InkBand(text->line), screen), text->line, {}, text->text, true, text->order, false});
+      add(control,
+          {Intersection(InkBand(text->line), screen), text->line, {}, text->text, true, text->order, false});
       continue;
     }
     const Drawing& drawing = *item.drawing;
     Box given = drawing.box;
     if (drawing.kind == Drawing::Kind::Line)
-      given = {std::min(given.left, given.right), std::min(given.top, given.bottom), std::max(given.left, given.right),
-               std::max(given.top, given.bottom)};
+      given = {std::min(given.left, given.right), std::min(given.top, given.bottom),
+               std::max(given.left, given.right), std::max(given.top, given.bottom)};
     const int control = holder(given);
-    const bool ground = drawing.kind == Drawing::Kind::Image || (drawing.kind == Drawing::Kind::Fill && !drawing.translucent);
+    const bool ground =
+        drawing.kind == Drawing::Kind::Image || (drawing.kind == Drawing::Kind::Fill && !drawing.translucent);
     if (drawing.kind == Drawing::Kind::Outline && !drawing.ellipse) {
       // A frame draws its sides only: what stands inside it is not drawn over.
       const double w = std::max(1.0, drawing.lineWidth);
       const Box& b = given;
-      for (const Box& side : {Box{b.left, b.top, b.right, b.top + w}, Box{b.left, b.bottom - w, b.right, b.bottom},
-                              Box{b.left, b.top, b.left + w, b.bottom}, Box{b.right - w, b.top, b.right, b.bottom}}) {
+      for (const Box& side :
+           {Box{b.left, b.top, b.right, b.top + w}, Box{b.left, b.bottom - w, b.right, b.bottom},
+            Box{b.left, b.top, b.left + w, b.bottom}, Box{b.right - w, b.top, b.right, b.bottom}}) {
         const Box cut = IsEmpty(drawing.clip) ? screen : Intersection(drawing.clip, screen);
-        add(control, {Intersection(side, cut), given, drawing.clip, drawing.name, false, drawing.order, false});
+        add(control,
+            {Intersection(side, cut), given, drawing.clip, drawing.name, false, drawing.order, false});
       }
       continue;
     }
-    add(control, {Footprint(drawing, screen), given, drawing.clip, drawing.name, false, drawing.order, ground});
+    add(control,
+        {Footprint(drawing, screen), given, drawing.clip, drawing.name, false, drawing.order, ground});
   }
   const auto nameOf = [&](std::size_t i) {
     if (!named[i].empty()) return named[i];
     // A part that shows no text of its own (a button's body) is named by the control it is part of.
-    if (const int parent = controls[i].parent; parent >= 0 && controls[std::size_t(parent)].parent >= 0 &&
-                                               !named[std::size_t(parent)].empty())
+    if (const int parent = controls[i].parent;
+        parent >= 0 && controls[std::size_t(parent)].parent >= 0 && !named[std::size_t(parent)].empty())
       return named[std::size_t(parent)];
     for (const OwnDrawing& drawn : own[i])
       if (!drawn.name.empty()) return drawn.name;
@@ -829,9 +844,12 @@ std::vector<Finding> CheckBoxes(const std::vector<ControlBox>& controls, const s
       if (!edge && drawn.text && drawn.given.right <= screen.right + kOutsideTolerance &&
           drawn.given.left >= screen.left - kOutsideTolerance) {
         // A line that starts or ends right on the screen's side has no margin there.
-        const char* side = drawn.given.left <= screen.left + 1 ? "left" : drawn.given.right >= screen.right - 1 ? "right" : nullptr;
+        const char* side = drawn.given.left <= screen.left + 1     ? "left"
+                           : drawn.given.right >= screen.right - 1 ? "right"
+                                                                   : nullptr;
         if (side) {
-          detail = "its text \"" + drawn.name + "\" " + Describe(drawn.given) + " stands on the screen's " + side + " edge";
+          detail = "its text \"" + drawn.name + "\" " + Describe(drawn.given) + " stands on the screen's " +
+                   side + " edge";
           break;
         }
       }
@@ -870,7 +888,9 @@ std::vector<Finding> CheckBoxes(const std::vector<ControlBox>& controls, const s
       if (controls[j].parent != controls[i].parent || controls[j].front || subtree[j].empty()) continue;
       const Box shared = Intersection(Intersection(controls[i].box, controls[j].box), screen);
       Box where;
-      if (shared.Width() < kOverlapWidth || shared.Height() < kOverlapWidth || !drawnOver(i, j, shared, where)) continue;
+      if (shared.Width() < kOverlapWidth || shared.Height() < kOverlapWidth ||
+          !drawnOver(i, j, shared, where))
+        continue;
       findings.push_back({"box", nameOf(i),
                           "its " + Describe(controls[i].box) + " and its sibling \"" + nameOf(j) + "\" " +
                               Describe(controls[j].box) + " draw over each other at " + Describe(where)});

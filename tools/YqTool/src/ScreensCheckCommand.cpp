@@ -174,7 +174,8 @@ class TextCollector {
   void Add(const CGUIText::DrawnLine& line) {
     // The kit text's line is the one the font wrapper reported just before: it takes its place.
     if (unclaimed_ == texts_.size() && unclaimed_ > 0 && texts_.back().text == line.text.ToUtf8() &&
-        std::abs(texts_.back().line.left - line.line.x1) <= 1 && std::abs(texts_.back().line.top - line.line.y1) <= 1) {
+        std::abs(texts_.back().line.left - line.line.x1) <= 1 &&
+        std::abs(texts_.back().line.top - line.line.y1) <= 1) {
       const std::size_t order = texts_.back().order;
       texts_.pop_back();
       Claim(line, order);
@@ -338,22 +339,26 @@ void MarkVeiled(std::vector<DrawnText>& texts) {
 // A text no control claimed (a control wrote it through the font wrapper) is hidden by an
 // opaque fill or picture drawn later over its whole line, and lies under a veil drawn later over
 // the screen: as the kit's texts are told apart by their controls' places in the tree.
-void MarkCoveredByDrawings(std::vector<DrawnText>& texts, const std::vector<Drawing>& drawings, const Box& screen) {
+void MarkCoveredByDrawings(std::vector<DrawnText>& texts, const std::vector<Drawing>& drawings,
+                           const Box& screen) {
   for (DrawnText& text : texts) {
     if (text.owner) continue;
     for (const Drawing& drawing : drawings) {
-      if (drawing.order < text.order || (drawing.kind != Drawing::Kind::Fill && drawing.kind != Drawing::Kind::Image))
+      if (drawing.order < text.order ||
+          (drawing.kind != Drawing::Kind::Fill && drawing.kind != Drawing::Kind::Image))
         continue;
       Box area = drawing.box;
       if (!IsEmpty(drawing.clip))
         area = {std::max(area.left, drawing.clip.left), std::max(area.top, drawing.clip.top),
                 std::min(area.right, drawing.clip.right), std::min(area.bottom, drawing.clip.bottom)};
       if (drawing.translucent) {
-        if (drawing.kind == Drawing::Kind::Fill && area.Width() * area.Height() >= 0.9 * screen.Width() * screen.Height())
+        if (drawing.kind == Drawing::Kind::Fill &&
+            area.Width() * area.Height() >= 0.9 * screen.Width() * screen.Height())
           text.behindVeil = true;
         continue;
       }
-      const bool opaque = drawing.kind == Drawing::Kind::Fill || (drawing.mask && drawing.mask->clearShare < 0.05);
+      const bool opaque =
+          drawing.kind == Drawing::Kind::Fill || (drawing.mask && drawing.mask->clearShare < 0.05);
       if (opaque && Inside(text.line, area)) text.covered = true;
     }
   }
@@ -361,8 +366,8 @@ void MarkCoveredByDrawings(std::vector<DrawnText>& texts, const std::vector<Draw
 
 std::string TypeName(const CGUIObject& object) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
-                                              std::free);
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
   std::string text = status == 0 && name ? name.get() : typeid(object).name();
   const std::size_t colon = text.rfind("::");
   return colon == std::string::npos ? text : text.substr(colon + 2);
@@ -395,8 +400,8 @@ void PlaceUnclaimed(std::vector<DrawnText>& texts, const std::vector<ControlBox>
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const Box& box = controls[i].box;
       if (x >= box.left && x < box.right && y >= box.top && y < box.bottom &&
-          (best < 0 || depth[i] >= depth[std::size_t(best)]) &&
-          !controls[i].front && !TextOf(static_cast<const CGUIObject*>(controls[i].owner)))
+          (best < 0 || depth[i] >= depth[std::size_t(best)]) && !controls[i].front &&
+          !TextOf(static_cast<const CGUIObject*>(controls[i].owner)))
         best = int(i);
     }
     if (best >= 0) text.control = controls[std::size_t(best)].box;
@@ -607,8 +612,9 @@ int CheckInParts(std::vector<int> ids, unsigned jobs, bool forward, bool reverse
       char area[64];
       std::snprintf(area, sizeof area, "%.0f,%.0f-%.0f,%.0f", difference.area.left, difference.area.top,
                     difference.area.right, difference.area.bottom);
-      out << difference.screenId << "\t" << difference.state << "\torder\t\"pixels\"\tthe texts agree, the pixels of "
-          << difference.tiles << " of " << difference.of << " tiles differ, in " << area << "\n";
+      out << difference.screenId << "\t" << difference.state
+          << "\torder\t\"pixels\"\tthe texts agree, the pixels of " << difference.tiles << " of "
+          << difference.of << " tiles differ, in " << area << "\n";
     }
   }
   std::error_code ignored;
@@ -758,7 +764,8 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
       // The pixels below the status bar, clock texts left out: a picture whose texts agree
       // between the orders may still look otherwise (a list drawn while its worker still fills it).
       CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-      const auto top = static_cast<unsigned>(manager ? std::max(0.0, double(manager->GetStatusBarHeight())) : 0.0);
+      const auto top =
+          static_cast<unsigned>(manager ? std::max(0.0, double(manager->GetStatusBarHeight())) : 0.0);
       // A clock's line is as wide as its figures: it is masked out to its control's sides, the
       // same in both runs.
       std::vector<Box> clocks;
@@ -766,7 +773,8 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
         if (!text.covered && Steady(text.text) != text.text)
           clocks.push_back({std::min(text.line.left, text.control.left), text.line.top - 1,
                             std::max(text.line.right, text.control.right), text.line.bottom + 1});
-      AppendPixels(valuesFile, shot.screenId, shot.state, width, top, PixelTiles(rgba, width, height, top, clocks));
+      AppendPixels(valuesFile, shot.screenId, shot.state, width, top,
+                   PixelTiles(rgba, width, height, top, clocks));
     }
     (*collector)->Clear();
   };

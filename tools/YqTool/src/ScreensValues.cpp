@@ -151,8 +151,8 @@ std::vector<uint64_t> PixelTiles(const std::vector<unsigned char>& rgba, unsigne
   return tiles;
 }
 
-bool AppendPixels(const std::string& path, int screenId, const std::string& state, unsigned width, unsigned top,
-                  const std::vector<uint64_t>& tiles) {
+bool AppendPixels(const std::string& path, int screenId, const std::string& state, unsigned width,
+                  unsigned top, const std::vector<uint64_t>& tiles) {
   std::ofstream out(path, std::ios::app);
   out << "pixels\t" << screenId << "\t" << state << "\t" << width << " " << top;
   char hex[20];
@@ -164,7 +164,8 @@ bool AppendPixels(const std::string& path, int screenId, const std::string& stat
   return static_cast<bool>(out);
 }
 
-bool ReadPixels(const std::string& path, ShotPixels& pixels, std::map<std::pair<int, std::string>, Box>& frames) {
+bool ReadPixels(const std::string& path, ShotPixels& pixels,
+                std::map<std::pair<int, std::string>, Box>& frames) {
   std::ifstream in(path);
   if (!in) return false;
   for (std::string line; std::getline(in, line);) {
@@ -200,13 +201,14 @@ std::vector<PixelDifference> ComparePixels(const ShotPixels& first, const ShotPi
     PixelDifference difference{shot.first, shot.second, 0, tiles.size(), {}};
     for (std::size_t i = 0; i < tiles.size(); ++i) {
       if (tiles[i] == other->second[i]) continue;
-      const double left = double(i % columns * kPixelTile), top = frame->second.top + double(i / columns * kPixelTile);
+      const double left = double(i % columns * kPixelTile),
+                   top = frame->second.top + double(i / columns * kPixelTile);
       const Box tile{left, top, std::min(left + kPixelTile, frame->second.right), top + kPixelTile};
       difference.area = difference.tiles++ == 0 ? tile
-                                                 : Box{std::min(difference.area.left, tile.left),
-                                                       std::min(difference.area.top, tile.top),
-                                                       std::max(difference.area.right, tile.right),
-                                                       std::max(difference.area.bottom, tile.bottom)};
+                                                : Box{std::min(difference.area.left, tile.left),
+                                                      std::min(difference.area.top, tile.top),
+                                                      std::max(difference.area.right, tile.right),
+                                                      std::max(difference.area.bottom, tile.bottom)};
     }
     if (difference.tiles) differences.push_back(difference);
   }

@@ -62,9 +62,10 @@ std::vector<uint64_t> PixelTiles(const std::vector<unsigned char>& rgba, unsigne
 
 // The tiles of each picture, keyed by (screen id, state); stored with the values of its file.
 using ShotPixels = std::map<std::pair<int, std::string>, std::vector<uint64_t>>;
-bool AppendPixels(const std::string& path, int screenId, const std::string& state, unsigned width, unsigned top,
-                  const std::vector<uint64_t>& tiles);
-bool ReadPixels(const std::string& path, ShotPixels& pixels, std::map<std::pair<int, std::string>, Box>& frames);
+bool AppendPixels(const std::string& path, int screenId, const std::string& state, unsigned width,
+                  unsigned top, const std::vector<uint64_t>& tiles);
+bool ReadPixels(const std::string& path, ShotPixels& pixels,
+                std::map<std::pair<int, std::string>, Box>& frames);
 
 struct PixelDifference {
   int screenId = 0;

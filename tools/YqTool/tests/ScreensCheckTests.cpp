@@ -78,11 +78,10 @@ TEST(ScreensCheck, TwoTextsOverEachOtherAreFoundOnceButOneControlsLinesAreNot) {
 TEST(ScreensCheck, TwoTextsOfOneRowWithNoRoomBetweenThemRunIntoEachOther) {
   const TestFrame dark(0x202428);
   // Satellite names a sky plot writes itself (of no kit control): "G2G25" reads as one word.
-  const std::vector<DrawnText> texts = {Text("G2", {0, 0, 100, 60}, {18, 37, 37, 53}),
-                                        Text("G25", {0, 0, 100, 60}, {36, 34, 63, 50}),
-                                        // A blank's room apart, or a row apart, they read apart.
-                                        Text("G9", {0, 0, 100, 60}, {66, 34, 85, 50}),
-                                        Text("G12", {0, 0, 100, 60}, {36, 4, 63, 20})};
+  const std::vector<DrawnText> texts = {
+      Text("G2", {0, 0, 100, 60}, {18, 37, 37, 53}), Text("G25", {0, 0, 100, 60}, {36, 34, 63, 50}),
+      // A blank's room apart, or a row apart, they read apart.
+      Text("G9", {0, 0, 100, 60}, {66, 34, 85, 50}), Text("G12", {0, 0, 100, 60}, {36, 4, 63, 20})};
   const std::vector<Finding> findings = CheckFrame(texts, dark.Get());
   ASSERT_EQ(Kinds(findings), (Strings{"overlap:G2"}));
   EXPECT_EQ(findings[0].detail, "runs into \"G25\" at x 37, no room between them");
@@ -176,7 +175,8 @@ TEST(ScreensCheck, ATranslucentTextIsJudgedByTheColourItShows) {
   faint.size = 17;
   const std::vector<Finding> findings = CheckFrameWidened({label}, {}, frame.Get());
   ASSERT_EQ(Kinds(findings), (Strings{"small-contrast:[2/3] Gallery 2.png"}));
-  EXPECT_NE(findings[0].detail.find("3.24:1, text #ff0000 at 75% shows #c00000 on #000000"), std::string::npos)
+  EXPECT_NE(findings[0].detail.find("3.24:1, text #ff0000 at 75% shows #c00000 on #000000"),
+            std::string::npos)
       << findings[0].detail;
   const std::vector<Finding> common = CheckFrame({label, faint}, frame.Get());
   ASSERT_EQ(Kinds(common), (Strings{"contrast:faint"}));
@@ -272,10 +272,10 @@ TEST(ScreensCheck, ATextOverADrawingOrAGlyphIsFoundButNotOverItsBackground) {
       // A picture's ink, not its box, is what lies under or over the letters.
       {"a ring whose box holds the line, its rim through the letters",
        Image("ring.png", {0, 10, 100, 50}, 1, Ring(), 10, 10), true},
-      {"a spinner drawn later on the letters' foot", Image("perform_01.png", {40, 31, 60, 51}, 7, glyph, 10, 10),
-       true},
-      {"a faint spinner drawn later over them", Image("perform_02.png", {60, 20, 80, 40}, 7, glyph, 10, 10, true),
-       true},
+      {"a spinner drawn later on the letters' foot",
+       Image("perform_01.png", {40, 31, 60, 51}, 7, glyph, 10, 10), true},
+      {"a faint spinner drawn later over them",
+       Image("perform_02.png", {60, 20, 80, 40}, 7, glyph, 10, 10, true), true},
       {"a veil of a picture over the whole line", Image("veil.png", {0, 0, 100, 60}, 9, opaque, 10, 10, true),
        false},
   };
@@ -487,16 +487,18 @@ TEST(ScreensCheck, AControlsBoxPastTheScreensEdgeOrDrawnOverItsSiblingIsFound) {
   side.order = 2;
   Drawing row = Shape(Drawing::Kind::Fill, {40, 20, 76, 70}, 8);
   row.clip = {40, 14, 76, 28};
-  const std::vector<Drawing> drawings = {Shape(Drawing::Kind::Fill, {76, 14, 106, 28}, 3),
-                                         Shape(Drawing::Kind::Fill, {0, 30, 50, 60}, 4),
-                                         Shape(Drawing::Kind::Fill, {40, 30, 90, 60}, 5),
-                                         Image("icon.png", {10, 34, 30, 56}, 6, Picture(10, 10, {0, 0, 10, 10}, 0xffffff), 10, 10),
-                                         row,
-                                         Shape(Drawing::Kind::Fill, {0, 0, 100, 60}, 9, true)};
+  const std::vector<Drawing> drawings = {
+      Shape(Drawing::Kind::Fill, {76, 14, 106, 28}, 3),
+      Shape(Drawing::Kind::Fill, {0, 30, 50, 60}, 4),
+      Shape(Drawing::Kind::Fill, {40, 30, 90, 60}, 5),
+      Image("icon.png", {10, 34, 30, 56}, 6, Picture(10, 10, {0, 0, 10, 10}, 0xffffff), 10, 10),
+      row,
+      Shape(Drawing::Kind::Fill, {0, 0, 100, 60}, 9, true)};
   const std::vector<Finding> findings = CheckBoxes(controls, {caption, side}, drawings, dark.Get());
   ASSERT_EQ(Kinds(findings), (Strings{"box:Pwr,W", "box:Cell", "box:GNSS", "box:Button"}));
   EXPECT_EQ(findings[0].detail, "its 80,0-110,14 past the screen's right edge 0,0-100,60");
-  EXPECT_EQ(findings[1].detail, "its 76,14-106,28 draws 76,14-106,28 past the screen's right edge 0,0-100,60");
+  EXPECT_EQ(findings[1].detail,
+            "its 76,14-106,28 draws 76,14-106,28 past the screen's right edge 0,0-100,60");
   EXPECT_EQ(findings[2].detail, "its text \"GNSS\" 0,14-30,28 stands on the screen's left edge");
   EXPECT_EQ(findings[3].detail,
             "its 0,30-50,60 and its sibling \"Tile\" 40,30-90,60 draw over each other at 40,30-50,60");

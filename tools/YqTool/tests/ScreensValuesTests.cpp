@@ -115,11 +115,13 @@ TEST(ScreensValues, PicturesWhoseTextsAgreeButWhosePixelsDifferAreFound) {
   for (unsigned x = 0; x < width; ++x) listing[(std::size_t{2} * width + x) * 4 + 1] = 0xff;
   for (unsigned x = 10; x < 40; ++x) listing[(std::size_t{15} * width + x) * 4 + 2] = 0xff;
   const std::vector<Box> clock{{8, 12, 60, 20}};
-  const std::string first = ::testing::TempDir() + "first.pixels", second = ::testing::TempDir() + "second.pixels";
+  const std::string first = ::testing::TempDir() + "first.pixels",
+                    second = ::testing::TempDir() + "second.pixels";
   std::remove(first.c_str());
   std::remove(second.c_str());
   ASSERT_TRUE(AppendPixels(first, 336, "initial", width, top, PixelTiles(listed, width, height, top, clock)));
-  ASSERT_TRUE(AppendPixels(second, 336, "initial", width, top, PixelTiles(listing, width, height, top, clock)));
+  ASSERT_TRUE(
+      AppendPixels(second, 336, "initial", width, top, PixelTiles(listing, width, height, top, clock)));
   ASSERT_TRUE(AppendPixels(first, 9, "initial", width, top, PixelTiles(listed, width, height, top, clock)));
   ASSERT_TRUE(AppendPixels(second, 9, "initial", width, top, PixelTiles(listed, width, height, top, clock)));
   // The values of the same file are read as before.
