@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "Controls/Window/CKP4Window.h"
-#include "Controls/Wrappers/TextStyling.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "Devices/Camera/WQCamera.h"
-#include "GUILIANI_Ex/Resources/FontTable.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
@@ -19,7 +16,6 @@
 #include "Screens/StatusScreens/CStatusBarButtonKinds.h"
 #include "Screens/StatusScreens/StatusBarDevices.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -173,39 +169,7 @@ void CKP4StatusBar::SetTitle(const eC_String& title) {
   // property cleared. A style change may have put in a new label.
   title_->GetLabel()->SetMultiLine(!title.IsEmpty());
   title_->GetLabel()->SetText(title);
-  FitTitle();
   InvalidateArea();
-}
-
-void CKP4StatusBar::FitTitle() {
-  if (!title_ || !titleStyled_) return;
-  const eC_String text = title_->GetLabel()->GetText();
-  const eC_Value room = titleWidth_ - 2 * kTitleMargin;
-  int font = titleStyle_.GetFont();
-  // Fonts load with the program's resources, after the bar's first style: until then the title
-  // keeps its style's own font, unmeasured.
-  const std::optional<eC_Value> own = WidestLineWidth(text, font);
-  if (own && *own > room) {
-    const auto& rows = FontTable::PlainFonts();
-    const auto ownRow = std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; });
-    if (ownRow != rows.end()) {
-      // The same face's smaller sizes, largest first: the first that fits, else the smallest.
-      std::vector<FontTable::Row> smaller;
-      for (const FontTable::Row& row : rows)
-        if (std::string(row.file) == ownRow->file && row.size < ownRow->size && row.size >= kSmallestTitleSize)
-          smaller.push_back(row);
-      std::sort(smaller.begin(), smaller.end(), [](const FontTable::Row& a, const FontTable::Row& b) { return a.size > b.size; });
-      for (const FontTable::Row& row : smaller) {
-        const std::optional<eC_Value> width = WidestLineWidth(text, row.id);
-        if (!width) continue;
-        font = row.id;
-        if (*width <= room) break;
-      }
-    }
-  }
-  TextStyleValues style = titleStyle_;
-  style.SetFont(font);
-  title_->ApplyTextStyle(style);
 }
 
 eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->GetText() : eC_String(); }
@@ -213,11 +177,7 @@ eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->
 TextStyleValues CKP4StatusBar::GetTitleTextStyle() const { return title_ ? title_->GetTextStyle() : TextStyleValues(); }
 
 void CKP4StatusBar::SetTitleTextStyle(const TextStyleValues& style) {
-  if (!title_) return;
-  title_->ApplyTextStyle(style);
-  titleStyle_ = style;
-  titleStyled_ = true;
-  FitTitle();
+  if (title_) title_->ApplyTextStyle(style);
 }
 
 void CKP4StatusBar::ShowTitleAndBackground() {
@@ -266,13 +226,8 @@ void CKP4StatusBar::UpdateButtons() {
     if (!button) continue;
     try {
       button->Update();
-    } catch (const std::exception& failure) {
-      // The pass ends here; the next tick tries again. Logged once per button and kind of
-      // failure, not every second.
-      const std::string key = std::to_string(entries_[i].screenId) + "|" + typeid(failure).name();
-      if (loggedFailures_.insert(key).second)
-        Util::Log("Status bar button " + std::to_string(entries_[i].screenId) + " update failed: " + failure.what(),
-                  true, Util::LogStatusBar);
+    } catch (const std::exception&) {
+      // The pass ends here, quietly; the next tick tries again.
       return;
     }
   }

@@ -6,11 +6,16 @@
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/SwitchToScreen.h"
+#include "GUILIANI_Ex/Resources/FontTable.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Screens/StatusScreens/CStatusBarButtonKinds.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -257,7 +262,23 @@ TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
   EXPECT_EQ(Button(371).GetLayerImage(0), 0);
 }
 
-TEST_F(StatusBarTest, TheTickRunsTheSurveyEventHookAndAFailingButtonIsLoggedOnce) {
+// The title takes the style's text style as it is, however long the text: every font of the
+// table loaded (each letter half its size wide), a title far wider than the bar keeps its font.
+TEST_F(StatusBarTest, TheTitleKeepsItsStylesFontWhateverItsLength) {
+  auto* fonts = new CFntWrapRecorder();
+  CFntWrap::SetInstance(fonts);
+  for (const FontTable::Row& row : FontTable::PlainFonts())
+    fonts->LoadFont(static_cast<FontResource_t>(row.id), eC_String(row.file), row.size, 0);
+  bar_->ReapplyStyle();
+  const int own = bar_->GetTitleTextStyle().GetFont();
+  for (const wchar_t* title : {L"CxImageOpenGLRenderResearchScreen", L"Short", L""}) {
+    bar_->SetTitle(title);
+    EXPECT_EQ(bar_->GetTitleTextStyle().GetFont(), own) << Util::WideToUtf8(title);
+  }
+  CFntWrap::DeleteInstance();
+}
+
+TEST_F(StatusBarTest, TheTickRunsTheSurveyEventHookAndAFailingButtonEndsThePassQuietly) {
   int checks = 0;
   StatusBarHooks::SetPendingSurveyEventCheck([&] { ++checks; });
   bar_->Tick();
@@ -276,11 +297,15 @@ TEST_F(StatusBarTest, TheTickRunsTheSurveyEventHookAndAFailingButtonIsLoggedOnce
   bar_->Tick();
   EXPECT_EQ(keeps, 1);
 
-  // The UHF button (position 2) fails: the pass ends there, the next tick tries again.
+  // The UHF button (position 2) fails: the pass ends there, quietly; the next tick tries again.
   devices_.uhfFails = true;
   devices_.state.SetClockText(L"09:00");
-  bar_->Tick();
-  bar_->Tick();
+  {
+    TestSupport::LogCapture log(Util::LogStatusBar);
+    bar_->Tick();
+    bar_->Tick();
+    EXPECT_EQ(log.Text(), L"");
+  }
   EXPECT_EQ(LabelText(Button(370)), L"") << "the buttons after the failing one wait";
   EXPECT_FALSE(bar_->IsRefreshRunning());
   devices_.uhfFails = false;
