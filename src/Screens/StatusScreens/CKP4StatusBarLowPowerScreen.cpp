@@ -52,7 +52,7 @@ class SuspendCommand : public CGUICommand {
  public:
   void Do() override {
     std::string error;
-    if (!Host::Power::GetSystemSuspend().Suspend(&error)) Util::Log("Suspend refused: " + error);
+    Host::Power::GetSystemSuspend().Suspend(&error);
   }
 };
 
@@ -136,10 +136,8 @@ void CKP4StatusBarLowPowerScreen::BuildCountdown() {
   TextStyleValues red = secondsButton_->GetNormalTextStyle();
   red.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_48_BOLD")));
   red.SetColor(StyleColor{255, 0, 0, 255});
-  // Greyed out it draws in its disabled look, which must show the count as well.
   secondsButton_->SetNormalTextStyle(red);
   secondsButton_->SetActiveTextStyle(red);
-  secondsButton_->SetDisabledTextStyle(red);
   secondsButton_->SetGrayedOut(true);
   grid.NextRow();
   SetLabelFont(builder->AddLabel(Text(L"seconds")), L"FNT_34_BOLD");

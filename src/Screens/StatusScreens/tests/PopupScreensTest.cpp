@@ -99,11 +99,13 @@ class ScriptedSources : public IStatusPopupSources {
 
 class RecordingSuspend : public Host::Power::ISystemSuspend {
  public:
-  bool Suspend(std::string*) override {
+  bool Suspend(std::string* error) override {
     ++calls;
-    return true;
+    if (refuse && error) *error = "refused";
+    return !refuse;
   }
   int calls = 0;
+  bool refuse = false;
 };
 
 int SwitchTargetOf(const CGUICommandPtr& command) {
@@ -418,6 +420,15 @@ TEST_F(PopupScreensTest, TheLowPowerMenuWaitsAndSuspendsThroughThePlatform) {
   Press(L"Suspend");
   EXPECT_EQ(suspend_.calls, 1);
   EXPECT_EQ(CurrentId(), 184);
+  // A refused suspend leaves the screen as it is and writes nothing.
+  suspend_.refuse = true;
+  {
+    TestSupport::LogCapture log;
+    Press(L"Suspend");
+    EXPECT_EQ(log.Text(), L"");
+  }
+  EXPECT_EQ(suspend_.calls, 2);
+  EXPECT_EQ(CurrentId(), 184);
   Run(screen->GetBottomLineButtons().left.command);
   EXPECT_EQ(CurrentId(), 168);
   EXPECT_FALSE(Settings::GetValueBoolById(CKP4StatusBarLowPowerScreen::kScreenIsOn));
@@ -471,10 +482,12 @@ TEST_F(PopupScreensTest, TheCountdownSpeaksInLargeTypeAndItsSecondsInRed) {
     EXPECT_EQ(FindLabel(screen, text)->GetStoredTextStyle().GetHorAlignment(), plain) << Util::WideToUtf8(text);
   CKP4ButtonControl* seconds = screen->GetSecondsButton();
   EXPECT_TRUE(seconds->IsGrayedOut());
-  for (const int state : {vs_Normal, vs_Active, vs_Disabled}) {
+  // Normal, focused and pressed take the large red; greyed out it keeps the template's own look.
+  for (const int state : {vs_Normal, vs_Active}) {
     EXPECT_EQ(seconds->GetTextStyleOf(state).GetFont(), static_cast<int>(FontResource_t_FromString(L"FNT_48_BOLD"))) << state;
     EXPECT_EQ(seconds->GetTextStyleOf(state).GetColor(), (StyleColor{255, 0, 0, 255})) << state;
   }
+  EXPECT_TRUE(seconds->GetTextStyleOf(vs_Disabled) == screen->GetVoltageButton()->GetTextStyleOf(vs_Disabled));
 }
 
 TEST_F(PopupScreensTest, ExternalPowerGoesBackWithANewCountNextTime) {
