@@ -17,7 +17,8 @@
 namespace Util {
 namespace {
 
-constexpr int kMaxFrames = 256;
+// Room for the first read of the frames; a read that fills its room is repeated with twice as much.
+constexpr std::size_t kFirstFrames = 20;
 
 struct Module {
   std::uintptr_t base = 0;
@@ -82,8 +83,14 @@ std::string& GetCallStackReport(std::string& out, std::int32_t threadId) {
        << "\n";
   const int savedError = errno;
   if (threadId == 0 || threadId == GetCurrentThreadId()) {
-    void* frames[kMaxFrames];
-    const int count = ::backtrace(frames, kMaxFrames);
+    // backtrace cannot skip frames already read, so a full read is repeated with more room until
+    // the whole stack fits; doubling keeps the stack of an overflow from being walked too often.
+    std::vector<void*> frames(kFirstFrames);
+    int count = 0;
+    while ((count = ::backtrace(frames.data(), static_cast<int>(frames.size()))) ==
+           static_cast<int>(frames.size())) {
+      frames.resize(frames.size() * 2);
+    }
     // One bare return address a line; the module list above places each of them.
     for (int i = 0; i < count; ++i) text << Pointer(reinterpret_cast<std::uintptr_t>(frames[i])) << "\n";
   }

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <memory>
@@ -82,6 +83,25 @@ TEST(SehReportTest, CallStackReportListsModulesAndOwnFrames) {
   const std::string frames = report.substr(report.find("callstack:\n"));
   // Every frame line is the bare return address; the module lines above place it.
   EXPECT_TRUE(std::regex_match(frames, std::regex("callstack:\\n([0-9A-F]{16}\\n)+"))) << frames;
+}
+
+// Recurses `depth` times before taking the report; the volatile sum keeps every level a frame.
+__attribute__((noinline)) int ReportFromDepth(int depth, std::string& report) {
+  if (depth == 0) {
+    Util::GetCallStackReport(report, 0);
+    return 0;
+  }
+  volatile int below = ReportFromDepth(depth - 1, report);
+  return below + 1;
+}
+
+TEST(SehReportTest, CallStackReportListsEveryFrameOfADeepStack) {
+  constexpr int kDepth = 300;
+  std::string report;
+  ReportFromDepth(kDepth, report);
+  const std::string frames = report.substr(report.find("callstack:\n"));
+  const auto lines = std::count(frames.begin(), frames.end(), '\n') - 1;
+  EXPECT_GT(lines, kDepth) << frames;
 }
 
 TEST(SehReportTest, ReportExceptionHasNoThreadSuffix) {
