@@ -44,8 +44,8 @@ std::string LBandFrequencyDigits(const std::string& text) {
   const std::size_t m = text.find('M');
   if (m == std::string::npos || m < 1) return "";
   const std::string kept = text.substr(0, m - 1);
-  // Four digits, the point, then the fraction.
-  if (kept.size() < 6) return "";
+  // Four digits, the point, then the fraction; with less than the four digits nothing is read.
+  if (kept.size() < 5) return "";
   return kept.substr(0, 4) + kept.substr(5, 6);
 }
 

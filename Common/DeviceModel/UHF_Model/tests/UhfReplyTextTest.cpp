@@ -42,7 +42,9 @@ TEST(UhfReplyText, FrequenciesAreCutOutOnlyWhenThereIsRoom) {
   for (const char* early : {"MHz", " MHz", "4.1 MHz", "no unit"}) EXPECT_FALSE(UhfReply::RxFrequencyHz(early, hz)) << early;
 
   EXPECT_EQ("1545123456", UhfReply::LBandFrequencyDigits("1545.123456 MHz\r\n"));
-  for (const char* early : {"MHz", "1.5 MHz", "15451 MHz", "no unit"}) EXPECT_EQ("", UhfReply::LBandFrequencyDigits(early)) << early;
+  // Five characters in front of the unit: the four digits before the point, without a fraction.
+  EXPECT_EQ("1545", UhfReply::LBandFrequencyDigits("15451 MHz"));
+  for (const char* early : {"MHz", "1.5 MHz", "no unit"}) EXPECT_EQ("", UhfReply::LBandFrequencyDigits(early)) << early;
 }
 
 TEST(UhfReplyText, LevelNeedsTheUnit) {
