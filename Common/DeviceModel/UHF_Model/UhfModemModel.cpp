@@ -1,8 +1,5 @@
 #include "DeviceModel/UHF_Model/UhfModemModel.h"
 
-#include <cctype>
-#include <chrono>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -278,41 +275,18 @@ bool UhfModemModel::SetStationMode(int on) {
   return SendCommand(on ? "STAT MSGON\r\n" : "STAT MSGOFF\r\n");
 }
 
-bool UhfModemModel::AwaitAnswerCode(std::string& text, int limitMs) {
-  text.clear();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-  for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-    if (left <= 0) return false;
-    std::string chunk;
-    if (ReadStream(chunk, static_cast<int>(left))) text += chunk;
-    // "@" and two digits: the modem's result code, which ends its answer to a storage command.
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
-      if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
-          std::isdigit(static_cast<unsigned char>(text[at + 2])))
-        return true;
-  }
-}
-
 bool UhfModemModel::Save() {
   if (!SendCommand("SAVE\r\n")) return false;
-  // The modem answers once its storage is written; the wait ends with the answer, and only a
-  // silent modem costs the whole three seconds.
+  Sleep(kSaveWaitMs);
   std::string text;
-  AwaitAnswerCode(text, kSaveLimitMs);
+  ReadStream(text);
   LeaveCommandMode(false);
   return Holds(text, "@00");
 }
 
 bool UhfModemModel::SaveChannelMap() {
   if (!SendCommand("MAP SAVE\r\n")) return false;
-  std::string text;
-  // A modem that answers ends the wait; one that never does costs the whole limit, which the log
-  // says, since the settings' storage that follows then waits behind it.
-  if (!AwaitAnswerCode(text, kMapSaveLimitMs))
-    Util::Log("UhfModemModel::SaveChannelMap - no answer to MAP SAVE within " + std::to_string(kMapSaveLimitMs) +
-              " ms");
+  Sleep(kMapSaveWaitMs);
   Save();
   return true;
 }

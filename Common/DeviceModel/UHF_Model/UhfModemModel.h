@@ -50,9 +50,9 @@ class UhfModemModel : public IUhfModemModel {
   bool GetBluetoothName(std::string& out);
   bool GetBluetoothAddress(std::string& out);
   bool SetStationMode(int on);
-  // The longest waits for the modem's answer to "SAVE" and "MAP SAVE".
-  static constexpr int kSaveLimitMs = 3000;
-  static constexpr int kMapSaveLimitMs = 7000;
+  // The modem's time to write its storage after "SAVE" and after "MAP SAVE".
+  static constexpr int kSaveWaitMs = 3000;
+  static constexpr int kMapSaveWaitMs = 7000;
   bool Save();
   bool SaveChannelMap();
   bool SetFlowControl(const std::string& mode);
@@ -61,8 +61,6 @@ class UhfModemModel : public IUhfModemModel {
   // Set once the modem was switched to command mode, cleared when it goes back to data mode.
   bool commandMode_ = false;
   bool QueryLine(const std::string& line, std::string& text, bool readCheck);
-  // Reads until a result code ("@" and two digits) came or limitMs passed; true with the code.
-  bool AwaitAnswerCode(std::string& text, int limitMs);
 
   UhfFirmwareInstallerPtr installer_;
 };

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace UhfSimTest {
 namespace {
 
@@ -202,27 +204,31 @@ TEST(PlainModel, StorageAndFlowControl) {
   EXPECT_THAT(bench.LinesUpTo("MAP SAVE"), ::testing::IsSupersetOf({"STAT START", "STAT MSGON", "MAP SAVE"}));
 }
 
-// The channel map's storage ends on the modem's answer, before its limit: the model logs a wait
-// that ran out.
-TEST(PlainModel, TheChannelMapsStorageEndsOnTheModemsAnswer) {
+// The storage commands wait their fixed times for the modem to write its storage, then read
+// its answer once; the channel map's storage says nothing in the log.
+TEST(PlainModel, StorageWaitsItsFixedTimesThenReadsTheAnswerOnce) {
   ModemBench bench(Scenario(""));
   UhfModemModel model(&bench.port, bench.sleeper);
   ASSERT_TRUE(model.EnterCommandMode(false));
+  bench.sleeper.Clear();
+  EXPECT_TRUE(model.Save());  // the simulated modem answers "@00"
+  const auto count = [](const std::vector<int>& waits, int ms) { return std::count(waits.begin(), waits.end(), ms); };
+  EXPECT_EQ(1, count(bench.sleeper.Waits(), 3000)) << "one storage wait";
+  EXPECT_THAT(bench.LinesUpTo("DATAMODE"), ::testing::IsSupersetOf({"SAVE", "DATAMODE"}));
+
+  ASSERT_TRUE(model.EnterCommandMode(false));
+  bench.sleeper.Clear();
   TestSupport::LogCapture log;
   EXPECT_TRUE(model.SaveChannelMap());
-  EXPECT_EQ(log.TextNow().find(L"no answer to MAP SAVE"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
-  EXPECT_THAT(bench.LinesUpTo("DATAMODE"), ::testing::IsSupersetOf({"MAP SAVE", "SAVE", "DATAMODE"}));
-}
-
-TEST(PlainModel, StorageWaitsForTheModemsAnswerNotAFixedTime) {
-  ModemBench bench(Scenario(""));
-  UhfModemModel model(&bench.port, bench.sleeper);
-  ASSERT_TRUE(model.EnterCommandMode(false));
-  const long long before = bench.sleeper.TotalMs();
-  EXPECT_TRUE(model.Save());  // the simulated modem answers "@00"
-  // Only the return to data mode's own short pause: no fixed wait for the storage.
-  EXPECT_LT(bench.sleeper.TotalMs() - before, UhfModemModel::kSaveLimitMs);
-  EXPECT_THAT(bench.LinesUpTo("DATAMODE"), ::testing::IsSupersetOf({"SAVE", "DATAMODE"}));
+  const std::vector<int> waits = bench.sleeper.Waits();
+  EXPECT_EQ(1, count(waits, 7000));
+  EXPECT_EQ(1, count(waits, 3000));
+  EXPECT_EQ(L"", log.TextNow());
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<std::string> lines = bench.modem.Lines();
+    return lines.size() >= 3 && std::vector<std::string>(lines.end() - 3, lines.end()) ==
+                                    std::vector<std::string>{"MAP SAVE", "SAVE", "DATAMODE"};
+  })) << "the map, then the settings' storage, which leaves command mode";
 }
 
 TEST(PlainModel, ClosedPortReopensWithTwoStopBits) {
