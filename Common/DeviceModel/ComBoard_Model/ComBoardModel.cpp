@@ -240,7 +240,7 @@ bool ComBoardModel::SwitchToHighSysclock() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const int rememberedRate = port_->GetPort()->GetBaudRate();
   const int rememberedTimeout = replyTimeoutMs_;
-  if (rememberedRate == kHighRate && detectedBaudRate_ == kHighRate) return true;
+  if (rememberedRate == kHighRate) return true;
   for (int attempt = 0; attempt < kSysclockTries && detectedBaudRate_ != kHighRate; ++attempt) {
     if (!WriteLine("port sysclock high\r\n")) return false;
     Sleep(kSysclockSettleMs);

@@ -237,6 +237,15 @@ TEST(BoardModel, HighSysclockSwitch) {
     EXPECT_EQ(600, bench.model->GetPort().GetPort()->GetBaudRate());
     EXPECT_EQ(L"FW Version 1.4 Rev 02 B7", bench.model->GetSoftwareInfo()) << "still usable at 600";
   }
+  {
+    // A board that answered at neither rate leaves the port at 115200: that is taken as high.
+    BoardBench bench("fault silent-low\nfault silent-high\n", L"COM65");
+    bench.model->Connect();
+    ASSERT_EQ(-1, bench.model->GetDetectedBaudRate());
+    ASSERT_EQ(115200, bench.model->GetPort().GetPort()->GetBaudRate());
+    EXPECT_TRUE(bench.model->SwitchToHighSysclock());
+    EXPECT_EQ(0, bench.board.CountLines("port sysclock high")) << Dump(bench.board);
+  }
 }
 
 TEST(BoardModel, SuspendedBoardIsLeftAlone) {
