@@ -93,7 +93,6 @@ UHFModemFirmwareUpdater::UHFModemFirmwareUpdater(Firmware::IFirmwareClock& clock
            "Time Software\" wecome string received."},
           clock) {
   SetStartCommand("XMOD IMAGE\r\n", "Starting to Download");
-  SetPadByte(0x1A);
 }
 
 }  // namespace ModemFirmware

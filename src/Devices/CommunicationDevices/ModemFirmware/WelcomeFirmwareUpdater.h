@@ -47,7 +47,7 @@ class ComBoardFirmwareUpdater : public WelcomeFirmwareUpdater {
 };
 
 // "XMOD IMAGE\r\n", "AWRocs Real Time Software", 80 reads of 1000 ms; the last block is padded
-// with 0x1A as XMODEM receivers expect.
+// with zero bytes, as every upload of the base.
 class UHFModemFirmwareUpdater : public WelcomeFirmwareUpdater {
  public:
   explicit UHFModemFirmwareUpdater(Firmware::IFirmwareClock& clock = Firmware::SystemFirmwareClock());

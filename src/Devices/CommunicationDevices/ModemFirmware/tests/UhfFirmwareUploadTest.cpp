@@ -56,7 +56,7 @@ TEST_P(UploadTest, ImageArrivesPaddedAndTheSplitWelcomeIsSeen) {
   }();
 
   std::string padded = file_;
-  padded.append((128 - file_.size() % 128) % 128, '\x1A');
+  padded.append((128 - file_.size() % 128) % 128, '\0');
   EXPECT_EQ(padded, bench.modem.ReceivedImage());
   EXPECT_EQ(1000, bench.sleeper.Waits().front()) << "one try was enough";
   EXPECT_NE(std::wstring::npos, log.Text().find(Util::Utf8ToWide(path_)));
