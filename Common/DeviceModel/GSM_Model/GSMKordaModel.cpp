@@ -1,12 +1,20 @@
 #include "DeviceModel/GSM_Model/GSMKordaModel.h"
 
-#include "Utils/Logging/Log.h"
-
 namespace {
 std::string Narrow(const std::wstring& text) {
   std::string out;
   for (wchar_t c : text) out.push_back(static_cast<char>(c));
   return out;
+}
+
+// The value ends the board's "set" line: a line break or another control byte in it would end
+// that command early and have the board run the rest as a command of its own.
+bool StaysInItsCommandLine(const std::string& value) {
+  for (char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+  }
+  return true;
 }
 }  // namespace
 
@@ -23,18 +31,10 @@ bool GSMKordaModel::SetModemParameter(const std::string& name, const std::string
 }
 
 bool GSMKordaModel::ApplyProfile() {
-  if (pin_.empty() || IsValidPin(pin_)) {
-    SetModemParameter("pin", Narrow(pin_));
-  } else {
-    Util::Log("GSMKordaModel: the stored PIN is not 4 to 8 digits; not written");
-  }
-  // An empty number is written too: it takes the previous profile's number out of the board,
-  // which would otherwise be dialled.
-  if (dialNumber_.empty() || IsValidDialNumber(dialNumber_)) {
-    SetModemParameter("dial", Narrow(dialNumber_));
-  } else {
-    Util::Log("GSMKordaModel: no valid dial number; not written");
-  }
+  const std::string pin = Narrow(pin_);
+  if (StaysInItsCommandLine(pin)) SetModemParameter("pin", pin);
+  const std::string dial = Narrow(dialNumber_);
+  if (StaysInItsCommandLine(dial)) SetModemParameter("dial", dial);
   SetModemParameter("rcvtimeout", std::to_string(receiveTimeout_));
   SetModemParameter("sndtime", std::to_string(sendTimeout_));
   SetModemMode("off");

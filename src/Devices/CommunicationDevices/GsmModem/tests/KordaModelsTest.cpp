@@ -80,21 +80,28 @@ TEST_F(KordaModelsTest, PortBAnswersAndTheSimSlot) {
   for (const std::string& line : ModemLines()) EXPECT_EQ(std::string::npos, line.find("modem/c/")) << line;
 }
 
-TEST_F(KordaModelsTest, MalformedProfileValuesNeverReachTheBoard) {
+// Whatever the number and the PIN hold is the board's to judge; only a line break or another
+// control character, which would end the board's command line, keeps a value from the board.
+TEST_F(KordaModelsTest, ProfileValuesReachTheBoardAsTheyAreUnlessTheyWouldEndTheCommandLine) {
   GSMKordaModel model;
   model.SetReceiverModel(Receiver());
-  TestSupport::LogCapture log;
-  model.Configure(L"123,/par/power,off", L"12\r\n", 2, 5, -1, false);
   model.SetWorkMode(BaseGSMModel::Originate);
-  model.Start();
-  EXPECT_EQ("", Board("modem/c/dial"));
-  EXPECT_EQ("", Board("modem/c/pin"));
-  EXPECT_EQ("on", Board("power")) << "no second command smuggled in";
-  for (const std::string& shape : Shapes(ModemLines())) {
-    EXPECT_NE("set modem/c/pin", shape);
-    EXPECT_NE("set modem/c/dial", shape);
+  const std::wstring longNumber(40, L'5');
+  for (const std::wstring& number : {std::wstring(L"030 123-45,6p7"), longNumber}) {
+    model.Configure(number, L"12", 2, 5, -1, false);
+    model.Start();
+    EXPECT_EQ(std::string(number.begin(), number.end()), Board("modem/c/dial"));
+    EXPECT_EQ("12", Board("modem/c/pin"));
   }
-  EXPECT_EQ(std::wstring::npos, log.Text().find(L"12\r")) << "the PIN is not logged";
+  TestSupport::LogCapture log;
+  model.Configure(L"123\r\nset,/par/power,off", std::wstring(L"12") + wchar_t(0x10A) + L"set,/par/power,off", 2, 5,
+                  -1, false);
+  model.Start();
+  EXPECT_EQ(std::string(40, '5'), Board("modem/c/dial")) << "the earlier number stays";
+  EXPECT_EQ("12", Board("modem/c/pin"));
+  EXPECT_EQ("on", Board("power")) << "no second command smuggled in";
+  EXPECT_EQ("master", Board("modem/c/mode"));
+  EXPECT_EQ(L"", log.TextNow());
 }
 
 TEST_F(KordaModelsTest, AnEmptyDialNumberReplacesThePreviousOne) {
