@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Tables/ColumnModel.h"
 #include "Controls/Tables/RowObservers.h"
@@ -118,6 +120,30 @@ TEST_F(ModelItemsTest, ImageItemsShowTheirImagesAndClearToTheEmptyImage) {
   EXPECT_EQ(button->GetIconImage(1), IMG_CONTROLS_EMPTYIMAGE);
   item.UpdateControl(button);
   EXPECT_EQ(button->GetIconImage(1), 100);
+}
+
+// The picture stands at the cell's left edge, whatever indent the row passes, and in the middle
+// of the cell's height (rounded down), or at its top when it is taller than the cell.
+TEST_F(ModelItemsTest, AnImageItemsPictureStandsAtTheLeftAndInTheMiddleOfTheCell) {
+  CGUICompositeObject parent(root_.get(), 0, 0, 200, 40);
+  const struct {
+    unsigned imageHeight;
+    eC_Value cellHeight;
+    const char* blit;
+  } cases[] = {{21, 40, "BlitImgExt 100 0 9 20 21 255"}, {50, 40, "BlitImgExt 100 0 0 20 50 255"}};
+  for (const auto& c : cases) {
+    gfx_->SetImageSize(100, 20, c.imageHeight);
+    CKP4ModelItemImage item(100, 101, 102);
+    CGUIObject* button = item.CreateControl(&parent, 4, 0, 100, c.cellHeight);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetRelXPos(), 0) << c.blit;
+    gfx_->ClearCalls();
+    button->DoDraw();
+    const std::vector<std::string>& calls = gfx_->GetCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.blit), calls.end()) << c.blit;
+    parent.RemoveObject(button);
+    delete button;
+  }
 }
 
 TEST_F(ModelItemsTest, UpdatersAndObservers) {
