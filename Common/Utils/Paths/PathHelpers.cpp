@@ -144,13 +144,25 @@ bool CopyViaTemporary(const std::string& source, const std::string& target, bool
   return ok;
 }
 
+// A folder right below the root ("\\name", or "/name" on the host) is never made, nor anything
+// inside a missing one: the root holds only what the device or the host put there. The device's
+// fixed places map to folders of their own, which are made like any other chain.
+bool UnderMissingTopFolder(const std::wstring& path) {
+  if (path.empty() || !IsPathSeparator(path.front())) return false;
+  const std::wstring top = path.substr(0, path.find_first_of(L"\\/", 1));
+  const bool fixedPlace = top.front() == L'\\' && (::wcscasecmp(top.c_str(), kInternalVolumeName) == 0 ||
+                                                   ::wcscasecmp(top.c_str(), kStorageCardName) == 0);
+  struct stat info {};
+  return !fixedPlace && !StatHost(ToHostPathUtf8(top), info);
+}
+
 enum class Transfer { Copy, Move };
 
 bool TransferFile(const std::wstring& source, const std::wstring& target, bool overwrite, Transfer kind) {
   const std::wstring from = RemoveTrailingSeparators(source);
   const std::wstring to = RemoveTrailingSeparators(target);
   if (from.empty() || to.empty()) return false;
-  if (DirectoryExists(to)) return false;
+  if (DirectoryExists(to) || UnderMissingTopFolder(to)) return false;
   const std::string hostFrom = ToHostPathUtf8(from);
   const std::string hostTo = ToHostPathUtf8(to);
   if (!CreateHostChain(HostParentFolder(hostTo))) return false;
@@ -220,10 +232,7 @@ std::wstring RemoveTrailingSeparators(const std::wstring& path) {
 std::wstring MakeTimeStampedName(const std::wstring& prefix, const std::wstring& suffix) {
   SYSTEMTIME now{};
   GetLocalTime(now);
-  wchar_t date[16];
-  std::swprintf(date, 16, L"%04u%02u%02u", unsigned(now.wYear), unsigned(now.wMonth), unsigned(now.wDay));
-  return prefix + L"_" + date + L"_" + TwoDigits(now.wHour) + TwoDigits(now.wMinute) +
-         TwoDigits(now.wSecond) + suffix;
+  return prefix + L"_" + TwoDigits(now.wHour) + TwoDigits(now.wMinute) + TwoDigits(now.wSecond) + suffix;
 }
 
 std::wstring MakeTimeStampedName(const std::wstring& prefix, const std::wstring& suffix,
@@ -271,6 +280,7 @@ bool CreateDirectoryRecursive(const wchar_t* path) {
   std::wstring folder = path;
   if (IsPathSeparator(folder.back())) folder.pop_back();
   if (folder.empty()) return false;
+  if (UnderMissingTopFolder(folder)) return false;
   return CreateHostChain(ToHostPathUtf8(folder));
 }
 

@@ -32,7 +32,7 @@ void SplitPath(const std::wstring& path, std::wstring& folder, std::wstring& fil
 std::wstring CombinePath(const std::wstring& first, const std::wstring& second);
 // Drops every "\" and "/" at the end.
 std::wstring RemoveTrailingSeparators(const std::wstring& path);
-// prefix + "_" + local date and time "YYYYMMDD_HHmmss" + suffix; when a file of that name exists
+// prefix + "_" + local time of day "HHmmss" + suffix; when a file of that name exists
 // in folder (if given), "_2", "_3", ... is put before the suffix until the name is free.
 std::wstring MakeTimeStampedName(const std::wstring& prefix, const std::wstring& suffix);
 std::wstring MakeTimeStampedName(const std::wstring& prefix, const std::wstring& suffix,
@@ -46,8 +46,10 @@ std::int32_t GetFileSize(const wchar_t* path);
 bool DirectoryExists(const std::wstring& path);
 
 // Creates the folder and its missing parents. A file in the way: last error FileExists, false.
+// A missing folder right below the root is not made (false), nor anything inside it; the device's
+// fixed places ("\Mounted Volume", "\Storage Card") are made when missing.
 bool CreateDirectoryRecursive(const wchar_t* path);
-// Copy or move a file, creating the target's missing folders. With overwrite the new content is
+// Copy or move a file, creating the target's missing folders (as CreateDirectoryRecursive does). With overwrite the new content is
 // written next to the target and renamed over it, so a failure leaves the old target intact;
 // without overwrite an existing target gives false and stays as it is.
 bool MoveFileTo(const std::wstring& source, const std::wstring& target, bool overwrite);

@@ -73,6 +73,21 @@ TEST_F(TempRootsTest, CreateDirectoryRecursive) {
   EXPECT_FALSE(Util::CreateDirectoryRecursive(Path("file/sub").c_str()));
 }
 
+TEST_F(TempRootsTest, MissingFolderRightBelowTheRootIsNotMade) {
+  // Not made, nor anything inside it, nor a file copied into it.
+  EXPECT_FALSE(Util::CreateDirectoryRecursive(L"\\NewTop"));
+  EXPECT_FALSE(Util::CreateDirectoryRecursive(L"\\NewTop\\sub\\"));
+  Write("src", "x");
+  EXPECT_FALSE(Util::CopyFileTo(Path("src"), L"\\NewTop\\f", true));
+  EXPECT_FALSE(fs::exists(Host("device/NewTop")));
+  // Below an existing top folder, and inside the fixed places, whole chains are made.
+  fs::create_directories(Host("device/Top"));
+  EXPECT_TRUE(Util::CreateDirectoryRecursive(L"\\Top\\a\\b"));
+  EXPECT_TRUE(fs::is_directory(Host("device/Top/a/b")));
+  EXPECT_TRUE(Util::CreateDirectoryRecursive(L"\\storage card\\x"));
+  EXPECT_TRUE(fs::is_directory(Host("device/Storage Card/x")));
+}
+
 TEST_F(TempRootsTest, DevicePathsLandInTheirRoots) {
   EXPECT_TRUE(Util::CreateDirectoryRecursive(L"\\Mounted Volume\\GeoData\\grids"));
   EXPECT_TRUE(fs::is_directory(Host("device/Mounted Volume/GeoData/grids")));
@@ -153,16 +168,19 @@ TEST_F(TempRootsTest, RemovePathFailsOnAnUndeletableEntry) {
   EXPECT_TRUE(fs::exists(Host("tree/locked/f")));
 }
 
-TEST_F(TempRootsTest, TimeStampedNamesCarryTheDateAndStayUnique) {
-  Util::SetWallClockSource([] { return std::int64_t(1700000000000); });
+TEST_F(TempRootsTest, TimeStampedNamesCarryTheTimeOfDayAndStayUnique) {
   ::setenv("TZ", "UTC0", 1);
   ::tzset();
-  EXPECT_EQ(Util::MakeTimeStampedName(L"raw", L".tps"), L"raw_20231114_221320.tps");
+  // 2023-11-14 09:05:03 UTC.
+  Util::SetWallClockSource([] { return std::int64_t(1699952703000); });
+  EXPECT_EQ(Util::MakeTimeStampedName(L"raw", L".tps"), L"raw_090503.tps");
+  Util::SetWallClockSource([] { return std::int64_t(1700000000000); });
+  EXPECT_EQ(Util::MakeTimeStampedName(L"raw", L".tps"), L"raw_221320.tps");
   fs::create_directories(Host("rec"));
   const std::wstring first = Util::MakeTimeStampedName(L"raw", L".tps", Path("rec"));
-  EXPECT_EQ(first, L"raw_20231114_221320.tps");
-  Write("rec/raw_20231114_221320.tps", "");
-  EXPECT_EQ(Util::MakeTimeStampedName(L"raw", L".tps", Path("rec")), L"raw_20231114_221320_2.tps");
+  EXPECT_EQ(first, L"raw_221320.tps");
+  Write("rec/raw_221320.tps", "");
+  EXPECT_EQ(Util::MakeTimeStampedName(L"raw", L".tps", Path("rec")), L"raw_221320_2.tps");
   Util::SetWallClockSource({});
   ::unsetenv("TZ");
   ::tzset();
