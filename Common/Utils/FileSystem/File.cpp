@@ -93,7 +93,13 @@ bool File::PrepareTarget(const File& target, bool overwrite) const {
   if (IsEmpty() || target.IsEmpty()) return false;
   Directory asFolder(target.directory_);
   if (asFolder.Append(target.name_) && asFolder.Exists()) return false;
-  if (target.Exists() && !overwrite) return false;
+  if (target.Exists()) {
+    if (!overwrite) return false;
+    // The old target goes as a removal would have it go, but only once the new content is
+    // complete: the copy is renamed over it, so a failed copy leaves it as it was.
+    Log("Remove(file):", false, LogDefault);
+    Log(target.GetFullPath(), true, LogDefault);
+  }
   return target.directory_.Create();
 }
 

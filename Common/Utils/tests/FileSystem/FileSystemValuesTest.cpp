@@ -196,7 +196,11 @@ TEST_F(FileSystemOnDisk, CopyAndMoveRespectOverwriteAndFolders) {
   EXPECT_FALSE(File(Folder("src"), L"missing").CopyTo(target, true));
   EXPECT_EQ(Read("dst/a.txt"), "old");
 
-  EXPECT_TRUE(source.CopyTo(target, true));
+  {
+    TestSupport::LogCapture log;
+    EXPECT_TRUE(source.CopyTo(target, true));
+    EXPECT_NE(log.Text().find(L"Remove(file):" + Path("") + L"/dst/a.txt\n"), std::wstring::npos) << log.Text();
+  }
   EXPECT_EQ(Read("dst/a.txt"), "new");
   EXPECT_TRUE(source.CopyTo(File(Folder("made/on/demand"), L"b.txt"), false));
   EXPECT_EQ(Read("made/on/demand/b.txt"), "new");
