@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "Controls/Window/CKP4Window.h"
+#include "Controls/Wrappers/TextStyling.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQPowerBoard.h"
 #include "Devices/Camera/WQCamera.h"
+#include "GUILIANI_Ex/Resources/FontTable.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
@@ -169,7 +171,39 @@ void CKP4StatusBar::SetTitle(const eC_String& title) {
   // property cleared. A style change may have put in a new label.
   title_->GetLabel()->SetMultiLine(!title.IsEmpty());
   title_->GetLabel()->SetText(title);
+  FitTitle();
   InvalidateArea();
+}
+
+void CKP4StatusBar::FitTitle() {
+  if (!title_ || !titleStyled_) return;
+  const eC_String text = title_->GetLabel()->GetText();
+  const eC_Value room = titleWidth_ - 2 * kTitleMargin;
+  int font = titleStyle_.GetFont();
+  // Fonts load with the program's resources, after the bar's first style: until then the title
+  // keeps its style's own font, unmeasured.
+  const std::optional<eC_Value> own = WidestLineWidth(text, font);
+  if (own && *own > room) {
+    const auto& rows = FontTable::PlainFonts();
+    const auto ownRow = std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; });
+    if (ownRow != rows.end()) {
+      // The same face's smaller sizes, largest first: the first that fits, else the smallest.
+      std::vector<FontTable::Row> smaller;
+      for (const FontTable::Row& row : rows)
+        if (std::string(row.file) == ownRow->file && row.size < ownRow->size && row.size >= kSmallestTitleSize)
+          smaller.push_back(row);
+      std::sort(smaller.begin(), smaller.end(), [](const FontTable::Row& a, const FontTable::Row& b) { return a.size > b.size; });
+      for (const FontTable::Row& row : smaller) {
+        const std::optional<eC_Value> width = WidestLineWidth(text, row.id);
+        if (!width) continue;
+        font = row.id;
+        if (*width <= room) break;
+      }
+    }
+  }
+  TextStyleValues style = titleStyle_;
+  style.SetFont(font);
+  title_->ApplyTextStyle(style);
 }
 
 eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->GetText() : eC_String(); }
@@ -177,7 +211,11 @@ eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->
 TextStyleValues CKP4StatusBar::GetTitleTextStyle() const { return title_ ? title_->GetTextStyle() : TextStyleValues(); }
 
 void CKP4StatusBar::SetTitleTextStyle(const TextStyleValues& style) {
-  if (title_) title_->ApplyTextStyle(style);
+  if (!title_) return;
+  title_->ApplyTextStyle(style);
+  titleStyle_ = style;
+  titleStyled_ = true;
+  FitTitle();
 }
 
 void CKP4StatusBar::ShowTitleAndBackground() {

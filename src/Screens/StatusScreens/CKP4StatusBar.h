@@ -38,6 +38,9 @@ class CKP4StatusBar : public CGUICompositeObject,
  public:
   static constexpr eC_Value kButtonWidth = 50;
   static constexpr eC_Value kButtonHeight = 56;
+  // The title keeps this far from the buttons on each side, and gets no smaller than this.
+  static constexpr eC_Value kTitleMargin = 4;
+  static constexpr unsigned kSmallestTitleSize = 15;
   static constexpr ObjectHandle_t kFirstButtonId = 28;
   static constexpr ObjectHandle_t kExtraControlId = 38;
   static constexpr unsigned kTickMs = 1000;
@@ -112,6 +115,9 @@ class CKP4StatusBar : public CGUICompositeObject,
   void ApplyFrontLeds();
   void ApplyTakePictureSettings();
   int PositionOf(int screenId) const;
+  // The title in its style's font, or the largest smaller size of the same face in which its
+  // widest line keeps between the two groups of buttons.
+  void FitTitle();
 
   std::map<int, CStatusBarButton*> buttons_;
   CKP4Label* title_ = nullptr;
@@ -120,6 +126,8 @@ class CKP4StatusBar : public CGUICompositeObject,
   const StylesGen::IStyle* style_ = nullptr;
   StyleColor background_{0, 0, 0, 255};
   eC_Value titleWidth_;
+  TextStyleValues titleStyle_;  // as the style or the caller gave it, before fitting
+  bool titleStyled_ = false;
   bool backgroundSuppressed_ = false;
   bool refreshRunning_ = false;
 };

@@ -262,19 +262,30 @@ TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
   EXPECT_EQ(Button(371).GetLayerImage(0), 0);
 }
 
-// The title takes the style's text style as it is, however long the text: every font of the
-// table loaded (each letter half its size wide), a title far wider than the bar keeps its font.
-TEST_F(StatusBarTest, TheTitleKeepsItsStylesFontWhateverItsLength) {
+// A title that fits between the two groups of buttons keeps its style's font; one wider than
+// its place takes the largest smaller size of the same face that fits (every font of the table
+// loaded, each letter half its size wide), where in its own size it ran over the buttons.
+TEST_F(StatusBarTest, OnlyATitleWiderThanItsPlaceTakesASmallerSizeOfItsFace) {
   auto* fonts = new CFntWrapRecorder();
   CFntWrap::SetInstance(fonts);
-  for (const FontTable::Row& row : FontTable::PlainFonts())
+  const auto& rows = FontTable::PlainFonts();
+  for (const FontTable::Row& row : rows)
     fonts->LoadFont(static_cast<FontResource_t>(row.id), eC_String(row.file), row.size, 0);
   bar_->ReapplyStyle();
   const int own = bar_->GetTitleTextStyle().GetFont();
-  for (const wchar_t* title : {L"CxImageOpenGLRenderResearchScreen", L"Short", L""}) {
+  const auto rowOf = [&](int font) { return *std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; }); };
+  for (const wchar_t* title : {L"Short", L"", L"Date\nTime"}) {
     bar_->SetTitle(title);
     EXPECT_EQ(bar_->GetTitleTextStyle().GetFont(), own) << Util::WideToUtf8(title);
   }
+  const std::wstring wide = L"CxImageOpenGLRenderResearchScreen";
+  ASSERT_GT(wide.size() * rowOf(own).size / 2.0, 300.0) << "wider than the place in its own size";
+  bar_->SetTitle(wide.c_str());
+  const FontTable::Row taken = rowOf(bar_->GetTitleTextStyle().GetFont());
+  EXPECT_STREQ(taken.file, rowOf(own).file);
+  EXPECT_LE(wide.size() * taken.size / 2.0, 300.0 - 2 * CKP4StatusBar::kTitleMargin);
+  bar_->SetTitle(L"Short");
+  EXPECT_EQ(bar_->GetTitleTextStyle().GetFont(), own) << "back to the style's size";
   CFntWrap::DeleteInstance();
 }
 
