@@ -115,10 +115,9 @@ int FlashBlockSender::Write(const std::uint8_t* bytes, int count) {
     fill_ += piece;
     taken += piece;
     if (fill_ == length_ && !SendBlock(kDataBlock)) {
+      // The refused block's bytes were copied and count as taken; what follows them is not.
       if (state_ != ABORTED) state_ = TIMEOUT;
-      // The bytes of the refused block were not taken: the caller must see a short count even
-      // when this was its last piece.
-      return taken - piece;
+      break;
     }
   }
   return taken;

@@ -263,7 +263,7 @@ TEST(FlashBlockSenderTest, FramesRejectionsAndTheFinalByte) {
   line.replies = {0x15, 0x15, 0x15, 0x15};
   FlashBlockSender sender(line, line, 16, 50);
   const std::vector<std::uint8_t> data(40, 0xAB);
-  EXPECT_LT(sender.Write(data.data(), 40), 40);
+  EXPECT_EQ(sender.Write(data.data(), 40), 16) << "the refused block's bytes count as taken";
   EXPECT_EQ(line.frames.size(), 3u);
   EXPECT_EQ(sender.GetState(), FlashBlockSender::TIMEOUT);
   EXPECT_EQ(sender.Write(data.data(), 1), -1);
@@ -292,7 +292,7 @@ TEST(FlashBlockSenderTest, FramesRejectionsAndTheFinalByte) {
   ScriptedLine refused;
   refused.replies = {0x15, 0x25};
   FlashBlockSender third(refused, refused, 16, 50);
-  EXPECT_LT(third.Write(data.data(), 16), 16);
+  EXPECT_EQ(third.Write(data.data(), 16), 16);
   EXPECT_EQ(third.GetState(), FlashBlockSender::ABORTED);
   EXPECT_EQ(third.ErrorCode(), 0x25);
   EXPECT_FALSE(third.Finish());
