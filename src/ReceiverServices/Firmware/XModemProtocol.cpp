@@ -51,35 +51,31 @@ bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
 
 int XModemProtocol::OnReceived(const std::uint8_t* bytes, int count) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!active_ || ended_) return 0;
-  int used = 0;
-  while (used < count && !ended_) {
-    const std::uint8_t byte = bytes[used++];
-    // Between an answer and the next packet the receiver has nothing to say: noise.
-    if (state_ != INITIAL && state_ != WAITNEXT) continue;
-    if (byte == kNak || byte == kCrcStart) {
-      if (state_ == WAITNEXT) {
-        state_ = SETSAME;
-      } else {
-        crcMode_ = byte == kCrcStart;
-        state_ = NEXT;
-      }
-    } else if (byte == kAck) {
-      // An ACK before any packet does not pick a mode; the receiver must still start properly.
-      if (state_ != WAITNEXT) continue;
-      state_ = NEXT;
-      ended_ = packet_.size() == 1 && packet_[0] == kEot;
-    } else if (byte == kCan) {
-      state_ = END;
-      cancelled_ = true;
-      ended_ = true;
+  if (!active_ || ended_ || count <= 0) return 0;
+  // The receiver answers each packet with one byte and then waits: a read's first byte is its
+  // answer, and the rest of the chunk is the transfer's too unless that byte ended it.
+  if (state_ != INITIAL && state_ != WAITNEXT) return count;
+  const std::uint8_t byte = bytes[0];
+  if (byte == kNak || byte == kCrcStart) {
+    if (state_ == WAITNEXT) {
+      state_ = SETSAME;
     } else {
-      continue;
+      if (byte == kCrcStart) crcMode_ = true;
+      state_ = NEXT;
     }
-    signalled_ = true;
-    changed_.notify_all();
+  } else if (byte == kAck) {
+    if (state_ == WAITNEXT) ended_ = packet_.size() == 1 && packet_[0] == kEot;
+    state_ = NEXT;
+  } else if (byte == kCan) {
+    state_ = END;
+    cancelled_ = true;
+    ended_ = true;
+  } else {
+    return count;
   }
-  return used;
+  signalled_ = true;
+  changed_.notify_all();
+  return ended_ ? 1 : count;
 }
 
 bool XModemProtocol::HasTransferEnded() {

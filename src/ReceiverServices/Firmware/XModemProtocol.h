@@ -29,9 +29,9 @@ class XModemProtocol {
   bool TxSetNextBuffer(const std::uint8_t* block, int timeoutMs);
   // Waits for the acknowledgement of the last packet, then sends EOT until it is acknowledged.
   bool TxFinishTransfer(int timeoutMs);
-  // Every chunk the reading thread got from the line, byte by byte. Returns how many bytes the
-  // transfer took: what follows the acknowledgement of the end (or a cancel) is no longer the
-  // transfer's and stays the caller's, as does everything outside a transfer.
+  // Every chunk the reading thread got from the line, judged by its first byte. Returns how
+  // many bytes the transfer took: what follows the acknowledgement of the end (or a cancel) is
+  // no longer the transfer's and stays the caller's, as does everything outside a transfer.
   int OnReceived(const std::uint8_t* bytes, int count);
   // The receiver acknowledged the end or cancelled: nothing more on the line is the transfer's.
   bool HasTransferEnded();

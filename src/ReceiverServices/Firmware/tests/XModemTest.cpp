@@ -254,9 +254,10 @@ TEST(XModemTest, ScriptedReceivers) {
   }
 }
 
-// Every byte of a chunk counts, and what comes with or after the end's acknowledgement is the
-// after hook's to read.
-TEST(XModemTest, EveryByteOfAReadIsHandledAndNoneAfterTheEndIsLost) {
+// A chunk is judged by its first byte: an answer behind noise in the same read is not one, an
+// ACK before any packet starts the transfer, and what comes with or after the end's
+// acknowledgement is the after hook's to read.
+TEST(XModemTest, AChunkCountsByItsFirstByteAndNothingAfterTheEndIsLost) {
   class WelcomeReader final : public FirmwareUpdater {
    public:
     using FirmwareUpdater::FirmwareUpdater;
@@ -271,11 +272,15 @@ TEST(XModemTest, EveryByteOfAReadIsHandledAndNoneAfterTheEndIsLost) {
   struct Case {
     const char* name;
     std::string start, ack, afterEnd;
+    bool uploaded;
+    std::size_t packets;
+    bool crc;
   };
   const Case cases[] = {
-      {"welcome with the last ACK", "C", "\x06", "ORVANTE Y.Q. COM FW Version 2\r\n"},
-      {"noise before the start", "?C", "\x06", ""},
-      {"noise before each ACK", "\x15", std::string("\0\x06", 2), "ready"},
+      {"welcome with the last ACK", "C", "\x06", "ORVANTE Y.Q. COM FW Version 2\r\n", true, 3, true},
+      {"an ACK as the start", "\x06", "\x06", "", true, 3, false},
+      {"a start behind noise", "?C", "\x06", "", false, 0, false},
+      {"every ACK behind noise", "\x15", std::string("\0\x06", 2), "", false, 10, false},
   };
   for (const Case& c : cases) {
     NoWaitClock clock;
@@ -285,11 +290,16 @@ TEST(XModemTest, EveryByteOfAReadIsHandledAndNoneAfterTheEndIsLost) {
     receiver.afterEnd = c.afterEnd;
     WelcomeReader updater(clock);
     updater.SetLog([](const std::string&) {});
-    updater.SetPacketTimeoutMs(200);
-    EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 300, 5))) << c.name;
-    EXPECT_EQ(receiver.packetSizes.size(), 3u) << c.name << ": each packet once";
-    EXPECT_EQ(receiver.eots, 1) << c.name;
-    EXPECT_EQ(updater.after, c.afterEnd) << c.name;
+    updater.SetPacketTimeoutMs(c.uploaded ? 200 : 5);
+    EXPECT_EQ(updater.InstallFirmware(receiver, WriteSource(folder, 300, 5)), c.uploaded) << c.name;
+    EXPECT_EQ(receiver.packetSizes.size(), c.packets) << c.name;
+    if (!receiver.packetSizes.empty()) {
+      EXPECT_EQ(receiver.packetSizes.front(), c.crc ? 133u : 132u) << c.name;
+    }
+    EXPECT_EQ(receiver.eots, 1) << c.name << ": the end is told once";
+    if (c.uploaded) {
+      EXPECT_EQ(updater.after, c.afterEnd) << c.name;
+    }
   }
 }
 
