@@ -7,7 +7,6 @@
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 #include "Settings/Interfaces/ISettingState.h"
-#include "Utils/Logging/Log.h"
 
 namespace Settings {
 
@@ -32,14 +31,6 @@ bool UnitOfWork::IsPending(ISettingObject* object) {
   ScopedLock lock(*this);
   const SettingObjectPtr held(object);
   return pending_.count(held) != 0 || unsaved_.count(held) != 0;
-}
-
-void UnitOfWork::ReportFailure(const char* what, const ISettingObject* object) {
-  ++saveFailures_;
-  std::string text = std::string("Settings not stored (") + what + ")";
-  if (object) text += ": " + object->GetId().Text();
-  text += "; kept for the next commit";
-  Util::Log(text, true, Util::LogDefault);
 }
 
 void UnitOfWork::RegisterChange(ISettingObject* object, int mode) {
@@ -73,10 +64,10 @@ UnitOfWork::SaveResult UnitOfWork::SaveNow(ISettingObject* object) {
       unsaved_.erase(held);
       return SaveResult::kSaved;
     }
-    ReportFailure("write failed", object);
-  } catch (const std::exception& error) {
+    ++saveFailures_;
+  } catch (const std::exception&) {
     persistence_->RollbackTransaction();
-    ReportFailure(error.what(), object);
+    ++saveFailures_;
   }
   unsaved_.insert(held);
   pending_.insert(held);
@@ -104,7 +95,7 @@ void UnitOfWork::Commit() {
         if (persistence_->Save(object.get())) {
           written.insert(object);
         } else {
-          ReportFailure("value refused", object.get());
+          ++saveFailures_;
           stillPending.insert(object);
         }
       }
@@ -115,11 +106,11 @@ void UnitOfWork::Commit() {
         for (const SettingObjectPtr& object : written) unsaved_.erase(object);
         written.clear();
       } else {
-        ReportFailure("settings file not written", nullptr);
+        ++saveFailures_;
       }
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
       persistence_->RollbackTransaction();
-      ReportFailure(error.what(), nullptr);
+      ++saveFailures_;
       for (; visited < walk.size(); ++visited) stillPending.insert(walk[visited]);
     }
     // What was written but not committed to disk is written again next time.
@@ -158,8 +149,8 @@ void UnitOfWork::RunMappers(const SettingBatch& batch) {
   if (batch.empty() || !mappers_) return;
   try {
     mappers_->ExecuteChanged(batch, false);
-  } catch (const std::exception& error) {
-    Util::Log(std::string("Setting mappers failed: ") + error.what(), true, Util::LogDefault);
+  } catch (const std::exception&) {
+    // The mappers report their own failures where they run; the change itself stands.
   }
 }
 

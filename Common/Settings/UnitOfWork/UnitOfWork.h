@@ -6,7 +6,7 @@
 // every mode.
 //
 // A write that fails (the persistence refuses a value, a settings file cannot be written, or an
-// exception) is logged and counted; the objects concerned stay pending and are written again at
+// exception) is counted, not logged; the objects concerned stay pending and are written again at
 // the next commit, and their mappers run only once their values are stored.
 //
 // Locks: the unit of work's lock guards the pending set and the walks over it; object values are
@@ -52,7 +52,6 @@ class UnitOfWork : public ICore_UnitOfWork, public Util::TSynch<UnitOfWork> {
 
   SaveResult SaveNow(ISettingObject* object);
   void RunMappers(const SettingBatch& batch);
-  void ReportFailure(const char* what, const ISettingObject* object);
 
   SettingBatch pending_;
   // Pending objects whose last write failed: written again even when the store already holds

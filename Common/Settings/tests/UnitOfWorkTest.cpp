@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "Settings/UnitOfWork/UnitOfWork.h"
 #include "Settings/tests/ModelTestKit.h"
+#include "Utils/tests/Support/DefaultLogCapture.h"
 
 namespace SettingsTest {
 namespace {
@@ -120,14 +122,33 @@ class FailingWriteTest : public UnitOfWorkTest {
   void UnblockWrites() { std::filesystem::remove_all(Host("data/KP4Settings.ini")); }
 };
 
+TEST_F(UnitOfWorkTest, MapperModelFailureIsDroppedWithoutALogLine) {
+  struct ThrowingMappers : Settings::ICore_MapperModel {
+    void ExecuteChanged(const Settings::SettingBatch&, bool) override {
+      ++runs;
+      throw std::runtime_error("mapper model broken");
+    }
+    int runs = 0;
+  } mappers;
+  Settings::UnitOfWork work;
+  work.SetCollaborators(nullptr, nullptr, &mappers, nullptr);
+  TestSupport::DefaultLogCapture log;
+  work.RegisterChange(Object("Stng/Survey/Comment").get(), kStoreAndMap);
+  EXPECT_EQ(mappers.runs, 1);
+  EXPECT_EQ(log.Text(), "");
+}
+
 TEST_F(FailingWriteTest, FailedCommitKeepsTheChangePendingAndMapsOnlyOnceStored) {
   Set("Stng/Survey/Comment", L"stored", kStoreWithoutMapping);
+  TestSupport::DefaultLogCapture log;
   BlockWrites();
   Set("Stng/Survey/Comment", L"lost?", kDeferChange);
   model->CommitChanges(true);
   EXPECT_EQ(model->Work().GetSaveFailureCount(), 1);
   EXPECT_TRUE(model->Work().HasPending());
   EXPECT_TRUE(RunQueued().empty());
+  // Kept for the next commit, without a word in the log.
+  EXPECT_EQ(log.Text().find("not stored"), std::string::npos) << log.Text();
 
   UnblockWrites();
   model->CommitChanges(true);
