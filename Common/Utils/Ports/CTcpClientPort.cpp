@@ -1,6 +1,5 @@
 #include "Utils/Ports/CTcpClientPort.h"
 
-#include "Utils/Logging/Log.h"
 #include "Utils/Ports/DescriptorIo.h"
 #include "Utils/Ports/TcpReadLoop.h"
 #include "Utils/Sockets/NetworkGuard.h"
@@ -15,7 +14,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cwctype>
 #include <vector>
@@ -23,16 +21,14 @@
 namespace Communication {
 namespace {
 
-std::atomic<int> connectTimeoutMs{10000};
 constexpr int kWriteWaitMs = 10000;
 
-int ConnectWithin(int socket, const sockaddr* address, socklen_t length, int timeoutMs) {
+// The socket does not block, so the connect is waited for here: as long as the system's own
+// connect lasts, with no limit of ours.
+int Connect(int socket, const sockaddr* address, socklen_t length) {
   if (Util::NetworkGuard::Connect(socket, address, length) == 0) return 0;
   if (errno != EINPROGRESS) return -1;
-  if (WaitWritable(socket, timeoutMs) != 1) {
-    if (errno == 0) errno = ETIMEDOUT;
-    return -1;
-  }
+  if (WaitWritable(socket, -1) != 1) return -1;
   int error = 0;
   socklen_t size = sizeof error;
   if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) return -1;
@@ -52,19 +48,14 @@ void TcpAddress::Parse(const std::wstring& text) {
     port = static_cast<int>(std::wcstol(pieces[1].c_str(), nullptr, 10));
 }
 
-void CTcpClientPort::SetConnectTimeoutMs(int ms) { connectTimeoutMs = ms; }
-
 CTcpClientPort::~CTcpClientPort() { close(); }
 
 bool CTcpClientPort::open(const std::wstring& name) {
   close();
   address_.Parse(name);
   if (address_.host.empty() || address_.port == 0) return false;
-  if (address_.port < 1 || address_.port > 65535) {
-    Util::Log("CTcpClientPort::open: port number out of range: " + std::to_string(address_.port), true,
-              Util::LogPort);
-    return false;
-  }
+  // The resolver would take a number above 65535 modulo 65536 and connect to another service.
+  if (address_.port < 1 || address_.port > 65535) return false;
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
   if (socket == -1) return false;
 
@@ -78,11 +69,9 @@ bool CTcpClientPort::open(const std::wstring& name) {
     ::close(socket);
     return false;
   }
-  const int connected = ConnectWithin(socket, results->ai_addr, results->ai_addrlen, connectTimeoutMs);
+  const int connected = Connect(socket, results->ai_addr, results->ai_addrlen);
   ::freeaddrinfo(results);
   if (connected != 0) {
-    Util::Log("CTcpClientPort::open: can't connect to " + host + ":" + std::to_string(address_.port), true,
-              Util::LogPort);
     ::close(socket);
     return false;
   }

@@ -38,9 +38,6 @@ class CTcpClientPort : public CCommPort {
   void attachSocket(int socket);
   int GetSocket() const { return socket_; }
 
-  // How long open waits for the connection (10 000 ms unless changed).
-  static void SetConnectTimeoutMs(int ms);
-
  private:
   int socket_ = -1;
   TcpAddress address_;

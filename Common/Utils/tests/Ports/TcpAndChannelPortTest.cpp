@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -51,8 +53,54 @@ TEST_F(TcpPortTest, OpenNeedsHostAndAPortInRange) {
     EXPECT_FALSE(port.open(name)) << name;
     EXPECT_FALSE(port.isOpen());
   }
-  EXPECT_THAT(log.Text(), ::testing::HasSubstr("70000"));
   EXPECT_TRUE(port.open(L"127.0.0.1::" + std::to_wstring(port_)));  // doubled colons change nothing
+  // A refused connect is only a false.
+  TCP::SocketHandle closed;
+  const int closedPort = ListenOnLoopback(closed);
+  closed.Close();
+  EXPECT_FALSE(port.open(L"127.0.0.1:" + std::to_wstring(closedPort)));
+  EXPECT_EQ(log.Text(), "") << "open logs nothing";
+}
+
+// A listener whose queue is full drops new connection requests and the system repeats them: the
+// connect waits for the system, past any limit of its own.
+TEST(TcpPortConnectTest, OpenWaitsAsLongAsTheSystemsConnect) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::wstring name = L"127.0.0.1:" + std::to_wstring(ntohs(address.sin_port));
+  // The first connection fills the queue.
+  CTcpClientPort first;
+  ASSERT_TRUE(first.open(name));
+  std::atomic<bool> done{false};
+  bool opened = false;
+  CTcpClientPort second;
+  std::thread opener([&] {
+    opened = second.open(name);
+    done = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(11)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const bool waitedPastTenSeconds = !done;
+  // Room in the queue: the system's next attempt gets through.
+  std::vector<int> accepted;
+  while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+    pollfd entry{listener, POLLIN, 0};
+    if (::poll(&entry, 1, 50) == 1) accepted.push_back(::accept(listener, nullptr, nullptr));
+  }
+  opener.join();
+  EXPECT_TRUE(waitedPastTenSeconds) << "open gave up before the system did";
+  EXPECT_TRUE(opened);
+  for (const int socket : accepted) ::close(socket);
+  ::close(listener);
 }
 
 TEST_F(TcpPortTest, ParsedPortAboveTheRangeIsRefusedWhenConnecting) {
