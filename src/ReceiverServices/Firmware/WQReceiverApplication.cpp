@@ -91,7 +91,6 @@ InstalledVersion WQReceiverApplication::GetCurrentVersion() {
 }
 
 int WQReceiverApplication::DoPreUpgrade() {
-  loaded_ = false;
   // Only a package the update subsystem has verified reaches the board.
   const std::string path = config_.verifiedArchive ? config_.verifiedArchive(GetUuid()) : std::string();
   if (path.empty()) return -1;
@@ -150,7 +149,6 @@ int WQReceiverApplication::DoUpgrade() {
     ok = loader.Wait();
     Note("GetFirmwareManager().Upload exited");
   }
-  loaded_ = ok;
   return ok ? 0 : -1;
 }
 
@@ -167,9 +165,6 @@ int WQReceiverApplication::DoPostUpgrade() {
       break;
     }
   }
-  // The NVRAM belongs to the firmware that was loaded; after a failed load the old firmware
-  // still runs and keeps its state.
-  if (!loaded_) return 0;
   Note(receiver->CleanNVRAM() ? "WQReceiver::DoPostUpgrade(): NVRAM cleaned" : "WQReceiver::DoPostUpgrade(): failed to clean NVRAM");
   return 0;
 }

@@ -89,7 +89,6 @@ class WQReceiverApplication final : public WQKP4CUpgradable {
   IFirmwareClock& clock_;
   LogSink log_;
   FirmwareArchive archive_;
-  bool loaded_ = false;
 };
 
 }  // namespace Firmware

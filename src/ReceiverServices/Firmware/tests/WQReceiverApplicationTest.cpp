@@ -92,8 +92,8 @@ TEST_F(ApplicationFixture, PrepareUpgradeAndPostUpgradeLoadTheVerifiedArchive) {
   EXPECT_EQ(application->Archive().m_files[0].path, "pkg/_0floader.ldr") << "an image at the zip's root is not selected";
 }
 
-TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
-  // A hardware mismatch: the run fails and the NVRAM of the old firmware stays.
+TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndThePostUpgradeStillCleansTheNvram) {
+  // A hardware mismatch: the run fails; the post-upgrade cleans the NVRAM all the same.
   const auto loader = RamImage(500, 2, 0x8c, 3);
   const auto mcus = FlashImage(900, 20, 4);
   zip = MakeZip(TempFolder("mismatch"), {{"pkg/_0floader.ldr", loader}, {"pkg/13f_mcus.ldp", mcus}});
@@ -103,7 +103,8 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
   EXPECT_EQ(outcome.prepare, 0);
   EXPECT_EQ(outcome.run, -1);
   EXPECT_EQ(board.CountNotes("image"), 0);
-  EXPECT_EQ(receiver.nvramCleans, 0);
+  EXPECT_EQ(receiver.nvramCleans, 1);
+  EXPECT_TRUE(Logged("WQReceiver::DoPostUpgrade(): NVRAM cleaned"));
   EXPECT_TRUE(Logged("Flash file has wrong hardware version."));
 
   // An archive without images: the board, already off, must come back on and the upgrade
@@ -120,7 +121,7 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndLeaveTheNvramAlone) {
                           [](const std::string& line) { return line.rfind("No firmware images found", 0) == 0; }),
             0)
       << "the prepare does not log the scan's error text";
-  EXPECT_EQ(receiver.nvramCleans, 0);
+  EXPECT_EQ(receiver.nvramCleans, 2);
 
   // No verified package: nothing is touched.
   powerLog.clear();
