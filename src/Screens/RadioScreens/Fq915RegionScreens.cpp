@@ -99,6 +99,7 @@ class SpacingEuropeScreen : public CKP4BaseScreen {
       const std::wstring caption = std::wstring(item, item + 4) + L" kHz";
       builder->AddRadioButton(Text(caption.c_str(), L"Channel Spacing"),
                               std::string("Stng/Communication/FQ915/EuropeRegion/ChannelSpacingEurope/") + item);
+      builder->GetGrid().SetRowAlignment(kCentred);
       builder->GetGrid().NextRow();
     }
     builder->GetGrid().Arrange();

@@ -216,6 +216,7 @@ TEST_F(RadioScreensTest, RowsStandCentredOrRightAsTheirAlignmentSays) {
       {3, 298, "Status Message", true},      {3, 301, "Link ID", true},
       {2, 320, "USA (902-928 MHz)", false},  {2, 320, "Frequency Scanner", false},
       {2, 281, "Scrambling", false},         {2, 280, "Rading Timeout(ms)", false},
+      {2, 279, "6.25 kHz", false},           {2, 279, "25.0 kHz", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen) + " " + c.control);
