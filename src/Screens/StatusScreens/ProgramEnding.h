@@ -18,7 +18,8 @@ constexpr const wchar_t* kDefaultChooser = L"SplashScreens/Dark/SplashScreen";
 std::wstring ChooserProgramPath();
 void SetChooserProgram(const std::wstring& path);
 
-// False (and nothing done but a message box) when the chooser program is missing.
-bool End(Ending ending);
+// The chooser is started without waiting and without looking at the result: a missing chooser
+// ends the program all the same.
+void End(Ending ending);
 
 }  // namespace ProgramEnding

@@ -370,15 +370,21 @@ TEST_F(PopupScreensTest, TheBarTheShuttingDownScreenGivesBackLeavesTheNextScreen
   if (bar) bar->SetInvisible(false);
 }
 
-TEST_F(PopupScreensTest, AMissingApplicationChooserKeepsTheProgramRunning) {
+// The chooser's start is not waited for nor judged: without its program file the program still
+// ends, as it does with one, and writes nothing about it.
+TEST_F(PopupScreensTest, AMissingApplicationChooserStillEndsTheProgram) {
   ProgramEnding::SetChooserProgram(L"/nonexistent/chooser");
+  Core::ClearExitRequests();
   ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
   Press(L"Change Application");
   auto* message = dynamic_cast<CKP4MessageScreen*>(Current());
   ASSERT_NE(message, nullptr);
+  TestSupport::LogCapture log;
   Run(message->GetSecondButton()->GetCommand());
-  EXPECT_NE(CurrentId(), 353);
+  EXPECT_EQ(CurrentId(), 353);
   EXPECT_FALSE(Core::IsTurnOffRequested());
+  EXPECT_FALSE(Core::IsRestartRequested());
+  EXPECT_EQ(log.Text().find(L"chooser"), std::wstring::npos) << "the switch's own lines only";
   ProgramEnding::SetChooserProgram(L"");
 }
 
