@@ -41,11 +41,13 @@ int NewSocket(int family, int type) {
   return handle;
 }
 
-// A numeric service must name a port of 1..65535.
+// The resolver here takes a numeric service past 65535 modulo 65536 ("70000" would reach port
+// 4464); such a service names no port at all.
 bool IsUsableService(const std::wstring& service) {
   if (service.empty() || !std::iswdigit(service[0])) return true;
+  errno = 0;
   const long port = std::wcstol(service.c_str(), nullptr, 10);
-  return port >= 1 && port <= 65535;
+  return errno == 0 && port >= 0 && port <= 65535;
 }
 
 }  // namespace
@@ -127,6 +129,7 @@ bool SocketHandle::Connect(const std::wstring& localHost, const std::wstring& re
   if (::bind(handle, local.Data(), local.GetLength()) != 0) return FailAndClose(handle);
   SocketAddress remote;
   if (remoteHost.empty() || !ResolveAddress(remoteHost, remoteService, family, remote)) {
+    // An empty host would resolve to this machine and connect to whatever listens here.
     if (remoteHost.empty()) SetLastError(Util::WsaError::AddressNotAvailable);
     ::close(handle);
     return false;

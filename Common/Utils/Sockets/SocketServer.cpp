@@ -298,8 +298,16 @@ void SocketServer::Core::RunSession(unsigned handle) {
       listed = true;
       current->OnClientConnected(&serverSocket, client);
     }
-    if (ISocketDataHandler* data = current->CreateDataHandler(&serverSocket, client))
-      ServeConnection(local, *data, stream, sender, buffer.data(), size);
+    ISocketDataHandler* data = current->CreateDataHandler(&serverSocket, client);
+    if (!data) {
+      // The handler wants no session with this client: it hears nothing more of it. The client
+      // leaves the list before its socket closes, so nobody shuts a number already reused.
+      if (listed) RemoveClient(client);
+      listed = false;
+      release();
+      return;
+    }
+    ServeConnection(local, *data, stream, sender, buffer.data(), size);
     if (stream) {
       RemoveClient(client);
       listed = false;

@@ -61,7 +61,7 @@ TEST(SocketHandleTest, CreateRefusesAHeldSocketAndEmptyHostListensEverywhere) {
 }
 
 TEST(SocketHandleTest, ConnectRefusesPortsOutsideTheRange) {
-  for (const wchar_t* service : {L"0", L"65536", L"70000"}) {
+  for (const wchar_t* service : {L"0", L"65536", L"70000", L"99999999999999999999"}) {
     SocketHandle client;
     EXPECT_FALSE(client.Connect(L"127.0.0.1", L"127.0.0.1", service, AF_INET, SOCK_STREAM)) << service;
     EXPECT_FALSE(client.IsValid());

@@ -160,15 +160,18 @@ TEST_F(SocketServerTest, TenClientsAreServedAndTheEleventhIsRefusedAndClosed) {
   EXPECT_EQ(server_.GetClientCount(), 10);
 }
 
-TEST_F(SocketServerTest, NullDataHandlerStillEndsWithDisconnected) {
+TEST_F(SocketServerTest, NullDataHandlerClosesTheClientWithoutAnotherCall) {
   handler_.giveDataHandler = false;
   const int port = StartServer();
   SocketHandle client;
   ASSERT_TRUE(ConnectLoopback(client, port));
-  ASSERT_TRUE(handler_.WaitFor("session ended", 1));
+  char byte;
+  EXPECT_EQ(client.Receive(&byte, 1, nullptr, 5000), -1);  // the session closed its socket
   EXPECT_EQ(server_.GetClientCount(), 0);
+  EXPECT_TRUE(server_.Stop(2000));
+  ASSERT_TRUE(handler_.WaitFor("server stopped", 1));
   EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "connected", "data handler",
-                                             "disconnected", "session ended"));
+                                             "server stopped"));
 }
 
 TEST_F(SocketServerTest, StopWakesEverySessionAndTheAcceptLoop) {
