@@ -36,12 +36,16 @@ struct TimerThread::Loop : public IRunnable {
 
 bool TimerThread::Loop::CallListener(ITimerListener* listener, const StopCheck& stopped) {
   if (stopped()) return false;
+  // Reported as the thread's own guard reports a throwing body, but the loop goes on: the
+  // router's streams must keep moving after one failed pass.
   try {
     listener->OnTimer();
   } catch (const std::exception& error) {
-    ReportException(std::string(error.what()) + " (timer " + name + ")");
+    ReportThrownAsStructured();
+    Thread::ReportException(error.what());
   } catch (...) {
-    ReportException("Unknown exception (timer " + name + ")");
+    ReportThrownAsStructured();
+    Thread::ReportException("Unknown exception");
   }
   return true;
 }

@@ -93,7 +93,9 @@ TEST(TimerThreadTest, StopDuringPassSkipsRemainingListenersAndThrowingListenerIs
   EXPECT_EQ(stopper.calls, 3);
   EXPECT_GE(thrower.calls, 2);
   EXPECT_LE(thrower.calls, 3);
-  EXPECT_NE(TestSupport::TakeDump().find("Exception: listener failed (timer Stopping)"), std::string::npos);
+  const std::string dump = TestSupport::TakeDump();
+  EXPECT_NE(dump.find(" SEH: ExceptionCode = "), std::string::npos) << dump;
+  EXPECT_NE(dump.find(" Exception: listener failed (Thread)\n"), std::string::npos) << dump;
 }
 
 TEST(TimerThreadTest, DestructionDuringALongSleepReturnsAtOnce) {
