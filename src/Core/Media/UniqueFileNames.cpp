@@ -79,10 +79,10 @@ std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstrin
   SYSTEMTIME now{};
   Core::GetLocalTime(now);
   CreateFolderIfMissing(folder);
-  const std::wstring date = std::to_wstring(now.wYear) + L"." + Two(now.wMonth) + L"." + Two(now.wDay);
+  const std::wstring date = std::to_wstring(now.wYear) + Two(now.wMonth) + Two(now.wDay);
   const std::wstring directory = folder + L"/" + date;
   CreateFolderIfMissing(directory);
-  const std::wstring base = directory + L"/" + date + L" - " + Two(now.wHour) + L"." + Two(now.wMinute) + L"." +
-                            Two(now.wSecond) + L" - " + SanitizeFileNameText(text);
+  const std::wstring base = directory + L"/" + date + L" - " + Two(now.wHour) + Two(now.wMinute) + Two(now.wSecond) +
+                            L" - " + SanitizeFileNameText(text);
   return FirstFreeName(base, std::wstring(L".wav"));
 }

@@ -19,5 +19,5 @@ std::wstring SanitizeFileNameText(const std::wstring& text);
 constexpr int kImageNameAttempts = 9999;
 std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder,
                                      const std::wstring& extension = L".png");
-// <folder>/YYYY.MM.DD/YYYY.MM.DD - HH.MM.SS - <text>[_n].wav
+// <folder>/YYYYMMDD/YYYYMMDD - HHMMSS - <text>[_n].wav
 std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstring& folder);
