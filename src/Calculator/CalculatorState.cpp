@@ -161,6 +161,8 @@ void CalculatorState::CalculateCircle() {
     SetError(CalculatorErrorText::NegativeRadius());
     return;
   }
+  // A radius that is no number is neither: the task stays as it was.
+  if (!(x >= 0)) return;
   value1.text = L"Perimeter, area";
   value2.Reset();
   value2.value = x * 6.283185307179586;

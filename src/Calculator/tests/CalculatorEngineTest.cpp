@@ -149,5 +149,18 @@ TEST(CalculatorEngine, ErrorsShowTheirMessageAndLockUntilClear) {
   EXPECT_EQ(division.state.value3.value, 5) << "the failed division keeps the dividend";
 }
 
+TEST(CalculatorEngine, ACircleRadiusThatIsNoNumberChangesNothing) {
+  CalculatorRig rig;
+  rig.Press(L"Circle");
+  const std::wstring description = rig.state.value1.text;
+  rig.state.value2.value = std::nan("");
+  rig.state.value2.parsed = true;
+  rig.state.CalculateCircle();
+  EXPECT_TRUE(rig.state.ok);
+  EXPECT_EQ(description, rig.state.value1.text);
+  EXPECT_NE(L"Perimeter, area", rig.state.value1.text);
+  EXPECT_TRUE(std::isnan(rig.state.value2.value));
+}
+
 }  // namespace
 }  // namespace KP4Calculator
