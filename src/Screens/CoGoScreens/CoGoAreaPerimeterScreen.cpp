@@ -16,10 +16,7 @@ const bool registered = RegisterScreen(CoGoAreaPerimeterScreen::kScreenId, L"Are
 CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
     : CoGoLayerRingScreen(args, L"Area/Perimeter", IMG_CONTROLS_COGO_BIG_AREAPERIMETER, true) {
   GridLayout& grid = builder->GetGrid();
-  // The read of a large layer (and the hull of its points) is most of the first show: it runs
-  // off the GUI thread, and the count, the values, "Create" and the status line stay blank until
-  // the ring comes (`ShowRing`).
-  ReadRingOffGuiThread();
+  Compute();
   AddCountLabel(3, L"Too few points in the layer");
   grid.NextRow();
   AddOrderChoice();
@@ -29,7 +26,7 @@ CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
     lines_[i] = builder->AddLabel(Localization::TranslatedText(GetValueLine(i)));
   }
   AddCreateButton(false);
-  SetStatusText(eC_String(L""));
+  ShowRing();
   grid.Arrange();
   FollowOrder();
 }
@@ -40,11 +37,6 @@ void CoGoAreaPerimeterScreen::ShowRing() {
   for (int i = 0; i < 3; ++i) {
     if (lines_[i]) lines_[i]->SetTextIfChanged(eC_String(GetValueLine(i)));
   }
-  if (IsReadingLayer()) {
-    SetResultState(false);
-    SetStatusText(eC_String(L""));
-    return;
-  }
   SetResultState(n > 2 && measure_.simple);
   if (n > 2 && !measure_.simple)
     SetStatusText(Text(L"The sides of this order cross: no area").Text);
@@ -53,7 +45,6 @@ void CoGoAreaPerimeterScreen::ShowRing() {
 }
 
 std::wstring CoGoAreaPerimeterScreen::GetValueLine(int index) const {
-  if (IsReadingLayer()) return index == 0 ? L"  P = --" : index == 1 ? L"  S = --" : L"  V = --";
   switch (index) {
     case 0:
       return L"  P = " + MeasureText(&FormatDistance, measure_.perimeter);
@@ -65,8 +56,6 @@ std::wstring CoGoAreaPerimeterScreen::GetValueLine(int index) const {
 }
 
 bool CoGoAreaPerimeterScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
-  // No ring yet: the chart's preview has nothing to show.
-  if (IsReadingLayer()) return false;
   selection.taskCode = 18;
   AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;

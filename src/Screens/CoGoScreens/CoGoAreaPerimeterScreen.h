@@ -3,7 +3,6 @@
 // chronological order: its perimeter and plane area. An order whose sides cross has no area of
 // its outline: the area then reads "--" with a warning and nothing is handed on. The volume is
 // that of the convex hull of the points in space; "--" when they have none (fewer than four, flat).
-// The layer is read off the GUI thread: the values read "--" and "Create" is hidden until it comes.
 
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 

@@ -1,8 +1,12 @@
 #include "Screens/CoGoScreens/CoGoIntersectionScreen.h"
 
+#include <utility>
+
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Coordinates/SystemKeys.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Localization/Translate.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -134,14 +138,32 @@ bool CoGoIntersectionScreen::Compute() {
 }
 
 bool CoGoIntersectionScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!solved_) return false;
-  const CoordPoint& result = GetResult();
-  if (create && !CreateResultPoints({result})) return false;
   selection.taskCode = task_.taskCode;
   selection.second.push_back({L"P1", p1_});
   selection.second.push_back({L"P2", p2_});
-  const wchar_t* name = !task_.twoSolutions ? L"P3" : RightChosen() ? L"P32Right" : L"P31Left";
-  selection.first.push_back({name, result});
   showOnMap = true;
+  // Without a solution the records hold no intersection: the chart shows the given points alone.
+  if (!solved_) return true;
+  if (!task_.twoSolutions) {
+    if (!CS::IsEmptyKeyPair(left_)) {
+      if (create && !CreateResultPoints({left_})) return false;
+      selection.first.push_back({L"P3", left_});
+    }
+    return true;
+  }
+  // Only the chosen solution is previewed and stored; the other stays empty until the screen is
+  // built again.
+  CoordPoint& dropped = RightChosen() ? left_ : right_;
+  dropped.Keys = CS::KeyPair(CS::EmptyKey, CS::EmptyKey);
+  for (const auto& [name, point] : {std::pair<const wchar_t*, CoordPoint*>{L"P31Left", &left_},
+                                    std::pair<const wchar_t*, CoordPoint*>{L"P32Right", &right_}}) {
+    if (CS::IsEmptyKeyPair(*point)) continue;
+    if (create && !CreateResultPoints({*point})) return false;
+    selection.first.push_back({name, *point});
+  }
   return true;
+}
+
+eC_String CoGoIntersectionScreen::GetTitle() const {
+  return Localization::Translate(eC_String(task_.title), eC_String(L"")).Text;
 }

@@ -3,7 +3,8 @@
 // B-D (37) and D-D (38). Each finds P3 from the known points P1 and P2 and two values measured
 // at them. Line-circle and circle-circle tasks have a left and a right solution; the shared
 // setting "Stng/Cogo/Prototype/IntersectionSelection" says which one is previewed and stored.
-// Only a solved result reaches the preview or the map.
+// Without a solution the chart previews the known points alone. The title is translated without
+// a context; the captions in the title's.
 
 #include <array>
 #include <memory>
@@ -40,6 +41,7 @@ class CoGoIntersectionScreen : public BaseCoGoScreen, public Settings::IObjectOb
   bool RightChosen() const;
   // A change of the left/right choice: the result row shows the solution now in force.
   void OnChanged(Settings::ISettingObject* object) override;
+  eC_String GetTitle() const override;
 
  private:
   void ShowResult();

@@ -121,8 +121,6 @@ CoGoLayerRingScreen::~CoGoLayerRingScreen() {
     if (Settings::IObserverHandler* observers = Settings::GetObserverHandler())
       observers->UnsubscribeAll(this);
   }
-  // A read that has not come back finds no screen; the busy mark it holds ends here.
-  if (work_.IsBusy()) NotifyBusy(false);
 }
 
 CoGoLayerRingScreen::RingQuestion CoGoLayerRingScreen::Question() const {
@@ -152,26 +150,6 @@ void CoGoLayerRingScreen::Compute() {
   Apply(ring);
 }
 
-bool CoGoLayerRingScreen::ReadRingOffGuiThread() {
-  if (work_.IsBusy()) return false;
-  // Posted: the switch to this screen ends before the mark, which then holds until the ring.
-  const std::weak_ptr<bool> alive = alive_;
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([alive, this] {
-    if (alive.lock() && work_.IsBusy()) NotifyBusy(true);
-  })));
-  const RingQuestion question = Question();
-  return work_.Run([this, question]() -> std::function<void()> {
-    auto ring = std::make_shared<RingRead>(ReadRing(question));
-    return [this, ring] {
-      Apply(*ring);
-      ShowRing();
-      NotifyBusy(false);
-      // The order was changed while it was read.
-      ReadAgainInNewOrder();
-    };
-  });
-}
-
 void CoGoLayerRingScreen::FollowOrder() {
   if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) {
     observers->Subscribe(kOrderSetting, this);
@@ -188,9 +166,9 @@ void CoGoLayerRingScreen::OnChanged(Settings::ISettingObject*) {
 }
 
 void CoGoLayerRingScreen::ReadAgainInNewOrder() {
-  // A read under way is followed by the next when it comes.
-  if (IsReadingLayer() || !OrderChanged()) return;
-  if (ReadRingOffGuiThread()) ShowRing();
+  if (!OrderChanged()) return;
+  Compute();
+  ShowRing();
 }
 
 bool CoGoLayerRingScreen::OrderChanged() const {
@@ -207,7 +185,7 @@ void CoGoLayerRingScreen::ReportLeftOut() {
 void CoGoLayerRingScreen::AddCountLabel(int minimum, const wchar_t* tooFew) {
   countMinimum_ = minimum;
   tooFew_ = tooFew;
-  if (!IsReadingLayer() && measure_.count < minimum) bottomLine = BottomLineRecords::MakeBackApply();
+  if (measure_.count < minimum) bottomLine = BottomLineRecords::MakeBackApply();
   AddRowCaption(Localization::TranslatedText(L""));
   countLabel_ = builder->AddLabel(Localization::TranslatedText(L""));
   UpdateCountLabel();
@@ -216,9 +194,7 @@ void CoGoLayerRingScreen::AddCountLabel(int minimum, const wchar_t* tooFew) {
 void CoGoLayerRingScreen::UpdateCountLabel() {
   const int n = measure_.count;
   eC_String status;
-  if (IsReadingLayer())
-    status = eC_String(L"");
-  else if (n >= countMinimum_)
+  if (n >= countMinimum_)
     status = CountText(L"Connect all %1% points of this layer", n);
   else
     status = Text(n == 0 ? L"Selected layer is empty." : tooFew_).Text;

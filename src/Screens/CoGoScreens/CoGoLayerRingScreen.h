@@ -3,15 +3,12 @@
 // of "Stng/Cogo/Common/AreaOrder" (Area/Perimeter, Polyline Length): the points with their ring
 // measures, the status label that counts them, the two order choices and the ring handed to the
 // map, closed by the first point again under an empty name.
-//
-// A large layer takes long to read: Area/Perimeter and Polyline Length read it off the GUI thread
-// (`ReadRingOffGuiThread`) and show the ring when it comes; the cut tasks read it as they build.
+// Every task reads the layer as it builds, and again at once when the order changes.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ScreenFramework/Work/GuiBoundWork.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 #include "Settings/Interfaces/IObserverHandler.h"
@@ -25,10 +22,7 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
   void Compute();
   int GetLeftOut() const { return leftOut_; }
   const CoGoScreens::RingMeasure& GetMeasure() const { return measure_; }
-  // True from the start of a read off the GUI thread until its ring is shown.
-  bool IsReadingLayer() const { return work_.IsBusy(); }
-
-  // What one read of the ring takes from the GUI thread, and what it hands back.
+  // What one read of the ring takes from the screen's settings, and what it hands back.
   struct RingQuestion {
     int layerIndex = -1;
     bool alphabetical = true;
@@ -44,19 +38,14 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
   // hull of the layer needs no second read.
   CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart,
                       bool keepEarthCentred = false);
-  // The read on the long-task queue; `ShowRing` on the GUI thread once it is in place (never
-  // when the screen was left first). The screen is busy for the automation meanwhile. False
-  // while an earlier read has not come back.
-  bool ReadRingOffGuiThread();
-  // Called once the ring is in place, and when a read in a new order starts (`IsReadingLayer`).
+  // Called when the ring of a new order is in place.
   virtual void ShowRing() {}
-  // A change of the order reads the ring again off the GUI thread and shows it.
+  // A change of the order reads the ring again and shows it.
   void FollowOrder();
   void OnChanged(Settings::ISettingObject* object) override;
 
   // "Connect all %1% points of this layer" from `minimum` points on; below, the bottom line is
   // Back/Apply alone and the label says why (`tooFew` for some points, the empty layer for none).
-  // Blank while a ring is read off the GUI thread (`UpdateCountLabel` when it is shown).
   void AddCountLabel(int minimum, const wchar_t* tooFew);
   void UpdateCountLabel();
   // The two orders side by side in one row, or (`stacked`) each in a row of its own.
@@ -98,6 +87,5 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
   const wchar_t* tooFew_ = L"";
   CKP4LabelControl* countLabel_ = nullptr;
   bool observing_ = false;
-  ScreenWork::GuiBoundWork work_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

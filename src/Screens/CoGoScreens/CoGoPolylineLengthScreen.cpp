@@ -14,9 +14,7 @@ const bool registered = RegisterScreen(CoGoPolylineLengthScreen::kScreenId, L"Po
 CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
     : CoGoLayerRingScreen(args, L"Polyline Length", IMG_CONTROLS_COGO_BIG_POLYLINELENGTH) {
   GridLayout& grid = builder->GetGrid();
-  // The layer is read off the GUI thread; the count, the length, "Create" and the status line
-  // stay blank until the ring comes (`ShowRing`), and a new order reads it again.
-  ReadRingOffGuiThread();
+  Compute();
   AddCountLabel(2, L"Only one point in the layer");
   grid.NextRow();
   AddOrderChoice(true);
@@ -26,7 +24,7 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
   AddCreateButton(false);
-  SetStatusText(eC_String(L""));
+  ShowRing();
   grid.Arrange();
   FollowOrder();
 }
@@ -34,18 +32,12 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
 void CoGoPolylineLengthScreen::ShowRing() {
   UpdateCountLabel();
   if (length_) length_->SetTextIfChanged(Text(GetLengthLine().c_str()).Text);
-  if (IsReadingLayer()) {
-    SetResultState(false);
-    SetStatusText(eC_String(L""));
-    return;
-  }
   SetResultState(measure_.count >= 2);
   ReportLeftOut();
 }
 
 std::wstring CoGoPolylineLengthScreen::GetLengthLine() const {
-  return L"  P = " +
-         (IsReadingLayer() ? std::wstring(L"--") : MeasureText(&FormatDistance, measure_.perimeter));
+  return L"  P = " + MeasureText(&FormatDistance, measure_.perimeter);
 }
 
 std::wstring CoGoPolylineLengthScreen::GetShownLengthLine() const {
@@ -53,9 +45,6 @@ std::wstring CoGoPolylineLengthScreen::GetShownLengthLine() const {
 }
 
 bool CoGoPolylineLengthScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
-  // The ring follows the order (read again off the GUI thread when it changes): none while it
-  // is read.
-  if (IsReadingLayer()) return false;
   selection.taskCode = 19;
   AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;

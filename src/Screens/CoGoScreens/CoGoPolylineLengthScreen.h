@@ -1,8 +1,8 @@
 #pragma once
 // Screen 48: all points of the target layer joined in alphabetical or chronological order into a
 // closed line, and its plane length, the side back to the first point included. Nothing is
-// stored; the chart and "Create" show the line on the map. The layer is read off the GUI thread, again
-// when the order changes.
+// stored; the chart and "Create" show the line on the map. The layer is read as the screen is
+// built, and again when the order changes.
 
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 

@@ -134,15 +134,6 @@ void ArrangeSquareCut(const std::string& shareSetting, double share) {
   SetReal(shareSetting, share);
 }
 
-// Area/Perimeter and Polyline Length read the ring off the GUI thread: drawn once it is shown.
-bool RingShown(CKP4BaseScreen& screen) {
-  const auto* ring = dynamic_cast<const CoGoLayerRingScreen*>(&screen);
-  return ring == nullptr || !ring->IsReadingLayer();
-}
-
-[[maybe_unused]] const bool ringReady[] = {ShootStates::RegisterReady(35, &RingShown),
-                                           ShootStates::RegisterReady(48, &RingShown)};
-
 // "Select edge" lists the edges of the ring its opener read: the gallery opens it from Parallel's
 // edge button, as a surveyor does, and never on a ring another screen left.
 [[maybe_unused]] const bool edgeOpened = ShootStates::RegisterOpen(CSelectEdgeScreen::kScreenId, [] {

@@ -135,16 +135,17 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
   grid.NextRow();
   grid.NextRow();
   group_ = builder->BeginRadioGroup();
-  auto fromList = CGUICommandPtr(new Commands::SwitchToPointsListCommand([] {
+  {
+    // Each build asks the points list for a position that returns here; the choice is the map's
+    // selected point, which the rebuilt picker takes from the list's model.
     ModelStorage& storage = SCREEN_MODEL::GetProgramModelStorage();
     auto* points = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>(storage);
-    // The choice is the map's selected point; the rebuilt picker takes it from the list's model.
     SCREEN_MODEL::MapModel* map = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::MapModel>(storage);
     points->SetSelectionRequest(Text(L"Select Position").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
                                 [map](const GUID& id) { map->SetSelectedObjectId(id); }, false, false);
-  }));
+  }
   builder->AddAdvancedRadioCommandButton(Text(L"Copy Position from List"), group_, "Stng/Maps/Point/GetPoint/FromList",
-                                         fromList);
+                                         CGUICommandPtr(new Commands::SwitchToPointsListCommand([] {})));
   builder->AddAdvancedRadioCommandButton(Text(L"Type-in Position"), group_, "Stng/Maps/Point/GetPoint/TypeIN",
                                          CGUICommandPtr(new Commands::CommandWithHandler([] { StartTypeIn(); })));
   grid.NextRow();
@@ -227,7 +228,7 @@ std::wstring SelectPointCoordsScreen::FormatCurrentPoint() const {
   CoordPoint point;
   BaseCoGoScreen::LoadPointFromSettings(point, kCurrent);
   const GUID source = SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(kCurrent.cs));
-  const GUID target = SCREEN_MODEL::Ids::IsNil(TargetSystem()) ? source : TargetSystem();
+  const GUID target = TargetSystem();
   double x = 0, y = 0, z = 0;
   if (ConvertCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), source, target, x, y, z)) {
     const CoGoPointSettings typed = TypedPoint();

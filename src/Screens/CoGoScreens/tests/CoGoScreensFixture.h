@@ -247,16 +247,10 @@ class CoGoScreensTest : public MapWorldTest {
     for (std::thread& worker : done) worker.join();
     return !done.empty();
   }
-  // Until the screen shows the ring it reads: each read's end, then its step on the GUI thread.
-  void AwaitLayerRead(const CoGoLayerRingScreen& screen) {
-    while (screen.IsReadingLayer() && JoinWorkers()) RunUntilIdle();
-  }
-  // A layer task is taken once it shows its ring.
   template <class Screen>
   Screen* Open(int id) {
     Screen* screen = Show<Screen>(id);
     EXPECT_NE(screen, nullptr) << id;
-    if (auto* ring = dynamic_cast<CoGoLayerRingScreen*>(screen)) AwaitLayerRead(*ring);
     return screen;
   }
   bool CreateShown(const CKP4BaseScreen& screen) const { return screen.GetBottomLineButtons().right.shown; }

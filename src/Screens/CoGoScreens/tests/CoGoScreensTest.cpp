@@ -452,6 +452,21 @@ TEST_F(CoGoScreensTest, DistanceDistanceStoresTheChosenSolutionOnlyAndNoneWhenCi
     screen->OnCreate();
     RunUntilIdle();
   }
+  // The solution not chosen is emptied by the computation: the same screen, turned to the other
+  // side, has no solution left to hand on.
+  {
+    auto* screen = Open<CoGoIntersectionScreen>(dd);
+    ASSERT_NE(screen, nullptr);
+    MapControl::MapSelection right;
+    bool showOnMap = false;
+    ASSERT_TRUE(screen->Calculate(right, showOnMap, false));
+    ASSERT_EQ(1u, right.first.size());
+    Settings::SetValueTextById("Stng/Cogo/Prototype/IntersectionSelection", L"Left", 0);
+    MapControl::MapSelection left;
+    ASSERT_TRUE(screen->Calculate(left, showOnMap, false));
+    EXPECT_TRUE(left.first.empty());
+    EXPECT_EQ(2u, left.second.size());
+  }
   const auto points = LayerPoints();
   ASSERT_EQ(2u, points.size());
   // Left of the northward P1 -> P2 is west, then the right solution east.
@@ -467,8 +482,29 @@ TEST_F(CoGoScreensTest, DistanceDistanceStoresTheChosenSolutionOnlyAndNoneWhenCi
   EXPECT_EQ(kNoSolution, apart->GetStatusText());
   MapControl::MapSelection selection;
   bool showOnMap = false;
-  EXPECT_FALSE(apart->Calculate(selection, showOnMap, false)) << "nothing unsolved enters the preview";
-  EXPECT_TRUE(selection.first.empty());
+  ASSERT_TRUE(apart->Calculate(selection, showOnMap, false)) << "the chart still shows P1 and P2";
+  EXPECT_EQ(2u, selection.second.size());
+  EXPECT_TRUE(selection.first.empty()) << "nothing unsolved enters the preview";
+}
+
+// An intersection's title is translated without a context; its captions in the title's.
+TEST_F(CoGoScreensTest, AnIntersectionTitleIsTranslatedWithoutAContext) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" + Group("", Entry("D-D", "Kreise")) +
+                                        Group("D-D", Entry("D-D", "Kreise im Titelkontext") + Entry("P1", "Q1"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  auto* screen = Open<CoGoIntersectionScreen>(38);
+  const std::wstring title = screen ? screen->GetTitle().ToWide() : std::wstring();
+  const bool captionInTitleContext = screen && screen->FindAutoTestObject("Caption:P1") &&
+                                     dynamic_cast<CKP4LabelControl*>(screen->FindAutoTestObject("Caption:P1"))
+                                             ->GetLabel()->GetText().ToWide() == L"Q1";
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(L"Kreise", title);
+  EXPECT_TRUE(captionInTitleContext);
 }
 
 TEST_F(CoGoScreensTest, TheLeftRightChoiceIsOfferedOnlyForTwoDistinctSolutions) {
@@ -727,8 +763,14 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   EXPECT_EQ(UtmText(), Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS"));
   auto* row = dynamic_cast<CKP4MultiValueButton*>(direct->FindAutoTestObject("P1"));
   ASSERT_NE(row, nullptr);
+  // Another screen's request to the points list is replaced as soon as the picker is built.
+  auto* points = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  points->SetSelectionRequest(L"All Points", 203, L"To Map", {}, true, true);
   Run(row->GetCaptionButton()->GetCommand());
   ASSERT_EQ(SelectPointCoordsScreen::kScreenId, CurrentId());
+  EXPECT_EQ(SelectPointCoordsScreen::kScreenId, points->returnScreenId);
+  EXPECT_EQ(L"Select Position", points->title);
+  EXPECT_EQ(L"Select", points->buttonCaption);
 
   auto* picker = dynamic_cast<SelectPointCoordsScreen*>(Current());
   ASSERT_NE(picker, nullptr);
@@ -736,15 +778,13 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   const CoGoPointSettings& list = SelectPointCoordsScreen::ListPoint();
   const double rowNorth = Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat");
 
-  // "Copy Position from List" asks the list for a point; its "Select" makes the point the map's
-  // selected one.
+  // "Copy Position from List" opens the list; its "Select" makes the point the map's selected one.
   const auto id = AddUtmPoint(L"Corner", kNorth + 12.5, kEast - 3.25);
   CKP4AdvancedRadioButtonControl* fromList = nullptr;
   for (unsigned i = 0; i < picker->GetNumberOfChildren() && !fromList; ++i)
     fromList = dynamic_cast<CKP4AdvancedRadioButtonControl*>(picker->GetChild(i));
   ASSERT_NE(fromList, nullptr);
   Run(fromList->GetButtonControl()->GetCommand());
-  auto* points = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
   EXPECT_EQ(SelectPointCoordsScreen::kScreenId, points->returnScreenId);
   points->selectedObjectId = SCREEN_MODEL::Ids::FromStorageOrder(id);
   points->NotifySelection();
@@ -777,6 +817,19 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   EXPECT_NEAR(kNorth + 12.5, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat"), 1e-6);
   EXPECT_NEAR(kEast - 3.25, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-6);
   EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Height"), 1e-9);
+}
+
+// A row that names no system for the picker's text leaves the point unshown, not in its own system.
+TEST_F(CoGoScreensTest, ThePickerShowsNoPointTextWithoutATargetSystem) {
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  auto parameters = std::make_shared<CoordinatesParameters>();
+  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->layerCsId = GUID{};
+  SelectPointCoordsScreen::RequestFreshStart();
+  auto* picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_NEAR(kNorth, Settings::GetValueDoubleById(SelectPointCoordsScreen::CurrentPoint().latitude), 1e-6);
+  EXPECT_EQ(L"", picker->GetPointLabel()->GetLabel()->GetText().ToWide());
 }
 
 // The three sources of the picker, and a return to it from a source screen that keeps the choice.
@@ -1650,93 +1703,49 @@ TEST_F(CoGoScreensTest, AreaPerimeterShowsTheVolumeOfThePointsHull) {
   EXPECT_NEAR(screen->GetVolume(), selection.values[4], 1e-9);
 }
 
-// The layer tasks read the layer off the GUI thread: while the read is held the screen is shown,
-// the GUI loop runs other commands, the values read "--" and "Create" is hidden; the ring comes
-// with the read. A screen left first is not touched by it, and a new order reads it again.
-TEST_F(CoGoScreensTest, LayerTasksReadTheLayerOffTheGuiThread) {
+// The layer tasks read the layer as they are built: count, values, "Create" and the status line
+// stand in the first frame, and a new order is read again at once.
+TEST_F(CoGoScreensTest, LayerTasksShowTheirRingAsTheyAreBuilt) {
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
   AddUtmPoint(L"D", kNorth + 100, kEast);
   AddUtmPoint(L"A", kNorth, kEast);
   AddUtmPoint(L"B", kNorth, kEast + 100);
   AddUtmPoint(L"C", kNorth + 100, kEast + 100);
-  std::vector<std::function<void()>> held;
-  ScreenWork::GuiBoundWork::SetRunner(
-      [&held](std::function<void()> work) { held.push_back(std::move(work)); });
-  bool busy = false;
-  CKP4BaseScreen::SetBusyListener([&busy](bool on) { busy = on; });
-  // The held read let go on a thread of its own, then its step taken on the GUI thread.
-  const auto release = [&] {
-    ASSERT_EQ(held.size(), 1u) << "the read was not handed to the worker";
-    std::thread worker(held.front());
-    worker.join();
-    held.clear();
-    RunUntilIdle();
-  };
-  const auto open = [this](int id) {
-    manager_->SwitchToScreen(id, nullptr, 1);
-    RunUntilIdle();
-    return dynamic_cast<CoGoLayerRingScreen*>(Current());
-  };
-
+  std::size_t handed = 0;
+  ScreenWork::GuiBoundWork::SetRunner([&handed](std::function<void()>) { ++handed; });
   for (const int id : {CoGoAreaPerimeterScreen::kScreenId, CoGoPolylineLengthScreen::kScreenId}) {
     SCOPED_TRACE(id);
-    CoGoLayerRingScreen* screen = open(id);
+    manager_->SwitchToScreen(id, nullptr, 1);
+    RunUntilIdle();
+    auto* screen = dynamic_cast<CoGoLayerRingScreen*>(Current());
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->IsReadingLayer());
-    EXPECT_EQ(0, screen->GetMeasure().count) << "the GUI thread read the layer";
-    bool answered = false;
-    Run(CGUICommandPtr(new Commands::DelegatedCommand([&answered] { answered = true; })));
-    EXPECT_TRUE(answered) << "the GUI loop waits for the read";
-    EXPECT_TRUE(busy) << "the automation would act on a ring not read yet";
-    EXPECT_FALSE(CreateShown(*screen));
-    EXPECT_EQ(L"", screen->GetStatusText());
-    MapControl::MapSelection selection;
-    bool showOnMap = false;
-    EXPECT_FALSE(screen->Calculate(selection, showOnMap, false)) << "a preview of no ring";
-    if (auto* area = dynamic_cast<CoGoAreaPerimeterScreen*>(screen)) {
-      EXPECT_EQ(L"  P = --", area->GetValueLine(0));
-    }
-
-    release();
-    ASSERT_EQ(screen, Current());
-    EXPECT_FALSE(screen->IsReadingLayer());
-    EXPECT_FALSE(busy);
     EXPECT_EQ(4, screen->GetMeasure().count);
     EXPECT_NEAR(400.0, screen->GetMeasure().perimeter, 1e-6);
     EXPECT_TRUE(CreateShown(*screen));
     EXPECT_EQ(L"Click \"Create\" and see on map", screen->GetStatusText());
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    EXPECT_TRUE(screen->Calculate(selection, showOnMap, false));
     if (auto* area = dynamic_cast<CoGoAreaPerimeterScreen*>(screen)) {
       EXPECT_EQ(0u, area->GetValueLine(0).find(L"  P = 400"));
       EXPECT_NEAR(10000.0, screen->GetMeasure().area, 1e-6);
     }
   }
+  EXPECT_EQ(0u, handed) << "no read is handed to a worker";
 
   // Chronological D A B C; alphabetical A B C D: the same square from another corner.
   auto* polyline = dynamic_cast<CoGoPolylineLengthScreen*>(Current());
   ASSERT_NE(polyline, nullptr);
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
   RunUntilIdle();
-  EXPECT_TRUE(polyline->IsReadingLayer()) << "a new order is not read again";
-  EXPECT_FALSE(CreateShown(*polyline));
-  release();
+  EXPECT_TRUE(CreateShown(*polyline));
   MapControl::MapSelection selection;
   bool showOnMap = false;
   ASSERT_TRUE(polyline->Calculate(selection, showOnMap, false));
   ASSERT_EQ(5u, selection.second.size());
   EXPECT_EQ(L"A", selection.second[0].name);
   EXPECT_NEAR(400.0, selection.values[0], 1e-6);
-
-  // Left before the read comes: the ring finds no screen and the busy mark has ended.
-  ASSERT_NE(open(CoGoAreaPerimeterScreen::kScreenId), nullptr);
-  manager_->SwitchToScreen(kOpenerId, nullptr, 1);
-  RunSlide();
-  RunUntilIdle();
-  ASSERT_EQ(kOpenerId, CurrentId());
-  EXPECT_FALSE(busy) << "a screen that is gone keeps the automation waiting";
-  release();
-  EXPECT_EQ(kOpenerId, CurrentId());
-  EXPECT_FALSE(busy);
-  CKP4BaseScreen::SetBusyListener(nullptr);
+  EXPECT_EQ(0u, handed);
 }
 
 }  // namespace
