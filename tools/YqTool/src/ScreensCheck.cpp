@@ -877,7 +877,19 @@ std::vector<Finding> CheckBoxes(const std::vector<ControlBox>& controls, const s
         const bool aFirst = a.order < b.order;
         const OwnDrawing& under = aFirst ? a : b;
         const OwnDrawing& over = aFirst ? b : a;
-        if (under.ground && Contains(controls[aFirst ? i : j].box, over.shown, kOutsideTolerance)) continue;
+        // A part taller than its row (a 32 px check box in a 24 px row, a 64 px icon on a 48 px
+        // button) still stands on it when its ink's middle does and it keeps off the row's ends:
+        // across the row's long sides it covers only the row's ground. One over a row's end hides
+        // where the row stops.
+        const Box& row = controls[aFirst ? i : j].box;
+        const double midX = (over.shown.left + over.shown.right) / 2;
+        const double midY = (over.shown.top + over.shown.bottom) / 2;
+        const bool middleOn = midX > row.left && midX < row.right && midY > row.top && midY < row.bottom;
+        const bool offTheEnds =
+            row.Width() >= row.Height()
+                ? over.shown.left >= row.left + kOverlapWidth && over.shown.right <= row.right - kOverlapWidth
+                : over.shown.top >= row.top + kOverlapWidth && over.shown.bottom <= row.bottom - kOverlapWidth;
+        if (under.ground && (Contains(row, over.shown, kOutsideTolerance) || (middleOn && offTheEnds))) continue;
         return true;
       }
     return false;

@@ -504,6 +504,32 @@ TEST(ScreensCheck, AControlsBoxPastTheScreensEdgeOrDrawnOverItsSiblingIsFound) {
             "its 0,30-50,60 and its sibling \"Tile\" 40,30-90,60 draw over each other at 40,30-50,60");
 }
 
+TEST(ScreensCheck, APartTallerThanItsRowStandsOnItUnlessItCoversTheRowsEnd) {
+  // Three rows of 12 px, each a caption (whose box the row's ground fills) and a part of 16 x 20 px
+  // drawn later: the first part's middle on its row, off the row's ends (a check box standing 4 px
+  // out of its row); the second's middle on its row, over the row's right end; the third's middle
+  // below its row.
+  const TestFrame dark(0x202428);
+  std::vector<ControlBox> controls = {{{0, 0, 100, 60}, -1, nullptr, "Screen"}};
+  std::vector<Drawing> drawings;
+  const Box rows[] = {{4, 4, 96, 16}, {4, 22, 96, 34}, {4, 38, 96, 50}};
+  const Box parts[] = {{70, 0, 86, 20}, {84, 18, 100, 38}, {70, 44, 86, 58}};
+  const char* names[] = {"inside", "end", "below"};
+  for (int r = 0; r < 3; ++r) {
+    const int row = int(controls.size());
+    controls.push_back({rows[r], 0, nullptr, names[r]});
+    controls.push_back({rows[r], row, nullptr, names[r]});
+    controls.push_back({parts[r], row, nullptr, "mark"});
+    drawings.push_back(Shape(Drawing::Kind::Fill, rows[r], std::size_t(10 * r + 1)));
+    drawings.push_back(Image("mark.png", parts[r], std::size_t(10 * r + 2), Picture(16, 20, {0, 0, 16, 20}, 0x2070c0),
+                             16, 20));
+  }
+  const std::vector<Finding> findings = CheckBoxes(controls, {}, drawings, dark.Get());
+  ASSERT_EQ(Kinds(findings), (Strings{"box:end", "box:below"}));
+  EXPECT_EQ(findings[0].detail,
+            "its 4,22-96,34 and its sibling \"mark.png\" 84,18-100,38 draw over each other at 84,22-96,34");
+}
+
 TEST(ScreensCheck, AListThatPagesRowsItHasTheRoomToShowIsFound) {
   // The rule reads the lists' boxes, not the pixels.
   const Frame bare{800, 480, nullptr, {}, {}};
