@@ -8,8 +8,6 @@
 #include "SqliteWrapper/Query.h"
 #include "Utils/Text/TextConversion.h"
 
-#include <algorithm>
-
 #include <boost/make_shared.hpp>
 #include <boost/uuid/random_generator.hpp>
 
@@ -163,55 +161,27 @@ std::vector<std::wstring> CodeAttrStorage::GetAttributeValues(const std::string&
   return values;
 }
 
-std::vector<boost::shared_ptr<CodeAttr>> CodeAttrStorage::FindRows(const std::string& code,
-                                                                   const std::string& attribute,
-                                                                   const std::string& value, bool exact) {
-  std::vector<boost::shared_ptr<CodeAttr>> rows = FindAttributes(code, attribute, value);
-  if (exact) {
-    // The search compares ASCII letters without case; keep only the rows that hold the texts as given.
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](const boost::shared_ptr<CodeAttr>& row) {
-                                return row->GetCode_Name() != code || row->GetAttribute_Name() != attribute ||
-                                       (!value.empty() && row->GetAttribute_Value() != value);
-                              }),
-               rows.end());
-  }
-  return rows;
-}
-
-bool CodeAttrStorage::AddAttributeValue(const std::string& code, const std::string& attribute,
-                                        const std::string& value, bool exact) {
+void CodeAttrStorage::AddAttributeValue(const std::string& code, const std::string& attribute,
+                                        const std::string& value) {
   std::lock_guard<std::recursive_mutex> guard(ConnectionLock());
-  if (!FindRows(code, attribute, value, exact).empty()) return true;
+  if (!FindAttributes(code, attribute, value).empty()) return;
   boost::shared_ptr<uorm::IDbWrapper> connection = GetSession();
-  if (!connection) return false;
+  if (!connection) return;
   CodeAttr row;
   row.SetCode_Name(code);
   row.SetAttribute_Name(attribute);
   row.SetAttribute_Value(value);
   row.SetUUID(boost::uuids::random_generator()());
-  return Mapper::DB::Insert<CodeAttrDB::CodeAttr::table>(*connection, row);
+  Mapper::DB::Insert<CodeAttrDB::CodeAttr::table>(*connection, row);
 }
 
-int CodeAttrStorage::DeleteAttributeValues(const std::string& code, const std::string& attribute,
-                                           const std::string& value, bool exact) {
-  if (value.empty()) return 0;
-  return DeleteRows(code, attribute, value, exact);
-}
-
-int CodeAttrStorage::DeleteAllAttributeValues(const std::string& code, const std::string& attribute) {
-  return DeleteRows(code, attribute, std::string(), false);
-}
-
-int CodeAttrStorage::DeleteRows(const std::string& code, const std::string& attribute,
-                                const std::string& value, bool exact) {
+void CodeAttrStorage::DeleteAttributeValues(const std::string& code, const std::string& attribute,
+                                           const std::string& value) {
   std::lock_guard<std::recursive_mutex> guard(ConnectionLock());
-  const std::vector<boost::shared_ptr<CodeAttr>> rows = FindRows(code, attribute, value, exact);
+  const std::vector<boost::shared_ptr<CodeAttr>> rows = FindAttributes(code, attribute, value);
   boost::shared_ptr<uorm::IDbWrapper> connection = GetSession();
-  if (!connection) return 0;
-  int removed = 0;
-  for (const auto& row : rows) removed += Mapper::DB::Delete<CodeAttrDB::CodeAttr::table>(*connection, *row);
-  return removed;
+  if (!connection) return;
+  for (const auto& row : rows) Mapper::DB::Delete<CodeAttrDB::CodeAttr::table>(*connection, *row);
 }
 
 }  // namespace _CodeAttrNS_

@@ -33,26 +33,18 @@ class CodeAttrStorage : public uorm::common::BaseDatasource {
 
   // The values of the code's attribute, in ascending byte order.
   std::vector<std::wstring> GetAttributeValues(const std::string& code, const std::string& attribute);
-  // Adds the value unless the attribute already holds it (ASCII letters compared without case, or
-  // byte for byte when `exact`). True when the value is held afterwards.
-  bool AddAttributeValue(const std::string& code, const std::string& attribute, const std::string& value,
-                         bool exact = false);
-  // Removes that value (ASCII letters compared without case, or byte for byte when `exact`); an
-  // empty value removes nothing. Returns the number of rows removed.
-  int DeleteAttributeValues(const std::string& code, const std::string& attribute, const std::string& value,
-                            bool exact = false);
-  // Removes every value of the code's attribute; returns the number of rows removed.
-  int DeleteAllAttributeValues(const std::string& code, const std::string& attribute);
-  // The rows of the code's attribute that hold the value, or all its rows for an empty value.
-  // "%" and "_" in the texts match only themselves.
+  // Adds the value unless the attribute already holds it (ASCII letters compared without case). A
+  // write that fails is not reported.
+  void AddAttributeValue(const std::string& code, const std::string& attribute, const std::string& value);
+  // Removes that value (ASCII letters compared without case); an empty value removes every value of
+  // the code's attribute. A write that fails is not reported.
+  void DeleteAttributeValues(const std::string& code, const std::string& attribute, const std::string& value);
+  // The rows of the code's attribute that hold the value, or all its rows for an empty value; ASCII
+  // letters compare without case. "%" and "_" in the texts match only themselves: a value typed by
+  // the user is never taken for a pattern.
   std::vector<boost::shared_ptr<CodeAttr>> FindAttributes(const std::string& code,
                                                           const std::string& attribute,
                                                           const std::string& value);
-
- private:
-  int DeleteRows(const std::string& code, const std::string& attribute, const std::string& value, bool exact);
-  std::vector<boost::shared_ptr<CodeAttr>> FindRows(const std::string& code, const std::string& attribute,
-                                                    const std::string& value, bool exact);
 };
 
 }  // namespace _CodeAttrNS_

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -56,49 +57,39 @@ TEST_F(CodeAttrTest, FirstUseCreatesTheSchema) {
 }
 
 TEST_F(CodeAttrTest, AddsListsAndRemovesValues) {
-  for (const char* value : {"a", "B", "abc", "\xC3\xA9t\xC3\xA9"})
-    EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", value));
-  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "ABC"));  // already held, letters without case
-  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Height", "abc"));
+  for (const char* value : {"a", "B", "abc", "\xC3\xA9t\xC3\xA9"}) storage.AddAttributeValue("Tree", "Kind", value);
+  storage.AddAttributeValue("Tree", "Kind", "ABC");  // already held, letters without case
+  storage.AddAttributeValue("TREE", "kind", "abc");  // so are the code and attribute names
+  storage.AddAttributeValue("Tree", "Height", "abc");
   EXPECT_EQ((std::vector<std::wstring>{L"B", L"a", L"abc", L"\u00e9t\u00e9"}),
             storage.GetAttributeValues("Tree", "Kind"));
+  EXPECT_EQ(storage.GetAttributeValues("Tree", "Kind"), storage.GetAttributeValues("tree", "KIND"));
 
   const std::vector<std::string> ids = Column("SELECT hex(UUID) || length(UUID) FROM CodeAttr");
   ASSERT_EQ(5u, ids.size());
   EXPECT_EQ(5u, std::set<std::string>(ids.begin(), ids.end()).size());
   for (const std::string& id : ids) EXPECT_EQ("16", id.substr(32)) << id;
 
-  EXPECT_EQ(0, storage.DeleteAttributeValues("Tree", "Kind", ""));  // an empty value removes nothing
-  EXPECT_EQ(1, storage.DeleteAttributeValues("Tree", "Kind", "ABC"));
+  storage.DeleteAttributeValues("tree", "Kind", "ABC");
   EXPECT_EQ((std::vector<std::wstring>{L"B", L"a", L"\u00e9t\u00e9"}),
             storage.GetAttributeValues("Tree", "Kind"));
-  EXPECT_EQ(3, storage.DeleteAllAttributeValues("Tree", "Kind"));
+  storage.DeleteAttributeValues("Tree", "Kind", "\xC3\x89T\xC3\x89");  // not ASCII: compared as bytes
+  EXPECT_EQ(3u, storage.GetAttributeValues("Tree", "Kind").size());
+  storage.DeleteAttributeValues("Tree", "Kind", "");  // an empty value removes every value of the attribute
   EXPECT_TRUE(storage.GetAttributeValues("Tree", "Kind").empty());
   EXPECT_EQ((std::vector<std::wstring>{L"abc"}), storage.GetAttributeValues("Tree", "Height"));
 }
 
-TEST_F(CodeAttrTest, ExactMatchingKeepsValuesThatDifferOnlyInCase) {
-  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "oak", true));
-  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "Oak", true));
-  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "oak", true));  // already held as given
-  EXPECT_TRUE(storage.AddAttributeValue("tree", "Kind", "oak", true));  // another code name
-  EXPECT_EQ((std::vector<std::string>{"Oak", "oak", "oak"}),
-            Column("SELECT Attribute_Value FROM CodeAttr ORDER BY Attribute_Value"));
-  EXPECT_EQ(0, storage.DeleteAttributeValues("Tree", "Kind", "OAK", true));
-  EXPECT_EQ(1, storage.DeleteAttributeValues("Tree", "Kind", "oak", true));
-  EXPECT_EQ((std::vector<std::string>{"Oak|Tree", "oak|tree"}),
-            Column("SELECT Attribute_Value || '|' || Code_Name FROM CodeAttr ORDER BY Attribute_Value"));
-}
-
 TEST_F(CodeAttrTest, WildcardsInUserTextMatchOnlyThemselves) {
-  ASSERT_TRUE(storage.AddAttributeValue("Tree", "Kind", "abc"));
-  ASSERT_TRUE(storage.AddAttributeValue("Tree", "Kind", "a_c"));  // not taken for "abc"
-  ASSERT_TRUE(storage.AddAttributeValue("Tree", "K%", "x"));
+  storage.AddAttributeValue("Tree", "Kind", "abc");
+  storage.AddAttributeValue("Tree", "Kind", "a_c");  // not taken for "abc"
+  storage.AddAttributeValue("Tree", "K%", "x");
   EXPECT_EQ((std::vector<std::wstring>{L"a_c", L"abc"}), storage.GetAttributeValues("Tree", "Kind"));
   EXPECT_EQ((std::vector<std::wstring>{L"x"}), storage.GetAttributeValues("Tree", "K%"));
   EXPECT_TRUE(storage.GetAttributeValues("Tree", "%").empty());
-  EXPECT_EQ(0, storage.DeleteAttributeValues("Tree", "Kind", "%"));
-  EXPECT_EQ(1, storage.DeleteAttributeValues("Tree", "Kind", "a_c"));
+  storage.DeleteAttributeValues("Tree", "Kind", "%");
+  EXPECT_EQ(2u, storage.GetAttributeValues("Tree", "Kind").size());
+  storage.DeleteAttributeValues("Tree", "Kind", "A_C");
   EXPECT_EQ((std::vector<std::wstring>{L"abc"}), storage.GetAttributeValues("Tree", "Kind"));
 }
 
@@ -121,8 +112,9 @@ TEST_F(CodeAttrTest, UnopenableOrEmptyFiles) {
   _CodeAttrNS_::SetDataDirectory((folder.path / "missing").wstring());
   EXPECT_FALSE(storage.GetSession());
   EXPECT_TRUE(storage.GetAttributeValues("Tree", "Kind").empty());
-  EXPECT_FALSE(storage.AddAttributeValue("Tree", "Kind", "a"));
-  EXPECT_EQ(0, storage.DeleteAllAttributeValues("Tree", "Kind"));
+  storage.AddAttributeValue("Tree", "Kind", "a");
+  storage.DeleteAttributeValues("Tree", "Kind", "");
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "missing"));
 
   _CodeAttrNS_::SetDataDirectory(L"");
   EXPECT_FALSE(storage.GetSession());
@@ -130,7 +122,7 @@ TEST_F(CodeAttrTest, UnopenableOrEmptyFiles) {
   // A file left empty by an interrupted creation gets its schema on the next open.
   _CodeAttrNS_::SetDataDirectory(folder.path.wstring());
   std::ofstream(folder.path / "CodeAttr.db3").close();
-  EXPECT_TRUE(storage.AddAttributeValue("Tree", "Kind", "a"));
+  storage.AddAttributeValue("Tree", "Kind", "a");
   EXPECT_EQ((std::vector<std::wstring>{L"a"}), storage.GetAttributeValues("Tree", "Kind"));
   EXPECT_EQ(L"", log.Text());
 }

@@ -10,26 +10,18 @@ namespace SCREEN_MODEL {
 
 std::vector<std::wstring> CodeAttrModel::GetValues() const {
   _CodeAttrNS_::CodeAttrStorage storage;
-  const std::string code = Util::WideToUtf8(codeName);
-  const std::string attribute = Util::WideToUtf8(attributeName);
-  // The storage finds names without regard to ASCII case; only this code's and attribute's rows.
-  std::vector<std::wstring> values;
-  for (const auto& row : storage.FindAttributes(code, attribute, std::string()))
-    if (row->GetCode_Name() == code && row->GetAttribute_Name() == attribute)
-      values.push_back(Util::Utf8ToWide(row->GetAttribute_Value()));
-  return values;
+  return storage.GetAttributeValues(Util::WideToUtf8(codeName), Util::WideToUtf8(attributeName));
 }
 
 void CodeAttrModel::AddValue(const std::wstring& code, const std::wstring& attribute, const std::wstring& value) {
   if (value.empty()) return;
   _CodeAttrNS_::CodeAttrStorage storage;
-  storage.AddAttributeValue(Util::WideToUtf8(code), Util::WideToUtf8(attribute), Util::WideToUtf8(value), true);
+  storage.AddAttributeValue(Util::WideToUtf8(code), Util::WideToUtf8(attribute), Util::WideToUtf8(value));
 }
 
 void CodeAttrModel::DeleteValue(const std::wstring& value) {
   _CodeAttrNS_::CodeAttrStorage storage;
-  storage.DeleteAttributeValues(Util::WideToUtf8(codeName), Util::WideToUtf8(attributeName), Util::WideToUtf8(value),
-                                true);
+  storage.DeleteAttributeValues(Util::WideToUtf8(codeName), Util::WideToUtf8(attributeName), Util::WideToUtf8(value));
 }
 
 // One of the opening screen's pending edits, as a typed value is: its apply keeps it, its cancel

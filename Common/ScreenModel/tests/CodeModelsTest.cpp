@@ -331,24 +331,30 @@ TEST(CodeUuidTest, IdentitiesAreRandomVersionFour) {
   EXPECT_EQ(a.version(), boost::uuids::uuid::version_random_number_based);
 }
 
-TEST_F(CodeModelsTest, AttributeValuesAreStoredOnceAndCompareWithCase) {
+TEST_F(CodeModelsTest, AttributeValuesAreStoredOnceAndCompareWithoutAsciiCase) {
   CodeAttrModel model;
   model.codeName = L"tree";
   model.attributeName = L"kind";
   EXPECT_TRUE(model.GetValues().empty());
   model.AddValue(L"tree", L"kind", L"oak");
   model.AddValue(L"tree", L"kind", L"oak");
-  model.AddValue(L"tree", L"kind", L"Oak");
+  model.AddValue(L"tree", L"kind", L"Oak");  // already held: ASCII letters compare without case
   model.AddValue(L"tree", L"kind", L"");
-  model.AddValue(L"Tree", L"kind", L"elm");  // another code's value
+  model.AddValue(L"Tree", L"KIND", L"elm");  // the same code and attribute, named in other case
   model.AddValue(L"tree", L"kind", L"\u00e9rable");
-  EXPECT_EQ(model.GetValues(), (std::vector<std::wstring>{L"Oak", L"oak", L"\u00e9rable"}));
-  EXPECT_EQ(Rows("CodeAttr.db3", "SELECT Code_Name, Attribute_Value FROM CodeAttr ORDER BY Attribute_Value"),
-            (std::vector<std::string>{"tree|Oak", "Tree|elm", "tree|oak", "tree|\xC3\xA9rable"}));
+  model.AddValue(L"tree", L"kind", L"\u00c9rable");  // not an ASCII letter: another value
+  model.AddValue(L"bush", L"kind", L"oak");
+  EXPECT_EQ(model.GetValues(), (std::vector<std::wstring>{L"elm", L"oak", L"\u00c9rable", L"\u00e9rable"}));
+  EXPECT_EQ(Rows("CodeAttr.db3", "SELECT Code_Name, Attribute_Value FROM CodeAttr ORDER BY Code_Name, Attribute_Value"),
+            (std::vector<std::string>{"Tree|elm", "bush|oak", "tree|oak", "tree|\xC3\x89rable", "tree|\xC3\xA9rable"}));
 
   model.DeleteValue(L"OAK");
-  model.DeleteValue(L"oak");
-  EXPECT_EQ(model.GetValues(), (std::vector<std::wstring>{L"Oak", L"\u00e9rable"}));
+  EXPECT_EQ(model.GetValues(), (std::vector<std::wstring>{L"elm", L"\u00c9rable", L"\u00e9rable"}));
+  model.attributeName = L"Kind";
+  model.DeleteValue(L"ELM");
+  EXPECT_EQ(model.GetValues(), (std::vector<std::wstring>{L"\u00c9rable", L"\u00e9rable"}));
+  EXPECT_EQ(Rows("CodeAttr.db3", "SELECT Code_Name || '|' || Attribute_Value FROM CodeAttr WHERE Code_Name = 'bush'"),
+            (std::vector<std::string>{"bush|oak"}));
   EXPECT_EQ(model.GetEmptyNameText(), L"< E M P T Y >");
   EXPECT_EQ(model.GetEmptyValueText(), L"< E M P T Y >");
 
