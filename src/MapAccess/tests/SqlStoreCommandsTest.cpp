@@ -14,7 +14,9 @@
 #include "MapAccess/SqlStore/ShapeConversions.h"
 #include "MapAccess/SqlStore/ShapeCommands.h"
 #include "MapDatabase/Stores/MapsDbResourceRecord.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -99,6 +101,21 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   coordinate.CValues = std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   EXPECT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
   EXPECT_EQ(10.0, look.Int("SELECT C10 FROM Coords WHERE C1=1"));
+}
+
+TEST_F(SqlStoreCommandsTest, ANameWithAControlCharacterIsRefusedByTheResultAlone) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  TestSupport::LogCapture log(Util::LogDefault);
+  TestSupport::LogCapture mapsLog(Util::LogMapsDatabase);
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(NewShape(_DB_Specs_::e_Point, L"A\nB", 1), nullptr)));
+  auto renamed = boost::make_shared<ShapeObject>();
+  renamed->ID.Load(point);
+  renamed->Name = L"Q\x1b";
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->UpdateShape(renamed, true, true, true)));
+  EXPECT_EQ(L"", log.Text());
+  EXPECT_EQ(L"", mapsLog.Text());
+  MapsDbTest::FileLook look(SiteFile());
+  EXPECT_EQ("P", look.Text("SELECT group_concat(Name) FROM GeometryObjects WHERE OType=1"));
 }
 
 TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordKeepsTheStoredCoordinatesAndAttributes) {
