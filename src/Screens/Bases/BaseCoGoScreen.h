@@ -43,8 +43,10 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   static constexpr int kMenuScreenId = 51;
   static constexpr int kResultSetupScreenId = 49;
   static constexpr int kPointPickerScreenId = 245;
-  // Two short value rows side by side in one grid row.
-  static constexpr float kNarrowColumnWidth = 173.0f;
+  // Two short value rows side by side in one grid row. With their captions and gaps they end where
+  // a full-width value row ends: at 173 px the second cell ran 5 px past the screen's right edge,
+  // its rounded end cut off.
+  static constexpr float kNarrowColumnWidth = 168.5f;
 
   explicit BaseCoGoScreen(const ScreenCreateArgs& args);
   ~BaseCoGoScreen() override;

@@ -186,6 +186,31 @@ TEST_F(CoGoScreensTest, InverseWritesAzimuthDistanceAndHeightDifferenceAndCreate
   }
 }
 
+TEST_F(CoGoScreensTest, TwoValueRowsSideBySideEndWhereAFullRowEnds) {
+  // The right one of two narrow value cells in a row ends at the right side of the full-width
+  // rows above it, inside the screen.
+  const auto rightOf = [](CKP4BaseScreen* screen, const char* row) {
+    auto* button = screen ? dynamic_cast<CKP4MultiValueButton*>(screen->FindAutoTestObject(row)) : nullptr;
+    return button ? button->GetAbsRect().x2 : -1.0f;
+  };
+  const struct {
+    int id;
+    const char* right;
+  } rows[] = {{CoGoDirectScreen::kScreenId, "dH"},
+              {CoGoDivideLineScreen::kScreenId, "PI"},
+              {CoGoInverseScreen::kScreenId, "dH"},
+              {CoGoStakeoutCurveScreen::kScreenId, "Off"},
+              {CoGoTraverseScreen::kScreenId, "dH"}};
+  for (const auto& row : rows) {
+    auto* screen = Open<CKP4BaseScreen>(row.id);
+    ASSERT_NE(screen, nullptr) << row.id;
+    const float full = rightOf(screen, "P1"), right = rightOf(screen, row.right);
+    ASSERT_GT(full, 0.0f) << row.id;
+    EXPECT_NEAR(right, full, 1.0f) << row.id;
+    EXPECT_LE(right, screen->GetWidth()) << row.id;
+  }
+}
+
 TEST_F(CoGoScreensTest, DirectCreateStoresOnePointInTheLayerSystemNamedFromThePointSurvey) {
   SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
   Settings::SetValue("Stng/Cogo/Direct/AngleB", 30.0, 0);
