@@ -388,11 +388,16 @@ TEST_F(MapScreensScenario, TheManageMapScreenRenamesAndDeletesAMap) {
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
   EXPECT_LT(ListRowOf("Y2Moved"), 0) << session_->Value("TablePanel", "FormattedText");
 
+  // The map in use is asked about like any other; the store refuses to delete it and the screen
+  // goes back without a word.
   ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Keep"));
   ASSERT_TRUE(session_->Tap("Delete").Ok());
-  EXPECT_EQ(session_->Value("MessageBox", "Text"), "The current map cannot be deleted");
+  ASSERT_EQ(session_->CurrentScreenId(), 208) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->Run("PressHardwareKey(RIGHT)").Ok());
   (void)session_->Run("PressHardwareKey(ACTION)");
   EXPECT_TRUE(fs::exists(maps / "Y2Keep" / "data.db3"));
+  EXPECT_EQ(session_->Value("MessageBox", "Text"), "");
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
 
   // The map in use renamed stays the one in use under its new name.
   ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Keep"));
