@@ -22,8 +22,8 @@ class CappedLog {
   const std::string& Path() const { return path_; }
   std::uintmax_t Written() const { return written_; }
 
-  // One line (the line feed is added). Nothing is written while closed; once a line would leave
-  // no room for the closing note under the cap, the note is written and later lines are dropped.
+  // One line (the line feed is added). Nothing is written while closed; once a line would pass
+  // the cap, it and every later line are dropped, with no note of their own.
   void Line(const std::string& text);
 
  private:

@@ -74,7 +74,8 @@ void GuidanceEngine::DrawField(IGuidanceCanvas& canvas, const GuidanceColours& c
   for (std::size_t i = 0; i < swathStrips_.size(); ++i) {
     const bool row = i < field_.isRow.size() && field_.isRow[i];
     const int index = static_cast<int>(i);
-    const bool current = tracking && nearest_.index != -1 && (index == nearest_.index || index == nearest_.index + 1);
+    // Without a nearest entry (index -1) the highlight falls on entry 0, the one tracking starts from.
+    const bool current = tracking && (index == nearest_.index || index == nearest_.index + 1);
     if (current) {
       canvas.SetColour(row ? colours.currentPath : colours.turn);
     } else if (row) {

@@ -151,9 +151,9 @@ PathPosition GuidanceField::StartTracking(const traj::Pose& pose, traj::Deviatio
       progress = p;
     }
   }
-  auto& chosen = path[static_cast<std::size_t>(currentIndex)];
-  chosen.initTracking(pose, dev);
-  progress = chosen.Tracking(progress, pose, dev);
+  // The step tracking refills dev for the chosen entry; its first match above left the chain's
+  // current piece where the step starts from.
+  progress = path[static_cast<std::size_t>(currentIndex)].Tracking(progress, pose, dev);
   if (traj::Dot(pose.heading, dev.tangent) < 0) {
     for (auto& chain : path) chain.Reverse();
     std::reverse(path.begin(), path.end());

@@ -174,6 +174,19 @@ TEST_F(FieldDrawingTest, TrackingATurnHighlightsItAndTheNextRowAndDrawsBothArrow
   EXPECT_NEAR(target.vertices[2][1], d.foot.y + 8 * d.tangent.y, 1e-3);
 }
 
+// A field that tracks with no nearest entry (index -1) highlights the entry after it, entry 0,
+// and draws no arrows.
+TEST_F(FieldDrawingTest, TrackingWithoutANearestEntryHighlightsTheFirstAndDrawsNoArrows) {
+  ASSERT_TRUE(field_.isRow[0]);
+  ASSERT_EQ(engine_.Nearest().index, -1);
+  field_.started = true;
+  engine_.DrawField(canvas_, colours_, false);
+  std::vector<std::string> expected{"current"};
+  expected.insert(expected.end(), Rows() - 1, "swath");
+  expected.push_back("boundary");
+  EXPECT_EQ(Names(canvas_.Calls()), expected);
+}
+
 TEST_F(FieldDrawingTest, AbLineAppearsOnceBIsMoreThanTwoMetresFromA) {
   engine_.ClearSwaths();
   EXPECT_FALSE(engine_.HasABLine());

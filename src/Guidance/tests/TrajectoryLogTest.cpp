@@ -115,3 +115,51 @@ TEST_F(TrajectoryLogTest, AFolderThatCannotBeMadeLeavesTheLogClosed) {
   EXPECT_FALSE(engine.TrajectoryLog().IsOpen());
   EXPECT_EQ(traj::GetTrajectoryLog(), nullptr);
 }
+
+// A tracking start traces one first match per entry, one more only when it reverses the path, and
+// then the one step on the chosen entry.
+TEST_F(TrajectoryLogTest, TrackingStartTracesOneFirstMatchPerEntryAndOneStep) {
+  std::filesystem::create_directories(root_);
+  GuidanceField field;
+  Guidance::Coverage coverage;
+  LocalFrame frame;
+  Guidance::EngineParameters parameters;
+  parameters.effectiveWidth = 6;
+  parameters.turningRadius = 4;
+  Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
+  ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
+  ASSERT_TRUE(engine.State().SetABLine(5, 10, 95, 10));
+  ASSERT_TRUE(engine.PlanFromAB());
+  const std::size_t entries = field.path.size();
+  ASSERT_GT(entries, 2u);
+  auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+      if (at == 0 || text[at - 1] == '\n') ++n;
+    return n;
+  };
+  struct Case {
+    traj::Pose pose;
+    std::size_t firstMatches;
+    int index;
+  };
+  traj::Deviation dev;
+  // Entry 0 runs one way: facing it adds nothing, facing against it adds the reversed entry's match.
+  traj::Vector2 point, tangent;
+  ASSERT_TRUE(field.path[0].PointAt(1, point, tangent));
+  for (const Case& c : {Case{{point, tangent}, entries, 0},
+                        Case{{point, -tangent}, entries + 1, static_cast<int>(entries) - 1}}) {
+    Guidance::CappedLog log;
+    const std::string path = (root_ / "start.log").string();
+    ASSERT_TRUE(log.Open(path));
+    traj::SetTrajectoryLog(&log);
+    field.StopTracking();
+    const PathPosition started = field.StartTracking(c.pose, dev);
+    traj::SetTrajectoryLog(nullptr);
+    log.Close();
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(count(text, "initTracking: << "), c.firstMatches) << text;
+    EXPECT_EQ(count(text, "Tracking: << "), 1u) << text;
+    EXPECT_EQ(started.index, c.index);
+  }
+}
