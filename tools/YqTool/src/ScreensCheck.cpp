@@ -232,6 +232,28 @@ bool LiesOnLetters(const Drawing& drawing, const DrawnText& text, const Box& scr
   return shared.Width() >= 2 && shared.Height() >= 2;
 }
 
+// Whether an opaque fill or picture drawn after the drawing and before the text covers all the
+// drawing put in the letters' band: the text stands on that ground of its own, which hides the
+// drawing there (a chart's scale labels on small grounds over its grid), so nothing of the
+// drawing shows through the letters.
+bool HiddenUnderGround(const Drawing& drawing, const DrawnText& text, const std::vector<Drawing>& drawings,
+                       const Box& screen) {
+  if (drawing.order >= text.order) return false;
+  Box band = InkBand(text.line);
+  if (drawing.kind == Drawing::Kind::Line) {
+    const double half = std::max(1.0, drawing.lineWidth) / 2;
+    band = {band.left - half, band.top - half, band.right + half, band.bottom + half};
+  }
+  const Box part = Intersection(Footprint(drawing, screen), band);
+  if (IsEmpty(part)) return false;
+  for (const Drawing& ground : drawings) {
+    if (ground.order <= drawing.order || ground.order >= text.order || ground.translucent) continue;
+    if (ground.kind != Drawing::Kind::Fill && !IsOpaquePicture(ground)) continue;
+    if (Contains(Footprint(ground, screen), part, 0)) return true;
+  }
+  return false;
+}
+
 // Whether the drawing belongs to the box in front that was drawn over a part of the text: the
 // box hides that part by design, as a message box hides what is behind it.
 bool DrawnByBoxInFront(const Drawing& drawing, const DrawnText& text, const Box& screen) {
@@ -687,7 +709,8 @@ std::vector<Finding> CheckFrameWidened(const std::vector<DrawnText>& drawn,
       std::size_t over = 0;
       const Drawing* first = nullptr;
       for (const Drawing& drawing : drawings)
-        if (!DrawnByBoxInFront(drawing, text, screen) && LiesOnLetters(drawing, text, screen) && ++over == 1)
+        if (!DrawnByBoxInFront(drawing, text, screen) && LiesOnLetters(drawing, text, screen) &&
+            !HiddenUnderGround(drawing, text, drawings, screen) && ++over == 1)
           first = &drawing;
       if (first)
         findings.push_back({"drawing", text.text,

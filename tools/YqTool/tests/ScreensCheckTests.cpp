@@ -300,6 +300,35 @@ TEST(ScreensCheck, ATextOverADrawingOrAGlyphIsFoundButNotOverItsBackground) {
       << grid[0].detail;
 }
 
+// A grid line under a label's own ground, drawn between the two, shows nothing through the
+// letters; a ground too small, see-through or drawn before the line, and a line drawn after the
+// text, still run through them.
+TEST(ScreensCheck, ALineHiddenUnderTheTextsOwnGroundIsNotThroughItsLetters) {
+  const TestFrame white(0xffffff);
+  DrawnText text = Text("1564", {0, 0, 100, 60}, {10, 20, 90, 40}, 0xff707070);
+  text.order = 5;
+  const Drawing grid = Shape(Drawing::Kind::Line, {50, 0, 50, 60}, 2);
+  const struct {
+    const char* name;
+    std::vector<Drawing> drawings;
+    bool found;
+  } cases[] = {
+      {"no ground", {grid}, true},
+      {"the label's ground over the line", {grid, Shape(Drawing::Kind::Fill, {10, 20, 90, 40}, 3)}, false},
+      {"an opaque picture as the ground",
+       {grid, Image("tag.png", {10, 20, 90, 40}, 3, Picture(10, 10, {0, 0, 10, 10}, 0xffffff), 10, 10)}, false},
+      {"a ground beside the line", {grid, Shape(Drawing::Kind::Fill, {10, 20, 45, 40}, 3)}, true},
+      {"a see-through ground", {grid, Shape(Drawing::Kind::Fill, {10, 20, 90, 40}, 3, true)}, true},
+      {"the ground drawn before the line", {Shape(Drawing::Kind::Fill, {10, 20, 90, 40}, 1), grid}, true},
+      {"the line drawn after the text",
+       {Shape(Drawing::Kind::Fill, {10, 20, 90, 40}, 3), Shape(Drawing::Kind::Line, {50, 0, 50, 60}, 7)}, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Kinds(CheckFrameWidened({text}, c.drawings, white.Get())),
+              c.found ? Strings{"drawing:1564"} : Strings{})
+        << c.name;
+}
+
 TEST(ScreensCheck, AGlyphIsReadAgainstWhatLiesUnderIt) {
   // White glyphs 12 x 12 inside 20 x 20 pictures, drawn on the beige map (1.36:1) and on the dark bar.
   TestFrame frame(0xe8dcc0);
