@@ -102,6 +102,10 @@ void KitSliceCanvas::Triangles(const std::vector<float>& vertices) {
   }
 }
 
+void KitSliceCanvas::Fill(float x1, float y1, float x2, float y2) {
+  if (CGfxWrap* gfx = CGfxWrap::GetInstance()) gfx->FilledRect(x1, y1, x2, y2);
+}
+
 void KitSliceCanvas::SetFont(SliceFont font) {
   static const FontResource_t label = Font(L"FNT_20");
   static const FontResource_t marker = Font(L"FNT_12");

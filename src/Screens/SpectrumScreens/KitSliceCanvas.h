@@ -1,5 +1,5 @@
 #pragma once
-// The strips' canvas on the display: single lines and texts through the kit's graphics and font
+// The strips' canvas on the display: single lines, filled boxes and texts through the kit's graphics and font
 // wrappers; vertex lists as OpenGL ES vertex arrays between the program's 2D state brackets when
 // the display is drawn with GL, else segment by segment through the graphics wrapper (the
 // recording wrapper of the tests).
@@ -17,6 +17,7 @@ class KitSliceCanvas : public ISliceCanvas {
   void LineStrip(const std::vector<float>& vertices) override;
   void Lines(const std::vector<float>& vertices) override;
   void Triangles(const std::vector<float>& vertices) override;
+  void Fill(float x1, float y1, float x2, float y2) override;
   void SetFont(SliceFont font) override;
   std::pair<float, float> Measure(const std::wstring& text) override;
   void Text(float x, float y, const std::wstring& text) override;

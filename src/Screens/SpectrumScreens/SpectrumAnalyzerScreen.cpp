@@ -262,9 +262,20 @@ bool SpectrumAnalyzerScreen::DoDraw() {
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (fonts && fonts->IsFontLoaded(headerFont)) {
     fonts->SetFont(headerFont);
-    gfx->SetForegroundColor(0, 128, 0, 255);
     const int slices = SliceSetting();
-    for (int line = 0; line < 2; ++line) fonts->Text(10, HeaderLineY(line, slices), eC_String(BuildHeaderText(line)));
+    for (int line = 0; line < 2; ++line) {
+      const eC_String text(BuildHeaderText(line));
+      const float top = HeaderLineY(line, slices);
+      // Readability: the header lines stand over the strips' grid and curves, which ran through
+      // their letters; each is written on a ground of its own box in the screen's white.
+      eC_Value width = 0;
+      eC_Value height = 0;
+      fonts->GetTextExtent(text, width, height);
+      gfx->SetForegroundColor(255, 255, 255, 255);
+      gfx->FilledRect(10, top, 10 + width, top + height);
+      gfx->SetForegroundColor(0, 128, 0, 255);
+      fonts->Text(10, top, text);
+    }
   }
   return true;
 }

@@ -18,9 +18,25 @@ constexpr Rgba kCurveB{0, 0, 255, 128};
 constexpr Rgba kMissing{255, 0, 0, 30};
 constexpr Rgba kCarrier{255, 0, 0, 255};
 constexpr Rgba kHarmonic{0, 0, 255, 255};
-constexpr Rgba kLabels{128, 128, 128, 255};
+// Readability: the labels are small (10 to 17 px letters want 4.5:1 on white); the grey of
+// #808080 read at 3.92:1 and the scan labels in the second curve's half-opaque blue at 3.26:1.
+// These reach 4.9:1 and 5.3:1; the scan labels keep the curve's hue.
+constexpr Rgba kLabels{112, 112, 112, 255};
+constexpr Rgba kScanLabels{80, 80, 255, 255};
+constexpr Rgba kGround{255, 255, 255, 255};
 
 void Use(ISliceCanvas& canvas, const Rgba& colour) { canvas.SetColour(colour.r, colour.g, colour.b, colour.a); }
+
+// Readability: the labels stand on the grid, centred on its coarse lines and crossed by its fine
+// ones, which ran through their letters. So each is written on a ground of its own box in the
+// screen's white, drawn after the grid: the grid stops short of the label.
+void Label(ISliceCanvas& canvas, const Rgba& colour, float x, float y, const std::pair<float, float>& size,
+           const std::wstring& text) {
+  Use(canvas, kGround);
+  canvas.Fill(x, y, x + size.first, y + size.second);
+  Use(canvas, colour);
+  canvas.Text(x, y, text);
+}
 
 float Round(float value) { return std::floor(value + 0.5f); }
 
@@ -137,13 +153,12 @@ void SpectrumGraphSlice::DrawHorizontalGrid(ISliceCanvas& canvas) const {
 void SpectrumGraphSlice::DrawFrequencyLabels(ISliceCanvas& canvas, unsigned step) const {
   const auto& range = data_.GetFrequencyRange();
   const float n = static_cast<float>(data_.GetCurveA().size());
-  Use(canvas, kLabels);
   canvas.SetFont(SliceFont::kLabel);
   for (unsigned k = 100; k < sampleCount_; k += step) {
     const float f = range.first + (range.second - range.first) * static_cast<float>(firstSample_ + k) / n;
     const std::wstring label = FormatFrequencyLabel(f);
     const auto size = canvas.Measure(label);
-    canvas.Text(Round(SampleX(k) - size.first / 2), Round(bottom_ - size.second), label);
+    Label(canvas, kLabels, Round(SampleX(k) - size.first / 2), Round(bottom_ - size.second), size, label);
   }
 }
 
@@ -152,7 +167,6 @@ void SpectrumGraphSlice::DrawScanLabels(ISliceCanvas& canvas, unsigned step) con
   const std::size_t m = data_.GetCurveC().size();
   // Without curve C there is no scale to place the scan values on.
   if (m == 0) return;
-  Use(canvas, kCurveB);
   canvas.SetFont(SliceFont::kLabel);
   for (unsigned k = 100; k < sampleCount_; k += step) {
     const double g = static_cast<double>(range.first) + static_cast<double>(range.second - range.first) *
@@ -160,14 +174,13 @@ void SpectrumGraphSlice::DrawScanLabels(ISliceCanvas& canvas, unsigned step) con
                                                              static_cast<double>(m);
     const std::wstring label = FormatScanLabel(g);
     const auto size = canvas.Measure(label);
-    canvas.Text(Round(SampleX(k) - size.first / 2), Round(bottom_ - 20.0f - size.second), label);
+    Label(canvas, kScanLabels, Round(SampleX(k) - size.first / 2), Round(bottom_ - 20.0f - size.second), size, label);
   }
 }
 
 void SpectrumGraphSlice::DrawHarmonicMarkers(ISliceCanvas& canvas, float offset) const {
   const float base = bottom_ - offset;
   std::vector<float> triangles;
-  Use(canvas, kLabels);
   canvas.SetFont(SliceFont::kMarker);
   std::size_t drawn = 0;
   for (const WQRM::HarmonicMarker& marker : data_.GetHarmonicLabels()) {
@@ -176,7 +189,7 @@ void SpectrumGraphSlice::DrawHarmonicMarkers(ISliceCanvas& canvas, float offset)
     if (++drawn > kMaxHarmonicMarkers) break;
     triangles.insert(triangles.end(), {x - 2.5f, base, x + 2.5f, base, x, base - 10.0f});
     const auto size = canvas.Measure(marker.label);
-    canvas.Text(Round(x + 2.5f), Round(base - size.second), marker.label);
+    Label(canvas, kLabels, Round(x + 2.5f), Round(base - size.second), size, marker.label);
   }
   if (triangles.empty()) return;
   Use(canvas, kHarmonic);

@@ -143,6 +143,7 @@ class RecordingCanvas : public ISliceCanvas {
   void LineStrip(const std::vector<float>& v) override { calls.push_back({"strip", v, L"", colour_}); }
   void Lines(const std::vector<float>& v) override { calls.push_back({"lines", v, L"", colour_}); }
   void Triangles(const std::vector<float>& v) override { calls.push_back({"triangles", v, L"", colour_}); }
+  void Fill(float x1, float y1, float x2, float y2) override { calls.push_back({"fill", {x1, y1, x2, y2}, L"", colour_}); }
   void SetFont(SliceFont) override {}
   std::pair<float, float> Measure(const std::wstring&) override { return {labelWidth, 20.0f}; }
   void Text(float x, float y, const std::wstring& text) override { calls.push_back({"text", {x, y}, text, colour_}); }
@@ -163,7 +164,8 @@ constexpr unsigned kBlack = 0x000000ffu;
 constexpr unsigned kBlueCurve = 0x0000ff80u;
 constexpr unsigned kMissingRed = 0xff00001eu;
 constexpr unsigned kCarrierRed = 0xff0000ffu;
-constexpr unsigned kGrey = 0x808080ffu;
+constexpr unsigned kGrey = 0x707070ffu;
+constexpr unsigned kScanBlue = 0x5050ffffu;
 
 class GraphSliceTest : public ::testing::Test {
  protected:
@@ -237,7 +239,60 @@ TEST_F(GraphSliceTest, MarkersRestHigherOnASingleStripAndTheLastBoundaryCounts) 
   const auto singleCarriers = canvas_.Of("triangles", kCarrierRed);
   ASSERT_FALSE(singleCarriers.empty());
   EXPECT_FLOAT_EQ(singleCarriers[0].vertices[1], 440.0f);
-  EXPECT_FALSE(canvas_.Of("text", kBlueCurve).empty()) << "scan labels on a single strip";
+  EXPECT_FALSE(canvas_.Of("text", kScanBlue).empty()) << "scan labels on a single strip";
+}
+
+// The labels are small letters on the grid: each stands on a white ground of its own box drawn
+// after every grid line through it, in a colour reaching 4.5:1 on the white (#808080 read at
+// 3.92:1, the second curve's half-opaque blue at 3.26:1, with grid lines through their letters).
+TEST_F(GraphSliceTest, LabelsReadOnAGroundOfTheirOwnOverTheGrid) {
+  Load(std::vector<float>(2400, 20.0f), std::vector<float>(2400, 5.0f));
+  const auto luminance = [](unsigned rgba) {
+    const auto channel = [](double c) {
+      const double v = c / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    // As the colour shows at its opacity over the white.
+    const double a = (rgba & 0xff) / 255.0;
+    const auto shown = [&](int shift) { return ((rgba >> shift) & 0xff) * a + 255 * (1 - a); };
+    return 0.2126 * channel(shown(24)) + 0.7152 * channel(shown(16)) + 0.0722 * channel(shown(8));
+  };
+  for (const bool single : {true, false}) {
+    SCOPED_TRACE(single ? "one strip" : "several strips");
+    canvas_.calls.clear();
+    SpectrumGraphSlice slice(480.0f, 0, 2400, data_, 800, single ? 480 : 153, single);
+    slice.Draw(canvas_);
+    std::size_t texts = 0;
+    for (std::size_t i = 0; i < canvas_.calls.size(); ++i) {
+      const auto& text = canvas_.calls[i];
+      if (text.kind != "text") continue;
+      ++texts;
+      SCOPED_TRACE(std::string(text.text.begin(), text.text.end()));
+      EXPECT_GE(1.05 / (luminance(text.colour) + 0.05), 4.5) << std::hex << text.colour;
+      const float x1 = text.vertices[0], y1 = text.vertices[1], x2 = x1 + canvas_.labelWidth, y2 = y1 + 20.0f;
+      const auto covers = [&](const RecordingCanvas::Call& fill) {
+        return fill.kind == "fill" && fill.colour == 0xffffffffu && fill.vertices[0] <= x1 && fill.vertices[1] <= y1 &&
+               fill.vertices[2] >= x2 && fill.vertices[3] >= y2;
+      };
+      std::size_t through = 0;
+      for (std::size_t j = 0; j < i; ++j) {
+        const auto& line = canvas_.calls[j];
+        if (line.kind != "line") continue;
+        const float lx1 = std::min(line.vertices[0], line.vertices[2]);
+        const float lx2 = std::max(line.vertices[0], line.vertices[2]);
+        const float ly1 = std::min(line.vertices[1], line.vertices[3]);
+        const float ly2 = std::max(line.vertices[1], line.vertices[3]);
+        // The letters: the box less a fifth of its height above and below.
+        if (lx2 < x1 || lx1 > x2 || ly2 < y1 + 4 || ly1 > y2 - 4) continue;
+        ++through;
+        bool hidden = false;
+        for (std::size_t k = j + 1; k < i && !hidden; ++k) hidden = covers(canvas_.calls[k]);
+        EXPECT_TRUE(hidden) << "a grid line through the letters at " << lx1 << "," << ly1;
+      }
+      EXPECT_GT(through, 0u) << "the label stands on its grid line";
+    }
+    EXPECT_EQ(texts, single ? 24u : 12u) << "frequency labels, and the scan labels on one strip";
+  }
 }
 
 TEST_F(GraphSliceTest, NoSamplesDrawsTheGridOnly) {

@@ -21,6 +21,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "Localization/Translate.h"
 #include "Localization/tests/LanguageFileFixture.h"
 #include "MapAccess/CommandFactoryX.h"
@@ -251,6 +252,32 @@ TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAResult) {
   EXPECT_FLOAT_EQ(screen->GetSlices()[0]->GetBottom(), 235.0f);
   screen->OnKeyDown(23);
   EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+}
+
+// The header lines stand over the strips' grid, which ran through their letters: each is written
+// on a white ground of its own box, drawn after every line of the strips.
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeaderStandsOnItsOwnGroundOverTheGrid) {
+  SpectrumAnalyzerScreen::SetSourceProvider([] { return std::make_shared<WQRM::IFSpectrum>(nullptr); });
+  auto* fonts = new CFntWrapRecorder(gfx_);
+  CFntWrap::SetInstance(fonts);
+  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  ASSERT_NE(Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer), nullptr);
+  gfx_->ClearCalls();
+  ScreenWorldTest::root_->InvalidateArea();
+  ScreenWorldTest::root_->Redraw();
+  CFntWrap::DeleteInstance();
+  const std::vector<std::string> calls = gfx_->GetCalls();
+  std::size_t lastLine = 0, header = calls.size();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].rfind("Line", 0) == 0 && header == calls.size()) lastLine = i;
+    if (calls[i].rfind("Text", 0) == 0 && calls[i].find("NO DATA") != std::string::npos) header = i;
+  }
+  ASSERT_LT(header, calls.size()) << "no header drawn";
+  ASSERT_GT(lastLine, 0u) << "the strips' grid";
+  ASSERT_GE(header, 3u);
+  EXPECT_EQ(calls[header - 3], "SetForegroundColor 255 255 255 255");
+  EXPECT_EQ(calls[header - 2], "FilledRect 10 10 87 32") << "7 letters of 11 px, 22 high";
+  EXPECT_LT(lastLine, header - 2);
 }
 
 // The header lines are drawn in their own font, which the screen holds while it lives (a world
