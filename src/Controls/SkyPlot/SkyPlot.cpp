@@ -150,7 +150,6 @@ void SkyPlot::DrawSatellites() {
   const float side = square.GetWidth();
   SkyLabelPlacer placer(square.x1 + side / 2.0f, square.y1 + side / 2.0f, side / 2.0f - kNameMargin, std::move(symbols));
   fonts->SetFont(GetLabelFont());
-  gfx->SetForegroundColor(0, 0, 255, 255);
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const eC_String& label = satellites_[i].GetLabel();
     eC_Value textWidth = 0;
@@ -159,6 +158,12 @@ void SkyPlot::DrawSatellites() {
     float left = 0.0f;
     float top = 0.0f;
     placer.Place(i, drawn[i].x, drawn[i].y, w, h, textWidth, textHeight, left, top);
+    // Readability: the rings and diameters lie every few pixels, so a name clear of the other
+    // names and symbols still had a ring or an axis through its letters. It is written on a
+    // ground of its own box in the disc's colour, which stops the grid short of it.
+    gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
+    gfx->FilledRect(left, top, left + textWidth, top + textHeight);
+    gfx->SetForegroundColor(0, 0, 255, 255);
     fonts->Text(left, top, label);
   }
 }
