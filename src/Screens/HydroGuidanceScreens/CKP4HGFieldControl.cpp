@@ -664,12 +664,6 @@ std::vector<CKP4HGFieldControl::PlacedText> CKP4HGFieldControl::LayoutTexts(cons
       if (p.x < 0 || p.y < 0 || p.x >= cw || p.y >= ch) continue;
       add(PlacedText::kLabel, left + p.x, top + p.y, point.name);
     }
-    if (state.measureMode == 2) {
-      for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
-        const Yt::YVector3f p = at(*m);
-        add(PlacedText::kLabel, left + p.x, top + p.y, state.distanceLabel);
-      }
-    }
   }
   if (!texts_.status.empty()) {
     measure(PlacedText::kStatus, texts_.status, tw, th);
@@ -687,6 +681,35 @@ std::vector<CKP4HGFieldControl::PlacedText> CKP4HGFieldControl::LayoutTexts(cons
     const float x = left + vessel.x + (state.targetSide >= 0 ? 20 : -tw - 20);
     add(PlacedText::kGuidance, x, top + vessel.y - 10, texts_.distance);
     add(PlacedText::kGuidance, x, top + vessel.y - 10 + th + 5, texts_.approach, texts_.approachNegative);
+  }
+  // The measured distance sits on both measured points, like a point's name, but where a point lies
+  // under the figures (the vessel's distance and approach, the scale or the speed) its label lay
+  // over them: it stands just above them, as the tap text does.
+  if (viewMode_ == kTopView && state.measureMode == 2) {
+    struct Box {
+      float x1, y1, x2, y2;
+    };
+    std::vector<Box> figures;
+    for (const PlacedText& placed : out) {
+      if (placed.font != PlacedText::kGuidance) continue;
+      measure(placed.font, placed.text, tw, th);
+      figures.push_back({placed.x, placed.y, placed.x + tw, placed.y + th});
+    }
+    measure(PlacedText::kLabel, state.distanceLabel, tw, th);
+    for (const auto* m : {&state.measurePoint1, &state.measurePoint2}) {
+      const Yt::YVector3f p = at(*m);
+      const float x = left + p.x;
+      float y = top + p.y;
+      // Each move goes up past one figure; a figure above it may be met next.
+      for (std::size_t moves = 0; moves <= figures.size(); ++moves) {
+        const auto hit = std::find_if(figures.begin(), figures.end(), [&](const Box& b) {
+          return x < b.x2 && b.x1 < x + tw && y < b.y2 && b.y1 < y + th;
+        });
+        if (hit == figures.end()) break;
+        y = hit->y1 - th - 5;
+      }
+      add(PlacedText::kLabel, x, y, state.distanceLabel);
+    }
   }
   if (!texts_.warning.empty()) {
     measure(PlacedText::kNotice, texts_.warning, tw, th);
@@ -753,8 +776,10 @@ void CKP4HGFieldControl::DrawTexts() {
   };
   for (const auto& placed : LayoutTexts(measure)) {
     if (!select(placed.font)) continue;
+    // The warnings' red is a dark one: the pure red read 2.47:1 on the light green ground, under
+    // the 3:1 a text needs; this one reads 4.56:1 there.
     if (placed.red)
-      gfx->SetForegroundColor(255, 0, 0, 255);
+      gfx->SetForegroundColor(176, 0, 0, 255);
     else
       gfx->SetForegroundColor(0, 0, 0, 255);
     put(placed.x, placed.y, eC_String(placed.text));

@@ -389,7 +389,9 @@ void CKP4GuidanceFieldControl::DrawTexts() {
     const eC_String text(centreMessage_);
     eC_Value w = 0, h = 0;
     fonts->GetTextExtent(text, w, h);
-    gfx->SetForegroundColor(255, 0, 0, 255);
+    // A dark red: the pure red read 2.47:1 on the field's light green ground, under the 3:1 a
+    // text needs; this one reads 4.56:1 there and still stands out as the warning it is.
+    gfx->SetForegroundColor(176, 0, 0, 255);
     fonts->Text(left + GetWidth() / 2 - w / 2, top + GetHeight() / 2 - h / 2, text);
   }
 }

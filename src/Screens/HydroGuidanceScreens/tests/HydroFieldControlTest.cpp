@@ -399,3 +399,62 @@ TEST_F(HydroFieldControl, TextLayoutFollowsTheGuidanceInEveryViewAndLabelsSitOnT
   state.followMode = 0;
   state.task.specialPoints.clear();
 }
+
+// The measured distance sits on each measured point unless it would lie on the figures (the
+// vessel's distance and approach, the scale, the speed): then it stands just above them, clear.
+TEST_F(HydroFieldControl, AMeasuredDistanceStandsAboveTheFiguresItWouldLieOn) {
+  using Placed = CKP4HGFieldControl::PlacedText;
+  const auto measure = [](Placed::Font, const std::wstring& text, float& w, float& h) {
+    w = 10.0f * static_cast<float>(text.size());
+    h = 20;
+  };
+  CKP4HGFieldControl field(nullptr, 600, 400);
+  auto& state = State();
+  state.followMode = 1;
+  state.targetPoint = {12, 0, 0};
+  state.velocity = {-0.5f, 0, 0};
+  state.task.specialPoints.clear();
+  field.SetViewMode(CKP4HGFieldControl::kTopView);
+  field.UpdateFrame();
+  const auto figures = field.LayoutTexts(measure);
+  const auto placed = [&figures](const std::wstring& text) {
+    for (const auto& p : figures)
+      if (p.text == text) return p;
+    return Placed{Placed::kLabel, -1000, -1000, L"missing", false};
+  };
+  const Placed distance = placed(field.GetTexts().distance), approach = placed(field.GetTexts().approach);
+  const Placed speed = placed(field.GetTexts().speed);
+  ASSERT_TRUE(distance.x > 0 && approach.x > 0 && speed.x > 0);
+  const Yt::YVector3f free{100, 120, 0};
+  const struct {
+    Yt::YVector3f pixel;
+    float y;  // where the label's top stands
+  } cases[] = {
+      {free, free.y},
+      {{approach.x + 10, approach.y + 5, 0}, distance.y - 20 - 5},  // up past the approach and the distance
+      {{distance.x + 10, distance.y - 12, 0}, distance.y - 20 - 5},
+      {{speed.x + 5, speed.y + 5, 0}, speed.y - 20 - 5},
+  };
+  state.measureMode = 2;
+  state.distanceLabel = L"Dist: 26.3 m";
+  for (const auto& c : cases) {
+    state.measurePoint1 = field.ScreenToWorld(c.pixel);
+    state.measurePoint2 = field.ScreenToWorld(free);
+    std::vector<Placed> labels, others;
+    for (const auto& p : field.LayoutTexts(measure)) (p.text == state.distanceLabel ? labels : others).push_back(p);
+    ASSERT_EQ(2u, labels.size());
+    EXPECT_NEAR(c.pixel.x, labels[0].x, 1e-3) << c.pixel.x << "," << c.pixel.y;
+    EXPECT_NEAR(c.y, labels[0].y, 1e-3) << c.pixel.x << "," << c.pixel.y;
+    EXPECT_NEAR(free.y, labels[1].y, 1e-3);
+    for (const auto& label : labels)
+      for (const auto& other : others) {
+        if (other.font != Placed::kGuidance) continue;
+        float w = 0, h = 0;
+        measure(other.font, other.text, w, h);
+        EXPECT_FALSE(label.x < other.x + w && other.x < label.x + 120 && label.y < other.y + h && other.y < label.y + 20)
+            << "over " << std::string(other.text.begin(), other.text.end());
+      }
+  }
+  state.measureMode = 0;
+  state.followMode = 0;
+}
