@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaximumNameLength = 128;
 const char kGeneral[] = "generalData";
 // The folders a save writes before the swap. No task may be named so: one a killed save left is
 // removed by the next save.
@@ -40,7 +39,7 @@ bool RemoveTree(const std::string& path) {
 }  // namespace
 
 bool IsValidTaskName(const std::wstring& name) {
-  if (name.empty() || name.size() > kMaximumNameLength || name == L"." || name == L"..") return false;
+  if (name.empty() || name == L"." || name == L"..") return false;
   if (IsSaveScratchName(name)) return false;
   return name.find_first_of(std::wstring(L"/\\:\0", 4)) == std::wstring::npos;
 }
@@ -137,8 +136,9 @@ bool TaskStore::LoadTask(const std::wstring& name) {
     Shapefiles::AttributeTable general = Shapefiles::AttributeTable::OpenForReading(base + kGeneral);
     if (!general) return Fail(L"Failed to open general pdb file");
     const int field = general.FieldIndex(TaskFields::kVersion);
-    if (field < 0 || general.RecordCount() < 1) return Fail(L"Failed to read general pdb file");
-    const double version = general.ReadDouble(0, field);
+    if (field < 0) return Fail(L"Failed to read general pdb file");
+    // A table without its record reads as version 0, which the rule below refuses as too old.
+    const double version = general.RecordCount() < 1 ? 0.0 : general.ReadDouble(0, field);
     const double ours = std::floor(kTaskFileVersion), theirs = std::floor(version);
     if (theirs - ours > 0.9) return Fail(L"Can't read: task files version too new");
     if (ours - theirs > 0.9) return Fail(L"Can't read: task files version too old");

@@ -213,6 +213,12 @@ TEST_F(HydroTaskStoreTest, VersionRuleComparesWholeNumbers) {
   fs::create_directories(folder_ + "/NoGeneral");
   EXPECT_FALSE(station_->store.LoadTask(L"NoGeneral"));
   EXPECT_EQ(station_->messages.back(), L"Failed to open general pdb file");
+  // The version field without its record reads as version 0.
+  fs::create_directories(folder_ + "/NoRecord");
+  Shapefiles::AttributeTable::Create(folder_ + "/NoRecord/generalData").AddField("SHP VER", FTDouble, 10, 10);
+  station_->messages.clear();
+  EXPECT_FALSE(station_->store.LoadTask(L"NoRecord"));
+  EXPECT_EQ(station_->messages, std::vector<std::wstring>{L"Can't read: task files version too old"});
 }
 
 TEST_F(HydroTaskStoreTest, ForeignFilesLoadWithDefaultsOrFailWithoutTouchingTheTask) {
@@ -255,8 +261,7 @@ TEST_F(HydroTaskStoreTest, NamesThatAreNotOneComponentAreRefusedBeforeAnythingIs
   } cases[] = {{L"", L"Task name can't be empty"},     {L"..", L"Invalid task name"},
                {L".", L"Invalid task name"},           {L"a/b", L"Invalid task name"},
                {L"..\\x", L"Invalid task name"},       {L"c:x", L"Invalid task name"},
-               {std::wstring(L"a\0b", 3), L"Invalid task name"}, {std::wstring(129, L'n'), L"Invalid task name"},
-               {L".save-x", L"Invalid task name"}};
+               {std::wstring(L"a\0b", 3), L"Invalid task name"}, {L".save-x", L"Invalid task name"}};
   FillTask(station_->state);
   for (const auto& c : cases) {
     for (int op = 0; op < 3; ++op) {
@@ -269,7 +274,13 @@ TEST_F(HydroTaskStoreTest, NamesThatAreNotOneComponentAreRefusedBeforeAnythingIs
   }
   EXPECT_TRUE(Listing(folder_).empty());
   EXPECT_EQ(Listing(root_), (std::set<std::string>{"Guidance", "keep.txt"}));
-  EXPECT_TRUE(HydroGuidance::IsValidTaskName(std::wstring(128, L'n')));
+  // A long name is the file system's to refuse, not the store's.
+  const std::wstring longName(200, L'n');
+  EXPECT_TRUE(HydroGuidance::IsValidTaskName(longName));
+  station_->messages.clear();
+  ASSERT_TRUE(station_->store.SaveTask(longName)) << (station_->messages.empty() ? L"" : station_->messages.back());
+  EXPECT_TRUE(station_->store.LoadTask(longName));
+  EXPECT_EQ(station_->state.taskName, longName);
 }
 
 TEST_F(HydroTaskStoreTest, AFailedSaveAtAnyWriteKeepsThePreviousTask) {
