@@ -113,13 +113,15 @@ bool CKP4HGFieldControl::OpenField() {
   Guidance::FieldFolder folder(GuidanceField::Instance(), Guidance::GuidanceSession::Instance().GetCoverage(),
                                LocalFrame::Instance());
   std::wstring component;
-  // The name comes from a settings file: only a single folder name under the guidance folder.
-  // Every failure is told alike, by the box; nothing is logged.
-  if (Guidance::IsValidFieldName(name, component) && folder.SetFolder(Util::WideToUtf8(GuidanceFolder())) &&
-      folder.OpenField(component)) {
-    Guidance::GuidanceSession::Instance().Engine().RebuildStrips();
-    return true;
-  }
+  auto& engine = Guidance::GuidanceSession::Instance().Engine();
+  // The field shown before is gone whatever the outcome. The name comes from a settings file: only
+  // a single folder name under the guidance folder. Every failure is told alike, by the box;
+  // nothing is logged.
+  engine.ClearField();
+  const bool opened = Guidance::IsValidFieldName(name, component) &&
+                      folder.SetFolder(Util::WideToUtf8(GuidanceFolder())) && folder.OpenField(component);
+  engine.RebuildStrips();
+  if (opened) return true;
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
   ShowMessageBox(eC_String(Tr(L"Can't open field: ") + name), 0, 1);
   return false;

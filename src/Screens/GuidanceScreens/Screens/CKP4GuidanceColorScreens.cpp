@@ -17,6 +17,7 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Screens/Bases/GuidanceDrawing/FieldRules.h"
 #include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
+#include "Screens/Bases/GuidancePanels/ColourSettings.h"
 #include "Screens/Bases/GuidancePanels/GuidanceFonts.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/Bases/GuidancePanels/KitGlArea.h"
@@ -75,12 +76,12 @@ class ColourSwatch : public CGUIObject {
   std::optional<std::array<int, 3>> rgb_;
 };
 
-// Three fields, so at least two ";"; any other value is no colour.
+// Read as the field drawing reads it, so the swatch and the sliders show the colour the field
+// view draws; a value that is no colour gives none.
 std::optional<std::array<int, 3>> SettingColour(const std::string& id) {
-  const std::string text = Util::WideToUtf8(Settings::GetValueTextById(id));
-  const auto first = text.find(';');
-  if (first == std::string::npos || text.find(';', first + 1) == std::string::npos) return std::nullopt;
-  return Guidance::ParseColourText(text);
+  Guidance::ColourBytes bytes;
+  if (!Guidance::ParseColor(id, bytes)) return std::nullopt;
+  return std::array<int, 3>{bytes.red, bytes.green, bytes.blue};
 }
 
 // Rows of two: a button to the editor, and a swatch in the setting's colour beside it.

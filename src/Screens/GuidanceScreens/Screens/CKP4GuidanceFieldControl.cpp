@@ -102,13 +102,14 @@ bool CKP4GuidanceFieldControl::OpenField() {
   if (name.empty()) return true;
   Guidance::FieldFolder folder(GuidanceField::Instance(), Session().GetCoverage(), LocalFrame::Instance());
   std::wstring component;
-  // A name that is not a single folder name, a guidance folder that cannot be made and files that
-  // cannot be read all fail alike: the box names the field, nothing is logged.
-  if (Guidance::IsValidFieldName(name, component) && folder.SetFolder(Util::WideToUtf8(folder_)) &&
-      folder.OpenField(component)) {
-    Session().Engine().RebuildStrips();
-    return true;
-  }
+  // The field shown before is gone whatever the outcome: the view shows what was read, or an
+  // empty field. A name that is not a single folder name, a guidance folder that cannot be made
+  // and files that cannot be read all fail alike: the box names the field, nothing is logged.
+  Session().Engine().ClearField();
+  const bool opened = Guidance::IsValidFieldName(name, component) && folder.SetFolder(Util::WideToUtf8(folder_)) &&
+                      folder.OpenField(component);
+  Session().Engine().RebuildStrips();
+  if (opened) return true;
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
   // The caption named the field when the screen came up; it names none now.
   if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String());

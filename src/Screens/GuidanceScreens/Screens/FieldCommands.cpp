@@ -50,12 +50,8 @@ std::string FieldNameProblem(const std::wstring& name) {
 
 void OpenFieldCommand::Do() {
   auto& session = Guidance::GuidanceSession::Instance();
-  const std::string problem = FieldNameProblem(name_);
-  if (!problem.empty()) {
-    // The open field stays as it is.
-    Message("Can't open field: " + Util::WideToUtf8(name_) + " (" + (name_.empty() ? "no field chosen" : problem) + ")");
-    return;
-  }
+  // The field view checks the name as it opens it and tells a failure itself; an empty name (no
+  // row chosen) opens nothing there.
   Settings::SetValue<std::wstring>(kFieldName, name_, 0);
   session.fieldLoaded = false;
   SwitchAfter(*this, kGuidanceScreen, 1);

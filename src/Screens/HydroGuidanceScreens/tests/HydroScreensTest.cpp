@@ -29,6 +29,7 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGColorSettings1Screen.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroColours.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 #include "Screens/HydroGuidanceScreens/HydroSettingsScreens.h"
 #include "Screens/HydroGuidanceScreens/HydroTaskScreens.h"
@@ -412,6 +413,9 @@ TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame)
   TestSupport::LogCapture log;
   Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", L"../Settings", 0);
   Hydro()->GetControlPanel().SetAvailable(2, false);
+  // The field shown before: its outline is not drawn over the emptied field.
+  auto& engine = Guidance::GuidanceSession::Instance().Engine();
+  ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
   session.fieldLoaded = false;
   field.UpdateFrame();
   EXPECT_FALSE(session.fieldLoaded) << "the first frame shows the view before loading";
@@ -421,6 +425,8 @@ TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame)
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(0u, MessageText().rfind(L"Can't open field: ../Settings", 0)) << MessageText();
   EXPECT_EQ(L"", Settings::GetValueTextById("Stng/Guidance/Field/FieldName"));
+  EXPECT_FALSE(engine.HasBoundary());
+  EXPECT_TRUE(engine.BoundaryStrips().empty());
   EXPECT_EQ(log.Text().find(L"OpenField"), std::wstring::npos);
   EXPECT_TRUE(Hydro()->GetControlPanel().IsAvailable(2)) << "the panel is reset after the load";
   // Without a name nothing is opened and nothing is said.

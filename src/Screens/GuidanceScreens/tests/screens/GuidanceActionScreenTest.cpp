@@ -273,11 +273,17 @@ TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmp
   for (const wchar_t* name : {L"Missing", L"../escape"}) {
     Settings::SetValueTextById("Stng/Guidance/Field/FieldName", name, Settings::kDeferChange);
     Guidance::GuidanceSession::Instance().fieldLoaded = false;
+    auto& engine = Guidance::GuidanceSession::Instance().Engine();
+    // The field shown before the open: its strips must not stay over the emptied field.
+    ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
+    ASSERT_FALSE(engine.BoundaryStrips().empty());
     auto& screen = Open();
     screen.GetFieldControl().UpdateFrame();
     screen.GetFieldControl().UpdateFrame();
     EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"") << name;
-    EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+    EXPECT_FALSE(engine.HasBoundary()) << name;
+    EXPECT_TRUE(engine.BoundaryStrips().empty()) << name;
+    EXPECT_TRUE(engine.SwathStrips().empty()) << name;
     EXPECT_EQ(bar->GetTitle().ToWide(), L"") << "the caption still names the field that was not opened: " << name;
     ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
     EXPECT_EQ(window_->GetFirstMessageBox().GetTextLabel()->GetLabel()->GetText().ToWide(),
@@ -461,10 +467,19 @@ TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
   EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasABLine());
   EXPECT_EQ(screen.GetTitle().ToWide(), L"Field A");
 
-  // No row chosen: the open field and the folders stay as they are.
+  // No row chosen: the empty name is written and the view reloads; an empty name opens nothing, so
+  // the field in memory and the folders stay as they are, and nothing is said.
+  window_->GetFirstMessageBox().Hide();
   GuidanceCommands::OpenFieldCommand none;
   none.Do();
-  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"Field A");
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Field/FieldName"), L"");
+  EXPECT_FALSE(Guidance::GuidanceSession::Instance().fieldLoaded);
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
+  screen.GetFieldControl().UpdateFrame();
+  screen.GetFieldControl().UpdateFrame();
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().fieldLoaded);
+  EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
   GuidanceCommands::DeleteFieldCommand deleteNone;
   deleteNone.Do();
   EXPECT_FALSE(deleteNone.Removed());
@@ -591,6 +606,14 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
   kit_.Idle();
   ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen()), nullptr);
   EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{0, 0, 0}));
+
+  // The editor reads a value as the field drawing does: integers of which the low 8 bits count.
+  Settings::SetValueTextById("Stng/Guidance/Colors/Turn", L"300;-4;12.9", Settings::kDeferChange);
+  manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
+                           std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Turn"), 0);
+  kit_.Idle();
+  ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen()), nullptr);
+  EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{44, 252, 12}));
 }
 
 TEST_F(GuidanceScreenTest, SettingsAndColourSetScreensSpaceTheirRowsAsTheirLayoutsSay) {
