@@ -272,9 +272,9 @@ int ReceiverConnectionCore::Attempt(CommandWaiter& waiter, const std::string& li
 
 int ReceiverConnectionCore::Execute(const std::string& command, std::string& reply, int firstTimeoutMs,
                                     int followingTimeoutMs, WaitMode mode, bool force) {
-  reply.clear();
   if (!IsConnected()) return ReplyCode::NoConnection;
   if (!force && !state_.CanCommand()) return ReplyCode::NotAccepting;
+  reply.clear();
   std::string line, tag;
   BuildCommandLine(command, line, tag, true, true);
   CommandWaiter waiter(clock_);

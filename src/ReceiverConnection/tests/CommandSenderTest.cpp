@@ -88,8 +88,9 @@ TEST_F(CommandSenderTest, ACollectingWaitWithoutAnswerEndsWithFalse) {
 TEST_F(CommandSenderTest, OnlyAForcedCommandPassesWhileOutputIsOff) {
   StartSerial();
   state_.SetModelParameter("/mpar/io/outdata/usage", "0");
-  std::string reply;
+  std::string reply = "kept";
   EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::NotAccepting);
+  EXPECT_EQ(reply, "kept") << "a refused command leaves the reply as it was";
   EXPECT_FALSE(core_->SendText("%x%print,/par/rcv/id\n"));
   EXPECT_TRUE(ReceivedWith("print,/par/rcv/").empty());
   EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, true), ReplyCode::Done);
@@ -178,9 +179,10 @@ TEST_F(CommandSenderTest, ALostConnectionMidCommandGivesNoConnection) {
 
 TEST_F(CommandSenderTest, NothingIsSentWithoutAPort) {
   ReceiverConnectionCore core(state_, clock_);
-  std::string reply;
+  std::string reply = "kept";
   EXPECT_FALSE(core.IsConnected());
   EXPECT_EQ(core.ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::NoConnection);
+  EXPECT_EQ(reply, "kept") << "nothing was sent, nothing is answered";
   EXPECT_FALSE(core.SendText("x"));
   std::vector<char> raw;
   EXPECT_FALSE(core.ReadReceived(raw));
