@@ -1,7 +1,6 @@
 #include "ReceiverData/Epochs/Epoch.h"
 
 #include "ReceiverData/Epochs/EpochRecordBuilder.h"
-#include "Utils/Logging/Log.h"
 
 namespace WQRM {
 
@@ -17,8 +16,8 @@ int Epoch::Release() {
   const int count = --references_;
   if (count > 0) return count;
   if (count < 0) {
+    // Already back in the pool: handing it in twice would give one object to two epochs.
     references_ = 0;
-    Util::Log("Epoch::Release() released more often than referenced", true, Util::LogGnssReceiver);
     return 0;
   }
   references_ = 0;
