@@ -48,7 +48,7 @@ void Fill(Settings::ISettingView& view, const ViewCreatorSpec& spec,
       view.SetShortName(spec.shortName);
       return;
     case ViewShape::Choices:
-      view.SetColumns(spec.columns);
+      view.SetColumnCount(spec.columns);
       view.SetColumnWidth(spec.columnWidth);
       AddChoices(view, spec, views, translate);
       return;

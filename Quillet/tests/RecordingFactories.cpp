@@ -77,8 +77,8 @@ void RecordingView::AddItem(const Settings::IValueEnumerator* item) {
   items_.emplace_back(item->GetName(), item->GetUnitKind(), item->GetCaption(), item->GetParentCaption());
 }
 
-void RecordingView::SetColumns(int count) {
-  log_->push_back("SetColumns(" + std::to_string(count) + ")");
+void RecordingView::SetColumnCount(int count) {
+  log_->push_back("SetColumnCount(" + std::to_string(count) + ")");
   columns_ = count;
 }
 

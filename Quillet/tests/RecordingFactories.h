@@ -55,22 +55,22 @@ class RecordingView : public Settings::ISettingView {
   explicit RecordingView(CallLog* log) : log_(log) {}
   const wchar_t* GetShortName() const override { return shortName_.c_str(); }
   const wchar_t* GetCaption() const override { return caption_.c_str(); }
-  int GetViewKind() const override { return kind_; }
-  int GetColumns() const override { return columns_; }
+  int GetKind() const override { return kind_; }
+  int GetColumnCount() const override { return columns_; }
   int GetItemCount() const override { return static_cast<int>(items_.size()); }
   const Settings::IValueEnumerator* GetItem(int index) const override;
   const Settings::IValueEnumerator* FindItem(const wchar_t* name) const override;
   double GetColumnWidth() const override { return width_; }
   const wchar_t* GetFormat() const override { return format_.c_str(); }
-  int GetEditorScreen() const override { return editorScreen_; }
+  int GetEditorScreenId() const override { return editorScreen_; }
   void SetShortName(const wchar_t* text) override;
   void SetCaption(const wchar_t* text) override;
   void AddItem(const Settings::IValueEnumerator* item) override;
-  void SetColumns(int count) override;
+  void SetColumnCount(int count) override;
   void SetColumnWidth(double width) override;
   void SetFormat(const wchar_t* text) override;
-  void SetViewKind(int kind) override { kind_ = kind; }
-  void SetEditorScreen(int id) override { editorScreen_ = id; }
+  void SetKind(int kind) override { kind_ = kind; }
+  void SetEditorScreenId(int id) override { editorScreen_ = id; }
 
  private:
   CallLog* log_;

@@ -106,7 +106,7 @@ TEST_F(TableViews, ChoicesViewCallsInOrder) {
                             "Translate(|Stng::MapSetup::Orientation)",
                             "SetCaption()",
                             "SetFormat()",
-                            "SetColumns(1)",
+                            "SetColumnCount(1)",
                             "SetColumnWidth(1)",
                             "Translate(|Stng::MapSetup::Orientation)",
                             "Translate(NorthUp|Stng::MapSetup::Orientation)",

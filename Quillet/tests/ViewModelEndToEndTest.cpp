@@ -35,11 +35,11 @@ class ViewModelEndToEnd : public testing::Test {
 TEST_F(ViewModelEndToEnd, ViewsByKindAndByMask) {
   const auto choices = model_->GetView("Stng/Common/Survey/AverageTime", 8);
   ASSERT_TRUE(choices);
-  EXPECT_EQ(choices->GetViewKind(), 8);
+  EXPECT_EQ(choices->GetKind(), 8);
   EXPECT_STREQ(choices->GetCaption(), L"AverageTime");
-  EXPECT_EQ(choices->GetColumns(), 6);
-  EXPECT_EQ(choices->GetEditorScreen(), -1);
-  EXPECT_STREQ(choices->GetItem(0)->GetDescription(), L"");
+  EXPECT_EQ(choices->GetColumnCount(), 6);
+  EXPECT_EQ(choices->GetEditorScreenId(), -1);
+  EXPECT_STREQ(choices->GetItem(0)->GetParentCaption(), L"");
   const auto values = model_->GetView("Stng/Common/Survey/AverageTime", 16);
   ASSERT_TRUE(values);
   EXPECT_STREQ(values->GetCaption(), L"");
@@ -80,7 +80,7 @@ TEST_F(ViewModelEndToEnd, TheNamedViewKindsAreTheKindsTheCatalogueRegisters) {
   for (const auto& c : cases) {
     const auto view = model_->FindView(c.id, c.mask);
     ASSERT_TRUE(view) << c.id;
-    EXPECT_EQ(view->GetViewKind(), static_cast<int>(c.kind)) << c.id;
+    EXPECT_EQ(view->GetKind(), static_cast<int>(c.kind)) << c.id;
   }
 }
 

@@ -23,7 +23,7 @@ enum class ViewKind : int {
   UnsignedReal = 8192
 };
 
-// The same kinds as plain ints (masks, GetViewKind), under the names the program's screens use.
+// The same kinds as plain ints (masks, GetKind), under the names the program's screens use.
 enum : int {
   kItemView = static_cast<int>(ViewKind::EnumItem),
   kTextView = static_cast<int>(ViewKind::Text),
@@ -48,22 +48,18 @@ class IValueEnumerator {
   virtual const wchar_t* GetName() const = 0;
   virtual int GetUnitKind() const = 0;
   virtual const wchar_t* GetCaption() const = 0;
-  // The item's second text (shown under its caption); empty for most items.
-  virtual const wchar_t* GetDescription() const = 0;
-
-  // The older name of GetDescription, kept for the program's callers.
-  const wchar_t* GetParentCaption() const { return GetDescription(); }
+  // The caption of the setting the choice belongs to.
+  virtual const wchar_t* GetParentCaption() const = 0;
 };
 
 class ISettingView {
  public:
-  // The virtual operations in their slot order, under the names the settings catalogue and the
-  // views' other users know them by.
+  // The virtual operations in their slot order.
   virtual ~ISettingView() = default;
   virtual const wchar_t* GetShortName() const = 0;
   virtual const wchar_t* GetCaption() const = 0;
-  virtual int GetViewKind() const = 0;
-  virtual int GetColumns() const = 0;
+  virtual int GetKind() const = 0;
+  virtual int GetColumnCount() const = 0;
   virtual int GetItemCount() const = 0;
   // Null when index is not below the item count.
   virtual const IValueEnumerator* GetItem(int index) const = 0;
@@ -71,24 +67,16 @@ class ISettingView {
   virtual const IValueEnumerator* FindItem(const wchar_t* name) const = 0;
   virtual double GetColumnWidth() const = 0;
   virtual const wchar_t* GetFormat() const = 0;
-  virtual int GetEditorScreen() const = 0;
+  virtual int GetEditorScreenId() const = 0;
   virtual void SetShortName(const wchar_t* text) = 0;
   virtual void SetCaption(const wchar_t* text) = 0;
   // Appends a copy; the caller keeps (and later deletes) its own item.
   virtual void AddItem(const IValueEnumerator* item) = 0;
-  virtual void SetColumns(int count) = 0;
+  virtual void SetColumnCount(int count) = 0;
   virtual void SetColumnWidth(double width) = 0;
   virtual void SetFormat(const wchar_t* text) = 0;
-  virtual void SetViewKind(int kind) = 0;
-  virtual void SetEditorScreen(int id) = 0;
-
-  // Shorter names the program's screens use; each is the operation above.
-  int GetKind() const { return GetViewKind(); }
-  int GetColumnCount() const { return GetColumns(); }
-  int GetEditorScreenId() const { return GetEditorScreen(); }
-  void SetColumnCount(int count) { SetColumns(count); }
-  void SetKind(int kind) { SetViewKind(kind); }
-  void SetEditorScreenId(int id) { SetEditorScreen(id); }
+  virtual void SetKind(int kind) = 0;
+  virtual void SetEditorScreenId(int id) = 0;
 };
 
 }  // namespace Settings

@@ -24,23 +24,23 @@ class SettingView : public virtual Dll::Object, public virtual ISettingView {
 
   const wchar_t* GetShortName() const override { return shortName_.c_str(); }
   const wchar_t* GetCaption() const override { return caption_.c_str(); }
-  int GetViewKind() const override { return kind_; }
-  int GetColumns() const override { return columnCount_; }
+  int GetKind() const override { return kind_; }
+  int GetColumnCount() const override { return columnCount_; }
   int GetItemCount() const override { return static_cast<int>(items_.size()); }
   const IValueEnumerator* GetItem(int index) const override;
   const IValueEnumerator* FindItem(const wchar_t* name) const override;
   double GetColumnWidth() const override { return columnWidth_; }
   const wchar_t* GetFormat() const override { return format_.c_str(); }
-  int GetEditorScreen() const override { return editorScreenId_; }
+  int GetEditorScreenId() const override { return editorScreenId_; }
   void SetShortName(const wchar_t* text) override;
   void SetCaption(const wchar_t* text) override;
   // Throws std::bad_cast for an item that is not a ValueEnumerator (null included).
   void AddItem(const IValueEnumerator* item) override;
-  void SetColumns(int count) override { columnCount_ = count; }
+  void SetColumnCount(int count) override { columnCount_ = count; }
   void SetColumnWidth(double width) override { columnWidth_ = width; }
   void SetFormat(const wchar_t* text) override;
-  void SetViewKind(int kind) override { kind_ = kind; }
-  void SetEditorScreen(int id) override { editorScreenId_ = id; }
+  void SetKind(int kind) override { kind_ = kind; }
+  void SetEditorScreenId(int id) override { editorScreenId_ = id; }
 
  private:
   std::wstring shortName_;

@@ -16,7 +16,7 @@ class ValueEnumerator : public IValueEnumerator {
   const wchar_t* GetName() const override { return name_.c_str(); }
   int GetUnitKind() const override { return unitKind_; }
   const wchar_t* GetCaption() const override { return caption_.c_str(); }
-  const wchar_t* GetDescription() const override { return parentCaption_.c_str(); }
+  const wchar_t* GetParentCaption() const override { return parentCaption_.c_str(); }
 
  private:
   std::wstring name_;

@@ -149,7 +149,7 @@ TEST(SettingView, DefaultsItemsCopiesAndBounds) {
     const wchar_t* GetName() const override { return L""; }
     int GetUnitKind() const override { return 0; }
     const wchar_t* GetCaption() const override { return L""; }
-    const wchar_t* GetDescription() const override { return L""; }
+    const wchar_t* GetParentCaption() const override { return L""; }
   } other;
   EXPECT_THROW(view.AddItem(&other), std::bad_cast);
   EXPECT_EQ(view.GetItemCount(), 2);
