@@ -1,4 +1,6 @@
 // Layers of the map and their styles.
+#include <optional>
+
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
@@ -28,8 +30,13 @@ int MapDb::AddLayer(MapsDbLayerRecord& layer, bool useTransaction) {
   if (layer.ID().IsNil()) layer.NewID();
   if (layer.CTime() == 0.0) layer.SetTimeNow();
 
-  WriteScope scope(*this, useTransaction);
-  if (scope.Started() != Result::Ok) return scope.Started();
+  // Without its own transaction the layer is one write of the caller's: a default style made
+  // for it stays when the layer's row is refused, as the caller's own rollback decides.
+  std::optional<WriteScope> scope;
+  if (useTransaction) {
+    scope.emplace(*this, true);
+    if (scope->Started() != Result::Ok) return scope->Started();
+  }
   MapsDbCoordSysRecord coordSys;
   int rc = GetCoordSys(coordSys, layer.coordSysId);
   if (rc == Result::NotFound || rc == Result::RowMissing) return Result::CoordSysMissing;
@@ -56,7 +63,7 @@ int MapDb::AddLayer(MapsDbLayerRecord& layer, bool useTransaction) {
   rc = s.StepDone();
   if (rc != Result::Ok) return rc;
   s.Finalize();
-  return scope.Commit();
+  return scope ? scope->Commit() : Result::Ok;
 }
 
 int MapDb::UpdateLayer(const MapsDbLayerRecord& layer) {

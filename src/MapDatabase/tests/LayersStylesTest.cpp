@@ -43,15 +43,28 @@ TEST_F(LayersStore, RefusedLayersLeaveNothingBehind) {
   const Guid missing = Guid::New();
   noStyle.SetStyleID(&missing);
   EXPECT_EQ(Result::StyleMissing, map.AddLayer(noStyle, true));
-  // The number is taken by the fixture's layer; the default style made for it goes as well,
-  // with or without an own transaction.
-  for (bool own : {true, false}) {
-    MapsDbLayerRecord duplicate = Layer(1);
-    EXPECT_EQ(Result::SqliteFailed, map.AddLayer(duplicate, own));
-  }
+  // The number is taken by the fixture's layer; the default style made for it goes with the
+  // own transaction.
+  MapsDbLayerRecord duplicate = Layer(1);
+  EXPECT_EQ(Result::SqliteFailed, map.AddLayer(duplicate, true));
   EXPECT_EQ(styles, Count("SELECT COUNT(*) FROM Styles"));
   EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Layers"));
   EXPECT_TRUE(Consistent());
+}
+
+TEST_F(LayersStore, WithoutOwnTransactionARefusedLayerKeepsItsNewDefaultStyle) {
+  const long long styles = Count("SELECT COUNT(*) FROM Styles");
+  MapsDbLayerRecord duplicate = Layer(1);
+  EXPECT_EQ(Result::SqliteFailed, map.AddLayer(duplicate, false));
+  EXPECT_EQ(styles + 1, Count("SELECT COUNT(*) FROM Styles"));
+  EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Styles WHERE ID=" + BlobLiteral(duplicate.StyleID())));
+  EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Layers"));
+  // Inside a caller's transaction its rollback takes the style back.
+  ASSERT_EQ(Result::Ok, map.BeginTransaction());
+  MapsDbLayerRecord again = Layer(1);
+  EXPECT_EQ(Result::SqliteFailed, map.AddLayer(again, false));
+  ASSERT_EQ(Result::Ok, map.RollbackTransaction());
+  EXPECT_EQ(styles + 1, Count("SELECT COUNT(*) FROM Styles"));
 }
 
 TEST_F(LayersStore, ListsAreOrderedAndFiltered) {
