@@ -41,13 +41,18 @@ CKP4CenterPanelControl::CKP4CenterPanelControl(CGUICompositeObject* parent, eC_V
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(tile.name);
   const StylesGen::StyleGroup& style = templates.GetCenterControlsLabel().Storage();
-  // Each line's box is as large as the tile (reaching below it): the template centres the text
-  // in it, so the boxes' offsets alone place the lines under the icon.
+  // The template centres each line in its box, so a line's offset places it under the icon: its
+  // text stands where a tile-high box that offset down would centre it. The box is that one less
+  // the offset above and below, so it ends at the tile's foot; the lower line's tile-high box of
+  // the bottom row ran past the screen's foot.
+  const auto line = [&](eC_Value offset) {
+    return AddTileLabel(*this, 0, 2 * offset, kWidth, kHeight - 2 * offset, style);
+  };
   if (tile.line2 == nullptr) {
-    captions_.push_back(AddTileLabel(*this, 0, 34, kWidth, kHeight, style));
+    captions_.push_back(line(34));
   } else {
-    captions_.push_back(AddTileLabel(*this, 0, 25, kWidth, kHeight, style));
-    captions_.push_back(AddTileLabel(*this, 0, 46, kWidth, kHeight, style));
+    captions_.push_back(line(25));
+    captions_.push_back(line(46));
   }
   SetLabelText(*captions_[0], Tr(tile.line1));
   if (tile.line2 != nullptr) SetLabelText(*captions_[1], Tr(tile.line2));

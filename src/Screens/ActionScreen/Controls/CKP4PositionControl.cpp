@@ -8,9 +8,9 @@ namespace ActionScreen {
 
 CKP4PositionControl::CKP4PositionControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                          const StylesGen::IControlTemplates& templates)
-    : CKP4BaseActionScreenControl(parent, x, y, 600, 18, templates) {
+    : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Position");
-  label_ = AddTileLabel(*this, 0, 3, 600, 18, templates.GetPositionLabel().Storage());
+  label_ = AddTileLabel(*this, 0, 3, kWidth, kHeight, templates.GetPositionLabel().Storage());
   SetDisabled(true);
   Update();
 }

@@ -112,7 +112,7 @@ const std::vector<ControlKind> kKinds = {
     {L"Delay", &Make<CKP4DelayControl>, [](In in) { return in.On("delay_visibility") && in.delayRunning && !in.centerPanel; }, 421, 63,
      &Never, 180, 180},
     {L"Position", &Make<CKP4PositionControl>, [](In in) { return in.On("position_visibility"); }, 96, 459, &Never,
-     600, 18},
+     CKP4PositionControl::kWidth, CKP4PositionControl::kHeight},
     {L"Inclinometer Values", &Make<CKP4InclinometerValuesControl>, [](In in) { return in.On("inclinometer_values_visibility"); }, 74, 440,
      &NotSurveying, 124, kBottomTileHeight},
     {L"Azimuth Compass", &Make<CKP4AzimuthCompassControl>, [](In in) { return in.On("azimuth_visibility"); }, 594, 440, &NotSurveying,

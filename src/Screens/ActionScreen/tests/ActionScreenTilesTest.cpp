@@ -32,6 +32,7 @@
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TitleControl.h"
+#include "Screens/ActionScreen/Controls/CKP4TrackInfoControls.h"
 #include "Screens/ActionScreen/Controls/LinkInfo.h"
 #include "Screens/ActionScreen/Controls/TimerTexts.h"
 
@@ -98,15 +99,13 @@ class ActionScreenTilesTest : public ActionScreenWorld {
 };
 
 // The tiles shown together never cover each other; the delay count is drawn over the middle on
-// purpose and is left out, and so is the compass tile, whose lower part stands over the right
-// end of the position line, past its text.
+// purpose and is left out. The position line ends where the compass tile begins.
 TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
   auto overlaps = [this](const char* state) {
     auto* screen = dynamic_cast<CKP4ActionScreen*>(Current());
     for (const auto& a : screen->GetRegistry().GetControls())
       for (const auto& b : screen->GetRegistry().GetControls()) {
         if (a.first >= b.first || a.first == L"Delay" || b.first == L"Delay") continue;
-        if (a.first == L"Azimuth Compass" && b.first == L"Position") continue;
         const CKP4BaseActionScreenControl& p = *a.second;
         const CKP4BaseActionScreenControl& q = *b.second;
         const bool apart = p.GetRelXPos() + p.GetWidth() <= q.GetRelXPos() ||
@@ -647,6 +646,39 @@ TEST_F(ActionScreenTilesTest, CentreTilesCaptionsAndWhichStayUsableWhileSurveyin
     ASSERT_NE(Tile(tile.name), nullptr) << Util::WideToUtf8(name);
     EXPECT_EQ(Tile(tile.name)->IsGrayedOut(), !usable) << Util::WideToUtf8(name);
   }
+}
+
+// A tile's lines stand in boxes inside the tile, so none runs past the screen's edge: the centre
+// tiles' captions (their lines centred where they were) and the stake line's values.
+TEST_F(ActionScreenTilesTest, TheCentreAndStakeLineTilesKeepTheirLinesBoxesInside) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  Model().alternateLayout = true;
+  RefreshNow();
+  const auto inside = [](CGUICompositeObject& tile, const std::string& name) {
+    const CGUIRect box = tile.GetAbsRect();
+    for (unsigned i = 0; i < tile.GetNumberOfChildren(); ++i)
+      if (auto* label = dynamic_cast<CKP4LabelControl*>(tile.GetChild(i))) {
+        const CGUIRect line = label->GetAbsRect();
+        EXPECT_TRUE(line.x1 >= box.x1 && line.y1 >= box.y1 && line.x2 <= box.x2 && line.y2 <= box.y2)
+            << name << " " << i << ": " << line.x1 << "," << line.y1 << "-" << line.x2 << "," << line.y2;
+      }
+  };
+  for (const ActionScreen::CenterTile& tile : ActionScreen::CenterTiles()) {
+    auto* centre = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(tile.name));
+    ASSERT_NE(centre, nullptr) << Util::WideToUtf8(tile.name);
+    inside(*centre, Util::WideToUtf8(tile.name));
+  }
+  // The CLR tile's second line stays where a tile-high box 46 px down centres it.
+  auto* clr = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(L"Center Controls - CLRScreen"));
+  ASSERT_NE(clr, nullptr);
+  CKP4LabelControl* second = nullptr;  // the last label added
+  for (unsigned i = 0; i < clr->GetNumberOfChildren(); ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(clr->GetChild(i))) second = label;
+  ASSERT_NE(second, nullptr);
+  EXPECT_FLOAT_EQ((second->GetRelYPos() * 2 + second->GetHeight()) / 2, 46 + clr->GetHeight() / 2);
+  auto* stakeLine = new ActionScreen::CKP4StakeLineInfoOutControl(screen, 594, 210, clr->Templates());
+  inside(*stakeLine, "STAKELINE");
 }
 
 TEST_F(ActionScreenTilesTest, TheCameraPanelShowsUntilASurveyStartsAndGoesWithTheScreensTree) {
