@@ -15,7 +15,9 @@ namespace FilterScreens {
 namespace {
 
 constexpr float kConditionWidth = 77;
-constexpr float kValueWidth = 317;
+// Two condition-and-value pairs and the gap between them end where an attribute row ends: at
+// 317 px the right-hand values ran 9 px past the screen's right side, their rounded ends cut off.
+constexpr float kValueWidth = 312.5f;
 constexpr float kAttributeValueWidth = 520;
 constexpr float kAttributeRowHeight = 33;
 

@@ -123,6 +123,19 @@ TEST_F(FilterScreensTest, CodeFiltersAreOfferedOnlyWhenAskedAndAButtonOpensItsFi
   EXPECT_EQ(model._codeFilters[0]._codeAttrNames[0].GetValue(), L"") << "the other filters keep their values";
 }
 
+TEST_F(FilterScreensTest, TheRightHandCodeValuesEndWhereTheAttributeRowsEnd) {
+  Open(true);
+  ASSERT_NE(Shapes(), nullptr);
+  CGUICommandHandler::Instance().AddCommand(Shapes()->GetCodeFilterButton(0)->GetCommand());
+  RunUntilIdle();
+  RunSlide();
+  RunUntilIdle();
+  ASSERT_NE(Codes(), nullptr);
+  const float rowEnd = Codes()->GetAttributeValue(0)->GetAbsRect().x2;
+  EXPECT_LE(rowEnd, Codes()->GetAbsRect().x2);
+  for (const int field : {1, 3}) EXPECT_NEAR(Codes()->GetValueButton(field)->GetAbsRect().x2, rowEnd, 0.5f) << field;
+}
+
 // The ten layer boxes and the gaps between them stay inside the row: at 0.095 of the row each,
 // the tenth ran past the screen's right edge.
 TEST_F(FilterScreensTest, TheTenLayerBoxesStayInsideTheRow) {
