@@ -49,7 +49,9 @@ void CalibrateCompassScreen::AddDisplayRow() {
     guide->SetTextStyle(style);
   }
   AddDisplayButton();
-  builder->AddLabelSized(ScreenBases::Text(L"Degrees", kContext), &label.Storage(), false);
+  // The unit is as wide as its word: a third-wide cell after the display ran 38 px past the
+  // screen's right side.
+  builder->AddLabelSized(ScreenBases::Text(L"Degrees", kContext), &label.Storage(), true);
 }
 
 bool CalibrateCompassScreen::Advance(int& value) {

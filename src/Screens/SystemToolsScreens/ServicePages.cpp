@@ -130,7 +130,9 @@ std::vector<Row> HarmonicsRows() {
     if (n > 1 && n % 3 == 1) frequency.Break();
     rows.push_back(frequency);
     rows.push_back(CheckBox(L"", prefix + "use").Share(1.0f / 14.0f));
-    rows.push_back(Spacer(18.0f));
+    // Three groups and the two spacers between them end at the right margin: 18 px spacers put
+    // the third column's boxes 22 px past the screen's right side, cut in half.
+    rows.push_back(Spacer(7.0f));
   }
   return rows;
 }

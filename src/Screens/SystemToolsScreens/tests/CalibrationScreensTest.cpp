@@ -132,6 +132,20 @@ TEST_F(CalibrationScreensTest, RowsStartAtTheLeftOriginAndTheCompletionIsAsWideA
   }
 }
 
+TEST_F(CalibrationScreensTest, TheCompassUnitStandsAfterTheDisplayInsideTheScreen) {
+  Open(CalibrateCompassScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  CKP4LabelControl* unit = nullptr;
+  for (unsigned i = 0; i < Screen()->GetNumberOfChildren() && !unit; ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(Screen()->GetChild(i));
+        label && label->GetLabel()->GetText().ToWide() == L"Degrees")
+      unit = label;
+  ASSERT_NE(unit, nullptr);
+  const CGUIRect display = Screen()->GetDisplay()->GetAbsRect();
+  EXPECT_GT(unit->GetAbsRect().x1, display.x2);
+  EXPECT_LE(unit->GetAbsRect().x2, Screen()->GetAbsRect().x2);
+}
+
 TEST_F(CalibrationScreensTest, TheLevelsInstructionIsAsWideAsItsLongestLine) {
   Open(CalibrateLevelsScreen::kScreenId);
   ASSERT_NE(Screen(), nullptr);

@@ -276,6 +276,9 @@ TEST_F(SystemToolsScreensTest, HarmonicsStandThreeARowAndUseLeavesTheFrequency) 
   auto* f2 = Find<CKP4ValueButtonControl>("F2");
   ASSERT_TRUE(f1 && f2);
   EXPECT_GE(f2->GetRelXPos() - (f1->GetRelXPos() + f1->GetWidth()), 18.0f);
+  // The third column's boxes stand whole inside the screen, at the margin the first column keeps.
+  for (CGUIObject* control : controls)
+    EXPECT_LE(control->GetAbsRect().x2, Current()->GetAbsRect().x2 - f1->GetAbsRect().x1 + 1.0f);
 
   const char* frequency = "Stng/Gnss/Spectrum/Harmonics/Harmonic7/frequency";
   const char* use = "Stng/Gnss/Spectrum/Harmonics/Harmonic7/use";
