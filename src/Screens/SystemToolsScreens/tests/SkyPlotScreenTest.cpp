@@ -76,6 +76,18 @@ TEST_F(SkyPlotScreenTest, GpsGoesLeftOthersRightAndNoPositionNoPoint) {
   EXPECT_TRUE(screen->GetOthersPlot()->GetSatellites().empty());
 }
 
+TEST_F(SkyPlotScreenTest, BothPlotsEndAtTheScreensFootWithTheirDiscsAsWideAsThePlots) {
+  Open(SkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<SkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  for (SkyPlot* plot : {screen->GetGpsPlot(), screen->GetOthersPlot()}) {
+    const CGUIRect box = plot->GetAbsRect();
+    EXPECT_LE(box.y2, screen->GetAbsRect().y2);
+    EXPECT_FLOAT_EQ(plot->GetPlotRect().GetWidth(), box.GetWidth());
+    EXPECT_LE(plot->GetPlotRect().y2, box.y2);
+  }
+}
+
 TEST(SkyPlotLevelTest, AWeakL5CountsForGpsOnlyAndUntrackedIsThree) {
   const WQRM::ReferenceSnrTable table;
   const WQRM::SatellitePtr strong = Record(1, 1, 45, 0);
