@@ -72,6 +72,15 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver && receiver->IsPortConnected(0);
   }
+  // The tilt auto-starter's level: the pitch and roll of the board's last orientation message.
+  bool GetOrientation(double& tiltX, double& tiltY) override {
+    WQRM::WQReceiver* receiver = Receiver();
+    WQRM::AttitudeTriple angles;
+    if (receiver == nullptr || !receiver->GetOrientationManager().GetOrientation(angles)) return false;
+    tiltX = angles.pitch;
+    tiltY = angles.roll;
+    return true;
+  }
   // What the position line, the accuracy tiles and the start checks read.
   bool GetLastSolution(SURVEY::LastSolution& out) override {
     WQRM::WQReceiver* receiver = Receiver();
