@@ -95,32 +95,6 @@ bool AdvancePointName(const std::string& nameSetting) {
   return true;
 }
 
-bool ResumePointName() {
-  const SurveySettingKeys* keys = CurrentKeys();
-  if (keys == nullptr || keys->name.empty()) return false;
-  const std::wstring stored = SettingText(keys->name);
-  std::wstring name = stored;
-  if (!AdvanceWhileTaken(name)) return false;
-  if (name != stored) {
-    Util::Log("Survey: the point name " + Util::WideToUtf8(stored) + " is taken in the map; going on with " +
-                  Util::WideToUtf8(name),
-              true, Util::LogSurveyManager);
-    SetSettingText(keys->name, name);
-  }
-  return true;
-}
-
-std::wstring ProposedPointName() {
-  const SurveySettingKeys* keys = CurrentKeys();
-  if (keys == nullptr || keys->name.empty()) return std::wstring();
-  std::wstring name = SettingText(keys->name);
-  SurveyManager* manager = SurveyManager::GetInstance();
-  if (manager == nullptr || !manager->ResumesPointNameOnStart()) return name;
-  // The search that start makes; a search that gives up shows where it got, as the start stores.
-  AdvanceWhileTaken(name);
-  return name;
-}
-
 void IncrementPointName() {
   const SurveySettingKeys* keys = CurrentKeys();
   if (keys == nullptr || keys->name.empty()) return;

@@ -29,13 +29,6 @@ bool AdvancePointName();
 // results) names them as the survey does.
 bool AdvancePointName(const std::string& nameSetting);
 void IncrementPointName();
-// The Name setting moved past every name the map already has, without a prefix: the setting is
-// saved only at a clean exit, so after a crash it can hold a name that stored points took since.
-bool ResumePointName();
-// The name the next point gets, for the screens to show: the Name setting, and while the run's
-// first start is still to move it (SurveyManager::ResumesPointNameOnStart) the name that start
-// will give it. The setting is left as it is.
-std::wstring ProposedPointName();
 // Types 2 and 3: the ParcelName setting incremented once.
 void AdvanceParcelName();
 std::wstring GetCurrentPointName();

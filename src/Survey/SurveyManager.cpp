@@ -20,11 +20,6 @@ std::atomic<SurveyManager*> instance{nullptr};
 
 bool IsStakeOutType(int type) { return type >= 7 && type <= 9; }
 
-bool IsRemeasure(ISurveyAction& action) {
-  const auto* point = dynamic_cast<const CSurveyPoint*>(&action);
-  return point != nullptr && !(point->GetRemeasureId() == GUID{});
-}
-
 constexpr const char* kAutoStartSetting = "Stng/Gnss/MountingMethod/AutoStartStopByTilt";
 
 }  // namespace
@@ -62,12 +57,6 @@ int SurveyManager::GetCurrentLayerIndex() {
 
 bool SurveyManager::AdvancePointName() { return SURVEY::AdvancePointName(); }
 
-bool SurveyManager::ResumesPointNameOnStart() {
-  if (pointNameResumed_ || !registry_.HasCurrentAction()) return false;
-  const std::shared_ptr<ISurveyAction> action = registry_.GetCurrentAction();
-  return !IsStakeOutType(action->GetType()) && !IsRemeasure(*action);
-}
-
 void SurveyManager::CreateSurveyAction(int type) {
   Util::Log("SurveyManager::CreateSurveyAction()", true, Util::LogSurveyManager);
   if (registry_.HasCurrentAction()) {
@@ -92,13 +81,6 @@ void SurveyManager::CreateSurveyAction(int type) {
 void SurveyManager::StartSurvey() {
   if (IsSurveyStarted()) return;
   const std::shared_ptr<ISurveyAction> action = registry_.GetCurrentAction();
-  // Once per run, before the first point: after a crash the name setting is the one of the last
-  // clean exit, and the points stored since then hold it and its successors. A re-measure keeps
-  // the name of the point it replaces.
-  if (ResumesPointNameOnStart()) {
-    pointNameResumed_ = true;
-    ResumePointName();
-  }
   const GUID id = NewObjectId();
   action->Start(id);
   recorder_->StartRecording();

@@ -57,10 +57,6 @@ class SurveyManager {
   // The Name setting advanced past the names the current map already has (PointNames.h).
   static bool AdvancePointName();
   void SetCurrentLayerIndex(int index) { currentLayerIndex_ = index; }
-  // Whether the next StartSurvey moves the Name setting past the map's names first: the run's
-  // first start of a survey that names a new point (stake-outs and re-measures keep theirs).
-  bool ResumesPointNameOnStart();
-
   std::shared_ptr<ISurveyAction> GetCurrentAction() { return registry_.GetCurrentAction(); }
   SurveySettingKeys& GetLastSurveyInfo() { return registry_.GetLastSurveyInfo(); }
   SurveyRegistry& GetRegistry() { return registry_; }
@@ -108,7 +104,6 @@ class SurveyManager {
   std::atomic<int> currentLayerIndex_{0};
   bool keepLastSurveyInformation_ = true;
   ISurveyMapStore* listenedMap_ = nullptr;
-  bool pointNameResumed_ = false;
   int lastStopEpochs_ = -1;
 };
 

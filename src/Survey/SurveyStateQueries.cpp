@@ -219,7 +219,11 @@ std::string GetCodeSuffix() {
   return " [" + Util::WideToUtf8(code.substr(0, 5)) + "]";
 }
 
-std::wstring GetPointNameWithCode() { return ProposedPointName() + Util::Utf8ToWide(GetCodeSuffix()); }
+std::wstring GetPointNameWithCode() {
+  const SurveySettingKeys keys = LastKeys();
+  const std::wstring name = keys.name.empty() ? std::wstring() : SettingText(keys.name);
+  return name + Util::Utf8ToWide(GetCodeSuffix());
+}
 
 std::wstring GetSurveyDisplayName() {
   const std::shared_ptr<ISurveyAction> action = GetSurveyActionShared();
@@ -239,9 +243,9 @@ std::wstring GetSurveyDisplayName() {
       return title ? title() : std::wstring();
     }
     case 11:
-      return ProposedPointName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
+      return setting->GetName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
     default:
-      return ProposedPointName();
+      return setting->GetName();
   }
 }
 

@@ -65,31 +65,24 @@ TEST_F(SurveyLifecycle, APointSurveyStoresOnePointAndAdvancesTheName) {
   EXPECT_EQ(name, L"P3");
 }
 
-TEST_F(SurveyLifecycle, AfterACrashTheFirstPointTakesTheNameAfterTheStoredOnes) {
+// A run's first start takes the Name setting as it stands, also when the map holds that name
+// already (as a setting restored from an earlier save does); the stop then advances past the
+// names the map holds.
+TEST_F(SurveyLifecycle, ANewRunsFirstPointTakesTheNameSettingAsItStands) {
   manager_->CreateSurveyAction(1);
   settings.Set("Stng/Common/Survey/PointSurvey/Name", L"Yellow Stone 84");
   Measure(47.5, 19.0);
   Measure(47.6, 19.1);
-  // A kill -9 loses the advanced name: the setting comes back as saved at the last clean exit,
-  // and a new run of the program (a new manager) starts from there.
   settings.Set("Stng/Common/Survey/PointSurvey/Name", L"Yellow Stone 84");
   manager_.reset();
   manager_ = std::make_unique<SURVEY::SurveyManager>();
   manager_->CreateSurveyAction(1);
-  // What the screens propose is the name the point will get, before the start has moved the
-  // setting; the proposal alone writes nothing.
-  EXPECT_EQ(SURVEY::GetPointNameWithCode(), L"Yellow Stone 86");
-  EXPECT_EQ(SURVEY::GetSurveyDisplayName(), L"Yellow Stone 86");
-  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"Yellow Stone 84");
-  Measure(47.7, 19.2);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='Yellow Stone 84'"), 1);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='Yellow Stone 86'"), 1);
-  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"Yellow Stone 87");
-  // Within a run a name typed by the user is taken as it stands, and proposed as it stands.
-  settings.Set("Stng/Common/Survey/PointSurvey/Name", L"Yellow Stone 84");
   EXPECT_EQ(SURVEY::GetPointNameWithCode(), L"Yellow Stone 84");
-  Measure(47.8, 19.3);
+  EXPECT_EQ(SURVEY::GetSurveyDisplayName(), L"Yellow Stone 84");
+  Measure(47.7, 19.2);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='Yellow Stone 84'"), 2);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='Yellow Stone 86'"), 0);
+  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"Yellow Stone 86");
 }
 
 // Another survey type chosen while a survey runs: the running one is stopped as a Stop stops it,
