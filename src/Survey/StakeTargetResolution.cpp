@@ -38,7 +38,7 @@ bool DesignTarget(MapsDb::MapsDbShapeRecord& shape, CoordPoint& target) {
     if (shape.coordinates.empty()) return false;
     // A point measured only: its first coordinate becomes its design coordinate, in the map too.
     shape.coordinates.front().SetCoordsType(kEnteredCoordinate);
-    if (ISurveyMapStore* map = GetSurveyEnvironment().map) map->UpdateShape(shape, true);
+    if (ISurveyMapStore* map = GetSurveyEnvironment().map) map->UpdateCoordinate(shape.coordinates.front());
     design = &shape.coordinates.front();
   }
   CS::ICoordSysDescriptionReader* reader = GetSurveyEnvironment().coordSystems;

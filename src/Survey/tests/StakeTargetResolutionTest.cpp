@@ -68,11 +68,29 @@ TEST_F(StakeTargets, APickedPointBecomesTheTargetAndItsNameIsShown) {
   EXPECT_EQ(choice_.targetName, L"T1");
 }
 
+// The shape's writes: a write of the whole shape is a change the map's listeners hear of.
+class ShapeWriteCounter : public SURVEY::MapDbSurveyStore {
+ public:
+  using MapDbSurveyStore::MapDbSurveyStore;
+  bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override {
+    ++shapeWrites;
+    return MapDbSurveyStore::UpdateShape(shape, withCoordinates);
+  }
+  int shapeWrites = 0;
+};
+
 TEST_F(StakeTargets, MeasuredOnlyPointGetsItsFirstCoordinateMarkedEntered) {
+  ShapeWriteCounter counter(maps_);
+  Install(&counter, &counter);
   Make<SURVEY::CSurveyStakeOut>(7);
   const GUID id = Point(L"M1", 47.6, SURVEY::kMeasuredCoordinate);
+  const std::string row = Text("SELECT ID FROM Coords");
   SURVEY::SetStakePointTarget(choice_, id, systems_);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords WHERE CoordsType=1"), 1);
+  // Only that coordinate row is written again; the shape itself is not rewritten.
+  EXPECT_EQ(Text("SELECT ID FROM Coords WHERE CoordsType=1"), row);
+  EXPECT_EQ(counter.shapeWrites, 0);
+  Install(store_.get(), store_.get());
 }
 
 TEST_F(StakeTargets, ALayerSystemWithoutTransformationChangesNothing) {
