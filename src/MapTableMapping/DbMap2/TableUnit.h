@@ -123,12 +123,18 @@ bool ReadInto(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<D>>& rows,
   return ok;
 }
 
-// The one row that meets the condition (the last when several do), or an empty pointer.
+// The one row that meets the condition (the last when several do), or an empty pointer: each row
+// replaces the one before, so a last row dropped for a NULL in a non-nullable column leaves none.
 template <class Handler, class D>
 boost::shared_ptr<D> ReadOne(uorm::IDbWrapper& db, const Condition<Handler>& condition) {
-  std::vector<boost::shared_ptr<D>> rows;
-  ReadInto<Handler, D>(db, rows, condition);
-  return rows.empty() ? boost::shared_ptr<D>() : rows.back();
+  typedef typename Handler::interface_type I;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<D>, I> Iterator;
+  boost::shared_ptr<D> row;
+  auto handler = boost::make_shared<Handler>(boost::make_shared<Iterator>(&row, &boost::make_shared<D>));
+  Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler));
+  if (condition) query.Where(condition(*handler));
+  query.Execute(db);
+  return row;
 }
 
 // A read by one identifier column (a shape's coordinates, a set's links, a row by ID) prepared once

@@ -384,6 +384,24 @@ TEST(RowDrop, ANullInANonNullableColumnDropsOnlyThatRow) {
   EXPECT_EQ(3, rows[1]->GetColor());
 }
 
+// A one-row read keeps the last row delivered: when that row is dropped for a NULL in a column
+// mapped as not nullable, the read finds nothing, whatever whole rows came before it.
+TEST(RowDrop, AOneRowReadWhoseLastRowIsDroppedFindsNothing) {
+  typedef DbMap2::Styles::TableResultHandler Handler;
+  typedef DbMap2::Styles::object_type Style;
+  MapsDbTest::TempFolder temp;
+  auto db = OrmTest::OpenDb((temp.Path() / "loose.db3").string());
+  ASSERT_TRUE(db);
+  ASSERT_TRUE(db->ExecuteSql("CREATE TABLE Styles(ID BLOB, Name TEXT, Font TEXT, Line TEXT, Color INT, Flags INT)"));
+  ASSERT_TRUE(db->ExecuteSql("INSERT INTO Styles VALUES (zeroblob(16), 'a', 'f', ';1', 1, 1)"));
+  ASSERT_TRUE(db->ExecuteSql("INSERT INTO Styles VALUES (zeroblob(16), 'b', NULL, NULL, 2, 2)"));
+  EXPECT_FALSE((unit::ReadOne<Handler, Style>(*db, unit::Condition<Handler>())));
+  ASSERT_TRUE(db->ExecuteSql("INSERT INTO Styles VALUES (zeroblob(16), 'c', 'f', ';1', 3, 3)"));
+  auto last = unit::ReadOne<Handler, Style>(*db, unit::Condition<Handler>());
+  ASSERT_TRUE(last);
+  EXPECT_EQ("c", last->GetName());
+}
+
 // Once a row is dropped its later values are ignored before their column is looked at, so a value
 // of another kind than the column's throws only in a row that is still taking values.
 TEST(RowDrop, LaterValuesOfADroppedRowAreNotLookedAt) {
