@@ -295,12 +295,9 @@ bool GeneralMapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std
 boost::shared_ptr<std::string> GeneralMapDBRepo::ReadParamText(const std::string& name) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return boost::shared_ptr<std::string>();
-  // The file's own parameters have the nil owner; rows of other owners never answer for them.
-  auto row = DbMap2::unit::ReadOne<GP::TableResultHandler, GP::object_type>(*db, [&name](const GP::TableResultHandler& h) {
-    std::unique_ptr<Queryable::IPredicate> condition(GP::ObjID(h)->Equal(boost::uuids::uuid{}));
-    Queryable::AddPredicate(condition, GP::Name(h)->Equal(name));
-    return condition.release();
-  });
+  // By name alone: of the rows of several owners the last one read answers.
+  auto row = DbMap2::unit::ReadOne<GP::TableResultHandler, GP::object_type>(
+      *db, [&name](const GP::TableResultHandler& h) { return GP::Name(h)->Equal(name); });
   if (!row) return boost::shared_ptr<std::string>();
   MapStructure::Parameter parameter;
   parameter.SetObjID(row->GetObjID());

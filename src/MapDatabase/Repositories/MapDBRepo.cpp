@@ -273,8 +273,16 @@ boost::shared_ptr<MapStructure::Parameter> MapDBRepo::ReadParameter(const boost:
 
 bool MapDBRepo::ReadParamValue(const std::string& name, std::string* value) {
   if (value == nullptr) return false;
-  // Only the map's own row answers: another owner's parameter of the name is not the map's.
-  boost::shared_ptr<MapStructure::Parameter> parameter = ReadParameter(boost::uuids::uuid{}, name);
+  boost::shared_ptr<MapStructure::Parameter> parameter;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    namespace P = DbMap2::Params;
+    boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+    if (!db) return false;
+    // By name alone: of the rows of several owners the last one read answers.
+    parameter = DbMap2::unit::ReadOne<P::TableResultHandler, MapStructure::Parameter>(
+        *db, [&name](const P::TableResultHandler& h) { return P::Name(h)->Equal(name); });
+  }
   if (!parameter) return false;
   const boost::shared_ptr<std::string> text = parameter->GetStringValue();
   if (!text) return false;

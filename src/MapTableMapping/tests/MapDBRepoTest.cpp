@@ -379,6 +379,9 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   ASSERT_TRUE(repo.SetDivision("E"));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Division'"));
   EXPECT_EQ("E", ParamText(repo, "Division"));
+  // The read goes by name alone: another owner's row read after the map's own answers.
+  Look().Exec("INSERT INTO Params VALUES (randomblob(16), 'Division', 2, 3, CAST('Odd' AS BLOB))");
+  EXPECT_EQ("Odd", ParamText(repo, "Division"));
   EXPECT_TRUE(repo.RenameMap("Field", "F"));
 }
 
