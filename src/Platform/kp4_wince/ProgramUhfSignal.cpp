@@ -18,9 +18,9 @@ std::vector<std::string> ProgramCommDevices::ReadUhfStates() {
   std::vector<std::string> texts;
   const std::shared_ptr<WQUhfModem> modem = UhfModemLocked();
   if (!modem) return texts;
-  // A modem busy with another exchange is asked again on the next turn; until then the screens
-  // keep showing what it said last rather than flicking to "--".
-  if (!modem->PollStatus(texts, kSignalLines) && devices_) texts = devices_->GetSystemState().GetUhfSignalTexts();
+  // A modem that does not answer this turn (busy, not ready) leaves the list empty, and the empty
+  // list is what the screens then show.
+  modem->PollStatus(texts, kSignalLines);
   return texts;
 }
 

@@ -70,6 +70,15 @@ TEST_F(ProgramUhfAnswerTest, TheRadiosAnswerReachesTheSystemStateFlag) {
     modem->SetReceiveFormat(7);
     controller.SetUHFAlarm();
     EXPECT_EQ(manager.GetSystemState().uhfAnswered.load(), 0);
+
+    // A radio held by the analyzer is not polled: the state list it gives is empty, and that
+    // list replaces what the system state held.
+    manager.GetSystemState().SetUhfSignalTexts({"-80 dBm", "BER 0"});
+    modem->HoldForService();
+    EXPECT_TRUE(devices.ReadUhfStates().empty());
+    devices.SetUhfStates(devices.ReadUhfStates());
+    modem->SetIdle();
+    EXPECT_TRUE(manager.GetSystemState().GetUhfSignalTexts().empty());
     Core::SetCommDevices(nullptr);
     devices.Detach();
   }
