@@ -80,8 +80,8 @@ std::wstring GetMapResourceFolder(int kind) {
 
 std::wstring GetStorageResourceFolder(int kind) {
   if (kind < kMediaBottomCameraPhoto || kind > kMediaBackgroundMaps) return std::wstring();
+  if (GetStorageCardPath().empty()) return std::wstring();
   const std::wstring cardData = GetYQDataFolder();
-  if (cardData.empty()) return std::wstring();
   switch (kind) {
     case kMediaBottomCameraPhoto:
     case kMediaFrontCameraPhoto:

@@ -57,9 +57,8 @@ std::int64_t GetStorageCardFreeSpace() {
 std::int64_t GetInternalFreeSpace() { return ReadFreeSpace(Util::ToHostPathUtf8(GetMountedVolumePath())); }
 
 std::wstring GetYQDataFolder() {
-  const std::wstring card = GetStorageCardPath();
-  if (card.empty()) return std::wstring();
-  const std::wstring folder = card + L"\\" + kDataFolderName;
+  // Without a card the path starts at the root: the data folder then lies in the device's root.
+  const std::wstring folder = GetStorageCardPath() + L"\\" + kDataFolderName;
   if (!Util::DirectoryExists(folder)) MakeFolder(folder);
   return folder;
 }

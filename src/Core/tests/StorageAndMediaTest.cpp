@@ -40,10 +40,13 @@ class StorageAndMediaTest : public FixedClockTest {
 
 TEST_F(StorageAndMediaTest, CardFolderOnlyWithACard) {
   EXPECT_EQ(GetStorageCardPath(), L"");
-  EXPECT_EQ(GetYQDataFolder(), L"");
   EXPECT_EQ(GetStorageCardFreeSpace(), -1);
   EXPECT_EQ(GetStorageResourceFolder(kMediaScreenshot), L"");
   EXPECT_FALSE(fs::exists(Host("device/YQ Data")));
+  // Without a card the data folder is made in the device's root.
+  EXPECT_EQ(GetYQDataFolder(), L"\\YQ Data");
+  EXPECT_TRUE(fs::is_directory(Host("device/YQ Data")));
+  EXPECT_EQ(GetStorageResourceFolder(kMediaScreenshot), L"") << "a card's folder needs the card";
 
   InsertCard();
   EXPECT_EQ(GetStorageCardPath(), L"\\Storage Card");
