@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <boost/make_shared.hpp>
-
 #include "AutoTests/Commands/HardwareKeys.h"
 #include "Commands/SurveyCommands/ScheduledSurveyStart.h"
 #include "Controls/Behaviours/LogBehaviour.h"
@@ -20,32 +18,20 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Options/SettingsModelOptionsModel.h"
 #include "Survey/SurveyManager.h"
-#include "Utils/Commands/AbstractCommand.h"
-#include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Logging/Log.h"
 
 namespace AppStartup {
 
 namespace {
 
-// The UHF test switch waits for the modem to settle between its steps: it runs on the long-task
-// queue, never on the GUI thread that took the key.
-class UhfTestToggle : public Util::AbstractCommand {
- public:
-  explicit UhfTestToggle(int mode) : mode_(mode) {}
-  std::string GetName() const override { return "UhfTestToggle"; }
-  void Execute() override {
-    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-    WQUhfTestModel* test = devices ? devices->GetUhfTestModel() : nullptr;
-    if (!test) return;
-    if (mode_ == 1) test->ToggleU1();
-    if (mode_ == 2) test->ToggleU2();
-    if (mode_ == 3) test->ToggleU3();
-  }
-
- private:
-  int mode_;
-};
+void ToggleUhfTest(int mode) {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  WQUhfTestModel* test = devices ? devices->GetUhfTestModel() : nullptr;
+  if (!test) return;
+  if (mode == 1) test->ToggleU1();
+  if (mode == 2) test->ToggleU2();
+  if (mode == 3) test->ToggleU3();
+}
 
 WQKP4Device* DeviceObject() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
@@ -54,10 +40,9 @@ WQKP4Device* DeviceObject() {
 
 KeyDevices ProgramKeyDevices() {
   KeyDevices keys;
-  keys.toggleUhfTestMode = [](int mode) {
-    if (Util::ICommandHandler* longTasks = Core::GetLongTasksHandler())
-      longTasks->Post(boost::make_shared<UhfTestToggle>(mode));
-  };
+  // The switch runs while the key is handled, on the GUI thread; it waits out the modem's settling
+  // between its steps there.
+  keys.toggleUhfTestMode = &ToggleUhfTest;
   // The display's backlight is the device object's brightness: 0 is off, and the level it had
   // stays with the device while it is off.
   keys.readBacklight = [](bool& on, int& level) {

@@ -16,6 +16,7 @@
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Commands/MapCommands/MapCommandPorts.h"
 #include "DeviceManager/WQKP4Device.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 #include "Platform/kp4_wince/KeyHandling.h"
 #include "Platform/kp4_wince/ProgramSeams.h"
@@ -108,6 +109,23 @@ TEST_F(ProgramWiringTest, TheBacklightKeyBringsTheDisplayBackAtTheLevelItHad) {
   device->SetBrightness(0);
   AppStartup::HandleProgramKey(screen, AppStartup::kKeyBacklight);
   EXPECT_EQ(100, device->GetBrightness());
+  AppStartup::SetKeyDevices(AppStartup::KeyDevices{});
+  devices->Close();
+}
+
+// The UHF test keys switch the device manager's test model while the key is handled, on the
+// thread that took the key; a second press of the same key ends the mode.
+TEST_F(ProgramWiringTest, TheUhfTestKeysSwitchTheTestModeWhileTheKeyIsHandled) {
+  std::unique_ptr<ICoreDeviceManager> devices = AppStartup::CreateProgramDeviceManager();
+  devices->Init();
+  WQUhfTestModel* test = WQKP4DeviceManager::GetInstance()->GetUhfTestModel();
+  ASSERT_NE(nullptr, test);
+  AppStartup::InstallProgramSeams();
+  const AppStartup::KeyScreen screen;
+  EXPECT_FALSE(AppStartup::HandleProgramKey(screen, AppStartup::kKeyUhfTest2));
+  EXPECT_EQ(2, test->GetActiveTest());
+  EXPECT_FALSE(AppStartup::HandleProgramKey(screen, AppStartup::kKeyUhfTest2));
+  EXPECT_EQ(0, test->GetActiveTest());
   AppStartup::SetKeyDevices(AppStartup::KeyDevices{});
   devices->Close();
 }
