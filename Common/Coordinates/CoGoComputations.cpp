@@ -134,22 +134,23 @@ int HorizontalCurveElements(double deflection, double radius, HorizontalCurve& o
   const double h = D / 2;
   HorizontalCurve c;
   c.ArcLength = D * R;
+  // The full formulas come last, so an angle that is not a number makes every element one.
   if (std::fabs(D - kPi) < kAngleEpsilon) {
     c.MidOrdinate = c.HalfChord = c.SmallTangent = R;
-  } else if (D >= kAngleEpsilon && D <= kPi) {
+  } else if (D < kAngleEpsilon || kTwoPi - D < kAngleEpsilon) {
+    c.TwoTMinusL = -D * R;
+  } else if (D > kPi) {
+    c.Tangent = std::fabs(R * std::tan(h));
+    c.MidOrdinate = R * (1 - std::cos(h));
+    c.HalfChord = R * std::sin(h);
+    c.SmallTangent = R * std::tan(h / 2);
+  } else {
     c.Tangent = R * std::tan(h);
     c.External = R * (1 / std::cos(h) - 1);
     c.TwoTMinusL = 2 * c.Tangent - c.ArcLength;
     c.MidOrdinate = R * (1 - std::cos(h));
     c.HalfChord = R * std::sin(h);
     c.SmallTangent = R * std::tan(h / 2);
-  } else if (D > kPi && D <= kTwoPi - kAngleEpsilon) {
-    c.Tangent = std::fabs(R * std::tan(h));
-    c.MidOrdinate = R * (1 - std::cos(h));
-    c.HalfChord = R * std::sin(h);
-    c.SmallTangent = R * std::tan(h / 2);
-  } else {
-    c.TwoTMinusL = -D * R;
   }
   out = c;
   return 1;

@@ -35,7 +35,8 @@ int IntersectionBD(const CoordPoint& p1, const CoordPoint& p2, double b, double 
 // then the centre twice.
 int IntersectionDD(const CoordPoint& p1, const CoordPoint& p2, double r1, double r2, CoordPoint& first,
                    CoordPoint& second);
-// Elements of a curve of deflection angle D and radius R. Always 1.
+// Elements of a curve of deflection angle D and radius R; a D or R that is not a number gives
+// elements that are not numbers. Always 1.
 int HorizontalCurveElements(double deflection, double radius, HorizontalCurve& out);
 // Points between a and b (neither end itself): every v metres with the increment switch on, else
 // v points evenly spaced. 0 when no point fits or the line would need more than kMaxLinePoints.

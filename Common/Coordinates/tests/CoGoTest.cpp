@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "AngleConstants.h"
 
@@ -243,6 +244,13 @@ TEST(CoGoComputationsTest, HorizontalCurve) {
   CoGo::HorizontalCurveElements(2 * kPi, 100, c);
   EXPECT_EQ(c.ArcLength, 0);
   EXPECT_EQ(c.HalfChord, 0);
+  // Not a number in either input leaves no element a number, none set to 0 by a special case.
+  for (const auto& input : {std::pair<double, double>{std::nan(""), 100}, {kPi / 2, std::nan("")}}) {
+    CoGo::HorizontalCurveElements(input.first, input.second, c);
+    for (double element : {c.Tangent, c.ArcLength, c.External, c.TwoTMinusL, c.MidOrdinate, c.HalfChord,
+                           c.SmallTangent})
+      EXPECT_TRUE(std::isnan(element)) << input.first << " " << input.second << " " << element;
+  }
 }
 
 TEST(CoGoComputationsTest, DivideAndStakeLines) {

@@ -9,12 +9,12 @@
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/CoGoScreens/CoGoTasks.h"
 
 namespace {
 
 const char kAngle[] = "Stng/Cogo/HorizontalCurve/AngleA";
 const char kRadius[] = "Stng/Cogo/HorizontalCurve/Radius";
+constexpr double kDegreesToRadians = 0.017453292519943295;
 
 const bool registered = RegisterScreen(CoGoHorzCurveScreen::kScreenId, L"Horizontal Curve", &CreateScreen<CoGoHorzCurveScreen>, 8, 0);
 
@@ -32,24 +32,24 @@ CoGoHorzCurveScreen::CoGoHorzCurveScreen(const ScreenCreateArgs& args) : BaseCoG
   AddValueRow(L"A", kAngle, true);
   grid.NextRow();
   AddValueRow(L"R", kRadius, true);
-  solved_ = Compute();
+  Compute();
   for (int i = 0; i < 3; ++i) {
     AddRowCaption(Localization::TranslatedText(L""));
     grid.NextRow();
   }
   AddStatusLine();
-  SetResultState(solved_);
-  if (solved_) SetStatusText(Text(L"     Click \"Apply\" to see results").Text);
+  // The elements are there for any input, even as not-a-number: "Apply" always stores and shows them.
+  SetResultState(true);
+  SetStatusText(Text(L"     Click \"Apply\" to see results").Text);
   grid.Arrange();
 }
 
-bool CoGoHorzCurveScreen::Compute() {
-  return CoGoScreens::SolveHorizontalCurve(ReadDoubleSetting(kAngle), ReadDoubleSetting(kRadius), curve_);
+void CoGoHorzCurveScreen::Compute() {
+  CoGo::HorizontalCurveElements(ReadDoubleSetting(kAngle) * kDegreesToRadians, ReadDoubleSetting(kRadius), curve_);
 }
 
 bool CoGoHorzCurveScreen::Calculate(MapControl::MapSelection&, bool& showOnMap, bool) {
   showOnMap = false;
-  if (!solved_) return false;
   Settings::SetValue("Stng/Cogo/HorizontalCurve/Tangent", curve_.Tangent, 0);
   Settings::SetValue("Stng/Cogo/HorizontalCurve/ArcLength", curve_.ArcLength, 0);
   Settings::SetValue("Stng/Cogo/HorizontalCurve/Bisector", curve_.External, 0);

@@ -1243,6 +1243,38 @@ TEST_F(CoGoScreensTest, HorizontalCurveApplyWritesTheElementsAndOpensTheResult) 
   EXPECT_TRUE(LayerPoints().empty());
 }
 
+// An angle or radius that is not a number still has its "Apply": every element is worked out from
+// it, stored as not a number, and the result screen opens on those values.
+TEST_F(CoGoScreensTest, HorizontalCurveApplyOnAValueThatIsNoNumberStoresNaNAndOpensTheResult) {
+  const char* elements[] = {"Tangent",     "ArcLength", "Bisector",    "Domer",
+                            "MidOrdinate", "HalfChord", "SmallTangent"};
+  for (const char* input : {"Radius", "AngleA"}) {
+    SCOPED_TRACE(input);
+    Settings::SetValue("Stng/Cogo/HorizontalCurve/AngleA", 90.0, 0);
+    Settings::SetValue("Stng/Cogo/HorizontalCurve/Radius", 100.0, 0);
+    Settings::SetValue(std::string("Stng/Cogo/HorizontalCurve/") + input, std::nan(""), 0);
+    for (const char* element : elements)
+      Settings::SetValue(std::string("Stng/Cogo/HorizontalCurve/") + element, 1.0, 0);
+    auto* screen = Open<CoGoHorzCurveScreen>(CoGoHorzCurveScreen::kScreenId);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->GetBottomLineButtons().right.shown);
+    EXPECT_EQ(L"     Click \"Apply\" to see results", screen->GetStatusText());
+    Run(screen->GetBottomLineButtons().right.command);
+    for (const char* element : elements)
+      EXPECT_TRUE(std::isnan(Settings::GetValueDoubleById(std::string("Stng/Cogo/HorizontalCurve/") + element)))
+          << element;
+    ASSERT_EQ(CoGoHorzCurveResultScreen::kScreenId, CurrentId());
+    // A length that is not finite reads "N/A" in the length format.
+    for (const char* id :
+         {"T(Tangent)", "L(Arc Length)", "c(Half Chord)", "M(MidOrdinate)", "s(SmallTangent)", "B(External)"}) {
+      auto* cell = dynamic_cast<CKP4ValueButtonControl*>(Current()->FindAutoTestObject(id));
+      ASSERT_NE(cell, nullptr) << id;
+      EXPECT_EQ(L"N/A m", cell->GetValueText().ToWide()) << id;
+    }
+    EXPECT_TRUE(LayerPoints().empty());
+  }
+}
+
 // The input screen has the plain "Back"/"Apply" bar and its hint two empty rows under R, in the
 // caption column; on the result screen the tangent row stands apart from the chord rows.
 TEST_F(CoGoScreensTest, HorizontalCurveScreensLayOutTheirRowsAndBar) {
