@@ -32,7 +32,11 @@ struct Place {
 };
 constexpr Place kStatus{10, 80, 380, 58};
 constexpr Place kProgress{200, 110, 220, 28};
-constexpr Place kBar{10, 110, 170, 20};
+// Readability: at (10, 110) the bar lay over the first header cell's caption "software / firmware",
+// which then could not be read (and hiding the caption only took the column's name away); here it
+// stands in the free band between the status bar and the status's first line, above the header,
+// left of the spinner, over no text.
+constexpr Place kBar{10, 58, 170, 20};
 // Readability: over the table's middle, at (375, 215), the spinner stood on the foot of the third
 // row's version "3.6.7.0" (its box over the letters' lowest 3 rows); here it stands between the
 // status or the download's percentage and Update/Cancel, above the table's header, clear of
@@ -223,9 +227,6 @@ void CKP4UpdateNowScreen::ShowWaiting(bool visible) { SetShown(waiting_, visible
 void CKP4UpdateNowScreen::ShowDownload(bool visible, int percent) {
   SetShown(progress_, visible);
   SetShown(bar_, visible);
-  // The bar stands in the first header cell: its caption gives way while the bar is shown.
-  if (CKP4TableHeader* header = table_->GetHeader())
-    if (CKP4Label* first = header->GetCell(0)) SetShown(first, !visible);
   if (bar_->GetValue() != percent) SetBarValue(*bar_, percent);
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
@@ -68,6 +70,40 @@ class UpdateScreensTest : public ScreenWorldTest {
     RunUntilIdle();
   }
   static std::wstring Text(CKP4LabelControl* label) { return label->GetLabel()->GetText().ToWide(); }
+  // The gallery's three rows: two offers and an installed firmware without one.
+  static void FillGalleryRows(CKP4UpdateNowScreen& screen) {
+    CGUITableModel& table = screen.GetTableModel();
+    table.RemoveAllRows();
+    const wchar_t* rows[][5] = {{L"GeoData", L"1.0.0.0", L"", L"2.0.0.0", L"1.50 MB"},
+                                {L"YQ", L"2.4.1.730", L"", L"2.5.0.12", L"46.00 MB"},
+                                {L"GNSS Firmware", L"3.6.7.0", L"", L"", L""}};
+    for (const auto& cells : rows) {
+      const int row = table.AddRow();
+      for (int column = 0; column < 5; ++column) table.SetItem(row, column, new CKP4ModelItemText(eC_String(cells[column])));
+    }
+    screen.TableModelChanged();
+  }
+  // Every text line one whole frame draws.
+  std::vector<CGUIText::DrawnLine> DrawFrame() {
+    std::vector<CGUIText::DrawnLine> lines;
+    CGUIText::DrawObserver previous =
+        CGUIText::SetDrawObserver([&](const CGUIText::DrawnLine& line) { lines.push_back(line); });
+    root_->InvalidateArea();
+    root_->Redraw();
+    CGUIText::SetDrawObserver(previous);
+    return lines;
+  }
+  static std::string Describe(const CGUIText::DrawnLine& line, const CGUIRect& box, const char* what) {
+    return "\"" + line.text.ToUtf8() + "\" at " + std::to_string(line.line.x1) + "," + std::to_string(line.line.y1) + "-" +
+           std::to_string(line.line.x2) + "," + std::to_string(line.line.y2) + " under the " + what + " at " +
+           std::to_string(box.x1) + "," + std::to_string(box.y1) + "-" + std::to_string(box.x2) + "," + std::to_string(box.y2);
+  }
+  // Every font the screens name, 22 px: half as wide a character, a line as high.
+  void LoadRecordingFonts() {
+    auto* fonts = new CFntWrapRecorder(gfx_);
+    CFntWrap::SetInstance(fonts);
+    for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  }
   // How many of the screen's buttons carry that caption.
   static int ButtonsCaptioned(CGUICompositeObject& screen, const std::wstring& caption) {
     int count = 0;
@@ -127,7 +163,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
     float x, y, width, height;
   } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
                 {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
-                {"bar", screen->GetProgressBar(), 10, 110, 170, 20},
+                {"bar", screen->GetProgressBar(), 10, 58, 170, 20},
                 {"waiting", screen->GetWaiting(), 450, 56, 48, 48}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
@@ -138,14 +174,9 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   }
   for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
     EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
-  // The bar takes the first header cell's place while it shows.
-  screen->ShowDownload(true, 42);
-  ASSERT_NE(screen->GetTable()->GetHeader()->GetCell(0), nullptr);
-  EXPECT_TRUE(screen->GetTable()->GetHeader()->GetCell(0)->IsInvisible());
-  screen->ShowDownload(false, 0);
-  EXPECT_FALSE(screen->GetTable()->GetHeader()->GetCell(0)->IsInvisible());
-  // "Update" stands below the status bar, the table right under it.
+  // "Update" and the bar stand below the status bar, the table right under "Update".
   EXPECT_GE(screen->GetUpdateButton()->GetAbsYPos(), manager_->GetStatusBarHeight());
+  EXPECT_GE(screen->GetProgressBar()->GetAbsYPos(), manager_->GetStatusBarHeight());
   EXPECT_GE(screen->GetTable()->GetRelYPos(), screen->GetUpdateButton()->GetRelYPos() + screen->GetUpdateButton()->GetHeight());
 }
 
@@ -153,46 +184,59 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
 // gallery's check (over the table's middle it stood on the foot of "3.6.7.0"), the status, the
 // header and the buttons, while checking and while downloading.
 TEST_F(UpdateScreensTest, TheWaitingIndicatorCoversNoTextItIsDrawnWith) {
-  auto* fonts = new CFntWrapRecorder(gfx_);
-  CFntWrap::SetInstance(fonts);
-  // Every font the screen names, 22 px: half as wide a character, a line as high.
-  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  LoadRecordingFonts();
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
   ASSERT_NE(screen, nullptr);
-  CGUITableModel& table = screen->GetTableModel();
-  table.RemoveAllRows();
-  const wchar_t* rows[][5] = {{L"GeoData", L"1.0.0.0", L"", L"2.0.0.0", L"1.50 MB"},
-                              {L"YQ", L"2.4.1.730", L"", L"2.5.0.12", L"46.00 MB"},
-                              {L"GNSS Firmware", L"3.6.7.0", L"", L"", L""}};
-  for (const auto& cells : rows) {
-    const int row = table.AddRow();
-    for (int column = 0; column < 5; ++column) table.SetItem(row, column, new CKP4ModelItemText(eC_String(cells[column])));
-  }
-  screen->TableModelChanged();
+  FillGalleryRows(*screen);
   screen->ShowWaiting(true);
   for (const bool downloading : {false, true}) {
     SCOPED_TRACE(downloading ? "downloading" : "checking");
     screen->GetStatusLabel()->SetTextAndHint(eC_String(downloading ? L"Downloading GeoData..." : L"Checking for new versions..."),
                                              eC_String());
     screen->ShowDownload(downloading, 42);
-    std::vector<CGUIText::DrawnLine> lines;
-    CGUIText::DrawObserver previous =
-        CGUIText::SetDrawObserver([&](const CGUIText::DrawnLine& line) { lines.push_back(line); });
-    root_->InvalidateArea();
-    root_->Redraw();
-    CGUIText::SetDrawObserver(previous);
+    const std::vector<CGUIText::DrawnLine> lines = DrawFrame();
     const CGUIRect spinner = screen->GetWaiting()->GetAbsRect();
     bool versionDrawn = false;
     for (const CGUIText::DrawnLine& line : lines) {
       versionDrawn = versionDrawn || line.text.ToWide() == L"3.6.7.0";
-      EXPECT_FALSE(line.line.Intersects(spinner))
-          << "\"" << line.text.ToUtf8() << "\" at " << line.line.x1 << "," << line.line.y1 << "-" << line.line.x2 << ","
-          << line.line.y2 << " under the spinner at " << spinner.x1 << "," << spinner.y1 << "-" << spinner.x2 << ","
-          << spinner.y2;
+      EXPECT_FALSE(line.line.Intersects(spinner)) << Describe(line, spinner, "spinner");
     }
     EXPECT_TRUE(versionDrawn) << "the third row's version is drawn";
   }
+  screen->ShowWaiting(false);
+  CFntWrap::DeleteInstance();
+}
+
+// While a download runs, the first column keeps its name and the bar lies over no text the frame
+// draws: at (10, 110) it covered "software / firmware", and hiding the name only took it away.
+TEST_F(UpdateScreensTest, TheDownloadBarCoversNoTextAndTheFirstColumnKeepsItsName) {
+  LoadRecordingFonts();
+  ProgramHiddenModeState().Set(false, 1);
+  auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
+  ASSERT_NE(screen, nullptr);
+  FillGalleryRows(*screen);
+  screen->ShowWaiting(true);
+  screen->GetStatusLabel()->SetTextAndHint(eC_String(L"Downloading GeoData..."), eC_String());
+  screen->SetProgressText(L"42 % 120.0 KB/sec");
+  screen->ShowDownload(true, 42);
+  screen->RaiseStatus(false);
+  ASSERT_FALSE(screen->GetProgressBar()->IsInvisible());
+  CKP4Label* first = screen->GetTable()->GetHeader()->GetCell(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->IsInvisible()) << "the first column's name stays while the bar shows";
+  const CGUIRect bar = screen->GetProgressBar()->GetAbsRect();
+  EXPECT_FALSE(bar.Intersects(screen->GetWaiting()->GetAbsRect())) << "the bar stands clear of the spinner";
+  bool captionDrawn = false;
+  bool statusDrawn = false;
+  for (const CGUIText::DrawnLine& line : DrawFrame()) {
+    captionDrawn = captionDrawn || line.text.ToWide() == L"software / firmware";
+    statusDrawn = statusDrawn || line.text.ToWide() == L"Downloading GeoData...";
+    EXPECT_FALSE(line.line.Intersects(bar)) << Describe(line, bar, "bar");
+  }
+  EXPECT_TRUE(captionDrawn) << "the first column's name is drawn";
+  EXPECT_TRUE(statusDrawn) << "the status is drawn";
+  screen->ShowDownload(false, 0);
   screen->ShowWaiting(false);
   CFntWrap::DeleteInstance();
 }
