@@ -365,11 +365,10 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBo
                                         << greyed << " greyed pixels";
   EXPECT_EQ(Value(stop, "IsVisible"), "") << "the start tapped with the board off was taken later";
 
-  // A tap on the live tile starts. Tapped again only while Start is still there and nothing has
-  // started (the board's link can be dropped and made again on a loaded machine, which greys the
-  // tile for a while); a tap on a Start that the refresh has just replaced by Stop finds no
-  // control, which is no failure, and a tap on a Start already taken is refused as a survey under
-  // way.
+  // A tap on the live tile starts. Tapped again while no Stop has come (the board's link can be
+  // dropped and made again on a loaded machine, which greys the tile for a while); a tap on a
+  // Start that the refresh has just replaced by Stop finds no control, which is no failure, and a
+  // tap on a Start already taken is refused as a survey under way.
   bool taken = false;
   const auto takenUntil = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   while (!taken && std::chrono::steady_clock::now() < takenUntil) {

@@ -92,10 +92,10 @@ TEST_F(ParcelSurveyScenario, EachVertexAndTheParcelAreCommittedAsTheSurveyStores
       << Value("RTK - Short", "AccuracyType");
   for (int vertex = 1; vertex <= 3; ++vertex) {
     ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok()) << vertex;
-    // A tap that met a refresh rebuilding the tile makes no click: tapped once more.
-    if (!Shown("SurveyManaging - Stop", 30)) {
-      ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok()) << vertex;
-    }
+    // A tap that met a refresh rebuilding the tile makes no click: tapped once more. The start can
+    // also come just as the wait ends, its refresh replacing Start by Stop before the second tap,
+    // which then finds no control: its answer is not judged, only whether Stop comes.
+    if (!Shown("SurveyManaging - Stop", 30)) (void)session_->Tap("SurveyManaging - Start");
     ASSERT_TRUE(Shown("SurveyManaging - Stop", 60)) << "vertex " << vertex << " did not start";
     ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
                              [](const std::string& v) { return std::atoi(v.c_str()) >= 5; }, 60))
