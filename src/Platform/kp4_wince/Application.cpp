@@ -40,15 +40,12 @@
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Ports/BasicPort.h"
-#include "Utils/Ports/PortAddress.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
 
 Application* theApplication = nullptr;
 constexpr int kLogCategoryCount = 24;
-// Only a developer may send the whole log elsewhere than to a serial line.
-constexpr const char* kDebugPortAnyKind = "YQ_DEBUG_PORT_ANY_KIND";
 constexpr const char* kTraceFileFromStart = "YQ_TRACE_FILE";
 
 void EnableAllLogCategories(bool enable) {
@@ -85,12 +82,6 @@ KP4AppRegistry::Factories RegistryFactories() {
 }  // namespace
 
 namespace AppStartup {
-bool IsDebugPortAllowed(const std::wstring& text, bool developerSwitch) {
-  Communication::PortAddress address;
-  if (!Communication::ParsePortAddress(text, address)) return false;
-  return developerSwitch || address.kind == Communication::PortKind::Serial;
-}
-
 void SetProgramFactories(const KP4AppRegistry::Factories& factories) {
   ProgramFactoriesSlot() = std::make_unique<KP4AppRegistry::Factories>(factories);
 }
@@ -139,10 +130,9 @@ bool Application::Init(IApplicationStrategy* strategy, const std::wstring&) {
   Util::InitProgramPaths(productName, secondName, version);
   SetupTraceFile();
   if (!strategy_->Initialize()) {
-    // No one may be there to close a box: the message goes to the log and to standard error.
-    const char* message = "Critical error have been occurred and application is terminating";
-    Util::Log(std::string("Error: ") + message);
-    std::fprintf(stderr, "YQ: %s\n", message);
+    // The window and the kit are made only after this step, and the host has no box of its own:
+    // the text the device shows in its box goes to standard error.
+    std::fprintf(stderr, "Error: Critical error have been occurred and application is terminating\n");
     return false;
   }
   strategy_->GetScreenRect(rect_);
@@ -232,14 +222,9 @@ void Application::SetupDebugPort() {
   if (IsRodellYQ()) return;
   Util::Logger& logger = Util::Logger::Instance();
   logger.SetPortSink(nullptr);
-  const std::wstring address = Settings::GetValueTextById("Stng/Common/DebugLogging/PortAddress");
-  if (address.empty()) return;
-  // The whole log goes to this port in the clear: a serial line at the device, nothing that
-  // leaves it over a network, unless a developer asks for it.
-  const char* anyKind = std::getenv(kDebugPortAnyKind);
-  if (!AppStartup::IsDebugPortAllowed(address, anyKind && std::string(anyKind) == "1")) return;
+  // A port that does not open leaves the log without port output, unreported.
   auto port = std::make_shared<BasicPort>();
-  port->Open(address);
+  port->Open(Settings::GetValueTextById("Stng/Common/DebugLogging/PortAddress"));
   if (port->IsOpen()) logger.SetPortSink(port);
 }
 

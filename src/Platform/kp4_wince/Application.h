@@ -96,10 +96,6 @@ class Application {
 Application* GetApplication();
 
 namespace AppStartup {
-// Whether the whole log may go to the debug port at this address: serial lines only, unless the
-// developer switch (YQ_DEBUG_PORT_ANY_KIND=1) allows any kind.
-bool IsDebugPortAllowed(const std::wstring& address, bool developerSwitch);
-
 // The factories the next Application's registry is made with; without any, the registry's
 // defaults.
 void SetProgramFactories(const KP4AppRegistry::Factories& factories);

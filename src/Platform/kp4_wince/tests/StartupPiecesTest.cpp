@@ -1,7 +1,12 @@
 // The pieces of the start-up that need no window: options, the single-instance lock, the exit
 // requests, the key table, the strategies and the Application's end paths.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +19,7 @@
 
 #include "Commands/ApplicationCommands.h"
 #include "Commands/Screenshots/ScreenshotCommands.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Core/CGUITrace.h"
@@ -24,7 +30,14 @@
 #include "Platform/kp4_wince/KeyHandling.h"
 #include "Platform/kp4_wince/ProgramOptions.h"
 #include "Platform/kp4_wince/SingleInstanceMutex.h"
+#include "Quillet/Quillet.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Survey/Media/CollectError.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Registry/RegistryKey.h"
 #include "Utils/Time/WallClock.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -215,18 +228,48 @@ TEST(KeyHandlingTest, TheScreenshotKeyShowsTheErrorsItCollected) {
   EXPECT_TRUE(errors.Codes().empty());
 }
 
-TEST(DebugPortTest, OnlySerialLinesUnlessADeveloperAsks) {
-  struct Case {
-    const wchar_t* address;
-    bool developer;
-    bool allowed;
-  };
-  for (const Case& test : {Case{L"Serial:COM0:115200", false, true}, Case{L"serial:COM3:9600", false, true},
-                           Case{L"tcp:10.0.0.1:5000", false, false}, Case{L"bluetooth:00:11:22", false, false},
-                           Case{L"sharedmem:GTA1", false, false}, Case{L"tcp:10.0.0.1:5000", true, true},
-                           Case{L"nonsense", true, false}, Case{L"", false, false}})
-    EXPECT_EQ(IsDebugPortAllowed(test.address, test.developer), test.allowed)
-        << std::string(test.address, test.address + std::wcslen(test.address));
+class DebugPortSetupTest : public TestSupport::TempRootsTest {
+ protected:
+  void SetUp() override {
+    TempRootsTest::SetUp();
+    Set("YQ_DATA_DIR", Host("data"));
+    Util::ReloadFolderRoots();
+    Util::ResetProgramPaths();
+    Settings::SetupSettingsModel(
+        &quickTasks_, [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
+  }
+  void TearDown() override {
+    Settings::CloseSettingsModel();
+    TempRootsTest::TearDown();
+  }
+
+  Util::CommandHandler quickTasks_{Util::kQuickTasksHandlerName, Util::kQuickTasksLimit};
+};
+
+// The debug port is whatever "Stng/Common/DebugLogging/PortAddress" names, a network address
+// too: here a listener on loopback, which the start-up's step connects to.
+TEST_F(DebugPortSetupTest, TheLogPortOpensTheAddressTheSettingNames) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::wstring text = L"tcp:127.0.0.1:" + std::to_wstring(ntohs(address.sin_port));
+  Settings::SetValueTextById("Stng/Common/DebugLogging/PortAddress", text, 2);
+  ASSERT_EQ(Settings::GetValueTextById("Stng/Common/DebugLogging/PortAddress"), text);
+  {
+    Application application;
+    application.SetupDebugPort();
+  }
+  pollfd waiting{listener, POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 30000), 1) << "the debug port connected";
+  Util::Logger::Instance().SetPortSink(nullptr);
+  ::close(listener);
 }
 
 // The GUI root's teardown tells the workers that watch the device manager's running flag to stand
@@ -302,6 +345,29 @@ TEST_F(StrategyTest, InitializeWritesTheRegistryValuesAndAddsTheKitTraceOnce) {
   strategy.GetScreenRect(rect);
   EXPECT_EQ(rect.width, 800);
   EXPECT_EQ(rect.height, 480);
+}
+
+// A strategy whose platform cannot start: the start-up stops before the modules, and the text the
+// device shows in its box reaches the user, not the log.
+class FailingStrategy : public AppStrategyQX {
+ public:
+  bool Initialize() override { return false; }
+};
+
+TEST_F(StrategyTest, AStrategyThatCannotStartEndsTheStartUpWithoutALogLine) {
+  FailingStrategy strategy;
+  TestSupport::LogCapture log;
+  testing::internal::CaptureStderr();
+  bool started = true;
+  {
+    Application application;
+    started = application.Init(&strategy, L"");
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(started);
+  EXPECT_NE(told.find("Critical error have been occurred and application is terminating"), std::string::npos);
+  EXPECT_EQ(log.Text().find(L"Critical error"), std::wstring::npos);
+  EXPECT_EQ(log.Text().find(L"KP4AppRegistry::InitializeModules"), std::wstring::npos);
 }
 
 // A strategy that records the end steps and answers like a board that never switches off.
