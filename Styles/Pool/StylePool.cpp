@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <sstream>
@@ -111,7 +112,13 @@ bool ThemeLoader::ReadStyleFiles() {
         std::lock_guard<std::mutex> lock(HookMutex());
         hook = Hook();
       }
-      if (hook) hook(report);
+      if (hook) {
+        hook(report);
+      } else {
+        // Themes are read before the program's window and kit exist, and the host has no box of
+        // its own: the box's caption and text go to standard error.
+        std::fprintf(stderr, "Critical error: %s\n", report.c_str());
+      }
       return false;
     }
     if (onStyleLoaded_ != nullptr) onStyleLoaded_(style.get());

@@ -43,7 +43,8 @@ class ThemeLoader : public Dll::Object, public virtual IThemeLoader {
   // file system lists them.
   bool ReadStyleFiles();
 
-  // Shown when a style file cannot be read ("Critical error"); headless: the debug output only.
+  // Shown when a style file cannot be read ("Critical error"); without a hook the caption and the
+  // text go to standard error.
   using CriticalErrorHook = std::function<void(const std::string& text)>;
   static void SetCriticalErrorHook(CriticalErrorHook hook);
 

@@ -252,6 +252,12 @@ TEST_F(StyleFolder, ThemesMapNumbersToStylesAndAFailingFileStopsTheLoad) {
   EXPECT_FALSE(loader->LoadThemes());
   Styles::ThemeLoader::SetCriticalErrorHook(nullptr);
   EXPECT_EQ(shown, "Can't load style from \"" + (folder_ / "c.plain").string() + "\"");
+  // Without a hook the box's caption and text reach standard error.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(loader->LoadThemes());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Critical error: Can't load style from \"" +
+                                                        (folder_ / "c.plain").string() + "\""),
+            std::string::npos);
   // The styles of the files listed before the failing one stay; none after it was read.
   std::set<std::string> idsBefore;
   const std::map<std::string, std::string> ids = {
