@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "E2eSession/E2eSession.h"
+#include "ScenarioTraceLines.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_F(TiltAutoStartScenario, ALevelStillPoleStartsThePointAndATiltEndsIt) {
   ASSERT_NO_FATAL_FAILURE(HoldBoard(30, 0));
   const fs::path map = CurrentMapFile();
   EXPECT_TRUE(WaitFor([&] { return Sql(map, "SELECT count(*) FROM GeometryObjects;") == "1\n"; }, 30))
-      << Sql(map, "SELECT Name FROM GeometryObjects;");
+      << map << ": " << Sql(map, "SELECT Name FROM GeometryObjects;")
+      << E2e::TraceLinesWith(session_->Trace(), {"SURVEY", "Survey", "delay = "});
   EXPECT_TRUE(WaitForValue("SurveyManaging - Stop", "IsVisible", Shown, 10)) << "the starter was disarmed";
 
   // Stop disarms: Start is back, and no further point was started.
