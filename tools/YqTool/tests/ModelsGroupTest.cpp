@@ -65,11 +65,13 @@ TEST_F(ModelsGroupTest, CodesAndAttributeValuesReachTheirFiles) {
   EXPECT_TRUE(fs::exists(Data() / "Code.db3"));
 
   ASSERT_EQ(Tool("attr add fence height 2m", &out), 0);
+  // Values that differ only in ASCII letter case are one value: the second add keeps the first.
   ASSERT_EQ(Tool("attr add fence height 2M", &out), 0);
-  EXPECT_EQ(out, "2M\n2m\n");
-  ASSERT_EQ(Tool("attr delete fence height 2m", &out), 0);
+  EXPECT_EQ(out, "2m\n");
+  ASSERT_EQ(Tool("attr add fence height 3m", &out), 0);
+  ASSERT_EQ(Tool("attr delete fence height 2M", &out), 0);
   ASSERT_EQ(Tool("attr list fence height", &out), 0);
-  EXPECT_EQ(out, "2M\n");
+  EXPECT_EQ(out, "3m\n");
   EXPECT_EQ(Tool("attr list fence"), 2);
 }
 
