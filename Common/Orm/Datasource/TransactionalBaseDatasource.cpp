@@ -3,9 +3,10 @@
 namespace uorm {
 namespace common {
 
-TransactionalBaseDatasource::~TransactionalBaseDatasource() {
-  if (inTransaction && heldConnection) heldConnection->RollbackTransaction();
-}
+// Every unit of work is a TransactionScope that ends before its data source does, so nothing is
+// open here in the normal course; whatever is stays on the connection until it closes, and SQLite
+// takes it back then.
+TransactionalBaseDatasource::~TransactionalBaseDatasource() = default;
 
 void TransactionalBaseDatasource::StartOn(const boost::shared_ptr<IDbWrapper>& connection) {
   heldConnection = connection;

@@ -7,7 +7,8 @@
 // Commit then rolls back and reports false. A BEGIN that SQLite refuses is reported: Begin
 // returns false (or, when it was deferred until the first statement, that statement gets no
 // connection), and the final Commit reports false. A failed COMMIT is rolled back and reported.
-// Destroying the data source with a transaction open rolls it back.
+// Destroying the data source lets go of the held connection and sends nothing: a transaction
+// still open is rolled back by SQLite when that connection closes.
 
 #include "Orm/Datasource/BaseDatasource.h"
 

@@ -44,10 +44,12 @@ class DatasourceTest : public ::testing::Test {
 
   bool AddSample(uorm::common::BaseDatasource& source, const std::string& name) {
     auto connection = source.GetSession();
-    if (!connection) return false;
+    return connection && AddSample(*connection, name);
+  }
+  static bool AddSample(uorm::IDbWrapper& connection, const std::string& name) {
     Sample::object_type row;
     row.SetName(name);
-    return Mapper::DB::Insert<Sample::table>(*connection, row);
+    return Mapper::DB::Insert<Sample::table>(connection, row);
   }
 
   // Counted through a separate connection: what is committed in the file.
@@ -169,13 +171,28 @@ TEST_F(DatasourceTest, RefusedBeginIsReportedAndRunsNothing) {
   EXPECT_EQ(1, StoredRows());
 }
 
-TEST_F(DatasourceTest, DestroyedOwnerRollsBack) {
+// The owner lets go of its connection and says nothing to it: a connection still held elsewhere
+// keeps the transaction open, and SQLite takes the work back once that connection closes.
+TEST_F(DatasourceTest, DestroyedOwnerReleasesTheConnectionWithoutRollingBack) {
+  boost::shared_ptr<RecordingConnection> kept;
   {
     Repository repository(folder.File("d.db3"));
     ASSERT_TRUE(repository.BeginTransaction());
     ASSERT_TRUE(AddSample(repository, "abandoned"));
+    kept = repository.connection;
   }
+  EXPECT_EQ(0, kept->rollbacks);
+  EXPECT_EQ(0, kept->commits);
   EXPECT_EQ(0, StoredRows());
+  EXPECT_TRUE(kept->RollbackTransaction());  // still open on the connection
+  ASSERT_TRUE(AddSample(*kept, "after"));
+
+  {
+    Repository repository(folder.File("d.db3"));
+    ASSERT_TRUE(repository.BeginTransaction());
+    ASSERT_TRUE(AddSample(repository, "closed with it"));
+  }
+  EXPECT_EQ(1, StoredRows());
 }
 
 class NoDatabase : public uorm::common::BaseDatasource {
