@@ -4,17 +4,15 @@
 
 namespace uorm {
 
-bool ExecuteOnSession(common::BaseDatasource& datasource, boost::shared_ptr<Queryable::QueryableEx> query) {
+void ExecuteOnSession(common::BaseDatasource& datasource, boost::shared_ptr<Queryable::QueryableEx> query) {
   boost::shared_ptr<IDbWrapper> connection = datasource.GetSession();
-  if (!connection || !query) return false;
-  return query->Execute(*connection);
+  if (connection && query) query->Execute(*connection);
 }
 
-bool SelectIntoOnSession(common::BaseDatasource& datasource, boost::shared_ptr<Queryable::QueryableEx> query,
+void SelectIntoOnSession(common::BaseDatasource& datasource, boost::shared_ptr<Queryable::QueryableEx> query,
                          ISelectResultStorage* storage) {
   boost::shared_ptr<IDbWrapper> connection = datasource.GetSession();
-  if (!connection || !query || storage == nullptr) return false;
-  return query->SelectInto(*connection, *storage);
+  if (connection && query && storage != nullptr) query->SelectInto(*connection, *storage);
 }
 
 std::int64_t CountOnSession(common::BaseDatasource& datasource,
@@ -33,10 +31,9 @@ std::int64_t CountItemOnSession(common::BaseDatasource& datasource,
   return query->CountItem(*connection, owned.release());
 }
 
-bool DeleteOnSession(common::BaseDatasource& datasource, const DeleteRequest& request) {
+void DeleteOnSession(common::BaseDatasource& datasource, const DeleteRequest& request) {
   boost::shared_ptr<IDbWrapper> connection = datasource.GetSession();
-  if (!connection) return false;
-  return DeleteWhere(*connection, request);
+  if (connection) DeleteWhere(*connection, request);
 }
 
 }  // namespace uorm

@@ -1,9 +1,15 @@
 #include "Orm/Datasource/SessionFunctions.h"
 #include "Orm/Datasource/TransactionalBaseDatasource.h"
+#include "Orm/Storage/OutputIterators.h"
 #include "Orm/Write/WriteStatements.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -200,20 +206,38 @@ class NoDatabase : public uorm::common::BaseDatasource {
   boost::shared_ptr<uorm::IDbWrapper> GetSession() override { return boost::shared_ptr<uorm::IDbWrapper>(); }
 };
 
+// Only the counts give an answer; the others run or, without a connection, do nothing.
+static_assert(std::is_void<decltype(uorm::ExecuteOnSession(std::declval<NoDatabase&>(), {}))>::value, "");
+static_assert(std::is_void<decltype(uorm::SelectIntoOnSession(std::declval<NoDatabase&>(), {}, nullptr))>::value,
+              "");
+static_assert(std::is_void<decltype(uorm::DeleteOnSession(std::declval<NoDatabase&>(), {}))>::value, "");
+
 TEST_F(DatasourceTest, SessionFunctionsWithoutAConnection) {
   NoDatabase none;
+  std::vector<boost::shared_ptr<Sample::object_type>> rows;
+  auto handler = boost::make_shared<Sample::TableResultHandler>(
+      boost::make_shared<Mapper::Helper::SimpleOutputIteratorWithFactory<
+          std::vector<boost::shared_ptr<Sample::object_type>>, Sample::detail::interface_type>>(
+          &rows, &boost::make_shared<Sample::object_type>));
   auto query = boost::make_shared<Queryable::QueryableEx>(
-      boost::make_shared<Queryable::detail::TableAdapterWithoutResult<Sample::table>>(
-          boost::make_shared<Sample::table>()));
-  EXPECT_FALSE(uorm::ExecuteOnSession(none, query));
+      boost::make_shared<Queryable::detail::TableAdapterWithResult<Sample::TableResultHandler>>(handler));
+  uorm::ExecuteOnSession(none, query);
+  EXPECT_TRUE(rows.empty());
   EXPECT_EQ(-1, uorm::CountOnSession(none, query));
   EXPECT_EQ(-1, uorm::CountItemOnSession(none, query, Queryable::CreateTextSelectItem("ID")));
-  EXPECT_FALSE(uorm::DeleteOnSession(none, {nullptr, "Sample"}));
+  uorm::DeleteOnSession(none, {nullptr, "Sample"});
 
   Repository repository(folder.File("d.db3"));
   ASSERT_TRUE(AddSample(repository, "x"));
   EXPECT_EQ(1, uorm::CountOnSession(repository, query));
   EXPECT_EQ(1, uorm::CountItemOnSession(repository, query, Queryable::CreateTextSelectItem("ID")));
+  uorm::ExecuteOnSession(repository, query);
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ("x", rows[0]->GetName());
+  const Sample::table table;
+  std::unique_ptr<Queryable::IPredicate> named(Queryable::Column(table, "Name")->Equal(std::string("x")));
+  uorm::DeleteOnSession(repository, {named.get(), "Sample"});
+  EXPECT_EQ(0, StoredRows());
 }
 
 }  // namespace
