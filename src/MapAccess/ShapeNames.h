@@ -1,8 +1,7 @@
 #pragma once
-// What a shape's name may hold before it is stored. The stores keep names as C texts, so a name
-// with a NUL would be kept cut at it and other control characters (line ends, escapes) break the
-// exports and the lists that show it: such a name is refused whole, with a log line, never
-// stored changed.
+// What a shape's name may hold before the domain side stores it: a name with a control character
+// (a NUL, line ends, escapes) is refused whole there, with a log line, never stored changed. The
+// SQL-store commands keep such a name as given.
 
 #include <string>
 

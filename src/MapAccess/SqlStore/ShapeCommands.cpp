@@ -7,7 +7,6 @@
 #include <boost/make_shared.hpp>
 
 #include "MapAccess/SqlStore/RecordConversions.h"
-#include "MapAccess/ShapeNames.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
 #include "MapAccess/SqlStore/SpectrumMetaDataCommands.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -216,8 +215,6 @@ bool ReadShapesCommand::Execute() {
 bool AddShapeCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store || !shape_ || shape_->OType.Value == _DB_Specs_::e_None) return false;
-  // A name with a control character is refused whole, as a failed write is: by the result alone.
-  if (!MapAccess::IsStorableShapeName(shape_->Name.Value)) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbShapeRecord record;
   if (map == nullptr || !ObjectToRecord(*shape_, record)) return false;
@@ -245,7 +242,6 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
 bool UpdateShapeCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store || !shape_ || shape_->ID.IsNil()) return false;
-  if (shape_->Name.IsAssigned() && !MapAccess::IsStorableShapeName(shape_->Name.Value)) return false;
   MapsDb::MapsDbShapeRecord record;
   MapsDb::MapBrief owner;
   if (store->ReadShapeInOwningMap(record, owner, StoreKey(shape_->ID.Value)) != MapsDb::Result::Ok) return false;

@@ -210,20 +210,25 @@ TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
   ExpectEveryDatabaseIntact();
 }
 
-// The parameter: the domain side (true) or the SQL store.
-TEST_P(CrossSideDirectionTest, NamesWithControlCharactersAreRefusedWhole) {
-  Start(GetParam());
+// The parameter: the domain side (true) or the SQL store. The domain side refuses a name with a
+// control character whole; the SQL store keeps it as given (a NUL ends it, the stores keeping
+// C texts).
+TEST_P(CrossSideDirectionTest, NamesWithControlCharacters) {
+  const bool domain = GetParam();
+  Start(domain);
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Names", L"NM")));
   const uuid layer = Layer0();
   auto* shapes = factory->GetShapeCommands();
-  const std::wstring refused[] = {std::wstring(L"P1\0hidden", 9), L"P1\nP2", L"tab\there", L"esc\x1b[2J", L"del\x7f",
-                                  L"c1\x85"};
-  for (const std::wstring& name : refused) {
+  const std::wstring controlled[] = {std::wstring(L"P1\0hidden", 9), L"P1\nP2", L"tab\there", L"esc\x1b[2J",
+                                     L"del\x7f", L"c1\x85"};
+  std::vector<std::wstring> stored;
+  for (const std::wstring& name : controlled) {
     auto shape = boost::make_shared<ShapeObject>();
     shape->OType = _DB_Specs_::e_Point;
     shape->Name = name;
     shape->Layer = layer;
-    EXPECT_FALSE(Run(shapes->AddShape_CurMap(shape, nullptr))) << name.size();
+    EXPECT_EQ(!domain, Run(shapes->AddShape_CurMap(shape, nullptr))) << name.size();
+    if (!domain) stored.push_back(name.substr(0, name.find(L'\0')));
   }
   auto kept = boost::make_shared<ShapeObject>();
   kept->OType = _DB_Specs_::e_Point;
@@ -231,13 +236,16 @@ TEST_P(CrossSideDirectionTest, NamesWithControlCharactersAreRefusedWhole) {
   kept->Layer = layer;
   uuid id{};
   ASSERT_TRUE(Run(shapes->AddShape_CurMap(kept, &id)));
-  // A rename to such a name is refused as well and the stored name stays.
   auto renamed = boost::make_shared<ShapeObject>();
   renamed->ID = id;
   renamed->OType = _DB_Specs_::e_Point;
   renamed->Name = std::wstring(L"Pt\0", 3);
-  EXPECT_FALSE(Run(shapes->UpdateShape(renamed, false, false, false)));
-  EXPECT_EQ((std::vector<std::wstring>{L"Pt \u00e9 1"}), Look().pointNames);
+  EXPECT_EQ(!domain, Run(shapes->UpdateShape(renamed, false, false, false)));
+  stored.push_back(domain ? kept->Name.Value : L"Pt");
+  std::vector<std::wstring> names = Look().pointNames;
+  std::sort(names.begin(), names.end());
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(stored, names);
   EXPECT_FALSE(MapAccess::IsStorableShapeName(L"a\u009fb"));
   EXPECT_TRUE(MapAccess::IsStorableShapeName(L"\u00a0\u4e2d"));
 }

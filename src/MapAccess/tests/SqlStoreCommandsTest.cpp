@@ -103,19 +103,36 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   EXPECT_EQ(10.0, look.Int("SELECT C10 FROM Coords WHERE C1=1"));
 }
 
-TEST_F(SqlStoreCommandsTest, ANameWithAControlCharacterIsRefusedByTheResultAlone) {
-  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+// A surveyed point is kept whatever its name holds: the name is stored as given and read back
+// the same, with nothing logged. The stores keep texts as C texts, so a NUL ends the name.
+TEST_F(SqlStoreCommandsTest, NamesWithControlCharactersAreStoredAsGiven) {
   TestSupport::LogCapture log(Util::LogDefault);
   TestSupport::LogCapture mapsLog(Util::LogMapsDatabase);
-  EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(NewShape(_DB_Specs_::e_Point, L"A\nB", 1), nullptr)));
-  auto renamed = boost::make_shared<ShapeObject>();
-  renamed->ID.Load(point);
-  renamed->Name = L"Q\x1b";
-  EXPECT_FALSE(Run(factory->GetShapeCommands()->UpdateShape(renamed, true, true, true)));
+  const std::pair<std::wstring, std::wstring> names[] = {
+      {std::wstring(L"P1\0hidden", 9), L"P1"}, {L"A\nB", L"A\nB"},         {L"C\r\nD", L"C\r\nD"},
+      {L"tab\there", L"tab\there"},              {L"esc\x1b[2J", L"esc\x1b[2J"}, {L"del\x7f", L"del\x7f"},
+      {L"c1\x85", L"c1\x85"}};
+  auto* shapes = factory->GetShapeCommands();
+  for (const auto& name : names) {
+    uuid id{};
+    ASSERT_TRUE(Run(shapes->AddShape_CurMap(NewShape(_DB_Specs_::e_Point, name.first, 1), &id))) << name.second;
+    boost::shared_ptr<ShapeObject> read;
+    ASSERT_TRUE(Run(shapes->ReadShape_CurMap(id, &read, false, false, false)));
+    EXPECT_EQ(name.second, read->Name.Value);
+
+    auto renamed = boost::make_shared<ShapeObject>();
+    renamed->ID.Load(id);
+    renamed->Name = L"R" + name.first;
+    ASSERT_TRUE(Run(shapes->UpdateShape(renamed, true, true, true))) << name.second;
+    ASSERT_TRUE(Run(shapes->ReadShape_CurMap(id, &read, false, false, false)));
+    EXPECT_EQ(L"R" + name.second, read->Name.Value);
+  }
   EXPECT_EQ(L"", log.Text());
   EXPECT_EQ(L"", mapsLog.Text());
   MapsDbTest::FileLook look(SiteFile());
-  EXPECT_EQ("P", look.Text("SELECT group_concat(Name) FROM GeometryObjects WHERE OType=1"));
+  EXPECT_EQ(7, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='RC'||char(13,10)||'D'"));
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='RP1'"));
 }
 
 TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordKeepsTheStoredCoordinatesAndAttributes) {
