@@ -1,6 +1,7 @@
 #include "Screens/SpectrumScreens/GalleryStoredTests.h"
 
 #include <string>
+#include <vector>
 
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
@@ -13,6 +14,13 @@ namespace SpectrumScreens {
 namespace {
 
 using namespace _MapAnticorruptionLayer_;
+
+// The tests this file stored and has not removed yet: only these are removed again, never a
+// test the map held before.
+std::vector<GUID>& Stored() {
+  static std::vector<GUID> stored;
+  return stored;
+}
 
 // When the made-up measurements were taken. Left to the store, a measurement takes the clock's
 // time when it is stored, and the summaries' descriptions showed the minute into the gallery's run
@@ -88,9 +96,18 @@ GUID StoreGalleryTests() {
         base += 1.7;
       }
     if (!MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test))) return GUID{};
+    Stored().push_back(ToGuid(test.ID.Value));
     if (first == GUID{}) first = ToGuid(test.ID.Value);
   }
   return first;
+}
+
+void RemoveGalleryTests() {
+  std::vector<GUID> stored;
+  stored.swap(Stored());
+  const auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return;
+  for (const GUID& test : stored) MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(ToUuid(test)));
 }
 
 }  // namespace SpectrumScreens

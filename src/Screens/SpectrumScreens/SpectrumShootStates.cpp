@@ -116,7 +116,12 @@ void SelectStoredTest() {
   Settings::SetValueTextById(kSelectedTest, Util::GuidToBracedWString(test), Settings::kStoreAndMap);
 }
 
-void GiveBackChosenTest() { TestBefore().GiveBack(); }
+// The chosen test and the stored tests go after the summary's last picture: left in the map, the
+// tests, dated on the board's day, marked that day in the calendar drawn after them.
+void GiveBackTests() {
+  TestBefore().GiveBack();
+  SpectrumScreens::RemoveGalleryTests();
+}
 
 ShootStates::Prepare Difference(bool antenna) {
   return [antenna](CKP4BaseScreen& base) {
@@ -126,13 +131,14 @@ ShootStates::Prepare Difference(bool antenna) {
 
 const bool states[] = {
     ShootStates::RegisterArrange(SpectrumScreenIds::kSummaryDifference, &SelectStoredTest),
-    ShootStates::RegisterLeave(SpectrumScreenIds::kSummaryDifference, &GiveBackChosenTest),
+    ShootStates::RegisterLeave(SpectrumScreenIds::kSummaryDifference, &GiveBackTests),
     ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "ibir", Difference(false)),
     ShootStates::Register(SpectrumScreenIds::kSummaryDifference, "antenna", Difference(true)),
     // The stored tests are there before the list opens: its first look lists them.
     ShootStates::RegisterArrange(SpectrumScreenIds::kSpectrumFiles, [] { SpectrumScreens::StoreGalleryTests(); }),
+    ShootStates::RegisterLeave(SpectrumScreenIds::kSpectrumFiles, &SpectrumScreens::RemoveGalleryTests),
     ShootStates::RegisterArrange(SpectrumScreenIds::kSummaryAverage, &SelectStoredTest),
-    ShootStates::RegisterLeave(SpectrumScreenIds::kSummaryAverage, &GiveBackChosenTest),
+    ShootStates::RegisterLeave(SpectrumScreenIds::kSummaryAverage, &GiveBackTests),
     ShootStates::Register(SpectrumScreenIds::kSpectrumSettings, "test-mode", &ShowTestMode),
     // The analyzer's first look is its idle one ("No data").
     ShootStates::Register(SpectrumScreenIds::kAnalyzer, "countdown",

@@ -29,6 +29,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
+#include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Receiver/ScriptedMeasurementService.h"
 #include "Screens/Bases/AntennaCalibrationScreenArgs.h"
@@ -48,6 +49,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Time/Mjd.h"
 #include "SpectrumFixtures.h"
 #include "SpectrumModel/GnssAnalysisSnapshot.h"
 #include "SpectrumModel/SpectrumCalibration.h"
@@ -397,6 +399,63 @@ TEST_F(SpectrumScreensTest, SpectrumFilesDeletesTheChosenTestAndReadsTheListAgai
   EXPECT_TRUE(screen->GetNames().empty());
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunUntilIdle();
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+}
+
+// The gallery stores its made-up tests before 360, 357 and 359 open, dated on the board's day
+// (1 March 2024). Each screen's leave hook takes them out of the map again: left there, the
+// calendar drawn after them marked that day as one the map was changed on. A test the map held
+// before the gallery's stays.
+TEST_F(SpectrumScreensTest, GalleryTestsLeaveTheMapWithTheScreenThatStoredThem) {
+  MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
+  const auto factory = MapAccess::GetMapCommandFactory();
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
+  const auto storedTests = [&] {
+    _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
+    filter.ObjectType = 16;
+    filter.CurrentMapOnly = true;
+    boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::SpectrumTestObject>> tests;
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &tests)));
+    return tests ? tests->size() : 0u;
+  };
+  SYSTEMTIME boardDay{};
+  boardDay.wYear = 2024;
+  boardDay.wMonth = 3;
+  boardDay.wDay = 1;
+  const double dayStart = Util::SystemTimeToMjd(boardDay);
+  const auto boardDayMarked = [&] {
+    bool exists = false;
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(
+        factory->GetMapCommands()->CheckModifiedMapExistence(dayStart, dayStart + 1, &exists)));
+    return exists;
+  };
+  ASSERT_FALSE(boardDayMarked());
+  const std::string selected = "Stng/Gnss/Spectrum/Analysis/SpectraID";
+  const std::wstring chosenBefore = Settings::GetValueTextById(selected.c_str());
+  for (const int id : {SpectrumScreenIds::kSpectrumFiles, SpectrumScreenIds::kSummaryAverage,
+                       SpectrumScreenIds::kSummaryDifference}) {
+    SCOPED_TRACE(id);
+    const ShootStates::Arrange arrange = ShootStates::ArrangeFor(id);
+    const ShootStates::Leave leave = ShootStates::LeaveFor(id);
+    ASSERT_TRUE(arrange);
+    EXPECT_TRUE(leave) << "nothing takes the stored tests away";
+    arrange();
+    EXPECT_EQ(storedTests(), 2u);
+    EXPECT_TRUE(boardDayMarked());
+    if (leave) leave();
+    EXPECT_EQ(storedTests(), 0u);
+    EXPECT_FALSE(boardDayMarked());
+    EXPECT_EQ(Settings::GetValueTextById(selected.c_str()), chosenBefore);
+  }
+
+  _MapAnticorruptionLayer_::SpectrumTestObject own;
+  own.ID.GenerateNew();
+  own.Name = std::wstring(L"Own test");
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(own)));
+  ShootStates::ArrangeFor(SpectrumScreenIds::kSpectrumFiles)();
+  if (const ShootStates::Leave leave = ShootStates::LeaveFor(SpectrumScreenIds::kSpectrumFiles)) leave();
+  EXPECT_EQ(storedTests(), 1u) << "the map's own test is no gallery test";
   MapAccess::CloseMapDataAccess();
   MapsDb::MapsStoreHolder::Set(nullptr);
 }
