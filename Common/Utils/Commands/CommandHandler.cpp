@@ -1,6 +1,5 @@
 #include "Utils/Commands/CommandHandler.h"
 
-#include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
@@ -27,7 +26,6 @@ struct CommandHandler::Queue : public IRunnable {
   boost::shared_ptr<AbstractCommand> TakeNext();
   void WaitForWork(int timeoutMs);
   void Wake();
-  void RunOne(const boost::shared_ptr<AbstractCommand>& command);
   void FinishCommand();
 
   const std::string name;
@@ -148,7 +146,10 @@ void CommandHandler::Queue::Run() {
       currentStart = clock();
       currentDescription = description;
     }
-    RunOne(command);
+    // A command passes its own failures to OnError; what OnError throws ends this run, and the
+    // thread reports it. The command stays counted as running: the next Post applies the hang
+    // test to it, then starts the worker again for the commands still queued.
+    command->Run();
     FinishCommand();
   }
 }
@@ -162,21 +163,6 @@ boost::shared_ptr<AbstractCommand> CommandHandler::Queue::TakeNext() {
   running = true;
   currentStart = clock();
   return command;
-}
-
-void CommandHandler::Queue::RunOne(const boost::shared_ptr<AbstractCommand>& command) {
-  // Only an exception thrown by the command's own OnError gets here. It is reported as a
-  // throwing worker body is, but the worker goes on: the commands still queued are served
-  // without waiting for another Post to start a new worker.
-  try {
-    command->Run();
-  } catch (const std::exception& error) {
-    ReportThrownAsStructured();
-    Thread::ReportException(error.what());
-  } catch (...) {
-    ReportThrownAsStructured();
-    Thread::ReportException("Unknown exception");
-  }
 }
 
 void CommandHandler::Queue::FinishCommand() {

@@ -1,6 +1,7 @@
 #include "Utils/Commands/CommandHandler.h"
 
 #include "../Support/TestFolders.h"
+#include "../Support/WaitFor.h"
 #include "Utils/Threads/Thread.h"
 
 #include <gmock/gmock.h>
@@ -137,19 +138,23 @@ TEST(CommandHandlerTest, HangIsReportedFromTheHangTimeoutOnAtEveryPost) {
   EXPECT_EQ(order.size(), 4u);
 }
 
-TEST(CommandHandlerTest, CommandWhoseErrorHandlerThrowsIsReportedAndWorkerGoesOn) {
+TEST(CommandHandlerTest, ErrorHandlerThatThrowsEndsTheWorkerUntilTheNextPost) {
   struct Rethrowing : Util::AbstractCommand {
     std::string GetName() const override { return "bad"; }
     void Execute() override { throw std::runtime_error("work failed"); }
     void OnError(const std::exception& error) override { throw std::runtime_error("handler failed too"); }
   };
   TestSupport::TakeDump();
+  std::atomic<std::int64_t> now{50000};
   std::vector<int> order;
-  CommandHandler handler(Util::kLongTasksHandlerName, Util::kLongTasksLimit);
+  const std::size_t threadsBefore = TestSupport::ThreadCount();
+  CommandHandler handler(Util::kLongTasksHandlerName, Util::kLongTasksLimit, [&] { return now.load(); });
+  std::vector<std::string> reports;
+  handler.hangListeners.Connect([&](std::string description) { reports.push_back(description); }, &reports);
   ASSERT_TRUE(handler.Post(boost::make_shared<Rethrowing>()));
-  ASSERT_TRUE(handler.Post(boost::make_shared<CountingCommand>(order, 1)));
-  handler.WaitIdle();
-  EXPECT_EQ(order, std::vector<int>{1});
+  // The worker thread ends; the failed command still counts as running.
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return TestSupport::ThreadCount() == threadsBefore; }));
+  EXPECT_FALSE(handler.IsIdle());
   const std::string dump = TestSupport::TakeDump();
   EXPECT_EQ(TestSupport::CountReports(dump), 2) << dump;
   const std::size_t fault = dump.find(" SEH: ExceptionCode = E06D7363 (Unknown description)\n");
@@ -157,6 +162,14 @@ TEST(CommandHandlerTest, CommandWhoseErrorHandlerThrowsIsReportedAndWorkerGoesOn
   ASSERT_NE(fault, std::string::npos) << dump;
   ASSERT_NE(text, std::string::npos) << dump;
   EXPECT_LT(fault, text);
+  // The next post, made once the hang time-out has passed since the failed command began,
+  // reports it, then starts a new worker that serves what is queued.
+  now = 50000 + CommandHandler::kHangTimeoutMs;
+  ASSERT_TRUE(handler.Post(boost::make_shared<CountingCommand>(order, 1)));
+  EXPECT_EQ(reports, std::vector<std::string>{"CmdHnd_LongTasks:bad"});
+  handler.WaitIdle();
+  EXPECT_EQ(order, std::vector<int>{1});
+  EXPECT_FALSE(handler.IsHanged());
 }
 
 // Reads, as it is destroyed, how many commands still wait on its handler.
