@@ -187,10 +187,13 @@ int FormatTime(char* buffer, int size, const char* format, const struct tm* time
   return static_cast<int>(text.size());
 }
 
+// One result for the whole process, as asctime has it: each call, from any thread, overwrites
+// the text an earlier call returned.
+static char g_ascTimeBuffer[kAscTimeSize];
+
 const char* AscTime(const struct tm* time) {
-  thread_local char buffer[kAscTimeSize];
-  FormatTime(buffer, kAscTimeSize, "%c\n", time);
-  return buffer;
+  FormatTime(g_ascTimeBuffer, kAscTimeSize, "%c\n", time);
+  return g_ascTimeBuffer;
 }
 
 const char* CTime(const std::int64_t* time) {

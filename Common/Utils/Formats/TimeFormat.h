@@ -1,6 +1,7 @@
 #pragma once
 // Date and time texts in the manner of ISO C strftime and asctime, with fixed English day and
-// month names. The result buffers of AscTime and CTime belong to the calling thread.
+// month names. AscTime and CTime share one result buffer for the whole process: not safe for
+// concurrent use, and each call overwrites the text of the one before.
 
 #include <cstdint>
 #include <ctime>

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -147,6 +148,18 @@ TEST(TimeFormat, TooSmallBufferGivesZeroAndATerminator) {
   EXPECT_EQ(Util::FormatTime(buffer, 26, "%c\n", &t), 25);
   EXPECT_EQ(Util::FormatTime(buffer, 0, "%c", &t), 0);
   EXPECT_STREQ(Util::AscTime(&t), "Wed Jan 02 02:03:55 1980\n");
+}
+
+TEST(TimeFormat, AscTimeAndCTimeShareOneBufferAcrossThreads) {
+  const struct tm t = MakeTm(1980, 1, 2, 2, 3, 55, 3, 1);
+  const struct tm later = MakeTm(2012, 12, 31, 12, 0, 0, 1, 365);
+  const char* first = Util::AscTime(&t);
+  const char* other = nullptr;
+  std::thread([&] { other = Util::AscTime(&later); }).join();
+  EXPECT_EQ(other, first);
+  EXPECT_STREQ(first, "Mon Dec 31 12:00:00 2012\n");
+  const std::int64_t seconds = 315626635;
+  EXPECT_EQ(Util::CTime(&seconds), first);
 }
 
 TEST(TimeFormat, ZoneNamesAreBounded) {
