@@ -70,10 +70,11 @@ SpaceCheckResult& Strategy::CheckSpace(SpaceCheckResult& result) {
   const auto& env = software ? software->GetEnvironment() : empty;
   result.storageCardPresent = env.storageCardPresent && env.storageCardPresent();
   const bool cardServes = env.Text(WQKP4::SoftwareManager::kLocalStorageSettingId) == L"SD" && result.storageCardPresent;
-  // A reading that failed leaves no room, so an unknown volume never passes for a free one.
+  // A reading that failed counts as all ones, as the volume's record then holds: a missing
+  // figure never blocks an update on a volume the program writes to anyway.
   auto available = [&env](const std::wstring& folder, std::uint64_t reserve) {
     std::uint64_t bytes = 0;
-    if (!env.readFreeBytes || !env.readFreeBytes(folder, bytes)) return std::uint64_t{0};
+    if (!env.readFreeBytes || !env.readFreeBytes(folder, bytes)) bytes = ~std::uint64_t{0};
     return bytes > reserve ? bytes - reserve : 0;
   };
   std::uint64_t S = 0;

@@ -56,7 +56,7 @@ TEST_F(StrategyTest, CheckSpaceWithItsReservesAndTheBackupRule) {
     const wchar_t* storage;
     bool card;
     std::int64_t nand;  // -1: reading fails
-    std::int64_t cardFree;
+    std::int64_t cardFree;  // -1: reading fails
     bool repoOnSd, allOnNand, backupOnSd, destinationFits;
   };
   const Case cases[] = {
@@ -67,18 +67,20 @@ TEST_F(StrategyTest, CheckSpaceWithItsReservesAndTheBackupRule) {
       {"card for repository and backup", L"SD", true, 5120 + 5001, 10240 + 4001, true, false, true, true},
       {"backup moves the repository to NAND", L"SD", true, 5120 + 6001, 10240 + 3001, false, true, true, true},
       {"card within its reserve", L"SD", true, 5120 + 6001, 10240, false, true, false, true},
-      {"NAND reading fails", L"NAND", false, -1, 0, false, false, false, false},
+      // A reading that fails counts as all ones minus the reserve: it blocks nothing.
+      {"NAND reading fails", L"NAND", false, -1, 0, false, true, false, true},
+      {"card reading fails", L"SD", true, 5120 + 5001, -1, true, false, true, true},
   };
   for (const Case& c : cases) {
     texts[WQKP4::SoftwareManager::kLocalStorageSettingId] = c.storage;
     cardPresent = c.card;
     freeBytes.clear();
     if (c.nand >= 0) freeBytes[dataFolder] = static_cast<std::uint64_t>(c.nand);
-    freeBytes[L"card"] = static_cast<std::uint64_t>(c.cardFree);
+    if (c.cardFree >= 0) freeBytes[L"card"] = static_cast<std::uint64_t>(c.cardFree);
     SpaceCheckResult result;
     TestSupport::LogCapture log;
     strategy.CheckSpace(result);
-    // A reading that fails leaves no room, logged only through the figures.
+    // A reading that fails is logged only through the figures.
     EXPECT_EQ(log.Text().find(L"Error"), std::wstring::npos) << c.what << Util::WideToUtf8(log.Text());
     EXPECT_EQ(result.repoOnSdCard, c.repoOnSd) << c.what;
     EXPECT_EQ(result.allOnNand, c.allOnNand) << c.what;
