@@ -60,6 +60,7 @@ bool ParseBuffer::PeekWaiting(char& out, int offset, bool wait) {
     if (!WaitForData(ParserSettings::GetReadWait())) break;
     Note(store_.Peek(out, offset));
   }
+  if (armed_ && peekGaveUp_) peekGaveUp_();
   return !armed_;
 }
 
@@ -184,7 +185,7 @@ int ParseBuffer::Write(const char* data, int length) {
   return taken + Append(data + offset, length - offset, true);
 }
 
-int ParseBuffer::WriteBlock(const char* data, int length) {
+int ParseBuffer::WriteBlock(const char* data, int length, int /*reserved1*/, int /*reserved2*/) {
   if (!data || length <= 0) return 0;
   return Append(data, length, true);
 }

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -106,12 +107,16 @@ class ParseBuffer : public IStreamInput {
   // The reader calls it after readerAlive changed.
   void NotifyWaiters();
 
+  // Called on the reader's thread when a waiting peek gives up without its byte, before the peek
+  // answers (a test steps a writer into that moment). Only while no reader uses the buffer.
+  void SetPeekGaveUpObserver(std::function<void()> observer) { peekGaveUp_ = std::move(observer); }
+
   // Bytes dropped because the queue limit was reached (ParserSettings::GetQueueLimit).
   std::int64_t GetOverflowBytes() const { return store_.GetOverflowBytes(); }
 
   // IStreamInput: each answers the bytes taken, fewer than given when the queue limit was reached.
   int Write(const char* data, int length) override;
-  int WriteBlock(const char* data, int length) override;
+  int WriteBlock(const char* data, int length, int reserved1, int reserved2) override;
   int WriteByte(char value) override;
   // Empties the buffer and reopens it. Only while no reader uses it.
   void Reset() override;
@@ -149,6 +154,7 @@ class ParseBuffer : public IStreamInput {
   std::atomic<bool> readerWaiting_{false};
   std::uint64_t readerWaitGeneration_ = 0;
   bool wakePending_ = false;
+  std::function<void()> peekGaveUp_;
 };
 
 // The reference-counted holder of one parse buffer, owned by a data-stream parser.
@@ -175,7 +181,9 @@ class ParseBufferHandle : public IStreamInput {
   int GetPendingBytes() const { return buffer_->GetPendingBytes(); }
 
   int Write(const char* data, int length) override { return buffer_->Write(data, length); }
-  int WriteBlock(const char* data, int length) override { return buffer_->WriteBlock(data, length); }
+  int WriteBlock(const char* data, int length, int reserved1, int reserved2) override {
+    return buffer_->WriteBlock(data, length, reserved1, reserved2);
+  }
   int WriteByte(char value) override { return buffer_->WriteByte(value); }
   void Reset() override { buffer_->Reset(); }
 

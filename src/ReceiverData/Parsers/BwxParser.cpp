@@ -163,8 +163,10 @@ int BwxParser::ParseText(ParseBuffer* input, ParsedMessageInfo* info, int start,
   for (int offset = 1; offset <= length; ++offset) {
     char byte = 0;
     if (!input->Peek(byte, offset, true)) {
-      if (input->IsClosed()) break;
-      return 0;
+      if (!input->IsClosed()) return 0;
+      // The writer may have added the last bytes and finished the input after the peek gave up:
+      // once the input reads finished, everything written before is there to look at.
+      if (!input->Peek(byte, offset, false)) break;
     }
     if (!IsFrameTextByte(static_cast<unsigned char>(byte))) break;
     ++textBytes;

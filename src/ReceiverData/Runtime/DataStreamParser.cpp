@@ -162,8 +162,8 @@ int DataStreamParser::Write(const char* data, int length) {
   return written;
 }
 
-int DataStreamParser::WriteBlock(const char* data, int length) {
-  const int written = core_->input_->WriteBlock(data, length);
+int DataStreamParser::WriteBlock(const char* data, int length, int reserved1, int reserved2) {
+  const int written = core_->input_->WriteBlock(data, length, reserved1, reserved2);
   Reopen();
   return written;
 }

@@ -57,7 +57,7 @@ class DataStreamParser : public IDataStreamParser, public IStreamInput {
 
   // IStreamInput: writes reopen an input that was finished or stopped.
   int Write(const char* data, int length) override;
-  int WriteBlock(const char* data, int length) override;
+  int WriteBlock(const char* data, int length, int reserved1, int reserved2) override;
   int WriteByte(char value) override;
   // Stops the worker (it is not restarted), empties the input and restarts the detector order.
   void Reset() override;

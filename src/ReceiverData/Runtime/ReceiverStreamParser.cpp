@@ -88,9 +88,9 @@ int ReceiverStreamParser::Write(const char* data, int length) {
   return parser_->Write(data, length);
 }
 
-int ReceiverStreamParser::WriteBlock(const char* data, int length) {
+int ReceiverStreamParser::WriteBlock(const char* data, int length, int reserved1, int reserved2) {
   if (!IsStarted() && !Start(nullptr)) return 0;
-  return parser_->WriteBlock(data, length);
+  return parser_->WriteBlock(data, length, reserved1, reserved2);
 }
 
 void ReceiverStreamParser::FinishInput() {

@@ -50,7 +50,7 @@ class ReceiverStreamParser : public IParserOwner {
   void Stop();
   // 0 before a successful Start.
   int Write(const char* data, int length);
-  int WriteBlock(const char* data, int length);
+  int WriteBlock(const char* data, int length, int reserved1, int reserved2);
   void FinishInput();
 
   // IParserOwner

@@ -299,6 +299,13 @@ TEST_F(ParserThreadTest, MessagesCarryTheParserNameAsSource) {
   EXPECT_LT(message.source.size(), 32u);
 }
 
+TEST_F(ParserThreadTest, WriteBlockTakesTheBytesWholeAndIgnoresItsLastTwoArguments) {
+  EXPECT_EQ(front_->WriteBlock("RE002okRE002no", 14, 7, -1), 14);
+  front_->WaitIdle();
+  ASSERT_EQ(sink_.Messages().size(), 2u);
+  EXPECT_EQ(sink_.Messages()[1].bytes, "RE002no");
+}
+
 // A sink without message objects: the claim is consumed, not claimed again and again.
 class EmptySink : public IParsedMessageSink {
  public:

@@ -69,7 +69,7 @@ TEST(ParserBaseEdges, SeparatorSkips) {
     detector.SetDelimiterCount(c.set, 0);
     for (const Separator& s : c.separators) detector.AddDelimiter(c.set, s.text, s.limit, s.enabled);
     boost::intrusive_ptr<ParseBuffer> buffer(new ParseBuffer());
-    buffer->WriteBlock(c.input.data(), static_cast<int>(c.input.size()));
+    buffer->WriteBlock(c.input.data(), static_cast<int>(c.input.size()), 0, 0);
     buffer->SetClosed(c.closed);
     const int result = c.set == kLeading ? detector.SkipLeadingDelimiters(buffer.get())
                                          : detector.SkipTrailingDelimiters(buffer.get());

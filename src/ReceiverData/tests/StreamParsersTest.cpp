@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/intrusive_ptr.hpp>
+
+#include "ReceiverData/Input/ParseBuffer.h"
+#include "ReceiverData/Input/ParserSettings.h"
+
 #include "ReceiverData/Parsers/IParserOptions.h"
 
 #include "ReceiverData/Parsers/BwxParser.h"
@@ -141,6 +146,36 @@ TEST(BwxParser, EmptyBodyIsLookedUpInTheTextTable) {
   const ParseOutcome checked = ParseOnce(parser.get(), "PV000");
   EXPECT_EQ(checked.result, 0);
   EXPECT_TRUE(checked.errors.empty());
+}
+
+// The writer adds the last bytes of a text frame and finishes the input just after the parser's
+// waiting peek gave up: the body is decided on the bytes that are there, not cut where the peek
+// stopped.
+TEST(BwxParser, TextBodyCompletedAsTheInputFinishesIsClaimedWhole) {
+  ParserSettings::SetReadWait(1);
+  ParserSettings::SetRetries(0);
+  boost::intrusive_ptr<ParseBuffer> buffer(new ParseBuffer());
+  buffer->Write("RE00Ahel", 8);
+  bool stepped = false;
+  buffer->SetPeekGaveUpObserver([&] {
+    if (stepped) return;
+    stepped = true;
+    buffer->Write("loworld", 7);
+    buffer->SetClosed(true);
+  });
+  ParserDataPtr parser(new TUnknown<BwxParser>());
+  ParsedMessageInfo info;
+  int claimed = 0;
+  {
+    ParserLock lock(parser.get());
+    claimed = parser->Detect(buffer.get(), &info);
+  }
+  buffer->SetPeekGaveUpObserver(nullptr);
+  ParserSettings::RestoreDefaults();
+  ASSERT_TRUE(stepped);
+  EXPECT_NE(claimed, 0);
+  EXPECT_EQ(buffer->GetReadCount(), 15);
+  EXPECT_TRUE(info.GetErrors().empty());
 }
 
 TEST(NmeaStreamParser, Vectors) {

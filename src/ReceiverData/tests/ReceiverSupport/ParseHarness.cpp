@@ -6,7 +6,7 @@
 
 ParseOutcome ParseOnce(IParserData* parser, const std::string& bytes) {
   boost::intrusive_ptr<ParseBuffer> buffer(new ParseBuffer());
-  buffer->WriteBlock(bytes.data(), static_cast<int>(bytes.size()));
+  buffer->WriteBlock(bytes.data(), static_cast<int>(bytes.size()), 0, 0);
   buffer->SetClosed(true);
   ParsedMessageInfo info;
   ParseOutcome outcome;
