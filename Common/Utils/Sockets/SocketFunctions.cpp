@@ -198,11 +198,11 @@ bool ResolveAddress(const std::wstring& host, const std::wstring& service, int f
   addrinfo hints{};
   hints.ai_family = family;
   hints.ai_flags = AI_PASSIVE;
-  const std::string hostText = Util::WideToUtf8(host);
+  // An empty host is this machine by its name, not the wildcard address.
+  const std::string hostText = host.empty() ? LocalHostName() : Util::WideToUtf8(host);
   const std::string serviceText = Util::WideToUtf8(service);
   addrinfo* results = nullptr;
-  const int status = Util::NetworkGuard::GetAddrInfo(hostText.empty() ? nullptr : hostText.c_str(),
-                                   serviceText.empty() ? "0" : serviceText.c_str(), &hints, &results);
+  const int status = Util::NetworkGuard::GetAddrInfo(hostText.c_str(), serviceText.c_str(), &hints, &results);
   if (status != 0 || !results) {
     SetLastError(Util::SocketErrorFromResolver(status));
     return false;

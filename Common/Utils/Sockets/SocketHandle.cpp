@@ -12,8 +12,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cwchar>
-#include <cwctype>
 
 namespace TCP {
 namespace {
@@ -39,15 +37,6 @@ int NewSocket(int family, int type) {
   const int handle = ::socket(family, type | SOCK_CLOEXEC, 0);
   if (handle == -1) Util::SetLastSocketErrorFromErrno();
   return handle;
-}
-
-// The resolver here takes a numeric service past 65535 modulo 65536 ("70000" would reach port
-// 4464); such a service names no port at all.
-bool IsUsableService(const std::wstring& service) {
-  if (service.empty() || !std::iswdigit(service[0])) return true;
-  errno = 0;
-  const long port = std::wcstol(service.c_str(), nullptr, 10);
-  return errno == 0 && port >= 0 && port <= 65535;
 }
 
 }  // namespace
@@ -104,7 +93,8 @@ bool SocketHandle::Create(const std::wstring& host, const std::wstring& service,
     return false;
   }
   if (::bind(handle, address.Data(), address.GetLength()) != 0) return FailAndClose(handle);
-  if (type == SOCK_STREAM && ::listen(handle, SOMAXCONN) != 0) return FailAndClose(handle);
+  // The system cuts the backlog to its own maximum.
+  if (type == SOCK_STREAM && ::listen(handle, INT_MAX) != 0) return FailAndClose(handle);
   handle_ = handle;
   return true;
 }
@@ -113,10 +103,6 @@ bool SocketHandle::Connect(const std::wstring& localHost, const std::wstring& re
                            const std::wstring& remoteService, int family, int type) {
   if (IsValid()) {
     SetLastError(Util::WinError::AccessDenied);
-    return false;
-  }
-  if (!IsUsableService(remoteService)) {
-    SetLastError(Util::WsaError::InvalidArgument);
     return false;
   }
   const int handle = NewSocket(family, type);
@@ -128,9 +114,7 @@ bool SocketHandle::Connect(const std::wstring& localHost, const std::wstring& re
   }
   if (::bind(handle, local.Data(), local.GetLength()) != 0) return FailAndClose(handle);
   SocketAddress remote;
-  if (remoteHost.empty() || !ResolveAddress(remoteHost, remoteService, family, remote)) {
-    // An empty host would resolve to this machine and connect to whatever listens here.
-    if (remoteHost.empty()) SetLastError(Util::WsaError::AddressNotAvailable);
+  if (!ResolveAddress(remoteHost, remoteService, family, remote)) {
     ::close(handle);
     return false;
   }

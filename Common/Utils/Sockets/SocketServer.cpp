@@ -281,13 +281,25 @@ void SocketServer::Core::RunSession(unsigned handle) {
   local.GetPeerAddress(sender);
   const bool stream = local.GetType() == SOCK_STREAM;
 
-  // The listening socket of a UDP server belongs to the server: the session never closes it.
+  // The listening socket of a UDP server belongs to the server: a session that ends by itself
+  // leaves it open.
   auto release = [&local, stream] {
     if (!stream) local.Detach();
   };
+  // A session refused by its handler closes its socket, for a UDP server the server's own: closed
+  // through the server's object, which would otherwise still hold the number and close it again
+  // at Stop, by then perhaps another file of this process.
+  auto closeLocal = [this, &local, stream] {
+    if (stream) {
+      local.Close();
+      return;
+    }
+    local.Detach();
+    serverSocket.Close();
+  };
   ISocketServerHandler* current = handler.load();
   if (!current) {
-    release();
+    closeLocal();
     return;
   }
   bool listed = false;
@@ -304,7 +316,7 @@ void SocketServer::Core::RunSession(unsigned handle) {
       // leaves the list before its socket closes, so nobody shuts a number already reused.
       if (listed) RemoveClient(client);
       listed = false;
-      release();
+      closeLocal();
       return;
     }
     ServeConnection(local, *data, stream, sender, buffer.data(), size);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -240,6 +241,26 @@ TEST_F(SocketServerTest, UdpServerDeliversDatagramsWithTheirSender) {
   EXPECT_TRUE(server_.Stop(2000));
   EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "data handler",
                                              "session ended", "server stopped"));
+}
+
+TEST_F(SocketServerTest, UdpSessionRefusedByItsHandlerClosesTheServerSocket) {
+  handler_.giveDataHandler = false;
+  const int port = StartServer(SOCK_DGRAM);
+  ASSERT_NE(port, 0);
+  ASSERT_TRUE(handler_.WaitFor("server stopped", 1, 10000));
+  EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "data handler", "server stopped"));
+  EXPECT_FALSE(server_.IsOpen());
+  SocketHandle again;
+  EXPECT_TRUE(again.Create(L"127.0.0.1", std::to_wstring(port), AF_INET, SOCK_DGRAM, 0));
+}
+
+TEST(SocketServerWithoutHandlerTest, UdpSessionClosesTheServerSocket) {
+  TCP::SocketServer server;
+  ASSERT_TRUE(server.Start(L"127.0.0.1", L"0", AF_INET, SOCK_DGRAM, 0));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server.IsOpen() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_FALSE(server.IsOpen());
+  EXPECT_TRUE(server.Stop(10000));
 }
 
 }  // namespace
