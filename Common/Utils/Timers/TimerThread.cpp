@@ -1,6 +1,5 @@
 #include "Utils/Timers/TimerThread.h"
 
-#include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
@@ -36,17 +35,9 @@ struct TimerThread::Loop : public IRunnable {
 
 bool TimerThread::Loop::CallListener(ITimerListener* listener, const StopCheck& stopped) {
   if (stopped()) return false;
-  // Reported as the thread's own guard reports a throwing body, but the loop goes on: the
-  // router's streams must keep moving after one failed pass.
-  try {
-    listener->OnTimer();
-  } catch (const std::exception& error) {
-    ReportThrownAsStructured();
-    Thread::ReportException(error.what());
-  } catch (...) {
-    ReportThrownAsStructured();
-    Thread::ReportException("Unknown exception");
-  }
+  // What the listener throws ends the pass and, on the timer thread, the loop: the thread's own
+  // guard reports it.
+  listener->OnTimer();
   return true;
 }
 

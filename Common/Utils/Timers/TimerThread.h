@@ -6,8 +6,8 @@
 //
 // Listeners may add or remove listeners from inside OnTimer: a listener removed during a pass is
 // not called later in that pass, one added is called from the next pass on. Once RemoveListener
-// returns on another thread, the listener is no longer called. A listener that throws is reported
-// and the pass goes on.
+// returns on another thread, the listener is no longer called. A listener that throws ends the pass
+// and the loop; the thread reports the exception.
 
 #include "Utils/Timers/ITimerListener.h"
 

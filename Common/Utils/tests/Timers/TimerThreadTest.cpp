@@ -72,11 +72,9 @@ TEST(TimerThreadTest, SlowListenersRunBackToBack) {
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
 }
 
-TEST(TimerThreadTest, StopDuringPassSkipsRemainingListenersAndThrowingListenerIsReported) {
-  TestSupport::TakeDump();
+TEST(TimerThreadTest, StopDuringPassSkipsRemainingListeners) {
   TimerThread timer("Stopping", 1);
-  Listener thrower;
-  thrower.action = [] { throw std::runtime_error("listener failed"); };
+  Listener other;
   Listener stopper;
   std::atomic<bool> stopped{false};
   stopper.action = [&] {
@@ -85,15 +83,35 @@ TEST(TimerThreadTest, StopDuringPassSkipsRemainingListenersAndThrowingListenerIs
     stopped = true;
   };
   // Whichever of the two comes first in the set, the stopper's third pass is the last one.
-  timer.AddListener(&thrower);
+  timer.AddListener(&other);
   timer.AddListener(&stopper);
   timer.Start();
   ASSERT_TRUE(WaitFor([&] { return stopped.load(); }));
   EXPECT_TRUE(timer.Stop(-1, false));
   EXPECT_EQ(stopper.calls, 3);
-  EXPECT_GE(thrower.calls, 2);
-  EXPECT_LE(thrower.calls, 3);
+  EXPECT_GE(other.calls, 2);
+  EXPECT_LE(other.calls, 3);
+}
+
+TEST(TimerThreadTest, ThrowingListenerEndsThePassAndTheLoopAndTheThreadReportsIt) {
+  TestSupport::TakeDump();
+  TimerThread timer("Throwing", 1);
+  Listener thrower;
+  thrower.action = [] { throw std::runtime_error("listener failed"); };
+  Listener other;
+  timer.AddListener(&thrower);
+  timer.AddListener(&other);
+  const std::size_t threadsBefore = TestSupport::ThreadCount();
+  timer.Start();
+  ASSERT_TRUE(WaitFor([&] { return thrower.calls >= 1; }));
+  ASSERT_TRUE(WaitFor([&] { return TestSupport::ThreadCount() == threadsBefore; }));
+  EXPECT_EQ(thrower.calls, 1);
+  // Called in the one pass only when it comes before the thrower in the set.
+  const bool otherFirst = std::less<Util::ITimerListener*>()(&other, &thrower);
+  EXPECT_EQ(other.calls, otherFirst ? 1 : 0);
+  EXPECT_TRUE(timer.Stop(-1, false));
   const std::string dump = TestSupport::TakeDump();
+  EXPECT_EQ(TestSupport::CountReports(dump), 2) << dump;
   EXPECT_NE(dump.find(" SEH: ExceptionCode = "), std::string::npos) << dump;
   EXPECT_NE(dump.find(" Exception: listener failed (Thread)\n"), std::string::npos) << dump;
 }
