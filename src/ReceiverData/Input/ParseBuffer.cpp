@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 
 #include "ReceiverData/Input/ParserSettings.h"
-#include "Utils/Logging/Log.h"
 
 int ParseBuffer::Release() {
   const int count = --references_;
@@ -159,38 +157,33 @@ bool ParseBuffer::WaitUntilReaderIdle(int ms, const std::atomic<bool>& readerAli
   return signal_.wait_for(lock, std::chrono::milliseconds(ms), idle);
 }
 
-int ParseBuffer::Append(const char* data, int length, bool notify) {
-  const int taken = store_.Append(data, length);
+void ParseBuffer::Append(const char* data, int length, bool notify) {
+  store_.Append(data, length);
   if (notify && readerWaiting_.load()) NotifyWaiters();
-  if (taken == length) {
-    if (overflowing_.load(std::memory_order_relaxed)) overflowing_ = false;
-  } else if (!overflowing_.exchange(true)) {
-    Util::Log("ParseBuffer: input queue full (" + std::to_string(ParserSettings::GetQueueLimit()) +
-                  " bytes), the newest bytes are dropped; " + std::to_string(GetOverflowBytes()) +
-                  " dropped so far",
-              true, Util::LogGnssReceiver);
-  }
-  return taken;
 }
 
 int ParseBuffer::Write(const char* data, int length) {
   if (!data || length <= 0) return 0;
   const int chunk = ParserSettings::GetChunkSize();
   int offset = 0;
-  int taken = 0;
   while (length - offset > chunk) {
-    taken += Append(data + offset, chunk, false);
+    Append(data + offset, chunk, false);
     offset += chunk;
   }
-  return taken + Append(data + offset, length - offset, true);
+  Append(data + offset, length - offset, true);
+  return length;
 }
 
 int ParseBuffer::WriteBlock(const char* data, int length, int /*reserved1*/, int /*reserved2*/) {
   if (!data || length <= 0) return 0;
-  return Append(data, length, true);
+  Append(data, length, true);
+  return length;
 }
 
-int ParseBuffer::WriteByte(char value) { return Append(&value, 1, true); }
+int ParseBuffer::WriteByte(char value) {
+  Append(&value, 1, true);
+  return 1;
+}
 
 void ParseBuffer::Reset() {
   armed_ = false;

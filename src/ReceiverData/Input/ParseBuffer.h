@@ -111,10 +111,7 @@ class ParseBuffer : public IStreamInput {
   // answers (a test steps a writer into that moment). Only while no reader uses the buffer.
   void SetPeekGaveUpObserver(std::function<void()> observer) { peekGaveUp_ = std::move(observer); }
 
-  // Bytes dropped because the queue limit was reached (ParserSettings::GetQueueLimit).
-  std::int64_t GetOverflowBytes() const { return store_.GetOverflowBytes(); }
-
-  // IStreamInput: each answers the bytes taken, fewer than given when the queue limit was reached.
+  // IStreamInput: each answers the bytes taken (all of them; none without data).
   int Write(const char* data, int length) override;
   int WriteBlock(const char* data, int length, int reserved1, int reserved2) override;
   int WriteByte(char value) override;
@@ -134,14 +131,12 @@ class ParseBuffer : public IStreamInput {
   int ReadWaiting(std::vector<char>& out, int count);
   bool SkipWaiting(int count);
   bool PeekWaiting(char& out, int offset, bool wait);
-  // Appends and wakes the reader; a write that loses bytes to the queue limit logs when it starts
-  // a run of such writes.
-  int Append(const char* data, int length, bool notify);
+  // Appends and wakes the reader.
+  void Append(const char* data, int length, bool notify);
 
   std::atomic<int> references_{0};
   ParseByteStore store_;
   std::atomic<bool> closed_{false};
-  std::atomic<bool> overflowing_{false};
 
   // The reader's view of its last read; only the reader thread touches these.
   bool armed_ = false;

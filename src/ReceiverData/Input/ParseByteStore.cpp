@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "ReceiverData/Input/ParserSettings.h"
 #include "ReceiverData/Messages/IGnssMessage.h"
 
-int ParseByteStore::Append(const char* data, int length) {
+void ParseByteStore::Append(const char* data, int length) {
   Guard guard(lock_);
-  const std::int64_t room =
-      std::max<std::int64_t>(0, static_cast<std::int64_t>(ParserSettings::GetQueueLimit()) - PendingLocked());
-  const int taken = static_cast<int>(std::min<std::int64_t>(length, room));
-  overflowBytes_ += length - taken;
-  queue_.Append(data, taken);
+  queue_.Append(data, length);
   ++generation_;
-  return taken;
 }
 
 void ParseByteStore::Touch() {
@@ -259,11 +253,6 @@ void ParseByteStore::Clear() {
 int ParseByteStore::GetPendingBytes() const {
   Guard guard(lock_);
   return PendingLocked();
-}
-
-std::int64_t ParseByteStore::GetOverflowBytes() const {
-  Guard guard(lock_);
-  return overflowBytes_;
 }
 
 std::int64_t ParseByteStore::GetPeakHeldBytes() const {

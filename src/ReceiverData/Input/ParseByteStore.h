@@ -13,11 +13,6 @@
 // that lies in the span therefore costs no lock at all. The span stays valid without the lock
 // because a chunk's bytes never move (ChunkedByteQueue) and only the reading thread commits,
 // drops or clears. Pending-byte counts seen by other threads subtract the commits not yet told.
-//
-// The queue is bounded: an append that would take the unconsumed bytes beyond the queue limit
-// keeps what fits and drops the rest of the write, counting it. The oldest bytes stay because the
-// reader may be in the middle of a message in them; a slow reader therefore loses the newest
-// input, never the memory.
 
 #include <atomic>
 #include <cstdint>
@@ -38,8 +33,7 @@ class ParseByteStore {
     std::uint64_t generation = 0;
   };
 
-  // Answers how many bytes were taken: length, or less when the queue limit was reached.
-  int Append(const char* data, int length);
+  void Append(const char* data, int length);
   // Moves the generation on without bytes (a close or a wake-up).
   void Touch();
   std::uint64_t GetGeneration() const;
@@ -105,9 +99,7 @@ class ParseByteStore {
   // current generation.
   bool IsDrained(std::uint64_t& generation);
 
-  // The bound of the unconsumed bytes (ParserSettings::GetQueueLimit at each append), the bytes an
-  // append dropped for it, and the chunk memory the queue holds at its highest.
-  std::int64_t GetOverflowBytes() const;
+  // The chunk memory the queue held at its highest.
   std::int64_t GetPeakHeldBytes() const;
 
  private:
@@ -150,7 +142,6 @@ class ParseByteStore {
   mutable std::mutex lock_;
   ChunkedByteQueue queue_;
   std::atomic<std::uint64_t> generation_{0};  // moved on under the lock
-  std::int64_t overflowBytes_ = 0;
   // Committed in the span but not yet told to the queue (see spanCommitted_), for the
   // pending-byte counts of other threads.
   std::atomic<int> deferredCommit_{0};

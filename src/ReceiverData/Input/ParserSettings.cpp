@@ -12,7 +12,6 @@ constexpr int kDefaultReadWait = 50;
 constexpr int kDefaultRetries = 3;
 constexpr int kDefaultIdleWait = -1;
 constexpr int kDefaultCloneLimit = 0;
-constexpr int kDefaultQueueLimit = 4 << 20;
 constexpr int kDefaultReadSpin = 50;
 
 std::atomic<int> priority{kDefaultPriority};
@@ -21,7 +20,6 @@ std::atomic<int> readWait{kDefaultReadWait};
 std::atomic<int> retries{kDefaultRetries};
 std::atomic<int> idleWait{kDefaultIdleWait};
 std::atomic<int> cloneLimit{kDefaultCloneLimit};
-std::atomic<int> queueLimit{kDefaultQueueLimit};
 std::atomic<int> readSpin{kDefaultReadSpin};
 
 }  // namespace
@@ -47,9 +45,6 @@ void SetCloneLimit(int limit) { cloneLimit.exchange(limit); }
 int GetReadSpin() { return readSpin.load(); }
 void SetReadSpin(int microseconds) { readSpin.exchange(std::max(microseconds, 0)); }
 
-int GetQueueLimit() { return queueLimit.load(); }
-void SetQueueLimit(int bytes) { queueLimit.exchange(std::max(bytes, 1)); }
-
 void RestoreDefaults() {
   SetPriority(kDefaultPriority);
   SetChunkSize(kDefaultChunkSize);
@@ -57,7 +52,6 @@ void RestoreDefaults() {
   SetRetries(kDefaultRetries);
   SetIdleWait(kDefaultIdleWait);
   SetCloneLimit(kDefaultCloneLimit);
-  SetQueueLimit(kDefaultQueueLimit);
   SetReadSpin(kDefaultReadSpin);
 }
 

@@ -38,11 +38,6 @@ void SetIdleWait(int ms);
 int GetCloneLimit();
 void SetCloneLimit(int limit);
 
-// The most unconsumed bytes one parse buffer holds; an append beyond it drops the bytes that do
-// not fit (counted and logged). Default 4 MiB. Values below 1 are stored as 1.
-int GetQueueLimit();
-void SetQueueLimit(int bytes);
-
 // Puts every value back to its default (used by tests).
 void RestoreDefaults();
 

@@ -294,8 +294,4 @@ bool DataStreamParser::IsWorkerRunning() const { return core_->alive_.load(); }
 
 long DataStreamParser::GetAttemptCount() const { return core_->attempts_.load(); }
 
-std::int64_t DataStreamParser::GetOverflowBytes() const {
-  return core_->input_->GetBuffer()->GetOverflowBytes();
-}
-
 ParseBuffer* DataStreamParser::GetInput() const { return core_->input_->GetBuffer(); }

@@ -65,9 +65,6 @@ class DataStreamParser : public IDataStreamParser, public IStreamInput {
   bool IsWorkerRunning() const;
   // How many parse attempts the worker has made.
   long GetAttemptCount() const;
-  // Bytes writes lost to the input queue limit (ParserSettings::GetQueueLimit); apart from the
-  // garbage bytes GetDroppedCount counts.
-  std::int64_t GetOverflowBytes() const;
   ParseBuffer* GetInput() const;
 
   friend void intrusive_ptr_add_ref(DataStreamParser* p) { p->AddRef(); }

@@ -64,10 +64,6 @@ void ReceiverStreamParser::SetDropCallback(IDropListener* listener) {
 
 int ReceiverStreamParser::GetDroppedCount() const { return IsStarted() ? parser_->GetDroppedCount() : 0; }
 
-std::int64_t ReceiverStreamParser::GetOverflowBytes() const {
-  return IsStarted() ? parser_->GetOverflowBytes() : 0;
-}
-
 bool ReceiverStreamParser::Run() {
   if (!IsStarted() && !Start(nullptr)) return false;
   parser_->Reset();

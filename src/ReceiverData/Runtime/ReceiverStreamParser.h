@@ -42,8 +42,6 @@ class ReceiverStreamParser : public IParserOwner {
   bool Start(IParsedMessageSink* sink, const Preparation& prepare = Preparation());
   void SetDropCallback(IDropListener* listener);
   int GetDroppedCount() const;
-  // 0 before a successful Start.
-  std::int64_t GetOverflowBytes() const;
   // Empties the input and starts the worker; 0 before a successful Start.
   bool Run();
   void WaitIdle();

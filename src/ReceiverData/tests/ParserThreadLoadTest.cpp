@@ -1,6 +1,6 @@
 // The parser thread under the load of a real receiver: the simulated board's epochs cut at random
 // places (also across small queue chunks) give every message exactly once, a slow sink never
-// holds up the writer, and a sink that falls behind costs a bounded queue, not memory.
+// holds up the writer, and a sink that falls behind loses none of the input.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "ReceiverData/Runtime/ReceiverStreamParser.h"
 #include "ReceiverSupport/CollectingSink.h"
 #include "ReceiverSupport/RealisticStream.h"
+#include "ReceiverSupport/TestEncoders.h"
 
 namespace {
 
@@ -160,35 +161,23 @@ TEST(ParserThreadWithASlowSink, WritesGoOnWhileAMessageIsDelivered) {
   front->Stop();
 }
 
-TEST(ParserThreadWithASlowSink, TheQueueIsBoundedAndDropsAreCounted) {
-  ParserSettings::SetQueueLimit(64);
+TEST(ParserThreadWithASlowSink, EveryByteWrittenWhileItHoldsADeliveryIsKept) {
   BlockingSink sink;
   auto front = StartFront(sink);
-  ParseBuffer* input = front->GetParser()->GetInput();
   front->Write("RE002ok", 7);
   sink.WaitForDelivery();
-  // The delivered message no longer counts; of the next 100 bytes the first 64 fit.
+  // More than a receiver sends in minutes, written while the worker is inside the sink.
+  const Bytes frame = TestEncoders::ReceiverFrame("ZZ", Bytes(990, '!'), TestEncoders::FrameCheck::Checksum8);
   Bytes frames;
-  for (int i = 0; i < 10; ++i) frames += "RE005hello";
-  ASSERT_EQ(frames.size(), 100u);
-  EXPECT_EQ(front->Write(frames.data(), 100), 64);
-  EXPECT_EQ(input->GetOverflowBytes(), 36);
-  EXPECT_EQ(front->Write(frames.data(), 10), 0);
-  EXPECT_EQ(input->GetOverflowBytes(), 46);
-  EXPECT_EQ(front->GetOverflowBytes(), 46);
+  while (frames.size() < (5u << 20)) frames += frame;
+  const std::size_t count = frames.size() / frame.size();
+  EXPECT_EQ(front->Write(frames.data(), static_cast<int>(frames.size())), static_cast<int>(frames.size()));
   sink.Open();
   front->FinishInput();
   front->WaitIdle();
-  // Six whole frames fitted; the cut seventh is refused and dropped as garbage.
-  EXPECT_EQ(sink.Messages().size(), 7u);
-  EXPECT_EQ(front->GetDroppedCount(), 4);
-  // With the queue drained the input takes bytes again.
-  EXPECT_EQ(front->Write(frames.data(), 10), 10);
-  front->FinishInput();
-  front->WaitIdle();
-  EXPECT_EQ(sink.Messages().size(), 8u);
+  EXPECT_EQ(sink.Messages().size(), count + 1);
+  EXPECT_EQ(front->GetDroppedCount(), 0);
   front->Stop();
-  ParserSettings::RestoreDefaults();
 }
 
 }  // namespace
