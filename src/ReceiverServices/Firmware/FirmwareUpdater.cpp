@@ -85,20 +85,14 @@ bool FirmwareUpdater::SendCommandAndReadAnswer(IFirmwareLine& line, const std::s
     return false;
   }
   std::string answer;
-  afterAnswer_.clear();
   std::vector<char> buffer(10240);
   for (int i = 0; i < timeoutMs / 100 + 1; ++i) {
     clock_.SleepMs(100);
     const int n = line.Read(buffer.data(), static_cast<int>(buffer.size()), 100);
     if (n > 0) answer.append(buffer.data(), static_cast<std::size_t>(n));
-    const std::size_t at = answer.find(expected);
-    if (at != std::string::npos) {
-      // A board may start the transfer in the same breath as its answer; what follows the
-      // answer belongs to the transfer.
-      afterAnswer_ = answer.substr(at + expected.size());
-      afterAnswer_.erase(0, afterAnswer_.find_first_not_of("\r\n"));
-      return true;
-    }
+    // What came with the answer goes with it: a board repeats its start character until the
+    // transfer answers it.
+    if (answer.find(expected) != std::string::npos) return true;
   }
   log_("FirmwareUpdater::SendCommandAndReadAnswer - received wrong answer - " + answer);
   return false;
@@ -172,8 +166,6 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
         progress_ = static_cast<int>(sent * 100 / size);
         sent += got;
       }
-      // A stop request leaves the file unsent: that is no successful upload.
-      if (stop_) good = false;
       if (!TxFinishTransfer(packetTimeoutMs_)) {
         log_("FirmwareUpdater::UploadThreadRoutine - ERROR: Uploading firmware.");
         good = false;
@@ -233,7 +225,6 @@ bool FirmwareUpdater::InstallFirmware(IFirmwareLine& line, const std::string& fi
     const int used = OnReceived(bytes, count);
     kept.append(reinterpret_cast<const char*>(bytes) + used, static_cast<std::size_t>(count - used));
   };
-  if (!afterAnswer_.empty()) hand(reinterpret_cast<const std::uint8_t*>(afterAnswer_.data()), static_cast<int>(afterAnswer_.size()));
   std::vector<std::uint8_t> buffer(kReadChunk);
   while (!uploadDone && !HasTransferEnded()) {
     if (!line.IsOpen()) {

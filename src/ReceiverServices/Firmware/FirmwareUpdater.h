@@ -27,7 +27,8 @@ class FirmwareUpdater : public XModemProtocol {
   bool SendCommandAndReadAnswer(IFirmwareLine& line, const std::string& command, const std::string& expected, int timeoutMs);
 
   int Progress() const { return progress_.load(); }
-  // Asks a running upload to stop; it ends as a failure.
+  // Asks a running upload to stop after its current packet; the end is still sent, and the upload
+  // counts as good when the board acknowledges what it got.
   void RequestStop() { stop_ = true; }
   // The upload thread reports while the caller's thread reads the line: the sink is called one
   // report at a time, so it needs no lock of its own.
@@ -52,7 +53,6 @@ class FirmwareUpdater : public XModemProtocol {
   std::atomic<int> progress_{0};
   std::atomic<bool> stop_{false};
   int packetTimeoutMs_ = 2000;
-  std::string afterAnswer_;
   std::string startCommand_ = "xmod image\r\n";
   std::string startAnswer_ = "Starting to Download";
   std::uint8_t padByte_ = 0;

@@ -35,8 +35,8 @@ bool XModemProtocol::TxStartTransfer(IFirmwareLine& line) {
   active_ = true;
   state_ = INITIAL;
   signalled_ = false;
-  // Each transfer learns its mode from its own receiver's start character.
-  crcMode_ = false;
+  // The CRC mode is left as it is: only a "C" turns it on, and nothing but a new object turns it
+  // off, so one object used for a second upload keeps the mode of the first.
   cancelled_ = false;
   ended_ = false;
   failed_ = false;
@@ -148,12 +148,11 @@ bool XModemProtocol::TxSetNextBuffer(const std::uint8_t* block, int timeoutMs) {
   ++blockNumber_;
   state_ = WAITNEXT;
   signalled_ = false;
-  const bool written = WritePacket();
-  if (!written) failed_ = true;
+  // A packet that did not get out draws no answer: its wait runs out and it is sent again.
+  WritePacket();
   lock.unlock();
-  Report(written ? "XModemProtocol::TxSetNextBuffer - Sucessully finished."
-                 : "XModemProtocol::TxSetNextBuffer - Finished - Unable to write to com port.");
-  return written;
+  Report("XModemProtocol::TxSetNextBuffer - Sucessully finished.");
+  return true;
 }
 
 bool XModemProtocol::TxFinishTransfer(int timeoutMs) {

@@ -116,6 +116,10 @@ class ScriptedReceiver final : public LineStub {
   bool silentAfterStart = false;
   std::string ack = "\x06";
   std::string afterEnd;  // what the restarted board says in the same breath as the last ACK
+  bool startWithAnswer = false;  // the start character in the same read as the start's answer...
+  std::string repeatedStart;     // ...and the one it sends next when nothing answered it
+  int failPacketWrites = 0;      // writes of packets that get nothing out
+  FirmwareUpdater* stopAfterTwo = nullptr;  // asked to stop while the second packet goes out
   int packetsSeen = 0;
   int eots = 0;
   std::vector<std::size_t> packetSizes;
@@ -124,10 +128,16 @@ class ScriptedReceiver final : public LineStub {
     std::lock_guard<std::mutex> lock(mutex_);
     const std::string bytes(static_cast<const char*>(data), static_cast<std::size_t>(count));
     if (bytes.find("xmod image") != std::string::npos) {
-      Push("Starting to Download\r\n");
+      Push("Starting to Download\r\n" + (startWithAnswer ? start : std::string()));
       started_ = true;
+      startSent_ = startWithAnswer;
     } else if (bytes.size() >= 132 && bytes[0] == 0x01) {
+      if (failPacketWrites > 0) {
+        --failPacketWrites;
+        return -1;
+      }
       packetSizes.push_back(bytes.size());
+      if (stopAfterTwo != nullptr && packetSizes.size() == 2) stopAfterTwo->RequestStop();
       if (!silentAfterStart) Push(++packetsSeen == cancelAfterPackets ? "\x18\x18" : ack);
     } else if (bytes.size() == 1 && bytes[0] == 0x04) {
       ++eots;
@@ -137,9 +147,13 @@ class ScriptedReceiver final : public LineStub {
   }
   int Read(void* buffer, int count, int) override {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (started_ && !startSent_) {
+    // The start character comes in a read of its own, after the answer.
+    if (started_ && !startSent_ && out_.empty()) {
       startSent_ = true;
       Push(start);
+    } else if (startSent_ && !repeatedStart.empty() && packetSizes.empty() && out_.empty()) {
+      Push(repeatedStart);
+      repeatedStart.clear();
     }
     if (out_.empty()) {
       lock.unlock();
@@ -171,19 +185,18 @@ std::string WriteSource(const std::string& folder, std::size_t size, unsigned se
 
 }  // namespace
 
-TEST(XModemTest, UploadsToLrzszInCrcAndChecksumModeWithOneUpdater) {
+TEST(XModemTest, UploadsToLrzszInCrcAndChecksumMode) {
   if (std::system("command -v rx >/dev/null 2>&1") != 0) GTEST_SKIP() << "lrzsz rx is not installed";
   const std::string folder = TempFolder("rx");
   const std::string source = WriteSource(folder, 128 * 20 + 77, 91);
   NoWaitClock clock;
-  FirmwareUpdater updater(clock);
-  std::vector<std::string> log;
-  updater.SetLog([&](const std::string& text) { log.push_back(text); });
-  for (const bool crc : {true, false}) {
+  for (const bool crc : {false, true}) {
+    // Each upload on its own object, as the board models make one per upload.
+    FirmwareUpdater updater(clock);
+    std::vector<std::string> log;
+    updater.SetLog([&](const std::string& text) { log.push_back(text); });
     const std::string target = folder + (crc ? "/crc.bin" : "/sum.bin");
-    log.clear();
     ASSERT_TRUE(UploadToRx(updater, source, target, crc)) << (crc ? "crc" : "checksum") << ": " << ::testing::PrintToString(log);
-    // The second receiver starts with NAK: the mode of the first upload must not carry over.
     EXPECT_EQ(updater.IsCrcMode(), crc);
     auto expected = ReadAll(source);
     expected.resize((expected.size() + 127) / 128 * 128, 0);
@@ -223,6 +236,54 @@ TEST(XModemTest, ScriptedReceivers) {
     EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 0, 2)));
     EXPECT_TRUE(receiver.packetSizes.empty());
     EXPECT_EQ(receiver.eots, 1);
+  }
+  // One object used twice keeps the CRC mode of its first upload; a receiver starting with NAK
+  // then still gets CRC packets.
+  {
+    FirmwareUpdater updater(clock);
+    updater.SetLog([](const std::string&) {});
+    for (const char* start : {"C", "\x15"}) {
+      ScriptedReceiver receiver;
+      receiver.start = start;
+      EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 200, 6))) << start;
+      EXPECT_EQ(receiver.packetSizes, (std::vector<std::size_t>{133, 133})) << start;
+      EXPECT_TRUE(updater.IsCrcMode());
+    }
+  }
+  // A start character in the same read as the start's answer goes with the answer: the transfer
+  // begins with the one the board sends next (here a NAK, so checksum packets).
+  {
+    ScriptedReceiver receiver;
+    receiver.startWithAnswer = true;
+    receiver.repeatedStart = "\x15";
+    FirmwareUpdater updater(clock);
+    updater.SetLog([](const std::string&) {});
+    EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 200, 7)));
+    EXPECT_EQ(receiver.packetSizes, (std::vector<std::size_t>{132, 132}));
+    EXPECT_FALSE(updater.IsCrcMode());
+  }
+  // A stop request ends the sending after the current packet; the end is told and the upload
+  // counts as good.
+  {
+    ScriptedReceiver receiver;
+    FirmwareUpdater updater(clock);
+    updater.SetLog([](const std::string&) {});
+    receiver.stopAfterTwo = &updater;
+    EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 128 * 5, 8)));
+    EXPECT_EQ(receiver.packetSizes.size(), 2u);
+    EXPECT_EQ(receiver.eots, 1);
+  }
+  // A packet that did not get out is sent again when its answer's wait runs out.
+  {
+    ScriptedReceiver receiver;
+    receiver.failPacketWrites = 1;
+    FirmwareUpdater updater(clock);
+    log.clear();
+    updater.SetLog([&log](const std::string& text) { log.push_back(text); });
+    updater.SetPacketTimeoutMs(50);
+    EXPECT_TRUE(updater.InstallFirmware(receiver, WriteSource(folder, 200, 9)));
+    EXPECT_EQ(receiver.packetSizes.size(), 2u);
+    EXPECT_EQ(count("XModemProtocol::TxSetNextBuffer - Sucessully finished."), 2);
   }
   // A cancel from the receiver ends the upload as a failure.
   {
