@@ -100,6 +100,35 @@ TEST_F(PortLogsTest, UnknownDataGoesToItsFileInTheProgramFolderAndAppends) {
   EXPECT_EQ(Slurp(program + "/gnss_empty.log"), "k");
 }
 
+// A card briefly out: the unknown-data log tries its file again once a minute, after a failed
+// first open as after a failed reopen, and loses only the blocks that came while it was out.
+TEST_F(PortLogsTest, UnknownDataLogTriesAgainAMinuteAfterAFailedOpen) {
+  const std::string program = Util::WideToUtf8(Util::GetProgramDirectory());
+  const std::string path = program + "/gnss_unknown_data.log";
+  std::filesystem::remove_all(program);
+  std::int64_t now = 5000;
+  GnssDataListener listener("gnss_unknown_data.log", [&] { return now; });
+  listener.OnData("a", 1);  // no folder: lost
+  std::filesystem::create_directories(program);
+  listener.OnData("b", 1);  // inside the minute: not tried again
+  EXPECT_FALSE(std::filesystem::exists(path));
+  now += RawDataFileWriter::kReopenPeriodMs;
+  listener.OnData("c", 1);
+  listener.OnData("d", 1);
+  EXPECT_EQ(Slurp(path), "cd");
+
+  std::filesystem::remove_all(program);
+  now += RawDataFileWriter::kReopenPeriodMs + 1;
+  listener.OnData("e", 1);  // written to the file that went; the writer's reopen then fails
+  EXPECT_FALSE(listener.GetWriter().IsOpen());
+  listener.OnData("f", 1);  // still out: tried, lost
+  std::filesystem::create_directories(program);
+  listener.OnData("g", 1);  // back, but inside the minute of the last try
+  now += RawDataFileWriter::kReopenPeriodMs;
+  listener.OnData("h", 1);
+  EXPECT_EQ(Slurp(path), "h");
+}
+
 TEST(TrafficLogMaskingTest, PasswordValuesAreMaskedAndEverythingElseKept) {
   const struct {
     const char* sent;
