@@ -55,15 +55,9 @@ void CamClbStep1::Do() {
   if (view_ != nullptr) view_->Redraw();
 }
 
+// A save and a generated header say nothing: the screens show the calibration by its quality.
 void CamClbSave::Do() {
-  if (Calibrator() == nullptr) return;
-  const ICameraCalibrator::SaveResult result = Calibrator()->Save();
-  if (result == ICameraCalibrator::kSaved) return;
-  const char* text = result == ICameraCalibrator::kLastRunFailed
-                         ? "The last calibration run failed: the stored calibration is kept"
-                         : "The calibration could not be saved";
-  if (IScreenServices* services = GetScreenServices())
-    services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1.0f, 1);
+  if (Calibrator() != nullptr) Calibrator()->Save();
 }
 
 void CamClbReload::Do() {
@@ -77,15 +71,7 @@ void CamClbReload::Do() {
 }
 
 void CamClbGenerateUniversal::Do() {
-  if (Calibrator() == nullptr) return;
-  const ICameraCalibrator::UniversalResult result = Calibrator()->GenerateUniversal();
-  // A written header says nothing, as a save does; only a header not written says why.
-  if (result == ICameraCalibrator::kUniversalWritten) return;
-  const char* text = result == ICameraCalibrator::kNoGridData
-                         ? "No calibration grid: the universal calibration was not written"
-                         : "The universal calibration could not be written to the storage card";
-  if (IScreenServices* services = GetScreenServices())
-    services->ShowMessageBox(Localization::Translate(text, "No name group").Text, 1.0f, 1);
+  if (Calibrator() != nullptr) Calibrator()->GenerateUniversal();
 }
 
 void CamClbLoadUniversal::Do() {

@@ -41,14 +41,11 @@ class ICameraCalibrator {
   // Distance in millimetres.
   virtual bool Step1(const ICameraImage& image, int distanceMm) = 0;
   virtual CalibrationPoints GetPoints(int camera) const = 0;
-  // A run that failed since the last good run of that camera keeps the stored file as it is: the
-  // failed run has cleared the camera's calibration in memory.
-  enum SaveResult : int { kSaved = 1, kNotWritten = 0, kLastRunFailed = -1 };
-  virtual SaveResult Save() = 0;
+  // Writes what memory holds; true when written.
+  virtual bool Save() = 0;
   // False when the stored calibration could not be read again (the one in use stays).
   virtual bool Reload() = 0;
-  enum UniversalResult : int { kNoGridData = 0, kUniversalWritten = 1, kUniversalNotWritten = -1 };
-  virtual UniversalResult GenerateUniversal() = 0;
+  virtual void GenerateUniversal() = 0;
   virtual void LoadUniversal() = 0;
 };
 

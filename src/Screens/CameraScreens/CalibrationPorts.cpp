@@ -47,11 +47,7 @@ bool CalibrationCamera::Step1(const Commands::ICameraImage& image, int distanceM
   WQCamera* camera = CameraViews::GetCamera();
   const auto* picture = dynamic_cast<const GrabbedPicture*>(&image);
   if (!camera || !picture) return false;
-  const bool calibrated = camera->Calibrator().CalibrateFromImage(picture->Image(), static_cast<double>(distanceMm));
-  if (runCalibrator_ != &camera->Calibrator()) runFailed_ = {{false, false}};
-  runCalibrator_ = &camera->Calibrator();
-  runFailed_[picture->Image().SensorFlag() ? 1 : 0] = !calibrated;
-  return calibrated;
+  return camera->Calibrator().CalibrateFromImage(picture->Image(), static_cast<double>(distanceMm));
 }
 
 Commands::CalibrationPoints CalibrationCamera::GetPoints(int index) const {
@@ -69,28 +65,18 @@ Commands::CalibrationPoints CalibrationCamera::GetPoints(int index) const {
   return points;
 }
 
-Commands::ICameraCalibrator::SaveResult CalibrationCamera::Save() {
+bool CalibrationCamera::Save() {
   WQCamera* camera = CameraViews::GetCamera();
-  if (!camera) return kNotWritten;
-  if (runCalibrator_ == &camera->Calibrator() && (runFailed_[0] || runFailed_[1])) return kLastRunFailed;
-  return camera->Calibrator().SaveCalibration() ? kSaved : kNotWritten;
+  return camera && camera->Calibrator().SaveCalibration();
 }
 
 bool CalibrationCamera::Reload() {
   WQCamera* camera = CameraViews::GetCamera();
-  if (!camera || !camera->Calibrator().LoadFile(camera->Calibrator().FilePath())) return false;
-  runFailed_ = {{false, false}};
-  return true;
+  return camera && camera->Calibrator().LoadFile(camera->Calibrator().FilePath());
 }
 
-Commands::ICameraCalibrator::UniversalResult CalibrationCamera::GenerateUniversal() {
-  WQCamera* camera = CameraViews::GetCamera();
-  if (!camera) return kUniversalNotWritten;
-  switch (camera->Calibrator().GenerateUniversalHeader()) {
-    case UniversalHeader::kWritten: return kUniversalWritten;
-    case UniversalHeader::kNoGridData: return kNoGridData;
-    default: return kUniversalNotWritten;
-  }
+void CalibrationCamera::GenerateUniversal() {
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().GenerateUniversalHeader();
 }
 
 void CalibrationCamera::LoadUniversal() {

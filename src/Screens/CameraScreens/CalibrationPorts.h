@@ -36,9 +36,9 @@ class CalibrationCamera : public Commands::ICameraDevice, public Commands::ICame
 
   bool Step1(const Commands::ICameraImage& image, int distanceMm) override;
   Commands::CalibrationPoints GetPoints(int camera) const override;
-  SaveResult Save() override;
+  bool Save() override;
   bool Reload() override;
-  UniversalResult GenerateUniversal() override;
+  void GenerateUniversal() override;
   void LoadUniversal() override;
 
   // What the last grab for a calibration run found.
@@ -46,10 +46,6 @@ class CalibrationCamera : public Commands::ICameraDevice, public Commands::ICame
 
  private:
   GrabResult lastGrab_ = GrabResult::kNone;
-  // Per sensor: a run failed after its last good one (cleared by a good run or a reload). They
-  // belong to the calibrator the runs went to; another camera object starts clean.
-  const void* runCalibrator_ = nullptr;
-  std::array<bool, 2> runFailed_{{false, false}};
 };
 
 // The program's one instance; installed into the commands' environment where it is empty.

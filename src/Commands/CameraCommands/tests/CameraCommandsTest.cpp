@@ -43,23 +43,19 @@ class FakeCalibrator : public Commands::ICameraCalibrator {
   Commands::CalibrationPoints GetPoints(int camera) const override {
     return {{{double(camera), 2.0}}};
   }
-  SaveResult Save() override {
+  bool Save() override {
     calls.push_back("save");
-    return saveResult;
+    return saves;
   }
-  SaveResult saveResult = kSaved;
+  bool saves = true;
   bool Reload() override {
     calls.push_back("reload");
     return reloads;
   }
-  UniversalResult GenerateUniversal() override {
-    calls.push_back("generate");
-    return universal;
-  }
+  void GenerateUniversal() override { calls.push_back("generate"); }
   void LoadUniversal() override { calls.push_back("load"); }
   bool succeeds = true;
   bool reloads = true;
-  UniversalResult universal = kUniversalWritten;
   std::vector<int> distances;
   std::vector<std::string> calls;
 };
@@ -177,10 +173,6 @@ TEST_F(CameraCommandsTest, CalibratorCameraAndSettingButtons) {
   EXPECT_EQ(services_.boxes[0].text, "Calibration reloaded successfully");
   EXPECT_EQ(services_.boxes[0].kind, 1);
   EXPECT_EQ(services_.boxes[0].timeoutSeconds, 1000.0f);
-  calibrator_.saveResult = Commands::ICameraCalibrator::kLastRunFailed;
-  Commands::CamClbSave().Do();
-  ASSERT_EQ(services_.boxes.size(), 2u);
-  EXPECT_EQ(services_.boxes[1].text, "The last calibration run failed: the stored calibration is kept");
 
   Commands::CamClbSwitchCam().Do();
   EXPECT_EQ(camera_.selected, 1);
@@ -196,22 +188,16 @@ TEST_F(CameraCommandsTest, CalibratorCameraAndSettingButtons) {
   }
 }
 
-TEST_F(CameraCommandsTest, AFailedReloadOrHeaderSaysSo) {
+// Only a failed reload says so; a save that wrote nothing and a header say nothing.
+TEST_F(CameraCommandsTest, AFailedReloadSaysSoAndAFailedSaveSaysNothing) {
   calibrator_.reloads = false;
+  calibrator_.saves = false;
   Commands::CamClbReload().Do();
-  const struct {
-    Commands::ICameraCalibrator::UniversalResult result;
-    const char* text;
-  } cases[] = {{Commands::ICameraCalibrator::kNoGridData, "No calibration grid: the universal calibration was not written"},
-               {Commands::ICameraCalibrator::kUniversalNotWritten,
-                "The universal calibration could not be written to the storage card"}};
-  for (const auto& c : cases) {
-    calibrator_.universal = c.result;
-    Commands::CamClbGenerateUniversal().Do();
-  }
-  ASSERT_EQ(services_.boxes.size(), 3u);
+  Commands::CamClbSave().Do();
+  Commands::CamClbGenerateUniversal().Do();
+  EXPECT_EQ(calibrator_.calls, (std::vector<std::string>{"reload", "save", "generate"}));
+  ASSERT_EQ(services_.boxes.size(), 1u);
   EXPECT_EQ(services_.boxes[0].text, "Calibration could not be reloaded");
-  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(services_.boxes[i + 1].text, cases[i].text);
 }
 
 TEST_F(CameraCommandsTest, PlotButtons) {
