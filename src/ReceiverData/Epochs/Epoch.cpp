@@ -15,11 +15,6 @@ boost::intrusive_ptr<Epoch> Epoch::Acquire() {
 int Epoch::Release() {
   const int count = --references_;
   if (count > 0) return count;
-  if (count < 0) {
-    // Already back in the pool: handing it in twice would give one object to two epochs.
-    references_ = 0;
-    return 0;
-  }
   references_ = 0;
   Clear();
   SetSource(nullptr);
@@ -64,7 +59,6 @@ boost::intrusive_ptr<ISatelliteCollection> Epoch::GetSatellites() {
 }
 
 void Epoch::AddMessage(boost::intrusive_ptr<IGnssMessage> message) {
-  if (!message) return;
   std::lock_guard<std::recursive_mutex> guard(lock_);
   messages_.push_back(std::move(message));
 }

@@ -95,6 +95,41 @@ TEST(RawEpoch, RecordIsBuiltOnceForConcurrentReaders) {
   }
 }
 
+TEST(RawEpoch, ANullMessageTakesItsPlaceInTheList) {
+  EpochPtr epoch = MakeEpoch({FrameMessage("PG", PgBody(0.1, 0.2, 3, 1, 1)), nullptr, FrameMessage("EL", BytesBody({1}))});
+  EXPECT_EQ(epoch->GetMessageCount(), 3);
+  MessagePtr second, third;
+  epoch->GetMessage(second, 1);
+  epoch->GetMessage(third, 2);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_NE(third, nullptr);
+  RecordPtr record;
+  epoch->GetRecord(record);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->HasFlags(WQRM::kFlagGeodeticPosition));
+}
+
+TEST(RawEpoch, AReleaseBelowZeroRecyclesAgain) {
+  auto& pool = WQRM::EpochPool::Instance();
+  WQRM::Epoch* epoch = WQRM::Epoch::Acquire().detach();
+  epoch->AddMessage(FrameMessage("EL", BytesBody({1})));
+  const std::size_t before = pool.GetRecycledCount();
+  EXPECT_EQ(epoch->Release(), 0);
+  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
+  EXPECT_EQ(epoch->Release(), 0);  // one release too many
+  EXPECT_EQ(epoch->GetReferenceCount(), 0);
+  EXPECT_EQ(epoch->GetMessageCount(), 0);
+  EXPECT_EQ(pool.GetRecycledCount(), before + 2);
+  // The pool now holds the object twice: taking both and dropping them puts it back once.
+  {
+    EpochPtr a = WQRM::Epoch::Acquire();
+    EpochPtr b = WQRM::Epoch::Acquire();
+    EXPECT_EQ(a.get(), epoch);
+    EXPECT_EQ(b.get(), epoch);
+  }
+  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
+}
+
 TEST(EpochBuild, ReceiverTime) {
   RecordPtr r = RecordOf({FrameMessage("~~", Body().U4(((12 * 60 + 34) * 60 + 56) * 1000 + 789))});
   const SYSTEMTIME* block = r->GetTime().GetReceiverTime();
