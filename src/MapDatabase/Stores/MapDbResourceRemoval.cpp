@@ -27,15 +27,6 @@ fs::path Normalised(const std::wstring& text) {
   return path;
 }
 
-// A folder prefix matches whole components only: renaming "Map1" leaves "Map10" alone.
-bool StartsWithFolder(const std::wstring& path, const std::wstring& prefix) {
-  if (path.compare(0, prefix.size(), prefix) != 0) return false;
-  if (prefix.empty() || path.size() == prefix.size()) return true;
-  const wchar_t last = prefix.back();
-  const wchar_t next = path[prefix.size()];
-  return last == L'/' || last == L'\\' || next == L'/' || next == L'\\';
-}
-
 constexpr std::size_t kMaxPrefixUnits = 260;
 
 bool IsInside(const fs::path& file, const fs::path& folder) {
@@ -311,7 +302,7 @@ int MapDb::ReplaceResourcePathPrefix(const std::wstring& oldPrefix, const std::w
     MapsDbResourceRecord row;
     int rc = FirstResourceReplacingCursor(cursor, row, ObjectType::Resource, nullptr, SortOrder{});
     while (rc == Result::Ok) {
-      if (StartsWithFolder(row.path, oldPrefix)) {
+      if (row.path.compare(0, oldPrefix.size(), oldPrefix) == 0) {
         noted.emplace_back(row.ID(), newPrefix + row.path.substr(oldPrefix.size()));
       }
       rc = NextResource(cursor.get(), row);

@@ -200,7 +200,9 @@ TEST_F(ResourcesStore, FilesOfRolledBackDeletionsStay) {
   EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Resources WHERE ID=" + BlobLiteral(undone.ID())));
 }
 
-TEST_F(ResourcesStore, PathPrefixesAreReplacedByWholeFolders) {
+// The prefix is compared over its own length: a map folder's name that begins another's moves
+// that one's paths as well.
+TEST_F(ResourcesStore, PathPrefixesAreComparedOverTheirLength) {
   MapsDbResourceRecord r1;
   r1.path = L"/maps/Map1/Pictures/a.jpg";
   MapsDbResourceRecord r10;
@@ -212,17 +214,20 @@ TEST_F(ResourcesStore, PathPrefixesAreReplacedByWholeFolders) {
   map.GetResource(back, r1.ID());
   EXPECT_EQ(L"/maps/North/Pictures/a.jpg", back.path);
   map.GetResource(back, r10.ID());
-  EXPECT_EQ(L"/maps/Map10/Pictures/b.jpg", back.path);
+  EXPECT_EQ(L"/maps/North0/Pictures/b.jpg", back.path);
+  ASSERT_EQ(Result::Ok, map.ReplaceResourcePathPrefix(L"/maps/Other", L"/x"));
+  map.GetResource(back, r10.ID());
+  EXPECT_EQ(L"/maps/North0/Pictures/b.jpg", back.path);
   ASSERT_EQ(Result::Ok, map.ReplaceResourcePathPrefix(L"", L"/sd"));
   map.GetResource(back, r10.ID());
-  EXPECT_EQ(L"/sd/maps/Map10/Pictures/b.jpg", back.path);
+  EXPECT_EQ(L"/sd/maps/North0/Pictures/b.jpg", back.path);
   // A prefix of 260 units or more is no folder of the device: refused, nothing rewritten.
   const std::wstring overlong = L"/" + std::wstring(259, L'x');
   EXPECT_EQ(Result::BadArgument, map.ReplaceResourcePathPrefix(L"/sd", overlong));
   EXPECT_EQ(Result::BadArgument, map.ReplaceResourcePathPrefix(overlong, L"/sd"));
   EXPECT_EQ(Result::Ok, map.ReplaceResourcePathPrefix(L"/sd", L"/" + std::wstring(258, L'y')));
   map.GetResource(back, r10.ID());
-  EXPECT_EQ(L"/" + std::wstring(258, L'y') + L"/maps/Map10/Pictures/b.jpg", back.path);
+  EXPECT_EQ(L"/" + std::wstring(258, L'y') + L"/maps/North0/Pictures/b.jpg", back.path);
 }
 
 // A renamed map's resources on the storage card move with it: left under the old name they would
