@@ -66,6 +66,8 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
   std::lock_guard<std::recursive_mutex> guard(repository.Lock());
   if (!repository.GetConnection()) return false;
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
+  // A row of a damaged file comes back as an empty element: it is no layer to select.
+  layers.erase(std::remove(layers.begin(), layers.end(), boost::shared_ptr<MapStructure::Layer>()), layers.end());
   std::sort(layers.begin(), layers.end(),
             [](const auto& a, const auto& b) { return a->GetLayerNum() < b->GetLayerNum(); });
   // A map may have more layers than the criteria has flags: a layer without a flag is not selected.

@@ -3,8 +3,8 @@
 namespace DbMap2 {
 
 void JoinStylesAndSelect(Queryable::QueryableEx& query, const Layers::TableResultHandler& layers,
-                         const boost::shared_ptr<JoinedStyles>& styles, const LayerSelection& selection) {
-  query.LeftJoin(styles, Styles::ID(*styles)->FieldEqual(Layers::StyleID(layers)));
+                         const boost::shared_ptr<Styles::TableResultHandler>& styles, const LayerSelection& selection) {
+  query.Join(styles, Styles::ID(*styles)->FieldEqual(Layers::StyleID(layers)));
   if (selection.layerId) query.Where(Layers::ID(layers)->Equal(*selection.layerId));
   if (selection.mapId) query.Where(Layers::MapID(layers)->Equal(*selection.mapId));
 }
@@ -14,9 +14,9 @@ std::string LayersWithStylesText(uorm::IDbWrapper& db, const LayerSelection& sel
   layerTable->alias = "layer";
   Queryable::QueryableEx query(
       boost::make_shared<Queryable::detail::TableAdapterWithResult<Layers::TableResultHandler>>(layerTable));
-  JoinStylesAndSelect(query, *layerTable,
-                      boost::make_shared<JoinedStyles>(boost::shared_ptr<JoinedStyles::output_iterator>()),
-                      selection);
+  auto styleTable = boost::make_shared<Styles::TableResultHandler>();
+  styleTable->alias = styleTable->info.GetName();
+  JoinStylesAndSelect(query, *layerTable, styleTable, selection);
   return query.BuildSelectText(db);
 }
 

@@ -35,34 +35,38 @@ class LayersWithStyles : public MapFile {
   boost::uuids::uuid map;
 };
 
-TEST_F(LayersWithStyles, EachLayerCarriesItsStyleAndALayerWithoutStyleIsStillListed) {
+TEST_F(LayersWithStyles, EachLayerCarriesItsStyleAndALayerWithoutStyleIsNotListed) {
   Layer styled = NewLayer(5, "FNT_20");
   ASSERT_TRUE(DbMap2::Styles::Insert(*orm, styled.Style));
   ASSERT_TRUE(DbMap2::Layers::Insert(*orm, styled));
+  Layer shared = NewLayer(9, "unused");
+  shared.SetStyleID(styled.Style.GetID());
+  ASSERT_TRUE(DbMap2::Layers::Insert(*orm, shared));
   Layer bare = NewLayer(6, "unused");
   bare.DbMap2::Layers::object_type::ResetStyleID();
   ASSERT_TRUE(DbMap2::Layers::Insert(*orm, bare));
   ASSERT_EQ("null", Look().Text("SELECT typeof(StyleID) FROM Layers WHERE LayerNum=6"));
+  Layer dangling = NewLayer(10, "unused");  // names a style that has no row
+  ASSERT_TRUE(orm->ExecuteSql("PRAGMA foreign_keys = OFF"));
+  ASSERT_TRUE(DbMap2::Layers::Insert(*orm, dangling));
+  auto look = Look();
 
   std::vector<boost::shared_ptr<Layer>> layers;
   ASSERT_TRUE(DbMap2::ReadLayersWithStyles(*orm, layers));
-  EXPECT_EQ(Look().Int("SELECT count(*) FROM Layers"), (long long)layers.size());
-  bool sawStyled = false, sawBare = false;
+  EXPECT_EQ(look.Int("SELECT count(*) FROM Layers WHERE StyleID IN (SELECT ID FROM Styles)"), (long long)layers.size());
+  int sawStyled = 0;
   for (const auto& layer : layers) {
     ASSERT_TRUE(layer);
-    if (layer->GetID() == styled.GetID()) {
-      sawStyled = true;
+    EXPECT_NE(bare.GetID(), layer->GetID());
+    EXPECT_NE(dangling.GetID(), layer->GetID());
+    if (layer->GetID() == styled.GetID() || layer->GetID() == shared.GetID()) {
+      ++sawStyled;
       EXPECT_EQ("FNT_20", layer->Style.GetFont());
       EXPECT_EQ(styled.Style.GetID(), layer->Style.GetID());
-    }
-    if (layer->GetID() == bare.GetID()) {
-      sawBare = true;
-      EXPECT_FALSE(layer->GetStyleID());
-      EXPECT_EQ("FNT_16", layer->Style.GetFont());  // the default style
-      EXPECT_EQ(65535, layer->Style.GetFlags());
+      layer->Style.SetFont("changed");  // each layer holds its own copy
     }
   }
-  EXPECT_TRUE(sawStyled && sawBare);
+  EXPECT_EQ(2, sawStyled);
 
   std::vector<boost::shared_ptr<Layer>> one;
   DbMap2::LayerSelection selection;
@@ -71,13 +75,18 @@ TEST_F(LayersWithStyles, EachLayerCarriesItsStyleAndALayerWithoutStyleIsStillLis
   ASSERT_TRUE(DbMap2::ReadLayersWithStyles(*orm, one, selection));
   ASSERT_EQ(1u, one.size());
   EXPECT_EQ("L5", one[0]->GetName());
+  EXPECT_EQ("FNT_20", one[0]->Style.GetFont());
   selection.mapId = NewId();
   one.clear();
   ASSERT_TRUE(DbMap2::ReadLayersWithStyles(*orm, one, selection));
   EXPECT_TRUE(one.empty());
+  selection.layerId = bare.GetID();
+  selection.mapId = map;
+  ASSERT_TRUE(DbMap2::ReadLayersWithStyles(*orm, one, selection));
+  EXPECT_TRUE(one.empty());
 }
 
-TEST_F(LayersWithStyles, AStyleRowWithANullDropsNothingAndALayerRowWithANullDropsOnlyItself) {
+TEST_F(LayersWithStyles, ARowWithANullInAColumnThatIsNotNullableLeavesAnEmptyElement) {
   // A file of another writer: a style with NULL texts, and a layer with a NULL name.
   Layer odd = NewLayer(7, "x");
   ASSERT_TRUE(DbMap2::Styles::Insert(*orm, odd.Style));
@@ -95,14 +104,18 @@ TEST_F(LayersWithStyles, AStyleRowWithANullDropsNothingAndALayerRowWithANullDrop
 
   std::vector<boost::shared_ptr<Layer>> layers;
   ASSERT_TRUE(DbMap2::ReadLayersWithStyles(*orm, layers));
-  EXPECT_EQ(look.Int("SELECT count(*) FROM Layers") - 1, (long long)layers.size());
+  EXPECT_EQ(look.Int("SELECT count(*) FROM Layers"), (long long)layers.size());
+  int empty = 0;
   for (const auto& layer : layers) {
-    EXPECT_NE(lost.GetID(), layer->GetID());
-    if (layer->GetID() == odd.GetID()) {
-      EXPECT_EQ("FNT_16", layer->Style.GetFont());
-      EXPECT_EQ(odd.Style.GetID(), layer->Style.GetID());
+    if (!layer) {
+      ++empty;
+      continue;
     }
+    EXPECT_NE(lost.GetID(), layer->GetID());
+    EXPECT_NE(odd.GetID(), layer->GetID());
+    EXPECT_EQ("FNT_16", layer->Style.GetFont());  // no column of a dropped row reached another layer
   }
+  EXPECT_EQ(2, empty);
 }
 
 TEST_F(LayersWithStyles, ResultColumnNamesAreThoseSqliteReports) {
@@ -110,7 +123,7 @@ TEST_F(LayersWithStyles, ResultColumnNamesAreThoseSqliteReports) {
   selection.layerId = NewId();
   const std::string text = DbMap2::LayersWithStylesText(*orm, selection);
   EXPECT_NE(std::string::npos,
-            text.find(" from [Layers] [layer] left outer join [Styles] [Styles] on ([Styles].[ID]=[layer].[StyleID])"))
+            text.find(" from [Layers] [layer] inner join [Styles] [Styles] on ([Styles].[ID]=[layer].[StyleID])"))
       << text;
   sqlite3_stmt* statement = nullptr;
   ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(orm->Handle(), text.c_str(), -1, &statement, nullptr)) << text;
