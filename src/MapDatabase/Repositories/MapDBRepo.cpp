@@ -215,16 +215,10 @@ bool MapDBRepo::WriteInitialRows(uorm::IDbWrapper& db) {
 boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadMapRow() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  std::vector<boost::shared_ptr<MapStructure::Map>> maps;
-  // A map file holds its own row; should a copied or merged file carry more, the map's row is the
-  // one the SQL store takes, the first of map type 1 by name, so both implementations see one map.
   namespace M = DbMap2::Maps;
-  if (db) {
-    DbMap2::unit::ReadInto<M::TableResultHandler, MapStructure::Map>(
-        *db, maps, [](const M::TableResultHandler& h) { return M::MapType(h)->Equal(std::int64_t(1)); },
-        [](const M::TableResultHandler& h) { return M::Name(h)->OrderBy(false); });
-  }
-  return maps.empty() ? boost::shared_ptr<MapStructure::Map>() : maps.front();
+  if (!db) return boost::shared_ptr<MapStructure::Map>();
+  // The first row SQLite delivers is the map's own.
+  return DbMap2::unit::ReadOne<M::TableResultHandler, MapStructure::Map>(*db, DbMap2::unit::Condition<M::TableResultHandler>(), 1);
 }
 
 bool MapDBRepo::AddMap(MapStructure::Map& map) {

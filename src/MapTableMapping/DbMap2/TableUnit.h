@@ -125,14 +125,16 @@ bool ReadInto(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<D>>& rows,
 
 // The one row that meets the condition (the last when several do), or an empty pointer: each row
 // replaces the one before, so a last row dropped for a NULL in a non-nullable column leaves none.
+// A limit above 0 caps the rows the statement delivers.
 template <class Handler, class D>
-boost::shared_ptr<D> ReadOne(uorm::IDbWrapper& db, const Condition<Handler>& condition) {
+boost::shared_ptr<D> ReadOne(uorm::IDbWrapper& db, const Condition<Handler>& condition, std::int32_t limit = 0) {
   typedef typename Handler::interface_type I;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<D>, I> Iterator;
   boost::shared_ptr<D> row;
   auto handler = boost::make_shared<Handler>(boost::make_shared<Iterator>(&row, &boost::make_shared<D>));
   Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler));
   if (condition) query.Where(condition(*handler));
+  if (limit > 0) query.SetLimit(limit);
   query.Execute(db);
   return row;
 }

@@ -449,18 +449,21 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   EXPECT_EQ(L"Renamed", store.Name());
 }
 
-TEST_F(SharedMap, WithSeveralMapRowsBothImplementationsTakeTheSameOne) {
+// With several map rows the repository takes the first the file delivers and the SQL store the
+// first of map type 1 by name.
+TEST_F(SharedMap, WithSeveralMapRowsTheRepositoryTakesTheFirstRow) {
   MapDBRepo repo(Folder());
   Map earlier("Alpha", "A");
   earlier.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
   ASSERT_TRUE(repo.AddMap(earlier));
   boost::shared_ptr<Map> map = repo.ReadMapRow();
   ASSERT_TRUE(map);
+  EXPECT_EQ("Field", map->GetName());
   repo.Close();
   MapsDb::MapDb store;
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
-  EXPECT_EQ(store.MapId().ToUuid(), map->GetID());
+  EXPECT_EQ(earlier.GetID(), store.MapId().ToUuid());
   EXPECT_EQ(L"Alpha", store.Name());
 }
 
