@@ -155,8 +155,7 @@ bool GeneralMapDBRepo::SetCurrentGeneralMap(const std::string& name) {
   uorm::common::TransactionScope scope(*this);
   if (!scope.Begun()) return false;
   Maps maps = GetMaps();
-  const bool known = std::any_of(maps.begin(), maps.end(), [&name](const auto& m) { return m->GetName() == name; });
-  if (!known) return false;
+  // A name that no row has leaves every map not current.
   for (const auto& map : maps) {
     if (!(map->GetName() == name ? MarkCurrent(*map) : MarkNotCurrent(*map))) return false;
   }

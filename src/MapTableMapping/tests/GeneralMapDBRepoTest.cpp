@@ -85,8 +85,10 @@ TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
     EXPECT_FALSE(repo.AddMap(twin));
     EXPECT_EQ("East", repo.GetCurrentMap()->GetName());
     EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
+    ASSERT_TRUE(repo.SetCurrentGeneralMap("Nowhere"));
+    EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
+    EXPECT_FALSE(repo.GetCurrentMap());
     ASSERT_TRUE(repo.SetCurrentGeneralMap("North"));
-    EXPECT_FALSE(repo.SetCurrentGeneralMap("Nowhere"));
     EXPECT_EQ("North", repo.GetCurrentMap()->GetName());
   }
   MapsDb::GeneralMapsDb store;
