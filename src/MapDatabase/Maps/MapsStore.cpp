@@ -166,8 +166,6 @@ int MapsStore::ListMapFolders() {
     if (name.empty() || name.front() == L'.' || name.front() == L'$') continue;
     mapFolders_.push_back(name);
   }
-  // The file system's order differs between machines; a fixed one keeps registration repeatable.
-  std::sort(mapFolders_.begin(), mapFolders_.end());
   return Result::Ok;
 }
 
@@ -219,19 +217,6 @@ int MapsStore::StoreOfMap(const MapRow& row, MapDb& temporary, MapDb*& store, in
 }
 
 // --- IMapDbListener ------------------------------------------------------------------------------
-
-void MapsStore::ReportsBegin() {
-  batchingReports_ =
-      general_.IsOpen() && !general_.InTransaction() && general_.BeginTransaction() == Result::Ok;
-}
-
-void MapsStore::ReportsEnd() {
-  if (!batchingReports_) return;
-  batchingReports_ = false;
-  if (general_.CommitTransaction() == Result::Ok) return;
-  Util::Log(L"The general map index could not take a batch of changes", true, Util::LogMapsDatabase);
-  general_.RollbackTransaction();
-}
 
 int MapsStore::ObjectAdded(const MapsDbRecord& record, const Guid& mapId) {
   return general_.AddObjectIndex(record, mapId);

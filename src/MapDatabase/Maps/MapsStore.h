@@ -132,8 +132,6 @@ class MapsStore : public IMapDbListener {
   int UpdateCoordSys(const MapsDbCoordSysRecord& record) override;
   // A committed map write's reports reach the general index in one transaction of its own,
   // after the map's commit, rather than one transaction (and its syncs) per object.
-  void ReportsBegin() override;
-  void ReportsEnd() override;
 
  private:
   // 0 with the folder of a valid name; 13 empty or too long, 42 not a plain name, 4 no root.
@@ -157,7 +155,6 @@ class MapsStore : public IMapDbListener {
   std::vector<PendingFile> pending_;
   std::vector<CoordSysConflict> conflicts_;
   std::wstring lastGeneralBackup_;
-  bool batchingReports_ = false;
 };
 
 // The process-wide maps store, set at start-up and released at shutdown.

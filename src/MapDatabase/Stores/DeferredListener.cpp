@@ -67,9 +67,7 @@ void DeferredListener::ReplayTo(IMapDbListener* target) {
   std::vector<std::function<void(IMapDbListener&)>> held;
   held.swap(held_);
   if (target == nullptr || held.empty()) return;
-  target->ReportsBegin();
   for (auto& report : held) report(*target);
-  target->ReportsEnd();
 }
 
 void DeferredListener::MoveInto(DeferredListener& other) {

@@ -32,10 +32,6 @@ class IMapDbListener {
   // record comes back with the identifier the general database holds.
   virtual int InsertCoordSys(MapsDbCoordSysRecord& record) = 0;
   virtual int UpdateCoordSys(const MapsDbCoordSysRecord& record) = 0;
-  // Bracket a run of reports handed on together after one commit, so that the receiver may write
-  // them as one batch. The brackets do not nest.
-  virtual void ReportsBegin() {}
-  virtual void ReportsEnd() {}
 };
 
 }  // namespace MapsDb

@@ -2,6 +2,10 @@
 #include <fstream>
 #include <set>
 
+#include <sqlite3.h>
+
+#include "MapDatabase/Stores/MapsDbResourceRecord.h"
+#include "MapDatabase/Stores/MapsDbShapeRecord.h"
 #include "MapDatabase/Stores/MapsDbStyleRecord.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapsStoreFixture.h"
@@ -55,6 +59,35 @@ TEST_F(MapsStoreTest, CreateGivesTenLayersAndARow) {
   std::string names;
   ASSERT_EQ(Result::Ok, store.GetMapNameList(names, 0));
   EXPECT_EQ(std::string("Survey\0\0", 8), names);
+}
+
+// Every report of a map's write goes to the general index as a write of its own: a shape with its
+// pictures gives one commit per index row.
+TEST_F(MapsStoreTest, EachReportIsItsOwnWriteOfTheGeneralIndex) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Survey"));
+  MapDb& map = store.CurrentMap();
+  MapsDbLayerRecord layer;
+  ASSERT_EQ(Result::Ok, map.GetLayerByNumber(layer, 0));
+  MapsDbShapeRecord shape;
+  shape.SetType(1);
+  shape.SetName(L"P1");
+  shape.layer = layer.ID();
+  for (int i = 0; i < 2; ++i) {
+    MapsDbResourceRecord picture;
+    picture.SetType(ObjectType::Picture);
+    picture.SetStorePlace(StorePlace::FileSystem);
+    picture.path = store.MapsRoot() + L"/Survey/Pictures/p" + std::to_wstring(i) + L".jpg";
+    shape.resources.push_back(picture);
+  }
+  const long long before = GeneralCount("SELECT COUNT(*) FROM Objects");
+  int commits = 0;
+  sqlite3_commit_hook(
+      store.General().Connection(), [](void* count) { return ++*static_cast<int*>(count), 0; }, &commits);
+  ASSERT_EQ(Result::Ok, map.AddShape(shape, true));
+  sqlite3_commit_hook(store.General().Connection(), nullptr, nullptr);
+  const long long added = GeneralCount("SELECT COUNT(*) FROM Objects") - before;
+  EXPECT_EQ(3, added);
+  EXPECT_EQ(added, commits);
 }
 
 // Names from the user never reach outside the maps root.

@@ -1,6 +1,7 @@
 // The general database rebuilt from map folders that changed behind the store's back, and
 // objects served by the map that holds them.
 #include <functional>
+#include <set>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
@@ -61,13 +62,28 @@ TEST_F(MapsSync, FoldersAddedRenamedAndRemoved) {
   EXPECT_EQ(idOfB, FileLook(GeneralFile()).Text("SELECT hex(ID) FROM Maps WHERE Name='Bee'"));
   EXPECT_EQ(2, GeneralCount("SELECT COUNT(*) FROM Maps"));
   EXPECT_EQ(2, GeneralCount("SELECT COUNT(*) FROM Objects WHERE OType=1"));
-  EXPECT_EQ((std::vector<std::wstring>{L"A", L"Bee"}), store.MapFolders());
+  EXPECT_EQ((std::set<std::wstring>{L"A", L"Bee"}),
+            std::set<std::wstring>(store.MapFolders().begin(), store.MapFolders().end()));
 
   // A copy of a map beside its original is not registered; the original keeps its row.
   fs::copy(Root() / "A", Root() / "CopyOfA", fs::copy_options::recursive);
   ASSERT_EQ(Result::Ok, Reopen());
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='A'"));
   EXPECT_EQ(0, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='CopyOfA'"));
+}
+
+// The folder list keeps the order in which the file system gives the folders.
+TEST_F(MapsSync, MapFoldersAreListedInTheFileSystemsOrder) {
+  for (int i = 1; i <= 12; ++i) fs::create_directory(Root() / ("m" + std::to_string(100 + i)));
+  fs::create_directory(Root() / ".hidden");
+  ASSERT_EQ(Result::Ok, store.ListMapFolders());
+  std::vector<std::wstring> given;
+  for (const auto& entry : fs::directory_iterator(Root())) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && name[0] != '.' && name[0] != '$') given.push_back(Util::Utf8ToWide(name));
+  }
+  EXPECT_EQ(12u, given.size());
+  EXPECT_EQ(given, store.MapFolders());
 }
 
 TEST_F(MapsSync, CoordinateSystemsOfANewMap) {
