@@ -5,7 +5,6 @@
 #include "ReceiverData/Runtime/IDropListener.h"
 #include "ReceiverData/Runtime/IParsedMessageSink.h"
 #include "ReceiverData/Runtime/IParserOwner.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 
@@ -259,8 +258,6 @@ void DataStreamParser::Core::DeliverClaim() {
   if (!message) {
     // Leaving the claimed bytes unconsumed would make the worker claim them again and again.
     input_->Commit(nullptr);
-    Util::Log("DataStreamParser::Core::DeliverClaim() no message object, message dropped", true,
-              Util::LogGnssReceiver);
     return;
   }
   boost::intrusive_ptr<WQRM::IGnssMessage> held(message);

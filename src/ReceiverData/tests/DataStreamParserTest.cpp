@@ -19,6 +19,8 @@
 #include "ReceiverSupport/CollectingSink.h"
 #include "ReceiverSupport/Fixtures.h"
 #include "ReceiverSupport/TestEncoders.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 using namespace TestEncoders;
 
@@ -318,6 +320,7 @@ class EmptySink : public IParsedMessageSink {
 };
 
 TEST(ParserThreadWithoutMessages, ClaimIsConsumedOnce) {
+  TestSupport::LogCapture log(Util::LogGnssReceiver);
   EmptySink sink;
   boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
   ASSERT_TRUE(front->Start(&sink));
@@ -326,6 +329,7 @@ TEST(ParserThreadWithoutMessages, ClaimIsConsumedOnce) {
   EXPECT_EQ(sink.asked.load(), 2);
   EXPECT_EQ(front->GetParser()->GetInput()->GetPendingBytes(), 0);
   front->Stop();
+  EXPECT_EQ(log.TextNow(), L"");
 }
 
 TEST(ParserThreadWithoutDetectors, WorkerEndsAtOnce) {
