@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "Localization/Translate.h"
-#include "ScreenFramework/Access/ServiceModeRule.h"
 
 namespace ScreensAccess {
 
@@ -47,10 +46,6 @@ bool CScreensAccessPermission::IsAccessible(int screenId, std::vector<std::wstri
     if (!rule.active || rule.blockedScreens.count(screenId) == 0) continue;
     accessible = false;
     reasons.push_back(rule.reason);
-  }
-  if (IsRefusedForServiceMode(screenId)) {
-    accessible = false;
-    reasons.push_back(ServiceModeReason());
   }
   return accessible;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
-#include "ScreenFramework/Access/ServiceModeRule.h"
 
 using ScreensAccess::CScreensAccessPermission;
 
@@ -65,20 +64,17 @@ TEST(ScreensAccessTest, ARaiseThatOutlivesTheRulesIsHarmless) {
   EXPECT_EQ(survey.started.SubscriberCount(), 1u);  // only the test's own handler is left
 }
 
-TEST(ScreensAccessTest, DeviceScreensNeedTheServiceModeOnceAModeCheckIsInstalled) {
+// The survey rule is the only one: the device screens, which only the menus keep for the
+// extended mode, are open before and during a survey.
+TEST(ScreensAccessTest, TheSurveyRuleIsTheOnlyRule) {
   Survey survey;
   CScreensAccessPermission rules(survey.started, survey.stopped);
   std::vector<std::wstring> reasons;
-  EXPECT_TRUE(rules.IsAccessible(224)) << "no check installed: nothing refused";
-  bool extended = false;
-  ScreensAccess::SetServiceModeCheck([&extended] { return extended; });
-  for (int id : {224, 222, 183, 211, 341, 342, 348, 351, 352, 411, 176}) {
-    EXPECT_FALSE(rules.IsAccessible(id, reasons)) << id;
-    EXPECT_EQ(reasons, std::vector<std::wstring>{L"Service mode required"});
+  for (const bool surveying : {false, true}) {
+    if (surveying) survey.started.Raise();
+    for (int id : {224, 222, 183, 211, 341, 342, 348, 351, 352, 411, 176, 402}) {
+      EXPECT_TRUE(rules.IsAccessible(id, reasons)) << id;
+      EXPECT_TRUE(reasons.empty()) << id;
+    }
   }
-  EXPECT_TRUE(rules.IsAccessible(402)) << "the System screen itself";
-  extended = true;
-  EXPECT_TRUE(rules.IsAccessible(224, reasons));
-  ScreensAccess::SetServiceModeCheck({});
-  EXPECT_TRUE(rules.IsAccessible(224));
 }

@@ -19,7 +19,6 @@
 #include "Utils/Commands/AbstractCommand.h"
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Logging/Log.h"
-#include "ScreenFramework/Access/ServiceModeRule.h"
 
 namespace SystemToolsScreens {
 
@@ -128,10 +127,6 @@ SystemFacts& Slot() {
   static SystemFacts facts = ProgramFacts();
   return facts;
 }
-
-// The screens that act on the devices follow the same extended mode as the menus' entries.
-[[maybe_unused]] const bool serviceModeCheck =
-    (ScreensAccess::SetServiceModeCheck([] { return GetSystemFacts().isExtendedModeOn(); }), true);
 
 }  // namespace
 

@@ -35,7 +35,6 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyManager.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
-#include "ScreenFramework/Access/ServiceModeRule.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -101,7 +100,12 @@ bool ExtendedModeOn() {
 constexpr char kExtendedModeSetting[] = "Stng/Temporary/System/ExtendedMode";
 constexpr std::chrono::seconds kModeLimit{10};
 
-bool WantsExtendedMode(int screenId) { return ScreensAccess::ServiceModeScreens().count(screenId) > 0; }
+// The screens that act on the devices directly (power, board ports, links, the log manager, the
+// outside instruments), which the menus offer only in the extended mode.
+bool WantsExtendedMode(int screenId) {
+  static const std::set<int> service = {224, 222, 183, 211, 341, 342, 348, 351, 352, 411, 176};
+  return service.count(screenId) > 0;
+}
 
 // A screen the access rules keep while a survey runs (one that an earlier screen's state started)
 // is drawn with the survey stopped, as a user stops it before opening the screen. A state that

@@ -224,15 +224,14 @@ TEST_F(LinkScreensTest, NetServerSerialStaysOperableWhileTheReceiverUsesTheSeria
   }
 }
 
-TEST_F(LinkScreensTest, NetServerNeedsTheExtendedMode) {
+TEST_F(LinkScreensTest, NetServerOpensWithoutTheExtendedMode) {
   ScreensAccess::CScreensAccessPermission::Event started;
   ScreensAccess::CScreensAccessPermission::Event stopped;
   ScreensAccess::CScreensAccessPermission rules(started, stopped);
   ScreensAccess::SetScreensAccessPermission(&rules);
   SetSystem(2, false);
   Open(NetServerConnectionScreen::kScreenId);
-  EXPECT_NE(CurrentId(), NetServerConnectionScreen::kScreenId);
-  // The link screens act on no device.
+  EXPECT_EQ(CurrentId(), NetServerConnectionScreen::kScreenId) << "only the menu keeps it for the extended mode";
   Open(ReceiverConnectionScreen::kScreenId);
   EXPECT_EQ(CurrentId(), ReceiverConnectionScreen::kScreenId);
   ScreensAccess::SetScreensAccessPermission(nullptr);

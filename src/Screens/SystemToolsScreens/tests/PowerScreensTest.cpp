@@ -1,5 +1,6 @@
 // The power screens: which lines each device kind shows, what is greyed out and cannot be
-// changed, the brightness sliders' range, and that the device screens need the extended mode.
+// changed, the brightness sliders' range, and that the device screens open whatever the extended
+// mode.
 
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -85,7 +86,8 @@ TEST_F(SystemToolsScreensTest, PowerOptionsWritesTheAutoStart) {
   EXPECT_NE(Value("Stng/Common/Power/ResumeOnPowerOn"), before);
 }
 
-TEST_F(SystemToolsScreensTest, DeviceScreensNeedTheExtendedMode) {
+// Only the menus keep these screens for the extended mode: a switch to them opens them in either.
+TEST_F(SystemToolsScreensTest, DeviceScreensOpenWhateverTheExtendedMode) {
   ScreensAccess::CScreensAccessPermission::Event started;
   ScreensAccess::CScreensAccessPermission::Event stopped;
   ScreensAccess::CScreensAccessPermission rules(started, stopped);
@@ -94,7 +96,7 @@ TEST_F(SystemToolsScreensTest, DeviceScreensNeedTheExtendedMode) {
     SetSystem(1, extended);
     for (const int id : {224, 222, 341, 342, 348, 351, 352}) {
       Open(id);
-      EXPECT_EQ(Current()->GetScreenId() == id, extended) << id;
+      EXPECT_EQ(Current()->GetScreenId(), id) << id << (extended ? " extended" : "");
     }
   }
   ScreensAccess::SetScreensAccessPermission(nullptr);
