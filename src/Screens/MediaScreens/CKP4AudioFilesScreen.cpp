@@ -5,12 +5,12 @@
 #include "Commands/ConfirmationCommand.h"
 #include "Commands/DelegatedCommand.h"
 #include "Commands/MapCommands/MapAccessSteps.h"
+#include "Commands/MapCommands/PointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4Window.h"
-#include "Core/Media/MediaFolders.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
@@ -49,13 +49,10 @@ const bool registered = RegisterScreen(CKP4AudioFilesScreen::kScreenId, L"Audio 
 
 }  // namespace
 
-std::vector<std::wstring> AudioMediaFolders() {
-  return {GetMapResourceFolder(kMediaSurveyPhotoAndVoice), GetStorageResourceFolder(kMediaSurveyPhotoAndVoice),
-          GetMapResourceFolder(kMediaVoice), GetStorageResourceFolder(kMediaVoice)};
-}
-
 void CKP4AudioFilesScreen::OnRowSelected(int row) {
   selected_ = RowResource(&GetRows(), row);
+  if (auto* remove = dynamic_cast<Commands::DeleteResource*>(deleteCommand_.get())) remove->resourceId = selected_;
+  if (auto* play = dynamic_cast<Commands::PlaySoundResource*>(playCommand_.get())) play->resourceId = selected_;
   if (auto* select = dynamic_cast<Commands::SelectPointOnMapBySoundAndSwitchToMapCommand*>(selectCommand_.get()))
     select->SetResourceId(selected_);
 }
@@ -67,11 +64,16 @@ CKP4AudioFilesScreen::CKP4AudioFilesScreen(const ScreenCreateArgs& args)
   BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneEighth()}, [&] {
     selectCommand_ = CGUICommandPtr(new Commands::SelectPointOnMapBySoundAndSwitchToMapCommand());
     select_ = builder->AddCommandButton(AudioText(L"Select"), selectCommand_, &tableButton.Storage());
-    play_ = builder->AddCommandButton(AudioText(L"Play"),
-                                      CGUICommandPtr(new Commands::DelegatedCommand([this] { Play(); })));
-    auto* confirm = new Commands::ConfirmationCommand(AudioText(L"Do you really want to delete?").Text);
-    confirm->SetAction([this] { DeleteSelected(); });
-    delete_ = builder->AddCommandButton(AudioText(L"Delete"), CGUICommandPtr(confirm));
+    playCommand_ = CGUICommandPtr(new Commands::PlaySoundResource(kAudioResourceType));
+    play_ = builder->AddCommandButton(AudioText(L"Play"), playCommand_);
+    // After "Yes" the note is removed; the screen is then built again and reads the list again.
+    auto* remove = new Commands::DeleteResource(kAudioResourceType, AudioText(L"Do you really want to delete?").Text);
+    remove->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([] {
+      CGUICommandHandler::Instance().AddCommand(
+          CGUICommandPtr(new Commands::SwitchToScreenCommand(Commands::HistoryEntry{kScreenId, ScreenArgsPtr()}, 1)));
+    })));
+    deleteCommand_ = CGUICommandPtr(remove);
+    delete_ = builder->AddCommandButton(AudioText(L"Delete"), deleteCommand_);
     // The filter screen is shared by every list: it shows this list's texts, and here the scope and
     // the object type may be changed.
     auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
@@ -137,34 +139,5 @@ void CKP4AudioFilesScreen::LoadAudioList() {
   SetRows(std::move(rows));
 }
 
-std::wstring CKP4AudioFilesScreen::CheckedSelectedPath(bool* refused) {
-  if (refused) *refused = false;
-  _MapAnticorruptionLayer_::ResourceObject resource;
-  if (!Commands::ReadResource(selected_, resource)) return std::wstring();
-  const std::wstring path = resource.Path.Value;
-  if (MediaScreens::IsInsideFolders(path, AudioMediaFolders())) return path;
-  if (refused) *refused = true;
-  ShowMessageBox(AudioText(L"This file lies outside the media folders and is not played or deleted").Text, 0, 1);
-  return std::wstring();
-}
-
-void CKP4AudioFilesScreen::Play() {
-  Util::Log(L"if (pressed == m_pButtomPlaySound->GetButton())", true, 0);
-  const std::wstring path = CheckedSelectedPath();
-  if (path.empty()) return;
-  Util::Log(L"filename=", false, 0);
-  Util::Log(path.c_str(), true, 0);
-  if (IAudioPlayback* audio = Audio()) audio->PlaySnd(path);
-}
-
-void CKP4AudioFilesScreen::DeleteSelected() {
-  bool refused = false;
-  CheckedSelectedPath(&refused);
-  if (refused) return;
-  // With nothing chosen the removal finds nothing; the screen is built again all the same.
-  Commands::RemoveResource(selected_);
-  CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::SwitchToScreenCommand(Commands::HistoryEntry{kScreenId, ScreenArgsPtr()}, 1)));
-}
 
 bool AudioFilesScreenRegistered() { return registered; }

@@ -1,10 +1,9 @@
 #pragma once
 // "Audio Files" (12): the voice notes attached to surveyed objects in the map database, in the
 // scope and order chosen on "Points to Show". The chosen note is played, its object shown on the
-// map, or the note deleted after a question. Only files inside the maps' or the card's media
-// folders are played or deleted: a map from elsewhere may name any path, so other paths are
-// listed but refused with a message. Reading the list shows "Reading database..." first; a sound
-// started here stops when the screen goes.
+// map, or the note deleted after a question (the map store deletes only files of its own
+// folders). Reading the list shows "Reading database..." first; a sound started here stops when
+// the screen goes.
 
 #include <memory>
 #include <string>
@@ -36,9 +35,6 @@ class CKP4AudioFilesScreen : public BaseListScreen {
   void LoadAudioList();
   // Reads the list now and shows it, as the wait operation does once the first frames are drawn.
   void ShowAudioList();
-  void Play();
-  // Removes the chosen note when its file may be touched, then builds the screen again.
-  void DeleteSelected();
 
  protected:
   // The chosen row's resource becomes the screen's and the select command's.
@@ -46,16 +42,12 @@ class CKP4AudioFilesScreen : public BaseListScreen {
 
  private:
   void OnListLoaded();
-  // The chosen note's file when it lies inside the media folders; empty otherwise, the refusal
-  // shown and `refused` set when the note names a file outside them.
-  std::wstring CheckedSelectedPath(bool* refused = nullptr);
 
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* play_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
   GUID selected_{};
   CGUICommandPtr selectCommand_;
+  CGUICommandPtr playCommand_;
+  CGUICommandPtr deleteCommand_;
 };
-
-// Where audio notes may lie: the media folders of the maps and of the card.
-std::vector<std::wstring> AudioMediaFolders();

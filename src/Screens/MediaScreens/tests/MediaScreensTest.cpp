@@ -665,7 +665,7 @@ class AudioFilesTest : public MediaScreensTest {
   boost::uuids::uuid layer_{};
 };
 
-TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedOrDeleted) {
+TEST_F(AudioFilesTest, NotesAreListedPlayedAndDeletedThroughTheirCommands) {
   AddNote(L"P1", MapMedia() / "P1.wav");
   AddNote(L"P2", root_ / "elsewhere" / "P2.wav");
   TestSupport::LogCapture log;
@@ -689,40 +689,46 @@ TEST_F(AudioFilesTest, NotesAreListedAndOnlyThoseInsideTheMediaFoldersArePlayedO
   }
   EXPECT_NE(std::find(texts.begin(), texts.end(), L"P1.wav/" + OnDevice(MapMedia())), texts.end()) << texts[0];
 
-  // The row outside the media folders: refused, the file stays.
-  for (int row = 0; row < 2; ++row) {
-    screen->GetList()->SelectRow(row);
-    _MapAnticorruptionLayer_::ResourceObject resource;
-    ASSERT_TRUE(Commands::ReadResource(screen->GetSelectedResource(), resource));
-    if (fs::path(resource.Path.Value).filename() == "P2.wav") break;
+  // Play and Delete are the chosen row's commands, whatever folder its file lies in; the map
+  // store deletes only the files of its own folders, so a file elsewhere stays.
+  auto choose = [&](CKP4AudioFilesScreen* list, const char* name) {
+    for (int row = 0; row < list->GetRows().GetNumberOfRows(); ++row) {
+      list->GetList()->SelectRow(row);
+      _MapAnticorruptionLayer_::ResourceObject resource;
+      if (Commands::ReadResource(list->GetSelectedResource(), resource) &&
+          fs::path(resource.Path.Value).filename() == name)
+        return true;
+    }
+    return false;
+  };
+  auto deleteChosen = [&](CKP4AudioFilesScreen*& list) {
+    Press(list->GetDeleteButton());
+    EXPECT_EQ(MessageText(), L"Do you really want to delete?");
+    Yes();
+    list = dynamic_cast<CKP4AudioFilesScreen*>(Current());
+    ASSERT_NE(list, nullptr);
+    for (int turn = 0; list->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) {
+      clock_.Advance(100);
+      Step();
+    }
+  };
+  ASSERT_TRUE(choose(screen, "P2.wav"));
+  Press(screen->GetPlayButton());
+  {
+    const std::wstring said = log.TextNow();
+    const std::size_t line = said.find(L"filename=");
+    ASSERT_NE(line, std::wstring::npos) << Util::WideToUtf8(said);
+    EXPECT_NE(said.substr(line, said.find(L'\n', line) - line).find(L"elsewhere"), std::wstring::npos)
+        << Util::WideToUtf8(said);
   }
-  screen->Play();
-  EXPECT_NE(log.TextNow().find(L"if (pressed == m_pButtomPlaySound->GetButton())"), std::wstring::npos);
-  EXPECT_EQ(MessageText(), L"This file lies outside the media folders and is not played or deleted");
-  EXPECT_EQ(log.TextNow().find(L"refused"), std::wstring::npos) << "the box is the only report";
-  window_->GetFirstMessageBox().Hide();
-  screen->DeleteSelected();
-  EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "P2.wav"));
-  EXPECT_TRUE(MessageShown());
-  window_->GetFirstMessageBox().Hide();
-
-  // The one inside: deleted after "Yes", and the screen built again lists one row.
-  for (int row = 0; row < 2; ++row) {
-    screen->GetList()->SelectRow(row);
-    _MapAnticorruptionLayer_::ResourceObject resource;
-    ASSERT_TRUE(Commands::ReadResource(screen->GetSelectedResource(), resource));
-    if (fs::path(resource.Path.Value).filename() == "P1.wav") break;
-  }
-  Press(screen->GetDeleteButton());
-  EXPECT_EQ(MessageText(), L"Do you really want to delete?");
-  Yes();
-  screen = dynamic_cast<CKP4AudioFilesScreen*>(Current());
-  ASSERT_NE(screen, nullptr);
-  for (int turn = 0; screen->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) {
-    clock_.Advance(100);
-    Step();
-  }
+  EXPECT_FALSE(MessageShown()) << "played, nothing said";
+  ASSERT_NO_FATAL_FAILURE(deleteChosen(screen));
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+  EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "P2.wav"));
+
+  ASSERT_TRUE(choose(screen, "P1.wav"));
+  ASSERT_NO_FATAL_FAILURE(deleteChosen(screen));
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
 }
 
 // "Select" and "Filter" are table buttons; "Play" and "Delete" keep the default button look. A note
