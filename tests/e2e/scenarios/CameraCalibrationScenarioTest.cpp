@@ -1,7 +1,8 @@
 // The camera calibration end to end, walked from Home with the service mode on: System, "System
 // Tools", "Managers", "Camera Manager", "Camera Calibration Manager", "Calibrate Cameras", then
 // "Run calibraion" on the fake camera serving a picture of the marker target; back on the manager
-// the top camera's quality reads "GOOD", and "Save calibration" writes "CamCalibration.dat".
+// the top camera's quality reads "GOOD", "Generate Universal Calibration" without a card says
+// nothing, and "Save calibration" writes "CamCalibration.dat" and says nothing.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,9 @@ TEST_F(CameraCalibrationScenario, ARunOnTheTargetIsGoodAndTheSaveWritesTheCalibr
   ASSERT_EQ(session_->CurrentScreenId(), kCalibrationManager) << session_->CurrentScreenObject();
   EXPECT_EQ(session_->Value("TopCameraQuality", "Text"), "GOOD");
   session_->Shot("23-e2e-good");
+  // The session has no storage card: the universal header is not written, and nothing is said.
+  ASSERT_NO_FATAL_FAILURE(Tap("Generate Universal Calibration", kCalibrationManager));
+  EXPECT_EQ(session_->Value("MessageBox", "Text"), "");
 
   EXPECT_TRUE(Find("CamCalibration.dat").empty()) << "nothing stored before the save";
   ASSERT_NO_FATAL_FAILURE(Tap("Calibrate Cameras", kCalibrateCamera));
@@ -95,6 +99,7 @@ TEST_F(CameraCalibrationScenario, ARunOnTheTargetIsGoodAndTheSaveWritesTheCalibr
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].parent_path().filename(), "CamClbData");
   EXPECT_GT(fs::file_size(files[0]), 0u);
+  EXPECT_EQ(session_->Value("MessageBox", "Text"), "") << "a save says nothing";
 }
 
 }  // namespace
