@@ -10,7 +10,7 @@ namespace _MapAnticorruptionLayer_ {
 
 class CoordObject : public Object {
  public:
-  // A set CValues holds the ten terms C1 to C10.
+  // A set C holds the ten terms C1 to C10.
   static constexpr std::size_t kAccuracyTerms = 10;
 
   CoordObject() { OType.Set(_DB_Specs_::e_Coordinate); }
@@ -28,7 +28,7 @@ class CoordObject : public Object {
   DBRecord<_DB_Specs_::ECoordsType> CoordsType;
   DBRecord<_DB_Specs_::ECoordsDataType> DataType;
   DBRecord<_DB_Specs_::ECoordsErrorType> ErrorType;
-  DBRecord<std::vector<double>> CValues;
+  DBRecord<std::vector<double>> C;
 };
 
 }  // namespace _MapAnticorruptionLayer_

@@ -91,10 +91,13 @@ void InitOldMapStore(std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileM
 boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const MapDataAccessSettings& settings) {
   auto context = boost::make_shared<_Map_Domain_Model_::MapDomainInfo>(settings.isOldUormUsed);
   auto receiverFiles = std::make_shared<MapsDbHelpers::ReceiverFileManager>(settings.receiverFiles);
-  // The resource and spectrum slots run the SQL store under both settings, so it is installed
-  // for both, over the same maps folder as the domain model.
-  InitOldMapStore(receiverFiles, Util::GetDataDirectory(), StorageCardDataFolder());
-  if (!settings.isOldUormUsed) {
+  if (settings.isOldUormUsed) {
+    InitOldMapStore(receiverFiles, Util::GetDataDirectory(), StorageCardDataFolder());
+  } else {
+    // No SQL store under the domain model: its resource and spectrum slots, which run the SQL
+    // store's commands, find none and refuse. A store left from an earlier start-up in this
+    // process would let them write into a map the domain model no longer holds current.
+    MapsDb::MapsStoreHolder::Set(nullptr);
     context->Initialize(Util::GetDataDirectory(), MapsFolderOn(Util::StringListWithPolicy::Policy::Nand),
                         MapsFolderOn(Util::StringListWithPolicy::Policy::SDCard), receiverFiles);
   }

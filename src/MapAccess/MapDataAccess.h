@@ -33,8 +33,8 @@ struct MapDataAccessSettings {
 // default, the SQL stores.
 MapDataAccessSettings ReadMapDataAccessSettings();
 
-// Creates the context (and with it the factory), installs the SQL store (both settings use it for
-// resources and spectrum tests), initialises the domain model when the flag chose it, gives
+// Creates the context (and with it the factory), installs the SQL store when the flag chose it
+// and initialises the domain model otherwise (the holder then stays empty), gives
 // "CodeAttr.db3" its folder, and writes the four metadata values through the metadata group. The
 // context replaces any earlier one.
 boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const MapDataAccessSettings& settings);

@@ -1,7 +1,7 @@
 #pragma once
 // A geometry object (point, polyline, parcel, trajectory) with its coordinates, its members and its
-// attributes. Every list starts Empty: a record that the caller changed only in its name must not
-// replace the stored coordinates, members or attributes with empty lists.
+// attributes. The coordinate list of a new record starts as set (an empty list, Assigned): a new
+// shape carries its coordinates as given. The member and attribute lists start Empty.
 
 #include <string>
 #include <vector>
@@ -13,7 +13,10 @@ namespace _MapAnticorruptionLayer_ {
 
 class ShapeObject : public Object {
  public:
-  ShapeObject() { Sign.SetDefault(L'1'); }
+  ShapeObject() {
+    Sign.SetDefault(L'1');
+    Coords.State = Assigned;
+  }
 
   ObjectID Layer;
   DBRecord<double> Length;
@@ -26,8 +29,8 @@ class ShapeObject : public Object {
   // The first character of the code's sign text; '1' when that text is empty.
   DBRecord<wchar_t> Sign;
   // Paired by index.
-  DBRecord<std::vector<std::wstring>> AttrNames;
-  DBRecord<std::vector<std::wstring>> AttrValues;
+  DBRecord<std::vector<std::wstring>> InfoNames;
+  DBRecord<std::vector<std::wstring>> InfoValues;
   DBRecord<std::vector<CoordObject>> Coords;
   DBRecord<std::vector<PolyShapeComponentObject>> Components;
   DBRecord<bool> HasMedia;

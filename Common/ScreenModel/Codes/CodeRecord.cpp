@@ -86,8 +86,8 @@ void ApplyCode(const _CodeNS_::Code& code, _MapAnticorruptionLayer_::ShapeObject
     names.push_back(Util::Utf8ToWide(CodeFields::AttributeName(code, i)));
     values.push_back(Util::Utf8ToWide(CodeFields::AttributeValue(code, i)));
   }
-  shape.AttrNames.Set(names);
-  shape.AttrValues.Set(values);
+  shape.InfoNames.Set(names);
+  shape.InfoValues.Set(values);
 }
 
 }  // namespace
@@ -140,8 +140,8 @@ void CodeRecord::ReadFromShape(const _MapAnticorruptionLayer_::ShapeObject& shap
   record.Symbol = Util::WideToUtf8(std::wstring(1, shape.Sign.GetValue()));
   record.AttrNames.assign(kAttributes, {});
   record.AttrValues.assign(kAttributes, {});
-  const auto& names = shape.AttrNames.GetValue();
-  const auto& values = shape.AttrValues.GetValue();
+  const auto& names = shape.InfoNames.GetValue();
+  const auto& values = shape.InfoValues.GetValue();
   for (std::size_t i = 0; i < kAttributes; ++i) {
     if (i < names.size()) record.AttrNames[i] = Util::WideToUtf8(names[i]);
     if (i < values.size()) record.AttrValues[i] = Util::WideToUtf8(values[i]);

@@ -240,9 +240,9 @@ TEST(CodeFieldsTest, ACodeReachesTheShapeAndComesBackAsARecord) {
   EXPECT_EQ(shape->CodeID.GetValue(), 2147483647);
   EXPECT_EQ(shape->CodeDescription.GetValue(), L"st\u00e9ne");
   EXPECT_EQ(shape->Sign.GetValue(), L'1');
-  ASSERT_EQ(shape->AttrNames.GetValue().size(), 5u);
-  EXPECT_EQ(shape->AttrNames.GetValue()[2], L"h");
-  EXPECT_EQ(shape->AttrValues.GetValue()[2], L"3");
+  ASSERT_EQ(shape->InfoNames.GetValue().size(), 5u);
+  EXPECT_EQ(shape->InfoNames.GetValue()[2], L"h");
+  EXPECT_EQ(shape->InfoValues.GetValue()[2], L"3");
   CopyCodeToShape(code, nullptr);
 
   CodeRecord record;
@@ -268,7 +268,7 @@ TEST_F(CodeModelsTest, ShapeCodesAndRecordsCopyThroughTheSettings) {
   shape.CodeName.Set(L"kerb");
   shape.CodeID.Set(-4);
   shape.Sign.Set(L'A');
-  shape.AttrNames.Set({L"h", L"w"});
+  shape.InfoNames.Set({L"h", L"w"});
   CodeRecord::StoreShapeCode(shape, slot);
   EXPECT_EQ(Settings::GetValueTextById(slot.CodeNumber), L"-4");
   EXPECT_EQ(Settings::GetValueTextById(slot.Symbol), L"A");
@@ -285,7 +285,7 @@ TEST_F(CodeModelsTest, ShapeCodesAndRecordsCopyThroughTheSettings) {
   EXPECT_EQ(back.CodeName.GetValue(), L"kerb");
   EXPECT_EQ(back.CodeID.GetValue(), 2147483647);
   EXPECT_EQ(back.Sign.GetValue(), L'1');
-  EXPECT_EQ(back.AttrNames.GetValue(), (std::vector<std::wstring>{L"h", L"w", L"", L"", L""}));
+  EXPECT_EQ(back.InfoNames.GetValue(), (std::vector<std::wstring>{L"h", L"w", L"", L"", L""}));
 }
 
 // A model's record made twice names the same settings, each a copy of its field's prototype: a

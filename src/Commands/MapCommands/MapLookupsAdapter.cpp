@@ -38,8 +38,8 @@ void MapLookupsAdapter::WritePointProperties(const SURVEY::SurveySettingKeys& ke
   Write(keys.codeDescription, shape.CodeDescription.Value);
   Write(keys.codeCategory, shape.CodeCategory.Value);
   Write(keys.symbol, shape.Sign.Value != 0 ? std::wstring(1, shape.Sign.Value) : std::wstring());
-  const std::vector<std::wstring>& names = shape.AttrNames.Value;
-  const std::vector<std::wstring>& values = shape.AttrValues.Value;
+  const std::vector<std::wstring>& names = shape.InfoNames.Value;
+  const std::vector<std::wstring>& values = shape.InfoValues.Value;
   for (std::size_t i = 0; i < keys.attributeNames.size() && i < keys.attributeValues.size(); ++i) {
     Write(keys.attributeNames[i], i < names.size() ? names[i] : std::wstring());
     Write(keys.attributeValues[i], i < values.size() ? values[i] : std::wstring());

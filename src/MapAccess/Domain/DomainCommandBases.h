@@ -41,15 +41,5 @@ class ContextCommand : public MapCommandBase {
   _Map_Domain_Model_::MapDomainInfo* context_ = nullptr;
 };
 
-// The resource and spectrum slots run the SQL store in both configurations; after the domain side
-// changed its current map the SQL store opens the same map, so those slots write where the
-// domain commands do.
-void FollowCurrentMap(const Controller& controller);
-
-// The SQL store writes its own map row back from what it read when it closes that map: after the
-// domain side wrote the row, the store, when it holds the same map, reads the row again, so that
-// the change is not undone on the next change of map.
-void RereadFollowedMapRow(const std::string& mapName);
-
 }  // namespace MapDomainModel
 }  // namespace _MapAnticorruptionLayer_

@@ -189,8 +189,8 @@ bool CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
   Apply(r.CoordsType, [&](_DB_Specs_::ECoordsType v) { c.SetCoordsType(v); });
   Apply(r.DataType, [&](_DB_Specs_::ECoordsDataType v) { c.SetDataType(v); });
   Apply(r.ErrorType, [&](_DB_Specs_::ECoordsErrorType v) { c.SetErrorType(v); });
-  if (r.CValues.IsAssigned()) {
-    const std::vector<double>& t = r.CValues.Value;
+  if (r.C.IsAssigned()) {
+    const std::vector<double>& t = r.C.Value;
     if (t.size() < CoordObject::kAccuracyTerms) return false;
     c.SetC1(t[0]);
     c.SetC2(t[1]);
@@ -229,7 +229,7 @@ void CopyFromDomain(const MS::Coordinate& c, CoordObject& r) {
   r.CoordsType.Load(static_cast<_DB_Specs_::ECoordsType>(Low32(c.GetCoordsType())));
   r.DataType.Load(static_cast<_DB_Specs_::ECoordsDataType>(Low32(c.GetDataType())));
   r.ErrorType.Load(static_cast<_DB_Specs_::ECoordsErrorType>(Low32(c.GetErrorType())));
-  r.CValues.Load({c.GetC1(), c.GetC2(), c.GetC3(), c.GetC4(), c.GetC5(), c.GetC6(), c.GetC7(), c.GetC8(), c.GetC9(),
+  r.C.Load({c.GetC1(), c.GetC2(), c.GetC3(), c.GetC4(), c.GetC5(), c.GetC6(), c.GetC7(), c.GetC8(), c.GetC9(),
             c.GetC10()});
 }
 
@@ -251,10 +251,10 @@ bool CopyToDomain(const ShapeObject& r, MS::Shape& s) {
   Apply(r.CodeDescription, [&](const std::wstring& v) { s.SetCodeDescription(Narrow(v)); });
 
   const uuid& owner = r.ID.Value;
-  if (r.AttrNames.IsAssigned() || r.AttrValues.IsAssigned()) {
+  if (r.InfoNames.IsAssigned() || r.InfoValues.IsAssigned()) {
     s.CodeAttributes.clear();
-    const auto& names = r.AttrNames.Value;
-    const auto& values = r.AttrValues.Value;
+    const auto& names = r.InfoNames.Value;
+    const auto& values = r.InfoValues.Value;
     for (std::size_t i = 0; i < names.size(); ++i) {
       auto attribute = boost::make_shared<MS::CodeAttribute>();
       attribute->SetObjID(owner);
@@ -311,8 +311,8 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
     names.push_back(Wide(attribute->GetName()));
     values.push_back(Wide(attribute->GetValue()));
   }
-  r.AttrNames.Load(names);
-  r.AttrValues.Load(values);
+  r.InfoNames.Load(names);
+  r.InfoValues.Load(values);
 
   std::vector<PolyShapeComponentObject> members;
   for (const auto& component : s.Components) {

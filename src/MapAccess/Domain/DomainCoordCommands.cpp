@@ -65,7 +65,7 @@ bool InitCoordCommand::Execute() {
   c.CoordsType.Set(_DB_Specs_::e_NotSet);
   c.DataType.Set(_DB_Specs_::e_DataNotSet);
   c.ErrorType.Set(_DB_Specs_::e_NoError);
-  c.CValues.Set(std::vector<double>(CoordObject::kAccuracyTerms, 0.0));
+  c.C.Set(std::vector<double>(CoordObject::kAccuracyTerms, 0.0));
   return true;
 }
 
@@ -84,7 +84,6 @@ bool AddCoordSysCommand_CurMap::Execute() {
   CopyToDomain(*record_, system);
   if (system.GetID().is_nil()) system.SetID(boost::uuids::random_generator()());
   if (!Maps().AddCoordSys(*map, system)) return false;
-  RereadFollowedMapRow(map->GetName());
   if (newId_ != nullptr) *newId_ = system.GetID();
   AddEvent(EDatabaseEventType::ObjectAdded)
       .SetObjectType(_DB_Specs_::e_CoordSys)
@@ -104,7 +103,6 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
   if (!map) return false;
   const uuid mapId = map->GetID();
   const bool set = Maps().SetMapCoordSys(*map, ToUuid(id_));
-  if (set) RereadFollowedMapRow(map->GetName());
   AddEvent(EDatabaseEventType::ObjectChanged).SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, mapId);
   return set;
 }

@@ -25,9 +25,7 @@ template <class Report>
 bool Choose(Controller& maps, const std::string& name, Report report) {
   if (maps.IsCurMap(name)) return true;
   report();
-  const bool chosen = maps.ChooseCurMapByName(name);
-  if (chosen) FollowCurrentMap(maps);
-  return chosen;
+  return maps.ChooseCurMapByName(name);
 }
 
 }  // namespace
@@ -54,10 +52,7 @@ bool CheckModifiedMapExistenceCommand::Execute() {
 
 bool AddMapCommand::Execute() {
   bool added = false;
-  if (HasContext()) {
-    added = Context().CreateMap(name_, briefName_);
-    if (added) FollowCurrentMap(Context().Controller());
-  }
+  if (HasContext()) added = Context().CreateMap(name_, briefName_);
   AddEvent(EDatabaseEventType::ObjectAdded).SetObjectType(_DB_Specs_::e_Map);
   return added;
 }
@@ -70,25 +65,18 @@ bool DeleteMapCommand::Execute() {
 
 bool RenameMapCommand::Execute() {
   const bool renamed = Maps().RenameMap(name_, newName_, newBriefName_);
-  if (renamed) FollowCurrentMap(Maps());
   AddEvent(EDatabaseEventType::ObjectChanged).SetObjectType(_DB_Specs_::e_Map);
   return renamed;
 }
 
-bool InitMapOnStartCommand::Execute() {
-  const bool opened = Maps().IsCurMapOpened() || Maps().InitCurMap();
-  if (opened) FollowCurrentMap(Maps());
-  return opened;
-}
+// The first read of the current map opens or makes it.
+bool InitMapOnStartCommand::Execute() { return true; }
 
 bool ReadCurMapCommand::Execute() {
   if (result_ == nullptr) return false;
   result_->reset();
   bool ok = Maps().IsCurMapOpened();
-  if (!ok) {
-    ok = Maps().InitCurMap();
-    if (ok) FollowCurrentMap(Maps());
-  }
+  if (!ok) ok = Maps().InitCurMap();
   return Deliver(ok ? Maps().ReadCurMap() : boost::shared_ptr<MS::Map>(), result_);
 }
 

@@ -84,8 +84,8 @@ class RenameMapCommand : public ControllerCommand {
   std::string newBriefName_;
 };
 
-// The start map, as the SQL side chooses it: the one marked current, else the first, else a new
-// one.
+// Nothing to do at start: the first ReadCurMapCommand opens the map marked current or makes
+// "new map".
 class InitMapOnStartCommand : public ControllerCommand {
  public:
   explicit InitMapOnStartCommand(Controller* controller) : ControllerCommand(controller) {}

@@ -89,7 +89,7 @@ bool UpdateShapeCommand::Execute() {
   if (stored && CopyToDomain(*shape_, *stored)) {
     updated = Maps().UpdateShape(stored, lists_.coords && shape_->Coords.IsAssigned(),
                                  lists_.components && shape_->Components.IsAssigned(),
-                                 lists_.attributes && (shape_->AttrNames.IsAssigned() || shape_->AttrValues.IsAssigned()));
+                                 lists_.attributes && (shape_->InfoNames.IsAssigned() || shape_->InfoValues.IsAssigned()));
   }
   AddEvent(EDatabaseEventType::ObjectChanged).AddObjectID(shape_->ID.Value);
   return updated;

@@ -85,7 +85,7 @@ void RecordToObject(const MapsDb::MapsDbCoordRecord& r, CoordObject& o) {
   LoadEnum(o.CoordsType, r.CoordsType());
   LoadEnum(o.DataType, r.DataType());
   LoadEnum(o.ErrorType, r.ErrorType());
-  o.CValues.Load(std::vector<double>(r.c.begin(), r.c.end()));
+  o.C.Load(std::vector<double>(r.c.begin(), r.c.end()));
 }
 
 bool ObjectToRecord(const CoordObject& o, MapsDb::MapsDbCoordRecord& r) {
@@ -109,10 +109,10 @@ bool ObjectToRecord(const CoordObject& o, MapsDb::MapsDbCoordRecord& r) {
   if (o.CoordsType.IsAssigned()) r.SetCoordsType(o.CoordsType.Value);
   if (o.DataType.IsAssigned()) r.SetDataType(o.DataType.Value);
   if (o.ErrorType.IsAssigned()) r.SetErrorType(o.ErrorType.Value);
-  if (o.CValues.IsAssigned()) {
+  if (o.C.IsAssigned()) {
     // A set accuracy list is the ten terms; a shorter one is the caller's fault, not a crash.
-    if (o.CValues.Value.size() < r.c.size()) return false;
-    std::copy_n(o.CValues.Value.begin(), r.c.size(), r.c.begin());
+    if (o.C.Value.size() < r.c.size()) return false;
+    std::copy_n(o.C.Value.begin(), r.c.size(), r.c.begin());
   }
   return true;
 }
@@ -148,8 +148,8 @@ void RecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
     names.push_back(pair.name);
     values.push_back(pair.value);
   }
-  o.AttrNames.Load(names);
-  o.AttrValues.Load(values);
+  o.InfoNames.Load(names);
+  o.InfoValues.Load(values);
   std::vector<PolyShapeComponentObject> components(r.setLinks.size());
   for (std::size_t i = 0; i < r.setLinks.size(); ++i) RecordToObject(r.setLinks[i], components[i]);
   o.Components.Load(components);
@@ -225,10 +225,10 @@ bool ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
   Put(o.CodeID, r.codeId);
   Put(o.CodeCategory, r.codeCategory);
   Put(o.CodeDescription, r.codeDescription);
-  if (o.AttrNames.IsAssigned() || o.AttrValues.IsAssigned()) {
+  if (o.InfoNames.IsAssigned() || o.InfoValues.IsAssigned()) {
     r.info.clear();
-    const auto& names = o.AttrNames.Value;
-    const auto& values = o.AttrValues.Value;
+    const auto& names = o.InfoNames.Value;
+    const auto& values = o.InfoValues.Value;
     // The store refuses a pair it cannot keep; the others still go in.
     for (std::size_t i = 0; i < names.size(); ++i) r.AddInfo(names[i], i < values.size() ? values[i] : L"");
   }

@@ -205,7 +205,9 @@ TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadMap_byObjID(ToGuid(ids[0]), &holder)));
   EXPECT_EQ(L"Survey", holder->Name.Value);
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByPoint(ToGuid(ids[1]))));
-  EXPECT_EQ(L"Survey", Store().CurrentMap().Name());
+  boost::shared_ptr<MapObject> current;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&current)));
+  EXPECT_EQ(L"Survey", current->Name.Value);
   ExpectSameMap(written, Look());
   ExpectEveryDatabaseIntact();
 }

@@ -68,7 +68,16 @@ class CurrentMapTest : public DataFolderTest {
     EXPECT_TRUE(Run(factory->GetShapeCommands()->LinkPointToTheEndOfPolyShape_CurMap(point, set)));
   }
 
-  uuid CurrentMapId() { return Store().CurrentMap().MapId().ToUuid(); }
+  // The current map as the commands read it, on either side.
+  boost::shared_ptr<MapObject> CurrentMap() {
+    boost::shared_ptr<MapObject> map;
+    EXPECT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
+    return map;
+  }
+  uuid CurrentMapId() {
+    const auto map = CurrentMap();
+    return map ? map->ID.Value : uuid{};
+  }
   std::filesystem::path SiteFile() const { return MapsRoot() / "Site" / "data.db3"; }
 
   boost::shared_ptr<CommandFactoryX> factory;

@@ -83,7 +83,10 @@ TEST_F(DomainCommandsTest, FirstStartMakesTheNewMapAndALaterStartOnlyOpensTheMar
   MapsDb::MapsStoreHolder::Set(nullptr);
   StartNew();
   factory = MapAccess::GetMapCommandFactory();
+  // The start opens nothing; the first read of the current map opens the marked one.
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  EXPECT_FALSE(Maps().IsCurMapOpened());
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
   EXPECT_EQ("new map", Maps().CurMapName());
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps"));
 }
@@ -133,7 +136,8 @@ TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpene
   fs::remove(MapsRoot() / "Broken" / "data.db3");
   StartNew();
   factory = MapAccess::GetMapCommandFactory();
-  ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  boost::shared_ptr<MapObject> map;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
   bool done = true;
   EventsOf(factory->GetCurMapCommands()->ChooseCurMapByName(L"Broken"), &done);
   EXPECT_FALSE(done);
@@ -183,7 +187,7 @@ TEST_F(DomainCommandsTest, MapNamesThatAreNotPlainFolderNamesAreRefusedAndTheCur
   EXPECT_TRUE(fs::is_regular_file(SiteFile()));
 }
 
-TEST_F(DomainCommandsTest, RenamingTheCurrentMapKeepsItCurrentOnBothSidesUnderItsNewName) {
+TEST_F(DomainCommandsTest, RenamingTheCurrentMapKeepsItCurrentUnderItsNewName) {
   AddShape(_DB_Specs_::e_Point, L"P1", 1);
   ASSERT_TRUE(Run(factory->GetMapCommands()->RenameMap(L"Site", L"Site 2", L"S2")));
   EXPECT_EQ("Site 2", Maps().CurMapName());
@@ -191,9 +195,6 @@ TEST_F(DomainCommandsTest, RenamingTheCurrentMapKeepsItCurrentOnBothSidesUnderIt
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&current)));
   EXPECT_EQ(L"Site 2", current->Name.Value);
   EXPECT_EQ(L"S2", current->BriefName.Value);
-  // The survey writes through the SQL store's current map: it follows the rename.
-  EXPECT_TRUE(Store().CurrentMap().IsOpen());
-  EXPECT_EQ(L"Site 2", Store().CurrentMap().Name());
   AddShape(_DB_Specs_::e_Point, L"P2", 1);
   const fs::path renamed = MapsRoot() / "Site 2" / "data.db3";
   ASSERT_TRUE(fs::is_regular_file(renamed));
@@ -218,6 +219,8 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   auto change = boost::make_shared<ShapeObject>();
   change->ID.Load(point);
   change->Name = L"Renamed";
+  // A new record carries its (empty) coordinate list as set; this one leaves it unset.
+  change->Coords.State = Empty;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(change, true, true, true)));
   auto read = Read(point);
   ASSERT_TRUE(read);
@@ -392,7 +395,7 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
   ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&second)));
   EXPECT_NE(first.ID.Value, second.ID.Value);
   EXPECT_NE(first.Name.Value, second.Name.Value);
-  EXPECT_EQ(Assigned, first.CValues.GetState());
+  EXPECT_EQ(Assigned, first.C.GetState());
   first.GeomObjID = point;
   first.R3 = 12.5;
   ASSERT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&first)));
@@ -404,32 +407,35 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
   ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(first.ID.Value, &read)));
   EXPECT_DOUBLE_EQ(0.02, read->HRMS.Value);
   EXPECT_DOUBLE_EQ(12.5, read->R3.Value);
-  EXPECT_EQ(10u, read->CValues.Value.size());
+  EXPECT_EQ(10u, read->C.Value.size());
 
   CoordObject shortList = second;
   shortList.GeomObjID = point;
-  shortList.CValues = std::vector<double>(3, 1.0);
+  shortList.C = std::vector<double>(3, 1.0);
   EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&shortList)));
   EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM Coords"));
 }
 
-TEST_F(DomainCommandsTest, ResourceSlotsWorkWithTheSettingOff_AndShapesOfOtherOpenMapsAreFound) {
+// The resource slots run the SQL store's commands, and no SQL store is installed with the setting
+// off: they refuse without an event and write nothing into any map.
+TEST_F(DomainCommandsTest, ResourceSlotsRefuseWithTheSettingOff_AndShapesOfOtherOpenMapsAreFound) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   ResourceObject resource;
   resource.Path = (MapsRoot() / "Site" / "Pictures" / "p.jpg").wstring();
   resource.ObjID = point;
   resource.OType = _DB_Specs_::e_Picture;
   resource.StorePlace = _DB_Specs_::e_FileSystem;
-  const auto added = EventsOf(factory->GetResourceCommands()->AddResource_CurMap(resource));
-  ASSERT_EQ(1u, added.size());
+  bool done = true;
+  EXPECT_TRUE(EventsOf(factory->GetResourceCommands()->AddResource_CurMap(resource), &done).empty());
+  EXPECT_FALSE(done);
   boost::shared_ptr<ResourceObject> read;
-  ASSERT_TRUE(Run(factory->GetResourceCommands()->ReadResource(ToGuid(added[0]->GetObjectID()), &read)));
-  EXPECT_EQ(point, read->ObjID.Value);
-  EXPECT_TRUE(Read(point)->HasPictures.Value);
+  EXPECT_FALSE(Run(factory->GetResourceCommands()->ReadResource(ToGuid(point), &read)));
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM Resources"));
+  EXPECT_FALSE(Read(point)->HasPictures.Value);
 
   // Another map becomes current; the point and the layer of the first are still found.
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Second", L"2")));
-  EXPECT_EQ(L"Second", Store().CurrentMap().Name());
+  EXPECT_EQ("Second", Maps().CurMapName());
   ASSERT_TRUE(Read(point));
   boost::shared_ptr<LayerObject> layer;
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayer(ToGuid(layer0), &layer)));

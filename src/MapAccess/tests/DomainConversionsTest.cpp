@@ -27,7 +27,7 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   record.ID = uuid{{1, 2, 3}};
   record.OType = _DB_Specs_::e_Polyline;
   record.Sign = L'1';
-  record.AttrValues = std::vector<std::wstring>{L"only values"};
+  record.InfoValues = std::vector<std::wstring>{L"only values"};
   PolyShapeComponentObject member;
   member.ID.Load(uuid{{4}});
   member.OType.Load(_DB_Specs_::e_Point);
@@ -107,7 +107,7 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   EXPECT_EQ(Loaded, record.Name.GetState());
 
   CoordObject shortTerms;
-  shortTerms.CValues = std::vector<double>(9, 1.0);
+  shortTerms.C = std::vector<double>(9, 1.0);
   MS::Coordinate coordinate;
   EXPECT_FALSE(CopyToDomain(shortTerms, coordinate));
   CoordObject noSystem;
@@ -116,7 +116,7 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   EXPECT_FALSE(coordinate.GetCoordSysID());
   CoordObject back;
   CopyFromDomain(coordinate, back);
-  EXPECT_EQ(10u, back.CValues.Value.size());
+  EXPECT_EQ(10u, back.C.Value.size());
   EXPECT_EQ(Empty, back.CoordSysID.GetState());
   // The row has no type column: the record keeps the type it was made with.
   EXPECT_EQ(Assigned, back.OType.GetState());

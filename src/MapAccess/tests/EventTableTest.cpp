@@ -155,7 +155,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
   } else if (command == "ChooseCurMapByPointCommand") {
     Run(factory->GetMapCommands()->AddMap(L"Second", L"2"));
     run(factory->GetCurMapCommands()->ChooseCurMapByPoint(ToGuid(point)));
-    EXPECT_EQ(L"Site", Store().CurrentMap().Name());
+    EXPECT_EQ(L"Site", CurrentMap()->Name.Value);
   } else if (command == "ChooseCurMapByNameCommand") {
     Run(factory->GetMapCommands()->AddMap(L"Second", L"2"));
     run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site"));

@@ -66,12 +66,12 @@ TEST(MapDataAccessSettingsTest, WithoutASettingsModelTheFlagIsItsCatalogueDefaul
   EXPECT_TRUE(MapAccess::ReadMapDataAccessSettings().isOldUormUsed);
 }
 
-TEST_F(MapReadsTest, DomainSideInstallsTheSqlStoreToo_AndOpensTheSameMapsFolder) {
+TEST_F(MapReadsTest, DomainSideInstallsNoSqlStore_AndOpensTheMapsFolder) {
+  StartOld();
   MapAccess::MapDataAccessSettings settings;
   settings.isOldUormUsed = false;
   context = MapAccess::InitMapDataAccess(settings);
-  // The resource and spectrum slots run the SQL store under both settings.
-  ASSERT_TRUE(MapsDb::MapsStoreHolder::Get());
+  EXPECT_FALSE(MapsDb::MapsStoreHolder::Get());
   EXPECT_FALSE(context->GetCommandFactory()->IsOldUormUsed());
   const std::vector<std::wstring> components = {L"YQ Data", L"Maps"};
   EXPECT_EQ(components, context->InternalMapsFolder().GetComponents());

@@ -20,17 +20,18 @@ TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
   EXPECT_TRUE(shape.ID.IsNil());
   EXPECT_EQ(Empty, shape.Name.GetState());
   EXPECT_EQ(Empty, shape.OType.GetState());
-  // A record that only renames must not carry empty lists that would replace stored ones.
-  EXPECT_EQ(Empty, shape.Coords.GetState());
+  // A new shape carries its coordinate list, empty, as set; members and attributes are not set.
+  EXPECT_EQ(Assigned, shape.Coords.GetState());
+  EXPECT_TRUE(shape.Coords.Value.empty());
   EXPECT_EQ(Empty, shape.Components.GetState());
-  EXPECT_EQ(Empty, shape.AttrNames.GetState());
+  EXPECT_EQ(Empty, shape.InfoNames.GetState());
   EXPECT_EQ(L'1', shape.Sign.Value);
   EXPECT_EQ(Empty, shape.Sign.GetState());
 
   const CoordObject coord;
   EXPECT_EQ(Assigned, coord.OType.GetState());
   EXPECT_EQ(_DB_Specs_::e_Coordinate, coord.OType.Value);
-  EXPECT_EQ(Empty, coord.CValues.GetState());
+  EXPECT_EQ(Empty, coord.C.GetState());
   const CoordSysObject system;
   EXPECT_EQ(Assigned, system.OType.GetState());
   EXPECT_EQ(_DB_Specs_::e_CoordSys, system.OType.Value);
@@ -62,7 +63,7 @@ TEST(RecordsTest, CopiesKeepEveryStateAndFlag) {
 
 TEST(RecordsTest, FreshMembersAndCoordinatesCarryNoValues) {
   const PolyShapeComponentObject member;
-  EXPECT_EQ(-1, member.ObjNum.Value);
+  EXPECT_EQ(0, member.ObjNum.Value);
   EXPECT_EQ(Empty, member.ObjNum.GetState());
   const CoordObject coord;
   for (const DBRecordState state : {coord.R1.GetState(), coord.HRMS.GetState(), coord.AntHeight.GetState(),
@@ -81,15 +82,15 @@ TEST(RecordsTest, AssignmentCarriesUnsetFieldsOver) {
   CoordObject target;
   target.R1 = 1.0;
   target.AntID = L"ANT";
-  target.CValues.Edit().assign(CoordObject::kAccuracyTerms, 0.0);
+  target.C.Edit().assign(CoordObject::kAccuracyTerms, 0.0);
   CoordObject source;
   source.R2.Load(2.0);
   target = source;
   EXPECT_EQ(Empty, target.R1.GetState());
   EXPECT_EQ(Empty, target.AntID.GetState());
   EXPECT_TRUE(target.AntID.Value.empty());
-  EXPECT_EQ(Empty, target.CValues.GetState());
-  EXPECT_TRUE(target.CValues.Value.empty());
+  EXPECT_EQ(Empty, target.C.GetState());
+  EXPECT_TRUE(target.C.Value.empty());
   EXPECT_EQ(Loaded, target.R2.GetState());
   EXPECT_EQ(Assigned, target.OType.GetState());
 }

@@ -150,7 +150,7 @@ TEST_F(ShapesWithCoordsTest, ThePositionsReadPlacesTheSameShapesAndLeavesTheRest
   EXPECT_FALSE(shapes[0].Length.IsAssigned());
   EXPECT_FALSE(shapes[0].Coords.Value[0].AntHeight.IsAssigned());
   EXPECT_FALSE(shapes[0].Coords.Value[0].HRMS.IsAssigned());
-  EXPECT_FALSE(shapes[0].Coords.Value[0].CValues.IsAssigned());
+  EXPECT_FALSE(shapes[0].Coords.Value[0].C.IsAssigned());
 
   criteria.Ordering = MapsDb::SortColumn::CTime;
   ASSERT_TRUE(MapAccess::ReadShapePositions(criteria, shapes));

@@ -85,10 +85,10 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   CoordObject coordinate;
   coordinate.GeomObjID = point;
-  coordinate.CValues = std::vector<double>(9, 0.5);
+  coordinate.C = std::vector<double>(9, 0.5);
   EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
   auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
-  shape->Coords.Edit().front().CValues = std::vector<double>(3, 1.0);
+  shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
   EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
   // A failed read leaves no earlier coordinate behind for the caller to take as this one.
   auto read = boost::make_shared<CoordObject>();
@@ -98,7 +98,7 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Coords"));
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
 
-  coordinate.CValues = std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  coordinate.C = std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   EXPECT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
   EXPECT_EQ(10.0, look.Int("SELECT C10 FROM Coords WHERE C1=1"));
 }
@@ -135,29 +135,34 @@ TEST_F(SqlStoreCommandsTest, NamesWithControlCharactersAreStoredAsGiven) {
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='RP1'"));
 }
 
-TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordKeepsTheStoredCoordinatesAndAttributes) {
+// A fresh record carries its coordinate list, empty, as set: the update replaces the stored
+// coordinates with it unless the caller leaves the list unset. Its attribute list is not set, so
+// the stored attributes stay.
+TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordTakesItsEmptyCoordinatesAndKeepsTheAttributes) {
   auto shape = NewShape(_DB_Specs_::e_Point, L"P", 2);
-  shape->AttrNames = std::vector<std::wstring>{L"Species"};
-  shape->AttrValues = std::vector<std::wstring>{L"Oak"};
+  shape->InfoNames = std::vector<std::wstring>{L"Species"};
+  shape->InfoValues = std::vector<std::wstring>{L"Oak"};
   uuid id{};
   ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  auto* shapes = factory->GetShapeCommands();
   for (bool inOwningMap : {true, false}) {
     auto rename = boost::make_shared<ShapeObject>();
     rename->ID.Load(id);
     rename->Name = inOwningMap ? L"Oak 1" : L"Oak 2";
-    auto* shapes = factory->GetShapeCommands();
+    if (inOwningMap) rename->Coords.State = Empty;
     ASSERT_TRUE(Run(inOwningMap ? shapes->UpdateShape(rename, true, true, true)
                                 : shapes->UpdateShape_CurMap(rename, true, true, true)));
+    MapsDbTest::FileLook look(SiteFile());
+    EXPECT_EQ(inOwningMap ? 2 : 0, look.Int("SELECT COUNT(*) FROM Coords")) << inOwningMap;
   }
   MapsDbTest::FileLook look(SiteFile());
   EXPECT_EQ("Oak 2", look.Text("SELECT Name FROM GeometryObjects WHERE OType=1"));
-  EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM Coords"));
   EXPECT_EQ("Oak", look.Text("SELECT Value FROM GeomObjectInfo"));
 
   boost::shared_ptr<ShapeObject> read;
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(id, &read, false, false, false)));
-  EXPECT_EQ(2u, read->Coords.Value.size());
-  EXPECT_EQ(Loaded, read->Coords.Value[0].R1.GetState());
+  ASSERT_TRUE(Run(shapes->ReadShape(id, &read, false, false, false)));
+  EXPECT_TRUE(read->Coords.Value.empty());
+  EXPECT_EQ(Loaded, read->Coords.GetState());
   EXPECT_EQ(Assigned, read->HasMedia.GetState());
 }
 

@@ -42,7 +42,7 @@ void AssignAll(MA::CoordObject& c) {
   Assign(c.CoordsType);
   Assign(c.DataType);
   Assign(c.ErrorType);
-  Assign(c.CValues);
+  Assign(c.C);
 }
 void AssignAll(MA::PolyShapeComponentObject& p) {
   AssignObject(p);
@@ -58,8 +58,8 @@ void AssignAll(MA::ShapeObject& s, bool withCoordinates, bool withComponents) {
   for (auto* f : {&s.CodeComment, &s.CodeName, &s.CodeDescription, &s.CodeCategory}) Assign(*f);
   Assign(s.CodeID);
   Assign(s.Sign);
-  Assign(s.AttrNames);
-  Assign(s.AttrValues);
+  Assign(s.InfoNames);
+  Assign(s.InfoValues);
   for (MA::CoordObject& c : s.Coords.Value) AssignAll(c);
   if (withCoordinates) Assign(s.Coords);
   for (MA::PolyShapeComponentObject& p : s.Components.Value) AssignAll(p);

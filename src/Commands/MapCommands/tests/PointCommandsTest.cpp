@@ -317,8 +317,8 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
 
   ShapeObject shape;
   shape.CodeDescription = std::wstring(L"oak");
-  shape.AttrNames = std::vector<std::wstring>{L"height"};
-  shape.AttrValues = std::vector<std::wstring>{L"12"};
+  shape.InfoNames = std::vector<std::wstring>{L"height"};
+  shape.InfoValues = std::vector<std::wstring>{L"12"};
   SURVEY::SurveySettingKeys keys;
   SURVEY::FillSettingKeys(keys, "Stng/Common/Survey/PointSurvey/");
   lookups.WritePointProperties(keys, shape);

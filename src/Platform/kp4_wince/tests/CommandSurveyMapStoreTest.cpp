@@ -185,7 +185,7 @@ TEST_P(SurveyOnEitherSetting, AParcelSurveyedIsWrittenByTheMapCommands) {
   ASSERT_TRUE(point);
   EXPECT_EQ(point->Name.Value, L"V1");
   EXPECT_EQ(point->CodeName.Value, L"KB");
-  EXPECT_EQ(point->AttrNames.Value, std::vector<std::wstring>{L"Height"});
+  EXPECT_EQ(point->InfoNames.Value, std::vector<std::wstring>{L"Height"});
   EXPECT_EQ(Kinds(*point), (std::vector<int>{SURVEY::kMeasuredCoordinate, SURVEY::kBaseCoordinate}));
   EXPECT_DOUBLE_EQ(point->Coords.Value.at(0).R1.Value, 47.5);
   EXPECT_EQ(point->Coords.Value.at(0).AntID.Value, L"ANT1");
