@@ -79,20 +79,23 @@ boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::CreateSession() {
     Log(L"cannot tell whether " + store.FilePath() + L" exists; left alone");
     return connection;
   }
-  // The SQL store makes a new file and judges an existing one: one schema and one version check
-  // for both implementations.
-  openResult = exists ? store.Open() : store.Create();
-  if (store.IsOpen()) store.Close();
-  if (openResult != MapsDb::Result::Ok) {
-    Log(L"refuses " + store.FilePath() + L" (result " + std::to_wstring(openResult) + L"); left unchanged");
-    return connection;
+  // A missing file gets the general schema: an empty one would hold no table to register a map in.
+  if (!exists) {
+    openResult = store.Create();
+    if (store.IsOpen()) store.Close();
+    if (openResult != MapsDb::Result::Ok) {
+      Log(L"cannot make " + store.FilePath() + L" (result " + std::to_wstring(openResult) + L")");
+      return connection;
+    }
   }
+  // An existing file is opened as it stands: no version check.
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
   if (!opened->Open(file.string()) || !opened->ExecuteSql("PRAGMA foreign_keys = ON")) {
     openResult = MapsDb::Result::NoConnection;
     Log(L"cannot open " + store.FilePath() + L": " + Util::Utf8ToWide(opened->GetLastError()));
     return connection;
   }
+  openResult = MapsDb::Result::Ok;
   connection = opened;
   if (!exists) {
     // The SQL store's creation already wrote a row of the default key: saving by key rewrites it
@@ -152,14 +155,10 @@ bool GeneralMapDBRepo::MarkNotCurrent(GeneralMap& map) {
 }
 
 bool GeneralMapDBRepo::SetCurrentGeneralMap(const std::string& name) {
-  uorm::common::TransactionScope scope(*this);
-  if (!scope.Begun()) return false;
-  Maps maps = GetMaps();
-  // A name that no row has leaves every map not current.
-  for (const auto& map : maps) {
-    if (!(map->GetName() == name ? MarkCurrent(*map) : MarkNotCurrent(*map))) return false;
-  }
-  return scope.Commit();
+  // Every row is written, also after a failed one; a name no row has leaves every map not current.
+  bool ok = true;
+  for (const auto& map : GetMaps()) ok = (map->GetName() == name ? MarkCurrent(*map) : MarkNotCurrent(*map)) && ok;
+  return ok;
 }
 
 boost::shared_ptr<GeneralMap> GeneralMapDBRepo::ChooseStartupMap() {

@@ -90,6 +90,13 @@ TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
     EXPECT_FALSE(repo.GetCurrentMap());
     ASSERT_TRUE(repo.SetCurrentGeneralMap("North"));
     EXPECT_EQ("North", repo.GetCurrentMap()->GetName());
+    // A refused row does not stop the others: the chosen map is marked and the answer is false.
+    Look().Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Maps WHEN OLD.Name = 'South' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_FALSE(repo.SetCurrentGeneralMap("East"));
+    EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1 AND Name = 'East'"));
+    EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1 AND Name = 'North'"));
+    Look().Exec("DROP TRIGGER refuse");
+    ASSERT_TRUE(repo.SetCurrentGeneralMap("North"));
   }
   MapsDb::GeneralMapsDb store;
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide()));
@@ -129,15 +136,16 @@ TEST_F(GeneralFile, AMissingFileIsMadeThatTheSqlStoreOpensAndAStartupMapIsChosen
   EXPECT_TRUE(Look().Consistent());
 }
 
-TEST_F(GeneralFile, AFileOfAnotherVersionIsRefusedUnchanged) {
+// An existing file is used as it stands: its version is not checked.
+TEST_F(GeneralFile, AFileOfAnotherVersionIsUsedAsItStands) {
   MakeWithStore();
   Look().Exec("UPDATE Params SET Value = '990101' WHERE Name = 'DBVersion'");
-  const auto before = FileBytes(File());
   GeneralMapDBRepo repo(temp.Wide());
-  EXPECT_FALSE(repo.GetConnection());
-  EXPECT_EQ(MapsDb::Result::VersionNewer, repo.LastOpenResult());
-  EXPECT_TRUE(repo.GetMaps().empty());
-  EXPECT_EQ(before, FileBytes(File()));
+  ASSERT_TRUE(repo.GetConnection());
+  EXPECT_EQ(2u, repo.GetMaps().size());
+  GeneralMap added = NewMap("East", 0);
+  EXPECT_TRUE(repo.AddMap(added));
+  EXPECT_EQ("990101", Look().Text("SELECT Value FROM Params WHERE Name = 'DBVersion'"));
 }
 
 TEST_F(GeneralFile, ObjectsInATimeSpanNameEachMapOnceWithTheBoundsCutToDays) {
