@@ -87,7 +87,6 @@ void CopyFromDomain(const MS::Layer& l, LayerObject& r) {
   r.MapID.Load(l.GetMapID());
   r.CoordSysID.Load(l.GetCoordSysID());
   r.LayerNum.Load(Low32(l.GetLayerNum()));
-  r.LayerType.Load(Low32(l.GetLayerType()));
   LoadPresent(l.GetStyleID(), r.StyleID, [](const uuid& v) { return v; });
   r.State.Load(l.IsVisible());
 }

@@ -1,5 +1,7 @@
 #include "MapAccess/SqlStore/ShapeConversions.h"
 
+#include <algorithm>
+
 #include "MapAccess/SqlStore/RecordConversions.h"
 #include "MapAccess/SqlStore/SqlStoreCommand.h"
 
@@ -28,7 +30,9 @@ void SetBit(std::uint8_t& flags, std::uint8_t bit, const DBRecord<bool>& field) 
 
 SpectrumMeasChannel ToChannel(const MapsDb::SpectrumMeasData& d) {
   SpectrumMeasChannel c;
-  c.MeasID = FromStore(d.measId);
+  // The store's 16 bytes as they are, not turned into uuid order as identifiers are.
+  const MapsDb::GuidBytes bytes = d.measId.ToMemoryBytes();
+  std::copy(bytes.begin(), bytes.end(), c.MeasID.begin());
   c.SatSys = d.satSys;
   c.FrqBand = d.frqBand;
   c.AGC_Nom = d.agcNom;
@@ -46,7 +50,7 @@ SpectrumMeasChannel ToChannel(const MapsDb::SpectrumMeasData& d) {
 
 MapsDb::SpectrumMeasData ToData(const SpectrumMeasChannel& c) {
   MapsDb::SpectrumMeasData d;
-  d.measId = StoreKey(c.MeasID);
+  d.measId = MapsDb::Guid::FromMemoryBytes(c.MeasID.data);
   d.satSys = c.SatSys;
   d.frqBand = c.FrqBand;
   d.agcNom = c.AGC_Nom;
@@ -253,7 +257,7 @@ void RecordToObject(const MapsDb::MapsDbSpectrumMeasRecord& r, SpectrumMeas& o) 
   std::vector<SpectrumMeasChannel> channels;
   for (const auto& data : r.data) channels.push_back(ToChannel(data));
   o.Channels.Set(channels);
-  LoadEnum(o.AntConnection, r.antConnection > 2 ? 0 : r.antConnection);
+  LoadEnum(o.AntConnection, r.antConnection);
   o.AntID.Load(r.antId);
   o.CableName.Load(r.cableName);
   o.CableLength.Load(r.cableLength);

@@ -440,7 +440,8 @@ TEST_F(DomainCommandsTest, ResourceSlotsRefuseWithTheSettingOff_AndShapesOfOther
   boost::shared_ptr<LayerObject> layer;
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayer(ToGuid(layer0), &layer)));
   EXPECT_EQ(0, layer->LayerNum.Value);
-  EXPECT_EQ(1, layer->LayerType.Value);
+  // The domain model does not carry the layer type over.
+  EXPECT_EQ(Empty, layer->LayerType.GetState());
   boost::shared_ptr<MapObject> holder;
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadMap_byObjID(ToGuid(point), &holder)));
   EXPECT_EQ(L"Site", holder->Name.Value);

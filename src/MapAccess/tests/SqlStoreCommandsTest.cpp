@@ -655,10 +655,20 @@ TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
   ASSERT_EQ(2u, read->Measurements.Value.size());
   EXPECT_EQ(3u, read->Measurements.Value[0].Channels.Value.size());
   EXPECT_TRUE(read->Measurements.Value[0].UHF.Value);
-  // Each channel names its measurement by the measurement's own identifier, in the same form.
-  for (const SpectrumMeas& meas : read->Measurements.Value)
-    for (const SpectrumMeasChannel& channel : meas.Channels.Value) EXPECT_EQ(meas.ID.Value, channel.MeasID);
+  // Each channel carries the store's 16 bytes of its measurement's identifier unchanged (not in
+  // the uuid order the identifiers take).
+  for (const SpectrumMeas& meas : read->Measurements.Value) {
+    const MapsDb::GuidBytes stored = MapsDb::Guid::FromUuid(meas.ID.Value).ToMemoryBytes();
+    for (const SpectrumMeasChannel& channel : meas.Channels.Value)
+      EXPECT_TRUE(std::equal(stored.begin(), stored.end(), channel.MeasID.begin()));
+  }
   EXPECT_EQ(L"Rover", read->RCVName.Value);
+  // The conversion hands on an antenna connection the program does not write as the record has it.
+  MapsDb::MapsDbSpectrumMeasRecord odd;
+  odd.antConnection = 5;
+  SpectrumMeas converted;
+  SqlStore::RecordToObject(odd, converted);
+  EXPECT_EQ(5, static_cast<int>(converted.AntConnection.Value));
 
   ShapesFilterCriteria filter;
   filter.ObjectType = _DB_Specs_::e_SpectrumTest;
