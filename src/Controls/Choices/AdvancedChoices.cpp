@@ -151,7 +151,7 @@ void CKP4AdvancedCheckboxButtonControl::SetGroup(CAdvancedCheckboxGroup* group) 
 
 bool CKP4AdvancedCheckboxButtonControl::DoClick(eC_Value absX, eC_Value absY) {
   CKP4BGContainer::DoClick(absX, absY);
-  if (IsGrayedOut()) return true;
+  if (IsGrayedOut() || RefusedByBehaviour(*this, absX, absY)) return true;
   mark_->SetSelected(!mark_->IsSelected());
   if (group_) group_->SetCurrent(this);
   Notify(this);

@@ -31,8 +31,10 @@ void CKP4CheckBoxControl::SetCaption(const eC_String& text) { caption_->SetTextI
 bool CKP4CheckBoxControl::DoClick(eC_Value absX, eC_Value absY) {
   CKP4BGContainer::DoClick(absX, absY);
   if (IsGrayedOut()) return true;
-  mark_->SetSelected(!mark_->IsSelected());
-  Notify(this);
+  if (!RefusedByBehaviour(*this, absX, absY)) {
+    mark_->SetSelected(!mark_->IsSelected());
+    Notify(this);
+  }
   FocusFirst();
   return true;
 }

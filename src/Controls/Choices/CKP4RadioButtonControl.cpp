@@ -27,8 +27,10 @@ void CKP4RadioButtonControl::SetCaption(const eC_String& text) {
 bool CKP4RadioButtonControl::DoClick(eC_Value absX, eC_Value absY) {
   CKP4BGContainer::DoClick(absX, absY);
   if (IsGrayedOut()) return true;
-  mark_->Select();
-  Notify(this);
+  if (!RefusedByBehaviour(*this, absX, absY)) {
+    mark_->Select();
+    Notify(this);
+  }
   FocusFirst();
   return true;
 }

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "Controls/Base/tests/ThemeFixture.h"
+#include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "GuiKit/Object/CGUIBehaviour.h"
 #include "GuiKit/Values/CGUIObserver.h"
 #include "GuiKit/tests/KitTestSupport.h"
 #include "StyleAccessors.h"
@@ -21,6 +23,16 @@ class IndexObserver : public CGUIObserver {
  public:
   std::vector<float> indexes;
   void OnNotification(const CGUIValue& value, CGUIObject*) override { indexes.push_back(value.ToFloat()); }
+};
+
+// Swallows every click while `refuse` is set, as the double-click mode does with a first touch.
+class GateBehaviour : public CGUIBehaviour {
+ public:
+  explicit GateBehaviour(bool& refuse) : refuse_(refuse) {}
+  bool DoClick(eC_Value, eC_Value) override { return refuse_; }
+
+ private:
+  bool& refuse_;
 };
 
 }  // namespace
@@ -144,4 +156,47 @@ TEST_F(ChoiceControlsTest, RowIconsFollowTheFocus) {
   EXPECT_EQ(box->GetIconImage()->GetImage(), IMG_SMALLICONS_BACKGROUNDEMPTY);
   box->SetIcons(310, 311);
   EXPECT_EQ(box->GetIconImage()->GetImage(), 310);
+}
+
+// A click that reaches a row whose own behaviour refuses it (the action key's click, -1, -1)
+// selects or toggles nothing and tells no observer; the plain rows still take the focus.
+TEST_F(ChoiceControlsTest, ARowWhoseBehaviourRefusesTheClickChangesNothing) {
+  bool refuse = true;
+  radios_[0]->SetBehaviour(new GateBehaviour(refuse));
+  EXPECT_TRUE(radios_[0]->DoClick(-1, -1));
+  EXPECT_FALSE(radios_[0]->IsChecked());
+  EXPECT_EQ(observer_.updates, 0);
+  EXPECT_TRUE(indexes_->indexes.empty());
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), radios_[0]->GetRadioMark());
+
+  auto* box = new CKP4CheckBoxControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 200);
+  box->SetYPos(300);
+  CountingObserver boxObserver;
+  box->Attach(&boxObserver);
+  box->SetBehaviour(new GateBehaviour(refuse));
+  EXPECT_TRUE(box->DoClick(-1, -1));
+  EXPECT_FALSE(box->IsChecked());
+  EXPECT_EQ(boxObserver.updates, 0);
+  EXPECT_TRUE(box->ContainsFocus());
+
+  auto* advanced = new CKP4AdvancedCheckboxButtonControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 210);
+  advanced->SetYPos(360);
+  CountingObserver advancedObserver;
+  advanced->Attach(&advancedObserver);
+  advanced->SetBehaviour(new GateBehaviour(refuse));
+  EXPECT_TRUE(advanced->DoClick(-1, -1));
+  EXPECT_FALSE(advanced->IsChecked());
+  EXPECT_EQ(advancedObserver.updates, 0);
+
+  refuse = false;  // the next click goes through
+  radios_[0]->DoClick(-1, -1);
+  EXPECT_TRUE(radios_[0]->IsChecked());
+  EXPECT_EQ(observer_.updates, 1);
+  box->DoClick(-1, -1);
+  EXPECT_TRUE(box->IsChecked());
+  advanced->DoClick(-1, -1);
+  EXPECT_TRUE(advanced->IsChecked());
+  EXPECT_EQ(advancedObserver.updates, 1);
+  box->Detach(&boxObserver);
+  advanced->Detach(&advancedObserver);
 }
