@@ -103,8 +103,7 @@ bool KeyboardEditorState::LoadText(const std::wstring& text) {
   filledTexts_.clear();
   bool ok = converter && converter->FillFromText(textBuffer, text);
   if (validation) {
-    // The final check judges the text as it came, before the live check may correct it (an IP
-    // octet above 255 is clamped while typing; from outside it is refused).
+    // The final check judges the text as it came, before the live check may correct it.
     CKP4TextBuffer asGiven = textBuffer;
     validation->FinalCheck(asGiven);
     validation->LiveCheck(textBuffer);

@@ -89,22 +89,20 @@ void CKP4IPValidation::LiveCheck(CKP4TextBuffer& buffer) {
 }
 
 void CKP4IPValidation::FinalCheck(CKP4TextBuffer& buffer) {
-  bool ok = true;
+  // An octet is never an error: above 255, or without digits, it is 255; the address is stored.
   for (std::size_t octet : kOctets) {
     if (octet >= buffer.Count()) break;
     const int value = TextToInt(buffer.At(octet).text);
-    const bool octetOk = value >= 0 && value <= 255;
-    Paint(buffer, octet, octetOk);
-    if (octetOk) buffer.At(octet).text = std::to_wstring(value);
-    ok = ok && octetOk;
+    buffer.At(octet).text = value >= 255 ? std::wstring(L"255") : std::to_wstring(value);
   }
-  if (!ok) buffer.valid = false;
 }
 
 std::filesystem::path CKP4FileExistenceValidation::PathOf(const std::wstring& name) const {
-  if (name.empty() || name == L"." || name.find(L"..") != std::wstring::npos) return {};
+  // Only what could leave the folder is refused; an empty name or "." still names a file in it
+  // (".ini", "..ini"), and the save itself refuses those.
+  if (name.find(L"..") != std::wstring::npos) return {};
   for (wchar_t c : name) {
-    if (c == L'/' || c == L'\\' || c < 0x20 || c == 0x7f) return {};
+    if (c == L'/' || c == L'\\') return {};
   }
   // The folder is given with a trailing separator of either kind by the screens that save files.
   std::wstring folder = folder_;

@@ -97,14 +97,14 @@ TEST_F(KeyboardEditorStateTest, WithoutPresentersARefusalGoesToTheScreensAndWith
   const char* id = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
   ASSERT_TRUE(Prepare(id, 512));
   EXPECT_TRUE(dynamic_cast<BackCommand*>(State().okCommand.get()));
-  ASSERT_FALSE(State().LoadText(L"1.2.300.4"));
+  ASSERT_FALSE(State().LoadText(L"a.b.c.d"));
   EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
   EXPECT_EQ(screens.shown, std::vector<std::wstring>{State().textBuffer.message});
 
   SetKeyboardScreens(nullptr);
   ASSERT_TRUE(Prepare(id, 512));
   EXPECT_FALSE(State().okCommand) << "no screens, no way back";
-  ASSERT_FALSE(State().LoadText(L"1.2.300.4"));
+  ASSERT_FALSE(State().LoadText(L"a.b.c.d"));
   log.clear();
   EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
   EXPECT_EQ(screens.shown.size(), 1u);
@@ -243,18 +243,24 @@ TEST_F(KeyboardEditorStateTest, TextFromOutsideIsCheckedBeforeItIsWritten) {
   }
 }
 
-TEST_F(KeyboardEditorStateTest, AnAddressFromOutsideIsNeverClampedIntoRange) {
+TEST_F(KeyboardEditorStateTest, AnAddressFromOutsideIsClampedLikeATypedOne) {
   const char* id = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
-  for (const wchar_t* bad : {L"1.2.300.4", L"300.1.1.1", L"1.2.3", L"a.b.c.d"}) {
+  for (const wchar_t* bad : {L"1.2.3", L"a.b.c.d"}) {
     ASSERT_TRUE(Prepare(id, 512));
     EXPECT_FALSE(State().LoadText(bad)) << Util::WideToUtf8(bad);
     EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
     EXPECT_EQ(Setting(id)->GetValue(), L"000.000.000.000");
   }
-  ASSERT_TRUE(Prepare(id, 512));
-  EXPECT_TRUE(State().LoadText(L"010.0.0.255"));
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
-  EXPECT_EQ(Setting(id)->GetValue(), L"10.0.0.255");
+  const struct {
+    const wchar_t* given;
+    const wchar_t* stored;
+  } cases[] = {{L"1.2.300.4", L"1.2.255.4"}, {L"300.1.1.1", L"255.1.1.1"}, {L"010.0.0.255", L"10.0.0.255"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Prepare(id, 512));
+    EXPECT_TRUE(State().LoadText(c.given)) << Util::WideToUtf8(c.given);
+    EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+    EXPECT_EQ(Setting(id)->GetValue(), c.stored);
+  }
 }
 
 TEST_F(KeyboardEditorStateTest, CancelPostsTheCancelCommandOnly) {

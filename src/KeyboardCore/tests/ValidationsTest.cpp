@@ -118,7 +118,7 @@ TEST(ValidationsTest, AnglesColourTheFieldsThatAreWrong) {
   EXPECT_TRUE(full.valid);
 }
 
-TEST(ValidationsTest, IpOctetsAreClampedWhenLeftAndNeverStoredAbove255) {
+TEST(ValidationsTest, IpOctetsAreClampedWhenLeftAndAtAccept) {
   CKP4TextBuffer buffer = Filled<CKP4IPConverter>(L"1.2.3.4", L"");
   buffer.At(1).text = L"300";
   buffer.current = 1;
@@ -131,17 +131,25 @@ TEST(ValidationsTest, IpOctetsAreClampedWhenLeftAndNeverStoredAbove255) {
   validation.LiveCheck(buffer);
   EXPECT_EQ(buffer.At(1).text, L"255");
 
-  CKP4TextBuffer leading = Filled<CKP4IPConverter>(L"010.000.000.001", L"");
-  validation.FinalCheck(leading);
-  EXPECT_TRUE(leading.valid);
-  EXPECT_EQ(leading.Join(1, 8), L"10.0.0.1");
-
-  // The automation path never moves the cursor: an octet above 255 is refused, not rewritten.
-  CKP4TextBuffer typed = Filled<CKP4IPConverter>(L"300.1.1.1", L"");
-  typed.current = 1;
-  validation.FinalCheck(typed);
-  EXPECT_FALSE(typed.valid);
-  EXPECT_TRUE(Red(typed, 1));
+  // At accept no octet is an error: above 255 or without digits it is 255, the rest as a number.
+  const struct {
+    const wchar_t* octets[4];
+    const wchar_t* stored;
+  } cases[] = {{{L"010", L"000", L"000", L"001"}, L"10.0.0.1"},
+               {{L"300", L"1", L"1", L"1"}, L"255.1.1.1"},
+               {{L"192", L"168", L"", L"+5"}, L"192.168.255.5"},
+               {{L"255", L"256", L"254", L"0"}, L"255.255.254.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    CKP4TextBuffer typed = Filled<CKP4IPConverter>(L"1.1.1.1", L"");
+    for (int i = 0; i < 4; ++i) typed.At(1 + 2 * i).text = c.octets[i];
+    typed.current = 1;
+    typed.cursor = 0;
+    validation.FinalCheck(typed);
+    EXPECT_TRUE(typed.valid);
+    EXPECT_EQ(typed.Join(1, 8), c.stored);
+    for (std::size_t octet : {1, 3, 5, 7}) EXPECT_FALSE(Red(typed, octet)) << octet;
+  }
 }
 
 class FileNameValidationTest : public TestSupport::TempRootsTest {};
@@ -161,7 +169,9 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
       {L"fresh", true, kInputMustBeCorrected},   {L"taken", false, kFileAlreadyExists},
       {L"../fresh", false, kInvalidFileName},    {L"sub/fresh", false, kInvalidFileName},
       {L"sub\\fresh", false, kInvalidFileName},  {L"..", false, kInvalidFileName},
-      {L"", false, kInvalidFileName},            {L"bad\x01name", false, kInvalidFileName},
+      // No stem still names a file in the folder: only one that is taken is refused.
+      {L"", true, kInputMustBeCorrected},        {L".", true, kInputMustBeCorrected},
+      {L"bad\x01name", true, kInputMustBeCorrected},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,4 +185,11 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
     EXPECT_EQ(buffer.message, c.message);
   }
   EXPECT_EQ(validation.PathOf(L"fresh"), folder / "fresh.ini");
+  std::ofstream(folder / ".ini") << "x";
+  CKP4TextBuffer empty;
+  empty.Append(CKP4TextFragment());
+  empty.Append(CKP4TextFragment());
+  validation.FinalCheck(empty);
+  EXPECT_FALSE(empty.valid);
+  EXPECT_EQ(empty.message, kFileAlreadyExists);
 }

@@ -91,6 +91,18 @@ TEST_F(SettingsFilesScreensTest, SaveNewTypedOnTheKeyboardThenRecallBringsTheMas
   EXPECT_EQ(Rows().size(), 2u) << "the screen is shown afresh after the recall";
 }
 
+TEST_F(SettingsFilesScreensTest, AnEmptyNameLeavesTheKeyboardAndTheSaveRefusesIt) {
+  Show(314);
+  Press("Save New");
+  ASSERT_EQ(CurrentId(), 174);
+  Key(L"clear");
+  Key(L"done");
+  EXPECT_NE(CurrentId(), 174) << "the keyboard takes the empty name";
+  EXPECT_EQ(BoxText(), L"Settings could not be saved: ");
+  const std::string folder = root_ + "/data/Settings";
+  EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder)) << "no file is written";
+}
+
 TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNothing) {
   std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
   Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
