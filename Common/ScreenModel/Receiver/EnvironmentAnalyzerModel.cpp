@@ -103,8 +103,8 @@ void EnvironmentAnalyzerModel::StartMeasurement(bool spectrumOnly) {
 
 void EnvironmentAnalyzerModel::EndMeasurement() {
   parameterCycle_->RestoreParameters();
-  // The GNSS measurement holds the satellite list only while the measurement lasts.
-  WriteBool(kHoldSatellites, false);
+  // The satellite hold set by a GNSS measurement stays until the user releases it on the
+  // satellite screens, so the list the measurement saw can still be read after it.
   measuring_.exchange(0);
 }
 

@@ -47,16 +47,12 @@ class DeviceManagerSources : public IPowerStateSources {
     WQPowerBoard* board = manager != nullptr ? manager->GetPowerBoard() : nullptr;
     return board != nullptr && board->GetLedStates(status);
   }
-  // One status read of the device manager's communication board serves the module states. A
-  // board that does not answer counts as none, so its settings are left as they are rather than
-  // written off.
-  bool HasCommunicationBoard() override {
+  // One status read of the device manager's communication board serves the module states.
+  void ReadModuleStatus() override {
     testState_.clear();
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = manager != nullptr ? manager->GetComBoard() : nullptr;
-    if (board == nullptr) return false;
-    testState_ = board->GetModel().GetTestState();
-    return !testState_.empty();
+    if (board != nullptr) testState_ = board->GetModel().GetTestState();
   }
   void ReadModuleStates(ModuleStates& modules) override {
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
@@ -92,23 +88,19 @@ PowerManagementModel::PowerManagementModel(std::shared_ptr<IPowerStateSources> s
 PowerManagementModel::~PowerManagementModel() = default;
 
 void PowerManagementModel::SynchronizeCommunicationBoard() {
-  if (!sources_->HasCommunicationBoard()) {
-    // Its settings keep the values they have rather than claiming every module off.
-    Util::Log("PowerManagementModel::SynchronizeState: no communication board", true, Util::LogGnssReceiver);
-  } else {
-    IPowerStateSources::ModuleStates modules{};
-    sources_->ReadModuleStates(modules);
-    const struct {
-      const char* step;
-      std::size_t module;
-      const char* setting;
-    } steps[] = {{"BT+WiFi", 2, "Stng/Common/Power/BT_WF"}, {"BT", 3, "Stng/Common/Power/BT"},
-                 {"WiFi", 4, "Stng/Common/Power/WiFi"},     {"UHF", 0, "Stng/Common/Power/UHF"},
-                 {"GSM", 1, "Stng/Common/Power/GSM_GPRS"}};
-    for (const auto& step : steps) {
-      Trace(step.step);
-      Write(step.setting, modules[step.module]);
-    }
+  sources_->ReadModuleStatus();
+  IPowerStateSources::ModuleStates modules{};
+  sources_->ReadModuleStates(modules);
+  const struct {
+    const char* step;
+    std::size_t module;
+    const char* setting;
+  } steps[] = {{"BT+WiFi", 2, "Stng/Common/Power/BT_WF"}, {"BT", 3, "Stng/Common/Power/BT"},
+               {"WiFi", 4, "Stng/Common/Power/WiFi"},     {"UHF", 0, "Stng/Common/Power/UHF"},
+               {"GSM", 1, "Stng/Common/Power/GSM_GPRS"}};
+  for (const auto& step : steps) {
+    Trace(step.step);
+    Write(step.setting, modules[step.module]);
   }
   sources_->RefreshDevice();
   bool green1 = false, red1 = false, green2 = false, red2 = false;

@@ -21,9 +21,10 @@ class IPowerStateSources {
   virtual ~IPowerStateSources() = default;
   // The power board's status record (a flag byte per line); false when the board did not answer.
   virtual bool ReadPowerStatus(PowerStatus& status) = 0;
-  // False when the device has no communication board.
-  virtual bool HasCommunicationBoard() = 0;
-  // The modules' states; what the board's status read answered is not looked at.
+  // Reads the communication board's module status once, for the states that follow.
+  virtual void ReadModuleStatus() = 0;
+  // The modules' states in the status last read, whatever that read answered (a board that did
+  // not answer gives every module off).
   virtual void ReadModuleStates(ModuleStates& modules) = 0;
   virtual void RefreshDevice() = 0;
   // Leaves the values as given when the device reports nothing.

@@ -232,7 +232,7 @@ TEST_F(AnalyzerTest, AFourSetMeasurementWritesEachRunsSetAndRestoresAtTheEnd) {
   }
   EXPECT_EQ(runs, 4);
   EXPECT_FALSE(model->HasMoreRuns());
-  EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"off");
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"on") << "the end keeps the hold";
   EXPECT_EQ(Sets(*link_), (Lines{"/par/ant/inp int", "ajm/mode on",  "/par/ant/inp int", "ajm/mode off",
                                  "/par/ant/inp int", "ajm/mode off", "/par/ant/inp ext", "ajm/mode on",
                                  "/par/ant/inp ext", "ajm/mode on",  "/par/ant/inp ext", "ajm/mode off",
@@ -347,7 +347,7 @@ TEST_F(AnalyzerTest, TheNextRunIsDueAcrossTheWrapOfTheMillisecondCounter) {
   }
 }
 
-TEST_F(AnalyzerTest, TheUnknownPhaseAndStopRestoreAndReleaseTheSatellites) {
+TEST_F(AnalyzerTest, TheUnknownPhaseAndStopRestoreTheParametersAndKeepTheSatelliteHold) {
   Write("Stng/Gnss/Spectrum/Combinations/IBIR", L"on");
   auto model = Analyzer();
   model->StartMeasurement(false);
@@ -356,7 +356,7 @@ TEST_F(AnalyzerTest, TheUnknownPhaseAndStopRestoreAndReleaseTheSatellites) {
   EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"on");
   model->StopMeasurement();
   EXPECT_FALSE(model->IsMeasuring());
-  EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"off");
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"on") << "a stop keeps the hold";
   const Lines sets = Sets(*link_);
   EXPECT_EQ(Lines(sets.end() - 2, sets.end()), (Lines{"ajm/mode off", "/par/ant/inp auto"}));
 

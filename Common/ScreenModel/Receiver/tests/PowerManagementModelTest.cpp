@@ -1,6 +1,6 @@
 // Which power and LED settings each form of the synchronisation writes, from which line, in which
-// order its trace lines come, and what a silent power board or a missing communication board
-// leaves alone.
+// order its trace lines come, what a silent power board leaves alone and what a silent
+// communication board still writes.
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,11 @@ class ScriptedSources : public SCREEN_MODEL::IPowerStateSources {
     out = status;
     return boardAnswers;
   }
-  bool HasCommunicationBoard() override { return hasCommBoard; }
-  void ReadModuleStates(ModuleStates& out) override { out = modules; }
+  void ReadModuleStatus() override { ++statusReads; }
+  void ReadModuleStates(ModuleStates& out) override {
+    out = ModuleStates{};
+    if (commBoardAnswers) out = modules;
+  }
   void RefreshDevice() override { ++refreshes; }
   void ReadBackLeds(bool& green1, bool& red1, bool& green2, bool& red2) override {
     if (!ledsReport) return;
@@ -40,7 +43,8 @@ class ScriptedSources : public SCREEN_MODEL::IPowerStateSources {
   }
   PowerStatus status{};
   bool boardAnswers = true;
-  bool hasCommBoard = true;
+  bool commBoardAnswers = true;
+  int statusReads = 0;
   ModuleStates modules{};
   bool ledsReport = true;
   std::array<bool, 4> leds{};
@@ -131,7 +135,7 @@ TEST_F(PowerModelTest, TheFormWithoutArgumentsReadsTheUhfAndWwanLines) {
   EXPECT_EQ(TraceSteps(), (Lines{"UHF", "EPD_WWAN_3V3"}));
 }
 
-TEST_F(PowerModelTest, ASilentPowerBoardAndAMissingCommunicationBoardLeaveTheirSettings) {
+TEST_F(PowerModelTest, ASilentPowerBoardLeavesItsSettingsAndASilentCommunicationBoardWritesItsModulesOff) {
   sources_->boardAnswers = false;
   sources_->modules.fill(true);
   SCREEN_MODEL::PowerManagementModel model(sources_);
@@ -145,12 +149,15 @@ TEST_F(PowerModelTest, ASilentPowerBoardAndAMissingCommunicationBoardLeaveTheirS
   for (const char* id : kSettings) Write(id, L"unset");
   trace_.clear();
   sources_->boardAnswers = true;
-  sources_->hasCommBoard = false;
+  sources_->commBoardAnswers = false;
   sources_->ledsReport = false;
+  sources_->statusReads = 0;
   model.SynchronizeState(true);
-  EXPECT_EQ(Values(), (Lines{"off", "off", "off", "-", "-", "-", "-", "-", "off", "off", "off", "off"}));
-  EXPECT_NE(trace_.find(L"no communication board"), std::wstring::npos);
-  EXPECT_EQ(TraceSteps(), (Lines{"GNSS", "Comm", "WinCE"}));
+  // A communication board that does not answer still has its five module settings written.
+  EXPECT_EQ(Values(), (Lines{"off", "off", "off", "off", "off", "off", "off", "off", "off", "off", "off", "off"}));
+  EXPECT_EQ(sources_->statusReads, 1);
+  EXPECT_EQ(trace_.find(L"no communication board"), std::wstring::npos);
+  EXPECT_EQ(TraceSteps(), (Lines{"BT+WiFi", "BT", "WiFi", "UHF", "GSM", "GNSS", "Comm", "WinCE"}));
 }
 
 

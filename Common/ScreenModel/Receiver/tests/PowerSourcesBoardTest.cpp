@@ -61,7 +61,7 @@ TEST_F(PowerSourcesBoardTest, TheBoardsModulesReachTheirSettings) {
   for (const char* id : kModuleSettings) Write(id, L"unset");
 
   const std::shared_ptr<SCREEN_MODEL::IPowerStateSources> sources = SCREEN_MODEL::DeviceManagerPowerSources();
-  ASSERT_TRUE(sources->HasCommunicationBoard());
+  sources->ReadModuleStatus();
   SCREEN_MODEL::IPowerStateSources::ModuleStates modules{};
   sources->ReadModuleStates(modules);
   EXPECT_EQ(modules, (SCREEN_MODEL::IPowerStateSources::ModuleStates{true, true, false, false, true}));
@@ -74,14 +74,13 @@ TEST_F(PowerSourcesBoardTest, TheBoardsModulesReachTheirSettings) {
   EXPECT_EQ(Settings::GetValueTextById("Stng/Common/Power/WiFi"), L"on");
 }
 
-TEST_F(PowerSourcesBoardTest, ABoardThatDoesNotAnswerLeavesTheModuleSettings) {
+TEST_F(PowerSourcesBoardTest, ABoardThatDoesNotAnswerHasItsModulesWrittenOff) {
   StartManager(L"COM_PWRSYNC_ABSENT");  // nothing on that port
   ASSERT_NE(manager_->GetComBoard(), nullptr);
   for (const char* id : kModuleSettings) Write(id, L"unset");
-  EXPECT_FALSE(SCREEN_MODEL::DeviceManagerPowerSources()->HasCommunicationBoard());
   SCREEN_MODEL::PowerManagementModel model;
   model.SynchronizeState(true);
-  for (const char* id : kModuleSettings) EXPECT_EQ(Settings::GetValueTextById(id), L"unset") << id;
+  for (const char* id : kModuleSettings) EXPECT_EQ(Settings::GetValueTextById(id), L"off") << id;
 }
 
 }  // namespace
