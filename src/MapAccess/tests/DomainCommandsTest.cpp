@@ -145,15 +145,19 @@ TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpene
   EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
 }
 
-// A map folder that the general database does not list cannot become current: the general
-// database would then mark no map at all, and the next start would not come back to it.
-TEST_F(DomainCommandsTest, AMapTheGeneralDatabaseDoesNotListIsNotChosen) {
+// A map folder that the general database does not list is opened from its folder and becomes
+// current; marking it takes the mark off every general row, since none carries its name.
+TEST_F(DomainCommandsTest, AMapTheGeneralDatabaseDoesNotListIsChosenWithNoRowMarked) {
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Loose", L"L")));
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
   General().Exec("DELETE FROM Maps WHERE Name='Loose'");
-  EXPECT_FALSE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Loose")));
-  EXPECT_EQ("Site", Maps().CurMapName());
-  EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+  bool done = false;
+  const auto events = EventsOf(factory->GetCurMapCommands()->ChooseCurMapByName(L"Loose"), &done);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectChanged, events[0]->GetEventType());
+  EXPECT_EQ("Loose", Maps().CurMapName());
+  EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1"));
 }
 
 // A name the general database lists already is refused before anything is made, also when no
