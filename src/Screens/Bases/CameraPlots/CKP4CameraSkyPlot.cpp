@@ -9,8 +9,6 @@
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Core/Storage/StorageFolders.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "Localization/Translate.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/CameraPlots/CKP4CameraFlatSatPlot.h"
 #include "Screens/Bases/CameraPlots/CameraPlotMath.h"
 #include "Screens/Bases/CameraPlots/CameraPlotSources.h"
@@ -19,7 +17,6 @@
 
 namespace {
 
-constexpr const wchar_t* kContext = L"Camera Sky Plot";
 constexpr int kPictureMode = 3;
 // The border walk ends on the last pixel row and column: the calibration answers a direction
 // behind the camera for a pixel outside the frame, which would fold the outline over the chart.
@@ -30,10 +27,6 @@ int NextPowerOfTwo(int value) {
   int p = 1;
   while (p < value) p <<= 1;
   return p;
-}
-
-void Say(const wchar_t* text) {
-  ShowMessageBox(Localization::Translate(eC_String(text), eC_String(kContext)).Text, 0, 1);
 }
 
 }  // namespace
@@ -87,22 +80,15 @@ void CKP4CameraSkyPlot::Update(const CameraPoseRecord& pose, const CameraCalibra
 
 bool CKP4CameraSkyPlot::Shoot() {
   WQCamera* camera = CameraPlots::PlotCamera();
-  if (!camera) {
-    Say(L"There is no camera.");
-    return false;
-  }
+  if (!camera) return false;
   const CameraPoseRecord pose = camera->PoseListeners().Pose();
   CameraSnapshot frame;
   CameraImage image;
-  if (!camera->GrabFrame(frame) || !WQCamera::FrameToImage(frame, false, &image)) {
-    Say(L"The camera gave no picture.");
-    return false;
-  }
-  // A stream that stopped keeps answering with its last frame: the same frame again is no shot.
-  if (lastShotFrame_ >= 0 && frame.frameNumber == lastShotFrame_) {
-    Say(L"The camera gave no new picture.");
-    return false;
-  }
+  // A failed grab leaves a zeroed buffer, which would paint the field of view dark green.
+  if (!camera->GrabFrame(frame) || !WQCamera::FrameToImage(frame, false, &image)) return false;
+  // A stream that stopped keeps answering with its last frame: painted at the new pose it would
+  // put the old view where the camera now looks.
+  if (lastShotFrame_ >= 0 && frame.frameNumber == lastShotFrame_) return false;
   lastShotFrame_ = frame.frameNumber;
   PaintShot(image, pose, camera->Calibrator());
   return true;
@@ -153,31 +139,23 @@ std::string CKP4CameraSkyPlot::ShotFileName(std::uint32_t tickMs) {
   return "SkyPlotShot_" + std::to_string(tickMs) + ".jpg";
 }
 
-CKP4CameraSkyPlot::SaveResult CKP4CameraSkyPlot::SaveShot() {
-  const std::wstring card = GetStorageCardPath();
-  // Without a card the picture stays as it is and nothing is written anywhere.
-  if (card.empty()) return SaveResult::kNoCard;
+bool CKP4CameraSkyPlot::SaveShot() {
   const int width = picture_.Width(), height = picture_.Height();
   picture_.SetDrawingColour({0, 0, 0});
   CameraImage::Line vertical{width / 2, 0, width / 2, height - 1};
   picture_.DrawLine(vertical);
   CameraImage::Line horizontal{0, height / 2, width - 1, height / 2};
   picture_.DrawLine(horizontal);
-  ShowPicture();
+  // The cross stays in the picture only: the view shows it with the next shot or clear.
   const std::uint32_t tick = ticks_ ? ticks_() : Util::TickCount();
+  const std::wstring card = GetStorageCardPath();
+  // Without a card the card's folder is not there to write into.
+  if (card.empty()) return false;
   const std::string name = ShotFileName(tick);
   const std::string path = Util::ToHostPathUtf8(card + L"\\" + std::wstring(name.begin(), name.end()));
-  if (!SaveImageFile(path, picture_, ImageFileWriterSettings::kJpegFormat, false)) return SaveResult::kWriteFailed;
+  if (!SaveImageFile(path, picture_, ImageFileWriterSettings::kJpegFormat, false)) return false;
   lastSaved_ = path;
-  return SaveResult::kSaved;
-}
-
-void CKP4CameraSkyPlot::Accept() {
-  switch (SaveShot()) {
-    case SaveResult::kNoCard: Say(L"There is no storage card: the sky picture was not saved."); break;
-    case SaveResult::kWriteFailed: Say(L"The sky picture could not be saved on the storage card."); break;
-    case SaveResult::kSaved: break;
-  }
+  return true;
 }
 
 bool CKP4CameraSkyPlot::DoPostDraw() {

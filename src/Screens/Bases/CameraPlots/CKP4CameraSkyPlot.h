@@ -26,7 +26,6 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
  public:
   static constexpr std::uint8_t kBlank = 215;
   static constexpr int kOutlinePointsPerEdge = 8;
-  enum class SaveResult { kSaved, kNoCard, kWriteFailed };
 
   CKP4CameraSkyPlot(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                     int pictureEdge, ObjectHandle_t id = NO_HANDLE);
@@ -35,21 +34,21 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   void Update(const CameraPoseRecord& pose);
   void Update(const CameraPoseRecord& pose, const CameraCalibrator* calibration);
 
-  // Grabs a frame of the camera and paints it in; false (with a message) when no frame came or
+  // Grabs a frame of the camera and paints it in; false, painting nothing, when no frame came or
   // the camera answered with the frame of the previous shot again (a stalled stream).
   bool Shoot();
   // The part of a camera frame the field of view covers, painted into the picture.
   void PaintShot(const CameraImage& frame, const CameraPoseRecord& pose, const CameraCalibrator& calibration);
   void Clear();
-  // Cross and file; the name is "SkyPlotShot_" + the tick count in milliseconds + ".jpg".
-  SaveResult SaveShot();
+  // Cross and file; the name is "SkyPlotShot_" + the tick count in milliseconds + ".jpg". True
+  // when the file was written; nobody is told otherwise.
+  bool SaveShot();
   static std::string ShotFileName(std::uint32_t tickMs);
 
   // Commands::ICameraSkyPlot
   void TakeShot() override { Shoot(); }
   void ClearPicture() override { Clear(); }
-  // Saves, and says so when there is no card or the file could not be written.
-  void Accept() override;
+  void Accept() override { SaveShot(); }
   void Redraw() override { InvalidateArea(); }
 
   bool DoDraw() override { return true; }

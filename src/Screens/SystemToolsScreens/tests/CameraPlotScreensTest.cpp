@@ -14,7 +14,9 @@
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Devices/Camera/WQCamera.h"
 #include "Devices/Camera/processing/CameraCalibrator.h"
+#include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Images/ImageCodec.h"
@@ -92,6 +94,12 @@ class CameraPlotScreensTest : public SystemToolsScreensTest {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
           if (entry.path().filename().string().rfind("SkyPlotShot_", 0) == 0) found.push_back(entry.path());
     return found;
+  }
+
+  bool AnyMessageBoxShown() const {
+    for (int i = 0; CKP4MessageBox* box = manager_->GetMessageBox(i); ++i)
+      if (box->IsShown()) return true;
+    return false;
   }
 
   std::unique_ptr<WQCamera> camera_;
@@ -197,6 +205,20 @@ TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictur
   tick = 123457;
   sky->Accept();
   ASSERT_EQ(Shots().size(), 2u);
+  EXPECT_FALSE(AnyMessageBoxShown());
+  // The view shows the cross only with the next shot.
+  const auto viewCentreRow = [&] {
+    const std::string path = root_ + "/view.jpg";
+    EXPECT_TRUE(sky->GetPictureView()->SavePicture(path, 3));
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ImageCodec::RgbaPixels shown;
+    EXPECT_TRUE(ImageCodec::DecodeJpeg(data.data(), data.size(), shown));
+    return shown.width == 420u ? shown.rgba[(400 * shown.width + 210) * 4] : 0u;
+  };
+  EXPECT_NEAR(viewCentreRow(), 215, 6);
+  ASSERT_TRUE(sky->Shoot());
+  EXPECT_LT(viewCentreRow(), 60);
   EXPECT_TRUE(std::filesystem::exists(Card() + "/SkyPlotShot_123456.jpg"));
   std::ifstream in(Card() + "/SkyPlotShot_123456.jpg", std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -211,28 +233,32 @@ TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictur
   EXPECT_LT(at(100, 210), 60);  // the east-west line
 }
 
-TEST_F(CameraPlotScreensTest, AcceptWithoutACardWritesNothing) {
+TEST_F(CameraPlotScreensTest, AcceptWithoutACardDrawsTheCrossWritesNothingAndSaysNothing) {
   Open(CameraSkyPlotScreen::kScreenId);
   auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->GetSkyPlot()->SaveShot(), CKP4CameraSkyPlot::SaveResult::kNoCard);
-  screen->GetSkyPlot()->Accept();
+  Press("Accept");
   RunUntilIdle();
   EXPECT_TRUE(Shots().empty());
-  // The picture stays without the cross.
-  EXPECT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(210, 100), (CameraImage::Colour{215, 215, 215}));
+  EXPECT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(210, 100), (CameraImage::Colour{0, 0, 0}));
+  EXPECT_FALSE(AnyMessageBoxShown());
+  EXPECT_FALSE(screen->GetSkyPlot()->SaveShot());
 }
 
-TEST_F(CameraPlotScreensTest, AFailedWriteAnswersSoWithoutALogLine) {
+TEST_F(CameraPlotScreensTest, AFailedWriteIsNeitherSaidNorLogged) {
   const TestSupport::FoldersCountAsMounted mounted;
   // A folder where the picture's file would go: the card is there, the write cannot be.
   std::filesystem::create_directories(Card() + "/SkyPlotShot_7.jpg");
+  std::ofstream(Card() + "/SkyPlotShot_7.jpg/keep") << "a folder that a failed write cannot remove";
   Open(CameraSkyPlotScreen::kScreenId);
   auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
   ASSERT_NE(screen, nullptr);
   screen->GetSkyPlot()->SetTickSource([] { return 7u; });
   const TestSupport::LogCapture log;
-  EXPECT_EQ(screen->GetSkyPlot()->SaveShot(), CKP4CameraSkyPlot::SaveResult::kWriteFailed);
+  Press("Accept");
+  RunUntilIdle();
+  EXPECT_FALSE(AnyMessageBoxShown());
+  EXPECT_FALSE(screen->GetSkyPlot()->SaveShot());
   EXPECT_EQ(log.Text().find(L"sky picture"), std::wstring::npos) << log.Text();
 }
 
@@ -252,6 +278,8 @@ TEST_F(CameraPlotScreensTest, AStalledCameraGivesNoSecondShot) {
   ASSERT_TRUE(screen->GetSkyPlot()->Shoot());
   screen->GetSkyPlot()->Clear();
   EXPECT_FALSE(screen->GetSkyPlot()->Shoot());
+  RunUntilIdle();
+  EXPECT_FALSE(AnyMessageBoxShown());
   for (int y = 0; y < 420; y += 10)
     for (int x = 0; x < 420; x += 10)
       ASSERT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(x, y), (CameraImage::Colour{215, 215, 215}));
