@@ -29,12 +29,8 @@ bool ReadSpectrumTestCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapsDbSpectrumTestRecord record;
   if (store->CurrentMap().GetSpectrumTest(StoreKey(id_), record) != MapsDb::Result::Ok) return false;
-  // The test's read brings the measurements without their channel rows; each measurement is read
-  // whole.
-  for (auto& run : record.runs) {
-    const MapsDb::Guid runId = run.ID();
-    if (store->CurrentMap().GetSpectrumMeas(runId, run) != MapsDb::Result::Ok) return false;
-  }
+  // The measurements come without their channel rows: a reader that wants them reads each
+  // measurement on its own.
   auto test = boost::make_shared<SpectrumTestObject>();
   RecordToObject(record, *test);
   *out_ = test;

@@ -653,13 +653,17 @@ TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
   const uuid testId = test.ID.Value;
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTest_CurMap(testId, &read)));
   ASSERT_EQ(2u, read->Measurements.Value.size());
-  EXPECT_EQ(3u, read->Measurements.Value[0].Channels.Value.size());
   EXPECT_TRUE(read->Measurements.Value[0].UHF.Value);
-  // Each channel carries the store's 16 bytes of its measurement's identifier unchanged (not in
-  // the uuid order the identifiers take).
+  // The test brings its measurements without their channels; each measurement's own read has them.
   for (const SpectrumMeas& meas : read->Measurements.Value) {
+    EXPECT_TRUE(meas.Channels.Value.empty());
+    boost::shared_ptr<SpectrumMeas> whole;
+    ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumMeas_CurMap(meas.ID.Value, &whole)));
+    ASSERT_EQ(3u, whole->Channels.Value.size());
+    // Each channel carries the store's 16 bytes of its measurement's identifier unchanged (not in
+    // the uuid order the identifiers take).
     const MapsDb::GuidBytes stored = MapsDb::Guid::FromUuid(meas.ID.Value).ToMemoryBytes();
-    for (const SpectrumMeasChannel& channel : meas.Channels.Value)
+    for (const SpectrumMeasChannel& channel : whole->Channels.Value)
       EXPECT_TRUE(std::equal(stored.begin(), stored.end(), channel.MeasID.begin()));
   }
   EXPECT_EQ(L"Rover", read->RCVName.Value);
