@@ -3,7 +3,9 @@
 // output-power row from the transmit frequency and checks both frequencies once, when it is
 // built; the check only informs.
 
+#include "Commands/ApplicationCommands.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -71,22 +73,16 @@ class EuropeScreen : public RegionScreen {
     Row();
     Value(L"Frequency Tx(Hz)", group + "FrequencyTx");
     Row();
-    messages_ = RadioScreens::EuropeFrequencyMessages(rx, tx, RadioScreens::GetRadioDevice().GetChannelSpacing());
+    // The boxes go through the command queue, so they are shown once the switch that builds the
+    // screen is over. They only inform: nothing is changed.
+    for (const std::wstring& message :
+         RadioScreens::EuropeFrequencyMessages(rx, tx, RadioScreens::GetRadioDevice().GetChannelSpacing())) {
+      CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(eC_String(message))));
+    }
     Check(L"FEC", group + "FEC");
     Check(L"Scrambling", group + "Scrambling");
     builder->GetGrid().Arrange();
   }
-
-  // The check ran when the screen was built; its messages wait until the switch has ended, which
-  // would otherwise hide them. They only inform: nothing is changed.
-  void OnActivate() override {
-    for (const std::wstring& message : messages_)
-      RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
-    messages_.clear();
-  }
-
- private:
-  std::vector<std::wstring> messages_;
 };
 
 class SpacingEuropeScreen : public CKP4BaseScreen {

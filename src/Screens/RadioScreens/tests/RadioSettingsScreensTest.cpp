@@ -21,6 +21,7 @@
 #include "Screens/RadioScreens/FrequencyRequests.h"
 #include "Screens/RadioScreens/LBandScreens.h"
 #include "Screens/RadioScreens/ProtocolScreens.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/RadioScreens/tests/RadioScreensFixture.h"
 #include "Settings/Interfaces/ISettingMapperFactory.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -435,6 +436,21 @@ TEST_F(RadioScreensTest, EuropeScreenBindsThePowerOfTheTransmitBand) {
   ShowFresh(278);
   EXPECT_EQ(Current()->FindAutoTestObject("Output Power (mW/dBm)"), nullptr);
   EXPECT_EQ(MessageText(), L"The frequency is out of range (868-870 MHz).");
+}
+
+// The check belongs to the building of the screen, not to its showing: a screen built and never
+// shown still posts its box.
+TEST_F(RadioScreensTest, EuropeScreenPostsItsCheckWhenBuilt) {
+  Set("Stng/Communication/FQ915/EuropeRegion/FrequencyRx", L"867000000");
+  ShowFresh(268);
+  ASSERT_FALSE(MessageShown());
+  CKP4BaseScreen* built = KP4ScreensFactory::Instance()->CreateScreen(278, window_, NO_HANDLE, nullptr);
+  ASSERT_NE(built, nullptr);
+  Step();
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"The frequency is out of range (868-870 MHz).");
+  window_->RemoveObject(built);
+  delete built;
 }
 
 TEST_F(RadioScreensTest, LBandChoicesGreyOutWhatDoesNotApply) {
