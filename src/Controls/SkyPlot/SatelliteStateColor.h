@@ -10,8 +10,6 @@ struct SatelliteColor {
   std::uint8_t blue = 0;
 };
 
-inline bool HasStateColor(int kind) { return kind >= 0 && kind <= 3; }
-
 inline SatelliteColor SatelliteStateColor(int kind) {
   switch (kind) {
     case 0:

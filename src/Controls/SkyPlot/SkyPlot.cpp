@@ -96,25 +96,21 @@ void SkyPlot::DrawGrid() {
   gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
   gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, true);
   gfx->SetForegroundColor(0, 0, 0, 255);
-  gfx->SetLineWidth(1.5f);
-  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, false);
   gfx->SetLineWidth(2.0f);
   const float row = std::floor(cy + 0.5f);
   const float column = std::floor(cx + 0.5f);
   gfx->Line(square.x1, row, square.x1 + side, row);
   gfx->Line(column, square.y1, column, square.y1 + side);
 
-  // One ring every 10 degrees: the horizon again in black, then grey ones inwards; the last pass
-  // has radius 0.
+  // One ring every 10 degrees of elevation, from the horizon (black) inwards (grey).
   gfx->SetLineWidth(1.5f);
-  const float radius = side / 2.0f;
-  for (int i = 0; i <= 9; ++i) {
-    if (i == 0) {
+  for (int k = 9; k >= 1; --k) {
+    if (k == 9) {
       gfx->SetForegroundColor(0, 0, 0, 255);
     } else {
       gfx->SetForegroundColor(128, 128, 128, 255);
     }
-    const float r = static_cast<float>(9 - i) / 9.0f * radius;
+    const float r = static_cast<float>(k) * side / 18.0f;
     gfx->Ellipse(cx - r, cy - r, cx + r, cy + r, false);
   }
   gfx->SetLineWidth(1.0f);
@@ -188,13 +184,8 @@ bool SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
   const int image = owner_->GetSymbolImage();
   // Readability: the level's colour is all the symbol tells, and at half opacity the thin ring
   // stood out 1.01:1 on the dark panel and 1.5:1 (a good satellite's green) on the light disc.
-  // So it is opaque, in its level's hue darkened to stand out 3:1 from the disc. A level
-  // without a colour of its own leaves the symbol fully transparent; its name still shows.
-  if (!HasStateColor(colorKind_)) {
-    gfx->SetForegroundColor(0, 0, 0, 0);
-    gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{0, 0, 0, 0});
-    return false;
-  }
+  // So it is opaque, in its level's hue darkened to stand out 3:1 from the disc; a level
+  // without a colour of its own is black.
   const SatelliteColor color = ShownColour(colorKind_);
   gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
   gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, 255});

@@ -90,8 +90,8 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   const auto lines = Calls("Line");
   ASSERT_EQ(lines.size(), 2u);
   const auto circles = Calls("Ellipse");
-  // After the disc, the horizon, then the diameters, then ten rings from the horizon inwards to radius 0.
-  ASSERT_EQ(circles.size(), 11u);
+  // After the disc, the diameters, then nine rings from the horizon inwards (radius k x 180 / 18).
+  ASSERT_EQ(circles.size(), 9u);
   EXPECT_TRUE(Calls("BlitImgExt").empty());
   const auto calls = gfx_->GetCalls();
   const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
@@ -100,21 +100,19 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   ASSERT_EQ(discs.size(), 1u);
   EXPECT_NE(discs[0].find("0 23 180 203"), std::string::npos) << discs[0];
   EXPECT_EQ(calls[at(discs[0]) - 1], "SetForegroundColor 232 234 236 255");
-  EXPECT_LT(at(discs[0]), at(circles.front()));
-  EXPECT_NE(circles.front().find("0 23 180 203"), std::string::npos) << circles.front();
-  EXPECT_LT(at(circles.front()), at(lines.front()));
-  EXPECT_NE(calls[at(circles.front()) - 1].find("SetLineWidth 1.5"), std::string::npos) << calls[at(circles.front()) - 1];
-  EXPECT_NE(calls[at(lines.front()) - 1].find("SetLineWidth 2"), std::string::npos) << calls[at(lines.front()) - 1];
-  const std::vector<std::string> rings(circles.begin() + 1, circles.end());
-  // Both ends of the list compare equal to the horizon, so the later rings are found after the lines.
-  EXPECT_LT(at(lines.back()), at(rings[1]));
-  EXPECT_NE(rings.front().find("0 23 180 203"), std::string::npos) << rings.front();
-  EXPECT_NE(rings[1].find("10 33 170 193"), std::string::npos) << rings[1];
-  EXPECT_NE(rings[8].find("80 103 100 123"), std::string::npos) << rings[8];
-  EXPECT_NE(rings.back().find("90 113 90 113"), std::string::npos) << rings.back();
-  // The horizon black, the inner rings grey.
-  EXPECT_NE(calls[at(rings[1]) - 3].find("0 0 0 255"), std::string::npos) << calls[at(rings[1]) - 3];
-  EXPECT_NE(calls[at(rings[1]) - 1].find("128 128 128 255"), std::string::npos) << calls[at(rings[1]) - 1];
+  EXPECT_LT(at(discs[0]), at(lines.front()));
+  EXPECT_EQ(calls[at(lines.front()) - 1], "SetLineWidth 2");
+  EXPECT_EQ(calls[at(lines.front()) - 2], "SetForegroundColor 0 0 0 255");
+  EXPECT_LT(at(lines.back()), at(circles.front()));
+  EXPECT_NE(calls[at(circles.front()) - 2].find("SetLineWidth 1.5"), std::string::npos);
+  const char* const boxes[] = {"0 23 180 203",  "10 33 170 193", "20 43 160 183", "30 53 150 173", "40 63 140 163",
+                               "50 73 130 153", "60 83 120 143", "70 93 110 133", "80 103 100 123"};
+  for (std::size_t k = 0; k < circles.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NE(circles[k].find(boxes[k]), std::string::npos) << circles[k];
+    // The horizon black, the inner rings grey.
+    EXPECT_EQ(calls[at(circles[k]) - 1], k == 0 ? "SetForegroundColor 0 0 0 255" : "SetForegroundColor 128 128 128 255");
+  }
   EXPECT_EQ(gfx_->GetCalls().back(), Calls("SetLineWidth").back());
   EXPECT_NE(gfx_->GetCalls().back().find(" 1"), std::string::npos);
 }
@@ -134,7 +132,7 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   ASSERT_EQ(blits.size(), 4u);
   // Half the natural 20 x 16, centred on (200, 123).
   EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
-  // Level 7 has no colour of its own: its symbol is fully transparent, on the centre.
+  // Level 7 has no colour of its own: its symbol is black, on the centre.
   EXPECT_NE(blits[1].find("95 119 10 8"), std::string::npos) << blits[1];
   std::string texts;
   for (const std::string& call : calls) {
@@ -228,8 +226,8 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
 }
 
 // Levels 0-3 opaque, in their own hue darkened to stand out at least 3:1 from the light disc (at
-// half opacity a good satellite's green stood out 1.5:1 there); any other level fully
-// transparent.
+// half opacity a good satellite's green stood out 1.5:1 there); any other level black, opaque
+// like the others.
 TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
   const auto luminance = [](double r, double g, double b) {
     const auto c = [](double v) {
@@ -264,8 +262,8 @@ TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
     if (calls[i].rfind("BlitImgExt", 0) == 0) blits.push_back(i);
   ASSERT_EQ(blits.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
-    const SatelliteColor c = levels[i] <= 3 ? SkyPlot::ShownColour(levels[i]) : SatelliteColor{};
-    const std::string opacity = levels[i] <= 3 ? " 255" : " 0";
+    const SatelliteColor c = SkyPlot::ShownColour(levels[i]);
+    const std::string opacity = " 255";
     const std::string colour = "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
                                std::to_string(c.blue) + opacity;
     EXPECT_EQ(calls[blits[i] - 1], colour) << "level " << levels[i];
