@@ -1,6 +1,5 @@
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Controls/Base/IShownCommand.h"
@@ -16,37 +15,32 @@ CKP4IconButtonControl::CKP4IconButtonControl(CGUICompositeObject* parent, eC_Val
       button_(new CKP4IconButton(this, 0, 0, width, height, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr())) {
   SetButtonImages(*button_, IMG_SMALLICONS_BACKGROUNDEMPTY, IMG_SMALLICONS_BACKGROUNDPRESSED,
                   IMG_SMALLICONS_BACKGROUNDSELECTED);
-  icon_ = new CKP4Image(this, GetImageIndent(), 0, 0, 0, 0, false);
+  const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
+  const auto iconWidth = static_cast<eC_Value>(frame.first);
+  const auto iconHeight = static_cast<eC_Value>(frame.second);
+  icon_ = new CKP4Image(this, GetImageIndent(), std::round(height / 2 - iconHeight / 2), iconWidth, iconHeight, 0,
+                        false);
   BringToFront(icon_);
-  button_->GetLabel()->SetMultiLine(true);
-  PlaceIcon(IMG_SMALLICONS_BACKGROUNDEMPTY);
+  CGUIText& label = *button_->GetLabel();
+  label.SetMultiLine(true);
+  label.SetRelXPos(iconWidth + GetImageIndent() + GetTextIndent());
+  label.SetTextWidth(width - iconWidth - GetImageIndent() - GetTextIndent() - GetRightTextIndent());
   button_->ApplyTextStyle(GetNormalTextStyle());
 }
 
 void CKP4IconButtonControl::ShowIcon(bool focused) {
-  icon_->SetImage(focused ? focusedIcon_.Get() : normalIcon_.Get());
+  const ImageResource_t shown = focused ? focusedIcon_.Get() : normalIcon_.Get();
+  // An icon larger than the frame, drawn at its own size, covered the caption's first letters
+  // ("AGD66", "Height System"); it is shrunk into the frame's place instead.
+  const auto size = GetImageSize(shown);
+  icon_->SetStretch(size.first > icon_->GetWidth() || size.second > icon_->GetHeight());
+  icon_->SetImage(shown);
   InvalidateArea();
-}
-
-void CKP4IconButtonControl::PlaceIcon(ImageResource_t icon) {
-  // The icon is drawn at its own size: an icon larger than the frame image would otherwise cover
-  // the caption beside it.
-  const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
-  const auto image = GetImageSize(icon);
-  const auto iconWidth = static_cast<eC_Value>(std::max(frame.first, image.first));
-  const auto iconHeight = static_cast<eC_Value>(std::max(frame.second, image.second));
-  icon_->SetYPos(std::round(GetHeight() / 2 - iconHeight / 2));
-  icon_->SetWidth(iconWidth);
-  icon_->SetHeight(iconHeight);
-  CGUIText& label = *button_->GetLabel();
-  label.SetRelXPos(iconWidth + GetImageIndent() + GetTextIndent());
-  label.SetTextWidth(GetWidth() - iconWidth - GetImageIndent() - GetTextIndent() - GetRightTextIndent());
 }
 
 void CKP4IconButtonControl::SetIcons(ImageResource_t normal, ImageResource_t focused) {
   normalIcon_.Reset(normal);
   focusedIcon_.Reset(focused);
-  PlaceIcon(normal);
   ShowIcon(ContainsFocus());
 }
 

@@ -33,8 +33,6 @@ class CKP4IconButtonControl : public CKP4BGContainer, public IRefreshable {
 
  private:
   void ShowIcon(bool focused);
-  // Places the icon, at the larger of its own and the frame image's size, and the caption beside it.
-  void PlaceIcon(ImageResource_t icon);
 
   CKP4IconButton* button_;
   CKP4Image* icon_;

@@ -49,3 +49,29 @@ TEST_F(IconButtonControlTest, CaptionsStayOnOneLineButOne) {
   control->SetCaption(eC_String(L"\u901A\u8A0A"));
   EXPECT_TRUE(control->GetIconButton()->GetLabel()->IsMultiLine());
 }
+
+// The icon stands where the frame picture stands and at its size, whatever icon is shown; the
+// caption takes the width after the frame.
+TEST_F(IconButtonControlTest, TheIconAndCaptionArePlacedByTheFrame) {
+  gfx_->SetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY, 40, 30);
+  gfx_->SetImageSize(700, 56, 50);
+  auto* control = new CKP4IconButtonControl(root_.get(), 300, 61, DefaultTemplates(), nullptr, 3);
+  const eC_Value captionWidth =
+      300 - 40 - control->GetImageIndent() - control->GetTextIndent() - control->GetRightTextIndent();
+  const auto check = [&] {
+    EXPECT_EQ(control->GetIconImage()->GetRelXPos(), control->GetImageIndent());
+    EXPECT_EQ(control->GetIconImage()->GetRelYPos(), 16);  // round(30.5 - 15)
+    EXPECT_EQ(control->GetIconImage()->GetWidth(), 40);
+    EXPECT_EQ(control->GetIconImage()->GetHeight(), 30);
+    EXPECT_EQ(control->GetIconButton()->GetLabel()->GetTextWidth(), captionWidth);
+  };
+  check();
+  control->SetIcons(700, 700);
+  check();
+  // Larger than the frame, it is shrunk into the frame's place, clear of the caption.
+  EXPECT_TRUE(control->GetIconImage()->IsStretched());
+  gfx_->SetImageSize(701, 24, 24);
+  control->SetIcons(701, 701);
+  check();
+  EXPECT_FALSE(control->GetIconImage()->IsStretched());
+}

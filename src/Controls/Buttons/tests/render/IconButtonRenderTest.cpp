@@ -1,9 +1,9 @@
 // The icon button with the program's pictures loaded (headless EGL): a key icon larger than the
-// frame picture is shown whole, inside the button, and the caption starts after it.
+// frame picture is shrunk into the frame's place, and the caption keeps its place after the frame.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/Base/tests/render/ProgramImagesRenderTest.h"
@@ -11,7 +11,7 @@
 
 using IconButtonRenderTest = ProgramImagesRenderTest;
 
-TEST_F(IconButtonRenderTest, AnIconLargerThanTheFrameIsShownWholeBeforeTheCaption) {
+TEST_F(IconButtonRenderTest, AnIconLargerThanTheFrameKeepsTheFramesPlace) {
   const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
   // The keypad test's key pictures.
   ImageResource_t large = 0;
@@ -20,17 +20,16 @@ TEST_F(IconButtonRenderTest, AnIconLargerThanTheFrameIsShownWholeBeforeTheCaptio
     if (size.first > frame.first || size.second > frame.second) large = id;
   }
   ASSERT_NE(large, 0) << "no key picture larger than the frame " << frame.first << "x" << frame.second;
-  const auto image = GetImageSize(large);
   auto* control = new CKP4IconButtonControl(root_.get(), 300, 90, DefaultTemplates(), nullptr, 3);
   const eC_Value frameCaptionWidth = control->GetIconButton()->GetLabel()->GetTextWidth();
   control->SetIcons(large, large);
 
   const CKP4Image* icon = control->GetIconImage();
-  EXPECT_EQ(icon->GetWidth(), static_cast<eC_Value>(std::max(image.first, frame.first)));
-  EXPECT_EQ(icon->GetHeight(), static_cast<eC_Value>(std::max(image.second, frame.second)));
-  EXPECT_GE(icon->GetRelYPos(), 0);
-  EXPECT_LE(icon->GetRelYPos() + icon->GetHeight(), control->GetHeight());
-  // The caption's box ends at the button's right edge: it starts later by what the icon is wider.
-  EXPECT_EQ(frameCaptionWidth - control->GetIconButton()->GetLabel()->GetTextWidth(),
-            icon->GetWidth() - static_cast<eC_Value>(frame.first));
+  EXPECT_EQ(icon->GetImage(), large);
+  EXPECT_EQ(icon->GetWidth(), static_cast<eC_Value>(frame.first));
+  EXPECT_EQ(icon->GetHeight(), static_cast<eC_Value>(frame.second));
+  EXPECT_EQ(icon->GetRelXPos(), control->GetImageIndent());
+  EXPECT_EQ(icon->GetRelYPos(), std::round(45 - static_cast<eC_Value>(frame.second) / 2));
+  EXPECT_EQ(control->GetIconButton()->GetLabel()->GetTextWidth(), frameCaptionWidth);
+  EXPECT_TRUE(icon->IsStretched()) << "drawn at its own size it would cover the caption's start";
 }
