@@ -1,5 +1,7 @@
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 
+#include <algorithm>
+
 #include "Controls/Base/CKP4BGCompositeObject.h"
 #include "Controls/Base/FocusPolicy.h"
 #include "StyleAccessors.h"
@@ -34,6 +36,7 @@ CKP4PanelNavigator::~CKP4PanelNavigator() {
 void CKP4PanelNavigator::ApplyButtonStyle(const StylesGen::IControlTemplates& templates,
                                           const StylesGen::StyleGroup* style) {
   const StylesGen::IBGContainer container(*StyleOrDefault(style, templates.GetButton()));
+  gap_ = templates.GetLayout().GetHorizontalGap();
   styleNormalText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelNormal()));
   styleActiveText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelActive()));
   ApplyTextStyles();
@@ -182,13 +185,18 @@ void CKP4PanelNavigator::UpdateButtons() {
 
 void CKP4PanelNavigator::Arrange() {
   const int count = buttons_.Size();
-  const eC_Value rowWidth = count * kButtonSize;
+  // A row too long for the bar with the whole gap (the calendar's fourteen) stood 4 px into the
+  // keys beside it, over the caption "Today": its gap shrinks to what the bar leaves.
+  eC_Value gap = gap_;
+  if (count > 1 && count * kButtonSize + (count - 1) * gap > GetWidth())
+    gap = std::max<eC_Value>(0, (GetWidth() - count * kButtonSize) / (count - 1));
+  const eC_Value rowWidth = count > 0 ? count * kButtonSize + (count - 1) * gap : 0;
   eC_Value x = (GetWidth() - rowWidth) / 2;
   const eC_Value y = (GetHeight() - kButtonSize) / 2;
   for (const auto& entry : buttons_.Entries()) {
     entry.second->SetXPos(x);
     entry.second->SetYPos(y);
-    x += kButtonSize;
+    x += kButtonSize + gap;
   }
 }
 

@@ -71,6 +71,8 @@ class CKP4PanelNavigator : public CGUICompositeObject, public IPanelNavigator {
   TextStyleValues normalText_;
   TextStyleValues activeText_;
   int visibleItems_ = NavigatorButtonList::kDefaultVisibleItems;
+  // The layout's gap between the cells of a row, between every two buttons.
+  eC_Value gap_ = 0;
   bool endButtons_ = false;
   std::optional<int> buttonFont_;
   NavigatorButtonList buttons_;

@@ -234,6 +234,33 @@ TEST_F(PanelNavigatorTest, PageChangesMoveTheMarkWithoutRebuilding) {
   EXPECT_EQ(Row(), "1 2 3 4 5 [6] 7");
 }
 
+// The buttons stand the layout's gap between the cells of a row apart, the row centred.
+TEST_F(PanelNavigatorTest, TheButtonsStandTheLayoutsGapApart) {
+  Pages pages(4);
+  pages.SetNavigator(navigator_);
+  navigator_->Rebuild();
+  const auto& entries = navigator_->GetButtons().Entries();
+  ASSERT_EQ(entries.size(), 4u);
+  const eC_Value gap = DefaultTemplates().GetLayout().GetHorizontalGap();
+  ASSERT_GT(gap, 0);
+  for (std::size_t i = 1; i < entries.size(); ++i)
+    EXPECT_EQ(entries[i].second->GetRelXPos() - entries[i - 1].second->GetRelXPos(), 41 + gap) << i;
+  EXPECT_EQ(entries.front().second->GetRelXPos(), (navigator_->GetWidth() - (4 * 41 + 3 * gap)) / 2);
+
+  // A row too long for the bar with the whole gap takes a smaller one and stays inside.
+  Pages many(40);
+  many.SetNavigator(navigator_);
+  const int count = static_cast<int>((navigator_->GetWidth() + gap) / (41 + gap)) + 1;
+  navigator_->SetVisibleItemLimit(count);
+  navigator_->Rebuild();
+  const auto& row = navigator_->GetButtons().Entries();
+  ASSERT_EQ(static_cast<int>(row.size()), count);
+  EXPECT_GE(row.front().second->GetRelXPos(), 0);
+  EXPECT_LE(row.back().second->GetRelXPos() + 41, navigator_->GetWidth());
+  EXPECT_GT(row[1].second->GetRelXPos() - row[0].second->GetRelXPos(), 41);
+  many.SetNavigator(nullptr);
+}
+
 // The current page's dot is light, so its caption is dark; a theme or font applied afterwards
 // (the bottom line re-applies its theme on every screen) must not make it light again.
 TEST_F(PanelNavigatorTest, TheCurrentPageKeepsItsDarkCaptionWhenTheStyleIsAppliedAgain) {
