@@ -76,9 +76,6 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetSmallLabelHeight());
   description_ = builder->AddLabelSized(SpectrumScreenTexts::Caption(L"", kContext), nullptr, false);
-  TextStyleValues style = description_->GetStoredTextStyle();
-  style.SetHorAlignment(0);
-  description_->SetTextStyle(style);
   builder->PopRowHeight();
   for (int i = 0; i < 3; ++i) {
     grid.NextRow();

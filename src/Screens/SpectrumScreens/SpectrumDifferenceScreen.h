@@ -28,6 +28,7 @@ class SpectrumDifferenceScreen : public BaseScreenWithModel<SCREEN_MODEL::Enviro
   void ShowComparison(bool antenna);
   bool HasNext() const { return hasNext_; }
   std::wstring GetDescription() const;
+  const CKP4LabelControl* GetDescriptionLabel() const { return description_; }
   std::wstring GetCellText(int table, int row, int column) const;
   std::wstring GetColumnCaption(int table, int column) const;
 

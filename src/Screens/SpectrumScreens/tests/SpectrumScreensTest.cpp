@@ -524,6 +524,9 @@ TEST_F(SpectrumScreensTest, SummaryDifferenceComparesEachSplitOfTheStoredTestAfr
   ASSERT_TRUE(screen->IsAntennaMode());
   // GPS L1 AGC of the four measurements: internal 10 and 11.7 (IBIR off, on), external 13.4 and 15.1.
   EXPECT_EQ(screen->GetCellText(2, 0, 1), L"3.4") << "external minus internal";
+  // The description keeps the label template's text style, its alignment included.
+  const StylesGen::ILabel label = screen->GetBuilder().GetControlTemplates().GetDefault_Label();
+  EXPECT_EQ(screen->GetDescriptionLabel()->GetStoredTextStyle(), TextStyleValues::FromStyle(label.GetItemHeading()));
 
   // The IBIR split reads the test again: the halves of the antenna split must not stay in it.
   screen->ShowComparison(false);
