@@ -1,7 +1,9 @@
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <boost/format.hpp>
 
@@ -25,7 +27,6 @@ namespace {
 
 constexpr const wchar_t* kContext = L"Antenna Calibration";
 constexpr const char* kDelay = "Stng/Gnss/Duration/Delay";
-constexpr int kMaxDelaySeconds = 24 * 3600;
 
 const StyleColor kMeasuringText{255, 255, 255, 255};
 const StyleColor kMeasuringBackground{0, 0, 255, 255};
@@ -185,11 +186,13 @@ void CKP4CalibratingSpectrum::OnStart() {
   ShowResultButtons(false);
   SetStatus(L"", &kMeasuringText, &kMeasuringBackground);
   Model().StartMeasurement(true);
-  int delay = Settings::GetValueIntById(kDelay);
-  if (delay < 0 || delay > kMaxDelaySeconds) delay = 0;
+  // The wait's milliseconds are unsigned: a negative delay is no wait (not one of 49 days), and
+  // one past what they hold waits as long as they hold rather than wrapping to a short one.
+  const long long delay = std::max(0, Settings::GetValueIntById(kDelay));
+  const unsigned delayMs =
+      static_cast<unsigned>(std::min<long long>(delay * 1000, std::numeric_limits<unsigned>::max()));
   StartWaitOperation([this] { BeginMeasurement(); },
-                     [this] { SetStatus(Translate(L"Preparing calibration..."), nullptr, nullptr); },
-                     static_cast<unsigned>(delay) * 1000u,
+                     [this] { SetStatus(Translate(L"Preparing calibration..."), nullptr, nullptr); }, delayMs,
                      [this](int seconds) {
                        SetStatus((boost::wformat(L"Waiting for %1% sec") % seconds).str(), nullptr, nullptr);
                      });

@@ -702,6 +702,34 @@ TEST_F(SpectrumScreensTest, CalibrationTranslatesItsBandNames) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), shown), labels.end()) << Util::WideToUtf8(shown);
 }
 
+// The delay is waited as set, a day or more too; a negative one is no wait.
+TEST_F(SpectrumScreensTest, CalibrationWaitsTheDelayAsSet) {
+  const struct {
+    const wchar_t* delay;
+    const wchar_t* shown;
+  } cases[] = {{L"90000", L"Waiting for 90000 sec"}, {L"86401", L"Waiting for 86401 sec"}, {L"-5", L""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Util::WideToUtf8(c.delay));
+    Set("Stng/Gnss/Duration/Delay", c.delay);
+    auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+    ASSERT_NE(screen, nullptr);
+    const std::size_t before = service_->GetCalls().size();
+    screen->OnStart();
+    Advance(0);
+    if (*c.shown) {
+      EXPECT_EQ(screen->GetStatusText(), c.shown);
+      Advance(500);
+      EXPECT_EQ(service_->GetCalls().size(), before) << "no run before the delay";
+    } else {
+      for (int i = 0; i < 4 && service_->GetCalls().size() == before; ++i) Advance(500);
+      EXPECT_GT(service_->GetCalls().size(), before) << "the run starts at once";
+    }
+    screen->OnCancel();
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunSlide();
+  }
+}
+
 TEST_F(SpectrumScreensTest, CalibrationCancelledInTheCountdownMeasuresNothing) {
   Set("Stng/Gnss/Duration/Delay", L"5");
   auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
