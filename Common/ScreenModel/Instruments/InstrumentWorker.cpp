@@ -49,10 +49,9 @@ void InstrumentWorkerThread::Start(const char* name, std::shared_ptr<NotifyingRu
   thread_.reset();
   body_ = std::move(body);
   thread_ = std::move(thread);
+  // Not waited for: a second start before the scheduler reaches this thread replaces it, and the
+  // replaced thread is stopped and waited for first, so one run is active at a time all the same.
   thread_->Start();
-  // Running once the start returns: a second start right after it (a double tap) must find this
-  // run, not a thread the scheduler has not reached yet, and leave it alone.
-  thread_->WaitForStart(-1);
 }
 
 void InstrumentWorkerThread::RequestStop() {

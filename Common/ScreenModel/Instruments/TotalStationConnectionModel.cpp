@@ -55,12 +55,14 @@ void TotalStationConnectionModel::ReleaseBluetoothIfUnused() { arbiter_->Release
 bool TotalStationConnectionModel::SendData() { return SendData(ReadLayerIndex(sendLayer_)); }
 
 bool TotalStationConnectionModel::SendData(int layerIndex) {
+  // Fetching the port reconfigures and reopens it, before the text is built and whatever the
+  // build then finds.
+  BasicPort* port = portSource_ ? portSource_() : nullptr;
   const SendTextResult text = BuildSendText(layerIndex);
   if (!text.ok) {
     SetErrorText(text.error);
     return false;
   }
-  BasicPort* port = portSource_ ? portSource_() : nullptr;
   if (!port) {
     SetErrorText("The instrument port is not available");
     return false;
@@ -77,12 +79,8 @@ bool TotalStationConnectionModel::SendData(int layerIndex) {
 void TotalStationConnectionModel::SetNotify(std::function<void()> notify) { worker_.SetNotify(std::move(notify)); }
 
 void TotalStationConnectionModel::StartReceiving() {
+  // The run itself reports that it receives, once its thread has begun.
   if (worker_.IsRunning()) return;
-  {
-    // Receiving from the moment the start returns, not only once the thread is scheduled.
-    std::lock_guard<std::mutex> guard(data_->lock);
-    data_->running = true;
-  }
   worker_.Start(kThreadName, std::make_shared<TotalStationReceivingManager>(data_, portSource_, timings_));
 }
 

@@ -66,6 +66,10 @@ struct Wakeup {
     ++count;
     changed.notify_all();
   }
+  int Count() {
+    std::lock_guard<std::mutex> hold(lock);
+    return count;
+  }
   void WaitFor(std::chrono::milliseconds time) {
     std::unique_lock<std::mutex> hold(lock);
     const int seen = count;
@@ -90,6 +94,8 @@ int Receive(ModelStorage& storage, int layer, int seconds, std::ostream& out, st
   model->SetNotify([&wakeup] { wakeup.Notify(); });
   model->StartReceiving();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  // The run reports itself with its first notice, once its thread has begun.
+  while (wakeup.Count() == 0 && std::chrono::steady_clock::now() < deadline) wakeup.WaitFor(std::chrono::milliseconds(200));
   while (model->IsReceiving() && std::chrono::steady_clock::now() < deadline) wakeup.WaitFor(std::chrono::milliseconds(200));
   model->StopReceiving();
   model->WaitUntilIdle(2000);

@@ -136,6 +136,9 @@ TEST_F(TotalStationExchangeTest, ALayerOutsideTheMapKeepsTheRecords) {
 
 TEST_F(TotalStationExchangeTest, WithoutDataTheRunWaitsUntilStopped) {
   model_->StartReceiving();
+  // The run reports itself once its thread has begun, with its first notification.
+  for (int i = 0; i < 2000 && notifications_.load() == 0; ++i) model_->WaitUntilIdle(10);
+  EXPECT_EQ(notifications_.load(), 1);
   EXPECT_TRUE(model_->IsReceiving());
   model_->StartReceiving();  // no second thread while one runs
   EXPECT_FALSE(model_->WaitUntilIdle(600));
@@ -186,10 +189,18 @@ TEST_F(TotalStationExchangeTest, SendDataWritesTheLayersLines) {
   // A code-less point ends with a blank before the LF.
   EXPECT_NE(transcript.find(" \n"), std::string::npos);
 
-  // An empty layer sends nothing and succeeds; a layer outside the map fails.
+  // An empty layer sends nothing and succeeds; a layer outside the map fails. Either way the port
+  // is fetched (and so reopened) first.
+  int fetches = 0;
+  model_->SetPortSource([&fetches] {
+    ++fetches;
+    return SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
+  });
   EXPECT_TRUE(model_->SendData(4));
+  EXPECT_EQ(fetches, 1);
   EXPECT_FALSE(model_->SendData(12));
   EXPECT_EQ(model_->GetErrorText(), "The send layer does not exist");
+  EXPECT_EQ(fetches, 2) << "a failed build still reopens the port";
 
   // With the pty gone the write fails and says so.
   simulator_->ClosePty();

@@ -82,6 +82,16 @@ class InstrumentScreensTest : public SystemToolsScreensTest {
     ASSERT_TRUE(simulator_.WaitUntilPlayed(5000));
   }
   static std::wstring TextOf(CKP4LabelControl* label) { return label->GetLabel()->GetText().ToWide(); }
+  // The run reports itself once its thread has begun; its notice refreshes the screen.
+  void AwaitReceiving(TotalStationConnectionScreen* screen = nullptr) {
+    for (int turn = 0; turn < 1000; ++turn) {
+      RunUntilIdle();
+      if (TotalStation().IsReceiving() &&
+          (!screen || screen->GetReceiveButton()->GetCaption().ToWide() == L"Stop data receiving"))
+        return;
+      TotalStation().WaitUntilIdle(10);
+    }
+  }
 
   std::shared_ptr<StandInLink> link_;
   InstrumentSim::InstrumentSimulator simulator_;
@@ -137,6 +147,7 @@ TEST_F(InstrumentScreensTest, TotalStationReceivesSavesAndClears) {
   auto* screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
   ASSERT_NE(screen, nullptr);
   Press("Receive data");
+  AwaitReceiving(screen);
   ASSERT_TRUE(TotalStation().IsReceiving());
   EXPECT_EQ(screen->GetReceiveButton()->GetCaption().ToWide(), L"Stop data receiving");
   EXPECT_TRUE(screen->GetSaveButton()->IsGrayedOut());
@@ -163,6 +174,7 @@ TEST_F(InstrumentScreensTest, AScreenOpenedDuringARunHearsItsPoints) {
   Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
   Open(TotalStationConnectionScreen::kScreenId);
   Press("Receive data");
+  AwaitReceiving();
   ASSERT_TRUE(TotalStation().IsReceiving());
   // Someone else held the run's notice in between (as the screenshot walk does).
   Show(kHome);
