@@ -12,14 +12,16 @@ constexpr std::size_t kFirstRowDays = 5;
 
 CKP4WeekDaysEditorScreen::CKP4WeekDaysEditorScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   GridLayout& grid = builder->GetGrid();
-  grid.UseSmallGap();
+  grid.defaultAlignment = 2;  // centred
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->PushRowHeight(layout.GetButtonHeight());
   const SCREEN_MODEL::CWeekDaysEditorModel& model = GetModel();
   for (std::size_t day = 0; day < SCREEN_MODEL::CWeekDaysEditorModel::kDayCount; ++day) {
     if (day == kFirstRowDays) {
-      grid.NextRow();
+      // The style's small gap stands between the weekdays and the weekend (a row's gap lies below it).
       grid.SetRowGapSmall();
+      grid.NextRow();
+      grid.SetRowAlignment(2);
     }
     builder->AddBoundCheckBox(Localization::Translate(eC_String(kDayCaptions[day]), eC_String(L"Days")),
                               model.dayIds[day]);

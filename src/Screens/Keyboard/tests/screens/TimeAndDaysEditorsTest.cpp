@@ -93,12 +93,20 @@ TEST_F(TimeAndDaysEditorsTest, TheDaysEditorWritesOnlyTheToggledDayAndKeepsTheLa
   for (CKP4CheckBoxControl* box : boxes) checked.push_back(box->IsChecked());
   EXPECT_EQ(checked, (std::vector<bool>{true, false, false, false, false, true, false}));
 
-  // Weekdays on the first row of the grid, the weekend on the second, both with the small gap.
+  // Weekdays on the first row of the grid, the weekend on the second, the small gap between them;
+  // both rows stand centred.
   const GridLayout& grid = Current()->GetBuilder().GetGrid();
   ASSERT_EQ(grid.GetRows().size(), 2u);
   EXPECT_EQ(grid.GetRows().begin()->second.front().control, boxes[0]);
   EXPECT_EQ(grid.GetRows().rbegin()->second.front().control, boxes[5]);
-  for (const auto& row : grid.GetRows()) EXPECT_EQ(grid.GetRowGap(row.first), grid.Metrics().GetVerticalGapSmall());
+  EXPECT_EQ(grid.GetRowGap(grid.GetRows().begin()->first), grid.Metrics().GetVerticalGapSmall());
+  EXPECT_FLOAT_EQ(boxes[5]->GetRelYPos(), boxes[0]->GetRelYPos() + boxes[0]->GetHeight() + grid.Metrics().GetVerticalGapSmall());
+  for (const auto& [first, last] : {std::pair{boxes[0], boxes[4]}, std::pair{boxes[5], boxes[6]}}) {
+    const float left = first->GetRelXPos() - grid.area.x1;
+    const float right = grid.area.x2 - (last->GetRelXPos() + last->GetWidth());
+    EXPECT_NEAR(left, right, 1.0f);
+  }
+  EXPECT_GT(boxes[5]->GetRelXPos() - grid.area.x1, boxes[5]->GetWidth()) << "not packed left";
 
   TapAt(boxes[6]);
   EXPECT_EQ(Value(AlarmId(1, "Sun").c_str()), L"on");
