@@ -136,7 +136,7 @@ CKP4ExternalAntennaScreen::CKP4ExternalAntennaScreen(const ScreenCreateArgs& arg
       true);
   builder->AddCommandButton(Caption(L"Delete"), question);
   builder->PopColumnWidth();
-  grid.SetRowGapSmall();
+  grid.SetRowGapNormal();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   list_ = builder->AddPanel(9, true, &controlTemplates.GetPanel().Storage());

@@ -12,6 +12,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "Screens/AntennaScreens/CKP4AntennaScreen.h"
 #include "Screens/AntennaScreens/CKP4ExternalAntennaScreen.h"
 #include "Screens/AntennaScreens/CalibrateCommand.h"
@@ -238,6 +239,13 @@ TEST_F(AntennaScreensTest, ListShowsUserAntennasThenTheDatabaseGroupsAndPreselec
   EXPECT_FLOAT_EQ(columns->GetColumnWidth(0), std::floor(columns->totalWidth * 0.8f));
   EXPECT_FLOAT_EQ(columns->GetColumnWidth(1), std::floor(columns->totalWidth * 0.2f));
   EXPECT_LT(columns->GetColumnWidth(2), 2);
+
+  // The style's plain vertical gap stands between the button row and the list.
+  const GridLayout& grid = External()->GetBuilder().GetGrid();
+  ASSERT_EQ(grid.GetRows().size(), 2u);
+  const CGUIObject* name = grid.GetRows().begin()->second.front().control;
+  EXPECT_FLOAT_EQ(External()->GetList()->GetRelYPos(),
+                  name->GetRelYPos() + name->GetHeight() + grid.Metrics().GetVerticalGap());
 }
 
 TEST_F(AntennaScreensTest, SelectStagesUserMeasuresWithOneDecimalAndOffsetsWithSeventeenDigits) {
