@@ -16,7 +16,7 @@ class CSharedMemPort : public CCommPort {
   void close() override;
   // Defaults: total 500 ms, gap 50 ms. The far end closing closes the port (-1).
   int read(void* buffer, int count, int totalMs, int gapMs) override;
-  // Default time-out: 100 ms plus 10 ms per byte.
+  // Default time-out: 100 ms plus 10 ms per byte; 0: until every byte is written.
   int write(const void* buffer, int count, int timeoutMs) override;
   bool purge(unsigned) override { return true; }
 

@@ -81,7 +81,7 @@ int WriteWithDeadline(int fd, const void* buffer, int count, int timeoutMs, bool
   const std::int64_t deadline = static_cast<std::int64_t>(Util::GetTimeMs()) + std::max(timeoutMs, 0);
   int written = 0;
   while (written < count) {
-    const int ready = WaitWritable(fd, static_cast<int>(Remaining(deadline)));
+    const int ready = WaitWritable(fd, timeoutMs < 0 ? -1 : static_cast<int>(Remaining(deadline)));
     if (ready == 0) return written;
     if (ready < 0) return written > 0 ? written : -1;
     const size_t size = static_cast<size_t>(count - written);

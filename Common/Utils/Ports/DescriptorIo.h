@@ -13,8 +13,9 @@ namespace Communication {
 int ReadWithGaps(int fd, void* buffer, int count, int totalMs, int gapMs, bool* broken = nullptr,
                  int cancelFd = -1);
 
-// Writes until every byte is written, the time-out has passed (bytes so far) or the write failed
-// (-1 with errno when nothing was written, else the bytes so far). A socket is written with send
+// Writes until every byte is written, the time-out has passed (bytes so far; a negative time-out
+// has no limit) or the write failed (-1 with errno when nothing was written, else the bytes so
+// far). A socket is written with send
 // so that a closed peer gives an error, not a signal.
 int WriteWithDeadline(int fd, const void* buffer, int count, int timeoutMs, bool isSocket = false);
 

@@ -20,7 +20,12 @@ ReadTimeouts ComputeReadTimeouts(int totalMs, int gapMs, int charTimeMs) {
   return {total, total == 0 ? 0 : gap};
 }
 
-int ComputeWriteTimeout(int timeoutMs, int count) { return timeoutMs < 0 ? 100 + 10 * count : timeoutMs; }
+int ComputeWriteTimeout(int timeoutMs, int count) {
+  if (timeoutMs < 0) return 100 + 10 * count;
+  // A line's write time-out of 0 sets none: the write lasts until every byte is out, which is
+  // what the firmware uploads rely on when they hand a whole block to a slow line.
+  return timeoutMs == 0 ? -1 : timeoutMs;
+}
 
 TtyPort::~TtyPort() { TtyPort::close(); }
 

@@ -16,7 +16,8 @@ struct ReadTimeouts {
 // Gap: negative -> charTimeMs, positive -> at least charTimeMs, 0 stays 0; then at least 50 ms.
 // Total: negative -> 500 ms. A total of 0 takes only what is already received.
 ReadTimeouts ComputeReadTimeouts(int totalMs, int gapMs, int charTimeMs);
-// A negative write time-out gives 100 ms plus 10 ms per byte.
+// A negative write time-out gives 100 ms plus 10 ms per byte; 0 gives no limit (-1: the write
+// ends when every byte is written or it fails).
 int ComputeWriteTimeout(int timeoutMs, int count);
 
 class TtyPort : public CCommPort {

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -45,6 +47,7 @@ TEST(SerialTimeoutsTest, ReadAndWriteTimeoutRules) {
   }
   EXPECT_EQ(Communication::ComputeWriteTimeout(-1, 64), 740);
   EXPECT_EQ(Communication::ComputeWriteTimeout(30, 64), 30);
+  EXPECT_EQ(Communication::ComputeWriteTimeout(0, 64), -1) << "0 sets no write time-out";
   const std::pair<int, int> charTimes[] = {{1500000, 4}, {921600, 4}, {115200, 6}, {57600, 12},
                                            {38400, 18},  {19200, 34}, {9600, 68},  {4800, 134}};
   for (const auto& entry : charTimes)
@@ -135,6 +138,33 @@ TEST(SerialPortTest, LongWritesArriveWholeInChunks) {
   EXPECT_EQ(connection.Write(payload.data(), static_cast<int>(payload.size()), -1), 5000);
   reader.join();
   EXPECT_EQ(received, payload);
+}
+
+// A write time-out of 0 is none: on a slow line whose output is full the write waits until the
+// far end has taken every byte, as the firmware uploads need.
+TEST(SerialPortTest, WriteWithTimeoutZeroWaitsUntilEveryByteIsOut) {
+  MappedTerminal line(L"COM4");
+  PortConnection connection;
+  ASSERT_TRUE(connection.Open(Parsed(L"serial:COM4")));
+  const std::string chunk(4096, 'f');
+  std::size_t queued = 0;
+  for (int n; (n = connection.Write(chunk.data(), static_cast<int>(chunk.size()), 1)) > 0;) queued += static_cast<std::size_t>(n);
+  ASSERT_GT(queued, 0u);
+  const std::string block(8192, 'b');
+  int written = -2;
+  std::thread writer([&] { written = connection.Write(block.data(), static_cast<int>(block.size()), 0); });
+  // The far end takes the bytes a little at a time, so the line stays full while the write runs.
+  std::string received;
+  while (received.size() < queued + block.size()) {
+    const std::string piece = line->ReadExactly(std::min<std::size_t>(256, queued + block.size() - received.size()), 20000);
+    if (piece.empty()) break;
+    received += piece;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  writer.join();
+  EXPECT_EQ(written, 8192);
+  EXPECT_EQ(received.size(), queued + block.size());
+  EXPECT_EQ(received.substr(queued), block);
 }
 
 // The owner retries a missing line on every pass: the reason goes to the error text, never to the
