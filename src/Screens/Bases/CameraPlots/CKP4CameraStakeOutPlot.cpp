@@ -441,6 +441,8 @@ void CKP4CameraStakeOutPlot::DrawLevel() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return;
   const CGUIRect r = GetAbsRect();
+  // 45 below the plot's top: where a plot starts under the status bar, 45 from the display's top
+  // would put the bubble of a level device under the bar.
   const double cx = r.x2 - 45, cy = r.y1 + 45;
   gfx->SetLineWidth(2);
   gfx->SetForegroundColor(100, 100, 100, 255);

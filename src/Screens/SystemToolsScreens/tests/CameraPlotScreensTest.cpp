@@ -4,6 +4,7 @@
 // turn hints and level.
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -430,6 +431,34 @@ TEST_F(StakeOutPlotTest, EachTickFollowsTheCamerasPositionEvenWhileHidden) {
   EXPECT_EQ(plot->GetDevicePosition().x, kDevice.x);
   EXPECT_EQ(plot->GetDevicePosition().z, kDevice.z);
   EXPECT_EQ(plot->GetFlagImage(), CameraPlots::kRedFlagImage);
+}
+
+// The level stands 45 pixels below the plot's top, not below the display's: on this screen the
+// plot starts under the status bar, which would cover the bubble of a level device.
+TEST_F(StakeOutPlotTest, TheLevelStandsBelowTheStatusBar) {
+  auto* gfx = new CGfxWrapRecorder();
+  CGfxWrap::SetInstance(gfx);
+  CFntWrap::SetInstance(new CFntWrapRecorder(gfx));
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  Look(*plot);
+  gfx->ClearCalls();
+  plot->DoDraw();
+  const CGUIRect rect = plot->GetAbsRect();
+  bool found = false;
+  for (const std::string& call : gfx->GetCalls()) {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(call.c_str(), "FilledEllipse %f %f %f %f", &x1, &y1, &x2, &y2) != 4 || x2 - x1 != 80) continue;
+    found = true;
+    EXPECT_FLOAT_EQ((y1 + y2) / 2, rect.y1 + 45) << call;
+    EXPECT_FLOAT_EQ((x1 + x2) / 2, rect.x2 - 45) << call;
+    EXPECT_GE((y1 + y2) / 2 - 7, manager_->GetStatusBarHeight()) << "the bubble at rest is in sight";
+    break;
+  }
+  EXPECT_TRUE(found) << "the level's disc";
+  Leave();
+  CFntWrap::DeleteInstance();
+  CGfxWrap::DeleteInstance();
 }
 
 TEST_F(StakeOutPlotTest, TestTargetAndTheLevel) {
