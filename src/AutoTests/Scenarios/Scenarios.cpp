@@ -1,7 +1,7 @@
 #include "AutoTests/Scenarios/Scenarios.h"
 
 #include <chrono>
-#include <stdexcept>
+#include <exception>
 
 #include "AutoTests/Commands/MapReadCommands.h"
 
@@ -18,6 +18,12 @@ constexpr int kCreateMapScreen = 199;
 constexpr int kMapScreen = 203;
 constexpr int kKeyHome = 12;
 constexpr int kKeyLeft = 4;
+
+// A plain std::exception to its callers: none of the library's narrower kinds.
+class AssertFailed : public std::exception {
+ public:
+  const char* what() const noexcept override { return "AutoTest assert failed"; }
+};
 
 Cartavel::MarshalUnivCoord Wgs84(double x, double y) { return {1, x, y, 0.0}; }
 Cartavel::MarshalUnivCoord Local(double x, double y) { return {2, x, y, 0.0}; }
@@ -50,7 +56,7 @@ void AddPointHere(IScenarioUi& ui) {
 }  // namespace
 
 void AutoTestAssert(bool condition) {
-  if (!condition) throw std::runtime_error("AutoTest assert failed");
+  if (!condition) throw AssertFailed();
 }
 
 void CreateMapScenario(IScenarioUi& ui) {

@@ -8,7 +8,6 @@
 #include "Platform/kp4_wince/Application.h"
 #include "Platform/kp4_wince/IAppStartup.h"
 #include "Platform/kp4_wince/NativeWindow.h"
-#include "Platform/kp4_wince/ProgramBuiltInScenario.h"
 #include "Platform/kp4_wince/ProgramGuiRequests.h"
 #include "Platform/kp4_wince/SingleInstanceMutex.h"
 #include "Utils/Logging/Log.h"
@@ -58,8 +57,6 @@ int WinMain(const std::wstring& commandLine, IApplicationStrategy* strategy, IAp
     application->AttachGui(root);
     guiRequests.Attach();
     application->Beep();
-    // A developer's scripted run, when one is asked for, drives the loop from its own thread.
-    ProgramBuiltInScenario scenario;
     // The loop answers false after the exit command too; only a reported exception counts.
     if (!application->RunGuiLoop(root) && application->LoopFailed()) failed = true;
   } catch (const CGUIException& error) {

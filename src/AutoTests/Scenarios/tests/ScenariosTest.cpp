@@ -142,6 +142,8 @@ TEST(Scenarios, AFailedCheckEndsTheRunAtOnce) {
       FAIL() << "no assert";
     } catch (const std::exception& error) {
       EXPECT_STREQ(error.what(), "AutoTest assert failed");
+      // A plain std::exception: a caller's handler of the library's narrower kinds misses it.
+      EXPECT_EQ(dynamic_cast<const std::runtime_error*>(&error), nullptr);
     }
     EXPECT_EQ(ui.taps.back(), "Create Map") << "nothing after the failed check";
   }

@@ -12,6 +12,7 @@
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Modules/WQModuleManager.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4Device.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
