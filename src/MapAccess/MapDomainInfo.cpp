@@ -87,13 +87,13 @@ bool MapDomainInfo::IsSubscribedToDatabaseEvent(EventHandling::EventKey key) con
   return databaseEvent_.IsSubscribed(key);
 }
 
-bool MapDomainInfo::Initialize(const std::wstring& dataFolder, const Util::StringListWithPolicy& internalMapsFolder,
+void MapDomainInfo::Initialize(const std::wstring& dataFolder, const Util::StringListWithPolicy& internalMapsFolder,
                                const Util::StringListWithPolicy& storageCardMapsFolder,
                                std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager) {
   receiverFileManager_ = std::move(receiverFileManager);
   internalMapsFolder_ = internalMapsFolder;
   storageCardMapsFolder_ = storageCardMapsFolder;
-  return Controller().Initialize(dataFolder, receiverFileManager_);
+  Controller().Initialize(dataFolder, receiverFileManager_);
 }
 
 }  // namespace _Map_Domain_Model_

@@ -58,8 +58,8 @@ class MapDomainInfo {
 
   // The domain-model side's start-up: the data folder whose "Maps" both sides share, the two maps
   // folder lists and the receiver file manager. The controller opens (or creates) the general
-  // maps database and opens every registered map; false when the general database is refused.
-  bool Initialize(const std::wstring& dataFolder, const Util::StringListWithPolicy& internalMapsFolder,
+  // maps database and opens every registered map.
+  void Initialize(const std::wstring& dataFolder, const Util::StringListWithPolicy& internalMapsFolder,
                   const Util::StringListWithPolicy& storageCardMapsFolder,
                   std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager);
 

@@ -9,8 +9,6 @@ using MapStructure::GeneralMap;
 GeneralMapManager::GeneralMapManager(const std::wstring& mapsFolder)
     : repository_(boost::make_shared<GeneralMapDBRepo>(mapsFolder)) {}
 
-bool GeneralMapManager::Open() { return static_cast<bool>(repository_->GetConnection()); }
-
 boost::shared_ptr<GeneralMap> GeneralMapManager::ReadCurMap() { return repository_->GetCurrentMap(); }
 
 std::vector<boost::shared_ptr<GeneralMap>> GeneralMapManager::ReadAllMaps() { return repository_->GetMaps(); }

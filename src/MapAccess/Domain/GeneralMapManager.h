@@ -18,8 +18,6 @@ class GeneralMapManager {
   explicit GeneralMapManager(const std::wstring& mapsFolder);
 
   GeneralMapDBRepo& Repository() { return *repository_; }
-  // Opens (or creates) the file; false when it is refused.
-  bool Open();
 
   boost::shared_ptr<MapStructure::GeneralMap> ReadCurMap();
   std::vector<boost::shared_ptr<MapStructure::GeneralMap>> ReadAllMaps();

@@ -58,19 +58,12 @@ const char* const* MetaDataNames() {
 
 }  // namespace
 
-bool MapManagerController::Initialize(const std::wstring& dataFolder,
+void MapManagerController::Initialize(const std::wstring& dataFolder,
                                       std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles) {
   mapsFolder_ = dataFolder + L"/Maps";
-  std::error_code error;
-  fs::create_directories(HostPath(mapsFolder_), error);
-  receiverFiles_ = std::move(receiverFiles);
-  managers_.clear();
-  current_.reset();
   general_ = boost::make_shared<GeneralMapManager>(mapsFolder_);
-  // A refused general database is told by the result alone; the maps it lists stay unopened.
-  const bool opened = general_->Open();
+  receiverFiles_ = std::move(receiverFiles);
   OpenAllMaps();
-  return opened;
 }
 
 // --- open maps and the current map ---------------------------------------------------------------------
@@ -143,8 +136,7 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
   boost::shared_ptr<MapStructure::GeneralMap> registered;
   if (general_->ReadMapByName(name, &registered)) return false;
   const std::wstring folder = GetMapFolder(name);
-  std::error_code error;
-  if (fs::exists(HostPath(folder + L"/data.db3"), error)) return false;
+  // A map's existing file refuses the creation by itself: its tables are there already.
   if (!CreateMapDirectories(folder)) return false;
   auto manager = boost::make_shared<MapManager>(folder);
   if (!manager->CreateMap(name, briefName, layerColour)) return false;
@@ -156,7 +148,7 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
     const boost::shared_ptr<std::string> value = general_->ReadMetaData(*parameter);
     if (value) ok = manager->SetParameter(*parameter, *value) && ok;
   }
-  if (ok) managers_[name] = manager;
+  // Opened and made current only when chosen.
   return ok;
 }
 

@@ -36,9 +36,9 @@ class MapManagerController {
   MapManagerController(const MapManagerController&) = delete;
   MapManagerController& operator=(const MapManagerController&) = delete;
 
-  // The maps folder is `dataFolder`/"Maps" (created when missing, with the general database);
-  // then every registered map is opened. False when the general database is refused.
-  bool Initialize(const std::wstring& dataFolder, std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles);
+  // The maps folder is `dataFolder`/"Maps"; every registered map is opened. A general database
+  // that cannot be opened is tried again by each later use; a map's creation makes the folder.
+  void Initialize(const std::wstring& dataFolder, std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles);
   bool IsInitialized() const { return static_cast<bool>(general_); }
   const std::wstring& MapsFolder() const { return mapsFolder_; }
 

@@ -102,10 +102,16 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   EXPECT_EQ(L"new map", map->Name.Value);
   EXPECT_EQ("new map", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
 
-  // Registered current, the mark taken off the old one, before any choosing.
+  // Registered current, the mark taken off the old one, before any choosing; not opened until it
+  // is chosen.
   ASSERT_TRUE(Maps().CreateMap("Later", "L"));
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1"));
   EXPECT_EQ("Later", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
+  EXPECT_FALSE(Maps().FindMapManager("Later"));
+  EXPECT_EQ("new map", Maps().CurMapName());
+  ASSERT_TRUE(Maps().ChooseCurMapByName("Later"));
+  EXPECT_TRUE(Maps().FindMapManager("Later"));
+  ASSERT_TRUE(Maps().ChooseCurMapByName("new map"));
   // The start map's layers keep the layer's default style; a map made on the create screen
   // draws them red.
   MapsDbTest::FileLook start(MapsRoot() / "new map" / "data.db3");
@@ -115,14 +121,22 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   EXPECT_EQ(10, red.Int("SELECT COUNT(*) FROM Styles WHERE Color = -65536"));
 }
 
-TEST(MapManagerControllerTest, ARefusedGeneralDatabaseIsToldByTheResultAlone) {
+TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndAMissingMapsFolderIsLeftToTheFirstMap) {
   MapsDbTest::TempFolder folder;
   // A folder where the general database's file belongs: SQLite cannot open it.
-  fs::create_directories(folder.Path() / "Maps" / "GenMapsData.db3");
+  fs::create_directories(folder.Path() / "Refused" / "Maps" / "GenMapsData.db3");
   TestSupport::LogCapture log(Util::LogMapsDatabase);
-  ::MapDomainModel::MapManagerController maps;
-  EXPECT_FALSE(maps.Initialize(Util::Utf8ToWide(folder.Path().string()), nullptr));
+  ::MapDomainModel::MapManagerController refused;
+  refused.Initialize(Util::Utf8ToWide((folder.Path() / "Refused").string()), nullptr);
+  EXPECT_TRUE(refused.ReadAllMaps().empty());
   EXPECT_EQ(std::wstring::npos, log.Text().find(L"MapManagerController ")) << log.Text();
+
+  ::MapDomainModel::MapManagerController maps;
+  maps.Initialize(Util::Utf8ToWide((folder.Path() / "Fresh").string()), nullptr);
+  EXPECT_FALSE(fs::exists(folder.Path() / "Fresh" / "Maps"));
+  ASSERT_TRUE(maps.InitCurMap());
+  EXPECT_EQ("new map", maps.CurMapName());
+  EXPECT_TRUE(fs::is_regular_file(folder.Path() / "Fresh" / "Maps" / "GenMapsData.db3"));
 }
 
 TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpened) {
@@ -271,7 +285,7 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
 
 TEST_F(DomainCommandsTest, DeletingAShapeRemovesOnlyItsOwnFilesInsideTheMapsResourceFolders) {
   auto receiver = std::make_shared<RecordingReceiverFiles>();
-  ASSERT_TRUE(Maps().Initialize(DataFolder().wstring(), receiver));
+  Maps().Initialize(DataFolder().wstring(), receiver);
   ASSERT_TRUE(Maps().ChooseCurMapByName("Site"));
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   const uuid other = AddShape(_DB_Specs_::e_Point, L"Q", 1);

@@ -133,14 +133,9 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
   if (store.SetFolder(folder) != MapsDb::Result::Ok) return false;
   // The folder's name is the map's name on disk: the store's rule for it holds here too.
   const std::filesystem::path root(Util::WideToUtf8(folder));
-  if (!MapsDb::IsValidMapName(Util::Utf8ToWide(root.filename().string()))) {
-    Log(L"refuses the map folder " + folder);
-    return false;
-  }
+  if (!MapsDb::IsValidMapName(Util::Utf8ToWide(root.filename().string()))) return false;
   const std::wstring path = store.FilePath();
-  const std::filesystem::path file(Util::WideToUtf8(path));
   std::error_code ec;
-  if (std::filesystem::exists(file, ec)) return false;
   std::filesystem::create_directories(root, ec);
   for (const std::wstring& sub : store.SubFolders()) std::filesystem::create_directory(root / Util::WideToUtf8(sub), ec);
   bool ok = false;
@@ -166,10 +161,8 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
   // From here on the file is judged as any other: the next use opens it through the store's check.
   DropConnection();
   creatingFile.clear();
-  if (!ok) {
-    std::filesystem::remove(file, ec);
-    Log(L"creation of " + path + L" failed; the file is removed");
-  }
+  // A failed creation is rolled back whole: an existing map's file keeps what it held, a new one
+  // stays empty for the next attempt.
   return ok;
 }
 
@@ -178,10 +171,7 @@ bool MapDBRepo::InitializeDatabase(std::vector<std::string> statements) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetConnection();
   if (!db) return false;
   for (const std::string& statement : statements) {
-    if (!db->ExecuteSql(statement)) {
-      Log(L"initialisation stops at a statement: " + Util::Utf8ToWide(db->GetLastError()));
-      return false;
-    }
+    if (!db->ExecuteSql(statement)) return false;
   }
   return WriteInitialRows(*db);
 }

@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <vector>
+
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace MapTableMappingTest {
 namespace {
@@ -42,6 +47,36 @@ TEST(MapRowCreation, ANilIdGetsARandomIdAndEachTimeIsReadFromTheClockOnItsOwn) {
   EXPECT_FALSE(repo.AddMap(again));
   EXPECT_EQ(1, look.Int("SELECT count(*) FROM Maps WHERE Name = 'Second'"));
   EXPECT_EQ("2", look.Text("SELECT BriefName FROM Maps WHERE Name = 'Second'"));
+}
+
+// A creation that fails after its file was made is rolled back whole and says nothing: the file
+// stays, empty, and the next creation of the map makes it. A map's existing file refuses the
+// creation and keeps what it held.
+TEST(MapRowCreation, AFailedCreationIsRolledBackSilentlyAndTheFileStaysForTheNextOne) {
+  MapsDbTest::TempFolder temp;
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
+  {
+    // A time the Maps row cannot hold (NaN is stored as NULL) fails the map's row.
+    MapDBRepo failing(temp.Wide("Site"), [] { return std::numeric_limits<double>::quiet_NaN(); });
+    EXPECT_FALSE(failing.CreateNewMap("Site", "S"));
+    MapDBRepo refused(temp.Wide(".hidden"));
+    EXPECT_FALSE(refused.CreateNewMap(".hidden", "H"));
+  }
+  EXPECT_EQ(L"", log.Text());
+  const auto file = temp.Path() / "Site" / "data.db3";
+  ASSERT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_EQ(0, MapsDbTest::FileLook(file).Int("SELECT count(*) FROM sqlite_master"));
+
+  {
+    MapDBRepo again(temp.Wide("Site"));
+    ASSERT_TRUE(again.CreateNewMap("Site", "S"));
+  }
+  MapsDbTest::FileLook look(file);
+  EXPECT_EQ(10, look.Int("SELECT count(*) FROM Layers"));
+  MapDBRepo twice(temp.Wide("Site"));
+  EXPECT_FALSE(twice.CreateNewMap("Site", "S"));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM Maps"));
+  EXPECT_EQ(10, look.Int("SELECT count(*) FROM Layers"));
 }
 
 }  // namespace
