@@ -36,12 +36,12 @@ bool CoGoStakeoutScreen::Compute() {
   CoGo::PointList plane;
   const CoGoScreens::DivideOutcome outcome = Generate(a, b, plane);
   tooMany_ = outcome == CoGoScreens::DivideOutcome::kTooManyPoints;
-  if (outcome != CoGoScreens::DivideOutcome::kSolved) return false;
-  // Converted once, here: a second Calculate must not convert again.
+  // Converted once, here: a second Calculate must not convert again. Without a solution the
+  // points made before the failure are kept for the preview alone.
   if (!PointsFromPlane(plane)) return false;
   const int count = static_cast<int>(plane.size());
   for (int i = 0; i < count; ++i) points_.push_back({PointName(i, count), plane[static_cast<std::size_t>(i)]});
-  return true;
+  return outcome == CoGoScreens::DivideOutcome::kSolved;
 }
 
 bool CoGoStakeoutScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the two stake-out screens (curve 53, line 54): the rows of P1 and P2, points made
 // from them in the plane and converted back into the layer's system once, when the screen is
-// built; the chart previews P1, P2 and the points (P1 and P2 alone when there is no solution),
-// "Create" stores the points. More than
+// built; the chart previews P1, P2 and the points (without a solution, those made before the
+// failure), "Create" stores the points. More than
 // CoGoScreens::kMaxDivisionPoints points are refused with a message.
 
 #include <string>

@@ -204,12 +204,14 @@ DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numb
   const double lines = trackIncrement == 0 ? 1.0 : 1.0 + tracks;
   if (perLine * lines > kMaxDivisionPoints) return DivideOutcome::kTooManyPoints;
   CoGo::PointList made;
-  if (!CoGo::StakeLine(p1, p2, numberMode ? std::trunc(v) : v, !numberMode, trackIncrement, tracks, made))
-    return DivideOutcome::kNoSolution;
-  for (const CoordPoint& p : made)
-    if (!IsFinitePoint(p)) return DivideOutcome::kNoSolution;
-  points.insert(points.end(), made.begin(), made.end());
-  return DivideOutcome::kSolved;
+  const bool divided =
+      CoGo::StakeLine(p1, p2, numberMode ? std::trunc(v) : v, !numberMode, trackIncrement, tracks, made) != 0;
+  // The lines divided before a failing one stay, for the preview; a point that is not a number
+  // ends them, since it could be placed nowhere.
+  std::size_t finite = 0;
+  while (finite < made.size() && IsFinitePoint(made[finite])) ++finite;
+  points.insert(points.end(), made.begin(), made.begin() + static_cast<std::ptrdiff_t>(finite));
+  return divided && finite == made.size() ? DivideOutcome::kSolved : DivideOutcome::kNoSolution;
 }
 
 std::wstring StakeLinePointName(int index, int tracks) {

@@ -112,7 +112,8 @@ bool IsFiniteOffset(const PlaneOffset& offset);
 // every |value| metres) and along `tracks` parallel lines `trackIncrement` apart, to the right of
 // P1 -> P2 for a positive increment, to the left for a negative one; an increment of 0 makes the
 // base line alone. The points come line by line, base line first. More than kMaxDivisionPoints
-// in all are refused before any is made.
+// in all are refused before any is made; a line that cannot be divided gives no solution and
+// leaves the points of the lines before it.
 DivideOutcome StakeOutLine(const CoordPoint& p1, const CoordPoint& p2, bool numberMode, double value,
                            double trackIncrement, int tracks, CoGo::PointList& points);
 // "tr_<a>_pnt_<b>" of point `index` of a computation with `tracks` tracks: a = index div tracks

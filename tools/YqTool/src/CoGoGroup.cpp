@@ -132,6 +132,8 @@ int RunStakeLine(const Arguments& args, std::ostream& out, std::ostream& err) {
   const int result = Outcome(CoGoScreens::StakeOutLine(Plane(ends[0], ends[1]), Plane(ends[2], ends[3]), numberMode,
                                                        ends[4], ends[6], tracks, points),
                              err);
+  // The points of the lines before a failing one are the screen's preview, not a result.
+  if (result != kSolved) points.clear();
   const int lines = ends[6] == 0 ? 1 : tracks + 1;
   const int perLine = static_cast<int>(points.size()) / (lines > 0 ? lines : 1);
   for (std::size_t i = 0; i < points.size(); ++i)

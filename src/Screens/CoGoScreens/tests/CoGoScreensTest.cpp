@@ -1193,6 +1193,22 @@ TEST_F(CoGoScreensTest, StakeoutLineStoresTheBaseLineAndItsTracks) {
   RunUntilIdle();
   EXPECT_EQ(203, CurrentId());
   EXPECT_EQ(6u, LayerPoints().size()) << "the preview stores nothing";
+
+  // A track that cannot be divided: no solution, and the preview keeps the base line's points.
+  Settings::SetValue("Stng/Cogo/StakeoutLine/TrackNumber", 2, 0);
+  Settings::SetValueText("Stng/Cogo/StakeoutLine/TrackIncrement", L"1e308", 0);
+  auto* partial = Open<CoGoStakeoutLineScreen>(CoGoStakeoutLineScreen::kScreenId);
+  ASSERT_NE(partial, nullptr);
+  EXPECT_FALSE(partial->HasResult());
+  EXPECT_EQ(kNoSolution, partial->GetStatusText());
+  MapControl::MapSelection before;
+  ASSERT_TRUE(partial->CalculatePreview(before));
+  EXPECT_EQ(2u, before.second.size());
+  ASSERT_EQ(3u, before.first.size());
+  EXPECT_NEAR(kEast + 75, before.first[2].coordinate.GetLongitude(), 1e-6);
+  partial->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(6u, LayerPoints().size()) << "nothing is stored without a solution";
 }
 
 TEST_F(CoGoScreensTest, StakeoutCurveStoresTheArcPointsAndRefusesAFullTurn) {

@@ -323,6 +323,14 @@ TEST(CoGoStakeLine, BaseLineThenTracksNamedByLine) {
   }
   CoGo::PointList none;
   EXPECT_EQ(DivideOutcome::kNoSolution, StakeOutLine(At(0, 0), At(0, 0), true, 3, 10, 1, none));
+
+  // A track so far off that its ends fall together cannot be divided: no solution, and the base
+  // line's points stay.
+  CoGo::PointList partial;
+  EXPECT_EQ(DivideOutcome::kNoSolution,
+            StakeOutLine(At(0, 0), At(0, 100), true, 3, std::numeric_limits<double>::max(), 2, partial));
+  ASSERT_EQ(3u, partial.size());
+  EXPECT_NEAR(75, partial[2].GetEast(), 1e-9);
 }
 
 TEST(CoGoStakeCurve, ArcFromP2BendingRight) {
