@@ -8,6 +8,7 @@
 #include "MapDatabase/Repositories/MapDomainConstants.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/TreeRemoval.h"
@@ -47,6 +48,27 @@ bool RemoveMapFolder(const std::wstring& folder) {
   if (fs::is_symlink(host, error)) return fs::remove(host, error) && !error;
   if (fs::symlink_status(host, error).type() == fs::file_type::not_found) return true;
   return Util::RemoveHostTree(host.string(), Util::TreeRemovalMode::ContinueAfterFailure);
+}
+
+// The folder follows the map's name, so that the map is found by it; its resource paths, and the
+// map's folder under the card's resource root, follow the folder.
+bool MoveMapFolder(const std::wstring& from, const std::wstring& to) {
+  std::error_code error;
+  if (fs::exists(HostPath(to), error)) return false;
+  fs::rename(HostPath(from), HostPath(to), error);
+  if (error) return false;
+  MapsDb::MapDb store;
+  if (store.SetFolder(to) != MapsDb::Result::Ok || store.Open() != MapsDb::Result::Ok) return false;
+  bool ok = store.ReplaceResourcePathPrefix(from, to) == MapsDb::Result::Ok;
+  const std::wstring root = MapsDb::GetResourceRoot();
+  if (!root.empty()) {
+    const std::wstring oldRootFolder = root + L"/" + Util::Utf8ToWide(HostPath(from).filename().string());
+    const std::wstring newRootFolder = root + L"/" + Util::Utf8ToWide(HostPath(to).filename().string());
+    fs::rename(HostPath(oldRootFolder), HostPath(newRootFolder), error);
+    if (!error) ok = store.ReplaceResourcePathPrefix(oldRootFolder, newRootFolder) == MapsDb::Result::Ok && ok;
+  }
+  store.Close();
+  return ok;
 }
 
 const char* const* MetaDataNames() {
@@ -176,16 +198,10 @@ bool MapManagerController::RenameMap(const std::string& name, const std::string&
     boost::shared_ptr<MapStructure::GeneralMap> taken;
     if (FindMapManager(newName) || general_->ReadMapByName(newName, &taken)) return false;
   }
-  // The SQL store moves the folder, rewrites the map's row and its resource paths: one rename for
-  // both sides.
+  // The map's own row first: a file of other than one map row refuses, and then nothing else moves.
+  if (!manager->Repository()->RenameMap(newName, newBriefName)) return false;
   manager->Repository()->Close();
-  MapsDb::MapDb store;
-  int rc = store.SetFolder(manager->Folder());
-  if (rc == MapsDb::Result::Ok) rc = store.Open();
-  if (rc == MapsDb::Result::Ok && newName != name) rc = store.Rename(Util::Utf8ToWide(newName));
-  if (rc == MapsDb::Result::Ok) rc = store.SetBriefName(Util::Utf8ToWide(newBriefName));
-  if (store.IsOpen()) store.Close();
-  if (rc != MapsDb::Result::Ok) return false;
+  if (newName != name && !MoveMapFolder(manager->Folder(), GetMapFolder(newName))) return false;
   const bool registered = general_->RenameMap(name, newName, newBriefName);
   auto renamed = boost::make_shared<MapManager>(GetMapFolder(newName));
   if (!renamed->Open()) return false;

@@ -228,6 +228,21 @@ TEST_F(DomainCommandsTest, RenamingTheCurrentMapKeepsItCurrentUnderItsNewName) {
   EXPECT_TRUE(fs::is_regular_file(renamed));
 }
 
+// A file of two map rows cannot tell which one is the map: the rename refuses, and neither the
+// file, the folder nor the general database changes.
+TEST_F(DomainCommandsTest, AMapFileWithTwoMapRowsIsNotRenamed) {
+  Site().Exec(
+      "INSERT INTO Maps SELECT X'00112233445566778899AABBCCDDEEFF','Twin',CTime,ATime,'T',MapType,0,CoordSysID,"
+      "Scale,CentreR1,CentreR2 FROM Maps WHERE Name='Site'");
+  const std::string before = Site().Text("SELECT group_concat(Name || '/' || BriefName || '/' || ATime) FROM Maps");
+  EXPECT_FALSE(Run(factory->GetMapCommands()->RenameMap(L"Site", L"Site 2", L"S2")));
+  EXPECT_TRUE(fs::is_regular_file(SiteFile()));
+  EXPECT_FALSE(fs::exists(MapsRoot() / "Site 2"));
+  EXPECT_EQ(before, Site().Text("SELECT group_concat(Name || '/' || BriefName || '/' || ATime) FROM Maps"));
+  EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Site' AND BriefName = 'S'"));
+  EXPECT_EQ("Site", Maps().CurMapName());
+}
+
 TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreReal) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 2);
   const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");
