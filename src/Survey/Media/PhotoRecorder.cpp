@@ -77,7 +77,15 @@ bool IsPictureWanted(const MediaPorts& ports, int camera, int moment) {
   return false;
 }
 
-std::wstring PointNameForFile(const std::wstring& name) { return SanitizeFileNameText(name); }
+std::wstring PointNameForFile(const std::wstring& name) {
+  // The name stays as the user typed it, but it must not lead the file out of its folder: a
+  // separator (either kind, since device paths map "\\" onto "/") or a NUL, which would end the
+  // path early, becomes "_". Without separators ".." can no longer stand as a path step.
+  std::wstring safe = name;
+  for (wchar_t& c : safe)
+    if (c == L'\\' || c == L'/' || c == L'\0') c = L'_';
+  return safe;
+}
 
 static COLLECT_ERROR::STATUS_RECORDING Save(const MediaPorts& ports, const std::wstring& path,
                                             const CameraSnapshot& snapshot, COLLECT_ERROR::STATUS_RECORDING failed,

@@ -48,7 +48,7 @@ constexpr int kCameraSettleMs = 150;
 // Camera 0 is the front camera (media kind 2), 1 the bottom camera (media kind 1).
 int CameraMediaKind(int camera);
 bool IsPictureWanted(const MediaPorts& ports, int camera, int moment);
-// A point name made safe as a file name part: letters and digits kept, everything else "_".
+// A point name as a file name part: as it stands, but path separators and NULs become "_".
 std::wstring PointNameForFile(const std::wstring& name);
 
 COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const std::wstring& path,

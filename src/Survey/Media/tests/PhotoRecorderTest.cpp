@@ -254,7 +254,12 @@ TEST_F(PhotoRecorderTest, PointNamesAreSanitisedAndFreeShotsNamed) {
   Media::PhotoRecorder recorder(ports_);
   EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtEnd), e_OK);
   ASSERT_EQ(register_.queued.size(), 1u);
-  EXPECT_EQ(fs::path(register_.queued[0].path), MapPicture("At_End____a_b_c_CAMERA_TOP.jpg"));
+  EXPECT_EQ(fs::path(register_.queued[0].path), MapPicture("At_End_.._a b_c_CAMERA_TOP.jpg"));
+  // Only what would make the name a path is replaced.
+  const std::pair<std::wstring, std::wstring> names[] = {{L"P-12", L"P-12"},       {L"P.12", L"P.12"},
+                                                         {L"Точка1", L"Точка1"}, {L"..\\x", L".._x"},
+                                                         {L"..", L".."},         {std::wstring(L"a\0b", 3), L"a_b"}};
+  for (const auto& [point, file] : names) EXPECT_EQ(Media::PointNameForFile(point), file) << Util::WideToUtf8(point);
 
   EXPECT_EQ(Media::PhotoRecorder::FreeShotTitle(0), L"Front Photo");
   EXPECT_EQ(Media::PhotoRecorder::FreeShotTitle(1), L"Bottom Photo");
