@@ -4,7 +4,6 @@
 #include <map>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -14,8 +13,12 @@ namespace {
 
 const StyleColor kGood = {0, 255, 0, 255};
 const StyleColor kBad = {255, 0, 0, 255};
-// The value fields' theme texts are light on every theme of these screens.
-const StyleColor kThemeText = {255, 255, 255, 255};
+// The good and the bad background sets of the value fields: dark enough at rest and focused for
+// the verdict's pure green and red to read (red on the focused bad field 3.5:1, at rest 4.7:1).
+const StyleColor kGoodRest = {0, 48, 0, 255};
+const StyleColor kGoodFocused = {0, 96, 0, 255};
+const StyleColor kBadRest = {48, 0, 0, 255};
+const StyleColor kBadFocused = {96, 0, 0, 255};
 
 // Smaller fonts of the theme, largest first, for captions wider than their column.
 const wchar_t* const kSmallerFonts[] = {L"FNT_20", L"FNT_18", L"FNT_16"};
@@ -131,13 +134,16 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   ++row.redraws;
   if (!row.value) return;
   CKP4Button* inner = row.value->GetInnerButton();
-  CGUIText& label = *inner->GetLabel();
-  // Pure red is dark beside the light theme texts on the dark value fields: lightened to read.
-  // Only the standard colour carries the verdict: a highlighted or focused field is drawn on the
-  // selection's blue, where green and red do not read, so those slots keep the theme's colours.
-  const StyleColor verdict = ReadableOn(row.good ? kGood : kBad, kThemeText);
-  label.SetTextColor(verdict.AsUint32(), label.GetTextColor(CGUIText::COLOR_HIGHLIGHTED),
-                     label.GetTextColor(CGUIText::COLOR_GRAYED_OUT), label.GetTextColor(CGUIText::COLOR_FOCUSSED));
+  // The verdict is the field's background set and its caption style's colour, focused or not.
+  row.value->SetNormalBackgroundColor(row.good ? kGoodRest : kBadRest);
+  row.value->SetPressedAndSelectedBackgroundColor(row.good ? kGoodFocused : kBadFocused);
+  const StyleColor& verdict = row.good ? kGood : kBad;
+  TextStyleValues normal = row.value->GetNormalTextStyle();
+  normal.SetColor(verdict);
+  row.value->SetNormalTextStyle(normal);
+  TextStyleValues active = row.value->GetActiveTextStyle();
+  active.SetColor(verdict);
+  row.value->SetActiveTextStyle(active);
   inner->InvalidateArea();
   const eC_String context(context_);
   if (row.item.number == overallNumber_)

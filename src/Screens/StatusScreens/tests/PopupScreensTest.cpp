@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Controls/Base/ReadableColour.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -546,9 +547,28 @@ TEST_F(PopupScreensTest, TheHardwareGridsCaptionsSitOnTheirValuesAndTheGroupsSta
   }
 }
 
+// A verdict is the value field's background set and its text in pure green or red, focused or
+// not; each text reads at least 3:1 on its own background in both looks.
+void ExpectVerdictLook(const CKP4StatusGridScreen::Row& row, bool good) {
+  const std::string name = Util::WideToUtf8(row.item.caption);
+  const StyleColor text = good ? StyleColor{0, 255, 0, 255} : StyleColor{255, 0, 0, 255};
+  for (const int state : {vs_Normal, vs_Active}) EXPECT_EQ(row.value->GetTextStyleOf(state).GetColor(), text) << name << " " << state;
+  EXPECT_EQ(row.value->GetInnerButton()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD), text.AsUint32()) << name;
+  const StyleColor rest = row.value->GetEmptyColor(), focused = row.value->GetSelectedColor();
+  EXPECT_EQ(row.value->GetRenderingMode(), StylesGen::rm_DirectOpengGL) << name;
+  EXPECT_EQ(row.value->GetPressedColor(), focused) << name;
+  EXPECT_NE(rest, focused) << name << ": the focus shows";
+  for (const StyleColor& back : {rest, focused}) {
+    // Each verdict has its own set: green on green, red on red.
+    EXPECT_TRUE(good ? back.green > back.red : back.red > back.green) << name;
+    const double lighter = RelativeLuminance(text) + 0.05, darker = RelativeLuminance(back) + 0.05;
+    EXPECT_GE(lighter / darker, 3.0) << name;
+  }
+}
+
 // The revision is read as the screen is built: the fifth group is the board's at once. The
 // verdict leaves out what is not measured: "GOOD" before any value, in green; a bad value reads
-// red, each lightened as far as the dark field needs.
+// red on the bad set.
 TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasuredValues) {
   int reads = 0;
   CKP4HardwareStatusScreen::SetRevisionReader([&](std::string* reply) {
@@ -577,10 +597,8 @@ TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasur
   EXPECT_EQ(antenna->value->GetCaption().ToWide(), L"3.00");
   EXPECT_FALSE(antenna->good);
   const CGUIColor red = colour(*antenna);
-  // Red lightened until it reads on the dark field beside the theme's light texts.
-  const StyleColor readableRed = ReadableOn({255, 0, 0, 255}, {255, 255, 255, 255});
-  EXPECT_EQ(std::make_tuple(int(red.r), int(red.g), int(red.b)),
-            std::make_tuple(int(CGUIColor::Unpack(readableRed.AsUint32()).r), int(CGUIColor::Unpack(readableRed.AsUint32()).g), int(CGUIColor::Unpack(readableRed.AsUint32()).b)));
+  EXPECT_EQ(std::make_tuple(int(red.r), int(red.g), int(red.b), int(red.a)), std::make_tuple(255, 0, 0, 255));
+  ExpectVerdictLook(*antenna, false);
   overall = screen->FindRow(L"OVERALL");
   EXPECT_EQ(overall->value->GetCaption().ToWide(), L"BAD");
   EXPECT_EQ(devices_.state.GetHardwareValue(32), 1.0);
@@ -591,9 +609,9 @@ TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasur
   Tick(screen);
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
   const CGUIColor green = colour(*screen->FindRow(L"OVERALL"));
-  const StyleColor readableGreen = ReadableOn({0, 255, 0, 255}, {255, 255, 255, 255});
-  EXPECT_EQ(std::make_tuple(int(green.r), int(green.g), int(green.b)),
-            std::make_tuple(int(CGUIColor::Unpack(readableGreen.AsUint32()).r), int(CGUIColor::Unpack(readableGreen.AsUint32()).g), int(CGUIColor::Unpack(readableGreen.AsUint32()).b)));
+  EXPECT_EQ(std::make_tuple(int(green.r), int(green.g), int(green.b), int(green.a)), std::make_tuple(0, 255, 0, 255));
+  ExpectVerdictLook(*screen->FindRow(L"OVERALL"), true);
+  ExpectVerdictLook(*antenna, true);
   manager_->SwitchToScreen(168, nullptr, 0);
   kit_.Idle();
   EXPECT_FALSE(devices_.state.hardwareMonitoring.load());
@@ -688,6 +706,8 @@ TEST_F(PopupScreensTest, EachCountersColourFollowsItsOwnVerdict) {
   for (const auto& c : counters) devices_.state.SetParameter(c.number, c.first);
   Tick(screen);
   for (const auto& c : counters) EXPECT_EQ(hue(c.caption), c.firstHue) << Util::WideToUtf8(c.caption) << " " << c.first;
+  ExpectVerdictLook(*screen->FindRow(L"UHF_ERR"), false);
+  ExpectVerdictLook(*screen->FindRow(L"GSM_ERR"), true);
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
   EXPECT_EQ(hue(L"OVERALL"), "red");
 
@@ -695,6 +715,8 @@ TEST_F(PopupScreensTest, EachCountersColourFollowsItsOwnVerdict) {
   Tick(screen);
   for (const auto& c : counters)
     EXPECT_EQ(hue(c.caption), c.secondHue) << Util::WideToUtf8(c.caption) << " " << c.second;
+  ExpectVerdictLook(*screen->FindRow(L"UHF_ERR"), true);
+  ExpectVerdictLook(*screen->FindRow(L"GSM_ERR"), false);
   EXPECT_EQ(hue(L"OVERALL"), "red") << "GSM_ERR counts 2";
   devices_.state.SetParameter(7, 0);
   Tick(screen);
