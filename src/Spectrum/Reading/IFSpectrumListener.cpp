@@ -57,9 +57,9 @@ int IFSpectrumListener::ParseSpectrumMessage(IGnssMessage& message) {
     shortBodies_.fetch_add(1);
     throw std::runtime_error("msg parse error");
   }
-  if (index < 0) throw std::out_of_range("sample index");
   // The first message naming a band sizes its trace; a length other than the reading's ends it as
-  // data loss in the reader.
+  // data loss in the reader. A negative index, turned into a size, lies beyond every trace: the
+  // first band's sample write refuses it, after that band was made and sized.
   for (int j = 0; j < std::min(bands, kKnownBands); ++j) {
     const auto band = static_cast<EFrequencyBand>(j + 1);
     auto found = collection_->find(band);

@@ -106,6 +106,15 @@ TEST_F(ListenerTest, MessagesItCannotStoreAreDroppedWithoutTouchingTheCounters) 
   EXPECT_EQ(listener_.GetMessageCount(), 1);
   EXPECT_EQ(listener_.GetShortBodyCount(), 1);
   EXPECT_TRUE(std::isnan(listener_.GetCollection()->at(EFrequencyBand::GPSL1).First()[8]));
+  // A negative index in the first message of a reading: the first band is made and sized from
+  // that message before the sample is refused, the others are not made.
+  listener_.Start(100);
+  listener_.OnMessage(Message(Body(-1, 99, Six({10, 1, 1}))));
+  listener_.OnMessage(Message(Body(0, 2047, Six({10, 1, 1}))));
+  const SpectrumCollectionPtr sized = listener_.GetCollection();
+  EXPECT_EQ(sized->at(EFrequencyBand::GPSL1).Size(), 100u);
+  EXPECT_EQ(sized->at(EFrequencyBand::GPSL2).Size(), 2048u);
+  EXPECT_EQ(listener_.GetMessageCount(), 1);
   listener_.Clear();
   listener_.OnMessage(Message(Body(9, 2047, Six({10, 1, 1}))));  // active but cleared: not ready
   EXPECT_EQ(listener_.GetMessageCount(), 0);
