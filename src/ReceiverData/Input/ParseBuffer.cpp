@@ -1,6 +1,5 @@
 #include "ReceiverData/Input/ParseBuffer.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "ReceiverData/Input/ParserSettings.h"
@@ -62,38 +61,8 @@ bool ParseBuffer::PeekWaiting(char& out, int offset, bool wait) {
   return !armed_;
 }
 
-namespace {
-
-void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#elif defined(__aarch64__) || defined(__arm__)
-  asm volatile("yield");
-#endif
-}
-
-}  // namespace
-
-bool ParseBuffer::SpinForChange(std::uint64_t seen, int ms) const {
-  auto spin = std::chrono::microseconds(ParserSettings::GetReadSpin());
-  if (ms >= 0) spin = std::min<std::chrono::microseconds>(spin, std::chrono::milliseconds(ms));
-  if (spin.count() <= 0) return false;
-  const auto deadline = std::chrono::steady_clock::now() + spin;
-  for (unsigned i = 1;; ++i) {
-    if (store_.LoadGeneration() != seen) return true;
-    if (i % 64 == 0 && std::chrono::steady_clock::now() >= deadline) return false;
-    CpuRelax();
-  }
-}
-
 bool ParseBuffer::WaitForData(int ms) {
   if (!armed_) return false;
-  // A wake-up also moves the generation on, so the spin sees it; the kept wake-up then only ends
-  // one later wait early, which every caller checks again.
-  if (SpinForChange(armedGeneration_, ms)) {
-    armed_ = false;
-    return true;
-  }
   std::unique_lock<std::mutex> lock(signalLock_);
   const std::uint64_t seen = armedGeneration_;
   const auto changed = [&] { return wakePending_ || store_.GetGeneration() != seen; };

@@ -124,9 +124,6 @@ class ParseBuffer : public IStreamInput {
  private:
   void Note(const ParseByteStore::Outcome& outcome);
   bool MayWait() const { return armed_ && !IsClosed(); }
-  // Spins at most the read spin (and at most ms when not negative) for the input to change after
-  // seen; answers whether it did.
-  bool SpinForChange(std::uint64_t seen, int ms) const;
   bool ReadByteWaiting(char& out);
   int ReadWaiting(std::vector<char>& out, int count);
   bool SkipWaiting(int count);

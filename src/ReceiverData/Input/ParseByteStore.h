@@ -37,8 +37,6 @@ class ParseByteStore {
   // Moves the generation on without bytes (a close or a wake-up).
   void Touch();
   std::uint64_t GetGeneration() const;
-  // The same without the lock, for a reader that spins on it.
-  std::uint64_t LoadGeneration() const { return generation_.load(std::memory_order_acquire); }
 
   // The next byte when the span holds one, without the lock.
   bool TakeByte(char& out) {

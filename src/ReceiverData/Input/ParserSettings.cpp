@@ -12,7 +12,6 @@ constexpr int kDefaultReadWait = 50;
 constexpr int kDefaultRetries = 3;
 constexpr int kDefaultIdleWait = -1;
 constexpr int kDefaultCloneLimit = 0;
-constexpr int kDefaultReadSpin = 50;
 
 std::atomic<int> priority{kDefaultPriority};
 std::atomic<int> chunkSize{kDefaultChunkSize};
@@ -20,7 +19,6 @@ std::atomic<int> readWait{kDefaultReadWait};
 std::atomic<int> retries{kDefaultRetries};
 std::atomic<int> idleWait{kDefaultIdleWait};
 std::atomic<int> cloneLimit{kDefaultCloneLimit};
-std::atomic<int> readSpin{kDefaultReadSpin};
 
 }  // namespace
 
@@ -42,9 +40,6 @@ void SetIdleWait(int ms) { idleWait.exchange(ms); }
 int GetCloneLimit() { return cloneLimit.load(); }
 void SetCloneLimit(int limit) { cloneLimit.exchange(limit); }
 
-int GetReadSpin() { return readSpin.load(); }
-void SetReadSpin(int microseconds) { readSpin.exchange(std::max(microseconds, 0)); }
-
 void RestoreDefaults() {
   SetPriority(kDefaultPriority);
   SetChunkSize(kDefaultChunkSize);
@@ -52,7 +47,6 @@ void RestoreDefaults() {
   SetRetries(kDefaultRetries);
   SetIdleWait(kDefaultIdleWait);
   SetCloneLimit(kDefaultCloneLimit);
-  SetReadSpin(kDefaultReadSpin);
 }
 
 }  // namespace ParserSettings

@@ -19,12 +19,6 @@ void SetChunkSize(int bytes);
 int GetReadWait();
 void SetReadWait(int ms);
 
-// How long a reader that ran out of bytes first spins for more before it sleeps, in
-// microseconds. While bytes keep coming this spares both sides a sleep and a wake-up per write.
-// Default 50; 0 never spins.
-int GetReadSpin();
-void SetReadSpin(int microseconds);
-
 // Extra waits a short read, skip or waiting peek may make. Default 3.
 int GetRetries();
 void SetRetries(int retries);

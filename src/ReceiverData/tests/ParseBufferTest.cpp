@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -139,6 +141,31 @@ TEST_F(ParseBufferTest, AWriteBeforeTheReaderWaitsEndsItsWait) {
   EXPECT_TRUE(buffer_->WaitForData(10000));
   EXPECT_TRUE(buffer_->ReadByte(c));
   EXPECT_EQ(c, 'x');
+}
+
+// A port that has gone quiet costs the reader no processor time: a short read sleeps at once
+// for the read wait, it does not first spin on the input.
+TEST_F(ParseBufferTest, AShortReadSleepsWithoutSpinning) {
+  ParserSettings::SetReadWait(1);
+  const auto threadCpuUs = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long>(now.tv_sec) * 1000000L + now.tv_nsec / 1000;
+  };
+  // A sleep and its wake-up cost some tens of microseconds on a loaded machine; the quietest of
+  // several rounds shows what a read costs by itself.
+  constexpr int kRounds = 8;
+  constexpr int kReads = 50;
+  long quietest = -1;
+  for (int round = 0; round < kRounds; ++round) {
+    char c = 0;
+    const long before = threadCpuUs();
+    for (int i = 0; i < kReads; ++i) ASSERT_FALSE(buffer_->ReadByte(c));
+    const long perRead = (threadCpuUs() - before) / kReads;
+    if (quietest < 0 || perRead < quietest) quietest = perRead;
+  }
+  // A spin of even 50 us before each sleep would show as at least that much per read.
+  EXPECT_LT(quietest, 40);
 }
 
 TEST_F(ParseBufferTest, CloseWakesAWaitingReader) {
