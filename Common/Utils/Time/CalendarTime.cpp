@@ -130,15 +130,17 @@ std::int64_t MakeTime(struct tm* time) {
   return utc;
 }
 
-struct tm* GmTime(const std::int64_t* time) {
-  thread_local struct tm record;
-  return EpochSecondsToTm(time, &record, false);
-}
+namespace {
 
-struct tm* LocalTime(const std::int64_t* time) {
-  thread_local struct tm record;
-  return EpochSecondsToTm(time, &record, true);
-}
+// One record for the whole process, as gmtime and localtime have it: each call, from any thread,
+// overwrites what an earlier call of either returned.
+struct tm g_brokenDownTime;
+
+}  // namespace
+
+struct tm* GmTime(const std::int64_t* time) { return EpochSecondsToTm(time, &g_brokenDownTime, false); }
+
+struct tm* LocalTime(const std::int64_t* time) { return EpochSecondsToTm(time, &g_brokenDownTime, true); }
 
 struct tm* LocalTimeInto(const std::int64_t* time, struct tm* out) {
   return EpochSecondsToTm(time, out, true);

@@ -38,7 +38,8 @@ std::int64_t TimeNow(std::int64_t* out);
 // filled in) and gives its UTC seconds; kInvalidTime before 1970 or for a null record.
 std::int64_t MakeTime(struct tm* time);
 
-// Conversions into a record of the calling thread (each thread has its own) or the caller's.
+// Conversions into the one record both GmTime and LocalTime return (shared by every thread, each
+// call overwrites it) or into the caller's.
 struct tm* GmTime(const std::int64_t* time);
 struct tm* LocalTime(const std::int64_t* time);
 struct tm* LocalTimeInto(const std::int64_t* time, struct tm* out);

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <thread>
 
 namespace {
 
@@ -109,6 +110,19 @@ TEST_F(FixedClockTest, TimeNowAndBrokenDownTimes) {
   EXPECT_EQ(gm->tm_yday, 317);
   const std::int64_t beyond2038 = 4102444800;  // 2100-01-01
   EXPECT_EQ(Util::GmTime(&beyond2038)->tm_year, 200);
+}
+
+// As gmtime and localtime: both answer one record of the process, whichever thread asks, and each
+// call overwrites what the last one gave.
+TEST_F(FixedClockTest, GmTimeAndLocalTimeShareOneRecord) {
+  const std::int64_t t = 1700000000;
+  struct tm* gm = Util::GmTime(&t);
+  EXPECT_EQ(Util::LocalTime(&t), gm);
+  struct tm* other = nullptr;
+  const std::int64_t later = 4102444800;
+  std::thread([&] { other = Util::GmTime(&later); }).join();
+  EXPECT_EQ(other, gm);
+  EXPECT_EQ(gm->tm_year, 200);
 }
 
 TEST_F(FixedClockTest, LocalTimeHandlesSouthernDaylightSaving) {
