@@ -131,9 +131,14 @@ bool CParserData::SkipTrailingDelimiters(ParseBuffer* input) {
 bool CParserData::SkipDelimiters(ParseBuffer* input, std::vector<ParserDelimiter>& delimiters,
                                  const DelimiterStarts& starts, bool wait) {
   if (!starts.any) return true;
+  // The writer may have added the last bytes and finished the input after a waiting peek gave up:
+  // once the input reads finished, everything written before is there to look at.
+  const auto peek = [input, wait](char& out, int offset) {
+    return input->Peek(out, offset, wait) || (wait && input->IsClosed() && input->Peek(out, offset, false));
+  };
   // Most attempts start on a byte that begins no delimiter: one peek settles them.
   char first = 0;
-  if (!input->Peek(first, 1, wait)) return !wait || input->IsClosed();
+  if (!peek(first, 1)) return !wait || input->IsClosed();
   if (!starts.Has(static_cast<unsigned char>(first))) return true;
   for (auto& delimiter : delimiters) delimiter.matchCount = 0;
   scratch_.clear();
@@ -147,7 +152,7 @@ bool CParserData::SkipDelimiters(ParseBuffer* input, std::vector<ParserDelimiter
       for (std::size_t i = 0; i < delimiter.bytes.size() && matches; ++i) {
         if (i >= scratch_.size()) {
           char next = 0;
-          if (!input->Peek(next, static_cast<int>(i) + 1, wait)) {
+          if (!peek(next, static_cast<int>(i) + 1)) {
             if (wait) return input->IsClosed();
             matches = false;
             break;

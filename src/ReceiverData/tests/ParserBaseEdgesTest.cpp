@@ -81,6 +81,45 @@ TEST(ParserBaseEdges, SeparatorSkips) {
   ParserSettings::RestoreDefaults();
 }
 
+// The writer adds the rest of a separator run and finishes the input just after the waiting peek
+// gave up: the run is skipped whole, not ended where the peek stopped.
+TEST(ParserBaseEdges, SeparatorsCompletedAsTheInputFinishesAreSkippedWhole) {
+  struct Case {
+    const char* what;
+    std::string present;
+    std::string late;
+    int consumed;
+  } cases[] = {
+      {"the first byte comes late", "", "\r\nX", 2},
+      {"a separator's second byte comes late", "a", "bX", 2},
+      {"a later separator comes late", "ab", "abX", 4},
+  };
+  ParserSettings::SetReadWait(1);
+  ParserSettings::SetRetries(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TUnknown<ProbeDetector> detector;
+    detector.SetDelimiterCount(kLeading, 0);
+    detector.AddDelimiter(kLeading, "\\r", kAny, 1);
+    detector.AddDelimiter(kLeading, "\\n", kAny, 1);
+    detector.AddDelimiter(kLeading, "ab", kAny, 1);
+    boost::intrusive_ptr<ParseBuffer> buffer(new ParseBuffer());
+    buffer->WriteBlock(c.present.data(), static_cast<int>(c.present.size()), 0, 0);
+    bool stepped = false;
+    buffer->SetPeekGaveUpObserver([&] {
+      if (stepped) return;
+      stepped = true;
+      buffer->Write(c.late.data(), static_cast<int>(c.late.size()));
+      buffer->SetClosed(true);
+    });
+    EXPECT_TRUE(detector.SkipLeadingDelimiters(buffer.get()));
+    buffer->SetPeekGaveUpObserver(nullptr);
+    EXPECT_TRUE(stepped);
+    EXPECT_EQ(buffer->GetReadCount(), c.consumed);
+  }
+  ParserSettings::RestoreDefaults();
+}
+
 TEST(ParserBaseEdges, IndexesOutOfRangeChangeNothing) {
   TUnknown<ProbeDetector> detector;
   for (int set : {kLeading, kTrailing}) {
