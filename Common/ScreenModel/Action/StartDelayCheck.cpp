@@ -94,14 +94,7 @@ void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
   else
     station->TakeAveragedReference();
   if (!station->HasReference()) return;
-  const CoordPoint reference = station->GetReference();
-  auto send = [ports, reference] {
-    if (!SURVEY::SetReferencePositionToReceiver(reference)) Report(ports, kReferenceSendFailed);
-  };
-  if (ports.runOffGuiThread)
-    ports.runOffGuiThread(send);
-  else
-    send();
+  if (!SURVEY::SetReferencePositionToReceiver(station->GetReference())) Report(ports, kReferenceSendFailed);
 }
 
 }  // namespace ActionScreen

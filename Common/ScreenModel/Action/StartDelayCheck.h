@@ -7,8 +7,8 @@
 // A fixed base whose base position is averaged (or taken from the receiver) has a second step:
 // the start arms the delay again with the base model's averaging time, and when that runs out
 // the averaged position becomes the base model's position and is sent to the receiver as its
-// reference. The send waits on the board, so it runs through the ports' `runOffGuiThread`; every
-// way the step fails is told once through `report`.
+// reference. The send runs in that same step on the GUI thread and waits for the receiver's
+// answer; a refusal is told once through `report`.
 
 #include <functional>
 #include <string>
@@ -21,13 +21,11 @@ class FixedBaseStationModel;
 namespace ActionScreen {
 
 struct ReferenceStepPorts {
-  // Runs the send away from the GUI thread; empty runs it at once.
-  std::function<void(std::function<void()> send)> runOffGuiThread;
   // Tells the user why the step failed (an untranslated text), and nothing else does; empty
   // logs it instead.
   std::function<void(const std::wstring& message)> report;
 };
-// The program's action screen installs the long-task queue and its message box.
+// The program's action screen installs its message box.
 void SetReferenceStepPorts(ReferenceStepPorts ports);
 
 // The text the reference step reports when the receiver refuses the position.

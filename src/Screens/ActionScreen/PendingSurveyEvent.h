@@ -7,8 +7,8 @@ namespace ActionScreen {
 // GUI thread. One check of the survey manager's start delay.
 void ProcessPendingSurveyEvent();
 
-// The reference step's ports of the program: the send on the long-task queue, the failure in a
-// message box on the GUI thread. Installed while the module's static objects are built.
+// The reference step's port of the program: a refused reference position told in a message box.
+// Installed while the module's static objects are built.
 void InstallReferenceStepPorts();
 
 }  // namespace ActionScreen

@@ -248,16 +248,13 @@ TEST_F(ActionScreenTest, WithThePolicyThatNeverMovesAnArrowStillReachesTheNeares
 // (only a position the receiver refuses is told).
 TEST_F(ActionScreenTest, TheReferenceStepOutsideAFixedBaseEndsSilently) {
   std::vector<std::wstring> reports;
-  int sends = 0;
   ActionScreen::ReferenceStepPorts ports;
   ports.report = [&](const std::wstring& message) { reports.push_back(message); };
-  ports.runOffGuiThread = [&](std::function<void()>) { ++sends; };
   ActionScreen::SetReferenceStepPorts(ports);
   survey_->GetSurveyDelay().ArmReferenceStep(0.0f);
   delaySeconds_ += 1;
   EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
   EXPECT_TRUE(reports.empty());
-  EXPECT_EQ(sends, 0);
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
   EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
   EXPECT_TRUE(reports.empty());
