@@ -1,8 +1,11 @@
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 
+#include <utility>
+
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
@@ -92,6 +95,11 @@ CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y
   icon->SetClickThrough(true);
   icon->SetDisabled(true);
   return icon;
+}
+
+CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y, int image) {
+  const std::pair<unsigned, unsigned> size = GetImageSize(static_cast<ImageResource_t>(image));
+  return AddTileIcon(tile, x, y, static_cast<eC_Value>(size.first), static_cast<eC_Value>(size.second), image);
 }
 
 }  // namespace ActionScreen

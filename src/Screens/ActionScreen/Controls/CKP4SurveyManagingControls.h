@@ -74,5 +74,7 @@ bool PostCommandWhenGreyed(CKP4BaseActionScreenControl& tile, bool consumed);
 // An icon child of a tile that takes no input of its own, so a tap reaches the tile.
 CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                        int image);
+// The same icon as large as its picture.
+CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y, int image);
 
 }  // namespace ActionScreen

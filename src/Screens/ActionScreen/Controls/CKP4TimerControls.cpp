@@ -31,15 +31,17 @@ CKP4ManualTimerControl::CKP4ManualTimerControl(CGUICompositeObject* parent, eC_V
                                                const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Manual Timer");
-  AddTileIcon(*this, 4, 4, 32, 32, IMG_CONTROLS_ACTIONSCREEN_TIMEBIG_ICON);
+  AddTileIcon(*this, 4, 4, IMG_CONTROLS_ACTIONSCREEN_TIMEBIG_ICON);
   // The label starts right of the icon and is as wide as the tile: it runs on past the tile's
   // right edge, and the template's alignment decides where the time stands in it.
   elapsed_ = AddTileLabel(*this, 61, 4, kWidth, kHeight, templates.GetLargeTimerLabel().Storage());
   Update();
 }
 
+// Each refresh redraws the tile (under the test switch), whether the time moved or not.
 void CKP4ManualTimerControl::Update() {
-  InvalidateIfChanged(SetLabelText(*elapsed_, FormatElapsedTime(CurrentElapsedSeconds())));
+  SetLabelText(*elapsed_, FormatElapsedTime(CurrentElapsedSeconds()));
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4ManualTimerControl::GetAutoTestProperties() const {
@@ -52,17 +54,19 @@ CKP4AccuracyTimerControl::CKP4AccuracyTimerControl(CGUICompositeObject* parent, 
                                                    const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Accuracy Timer");
-  AddTileIcon(*this, 87, 4, 20, 24, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
+  AddTileIcon(*this, 87, 4, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
   elapsed_ = AddTileLabel(*this, 4, 4, 92, 30, templates.GetSmallTimerLabel().Storage());
   accuracy_ = AddTileLabel(*this, 97, 4, 92, 30, templates.GetAccuracyForTimerLabel().Storage());
   AddTimerBar(*this);
   Update();
+  InvalidateIfChanged(true);
 }
 
+// Only the construction asks for a redraw; a refresh relies on the labels' own redraw of a new
+// text.
 void CKP4AccuracyTimerControl::Update() {
-  bool changed = SetLabelText(*elapsed_, FormatElapsedTime(CurrentElapsedSeconds()));
-  changed |= SetLabelText(*accuracy_, AccuracyLimitText());
-  InvalidateIfChanged(changed);
+  SetLabelText(*elapsed_, FormatElapsedTime(CurrentElapsedSeconds()));
+  SetLabelText(*accuracy_, AccuracyLimitText());
 }
 
 AutoTests::PropertyMap CKP4AccuracyTimerControl::GetAutoTestProperties() const {
@@ -76,7 +80,7 @@ CKP4TimedTimerControl::CKP4TimedTimerControl(CGUICompositeObject* parent, eC_Val
                                              const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Timed Timer");
-  icon_ = AddTileIcon(*this, 87, 4, 20, 24, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
+  icon_ = AddTileIcon(*this, 87, 4, IMG_CONTROLS_ACTIONSCREEN_TIME_ICON);
   // The elapsed time's box runs past the tile's right edge; its template places the text.
   left_ = AddTileLabel(*this, 4, 4, 92, 30, templates.GetSmallTimerLabel().Storage());
   elapsed_ = AddTileLabel(*this, 110, 4, 92, 30, templates.GetSmallTimerLabel().Storage());
@@ -86,20 +90,15 @@ CKP4TimedTimerControl::CKP4TimedTimerControl(CGUICompositeObject* parent, eC_Val
 
 void CKP4TimedTimerControl::Update() {
   const int elapsed = CurrentElapsedSeconds();
-  bool changed = SetLabelText(*elapsed_, FormatElapsedTime(elapsed));
-  changed |= SetLabelText(*left_, TimedRemainingText(elapsed));
+  SetLabelText(*elapsed_, FormatElapsedTime(elapsed));
+  SetLabelText(*left_, TimedRemainingText(elapsed));
   const int value = static_cast<int>(ProgressBarValue(TimedProgressPercent(elapsed, TimedDurationSeconds())));
-  if (bar_->GetValue() != value) {
-    bar_->SetValue(value);
-    changed = true;
-  }
+  if (bar_->GetValue() != value) bar_->SetValue(value);
   const int icon = Settings::GetValueBoolById("Stng/Gnss/Duration/AutoRepeat") ? IMG_CONTROLS_ACTIONSCREEN_TIMERED_ICON
                                                                                : IMG_CONTROLS_ACTIONSCREEN_TIME_ICON;
-  if (icon_->GetImage() != icon) {
-    icon_->SetImage(icon);
-    changed = true;
-  }
-  InvalidateIfChanged(changed);
+  if (icon_->GetImage() != icon) icon_->SetImage(icon);
+  // Every refresh redraws the tile (under the test switch), as the manual timer does.
+  InvalidateIfChanged(true);
 }
 
 int CKP4TimedTimerControl::GetBarValue() const { return bar_->GetValue(); }

@@ -10,6 +10,7 @@
 
 #include "ActionScreenWorld.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Core/Media/Screenshots.h"
 #include "GuiKit/Controls/CGUIProgressBar.h"
 #include "ScreenModel/Action/StartDelayCheck.h"
 #include "ScreenModel/Core/ModelAccess.h"
@@ -17,6 +18,7 @@
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/SurveyDelay.h"
+#include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
@@ -88,11 +90,12 @@ TEST_F(ActionScreenBoardTest, TheTilesFollowTheBoardAndARefreshAsksItNothing) {
   EXPECT_GT(hrms, 0.0);
   EXPECT_LT(hrms, 0.05) << "a fixed solution's centimetres";
 
-  // A refresh with nothing new redraws nothing and asks the board nothing.
+  // A refresh with nothing new asks the board nothing and redraws only the manual timer, which
+  // redraws on every refresh.
   const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
   const int calls = counting_->boardCalls;
   Advance(1100);
-  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations);
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1);
   EXPECT_EQ(counting_->boardCalls, calls);
 
   // The board goes away; the device manager then takes its receiver off the port.
@@ -167,15 +170,26 @@ TEST_F(ActionScreenBoardTest, AStopThatStoresNoPointSaysSo) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), before);
 }
 
+// Takes the long tasks and never runs them: the reference send must not wait in this queue.
+class HeldLongTasks : public Util::ICommandHandler {
+ public:
+  bool Post(const boost::shared_ptr<Util::AbstractCommand>&) override {
+    ++posted;
+    return true;
+  }
+  std::uint32_t GetPendingCount() override { return static_cast<std::uint32_t>(posted); }
+  bool IsIdle() override { return posted == 0; }
+  void WaitIdle() override {}
+  int posted = 0;
+};
+
 TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAfterTheSecond) {
   ASSERT_NO_FATAL_FAILURE(StartBoard(kWalk));
   ASSERT_TRUE(Epochs(2));
-  std::vector<std::wstring> reports;
-  std::vector<std::function<void()>> offThread;
-  ActionScreen::ReferenceStepPorts ports;
-  ports.report = [&](const std::wstring& message) { reports.push_back(message); };
-  ports.runOffGuiThread = [&](std::function<void()> send) { offThread.push_back(std::move(send)); };
-  ActionScreen::SetReferenceStepPorts(ports);
+  HeldLongTasks longTasks;
+  Util::ICommandHandler* programLongTasks = Core::GetLongTasksHandler();
+  Core::SetLongTasksHandler(&longTasks);
+  ActionScreen::InstallReferenceStepPorts();
   auto* fixedBase = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::FixedBaseStationModel>(models_);
   fixedBase->positionSource = SCREEN_MODEL::FixedBaseStationModel::kReceiver;
   fixedBase->averageCount = 10;
@@ -193,21 +207,20 @@ TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAft
   ASSERT_TRUE(Epochs(3));
   delaySeconds_ += 9.0;
   ActionScreen::ProcessPendingSurveyEvent();
-  EXPECT_TRUE(offThread.empty()) << "the averaging time has not run out";
+  EXPECT_FALSE(MessageShown()) << "the averaging time has not run out";
   delaySeconds_ += 1.5;
-  ActionScreen::ProcessPendingSurveyEvent();
-  EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
-  ASSERT_EQ(offThread.size(), 1u) << "the send leaves the GUI thread";
-  EXPECT_TRUE(reports.empty());
-  // This receiver takes no parameter writes: the send fails and says so once, in the box alone.
+  // This receiver takes no parameter writes: the send, made in this very step, fails and says so
+  // once, in the box alone.
   {
     ActionScreenLogCapture log;
-    offThread.front()();
+    ActionScreen::ProcessPendingSurveyEvent();
     EXPECT_EQ(log.Text().find("reference position"), std::string::npos) << log.Text();
   }
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports.front(), ActionScreen::kReferenceSendFailed);
-  ActionScreen::InstallReferenceStepPorts();
+  EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
+  EXPECT_EQ(longTasks.posted, 0);
+  ASSERT_TRUE(MessageShown()) << "the send and its answer belong to the step itself";
+  EXPECT_EQ(MessageText(), ActionScreen::kReferenceSendFailed);
+  Core::SetLongTasksHandler(programLongTasks);
 }
 
 // A rover that floats for eight seconds and then fixes, hearing its corrections over the radio.

@@ -340,6 +340,62 @@ TEST_F(ActionScreenTilesTest, TimerLabelsAndTheCompassTileHaveTheirDrawnSizes) {
   EXPECT_EQ(labels(L"Accuracy Timer"), (std::vector<Rect>{{4, 4, 92, 30}, {97, 4, 92, 30}}));
 }
 
+// The timers' icons are as large as their pictures; the manual timer redraws on every refresh,
+// the accuracy timer only once it is built (its labels redraw a new text themselves).
+TEST_F(ActionScreenTilesTest, TimerIconsTakeTheirPicturesSizeAndTheTimersRedrawAsTheyAreBuilt) {
+  gfx_->SetImageSize(IMG_CONTROLS_ACTIONSCREEN_TIMEBIG_ICON, 48, 48);
+  gfx_->SetImageSize(IMG_CONTROLS_ACTIONSCREEN_TIME_ICON, 46, 44);
+  auto icon = [this](const wchar_t* name) -> CGUIObject* {
+    CGUICompositeObject* tile = Tile(name);
+    for (std::size_t i = 0; tile != nullptr && i < tile->GetNumberOfChildren(); ++i)
+      if (dynamic_cast<CKP4Image*>(tile->GetChild(i)) != nullptr) return tile->GetChild(i);
+    return nullptr;
+  };
+  Set("Stng/Gnss/Duration/Duration_Type", L"Manual");
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  CGUIObject* big = icon(L"Manual Timer");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->GetRelXPos(), 4);
+  EXPECT_EQ(big->GetRelYPos(), 4);
+  EXPECT_EQ(big->GetWidth(), 48);
+  EXPECT_EQ(big->GetHeight(), 48);
+  auto* manual = dynamic_cast<ActionScreen::CKP4BaseActionScreenControl*>(Tile(L"Manual Timer"));
+  ASSERT_NE(manual, nullptr);
+  long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  manual->Update();
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1)
+      << "the same time shown again is redrawn too";
+
+  Set("Stng/Gnss/Duration/Duration_Type", L"Accuracy");
+  invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  RefreshNow();
+  auto* accuracy = dynamic_cast<ActionScreen::CKP4BaseActionScreenControl*>(Tile(L"Accuracy Timer"));
+  ASSERT_NE(accuracy, nullptr);
+  EXPECT_GT(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations);
+  CGUIObject* small = icon(L"Accuracy Timer");
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->GetRelXPos(), 87);
+  EXPECT_EQ(small->GetWidth(), 46);
+  EXPECT_EQ(small->GetHeight(), 44);
+  Set("Stng/Gnss/Duration/Accuracy", L"7");
+  Model().SetElapsedCount(75);
+  invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  accuracy->Update();
+  EXPECT_EQ(Property(L"Accuracy Timer", "Accuracy"), "7 cm");
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations)
+      << "a refresh of the accuracy timer asks for no redraw of the tile";
+
+  Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
+  RefreshNow();
+  auto* timed = dynamic_cast<ActionScreen::CKP4BaseActionScreenControl*>(Tile(L"Timed Timer"));
+  ASSERT_NE(timed, nullptr);
+  ASSERT_NE(icon(L"Timed Timer"), nullptr);
+  EXPECT_EQ(icon(L"Timed Timer")->GetWidth(), 46);
+  invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  timed->Update();
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1);
+}
+
 TEST_F(ActionScreenTilesTest, SurveyStateReadsItsThreeSettingsAsStoredTexts) {
   Set("Stng/Survey/PhotoAndVoice/RecordVoicePeriod", L"0");
   Set("Stng/Camera/FrontCamera/TakePicture", L"-2.0");
