@@ -67,6 +67,9 @@ TEST(CameraViewLayoutTest, PreviewWindowsAreWholePixelsInsideTheDisplay) {
       {0, 0, 400, 100, 1024, 768, 2, {0, 0, 400, 300}},        // y = -100 held at 0
       {100, 100, 200, 200, 64, 48, 0, {118, 126, 64, 48}},
       {100, 100, 200, 200, 64, 48, 7, {1, 1, 1, 1}},
+      {100, 100, 200, 200, 0, 0, 0, {150, 150, 0, 0}},  // no frame yet: nothing, at the centre
+      {100, 100, 200, 200, 0, 0, 1, {1, 1, 1, 1}},
+      {100, 100, 200, 200, 0, 48, 2, {1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     const PreviewWindow window = ComputePreviewWindow(c.x1, c.y1, c.x2, c.y2, c.fw, c.fh, c.mode);
