@@ -51,6 +51,8 @@ class CameraImage {
   // Moves the start of line along to its end.
   void DrawLine(Line& line);
   void DrawRect(int x, int y, int width, int height);
+  // Clipped as DrawRect: the height is compared from the rectangle's own top, so a rectangle that
+  // starts above the image fills no row below its own bottom.
   void FillRect(int x, int y, int width, int height);
   // Every element of the store, the padding too.
   void Clear();

@@ -109,6 +109,12 @@ TEST(CameraImageTest, FillRectAndClearCoverTheirArea) {
   image.SetDrawingColour({1, 2, 3});
   image.FillRect(1, 1, 2, 2);
   EXPECT_EQ(SetPixels(image), (Points{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
+  // Above the top and taller than the image, yet ending above the last rows: the fill ends with
+  // the rectangle (rows -2 to 1), not with the image's bottom.
+  CameraImage tall(4, 4, 4, 4);
+  tall.SetDrawingColour({1, 2, 3});
+  tall.FillRect(0, -2, 1, 4);
+  EXPECT_EQ(SetPixels(tall), (Points{{0, 0}, {0, 1}}));
   image.Clear();
   EXPECT_EQ(SetPixels(image).size(), 64u);  // the padding too
   EXPECT_EQ(image.GetPixel(7, 7), (CameraImage::Colour{1, 2, 3}));
