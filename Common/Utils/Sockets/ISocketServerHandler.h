@@ -19,8 +19,8 @@ class ISocketServerHandler {
   virtual void OnClientDisconnected(SocketHandle* /*server*/, int /*client*/) {}
   // The handler of the connection's data, kept by this handler; null ends the connection.
   virtual ISocketDataHandler* CreateDataHandler(SocketHandle* /*server*/, int /*client*/) { return nullptr; }
-  // A client that could not be served (-1: the accept failed). The server closes the socket after
-  // this call.
+  // A client that could not be served (-1: the accept failed). The server neither closes nor lists
+  // the socket: it is the handler's.
   virtual void OnClientRefused(SocketHandle* /*server*/, int /*client*/) {}
 
  protected:

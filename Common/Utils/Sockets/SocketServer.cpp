@@ -15,16 +15,9 @@
 #include <condition_variable>
 #include <list>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace TCP {
-namespace {
-
-constexpr int kAcceptRetryPauseMs = 10;
-
-}  // namespace
-
 struct SocketServer::Core : public IRunnable {
   Core() : pool(std::make_unique<Util::Pool::worker_pool>(0)) {}
   // The sessions use everything else here; they end before any of it goes.
@@ -207,12 +200,9 @@ void SocketServer::Core::AcceptLoop(int listening) {
       break;
     }
     if (client != -1 && ScheduleClient(client)) continue;
+    // The refused socket, listed nowhere, is the handler's to close.
     ISocketServerHandler* current = handler.load();
     if (current) current->OnClientRefused(&serverSocket, client);
-    if (client != -1)
-      CloseSocket(client);
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(kAcceptRetryPauseMs));
   }
   CloseAllClients();
 }
@@ -338,7 +328,13 @@ void SocketServer::Core::RunSession(unsigned handle) {
 
 void SocketServer::Core::ServeConnection(SocketHandle& local, ISocketDataHandler& data, bool stream,
                                          SocketAddress& sender, char* buffer, int size) {
-  while (local.IsValid() && !(stopping && !stream)) {
+  while (local.IsValid()) {
+    // The stop takes a UDP server's socket away from its session, which loses it like a socket
+    // that went.
+    if (!stream && stopping) {
+      data.OnConnectionLost(&serverSocket);
+      return;
+    }
     const int timeout = data.GetReadTimeout();
     const unsigned wait = timeout < 0 ? kNoTimeout : static_cast<unsigned>(timeout);
     const int length = local.Receive(buffer, size, stream ? nullptr : &sender, wait);
@@ -352,8 +348,7 @@ void SocketServer::Core::ServeConnection(SocketHandle& local, ISocketDataHandler
       return;
     }
     const std::uint32_t error = Util::GetLastError();
-    // A UDP server being stopped simply ends its session.
-    if (!stream && stopping) return;
+    if (!stream && stopping) continue;
     const bool lost = stream ? IsConnectionLost(error)
                              : (error == Util::WsaError::NotSocket || error == Util::WsaError::NetworkDown);
     if (lost) {

@@ -8,6 +8,7 @@
 
 #include "DeviceManager/DataStreamRouter.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/SocketAddress.h"
 #include "Utils/Streams/IDataStream.h"
 #include "Utils/Text/TextConversion.h"
@@ -228,6 +229,10 @@ void TcpServer::OnLoggedIn(TcpSession& session) {
   if (!router_ || !boardPort_) return;
   router_->AddRoute(boardPort_, &session);
   router_->AddRoute(&session, boardPort_);
+}
+
+void TcpServer::OnClientRefused(TCP::SocketHandle*, int client) {
+  if (client != -1) TCP::CloseSocket(client);
 }
 
 void TcpServer::OnClientDisconnected(TCP::SocketHandle*, int client) {

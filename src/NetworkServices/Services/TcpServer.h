@@ -77,6 +77,8 @@ class TcpServer final : public TCP::ISocketServerHandler {
   // TCP::ISocketServerHandler
   TCP::ISocketDataHandler* CreateDataHandler(TCP::SocketHandle* server, int client) override;
   void OnClientDisconnected(TCP::SocketHandle* server, int client) override;
+  // A client the socket server has no place for: its connection ends at once.
+  void OnClientRefused(TCP::SocketHandle* server, int client) override;
 
  private:
   struct Entry {

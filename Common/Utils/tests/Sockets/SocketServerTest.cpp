@@ -1,6 +1,7 @@
 #include "Utils/Sockets/SocketServer.h"
 
 #include "LoopbackHelpers.h"
+#include "Utils/Sockets/SocketFunctions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,22 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
     Record("data handler");
     return giveDataHandler ? this : nullptr;
   }
-  void OnClientRefused(SocketHandle*, int) override { Record("refused"); }
+  // Closes the refused socket (it is the handler's) unless told to keep it.
+  void OnClientRefused(SocketHandle*, int client) override {
+    if (client == -1) {
+      std::lock_guard<std::mutex> hold(lock_);
+      ++failedAccepts_;
+      changed_.notify_all();
+      return;
+    }
+    if (closeRefused) {
+      TCP::CloseSocket(client);
+    } else {
+      std::lock_guard<std::mutex> hold(lock_);
+      kept.push_back(client);
+    }
+    Record("refused");
+  }
 
   int GetReadTimeout() override {
     std::lock_guard<std::mutex> hold(lock_);
@@ -66,12 +82,18 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
     std::unique_lock<std::mutex> hold(lock_);
     return changed_.wait_for(hold, std::chrono::seconds(2), [&] { return receiveWaits_ >= count; });
   }
+  bool WaitForFailedAccepts(int count, int timeoutMs) {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::milliseconds(timeoutMs), [&] { return failedAccepts_ >= count; });
+  }
   std::vector<std::string> Events() {
     std::lock_guard<std::mutex> hold(lock_);
     return events;
   }
 
   bool giveDataHandler = true;
+  bool closeRefused = true;
+  std::vector<int> kept;
   int readTimeoutMs = -1;
   std::string received;
   int sendersSeen = 0;
@@ -84,6 +106,7 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
   }
   std::vector<std::string> events;
   int receiveWaits_ = 0;
+  int failedAccepts_ = 0;
   std::mutex lock_;
   std::condition_variable changed_;
 };
@@ -159,6 +182,47 @@ TEST_F(SocketServerTest, TenClientsAreServedAndTheEleventhIsRefusedAndClosed) {
   ASSERT_TRUE(ConnectLoopback(next, port));
   ASSERT_TRUE(handler_.WaitFor("connected", 11));
   EXPECT_EQ(server_.GetClientCount(), 10);
+}
+
+// The server neither closes nor lists a refused socket: it stays open until its handler closes it.
+TEST_F(SocketServerTest, ARefusedClientIsLeftToItsHandler) {
+  handler_.closeRefused = false;
+  const int port = StartServer();
+  std::vector<std::unique_ptr<SocketHandle>> clients;
+  for (int i = 1; i <= 10; ++i) {
+    clients.push_back(std::make_unique<SocketHandle>());
+    ASSERT_TRUE(ConnectLoopback(*clients.back(), port));
+    ASSERT_TRUE(handler_.WaitFor("connected", i)) << i;
+  }
+  SocketHandle eleventh;
+  ASSERT_TRUE(ConnectLoopback(eleventh, port));
+  ASSERT_TRUE(handler_.WaitFor("refused", 1));
+  // A twelfth refusal comes after the accept loop has done all it does with the eleventh.
+  SocketHandle twelfth;
+  ASSERT_TRUE(ConnectLoopback(twelfth, port));
+  ASSERT_TRUE(handler_.WaitFor("refused", 2));
+  EXPECT_EQ(server_.GetClientCount(), 10);
+  ASSERT_EQ(handler_.kept.size(), 2u);
+  TCP::SocketAddress mine;
+  ASSERT_TRUE(eleventh.GetLocalAddress(mine));
+  SocketHandle refused(handler_.kept[0]);
+  TCP::SocketAddress peer;
+  ASSERT_TRUE(refused.GetPeerAddress(peer));
+  EXPECT_EQ(peer.GetPort(), mine.GetPort());
+  refused.Close();
+  char byte;
+  EXPECT_EQ(eleventh.Receive(&byte, 1, nullptr, 2000), -1);
+  TCP::CloseSocket(handler_.kept[1]);
+}
+
+// Accepts that keep failing are each reported at once; the loop does not pause between them.
+TEST_F(SocketServerTest, FailedAcceptsAreReportedWithoutAPause) {
+  StartServer();
+  ASSERT_TRUE(handler_.WaitFor("server started", 1));
+  server_.GetServerSocket()->Shutdown();  // every accept now fails at once
+  // A pause of even 10 ms after each would take 10 s for these.
+  EXPECT_TRUE(handler_.WaitForFailedAccepts(1000, 5000));
+  EXPECT_TRUE(server_.Stop(2000));
 }
 
 TEST_F(SocketServerTest, NullDataHandlerClosesTheClientWithoutAnotherCall) {
@@ -239,7 +303,7 @@ TEST_F(SocketServerTest, UdpServerDeliversDatagramsWithTheirSender) {
   EXPECT_EQ(handler_.received, "onetwo");
   EXPECT_EQ(handler_.sendersSeen, 2);
   EXPECT_TRUE(server_.Stop(2000));
-  EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "data handler",
+  EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "data handler", "lost",
                                              "session ended", "server stopped"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -413,6 +414,20 @@ TEST(TcpServerRefusals, NoPasswordOrWildcardAddressNeverListens) {
     EXPECT_FALSE(server.Start(options)) << options.host << ":" << options.port;
     EXPECT_FALSE(server.IsRunning());
   }
+}
+
+// The socket server leaves a client it has no place for to its handler: the connection ends.
+TEST(TcpServerRefusals, AClientTheSocketServerRefusesIsClosed) {
+  DataStreamRouter router;
+  TestSupport::FakeBoardPort board;
+  TcpServer server(&router, &board);
+  int pair[2] = {-1, -1};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  server.OnClientRefused(nullptr, pair[0]);
+  server.OnClientRefused(nullptr, -1);  // a failed accept has nothing to close
+  char byte = 0;
+  EXPECT_EQ(recv(pair[1], &byte, 1, MSG_DONTWAIT), 0);
+  close(pair[1]);
 }
 
 TEST_F(TcpServerTest, LogHoldsNoPasswordNorLoginText) {
