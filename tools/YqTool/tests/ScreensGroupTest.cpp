@@ -3,10 +3,13 @@
 
 #include "ToolProcess.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "GuiKit/Images/CxImage.h"
 #include "ScreenGallery.h"
 #include "ScreenShooter.h"
 
@@ -223,6 +226,32 @@ TEST_F(ScreensGroupTest, TheMapMediaAndActionScreensDrawTheSameInBothOrders) {
   std::istringstream lines(out);
   std::string line;
   while (std::getline(lines, line)) EXPECT_EQ(line.find("\torder\t"), std::string::npos) << line;
+}
+
+// The secondary screen's camera view shows what reaches it a moment after the view starts: the
+// board's next position record (the plot's distance to the stake-out target 5 m off) and the
+// camera's live picture. Taken at once the picture had neither, under load either, as the
+// machine happened to be; so it differed between the two orders.
+TEST_F(ScreensGroupTest, TheSecondaryScreensCameraViewIsDrawnOnceTheBoardsPositionAndThePictureHaveCome) {
+  const std::filesystem::path folder = root / "camera-view";
+  const std::filesystem::path values = root / "camera-view.values";
+  std::string out;
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 354 --out '" + folder.string() +
+          "' --values '" + values.string() + "'",
+      &out);
+  ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
+  std::istringstream lines(ReadFile(values));
+  std::string line, shown;
+  while (std::getline(lines, line))
+    if (line.rfind("value\t354\tstakeout-view-2\t", 0) == 0) shown += line.substr(line.rfind('\t') + 1) + "|";
+  EXPECT_NE(shown.find("DST: 5.003 m|"), std::string::npos) << shown;
+  // The picture's left bar, clear of the plot's marks: the fake camera's white, black before the
+  // first frame.
+  CxImage picture;
+  ASSERT_TRUE(picture.Load((folder / "354-stakeout-view-2.png").string(), CxImage::FORMAT_PNG));
+  const std::uint32_t pixel = picture.GetPixelRGBA(120, 400);
+  EXPECT_GT(std::min({pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF}), 200u)
+      << std::hex << pixel << ": no camera picture under the plot";
 }
 
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {

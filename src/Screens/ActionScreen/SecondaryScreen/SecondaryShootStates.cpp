@@ -1,11 +1,15 @@
 #include "Screens/ActionScreen/SecondaryScreen/SecondaryShootStates.h"
 
+#include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Camera/CameraViewsCamera.h"
+#include "Devices/Camera/WQCamera.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/Bases/GalleryMeasurements.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
+#include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 #include "Survey/ISurveyAction.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
@@ -85,6 +89,30 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
   secondary.DoAnimate(1);
 }
 
+// The camera view shows two things that come a moment after the view starts the camera and holds
+// its listeners: the live picture from the preview's grabbing thread, and the board's next
+// position record, from which the plot places the device and writes the distance to the target.
+// Drawn at once, the view showed neither; on a busy machine either or both, as the board's second
+// and the grabber happened to fall. It is drawn once both are there, as a surveyor sees it a
+// moment after switching to it; a stopped or hidden camera and listeners that hear no board leave
+// nothing to wait for. The other layouts show what their state put into the survey and the
+// receiver's latest epoch, which the gallery holds before its first screen.
+bool VisualViewReady(SimpleActionScreenNt& screen) {
+  WQCamera* camera = CameraViews::GetCamera();
+  CKP4CameraStakeOutPlot* plot = screen.GetPlot();
+  if (camera == nullptr || plot == nullptr) return true;
+  CKP4CameraVideoControl* video = screen.GetVideo();
+  if (video != nullptr && video->clearOpacity == 0.0f && !video->IsInvisible() && camera->IsRunning()) {
+    video->DoAnimate(1);
+    if (!video->HasFrame()) return false;
+  }
+  if (!camera->PoseListeners().IsPvSubscribed()) return true;
+  // The record now rather than at the plot's next tick; until the first one the device stands at
+  // the earth's centre.
+  plot->DoAnimate(0);
+  return plot->GetDevicePosition() != Yt::YVector3d();
+}
+
 // The first look is the screen before a survey is chosen (no layout), whatever survey an earlier
 // screen of the gallery left (the stake-out line's, which would leave that state no look of its
 // own). The screens after it find the survey the settings give, with nothing measured, as the
@@ -98,6 +126,12 @@ const bool states = ShootStates::RegisterArrange(354,
                                                [] {
                                                  ScreenBases::DropWhatPicturesMeasured();
                                                  ScreenBases::MakeSettingsSurveyCurrent();
+                                               }) &&
+                    ShootStates::RegisterReady(354,
+                                               [](CKP4BaseScreen& s) {
+                                                 auto* secondary = dynamic_cast<SimpleActionScreenNt*>(&s);
+                                                 return secondary == nullptr || !secondary->IsVisualView() ||
+                                                        VisualViewReady(*secondary);
                                                }) &&
                     ShootStates::Register(354, "point", [](CKP4BaseScreen& s) { ShowLayout(s, 1, 0); }) &&
                     ShootStates::Register(354, "stakeout-view-0", [](CKP4BaseScreen& s) { ShowLayout(s, 7, 0); }) &&
