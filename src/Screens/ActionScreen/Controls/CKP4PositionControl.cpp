@@ -15,7 +15,11 @@ CKP4PositionControl::CKP4PositionControl(CGUICompositeObject* parent, eC_Value x
   Update();
 }
 
-void CKP4PositionControl::Update() { InvalidateIfChanged(SetLabelText(*label_, SURVEY::FormatCurrentPosition())); }
+// Every refresh redraws the line (under the test switch), whether the position moved or not.
+void CKP4PositionControl::Update() {
+  SetLabelText(*label_, SURVEY::FormatCurrentPosition());
+  InvalidateIfChanged(true);
+}
 
 AutoTests::PropertyMap CKP4PositionControl::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();

@@ -49,32 +49,26 @@ bool CKP4NEUControl2::IsLargeSetShown() const { return !large_.values[0]->IsInvi
 
 void CKP4NEUControl2::Update() {
   const auto stake = std::dynamic_pointer_cast<SURVEY::CStakePoint>(SURVEY::GetSurveyActionShared());
-  bool changed = false;
   if (stake) {
     const CoordPoint delta = stake->GetStakeDelta();
     const double offsets[3] = {delta.GetNorth(), delta.GetEast(), delta.GetElevation()};
     bool large = true;
     for (int i = 0; i < 3; ++i) {
-      // No figure before the action has a position: an offset from nowhere reads as the target.
-      if (std::isnan(offsets[i])) {
-        values_[i] = L"--";
-        units_[i].clear();
-      } else {
-        FormatDistance(offsets[i], values_[i], units_[i]);
-      }
+      // Before the action has a position the offset is not a number, and the figure says so.
+      FormatDistance(offsets[i], values_[i], units_[i]);
       large = large && values_[i].size() < kLargeLimit;
     }
     Set& set = large ? large_ : small_;
     for (int i = 0; i < 3; ++i) {
-      changed |= SetLabelText(*set.captions[i], Tr(kCaptions[i]));
-      changed |= SetLabelText(*set.values[i], values_[i]);
-      changed |= SetLabelText(*set.units[i], units_[i]);
+      SetLabelText(*set.captions[i], Tr(kCaptions[i]));
+      SetLabelText(*set.values[i], values_[i]);
+      SetLabelText(*set.units[i], units_[i]);
     }
-    changed |= large != IsLargeSetShown() || small_.values[0]->IsInvisible() == large;
     ShowSet(large_, large);
     ShowSet(small_, !large);
   }
-  InvalidateIfChanged(changed);
+  // Every refresh redraws the tile (under the test switch), a stake-out or not.
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4NEUControl2::GetAutoTestProperties() const {
@@ -99,7 +93,8 @@ CKP4ParcelResultControl::CKP4ParcelResultControl(CGUICompositeObject* parent, eC
 
 void CKP4ParcelResultControl::Update() {
   SCREEN_MODEL::CActionScreenModel* model = GetActionModel();
-  InvalidateIfChanged(SetLabelText(*label_, model != nullptr ? model->GetResultName() : std::wstring()));
+  SetLabelText(*label_, model != nullptr ? model->GetResultName() : std::wstring());
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4ParcelResultControl::GetAutoTestProperties() const {

@@ -9,11 +9,13 @@
 #include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <utility>
 
 #include "Core/Media/Screenshots.h"
+#include "Core/Units/MeasurementTexts.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
 #include "Screens/ActionScreen/Controls/CKP4InclinometerControls.h"
@@ -148,8 +150,9 @@ TEST_F(ActionMapPanelTest, TheCoordinatesShowTheBoardsPositionBeforeASurveyOnly)
   EXPECT_EQ(Property(L"Map", "Coordinates Layer CS"), "");
 }
 
-// A target chosen before the stake-out has a position: the NEU tile and the map's distance show
-// no figure (the empty position projects onto the target: "0.000", you are there), and the
+// A target chosen before the stake-out has a position: the NEU tile shows its offsets as not a
+// number and the map's distance no figure (the empty position projects onto the target: "0.000",
+// you are there), and the
 // marker is not drawn, so the guidance says nothing; the first position brings the figures.
 TEST_F(ActionMapPanelTest, AStakeOutShowsNoOffsetUntilItHasAPosition) {
   survey_->CreateSurveyAction(7);
@@ -162,9 +165,13 @@ TEST_F(ActionMapPanelTest, AStakeOutShowsNoOffsetUntilItHasAPosition) {
   Model().surveyTypeChanged = true;
   ASSERT_NE(OpenActionScreen(), nullptr);
   RefreshNow();
-  for (const char* value : {"NorthValue", "EastValue", "UpValue"})
-    EXPECT_EQ(Property(L"NEU", value), "--") << value;
-  EXPECT_EQ(Property(L"NEU", "UpUnit"), "");
+  std::wstring nanValue, nanUnit;
+  FormatDistance(std::numeric_limits<double>::quiet_NaN(), nanValue, nanUnit);
+  for (const char* name : {"NorthValue", "EastValue", "UpValue"}) {
+    const std::string value = Property(L"NEU", name);
+    EXPECT_TRUE(value == "nan" || value == "-nan") << name << ": " << value;
+  }
+  EXPECT_EQ(Property(L"NEU", "UpUnit"), Util::WideToUtf8(nanUnit));
   EXPECT_EQ(Property(L"Map", "Distance"), "Distance: --");
   auto* overlay = dynamic_cast<ASMapControl_Stakeout*>(Map()->MapArea().GetOverlay());
   ASSERT_NE(overlay, nullptr);

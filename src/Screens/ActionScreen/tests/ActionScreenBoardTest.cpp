@@ -90,12 +90,12 @@ TEST_F(ActionScreenBoardTest, TheTilesFollowTheBoardAndARefreshAsksItNothing) {
   EXPECT_GT(hrms, 0.0);
   EXPECT_LT(hrms, 0.05) << "a fixed solution's centimetres";
 
-  // A refresh with nothing new asks the board nothing and redraws only the manual timer, which
-  // redraws on every refresh.
+  // A refresh with nothing new asks the board nothing and redraws only the manual timer and the
+  // position line, which redraw on every refresh.
   const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
   const int calls = counting_->boardCalls;
   Advance(1100);
-  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1);
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 2);
   EXPECT_EQ(counting_->boardCalls, calls);
 
   // The board goes away; the device manager then takes its receiver off the port.

@@ -29,6 +29,7 @@
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
+#include "Screens/ActionScreen/Controls/CKP4ResultControls.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TimerControls.h"
 #include "Screens/ActionScreen/Controls/CKP4TitleControl.h"
@@ -394,6 +395,27 @@ TEST_F(ActionScreenTilesTest, TimerIconsTakeTheirPicturesSizeAndTheTimersRedrawA
   invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
   timed->Update();
   EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1);
+}
+
+// The position line, the NEU tile and the parcel result redraw on every refresh, even with
+// nothing new to show (and the NEU tile outside a stake-out).
+TEST_F(ActionScreenTilesTest, PositionNeuAndParcelResultRedrawOnEveryRefresh) {
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  auto* position = dynamic_cast<ActionScreen::CKP4BaseActionScreenControl*>(Tile(L"Position"));
+  ASSERT_NE(position, nullptr);
+  const StylesGen::IControlTemplates& templates = position->Templates();
+  // Kit children of the screen, which deletes them.
+  ActionScreen::CKP4BaseActionScreenControl* const tiles[] = {
+      position, new ActionScreen::CKP4NEUControl2(screen, 594, 210, templates),
+      new ActionScreen::CKP4ParcelResultControl(screen, 594, 210, templates)};
+  for (ActionScreen::CKP4BaseActionScreenControl* tile : tiles) {
+    tile->Update();
+    const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+    tile->Update();
+    EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1)
+        << Util::WideToUtf8(tile->GetName());
+  }
 }
 
 TEST_F(ActionScreenTilesTest, SurveyStateReadsItsThreeSettingsAsStoredTexts) {
