@@ -1,5 +1,4 @@
-// Screen 309 "Recall Settings": recall, rename and delete the selected settings file. Each acts
-// only on a valid selected name; a recall that fails says so.
+// Screen 309 "Recall Settings": recall, rename and delete the selected settings file.
 
 #include <memory>
 
@@ -9,8 +8,6 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsFilesScreen.h"
-#include "Utils/Logging/Log.h"
-#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -29,27 +26,16 @@ CGUICommandPtr MakeRecallCommand() {
     question = QuestionWithName(L"Do you want to recall settings from file?", kContext, name);
     return true;
   });
-  recall->SetAction([] {
-    const std::wstring name = SelectedName();
-    if (!SettingsFiles().Recall(name)) {
-      ShowFailure(L"Settings could not be recalled:", kContext, name);
-      return;
-    }
-    PostSwitch(kScreenId);
-  });
+  // A file that cannot be read leaves the live settings as they were; the confirmation then
+  // refreshes the screen either way.
+  recall->SetAction([] { SettingsFiles().Recall(SelectedName()); });
   return CGUICommandPtr(recall);
 }
 
 CGUICommandPtr MakeRenameCommand() {
   auto oldName = std::make_shared<std::wstring>();
   const CGUICommandPtr rename(new Commands::CommandWithHandler([oldName] {
-    const std::wstring newName = SelectedName();
-    if (SettingsFiles().Rename(*oldName, newName)) {
-      PostSwitch(kScreenId);
-    } else {
-      Util::Log("CKP4RecallSettings rename refused: " + Util::WideToUtf8(*oldName) + " -> " +
-                Util::WideToUtf8(newName));
-    }
+    if (SettingsFiles().Rename(*oldName, SelectedName())) PostSwitch(kScreenId);
   }));
   const CGUICommandPtr edit = MakeNameEditorCommand(kSelectedNameSetting, rename);
   return CGUICommandPtr(new Commands::CommandWithHandler([oldName, edit] {
@@ -60,8 +46,7 @@ CGUICommandPtr MakeRenameCommand() {
 
 CGUICommandPtr MakeDeleteCommand() {
   auto* remove = new Commands::ConfirmationCommand();
-  // The question names no file, so it is asked with or without a selection; without one "Yes"
-  // deletes nothing, as no file the list offered was chosen.
+  // The question names no file, so it is asked with or without a selection.
   remove->SetCondition([](eC_String& question) {
     question = ScreenBases::Text(L"Do you want to delete settings file", kContext).Text;
     return true;

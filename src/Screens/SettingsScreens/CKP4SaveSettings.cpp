@@ -1,8 +1,8 @@
 // Screen 314 "Save Settings": save under a new name typed on the keyboard, or over the selected
-// file after a question. A save that fails says so.
+// file after a question.
 
-#include "Commands/CommandWithHandler.h"
 #include "Commands/ConfirmationCommand.h"
+#include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -15,17 +15,22 @@ using namespace SettingsScreens;
 constexpr int kScreenId = 314;
 const wchar_t* const kContext = L"Save Settings";
 
-// Saves under the name the setting holds, then shows the list again.
-CGUICommandPtr MakeSaveCommand(const char* settingId) {
-  return CGUICommandPtr(new Commands::CommandWithHandler([settingId] {
-    const std::wstring name = Settings::GetValue<std::wstring>(settingId);
-    if (!SettingsFiles().Save(name)) {
-      ShowFailure(L"Settings could not be saved:", kContext, name);
-      return;
-    }
-    PostSwitch(kScreenId);
-  }));
-}
+// Saves under the name the setting holds, then switches to this screen itself, which lists the
+// files again.
+class SaveSettings : public Commands::SwitchToScreen {
+ public:
+  explicit SaveSettings(const char* settingId)
+      : Commands::SwitchToScreen(kScreenId, ScreenArgsPtr(), Commands::kForward), settingId_(settingId) {}
+  void Do() override {
+    SettingsFiles().Save(Settings::GetValue<std::wstring>(settingId_));
+    Commands::SwitchToScreen::Do();
+  }
+
+ private:
+  const char* settingId_;
+};
+
+CGUICommandPtr MakeSaveCommand(const char* settingId) { return CGUICommandPtr(new SaveSettings(settingId)); }
 
 CGUICommandPtr MakeReplaceCommand() {
   auto* replace = new Commands::ConfirmationCommand();
@@ -35,7 +40,7 @@ CGUICommandPtr MakeReplaceCommand() {
     question = QuestionWithName(L"Do you want to replace existing file?", kContext, name);
     return true;
   });
-  replace->SetCommand(MakeSaveCommand(kSelectedNameSetting));
+  replace->SetAction([] { CGUICommandHandler::Instance().AddCommand(MakeSaveCommand(kSelectedNameSetting)); });
   return CGUICommandPtr(replace);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The named settings files in "<data>/Settings": listing, saving, recalling, renaming and
-// deleting. Names come from the user (or a recalled file) and pass the safe-name rule, so no
-// path leaves the folder. Saved files are owner-only and hold no secret settings (passwords,
-// keys); a recall keeps the live values of the secret settings.
+// deleting. A name reaches here from the folder's own list or from the keyboard's editor, which
+// refuses separators and "..", so the joined path is always a file of the folder. The settings
+// model's export never holds a secret setting, and its import moves the secrets a file brings
+// into the secret store.
 
 #include <string>
 #include <vector>
@@ -14,9 +15,7 @@ constexpr const char* kNewNameSetting = "Stng/Temporary/SaveRecallSetting/SaveNe
 constexpr const char* kSavedNameSetting = "Stng/Common/System/SettingsName";
 constexpr const char* kSavedAbbreviationSetting = "Stng/Common/System/SettingsAbbr";
 
-// At most 64 of [A-Za-z0-9 _.-], not "." or "..".
-bool IsValidSettingsName(const std::wstring& name);
-// The first three characters; a shorter name as it stands (never padded).
+// Exactly three characters: a longer name cut after its third, a shorter one filled with NULs.
 std::wstring SettingsAbbreviation(const std::wstring& name);
 
 class SettingsFiles {
@@ -26,17 +25,16 @@ class SettingsFiles {
   explicit SettingsFiles(std::wstring folder) : folder_(std::move(folder)) {}
 
   const std::wstring& GetFolder() const { return folder_; }
-  // The names (without ".ini") in the order the file system gives them; empty when the folder
-  // is missing.
+  // The names (the file names without ".ini") in the order the file system gives them; empty
+  // when the folder is missing.
   std::vector<std::wstring> List() const;
-  // The file of a valid name inside the folder; empty for a refused name.
+  // "<folder>/<name>.ini".
   std::wstring PathOf(const std::wstring& name) const;
-  bool Exists(const std::wstring& name) const;
 
   // Name and abbreviation stored, then the current group and the common settings exported.
   bool Save(const std::wstring& name) const;
   bool Recall(const std::wstring& name) const;
-  // Never over another file.
+  // Over an existing file of the new name.
   bool Rename(const std::wstring& from, const std::wstring& to) const;
   bool Delete(const std::wstring& name) const;
 

@@ -38,10 +38,6 @@ eC_String QuestionWithName(const wchar_t* question, const wchar_t* context, cons
   return eC_String(ScreenBases::Text(question, context).Text.ToWide() + L"\n(\"" + name + L"\")");
 }
 
-void ShowFailure(const wchar_t* text, const wchar_t* context, const std::wstring& name) {
-  ShowMessageBox(eC_String(ScreenBases::Text(text, context).Text.ToWide() + L" " + name), 0, 1);
-}
-
 void PostSwitch(int screenId) {
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));

@@ -41,11 +41,9 @@ namespace SettingsScreens {
 
 // The question and the name on its own line: "...\n(\"<name>\")".
 eC_String QuestionWithName(const wchar_t* question, const wchar_t* context, const std::wstring& name);
-// "Settings could not be saved: <name>" and the like, in a message box.
-void ShowFailure(const wchar_t* text, const wchar_t* context, const std::wstring& name);
 // A switch to the screen, run after the current event.
 void PostSwitch(int screenId);
-// The keyboard's text editor on the setting, refusing names of existing (or unsafe) files, with
+// The keyboard's text editor on the setting, refusing names of existing files, with
 // `followUp` after the accepted text was stored.
 CGUICommandPtr MakeNameEditorCommand(const char* settingId, const CGUICommandPtr& followUp);
 

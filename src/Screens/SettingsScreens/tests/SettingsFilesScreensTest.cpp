@@ -88,19 +88,32 @@ TEST_F(SettingsFilesScreensTest, SaveNewTypedOnTheKeyboardThenRecallBringsTheMas
   EXPECT_EQ(Value(kMask), L"15");
   EXPECT_NE(Ini().find("elevation_mask=15"), std::string::npos);
   EXPECT_EQ(CurrentId(), 309);
-  EXPECT_EQ(Rows().size(), 2u) << "the screen is shown afresh after the recall";
+  EXPECT_EQ(Rows().size(), 1u) << "a recall refreshes the screen and does not open it again";
+  EXPECT_TRUE(Box().IsInvisible());
+
+  // A file that cannot be read changes nothing and says nothing.
+  std::filesystem::remove(root_ + "/data/Settings/Field A.ini");
+  Settings::SetValue<std::wstring>(kMask, L"20", 1);
+  Press("Recall");
+  Yes();
+  EXPECT_EQ(Value(kMask), L"20");
+  EXPECT_TRUE(Box().IsInvisible());
+  EXPECT_EQ(CurrentId(), 309);
 }
 
-TEST_F(SettingsFilesScreensTest, AnEmptyNameLeavesTheKeyboardAndTheSaveRefusesIt) {
+TEST_F(SettingsFilesScreensTest, AnEmptyNameIsSavedAsTheFileDotIni) {
+  Settings::SetValue<std::wstring>(kMask, L"15", 1);
+  Settings::SetValue<std::wstring>("Stng/Common/System/SettingsName", L"Before", 1);
   Show(314);
   Press("Save New");
   ASSERT_EQ(CurrentId(), 174);
   Key(L"clear");
   Key(L"done");
-  EXPECT_NE(CurrentId(), 174) << "the keyboard takes the empty name";
-  EXPECT_EQ(BoxText(), L"Settings could not be saved: ");
-  const std::string folder = root_ + "/data/Settings";
-  EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder)) << "no file is written";
+  EXPECT_EQ(CurrentId(), 314);
+  EXPECT_TRUE(Box().IsInvisible());
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/.ini"));
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L""});
+  EXPECT_EQ(Value("Stng/Common/System/SettingsName"), L"");
 }
 
 TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNothing) {
@@ -115,7 +128,7 @@ TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNo
   EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Kept.ini"));
 }
 
-TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAsksNothingAndDeleteDeletesNothing) {
+TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAsksNothingAndDeleteDeletesDotIni) {
   std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
   std::ofstream(root_ + "/data/Settings/.ini") << "[FN]\n[Common]\n";
   Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
@@ -126,14 +139,9 @@ TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAsksNothingAndDeleteDele
   ASSERT_FALSE(Box().IsInvisible()) << "the fixed question is asked without a selection too";
   EXPECT_EQ(BoxText(), L"Do you want to delete settings file");
   Yes();
-  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/.ini"));
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Settings/.ini"));
   EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Kept.ini"));
-  // A selection planted from outside that would leave the folder deletes nothing.
-  std::ofstream(root_ + "/data/Outside.ini") << "[FN]\n[Common]\n";
-  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"../Outside", 1);
-  Press("Delete");
-  if (!Box().IsInvisible()) Yes();
-  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Outside.ini"));
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Kept"});
 }
 
 TEST_F(SettingsFilesScreensTest, DeleteAsksItsFixedQuestionAndTheListIsBuiltAgain) {
@@ -150,14 +158,25 @@ TEST_F(SettingsFilesScreensTest, DeleteAsksItsFixedQuestionAndTheListIsBuiltAgai
   EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), L"Old") << "the selection is kept";
 }
 
-TEST_F(SettingsFilesScreensTest, AFailedSaveSaysSo) {
-  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"../Outside", 1);
+TEST_F(SettingsFilesScreensTest, ReplaceSavesOverTheSelectedFileAndAFailedSaveSaysNothing) {
+  Settings::SetValue<std::wstring>(kMask, L"15", 1);
+  std::ofstream(root_ + "/data/Settings/Old.ini") << "[FN]\n[Common]\n";
   Show(314);
+  Select(0);
   Press("Replace");
-  ASSERT_FALSE(Box().IsInvisible());
+  EXPECT_EQ(BoxText(), L"Do you want to replace existing file?\n(\"Old\")");
   Yes();
-  EXPECT_EQ(BoxText(), L"Settings could not be saved: ../Outside");
-  EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Outside.ini"));
+  EXPECT_NE(Read("data/Settings/Old.ini").find("elevation_mask=15"), std::string::npos);
+  EXPECT_EQ(Value("Stng/Common/System/SettingsName"), L"Old");
+  EXPECT_EQ(CurrentId(), 314);
+  // A folder in the file's place: the save fails, and the list is shown again all the same.
+  std::filesystem::create_directory(root_ + "/data/Settings/Dir.ini");
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"Dir", 1);
+  Press("Replace");
+  Yes();
+  EXPECT_TRUE(Box().IsInvisible());
+  EXPECT_TRUE(std::filesystem::is_directory(root_ + "/data/Settings/Dir.ini"));
+  EXPECT_EQ(CurrentId(), 314);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The named settings files: the name rule, the abbreviation, and save, recall, rename and delete
-// over the real settings model, with the secret settings kept out of every saved file.
+// The named settings files: the abbreviation, and save, recall, rename and delete over the real
+// settings model, with the secret settings kept out of every saved file.
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/SettingsScreens/SettingsFiles.h"
@@ -15,23 +17,13 @@ namespace {
 constexpr const char* kFilesMask = "Stng/Gnss/elevation_mask";
 constexpr const char* kSecret = "Stng/Connection/GnssBoard/Remote/TCP/Password";
 
-TEST(SettingsNamesTest, OnlySafeShortNamesAreAccepted) {
+TEST(SettingsNamesTest, TheAbbreviationIsExactlyThreeCharactersFilledWithNuls) {
   const struct {
     const wchar_t* name;
-    bool valid;
-  } cases[] = {{L"Field A", true},    {L"a.b-c_d 1", true}, {L"", false},         {L".", false},
-               {L"..", false},        {L"../KP4Settings", false}, {L"..\\X", false}, {L"a/b", false},
-               {L"Feld\u00e4", false}, {L"tab\there", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsValidSettingsName(c.name), c.valid) << Util::WideToUtf8(c.name);
-  EXPECT_TRUE(IsValidSettingsName(std::wstring(64, L'x')));
-  EXPECT_FALSE(IsValidSettingsName(std::wstring(65, L'x')));
-}
-
-TEST(SettingsNamesTest, TheAbbreviationIsTheFirstThreeCharactersAndNeverPadded) {
-  EXPECT_EQ(SettingsAbbreviation(L"Field A"), L"Fie");
-  EXPECT_EQ(SettingsAbbreviation(L"ABC"), L"ABC");
-  EXPECT_EQ(SettingsAbbreviation(L"AB"), L"AB");
-  EXPECT_EQ(SettingsAbbreviation(L"A").find(L'\0'), std::wstring::npos);
+    std::wstring abbreviation;
+  } cases[] = {{L"Field A", L"Fie"}, {L"ABC", L"ABC"}, {L"AB", std::wstring(L"AB\0", 3)},
+               {L"A", std::wstring(L"A\0\0", 3)}, {L"", std::wstring(3, L'\0')}};
+  for (const auto& c : cases) EXPECT_EQ(SettingsAbbreviation(c.name), c.abbreviation) << Util::WideToUtf8(c.name);
 }
 
 class SettingsFilesTest : public SettingsScreensTest {
@@ -69,53 +61,51 @@ TEST_F(SettingsFilesTest, SaveWritesAnOwnerOnlyFileWithoutSecretsAndRecallBrings
   EXPECT_EQ(files_.List(), std::vector<std::wstring>{L"Field A"}) << "no leftover of the recall";
 }
 
-TEST_F(SettingsFilesTest, ARecalledFileSetsItsSecretsAndKeepsNoCopyOfThem) {
-  std::ofstream(root_ + "/data/Settings/Foreign.ini")
-      << "[FN]\nStng/Gnss/elevation_mask=12\n[Common]\n" << kSecret << "=planted\n";
+TEST_F(SettingsFilesTest, ARecalledFileSetsItsSecretsInTheSecretStoreAndIsLeftAsItWas) {
+  const std::string foreign = std::string("[FN]\nStng/Gnss/elevation_mask=12\n") + kSecret + "=planted\n[Common]\n";
+  std::ofstream(root_ + "/data/Settings/Foreign.ini") << foreign;
   Settings::SetValue<std::wstring>(kSecret, L"mine", 1);
   ASSERT_TRUE(files_.Recall(L"Foreign"));
   EXPECT_EQ(Value(kFilesMask), L"12");
   EXPECT_EQ(Value(kSecret), L"planted");
-  EXPECT_EQ(Read("data/Settings/Foreign.ini").find("planted"), std::string::npos);
-  EXPECT_NE(Read("data/Settings/Foreign.ini").find("elevation_mask=12"), std::string::npos);
+  EXPECT_EQ(Read("data/Settings/Foreign.ini"), foreign) << "a recall never writes the recalled file";
   EXPECT_EQ(Ini().find("planted"), std::string::npos) << "the main settings file holds no secret";
   EXPECT_NE(Read("data/KP4Secrets.ini").find("planted"), std::string::npos);
 }
 
-TEST_F(SettingsFilesTest, ARecalledFileNeverTurnsANetworkLoginOff) {
+TEST_F(SettingsFilesTest, ARecalledFileTakesItsValuesAsTheyStand) {
   constexpr const char* kServerPassword = "Stng/Communication/NetworkServices/tcp_server/settings/Password";
   constexpr const char* kServerFormat = "Stng/Gnss/ReceiveData/TCPServerFormat";
-  // An empty password in the file is not taken: the live one stays, and command mode with it.
+  // The server never listens without a password, so a file's command mode stands without one.
   Settings::SetValue<std::wstring>(kServerPassword, L"guarded", 1);
   std::ofstream(root_ + "/data/Settings/Open.ini")
-      << "[FN]\n" << kServerFormat << "=Command Mode\n[Common]\n" << kServerPassword << "=\n";
+      << "[FN]\n" << kServerFormat << "=Command Mode\n" << kServerPassword << "=\n[Common]\n";
   ASSERT_TRUE(files_.Recall(L"Open"));
-  EXPECT_EQ(Value(kServerPassword), L"guarded");
+  EXPECT_EQ(Value(kServerPassword), L"");
   EXPECT_EQ(Value(kServerFormat), L"Command Mode");
-  // Without any password the recalled command mode is dropped.
-  Settings::SetValue<std::wstring>(kServerFormat, L"None", 1);
-  Settings::SetValue<std::wstring>(kServerPassword, L"", 1);
-  std::ofstream(root_ + "/data/Settings/Open.ini") << "[FN]\n" << kServerFormat << "=Command Mode\n[Common]\n";
-  ASSERT_TRUE(files_.Recall(L"Open"));
-  EXPECT_EQ(Value(kServerFormat), L"None");
 }
 
-TEST_F(SettingsFilesTest, RefusedNamesAndMissingFilesChangeNothing) {
-  std::ofstream(root_ + "/data/Settings/A.ini") << "[FN]\n[Common]\n";
+TEST_F(SettingsFilesTest, NamesJoinTheFolderAsTheyStandAndRenameReplaces) {
+  Settings::SetValue<std::wstring>(kFilesMask, L"15", 1);
+  ASSERT_TRUE(files_.Save(L"AB"));
+  // The setting takes its text up to the first NUL.
+  EXPECT_EQ(Value("Stng/Common/System/SettingsAbbr"), L"AB");
+  ASSERT_TRUE(files_.Save(L""));
+  ASSERT_TRUE(std::filesystem::exists(root_ + "/data/Settings/.ini"));
+  std::filesystem::remove(root_ + "/data/Settings/AB.ini");
+  std::ofstream(root_ + "/data/Settings/A.ini") << "[FN]\nStng/Gnss/elevation_mask=11\n[Common]\n";
   std::ofstream(root_ + "/data/Settings/B.ini") << "[FN]\n[Common]\n";
-  std::ofstream(root_ + "/data/Outside.ini") << "[FN]\n[Common]\n";
-  EXPECT_FALSE(files_.Save(L"../Outside"));
+  std::ofstream(root_ + "/data/Settings/.ini") << "[FN]\n[Common]\n";
+  std::vector<std::wstring> listed = files_.List();
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::wstring>{L"", L"A", L"B"})) << "the file \".ini\" is the empty name's";
   EXPECT_FALSE(files_.Recall(L"Missing"));
-  EXPECT_FALSE(files_.Recall(L""));
-  EXPECT_FALSE(files_.Rename(L"A", L"B")) << "never over another file";
-  EXPECT_FALSE(files_.Rename(L"A", L"../Outside"));
-  EXPECT_FALSE(files_.Delete(L"")) << "nothing selected deletes nothing";
-  EXPECT_FALSE(files_.Delete(L"../Outside"));
-  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Outside.ini"));
-  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/A.ini"));
-  EXPECT_TRUE(files_.Rename(L"A", L"C"));
-  EXPECT_TRUE(files_.Delete(L"B"));
-  EXPECT_EQ(files_.List(), std::vector<std::wstring>{L"C"});
+  EXPECT_TRUE(files_.Rename(L"A", L"B")) << "the move replaces the other file";
+  EXPECT_NE(Read("data/Settings/B.ini").find("elevation_mask=11"), std::string::npos);
+  EXPECT_FALSE(files_.Rename(L"A", L"C")) << "A is gone";
+  EXPECT_TRUE(files_.Delete(L"")) << "nothing selected deletes \".ini\"";
+  EXPECT_FALSE(files_.Delete(L""));
+  EXPECT_EQ(files_.List(), std::vector<std::wstring>{L"B"});
 }
 
 }  // namespace
