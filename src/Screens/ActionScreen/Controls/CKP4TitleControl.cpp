@@ -5,7 +5,6 @@
 #include "Core/Settings/SettingStrings.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
-#include "Screens/ActionScreen/Controls/CKP4TrackInfoControls.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
@@ -53,7 +52,9 @@ TitleTexts MakeTitleTexts() {
     }
     case 8: {
       const auto line = std::dynamic_pointer_cast<SURVEY::CSurveyStakeLine>(action);
-      texts.centre = line && EnsureStakePoint(*line) ? TargetName() : L"**---**";
+      // The title only reads the line's stake point; the map panel's drawing and the stake-line
+      // tile are what compute it.
+      texts.centre = line && line->IsProjectionValid() ? TargetName() : L"**---**";
       break;
     }
     case 9: {
@@ -89,16 +90,16 @@ CKP4TitleControl::CKP4TitleControl(CGUICompositeObject* parent, eC_Value x, eC_V
 
 void CKP4TitleControl::Update() {
   const TitleTexts texts = MakeTitleTexts();
-  bool changed = SetLabelText(*up_, texts.up);
-  changed |= SetLabelText(*centre_, texts.centre);
-  changed |= SetLabelText(*down_, texts.down);
+  SetLabelText(*up_, texts.up);
+  SetLabelText(*centre_, texts.centre);
+  SetLabelText(*down_, texts.down);
   const bool active = SURVEY::IsSurveyActive();
   if (active != IsGrayedOut()) {
     SetGrayedOut(active);
     for (CKP4LabelControl* label : {up_, centre_, down_}) label->SetGrayedOut(active);
-    changed = true;
   }
-  InvalidateIfChanged(changed);
+  // Every refresh redraws the title (under the test switch).
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4TitleControl::GetAutoTestProperties() const {

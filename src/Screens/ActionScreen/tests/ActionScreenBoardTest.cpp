@@ -91,7 +91,7 @@ TEST_F(ActionScreenBoardTest, TheTilesFollowTheBoardAndARefreshAsksItNothing) {
   EXPECT_LT(hrms, 0.05) << "a fixed solution's centimetres";
 
   // A refresh with nothing new asks the board nothing and redraws only the manual timer and the
-  // position line, which redraw on every refresh.
+  // position line, which redraw on every refresh (this world has no status bar to hold a title).
   const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
   const int calls = counting_->boardCalls;
   Advance(1100);

@@ -177,8 +177,9 @@ TEST_F(ActionScreenTilesTest, TitleLinesFollowTheSurveyType) {
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---") << "no target chosen";
   survey_->CreateSurveyAction(8);
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"**---**");
-  // A line with both ends and a position names its target whether or not a map panel has drawn
-  // it (the panel computed the line's stake point only while drawing).
+  // The title names the line's target once the line has its stake point: both ends and a
+  // position are not enough until something (the map panel's drawing, the stake-line tile)
+  // computes it.
   Model().stakeInfoText = L"Line 1";
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(SURVEY::GetSurveyAction());
   ASSERT_NE(line, nullptr);
@@ -192,6 +193,10 @@ TEST_F(ActionScreenTilesTest, TitleLinesFollowTheSurveyType) {
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"**---**") << "one end is no line";
   line->SetEndPoint(at(3, 2));
   line->AddCoordinate(at(0, 1), SURVEY::kMeasuredCoordinate);
+  EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"**---**") << "the title computes no stake point";
+  CoordPoint projection;
+  line->ComputeProjection(projection);
+  ASSERT_TRUE(line->IsProjectionValid());
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"Line 1");
   survey_->CreateSurveyAction(9);
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---");
@@ -397,8 +402,8 @@ TEST_F(ActionScreenTilesTest, TimerIconsTakeTheirPicturesSizeAndTheTimersRedrawA
   EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 1);
 }
 
-// The position line, the NEU tile and the parcel result redraw on every refresh, even with
-// nothing new to show (and the NEU tile outside a stake-out).
+// The position line, the NEU tile, the parcel result and the title redraw on every refresh, even
+// with nothing new to show (and the NEU tile outside a stake-out).
 TEST_F(ActionScreenTilesTest, PositionNeuAndParcelResultRedrawOnEveryRefresh) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
@@ -408,7 +413,8 @@ TEST_F(ActionScreenTilesTest, PositionNeuAndParcelResultRedrawOnEveryRefresh) {
   // Kit children of the screen, which deletes them.
   ActionScreen::CKP4BaseActionScreenControl* const tiles[] = {
       position, new ActionScreen::CKP4NEUControl2(screen, 594, 210, templates),
-      new ActionScreen::CKP4ParcelResultControl(screen, 594, 210, templates)};
+      new ActionScreen::CKP4ParcelResultControl(screen, 594, 210, templates),
+      new ActionScreen::CKP4TitleControl(screen, 252, 4, templates)};
   for (ActionScreen::CKP4BaseActionScreenControl* tile : tiles) {
     tile->Update();
     const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
