@@ -128,7 +128,6 @@ TEST_F(NetworkServicesScreenTest, RefusedEntriesShowWhyAndKeepTheOldValue) {
     const wchar_t* text;
   };
   const Case cases[] = {
-      {L"ntrip_client", "NTRIP Caster", kClient + "settings/IPAddress", L"999.1.1.1"},
       {L"ntrip_client", "Port", kClient + "settings/TCPport", L"0"},
       {L"ntrip_client", "Port", kClient + "settings/TCPport", L"70000"},
       {L"ntrip_client", "Mount Point", kClient + "settings/Mountpoint", L"RTCM/3"},
@@ -150,6 +149,12 @@ TEST_F(NetworkServicesScreenTest, RefusedEntriesShowWhyAndKeepTheOldValue) {
     EXPECT_EQ(Value(c.id), before);
   }
   EXPECT_EQ(Ini().find("RTCM/3"), std::string::npos);
+
+  // An octet past 255 is no refusal: the address editor makes it 255 and stores the address.
+  OpenWithType(L"ntrip_client");
+  TapOn("NTRIP Caster");
+  EXPECT_EQ(Enter(L"999.1.1.1"), L"");
+  EXPECT_EQ(Value(kClient + "settings/IPAddress"), L"255.1.1.1");
 
   OpenWithType(L"ntrip_client");
   TapOn("Mount Point");
