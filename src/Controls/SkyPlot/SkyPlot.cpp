@@ -1,6 +1,7 @@
 #include "Controls/SkyPlot/SkyPlot.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -184,10 +185,12 @@ bool SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
   const int image = owner_->GetSymbolImage();
   // Readability: the level's colour is all the symbol tells, and at half opacity the thin ring
   // stood out 1.01:1 on the dark panel and 1.5:1 (a good satellite's green) on the light disc.
-  // So it is opaque, in its level's hue darkened to stand out 3:1 from the disc; a level
-  // without a colour of its own is black.
+  // So a level's symbol is opaque, in its hue darkened to stand out 3:1 from the disc. A level
+  // without a colour of its own is black at half opacity, which still stands out from the disc.
   const SatelliteColor color = ShownColour(colorKind_);
-  gfx->SetForegroundColor(color.red, color.green, color.blue, 255);
-  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, 255});
+  const bool ownColour = colorKind_ >= 0 && colorKind_ <= 3;
+  const std::uint8_t opacity = ownColour ? 255 : 128;
+  gfx->SetForegroundColor(color.red, color.green, color.blue, opacity);
+  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, opacity});
   return true;
 }

@@ -26,8 +26,8 @@ class SkyPlot : public CGUICompositeObject {
     Satellite(SkyPlot* owner, float elevation, float azimuth, int colorKind, const eC_String& label)
         : owner_(owner), elevation_(elevation), azimuth_(azimuth), colorKind_(colorKind), label_(label) {}
     // The symbol at half its picture's size (w x h), centred on (x, y), opaque in its level's
-    // shown colour (fully transparent for a level without one; false then). The plot writes the
-    // names after every symbol (SkyLabelPlacer).
+    // shown colour (black at half opacity for a level without one); false without a graphics
+    // wrapper. The plot writes the names after every symbol (SkyLabelPlacer).
     bool DrawSymbol(float x, float y, float w, float h) const;
     float GetElevation() const { return elevation_; }
     float GetAzimuth() const { return azimuth_; }

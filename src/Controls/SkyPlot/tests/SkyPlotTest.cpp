@@ -226,8 +226,8 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
 }
 
 // Levels 0-3 opaque, in their own hue darkened to stand out at least 3:1 from the light disc (at
-// half opacity a good satellite's green stood out 1.5:1 there); any other level black, opaque
-// like the others.
+// half opacity a good satellite's green stood out 1.5:1 there); any other level black at half
+// opacity.
 TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
   const auto luminance = [](double r, double g, double b) {
     const auto c = [](double v) {
@@ -263,7 +263,7 @@ TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
   ASSERT_EQ(blits.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     const SatelliteColor c = SkyPlot::ShownColour(levels[i]);
-    const std::string opacity = " 255";
+    const std::string opacity = levels[i] == 7 ? " 128" : " 255";
     const std::string colour = "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
                                std::to_string(c.blue) + opacity;
     EXPECT_EQ(calls[blits[i] - 1], colour) << "level " << levels[i];
