@@ -1,11 +1,8 @@
 #include "Controls/BottomLine/CKP4BottomLine.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Controls/Base/FocusPolicy.h"
-#include "GuiKit/Core/CGUIException.h"
-#include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Styles.h"
 
@@ -80,24 +77,12 @@ void CKP4BottomLine::ShowButton(CKP4LongClickableButton& button, const BottomLin
 
 void CKP4BottomLine::PlaceIconAndCaption(CKP4LongClickableButton& button, ImageResource_t image, bool atRightEdge) {
   // The key's icon stands at the screen's edge, beside the hardware key it stands for, and the
-  // caption beside it: drawn over each other, the icon hid the caption's first letter.
+  // caption beside it: drawn over each other, the icon hid the caption's first letter. The key
+  // keeps its size; a caption longer than its place runs on towards the bar's middle.
   const CGfxWrap* gfx = CGfxWrap::GetInstance();
   const eC_Value iconWidth = gfx && image ? static_cast<eC_Value>(gfx->GetImgWidth(image)) : 0;
   const eC_Value iconHeight = gfx && image ? static_cast<eC_Value>(gfx->GetImgHeight(image)) : 0;
   CGUIText& caption = *button.GetLabel();
-  // A caption wider than the key's place beside its icon ("Cancel", "Create") widens the key
-  // towards the middle: at 70 px its end would stand off the key, and a tap on it would miss.
-  eC_Value textWidth = 0, textHeight = 0;
-  if (CFntWrap* fonts = CFntWrap::GetInstance(); fonts && !caption.GetText().IsEmpty()) {
-    try {
-      fonts->SetFont(caption.GetFont());
-      fonts->GetTextExtent(caption.GetText(), textWidth, textHeight);
-    } catch (const CGUIException&) {
-      textWidth = 0;
-    }
-  }
-  button.SetWidth(std::max<eC_Value>(kButtonWidth, std::ceil(iconWidth + textWidth + kCaptionGap)));
-  if (atRightEdge) button.AlignToParentRight();
   const eC_Value width = button.GetWidth();
   button.SetIconOffset(atRightEdge ? width - iconWidth : 0, std::max<eC_Value>(0, (button.GetHeight() - iconHeight) / 2));
   caption.SetRelXPos(atRightEdge ? 0 : iconWidth);

@@ -21,8 +21,6 @@ class CKP4BottomLine : public CGUICompositeObject {
   static constexpr eC_Value kCaptionHeight = 45;
   // Both buttons and the gaps beside them.
   static constexpr eC_Value kCaptionMargin = 148;
-  // Room kept between a key's caption and the far end of the key.
-  static constexpr eC_Value kCaptionGap = 4;
 
   CKP4BottomLine(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                  const StylesGen::IStyle& style, ObjectHandle_t id);

@@ -99,12 +99,12 @@ TEST_F(BottomLineTest, ImageMinus73IsNoImage) {
   }
 }
 
-TEST_F(BottomLineTest, KeysAreSeventyWideUnlessTheirCaptionNeedsMore) {
+TEST_F(BottomLineTest, KeysStaySeventyByFortyOneWhateverTheirCaption) {
   auto* fonts = new CFntWrapRecorder();
   CFntWrap::SetInstance(fonts);
   fonts->LoadFont(bar_->GetLeftButton()->GetLabel()->GetFont(), "key.ttf", 16, 0);
   fonts->LoadFont(bar_->GetRightButton()->GetLabel()->GetFont(), "key.ttf", 16, 0);
-  for (const char* caption : {"", "Cancel the drawing"}) {
+  for (const char* caption : {"", "Back", "Cancel the drawing"}) {
     SCOPED_TRACE(caption);
     BottomLineButtons record;
     record.left.caption = eC_String(caption);
@@ -112,16 +112,13 @@ TEST_F(BottomLineTest, KeysAreSeventyWideUnlessTheirCaptionNeedsMore) {
     record.right.caption = eC_String(caption);
     record.right.imageId = 18;
     bar_->SetButtons(record);
-    const bool wide = *caption != 0;
     for (CKP4LongClickableButton* key : {bar_->GetLeftButton(), bar_->GetRightButton()}) {
-      if (wide)
-        EXPECT_GT(key->GetWidth(), CKP4BottomLine::kButtonWidth);
-      else
-        EXPECT_EQ(key->GetWidth(), CKP4BottomLine::kButtonWidth);
+      EXPECT_EQ(key->GetWidth(), CKP4BottomLine::kButtonWidth);
       EXPECT_EQ(key->GetHeight(), CKP4BottomLine::kButtonHeight);
+      EXPECT_EQ(key->GetLabel()->GetText(), eC_String(caption));
     }
     EXPECT_EQ(bar_->GetLeftButton()->GetRelXPos(), 0);
-    EXPECT_EQ(bar_->GetRightButton()->GetRelXPos() + bar_->GetRightButton()->GetWidth(), 800);
+    EXPECT_EQ(bar_->GetRightButton()->GetRelXPos(), 800 - CKP4BottomLine::kButtonWidth);
   }
 }
 
