@@ -180,6 +180,7 @@ class ThemeWriter {
   // The button pieces of the state whose group holds the image: a pressed or focused control
   // must look apart from one at rest.
   std::string Image(const std::string& name) const {
+    if (InGroup("NinePartsBackgrounds")) return NinePartImage(name);
     // The white set is white in every look, as the keys' pieces are: Select Code's information
     // panel and the test result cells tint it with their own colour, and tinted grey pieces
     // would only ever come out dark.
@@ -214,6 +215,17 @@ class ThemeWriter {
     if (Has(name, "Selected")) return "IMG_STATUSBAR_BORDERGREYSELECTED";
     if (Has(name, "Border") || Has(name, "Normal")) return "IMG_STATUSBAR_BORDEREMPTY";
     return "IMG_CONTROLS_EMPTYIMAGE";
+  }
+
+  // The nine-part sets take the white pieces, tinted by the look's colour when drawn: the four
+  // rounded corners, and the white square for the edges, the centre and the square corners,
+  // each drawn stretched over its cell.
+  std::string NinePartImage(const std::string& name) const {
+    if (Has(name, "Round")) {
+      return std::string("IMG_CORNERS_ACTION_WHITE_ROUND_") + (Has(name, "Left") ? "LEFT_" : "RIGHT_") +
+             (Has(name, "Top") ? "TOP" : "BOTTOM");
+    }
+    return "IMG_CORNERS_ACTION_WHITE_CENTRE";
   }
 
   // The status bar icon sets, by the list's name.
@@ -258,7 +270,12 @@ class ThemeWriter {
         // A focused control's texts stand on the selection blue, which is dark enough for white
         // texts only (dark ones read 4:1 on it): white in the light look too.
         const bool onSelection = text && InGroup("ItemLabelActive");
-        const char* colour = greyed ? (theme_.dark ? "textgrey" : "disabled")
+        // The nine-part pieces are white and drawn tinted by the look's colour: at rest and
+        // greyed out in the colour of the three-part pieces at rest, so a nine-part button
+        // stands out from the panel behind it as a three-part one does.
+        const bool tintAtRest = name == "EmptyBgColor" || name == "DisabledBgColor";
+        const char* colour = tintAtRest ? (theme_.dark ? "button" : "white")
+                             : greyed ? (theme_.dark ? "textgrey" : "disabled")
                              : warning ? (theme_.dark ? "lightred" : "red")
                              : onMap ? "textdark"
                              : onSelection ? "text"

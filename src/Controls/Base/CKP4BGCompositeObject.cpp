@@ -65,6 +65,15 @@ void CKP4BGCompositeObject::SetBackgrounds(const BackgroundSetValues& background
   InvalidateArea();
 }
 
+void CKP4BGCompositeObject::SetBackgroundTypeAndRenderingMode(int backgroundType, int renderingMode) {
+  if (backgroundType == backgroundType_ && renderingMode == renderingMode_) return;
+  const bool typeChanged = backgroundType != backgroundType_;
+  backgroundType_ = backgroundType;
+  renderingMode_ = renderingMode;
+  if (typeChanged) ClaimBackgroundImages();
+  InvalidateArea();
+}
+
 void CKP4BGCompositeObject::SetNormalBackgroundColor(const StyleColor& colour) {
   if (colour == emptyColour_ && renderingMode_ == StylesGen::rm_DirectOpengGL) return;
   emptyColour_ = colour;

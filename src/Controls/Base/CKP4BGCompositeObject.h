@@ -75,6 +75,9 @@ class CKP4BGCompositeObject : public CGUICompositeObject {
   // The greyed-out look in a colour of the control's own (a tile that turns red while a survey
   // runs): from now on that look alone is drawn tinted, whatever the rendering mode.
   void SetDisabledBackgroundColor(const StyleColor& colour);
+  // Another background type and rendering mode than the style's (a screen's own look for its
+  // buttons); the images of the set now in use are claimed.
+  void SetBackgroundTypeAndRenderingMode(int backgroundType, int renderingMode);
   const NinePartsSetValues& GetNinePartsBackgrounds() const { return ninePartsBackgrounds_; }
   bool GetDrawBackground() const { return drawBackground_; }
   void SetDrawBackground(bool draw) { drawBackground_ = draw; }

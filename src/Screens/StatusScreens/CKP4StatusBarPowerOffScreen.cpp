@@ -3,6 +3,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Commands/Screenshots/ScreenshotCommands.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -71,9 +72,9 @@ CKP4StatusBarPowerOffScreen::CKP4StatusBarPowerOffScreen(const ScreenCreateArgs&
   builder->PushRowHeight(0.8f * layout.GetButtonHeightOneAndAHalf());
   grid.NextRow();
   const auto add = [&](const wchar_t* caption, const CGUICommandPtr& command) {
-    // The template's own three-part background: the theme has no nine-part set of button
-    // pictures, and drawn from the stand-ins in its nine slots the buttons show stray corners.
-    builder->AddCommandButton(Localization::Translate(eC_String(caption), eC_String(L"Power Off")), command);
+    CKP4ButtonControl* button =
+        builder->AddCommandButton(Localization::Translate(eC_String(caption), eC_String(L"Power Off")), command);
+    button->SetBackgroundTypeAndRenderingMode(StylesGen::bg_NineParts, StylesGen::rm_DirectOpengGL);
     grid.NextRow();
   };
   for (const Choice& choice : kChoices)

@@ -5,6 +5,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Process/Process.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
@@ -22,6 +23,7 @@ void SetChooserProgram(const std::wstring& path) { chooser = path; }
 std::wstring ChooserProgramPath() {
   const std::wstring path = chooser.empty() ? std::wstring(kDefaultChooser) : chooser;
   if (path.front() == L'/') return path;
+  if (path.front() == L'\\') return Util::ToHostPath(path);
   return Util::CombinePath(Util::GetProgramDirectory(), path);
 }
 

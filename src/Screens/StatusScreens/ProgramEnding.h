@@ -10,11 +10,12 @@ namespace ProgramEnding {
 enum class Ending { TurnOff, Restart, Exit, ChangeApplication };
 
 constexpr int kShuttingDownScreenId = 353;
-// The chooser program below the program folder.
-constexpr const wchar_t* kDefaultChooser = L"SplashScreens/Dark/SplashScreen";
+// The chooser program, a device path on the internal volume.
+constexpr const wchar_t* kDefaultChooser = L"\\Mounted Volume\\SplashScreens\\Dark\\SplashScreen.exe";
 
-// The chooser's absolute path: below the program folder, unless another path was set (a path
-// below the program folder, or an absolute one; empty restores the default).
+// The chooser's host path: the default's place on the internal volume, unless another path was
+// set (a device path, an absolute host path, or a path below the program folder; empty restores
+// the default).
 std::wstring ChooserProgramPath();
 void SetChooserProgram(const std::wstring& path);
 

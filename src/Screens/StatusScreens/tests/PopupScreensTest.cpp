@@ -21,6 +21,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Tables/ModelItems.h"
+#include "Controls/Base/BackgroundPainter.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Media/Screenshots.h"
@@ -49,6 +50,7 @@
 #include "Screens/StatusScreens/StatusPopupSources.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
 #include "Utils/Commands/CommandHandler.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -301,6 +303,53 @@ TEST_F(PopupScreensTest, EveryPowerOffQuestionGoesBackOnContinue) {
   EXPECT_FALSE(Core::IsRestartRequested());
 }
 
+// What a background draws, at the pieces' size of 16 px.
+class RecordingPainter : public IBackgroundPainter {
+ public:
+  int ImageWidth(int image) override { return image != 0 ? 16 : 0; }
+  int ImageHeight(int image) override { return image != 0 ? 16 : 0; }
+  void Blit(const std::vector<BackgroundTile>& tiles) override { blitted += tiles.size(); }
+  void DrawTinted(const std::vector<BackgroundTile>& tiles, const StyleColor& colour) override {
+    tinted = tiles;
+    tint = colour;
+  }
+  void BlitAt(int, float, float) override {}
+  std::size_t blitted = 0;
+  std::vector<BackgroundTile> tinted;
+  StyleColor tint;
+};
+
+TEST_F(PopupScreensTest, PowerOffButtonsDrawTheThemesWhiteNinePartPiecesTintedApartFromThePanel) {
+  ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
+  RecordingPainter painter;
+  SetBackgroundPainter(&painter);
+  for (const wchar_t* caption : {L"Turn Off", L"Restart", L"Exit Program", L"Change Application",
+                                 L"Go Back And Take Screenshot"}) {
+    SCOPED_TRACE(Util::WideToUtf8(caption));
+    CKP4ButtonControl* button = FindButton(Current(), caption);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetBackgroundType(), StylesGen::bg_NineParts);
+    EXPECT_EQ(button->GetRenderingMode(), StylesGen::rm_DirectOpengGL);
+    painter.blitted = 0;
+    painter.tinted.clear();
+    button->DrawBackground();
+    EXPECT_EQ(painter.blitted, 0u);
+    ASSERT_EQ(painter.tinted.size(), 9u);
+    // Centre, top, bottom, left, right: the white square; then the four rounded corners.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(painter.tinted[i].image, IMG_CORNERS_ACTION_WHITE_CENTRE) << i;
+    EXPECT_EQ(painter.tinted[5].image, IMG_CORNERS_ACTION_WHITE_ROUND_LEFT_TOP);
+    EXPECT_EQ(painter.tinted[6].image, IMG_CORNERS_ACTION_WHITE_ROUND_RIGHT_TOP);
+    EXPECT_EQ(painter.tinted[7].image, IMG_CORNERS_ACTION_WHITE_ROUND_LEFT_BOTTOM);
+    EXPECT_EQ(painter.tinted[8].image, IMG_CORNERS_ACTION_WHITE_ROUND_RIGHT_BOTTOM);
+    // At rest in the three-part pieces' colour (4a5057), never in the panel's (2e3338).
+    const bool focused = button->ComputeState() == vs_Active;
+    const StyleColor expected = focused ? button->GetSelectedColor() : StyleColor{0x4a, 0x50, 0x57, 0xff};
+    EXPECT_EQ(painter.tint, expected);
+    EXPECT_FALSE(painter.tint == (StyleColor{0x2e, 0x33, 0x38, 0xff}));
+  }
+  SetBackgroundPainter(nullptr);
+}
+
 TEST_F(PopupScreensTest, TheQuestionsAskTheProductTexts) {
   ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
   Press(L"Restart");
@@ -387,6 +436,13 @@ TEST_F(PopupScreensTest, AMissingApplicationChooserStillEndsTheProgram) {
   EXPECT_FALSE(Core::IsRestartRequested());
   EXPECT_EQ(log.Text().find(L"chooser"), std::wstring::npos) << "the switch's own lines only";
   ProgramEnding::SetChooserProgram(L"");
+}
+
+TEST(ProgramEndingTest, TheChooserIsTheSplashScreenProgramOnTheInternalVolume) {
+  ProgramEnding::SetChooserProgram(L"");
+  const std::wstring path = ProgramEnding::ChooserProgramPath();
+  EXPECT_EQ(path, Util::ToHostPath(L"\\Mounted Volume\\SplashScreens\\Dark\\SplashScreen.exe"));
+  EXPECT_EQ(path.rfind(Util::ToHostPath(L"\\Mounted Volume") + L"/", 0), 0u) << Util::WideToUtf8(path);
 }
 
 TEST_F(PopupScreensTest, ChangeApplicationStartsTheChooserWithMenuAndEnds) {
