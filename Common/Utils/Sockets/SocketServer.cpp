@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <vector>
@@ -25,8 +23,6 @@ struct SocketServer::Core : public IRunnable {
 
   void Run() override;
   void RunSession(unsigned handle);
-  void RunPooledSession(unsigned handle);
-  bool WaitForPooledSessions(std::chrono::steady_clock::time_point deadline);
   void AddClient(int handle);
   void RemoveClient(int handle);
   void CloseAllClients();
@@ -44,14 +40,11 @@ struct SocketServer::Core : public IRunnable {
   std::atomic<int> receiveBufferSize{2048};
   std::atomic<unsigned> maxClients{kMaxClients};
   std::atomic<bool> stopping{false};
-  // Sessions handed to the pool and not yet ended: the limit counts these, not busy workers, so a
-  // client arriving while an ending session's worker winds down is queued instead of refused.
+  // Sessions handed to the pool and not yet ended: the limit counts these, not busy workers. A
+  // worker's count of busy workers can read one low for a moment (an idle worker handed a task has
+  // not woken yet); a client scheduled then would wait, accepted and unserved, behind a session
+  // that holds its worker for as long as its client stays.
   std::atomic<unsigned> sessions{0};
-  // Sessions on the pool until their very last call into the handler: a stop waits for these, so
-  // once it returns no session touches the handler or the client list any more.
-  std::mutex pooledLock;
-  std::condition_variable pooledEnded;
-  unsigned pooled = 0;
   std::unique_ptr<Util::Pool::worker_pool> pool;
 };
 
@@ -90,17 +83,12 @@ bool SocketServer::Start(const std::wstring& host, const std::wstring& service, 
 }
 
 bool SocketServer::Stop(int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
   core_->WakeAll();
   thread_->RequestStop();
   const bool ended = thread_->Join(timeoutMs);
   // Only once the accept loop is over does nobody use the listening socket any more.
   if (ended) core_->serverSocket.Close();
-  // Every client is shut down, so each session is on its way out; none is left behind to call a
-  // handler its owner may be about to free, or to count against the next start.
-  const bool sessionsEnded = timeoutMs < 0 ? core_->WaitForPooledSessions(std::chrono::steady_clock::time_point::max())
-                                           : core_->WaitForPooledSessions(deadline);
-  return ended && sessionsEnded;
+  return ended;
 }
 
 bool SocketServer::IsRunning() const { return thread_->IsRunning() && core_->serverSocket.IsValid(); }
@@ -134,16 +122,6 @@ void SocketServer::AddClient(int handle) { core_->AddClient(handle); }
 void SocketServer::RemoveClient(int handle) { core_->RemoveClient(handle); }
 
 void SocketServer::CloseAllClients() { core_->CloseAllClients(); }
-
-bool SocketServer::Core::WaitForPooledSessions(std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock<std::mutex> hold(pooledLock);
-  const auto done = [this] { return pooled == 0; };
-  if (deadline == std::chrono::steady_clock::time_point::max()) {
-    pooledEnded.wait(hold, done);
-    return true;
-  }
-  return pooledEnded.wait_until(hold, deadline, done);
-}
 
 void SocketServer::Core::ShutDownPool() {
   if (!pool) return;
@@ -215,17 +193,10 @@ bool SocketServer::Core::ScheduleClient(int handle) {
   // new one for a moment.
   if (pool->core().worker_count() < held + 1) pool->resizer().set_worker_count(held + 1);
   boost::function<void(unsigned)> session =
-      boost::bind(&SocketServer::Core::RunPooledSession, this, boost::placeholders::_1);
+      boost::bind(&SocketServer::Core::RunSession, this, boost::placeholders::_1);
   ++sessions;
-  {
-    std::lock_guard<std::mutex> hold(pooledLock);
-    ++pooled;
-  }
   if (pool->add_task(ThreadParam<unsigned>(session, static_cast<unsigned>(handle)))) return true;
   --sessions;
-  std::lock_guard<std::mutex> hold(pooledLock);
-  --pooled;
-  pooledEnded.notify_all();
   return false;
 }
 
@@ -249,18 +220,6 @@ class SessionSlot {
 
 }  // namespace
 
-void SocketServer::Core::RunPooledSession(unsigned handle) {
-  struct Ended {
-    Core& core;
-    ~Ended() {
-      std::lock_guard<std::mutex> hold(core.pooledLock);
-      --core.pooled;
-      core.pooledEnded.notify_all();
-    }
-  } ended{*this};
-  RunSession(handle);
-}
-
 void SocketServer::Core::RunSession(unsigned handle) {
   SessionSlot slot(sessions);
   const int client = static_cast<int>(handle);
@@ -276,20 +235,9 @@ void SocketServer::Core::RunSession(unsigned handle) {
   auto release = [&local, stream] {
     if (!stream) local.Detach();
   };
-  // A session refused by its handler closes its socket, for a UDP server the server's own: closed
-  // through the server's object, which would otherwise still hold the number and close it again
-  // at Stop, by then perhaps another file of this process.
-  auto closeLocal = [this, &local, stream] {
-    if (stream) {
-      local.Close();
-      return;
-    }
-    local.Detach();
-    serverSocket.Close();
-  };
   ISocketServerHandler* current = handler.load();
   if (!current) {
-    closeLocal();
+    local.Close();
     return;
   }
   bool listed = false;
@@ -306,7 +254,7 @@ void SocketServer::Core::RunSession(unsigned handle) {
       // leaves the list before its socket closes, so nobody shuts a number already reused.
       if (listed) RemoveClient(client);
       listed = false;
-      closeLocal();
+      local.Close();
       return;
     }
     ServeConnection(local, *data, stream, sender, buffer.data(), size);

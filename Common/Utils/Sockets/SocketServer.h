@@ -4,9 +4,9 @@
 // once, not queued), or serves one UDP socket directly on its thread. Everything that happens goes
 // to the server handler; received data to the connection's data handler.
 //
-// Each socket has one owner that closes it once: the server its listening socket, each session
-// its client socket. Stop and the end of the accept loop only shut sockets down, which wakes the
-// calls blocked on them.
+// The server closes its listening socket, each session its client socket (a UDP session refused by
+// its handler closes the server's socket as its own). Stop and the end of the accept loop only
+// shut sockets down, which wakes the calls blocked on them.
 
 #include "Utils/Sockets/ISocketServerHandler.h"
 #include "Utils/Sockets/SocketHandle.h"
@@ -37,8 +37,9 @@ class SocketServer {
   // False when already open or when the socket cannot be made. An empty host listens on every
   // interface.
   bool Start(const std::wstring& host, const std::wstring& service, int family, int type, int flags);
-  // Ends the accept loop, shuts every client down, and waits within the time-out (-1: without
-  // limit) until the thread and every session have ended; true when all did. Start may follow.
+  // Ends the accept loop and shuts every client down, whose sessions then end on their own; waits
+  // within the time-out (-1: without limit) until the thread has ended and answers whether it
+  // did. Start may follow. The destructor waits for the sessions.
   bool Stop(int timeoutMs);
   bool IsRunning() const;
   int GetClientCount();

@@ -98,7 +98,8 @@ bool TcpServer::Start(const TcpServerOptions& options) {
 
 void TcpServer::Stop() {
   std::lock_guard<std::mutex> serverGuard(serverLock_);
-  // Returns once every session has ended: none calls this handler afterwards.
+  // Returns once the accept loop has ended; every session is shut down and ends on its own (the
+  // server's destructor waits for them).
   if (!server_.Stop(kStopTimeoutMs)) Util::Log("TcpServer: the server did not stop in time");
   {
     std::lock_guard<std::mutex> guard(timerLock_);

@@ -27,7 +27,11 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
   void OnServerStarted(SocketHandle*) override { Record("server started"); }
   void OnServerStopped(SocketHandle*) override { Record("server stopped"); }
   void OnSessionStarted(SocketHandle*) override { Record("session started"); }
-  void OnSessionEnded(SocketHandle*) override { Record("session ended"); }
+  void OnSessionEnded(SocketHandle*) override {
+    Record("session ended");
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [this] { return !holdEndedSessions_; });
+  }
   void OnClientConnected(SocketHandle*, int) override { Record("connected"); }
   void OnClientDisconnected(SocketHandle*, int) override { Record("disconnected"); }
   TCP::ISocketDataHandler* CreateDataHandler(SocketHandle*, int) override {
@@ -90,6 +94,27 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
     std::lock_guard<std::mutex> hold(lock_);
     return events;
   }
+  // While set, a session that ends keeps its worker in OnSessionEnded.
+  void HoldEndedSessions(bool held) {
+    std::lock_guard<std::mutex> hold(lock_);
+    holdEndedSessions_ = held;
+    changed_.notify_all();
+  }
+  // Waits until one more "connected" or "refused" than given was recorded; true for "connected".
+  bool WaitForConnectedOrRefused(long connected, long refused, bool& timedOut) {
+    std::unique_lock<std::mutex> hold(lock_);
+    long nowConnected = 0, nowRefused = 0;
+    timedOut = !changed_.wait_for(hold, std::chrono::seconds(5), [&] {
+      nowConnected = std::count(events.begin(), events.end(), "connected");
+      nowRefused = std::count(events.begin(), events.end(), "refused");
+      return nowConnected > connected || nowRefused > refused;
+    });
+    return nowConnected > connected;
+  }
+  long Count(const std::string& event) {
+    std::lock_guard<std::mutex> hold(lock_);
+    return std::count(events.begin(), events.end(), event);
+  }
 
   bool giveDataHandler = true;
   bool closeRefused = true;
@@ -107,6 +132,7 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
   std::vector<std::string> events;
   int receiveWaits_ = 0;
   int failedAccepts_ = 0;
+  bool holdEndedSessions_ = false;
   std::mutex lock_;
   std::condition_variable changed_;
 };
@@ -121,7 +147,25 @@ class SocketServerTest : public ::testing::Test {
     server_.GetServerSocket()->GetLocalAddress(local);
     return local.GetPort();
   }
-  void TearDown() override { server_.Stop(2000); }
+  // Connects until the server serves the connection: a session of an earlier run that is still
+  // ending counts against the limit, and a client that comes before it has gone is refused.
+  bool ConnectServed(SocketHandle& client, int port) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      const long connected = handler_.Count("connected");
+      const long refused = handler_.Count("refused");
+      SocketHandle attempt;
+      if (!ConnectLoopback(attempt, port)) return false;
+      bool timedOut = false;
+      if (handler_.WaitForConnectedOrRefused(connected, refused, timedOut)) return client.Attach(attempt.Detach());
+      if (timedOut) return false;
+    }
+    return false;
+  }
+  void TearDown() override {
+    handler_.HoldEndedSessions(false);
+    server_.Stop(2000);
+  }
 
   RecordingHandler handler_;
   TCP::SocketServer server_;
@@ -262,22 +306,33 @@ TEST_F(SocketServerTest, StopWakesEverySessionAndTheAcceptLoop) {
   EXPECT_TRUE(handler_.WaitFor("connected", 3));
 }
 
-TEST_F(SocketServerTest, StopReturnsAfterEverySessionEndedAndAStartAfterItServesTenAgain) {
+// Stop returns once the accept loop has ended, without waiting for the sessions: they end on their
+// own, and a session still ending holds the stop up no longer than the accept loop takes.
+TEST_F(SocketServerTest, StopDoesNotWaitForTheSessionsWhichEndAndAStartAfterItServesTenAgain) {
+  const int firstPort = StartServer();
+  SocketHandle first;
+  ASSERT_TRUE(ConnectLoopback(first, firstPort));
+  ASSERT_TRUE(handler_.WaitFor("connected", 1));
+  handler_.HoldEndedSessions(true);
+  ASSERT_TRUE(server_.Stop(5000));
+  ASSERT_TRUE(handler_.WaitFor("server stopped", 1));
+  EXPECT_TRUE(handler_.WaitFor("session ended", 1));
+  handler_.HoldEndedSessions(false);
+  EXPECT_EQ(server_.GetClientCount(), 0);
+
   for (int round = 0; round < 20; ++round) {
     const int port = StartServer();
     ASSERT_NE(port, 0) << round;
     std::vector<std::unique_ptr<SocketHandle>> clients;
     for (unsigned i = 0; i < TCP::SocketServer::kMaxClients; ++i) {
       clients.push_back(std::make_unique<SocketHandle>());
-      ASSERT_TRUE(ConnectLoopback(*clients.back(), port)) << round;
+      ASSERT_TRUE(ConnectServed(*clients.back(), port)) << round;
     }
-    const int connected = static_cast<int>(TCP::SocketServer::kMaxClients) * (round + 1);
+    const int connected = 1 + static_cast<int>(TCP::SocketServer::kMaxClients) * (round + 1);
     ASSERT_TRUE(handler_.WaitFor("connected", connected)) << round;
+    EXPECT_EQ(server_.GetClientCount(), static_cast<int>(TCP::SocketServer::kMaxClients)) << round;
     ASSERT_TRUE(server_.Stop(5000)) << round;
-    // Read at once: nothing of a session may still be under way once the stop has returned.
-    const auto events = handler_.Events();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "session ended"), connected) << round;
-    EXPECT_EQ(std::count(events.begin(), events.end(), "refused"), 0) << round;
+    EXPECT_TRUE(handler_.WaitFor("session ended", connected)) << round;
     EXPECT_EQ(server_.GetClientCount(), 0) << round;
   }
 }
@@ -307,23 +362,40 @@ TEST_F(SocketServerTest, UdpServerDeliversDatagramsWithTheirSender) {
                                              "session ended", "server stopped"));
 }
 
-TEST_F(SocketServerTest, UdpSessionRefusedByItsHandlerClosesTheServerSocket) {
+// A UDP session refused by its handler closes its socket as a plain socket of its own: the port is
+// free again, while the server's object still holds the number.
+TEST_F(SocketServerTest, UdpSessionRefusedByItsHandlerClosesTheSocketItself) {
   handler_.giveDataHandler = false;
   const int port = StartServer(SOCK_DGRAM);
   ASSERT_NE(port, 0);
   ASSERT_TRUE(handler_.WaitFor("server stopped", 1, 10000));
   EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "data handler", "server stopped"));
-  EXPECT_FALSE(server_.IsOpen());
+  EXPECT_TRUE(server_.IsOpen());
+  // The number is closed already: the object lets it go, so nothing closes it a second time.
+  server_.GetServerSocket()->Detach();
   SocketHandle again;
   EXPECT_TRUE(again.Create(L"127.0.0.1", std::to_wstring(port), AF_INET, SOCK_DGRAM, 0));
 }
 
-TEST(SocketServerWithoutHandlerTest, UdpSessionClosesTheServerSocket) {
+TEST(SocketServerWithoutHandlerTest, UdpSessionClosesTheSocketItself) {
   TCP::SocketServer server;
   ASSERT_TRUE(server.Start(L"127.0.0.1", L"0", AF_INET, SOCK_DGRAM, 0));
+  TCP::SocketAddress local;
+  local.SetIPv4(0, 0, AF_INET, true);
+  ASSERT_TRUE(server.GetServerSocket()->GetLocalAddress(local));
+  const int port = local.GetPort();
+  // The session ends at once and frees the port.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (server.IsOpen() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-  EXPECT_FALSE(server.IsOpen());
+  bool freed = false;
+  while (!freed && std::chrono::steady_clock::now() < deadline) {
+    SocketHandle probe;
+    freed = probe.Create(L"127.0.0.1", std::to_wstring(port), AF_INET, SOCK_DGRAM, 0);
+    if (!freed) std::this_thread::yield();
+  }
+  EXPECT_TRUE(freed);
+  EXPECT_TRUE(server.IsOpen());
+  // The number is closed already: the object lets it go, so the stop does not close it again.
+  server.GetServerSocket()->Detach();
   EXPECT_TRUE(server.Stop(10000));
 }
 

@@ -109,7 +109,13 @@ TEST_F(TcpServerBoardTest, RemoteClientLogsInAndSharesTheBoardsTcpServerPort) {
   EXPECT_EQ(noted(), file.size());
 
   server.Stop();
-  EXPECT_EQ(manager.GetDataStreamRouter().GetRouteCount(), 0u);
+  // The stop shuts the session down; it takes its routes with it as it ends.
+  bool unrouted = false;
+  for (int i = 0; i < 500 && !unrouted; ++i) {
+    unrouted = manager.GetDataStreamRouter().GetRouteCount() == 0u;
+    if (!unrouted) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(unrouted);
   manager.Close();
 }
 

@@ -360,15 +360,15 @@ TEST_F(TcpServerTest, ASessionTheBackOffHoldsPastTheLoginLimitStillGetsItsPrompt
   EXPECT_TRUE(user.LogIn(kPassword, true));
 }
 
-TEST_F(TcpServerTest, StopWaitsForItsSessionsAndTheServerStartsAgain) {
+TEST_F(TcpServerTest, StopEndsItsSessionsAndTheServerStartsAgain) {
   for (int round = 0; round < 5; ++round) {
     Client client(port_);
     ASSERT_TRUE(client.LogIn()) << round;
     ASSERT_TRUE(RoutesUp(1)) << round;
     server_->Stop();
-    // Read at once: every session has ended and taken its routes with it.
-    EXPECT_EQ(server_->GetSessionCount(), 0u) << round;
-    EXPECT_EQ(router_.GetRouteCount(), 0u) << round;
+    // The stop shuts every session down; each ends on its own and takes its routes with it.
+    EXPECT_TRUE(WaitUntil([&] { return server_->GetSessionCount() == 0u && router_.GetRouteCount() == 0u; }))
+        << round;
     TcpServerOptions options;
     options.host = "127.0.0.1";
     options.password = kPassword;
