@@ -1,6 +1,6 @@
 #pragma once
 // A set of delegates keyed by subscriber and called together. A subscriber uses an address of its
-// own as its key; keys hold whole pointers, so two subscribers never collide.
+// own, cut to a 32-bit key, as its key; one delegate per key.
 
 #include <boost/function.hpp>
 
@@ -15,7 +15,7 @@ namespace Util {
 template <class Arg>
 class DelegateList {
  public:
-  using Key = std::intptr_t;
+  using Key = std::int32_t;
   using Delegate = boost::function<void(Arg)>;
 
   virtual ~DelegateList() = default;
@@ -72,7 +72,10 @@ class DelegateList {
     }
   }
 
-  static Key KeyOf(const void* owner) { return reinterpret_cast<Key>(owner); }
+  // The low 32 bits of the address.
+  static Key KeyOf(const void* owner) {
+    return static_cast<Key>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(owner)));
+  }
 
  private:
   mutable std::mutex lock_;

@@ -112,7 +112,7 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
 
   Replace(quickTasks_, std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
   quickTasks_->hangListeners.Connect([](std::string name) { OnHangedCommand(std::move(name)); },
-                                     reinterpret_cast<Util::DelegateList<std::string>::Key>(this));
+                                     static_cast<const void*>(this));
   Replace(timer_, std::make_unique<Util::TimerService>(Util::kCoreTimerName, Util::kCoreTimerToleranceMs));
   Replace(lazyTimer_, std::make_unique<Util::TimerService>(Util::kCoreLazyTimerName, Util::kCoreTimerToleranceMs));
 
