@@ -49,8 +49,8 @@ CommandHandler::CommandHandler(const std::string& name, int limit, Clock clock)
 }
 
 CommandHandler::~CommandHandler() {
-  worker_->RequestStop();
   queue_->Wake();
+  worker_->RequestStop();
   worker_->Join(-1);
   worker_.reset();
   // Queued commands are released here, without running, unless a run that outlived a join still
