@@ -139,12 +139,15 @@ void TargetAhead(CKP4BaseScreen& screen) {
 
 // The turn of the sky chart's shots stays in the camera's listener for the screens after it (28's
 // level showed 26's pitch); it forgets it once 26's pictures are drawn, as alone none was heard.
+// 28's tilt likewise, once its picture is drawn: the secondary action screen's camera view after
+// it wrote its distance where the tilted pose put the target.
 void ForgetTheTurn() {
   if (WQCamera* camera = CameraViews::GetCamera()) camera->PoseListeners().MrListener().Forget();
 }
 
 [[maybe_unused]] const bool states[] = {
     ShootStates::RegisterLeave(SystemToolsScreens::CameraSkyPlotScreen::kScreenId, &ForgetTheTurn),
+    ShootStates::RegisterLeave(SystemToolsScreens::CameraStakeOutScreen::kScreenId, &ForgetTheTurn),
     ShootStates::Register(SystemToolsScreens::CameraSkyPlotScreen::kScreenId, "two-shots", &TwoShots),
     ShootStates::Register(SystemToolsScreens::CameraStakeOutScreen::kScreenId, "target-12m-ahead", &TargetAhead),
 };

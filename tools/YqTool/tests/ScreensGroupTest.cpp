@@ -194,13 +194,15 @@ TEST_F(ScreensGroupTest, TheSurfaceScreenGivesTheActionTypeBackForTheScreensAfte
 // CoGo task 50 still counts the map's four points); the storage card's, the flash's, the memory's
 // and the threads' figures are the gallery's fixed ones (2's memory tile, 403, 405); the hydro
 // guidance gives the action type back (248 names the program's action); the external antenna
-// list drops the antenna its state staged (252 has none chosen). Drawn in one order and the
+// list drops the antenna its state staged (252 has none chosen); the camera stake-out forgets the
+// tilt its state fed the camera's listener (354's camera view wrote its distance where the tilted
+// pose put the target). Drawn in one order and the
 // other, in one part so that each follows the others: the same texts, and no placeholder where
 // the other order had a value.
 TEST_F(ScreensGroupTest, ScreensThatSpoiledTheOnesAfterThemDrawTheSameInBothOrders) {
   std::string out;
   Run(std::string(YQ_TOOL_PROGRAM) +
-          " screens check --widened --orders both --jobs 1 --ids 2,50,127,248,252,256,354,403,405",
+          " screens check --widened --orders both --jobs 1 --ids 2,28,50,127,248,252,256,354,403,405",
       &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
   std::istringstream lines(out);
