@@ -14,6 +14,26 @@
 #include <string>
 #include <thread>
 
+namespace {
+
+// How long Stop waits for the worker before it empties the input anyway.
+constexpr int kStopJoinMs = 1000;
+
+// Lets a held lock go for the length of a scope, a listener's call, and takes it again however
+// the call ends.
+class Unlocked {
+ public:
+  explicit Unlocked(std::recursive_mutex& lock) : lock_(lock) { lock_.unlock(); }
+  ~Unlocked() { lock_.lock(); }
+  Unlocked(const Unlocked&) = delete;
+  Unlocked& operator=(const Unlocked&) = delete;
+
+ private:
+  std::recursive_mutex& lock_;
+};
+
+}  // namespace
+
 class DataStreamParser::Core : public IRunnable {
  public:
   Core() : input_(new ParseBufferHandle()), record_(new ParsedMessageInfo()) {}
@@ -26,10 +46,14 @@ class DataStreamParser::Core : public IRunnable {
   bool OnWorkerThread() const { return workerId_.load() == std::this_thread::get_id(); }
 
   std::mutex lock_;
+  // Held by the worker while it uses the input and the detector order, and let go while a
+  // listener runs: a stop whose wait for the worker ran out, or a stop made by a listener, empties
+  // the input only between two of the worker's steps. Recursive for a sink that stops its parser
+  // while it makes a message.
+  std::recursive_mutex step_;
   std::atomic<int> stop_{0};
   std::atomic<int> finished_{0};
   std::atomic<bool> alive_{false};
-  std::atomic<bool> resetOnExit_{false};
   std::atomic<std::thread::id> workerId_{};
   std::string name_;
   std::atomic<bool> named_{false};  // the name is not empty: only then does a claim take the lock
@@ -122,17 +146,14 @@ void DataStreamParser::Stop() {
   core_->stop_ = 1;
   core_->input_->Close();
   worker_->RequestStop();
-  if (core_->OnWorkerThread()) {
-    // A listener stopping its own parser: the worker leaves its loop after this step and
-    // empties the input on its way out.
-    core_->finished_ = 1;
-    core_->resetOnExit_ = true;
-    return;
-  }
-  // The buffers are reset only once the worker can no longer be inside a parse attempt.
-  worker_->Join(-1);
+  // A worker held up by a listener (or this very thread, when a listener stops its own parser)
+  // leaves on its own once the listener returns; the stop does not wait for it.
+  worker_->Join(kStopJoinMs);
   core_->finished_ = 1;
-  core_->input_->Reset();
+  {
+    std::lock_guard<std::recursive_mutex> step(core_->step_);
+    core_->input_->Reset();
+  }
   core_->input_->GetBuffer()->NotifyWaiters();
   core_->stop_ = 0;
 }
@@ -176,6 +197,7 @@ int DataStreamParser::WriteByte(char value) {
 void DataStreamParser::Reset() {
   Stop();
   core_->finished_ = 0;
+  std::lock_guard<std::recursive_mutex> step(core_->step_);
   std::lock_guard<std::mutex> guard(core_->lock_);
   core_->detectors_->Reset();
   core_->input_->Reset();
@@ -187,26 +209,26 @@ void DataStreamParser::Core::Run() {
     FinishRun();
     return;
   }
+  std::unique_lock<std::recursive_mutex> step(step_);
   detectors_->Reset();
   bool ranOutOfData = false;
   ParseBuffer* input = input_->GetBuffer();
   while (!stop_.load()) {
     if (ranOutOfData || !input->ReaderHasPendingData()) {
       ranOutOfData = false;
+      step.unlock();
       input->WaitForInput();
       if (Util::Thread::IsCurrentRunStopRequested() || stop_.load()) break;
+      step.lock();
       continue;
     }
     ParseStep(ranOutOfData);
   }
+  if (step.owns_lock()) step.unlock();
   FinishRun();
 }
 
 void DataStreamParser::Core::FinishRun() {
-  if (resetOnExit_.exchange(false)) {
-    input_->Reset();
-    stop_ = 0;
-  }
   workerId_ = std::thread::id();
   alive_ = false;
   input_->GetBuffer()->NotifyWaiters();
@@ -262,6 +284,7 @@ void DataStreamParser::Core::DeliverClaim() {
   }
   boost::intrusive_ptr<WQRM::IGnssMessage> held(message);
   input_->Commit(message);
+  Unlocked listening(step_);
   sink->Dispatch(message);
 }
 
@@ -271,6 +294,7 @@ void DataStreamParser::Core::DropOneByte() {
   ++dropped_;
   if (IDropListener* listener = dropListener_.load()) {
     const char value = static_cast<char>(byte);
+    Unlocked listening(step_);
     listener->OnDropped(&value, 1);
   }
 }

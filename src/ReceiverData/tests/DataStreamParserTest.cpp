@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <filesystem>
 #include <thread>
 
@@ -287,6 +289,97 @@ TEST_F(ParserThreadTest, StopEndsAWaitingWorkerAndWritesReopen) {
   front_->WaitIdle();
   ASSERT_EQ(sink_.Messages().size(), 1u);
   EXPECT_EQ(sink_.Messages()[0].id, "GGA");
+}
+
+// Holds every delivery until the gate opens.
+class GatedSink : public CollectingSink {
+ public:
+  int Dispatch(WQRM::IGnssMessage* message) override {
+    const int result = CollectingSink::Dispatch(message);
+    std::unique_lock<std::mutex> hold(lock);
+    inside = true;
+    changed.notify_all();
+    changed.wait(hold, [this] { return open; });
+    return result;
+  }
+  bool WaitInside() {
+    std::unique_lock<std::mutex> hold(lock);
+    return changed.wait_for(hold, std::chrono::seconds(10), [this] { return inside; });
+  }
+  void Open() {
+    std::lock_guard<std::mutex> hold(lock);
+    open = true;
+    changed.notify_all();
+  }
+  std::mutex lock;
+  std::condition_variable changed;
+  bool inside = false;
+  bool open = false;
+};
+
+// A listener that keeps the worker: the stop waits for it no longer than its join time, and
+// empties the input all the same; the worker leaves once the listener returns.
+TEST(ParserThreadStopWithABusyListener, ReturnsWithinTheJoinTimeAndEmptiesTheInput) {
+  GatedSink sink;
+  boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
+  ASSERT_TRUE(front->Start(&sink));
+  front->Write("RE002okRE002no", 14);
+  ASSERT_TRUE(sink.WaitInside());
+  std::mutex lock;
+  std::condition_variable changed;
+  bool stopped = false;
+  std::thread stopper([&] {
+    front->Stop();
+    std::lock_guard<std::mutex> hold(lock);
+    stopped = true;
+    changed.notify_all();
+  });
+  {
+    std::unique_lock<std::mutex> hold(lock);
+    EXPECT_TRUE(changed.wait_for(hold, std::chrono::seconds(10), [&] { return stopped; }));
+  }
+  EXPECT_EQ(front->GetParser()->GetInput()->GetPendingBytes(), 0);
+  EXPECT_TRUE(front->GetParser()->IsWorkerRunning());
+  sink.Open();
+  stopper.join();
+  const auto end = Clock::now() + std::chrono::seconds(10);
+  while (front->GetParser()->IsWorkerRunning() && Clock::now() < end) std::this_thread::yield();
+  EXPECT_FALSE(front->GetParser()->IsWorkerRunning());
+  EXPECT_EQ(sink.Messages().size(), 1u);
+}
+
+// Stops its parser from inside the delivery, on the worker thread, and looks at the input then.
+class StoppingSink : public CollectingSink {
+ public:
+  int Dispatch(WQRM::IGnssMessage* message) override {
+    const int result = CollectingSink::Dispatch(message);
+    if (DataStreamParser* parser = stopped.exchange(nullptr)) {
+      parser->Stop();
+      pendingAfterStop = parser->GetInput()->GetPendingBytes();
+      closedAfterStop = parser->GetInput()->IsClosed();
+    }
+    return result;
+  }
+  std::atomic<DataStreamParser*> stopped{nullptr};
+  std::atomic<int> pendingAfterStop{-1};
+  std::atomic<bool> closedAfterStop{true};
+};
+
+TEST(ParserThreadStoppedByItsListener, TheInputIsEmptiedAndReopenedBeforeTheStopReturns) {
+  StoppingSink sink;
+  boost::intrusive_ptr<ReceiverStreamParser> front(CreateReceiverStreamParser(), false);
+  ASSERT_TRUE(front->Start(&sink));
+  sink.stopped = front->GetParser();
+  front->Write("RE002okRE002no", 14);
+  const auto end = Clock::now() + std::chrono::seconds(10);
+  while ((sink.pendingAfterStop.load() < 0 || front->GetParser()->IsWorkerRunning()) && Clock::now() < end)
+    std::this_thread::yield();
+  EXPECT_EQ(sink.pendingAfterStop.load(), 0);
+  EXPECT_FALSE(sink.closedAfterStop.load());
+  EXPECT_FALSE(front->GetParser()->IsWorkerRunning());
+  ASSERT_EQ(sink.Messages().size(), 1u);
+  EXPECT_EQ(sink.Messages()[0].bytes, "RE002ok");
+  front->Stop();
 }
 
 TEST_F(ParserThreadTest, MessagesCarryTheParserNameAsSource) {
