@@ -14,8 +14,10 @@ ChainedEventsMapStore::ChainedEventsMapStore(ISurveyMapStore& inner) : inner_(in
 
 ChainedEventsMapStore::~ChainedEventsMapStore() { inner_.SetEventHandler({}); }
 
-bool ChainedEventsMapStore::AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) {
-  return inner_.AddShape(shape, parent);
+bool ChainedEventsMapStore::AddShape(MapsDb::MapsDbShapeRecord& shape) { return inner_.AddShape(shape); }
+
+bool ChainedEventsMapStore::LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) {
+  return inner_.LinkPointToPolyShape(point, polyShape);
 }
 
 bool ChainedEventsMapStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id,

@@ -31,7 +31,8 @@ class ChainedEventsMapStore : public ISurveyMapStore {
   ChainedEventsMapStore(const ChainedEventsMapStore&) = delete;
   ChainedEventsMapStore& operator=(const ChainedEventsMapStore&) = delete;
 
-  bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) override;
+  bool AddShape(MapsDb::MapsDbShapeRecord& shape) override;
+  bool LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) override;
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;

@@ -9,22 +9,33 @@
 
 namespace SURVEY {
 
-bool MapDbSurveyStore::AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) {
-  MapDatabaseEvent event;
+bool MapDbSurveyStore::AddShape(MapsDb::MapsDbShapeRecord& shape) {
+  {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    if (maps_.CurrentMap().AddShape(shape, MapsDb::Guid{}, 0, -1, true) != MapsDb::Result::Ok) return false;
+  }
+  Publish({shape.ID(), shape.Type(), shape.ID(), false});
+  return true;
+}
+
+bool MapDbSurveyStore::LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) {
+  int polyShapeType = 0;
   {
     std::lock_guard<std::recursive_mutex> hold(lock_);
     MapsDb::MapDb& map = maps_.CurrentMap();
-    int parentType = 0;
-    if (!parent.IsNil()) {
-      MapsDb::MapsDbShapeRecord parentShape;
-      if (map.GetShape(parentShape, parent, false, false, false, false) != MapsDb::Result::Ok) return false;
-      parentType = parentShape.Type();
-    }
-    if (map.AddShape(shape, parent, parentType, -1, true) != MapsDb::Result::Ok) return false;
-    event.firstObject = shape.ID();
-    event.relatedType = parent.IsNil() ? shape.Type() : parentType;
-    event.relatedObject = parent.IsNil() ? shape.ID() : parent;
+    MapsDb::MapsDbShapeRecord owner;
+    MapsDb::MapsDbShapeRecord member;
+    if (polyShape.IsNil() || map.GetShape(owner, polyShape, false, false, false, false) != MapsDb::Result::Ok ||
+        map.GetShape(member, point, false, false, false, false) != MapsDb::Result::Ok)
+      return false;
+    polyShapeType = owner.Type();
+    MapsDb::ObjectSetLink link;
+    link.objId = point;
+    link.objOType = member.Type();
+    if (map.AddSetMember(polyShape, polyShapeType, link, true) != MapsDb::Result::Ok) return false;
   }
+  MapDatabaseEvent event{point, polyShapeType, polyShape, false};
+  event.linked = true;
   Publish(event);
   return true;
 }

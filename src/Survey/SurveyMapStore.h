@@ -1,7 +1,8 @@
 #pragma once
 // The current map as the survey writes it. Every call is one all-or-nothing unit of the map
-// store: a point with its coordinates and its link to a polyline, a shape rewritten with its
-// coordinates, or one coordinate row, is stored whole or not at all.
+// store: a shape with its coordinates, one link of a point to a polyline, a shape rewritten with
+// its coordinates, or one coordinate row, is stored whole or not at all. A vertex is two calls, its
+// add and then its link: a link that fails leaves the point stored as a lone point.
 //
 // The program gives the survey a store over the map data access's commands (on either setting of
 // "Stng/Common/UormSelector/IsOldUormUsed"); MapDbSurveyStore below writes the maps store's
@@ -40,14 +41,18 @@ struct MapDatabaseEvent {
   MapsDb::Guid relatedObject;
   // The first object was changed, not added.
   bool changed = false;
+  // The first object (a point added before, and reported then) was linked as the last member of
+  // the related polyline or polygon; nothing was added.
+  bool linked = false;
 };
 
 class ISurveyMapStore {
  public:
   virtual ~ISurveyMapStore() = default;
-  // Adds the shape with its coordinates (a nil id gets a new one, written back into shape) and,
-  // when parent is not nil, appends it as the last member of that polyline or polygon.
-  virtual bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) = 0;
+  // Adds the shape with its coordinates (a nil id gets a new one, written back into shape).
+  virtual bool AddShape(MapsDb::MapsDbShapeRecord& shape) = 0;
+  // Appends the stored point as the last member of that polyline or polygon; reported as a link.
+  virtual bool LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) = 0;
   virtual bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) = 0;
   // Writes the shape's fields back, with its coordinate list replaced when withCoordinates.
   virtual bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) = 0;
@@ -92,7 +97,8 @@ class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescription
  public:
   explicit MapDbSurveyStore(MapsDb::MapsStore& maps) : maps_(maps) {}
 
-  bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) override;
+  bool AddShape(MapsDb::MapsDbShapeRecord& shape) override;
+  bool LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) override;
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;

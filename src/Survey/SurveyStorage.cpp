@@ -110,8 +110,10 @@ bool StoreNewPoint(ISurveySetting* setting, const GUID& objectId, const CoordPoi
   row.SetCoordsType(kind);
   shape.AddCoordinate(row);
   AppendBaseCoordinate(shape, base, point.Time);
-  // Shape, rows and link in one unit: a failed link leaves no lone point behind.
-  if (!map->AddShape(shape, ToRecordId(parentId))) return false;
+  if (!map->AddShape(shape)) return false;
+  // A point whose link fails stays stored as a lone point, the survey's files not attached to it;
+  // the action does not count it as one of its vertices.
+  if (!IsNil(parentId) && !map->LinkPointToPolyShape(shape.ID(), ToRecordId(parentId))) return false;
   map->AttachPendingResources(shape.ID());
   return true;
 }
@@ -185,7 +187,7 @@ GUID CreateEmptyShape(ISurveySetting* setting, int type, bool withCode) {
       FillShapeCode(setting, shape);
     }
   }
-  return map->AddShape(shape, Guid{}) ? FromRecordId(shape.ID()) : GUID{};
+  return map->AddShape(shape) ? FromRecordId(shape.ID()) : GUID{};
 }
 }  // namespace
 

@@ -18,7 +18,11 @@ std::vector<std::shared_ptr<DatabaseEvent>> ToMapDatabaseEvents(const SURVEY::Ma
     events.push_back(made);
     return made;
   };
-  if (event.relatedObject.IsNil() || event.changed) {
+  if (event.linked) {
+    if (!event.relatedObject.IsNil())
+      make(_MapAnticorruptionLayer_::PointLinked, _DB_Specs_::e_Point)
+          ->SetParent(event.relatedType, event.relatedObject.ToUuid());
+  } else if (event.relatedObject.IsNil() || event.changed) {
     const auto changed = make(_MapAnticorruptionLayer_::ObjectChanged, typeOf ? typeOf(event.firstObject) : 0);
     if (!event.relatedObject.IsNil()) changed->SetParent(event.relatedType, event.relatedObject.ToUuid());
   } else if (event.relatedObject == event.firstObject) {

@@ -16,8 +16,10 @@ namespace MapControl {
 // The object type of a stored shape; 0 when it cannot be read.
 using StoredShapeType = std::function<int(const MapsDb::Guid& id)>;
 
-// A new shape: added. A vertex appended to a polyline or polygon: the point added, then linked to
-// the shape. A shape written back: changed (its type read through `typeOf`).
+// A new shape: added. A point linked as the last vertex of a polyline or polygon: linked to the
+// shape (its add was reported before). A vertex added with its polyline or polygon at once: the
+// point added, then linked to the shape. A shape written back: changed (its type read through
+// `typeOf`).
 std::vector<std::shared_ptr<_MapAnticorruptionLayer_::DatabaseEvent>> ToMapDatabaseEvents(
     const SURVEY::MapDatabaseEvent& event, const StoredShapeType& typeOf);
 

@@ -5,7 +5,6 @@
 #include <boost/make_shared.hpp>
 #include <boost/uuid/uuid.hpp>
 
-#include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/SqlStore/RecordConversions.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
@@ -92,46 +91,26 @@ bool Run(const MA::MapCommandPtr& command) { return command && MapAccess::Execut
 
 }  // namespace
 
-bool CommandSurveyMapStore::AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) {
+bool CommandSurveyMapStore::AddShape(MapsDb::MapsDbShapeRecord& shape) {
   const auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory) return false;
-  MA::IShapeCommands* shapes = factory->GetShapeCommands();
-  int parentType = 0;
-  if (!parent.IsNil()) {
-    boost::shared_ptr<MA::ShapeObject> owner;
-    if (!Run(shapes->ReadShape(parent.ToUuid(), &owner, false, false, false)) || !owner) return false;
-    parentType = owner->OType.Value;
-  }
-  const boost::uuids::uuid parentId = parent.ToUuid();
   boost::uuids::uuid id{};
-  const auto add = [&] { return Run(shapes->AddShape_CurMap(ToCommandShape(shape, true), &id)); };
-  const auto link = [&] { return Run(shapes->LinkPointToTheEndOfPolyShape_CurMap(id, parentId)); };
-  bool stored = false;
-  if (parent.IsNil()) {
-    stored = add();
-  } else {
-    // The point and its link in one transaction of the map: a failed link takes the point back
-    // with it, and the context publishes their events only once both are kept.
-    switch (MapAccess::ExecuteInCurrentMapTransaction([&] { return add() && link(); })) {
-      case MapAccess::TransactionOutcome::Committed:
-        stored = true;
-        break;
-      case MapAccess::TransactionOutcome::RolledBack:
-        break;
-      case MapAccess::TransactionOutcome::Unavailable:
-        // No transaction over the domain model: a point whose link fails is deleted again.
-        stored = add();
-        if (stored && !link()) {
-          Run(shapes->DeleteShape(id));
-          stored = false;
-        }
-        break;
-    }
-  }
-  if (!stored) return false;
+  if (!factory || !Run(factory->GetShapeCommands()->AddShape_CurMap(ToCommandShape(shape, true), &id))) return false;
   shape.SetID(MapsDb::Guid::FromUuid(id));
-  // Neither road's add or link event names the polyline or parcel by its type.
-  Publish({shape.ID(), parent.IsNil() ? shape.Type() : parentType, parent.IsNil() ? shape.ID() : parent, false});
+  Publish({shape.ID(), shape.Type(), shape.ID(), false});
+  return true;
+}
+
+bool CommandSurveyMapStore::LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) {
+  const auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory || polyShape.IsNil()) return false;
+  MA::IShapeCommands* shapes = factory->GetShapeCommands();
+  boost::shared_ptr<MA::ShapeObject> owner;
+  if (!Run(shapes->ReadShape(polyShape.ToUuid(), &owner, false, false, false)) || !owner) return false;
+  if (!Run(shapes->LinkPointToTheEndOfPolyShape_CurMap(point.ToUuid(), polyShape.ToUuid()))) return false;
+  // Neither road's link event names the polyline or parcel by its type.
+  SURVEY::MapDatabaseEvent event{point, owner->OType.Value, polyShape, false};
+  event.linked = true;
+  Publish(event);
   return true;
 }
 

@@ -11,9 +11,8 @@
 // store's update names each of them with its type itself, and the survey manager hears those
 // through the context). The survey manager measures those shapes again from these.
 //
-// A point added with a parent is linked in the same transaction of the map on the SQL store; over
-// the domain model, which has none, it is taken back (deleted) when its link fails. Either way the
-// caller counts it as not stored, and a lone point left behind would be one it never names again.
+// A vertex is added, then linked, each by its own command: a point whose link fails stays stored
+// as a lone point, which the caller does not count as its vertex.
 //
 // Threads: any; the context serialises the commands.
 
@@ -32,7 +31,8 @@ class CommandSurveyMapStore : public SURVEY::ISurveyMapStore {
   // sides share); it may be null.
   explicit CommandSurveyMapStore(SURVEY::ISurveyMapStore* queue = nullptr) : queue_(queue) {}
 
-  bool AddShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& parent) override;
+  bool AddShape(MapsDb::MapsDbShapeRecord& shape) override;
+  bool LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) override;
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;

@@ -16,10 +16,11 @@ using SURVEY::MapDatabaseEvent;
 // Only the report side of a store matters here.
 class ReportingStore : public SURVEY::ISurveyMapStore {
  public:
-  bool AddShape(MapsDb::MapsDbShapeRecord&, const MapsDb::Guid&) override {
+  bool AddShape(MapsDb::MapsDbShapeRecord&) override {
     if (handler) handler(MapDatabaseEvent{MapsDb::Guid::New(), SURVEY::kPointObject, MapsDb::Guid{}});
     return true;
   }
+  bool LinkPointToPolyShape(const MapsDb::Guid&, const MapsDb::Guid&) override { return false; }
   bool ReadShape(MapsDb::MapsDbShapeRecord&, const MapsDb::Guid&, bool) override { return false; }
   bool UpdateShape(MapsDb::MapsDbShapeRecord&, bool) override { return false; }
   bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>&) override { return false; }
@@ -43,14 +44,14 @@ TEST(ChainedEventsMapStore, EveryReportReachesTheFirstHandlerThenEachListener) {
     int third = 0;
     store.AddListener(&third, [&heard](const MapDatabaseEvent&) { heard.push_back("third"); });
     MapsDb::MapsDbShapeRecord shape;
-    ASSERT_TRUE(store.AddShape(shape, MapsDb::Guid{}));
+    ASSERT_TRUE(store.AddShape(shape));
     EXPECT_EQ((std::vector<std::string>{"survey", "map", "third"}), heard) << "a throwing listener silences none";
 
     // The survey manager detaching (as it does when it goes) leaves the map's listener in place.
     heard.clear();
     store.SetEventHandler({});
     store.RemoveListener(&third);
-    ASSERT_TRUE(store.AddShape(shape, MapsDb::Guid{}));
+    ASSERT_TRUE(store.AddShape(shape));
     EXPECT_EQ((std::vector<std::string>{"map"}), heard);
     EXPECT_TRUE(store.PointNameExists(L"taken")) << "calls reach the inner store";
   }

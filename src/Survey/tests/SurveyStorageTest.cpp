@@ -1,8 +1,10 @@
 #include "Survey/SurveyStorage.h"
 
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapFixture.h"
 #include "Survey/ISurveyAction.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/Time/WallClock.h"
 
 #include <gtest/gtest.h>
@@ -79,13 +81,28 @@ TEST_F(SurveyStorage, APointIsDatedByItsMeasurementNotByTheClockThatStoresIt) {
             "2024-03-01 10:00:31,2024-03-01 10:00:31,2027-01-01 00:00:00");
 }
 
-TEST_F(SurveyStorage, AFailedLinkLeavesNoLonePoint) {
+// The point is added first and linked after: a link that fails leaves it stored alone, with none
+// of the survey's queued files, and the caller hears that it was not stored.
+TEST_F(SurveyStorage, APointWhoseLinkFailsStaysStoredAsALonePoint) {
   auto setting = Setting();
-  GUID missingParent = SURVEY::NewObjectGuid();
-  EXPECT_FALSE(SURVEY::StoreNewPoint(setting.get(), GUID{}, Measured(1, 2, 3), 2, Util::GeodeticPosition(),
-                                     missingParent));
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 0);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 0);
+  const GUID id = SURVEY::NewObjectGuid();
+  store_->QueuePendingResource(Util::Utf8ToWide(root_ + "/photo.jpg"), MapsDb::ObjectType::Picture, 1);
+  EXPECT_FALSE(SURVEY::StoreNewPoint(setting.get(), id, Measured(1, 2, 3), 2, Util::GeodeticPosition(),
+                                     SURVEY::NewObjectGuid()));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 1);
+  EXPECT_EQ(Text("SELECT lower(hex(ID)) FROM GeometryObjects WHERE OType=1"),
+            MapsDb::Guid::FromGUID(id).ToString().erase(8, 1).erase(12, 1).erase(16, 1).erase(20, 1));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ObjectSets"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Resources"), 0) << "no files attached to the lone point";
+
+  // With its polyline there, the next point is added and linked, and takes the files.
+  const GUID line = SURVEY::CreatePolyShape(setting.get());
+  ASSERT_NE(line, GUID{});
+  const GUID vertex = SURVEY::NewObjectGuid();
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), vertex, Measured(1, 2, 3), 2, Util::GeodeticPosition(), line));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ObjectSets"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Resources"), 1);
 }
 
 TEST_F(SurveyStorage, RemeasureReplacesTheMeasuredRowAndKeepsEnteredOnes) {

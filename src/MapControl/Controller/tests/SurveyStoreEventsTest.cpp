@@ -31,6 +31,7 @@ TEST(SurveyStoreEvents, EachReportBecomesTheEventsOfTheSameWrite) {
       {"new shape", {shape, 5, shape}, "1/5"},
       {"new point", {point, 1, point}, "1/1"},
       {"vertex", {point, 6, shape}, "1/1 in 6 shape;4/1 in 6 shape"},
+      {"point linked", {point, 5, shape, false, true}, "4/1 in 5 shape"},
       {"written back", {shape, 0, MapsDb::Guid{}}, "2/6"},
       {"vertex re-measured", {point, 6, shape, true}, "2/0 in 6 shape"},
       {"nothing named", {MapsDb::Guid{}, 0, MapsDb::Guid{}}, ""},

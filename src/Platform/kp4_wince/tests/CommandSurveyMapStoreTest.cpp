@@ -222,13 +222,15 @@ TEST_P(SurveyOnEitherSetting, ReMeasuresVerticesAndAFailedLinkGoThroughTheComman
   EXPECT_TRUE(SURVEY::AddShapeVertex(&setting_, line, Measured(47.501), SURVEY::kMeasuredCoordinate));
   EXPECT_EQ(SURVEY::CountShapeCoordinates(line), 2);
 
-  // A vertex whose polyline is not there is not stored, and no lone point of its name stays.
+  // A vertex whose polyline is not there is not counted as stored, and stays as a lone point.
   setting_.name = L"Lone";
   const GUID lone = SURVEY::NewObjectGuid();
   EXPECT_FALSE(SURVEY::StoreNewPoint(&setting_, lone, Measured(47.8), SURVEY::kMeasuredCoordinate, {},
                                      SURVEY::NewObjectGuid()));
-  EXPECT_FALSE(Read(lone));
-  EXPECT_FALSE(SURVEY::GetSurveyEnvironment().map->PointNameExists(L"Lone"));
+  const auto alone = Read(lone);
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(Kinds(*alone), std::vector<int>{SURVEY::kMeasuredCoordinate});
+  EXPECT_TRUE(SURVEY::GetSurveyEnvironment().map->PointNameExists(L"Lone"));
 }
 
 TEST_F(SurveyOnSqlStores, EachWriteReachesTheContextOnceAndARemeasureUpdatesEachRowInPlace) {

@@ -43,7 +43,10 @@ class ProgramMapSurveyEventsTest : public ProgramTest::ProgramRootTest {
     shape.SetID(MapsDb::Guid::New());
     shape.SetName(L"S");
     if (!layers.empty()) shape.layer = layers.front().ID();
-    EXPECT_TRUE(store.AddShape(shape, parent));
+    EXPECT_TRUE(store.AddShape(shape));
+    if (!parent.IsNil()) {
+      EXPECT_TRUE(store.LinkPointToPolyShape(shape.ID(), parent));
+    }
     return shape.ID();
   }
 
@@ -65,7 +68,7 @@ TEST_F(ProgramMapSurveyEventsTest, EachSurveyWriteReachesTheSurveyManagerAndTheM
   map->BeginLoad();
   const MapsDb::Guid line = Write(*chain, SURVEY::kPolylineObject);
   const MapsDb::Guid vertex = Write(*chain, SURVEY::kPointObject, line);
-  EXPECT_EQ(3u, manager.size()) << "the survey manager still hears every write";
+  EXPECT_EQ(4u, manager.size()) << "the survey manager still hears every write: the vertex's add and its link";
 
   std::vector<std::pair<int, int>> queued;
   map->Drain([&](const SCREEN_MODEL::MapModel::EventPtr& e) {
