@@ -19,8 +19,8 @@ std::wstring literal(const std::wstring& value) { return L"'" + Database::Escape
 bool findSystem(Database& database, const std::wstring& id, const std::wstring& zone,
                 CsDb::CoordinateSystems& out) {
   Query query(database);
-  const std::wstring sql = CsDb::CoordinateSystems::SelectAllText() + L" where CoordinateSystemID=" +
-                           literal(id) + L" and CoordinateSystemZN=" + literal(zone);
+  const std::wstring sql = CsDb::CoordinateSystems::SelectAllText() + L" where CoordinateSystemID = " +
+                           literal(id) + L" and CoordinateSystemZN = " + literal(zone);
   bool found = false;
   if (query.get_result(sql) != nullptr && query.NextRow()) {
     out = CsDb::CoordinateSystems(&database, query, 0);
@@ -71,8 +71,8 @@ std::wstring GetLocalizedName(const std::wstring& objectId, const std::wstring& 
   const auto lookup = [&](const std::wstring& language) {
     CsDb::LocalizedNames name(&database);
     Query query(database);
-    const std::wstring sql = CsDb::LocalizedNames::SelectAllText() + L" where ObjectID=" + literal(objectId) +
-                             L" and LanguageID=" + literal(language);
+    const std::wstring sql = CsDb::LocalizedNames::SelectAllText() + L" where ObjectID = " + literal(objectId) +
+                             L" and LanguageID = " + literal(language);
     if (query.get_result(sql) != nullptr && query.NextRow()) {
       name = CsDb::LocalizedNames(&database, query, 0);
     }
@@ -152,7 +152,7 @@ bool LoadTransformationParameters(CSSystemDetails& details) {
   {
     Query query(database);
     const std::wstring sql =
-        CsDb::Transformations::SelectAllText() + L" where TransformationID=" + literal(details.projectionId);
+        CsDb::Transformations::SelectAllText() + L" where TransformationID = " + literal(details.projectionId);
     if (query.get_result(sql) != nullptr && query.NextRow()) {
       details.transformationModelId = CsDb::Transformations(&database, query, 0).TransformationModelID;
     }
@@ -224,7 +224,7 @@ void ListGroupChildren(std::vector<CSNode>& groups, std::vector<CSNode>& systems
   {
     Query query(database);
     const std::wstring sql =
-        CsDb::CoordinateSystemGroups::SelectAllText() + L" where ParentGroup=" + literal(group.ids[0]);
+        CsDb::CoordinateSystemGroups::SelectAllText() + L" where ParentGroup = " + literal(group.ids[0]);
     if (query.get_result(sql) != nullptr) {
       while (query.NextRow()) {
         groups.push_back({CSNode::kGroup, {CsDb::CoordinateSystemGroups(&database, query, 0).GroupID}});
@@ -235,7 +235,7 @@ void ListGroupChildren(std::vector<CSNode>& groups, std::vector<CSNode>& systems
   systems.clear();
   Query query(database);
   const std::wstring sql =
-      CsDb::CoordinateSystems::SelectAllText() + L" where GroupID=" + literal(group.ids[0]);
+      CsDb::CoordinateSystems::SelectAllText() + L" where GroupID = " + literal(group.ids[0]);
   if (query.get_result(sql) != nullptr) {
     while (query.NextRow()) {
       const CsDb::CoordinateSystems system(&database, query, 0);

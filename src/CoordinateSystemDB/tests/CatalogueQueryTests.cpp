@@ -182,13 +182,19 @@ TEST_F(CatalogueQueries, AFailedStatementIsLoggedWithItsValues) {
     const char* logged;
   } cases[] = {
       {[] { GetSystemType(system(L"CS_O'Neill", L"z'1")); },
-       "where CoordinateSystemID='CS_O''Neill' and CoordinateSystemZN='z''1'"},
-      {[] { GetLocalizedName(L"O'Neill", L"de-DE"); }, "where ObjectID='O''Neill' and LanguageID='en-US'"},
+       "where CoordinateSystemID = 'CS_O''Neill' and CoordinateSystemZN = 'z''1'"},
+      {[] { GetLocalizedName(L"O'Neill", L"de-DE"); }, "where ObjectID = 'O''Neill' and LanguageID = 'en-US'"},
       {[] {
          std::vector<CSNode> groups, systems;
          ListGroupChildren(groups, systems, {CSNode::kGroup, {L"G'1"}});
        },
-       "where GroupID='G''1'"},
+       "where GroupID = 'G''1'"},
+      {[] {
+         CSSystemDetails details;
+         details.projectionId = L"P'1";
+         LoadTransformationParameters(details);
+       },
+       "where TransformationID = 'P''1'"},
       {[] {
          std::vector<CSListedNode> groups, systems;
          ListGroupEntries(groups, systems, {CSNode::kGroup, {L"G'1"}}, L"de-DE");
