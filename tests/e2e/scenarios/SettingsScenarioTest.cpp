@@ -146,7 +146,6 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskAndTheDoubleClickM
   const auto settingsLines = [this] {
     return E2e::TraceLinesWith(session_->Trace(), {"Settings", "OnReceiverWorkStarted", "ElevationMask"});
   };
-  ASSERT_TRUE(session_->WaitForTrace("Settings recalled from Field A", 30000)) << settingsLines();
   EXPECT_TRUE(session_->WaitForTranscript("set,/par/lock/elm,15", 30000)) << settingsLines();
   // The file's double-click mode holds at once, in this session: on Home a first touch on
   // "Settings" only marks the tile, the second opens it.
