@@ -19,6 +19,8 @@ void BrindletWindow::Build() {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window_), "Brindlet");
   gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+  // The same picture serves the title bar and the task switcher.
+  gtk_window_set_icon_name(GTK_WINDOW(window_), kIconName);
   gtk_container_set_border_width(GTK_CONTAINER(window_), 12);
   g_signal_connect(window_, "delete-event", G_CALLBACK(DeleteEvent), this);
   g_signal_connect(window_, "key-press-event", G_CALLBACK(KeyPressed), this);
@@ -32,7 +34,8 @@ void BrindletWindow::Build() {
   gtk_widget_set_halign(cardLabel, GTK_ALIGN_START);
   gtk_grid_attach(GTK_GRID(grid), cardLabel, 0, 0, 2, 1);
   cards_ = gtk_combo_box_text_new();
-  for (const CardChoice& card : model_.Cards()) gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(cards_), card.label.c_str());
+  for (const CardChoice& card : model_.Cards())
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(cards_), card.label.c_str());
   g_signal_connect(cards_, "changed", G_CALLBACK(CardChanged), this);
   gtk_grid_attach(GTK_GRID(grid), cards_, 0, 1, 1, 1);
 
@@ -43,9 +46,12 @@ void BrindletWindow::Build() {
   gtk_editable_set_editable(GTK_EDITABLE(folder_), FALSE);
   gtk_entry_set_width_chars(GTK_ENTRY(folder_), 40);
   gtk_grid_attach(GTK_GRID(grid), folder_, 0, 3, 1, 1);
-  GtkWidget* select = gtk_button_new_with_label("Select");
-  g_signal_connect(select, "clicked", G_CALLBACK(SelectClicked), this);
-  gtk_grid_attach(GTK_GRID(grid), select, 1, 3, 1, 1);
+  select_ = gtk_button_new_with_label("Select");
+  g_signal_connect(select_, "clicked", G_CALLBACK(SelectClicked), this);
+  // Select is the dialog's default button: Enter presses it wherever the focus is not on another
+  // button.
+  gtk_widget_set_can_default(select_, TRUE);
+  gtk_grid_attach(GTK_GRID(grid), select_, 1, 3, 1, 1);
 
   status_ = gtk_label_new("");
   gtk_widget_set_halign(status_, GTK_ALIGN_START);
@@ -69,17 +75,28 @@ void BrindletWindow::Build() {
   gtk_widget_set_no_show_all(exit_, TRUE);
   gtk_box_pack_end(GTK_BOX(buttons), exit_, FALSE, FALSE, 0);
   gtk_grid_attach(GTK_GRID(grid), buttons, 0, 7, 2, 1);
+
+  // Tab walks the buttons only, Select first; the drop-down and the folder field are reached by
+  // the mouse.
+  TakeOutOfTabOrder(folder_, nullptr);
+  TakeOutOfTabOrder(cards_, nullptr);
 }
 
 void BrindletWindow::Show() {
   gtk_widget_show_all(window_);
+  gtk_widget_grab_default(select_);
+  gtk_widget_grab_focus(select_);
   if (!options_.presetFolder.empty()) model_.OnFolderPicked(options_.presetFolder);
   if (options_.autoRun) g_idle_add(AutoRun, this);
 }
 
 void BrindletWindow::SetStatusVisible(bool visible) { gtk_widget_set_visible(status_, visible); }
-void BrindletWindow::SetStatus(const std::string& text) { gtk_label_set_text(GTK_LABEL(status_), text.c_str()); }
-void BrindletWindow::SetFolderText(const std::string& text) { gtk_entry_set_text(GTK_ENTRY(folder_), text.c_str()); }
+void BrindletWindow::SetStatus(const std::string& text) {
+  gtk_label_set_text(GTK_LABEL(status_), text.c_str());
+}
+void BrindletWindow::SetFolderText(const std::string& text) {
+  gtk_entry_set_text(GTK_ENTRY(folder_), text.c_str());
+}
 void BrindletWindow::Close() { gtk_main_quit(); }
 
 void BrindletWindow::ShowStatus(const std::string& text) {
@@ -105,8 +122,9 @@ void BrindletWindow::EndRun() {
 void BrindletWindow::SetBusy(bool busy) { model_.SetBusy(busy); }
 
 void BrindletWindow::OnSelect() {
-  GtkWidget* chooser = gtk_file_chooser_dialog_new("Browse...", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-                                                   "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+  GtkWidget* chooser =
+      gtk_file_chooser_dialog_new("Browse...", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                  "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
   std::string picked;
   if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
     if (gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) {
@@ -120,9 +138,9 @@ void BrindletWindow::OnSelect() {
 
 bool BrindletWindow::Confirm(const CardChoice& card) {
   if (card.isImageFile) return true;
-  GtkWidget* question = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING,
-                                               GTK_BUTTONS_OK_CANCEL, "All data on %s will be erased.",
-                                               card.label.c_str());
+  GtkWidget* question =
+      gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING,
+                             GTK_BUTTONS_OK_CANCEL, "All data on %s will be erased.", card.label.c_str());
   const bool yes = gtk_dialog_run(GTK_DIALOG(question)) == GTK_RESPONSE_OK;
   gtk_widget_destroy(question);
   return yes;
@@ -139,15 +157,15 @@ void BrindletWindow::StartCommand(const CardChoice& card, const std::string& fol
   // Only the command runs with elevated rights, and only for a card device.
   std::vector<std::string> args;
   if (!card.isImageFile) args.push_back("/usr/bin/pkexec");
-  args.insert(args.end(), {options_.commandPath, "create", card.isImageFile ? "--image" : "--device", card.target,
-                           "--folder", folder, "--yes", "--machine"});
+  args.insert(args.end(), {options_.commandPath, "create", card.isImageFile ? "--image" : "--device",
+                           card.target, "--folder", folder, "--yes", "--machine"});
   std::vector<gchar*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   gint out = -1;
   GError* error = nullptr;
-  if (!g_spawn_async_with_pipes(nullptr, argv.data(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &child_,
-                                nullptr, &out, nullptr, &error)) {
+  if (!g_spawn_async_with_pipes(nullptr, argv.data(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr,
+                                &child_, nullptr, &out, nullptr, &error)) {
     ShowStatus(Texts::kFormattingFailed);
     if (error) g_error_free(error);
     child_ = 0;
@@ -164,7 +182,8 @@ void BrindletWindow::StartCommand(const CardChoice& card, const std::string& fol
 void BrindletWindow::OnCommandOutput(GIOChannel* channel) {
   char buffer[1024];
   gsize got = 0;
-  while (g_io_channel_read_chars(channel, buffer, sizeof buffer, &got, nullptr) == G_IO_STATUS_NORMAL && got > 0) {
+  while (g_io_channel_read_chars(channel, buffer, sizeof buffer, &got, nullptr) == G_IO_STATUS_NORMAL &&
+         got > 0) {
     reader_.Feed(std::string(buffer, got));
     if (got < sizeof buffer) break;
   }
@@ -172,7 +191,8 @@ void BrindletWindow::OnCommandOutput(GIOChannel* channel) {
 
 void BrindletWindow::SaveScreenshot() {
   GdkWindow* window = gtk_widget_get_window(window_);
-  GdkPixbuf* image = gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
+  GdkPixbuf* image =
+      gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
   if (image) {
     gdk_pixbuf_save(image, options_.screenshotPath.c_str(), "png", nullptr, nullptr);
     g_object_unref(image);
@@ -180,9 +200,20 @@ void BrindletWindow::SaveScreenshot() {
   gtk_main_quit();
 }
 
-void BrindletWindow::SelectClicked(GtkButton*, gpointer self) { static_cast<BrindletWindow*>(self)->OnSelect(); }
-void BrindletWindow::CreateClicked(GtkButton*, gpointer self) { static_cast<BrindletWindow*>(self)->OnCreate(); }
-void BrindletWindow::CancelClicked(GtkButton*, gpointer self) { static_cast<BrindletWindow*>(self)->model_.OnCancel(); }
+void BrindletWindow::TakeOutOfTabOrder(GtkWidget* widget, gpointer) {
+  // A drop-down takes the focus through the button inside it: every part is taken out.
+  gtk_widget_set_can_focus(widget, FALSE);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), TakeOutOfTabOrder, nullptr);
+}
+void BrindletWindow::SelectClicked(GtkButton*, gpointer self) {
+  static_cast<BrindletWindow*>(self)->OnSelect();
+}
+void BrindletWindow::CreateClicked(GtkButton*, gpointer self) {
+  static_cast<BrindletWindow*>(self)->OnCreate();
+}
+void BrindletWindow::CancelClicked(GtkButton*, gpointer self) {
+  static_cast<BrindletWindow*>(self)->model_.OnCancel();
+}
 void BrindletWindow::CardChanged(GtkComboBox* box, gpointer self) {
   static_cast<BrindletWindow*>(self)->model_.OnSelectionChanged(gtk_combo_box_get_active(box));
 }

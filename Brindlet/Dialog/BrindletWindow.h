@@ -29,6 +29,8 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   void Show();
   // 0 when a run ended with success.
   int ExitStatus() const { return succeeded_ ? 0 : 1; }
+  GtkWidget* Toplevel() const { return window_; }
+  static constexpr const char* kIconName = "drive-removable-media";
 
   // IDialogView
   void SetStatusVisible(bool visible) override;
@@ -52,6 +54,7 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   void OnCommandOutput(GIOChannel* channel);
   void SaveScreenshot();
 
+  static void TakeOutOfTabOrder(GtkWidget* widget, gpointer);
   static void SelectClicked(GtkButton*, gpointer self);
   static void CreateClicked(GtkButton*, gpointer self);
   static void CancelClicked(GtkButton*, gpointer self);
@@ -74,6 +77,7 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   GtkWidget* progress_ = nullptr;
   GtkWidget* status_ = nullptr;
   GtkWidget* instruction_ = nullptr;
+  GtkWidget* select_ = nullptr;
   GtkWidget* cancel_ = nullptr;
   GtkWidget* create_ = nullptr;
   GtkWidget* exit_ = nullptr;
