@@ -3,6 +3,7 @@
 #include "Commands/CommandFunctions.h"
 #include "Commands/SurveyCommands/SurveyCommandPorts.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Controls/Camera/CameraViewsCamera.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/Translate.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
@@ -29,14 +30,6 @@ int StopAndGoState() {
 }  // namespace
 
 StartSurvey::StartSurvey() { SetCaption(Caption(L"Start")); }
-void StartSurvey::Do() {
-  const SURVEY::StartRefusal refusal = SURVEY::GetStartRefusal();
-  if (refusal == SURVEY::StartRefusal::kNone) {
-    BasicCommand::Do();
-  } else {
-    SurveyCommands::SayWhyStartIsRefused(refusal);
-  }
-}
 bool StartSurvey::CanExecute() { return SURVEY::CanStartSurvey(); }
 void StartSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeStartPointCommand()); }
 
@@ -74,7 +67,11 @@ void SwitchStakeOutMode::Execute() {
   SCREEN_MODEL::SimpleActionModelNt& model = SCREEN_MODEL::SimpleActionModelNt::Instance();
   switch (model.GetStakeOutMode()) {
     case 0: model.SetStakeOutMode(1); break;
-    case 1: model.SetStakeOutMode(2); break;
+    case 1:
+      // The camera view needs the device manager's camera, made on first use.
+      CameraViews::GetCamera();
+      model.SetStakeOutMode(2);
+      break;
     case 2: model.SetStakeOutMode(0); break;
     default: break;
   }

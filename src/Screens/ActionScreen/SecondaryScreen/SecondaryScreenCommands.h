@@ -12,7 +12,6 @@ namespace Commands {
 class StartSurvey : public BasicCommand {
  public:
   StartSurvey();
-  void Do() override;
   bool CanExecute() override;
   void Execute() override;
 };

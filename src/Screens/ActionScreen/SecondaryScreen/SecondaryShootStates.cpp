@@ -68,6 +68,10 @@ void Fill(SURVEY::ISurveyAction& action, int type) {
         line->SetStartPoint(At(-3, -3));
         line->SetEndPoint(At(3, 1));
         line->AddCoordinate(WhereTheBoardStands(), SURVEY::kMeasuredCoordinate);
+        // The stake point screen 2's map computes as it draws the line, before the surveyor
+        // switches here; this screen only reads it.
+        CoordPoint stakePoint;
+        line->ComputeProjection(stakePoint);
       }
       return;
     default:

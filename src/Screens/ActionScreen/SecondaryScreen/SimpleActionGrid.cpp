@@ -29,18 +29,6 @@ void NotFocusable(CGUIObject* object) {
 
 eC_Value Midpoint(eC_Value a, eC_Value b) { return std::floor((a + b) / 2 + 0.5f); }
 
-// The greyed inner button posts nothing of itself, so the tap is posted here.
-class PostsWhileGreyedButton : public CKP4ButtonControl {
- public:
-  using CKP4ButtonControl::CKP4ButtonControl;
-  bool DoClick(eC_Value absX, eC_Value absY) override {
-    const bool consumed = CKP4ButtonControl::DoClick(absX, absY);
-    const CGUICommandPtr command = GetInnerButton()->GetCommand();
-    if (IsGrayedOut() && command) CGUICommandHandler::Instance().AddCommand(command);
-    return consumed;
-  }
-};
-
 }  // namespace
 
 SimpleActionGrid::SimpleActionGrid(ScreenBuilder& builder, const StylesGen::ILayout& layout)
@@ -88,33 +76,21 @@ void SimpleActionGrid::AddEmptyCell() {
   AddTextCell([] { return eC_String(); }, kButtonFont);
 }
 
-void SimpleActionGrid::AddCommandButton(const CGUICommandPtr& command, bool postsWhileGreyed) {
+void SimpleActionGrid::AddCommandButton(const CGUICommandPtr& command) {
   builder_.PushColumnWidth(ColumnWidth());
   auto* basic = dynamic_cast<Commands::BasicCommand*>(command.get());
   const Localization::TranslatedText caption =
       basic ? basic->GetCaption() : Localization::TranslatedText(L"");
-  CKP4ButtonControl* button = nullptr;
-  if (postsWhileGreyed) {
-    button = builder_.CreateControl<PostsWhileGreyedButton>(
-        0, &builder_.GetControlTemplates().GetButtonWithCenteredLabel().Storage());
-    button->SetTextAndHint(caption.Text, caption.Hint);
-    button->SetAutoTestId(caption.SourceText.ToUtf8());
-    builder_.AddToGrid(button);
-    button->SetCommand(command);
-  } else {
-    button = builder_.AddCommandButton(caption, command);
-  }
+  CKP4ButtonControl* button = builder_.AddCommandButton(caption, command);
   builder_.PopColumnWidth();
   keys_.emplace(CellKey(cells_), command);
-  // The large font in every look, the greyed one of a command that cannot run included.
+  // The large font in the normal look and the active one (selected or pressed); the greyed look
+  // keeps its template's.
   TextStyleValues normal = button->GetNormalTextStyle(), active = button->GetActiveTextStyle();
-  TextStyleValues disabled = button->GetDisabledTextStyle();
   normal.SetFont(kButtonFont);
   active.SetFont(kButtonFont);
-  disabled.SetFont(kButtonFont);
   button->SetNormalTextStyle(normal);
   button->SetActiveTextStyle(active);
-  button->SetDisabledTextStyle(disabled);
   // On this screen no control takes the focus: the keys act through the key map.
   NotFocusable(button);
   controls_.push_back(button);
@@ -147,7 +123,7 @@ void SimpleActionGrid::Refresh() {
 }
 
 // A value that has grown past its cell in the large font ("0.00 km/h" once the trajectory has a
-// speed) is drawn a size smaller instead of spilling over the cells beside it.
+// speed: 196 px in a cell of 190, over the separator beside it) is drawn a size smaller instead.
 void SimpleActionGrid::FitFont(const Binding& binding, const eC_String& text) {
   const std::optional<eC_Value> widest = WidestLineWidth(text, binding.font);
   if (!widest) return;

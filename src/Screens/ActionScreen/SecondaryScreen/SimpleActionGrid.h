@@ -31,9 +31,7 @@ class SimpleActionGrid {
   // With a `narrowFont`, a text with a line wider than its cell in `font` is drawn in that one.
   void AddTextCell(TextFunction text, int font, int narrowFont = 0);
   void AddEmptyCell();
-  // With `postsWhileGreyed` a tap on the greyed button still posts the command, which then
-  // decides for itself (Start says why it cannot start).
-  void AddCommandButton(const CGUICommandPtr& command, bool postsWhileGreyed = false);
+  void AddCommandButton(const CGUICommandPtr& command);
   void AddIconCommandButton(const CGUICommandPtr& command);
   // The keys 4, 5, 3 and 2, replacing what they had.
   void BindKeys(const CGUICommandPtr& command);

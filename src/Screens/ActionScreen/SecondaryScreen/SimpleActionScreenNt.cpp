@@ -54,17 +54,25 @@ SCREEN_MODEL::SimpleActionModelNt& Model() { return SCREEN_MODEL::SimpleActionMo
 
 CGUICommandPtr Make(Commands::BasicCommand* command) { return CGUICommandPtr(command); }
 
-std::wstring Distance(double metres, const wchar_t* between) {
+// FormatDistance's number and unit; a value not known yet reads as FormatDistance writes it.
+std::wstring Measured(double metres) {
+  std::wstring number, unit;
+  FormatDistance(metres, number, unit);
+  return number + L" " + unit;
+}
+
+// The accuracy figures: "--" while unknown, else number and unit written together.
+std::wstring Accuracy(double metres) {
   if (std::isnan(metres)) return L"--";
   std::wstring number, unit;
   FormatDistance(metres, number, unit);
-  return number + between + unit;
+  return number + unit;
 }
 
 eC_String AccuracyPair() {
   double horizontal = NAN, vertical = NAN;
   SURVEY::GetCurrentRms(horizontal, vertical);
-  return eC_String(Distance(horizontal, L"") + L"\n" + Distance(vertical, L""));
+  return eC_String(Accuracy(horizontal) + L"\n" + Accuracy(vertical));
 }
 
 eC_String EpochCount() {
@@ -98,18 +106,19 @@ eC_String Difference(int component) {
   CoordPoint offset;
   SURVEY::GetCurrentCoordinate(offset, kPlaneKind);
   const double value = component == 0 ? offset.GetNorth() : component == 1 ? offset.GetEast() : offset.GetElevation();
-  return eC_String(Distance(value, L" "));
+  return eC_String(Measured(value));
 }
 
+// Empty before a target is chosen: the offset to the unset target reads as standing on it
+// ("0.000 m", "0°00'00").
 eC_String Direction() {
   if (!HasStakeOffset()) return eC_String();
-  const double azimuth = SURVEY::GetStakeAzimuth();
-  return std::isnan(azimuth) ? eC_String(L"--") : eC_String(FormatAngleDms(azimuth, 2));
+  return eC_String(FormatAngleDms(SURVEY::GetStakeAzimuth(), 2));
 }
 
 eC_String TargetDistance() {
   if (!HasStakeOffset()) return eC_String();
-  return eC_String(Distance(SURVEY::GetStakeDistance(), L" "));
+  return eC_String(Measured(SURVEY::GetStakeDistance()));
 }
 
 std::shared_ptr<SURVEY::ISurveyAction> CurrentAction() {
@@ -178,18 +187,15 @@ eC_String StartDelay() {
   return eC_String(std::to_wstring(left));
 }
 
-// 0 the signed offset from the line, 1 the distance along it; empty until the line has both ends
-// and the survey a position. The offsets come from the line and the position alone: the foot
-// point that the action screen's map computes is not needed, so the screen shows them also when
-// it is opened without the map having drawn.
+// 0 the signed offset from the line, 1 the distance along it; empty until the line's stake point
+// is known (the action screen's map and stake-line tile compute it, this screen only reads it).
 eC_String LineOffset(int which) {
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(CurrentAction().get());
-  if (line == nullptr || SURVEY::GetCurrentSurveyActionType() != kStakeLineType || !line->IsStartSet() ||
-      !line->IsEndSet() || !line->HasPosition())
+  if (line == nullptr || SURVEY::GetCurrentSurveyActionType() != kStakeLineType || !line->IsProjectionValid())
     return eC_String();
   double station = NAN, offset = NAN;
   line->GetLineOffsets(station, offset);
-  return eC_String(Distance(which == 0 ? offset : station, L" "));
+  return eC_String(Measured(which == 0 ? offset : station));
 }
 
 SimpleActionGrid::TextFunction Fixed(const wchar_t* text) {
@@ -313,7 +319,7 @@ void SimpleActionScreenNt::BuildSurveyLayout(const std::function<void()>& cell0,
                                              const std::function<void()>& cell8) {
   cell0();
   grid_->AddTextCell([] { return eC_String(SURVEY::GetSurveyDisplayName()); }, kNameFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()), true);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
   cell3();
   grid_->AddTextCell(&EpochCount, kEpochFont);
   grid_->AddCommandButton(Make(new Commands::StopSurvey()));
@@ -358,7 +364,7 @@ void SimpleActionScreenNt::BuildFixedBaseLayout() {
 void SimpleActionScreenNt::BuildStakeLineLayout() {
   grid_->AddTextCell(Fixed(L"DTL"), kCaptionFont);
   grid_->AddTextCell([] { return LineOffset(0); }, kValueFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()), true);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
   grid_->AddTextCell(Fixed(L"DAL"), kCaptionFont);
   grid_->AddTextCell([] { return LineOffset(1); }, kValueFont);
   grid_->AddCommandButton(Make(new Commands::StopSurvey()));
@@ -371,7 +377,7 @@ void SimpleActionScreenNt::BuildStakeLineLayout() {
 void SimpleActionScreenNt::BuildStakeOutLayout(int view) {
   grid_->AddTextCell(Fixed(view == 0 ? L"N" : L"CTT"), kCaptionFont);
   grid_->AddTextCell(view == 0 ? SimpleActionGrid::TextFunction([] { return Difference(0); }) : &Direction, kValueFont);
-  grid_->AddCommandButton(Make(new Commands::StartSurvey()), true);
+  grid_->AddCommandButton(Make(new Commands::StartSurvey()));
   grid_->AddTextCell(Fixed(view == 0 ? L"E" : L"DTT"), kCaptionFont);
   grid_->AddTextCell(view == 0 ? SimpleActionGrid::TextFunction([] { return Difference(1); }) : &TargetDistance,
                      kValueFont);

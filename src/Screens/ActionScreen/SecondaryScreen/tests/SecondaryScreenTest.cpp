@@ -12,7 +12,9 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Devices/Camera/WQCamera.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Events/CGUIEventDispatcher.h"
 #include "MapControl/Control/LayerIconButton.h"
@@ -39,6 +41,8 @@ namespace {
 
 using ActionScreen::SimpleActionGrid;
 using ActionScreen::SimpleActionScreenNt;
+
+CoordPoint Wgs84Point(double latitude, double longitude, double height);
 
 class SecondaryScreenTest : public SettingsWorldTest {
  protected:
@@ -121,10 +125,10 @@ void Click(CGUIObject& window, CGUIObject& control) {
   dispatcher.Dispatch(CGUIMouseEvent(ET_LBUTTONUP, 0, x, y, false, false));
 }
 
-// Right after start-up the board has not answered: Start is greyed, and a tap on it all the same
-// says why nothing starts. Greyed for another reason (a screen check refuses), the tap stays
-// quiet: that refusal has its own sign.
-TEST_F(SecondaryScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts) {
+// Right after start-up the board has not answered: Start is greyed, and a tap on the greyed
+// button runs nothing and says nothing; its key is swallowed. Start's look and font: the large
+// font while it can run, the template's own while greyed.
+TEST_F(SecondaryScreenTest, AGreyedStartDoesNothingOnATapAndKeepsItsGreyedFont) {
   Board board;
   SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
   environment.device = &board;
@@ -135,27 +139,22 @@ TEST_F(SecondaryScreenTest, AStartTappedBeforeTheBoardWorksSaysWhyNothingStarts)
   ASSERT_NE(start, nullptr);
   ASSERT_EQ(start->GetCaption().ToWide(), L"Start");
   EXPECT_TRUE(start->IsGrayedOut());
+  EXPECT_EQ(start->GetNormalTextStyle().GetFont(), 84);
+  EXPECT_EQ(start->GetActiveTextStyle().GetFont(), 84);
+  const StylesGen::IControlTemplates& templates = screen->GetBuilder().GetControlTemplates();
+  CKP4ButtonControl plain(nullptr, 10, 10, templates, &templates.GetButtonWithCenteredLabel().Storage(), NO_HANDLE);
+  EXPECT_NE(plain.GetDisabledTextStyle().GetFont(), 84);
+  EXPECT_EQ(start->GetDisabledTextStyle().GetFont(), plain.GetDisabledTextStyle().GetFont())
+      << "the greyed look keeps its template's font";
 
-  Click(*window_, *start);
-  RunUntilIdle();
-  EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(MessageText(), Util::Utf8ToWide(Commands::SurveyCommands::kBoardNotWorkingText));
-  EXPECT_FALSE(SURVEY::IsSurveyStarted());
-  window_->GetFirstMessageBox().Hide();
-
-  board.connected = true;
-  SURVEY::SurveyScreenHooks hooks;
-  hooks.isStartBlocked = [] { return true; };
-  SURVEY::SetSurveyScreenHooks(hooks);
-  screen->GetGrid().Refresh();
-  start->Refresh();
-  EXPECT_TRUE(start->IsGrayedOut());
   Click(*window_, *start);
   RunUntilIdle();
   EXPECT_FALSE(MessageShown());
   EXPECT_FALSE(SURVEY::IsSurveyStarted());
+  Key(*screen, 1);
+  EXPECT_FALSE(MessageShown());
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
 
-  SURVEY::SetSurveyScreenHooks({});
   environment.device = nullptr;
   SURVEY::SetSurveyEnvironment(environment);
 }
@@ -208,7 +207,22 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   Key(*screen, 4);
   EXPECT_EQ(StakeOutMode(), 1);
   EXPECT_EQ(screen->GetGrid().CellText(0).ToWide(), L"CTT");
+  // No target yet, a position come: the offset to the unset target would read as standing on it,
+  // so the direction, the distance and U stay empty.
+  auto* stake = dynamic_cast<SURVEY::CStakePoint*>(survey_->GetCurrentAction().get());
+  ASSERT_NE(stake, nullptr);
+  stake->AddCoordinate(Wgs84Point(47.5, 19.0, 130), SURVEY::kMeasuredCoordinate);
+  screen->DoAnimate(1);
+  for (int cell : {1, 4, 7}) EXPECT_EQ(screen->GetGrid().CellText(cell).ToWide(), L"") << cell;
+  // The camera view asks the device manager for its camera before it is switched on.
+  int askedInView1 = 0;
+  CameraViews::SetCameraFinder([this, &askedInView1] {
+    if (StakeOutMode() == 1) ++askedInView1;
+    return camera_.get();
+  });
   Key(*screen, 4);
+  CameraViews::SetCameraFinder([this] { return camera_.get(); });
+  EXPECT_EQ(askedInView1, 1);
   ASSERT_EQ(StakeOutMode(), 2);
   ASSERT_TRUE(screen->IsVisualView());
   ASSERT_NE(screen->GetVideo(), nullptr);
@@ -338,10 +352,10 @@ TEST_F(SecondaryScreenTest, StopAndGoSwitchesAreIconButtonsOfTheirCommands) {
   }
 }
 
-// The offsets from the line and along it come from the line's ends and the position alone: shown
-// without the action screen's map having drawn the line (which computes the foot point), and
-// empty while an end or the position is missing.
-TEST_F(SecondaryScreenTest, TheStakeLineShowsItsOffsetsOnceTheLineHasBothEndsAndThePositionIsKnown) {
+// The offsets from the line and along it show once the line's stake point is known; this screen
+// reads it and computes none (the action screen's map and stake-line tile do): both ends and a
+// position are not enough by themselves.
+TEST_F(SecondaryScreenTest, TheStakeLineShowsItsOffsetsOnceTheLinesStakePointIsKnown) {
   SimpleActionScreenNt* screen = Open(8);
   ASSERT_NE(screen, nullptr);
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction().get());
@@ -357,9 +371,34 @@ TEST_F(SecondaryScreenTest, TheStakeLineShowsItsOffsetsOnceTheLineHasBothEndsAnd
   EXPECT_EQ(grid.CellText(1).ToWide(), L"") << "no end yet";
   line->SetEndPoint(onPlane(10, 0));
   screen->DoAnimate(1);
-  EXPECT_FALSE(line->IsProjectionValid()) << "nothing computed the foot point";
+  EXPECT_FALSE(line->IsProjectionValid()) << "the screen computes no stake point";
+  EXPECT_EQ(grid.CellText(1).ToWide(), L"");
+  CoordPoint projection;
+  line->ComputeProjection(projection);
+  screen->DoAnimate(1);
   EXPECT_EQ(grid.CellText(1).ToWide(), L"-3.00 m") << "right of the line";
   EXPECT_EQ(grid.CellText(4).ToWide(), L"4.00 m") << "along the line";
+}
+
+// The trajectory's values stand in FNT_48_BOLD while they fit their cell and a size smaller once a
+// line is wider ("0.00 km/h" ran 3 px past both sides of its cell, over the separator): here a
+// font whose "--" alone is wider than the cell, then one in which it fits.
+TEST_F(SecondaryScreenTest, TheTrajectoryValuesTakeASmallerFontOnlyWhenALineIsWiderThanTheCell) {
+  CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
+  for (int font : {80, 82}) CFntWrap::GetInstance()->LoadFont(static_cast<FontResource_t>(font), "f.ttf", 800, 0);
+  SimpleActionScreenNt* screen = Open(4);
+  ASSERT_NE(screen, nullptr);
+  screen->DoAnimate(1);
+  auto* values = dynamic_cast<CKP4LabelControl*>(screen->GetGrid().GetControls().at(3));
+  ASSERT_NE(values, nullptr);
+  ASSERT_EQ(values->GetLabel()->GetText().ToWide(), L"--\n--");
+  EXPECT_EQ(values->GetStoredTextStyle().GetFont(), 80);
+  CFntWrap::GetInstance()->LoadFont(static_cast<FontResource_t>(82), "f.ttf", 20, 0);
+  screen->DoAnimate(1);
+  EXPECT_EQ(values->GetStoredTextStyle().GetFont(), 82);
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  CFntWrap::DeleteInstance();
 }
 
 TEST_F(SecondaryScreenTest, APolylineSurveyShowsNothingAndItsKeysDoNothing) {
