@@ -39,10 +39,11 @@ bool GeneralMapManager::AddMap(const MapStructure::Map& map) {
 bool GeneralMapManager::SetCurMap(const std::string& name) { return repository_->SetCurrentGeneralMap(name); }
 
 bool GeneralMapManager::DeleteMap(const std::string& name) {
-  // Both steps run; a map without index rows still loses its row.
-  const bool objects = repository_->DeleteObjectsOfMap(name);
-  const bool row = repository_->DeleteMap(name);
-  return objects && row;
+  // Both steps run whatever the first answered; neither answer reaches the caller, whose own
+  // steps (the resources and the folder) decide the deletion's result.
+  repository_->DeleteObjectsOfMap(name);
+  repository_->DeleteMap(name);
+  return true;
 }
 
 bool GeneralMapManager::RenameMap(const std::string& name, const std::string& newName,
@@ -50,9 +51,9 @@ bool GeneralMapManager::RenameMap(const std::string& name, const std::string& ne
   return repository_->RenameMap(name, newName, newBriefName);
 }
 
-bool GeneralMapManager::DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
+void GeneralMapManager::DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
                                        const std::string& vzone) {
-  return repository_->DeleteCoordinateSystems(sys, zone, vsys, vzone);
+  repository_->DeleteCoordinateSystems(sys, zone, vsys, vzone);
 }
 
 bool GeneralMapManager::ReadCoordSystems(std::vector<boost::shared_ptr<MapStructure::GeneralCoordinateSystem>>* out) {
@@ -60,7 +61,7 @@ bool GeneralMapManager::ReadCoordSystems(std::vector<boost::shared_ptr<MapStruct
 }
 
 boost::shared_ptr<std::string> GeneralMapManager::ReadMetaData(const std::string& name) {
-  return repository_->ReadParamText(name);
+  return repository_->GetTextParameter(name);
 }
 
 namespace {

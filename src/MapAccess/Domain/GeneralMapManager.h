@@ -24,12 +24,13 @@ class GeneralMapManager {
   bool ReadMapByName(const std::string& name, boost::shared_ptr<MapStructure::GeneralMap>* out);
   // Registers the map with its own Current flag; a current one takes the mark from the old one.
   bool AddMap(const MapStructure::Map& map);
-  // The named map becomes the only current one, in one transaction.
+  // Every row is written: the named map marked current, every other one not; a refused write does
+  // not stop the rest and makes the answer false.
   bool SetCurMap(const std::string& name);
-  // The map's index rows, then its row.
+  // The map's index rows, then its row; true whatever either delete answered.
   bool DeleteMap(const std::string& name);
   bool RenameMap(const std::string& name, const std::string& newName, const std::string& newBriefName);
-  bool DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
+  void DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
                       const std::string& vzone);
   bool ReadCoordSystems(std::vector<boost::shared_ptr<MapStructure::GeneralCoordinateSystem>>* out);
   // The metadata text of that name; empty when the file has none.

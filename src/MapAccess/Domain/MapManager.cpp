@@ -104,7 +104,8 @@ bool MapManager::ReadModifiedMaps(double from, double to, std::vector<boost::sha
 
 bool MapManager::DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
                                 const std::string& vzone) {
-  return repository_->DeleteCoordinateSystems(sys, zone, vsys, vzone);
+  repository_->DeleteCoordinateSystems(sys, zone, vsys, vzone);
+  return true;
 }
 
 // --- the map's content -------------------------------------------------------------------------------

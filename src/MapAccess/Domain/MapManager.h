@@ -54,6 +54,7 @@ class MapManager {
                    bool attributes);
   // True when a shape of this map was created in [from, to); the map row is appended to `out`.
   bool ReadModifiedMaps(double from, double to, std::vector<boost::shared_ptr<MapStructure::Map>>* out);
+  // The map's rows of the key are deleted; true whatever the deletes answered.
   bool DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
                       const std::string& vzone);
 

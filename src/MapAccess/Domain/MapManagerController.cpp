@@ -155,6 +155,9 @@ bool MapManagerController::InitCurMap() {
 bool MapManagerController::CreateMap(const std::string& name, const std::string& briefName,
                                      std::optional<std::uint32_t> layerColour) {
   if (!general_ || !IsPlainMapName(name) || FindMapManager(name)) return false;
+  // A name the general file lists but no open map has (its folder gone or unreadable) is refused
+  // here: the general insert would be refused by the name's unique index only after the current
+  // map's mark was taken off, and the next start would then replace the user's current map.
   boost::shared_ptr<MapStructure::GeneralMap> registered;
   if (general_->ReadMapByName(name, &registered)) return false;
   const std::wstring folder = GetMapFolder(name);
@@ -282,8 +285,9 @@ bool MapManagerController::CheckModifiedMapExistence(double from, double to) {
 bool MapManagerController::DeleteCoordSys(const std::string& sys, const std::string& zone, const std::string& vsys,
                                           const std::string& vzone) {
   const bool maps = RunOnAllMaps([&](const ManagerPtr& m) { return m->DeleteCoordSys(sys, zone, vsys, vzone); });
-  const bool general = general_ && general_->DeleteCoordSys(sys, zone, vsys, vzone);
-  return maps && general;
+  if (general_) general_->DeleteCoordSys(sys, zone, vsys, vzone);
+  // The answer is the maps' alone.
+  return maps;
 }
 
 // --- the current map, or a named one ----------------------------------------------------------------------

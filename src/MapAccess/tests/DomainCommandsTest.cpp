@@ -341,14 +341,32 @@ TEST_F(DomainCommandsTest, ModifiedMapsAreThoseWithShapesCreatedInThePeriod) {
   EXPECT_EQ(L"Site", maps->front().Name.Value);
 }
 
-// A coordinate system that the map's layers still use cannot go: the deletion says so instead of
-// reporting a success while the system stays.
-TEST_F(DomainCommandsTest, DeletingACoordinateSystemInUseFails) {
-  const int before = Site().Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'");
-  ASSERT_EQ(1, before);
-  EXPECT_FALSE(Run(factory->GetCoordSysCommands()->DeleteCoordSys(L"CSG_WGS_84", L"", L"", L"")));
-  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
+// Each open map deletes the system's rows and answers true, whatever its deletes answered; the
+// general file's rows go as well (its foreign keys are not enforced, so the maps' rows naming the
+// system do not hold it back), and its answer is not the command's.
+TEST_F(DomainCommandsTest, DeletingACoordinateSystemAnswersWithTheMapsAlone) {
+  ASSERT_EQ(1, Site().Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
+  ASSERT_EQ(1, General().Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
+  General().Exec("CREATE TABLE Saved AS SELECT * FROM CoordSystems WHERE Sys='CSG_WGS_84'");
+  EXPECT_TRUE(Run(factory->GetCoordSysCommands()->DeleteCoordSys(L"CSG_WGS_84", L"", L"", L"")));
+  EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
   EXPECT_TRUE(Run(factory->GetCoordSysCommands()->DeleteCoordSys(L"CSG_NONE", L"", L"", L"")));
+  // The general maps name the system again, so the files end consistent.
+  General().Exec("INSERT INTO CoordSystems SELECT * FROM Saved");
+  General().Exec("DROP TABLE Saved");
+}
+
+// The general file's part of a deletion answers true whatever its deletes answered: the map's
+// resources and its folder decide the result.
+TEST_F(DomainCommandsTest, AMapWhoseGeneralRowsResistTheDeleteIsStillReportedDeleted) {
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Second", L"2")));
+  ASSERT_TRUE(fs::exists(MapsRoot() / "Second"));
+  // The new map came in current; the current map is never deleted.
+  ASSERT_TRUE(Maps().ChooseCurMapByName("Site"));
+  General().Exec("CREATE TRIGGER keep BEFORE DELETE ON Maps BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  EXPECT_TRUE(Run(factory->GetMapCommands()->DeleteMap(L"Second")));
+  EXPECT_FALSE(fs::exists(MapsRoot() / "Second"));
+  EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Second'"));
 }
 
 TEST_F(DomainCommandsTest, LayersAreReadWhateverTheirNumber_AndStylesFollowTheirLayer) {

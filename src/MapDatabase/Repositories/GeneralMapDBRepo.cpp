@@ -7,7 +7,6 @@
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapTableMapping/GeneralDbMap2/Params.h"
 #include "Orm/Sqlite/DbWrapper.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/uuid/random_generator.hpp>
@@ -29,8 +28,6 @@ using MapStructure::GeneralObject;
 
 const char* const kStartupMapName = "new map";
 const char* const kStartupMapBriefName = "NMA";
-
-void Log(const std::wstring& text) { Util::Log(L"GeneralMapDBRepo " + text, true, Util::LogMapsDatabase); }
 
 // The default system of a new file, as the per-map side builds it.
 GeneralCoordinateSystem DefaultSystem() {
@@ -65,7 +62,7 @@ GeneralCoordinateSystem GeneralSystemOf(const MapStructure::CoordinateSystem& so
 
 GeneralMapDBRepo::GeneralMapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
 
-boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::CreateSession() {
+boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::GetConnection() {
   if (connection) return connection;
   MapsDb::GeneralMapsDb store;
   store.upgradeOnOpen = false;
@@ -76,23 +73,18 @@ boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::CreateSession() {
   const bool exists = std::filesystem::exists(file, error);
   if (error) {
     openResult = MapsDb::Result::FileBusy;
-    Log(L"cannot tell whether " + store.FilePath() + L" exists; left alone");
     return connection;
   }
   // A missing file gets the general schema: an empty one would hold no table to register a map in.
   if (!exists) {
     openResult = store.Create();
     if (store.IsOpen()) store.Close();
-    if (openResult != MapsDb::Result::Ok) {
-      Log(L"cannot make " + store.FilePath() + L" (result " + std::to_wstring(openResult) + L")");
-      return connection;
-    }
+    if (openResult != MapsDb::Result::Ok) return connection;
   }
-  // An existing file is opened as it stands: no version check.
+  // An existing file is opened as it stands: no version check, no PRAGMA.
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
-  if (!opened->Open(file.string()) || !opened->ExecuteSql("PRAGMA foreign_keys = ON")) {
+  if (!opened->Open(file.string())) {
     openResult = MapsDb::Result::NoConnection;
-    Log(L"cannot open " + store.FilePath() + L": " + Util::Utf8ToWide(opened->GetLastError()));
     return connection;
   }
   openResult = MapsDb::Result::Ok;
@@ -102,7 +94,6 @@ boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::CreateSession() {
     // with this side's definition under its stored ID and CTime, as every new map file has it.
     GeneralCoordinateSystem system = DefaultSystem();
     if (!StoreCoordinateSystem(system)) {
-      Log(L"could not store the default coordinate system in " + store.FilePath());
       openResult = MapsDb::Result::SqliteFailed;
       connection.reset();
     }
@@ -135,13 +126,11 @@ bool GeneralMapDBRepo::FindMapByName(const std::string& name, boost::shared_ptr<
 }
 
 bool GeneralMapDBRepo::AddMap(GeneralMap& map) {
-  uorm::common::TransactionScope scope(*this);
-  if (!scope.Begun()) return false;
   if (map.GetCurrent() == 1) {
     boost::shared_ptr<GeneralMap> current = GetCurrentMap();
     if (current && !MarkNotCurrent(*current)) return false;
   }
-  return InsertMapRow(map) && scope.Commit();
+  return InsertMapRow(map);
 }
 
 bool GeneralMapDBRepo::MarkCurrent(GeneralMap& map) {
@@ -198,10 +187,10 @@ bool GeneralMapDBRepo::DeleteObjectsOfMap(const std::string& name) {
   if (!db) return false;
   std::vector<boost::shared_ptr<GeneralObject>> objects;
   const boost::uuids::uuid id = map->GetID();
-  bool ok = DbMap2::unit::ReadInto<GO::TableResultHandler, GeneralObject>(
+  DbMap2::unit::ReadInto<GO::TableResultHandler, GeneralObject>(
       *db, objects, [&id](const GO::TableResultHandler& h) { return GO::MapID(h)->Equal(id); });
-  for (const auto& object : objects) ok = DeleteObjectRow(*object) && ok;
-  return ok;
+  for (const auto& object : objects) DeleteObjectRow(*object);
+  return true;
 }
 
 // --- object index ------------------------------------------------------------------------------
@@ -258,7 +247,10 @@ bool GeneralMapDBRepo::GetCoordinateSystems(std::vector<boost::shared_ptr<Genera
   if (out == nullptr) return false;
   out->clear();
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return db && DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, *out);
+  if (!db) return false;
+  // A read SQLite refuses (a file without the table) leaves the list empty; the answer stays true.
+  DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, *out);
+  return true;
 }
 
 bool GeneralMapDBRepo::StoreCoordinateSystem(GeneralCoordinateSystem& system) {
@@ -277,20 +269,18 @@ bool GeneralMapDBRepo::StoreCoordinateSystem(GeneralCoordinateSystem& system) {
   return InsertCoordSystemRow(system);
 }
 
-bool GeneralMapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::string& zone,
+void GeneralMapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::string& zone,
                                                const std::string& vsys, const std::string& vzone) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!db) return false;
+  if (!db) return;
   std::vector<boost::shared_ptr<GeneralCoordinateSystem>> stored;
-  bool ok = DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, stored,
-                                                                                   KeyIs(sys, zone, vsys, vzone));
-  for (const auto& system : stored) ok = DeleteCoordSystemRow(*system) && ok;
-  return ok;
+  DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, stored, KeyIs(sys, zone, vsys, vzone));
+  for (const auto& system : stored) DeleteCoordSystemRow(*system);
 }
 
 // --- parameters --------------------------------------------------------------------------------
 
-boost::shared_ptr<std::string> GeneralMapDBRepo::ReadParamText(const std::string& name) {
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::string& name) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return boost::shared_ptr<std::string>();
   // By name alone: of the rows of several owners the last one read answers.
@@ -307,12 +297,12 @@ boost::shared_ptr<std::string> GeneralMapDBRepo::ReadParamText(const std::string
   return parameter.GetStringValue();
 }
 
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return ReadParamText(OrganizationParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetDivision() { return ReadParamText(DivisionParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetOperator() { return ReadParamText(OperatorParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverName() { return ReadParamText(ReceiverNameParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverCode() { return ReadParamText(ReceiverCodeParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetSystemID() { return ReadParamText(SystemIdParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return GetTextParameter(OrganizationParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetDivision() { return GetTextParameter(DivisionParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOperator() { return GetTextParameter(OperatorParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverName() { return GetTextParameter(ReceiverNameParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverCode() { return GetTextParameter(ReceiverCodeParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetSystemID() { return GetTextParameter(SystemIdParamName()); }
 
 // --- single-row writes -------------------------------------------------------------------------
 

@@ -6,13 +6,14 @@
 // way round.
 //
 // Opening creates a missing file with the schema (the SQL store's creation, then the default
-// coordinate system saved by key). A file of another version, busy or damaged is refused and left
-// unchanged; upgrading an older file is the SQL store's job. Adding a map and marking the current
-// map are one transaction each: afterwards exactly one map is current, or on failure the old one.
+// coordinate system saved by key); an existing file is opened as it stands. The connection gets no
+// PRAGMA: the file's foreign keys are not enforced on it. The repository has no transactions: each
+// statement runs on its own, so a write of several rows that fails part way keeps the rows written
+// before the failure.
 
 #include "MapDatabase/Repositories/CurrentTime.h"
 #include "MapDatabase/Repositories/GeneralRows.h"
-#include "Orm/Datasource/TransactionalBaseDatasource.h"
+#include "Orm/Datasource/BaseDatasource.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -33,7 +34,7 @@ MapStructure::GeneralCoordinateSystem GeneralSystemOf(const MapStructure::Coordi
 // of it.
 std::string MapsWithObjectsBetweenText(uorm::IDbWrapper& db);
 
-class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
+class GeneralMapDBRepo : public uorm::common::BaseDatasource {
  public:
   typedef MapStructure::GeneralMap GeneralMap;
   typedef MapStructure::GeneralObject GeneralObject;
@@ -43,7 +44,9 @@ class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // `folder` is the maps root that holds "GenMapsData.db3".
   explicit GeneralMapDBRepo(const std::wstring& folder, Clock now = GetCurrentTime);
 
-  boost::shared_ptr<uorm::IDbWrapper> GetConnection() { return GetSession(); }
+  // The open connection, opened first when there is none; empty when the file cannot be opened.
+  virtual boost::shared_ptr<uorm::IDbWrapper> GetConnection();
+  boost::shared_ptr<uorm::IDbWrapper> GetSession() override { return GetConnection(); }
   // The store's result code of the last attempt to open (0 when open).
   int LastOpenResult() const { return openResult; }
 
@@ -52,7 +55,8 @@ class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
   Maps GetMaps();
   // `out` is empty on entry; true when a map of that name exists.
   bool FindMapByName(const std::string& name, boost::shared_ptr<GeneralMap>& out);
-  // A current map takes the mark from the map that held it.
+  // A current map first takes the mark from the map that held it, then its row is inserted; a
+  // refused insert leaves the old map unmarked.
   bool AddMap(GeneralMap& map);
   bool MarkCurrent(GeneralMap& map);
   bool MarkNotCurrent(GeneralMap& map);
@@ -62,7 +66,8 @@ class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
   boost::shared_ptr<GeneralMap> ChooseStartupMap();
   bool RenameMap(const std::string& name, const std::string& newName, const std::string& newBriefName);
   bool DeleteMap(const std::string& name);
-  // True when every object row of the map was deleted (also when there were none).
+  // Deletes every object row of the map, each on its own; true whatever the deletes answered
+  // (false only for a name no map has).
   bool DeleteObjectsOfMap(const std::string& name);
 
   // --- object index ---
@@ -72,15 +77,16 @@ class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
   Maps ReadGeneralMapsWithObjectsBetween(double from, double to);
 
   // --- coordinate systems ---
+  // Every row, `out` emptied first; false only for a null `out` or no connection.
   bool GetCoordinateSystems(std::vector<boost::shared_ptr<GeneralCoordinateSystem>>* out);
   // Updates the row of the system's key under its stored ID and CTime, or inserts it stamped now.
   bool StoreCoordinateSystem(GeneralCoordinateSystem& system);
-  // True when every row of the key was deleted (also when there were none).
-  bool DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
+  // Deletes every row of the key, each on its own; what the deletes answered is not reported.
+  void DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
                                const std::string& vzone);
 
   // --- parameters: the text of the file's own parameter (nil owner) of that name ---
-  boost::shared_ptr<std::string> ReadParamText(const std::string& name);
+  boost::shared_ptr<std::string> GetTextParameter(const std::string& name);
   boost::shared_ptr<std::string> GetOrganization();
   boost::shared_ptr<std::string> GetDivision();
   boost::shared_ptr<std::string> GetOperator();
@@ -98,10 +104,6 @@ class GeneralMapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool InsertObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
   bool UpdateObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
   bool DeleteObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
-
- protected:
-  boost::shared_ptr<uorm::IDbWrapper> CreateSession() override;
-  bool HasSession() override { return static_cast<bool>(connection); }
 
  private:
   std::wstring folder;

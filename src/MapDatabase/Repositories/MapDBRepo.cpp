@@ -301,15 +301,14 @@ bool MapDBRepo::SaveCoordinateSystem(MapStructure::CoordinateSystem& system) {
   return db && CoordSystemOperations::Save(*db, system, now);
 }
 
-bool MapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
+void MapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
                                         const std::string& vzone) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!db) return false;
+  if (!db) return;
   std::vector<boost::shared_ptr<MapStructure::CoordinateSystem>> stored;
-  bool ok = CoordSystemOperations::FindByKey(*db, {sys, zone, vsys, vzone}, &stored);
-  for (const auto& system : stored) ok = DeleteCoordinateSystem(system) && ok;
-  return ok;
+  CoordSystemOperations::FindByKey(*db, {sys, zone, vsys, vzone}, &stored);
+  for (const auto& system : stored) DeleteCoordinateSystem(system);
 }
 
 bool MapDBRepo::DeleteCoordinateSystem(boost::shared_ptr<MapStructure::CoordinateSystem> system) {

@@ -155,7 +155,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool AddLayerStyle(MapStructure::Layer& layer);
   bool ReadCoordinateSystem(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system);
   bool SaveCoordinateSystem(MapStructure::CoordinateSystem& system);
-  bool DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
+  // Deletes every row of the key, each on its own; what the deletes answered is not reported.
+  void DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
                                const std::string& vzone);
   // The row of the system's ID; false for an empty pointer. The pointer is released on return.
   bool DeleteCoordinateSystem(boost::shared_ptr<MapStructure::CoordinateSystem> system);

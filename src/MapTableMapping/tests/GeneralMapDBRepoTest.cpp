@@ -80,11 +80,13 @@ TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
     GeneralMap added = NewMap("East", 1);
     ASSERT_TRUE(repo.AddMap(added));
     EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
-    // A duplicate name is refused and the old current map stays current.
+    // A duplicate name is refused by the name's unique index; the mark was taken off the old
+    // current map before the insert, each statement on its own, and stays off.
     GeneralMap twin = NewMap("East", 1);
     EXPECT_FALSE(repo.AddMap(twin));
-    EXPECT_EQ("East", repo.GetCurrentMap()->GetName());
-    EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
+    EXPECT_FALSE(repo.GetCurrentMap());
+    EXPECT_EQ(3, Look().Int("SELECT count(*) FROM Maps"));
+    ASSERT_TRUE(repo.SetCurrentGeneralMap("East"));
     ASSERT_TRUE(repo.SetCurrentGeneralMap("Nowhere"));
     EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
     EXPECT_FALSE(repo.GetCurrentMap());
@@ -190,8 +192,8 @@ TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   ASSERT_TRUE(repo.GetDivision());
   EXPECT_EQ("Odd", *repo.GetDivision());
   EXPECT_FALSE(repo.GetOrganization());
-  ASSERT_TRUE(repo.ReadParamText("Operator"));
-  EXPECT_EQ("Ann", *repo.ReadParamText("Operator"));
+  ASSERT_TRUE(repo.GetTextParameter("Operator"));
+  EXPECT_EQ("Ann", *repo.GetTextParameter("Operator"));
 
   MapDomainModel::MapStructure::GeneralCoordinateSystem system;
   system.SetID(boost::uuids::random_generator()());
@@ -207,8 +209,41 @@ TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   EXPECT_EQ(firstId, again.GetID());
   EXPECT_EQ(61000.25, again.GetCTime());
   EXPECT_EQ("second", Look().Text("SELECT Name FROM CoordSystems WHERE Sys = 'CSL_TEST'"));
-  EXPECT_TRUE(repo.DeleteCoordinateSystems("CSL_TEST", "", "", ""));
+  repo.DeleteCoordinateSystems("CSL_TEST", "", "", "");
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_TEST'"));
+}
+
+// The connection gets no PRAGMA: the file's foreign keys are not enforced, so a system the maps
+// still name is deleted. The deletes of a map's objects answer true whatever each one answered.
+TEST_F(GeneralFile, ForeignKeysAreNotEnforced_ObjectDeletesAnswerTrue_AMissingTableListsNoSystems) {
+  MakeWithStore();
+  const std::string wgs84 = "Sys = 'CSG_WGS_84' AND Zone = '' AND VSys = '' AND VZone = ''";
+  ASSERT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems WHERE " + wgs84));
+  GeneralMapDBRepo repo(temp.Wide());
+  boost::shared_ptr<GeneralMap> south;
+  ASSERT_TRUE(repo.FindMapByName("South", south));
+  GeneralObject object;
+  object.SetID(boost::uuids::random_generator()());
+  object.SetMapID(south->GetID());
+  object.SetName("P");
+  object.SetCTime(61390.5);
+  object.SetOType(1);
+  ASSERT_TRUE(repo.AddObject(object));
+  Look().Exec("CREATE TRIGGER keep BEFORE DELETE ON Objects BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  EXPECT_TRUE(repo.DeleteObjectsOfMap("South"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Objects"));
+  EXPECT_FALSE(repo.DeleteObjectsOfMap("Nowhere"));
+
+  repo.DeleteCoordinateSystems("CSG_WGS_84", "", "", "");
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM CoordSystems WHERE " + wgs84));
+  EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Maps"));
+
+  // A file without the table: the list is emptied and the answer is true.
+  Look().Exec("DROP TABLE CoordSystems");
+  std::vector<boost::shared_ptr<MapDomainModel::MapStructure::GeneralCoordinateSystem>> systems(2);
+  EXPECT_TRUE(repo.GetCoordinateSystems(&systems));
+  EXPECT_TRUE(systems.empty());
+  EXPECT_FALSE(repo.GetCoordinateSystems(nullptr));
 }
 
 }  // namespace
