@@ -19,6 +19,8 @@ void BrindletWindow::Build() {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window_), "Brindlet");
   gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+  // No close box: the dialog is left through Exit, Cancel or Escape.
+  gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
   // The same picture serves the title bar and the task switcher.
   gtk_window_set_icon_name(GTK_WINDOW(window_), kIconName);
   gtk_container_set_border_width(GTK_CONTAINER(window_), 12);
@@ -136,20 +138,10 @@ void BrindletWindow::OnSelect() {
   model_.OnFolderPicked(picked);
 }
 
-bool BrindletWindow::Confirm(const CardChoice& card) {
-  if (card.isImageFile) return true;
-  GtkWidget* question =
-      gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING,
-                             GTK_BUTTONS_OK_CANCEL, "All data on %s will be erased.", card.label.c_str());
-  const bool yes = gtk_dialog_run(GTK_DIALOG(question)) == GTK_RESPONSE_OK;
-  gtk_widget_destroy(question);
-  return yes;
-}
-
 void BrindletWindow::OnCreate() {
   CardChoice card;
   std::string folder;
-  if (child_ || !model_.OnCreate(card, folder) || !Confirm(card)) return;
+  if (child_ || !model_.OnCreate(card, folder)) return;
   StartCommand(card, folder);
 }
 

@@ -49,7 +49,6 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   void Build();
   void OnSelect();
   void OnCreate();
-  bool Confirm(const CardChoice& card);
   void StartCommand(const CardChoice& card, const std::string& folder);
   void OnCommandOutput(GIOChannel* channel);
   void SaveScreenshot();

@@ -17,6 +17,8 @@
 
 #include <fcntl.h>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cstring>
 #include <vector>
 
@@ -96,9 +98,9 @@ TEST(DialogWindow, PreparesACardImageThroughTheCommandAndShowsTheOutcome) {
                   fs::copy_options::overwrite_existing);
 }
 
-// What the window offers the keyboard and the window manager, read in a child process (GTK keeps
-// caches until exit that the leak checker would list; the child ends with _exit).
-std::string DescribeWindow(const std::string& display) {
+// Runs `describe` on a GTK display in a child process and gives back the text it returns (GTK
+// keeps caches until exit that the leak checker would list; the child ends with _exit).
+std::string InGtkChild(const std::string& display, const std::function<std::string()>& describe) {
   int out[2];
   if (::pipe(out) != 0) return "no pipe";
   const pid_t child = ::fork();
@@ -108,37 +110,7 @@ std::string DescribeWindow(const std::string& display) {
     ::setenv("NO_AT_BRIDGE", "1", 1);
     std::string text;
     try {
-      if (!gtk_init_check(nullptr, nullptr)) {
-        text = "gtk_init failed";
-      } else {
-        Brindlet::BrindletWindow window({{"Image file card.img", "/nonexistent/card.img", true}}, {});
-        window.Show();
-        while (gtk_events_pending()) gtk_main_iteration();
-        GtkWindow* top = GTK_WINDOW(window.Toplevel());
-        const auto name = [](GtkWidget* widget) -> std::string {
-          if (widget == nullptr) return "none";
-          const gchar* label = GTK_IS_BUTTON(widget) ? gtk_button_get_label(GTK_BUTTON(widget)) : nullptr;
-          return label ? label : G_OBJECT_TYPE_NAME(widget);
-        };
-        text = "default=" + name(gtk_window_get_default_widget(top)) +
-               " focus=" + name(gtk_window_get_focus(top)) + " tab=";
-        // The widgets that Tab can reach, in the order of the window's tree (the grid's rows).
-        struct Walk {
-          static void Visit(GtkWidget* widget, gpointer list) {
-            auto& names = *static_cast<std::vector<GtkWidget*>*>(list);
-            if (gtk_widget_get_visible(widget) && gtk_widget_get_can_focus(widget)) names.push_back(widget);
-            if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Visit, list);
-          }
-        };
-        std::vector<GtkWidget*> reachable;
-        gtk_container_forall(GTK_CONTAINER(top), Walk::Visit, &reachable);
-        std::vector<std::string> names;
-        for (GtkWidget* widget : reachable) names.push_back(name(widget));
-        std::sort(names.begin(), names.end());
-        for (std::size_t i = 0; i < names.size(); ++i) text += (i ? "," : "") + names[i];
-        const gchar* icon = gtk_window_get_icon_name(top);
-        text += std::string(" icon=") + (icon ? icon : "none");
-      }
+      text = gtk_init_check(nullptr, nullptr) ? describe() : "gtk_init failed";
     } catch (...) {
       text = "exception";
     }
@@ -157,15 +129,105 @@ std::string DescribeWindow(const std::string& display) {
   return text;
 }
 
+void Pump() {
+  while (gtk_events_pending()) gtk_main_iteration();
+}
+
+std::string NameOf(GtkWidget* widget) {
+  if (widget == nullptr) return "none";
+  const gchar* label = GTK_IS_BUTTON(widget) ? gtk_button_get_label(GTK_BUTTON(widget)) : nullptr;
+  return label ? label : G_OBJECT_TYPE_NAME(widget);
+}
+
+// Every widget below the window, internal parts included, in the order of the window's tree.
+std::vector<GtkWidget*> AllWidgets(GtkWidget* top) {
+  struct Walk {
+    static void Visit(GtkWidget* widget, gpointer list) {
+      static_cast<std::vector<GtkWidget*>*>(list)->push_back(widget);
+      if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Visit, list);
+    }
+  };
+  std::vector<GtkWidget*> all;
+  gtk_container_forall(GTK_CONTAINER(top), Walk::Visit, &all);
+  return all;
+}
+
+GtkWidget* Find(GtkWidget* top, const std::string& name) {
+  for (GtkWidget* widget : AllWidgets(top))
+    if (NameOf(widget) == name) return widget;
+  return nullptr;
+}
+
 // Select is the default button that Enter presses and holds the first focus; Tab reaches only
 // Select, Cancel and Create (Exit while it is shown), never the drop-down or the folder field;
-// the window has its icon.
+// the window has its icon and no close box.
 TEST(DialogWindow, SelectIsTheDefaultAndTabWalksTheButtons) {
   VirtualDisplay display;
   if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
-  EXPECT_EQ(DescribeWindow(display.Name()),
-            std::string("default=Select focus=Select tab=Cancel,Create,Select icon=") +
-                Brindlet::BrindletWindow::kIconName);
+  const std::string described = InGtkChild(display.Name(), [] {
+    Brindlet::BrindletWindow window({{"Image file card.img", "/nonexistent/card.img", true}}, {});
+    window.Show();
+    Pump();
+    GtkWindow* top = GTK_WINDOW(window.Toplevel());
+    std::string text = "default=" + NameOf(gtk_window_get_default_widget(top)) +
+                       " focus=" + NameOf(gtk_window_get_focus(top)) + " tab=";
+    std::vector<std::string> names;
+    for (GtkWidget* widget : AllWidgets(window.Toplevel()))
+      if (gtk_widget_get_visible(widget) && gtk_widget_get_can_focus(widget)) names.push_back(NameOf(widget));
+    std::sort(names.begin(), names.end());
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i ? "," : "") + names[i];
+    const gchar* icon = gtk_window_get_icon_name(top);
+    text += std::string(" icon=") + (icon ? icon : "none");
+    text += std::string(" closebox=") + (gtk_window_get_deletable(top) ? "1" : "0");
+    return text;
+  });
+  EXPECT_EQ(described, std::string("default=Select focus=Select tab=Cancel,Create,Select icon=") +
+                           Brindlet::BrindletWindow::kIconName + " closebox=0");
+}
+
+// Create with a card and a folder starts the run at once: no question comes first. The command
+// here cannot start, so the run ends with the formatting failure and Exit in Create's place.
+TEST(DialogWindow, CreateStartsTheRunWithoutAQuestion) {
+  VirtualDisplay display;
+  if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
+  ScratchDir dir;
+  MakeImageFolder(dir / "image");
+  const std::string folder = (dir / "image").string();
+  const std::string described = InGtkChild(display.Name(), [&folder] {
+    Brindlet::WindowOptions options;
+    options.commandPath = "/nonexistent/brindlet";
+    options.presetFolder = folder;
+    Brindlet::BrindletWindow window({{"/dev/sdz  1.0 GiB  Test", "/nonexistent/sdz", false}}, options);
+    window.Show();
+    Pump();
+    GtkWidget* top = window.Toplevel();
+    static bool asked = false;
+    // A question would hold Create in its own loop: answer it so that the test goes on.
+    g_timeout_add(
+        1000,
+        [](gpointer) -> gboolean {
+          GList* windows = gtk_window_list_toplevels();
+          for (GList* item = windows; item; item = item->next)
+            if (GTK_IS_MESSAGE_DIALOG(item->data)) {
+              asked = true;
+              gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
+            }
+          g_list_free(windows);
+          return G_SOURCE_CONTINUE;
+        },
+        nullptr);
+    GtkWidget* cards = nullptr;
+    for (GtkWidget* widget : AllWidgets(top))
+      if (GTK_IS_COMBO_BOX(widget)) cards = widget;
+    if (cards == nullptr) return std::string("no drop-down");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(cards), 0);
+    gtk_button_clicked(GTK_BUTTON(Find(top, "Create")));
+    GtkWidget* exit = Find(top, "Exit");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!gtk_widget_get_visible(exit) && std::chrono::steady_clock::now() < deadline) gtk_main_iteration();
+    return std::string("asked=") + (asked ? "1" : "0") + " ended=" + (gtk_widget_get_visible(exit) ? "1" : "0");
+  });
+  EXPECT_EQ(described, "asked=0 ended=1");
 }
 
 #else
