@@ -31,6 +31,12 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   int ExitStatus() const { return succeeded_ ? 0 : 1; }
   GtkWidget* Toplevel() const { return window_; }
   static constexpr const char* kIconName = "drive-removable-media";
+  // The dialog's widths in dialog units.
+  static constexpr int kCardListWidthUnits = 131;
+  static constexpr int kFolderWidthUnits = 163;
+  static constexpr int kSelectGapUnits = 12;
+  static constexpr int kButtonWidthUnits = 50;
+  static constexpr int kLineWidthUnits = 224;
 
   // IDialogView
   void SetStatusVisible(bool visible) override;

@@ -185,6 +185,41 @@ TEST(DialogWindow, SelectIsTheDefaultAndTabWalksTheButtons) {
                            Brindlet::BrindletWindow::kIconName + " closebox=0");
 }
 
+// The drop-down, the folder field, the buttons and the gap before Select have the dialog's widths,
+// in dialog units of the window's font.
+TEST(DialogWindow, WidthsFollowTheDialogUnits) {
+  VirtualDisplay display;
+  if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
+  const std::string described = InGtkChild(display.Name(), [] {
+    using Window = Brindlet::BrindletWindow;
+    Window window({{"Image file card.img", "/nonexistent/card.img", true}}, {});
+    window.Show();
+    Pump();
+    GtkWidget* top = window.Toplevel();
+    PangoFontMetrics* metrics = pango_context_get_metrics(gtk_widget_get_pango_context(top), nullptr, nullptr);
+    const double unit = pango_font_metrics_get_approximate_char_width(metrics) / 4.0 / PANGO_SCALE;
+    pango_font_metrics_unref(metrics);
+    GtkWidget* cards = nullptr;
+    GtkWidget* folder = nullptr;
+    for (GtkWidget* widget : AllWidgets(top)) {
+      if (GTK_IS_COMBO_BOX(widget)) cards = widget;
+      if (GTK_IS_ENTRY(widget) && folder == nullptr && !gtk_widget_is_ancestor(widget, cards)) folder = widget;
+    }
+    GtkWidget* select = Find(top, "Select");
+    if (!cards || !folder || !select) return std::string("widgets missing");
+    GtkAllocation f, sel;
+    gtk_widget_get_allocation(folder, &f);
+    gtk_widget_get_allocation(select, &sel);
+    // Each width as the nearest number of dialog units.
+    const auto du = [unit](int pixels) { return std::to_string(static_cast<int>(pixels / unit + 0.5)); };
+    return "cards=" + du(gtk_widget_get_allocated_width(cards)) + " folder=" + du(f.width) +
+           " gap=" + du(sel.x - (f.x + f.width)) + " select=" + du(sel.width) +
+           " cancel=" + du(gtk_widget_get_allocated_width(Find(top, "Cancel"))) +
+           " create=" + du(gtk_widget_get_allocated_width(Find(top, "Create")));
+  });
+  EXPECT_EQ(described, "cards=131 folder=163 gap=12 select=50 cancel=50 create=50");
+}
+
 // Create with a card and a folder starts the run at once: no question comes first. The command
 // here cannot start, so the run ends with the formatting failure and Exit in Create's place.
 TEST(DialogWindow, CreateStartsTheRunWithoutAQuestion) {
