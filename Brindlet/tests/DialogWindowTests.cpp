@@ -67,37 +67,6 @@ class VirtualDisplay {
   std::string display_;
 };
 
-TEST(DialogWindow, PreparesACardImageThroughTheCommandAndShowsTheOutcome) {
-  if (!Brindlet::SystemTools::Find().Complete())
-    GTEST_SKIP() << "sfdisk, dosfstools or mtools are not installed";
-  VirtualDisplay display;
-  if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
-  ScratchDir dir;
-  MakeImageFolder(dir / "image");
-  MakeCardImage(dir / "card.img", 64u << 20);
-  // GTK and its libraries keep caches until exit that the leak checker would list.
-  const std::string command = "DISPLAY=" + display.Name() + " ASAN_OPTIONS=detect_leaks=0 NO_AT_BRIDGE=1 " +
-                              std::string(BRINDLET_DIALOG) + " --root '" + (dir / "noroot").string() +
-                              "' --image '" + (dir / "card.img").string() + "' --folder '" +
-                              (dir / "image").string() + "' --autorun --screenshot '" +
-                              (dir / "shot.png").string() + "' 2>'" + (dir / "dialog.log").string() + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << ReadFile(dir / "dialog.log");
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "dialog.log");
-  const std::string png = ReadFile(dir / "shot.png");
-  ASSERT_GT(png.size(), 8u);
-  EXPECT_EQ(png.substr(1, 3), "PNG");
-  Brindlet::ProcessToolRunner runner;
-  const std::string table =
-      runner.Run({Brindlet::FindSystemTool("sfdisk"), "-d", (dir / "card.img").string()}).output;
-  EXPECT_NE(table.find("type=c, bootable"), std::string::npos) << table;
-  // Keep the picture for people who look at the test's output folder.
-  const char* keep = std::getenv("BRINDLET_SCREENSHOT_DIR");
-  if (keep)
-    fs::copy_file(dir / "shot.png", fs::path(keep) / "brindlet-dialog.png",
-                  fs::copy_options::overwrite_existing);
-}
-
 // Runs `describe` on a GTK display in a child process and gives back the text it returns (GTK
 // keeps caches until exit that the leak checker would list; the child ends with _exit).
 std::string InGtkChild(const std::string& display, const std::function<std::string()>& describe) {
@@ -156,6 +125,65 @@ GtkWidget* Find(GtkWidget* top, const std::string& name) {
   for (GtkWidget* widget : AllWidgets(top))
     if (NameOf(widget) == name) return widget;
   return nullptr;
+}
+
+TEST(DialogWindow, PreparesACardImageThroughTheCommandAndShowsTheOutcome) {
+  if (!Brindlet::SystemTools::Find().Complete())
+    GTEST_SKIP() << "sfdisk, dosfstools or mtools are not installed";
+  VirtualDisplay display;
+  if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
+  ScratchDir dir;
+  MakeImageFolder(dir / "image");
+  MakeCardImage(dir / "card.img", 64u << 20);
+  const std::string card = (dir / "card.img").string();
+  const std::string folder = (dir / "image").string();
+  const std::string shot = (dir / "shot.png").string();
+  const std::string described = InGtkChild(display.Name(), [&] {
+    Brindlet::WindowOptions options;
+    options.commandPath = BRINDLET_COMMAND;
+    options.presetFolder = folder;
+    options.autoRun = true;
+    options.screenshotPath = shot;
+    Brindlet::BrindletWindow window({{"Image file " + card, card, true}}, options);
+    window.Show();
+    gtk_main();
+    return std::string("succeeded=") + (window.ExitStatus() == 0 ? "1" : "0");
+  });
+  EXPECT_EQ(described, "succeeded=1");
+  const std::string png = ReadFile(shot);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  Brindlet::ProcessToolRunner runner;
+  const std::string table = runner.Run({Brindlet::FindSystemTool("sfdisk"), "-d", card}).output;
+  EXPECT_NE(table.find("type=c, bootable"), std::string::npos) << table;
+  // Keep the picture for people who look at the test's output folder.
+  const char* keep = std::getenv("BRINDLET_SCREENSHOT_DIR");
+  if (keep)
+    fs::copy_file(shot, fs::path(keep) / "brindlet-dialog.png", fs::copy_options::overwrite_existing);
+}
+
+// The program takes no arguments: words that once named a card image, a folder and an automatic
+// run change nothing; Escape closes the window and the program ends with 0.
+TEST(DialogWindow, TheProgramTakesNoArguments) {
+  if (::access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed";
+  VirtualDisplay display;
+  if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
+  ScratchDir dir;
+  MakeImageFolder(dir / "image");
+  MakeCardImage(dir / "card.img", 1u << 20);
+  const std::string before = ReadFile(dir / "card.img");
+  // GTK and its libraries keep caches until exit that the leak checker would list.
+  const std::string environment = "DISPLAY=" + display.Name() + " ASAN_OPTIONS=detect_leaks=0 NO_AT_BRIDGE=1 ";
+  const std::string dialog = "timeout 60 " + std::string(BRINDLET_DIALOG) + " --image '" +
+                             (dir / "card.img").string() + "' --folder '" + (dir / "image").string() +
+                             "' --autorun 2>'" + (dir / "dialog.log").string() + "'";
+  const std::string escape = "timeout 30 /usr/bin/xdotool search --sync --name '^Brindlet$' windowfocus --sync %1 "
+                             "key Escape >/dev/null 2>&1";
+  const std::string command = environment + dialog + " & " + environment + escape + "; wait $!";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << ReadFile(dir / "dialog.log");
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "dialog.log");
+  EXPECT_EQ(ReadFile(dir / "card.img"), before);
 }
 
 // Select is the default button that Enter presses and holds the first focus; Tab reaches only
