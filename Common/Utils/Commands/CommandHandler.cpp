@@ -3,6 +3,7 @@
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
+#include "Utils/Time/Sleeper.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +14,8 @@ namespace Util {
 namespace {
 
 constexpr int kWorkerWakeMs = 1000;
+// There is no idle event: WaitIdle looks again after this pause.
+constexpr int kIdlePollMs = 50;
 
 std::int64_t SteadyMs() { return static_cast<std::int64_t>(GetTimeMs()); }
 
@@ -39,12 +42,12 @@ struct CommandHandler::Queue : public IRunnable {
   std::mutex wakeLock;
   std::condition_variable wake;
   bool wakePending = false;
-  std::condition_variable idle;
 };
 
-CommandHandler::CommandHandler(const std::string& name, int limit, Clock clock)
+CommandHandler::CommandHandler(const std::string& name, int limit, Clock clock, ISleeper* sleeper)
     : queue_(std::make_shared<Queue>(name, limit, clock ? std::move(clock) : Clock(&SteadyMs))),
-      worker_(std::make_unique<Thread>(name, queue_)) {
+      worker_(std::make_unique<Thread>(name, queue_)),
+      sleeper_(sleeper != nullptr ? *sleeper : DefaultSleeper()) {
   worker_->Start();
 }
 
@@ -99,9 +102,7 @@ bool CommandHandler::IsIdle() {
 }
 
 void CommandHandler::WaitIdle() {
-  Queue& queue = *queue_;
-  std::unique_lock<std::mutex> lock(queue.lock);
-  queue.idle.wait(lock, [&queue] { return !queue.running && queue.commands.empty(); });
+  while (!IsIdle()) sleeper_.SleepMs(kIdlePollMs);
 }
 
 void CommandHandler::ClearPending() {
@@ -114,7 +115,6 @@ void CommandHandler::ClearPending() {
     std::lock_guard<std::mutex> guard(queue_->lock);
     dropped.swap(queue_->commands);
   }
-  queue_->idle.notify_all();
 }
 
 bool CommandHandler::IsHanged() {
@@ -166,12 +166,9 @@ boost::shared_ptr<AbstractCommand> CommandHandler::Queue::TakeNext() {
 }
 
 void CommandHandler::Queue::FinishCommand() {
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    running = false;
-    currentStart = 0;
-  }
-  idle.notify_all();
+  std::lock_guard<std::mutex> guard(lock);
+  running = false;
+  currentStart = 0;
 }
 
 void CommandHandler::Queue::WaitForWork(int timeoutMs) {

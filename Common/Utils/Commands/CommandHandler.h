@@ -15,6 +15,7 @@
 
 namespace Util {
 
+class ISleeper;
 class Thread;
 
 constexpr const char* kQuickTasksHandlerName = "CmdHnd_QuickTasks";
@@ -28,8 +29,9 @@ class CommandHandler : public ICommandHandler {
   // Milliseconds of a monotonic clock; tests pass their own.
   using Clock = std::function<std::int64_t()>;
 
-  // Starts the worker. A post is refused once more than `limit` commands wait.
-  CommandHandler(const std::string& name, int limit, Clock clock = nullptr);
+  // Starts the worker. A post is refused once more than `limit` commands wait. WaitIdle sleeps
+  // on `sleeper` between its tests (the real one when none is given).
+  CommandHandler(const std::string& name, int limit, Clock clock = nullptr, ISleeper* sleeper = nullptr);
   // Lets the running command finish; queued commands are released without running.
   ~CommandHandler() override;
 
@@ -37,6 +39,7 @@ class CommandHandler : public ICommandHandler {
   std::uint32_t GetPendingCount() override;
   bool IsIdle() override;
   bool IsBusy() { return !IsIdle(); }
+  // Tests IsIdle every 50 ms until it holds; no time-out.
   void WaitIdle() override;
   void ClearPending();
 
@@ -54,6 +57,7 @@ class CommandHandler : public ICommandHandler {
  private:
   std::shared_ptr<Queue> queue_;
   std::unique_ptr<Thread> worker_;
+  ISleeper& sleeper_;
 };
 
 }  // namespace Util

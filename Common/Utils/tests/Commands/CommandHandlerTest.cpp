@@ -3,6 +3,7 @@
 #include "../Support/TestFolders.h"
 #include "../Support/WaitFor.h"
 #include "Utils/Threads/Thread.h"
+#include "Utils/Time/Sleeper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -215,6 +216,29 @@ TEST(CommandHandlerTest, DestructionFinishesRunningCommandAndDropsQueuedOnes) {
   }
   EXPECT_TRUE(order.empty());
   EXPECT_EQ(destroyed, 5);
+}
+
+TEST(CommandHandlerTest, WaitIdleTestsEveryFiftyMillisecondsUntilTheHandlerIsIdle) {
+  Util::ManualSleeper sleeper;
+  CommandHandler handler("Polled", 100, nullptr, &sleeper);
+  auto blocker = boost::make_shared<GatedCommand>();
+  ASSERT_TRUE(handler.Post(blocker));
+  blocker->WaitStarted();
+  std::atomic<bool> returned{false};
+  std::thread waiter([&] {
+    handler.WaitIdle();
+    returned = true;
+  });
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return sleeper.Waits().size() >= 3; }));
+  EXPECT_FALSE(returned.load());
+  blocker->Open();
+  waiter.join();
+  EXPECT_TRUE(handler.IsIdle());
+  for (int wait : sleeper.Waits()) EXPECT_EQ(wait, 50);
+  // An idle handler answers at once, without a pause.
+  sleeper.Clear();
+  handler.WaitIdle();
+  EXPECT_TRUE(sleeper.Waits().empty());
 }
 
 TEST(CommandHandlerTest, ClearPendingDropsQueuedCommands) {
