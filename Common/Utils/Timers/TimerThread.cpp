@@ -6,10 +6,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace Util {
@@ -23,14 +23,11 @@ struct TimerThread::Loop : public IRunnable {
   bool CallListener(ITimerListener* listener, const StopCheck& stopped);
   void CallListeners(const StopCheck& stopped);
   void SleepFor(int milliseconds);
-  void Wake();
 
   const std::string name;
   std::atomic<int> period;
   std::recursive_mutex listenerLock;
   std::set<ITimerListener*> listeners;
-  std::mutex wakeLock;
-  std::condition_variable wake;
 };
 
 bool TimerThread::Loop::CallListener(ITimerListener* listener, const StopCheck& stopped) {
@@ -67,14 +64,9 @@ void TimerThread::Loop::Run() {
   }
 }
 
+// A stop is seen only after the sleep: stopping waits at most one period (the router's is 1 ms).
 void TimerThread::Loop::SleepFor(int milliseconds) {
-  std::unique_lock<std::mutex> lock(wakeLock);
-  wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return Thread::IsCurrentRunStopRequested(); });
-}
-
-void TimerThread::Loop::Wake() {
-  { std::lock_guard<std::mutex> guard(wakeLock); }
-  wake.notify_all();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 TimerThread::TimerThread(const std::string& name, int periodMs)
@@ -82,7 +74,6 @@ TimerThread::TimerThread(const std::string& name, int periodMs)
 
 TimerThread::~TimerThread() {
   thread_->RequestStop();
-  loop_->Wake();
   thread_->Join(-1);
   thread_.reset();
 }
@@ -108,7 +99,6 @@ void TimerThread::Start() { thread_->Start(); }
 
 bool TimerThread::Stop(int timeoutMs, bool abandonIfHung) {
   thread_->RequestStop();
-  loop_->Wake();
   if (thread_->Join(timeoutMs)) return true;
   if (abandonIfHung) thread_->Abandon();
   return false;

@@ -21,7 +21,8 @@ class Thread;
 class TimerThread {
  public:
   TimerThread(const std::string& name, int periodMs);
-  // Stops the loop and waits for it (at most one period plus one pass).
+  // Stops the loop and waits for it: the loop sees the stop after its current sleep or pass (at
+  // most one period plus one pass).
   ~TimerThread();
   TimerThread(const TimerThread&) = delete;
   TimerThread& operator=(const TimerThread&) = delete;
@@ -33,7 +34,8 @@ class TimerThread {
   int GetPeriod() const;
 
   void Start();
-  // -1 waits without limit; with abandonIfHung a thread that did not end in time is detached.
+  // -1 waits without limit; with abandonIfHung a thread that did not end in time is detached. The
+  // loop ends after its current sleep or pass.
   bool Stop(int timeoutMs, bool abandonIfHung);
   bool IsStopRequested() const;
 
