@@ -23,79 +23,68 @@ void BrindletWindow::Build() {
   gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
   // The same picture serves the title bar and the task switcher.
   gtk_window_set_icon_name(GTK_WINDOW(window_), kIconName);
-  gtk_container_set_border_width(GTK_CONTAINER(window_), 12);
   g_signal_connect(window_, "delete-event", G_CALLBACK(DeleteEvent), this);
   g_signal_connect(window_, "key-press-event", G_CALLBACK(KeyPressed), this);
 
-  GtkWidget* grid = gtk_grid_new();
-  gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
-  // Widths in dialog units of the window's font (a quarter of its mean character width), so that
-  // the lines hold their texts in whatever font the desktop uses.
+  // Every control at its place in dialog units of the window's font: a quarter of its mean
+  // character width across, an eighth of its line height down, so that the lines hold their
+  // texts in whatever font the desktop uses. A hidden control keeps its place empty.
   PangoFontMetrics* metrics = pango_context_get_metrics(gtk_widget_get_pango_context(window_), nullptr, nullptr);
   const int charWidth = pango_font_metrics_get_approximate_char_width(metrics);
+  const int lineHeight = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
   pango_font_metrics_unref(metrics);
-  const auto units = [charWidth](int du) { return (du * charWidth / 4 + PANGO_SCALE / 2) / PANGO_SCALE; };
-  // The Select button stands 12 units to the right of the folder field.
-  gtk_grid_set_column_spacing(GTK_GRID(grid), units(kSelectGapUnits));
-  gtk_container_add(GTK_CONTAINER(window_), grid);
+  const auto across = [charWidth](int du) { return (du * charWidth / 4 + PANGO_SCALE / 2) / PANGO_SCALE; };
+  const auto down = [lineHeight](int du) { return (du * lineHeight / 8 + PANGO_SCALE / 2) / PANGO_SCALE; };
+  GtkWidget* fixed = gtk_fixed_new();
+  gtk_widget_set_size_request(fixed, across(kDialogWidthUnits), down(kDialogHeightUnits));
+  gtk_container_add(GTK_CONTAINER(window_), fixed);
+  const auto place = [&](GtkWidget* widget, int x, int y, int width, int height) {
+    gtk_widget_set_size_request(widget, across(width), height < 0 ? -1 : down(height));
+    gtk_fixed_put(GTK_FIXED(fixed), widget, across(x), down(y));
+  };
+  const auto text = [](const char* words) {
+    GtkWidget* label = gtk_label_new(words);
+    gtk_label_set_xalign(GTK_LABEL(label), 0);
+    gtk_label_set_yalign(GTK_LABEL(label), 0);
+    return label;
+  };
 
-  GtkWidget* cardLabel = gtk_label_new("microSD Card");
-  gtk_widget_set_halign(cardLabel, GTK_ALIGN_START);
-  gtk_grid_attach(GTK_GRID(grid), cardLabel, 0, 0, 2, 1);
+  place(text("microSD Card"), 11, 8, 44, 8);
+  place(text("Recovery Image"), 12, 37, 54, 8);
   cards_ = gtk_combo_box_text_new();
-  gtk_widget_set_halign(cards_, GTK_ALIGN_START);
-  gtk_widget_set_size_request(cards_, units(kCardListWidthUnits), -1);
   for (const CardChoice& card : model_.Cards())
     gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(cards_), card.label.c_str());
   g_signal_connect(cards_, "changed", G_CALLBACK(CardChanged), this);
-  gtk_grid_attach(GTK_GRID(grid), cards_, 0, 1, 1, 1);
-
-  GtkWidget* imageLabel = gtk_label_new("Recovery Image");
-  gtk_widget_set_halign(imageLabel, GTK_ALIGN_START);
-  gtk_grid_attach(GTK_GRID(grid), imageLabel, 0, 2, 2, 1);
-  folder_ = gtk_entry_new();
-  gtk_editable_set_editable(GTK_EDITABLE(folder_), FALSE);
-  gtk_entry_set_width_chars(GTK_ENTRY(folder_), 1);
-  gtk_widget_set_size_request(folder_, units(kFolderWidthUnits), -1);
-  gtk_grid_attach(GTK_GRID(grid), folder_, 0, 3, 1, 1);
+  place(cards_, 9, 18, kCardListWidthUnits, -1);
   select_ = gtk_button_new_with_label("Select");
-  gtk_widget_set_size_request(select_, units(kButtonWidthUnits), -1);
   g_signal_connect(select_, "clicked", G_CALLBACK(SelectClicked), this);
   // Select is the dialog's default button: Enter presses it wherever the focus is not on another
   // button.
   gtk_widget_set_can_default(select_, TRUE);
-  gtk_grid_attach(GTK_GRID(grid), select_, 1, 3, 1, 1);
-
-  status_ = gtk_label_new("");
-  gtk_widget_set_size_request(status_, units(kLineWidthUnits), -1);
-  gtk_label_set_xalign(GTK_LABEL(status_), 0);
-  gtk_widget_set_halign(status_, GTK_ALIGN_START);
-  gtk_grid_attach(GTK_GRID(grid), status_, 0, 4, 2, 1);
-  progress_ = gtk_progress_bar_new();
-  gtk_widget_set_size_request(progress_, units(kLineWidthUnits), -1);
-  gtk_widget_set_no_show_all(progress_, TRUE);
-  gtk_grid_attach(GTK_GRID(grid), progress_, 0, 5, 2, 1);
-  instruction_ = gtk_label_new("");
-  gtk_widget_set_size_request(instruction_, units(kLineWidthUnits), -1);
-  gtk_label_set_xalign(GTK_LABEL(instruction_), 0);
-  gtk_widget_set_halign(instruction_, GTK_ALIGN_START);
-  gtk_grid_attach(GTK_GRID(grid), instruction_, 0, 6, 2, 1);
-
-  GtkWidget* buttons = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
+  place(select_, 9 + kFolderWidthUnits + kSelectGapUnits, 48, kButtonWidthUnits, 14);
   cancel_ = gtk_button_new_with_label("Cancel");
-  gtk_widget_set_size_request(cancel_, units(kButtonWidthUnits), -1);
   g_signal_connect(cancel_, "clicked", G_CALLBACK(CancelClicked), this);
-  gtk_box_pack_start(GTK_BOX(buttons), cancel_, FALSE, FALSE, 0);
+  place(cancel_, 9, 118, kButtonWidthUnits, 14);
+  progress_ = gtk_progress_bar_new();
+  gtk_widget_set_no_show_all(progress_, TRUE);
+  gtk_widget_set_valign(progress_, GTK_ALIGN_CENTER);
+  place(progress_, 10, 81, kLineWidthUnits, 14);
   create_ = gtk_button_new_with_label("Create");
-  gtk_widget_set_size_request(create_, units(kButtonWidthUnits), -1);
   g_signal_connect(create_, "clicked", G_CALLBACK(CreateClicked), this);
-  gtk_box_pack_end(GTK_BOX(buttons), create_, FALSE, FALSE, 0);
+  place(create_, 186, 118, kButtonWidthUnits, 14);
+  folder_ = gtk_entry_new();
+  gtk_editable_set_editable(GTK_EDITABLE(folder_), FALSE);
+  gtk_entry_set_width_chars(GTK_ENTRY(folder_), 1);
+  place(folder_, 9, 48, kFolderWidthUnits, 14);
+  status_ = text("");
+  place(status_, 9, 68, kLineWidthUnits, 12);
+  instruction_ = text("");
+  place(instruction_, 11, 99, kLineWidthUnits, 17);
+  // Exit lies where Create was.
   exit_ = gtk_button_new_with_label("Exit");
-  gtk_widget_set_size_request(exit_, units(kButtonWidthUnits), -1);
   g_signal_connect(exit_, "clicked", G_CALLBACK(CancelClicked), this);
   gtk_widget_set_no_show_all(exit_, TRUE);
-  gtk_box_pack_end(GTK_BOX(buttons), exit_, FALSE, FALSE, 0);
-  gtk_grid_attach(GTK_GRID(grid), buttons, 0, 7, 2, 1);
+  place(exit_, 186, 118, kButtonWidthUnits, 14);
 
   // Tab walks the buttons only, Select first; the drop-down and the folder field are reached by
   // the mouse.

@@ -31,7 +31,9 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   int ExitStatus() const { return succeeded_ ? 0 : 1; }
   GtkWidget* Toplevel() const { return window_; }
   static constexpr const char* kIconName = "drive-removable-media";
-  // The dialog's widths in dialog units.
+  // The dialog's size and widths in dialog units.
+  static constexpr int kDialogWidthUnits = 244;
+  static constexpr int kDialogHeightUnits = 137;
   static constexpr int kCardListWidthUnits = 131;
   static constexpr int kFolderWidthUnits = 163;
   static constexpr int kSelectGapUnits = 12;

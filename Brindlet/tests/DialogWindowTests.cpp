@@ -214,7 +214,7 @@ TEST(DialogWindow, SelectIsTheDefaultAndTabWalksTheButtons) {
 }
 
 // The drop-down, the folder field, the buttons and the gap before Select have the dialog's widths,
-// in dialog units of the window's font.
+// and the folder row and the button row its places, in dialog units of the window's font.
 TEST(DialogWindow, WidthsFollowTheDialogUnits) {
   VirtualDisplay display;
   if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
@@ -226,6 +226,8 @@ TEST(DialogWindow, WidthsFollowTheDialogUnits) {
     GtkWidget* top = window.Toplevel();
     PangoFontMetrics* metrics = pango_context_get_metrics(gtk_widget_get_pango_context(top), nullptr, nullptr);
     const double unit = pango_font_metrics_get_approximate_char_width(metrics) / 4.0 / PANGO_SCALE;
+    const double line =
+        (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) / 8.0 / PANGO_SCALE;
     pango_font_metrics_unref(metrics);
     GtkWidget* cards = nullptr;
     GtkWidget* folder = nullptr;
@@ -240,12 +242,19 @@ TEST(DialogWindow, WidthsFollowTheDialogUnits) {
     gtk_widget_get_allocation(select, &sel);
     // Each width as the nearest number of dialog units.
     const auto du = [unit](int pixels) { return std::to_string(static_cast<int>(pixels / unit + 0.5)); };
+    const auto row = [line](int pixels) { return std::to_string(static_cast<int>(pixels / line + 0.5)); };
+    const auto top_of = [&row](GtkWidget* widget) {
+      GtkAllocation a;
+      gtk_widget_get_allocation(widget, &a);
+      return row(a.y);
+    };
     return "cards=" + du(gtk_widget_get_allocated_width(cards)) + " folder=" + du(f.width) +
            " gap=" + du(sel.x - (f.x + f.width)) + " select=" + du(sel.width) +
            " cancel=" + du(gtk_widget_get_allocated_width(Find(top, "Cancel"))) +
-           " create=" + du(gtk_widget_get_allocated_width(Find(top, "Create")));
+           " create=" + du(gtk_widget_get_allocated_width(Find(top, "Create"))) + " rows=" + row(f.y) + "," +
+           row(sel.y) + "," + top_of(Find(top, "Cancel")) + "," + top_of(Find(top, "Create"));
   });
-  EXPECT_EQ(described, "cards=131 folder=163 gap=12 select=50 cancel=50 create=50");
+  EXPECT_EQ(described, "cards=131 folder=163 gap=12 select=50 cancel=50 create=50 rows=48,48,118,118");
 }
 
 // Create with a card and a folder starts the run at once: no question comes first. The command
