@@ -76,9 +76,12 @@ void BrindletWindow::Build() {
   gtk_editable_set_editable(GTK_EDITABLE(folder_), FALSE);
   gtk_entry_set_width_chars(GTK_ENTRY(folder_), 1);
   place(folder_, 9, 48, kFolderWidthUnits, 14);
+  // The status and instruction lines are read-only texts: they can be selected and copied.
   status_ = text("");
+  gtk_label_set_selectable(GTK_LABEL(status_), TRUE);
   place(status_, 9, 68, kLineWidthUnits, 12);
   instruction_ = text("");
+  gtk_label_set_selectable(GTK_LABEL(instruction_), TRUE);
   place(instruction_, 11, 99, kLineWidthUnits, 17);
   // Exit lies where Create was.
   exit_ = gtk_button_new_with_label("Exit");
@@ -87,9 +90,15 @@ void BrindletWindow::Build() {
   place(exit_, 186, 118, kButtonWidthUnits, 14);
 
   // Tab walks the buttons only, Select first; the drop-down and the folder field are reached by
-  // the mouse.
+  // the mouse, the two lines by the mouse too (to select their text).
   TakeOutOfTabOrder(folder_, nullptr);
   TakeOutOfTabOrder(cards_, nullptr);
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  GList* chain = nullptr;
+  for (GtkWidget* button : {select_, cancel_, create_, exit_}) chain = g_list_append(chain, button);
+  gtk_container_set_focus_chain(GTK_CONTAINER(fixed), chain);
+  g_list_free(chain);
+  G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 void BrindletWindow::Show() {

@@ -199,17 +199,38 @@ TEST(DialogWindow, SelectIsTheDefaultAndTabWalksTheButtons) {
     GtkWindow* top = GTK_WINDOW(window.Toplevel());
     std::string text = "default=" + NameOf(gtk_window_get_default_widget(top)) +
                        " focus=" + NameOf(gtk_window_get_focus(top)) + " tab=";
+    // Tab visits the focusable widgets of the window's focus chain (all of them where it has
+    // none), each visible one once.
+    std::vector<GtkWidget*> chained;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GList* chain = nullptr;
+    GtkWidget* layout = gtk_bin_get_child(GTK_BIN(top));
+    if (GTK_IS_CONTAINER(layout) && gtk_container_get_focus_chain(GTK_CONTAINER(layout), &chain)) {
+      for (GList* item = chain; item; item = item->next) {
+        chained.push_back(GTK_WIDGET(item->data));
+        for (GtkWidget* inner : AllWidgets(GTK_WIDGET(item->data))) chained.push_back(inner);
+      }
+      g_list_free(chain);
+    } else {
+      chained = AllWidgets(window.Toplevel());
+    }
+    G_GNUC_END_IGNORE_DEPRECATIONS
     std::vector<std::string> names;
-    for (GtkWidget* widget : AllWidgets(window.Toplevel()))
+    for (GtkWidget* widget : chained)
       if (gtk_widget_get_visible(widget) && gtk_widget_get_can_focus(widget)) names.push_back(NameOf(widget));
     std::sort(names.begin(), names.end());
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? "," : "") + names[i];
+    // The status and instruction lines let their text be selected.
+    int selectable = 0;
+    for (GtkWidget* widget : AllWidgets(window.Toplevel()))
+      if (GTK_IS_LABEL(widget) && gtk_label_get_selectable(GTK_LABEL(widget))) ++selectable;
+    text += " selectable=" + std::to_string(selectable);
     const gchar* icon = gtk_window_get_icon_name(top);
     text += std::string(" icon=") + (icon ? icon : "none");
     text += std::string(" closebox=") + (gtk_window_get_deletable(top) ? "1" : "0");
     return text;
   });
-  EXPECT_EQ(described, std::string("default=Select focus=Select tab=Cancel,Create,Select icon=") +
+  EXPECT_EQ(described, std::string("default=Select focus=Select tab=Cancel,Create,Select selectable=2 icon=") +
                            Brindlet::BrindletWindow::kIconName + " closebox=0");
 }
 
