@@ -25,6 +25,9 @@ class CKP4AudioFilesScreen : public BaseListScreen {
 
   // Starts the wait operation that reads the list.
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
+  // A pointer click on Play plays the chosen note here too (its command, posted by the button,
+  // plays it again); any other click is left to the base screen.
+  bool DoClick(eC_Value absX, eC_Value absY) override;
 
   CKP4ButtonControl* GetPlayButton() const { return play_; }
   CKP4ButtonControl* GetSelectButton() const { return select_; }

@@ -731,6 +731,38 @@ TEST_F(AudioFilesTest, NotesAreListedPlayedAndDeletedThroughTheirCommands) {
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
 }
 
+// A tap on Play reaches the screen's own click: it logs the line of the pressed-button test and
+// plays the chosen note; the button's command then plays it too.
+TEST_F(AudioFilesTest, TapOnPlayIsHandledByTheScreenAndByTheCommand) {
+  AddNote(L"P1", MapMedia() / "P1.wav");
+  CKP4AudioFilesScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+  screen->GetList()->SelectRow(0);
+  TestSupport::LogCapture log;
+  const CGUIRect area = screen->GetPlayButton()->GetAbsRect();
+  source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+  RunUntilIdle();
+  const std::wstring said = log.TextNow();
+  const std::wstring pressed = L"if (pressed == m_pButtomPlaySound->GetButton())\n";
+  const std::size_t line = said.find(pressed);
+  ASSERT_NE(line, std::wstring::npos) << Util::WideToUtf8(said);
+  const std::size_t first = said.find(L"filename=", line);
+  ASSERT_EQ(first, line + pressed.size()) << Util::WideToUtf8(said);
+  EXPECT_NE(said.substr(first, said.find(L'\n', first) - first).find(L"P1.wav"), std::wstring::npos)
+      << Util::WideToUtf8(said);
+  EXPECT_NE(said.find(L"filename=", first + 1), std::wstring::npos) << "the command plays it too\n"
+                                                                     << Util::WideToUtf8(said);
+
+  // Any other tap is not the screen's: the line is not logged again.
+  const std::size_t before = log.TextNow().size();
+  const CGUIRect other = screen->GetDeleteButton()->GetAbsRect();
+  source_->PostTap(int((other.x1 + other.x2) / 2), int((other.y1 + other.y2) / 2));
+  RunUntilIdle();
+  EXPECT_EQ(MessageText(), L"Do you really want to delete?");
+  EXPECT_EQ(log.TextNow().find(L"m_pButtomPlaySound", before), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
+}
+
 // "Select" and "Filter" are table buttons; "Play" and "Delete" keep the default button look. A note
 // whose path names no folder gets a row with nothing in it; Delete with no row chosen still builds
 // the screen again.
