@@ -88,14 +88,11 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSize(const App
 WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetNotEnoughSize(const ApplicationMap& applications) {
   SizeRecord missing;
   const SizeRecord required = GetRequiredSize(applications);
-  // A reading that failed counts as no free space: an unknown volume is never taken for an
-  // empty one.
+  // A reading that failed holds all ones, as the volume's record does then: nothing is missing
+  // on a volume whose free space is unknown.
   auto freeBytes = [this](const std::wstring& folder) {
     std::uint64_t bytes = 0;
-    if (!environment_.readFreeBytes || !environment_.readFreeBytes(folder, bytes)) {
-      Util::Log(L"Error: free space unknown for " + folder, true, 0);
-      return std::uint64_t{0};
-    }
+    if (!environment_.readFreeBytes || !environment_.readFreeBytes(folder, bytes)) return ~std::uint64_t{0};
     return bytes;
   };
   const std::uint64_t internal =

@@ -38,8 +38,9 @@ TEST_F(SoftwareManagerQueriesTest, NotEnoughSizeOnTheVolumesTheUpdateGoesTo) {
       {"SD without a card counts the internal disk only", true, false, 5500, 1 << 20, {500, 0}},
       {"card too small for the repository", true, true, 1 << 20, 999, {0, 1}},
       {"card and internal disk both fit", true, true, 5000, 1000, {0, 0}},
-      {"internal reading failed", false, false, -1, 0, {6000, 0}},
-      {"card reading failed", true, true, 1 << 20, -1, {0, 1000}},
+      {"internal reading failed", false, false, -1, 0, {0, 0}},
+      {"card reading failed", true, true, 1 << 20, -1, {0, 0}},
+      {"internal reading failed beside a card", true, true, -1, 999, {0, 1}},
   };
   for (const Case& c : cases) {
     texts[WQKP4::SoftwareManager::kLocalStorageSettingId] = c.sd ? L"SD" : L"NAND";
