@@ -66,6 +66,8 @@ class CKP4ExternalAntennaScreen::CSelectAntennaCommand : public Commands::ApplyS
         return;
       }
       StageUserAntenna(antenna);
+    } else if (!Util::FileExists(AntennaDb::AntennaDatabasePath().c_str())) {
+      // Without the database there are no measures to stage: the choice is committed as it is.
     } else if (!StageDatabaseAntenna(id)) {
       // Zero offsets of an antenna the database does not hold would reach every measurement.
       Settings::SetValue<std::wstring>(kIdSetting, screen_->shownId_, Settings::kDeferChange);
@@ -109,13 +111,16 @@ class CKP4ExternalAntennaScreen::CAddUserAntennaCommand : public Commands::Switc
   }
 };
 
-// Runs behind the question, whose back step returns to this screen: built again, it lists the
-// antennas without the deleted one. (A switch of its own would leave the question in the
-// history, and the back step would then skip the list.)
-class CKP4ExternalAntennaScreen::CDeleteUserAntennaCommand : public CGUICommand {
+// Runs behind the question; the switch to this screen cuts the history back to it, so the
+// question is left behind and the list is read again without the deleted antenna.
+class CKP4ExternalAntennaScreen::CDeleteUserAntennaCommand : public Commands::SwitchToScreen {
  public:
+  CDeleteUserAntennaCommand() : SwitchToScreen(kScreenId, ScreenArgsPtr(), Commands::kForward) {}
   // Only files of user antennas: a database Id names no file and deletes nothing.
-  void Do() override { UserAntennas::Delete(Settings::GetValueTextById(kIdSetting)); }
+  void Do() override {
+    UserAntennas::Delete(Settings::GetValueTextById(kIdSetting));
+    SwitchToScreen::Do();
+  }
 };
 
 CKP4ExternalAntennaScreen::CKP4ExternalAntennaScreen(const ScreenCreateArgs& args)

@@ -114,7 +114,9 @@ TEST_F(AntennaScenario, AUserAntennaIsAddedWithTheProposedNameAndDeletedAgain) {
   // The question's "Delete" is to the right of the focused "Do Not Delete".
   ASSERT_TRUE(Run("PressHardwareKey(RIGHT)").Ok());
   (void)Run("PressHardwareKey(ACTION)");
-  EXPECT_EQ(session_->CurrentScreenId(), kExternal);
+  // The delete shows the list again in place of the question, and the question's back step then
+  // leaves it for the antenna screen.
+  EXPECT_EQ(session_->CurrentScreenId(), kAntenna);
   EXPECT_FALSE(fs::exists(file));
 }
 

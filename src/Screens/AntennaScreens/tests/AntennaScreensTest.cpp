@@ -277,13 +277,30 @@ TEST_F(AntennaScreensTest, SelectOfAnAntennaTheDatabaseLacksIsRefusedAndPutsTheS
   Show(CKP4AntennaScreen::kScreenId);
   Show(CKP4ExternalAntennaScreen::kScreenId);
   External()->GetList()->SelectRow(1);
-  fs::remove(root_ + "/program/antennas.db3");
+  db_.Exec("delete from tab_Antennas where Id='BWX-B'");
+  fs::copy_file(db_.Path(), root_ + "/program/antennas.db3", fs::copy_options::overwrite_existing);
   Press("Select");
   EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
   EXPECT_NE(TakeMessage(), L"");
   EXPECT_EQ(Value(kIdSetting), L"UNKNOWN");
   EXPECT_EQ(Value(kNameSetting), L"Unknown Antenna");
   EXPECT_EQ(Value(kRadiusSetting), L"100");
+}
+
+// Without the database file there is nothing to stage: the chosen Id is committed, the measures
+// stay as they were and the screen goes back.
+TEST_F(AntennaScreensTest, SelectWithoutTheDatabaseFileCommitsTheChoiceAndGoesBack) {
+  InstallDatabase();
+  Show(CKP4AntennaScreen::kScreenId);
+  Show(CKP4ExternalAntennaScreen::kScreenId);
+  External()->GetList()->SelectRow(1);
+  fs::remove(root_ + "/program/antennas.db3");
+  Press("Select");
+  EXPECT_EQ(CurrentId(), CKP4AntennaScreen::kScreenId);
+  EXPECT_EQ(TakeMessage(), L"");
+  EXPECT_EQ(Value(kIdSetting), L"BWX-B");
+  EXPECT_EQ(Value(kRadiusSetting), L"100");
+  EXPECT_NE(Ini().find("BWX-B"), std::string::npos);
 }
 
 TEST_F(AntennaScreensTest, ReadFailureEditOfADatabaseAntennaAndDeleteAreRefusedOrActOnUserFilesOnly) {
@@ -296,10 +313,12 @@ TEST_F(AntennaScreensTest, ReadFailureEditOfADatabaseAntennaAndDeleteAreRefusedO
   EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
   EXPECT_NE(TakeMessage().find(L"You can edit only user defined antennas!"), std::wstring::npos);
 
-  // A database Id names no file: nothing goes.
+  // A database Id names no file: nothing goes. The delete switches to this screen, which cuts
+  // the question out of the history; the question's back step then returns to the antenna screen.
   DeleteConfirmed();
-  EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
+  EXPECT_EQ(CurrentId(), CKP4AntennaScreen::kScreenId);
   EXPECT_TRUE(fs::exists(UserFile(3)));
+  Show(CKP4ExternalAntennaScreen::kScreenId);
 
   External()->GetList()->SelectRow(0);
   fs::remove(UserFile(3));  // gone since the list was read
@@ -308,14 +327,15 @@ TEST_F(AntennaScreensTest, ReadFailureEditOfADatabaseAntennaAndDeleteAreRefusedO
   EXPECT_NE(TakeMessage().find(L"Can't load antenna information!"), std::wstring::npos);
   ASSERT_TRUE(UserAntennas::Write(MakeAntenna(3, L"Mast")));
   DeleteConfirmed();
-  EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
+  EXPECT_EQ(CurrentId(), CKP4AntennaScreen::kScreenId);
   EXPECT_FALSE(fs::exists(UserFile(3)));
+  Show(CKP4ExternalAntennaScreen::kScreenId);
   EXPECT_EQ(Column(0).front(), L"KELVO-1");
 }
 
 // Without "antennas.db3" and without user antennas the list is empty; "Select", "Edit" and
-// "Delete" still act on the staged Id: the unknown antenna is refused with its message, and the
-// delete asks, removes nothing and shows the list again.
+// "Delete" still act on the staged Id: the unknown antenna is committed as it stands (there is
+// no database to refuse it), and the delete asks and removes nothing.
 TEST_F(AntennaScreensTest, AnEmptyListLeavesTheRowCommandsActingOnTheStagedId) {
   Show(CKP4AntennaScreen::kScreenId);
   Show(CKP4ExternalAntennaScreen::kScreenId);
@@ -328,13 +348,14 @@ TEST_F(AntennaScreensTest, AnEmptyListLeavesTheRowCommandsActingOnTheStagedId) {
     EXPECT_FALSE(Control<CKP4ButtonControl>(button)->IsGrayedOut()) << button;
   }
   Press("Select");
-  EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
-  EXPECT_NE(TakeMessage(), L"");
+  EXPECT_EQ(CurrentId(), CKP4AntennaScreen::kScreenId);
+  EXPECT_EQ(TakeMessage(), L"");
+  Show(CKP4ExternalAntennaScreen::kScreenId);
   Press("Edit");
   EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
   EXPECT_NE(TakeMessage().find(L"You can edit only user defined antennas!"), std::wstring::npos);
   DeleteConfirmed();
-  EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
+  EXPECT_EQ(CurrentId(), CKP4AntennaScreen::kScreenId);
   EXPECT_EQ(TakeMessage(), L"");
   EXPECT_EQ(Value(kIdSetting), id);
   EXPECT_EQ(Value(kNameSetting), name);
