@@ -117,10 +117,8 @@ bool KeyboardEditorState::LoadText(const std::wstring& text) {
 KeyboardEditorState::AcceptResult KeyboardEditorState::Accept(std::uint64_t token) {
   if (token != 0 && token != token_) return AcceptResult::kStale;
   const bool wasValid = textBuffer.valid;
-  if (validation) {
-    validation->LiveCheck(textBuffer);
-    if (textBuffer.valid) validation->FinalCheck(textBuffer);
-  }
+  // The live check has judged the text after each key; only the final check runs now.
+  if (validation) validation->FinalCheck(textBuffer);
   // A text from outside that was no value stays refused whatever the checks say.
   if (!wasValid && filledTexts_.empty()) textBuffer.valid = false;
   if (!textBuffer.valid) {

@@ -175,11 +175,24 @@ TEST_F(KeyboardEditorStateTest, AcceptStoresOnlyValidText) {
   EXPECT_EQ(Setting(id)->GetValue(), L"1000");
 
   buffer.At(2).text = L"1500";
+  State().validation->LiveCheck(buffer);
   EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
   EXPECT_EQ(Setting(id)->GetValue(), L"1500");
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0], State().okCommand);
   EXPECT_NE(log.find(L"\"1500\" typed by user"), std::wstring::npos) << Util::WideToUtf8(log);
+}
+
+// The range is judged while typing; accept runs only the final check, which a number range has
+// not: a value shown as it stands is taken back unchanged, whatever the range says.
+TEST_F(KeyboardEditorStateTest, AcceptRunsOnlyTheFinalCheck) {
+  const char* id = "Stng/Camera/TopCamClbDist";
+  Settings::SetValueTextById(id, L"2500", Settings::kDeferChange);
+  ASSERT_TRUE(Prepare(id, 64, L"VER01:+###0;minValue=0;maxValue=2000"));
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Setting(id)->GetValue(), L"2500");
+  ASSERT_EQ(posted.size(), 1u);
 }
 
 TEST_F(KeyboardEditorStateTest, SecretsAreNeverLoggedNorShown) {
