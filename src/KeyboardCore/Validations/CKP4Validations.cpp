@@ -7,6 +7,7 @@
 #include "Core/DataFormats/NumberFormat.h"
 #include "KeyboardCore/Converters/KeyboardTextStyle.h"
 #include "KeyboardCore/Converters/TextNumbers.h"
+#include "Utils/Paths/PathHelpers.h"
 
 namespace KP4Keyboard {
 namespace {
@@ -123,8 +124,8 @@ void CKP4FileExistenceValidation::FinalCheck(CKP4TextBuffer& buffer) {
     buffer.message = kInvalidFileName;
     return;
   }
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) {
+  // Taken means a file that can be read: a folder of that name does not count.
+  if (Util::FileExists(path.wstring().c_str())) {
     buffer.valid = false;
     buffer.message = kFileAlreadyExists;
     return;

@@ -157,6 +157,7 @@ class FileNameValidationTest : public TestSupport::TempRootsTest {};
 TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
   const std::filesystem::path folder = std::filesystem::path(Host("settings"));
   std::filesystem::create_directories(folder / "sub");
+  std::filesystem::create_directories(folder / "folder.ini");
   std::ofstream(folder / "taken.ini") << "x";
   CKP4FileExistenceValidation validation;
   validation.SetFolderAndExtension(folder.wstring() + L"\\", L".ini");
@@ -172,6 +173,8 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
       // No stem still names a file in the folder: only one that is taken is refused.
       {L"", true, kInputMustBeCorrected},        {L".", true, kInputMustBeCorrected},
       {L"bad\x01name", true, kInputMustBeCorrected},
+      // Only a file that can be opened for reading is taken, not a folder of that name.
+      {L"folder", true, kInputMustBeCorrected},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
