@@ -1,5 +1,8 @@
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <boost/format.hpp>
 
 #include "Commands/CommandWithHandler.h"
@@ -33,8 +36,6 @@ using SpectrumScreenTexts::kAnalyzerContext;
 constexpr const char* kDelay = "Stng/Gnss/Duration/Delay";
 constexpr const char* kCycleSlips = "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips";
 constexpr const char* kRecordInMemory = "Stng/Share/Spectrum/RecordInSDMemory";
-// The longest delay the setting offers is minutes; a value beyond a day is a broken file.
-constexpr int kMaxDelaySeconds = 24 * 3600;
 
 const StyleColor kAlertColour{192, 0, 0, 255};
 
@@ -189,10 +190,10 @@ void EnvironmentAnalyzerScreen::Start() {
     if (!slips->started) slips->Start();
   }
   GetModel().StartMeasurement(false);
-  int delay = Settings::GetValueIntById(kDelay);
-  // A delay outside the setting's range (a hand-edited file) starts at once rather than never.
-  if (delay < 0 || delay > kMaxDelaySeconds) delay = 0;
-  StartWait(static_cast<unsigned>(delay) * 1000u);
+  // The wait's milliseconds are unsigned: a negative delay is no wait (not one of 49 days), and
+  // one past what they hold waits as long as they hold rather than wrapping to a short one.
+  const long long delay = std::max(0, Settings::GetValueIntById(kDelay));
+  StartWait(static_cast<unsigned>(std::min<long long>(delay * 1000, std::numeric_limits<unsigned>::max())));
 }
 
 void EnvironmentAnalyzerScreen::Stop() {

@@ -208,6 +208,23 @@ TEST_F(SpectrumScreensTest, AZeroDelayReceivesAtOnce) {
   EXPECT_TRUE(Analyzer()->IsTicking());
 }
 
+// The delay is waited as set, a day or more too; a negative one is no wait.
+TEST_F(SpectrumScreensTest, TheAnalyzerWaitsTheDelayAsSet) {
+  const struct {
+    const wchar_t* delay;
+    const wchar_t* shown;
+  } cases[] = {{L"90000", L"Waiting for 90000 sec"}, {L"-5", L"Receiving data..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Util::WideToUtf8(c.delay));
+    Set("Stng/Gnss/Duration/Delay", c.delay);
+    ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+    Press("Start");
+    Advance(0);
+    EXPECT_EQ(Analyzer()->GetStatusText(), c.shown);
+    Press("Stop");
+  }
+}
+
 TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeadersStripsAndBandKeys) {
   SpectrumAnalyzerScreen::SetSourceProvider([this] {
     auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
@@ -337,6 +354,12 @@ TEST_F(SpectrumScreensTest, SummaryAverageShowsTheChosenTestsBandMeans) {
   auto* screen = Show<SpectrumAverageScreen>(SpectrumScreenIds::kSummaryAverage);
   ASSERT_NE(screen, nullptr);
   EXPECT_NE(screen->GetDescription().find(L"Rover 7"), std::wstring::npos) << Util::WideToUtf8(screen->GetDescription());
+  // The description keeps the label template's text style, its alignment included; only the
+  // font is the bold one.
+  TextStyleValues label = TextStyleValues::FromStyle(
+      screen->GetBuilder().GetControlTemplates().GetDefault_Label().GetItemHeading());
+  label.SetFont(FontResource_t_FromString(L"FNT_16_BOLD"));
+  EXPECT_EQ(screen->GetDescriptionLabel()->GetStoredTextStyle(), label);
   ASSERT_EQ(screen->GetRowCount(), 5);
   EXPECT_EQ(screen->GetCellText(0, 0), L"GPS L1");
   EXPECT_EQ(screen->GetCellText(0, 1), L"12.5");
