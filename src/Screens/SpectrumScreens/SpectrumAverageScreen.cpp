@@ -42,7 +42,6 @@ SpectrumAverageScreen::SpectrumAverageScreen(const ScreenCreateArgs& args)
     style.SetFont(FontResource_t_FromString(L"FNT_16_BOLD"));
   } catch (const std::exception&) {
   }
-  style.SetHorAlignment(0);
   description_->SetTextStyle(style);
   builder->PopRowHeight();
   grid.NextRow();

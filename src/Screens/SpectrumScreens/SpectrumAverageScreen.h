@@ -27,6 +27,7 @@ class SpectrumAverageScreen : public BaseScreenWithModel<SCREEN_MODEL::Environme
   void FillAverageTable();
 
   std::wstring GetDescription() const;
+  const CKP4LabelControl* GetDescriptionLabel() const { return description_; }
   std::wstring GetCellText(int row, int column) const;
   int GetRowCount() const;
   CKP4TableControl* GetTable() const { return table_; }
