@@ -130,7 +130,8 @@ CKP4ExternalAntennaScreen::CKP4ExternalAntennaScreen(const ScreenCreateArgs& arg
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   // The translated sample name shows only until the binding fills the chosen antenna's name.
   builder->AddBoundTextControl(Caption(L"Velmar-Q7T"), kNameSetting);
-  // The four buttons share the right half with their gaps.
+  // The four buttons share the right half with their gaps: half a quarter each (95 of 800 pixels)
+  // would put "Delete" 8 pixels past the screen's right edge.
   builder->PushColumnWidth((layout.GetButtonWidthHalf() - 3.0f * layout.GetHorizontalGap()) / 4.0f);
   builder->AddCommandButton(Caption(L"Select"), CGUICommandPtr(new CSelectAntennaCommand(this)));
   builder->AddCommandButton(Caption(L"Edit"), CGUICommandPtr(new CEditUserAntennaCommand));
