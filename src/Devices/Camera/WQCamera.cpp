@@ -338,30 +338,22 @@ bool WQCamera::WriteList(const std::uint32_t* list, bool masked) {
 }
 
 bool WQCamera::GrabFrame(CameraSnapshot& frame) {
-  CameraWindow window;
-  {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    window = window_;
-  }
-  frame.left = window.outputLeft;
-  frame.top = window.outputTop;
-  frame.right = window.outputRight;
-  frame.bottom = window.outputBottom;
+  // The lock is held for the whole grab, the driver's wait for the frame included: no output
+  // change can come between the size the frame is labelled with and the bytes it holds.
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  frame.left = window_.outputLeft;
+  frame.top = window_.outputTop;
+  frame.right = window_.outputRight;
+  frame.bottom = window_.outputBottom;
   const std::size_t size = static_cast<std::size_t>(std::max(0, frame.right - frame.left + 1)) *
                            static_cast<std::size_t>(std::max(0, frame.bottom - frame.top + 1)) * 2;
   frame.buffer.resize(size);
   frame.data = frame.buffer.data();
-  // The driver's wait for a frame runs without the camera's lock (the driver guards itself): a
-  // start, stop, sensor or window change from the GUI thread does not wait for it.
   CameraDriver::GrabReport report;
-  const bool ok = driver_->Grab(frame.data, size, report);
-  if (!ok) return false;
+  if (!driver_->Grab(frame.data, size, report)) return false;
   frame.frameNumber = report.frameNumber;
   frame.sensorIndex = report.sensorIndex;
-  // A frame grabbed while the output changed may not be the size it is labelled with.
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  return report.bytes <= size && window_.outputLeft == window.outputLeft && window_.outputTop == window.outputTop &&
-         window_.outputRight == window.outputRight && window_.outputBottom == window.outputBottom;
+  return report.bytes <= size;
 }
 
 bool WQCamera::WaitForSensor(CameraSnapshot& frame, int index) {

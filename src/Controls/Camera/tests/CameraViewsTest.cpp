@@ -6,10 +6,12 @@
 
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -159,9 +161,22 @@ TEST_F(CameraViewsTest, TheVideoControlHandsItsWindowAndSensorToTheCamera) {
   }));
 }
 
-// The fake driver, whose grabs can be held; it notes the threads that grab.
+// The fake driver, whose grabs can be held; it notes the threads that grab and counts the start,
+// stop and window calls that reach it while a grab waits.
 class HeldDriver : public CameraDriver::FakeCameraDriver {
  public:
+  bool Start(std::uint32_t flag) override {
+    NoteCall();
+    return FakeCameraDriver::Start(flag);
+  }
+  bool Stop() override {
+    NoteCall();
+    return FakeCameraDriver::Stop();
+  }
+  bool SetWindow(const CameraDriver::WindowBlock& window) override {
+    NoteCall();
+    return FakeCameraDriver::SetWindow(window);
+  }
   bool Grab(std::uint8_t* buffer, std::size_t size, CameraDriver::GrabReport& report) override {
     {
       std::unique_lock<std::mutex> lock(mutex);
@@ -179,10 +194,15 @@ class HeldDriver : public CameraDriver::FakeCameraDriver {
     held = on;
     changed.notify_all();
   }
+  void NoteCall() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (waiting > 0) ++callsDuringGrab;
+  }
   std::mutex mutex;
   std::condition_variable changed;
   bool held = false;
   int waiting = 0;
+  int callsDuringGrab = 0;
   std::vector<std::thread::id> grabbers;
 };
 
@@ -228,9 +248,11 @@ TEST_F(CameraViewsTest, TheVideoRefreshNeverWaitsForTheCameraGrab) {
   for (const std::thread::id& grabber : held.grabbers) EXPECT_NE(grabber, gui) << "a grab ran on the GUI thread";
 }
 
-// A start, stop or move of the preview from the GUI thread while the grabber's thread waits in
-// the driver for a frame goes ahead at once: it used to wait on the camera's lock for the grab.
-TEST_F(CameraViewsTest, AStartStopOrMoveDuringAGrabDoesNotWaitForIt) {
+// A move, start or stop of the preview while the grabber's thread waits in the driver for a frame
+// waits until that grab is in, then goes ahead: the camera holds its lock for a grab's whole
+// length, so the output a frame is labelled with is the one it was grabbed at. Each call runs on a
+// thread of its own, standing in for the GUI thread, so that the test can let the grab go.
+TEST_F(CameraViewsTest, AMoveStartOrStopDuringAGrabWaitsForItThenSucceeds) {
   auto driver = std::make_unique<HeldDriver>();
   HeldDriver& held = *driver;
   CameraHost host;
@@ -242,31 +264,48 @@ TEST_F(CameraViewsTest, AStartStopOrMoveDuringAGrabDoesNotWaitForIt) {
   ASSERT_TRUE(camera.Start());
   auto* video = new CKP4CameraVideoControl(root_.get(), 5, 48, 512, 384, 0, 3);
   video->RefreshPreview();
-  const int sends = held.WindowSends();
-  held.Hold(true);
-  clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
-  Step();
-  // Each call returns while the grab is still held: a call that waited for it would find it let
-  // go by the driver's own bound.
-  const auto grabHeld = [&held] {
-    std::lock_guard<std::mutex> lock(held.mutex);
-    return held.waiting == 1;
+  struct Case {
+    const char* name;
+    std::function<bool()> call;
+    bool sendsWindow, runningAfter;
   };
-  ASSERT_TRUE(TestSupport::WaitFor(grabHeld));
-  video->UpdatePreviewWindow(1);  // a move hands the window to the camera again
-  EXPECT_TRUE(grabHeld()) << "the move waited for the grab";
-  EXPECT_GT(held.WindowSends(), sends);
-  EXPECT_TRUE(camera.Stop());
-  EXPECT_TRUE(grabHeld()) << "the stop waited for the grab";
-  EXPECT_FALSE(camera.IsRunning());
-  EXPECT_TRUE(camera.Start());
-  EXPECT_TRUE(grabHeld()) << "the start waited for the grab";
-  held.Hold(false);
-  EXPECT_TRUE(TestSupport::WaitFor([&] {
-    clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
-    Step();
-    return video->HasFrame();
-  }));
+  // The preview asks for frames only while the camera runs: the stop comes last.
+  const Case cases[] = {
+      {"move",
+       [&] {
+         video->UpdatePreviewWindow(1);
+         return true;
+       },
+       true, true},
+      {"start", [&] { return camera.Start(); }, false, true},
+      {"stop", [&] { return camera.Stop(); }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int sends = held.WindowSends();
+    held.Hold(true);
+    // The grabber asks for the next frame once it is done with the last one.
+    ASSERT_TRUE(TestSupport::WaitFor([&] {
+      clock_.Advance(CKP4CameraVideoControl::kFramePeriodMs);
+      Step();
+      std::lock_guard<std::mutex> lock(held.mutex);
+      return held.waiting == 1;
+    }));
+    std::atomic<bool> calling{false};
+    bool result = false;
+    std::thread caller([&] {
+      calling = true;
+      result = c.call();
+    });
+    EXPECT_TRUE(TestSupport::WaitFor([&] { return calling.load(); }));
+    held.Hold(false);
+    caller.join();
+    EXPECT_TRUE(result);
+    EXPECT_EQ(camera.IsRunning(), c.runningAfter);
+    EXPECT_EQ(held.WindowSends() > sends, c.sendsWindow);
+    std::lock_guard<std::mutex> lock(held.mutex);
+    EXPECT_EQ(held.callsDuringGrab, 0) << "it reached the driver while a grab waited";
+  }
   root_->DeleteAllChildren();  // the control and its grabber go before the camera
   CameraViews::SetCameraFinder([this] { return camera_; });
 }

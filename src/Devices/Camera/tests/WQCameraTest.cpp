@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Devices/Camera/CameraRegisterLists.h"
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
 #include "Utils/Logging/DebugOutput.h"
+#include "Utils/tests/Support/WaitFor.h"
 
 namespace {
 
@@ -257,6 +262,96 @@ TEST_F(WQCameraTest, GrabFillsTheSnapshotAtTheModeSize) {
   faults.oversize = true;
   fake_->SetFaults(faults);
   EXPECT_FALSE(camera->GrabFrame(frame));
+}
+
+// A driver whose grab waits at a gate until the test opens it, and which counts the register
+// writes that reach it while a grab is out.
+class GatedDriver : public CameraDriver::ICameraDriver {
+ public:
+  explicit GatedDriver(FakeCameraDriver& fake) : fake_(fake) {}
+  bool InitSensor() override { return fake_.InitSensor(); }
+  bool Start(std::uint32_t flag) override { return fake_.Start(flag); }
+  bool Stop() override { return fake_.Stop(); }
+  bool SelectSensor(std::uint32_t value) override { return fake_.SelectSensor(value); }
+  bool Grab(std::uint8_t* buffer, std::size_t size, CameraDriver::GrabReport& report) override {
+    {
+      std::unique_lock<std::mutex> hold(lock_);
+      inGrab_ = true;
+      changed_.notify_all();
+      changed_.wait(hold, [this] { return open_; });
+      inGrab_ = false;
+    }
+    return fake_.Grab(buffer, size, report);
+  }
+  bool SetWindow(const CameraDriver::WindowBlock& window) override { return fake_.SetWindow(window); }
+  bool ReadRegister(std::uint32_t entry, std::uint8_t& value) override {
+    return fake_.ReadRegister(entry, value);
+  }
+  bool WriteRegister(std::uint32_t entry) override {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (inGrab_) ++writesDuringGrab_;
+    }
+    return fake_.WriteRegister(entry);
+  }
+  void Close() {
+    std::lock_guard<std::mutex> hold(lock_);
+    open_ = false;
+  }
+  void WaitUntilInGrab() {
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [this] { return inGrab_; });
+  }
+  void Open() {
+    std::lock_guard<std::mutex> hold(lock_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  int WritesDuringGrab() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return writesDuringGrab_;
+  }
+
+ private:
+  FakeCameraDriver& fake_;
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool inGrab_ = false;
+  bool open_ = true;
+  int writesDuringGrab_ = 0;
+};
+
+// A mode change asked for while a frame is on its way waits for the grab, which keeps the size it
+// started with and succeeds.
+TEST_F(WQCameraTest, AGrabHoldsTheCameraUntilItsFrameIsIn) {
+  FakeCameraDriver fake;
+  auto owned = std::make_unique<GatedDriver>(fake);
+  GatedDriver& driver = *owned;
+  CameraHost host;
+  host.deviceKind = [] { return 1; };
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = calibrationFolder_;
+  WQCamera camera(std::move(owned), std::move(host));
+  ASSERT_TRUE(camera.Initialize(0));
+  ASSERT_TRUE(camera.Start());
+  driver.Close();
+  CameraSnapshot frame;
+  bool grabbed = false;
+  std::thread grabber([&] { grabbed = camera.GrabFrame(frame); });
+  driver.WaitUntilInGrab();
+  std::atomic<bool> switching{false};
+  std::thread switcher([&] {
+    switching = true;
+    camera.ApplyMode(4);
+  });
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return switching.load(); }));
+  driver.Open();
+  grabber.join();
+  switcher.join();
+  EXPECT_EQ(driver.WritesDuringGrab(), 0) << "a register write reached the driver during a grab";
+  EXPECT_TRUE(grabbed);
+  EXPECT_EQ(frame.right, 1024) << "the frame keeps the size it was grabbed at";
+  EXPECT_EQ(camera.GetMode().mode, 4);
 }
 
 TEST_F(WQCameraTest, GrabFromOtherSensorWaitsAndSwitchesBack) {
