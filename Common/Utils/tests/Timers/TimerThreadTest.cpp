@@ -122,19 +122,23 @@ TEST(TimerThreadTest, DestructionDuringASleepReturnsAfterThatSleep) {
   TimerThread* sleepy = timer.get();
   Listener first;
   std::atomic<bool> lengthened{false};
-  Clock::time_point passEnd;
-  // The first pass lengthens the period, so the loop goes from it into the long sleep.
+  Clock::time_point passStart;
+  // The first pass lengthens the period, so the loop goes from it into the long sleep, which ends
+  // one long period after that pass began.
   first.action = [&] {
     if (lengthened) return;
+    passStart = Clock::now();
     sleepy->SetPeriod(kLongPeriodMs);
-    passEnd = Clock::now();
     lengthened = true;
   };
   timer->AddListener(&first);
   timer->Start();
   ASSERT_TRUE(WaitFor([&] { return lengthened.load(); }));
+  // Returns once the pass is over, so the stop below comes during the sleep, not the pass.
+  timer->RemoveListener(&first);
   timer.reset();
-  EXPECT_GE(Clock::now() - passEnd, std::chrono::milliseconds(kLongPeriodMs));
+  // A little under the period: the loop counts whole milliseconds.
+  EXPECT_GE(Clock::now() - passStart, std::chrono::milliseconds(kLongPeriodMs - 20));
   EXPECT_EQ(first.calls, 1);
 }
 
