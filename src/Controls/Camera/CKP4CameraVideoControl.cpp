@@ -92,10 +92,11 @@ void CKP4CameraVideoControl::UpdatePreviewWindow(int option) {
   WQCamera* camera = CameraViews::GetCamera();
   const CGUIRect rect = GetAbsRect();
   lastRect_ = rect;
-  const int fw = camera ? FrameWidth(*camera) : 0;
-  const int fh = camera ? FrameHeight(*camera) : 0;
-  window_ = CameraViews::ComputePreviewWindow(rect.x1, rect.y1, rect.x2, rect.y2, fw, fh, scalingMode_);
+  // No camera: no frame to scale by and no one to show the window, so none is computed (fit and
+  // fill would divide by the zero sides of a frame that is not there).
   if (camera == nullptr) return;
+  window_ = CameraViews::ComputePreviewWindow(rect.x1, rect.y1, rect.x2, rect.y2, FrameWidth(*camera),
+                                              FrameHeight(*camera), scalingMode_);
   if (camera->GetSensorIndex() != sensor_) camera->SelectSensor(sensor_);
   camera->SetPreviewWindow(window_.x, window_.y, window_.width, window_.height, option != 0);
 }

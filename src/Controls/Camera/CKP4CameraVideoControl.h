@@ -29,7 +29,8 @@ class CKP4CameraVideoControl : public CGUIObject {
                          int sensor, int scalingMode, ObjectHandle_t id = NO_HANDLE);
   ~CKP4CameraVideoControl() override;
 
-  // Selects the control's sensor and hands the preview window to the camera.
+  // Selects the control's sensor and hands the preview window to the camera; without a camera the
+  // window is left as it was.
   void UpdatePreviewWindow(int option);
   // The preview window when the camera's sensor is initialised; the clear opacity becomes 0.
   void RefreshPreview();

@@ -41,12 +41,9 @@ ShownSize LayoutPictureSize(unsigned width, unsigned height, float cw, float ch,
 PreviewWindow ComputePreviewWindow(float x1, float y1, float x2, float y2, int fw, int fh, int mode) {
   const double cw = x2 - x1, ch = y2 - y1;
   double x = 1, y = 1, width = 1, height = 1;
-  const bool frame = fw > 0 && fh > 0;
   if (mode == kStretch) {
     x = x1, y = y1, width = cw, height = ch;
-  } else if (mode == kNaturalSize || (frame && (mode == kFit || mode == kFill))) {
-    // The natural size needs no ratio: an unknown frame (0 x 0) is an empty window at the
-    // centre. Fit and fill divide by the frame's sides, so without a frame they keep 1 x 1.
+  } else if (mode == kNaturalSize || mode == kFit || mode == kFill) {
     width = fw, height = fh;
     if (mode == kFit) {
       if (cw / fw > ch / fh)

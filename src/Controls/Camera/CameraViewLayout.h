@@ -24,8 +24,9 @@ struct PreviewWindow {
 };
 
 // The window for a control at absolute x1, y1 .. x2, y2 and frames of fw x fh: whole pixels, x
-// and y at least 0, at most 800 x 480; an unknown mode, or fit and fill without a frame size, gives
-// 1 x 1 at 1, 1; the natural size of an unknown frame is 0 x 0 at the control's centre.
+// and y at least 0, at most 800 x 480; an unknown mode gives 1 x 1 at 1, 1. Fit and fill divide by
+// the frame's sides, so they need both positive: a camera's frames always have a size (it starts at
+// 1024 x 768 and every mode sets one), and without a camera there is no window to compute.
 PreviewWindow ComputePreviewWindow(float x1, float y1, float x2, float y2, int fw, int fh, int mode);
 
 }  // namespace CameraViews

@@ -69,9 +69,9 @@ TEST(CameraViewLayoutTest, PreviewWindowsAreWholePixelsInsideTheDisplay) {
       {0, 0, 400, 100, 1024, 768, 2, {0, 0, 400, 300}},        // y = -100 held at 0
       {100, 100, 200, 200, 64, 48, 0, {118, 126, 64, 48}},
       {100, 100, 200, 200, 64, 48, 7, {1, 1, 1, 1}},
+      {0, 0, 100, 400, 1024, 768, 1, {0, 162, 100, 75}},       // taller than the frame: the width fits
+      {0, 0, 100, 400, 1024, 768, 2, {0, 0, 533, 400}},        // and the height fills
       {100, 100, 200, 200, 0, 0, 0, {150, 150, 0, 0}},  // no frame yet: nothing, at the centre
-      {100, 100, 200, 200, 0, 0, 1, {1, 1, 1, 1}},
-      {100, 100, 200, 200, 0, 48, 2, {1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     const PreviewWindow window = ComputePreviewWindow(c.x1, c.y1, c.x2, c.y2, c.fw, c.fh, c.mode);
@@ -139,6 +139,33 @@ TEST_F(CameraViewsTest, AGrabbedFrameIsLaidOutDrawnWhenFreeAndSavedAsJpeg) {
   EXPECT_EQ(magic[1], 0xD8);
   EXPECT_EQ(magic[2], 0xFF);
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(CameraViewsTest, TheVideoControlScalesTheCamerasFrameAndComputesNoWindowWithoutACamera) {
+  struct Case {
+    int mode;
+    PreviewWindow window;  // for the camera's 1024 x 768 frame in a control at 100, 100 of 400 x 100
+  };
+  const Case cases[] = {
+      {0, {0, 0, 800, 480}}, {1, {233, 100, 133, 100}}, {2, {100, 0, 400, 300}}, {3, {100, 100, 400, 100}},
+      {7, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    auto* video = new CKP4CameraVideoControl(root_.get(), 100, 100, 400, 100, 0, c.mode);
+    video->UpdatePreviewWindow(0);
+    EXPECT_EQ(video->GetPreviewWindow(), c.window) << "mode " << c.mode;
+    EXPECT_EQ(camera_->GetWindow().previewLeft, c.window.x) << "mode " << c.mode;
+    EXPECT_EQ(camera_->GetWindow().previewTop, c.window.y) << "mode " << c.mode;
+  }
+
+  // No camera, no frame to scale by (fit and fill would divide by its zero sides): no window.
+  CameraViews::SetCameraFinder([] { return static_cast<WQCamera*>(nullptr); });
+  for (const Case& c : cases) {
+    auto* video = new CKP4CameraVideoControl(root_.get(), 100, 100, 400, 100, 0, c.mode);
+    video->UpdatePreviewWindow(0);
+    EXPECT_EQ(video->GetPreviewWindow(), PreviewWindow{}) << "mode " << c.mode;
+  }
+  CameraViews::SetCameraFinder([this] { return camera_; });
 }
 
 TEST_F(CameraViewsTest, TheVideoControlHandsItsWindowAndSensorToTheCamera) {
