@@ -3,12 +3,15 @@
 // "Accept" (with and without a card), and the stake-out plot's flags, distance, camera switch,
 // turn hints and level.
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
@@ -423,9 +426,9 @@ TEST_F(StakeOutPlotTest, EachTickFollowsTheCamerasPositionEvenWhileHidden) {
   ASSERT_NE(plot, nullptr);
   plot->SetInvisible(true);
   const CameraPvRecord pv = Pv(kDevice, 1);
-  std::vector<char> frame = {'P', 'V', '0', '2', 'D'};
-  frame.insert(frame.end(), pv.begin(), pv.end());
-  frame.push_back('\0');
+  // A fixed frame: the header, the record, the closing NUL left by the zero fill.
+  std::array<char, 5 + std::tuple_size<CameraPvRecord>::value + 1> frame{'P', 'V', '0', '2', 'D'};
+  std::memcpy(frame.data() + 5, pv.data(), pv.size());
   camera_->PoseListeners().PvListener().Consume(frame.data(), static_cast<int>(frame.size()));
   plot->DoAnimate(0);
   EXPECT_EQ(plot->GetDevicePosition().x, kDevice.x);
