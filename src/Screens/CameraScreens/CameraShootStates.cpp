@@ -134,6 +134,22 @@ void GiveCameraBack() {
                           }),
 };
 
+// The video settings' first look streams the device's camera into its picture, whose first frame
+// comes from the preview's grabbing thread a moment after the screen starts the camera: drawn at
+// once it was black, or the frame, as the machine's load happened to let the grabber in. It is
+// drawn once the frame is there, as a user sees it a moment after opening it; a camera that does
+// not run or a picture not shown leave nothing to wait for.
+bool VideoSettingsReady(CKP4BaseScreen& screen) {
+  auto* settings = dynamic_cast<CKP4CameraPictureSettingsScreen*>(&screen);
+  WQCamera* camera = CameraViews::GetCamera();
+  CKP4CameraVideoControl* video = settings ? settings->GetVideo() : nullptr;
+  if (camera == nullptr || video == nullptr || video->IsInvisible() || !camera->IsRunning()) return true;
+  video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
+  return video->HasFrame();
+}
+
+[[maybe_unused]] const bool videoSettingsReady = ShootStates::RegisterReady(CameraScreens::kVideoSettingsId, &VideoSettingsReady);
+
 [[maybe_unused]] const bool givenBack[] = {
     ShootStates::RegisterLeave(CameraScreens::kCalibrationManagerId, &GiveCameraBack),
     ShootStates::RegisterLeave(CameraScreens::kCalibrateCameraId, &GiveCameraBack),
