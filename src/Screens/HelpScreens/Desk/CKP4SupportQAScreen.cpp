@@ -1,12 +1,15 @@
 #include "Screens/HelpScreens/Desk/CKP4SupportQAScreen.h"
 
 #include <mutex>
+#include <utility>
 
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Tables/RowObservers.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Controls/Window/CKP4Window.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -42,7 +45,7 @@ NSHelpDeskServiceClasses::CConversation GalleryConversation(const char* id, cons
   return conversation;
 }
 
-void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
+void PlantState(CKP4BaseScreen& screen, bool filled, bool busy) {
   auto& subjects = dynamic_cast<Screen&>(screen);
   CKP4HelpDeskScreenModel& model = subjects.GetModel();
   {
@@ -58,7 +61,67 @@ void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
   subjects.RefreshFromModel(true);
 }
 
+// The screen asks the service for the subjects as it is built; the gallery's refusing service
+// answers at once with a failure, which the screen's poll turns into "No Service Available" a
+// quarter second later, and which also ends a planted "busy". Drawn as the two raced, the first
+// look had the box or not as the machine's load let the poll in. A state is set, and a picture
+// taken, once the screen has read that answer and the box it put up is closed, as a user's OK
+// closes it: the first look is the empty list the unanswered request leaves, the failure is
+// "failed"'s own.
+ShootStates::Prepare& PendingState() {
+  static ShootStates::Prepare pending;
+  return pending;
+}
+
+// Whether the pending state has been set on this picture's screen: the box "failed" puts up is
+// its own and stays.
+bool& StatePlanted() {
+  static bool planted = false;
+  return planted;
+}
+
+void GalleryState(CKP4BaseScreen&, bool filled, bool busy) {
+  StatePlanted() = false;
+  PendingState() = [filled, busy](CKP4BaseScreen& screen) {
+    PlantState(screen, filled, busy);
+    // "failed" (the only state without rows and without a request) told its failure before the
+    // answer came; that box went with the answer's, so it is told again.
+    if (!filled && !busy) Inform(kNoService, kContext);
+  };
+}
+
 const bool galleryStates = HelpScreens::RegisterDeskStates(Screen::kScreenId, &GalleryState, kNoService, kContext);
+
+const bool galleryReady = ShootStates::RegisterReady(Screen::kScreenId, [](CKP4BaseScreen& base) {
+  auto* subjects = dynamic_cast<Screen*>(&base);
+  if (subjects == nullptr) return true;
+  CKP4HelpDeskScreenModel& model = subjects->GetModel();
+  if (const Client* client = model.GetServiceClient(); client && client->IsBusy()) return false;
+  // The answer read now rather than at the poll's next tick.
+  subjects->DoAnimate(eC_Value(1));
+  if (!model.TryLock()) return false;
+  const bool read = model.isRead;
+  model.Unlock();
+  if (!read) return false;
+  if (!StatePlanted()) {
+    if (CKP4Window* window = GetMainWindow()) {
+      for (int index = 0; index < 2; ++index)
+        if (CKP4MessageBox* box = window->GetMessageBox(index); box && box->IsShown()) CKP4Window::HideMessageBox(*box);
+    }
+    if (PendingState()) {
+      std::exchange(PendingState(), nullptr)(base);
+      StatePlanted() = true;
+      // The picture follows on a later turn, once the state has been drawn.
+      return false;
+    }
+  }
+  // The waiting indicator turns from the screen's making on: "busy" is drawn at its first frame,
+  // which the picture is taken on straight after this test, whatever the answer's delay.
+  const CKP4Waiting* waiting = subjects->GetWaiting();
+  if (waiting != nullptr && !waiting->IsInvisible() && waiting->GetCurrentFrame() != 0) return false;
+  StatePlanted() = false;
+  return true;
+});
 
 }  // namespace
 
@@ -223,4 +286,4 @@ void CKP4SupportQAScreen::Mediator::Dispatch(int code) {
   }
 }
 
-bool SubjectsScreenRegistered() { return registered && galleryStates; }
+bool SubjectsScreenRegistered() { return registered && galleryStates && galleryReady; }
