@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "GuiKit/Images/CxImage.h"
 #include "ScreenGallery.h"
@@ -254,6 +256,55 @@ TEST_F(ScreensGroupTest, TheSecondaryScreensCameraViewIsDrawnOnceTheBoardsPositi
   const std::uint32_t pixel = picture.GetPixelRGBA(120, 400);
   EXPECT_GT(std::min({pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF}), 200u)
       << std::hex << pixel << ": no camera picture under the plot";
+}
+
+// Three pictures that showed what arrived late, or not, as the machine's load let it: the video
+// settings' camera frame (black before the grabber's first), the subjects' answer from the
+// refusing service (its "No Service Available" box over the first look), and the help-desk
+// lists' waiting indicator, which turns from the screen's making on (its frame moved with the
+// service's delay). Each is drawn at the moment that is the same in every run.
+TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
+  const std::filesystem::path folder = root / "late";
+  const std::filesystem::path values = root / "late.values";
+  std::string out;
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 25,382,386 --out '" + folder.string() +
+          "' --values '" + values.string() + "'",
+      &out);
+  ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
+
+  // The fake camera's first bar is white.
+  CxImage picture;
+  ASSERT_TRUE(picture.Load((folder / "25-initial.png").string(), CxImage::FORMAT_PNG));
+  const std::uint32_t pixel = picture.GetPixelRGBA(510, 350);
+  EXPECT_GT(std::min({pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF}), 200u)
+      << std::hex << pixel << ": no camera picture on the first look";
+
+  std::istringstream lines(ReadFile(values));
+  std::string line;
+  std::map<std::string, std::string> shown;  // "386 initial" -> its texts
+  std::map<int, std::vector<std::string>> busyTiles;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string kind, id, state;
+    std::getline(fields, kind, '\t');
+    std::getline(fields, id, '\t');
+    std::getline(fields, state, '\t');
+    if (kind == "value") shown[id + " " + state] += line.substr(line.rfind('\t') + 1) + "|";
+    if (kind != "pixels" || state != "busy") continue;
+    int width = 0, top = 0;
+    fields >> width >> top;
+    std::vector<std::string> tiles{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+    // The tiles of the indicator's middle (375-425, 215-265): row 216-248, columns 352-448.
+    const std::size_t first = static_cast<std::size_t>((216 - top) / 32 * (width / 32) + 352 / 32);
+    ASSERT_GE(tiles.size(), first + 3) << line;
+    busyTiles[std::stoi(id)].assign(tiles.begin() + first, tiles.begin() + first + 3);
+  }
+  EXPECT_EQ(shown["386 initial"].find("Check Internet Connection"), std::string::npos) << shown["386 initial"];
+  EXPECT_NE(shown["386 failed"].find("Check Internet Connection"), std::string::npos) << shown["386 failed"];
+  EXPECT_EQ(shown["386 filled"].find("Check Internet Connection"), std::string::npos) << shown["386 filled"];
+  // Both lists draw their indicator at its first frame, over the same empty rows.
+  ASSERT_EQ(busyTiles.size(), 2u);
+  EXPECT_EQ(busyTiles[382], busyTiles[386]);
 }
 
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {

@@ -100,11 +100,18 @@ void GalleryState(CKP4BaseScreen&, bool filled, bool busy) {
 const bool galleryStates = HelpScreens::RegisterDeskStates(Files::kScreenId, &GalleryState, kNoService, kFilesContext);
 
 const bool galleryReady = ShootStates::RegisterReady(Files::kScreenId, [](CKP4BaseScreen& screen) {
-  if (!PendingState()) return true;
-  if (const Client* client = Desk().GetServiceClient(); client && client->IsBusy()) return false;
-  std::exchange(PendingState(), nullptr)(screen);
-  // The picture follows on a later turn, once the reload has been drawn.
-  return false;
+  if (PendingState()) {
+    if (const Client* client = Desk().GetServiceClient(); client && client->IsBusy()) return false;
+    std::exchange(PendingState(), nullptr)(screen);
+    // The picture follows on a later turn, once the reload has been drawn.
+    return false;
+  }
+  // The waiting indicator turns from the screen's making on, and the service's answer comes when
+  // the machine lets it: the frame the busy look caught moved with the load. It is drawn at the
+  // indicator's first frame, which the picture is taken on straight after this test.
+  const auto* files = dynamic_cast<const Files*>(&screen);
+  const CKP4Waiting* waiting = files ? files->GetWaiting() : nullptr;
+  return waiting == nullptr || waiting->IsInvisible() || waiting->GetCurrentFrame() == 0;
 });
 
 }  // namespace
