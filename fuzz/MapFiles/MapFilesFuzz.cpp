@@ -1,4 +1,4 @@
-// Damaged map databases: a map file ("data.db3") or the general file ("GenMapsData.db3") with any
+// Damaged map databases: a map file ("data.db") or the general file ("GenMapsData.db3") with any
 // content is opened as the program opens it (the upgrade of an older version included), read and
 // written. A file that the store refuses is left byte-for-byte as it was; a file it opens is read
 // and written without a fault.

@@ -91,7 +91,7 @@ class ISurveyMapStore {
   virtual void SetEventHandler(std::function<void(const MapDatabaseEvent&)> handler) = 0;
 };
 
-// Over the maps store's current map ("data.db3" of the current map folder). It also reads the
+// Over the maps store's current map ("data.db" of the current map folder). It also reads the
 // map's coordinate systems for the conversions and measurements.
 class MapDbSurveyStore : public ISurveyMapStore, public CS::ICoordSysDescriptionReader {
  public:

@@ -1,5 +1,5 @@
 // The point, position and base-station models on a real map with the real settings model: edits
-// read back from "data.db3" and "Code.db3", settings across a restart.
+// read back from "data.db" and "Code.db3", settings across a restart.
 
 #include <cmath>
 #include <limits>

@@ -46,7 +46,7 @@ class MapCommandQueriesTest : public CoreSettingsTest {
   static MapsDb::MapsStore& Store() { return *MapsDb::MapsStoreHolder::Get(); }
   // Output of the sqlite3 program over the current map's file.
   std::string Sqlite(const std::string& sql) {
-    const std::string file = Host("data/Maps/Field 7/data.db3");
+    const std::string file = Host("data/Maps/Field 7/data.db");
     const std::string out = Host("sqlite.txt");
     const std::string command = "sqlite3 '" + file + "' \"" + sql + "\" > '" + out + "'";
     if (std::system(command.c_str()) != 0) return "sqlite3 failed";

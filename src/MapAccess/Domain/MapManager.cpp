@@ -4,6 +4,7 @@
 
 #include "MapDatabase/Repositories/CoordSystemOperations.h"
 #include "MapDatabase/Repositories/ResourceOperations.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
 #include "Orm/Datasource/TransactionalBaseDatasource.h"
 
@@ -38,7 +39,7 @@ bool MapManager::SetParameter(const std::string& name, const std::string& value)
 bool MapManager::RemoveFiles(const std::vector<boost::shared_ptr<Resource>>& resources,
                              const ReceiverFiles& receiverFiles) const {
   // The map's own store judges which files are the map's: only those inside its resource folders.
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   store.SetFolder(folder_);
   return ResourceOperations::RemoveFiles(resources, store, [&receiverFiles](const std::wstring& path) {
     if (receiverFiles) receiverFiles->RemoveFile(path);

@@ -57,7 +57,7 @@ bool MoveMapFolder(const std::wstring& from, const std::wstring& to) {
   if (fs::exists(HostPath(to), error)) return false;
   fs::rename(HostPath(from), HostPath(to), error);
   if (error) return false;
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   if (store.SetFolder(to) != MapsDb::Result::Ok || store.Open() != MapsDb::Result::Ok) return false;
   bool ok = store.ReplaceResourcePathPrefix(from, to) == MapsDb::Result::Ok;
   const std::wstring root = MapsDb::GetResourceRoot();

@@ -78,7 +78,7 @@ class CurrentMapTest : public DataFolderTest {
     const auto map = CurrentMap();
     return map ? map->ID.Value : uuid{};
   }
-  std::filesystem::path SiteFile() const { return MapsRoot() / "Site" / "data.db3"; }
+  std::filesystem::path SiteFile() const { return MapFileIn(MapsRoot() / "Site"); }
 
   boost::shared_ptr<CommandFactoryX> factory;
   uuid layer0{};

@@ -156,7 +156,7 @@ class FactoryFilesTest : public MapAccessTest::DataFolderTest {};
 TEST_F(FactoryFilesTest, CreatingEveryCommandOfEitherSideChangesNoFile) {
   StartOld();
   ASSERT_EQ(MapsDb::Result::Ok, Store().CreateCurrentMap(L"Site"));
-  const auto mapFile = MapsRoot() / "Site" / "data.db3";
+  const auto mapFile = MapsRoot() / "Site" / "data.db";
   const std::string generalBefore = FileBytes(GeneralFile());
   const std::string mapBefore = FileBytes(mapFile);
   for (bool old : {true, false}) {

@@ -36,7 +36,8 @@ class DataFolderTest : public ::testing::Test {
 
   void ExpectEveryDatabaseIntact() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.Path())) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".db3") continue;
+      const auto extension = entry.path().extension();
+      if (!entry.is_regular_file() || (extension != ".db3" && extension != ".db")) continue;
       MapsDbTest::FileLook look(entry.path());
       EXPECT_TRUE(look.Consistent()) << entry.path();
     }
@@ -60,6 +61,11 @@ class DataFolderTest : public ::testing::Test {
 
   std::filesystem::path DataFolder() const { return temp.Path() / "data"; }
   std::filesystem::path MapsRoot() const { return DataFolder() / "Maps"; }
+  // A map folder's file: the SQL store's "data.db", or the domain side's "data.db3".
+  static std::filesystem::path MapFileIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::exists(folder / "data.db", error) ? folder / "data.db" : folder / "data.db3";
+  }
   std::filesystem::path GeneralFile() const { return MapsRoot() / "GenMapsData.db3"; }
   std::filesystem::path RegistryFile() const { return temp.Path() / "registry.txt"; }
 

@@ -151,7 +151,7 @@ int MapsStore::RegisterMapFolder(MapRow& row, bool useTransaction) {
   if (!known && rc != Result::NotFound) return rc;
   if (known && knownRow.name != row.name) {
     std::error_code ec;
-    const fs::path original(Util::WideToUtf8(mapsRoot_ + L"/" + knownRow.name + L"/" + map.FileName()));
+    const fs::path original(Util::WideToUtf8(map.FileIn(mapsRoot_ + L"/" + knownRow.name)));
     if (IsValidMapName(knownRow.name) && fs::is_regular_file(original, ec)) {
       // A copy of a map that is still there: registering it would take the original's row.
       Util::Log(L"Map folder " + row.name + L" holds a copy of map " + knownRow.name + L"; not registered",

@@ -71,7 +71,7 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
     return connection;
   }
   // The SQL store judges the file: one version check and one upgrade for both implementations.
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   openResult = store.SetFolder(folder);
   if (openResult == MapsDb::Result::Ok) openResult = store.Open();
   const std::wstring path = store.FilePath();
@@ -129,7 +129,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
                              std::optional<std::uint32_t> layerColour) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return false;
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   if (store.SetFolder(folder) != MapsDb::Result::Ok) return false;
   // The folder's name is the map's name on disk: the store's rule for it holds here too.
   const std::filesystem::path root(Util::WideToUtf8(folder));

@@ -15,9 +15,10 @@ namespace MapsDb {
 namespace fs = std::filesystem;
 namespace {
 
-SqlDbConfig MapConfig() {
+SqlDbConfig MapConfig(const std::wstring& fileName, const std::wstring& formerFileName) {
   SqlDbConfig config;
-  config.fileName = kMapFileName;
+  config.fileName = fileName;
+  config.formerFileName = formerFileName;
   config.subFolders = MapSubFolders();
   config.creationStatements = MapCreationStatements();
   config.currentVersion = kMapSchemaVersion;
@@ -53,7 +54,9 @@ bool IsValidMapName(const std::wstring& name) {
   return true;
 }
 
-MapDb::MapDb() : SqlDb(MapConfig()) {}
+MapDb::MapDb() : SqlDb(MapConfig(kMapFileName, kRepositoryMapFileName)) {}
+
+MapDb::MapDb(const std::wstring& fileName) : SqlDb(MapConfig(fileName, std::wstring())) {}
 
 MapDb::~MapDb() {
   if (IsOpen()) Close();

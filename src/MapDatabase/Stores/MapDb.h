@@ -35,6 +35,8 @@ bool IsValidMapName(const std::wstring& name);
 class MapDb : public SqlDb {
  public:
   MapDb();
+  // A store of the file of that name alone (the repositories' "data.db3").
+  explicit MapDb(const std::wstring& fileName);
   ~MapDb() override;
 
   // --- lifecycle -------------------------------------------------------------------------------

@@ -71,7 +71,16 @@ int SqlDb::LeaveReadForWrite() {
   return lastSqlite_ == SQLITE_OK ? Result::Ok : Result::SqliteFailed;
 }
 
-std::wstring SqlDb::FilePath() const { return folder_ + L"/" + config_.fileName; }
+std::wstring SqlDb::FilePath() const { return FileIn(folder_); }
+
+std::wstring SqlDb::FileIn(const std::wstring& folder) const {
+  const std::wstring path = folder + L"/" + config_.fileName;
+  if (config_.formerFileName.empty()) return path;
+  std::error_code ec;
+  if (fs::exists(ToPath(path), ec)) return path;
+  const std::wstring former = folder + L"/" + config_.formerFileName;
+  return fs::is_regular_file(ToPath(former), ec) ? former : path;
+}
 
 int SqlDb::SetFolder(const std::wstring& path) {
   if (IsOpen()) return Result::MustBeClosed;

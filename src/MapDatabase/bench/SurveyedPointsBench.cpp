@@ -387,7 +387,7 @@ struct StoreFixture {
     store.CurrentMap().Close();
     store.General().Close();
   }
-  std::string MapFile() const { return (folder / "Maps" / "Survey" / "data.db3").string(); }
+  std::string MapFile() const { return (folder / "Maps" / "Survey" / "data.db").string(); }
   std::string GeneralFile() const { return (folder / "Maps" / "GenMapsData.db3").string(); }
 
   fs::path folder;

@@ -213,7 +213,7 @@ TEST_F(OpenMap, RenameMovesFolderAndResourcePaths) {
   ASSERT_EQ(Result::Ok, map.GetResource(back, r.ID()));
   EXPECT_EQ(temp.Wide("North") + L"/Pictures/a.jpg", back.path);
   map.Close();
-  FileLook look(temp.Path() / "North" / "data.db3");
+  FileLook look(temp.Path() / "North" / "data.db");
   EXPECT_EQ("North", look.Text("SELECT Name FROM Maps"));
 }
 

@@ -67,7 +67,7 @@ TEST(Crash, KilledWriterLeavesWholeListsOnly) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with " << WEXITSTATUS(status);
 
-  FileLook look(temp.Path() / "m" / "data.db3");
+  FileLook look(temp.Path() / "m" / "data.db");
   EXPECT_TRUE(look.Consistent());
   const int coords = look.Int("SELECT COUNT(*) FROM Coords");
   EXPECT_GE(coords, kListSize);

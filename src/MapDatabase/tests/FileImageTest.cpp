@@ -129,7 +129,7 @@ TEST(FileImage, SurveyWritesGiveTheSameDumpAsBefore) {
   WriteSurvey(map);
   std::vector<std::pair<std::string, std::string>> made = {{BlobLiteral(map.MapId()), "X'MAP'"}};
   map.Close();
-  const std::filesystem::path file = temp.Path() / "Field" / "data.db3";
+  const std::filesystem::path file = temp.Path() / "Field" / "data.db";
   {
     FileLook look(file);
     for (const std::string& id : look.Column("SELECT hex(ID) FROM Styles ORDER BY rowid"))

@@ -30,7 +30,7 @@ class MapsStoreTest : public ::testing::Test {
   void ExpectEveryDatabaseIntact() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.Path())) {
       const std::string name = entry.path().filename().string();
-      if (!entry.is_regular_file() || (name != "data.db3" && name != "GenMapsData.db3")) continue;
+      if (!entry.is_regular_file() || (name != "data.db" && name != "data.db3" && name != "GenMapsData.db3")) continue;
       FileLook look(entry.path());
       EXPECT_TRUE(look.Consistent()) << entry.path();
     }

@@ -110,7 +110,7 @@ TEST_F(MapsStoreTest, NamesThatWouldLeaveTheirFolderAreRefused) {
   EXPECT_TRUE(fs::exists(temp.Path() / "Data" / "Keep" / "file.txt"));
   EXPECT_TRUE(fs::exists(GeneralFile()));
   EXPECT_TRUE(fs::is_directory(Root() / "$Pictures"));
-  EXPECT_TRUE(fs::exists(Root() / "Real" / "data.db3"));
+  EXPECT_TRUE(fs::exists(Root() / "Real" / "data.db"));
   EXPECT_EQ(Result::BadArgument, store.OpenMap(std::wstring(300, L'n'), nullptr));
 }
 
@@ -146,11 +146,11 @@ TEST_F(MapsStoreTest, DeleteRemovesOnlyTheMapsOwnFolderAndFiles) {
 
   // A map folder that is a link: the link goes, what it points to stays.
   fs::create_directories(temp.Path() / "Elsewhere");
-  std::ofstream(temp.Path() / "Elsewhere" / "data.db3") << "x";
+  std::ofstream(temp.Path() / "Elsewhere" / "data.db") << "x";
   fs::create_directory_symlink(temp.Path() / "Elsewhere", Root() / "Linked");
   store.DeleteMap(L"Linked");
   EXPECT_FALSE(fs::exists(fs::symlink_status(Root() / "Linked")));
-  EXPECT_TRUE(fs::exists(temp.Path() / "Elsewhere" / "data.db3"));
+  EXPECT_TRUE(fs::exists(temp.Path() / "Elsewhere" / "data.db"));
   fs::remove_all(temp.Path() / "Elsewhere");
 }
 
@@ -161,7 +161,7 @@ TEST_F(MapsStoreTest, SwitchingMapsOnlyAfterTheNewOneOpened) {
   ASSERT_EQ(Result::Ok, store.CreateMap(L"Second", &second));
   second.Close();
   fs::create_directories(Root() / "Broken");
-  std::ofstream(Root() / "Broken" / "data.db3") << "not a database";
+  std::ofstream(Root() / "Broken" / "data.db") << "not a database";
 
   const std::uint64_t first = store.GetCurrentMapGeneration();
   for (const wchar_t* failing : {L"Missing", L"Broken", L"a/b"}) {
@@ -204,13 +204,55 @@ TEST_F(MapsStoreTest, RenameMovesFolderAndRow) {
   store.CurrentMap().Close();
   const std::wstring brief = L"BR";
   ASSERT_EQ(Result::Ok, store.RenameMap(L"Before", L"After", &brief));
-  EXPECT_TRUE(fs::exists(Root() / "After" / "data.db3"));
+  EXPECT_TRUE(fs::exists(Root() / "After" / "data.db"));
   EXPECT_FALSE(fs::exists(Root() / "Before"));
   EXPECT_EQ("BR", FileLook(GeneralFile()).Text("SELECT BriefName FROM Maps WHERE Name='After'"));
   const std::wstring second = L"B2";
   ASSERT_EQ(Result::Ok, store.RenameMap(L"After", L"After", &second));
   EXPECT_EQ("B2", FileLook(GeneralFile()).Text("SELECT BriefName FROM Maps WHERE Name='After'"));
   EXPECT_EQ(Result::NotFound, store.RenameMap(L"Nobody", L"X", nullptr));
+}
+
+// Earlier releases named a map's file "data.db3": such a map is still found, opened, renamed and
+// deleted under that name, and no second, empty file is made beside it.
+TEST_F(MapsStoreTest, AMapOfAnEarlierReleaseIsKeptUnderItsFormerFileName) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Earlier"));
+  AddPoint(store.CurrentMap(), L"P1");
+  store.CloseCurrentMap();
+  fs::rename(Root() / "Earlier" / "data.db", Root() / "Earlier" / "data.db3");
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Both"));
+  store.CloseCurrentMap();
+  fs::copy_file(Root() / "Both" / "data.db", Root() / "Both" / "data.db3");
+  FileLook(Root() / "Both" / "data.db3").Exec("UPDATE Maps SET BriefName = 'former'");
+  // The general database is made again from the map folders, as after an update.
+  store.General().Close();
+  fs::remove(GeneralFile());
+
+  ASSERT_EQ(Result::Ok, store.OpenAtDataFolder(temp.Wide("Data")));
+  EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Earlier'"));
+  EXPECT_EQ(Result::FileExists, store.CreateMap(L"Earlier"));
+  ASSERT_EQ(Result::Ok, store.OpenMap(L"Earlier"));
+  EXPECT_EQ(Util::Utf8ToWide((Root() / "Earlier" / "data.db3").string()), store.CurrentMap().FilePath());
+  const long long indexed = GeneralCount("SELECT COUNT(*) FROM Objects");
+  AddPoint(store.CurrentMap(), L"P2");
+  EXPECT_EQ(indexed + 1, GeneralCount("SELECT COUNT(*) FROM Objects"));
+  store.CloseCurrentMap();
+  EXPECT_FALSE(fs::exists(Root() / "Earlier" / "data.db"));
+  EXPECT_EQ(2, FileLook(Root() / "Earlier" / "data.db3").Int("SELECT COUNT(*) FROM GeometryObjects"));
+
+  // Where both names are present the file of the current name is the map's.
+  ASSERT_EQ(Result::Ok, store.OpenMap(L"Both"));
+  EXPECT_NE(L"former", store.CurrentMap().BriefName());
+  EXPECT_EQ(Util::Utf8ToWide((Root() / "Both" / "data.db").string()), store.CurrentMap().FilePath());
+  store.CloseCurrentMap();
+
+  ASSERT_EQ(Result::Ok, store.RenameMap(L"Earlier", L"Later", nullptr));
+  EXPECT_TRUE(fs::exists(Root() / "Later" / "data.db3"));
+  ASSERT_EQ(Result::Ok, store.OpenMap(L"Later"));
+  EXPECT_EQ(Util::Utf8ToWide((Root() / "Later" / "data.db3").string()), store.CurrentMap().FilePath());
+  store.CloseCurrentMap();
+  ASSERT_EQ(Result::Ok, store.DeleteMap(L"Later"));
+  EXPECT_FALSE(fs::exists(Root() / "Later"));
 }
 
 // Nothing of an unusable general database is destroyed: it is kept aside and the maps come back.
@@ -288,7 +330,7 @@ TEST_F(MapsStoreTest, AResourceOnTheReceiverStaysUntilTheReceiverRemovedIt) {
   EXPECT_NE(Result::Ok, map.DeleteResource(raw.ID(), true));
   EXPECT_EQ(std::vector<std::wstring>{L"P_001.jps"}, receiver->asked);
   {
-    FileLook look(Root() / "M" / "data.db3");
+    FileLook look(Root() / "M" / "data.db");
     EXPECT_EQ(1, look.Int(rowOfMap));
     EXPECT_EQ(1, look.Int(rawCount));
   }
@@ -297,7 +339,7 @@ TEST_F(MapsStoreTest, AResourceOnTheReceiverStaysUntilTheReceiverRemovedIt) {
   receiver->answer = true;
   EXPECT_EQ(Result::Ok, map.DeleteResource(raw.ID(), true));
   {
-    FileLook look(Root() / "M" / "data.db3");
+    FileLook look(Root() / "M" / "data.db");
     EXPECT_EQ(0, look.Int(rowOfMap));
     EXPECT_EQ(0, look.Int(rawCount));
   }

@@ -115,7 +115,7 @@ TEST_F(ResourcesStore, FilesOutsideTheMapsFoldersAreNeverDeleted) {
   std::ofstream(otherMap) << "keep";
   const std::string escapes[] = {outside.string(), otherMap.string(),
                                  (temp.Path() / "Field" / "Pictures" / ".." / ".." / "precious.txt").string(),
-                                 (temp.Path() / "Field" / "data.db3").string()};
+                                 (temp.Path() / "Field" / "data.db").string()};
   for (const std::string& path : escapes) {
     MapsDbResourceRecord r = Picture(shapeA, "dummy.jpg");
     r.path = Util::Utf8ToWide(path);
@@ -124,7 +124,7 @@ TEST_F(ResourcesStore, FilesOutsideTheMapsFoldersAreNeverDeleted) {
   }
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_TRUE(fs::exists(otherMap));
-  EXPECT_TRUE(fs::exists(temp.Path() / "Field" / "data.db3"));
+  EXPECT_TRUE(fs::exists(temp.Path() / "Field" / "data.db"));
   EXPECT_TRUE(map.IsOwnResourceFile(Util::Utf8ToWide((temp.Path() / "Field" / "Media" / "a.wav").string())));
 }
 

@@ -26,7 +26,7 @@ TEST(Schema, NewMapFileHoldsExactlyTheCreationListAndDefaultRows) {
   ASSERT_EQ(Result::Ok, map.Create());
   ASSERT_EQ(Result::Ok, map.Close());
 
-  FileLook look(temp.Path() / "Field 7" / "data.db3");
+  FileLook look(temp.Path() / "Field 7" / "data.db");
   const auto& statements = MapCreationStatements();
   EXPECT_EQ(std::vector<std::string>(statements.begin(), statements.end()), StoredSchema(look));
   EXPECT_EQ(25u, statements.size());
@@ -93,7 +93,7 @@ TEST(Schema, KeysOfTheMapFileCascadeAndRestrict) {
   ASSERT_EQ(Result::Ok, map.ExecuteSql("DELETE FROM Resources"));
   ASSERT_EQ(Result::Ok, map.ExecuteSql("DELETE FROM Layers"));
   map.Close();
-  FileLook look(temp.Path() / "m" / "data.db3");
+  FileLook look(temp.Path() / "m" / "data.db");
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM GeometryObjects"));
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM ObjectSets"));
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM GeomObjectInfo"));
@@ -132,7 +132,7 @@ TEST(Schema, AFileMissingAnIndexOfTheListGetsItWhenOpened) {
     ASSERT_EQ(Result::Ok, map.Create());
     ASSERT_EQ(Result::Ok, map.Close());
   }
-  const std::filesystem::path file = temp.Path() / "m" / "data.db3";
+  const std::filesystem::path file = temp.Path() / "m" / "data.db";
   {
     FileLook look(file);
     look.Exec("DROP INDEX ind_Coords_ObjID_CTime");
@@ -166,7 +166,7 @@ TEST(Schema, AFileWithTheFormerListIndicesOpensAsItStands) {
     ASSERT_EQ(Result::Ok, map.Create());
     ASSERT_EQ(Result::Ok, map.Close());
   }
-  const std::filesystem::path file = temp.Path() / "m" / "data.db3";
+  const std::filesystem::path file = temp.Path() / "m" / "data.db";
   const std::vector<std::string> former = {
       "CREATE INDEX [ind_GeometryObjects_OType_Name] ON [GeometryObjects]([OType],[Name])",
       "CREATE INDEX [ind_GeometryObjects_OType_CTime] ON [GeometryObjects]([OType],[CTime])"};
@@ -202,7 +202,7 @@ TEST(Schema, AFileWithTheFormerListIndicesOpensAsItStands) {
 // and keeps its version, so older code opens it as before.
 TEST(Schema, SetMembersReadTheSameWithAndWithoutTheirOrderIndex) {
   TempFolder temp;
-  const std::filesystem::path file = temp.Path() / "m" / "data.db3";
+  const std::filesystem::path file = temp.Path() / "m" / "data.db";
   const auto open = [&](MapDb& map) {
     ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
     ASSERT_EQ(Result::Ok, map.Open());

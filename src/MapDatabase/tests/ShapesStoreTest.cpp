@@ -180,7 +180,7 @@ TEST_F(ShapesStore, UpdateKeepsCountersAndCoordinateExtras) {
   EXPECT_EQ(1, Count("SELECT PicturesCount FROM GeometryObjects WHERE ID=" + BlobLiteral(shape.ID())));
   EXPECT_EQ(1, Rows("Coords"));
   EXPECT_EQ(2, Count("SELECT length(ExData) FROM Coords WHERE ID=" + coordId));
-  EXPECT_EQ("Renamed", FileLook(temp.Path() / "Field" / "data.db3")
+  EXPECT_EQ("Renamed", FileLook(temp.Path() / "Field" / "data.db")
                            .Text("SELECT Name FROM GeometryObjects WHERE ID=" + BlobLiteral(shape.ID())));
 }
 

@@ -31,7 +31,7 @@ class MapFile : public ::testing::Test {
     ASSERT_EQ(Result::Ok, map.Create());
     map.Close();
   }
-  fs::path File() const { return temp.Path() / "map" / "data.db3"; }
+  fs::path File() const { return temp.Path() / "map" / "data.db"; }
   TempFolder temp;
   MapDb map;
 };
@@ -81,13 +81,13 @@ TEST_F(MapFile, UnusableFilesAreRefusedAndLeftUnchanged) {
   for (const Case& c : cases) {
     TempFolder own;
     fs::copy(temp.Path() / "map", own.Path() / "m", fs::copy_options::recursive);
-    { FileLook(own.Path() / "m" / "data.db3").Exec(c.sql); }
-    const std::string before = FileBytes(own.Path() / "m" / "data.db3");
+    { FileLook(own.Path() / "m" / "data.db").Exec(c.sql); }
+    const std::string before = FileBytes(own.Path() / "m" / "data.db");
     MapDb store;
     store.SetFolder(own.Wide("m"));
     EXPECT_EQ(c.expected, store.Open()) << c.what;
     store.Close();
-    EXPECT_EQ(before, FileBytes(own.Path() / "m" / "data.db3")) << c.what;
+    EXPECT_EQ(before, FileBytes(own.Path() / "m" / "data.db")) << c.what;
   }
 }
 

@@ -123,8 +123,8 @@ TEST_F(StatementReuse, ReopenedStoreNeverWritesThroughTheOldFile) {
   ASSERT_EQ(Result::Ok, map.AddShape(after, true));
   ASSERT_EQ(Result::Ok, map.Close());
 
-  FileLook field(temp.Path() / "Field" / "data.db3");
-  FileLook reopened(temp.Path() / "Other" / "data.db3");
+  FileLook field(temp.Path() / "Field" / "data.db");
+  FileLook reopened(temp.Path() / "Other" / "data.db");
   EXPECT_EQ(1, field.Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='Before'"));
   EXPECT_EQ(0, field.Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='After'"));
   EXPECT_EQ(1, reopened.Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='After'"));
@@ -137,7 +137,7 @@ TEST_F(StatementReuse, KeptStatementComesBackResetWithoutBindings) {
   ASSERT_EQ(SQLITE_ROW, s.Step());
   ASSERT_EQ(Result::Ok, s.Finalize());
   // Given back in the middle of its rows: no read stays open on the file.
-  FileLook other(temp.Path() / "Field" / "data.db3");
+  FileLook other(temp.Path() / "Field" / "data.db");
   other.Exec("INSERT INTO Params(Name,ObjID,Type,Size,Value) VALUES (X'00','x',0,0,NULL)");
   ASSERT_EQ(Result::Ok, s.Prepare(map.Statements(), "SELECT ?1 FROM GeometryObjects", map.LastSqliteSlot()));
   ASSERT_EQ(SQLITE_ROW, s.Step());

@@ -85,7 +85,7 @@ const std::string kItrf = "X'B30917037B9F436F9FEFDED2CF2512E4'";
 void BuildOldMapFile(const fs::path& folder, const std::string& v) {
   fs::create_directories(folder);
   sqlite3* db = nullptr;
-  ASSERT_EQ(SQLITE_OK, sqlite3_open((folder / "data.db3").c_str(), &db));
+  ASSERT_EQ(SQLITE_OK, sqlite3_open((folder / "data.db").c_str(), &db));
   auto exec = [&](const std::string& sql) {
     char* error = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error)) << error << "\n" << sql;
@@ -183,7 +183,7 @@ TEST_P(MapUpgrade, ReachesTheCurrentVersionWithEveryRow) {
   EXPECT_EQ(Result::Ok, map.AddCoordinates(more, Guid::FromBlob(shape, 16), true));
   ASSERT_EQ(Result::Ok, map.Close());
 
-  FileLook look(temp.Path() / "Old" / "data.db3");
+  FileLook look(temp.Path() / "Old" / "data.db");
   EXPECT_TRUE(look.Consistent());
   EXPECT_EQ("121107", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
   EXPECT_EQ(3, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE CodeID=-1"));
@@ -222,15 +222,15 @@ TEST(MapUpgradeFailure, LeavesTheFileAsItWas) {
   BuildOldMapFile(temp.Path() / "Old", "110603");
   // A shape on a layer that does not exist: the finished upgrade would not pass the key check.
   {
-    FileLook(temp.Path() / "Old" / "data.db3")
+    FileLook(temp.Path() / "Old" / "data.db")
         .Exec("INSERT INTO GeometryObjects VALUES (X'B9','x',1,1,X'AA',NULL,0,0,0)");
   }
-  const std::string before = FileBytes(temp.Path() / "Old" / "data.db3");
+  const std::string before = FileBytes(temp.Path() / "Old" / "data.db");
   MapDb map;
   map.SetFolder(temp.Wide("Old"));
   EXPECT_EQ(Result::SqliteFailed, map.Open());
   map.Close();
-  EXPECT_EQ(before, FileBytes(temp.Path() / "Old" / "data.db3"));
+  EXPECT_EQ(before, FileBytes(temp.Path() / "Old" / "data.db"));
 }
 
 TEST(MapUpgradeFailure, KeepsTheStepsThatCommitted) {
@@ -238,7 +238,7 @@ TEST(MapUpgradeFailure, KeepsTheStepsThatCommitted) {
   BuildOldMapFile(temp.Path() / "Old", "120521");
   // The last step cannot write its version; the one before it has already committed.
   {
-    FileLook file(temp.Path() / "Old" / "data.db3");
+    FileLook file(temp.Path() / "Old" / "data.db");
     for (const char* when : {"INSERT", "UPDATE"}) {
       file.Exec(std::string("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
                 " ON Params WHEN NEW.Value='121107' BEGIN SELECT RAISE(ABORT,'refused'); END");
@@ -253,7 +253,7 @@ TEST(MapUpgradeFailure, KeepsTheStepsThatCommitted) {
     EXPECT_EQ(L"", log.Text());
   }
   map.Close();
-  FileLook look(temp.Path() / "Old" / "data.db3");
+  FileLook look(temp.Path() / "Old" / "data.db");
   EXPECT_EQ("120522", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ResourcesCount','GeometryObjectsTemp')"));
   EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM pragma_table_info('Styles') WHERE name='Flags'"));
@@ -267,15 +267,15 @@ TEST(MapUpgradeFailure, UnknownVersionIsNotTouched) {
   TempFolder temp;
   BuildOldMapFile(temp.Path() / "Old", "110603");
   {
-    FileLook(temp.Path() / "Old" / "data.db3")
+    FileLook(temp.Path() / "Old" / "data.db")
         .Exec("UPDATE Params SET Value='110400' WHERE Name='DBVersion'");
   }
-  const std::string before = FileBytes(temp.Path() / "Old" / "data.db3");
+  const std::string before = FileBytes(temp.Path() / "Old" / "data.db");
   MapDb map;
   map.SetFolder(temp.Wide("Old"));
   EXPECT_EQ(Result::NotSupported, map.Open());
   map.Close();
-  EXPECT_EQ(before, FileBytes(temp.Path() / "Old" / "data.db3"));
+  EXPECT_EQ(before, FileBytes(temp.Path() / "Old" / "data.db"));
 }
 
 // --- the general file ----------------------------------------------------------------------------

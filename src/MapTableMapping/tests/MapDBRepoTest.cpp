@@ -38,12 +38,12 @@ boost::uuids::uuid RandomId() {
   return generate();
 }
 
-// A map folder filled by the SQL store: one layer, two points with a coordinate and an attribute,
-// a polyline over both, a picture of the first point.
+// A map folder filled by the SQL store in the repository's file: one layer, two points with a
+// coordinate and an attribute, a polyline over both, a picture of the first point.
 class SharedMap : public ::testing::Test {
  protected:
   void SetUp() override {
-    MapsDb::MapDb store;
+    MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
     ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
     ASSERT_EQ(MapsDb::Result::Ok, store.Create());
     MapsDb::MapsDbLayerRecord layer;

@@ -1,5 +1,5 @@
 #pragma once
-// A real "data.db3" made by the SQL store's schema in a temporary folder, opened a second time
+// A real "data.db" made by the SQL store's schema in a temporary folder, opened a second time
 // through the mapping library's connection (foreign keys on, as every connection of both
 // implementations), with a recording decorator for statement texts and binds.
 
@@ -30,7 +30,7 @@ class MapFile : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide("Field")));
     ASSERT_EQ(MapsDb::Result::Ok, store.Create());
-    file = temp.Path() / "Field" / "data.db3";
+    file = temp.Path() / "Field" / "data.db";
     Reopen();
   }
   void TearDown() override {

@@ -1,5 +1,5 @@
 // Epochs per second through the mediator's filter, the averaging and the point action, and the
-// time to store one surveyed point with its measured and base rows in a real "data.db3".
+// time to store one surveyed point with its measured and base rows in a real "data.db".
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

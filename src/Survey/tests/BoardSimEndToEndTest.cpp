@@ -1,7 +1,7 @@
 // End to end, headless: the simulated board (manual clock, 5 Hz, RTK fixed, a valid base) feeds
 // a pseudo-terminal; the program's parsers build the epochs on their own thread and hand them to
 // the mediator; an Accuracy survey stops by itself and leaves one point with its measured and
-// base rows in a fresh "data.db3". The captured stream is then replayed through the parsers into
+// base rows in a fresh "data.db". The captured stream is then replayed through the parsers into
 // a second map without the pseudo-terminal, with the same result.
 //
 // The receiver model is not part of this library: a small stand-in here splits the parsed

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh current map ("data.db3" with its ten layers) in a temporary data folder, behind the
+// A fresh current map ("data.db" with its ten layers) in a temporary data folder, behind the
 // survey's map store, and SQLite looks into the file.
 
 #include <sqlite3.h>
@@ -45,7 +45,7 @@ class MapFixture : public SurveyEnvironmentTest {
     std::filesystem::remove_all(root_);
   }
 
-  std::string MapFile() const { return root_ + "/Data/Maps/" + mapName_ + "/data.db3"; }
+  std::string MapFile() const { return root_ + "/Data/Maps/" + mapName_ + "/data.db"; }
 
   // The first column of the first row, as text.
   std::string Text(const std::string& sql) {

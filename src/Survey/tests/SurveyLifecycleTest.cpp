@@ -1,4 +1,4 @@
-// Surveys through the manager into a real "data.db3": points, re-measures, parcels and the
+// Surveys through the manager into a real "data.db": points, re-measures, parcels and the
 // refresh of stored measures when vertices change.
 #include "Survey/AveragingActions.h"
 #include "Survey/PointNames.h"

@@ -70,7 +70,7 @@ int PixelsOf(const std::string& png, const fs::path& folder, const char* rgb, in
   return count;
 }
 
-fs::path MapDatabase(const fs::path& dataFolder) { return dataFolder / "Maps" / kMapName / "data.db3"; }
+fs::path MapDatabase(const fs::path& dataFolder) { return dataFolder / "Maps" / kMapName / "data.db"; }
 
 // The map with the four corners A, B, C, D (made in WGS-84 by the tool), then every layer and the
 // corners put into the UTM system with their plane coordinates.

@@ -329,7 +329,7 @@ TEST_F(CoordinateSystemScenario, TwoLayersLocalizedAndSavedConvertOntoTheLocalGr
             "Site\n");
   // The local layer refers to the saved system now, and its script takes the WGS side onto the
   // local points.
-  const fs::path map = DataFolder(session_->DeviceRoot()) / "Maps" / "Site" / "data.db3";
+  const fs::path map = DataFolder(session_->DeviceRoot()) / "Maps" / "Site" / "data.db";
   const std::string script = Output("sqlite3 '" + map.string() +
                                     "' \"select s.Transform from Layers l join CoordSystems s on s.ID=l.CoordSysID "
                                     "where l.LayerNum=1\"");

@@ -45,7 +45,7 @@ bool MakeUtmMap(const fs::path& root) {
   const std::string system = std::string("INSERT INTO CoordSystems(ID, Name, Sys, Zone, VSys, VZone, CoordSysType, ") +
                              "CTime, Transform) VALUES(" + kUtmBlob + ", 'UTM 33N', 'CSP_UTM', '33N', '', '', 3, 0, '" +
                              kUtmTransform + "');\n";
-  return Sql(data / "Maps" / kMapName / "data.db3", system + "UPDATE Layers SET CoordSysID = " + kUtmBlob + ";\n") &&
+  return Sql(data / "Maps" / kMapName / "data.db", system + "UPDATE Layers SET CoordSysID = " + kUtmBlob + ";\n") &&
          Sql(data / "Maps" / "GenMapsData.db3", system);
 }
 

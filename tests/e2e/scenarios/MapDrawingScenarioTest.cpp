@@ -42,7 +42,7 @@ class MapDrawingScenario : public ::testing::Test {
     }
   }
   std::string Sql(const std::string& statement) {
-    const fs::path database = session_->DataFolder() / "Maps" / "Draw" / "data.db3";
+    const fs::path database = session_->DataFolder() / "Maps" / "Draw" / "data.db";
     return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement +
                                           "\" 2>&1");
   }

@@ -39,7 +39,7 @@ class MapLayersScenario : public ::testing::Test {
   fs::path MapDatabase() {
     fs::path newest;
     for (const auto& entry : fs::directory_iterator(DataFolder(session_->DeviceRoot()) / "Maps")) {
-      const fs::path database = entry.path() / "data.db3";
+      const fs::path database = entry.path() / "data.db";
       if (fs::exists(database) && (newest.empty() || fs::last_write_time(database) > fs::last_write_time(newest)))
         newest = database;
     }

@@ -79,7 +79,7 @@ class MapPointsScenario : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
   }
-  fs::path Database() const { return session_->DataFolder() / "Maps" / "Pts" / "data.db3"; }
+  fs::path Database() const { return session_->DataFolder() / "Maps" / "Pts" / "data.db"; }
   // P2 chosen in the points list, shown on the map, opened with the action key.
   void EditTheSecondPoint() {
     ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
@@ -275,7 +275,7 @@ bool AttachVoiceNote(const fs::path& root) {
   fs::create_directories(note.parent_path(), error);
   if (std::system(("sox -q -n -r 16000 -c 1 '" + note.string() + "' synth 0.5 sine 300").c_str()) != 0) return false;
   const std::string id = "X'5E1C0DE0A1B2C3D4E5F60718293A4B5C'";
-  const std::string map = Query(data / "Maps" / "Pts" / "data.db3",
+  const std::string map = Query(data / "Maps" / "Pts" / "data.db",
                                 "INSERT INTO Resources VALUES (" + id + ", 'p2-note.wav', 10, 60000.0, "
                                 "(SELECT ID FROM GeometryObjects WHERE Name = 'P2'), 1, 0, '" + note.string() + "')");
   const std::string index = Query(data / "Maps" / "GenMapsData.db3",

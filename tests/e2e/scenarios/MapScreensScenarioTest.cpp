@@ -137,7 +137,7 @@ TEST_F(MapScreensScenario, ThePointsListChoosesForTheMapAndTheLayersScreenWrites
 
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Map Layers\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 196) << session_->CurrentScreenObject();
-  const fs::path database = session_->DataFolder() / "Maps" / "E2E-Map" / "data.db3";
+  const fs::path database = session_->DataFolder() / "Maps" / "E2E-Map" / "data.db";
   const std::string before = Query(database, "SELECT LayerNum, State & 1 FROM Layers ORDER BY LayerNum");
   ASSERT_NE(before.find("1|1"), std::string::npos) << before;
   ASSERT_TRUE(session_->Tap("ShowCheckBox:1").Ok());
@@ -164,7 +164,8 @@ TEST_F(MapScreensScenario, TheMapsScreensCreateAMapAndRefuseANameThatIsNoFolder)
   ASSERT_EQ(session_->CurrentScreenId(), 199) << session_->CurrentScreenObject();
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   EXPECT_EQ(session_->CurrentScreenId(), kMapScreen);
-  EXPECT_TRUE(fs::exists(maps / "Y2Check" / "data.db3"));
+  EXPECT_TRUE(fs::exists(maps / "Y2Check" / "data.db"));
+  EXPECT_FALSE(fs::exists(maps / "Y2Check" / "data.db3"));
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
   EXPECT_EQ(session_->Run("GetControlPropertyValue(\"Open Current Map\", \"Value\")").text, "Y2Check");
 
@@ -198,6 +199,7 @@ TEST_F(MapScreensScenario, OnTheDomainModelAMapNameInUseIsRefusedOnTheCreateScre
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
   ASSERT_TRUE(fs::exists(maps / "Y2Dom" / "data.db3"));
+  EXPECT_FALSE(fs::exists(maps / "Y2Dom" / "data.db"));
   const std::string before = Query(maps / "new map" / "data.db3", "SELECT Name, BriefName FROM Maps");
 
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
@@ -312,7 +314,7 @@ TEST_F(MapScreensScenario, AnUneditedApplyOnModifyCurrentMapKeepsTheMapsName) {
   ASSERT_TRUE(named.Ok()) << named.text << " on " << session_->CurrentScreenObject();
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   ASSERT_EQ(session_->CurrentScreenId(), kMapScreen);
-  ASSERT_TRUE(fs::exists(session_->DataFolder() / "Maps" / "Riverside North" / "data.db3"));
+  ASSERT_TRUE(fs::exists(session_->DataFolder() / "Maps" / "Riverside North" / "data.db"));
   EXPECT_EQ(session_->Stop(), 0);
   const fs::path kept = fs::temp_directory_path() / ("maps-e2e-" + std::to_string(::getpid()));
   fs::remove_all(kept);
@@ -342,7 +344,7 @@ TEST_F(MapScreensScenario, AnUneditedApplyOnModifyCurrentMapKeepsTheMapsName) {
   const std::string rows = Query(maps / "GenMapsData.db3", "SELECT Name, BriefName FROM Maps");
   EXPECT_NE(rows.find("Riverside North|RIV\n"), std::string::npos) << rows;
   EXPECT_EQ(rows.find("RIV|"), std::string::npos) << rows;
-  EXPECT_TRUE(fs::exists(maps / "Riverside North" / "data.db3"));
+  EXPECT_TRUE(fs::exists(maps / "Riverside North" / "data.db"));
   EXPECT_FALSE(fs::exists(maps / "RIV"));
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
   EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Riverside North");
@@ -368,7 +370,7 @@ TEST_F(MapScreensScenario, TheManageMapScreenRenamesAndDeletesAMap) {
   ASSERT_EQ(session_->CurrentScreenId(), 204) << session_->CurrentScreenObject();
   EXPECT_GE(ListRowOf("Y2Moved"), 0) << session_->Value("TablePanel", "FormattedText");
   EXPECT_LT(ListRowOf("E2E-Map"), 0);
-  EXPECT_TRUE(fs::exists(maps / "Y2Moved" / "data.db3"));
+  EXPECT_TRUE(fs::exists(maps / "Y2Moved" / "data.db"));
   EXPECT_FALSE(fs::exists(maps / "E2E-Map"));
   EXPECT_NE(Query(maps / "GenMapsData.db3", "SELECT Name, BriefName FROM Maps").find("Y2Moved|Y2M\n"), std::string::npos);
 
@@ -377,7 +379,7 @@ TEST_F(MapScreensScenario, TheManageMapScreenRenamesAndDeletesAMap) {
   ASSERT_EQ(session_->CurrentScreenId(), 208) << session_->CurrentScreenObject();
   (void)session_->Run("PressHardwareKey(ACTION)");
   EXPECT_EQ(session_->CurrentScreenId(), 204) << "\"Do Not Delete\" has the focus";
-  EXPECT_TRUE(fs::exists(maps / "Y2Moved" / "data.db3"));
+  EXPECT_TRUE(fs::exists(maps / "Y2Moved" / "data.db"));
   ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Moved"));
   ASSERT_TRUE(session_->Tap("Delete").Ok());
   // The question's "Delete" is to the right of the focused "Do Not Delete".
@@ -395,7 +397,7 @@ TEST_F(MapScreensScenario, TheManageMapScreenRenamesAndDeletesAMap) {
   ASSERT_EQ(session_->CurrentScreenId(), 208) << session_->CurrentScreenObject();
   ASSERT_TRUE(session_->Run("PressHardwareKey(RIGHT)").Ok());
   (void)session_->Run("PressHardwareKey(ACTION)");
-  EXPECT_TRUE(fs::exists(maps / "Y2Keep" / "data.db3"));
+  EXPECT_TRUE(fs::exists(maps / "Y2Keep" / "data.db"));
   EXPECT_EQ(session_->Value("MessageBox", "Text"), "");
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
 
@@ -403,7 +405,7 @@ TEST_F(MapScreensScenario, TheManageMapScreenRenamesAndDeletesAMap) {
   ASSERT_NO_FATAL_FAILURE(SelectMap("Y2Keep"));
   const E2e::CommandResult kept = session_->EnterString("Rename", "Y2Kept$Y2K");
   ASSERT_TRUE(kept.Ok()) << kept.text << " on " << session_->CurrentScreenObject();
-  EXPECT_TRUE(fs::exists(maps / "Y2Kept" / "data.db3"));
+  EXPECT_TRUE(fs::exists(maps / "Y2Kept" / "data.db"));
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Maps\")").Ok());
   EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Y2Kept");
   ASSERT_TRUE(session_->Tap("Open Current Map").Ok());

@@ -83,7 +83,7 @@ TEST_F(ParcelSurveyScenario, EachVertexAndTheParcelAreCommittedAsTheSurveyStores
   const std::string current = Tool("--current");
   const std::string map = current.substr(0, current.find('\n'));
   ASSERT_FALSE(map.empty()) << "no current map";
-  database_ = session_->DataFolder() / "Maps" / map / "data.db3";
+  database_ = session_->DataFolder() / "Maps" / map / "data.db";
   ASSERT_TRUE(std::filesystem::exists(database_)) << database_;
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());

@@ -48,7 +48,7 @@ class ReceiverLogFilesScenario : public ::testing::Test {
         return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement +
                                               "\" 2>&1");
       };
-      return sql(data / "Maps" / "Logs" / "data.db3", resource).empty() &&
+      return sql(data / "Maps" / "Logs" / "data.db", resource).empty() &&
              sql(data / "Maps" / "GenMapsData.db3", indexed).empty();
     };
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
@@ -64,7 +64,7 @@ class ReceiverLogFilesScenario : public ::testing::Test {
     fs::remove(board_, ignored);
   }
   std::string Resources() {
-    const fs::path database = session_->DataFolder() / "Maps" / "Logs" / "data.db3";
+    const fs::path database = session_->DataFolder() / "Maps" / "Logs" / "data.db";
     return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() +
                                           "' 'SELECT Name FROM Resources WHERE OType = 8' 2>&1");
   }

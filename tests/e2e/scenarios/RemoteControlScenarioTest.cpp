@@ -145,7 +145,7 @@ TEST_F(RemoteControlScenario, ReceiverParametersReachTheBoardAndMapsAreListed) {
   std::string stored;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
            session_->DeviceRoot() / "Mounted Volume" / "YQ Data" / "Maps")) {
-    if (entry.path().filename() != "data.db3") continue;
+    if (entry.path().filename() != "data.db") continue;
     stored += E2e::E2eSession::CommandOutput("sqlite3 -bail '" + entry.path().string() +
                                              "' \"SELECT hex(ID) FROM Maps WHERE Name = 'E2E-Map'\" 2>&1");
   }

@@ -186,7 +186,7 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
   // holds the run's measurement, one row per channel, the swept GPS L1 with its AGC.
   std::string tests, channels;
   for (const auto& entry : std::filesystem::directory_iterator(session_->DataFolder() / "Maps")) {
-    const std::filesystem::path database = entry.path() / "data.db3";
+    const std::filesystem::path database = entry.path() / "data.db";
     if (!std::filesystem::exists(database)) continue;
     const auto sql = [&](const std::string& statement) {
       return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' '" + statement + "' 2>&1");

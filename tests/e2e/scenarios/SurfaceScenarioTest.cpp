@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr int kSurface = 393, kLayerPoints = 394, kPointsMenu = 396, kSaveModel = 398;
 const char kMapName[] = "SurfaceSite";
 
-fs::path MapDatabase(const fs::path& dataFolder) { return dataFolder / "Maps" / kMapName / "data.db3"; }
+fs::path MapDatabase(const fs::path& dataFolder) { return dataFolder / "Maps" / kMapName / "data.db"; }
 
 std::string Sql(const fs::path& database, const std::string& statements) {
   const fs::path script = database.parent_path() / "e2e-surface.sql";

@@ -68,7 +68,7 @@ class SurveySetupScenario : public ::testing::Test {
   fs::path CurrentMapFile() {
     const std::string current = E2e::E2eSession::ToolOutput(
         session_->DeviceRoot(), "maps --data '" + session_->DataFolder().string() + "' --current");
-    return session_->DataFolder() / "Maps" / current.substr(0, current.find('\n')) / "data.db3";
+    return session_->DataFolder() / "Maps" / current.substr(0, current.find('\n')) / "data.db";
   }
   // The favourite buttons show untranslated code names and carry no identifier of their own: they
   // are the one row of five equal buttons; the index counts from the left. Empty when the row was

@@ -143,7 +143,7 @@ class SurveyorDayScenario : public ::testing::Test {
   fs::path CurrentMapFile() {
     const std::string current = E2e::E2eSession::ToolOutput(
         session_->DeviceRoot(), "maps --data '" + session_->DataFolder().string() + "' --current");
-    return session_->DataFolder() / "Maps" / current.substr(0, current.find('\n')) / "data.db3";
+    return session_->DataFolder() / "Maps" / current.substr(0, current.find('\n')) / "data.db";
   }
   // The layer number of each object of that name in the current map, one line each.
   std::string LayerOf(const std::string& name) {

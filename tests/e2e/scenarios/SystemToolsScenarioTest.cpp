@@ -188,7 +188,7 @@ TEST_F(SystemToolsScenario, AHundredPointsFromTheTotalStationAreSavedIntoTheRece
                                               "' add-point Site P0 47.5 15.2 100") == 0;
   };
   StartSession(true, std::move(options));
-  const fs::path map = session_->DataFolder() / "Maps" / "Site" / "data.db3";
+  const fs::path map = session_->DataFolder() / "Maps" / "Site" / "data.db";
   ASSERT_EQ(Sql(map, "SELECT count(*) FROM GeometryObjects;"), "1\n");
   // The map key loads the current map, as a user's first look at it does.
   ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());

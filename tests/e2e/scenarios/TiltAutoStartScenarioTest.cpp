@@ -64,7 +64,7 @@ class TiltAutoStartScenario : public ::testing::Test {
   fs::path CurrentMapFile() {
     const std::string current = E2e::E2eSession::ToolOutput(
         session_->DeviceRoot(), "maps --data '" + session_->DataFolder().string() + "' --current");
-    return session_->DataFolder() / "Maps" / current.substr(0, current.find('\n')) / "data.db3";
+    return session_->DataFolder() / "Maps" / current.substr(0, current.find('\n')) / "data.db";
   }
 
   std::unique_ptr<E2e::E2eSession> session_;

@@ -1,9 +1,11 @@
 #include "MapsStoreCommands.h"
 
+#include "MapDatabase/Stores/MapDb.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "MapTableMapping/DbMap2/MapTableRowCounts.h"
 #include "Orm/Sqlite/DbWrapper.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/uuid/random_generator.hpp>
@@ -14,7 +16,9 @@ namespace YqTool {
 
 int RunMapsOrmRead(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2) return 2;
-  const std::filesystem::path file = std::filesystem::path(args[1]) / "data.db3";
+  // The map's file as the program's store finds it in that folder.
+  const MapsDb::MapDb store;
+  const std::filesystem::path file(Util::WideToUtf8(store.FileIn(Util::Utf8ToWide(args[1]))));
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
     err << "no map database " << file.string() << "\n";

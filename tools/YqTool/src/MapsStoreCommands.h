@@ -1,7 +1,7 @@
 #pragma once
 // Subcommands of `yq-tool maps` that go straight to the map files through the mapping library:
 //
-//   orm-read <map folder>        every per-map table of "<map folder>/data.db3", one line per
+//   orm-read <map folder>        every per-map table of "<map folder>/data.db", one line per
 //                                table: name, rows read, "ok" or "failed"; exit 1 when any table
 //                                failed
 //   codes list                   the feature codes of "Code.db3" in the data folder, one name a line

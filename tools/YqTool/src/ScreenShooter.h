@@ -1,6 +1,6 @@
 #pragma once
 // Draws registered screens with the whole program running in this process, headless: a
-// temporary device root (a settings file, a map with its "data.db3", the build's GeoData
+// temporary device root (a settings file, a map with its "data.db", the build's GeoData
 // catalogues), then the program's own start-up; once Home is up, each screen is switched to,
 // brought into each of its gallery states on the GUI thread, drawn and saved as a PNG; then the
 // program ends through its exit command.

@@ -108,7 +108,7 @@ class CoGoLayerTest : public ::testing::Test {
     for (const auto& corner : corners)
       ASSERT_EQ(0, Run("maps --data '" + data + "' add-point Site " + corner.name + " 47.5 15.2 100").code);
     {
-      MapsDbTest::FileLook map(Data() / "Maps" / "Site" / "data.db3");
+      MapsDbTest::FileLook map(Data() / "Maps" / "Site" / "data.db");
       map.Exec(system);
       map.Exec("UPDATE Layers SET CoordSysID = " + utm);
       for (const auto& corner : corners) {

@@ -69,7 +69,7 @@ TEST_F(MapsGroupTest, MapsListsTheMapsThatFillMade) {
   EXPECT_EQ(0, list.exitCode);
   EXPECT_EQ("Area B\nSite\n", list.out);
 
-  MapsDbTest::FileLook site(temp.Path() / "data" / "Maps" / "Site" / "data.db3");
+  MapsDbTest::FileLook site(temp.Path() / "data" / "Maps" / "Site" / "data.db");
   EXPECT_EQ(6, site.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
   EXPECT_EQ(6, site.Int("SELECT COUNT(*) FROM Coords"));
   MapsDbTest::FileLook general(temp.Path() / "data" / "Maps" / "GenMapsData.db3");
@@ -112,7 +112,7 @@ TEST_F(MapsGroupEndToEndTest, SurveyedPointsLinkedOntoAPolyline) {
             "19.449999999999999\t122\n",
             points.out);
 
-  MapsDbTest::FileLook data(temp.Path() / "data" / "Maps" / map / "data.db3");
+  MapsDbTest::FileLook data(temp.Path() / "data" / "Maps" / map / "data.db");
   EXPECT_EQ(3, data.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
   EXPECT_EQ(3, data.Int("SELECT COUNT(*) FROM Coords c JOIN GeometryObjects o ON c.GeomObjID=o.ID WHERE o.OType=1"));
   EXPECT_EQ("P1,P2,P3", data.Text("SELECT group_concat(o.Name) FROM (SELECT o.Name FROM ObjectSets s JOIN "
@@ -157,7 +157,7 @@ TEST_F(MapsGroupEndToEndTest, LayersTakeTheirSystemAndPointsInIt) {
   EXPECT_NE(rows[0].find("\tCSG_WGS_84\tgeodetic"), std::string::npos) << rows[0];
   EXPECT_NE(rows[1].find("\tCSL_LOCAL_SITE\tlocal"), std::string::npos) << rows[1];
 
-  MapsDbTest::FileLook data(temp.Path() / "data" / "Maps" / "Site" / "data.db3");
+  MapsDbTest::FileLook data(temp.Path() / "data" / "Maps" / "Site" / "data.db");
   // Each point is on its layer, in that layer's system, with its coordinates as given.
   EXPECT_EQ("P5", data.Text("SELECT o.Name FROM GeometryObjects o JOIN Layers l ON o.Layer=l.ID JOIN Coords c ON "
                             "c.GeomObjID=o.ID AND c.CoordSysID=l.CoordSysID JOIN CoordSystems s ON s.ID=l.CoordSysID "
@@ -187,6 +187,11 @@ TEST_F(MapsGroupTest, BothStoresSeeTheSamePointsMembersAndIndex) {
     ASSERT_EQ(0, Tool(data + "add-point Site " + point).exitCode);
   }
   ASSERT_EQ(0, Tool(data + "link Site --new-polyline Fence C A B").exitCode);
+  // The mapping library's store reads "data.db3"; the SQL store also opens that name alone in its
+  // folder, so once the file carries it both stores work on the one file.
+  const std::filesystem::path site = std::filesystem::path(Data()) / "Maps" / "Site";
+  EXPECT_FALSE(std::filesystem::exists(site / "data.db3"));
+  std::filesystem::rename(site / "data.db", site / "data.db3");
   const ToolRun sqlPoints = Tool(data + "points Site");
   const ToolRun ormPoints = Tool(data + "--store orm points Site");
   EXPECT_EQ(0, ormPoints.exitCode);

@@ -34,7 +34,7 @@ TEST_F(MapsStoreCommandsTest, OrmReadCountsEveryTableAndFailsOnAMissingOne) {
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10);
   EXPECT_EQ(out.find("failed"), std::string::npos);
 
-  ASSERT_EQ(Run("sqlite3 " + site.substr(0, site.size() - 1) + "/data.db3' 'PRAGMA foreign_keys=OFF; DROP TABLE Resources'"),
+  ASSERT_EQ(Run("sqlite3 " + site.substr(0, site.size() - 1) + "/data.db' 'PRAGMA foreign_keys=OFF; DROP TABLE Resources'"),
             0);
   EXPECT_EQ(Maps("orm-read " + site, &out), 1);
   EXPECT_NE(out.find("Resources\t0\tfailed\n"), std::string::npos) << out;

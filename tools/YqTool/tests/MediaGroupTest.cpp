@@ -92,13 +92,13 @@ TEST_F(MediaGroupTest, PhotosAtStartAndEndAndAVoiceNoteInTheMapAndOnTheCard) {
       EXPECT_EQ(Shell("soxi -D '" + note.string() + "'").out, "5.000000\n");
     }
   }
-  MapsDbTest::FileLook data(inMap / "data.db3");
+  MapsDbTest::FileLook data(inMap / "data.db");
   const std::string point = data.Text("SELECT hex(ID) FROM GeometryObjects WHERE Name='P12'");
   EXPECT_EQ(8, data.Int("SELECT COUNT(*) FROM Resources WHERE OType=9 AND StorePlace=3 AND hex(ObjID)='" + point + "'"));
   EXPECT_EQ(2, data.Int("SELECT COUNT(*) FROM Resources WHERE OType=10 AND StorePlace=3 AND hex(ObjID)='" + point + "'"));
   EXPECT_EQ(1, data.Int("SELECT COUNT(*) FROM Resources WHERE Path='" + (onCard / "Media" / "P12.wav").string() + "'"));
   if (!Shell("command -v sqlite3").out.empty()) {
-    const ToolRun rows = Shell("sqlite3 '" + (inMap / "data.db3").string() + "' 'SELECT OType FROM Resources'");
+    const ToolRun rows = Shell("sqlite3 '" + (inMap / "data.db").string() + "' 'SELECT OType FROM Resources'");
     EXPECT_EQ(std::count(rows.out.begin(), rows.out.end(), '\n'), 10);
   }
   const ToolRun shots = Tool("media --data '" + Data() + "' shots '" + map + "'");
@@ -116,7 +116,7 @@ TEST_F(MediaGroupTest, CardTakenOutFailsTheCardCopiesOnce) {
   EXPECT_NE(photo.out.find("SD Card not found\n"), std::string::npos) << photo.out;
   const fs::path inMap = temp.Path() / "data" / "Maps" / map;
   EXPECT_TRUE(fs::exists(inMap / "Pictures" / "At_Start_P12_CAMERA_TOP.jpg"));
-  MapsDbTest::FileLook data(inMap / "data.db3");
+  MapsDbTest::FileLook data(inMap / "data.db");
   EXPECT_EQ(2, data.Int("SELECT COUNT(*) FROM Resources"));
 
   EXPECT_EQ(2, Tool("media --data '" + Data() + "' photo '" + map + "' P12 --case 7").exitCode);

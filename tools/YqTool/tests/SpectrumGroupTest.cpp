@@ -83,7 +83,7 @@ TEST_F(SpectrumGroupTest, AnalyseRecordsATestWhoseSummaryMatchesTheStoredRows) {
   const std::string id = printed.substr(5, printed.size() - 6);
   std::filesystem::path file;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
-    if (entry.path().filename() == "data.db3") file = entry.path();
+    if (entry.path().filename() == "data.db") file = entry.path();
   ASSERT_FALSE(file.empty());
   MapsDbTest::FileLook look(file);
   EXPECT_EQ(look.Int("SELECT COUNT(*) FROM SpectrumTests"), 1);

@@ -35,7 +35,7 @@ class MapManagement : public MapCommandsTest {
     StartMaps();
   }
 
-  std::filesystem::path MapFile(const std::string& name) const { return MapsRoot() / name / "data.db3"; }
+  std::filesystem::path MapFile(const std::string& name) const { return MapsRoot() / name / "data.db"; }
   std::string MapRow(const std::string& name) const { return Sqlite(MapFile(name), "SELECT Name, BriefName FROM Maps"); }
 
   void CreateMap(const std::wstring& name, const std::wstring& abbreviation) {

@@ -1,7 +1,7 @@
 // Screen 2 over the simulated board in this process: the RTK tile follows the solution, the
 // position line and the satellites tile the epochs ("??" before the first, "--" once the board is
 // gone), a refresh asks the board nothing, and a point survey started and stopped from the
-// survey-managing column stores one point in "data.db3".
+// survey-managing column stores one point in "data.db".
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The action screen in a headless screen world over real parts: the settings model with the
 // catalogue in a temporary device root ("KP4Settings.ini"), the survey manager with its start
-// delay on a clock the test moves, the map store on a fresh "data.db3", and the simulated board
+// delay on a clock the test moves, the map store on a fresh "data.db", and the simulated board
 // in this process behind the program's receiver object. The kit's clock is the test's too, so
 // the 100 ms steps and the refresh rule run on time the test decides.
 
@@ -271,7 +271,7 @@ class ActionScreenWorld : public ScreenWorldTest {
   }
   SCREEN_MODEL::CActionScreenModel& Model() { return *ActionScreen::GetActionModel(); }
 
-  std::string MapFile() const { return root_ + "/data/Maps/Action/data.db3"; }
+  std::string MapFile() const { return root_ + "/data/Maps/Action/data.db"; }
   long long Count(const std::string& sql) const {
     sqlite3* db = nullptr;
     sqlite3_open_v2(MapFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);

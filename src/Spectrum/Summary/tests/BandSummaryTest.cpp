@@ -140,7 +140,7 @@ TEST(BandSummaryTest, ColumnsAndWidthsAddUpToTheTable) {
   EXPECT_EQ(46.0f, BandSummaryColumnWidths(470.0f)[8]);
 }
 
-// Stored tests in a real "data.db3".
+// Stored tests in a real "data.db".
 class StoredTestSummaryTest : public MapAccessTest::CurrentMapTest {
  protected:
   struct Meas {

@@ -1,6 +1,6 @@
 // Points surveyed through the survey manager with the controller as its event sink: pictures of
 // both cameras at the start and the end and a voice note land in the current map's folders and on
-// the card, registered as the stored point's resources in a real "data.db3" through the map data
+// the card, registered as the stored point's resources in a real "data.db" through the map data
 // access; with the card gone, the card copies fail and the collector shows each status once.
 #include <gtest/gtest.h>
 
@@ -159,7 +159,7 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
   fs::path CardPath(const char* leaf) const {
     return fs::path(cardRoot_) / "YQ Data" / "Maps" / "Survey" / leaf;
   }
-  std::string Database() const { return (MapPath(9).parent_path() / "data.db3").string(); }
+  std::string Database() const { return (MapPath(9).parent_path() / "data.db").string(); }
   std::string Sql(const std::string& query) const {
     return MediaTest::Shell("sqlite3 -separator ' ' '" + Database() + "' \"" + query + "\"");
   }

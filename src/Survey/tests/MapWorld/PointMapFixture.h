@@ -2,7 +2,7 @@
 // A real map for the point models and the engines that read points: the current map "Site" with
 // its ten layers, coordinate systems added to it (UTM zone 33N as the program's script), points
 // with coordinate records, the map access as the coordinate code's reader of the map's systems,
-// and the survey reading the same map. Rows are read back from the map's "data.db3" with the
+// and the survey reading the same map. Rows are read back from the map's "data.db" with the
 // SQLite C interface. It stands with the survey engine, the highest layer it needs, so the tests
 // of that layer share it with the screen models' tests.
 
@@ -112,7 +112,7 @@ class PointMapTest : public ProgramModelsTest {
 
   std::string MapFile() const {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Host("data")))
-      if (entry.path().filename() == "data.db3") return entry.path().string();
+      if (entry.path().filename() == "data.db") return entry.path().string();
     return {};
   }
   // Fields joined by "|", as the sqlite3 shell shows them.
