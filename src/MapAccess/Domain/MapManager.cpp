@@ -48,16 +48,13 @@ bool MapManager::RemoveFiles(const std::vector<boost::shared_ptr<Resource>>& res
 
 bool MapManager::DeleteAllResources(const ReceiverFiles& receiverFiles) {
   boost::shared_ptr<uorm::IDbWrapper> db = repository_->GetConnection();
-  if (!db) return false;
   std::vector<boost::shared_ptr<Resource>> resources;
-  bool ok = ResourceOperations::ReadAll(*db, resources);
-  {
-    std::lock_guard<std::recursive_mutex> guard(repository_->Lock());
-    uorm::common::TransactionScope scope(*repository_);
-    ok = scope.Begun() && repository_->DeleteAllResources() && scope.Commit() && ok;
-  }
-  // Files go only once their rows are gone for good.
-  return ok && RemoveFiles(resources, receiverFiles);
+  // The map goes whole after this, its folder and registration included, so a row left behind
+  // dies with its file; each file is removed first, then every row on its own.
+  const bool read = db && ResourceOperations::ReadAll(*db, resources);
+  const bool files = read && RemoveFiles(resources, receiverFiles);
+  const bool rows = repository_->DeleteAllResources();
+  return files && rows;
 }
 
 // --- objects named by id -----------------------------------------------------------------------------

@@ -326,6 +326,27 @@ TEST_F(DomainCommandsTest, DeletingAShapeRemovesOnlyItsOwnFilesInsideTheMapsReso
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE ID = " + Hex(point)));
 }
 
+// Every resource's file goes first, then the rows, each delete on its own: a row that resists
+// stays while the others go, with its file already gone, and the answer is false.
+TEST_F(DomainCommandsTest, DeletingAllResourcesRemovesEveryFileThenEachRowOnItsOwn) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  const fs::path first = MapsRoot() / "Site" / "Pictures" / "a.jpg";
+  const fs::path second = MapsRoot() / "Site" / "Pictures" / "b.jpg";
+  for (const fs::path& file : {first, second}) Touch(file);
+  for (const auto& [name, path] : {std::pair<std::string, fs::path>{"a", first}, {"b", second}}) {
+    Site().Exec("INSERT INTO Resources VALUES (randomblob(16), '" + name + "', 9, 0, " + Hex(point) + ", 3, 0, '" +
+                path.string() + "')");
+  }
+  Site().Exec("CREATE TRIGGER keep BEFORE DELETE ON Resources WHEN OLD.Name = 'b' BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  const auto manager = Maps().GetMapManager("Site");
+  ASSERT_TRUE(manager);
+  EXPECT_FALSE(manager->DeleteAllResources(nullptr));
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_FALSE(fs::exists(second));
+  EXPECT_EQ("b", Site().Text("SELECT group_concat(Name) FROM Resources"));
+  Site().Exec("DROP TRIGGER keep");
+}
+
 TEST_F(DomainCommandsTest, ModifiedMapsAreThoseWithShapesCreatedInThePeriod) {
   AddShape(_DB_Specs_::e_Point, L"P", 1);
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Empty", L"E")));
