@@ -11,14 +11,38 @@ int ParseBuffer::Release() {
 }
 
 void ParseBuffer::Note(const ParseByteStore::Outcome& outcome) {
-  armed_ = !outcome.complete;
   armedGeneration_ = outcome.generation;
+  if (outcome.complete) {
+    Disarm();
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> guard(signalLock_);
+    signalled_ = false;
+  }
+  armed_.exchange(1);
 }
 
+void ParseBuffer::Signal() {
+  // A plain look first: every write passes here, mostly while nobody waits.
+  if (armed_.load() == 0 || armed_.exchange(0) == 0) return;
+  {
+    std::lock_guard<std::mutex> guard(signalLock_);
+    signalled_ = true;
+  }
+  signal_.notify_all();
+}
+
+// A read answers whether it got its bytes. The armed flag alone would not tell: a write landing
+// between the short read and the wait clears it while the reader has read nothing.
 bool ParseBuffer::ReadByteWaiting(char& out) {
-  Note(store_.ReadByte(out));
-  if (MayWait() && WaitForData(ParserSettings::GetReadWait())) Note(store_.ReadByte(out));
-  return !armed_;
+  ParseByteStore::Outcome outcome = store_.ReadByte(out);
+  Note(outcome);
+  if (MayWait() && WaitForData(ParserSettings::GetReadWait())) {
+    outcome = store_.ReadByte(out);
+    Note(outcome);
+  }
+  return outcome.complete;
 }
 
 int ParseBuffer::ReadWaiting(std::vector<char>& out, int count) {
@@ -50,44 +74,37 @@ bool ParseBuffer::SkipWaiting(int count) {
 }
 
 bool ParseBuffer::PeekWaiting(char& out, int offset, bool wait) {
-  Note(store_.Peek(out, offset));
-  if (!wait) return !armed_;
+  ParseByteStore::Outcome outcome = store_.Peek(out, offset);
+  Note(outcome);
+  if (!wait) return outcome.complete;
   const int retries = ParserSettings::GetRetries();
   for (int attempt = 0; attempt <= retries && MayWait(); ++attempt) {
     if (!WaitForData(ParserSettings::GetReadWait())) break;
-    Note(store_.Peek(out, offset));
+    outcome = store_.Peek(out, offset);
+    Note(outcome);
   }
-  if (armed_ && peekGaveUp_) peekGaveUp_();
-  return !armed_;
+  if (!outcome.complete && peekGaveUp_) peekGaveUp_();
+  return outcome.complete;
 }
 
 bool ParseBuffer::WaitForData(int ms) {
-  if (!armed_) return false;
+  if (armed_.load() == 0) return false;
   std::unique_lock<std::mutex> lock(signalLock_);
-  const std::uint64_t seen = armedGeneration_;
-  const auto changed = [&] { return wakePending_ || store_.GetGeneration() != seen; };
+  const auto set = [this] { return signalled_; };
   readerWaiting_ = true;
-  readerWaitGeneration_ = seen;
+  readerWaitUnbounded_ = ms < 0;
+  readerWaitGeneration_ = armedGeneration_;
+  readerWaitClosings_ = closings_;
   signal_.notify_all();  // someone may wait for the reader to become idle
   bool result = true;
   if (ms < 0) {
-    signal_.wait(lock, changed);
+    signal_.wait(lock, set);
   } else {
-    result = signal_.wait_for(lock, std::chrono::milliseconds(ms), changed);
+    result = signal_.wait_for(lock, std::chrono::milliseconds(ms), set);
   }
   readerWaiting_ = false;
-  wakePending_ = false;
-  if (result) armed_ = false;
+  if (result) signalled_ = false;
   return result;
-}
-
-void ParseBuffer::WaitForInput() {
-  std::uint64_t generation = 0;
-  if (store_.IsDrained(generation)) {
-    armed_ = true;
-    armedGeneration_ = generation;
-  }
-  WaitForData(-1);
 }
 
 void ParseBuffer::NotifyWaiters() {
@@ -95,29 +112,29 @@ void ParseBuffer::NotifyWaiters() {
   signal_.notify_all();
 }
 
-void ParseBuffer::Wake() {
-  store_.Touch();
-  {
-    std::lock_guard<std::mutex> guard(signalLock_);
-    wakePending_ = true;
-  }
-  signal_.notify_all();
-}
-
 void ParseBuffer::Close() {
   closed_ = true;
-  Wake();
+  Signal();
 }
 
 void ParseBuffer::SetClosed(bool closed) {
   closed_ = closed;
-  if (closed) Wake();
+  if (closed) {
+    {
+      std::lock_guard<std::mutex> guard(signalLock_);
+      ++closings_;
+    }
+    signal_.notify_all();
+  }
 }
 
 bool ParseBuffer::WaitUntilReaderIdle(int ms, const std::atomic<bool>& readerAlive) {
   std::unique_lock<std::mutex> lock(signalLock_);
   const auto idle = [&] {
-    return !readerAlive.load() || (readerWaiting_ && store_.GetGeneration() == readerWaitGeneration_);
+    // A timed wait that began before the input was closed has more to do once it ends; a wait
+    // without limit has nothing to read, closed or not.
+    return !readerAlive.load() || (readerWaiting_ && store_.GetGeneration() == readerWaitGeneration_ &&
+                                   (readerWaitUnbounded_ || readerWaitClosings_ == closings_));
   };
   if (ms < 0) {
     signal_.wait(lock, idle);
@@ -128,7 +145,7 @@ bool ParseBuffer::WaitUntilReaderIdle(int ms, const std::atomic<bool>& readerAli
 
 void ParseBuffer::Append(const char* data, int length, bool notify) {
   store_.Append(data, length);
-  if (notify && readerWaiting_.load()) NotifyWaiters();
+  if (notify) Signal();
 }
 
 int ParseBuffer::Write(const char* data, int length) {
@@ -155,7 +172,7 @@ int ParseBuffer::WriteByte(char value) {
 }
 
 void ParseBuffer::Reset() {
-  armed_ = false;
+  armed_.exchange(0);
   store_.Clear();
   closed_ = false;
 }

@@ -6,11 +6,11 @@
 // for Read, Skip and a waiting Peek), so a message split across two writes still parses in one
 // attempt. While the buffer is closed reads never wait.
 //
-// Waiting is tied to the input generation of the store: a short read remembers the generation it
-// saw, and a wait ends as soon as anything has happened to the input since then. A write that
-// lands between the short read and the wait is therefore never missed. A wake-up (Wake, Close,
-// closing) is also kept until a wait has taken it, so one that comes just before the reader starts
-// to wait (a stop racing the reader's last look at the stop) ends that wait instead of being lost.
+// Waiting uses a data signal: an auto-reset event and an armed flag. A short read resets the event
+// and then arms the flag, a complete read clears it; a write or Close sets the event only when it
+// finds the flag armed, and clears it. A write that comes after the arming wakes the waiting
+// reader at once; one that comes between the short read and the arming is found by the next try,
+// once that wait has run out.
 
 #include <atomic>
 #include <condition_variable>
@@ -38,7 +38,7 @@ class ParseBuffer : public IStreamInput {
   // a lock or a call, whenever they can.
   bool ReadByte(char& out) {
     if (store_.TakeByte(out)) {
-      armed_ = false;
+      Disarm();
       return true;
     }
     return ReadByteWaiting(out);
@@ -51,7 +51,7 @@ class ParseBuffer : public IStreamInput {
   }
   int Read(std::vector<char>& out, int count) {
     if (count > 0 && store_.TakeFromSpan(out, count)) {
-      armed_ = false;
+      Disarm();
       return count;
     }
     return ReadWaiting(out, count);
@@ -62,14 +62,14 @@ class ParseBuffer : public IStreamInput {
   // The byte offset positions ahead of the read position (1 = next unread byte), not consumed.
   bool Peek(char& out, int offset, bool wait) {
     if (store_.PeekInSpan(out, offset)) {
-      armed_ = false;
+      Disarm();
       return true;
     }
     return PeekWaiting(out, offset, wait);
   }
   bool Skip(int count) {
     if (count > 0 && store_.SkipInSpan(count)) {
-      armed_ = false;
+      Disarm();
       return true;
     }
     return SkipWaiting(count);
@@ -82,25 +82,21 @@ class ParseBuffer : public IStreamInput {
   // The reader's check between attempts: bytes it can already see, else the locked check.
   bool ReaderHasPendingData() { return store_.ReaderHasPendingData(); }
 
-  // After a short read: waits at most ms (-1 without limit) until the input changes and answers
-  // whether it did. Without a short read before it answers false at once.
+  // While the flag is armed: waits at most ms (-1 without limit) for the event and answers whether
+  // it came. Otherwise answers false at once.
   bool WaitForData(int ms);
-  // The reader's wait between attempts: blocks until the input changes after the last short read
-  // or, when every byte is already consumed, after now.
-  void WaitForInput();
-  // Sets the closed flag and wakes a waiting reader.
+  // Sets the closed flag, then fires the data signal.
   void Close();
 
   void Commit(WQRM::IGnssMessage* message) { store_.Commit(message); }
   ParseByteStore* GetStore() { return &store_; }
   void Rewind() { store_.Rewind(); }
   bool LastReadOk() const { return store_.LastReadOk(); }
-  // Closing also wakes a waiting reader, so it stops waiting for bytes that will not come.
+  // Reads that begin while closed do not wait; a wait already under way runs its course. The
+  // reader is not idle while that wait lasts: it has more to do once it ends.
   void SetClosed(bool closed);
   int GetPendingBytes() const { return store_.GetPendingBytes(); }
 
-  // Wakes a reader blocked in WaitForInput without adding bytes.
-  void Wake();
   // Waits at most ms (-1 without limit) until the reader waits with nothing new to read, or
   // readerAlive turns false; answers whether that happened in time.
   bool WaitUntilReaderIdle(int ms, const std::atomic<bool>& readerAlive);
@@ -115,37 +111,51 @@ class ParseBuffer : public IStreamInput {
   int Write(const char* data, int length) override;
   int WriteBlock(const char* data, int length, int reserved1, int reserved2) override;
   int WriteByte(char value) override;
-  // Empties the buffer and reopens it. Only while no reader uses it.
+  // Clears the armed flag (the event is left as it is), empties the buffer and reopens it. Only
+  // while no reader uses it.
   void Reset() override;
 
   friend void intrusive_ptr_add_ref(ParseBuffer* p) { p->AddRef(); }
   friend void intrusive_ptr_release(ParseBuffer* p) { p->Release(); }
 
  private:
+  // Arms the flag after a short read (the event reset first), clears it after a complete one.
   void Note(const ParseByteStore::Outcome& outcome);
-  bool MayWait() const { return armed_ && !IsClosed(); }
+  void Disarm() {
+    if (armed_.load(std::memory_order_relaxed) != 0) armed_.exchange(0);
+  }
+  // Sets the event when the flag is armed, and clears the flag.
+  void Signal();
+  bool MayWait() const { return armed_.load() != 0 && !IsClosed(); }
   bool ReadByteWaiting(char& out);
   int ReadWaiting(std::vector<char>& out, int count);
   bool SkipWaiting(int count);
   bool PeekWaiting(char& out, int offset, bool wait);
-  // Appends and wakes the reader.
+  // Appends and fires the data signal.
   void Append(const char* data, int length, bool notify);
 
   std::atomic<int> references_{0};
   ParseByteStore store_;
   std::atomic<bool> closed_{false};
 
-  // The reader's view of its last read; only the reader thread touches these.
-  bool armed_ = false;
+  // The data signal's armed flag: set by the reader, cleared by the reader or by the writer that
+  // signals.
+  std::atomic<int> armed_{0};
+  // The reader's own: the store's generation at its last short read, which tells an idle wait
+  // whether bytes came since.
   std::uint64_t armedGeneration_ = 0;
 
   std::mutex signalLock_;
   std::condition_variable signal_;
-  // Also read without the lock by writers, which wake the reader only while it waits: the reader
-  // sets it before it looks at the generation, a writer moves the generation before it reads it.
-  std::atomic<bool> readerWaiting_{false};
+  // The data signal's event: set by a signal, taken (and so reset) by the wait that sees it.
+  bool signalled_ = false;
+  // Whether, how and since which generation and closing the reader waits for the event; for
+  // WaitUntilReaderIdle.
+  bool readerWaiting_ = false;
+  bool readerWaitUnbounded_ = false;
   std::uint64_t readerWaitGeneration_ = 0;
-  bool wakePending_ = false;
+  unsigned readerWaitClosings_ = 0;
+  unsigned closings_ = 0;
   std::function<void()> peekGaveUp_;
 };
 

@@ -10,11 +10,6 @@ void ParseByteStore::Append(const char* data, int length) {
   ++generation_;
 }
 
-void ParseByteStore::Touch() {
-  Guard guard(lock_);
-  ++generation_;
-}
-
 std::uint64_t ParseByteStore::GetGeneration() const {
   Guard guard(lock_);
   return generation_;
@@ -170,14 +165,6 @@ bool ParseByteStore::ReaderHasPendingData() {
   SyncSpan();
   TakeSpan(Parked());
   return queue_.HasPendingData();
-}
-
-bool ParseByteStore::IsDrained(std::uint64_t& generation) {
-  Guard guard(lock_);
-  SyncSpan();
-  TakeSpan(Parked());
-  generation = generation_.load(std::memory_order_relaxed);
-  return !queue_.HasPendingData();
 }
 
 void ParseByteStore::Commit(WQRM::IGnssMessage* message) {

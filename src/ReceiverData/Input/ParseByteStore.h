@@ -1,9 +1,9 @@
 #pragma once
 // The locked store of one parse buffer: its byte queue, the count read since the last commit, the
 // claimed message range and the outcome of the last read. Every operation holds the store lock
-// for its own length only, never while waiting. Each change of the input (bytes written, closed,
-// woken) moves the input generation on, under the same lock, so a reader that saw a short read
-// knows exactly which later change it waits for.
+// for its own length only, never while waiting. Each change of the bytes (written, cleared) moves
+// the input generation on, under the same lock, so one waiting for the reader to become idle can
+// tell whether anything came after the reader's last short read.
 //
 // One thread reads. It reads from a span: the unread bytes that lay in one piece in the read
 // chunk when it last held the lock. Reads, skips and peeks inside the span take no lock, and so
@@ -34,8 +34,6 @@ class ParseByteStore {
   };
 
   void Append(const char* data, int length);
-  // Moves the generation on without bytes (a close or a wake-up).
-  void Touch();
   std::uint64_t GetGeneration() const;
 
   // The next byte when the span holds one, without the lock.
@@ -93,9 +91,6 @@ class ParseByteStore {
 
   bool LastReadOk() const { return lastReadOk_.load(std::memory_order_relaxed); }
   int GetPendingBytes() const;
-  // The reader's check before it waits: true when no byte is pending; then also answers the
-  // current generation.
-  bool IsDrained(std::uint64_t& generation);
 
   // The chunk memory the queue held at its highest.
   std::int64_t GetPeakHeldBytes() const;

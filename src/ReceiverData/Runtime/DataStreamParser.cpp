@@ -39,7 +39,7 @@ class DataStreamParser::Core : public IRunnable {
   Core() : input_(new ParseBufferHandle()), record_(new ParsedMessageInfo()) {}
 
   void Run() override;
-  void ParseStep(bool& ranOutOfData);
+  void ParseStep();
   void DropOneByte();
   void DeliverClaim();
   void FinishRun();
@@ -211,18 +211,17 @@ void DataStreamParser::Core::Run() {
   }
   std::unique_lock<std::recursive_mutex> step(step_);
   detectors_->Reset();
-  bool ranOutOfData = false;
   ParseBuffer* input = input_->GetBuffer();
   while (!stop_.load()) {
-    if (ranOutOfData || !input->ReaderHasPendingData()) {
-      ranOutOfData = false;
+    if (!input->ReaderHasPendingData()) {
+      input->NotifyWaiters();
+      // Blocks only after a short read; otherwise the attempt below makes one, and its read waits.
       step.unlock();
-      input->WaitForInput();
+      input->WaitForData(-1);
       if (Util::Thread::IsCurrentRunStopRequested() || stop_.load()) break;
       step.lock();
-      continue;
     }
-    ParseStep(ranOutOfData);
+    ParseStep();
   }
   if (step.owns_lock()) step.unlock();
   FinishRun();
@@ -234,7 +233,7 @@ void DataStreamParser::Core::FinishRun() {
   input_->GetBuffer()->NotifyWaiters();
 }
 
-void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
+void DataStreamParser::Core::ParseStep() {
   // The set (which this run shares) owns its detectors for its whole life: no count per attempt.
   IParserData* detector = detectors_->GetCurrent();
   if (!detector) {
@@ -261,13 +260,13 @@ void DataStreamParser::Core::ParseStep(bool& ranOutOfData) {
   input_->Rewind();
   if (input_->LastReadOk() || finishedBefore) {
     detectors_->Next();
-  } else if (!finished_.load()) {
-    ranOutOfData = true;
+    return;
   }
-  // Otherwise the input was finished during the attempt, after its last read came up short: the
-  // rest of the message may have been written in between (a board whose bytes come one at a
-  // time), so the same detector tries again at once, now on all the bytes there will be. Giving
-  // up here would drop a whole message byte by byte.
+  // The attempt ran out of bytes: the same detector tries again, on what has come by then. When
+  // the input was finished during the attempt, after its last read came up short, the rest of the
+  // message may have been written in between (a board whose bytes come one at a time), so it tries
+  // on all the bytes there will be; giving up here would drop a whole message byte by byte.
+  input_->GetBuffer()->NotifyWaiters();
 }
 
 void DataStreamParser::Core::DeliverClaim() {

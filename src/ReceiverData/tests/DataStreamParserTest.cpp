@@ -207,6 +207,8 @@ TEST_F(ParserThreadTest, IncompleteMessageAfterFinishInputIsDropped) {
 struct LateWriter {
   DataStreamParser* parser = nullptr;
   Bytes rest;
+  // The test's own write has returned: until then its reopening of the input could undo the end.
+  std::atomic<bool> firstWritten{false};
   std::atomic<bool> done{false};
 };
 
@@ -216,7 +218,7 @@ class LateWriterBwxParser : public BwxParser {
   IParserData* CreateInstance() override { return new TUnknown<LateWriterBwxParser>(writer_); }
   bool Detect(ParseBuffer* input, ParsedMessageInfo* info) override {
     const bool claimed = BwxParser::Detect(input, info);
-    if (!claimed && !input->LastReadOk() && !writer_->done.load()) {
+    if (!claimed && !input->LastReadOk() && writer_->firstWritten.load() && !writer_->done.load()) {
       if (!writer_->rest.empty()) writer_->parser->Write(writer_->rest.data(), static_cast<int>(writer_->rest.size()));
       writer_->parser->FinishInput();
       writer_->done = true;
@@ -255,6 +257,7 @@ TEST(ParserThreadInputFinishedDuringAnAttempt, TheAttemptIsMadeAgainOnAllTheByte
     parser->SetDropCallback(&sink);
     parser->Start();
     parser->Write(frame.data(), 20);
+    writer.firstWritten = true;
     // While the attempt waits inside a read the worker counts as idle: wait for the writer first.
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (!writer.done.load() && Clock::now() < deadline) std::this_thread::yield();

@@ -110,37 +110,64 @@ TEST_F(ParseBufferTest, WriteCutsIntoChunkSizedPieces) {
   EXPECT_EQ(buffer_->DropOldChunks(1), 8);  // three chunks: 4, 4 and 2 bytes
 }
 
-TEST_F(ParseBufferTest, AWakeJustBeforeTheReaderWaitsIsKeptForThatWait) {
-  // A stop that lands between the reader's last look at it and its wait for input.
-  buffer_->Wake();
-  std::promise<void> returned;
-  std::future<void> done = returned.get_future();
-  std::thread reader([&] {
-    buffer_->WaitForInput();
-    returned.set_value();
-  });
-  const bool ended = done.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-  if (!ended) buffer_->Wake();  // releases a reader that lost the wake-up
-  reader.join();
-  EXPECT_TRUE(ended);
+// The data signal: a wait blocks only while the flag is armed. A write or a close that finds it
+// armed clears it and sets the event, so a wait that begins after it answers false at once; a
+// write while the reader waits wakes it with true.
+TEST_F(ParseBufferTest, AWaitBlocksOnlyWhileTheFlagIsArmed) {
+  EXPECT_FALSE(buffer_->WaitForData(-1));  // no short read before it
 
-  // The wake-up is taken by that wait: the next one waits again, until the next wake-up.
-  std::atomic<bool> alive{true};
-  std::thread waiting([&] { buffer_->WaitForInput(); });
-  EXPECT_TRUE(buffer_->WaitUntilReaderIdle(2000, alive));
-  buffer_->Wake();
-  waiting.join();
-}
-
-// A write that lands after a short read but before the reader waits must end that wait: the
-// bytes are there, so the read that follows must not come up short for want of a wake-up.
-TEST_F(ParseBufferTest, AWriteBeforeTheReaderWaitsEndsItsWait) {
+  const auto waitFromAnotherThread = [this](int ms) {
+    std::promise<bool> answered;
+    std::future<bool> answer = answered.get_future();
+    std::thread reader([&] { answered.set_value(buffer_->WaitForData(ms)); });
+    const bool ended = answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!ended) buffer_->Close();  // releases a reader that would wait on
+    reader.join();
+    EXPECT_TRUE(ended);
+    return answer.get();
+  };
   char c = 0;
-  EXPECT_FALSE(buffer_->Peek(c, 1, false));
-  buffer_->Write("x", 1);
-  EXPECT_TRUE(buffer_->WaitForData(10000));
+  EXPECT_FALSE(buffer_->Peek(c, 1, false));  // short: armed
+  buffer_->Write("x", 1);                     // finds it armed: event set, flag cleared
+  auto start = Clock::now();
+  EXPECT_FALSE(waitFromAnotherThread(-1));
+  EXPECT_LT(ElapsedMs(start), 5000);
   EXPECT_TRUE(buffer_->ReadByte(c));
   EXPECT_EQ(c, 'x');
+
+  EXPECT_FALSE(buffer_->Peek(c, 1, false));
+  buffer_->Close();
+  EXPECT_FALSE(waitFromAnotherThread(-1));
+  buffer_->SetClosed(false);
+
+  // Armed and waiting: the write wakes the wait, which answers true.
+  EXPECT_FALSE(buffer_->Peek(c, 1, false));
+  std::atomic<bool> alive{true};
+  std::thread writer([&] {
+    buffer_->WaitUntilReaderIdle(5000, alive);
+    buffer_->Write("y", 1);
+  });
+  start = Clock::now();
+  EXPECT_TRUE(buffer_->WaitForData(10000));
+  writer.join();
+  EXPECT_LT(ElapsedMs(start), 5000);
+}
+
+// Closing through SetClosed (the end of the input) only keeps later reads from waiting: a read
+// already waiting runs its wait out.
+TEST_F(ParseBufferTest, SetClosedLetsAWaitingReadRunItsWaitOut) {
+  ParserSettings::SetReadWait(300);
+  std::atomic<bool> alive{true};
+  std::thread closer([&] {
+    buffer_->WaitUntilReaderIdle(5000, alive);
+    buffer_->SetClosed(true);
+  });
+  const auto start = Clock::now();
+  char c = 0;
+  EXPECT_FALSE(buffer_->ReadByte(c));
+  closer.join();
+  EXPECT_GE(ElapsedMs(start), 250);
+  EXPECT_TRUE(buffer_->IsClosed());
 }
 
 // A port that has gone quiet costs the reader no processor time: a short read sleeps at once

@@ -68,8 +68,9 @@ ParseResult Parse(const Bytes& stream, const std::vector<std::size_t>& pieces) {
 class RealisticStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A writer descheduled between two pieces must not look like a board gone quiet.
-    ParserSettings::SetReadWait(10000);
+    // The receiver connection's read wait. A writer descheduled between two pieces must not look
+    // like a board gone quiet; the end of the input lets a read already waiting run this wait out.
+    ParserSettings::SetReadWait(500);
   }
   void TearDown() override { ParserSettings::RestoreDefaults(); }
 
