@@ -6,6 +6,7 @@
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Logging/Logger.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -19,9 +20,11 @@ class LogCapture {
     hadPort_ = logger.HasOutput(Util::LogOutput::Port);
     logger.EnableCategory(category_, true);
     logger.SetOutput(true, Util::LogOutput::Port);
-    Util::SetDebugOutputSink([this](const std::wstring& text) {
-      std::lock_guard<std::mutex> guard(lock_);
-      text_ += text;
+    // The sink holds the captured text itself: a line another thread is writing while this
+    // object goes away still finds it (the output keeps its copy of the sink until the call ends).
+    Util::SetDebugOutputSink([state = state_](const std::wstring& text) {
+      std::lock_guard<std::mutex> guard(state->lock);
+      state->text += text;
     });
   }
   ~LogCapture() {
@@ -33,16 +36,19 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::wstring& Text() const { return text_; }
+  const std::wstring& Text() const { return state_->text; }
   std::wstring TextNow() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return text_;
+    std::lock_guard<std::mutex> guard(state_->lock);
+    return state_->text;
   }
 
  private:
+  struct State {
+    std::mutex lock;
+    std::wstring text;
+  };
   const int category_;
-  mutable std::mutex lock_;
-  std::wstring text_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
   bool wasEnabled_ = false;
   bool hadPort_ = false;
 };
