@@ -21,15 +21,17 @@ void SocketChannel::AddPollFds(std::vector<pollfd>& fds) const {
 }
 
 void SocketChannel::SendRaw(const std::string& bytes) {
-  if (client_ == -1) return;
-  if (WriteWithin(client_, bytes, 200, true) < bytes.size())
-    Drop("the client does not read; connection dropped");
+  if (client_ == -1 || writeFailed_) return;
+  // Dropped at the next read, not here: a client that wrote its last lines and closed makes this
+  // write fail while those lines still wait unread, and a board on a line would have had them.
+  if (WriteWithin(client_, bytes, 200, true) < bytes.size()) writeFailed_ = true;
 }
 
 void SocketChannel::Drop(const std::string& why) {
   if (client_ == -1) return;
   ::close(client_);
   client_ = -1;
+  writeFailed_ = false;
   login_.reset();
   board_.Detach(portKey_);
   Note(why, nowMs_);
@@ -63,8 +65,23 @@ void SocketChannel::Service(std::int64_t nowMs) {
 
 void SocketChannel::ServiceClient(std::int64_t nowMs) {
   std::string bytes;
-  const bool open = ReadAvailable(client_, bytes);
-  if (!bytes.empty()) {
+  bool open = ReadAvailable(client_, bytes);
+  HandleInput(bytes, nowMs);
+  if (client_ != -1 && open && writeFailed_) {
+    // What came after the failed write still reaches the board, up to the client's close.
+    bytes.clear();
+    open = ReadAvailable(client_, bytes);
+    HandleInput(bytes, nowMs);
+    if (open) {
+      Drop("the client does not read; connection dropped");
+      return;
+    }
+  }
+  if (!open && client_ != -1) Drop("client disconnected");
+}
+
+void SocketChannel::HandleInput(const std::string& bytes, std::int64_t nowMs) {
+  if (client_ != -1 && !bytes.empty()) {
     if (login_) {
       std::string reply, rest;
       const ConsoleLogin::State before = login_->GetState();
@@ -84,7 +101,6 @@ void SocketChannel::ServiceClient(std::int64_t nowMs) {
       board_.OnInput(portKey_, bytes, nowMs);
     }
   }
-  if (!open && client_ != -1) Drop("client disconnected");
 }
 
 void SocketChannel::Send(const std::string& bytes) { SendRaw(bytes); }

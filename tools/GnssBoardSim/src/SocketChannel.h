@@ -31,11 +31,14 @@ class SocketChannel : public Channel {
 
  private:
   void Drop(const std::string& why);
-  // Reads what the client sent, hands it to the login or the board, and drops a closed client.
+  // Reads what the client sent, hands it to the login or the board, and drops a closed client
+  // or, once a write to it has failed, one that still does not read.
   void ServiceClient(std::int64_t nowMs);
+  void HandleInput(const std::string& bytes, std::int64_t nowMs);
   void SendRaw(const std::string& bytes);
 
   int client_ = -1;
+  bool writeFailed_ = false;  // nothing more is sent; the next read drops the client
   bool withLogin_;
   const Scenario& scenario_;
   std::unique_ptr<ConsoleLogin> login_;

@@ -206,6 +206,39 @@ TEST_F(LocalChannelTest, AClientThatClosedRightBeforeTheNextOneCameLeavesTheChan
   EXPECT_THAT(received[0].bytes, HasSubstr("%last%"));
 }
 
+// A board that is late with a reply finds the client gone: the reply cannot go out, yet the lines
+// the client wrote before it closed ("dm" to end a recording) still reach the board. The client
+// writes and closes while the board takes its first line (the transcript's copy runs on the
+// board's thread), so the reply to it is the write that fails.
+TEST_F(LocalChannelTest, LinesWrittenBeforeTheCloseReachTheBoardThoughTheReplyFails) {
+  GnssSim::Simulator sim(GnssSim::Scenario(), std::make_shared<GnssSim::ManualSimClock>());
+  ASSERT_TRUE(sim.AddLocalChannel(L"GTA1"));
+  ASSERT_TRUE(sim.Start());
+  Communication::PortConnection client;
+  ASSERT_TRUE(client.Open(Address(L"sharedmem:GTA1")));
+  bool closed = false;
+  sim.GetTranscript().SetMirror([&](const GnssSim::TranscriptEntry& entry) {
+    if (closed || entry.kind != GnssSim::TranscriptEntry::Kind::Received) return;
+    closed = true;
+    client.WriteString("%last%dm,/cur/file/a\n");
+    client.Close();
+  });
+  ASSERT_TRUE(client.WriteString("%first%print,/par/rcv/model\n"));
+  const bool gone = sim.GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& entry) {
+        return entry.kind == GnssSim::TranscriptEntry::Kind::Note &&
+               (entry.bytes == "client disconnected" || entry.bytes.find("connection dropped") != std::string::npos);
+      },
+      20000);
+  sim.Stop();
+  sim.GetTranscript().SetMirror(nullptr);
+  ASSERT_TRUE(gone);
+  const auto received = sim.GetTranscript().Received("dev/ser/a");
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_THAT(received[1].bytes, HasSubstr("%last%dm,/cur/file/a"));
+  EXPECT_EQ(sim.GetTranscript().Notes("dev/ser/a").back(), "client disconnected");
+}
+
 }  // namespace
 
 namespace {
