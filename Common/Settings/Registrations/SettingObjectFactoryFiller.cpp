@@ -16,6 +16,8 @@ namespace Settings {
 const char* const kCurrentGroupSettingId = "Stng/Common/CurrentSetting/Fn";
 const char* const kUpdatePackageKeySettingId = "Stng/Support/UpdateFirmware/PackageKey";
 const char* const kUpdateAllowUnsignedSettingId = "Stng/Support/UpdateFirmware/AllowUnsigned";
+const char* const kFtpPusherAllowPlainFtpSettingId = "Stng/Communication/NetworkServices/ftp_pusher/settings/AllowPlainFtp";
+const char* const kSpectrumAllowPlainFtpSettingId = "Stng/Share/Spectrum/FTPServerSettings/AllowPlainFtp";
 
 namespace {
 
@@ -116,7 +118,9 @@ using Stng_Support_UpdateFirmware_AllowUnsigned = StoredSetting<kDefaultAllowUns
 const wchar_t kEmptyDefault[] = L"";
 using Stng_Support_UpdateFirmware_EmptyText = StoredSetting<kEmptyDefault>;
 
-// Whether an FTP pusher may send its login and files in the clear to a server without TLS.
+// Whether an FTP pusher may send its login and files in the clear to a server without TLS. It is
+// set in the settings file only: no screen shows it, so it has no view, and the FTP groups' views
+// stay those of the catalogue.
 const wchar_t kDefaultAllowPlainFtp[] = L"off";
 using Stng_FtpServer_AllowPlainFtp = StoredSetting<kDefaultAllowPlainFtp>;
 
@@ -159,16 +163,14 @@ SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFa
        &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
       {"Stng/Support/UpdateFirmware/ProbeAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,
        &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
-      {"Stng/Communication/NetworkServices/ftp_pusher/settings/AllowPlainFtp", &Stng_FtpServer_AllowPlainFtp::Create,
-       &Stng_FtpServer_AllowPlainFtp::CreateView, kTextView},
-      {"Stng/Share/Spectrum/FTPServerSettings/AllowPlainFtp", &Stng_FtpServer_AllowPlainFtp::Create,
-       &Stng_FtpServer_AllowPlainFtp::CreateView, kTextView},
+      {kFtpPusherAllowPlainFtpSettingId, &Stng_FtpServer_AllowPlainFtp::Create, nullptr, kTextView},
+      {kSpectrumAllowPlainFtpSettingId, &Stng_FtpServer_AllowPlainFtp::Create, nullptr, kTextView},
       {"Stng/Temporary/System/ExtendedMode", &Stng_Temporary_System_ExtendedMode::Create,
        &Stng_Temporary_System_ExtendedMode::CreateView, kTextView},
   };
   for (const Registration& registration : registrations) {
     if (objects_) objects_->Register(registration.id, registration.object);
-    if (views_) views_->Register(registration.id, registration.view, registration.kind);
+    if (views_ && registration.view) views_->Register(registration.id, registration.view, registration.kind);
   }
 }
 

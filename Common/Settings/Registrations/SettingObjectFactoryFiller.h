@@ -5,7 +5,9 @@
 // signature check, "Stng/Support/UpdateFirmware/PackageKey" (default "update-key.pem") and
 // "Stng/Support/UpdateFirmware/AllowUnsigned" (default "off"); and the update service's
 // "Stng/Support/UpdateFirmware/ServiceAddress", "ServiceCaFile" and "ProbeAddress" (default empty:
-// the built-in address, the system CA store, the service's host).
+// the built-in address, the system CA store, the service's host); and the FTP pushers' switch for
+// plain FTP, "AllowPlainFtp" (default "off") below "Stng/Communication/NetworkServices/ftp_pusher/
+// settings/" and "Stng/Share/Spectrum/FTPServerSettings/", which has no view.
 
 namespace Settings {
 
@@ -17,6 +19,8 @@ class ISettingViewFactory;
 extern const char* const kCurrentGroupSettingId;  // "Stng/Common/CurrentSetting/Fn"
 extern const char* const kUpdatePackageKeySettingId;     // "Stng/Support/UpdateFirmware/PackageKey"
 extern const char* const kUpdateAllowUnsignedSettingId;  // "Stng/Support/UpdateFirmware/AllowUnsigned"
+extern const char* const kFtpPusherAllowPlainFtpSettingId;
+extern const char* const kSpectrumAllowPlainFtpSettingId;
 
 class SettingObjectFactoryFiller {
  public:

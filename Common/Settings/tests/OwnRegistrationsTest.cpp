@@ -67,5 +67,18 @@ TEST_F(OwnRegistrationsTest, UpdatePackageSettingsHaveTheirDefaultsAndAreStored)
   ASSERT_TRUE(views->FindView(Settings::kUpdatePackageKeySettingId, -1));
 }
 
+// The plain-FTP switches are the program's own and set in the settings file only: stored, "off"
+// until set, and without a view.
+TEST_F(OwnRegistrationsTest, PlainFtpSwitchesAreStoredWithoutAView) {
+  for (const char* id : {Settings::kFtpPusherAllowPlainFtpSettingId, Settings::kSpectrumAllowPlainFtpSettingId}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Value(id), L"off");
+    Set(id, L"on", Settings::kStoreWithoutMapping);
+    EXPECT_EQ(Value(id), L"on");
+    EXPECT_FALSE(views->FindView(id, -1));
+  }
+  EXPECT_NE(MainFile().find("AllowPlainFtp"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace SettingsTest
