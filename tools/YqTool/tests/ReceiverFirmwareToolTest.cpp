@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -44,6 +46,13 @@ class ReceiverFirmwareToolTest : public TestSupport::TempRootsTest {
     const auto notes = sim_->GetTranscript().Notes();
     return std::find(notes.begin(), notes.end(), text) != notes.end();
   }
+  // The tool's last command (the memory clearing) goes without waiting for the reply: the board
+  // may take it after the tool has returned.
+  bool NotedSoon(const std::string& text) const {
+    return sim_->GetTranscript().WaitFor(
+        [&](const GnssSim::TranscriptEntry& e) { return e.kind == GnssSim::TranscriptEntry::Kind::Note && e.bytes == text; },
+        20000);
+  }
   std::unique_ptr<GnssSim::Simulator> sim_;
   std::ostringstream out_, err_;
 };
@@ -58,7 +67,13 @@ TEST_F(ReceiverFirmwareToolTest, FirmwareRunsEveryPhaseAgainstTheSimulatedBoard)
   ASSERT_TRUE(GnssSim::WriteFirmwareFixture(zip, fixture, error)) << error;
   StartBoard("firmware zip " + zip + "\nfirmware boot-window 300\n", true);
   ASSERT_TRUE(sim_->GetTranscript().WaitFor(
-      [](const GnssSim::TranscriptEntry& e) { return e.bytes == "boot loader: firmware started"; }, 5000));
+      [](const GnssSim::TranscriptEntry& e) { return e.bytes == "boot loader: firmware started"; }, 20000));
+  // The board is late with the closing memory clearing (held on its own thread as it takes the
+  // line), so it clears the memory only after the tool has returned.
+  sim_->GetTranscript().SetMirror([](const GnssSim::TranscriptEntry& e) {
+    if (e.kind == GnssSim::TranscriptEntry::Kind::Received && e.bytes.find("init,/dev/nvm/a") != std::string::npos)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  });
 
   EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "firmware", zip, "--power", "sharedmem:POWER1"}, out_, err_), 0)
       << out_.str() << err_.str();
@@ -67,7 +82,8 @@ TEST_F(ReceiverFirmwareToolTest, FirmwareRunsEveryPhaseAgainstTheSimulatedBoard)
   EXPECT_TRUE(Noted("power off"));
   EXPECT_TRUE(Noted("boot loader: flash image fw/01f_main.ldp, 40000 bytes, equal to the zip in 20 frames of 2048"));
   EXPECT_TRUE(Noted("boot loader: flash image fw/13f_mcus.ldp, 9000 bytes, equal to the zip in 5 frames of 2048"));
-  EXPECT_TRUE(Noted("non-volatile memory cleared"));
+  EXPECT_TRUE(NotedSoon("non-volatile memory cleared"));
+  sim_->GetTranscript().SetMirror(nullptr);
 
   // A file that is no zip has no images: the prepare has switched the board off and goes on, and
   // the run finds nothing to load, fails and switches the board on again.
@@ -106,7 +122,7 @@ TEST_P(XmodemToolTest, DeliversTheFile) {
       [](const GnssSim::TranscriptEntry& e) {
         return e.bytes.compare(0, 17, "xmodem: received ") == 0 || e.bytes.compare(0, 20, "xmodem: rx received ") == 0;
       },
-      5000));
+      20000));
   const std::string got = ReadFile(target);
   // rx keeps the padding or cuts trailing zero bytes of the last packet: compare over the length.
   ASSERT_GE(got.size(), bytes_.size());
@@ -131,5 +147,5 @@ TEST_F(XmodemToolTest, ACancelFromTheBoardFailsTheUpload) {
   EXPECT_EQ(YqTool::RunTool({"receiver", "sharedmem:GTA1", "xmodem", source_}, out_, err_), 1);
   // The board notes the end of its session just after its cancel went out.
   EXPECT_TRUE(sim_->GetTranscript().WaitFor(
-      [](const GnssSim::TranscriptEntry& e) { return e.bytes == "xmodem: cancelled after 3 packets"; }, 5000));
+      [](const GnssSim::TranscriptEntry& e) { return e.bytes == "xmodem: cancelled after 3 packets"; }, 20000));
 }

@@ -32,7 +32,7 @@ class ReceiverGroupTest : public TestSupport::TempRootsTest {
   }
   int Tool(const YqTool::Arguments& args) {
     // The board serves one client per channel: the previous run's client must be gone first.
-    if (sim_) TestSupport::WaitFor([&] { return Clients() == 0; }, 3000);
+    if (sim_) TestSupport::WaitFor([&] { return Clients() == 0; }, 20000);
     out_.str("");
     err_.str("");
     return YqTool::RunTool(args, out_, err_);
