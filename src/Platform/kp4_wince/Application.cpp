@@ -6,6 +6,7 @@
 
 #include <google/protobuf/stubs/common.h>
 
+#include "Commands/CommandWithHandler.h"
 #include "Controls/Behaviours/DoubleClickSettingFollower.h"
 #include "CoordinateSystemDB/CSDataBase.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
@@ -15,12 +16,14 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GUILIANI_Ex/Resources/ResourceRegistration.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MyGUI/CMyGUI.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/DeviceServices.h"
+#include "Platform/kp4_wince/LanguageSettingFollower.h"
 #include "Platform/kp4_wince/ProgramSeams.h"
 #include "Platform/kp4_wince/ProgramStartSteps.h"
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
@@ -102,6 +105,7 @@ Application::~Application() {
     EnableAllLogCategories(true);
     try {
       doubleClick_.reset();
+      language_.reset();
       SCREEN_MODEL::RemoveSurveyScreenLinks();
       registry_->CloseModules();
     } catch (const std::exception& error) {
@@ -178,9 +182,15 @@ bool Application::Start() {
 
   // The mode follows its setting for the whole session: a settings file recalled, a group
   // switched or a reset changes it as the Display/Audio pop-up does.
-  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler())
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) {
     doubleClick_ = std::make_unique<DoubleClickSettingFollower>(
         *observers, [](const std::string& id) { return Settings::GetValueBoolById(id); });
+    // The start-up's own language is handed over by the GUI root (ApplyLanguage); every later
+    // change, wherever it is made, reaches the texts on the GUI thread.
+    language_ = std::make_unique<LanguageSettingFollower>(*observers, [](std::function<void()> call) {
+      CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler(std::move(call))));
+    });
+  }
   Step("SetMaximumBrightness()");
   SetMaximumBrightness();
   Step("UpdateAudioVolume");
@@ -360,6 +370,7 @@ void Application::Shutdown() {
   Util::Log(L"KP4AppRegistry closing");
   if (registry_) {
     doubleClick_.reset();
+    language_.reset();
     SCREEN_MODEL::RemoveSurveyScreenLinks();
     registry_->CloseModules();
     SetAppRegistry(nullptr);

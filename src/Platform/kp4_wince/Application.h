@@ -15,6 +15,7 @@
 
 class CMyGUI;
 class DoubleClickSettingFollower;
+class LanguageSettingFollower;
 
 namespace AppStartup {
 struct NativeWindow;
@@ -79,6 +80,7 @@ class Application {
   std::unique_ptr<KP4AppRegistry> registry_;
   // Made once the settings are up; gone before the modules close.
   std::unique_ptr<DoubleClickSettingFollower> doubleClick_;
+  std::unique_ptr<LanguageSettingFollower> language_;
   IApplicationStrategy* strategy_ = nullptr;
   ScreenRect rect_{100, 100, 800, 480};
   // Set by the power screens and the overheat controller from any thread.

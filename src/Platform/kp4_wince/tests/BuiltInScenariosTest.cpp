@@ -4,7 +4,9 @@
 // scenario over the program's automation commands, then ends the program. A step recorder of the
 // test's own says which step a failed check followed. After "CreateMap" the create screen holds
 // the typed name and its abbreviation; "MapView" (the map buttons in the "YQ" style that it
-// names) draws its three stored points as one evenly spaced row and passes whole.
+// names) draws its three stored points as one evenly spaced row and passes whole. The same run of
+// the whole program shows a settings file recalled away from the language screen bringing its
+// language to the translated texts.
 
 #include "ProgramTestSupport.h"
 
@@ -30,10 +32,13 @@
 #include "Commands/DelegatedCommand.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Gles/KitScreenshot.h"
+#include "Localization/Translate.h"
 #include "Platform/kp4_wince/AppStartup_Linux.h"
 #include "Platform/kp4_wince/AppStrategyQX.h"
 #include "Platform/kp4_wince/ProgramOptions.h"
 #include "Scenario.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Simulator.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -331,6 +336,35 @@ TEST_F(BuiltInScenarios, TheProgramRunsNoneOfItsOwn) {
       EXPECT_EQ(line, "PrepareScreenSwitching to \"Home\"");
     }
   }
+}
+
+// A settings file recalled while the language screen is not shown (as Recall Settings, a reset
+// or the remote control change it) brings its language to the texts of the running program.
+TEST_F(BuiltInScenarios, ARecalledSettingsFileBringsItsLanguageToTheRunningProgram) {
+  const fs::path file = DataFolder() / "German.ini";
+  std::ofstream(file) << "[Common]\nStng/Common/Language/Language=de-DE\n";
+  std::wstring before, after;
+  bool recalled = false, started = false;
+  const auto language = [] {
+    Localization::IStringResourceProvider* provider = GetStringResourceProvider();
+    return std::wstring(provider && provider->GetLanguage() ? provider->GetLanguage() : L"");
+  };
+  const int result = RunProgramWith(
+      [&] {
+        AutoTests::RunCommandAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] {
+          before = language();
+          Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel();
+          recalled = model && model->LoadFrom(file.wstring());
+        })));
+        // The change is handed over through the GUI thread's queue, behind the recall.
+        AutoTests::RunCommandAndWait(CGUICommandPtr(new ::Commands::DelegatedCommand([&] { after = language(); })));
+      },
+      started);
+  EXPECT_EQ(result, 0);
+  ASSERT_TRUE(started) << "the program never showed its first screen";
+  ASSERT_TRUE(recalled);
+  EXPECT_EQ(before, L"en-US");
+  EXPECT_EQ(after, L"de-DE");
 }
 
 }  // namespace

@@ -1,22 +1,32 @@
-// Two of the start's steps: the audio flag the audio-device choice gives the device manager, and
-// the map screen model's current coordinate marked as a WGS-84 point.
+// Steps of the start: the audio flag the audio-device choice gives the device manager, the map
+// screen model's current coordinate marked as a WGS-84 point, and the language that follows its
+// setting whoever changes it.
 
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Coordinates/CoordPoint.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Localization/Translate.h"
+#include "Platform/kp4_wince/LanguageSettingFollower.h"
 #include "Platform/kp4_wince/ProgramStartSteps.h"
 #include "Quillet/Quillet.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Paths/TempRoots.h"
 
 namespace {
@@ -63,6 +73,49 @@ TEST_F(ProgramStartStepsTest, TheMapModelsCurrentCoordinateIsAWgs84PointWithoutA
   EXPECT_EQ(point.Keys, (CS::KeyPair{L"CSG_WGS_84$", L"$"}));
   EXPECT_EQ(point.GetLatitude(), 47.5);
   EXPECT_EQ(point.GetLongitude(), 19.0);
+}
+
+// A recalled settings file (or any change made away from the language screen) reaches the
+// translated texts through the GUI thread's queue; the view cache is emptied with the switch.
+TEST_F(ProgramStartStepsTest, TheLanguageOfARecalledSettingsFileReachesTheTranslatedTexts) {
+  constexpr const char* kLanguage = LanguageSettingFollower::kSettingId;
+  Localization::IStringResourceProvider* provider = GetStringResourceProvider();
+  ASSERT_NE(provider, nullptr);
+  provider->SetLanguage(L"en-US");
+  Settings::SetValueTextById(kLanguage, L"en-US", 2);
+  std::vector<std::function<void()>> posted;
+  const auto runPosted = [&posted] {
+    std::vector<std::function<void()>> calls;
+    calls.swap(posted);
+    for (const auto& call : calls) call();
+  };
+  {
+    LanguageSettingFollower follower(*Settings::GetObserverHandler(),
+                                     [&posted](std::function<void()> call) { posted.push_back(std::move(call)); });
+    Settings::ISettingViewModel* views = Settings::GetViewModel();
+    ASSERT_NE(views, nullptr);
+    const auto before = views->GetView(kLanguage, 8);
+    ASSERT_TRUE(before);
+
+    std::filesystem::create_directories(Host("data"));
+    const std::string file = Host("data") + "/Recalled.ini";
+    std::ofstream(file) << "[Common]\nStng/Common/Language/Language=de-DE\n";
+    ASSERT_TRUE(Settings::GetObjectModel()->LoadFrom(Util::Utf8ToWide(file)));
+    EXPECT_EQ(std::wstring(provider->GetLanguage()), L"en-US") << "handed over on the GUI thread, not the notifier's";
+    ASSERT_FALSE(posted.empty());
+    runPosted();
+    EXPECT_EQ(std::wstring(provider->GetLanguage()), L"de-DE");
+    EXPECT_NE(views->GetView(kLanguage, 8), before) << "the views are built again in the new language";
+
+    Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"12", 2);
+    EXPECT_TRUE(posted.empty()) << "another setting hands nothing over";
+    Settings::SetValueTextById(kLanguage, L"../../etc/x", 2);
+    runPosted();
+    EXPECT_EQ(std::wstring(provider->GetLanguage()), L"de-DE") << "a text that names no language is not handed over";
+  }
+  Settings::SetValueTextById(kLanguage, L"pl-PL", 2);
+  EXPECT_TRUE(posted.empty()) << "a follower gone hears nothing";
+  provider->SetLanguage(L"en-US");
 }
 
 }  // namespace
