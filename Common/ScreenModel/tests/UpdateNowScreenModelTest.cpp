@@ -445,10 +445,11 @@ TEST_F(UpdateNowModelTest, PublishersOnWorkerThreadsAndATryLockingReaderSeeWhole
   };
   std::thread first(publisher, 0);
   std::thread second(publisher, 7);
-  int polls = 0;
+  // A busy machine may give the reader few turns: the loop is bounded by a generous deadline, not
+  // by a count of polls that an optimised build spends in a fraction of a second.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   int refreshes = 0;
   while (refreshes < 200 || published.load() < 200) {
-    ++polls;
     if (!model->TryLock()) continue;
     if (!model->isRead) {
       ++refreshes;
@@ -463,7 +464,7 @@ TEST_F(UpdateNowModelTest, PublishersOnWorkerThreadsAndATryLockingReaderSeeWhole
       model->isRead = true;
     }
     model->Unlock();
-    if (polls > 50000000) break;
+    if (std::chrono::steady_clock::now() > deadline) break;
   }
   model.reset();  // while both still publish
   stop.store(true);

@@ -229,8 +229,9 @@ TEST_F(GnssBoardUpgradeTest, AFailedLoadFailsTheRunAndFlashesNothing) {
       EXPECT_EQ(note.find("boot loader: flash image"), std::string::npos) << note;
       EXPECT_EQ(note.find("boot loader: RAM image"), std::string::npos) << note;
     }
-    // The run still ends with the board's non-volatile memory cleared, as after a good load.
-    EXPECT_TRUE(Noted("non-volatile memory cleared"));
+    // The run still ends with the board's non-volatile memory cleared, as after a good load; the
+    // board notes the command once it has handled it, which may come after the run has returned.
+    EXPECT_TRUE(TestSupport::WaitFor([&] { return Noted("non-volatile memory cleared"); }, 10000));
     EXPECT_FALSE(receiver_->IsUpdatingFirmware());
     receiver_->Disconnect(false);
     receiver_.reset();
