@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <set>
 
 namespace MapDomainModel {
 namespace {
@@ -232,13 +231,8 @@ GeneralMapDBRepo::Maps GeneralMapDBRepo::ReadGeneralMapsWithObjectsBetween(doubl
   Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
   SelectMapsWithObjectsBetween(query, *maps, from, to);
   query.Execute(*db);
-  // One map once, however many of its objects fall in the span.
-  Maps unique;
-  std::set<boost::uuids::uuid> seen;
-  for (const auto& map : rows) {
-    if (map && seen.insert(map->GetID()).second) unique.push_back(map);
-  }
-  return unique;
+  // As the join delivers them: a map once for each of its objects in the span.
+  return rows;
 }
 
 // --- coordinate systems ------------------------------------------------------------------------
@@ -294,6 +288,8 @@ boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::str
   parameter.SetSize(row->GetSize());
   if (row->GetValue()) parameter.SetValue(*row->GetValue());
   if (parameter.GetType() != 2) return boost::shared_ptr<std::string>();
+  // All of the value's bytes, whatever Size says: the SQL store writes a text given as UTF-16 with
+  // Size 0 and its other texts with the terminator counted, so Size would cut the store's texts.
   return parameter.GetStringValue();
 }
 

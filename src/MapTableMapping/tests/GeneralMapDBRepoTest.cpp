@@ -150,7 +150,7 @@ TEST_F(GeneralFile, AFileOfAnotherVersionIsUsedAsItStands) {
   EXPECT_EQ("990101", Look().Text("SELECT Value FROM Params WHERE Name = 'DBVersion'"));
 }
 
-TEST_F(GeneralFile, ObjectsInATimeSpanNameEachMapOnceWithTheBoundsCutToDays) {
+TEST_F(GeneralFile, ObjectsInATimeSpanNameTheirMapOncePerObjectWithTheBoundsCutToDays) {
   MakeWithStore();
   GeneralMapDBRepo repo(temp.Wide());
   boost::shared_ptr<GeneralMap> north, south;
@@ -169,8 +169,9 @@ TEST_F(GeneralFile, ObjectsInATimeSpanNameEachMapOnceWithTheBoundsCutToDays) {
   for (double ctime : {61390.5, 61390.6}) ASSERT_TRUE(add(*north, ctime));
   for (double ctime : {61391.0, 61391.1}) ASSERT_TRUE(add(*south, ctime));
   auto maps = repo.ReadGeneralMapsWithObjectsBetween(61390.7, 61391.2);
-  ASSERT_EQ(1u, maps.size());
+  ASSERT_EQ(2u, maps.size());
   EXPECT_EQ("North", maps[0]->GetName());
+  EXPECT_EQ("North", maps[1]->GetName());
   EXPECT_TRUE(repo.ReadGeneralMapsWithObjectsBetween(61390.51, 61390.79).empty());
   ASSERT_TRUE(repo.DeleteObjectsOfMap("South"));
   ASSERT_TRUE(repo.DeleteObjectsOfMap("North"));
