@@ -6,7 +6,6 @@
 
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "ScreenModel/Codes/CodeUuid.h"
-#include "Utils/Logging/Log.h"
 
 namespace SCREEN_MODEL {
 
@@ -75,8 +74,9 @@ bool CodeModel::AddCode(const _CodeNS_::Code& code) {
   auto added = boost::make_shared<_CodeNS_::Code>(code);
   added->SetUuid(NewCodeUuid());
   _CodeNS_::CodeStorage storage;
+  // A code the file refused stays out of the library: listed, it would look stored, be gone at
+  // the next start, and its later changes would go to an identifier no row has.
   if (!storage.Insert(added)) {
-    Util::Log("CodeModel: the code database refused the code \"" + code.GetName() + "\"");
     SetErrorText("The code could not be stored");
     return false;
   }
@@ -92,7 +92,6 @@ bool CodeModel::UpdateCode(_CodeNS_::Code code) {
   auto written = boost::make_shared<_CodeNS_::Code>(code);
   _CodeNS_::CodeStorage storage;
   if (!storage.Update(written)) {
-    Util::Log("CodeModel: the code database refused the change of \"" + code.GetName() + "\"");
     SetErrorText("The code could not be stored");
     return false;
   }
@@ -108,7 +107,6 @@ bool CodeModel::DeleteCode(const std::string& name) {
   if (found == codes.end()) return false;
   _CodeNS_::CodeStorage storage;
   if (!storage.Delete(found->second)) {
-    Util::Log("CodeModel: the code database refused to delete \"" + name + "\"");
     SetErrorText("The code could not be deleted");
     return false;
   }

@@ -24,7 +24,9 @@
 #include "ScreenModel/Core/tests/ModelSettingsFixture.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -138,8 +140,11 @@ TEST_F(CodeModelsTest, ADuplicateNameRefusedByTheFileKeepsTheOldEntryAndReportsF
   ASSERT_TRUE(model.AddCode(Code("tree", "veg", 5)));
   _CodeNS_::Code stored;
   ASSERT_TRUE(model.FindCode("tree", &stored));
+  TestSupport::LogCapture log(Util::LogDefault);
   EXPECT_FALSE(model.AddCode(Code("tree", "other", 9)));
-  EXPECT_FALSE(model.GetErrorText().empty());
+  EXPECT_EQ(model.GetErrorText(), "The code could not be stored");
+  // The refusal reaches the screen through the error text alone.
+  EXPECT_EQ(log.Text().find(L"CodeModel"), std::wstring::npos) << Util::WideToUtf8(log.Text());
   _CodeNS_::Code after;
   ASSERT_TRUE(model.FindCode("tree", &after));
   EXPECT_EQ(after.GetUuid(), stored.GetUuid());

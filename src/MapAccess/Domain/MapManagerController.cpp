@@ -10,7 +10,6 @@
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/TreeRemoval.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -22,8 +21,6 @@ namespace {
 
 const char* const kStartMapName = "new map";
 const char* const kStartMapBriefName = "NMA";
-
-void Log(const std::wstring& text) { Util::Log(L"MapManagerController " + text, true, Util::LogMapsDatabase); }
 
 bool IsPlainMapName(const std::string& name) { return MapsDb::IsValidMapName(Util::Utf8ToWide(name)); }
 
@@ -259,8 +256,8 @@ boost::shared_ptr<MapStructure::Shape> MapManagerController::ReadShape(const boo
 bool MapManagerController::DeleteShape(const boost::uuids::uuid& id) {
   ManagerPtr holder;
   if (!ReadShape(id, &holder) || !holder->DeleteShape(id, receiverFiles_)) return false;
-  // The index row goes only with the shape itself.
-  if (!general_->UnindexObject(id)) Log(L"could not remove a deleted shape from the object index");
+  // The index row goes only with the shape itself; the shape's deletion is the answer.
+  general_->UnindexObject(id);
   return true;
 }
 
@@ -269,8 +266,7 @@ bool MapManagerController::UpdateShape(const boost::shared_ptr<MapStructure::Sha
   ManagerPtr holder;
   if (!shape || !ReadShape(shape->GetID(), &holder)) return false;
   if (!holder->UpdateShape(shape, coordinates, components, attributes)) return false;
-  if (holder->GetMap() && !general_->ReindexObject(*shape, holder->GetMap()->GetID()))
-    Log(L"could not update a changed shape in the object index");
+  if (holder->GetMap()) general_->ReindexObject(*shape, holder->GetMap()->GetID());
   return true;
 }
 
@@ -401,8 +397,7 @@ bool MapManagerController::AddShape(MapStructure::Shape& shape) {
     if (coordinate && coordinate->GetCTime() == 0.0) coordinate->SetCTime(now);
   }
   if (!current_->Repository()->AddShape(shape)) return false;
-  if (!general_->IndexObject(shape, current_->GetMap()->GetID()))
-    Log(L"could not add a new shape to the object index");
+  general_->IndexObject(shape, current_->GetMap()->GetID());
   return true;
 }
 

@@ -298,6 +298,19 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM Coords"));
 }
 
+TEST_F(DomainCommandsTest, AnIndexThatRefusesItsRowsLeavesTheShapeWritesDoneAndLogsNothing) {
+  General().Exec("DROP TABLE Objects");
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  auto change = boost::make_shared<ShapeObject>();
+  change->ID.Load(point);
+  change->Name = L"Renamed";
+  EXPECT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(change, false, false, false)));
+  EXPECT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(point)));
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects"));
+  EXPECT_EQ(std::wstring::npos, log.Text().find(L"MapManagerController")) << log.Text();
+}
+
 TEST_F(DomainCommandsTest, DeletingAShapeRemovesOnlyItsOwnFilesInsideTheMapsResourceFolders) {
   auto receiver = std::make_shared<RecordingReceiverFiles>();
   Maps().Initialize(DataFolder().wstring(), receiver);
