@@ -5,6 +5,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
+#include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "Screens/NetworkScreens/NetworkServiceRows.h"
 #include "Screens/NetworkScreens/ServiceStatus.h"
 #include "Utils/Text/TextConversion.h"
@@ -29,6 +30,9 @@ CKP4InternetServicesScreen::CKP4InternetServicesScreen(const ScreenCreateArgs& a
   builder->AddValueButton(ScreenBases::Text(L"Service", kContext), kClientTypeId, 0);
   status_ = builder->AddLabel(Localization::TranslatedText());
   rows_.AddAll(*builder, controlTemplates, RowsOf(clientType_), kContext);
+  // The FTP pusher is a service of its own beside the chosen one.
+  rows_.Add(*builder, controlTemplates,
+            {L"FTP Pusher", std::string(), RowKind::Link, EntryKind::None, CKP4FtpPusherScreen::kScreenId}, kContext);
   grid.Arrange();
   UpdateStatus();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);

@@ -1,6 +1,7 @@
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 
 #include "Commands/CommandWithHandler.h"
+#include "Core/Settings/DisplayText.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
@@ -31,15 +32,36 @@ SettingRow Value(const wchar_t* caption, const char* id, EntryKind check = Entry
 SettingRow Switch(const wchar_t* caption, const char* id) { return {caption, id, RowKind::Switch, EntryKind::None, 0}; }
 SettingRow Secret(const wchar_t* caption, const char* id) { return {caption, id, RowKind::Secret, EntryKind::None, 0}; }
 
-// The addresses of an adapter below its settings root.
+// The addresses of an adapter below its settings root. The switches stay beside the addresses:
+// both are on by default, and while they are on the adapter takes no typed address.
 std::vector<SettingRow> AddressRows(const std::string& root) {
   return {{L"DHCP", root + "/ip_dhcp", RowKind::Switch, EntryKind::None, 0},
-          {L"IP Address", root + "/ip_address", RowKind::Value, EntryKind::None, 0},
-          {L"Subnet Mask", root + "/netmask", RowKind::Value, EntryKind::None, 0},
+          {L"IP", root + "/ip_address", RowKind::Value, EntryKind::None, 0},
+          {L"Net Mask", root + "/netmask", RowKind::Value, EntryKind::None, 0},
           {L"Gateway", root + "/gateway", RowKind::Value, EntryKind::None, 0},
           {L"DNS by DHCP", root + "/dns_dhcp", RowKind::Switch, EntryKind::None, 0},
           {L"DNS 1", root + "/dns1", RowKind::Value, EntryKind::None, 0},
           {L"DNS 2", root + "/dns2", RowKind::Value, EntryKind::None, 0}};
+}
+
+// One SIM card's rows below its settings root: the PIN, then the profile's GPRS and GSM parts.
+// The GGA value is sent only while "NMEA GGA" is on, so the switch stands beside it.
+std::vector<SettingRow> SimCardRows(const std::string& card) {
+  const std::string gprs = card + "/Profile/GPRS/";
+  const std::string gsm = card + "/Profile/GSM/";
+  return {{L"Use PIN", card + "/UsePin", RowKind::Switch, EntryKind::None, 0},
+          {L"PIN", card + "/PIN", RowKind::Secret, EntryKind::None, 0},
+          {L"Profile Name", card + "/Profile/Name", RowKind::Value, EntryKind::None, 0},
+          {L"APN", gprs + "APName", RowKind::Value, EntryKind::None, 0},
+          {L"User Name", gprs + "Username", RowKind::Value, EntryKind::None, 0},
+          {L"Password", gprs + "Password", RowKind::Secret, EntryKind::None, 0},
+          {L"Dial Number", gprs + "Number", RowKind::Value, EntryKind::None, 0},
+          {L"PDP ID", gprs + "PDP_ID", RowKind::Value, EntryKind::None, 0},
+          {L"GSM Number", gsm + "Number", RowKind::Value, EntryKind::None, 0},
+          {L"Send TimeOut", gsm + "SendTimeOut", RowKind::Value, EntryKind::None, 0},
+          {L"Receive TimeOut", gsm + "RecieveTimeOut", RowKind::Value, EntryKind::None, 0},
+          {L"NMEA GGA", gsm + "NMEAGGA", RowKind::Switch, EntryKind::None, 0},
+          {L"Frequency", gsm + "NMEAGGA_Value", RowKind::Value, EntryKind::None, 0}};
 }
 
 // Writes the screen's addresses into the adapter's TCP/IP values (DHCP, and for static settings
@@ -72,6 +94,13 @@ std::function<std::wstring()> ApplyAddressesAction(const std::string& root, cons
     if (!listed || (!dhcp && device->GetIpAddress() != ip)) return refused;
     return applied;
   };
+}
+
+// The access point's security as the Wi-Fi screen names it: WPA with a pre-shared key is the
+// "WPA-Personal" of the access points' own menus; the other kinds as their view shows them.
+std::wstring SecurityText(const std::wstring& value) {
+  if (value == L"WPA_PSK") return ScreenBases::Text(L"WPA-Personal", L"Wi-Fi").Text.ToWide();
+  return Settings::GetDisplayTextById("Stng/Connection/WiFi/Profile/SecurityType", true);
 }
 
 // Joins the network named on 337 with its key; the adapter's own answer is shown.
@@ -162,7 +191,8 @@ CKP4WiFiScreen::CKP4WiFiScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"Wi-Fi",
                             {Value(L"Network Name", "Stng/Connection/WiFi/Profile/Name"),
                                   Switch(L"Encryption", "Stng/Connection/WiFi/Profile/encription"),
-                                  Value(L"Security", "Stng/Connection/WiFi/Profile/SecurityType"),
+                                  {L"Security", "Stng/Connection/WiFi/Profile/SecurityType", RowKind::Value,
+                                   EntryKind::None, 0, &SecurityText},
                                   Value(L"Cipher", "Stng/Connection/WiFi/Profile/EncriptionType"),
                                   Secret(L"Key", "Stng/Connection/WiFi/Profile/Key"),
                                   Switch(L"Auto Connect", "Stng/Connection/WiFiAdapter/Auto_Connect"),
@@ -180,14 +210,24 @@ CKP4WiFiAddressesScreen::CKP4WiFiAddressesScreen(const ScreenCreateArgs& args)
 CKP4GSMGPRSScreen::CKP4GSMGPRSScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"GSM/GPRS",
                             {Value(L"SIM Card", "Stng/Communication/GSM_GPRS/UseSimCard"),
-                             Switch(L"Use PIN", "Stng/Communication/GSM_GPRS/SimCard1/UsePin"),
-                             Secret(L"PIN", "Stng/Communication/GSM_GPRS/SimCard1/PIN"),
-                             Value(L"APN", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/APName"),
-                             Value(L"User Name", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Username"),
-                             Secret(L"Password", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Password"),
-                             Value(L"Dial Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/Number"),
-                             Value(L"GSM Number", "Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number")},
+                             {L"SIM Card 1", std::string(), RowKind::Link, EntryKind::None, CKP4SimCard1Screen::kScreenId},
+                             {L"SIM Card 2", std::string(), RowKind::Link, EntryKind::None, CKP4SimCard2Screen::kScreenId}},
                             {{L"Connect", ConnectApnAction}}) {}
+
+CKP4SimCard1Screen::CKP4SimCard1Screen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"SIM Card 1", SimCardRows("Stng/Communication/GSM_GPRS/SimCard1")) {}
+
+CKP4SimCard2Screen::CKP4SimCard2Screen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"SIM Card 2", SimCardRows("Stng/Communication/GSM_GPRS/SimCard2")) {}
+
+CKP4FtpPusherScreen::CKP4FtpPusherScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"FTP Pusher",
+                            {Value(L"Server IP", "Stng/Communication/NetworkServices/ftp_pusher/settings/IPAddress"),
+                             Value(L"TCP Port", "Stng/Communication/NetworkServices/ftp_pusher/settings/TCPport",
+                                   EntryKind::Port),
+                             Value(L"Username", "Stng/Communication/NetworkServices/ftp_pusher/settings/Username"),
+                             Secret(L"Password", "Stng/Communication/NetworkServices/ftp_pusher/settings/Password"),
+                             Value(L"Folder", "Stng/Communication/NetworkServices/ftp_pusher/settings/Folder")}) {}
 
 CKP4BluetoothScreen::CKP4BluetoothScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, kBluetoothContext,
@@ -244,6 +284,12 @@ namespace {
     RegisterScreen(CKP4WiFiAddressesScreen::kScreenId, L"Wi-Fi Addresses",
                    &CreateScreen<CKP4WiFiAddressesScreen>, ScreenStyles::kSettings, 0) &&
     RegisterScreen(CKP4GSMGPRSScreen::kScreenId, L"GSM/GPRS", &CreateScreen<CKP4GSMGPRSScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4SimCard1Screen::kScreenId, L"SIM Card 1", &CreateScreen<CKP4SimCard1Screen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4SimCard2Screen::kScreenId, L"SIM Card 2", &CreateScreen<CKP4SimCard2Screen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4FtpPusherScreen::kScreenId, L"FTP Pusher", &CreateScreen<CKP4FtpPusherScreen>,
                    ScreenStyles::kSettings, 0) &&
     RegisterScreen(CKP4BluetoothScreen::kScreenId, L"Bluetooth", &CreateScreen<CKP4BluetoothScreen>,
                    ScreenStyles::kSettings, 0) &&

@@ -34,12 +34,35 @@ class CKP4WiFiAddressesScreen : public CKP4SettingRowsScreen {
   explicit CKP4WiFiAddressesScreen(const ScreenCreateArgs& args);
 };
 
-// 295 "GSM/GPRS": the SIM in use, its PIN, the access point, user, password and the number dialled;
-// "Connect" selects the network adapter's kind of Internet connection.
+// 295 "GSM/GPRS": the SIM card in use and the way to each card's settings (303, 307); "Connect"
+// selects the network adapter's kind of Internet connection.
 class CKP4GSMGPRSScreen : public CKP4SettingRowsScreen {
  public:
   static constexpr int kScreenId = 295;
   explicit CKP4GSMGPRSScreen(const ScreenCreateArgs& args);
+};
+
+// 303 "SIM Card 1" and 307 "SIM Card 2": one card's PIN and its connection profile, the GPRS part
+// (access point, login, number dialled, PDP context) and the GSM part (number dialled, time-outs,
+// the GGA sentence sent).
+class CKP4SimCard1Screen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 303;
+  explicit CKP4SimCard1Screen(const ScreenCreateArgs& args);
+};
+
+class CKP4SimCard2Screen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 307;
+  explicit CKP4SimCard2Screen(const ScreenCreateArgs& args);
+};
+
+// 345 "FTP Pusher": the FTP server that recorded files are uploaded to (address, port, login and
+// folder); the Record Data screen's "FTP Upload" switches the upload.
+class CKP4FtpPusherScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 345;
+  explicit CKP4FtpPusherScreen(const ScreenCreateArgs& args);
 };
 
 // 264 "Bluetooth": the device to use (name and address), its PIN and this device's visibility.

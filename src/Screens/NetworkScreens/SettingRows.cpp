@@ -26,6 +26,12 @@ void SettingRowsForm::Add(ScreenBuilder& builder, const StylesGen::IControlTempl
       builder.AddMenuButton(caption, row.target);
       break;
     case RowKind::Value:
+      if (row.shown) {
+        ownTexts_.push_back({builder.AddValueTextButton(caption, eC_String(), MakeCheckedEditor(row.id, row.check),
+                                                        &templates.GetValueButton_Center().Storage()),
+                             row.id, row.shown});
+        break;
+      }
       builder.AddValueCommandButton(caption, row.id, MakeCheckedEditor(row.id, row.check),
                                     &templates.GetValueButton_Center().Storage());
       break;
@@ -40,6 +46,7 @@ void SettingRowsForm::AddAll(ScreenBuilder& builder, const StylesGen::IControlTe
 
 void SettingRowsForm::UpdateSecrets() {
   for (auto& [button, id] : secrets_) button->SetValueText(eC_String(MaskSecret(Settings::GetValueTextById(id))));
+  for (const OwnText& row : ownTexts_) row.button->SetValueText(eC_String(row.shown(Settings::GetValueTextById(row.id))));
 }
 
 }  // namespace NetworkScreens

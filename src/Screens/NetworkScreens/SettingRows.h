@@ -26,6 +26,9 @@ struct SettingRow {
   RowKind kind = RowKind::Value;
   EntryKind check = EntryKind::None;
   int target = 0;          // the screen a link opens
+  // A value row's own text for the setting's value, where the screen shows a value otherwise than
+  // its view does; null: the view's display text.
+  std::wstring (*shown)(const std::wstring& value) = nullptr;
 };
 
 // Adds rows to a builder and keeps the masked ones current.
@@ -36,12 +39,18 @@ class SettingRowsForm {
            const wchar_t* context);
   void AddAll(ScreenBuilder& builder, const StylesGen::IControlTemplates& templates, const std::vector<SettingRow>& rows,
               const wchar_t* context);
-  // The masks again (after an editor wrote a secret).
+  // The masks and the rows' own texts again (after an editor wrote their setting).
   void UpdateSecrets();
 
  private:
+  struct OwnText {
+    CKP4ValueButtonControl* button;
+    std::string id;
+    std::wstring (*shown)(const std::wstring& value);
+  };
   std::size_t cells_ = 0;
   std::vector<std::pair<CKP4ValueButtonControl*, std::string>> secrets_;
+  std::vector<OwnText> ownTexts_;
 };
 
 }  // namespace NetworkScreens

@@ -15,6 +15,7 @@
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Screens/NetworkScreens/ApnProfiles.h"
 #include "Screens/NetworkScreens/CKP4ApnProfilesScreen.h"
+#include "Screens/NetworkScreens/CKP4InternetServicesScreen.h"
 #include "Screens/NetworkScreens/CKP4SettingRowsScreen.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
@@ -35,12 +36,19 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
   };
   const Case cases[] = {
       {CKP4VRSAPNScreen::kScreenId, {"APN", "Selected APN", "Connection Provider", "Real-Time Networks (RTNs)"}, nullptr, nullptr},
-      {CKP4EthernetScreen::kScreenId, {"DHCP", "IP Address", "Subnet Mask", "Gateway", "DNS by DHCP", "DNS 1", "DNS 2"}, nullptr, nullptr},
+      {CKP4EthernetScreen::kScreenId, {"DHCP", "IP", "Net Mask", "Gateway", "DNS by DHCP", "DNS 1", "DNS 2"}, nullptr, nullptr},
       {CKP4WiFiScreen::kScreenId, {"Network Name", "Security", "Cipher", "Auto Connect", "Networks", "Addresses", "Join"},
        "Key", "Stng/Connection/WiFi/Profile/Key"},
-      {CKP4WiFiAddressesScreen::kScreenId, {"DHCP", "IP Address", "Gateway", "DNS 2"}, nullptr, nullptr},
-      {CKP4GSMGPRSScreen::kScreenId, {"SIM Card", "Use PIN", "APN", "User Name", "Dial Number"}, "PIN",
-       "Stng/Communication/GSM_GPRS/SimCard1/PIN"},
+      {CKP4WiFiAddressesScreen::kScreenId, {"DHCP", "IP", "Net Mask", "Gateway", "DNS by DHCP", "DNS 1", "DNS 2"}, nullptr, nullptr},
+      {CKP4GSMGPRSScreen::kScreenId, {"SIM Card", "SIM Card 1", "SIM Card 2", "Connect"}, nullptr, nullptr},
+      {CKP4SimCard1Screen::kScreenId, {"Use PIN", "Profile Name", "APN", "User Name", "Dial Number", "PDP ID", "GSM Number",
+                                       "Send TimeOut", "Receive TimeOut", "NMEA GGA", "Frequency"},
+       "PIN", "Stng/Communication/GSM_GPRS/SimCard1/PIN"},
+      {CKP4SimCard2Screen::kScreenId, {"Use PIN", "Profile Name", "APN", "User Name", "Dial Number", "PDP ID", "GSM Number",
+                                       "Send TimeOut", "Receive TimeOut", "NMEA GGA", "Frequency"},
+       "Password", "Stng/Communication/GSM_GPRS/SimCard2/Profile/GPRS/Password"},
+      {CKP4FtpPusherScreen::kScreenId, {"Server IP", "TCP Port", "Username", "Folder"}, "Password",
+       "Stng/Communication/NetworkServices/ftp_pusher/settings/Password"},
       {CKP4BluetoothScreen::kScreenId, {"Device Name", "Device Address", "Secure Connection", "Visible", "Search", "Pair"}, "PIN",
        "Stng/Connection/Bluetooth/Profile/PIN"},
       {CKP4GnssConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port for commands:", "Port for raw data:",
@@ -65,6 +73,60 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
     ASSERT_NE(secret, nullptr);
     EXPECT_EQ(secret->GetValueText().ToWide(), L"****");
   }
+}
+
+// Each SIM card has its own screen, reached from GSM/GPRS, whose rows edit that card's keys; the
+// FTP pusher's server is set on its screen, reached from Network Services.
+TEST_F(DeviceSettingsScreensTest, EachSimCardAndTheFtpPusherHaveTheirScreen) {
+  struct Case {
+    int from;
+    const char* link;
+    int screen;
+    const char* row;
+    const wchar_t* typed;
+    const char* id;
+  } const cases[] = {
+      {CKP4GSMGPRSScreen::kScreenId, "SIM Card 1", CKP4SimCard1Screen::kScreenId, "APN", L"internet.one",
+       "Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/APName"},
+      {CKP4GSMGPRSScreen::kScreenId, "SIM Card 2", CKP4SimCard2Screen::kScreenId, "APN", L"internet.two",
+       "Stng/Communication/GSM_GPRS/SimCard2/Profile/GPRS/APName"},
+      {CKP4GSMGPRSScreen::kScreenId, "SIM Card 2", CKP4SimCard2Screen::kScreenId, "Receive TimeOut", L"45",
+       "Stng/Communication/GSM_GPRS/SimCard2/Profile/GSM/RecieveTimeOut"},
+      {CKP4InternetServicesScreen::kScreenId, "FTP Pusher", CKP4FtpPusherScreen::kScreenId, "Server IP", L"192.0.2.21",
+       "Stng/Communication/NetworkServices/ftp_pusher/settings/IPAddress"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Open(kPlainA);
+    Open(c.from);
+    TapOn(c.link);
+    ASSERT_TRUE(LoopUntil([&] { return CurrentId() == c.screen; })) << CurrentId();
+    TapOn(c.row);
+    ASSERT_EQ(CurrentId(), 174);
+    EXPECT_EQ(Enter(c.typed), L"");
+    EXPECT_EQ(CurrentId(), c.screen);
+    EXPECT_EQ(Value(c.id), c.typed);
+  }
+  EXPECT_EQ(Value("Stng/Communication/GSM_GPRS/SimCard1/Profile/GPRS/APName"), L"internet.one");
+}
+
+// The access point's WPA with a pre-shared key reads "WPA-Personal"; a kind chosen in the case
+// editor shows as its view gives it once the screen is back.
+TEST_F(DeviceSettingsScreensTest, TheWiFiSecurityRowNamesWpaPskWpaPersonal) {
+  Write("Stng/Connection/WiFi/Profile/SecurityType", L"WPA_PSK");
+  Open(kPlainA);
+  Open(CKP4WiFiScreen::kScreenId);
+  auto* security = Find<CKP4ValueButtonControl>("Security");
+  ASSERT_NE(security, nullptr);
+  EXPECT_EQ(security->GetValueText().ToWide(), L"WPA-Personal");
+  TapOn("Security");
+  ASSERT_EQ(CurrentId(), 29);
+  TapOn("Shared");
+  ASSERT_TRUE(LoopUntil([&] { return CurrentId() == CKP4WiFiScreen::kScreenId; }));
+  EXPECT_EQ(Value("Stng/Connection/WiFi/Profile/SecurityType"), L"Shared");
+  security = Find<CKP4ValueButtonControl>("Security");
+  ASSERT_NE(security, nullptr);
+  EXPECT_EQ(security->GetValueText().ToWide(), L"Shared");
 }
 
 TEST_F(DeviceSettingsScreensTest, TypedValuesAreStoredAndABadPortIsRefused) {
