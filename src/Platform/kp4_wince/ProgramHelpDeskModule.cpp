@@ -5,6 +5,7 @@
 #include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "HelpDesk/help_desk_client/DeviceStateReport.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
@@ -107,7 +108,12 @@ HelpDeskModuleSources ProgramHelpDeskModuleSources() {
     const char* endpoint = std::getenv("YQ_HELPDESK_ENDPOINT");
     return endpoint && *endpoint ? std::string(endpoint) : ProgramHelpDeskServiceAddress();
   };
-  sources.machineId = [] { return SettingMappers::GetLastReceiverIdentity().serial; };
+  // The service knows a device by its receiver's system id, the one the receiver details show.
+  sources.machineId = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
+    return receiver ? receiver->GetReceiverManager().GetInfo().receiverId : std::string();
+  };
   sources.devices = [] { return WQKP4DeviceManager::GetInstance(); };
   sources.mediaFiles = &ListHelpDeskMediaFiles;
   sources.databases = []() -> WQDomHelpDesk::HelpDeskDataBaseRegistry* {

@@ -189,6 +189,11 @@ TEST_F(HelpDeskScenario, ANewMessageReachesTheServiceOnceAndIsListed) {
   EXPECT_NE(sent[0].find("text=hello"), std::string::npos) << sent[0];
   EXPECT_NE(sent[0].find("attachments=0"), std::string::npos) << sent[0];
   EXPECT_NE(sent[0].find("conversationid="), std::string::npos) << sent[0];
+  // The service knows the device by its receiver's system id (the board's /par/rcv/id), the id the
+  // receiver details show, not by its serial number.
+  EXPECT_NE(sent[0].find("\tmachineid=YQSIM0001\t"), std::string::npos) << sent[0];
+  for (const std::string& fetch : LinesStartingWith(ReadFile(Log()), "GetConversation\t"))
+    EXPECT_NE(fetch.find("\tmachineid=YQSIM0001"), std::string::npos) << fetch;
   // The message names the receiver as the user named it (the receiver name setting).
   EXPECT_NE(sent[0].find("\treceivername=E2E-RX"), std::string::npos) << sent[0];
 
