@@ -77,13 +77,31 @@ TEST(AnswerReading, UnknownAndMisplacedElements) {
        SOAP_OK, SOAP_TAG_MISMATCH, "a"},
       {"envelope element inside the body", AnswerEnvelope(kBodyStart + "<SOAP-ENV:extra/>" + kMessage + kBodyEnd),
        SOAP_TAG_MISMATCH, SOAP_TAG_MISMATCH, ""},
+      // A skipped element's children pass through the same decision, level by level.
+      {"envelope element inside an unknown child",
+       AnswerEnvelope(kBodyStart + "<ns:extra><ns:a><SOAP-ENV:x/></ns:a></ns:extra>" + kMessage + kBodyEnd),
+       SOAP_TAG_MISMATCH, SOAP_TAG_MISMATCH, ""},
+      {"must-understand element inside an unknown child",
+       AnswerEnvelope(kBodyStart + "<ns:extra><ns:a SOAP-ENV:mustUnderstand=\"true\"/></ns:extra>" + kMessage +
+                      kBodyEnd),
+       SOAP_MUSTUNDERSTAND, SOAP_TAG_MISMATCH, ""},
+      {"unknown children nested with text",
+       AnswerEnvelope(kBodyStart + "<ns:extra> <ns:a>1<ns:b/>2</ns:a><ns:c/> </ns:extra>" + kMessage + kBodyEnd),
+       SOAP_OK, SOAP_TAG_MISMATCH, "m1"},
       {"must-understand child",
        AnswerEnvelope(kBodyStart + "<ns:extra SOAP-ENV:mustUnderstand=\"1\"/>" + kMessage + kBodyEnd),
        SOAP_MUSTUNDERSTAND, SOAP_MUSTUNDERSTAND, ""},
-      // The response read stops at the element no type names; no fault stands there either.
+      // The response read stops at the element no type names; no fault stands there either, so the
+      // call fails with what the reading met.
       {"unknown element after the response element", AnswerEnvelope(kBodyStart + kMessage + kBodyEnd + "<ns:other/>"),
-       SOAP_NO_DATA, SOAP_NO_DATA, ""},
-      {"another operation's element in its place", AnswerEnvelope("<ns:GetMessage/>"), SOAP_NO_DATA, SOAP_NO_DATA, ""},
+       SOAP_TAG_MISMATCH, SOAP_TAG_MISMATCH, ""},
+      {"another operation's element in its place", AnswerEnvelope("<ns:GetMessage/>"), SOAP_TAG_MISMATCH,
+       SOAP_TAG_MISMATCH, ""},
+      // An attribute is read as written: blanks around a word of the table make another word.
+      {"blanks around AuthStatus",
+       AnswerEnvelope("<ns:GetMessageResponse><ns:GetMessageResponseBODY AuthStatus=\" access_is_denied \" "
+                      "ActionResult=\"ok\" conversationid=\"c1\">" + kMessage + kBodyEnd),
+       SOAP_TYPE, SOAP_TYPE, ""},
       {"missing AuthStatus",
        AnswerEnvelope("<ns:GetMessageResponse><ns:GetMessageResponseBODY ActionResult=\"ok\" conversationid=\"c1\">" +
                 kMessage + kBodyEnd),
@@ -167,7 +185,8 @@ TEST(AnswerReading, EnumerationsWithoutContentKeepTheirValueAndNumbersAreTaken) 
       {"a word of the table", withStatus("<ns:status>bad</ns:status>"), SOAP_OK, 2},
       {"an element without content", withStatus("<ns:status/>"), SOAP_OK, 0},
       {"a number outside the table", withStatus("<ns:status>9</ns:status>"), SOAP_OK, 9},
-      {"empty text inside the element", withStatus("<ns:status></ns:status>"), SOAP_TYPE, 0},
+      {"start and end tag with nothing between", withStatus("<ns:status></ns:status>"), SOAP_OK, 0},
+      {"blanks inside the element", withStatus("<ns:status> </ns:status>"), SOAP_TYPE, 0},
       {"a word outside the table", withStatus("<ns:status>Bad</ns:status>"), SOAP_TYPE, 0},
   };
   for (const Case& c : cases) {

@@ -201,6 +201,27 @@ TEST(Wire, AnEmptyBodyFailsTheCallAndAnAnswerWithoutItsBodyDoesNot) {
   }
 }
 
+// An empty text goes out as a start and an end tag with nothing between them, the way every
+// other text is written, not as a self-closing element.
+TEST(Wire, AnEmptyTextTravelsAsAStartAndAnEndTag) {
+  RecordingPeer peer(Envelope("<ns:GetMessageResponse/>"));
+  HelpDeskProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  auto* request = soap_new__xHelpDeskServiceNS2__GetMessage(proxy.soap);
+  request->GetMessageRequest = soap_new_xHelpDeskServiceNS2__GetMessageRequest(proxy.soap);
+  request->GetMessageRequest->HelpDeskService = soap_new_xHelpDeskServiceNS2__HelpDeskService(proxy.soap);
+  _xHelpDeskServiceNS2__GetMessageResponse response;
+  ASSERT_EQ(proxy.GetMessage(request, &response), SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
+  const std::string body = BodyOf(peer.Request(1));
+  EXPECT_NE(body.find("<xHelpDeskServiceNS2:HelpDeskService><xHelpDeskServiceNS2:machineid></xHelpDeskServiceNS2:"
+                      "machineid></xHelpDeskServiceNS2:HelpDeskService><xHelpDeskServiceNS2:messageid>"
+                      "</xHelpDeskServiceNS2:messageid>"),
+            std::string::npos)
+      << body;
+  EXPECT_TRUE(ValidatesAgainstSchema(peer.Dir(), RequestElement(body))) << ReadFile(peer.Dir() / "xmllint.txt");
+  ExtgSOAP::SoapCleanup(proxy.soap);
+}
+
 struct DimeRecord {
   std::string id;
   std::string type;
