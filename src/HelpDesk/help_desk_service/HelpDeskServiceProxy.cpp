@@ -10,7 +10,8 @@ HelpDeskServiceProxy::HelpDeskServiceProxy(const Timeouts& timeouts) : cppHelpDe
 int HelpDeskServiceProxy::CreateMessage(cppHelpDeskServiceNS::_xHelpDeskServiceNS2__CreateMessage* request,
                                         cppHelpDeskServiceNS::_xHelpDeskServiceNS2__CreateMessageResponse* response) {
   Plugin::DimeReader::Register(soap, this);
-  return cppHelpDeskServiceNS::HelpDeskProxy::CreateMessage(nullptr, nullptr, request, response);
+  // The generated short form calls the full one through the virtual table.
+  return cppHelpDeskServiceNS::HelpDeskServiceProxy::CreateMessage(request, response);
 }
 
 unsigned HelpDeskServiceProxy::Percent(std::uint64_t sent, std::uint64_t total) {

@@ -2,6 +2,7 @@
 // nil bodies, faults, a stalled and a closed server, an unreachable port, and the endpoint rules.
 
 #include "HelpDesk/help_desk_service/HelpDeskProxy.h"
+#include "HelpDesk/help_desk_service/HelpDeskServiceProxy.h"
 #include "LoopbackService.h"
 
 #include "Soap/SoapCleanup.h"
@@ -237,6 +238,36 @@ TEST(ProxyOverload, ShortOverloadRunsTheDerivedFullOverload) {
   EXPECT_EQ(proxy.GetMessage(soap_new__xHelpDeskServiceNS2__GetMessage(proxy.soap), &answer), SOAP_OK);
   EXPECT_EQ(proxy.fullCalls, 1);
   EXPECT_NE(answer.GetMessageResponseBODY, nullptr);
+  ExtgSOAP::SoapCleanup(proxy.soap);
+}
+
+// The streaming proxy's own short CreateMessage goes on through the generated short form, so a
+// full form that a class derived from it overrides is the one that runs.
+class OverridingStreamingProxy : public ExtgSOAP::HelpDeskServiceProxy {
+ public:
+  int CreateMessage(const char* endpoint, const char* action, _xHelpDeskServiceNS2__CreateMessage* request,
+                    _xHelpDeskServiceNS2__CreateMessageResponse* response) override {
+    ++fullCalls;
+    return ExtgSOAP::HelpDeskServiceProxy::CreateMessage(endpoint, action, request, response);
+  }
+  using ExtgSOAP::HelpDeskServiceProxy::CreateMessage;
+  int fullCalls = 0;
+};
+
+TEST(ProxyOverload, TheStreamingShortCreateMessageRunsTheDerivedFullOverload) {
+  LoopbackAnswers answers;
+  answers.createMessage = [](HelpDeskServiceService& s, _xHelpDeskServiceNS2__CreateMessage*,
+                             _xHelpDeskServiceNS2__CreateMessageResponse& out) {
+    out.CreateMessageResponseBODY = soap_new_xHelpDeskServiceNS2__CreateMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  OverridingStreamingProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(service.Endpoint()));
+  _xHelpDeskServiceNS2__CreateMessageResponse answer;
+  EXPECT_EQ(proxy.CreateMessage(soap_new__xHelpDeskServiceNS2__CreateMessage(proxy.soap), &answer), SOAP_OK);
+  EXPECT_EQ(proxy.fullCalls, 1);
+  EXPECT_NE(answer.CreateMessageResponseBODY, nullptr);
   ExtgSOAP::SoapCleanup(proxy.soap);
 }
 
