@@ -15,33 +15,59 @@ SettingViewModel::SettingViewModel(const SettingsTranslator& translate) : transl
 
 SettingViewModel::~SettingViewModel() { translate_.clear(); }
 
-void SettingViewModel::ClearCache() { cache_.Clear(); }
+void SettingViewModel::ClearCache() {
+  ScopedLock lock(*this);
+  cache_.Clear();
+  for (const auto& copy : copiedFrom_) dropped_.insert(copy.first);
+}
+
+bool SettingViewModel::RemakeCopies(const std::string& id) {
+  auto source = copiedFrom_.find(id);
+  if (source == copiedFrom_.end()) return false;
+  if (dropped_.erase(id) == 0) return true;
+  std::vector<std::unique_ptr<SettingView>> made;
+  factory_.CreateAllViews(source->second, made, translate_);
+  for (auto& view : made) AddView(id, Wrap(std::move(view)));
+  return true;
+}
 
 SettingViewPtr SettingViewModel::GetView(const std::string& id, int kind) {
   if (SettingViewPtr cached = cache_.Find(id, kind)) return cached;
   ScopedLock lock(*this);
+  if (RemakeCopies(id)) {
+    if (SettingViewPtr copy = cache_.Find(id, kind)) return copy;
+  }
   SettingViewPtr view = Wrap(factory_.CreateViewOfKind(id, kind, translate_));
   if (view) AddView(id, view);
   return view;
 }
 
 SettingViewPtr SettingViewModel::FindView(const std::string& id, int kindMask) {
+  ScopedLock lock(*this);
+  RemakeCopies(id);
   ViewCache::KindMap cached;
   const bool hasCached = cache_.GetAll(id, cached);
-  for (const auto& entry : cached) {
-    if (kindMask == -1 || (entry.second->GetKind() & kindMask) != 0) return entry.second;
+  std::vector<int> kinds;
+  factory_.GetViewKinds(id, kinds);
+  std::set<int> candidates(kinds.begin(), kinds.end());
+  for (const auto& entry : cached) candidates.insert(entry.first);
+  for (int kind : candidates) {
+    if (kindMask != -1 && (kind & kindMask) == 0) continue;
+    auto found = cached.find(kind);
+    if (found != cached.end()) return found->second;
+    SettingViewPtr view = Wrap(factory_.CreateViewOfKind(id, kind, translate_));
+    if (view && hasCached) AddView(id, view);
+    return view;
   }
-  ScopedLock lock(*this);
-  SettingViewPtr view = Wrap(factory_.CreateViewByMask(id, kindMask, translate_));
-  if (view && hasCached) AddView(id, view);
-  return view;
+  return SettingViewPtr();
 }
 
 void SettingViewModel::GetViews(const std::string& id, std::vector<SettingViewPtr>& views) {
   views.clear();
+  ScopedLock lock(*this);
+  RemakeCopies(id);
   ViewCache::KindMap cached;
   const bool hasCached = cache_.GetAll(id, cached);
-  ScopedLock lock(*this);
   std::vector<int> kinds;
   factory_.GetViewKinds(id, kinds);
   if (kinds.empty()) {
@@ -63,10 +89,10 @@ void SettingViewModel::GetViews(const std::string& id, std::vector<SettingViewPt
 
 void SettingViewModel::CreateViewsFor(const std::string& sourceId, const std::string& targetId) {
   std::vector<std::unique_ptr<SettingView>> made;
-  {
-    ScopedLock lock(*this);
-    factory_.CreateAllViews(sourceId, made, translate_);
-  }
+  ScopedLock lock(*this);
+  factory_.CreateAllViews(sourceId, made, translate_);
+  copiedFrom_[targetId] = sourceId;
+  dropped_.erase(targetId);
   for (auto& view : made) AddView(targetId, Wrap(std::move(view)));
 }
 

@@ -77,6 +77,19 @@ TEST_F(ViewModelTest, FindViewCachesOnlyOnceTheIdHasCachedViews) {
   EXPECT_EQ(views->FindView(ids[0], -17), cached);
 }
 
+TEST_F(ViewModelTest, MaskTakesTheLowestRegisteredKindWhateverIsCached) {
+  const SettingViewPtr text = views->GetView(ids[0], 16);
+  const SettingViewPtr lowest = views->FindView(ids[0], -1);
+  ASSERT_TRUE(lowest);
+  EXPECT_EQ(lowest->GetKind(), 8);
+  EXPECT_EQ(views->FindView(ids[0], -1), lowest);  // cached now, the id having a cached view
+  EXPECT_EQ(views->FindView(ids[0], 16 | 32), text);
+  SettingViewPtr editor(static_cast<Settings::ISettingView*>(new Settings::SettingView()));
+  editor->SetKind(32);
+  views->AddView(ids[0], editor);
+  EXPECT_EQ(views->FindView(ids[0], 32 | 64), editor);
+}
+
 TEST_F(ViewModelTest, GetViewsFollowsTheRegisteredKindsAndSkipsRunTimeKinds) {
   SettingViewPtr extra(static_cast<Settings::ISettingView*>(new Settings::SettingView()));
   extra->SetKind(32);
@@ -171,6 +184,31 @@ TEST(ValueTextFunctions, BooleansAndTheNullId) {
   EXPECT_TRUE(Settings::IsNullId("NULL_ID"));
   EXPECT_FALSE(Settings::IsNullId("NULL_ID "));
   EXPECT_FALSE(Settings::IsNullId("null_id"));
+}
+
+TEST_F(ViewModelTest, CopiesAreMadeAgainAfterTheCacheIsCleared) {
+  Settings::CreateCustomSetting(model, views, "Stng/Units/Distance", "Dist", nullptr);
+  const std::string id = "Stng/__Custom__/Dist";
+  const SettingViewPtr first = views->GetView(id, 8);
+  ASSERT_TRUE(first);
+  first->SetCaption(L"Mine");
+  views->ClearCache();
+  const SettingViewPtr again = views->GetView(id, 8);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(Caption(again), L"Distance#3");  // the source's creators ran again
+  EXPECT_EQ(views->GetView(id, 16)->GetKind(), 16);
+  EXPECT_EQ(views->GetView(id, 8), again);
+
+  views->ClearCache();
+  ASSERT_TRUE(views->FindView(id, -1));
+  EXPECT_EQ(views->FindView(id, -1)->GetKind(), 8);
+  views->ClearCache();
+  std::vector<SettingViewPtr> copies;
+  views->GetViews(id, copies);
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0]->GetKind(), 8);
+  EXPECT_EQ(copies[1]->GetKind(), 16);
 }
 
 TEST_F(ViewModelTest, CustomSettingCopiesItsSourceWithViews) {
