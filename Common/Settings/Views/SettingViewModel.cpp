@@ -22,13 +22,11 @@ void SettingViewModel::ClearCache() {
 }
 
 bool SettingViewModel::RemakeCopies(const std::string& id) {
-  auto source = copiedFrom_.find(id);
-  if (source == copiedFrom_.end()) return false;
-  if (dropped_.erase(id) == 0) return true;
+  if (dropped_.erase(id) == 0) return false;
   std::vector<std::unique_ptr<SettingView>> made;
-  factory_.CreateAllViews(source->second, made, translate_);
+  factory_.CreateAllViews(copiedFrom_[id], made, translate_);
   for (auto& view : made) AddView(id, Wrap(std::move(view)));
-  return true;
+  return !made.empty();
 }
 
 SettingViewPtr SettingViewModel::GetView(const std::string& id, int kind) {
@@ -42,32 +40,37 @@ SettingViewPtr SettingViewModel::GetView(const std::string& id, int kind) {
   return view;
 }
 
-SettingViewPtr SettingViewModel::FindView(const std::string& id, int kindMask) {
-  ScopedLock lock(*this);
-  RemakeCopies(id);
-  ViewCache::KindMap cached;
-  const bool hasCached = cache_.GetAll(id, cached);
-  std::vector<int> kinds;
-  factory_.GetViewKinds(id, kinds);
-  std::set<int> candidates(kinds.begin(), kinds.end());
-  for (const auto& entry : cached) candidates.insert(entry.first);
-  for (int kind : candidates) {
-    if (kindMask != -1 && (kind & kindMask) == 0) continue;
-    auto found = cached.find(kind);
-    if (found != cached.end()) return found->second;
-    SettingViewPtr view = Wrap(factory_.CreateViewOfKind(id, kind, translate_));
-    if (view && hasCached) AddView(id, view);
-    return view;
+namespace {
+
+SettingViewPtr LowestCached(const ViewCache::KindMap& cached, int kindMask) {
+  for (const auto& entry : cached) {
+    if (kindMask == -1 || (entry.second->GetKind() & kindMask) != 0) return entry.second;
   }
   return SettingViewPtr();
 }
 
+}  // namespace
+
+SettingViewPtr SettingViewModel::FindView(const std::string& id, int kindMask) {
+  ViewCache::KindMap cached;
+  bool hasCached = cache_.GetAll(id, cached);
+  if (SettingViewPtr found = LowestCached(cached, kindMask)) return found;
+  ScopedLock lock(*this);
+  if (RemakeCopies(id)) {
+    hasCached = cache_.GetAll(id, cached);
+    if (SettingViewPtr copy = LowestCached(cached, kindMask)) return copy;
+  }
+  SettingViewPtr view = Wrap(factory_.CreateViewByMask(id, kindMask, translate_));
+  if (view && hasCached) AddView(id, view);
+  return view;
+}
+
 void SettingViewModel::GetViews(const std::string& id, std::vector<SettingViewPtr>& views) {
   views.clear();
-  ScopedLock lock(*this);
-  RemakeCopies(id);
   ViewCache::KindMap cached;
-  const bool hasCached = cache_.GetAll(id, cached);
+  bool hasCached = cache_.GetAll(id, cached);
+  ScopedLock lock(*this);
+  if (RemakeCopies(id)) hasCached = cache_.GetAll(id, cached);
   std::vector<int> kinds;
   factory_.GetViewKinds(id, kinds);
   if (kinds.empty()) {
@@ -89,10 +92,12 @@ void SettingViewModel::GetViews(const std::string& id, std::vector<SettingViewPt
 
 void SettingViewModel::CreateViewsFor(const std::string& sourceId, const std::string& targetId) {
   std::vector<std::unique_ptr<SettingView>> made;
-  ScopedLock lock(*this);
-  factory_.CreateAllViews(sourceId, made, translate_);
-  copiedFrom_[targetId] = sourceId;
-  dropped_.erase(targetId);
+  {
+    ScopedLock lock(*this);
+    factory_.CreateAllViews(sourceId, made, translate_);
+    copiedFrom_[targetId] = sourceId;
+    dropped_.erase(targetId);
+  }
   for (auto& view : made) AddView(targetId, Wrap(std::move(view)));
 }
 

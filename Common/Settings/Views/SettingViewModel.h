@@ -4,8 +4,8 @@
 // changes; views handed out before stay valid.
 //
 // Two locks: the view-model lock, held while the factory and the creators run (one creator at a
-// time) and while their views are stored, and the cache lock, held for each cache operation only;
-// a lookup of one cached kind never waits for a running creator.
+// time), and the cache lock, held for each cache operation only; lookups of cached views never
+// wait for a running creator.
 
 #include <map>
 #include <set>
@@ -29,8 +29,6 @@ class SettingViewModel : public Dll::Object, public ISettingViewModel, public Ut
   void ClearCache() override;
   SettingViewPtr GetView(const std::string& id, int kind) override;
   // Views made for an id that has nothing cached are not cached (each call makes one afresh).
-  // The view of the lowest kind that shares a bit with the mask, among the registered kinds and
-  // the kinds cached for the id.
   SettingViewPtr FindView(const std::string& id, int kindMask) override;
   // The registered kinds in ascending order; for an id without registered kinds, its cached
   // views.
@@ -45,8 +43,8 @@ class SettingViewModel : public Dll::Object, public ISettingViewModel, public Ut
   ~SettingViewModel() override;
 
  private:
-  // With the model lock held: the copies of a target whose copies the last clear dropped;
-  // true when the id is a copy target.
+  // With the model lock held: makes again the copies of a target whose copies the last clear
+  // dropped; true when it made any.
   bool RemakeCopies(const std::string& id);
 
   SettingViewFactory factory_;

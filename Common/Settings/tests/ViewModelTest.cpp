@@ -77,19 +77,6 @@ TEST_F(ViewModelTest, FindViewCachesOnlyOnceTheIdHasCachedViews) {
   EXPECT_EQ(views->FindView(ids[0], -17), cached);
 }
 
-TEST_F(ViewModelTest, MaskTakesTheLowestRegisteredKindWhateverIsCached) {
-  const SettingViewPtr text = views->GetView(ids[0], 16);
-  const SettingViewPtr lowest = views->FindView(ids[0], -1);
-  ASSERT_TRUE(lowest);
-  EXPECT_EQ(lowest->GetKind(), 8);
-  EXPECT_EQ(views->FindView(ids[0], -1), lowest);  // cached now, the id having a cached view
-  EXPECT_EQ(views->FindView(ids[0], 16 | 32), text);
-  SettingViewPtr editor(static_cast<Settings::ISettingView*>(new Settings::SettingView()));
-  editor->SetKind(32);
-  views->AddView(ids[0], editor);
-  EXPECT_EQ(views->FindView(ids[0], 32 | 64), editor);
-}
-
 TEST_F(ViewModelTest, GetViewsFollowsTheRegisteredKindsAndSkipsRunTimeKinds) {
   SettingViewPtr extra(static_cast<Settings::ISettingView*>(new Settings::SettingView()));
   extra->SetKind(32);
