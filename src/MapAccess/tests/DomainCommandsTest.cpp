@@ -320,18 +320,23 @@ TEST_F(DomainCommandsTest, DeletingAShapeRemovesOnlyItsOwnFilesInsideTheMapsReso
   const fs::path inside = MapsRoot() / "Site" / "Pictures" / "p.jpg";
   const fs::path outside = DataFolder() / "precious.jpg";
   const fs::path others = MapsRoot() / "Site" / "Pictures" / "q.jpg";
-  for (const fs::path& file : {inside, outside, others}) Touch(file);
+  const fs::path album = MapsRoot() / "Site" / "Pictures" / "album";
+  for (const fs::path& file : {inside, outside, others, album / "deep" / "a.jpg"}) Touch(file);
   auto insert = [&](const uuid& owner, int place, const fs::path& path) {
     Site().Exec("INSERT INTO Resources VALUES (randomblob(16), 'r', 9, 0, " + Hex(owner) + ", " +
                 std::to_string(place) + ", 0, '" + path.string() + "')");
   };
   insert(point, 3, inside);
   insert(point, 3, outside);
+  insert(point, 3, album);
   insert(point, 1, "/receiver/p.raw");
   insert(other, 3, others);
 
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
   EXPECT_FALSE(Run(factory->GetShapeCommands()->DeleteShape(point)));  // one file was not the map's
+  EXPECT_EQ(std::wstring::npos, log.Text().find(L"left in place")) << log.Text();
   EXPECT_FALSE(fs::exists(inside));
+  EXPECT_FALSE(fs::exists(album));  // a folder of the map's own goes with its tree
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_TRUE(fs::exists(others));
   EXPECT_EQ(std::vector<std::wstring>{L"/receiver/p.raw"}, receiver->paths);

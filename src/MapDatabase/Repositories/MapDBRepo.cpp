@@ -339,33 +339,17 @@ bool MapDBRepo::ReadResourcesOfObject(const boost::uuids::uuid& objectId,
 
 bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  uorm::common::TransactionScope scope(*this);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!scope.Begun() || !db) return false;
+  if (!db) return false;
   boost::shared_ptr<MapStructure::Resource> resource = ResourceOperations::ReadOne(*db, id);
-  if (!resource || !DbMap2::Resources::Delete(*db, *resource)) return false;
-  // The shape's counter of the kind stays the number of its resources of that kind.
-  if (resource->GetObjID()) {
-    ShapePtr shape = ReadShape(*resource->GetObjID(), false);
-    if (shape) {
-      const std::int64_t kind = resource->GetOType();
-      if (kind == MapsDb::ObjectType::RawData) shape->SetRawCount(std::max<std::int64_t>(0, shape->GetRawCount() - 1));
-      if (kind == MapsDb::ObjectType::Picture)
-        shape->SetPicturesCount(std::max<std::int64_t>(0, shape->GetPicturesCount() - 1));
-      if (kind == MapsDb::ObjectType::Media) shape->SetMediaCount(std::max<std::int64_t>(0, shape->GetMediaCount() - 1));
-      if (!UpdateShape(shape)) return false;
-    }
-  }
-  return scope.Commit();
+  return resource && DbMap2::Resources::Delete(*db, *resource);
 }
 
 bool MapDBRepo::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>& holder) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!db) return false;
-  boost::shared_ptr<MapStructure::Resource> resource = ResourceOperations::ReadOne(*db, id);
-  if (resource) holder = resource;
-  return static_cast<bool>(resource);
+  holder = db ? ResourceOperations::ReadOne(*db, id) : boost::shared_ptr<MapStructure::Resource>();
+  return static_cast<bool>(holder);
 }
 
 bool MapDBRepo::DeleteAllResources() {

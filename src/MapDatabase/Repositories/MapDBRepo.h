@@ -192,9 +192,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Resource>>& resources);
   bool ReadResourcesOfObject(const boost::uuids::uuid& objectId,
                              std::vector<boost::shared_ptr<MapStructure::Resource>>& resources);
-  // Deletes the row and lowers its shape's counter of that kind, in one transaction.
+  // Deletes the row of that ID alone; the file and the shape's counter are the caller's.
   bool DeleteResource(const boost::uuids::uuid& id);
-  // The resource of that ID into the holder; without such a row the holder keeps what it held.
+  // The resource of that ID into the holder; without such a row (or a connection) the holder is
+  // emptied, and a map-wide lookup goes on with the next map.
   bool ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>& holder);
   // The rows only, every delete attempted; false when the read or any delete failed. The files
   // and the shapes' counters are the caller's.

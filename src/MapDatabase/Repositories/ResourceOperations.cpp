@@ -3,7 +3,7 @@
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/MapsDbResourceRecord.h"
 #include "MapTableMapping/DbMap2/Resources.h"
-#include "Utils/Logging/Log.h"
+#include "Utils/Paths/TreeRemoval.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <filesystem>
@@ -25,10 +25,10 @@ bool RemoveOwnFile(const std::wstring& path, const MapsDb::MapDb& store) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(file, ec);
   if (ec || !fs::exists(status)) return true;  // already gone
-  if (!store.IsOwnResourceFile(path) || fs::is_directory(status)) {
-    Util::Log(L"ResourceOperations::RemoveFiles() left in place: " + path, true, Util::LogMapsDatabase);
-    return false;
-  }
+  // A path outside the map's own resource folders (a row that names a card's data folder, or a
+  // map copied from another device) is never removed: only what the map itself holds goes.
+  if (!store.IsOwnResourceFile(path)) return false;
+  if (fs::is_directory(status)) return Util::RemoveHostTree(file.string(), Util::TreeRemovalMode::ContinueAfterFailure);
   return fs::remove(file, ec) && !ec;
 }
 

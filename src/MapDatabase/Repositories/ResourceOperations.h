@@ -35,8 +35,8 @@ bool DeleteOfObject(uorm::IDbWrapper& db, const boost::uuids::uuid& objectId);
 // Hands a receiver-held file (store place 1) to the caller's handler.
 typedef std::function<void(const std::wstring& path)> ReceiverFileHandler;
 // Removes the files of the resources: store place 1 through the handler, 3 from the file system,
-// but only a single file inside the map's own resource folders as the map's store judges them;
-// directories and anything outside are left in place and logged. False when any file stayed.
+// a file or a folder with its tree, but only inside the map's own resource folders as the map's
+// store judges them; anything outside is left in place. False when any file stayed.
 bool RemoveFiles(const Resources& resources, const MapsDb::MapDb& store, const ReceiverFileHandler& handler);
 
 }  // namespace ResourceOperations

@@ -360,7 +360,8 @@ TEST_F(CrossRead, ResourceFilesAreRemovedOnlyInsideTheMapsOwnFolders) {
   EXPECT_FALSE(MapDomainModel::ResourceOperations::RemoveFiles(read, store, nullptr));
   EXPECT_FALSE(std::filesystem::exists(own));
   EXPECT_TRUE(std::filesystem::exists(outside));
-  EXPECT_TRUE(std::filesystem::exists(folder / "keep"));
+  // A folder of the map's own goes with its tree.
+  EXPECT_FALSE(std::filesystem::exists(folder));
   EXPECT_TRUE(MapDomainModel::ResourceOperations::DeleteAll(*orm));
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Resources"));
 }

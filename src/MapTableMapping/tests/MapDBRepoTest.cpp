@@ -235,7 +235,8 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
   ASSERT_EQ(MapsDb::Result::Ok, store.GetShape(first, points[0], false, false, true, false));
   EXPECT_TRUE(first.resources.empty());
   store.Close();
-  EXPECT_EQ(0, Look().Int("SELECT PicturesCount FROM GeometryObjects WHERE Name = 'P0'"));
+  // The row alone goes: the shape's counter is its caller's to keep.
+  EXPECT_EQ(1, Look().Int("SELECT PicturesCount FROM GeometryObjects WHERE Name = 'P0'"));
   EXPECT_TRUE(Look().Consistent());
 }
 
@@ -393,9 +394,9 @@ TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
   ASSERT_TRUE(repo.ReadResource(pictureId.ToUuid(), holder));
   ASSERT_TRUE(holder);
   EXPECT_EQ(pictureId.ToUuid(), holder->GetID());
-  // A miss leaves what the holder held: the map-wide lookup goes on with the next map.
+  // A miss empties the holder.
   EXPECT_FALSE(repo.ReadResource(RandomId(), holder));
-  EXPECT_EQ(pictureId.ToUuid(), holder->GetID());
+  EXPECT_FALSE(holder);
 
   EXPECT_TRUE(repo.DeleteResourcesOfObject(lineId.ToUuid()));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Resources"));
