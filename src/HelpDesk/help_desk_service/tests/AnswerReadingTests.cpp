@@ -135,6 +135,42 @@ TEST(AnswerReading, UnknownAndMisplacedElements) {
   }
 }
 
+// An ignore hook decides only on what would be skipped: a must-understand child and, in strict
+// mode, any unknown child are refused before it is asked.
+TEST(AnswerReading, AnIgnoreHookExemptsNothingFromRefusal) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    bool strict;
+    int result;
+    int hookCalls;
+  };
+  const Case cases[] = {
+      {"must-understand child", AnswerEnvelope(kBodyStart + "<ns:extra SOAP-ENV:mustUnderstand=\"1\"/>" + kMessage + kBodyEnd),
+       false, SOAP_MUSTUNDERSTAND, 0},
+      {"unknown child in strict mode", AnswerEnvelope(kBodyStart + "<ns:extra/>" + kMessage + kBodyEnd), true,
+       SOAP_TAG_MISMATCH, 0},
+      {"unknown child in lax mode", AnswerEnvelope(kBodyStart + "<ns:extra/>" + kMessage + kBodyEnd), false, SOAP_OK, 1},
+  };
+  static int calls = 0;
+  for (const Case& c : cases) {
+    calls = 0;
+    HelpDeskProxy proxy;
+    if (c.strict) soap_set_mode(proxy.soap, SOAP_XML_STRICT);
+    proxy.soap->fignore = [](soap*, const char*) {
+      ++calls;
+      return SOAP_OK;
+    };
+    std::istringstream in(c.answer);
+    proxy.soap->is = &in;
+    _xHelpDeskServiceNS2__GetMessageResponse response;
+    EXPECT_EQ(proxy.recv_GetMessage(&response), c.result) << c.name;
+    EXPECT_EQ(calls, c.hookCalls) << c.name;
+    proxy.soap->is = nullptr;
+    ExtgSOAP::SoapCleanup(proxy.soap);
+  }
+}
+
 // A read that fails inside an object keeps what it read so far where it was read: the body and
 // its message, up to the member that failed.
 TEST(AnswerReading, AFailedReadKeepsThePartlyReadObjects) {

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -271,6 +273,14 @@ TEST(ProxyOverload, TheStreamingShortCreateMessageRunsTheDerivedFullOverload) {
   ExtgSOAP::SoapCleanup(proxy.soap);
 }
 
+// The proxy cannot be copied; its header and fault are handed out read-only.
+static_assert(!std::is_copy_constructible_v<HelpDeskServiceProxy> && !std::is_copy_assignable_v<HelpDeskServiceProxy>,
+              "a proxy is not copied");
+static_assert(std::is_same_v<decltype(std::declval<HelpDeskServiceProxy&>().soap_fault()), const SOAP_ENV__Fault*>,
+              "the fault is read-only");
+static_assert(std::is_same_v<decltype(std::declval<HelpDeskServiceProxy&>().soap_header()), const SOAP_ENV__Header*>,
+              "the header is read-only");
+
 // A proxy on a context it is given speaks with the default modes, whatever the context held, and
 // leaves the context to its owner; one on its own context frees everything in it, also what its
 // user did not empty (a leak check of the sanitizer build would name the message's text).
@@ -278,10 +288,10 @@ TEST(ProxyContext, AGivenContextGetsTheDefaultModesAndOutlivesTheProxy) {
   soap* context = soap_new();
   soap_set_mode(context, SOAP_XML_STRICT | SOAP_XML_NIL | SOAP_C_NILSTRING);
   {
-    HelpDeskServiceProxy proxy(context, "http://127.0.0.1:1/cgi-bin/wqgnss/cgi");
+    HelpDeskServiceProxy proxy(context);
     EXPECT_EQ(context->imode, static_cast<soap_mode>(SOAP_IO_DEFAULT));
     EXPECT_EQ(context->omode, static_cast<soap_mode>(SOAP_IO_DEFAULT));
-    EXPECT_STREQ(proxy.soap_endpoint, "http://127.0.0.1:1/cgi-bin/wqgnss/cgi");
+    EXPECT_EQ(proxy.soap_endpoint, nullptr);
     EXPECT_FALSE(proxy.soap_own);
   }
   // Still the caller's: an object can be made in it and the namespaces the proxy set are there.

@@ -9,6 +9,7 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -50,6 +51,72 @@ TEST(TypeRegistry, ClassesCreationAndReadingShareTheFixedIdentifiers) {
   EXPECT_EQ(type, 34);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->id, "m1");
+  c->is = nullptr;
+  ExtgSOAP::SoapCleanup(c);
+}
+
+static_assert(std::is_same_v<decltype(xHelpDeskServiceNS2__message().soap_type()), int>, "a type identifier is an int");
+static_assert(std::is_same_v<decltype(xsd__base64Binary().soap_type()), int>, "a type identifier is an int");
+
+// Writing by type identifier writes nothing for a type without a writer of its own; the built-in
+// character texts go out under the tag "byte" when none is given.
+TEST(TypeRegistry, WritersByIdentifierAndDefaultTags) {
+  HelpDeskProxy proxy;
+  soap* c = proxy.soap;
+  std::ostringstream out;
+  c->os = &out;
+  ASSERT_EQ(soap_begin_send(c), SOAP_OK);
+  std::vector<xHelpDeskServiceNS2__message*> list;
+  EXPECT_EQ(soap_putelement(c, &list, "ns:list", 0,
+                            SOAP_TYPE_cppHelpDeskServiceNS_std__vectorTemplateOfPointerToxHelpDeskServiceNS2__message),
+            SOAP_OK);
+  EXPECT_EQ(soap_putelement(c, nullptr, "ns:none", 0, 9999), SOAP_OK);
+  soap_end_send(c);
+  EXPECT_EQ(out.str().find("<ns:"), std::string::npos) << out.str();
+
+  out.str("");
+  char text[] = "t";
+  char* texts[] = {text};
+  ASSERT_EQ(soap_begin_send(c), SOAP_OK);
+  EXPECT_EQ(soap_put_string(c, texts, nullptr, nullptr), SOAP_OK);
+  EXPECT_EQ(soap_put__QName(c, texts, nullptr, nullptr), SOAP_OK);
+  soap_end_send(c);
+  c->os = nullptr;
+  const std::string written = out.str();
+  const std::size_t first = written.find("<byte");
+  EXPECT_NE(first, std::string::npos) << written;
+  EXPECT_NE(written.find("<byte", first + 1), std::string::npos) << written;
+  EXPECT_EQ(written.find("<string"), std::string::npos) << written;
+  ExtgSOAP::SoapCleanup(c);
+}
+
+// Base64 data read into an object the caller gives keeps the object's attachment identifier,
+// type and options; one the context creates starts from the defaults.
+TEST(TypeRegistry, Base64DataReadIntoAGivenObjectKeepsItsAttachmentFields) {
+  HelpDeskProxy proxy;
+  soap* c = proxy.soap;
+  std::istringstream in("<d>AAEC</d>");
+  c->is = &in;
+  ASSERT_EQ(soap_begin_recv(c), SOAP_OK);
+  char id[] = "cid:1", type[] = "*/*", options[] = "o";
+  xsd__base64Binary given;
+  given.id = id;
+  given.type = type;
+  given.options = options;
+  ASSERT_EQ(soap_in_xsd__base64Binary(c, "d", &given, nullptr), &given);
+  EXPECT_EQ(given.__size, 3);
+  EXPECT_EQ(given.id, id);
+  EXPECT_EQ(given.type, type);
+  EXPECT_EQ(given.options, options);
+
+  std::istringstream again("<d>AAEC</d>");
+  c->is = &again;
+  ASSERT_EQ(soap_begin_recv(c), SOAP_OK);
+  xsd__base64Binary* created = soap_in_xsd__base64Binary(c, "d", nullptr, nullptr);
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->__size, 3);
+  EXPECT_EQ(created->id, nullptr);
+  EXPECT_EQ(created->soap, c);
   c->is = nullptr;
   ExtgSOAP::SoapCleanup(c);
 }
