@@ -276,7 +276,7 @@ WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversatio
         file->uuid = id;
         file->name = attachment.name;
         file->type = attachment.getTypeName();
-        file->create_USCOREdate = attachment.createDate;
+        file->create_date = attachment.createDate;
         file->length = std::to_string(size);
         file->data.__ptr = reinterpret_cast<unsigned char*>(soap_strdup(c, attachment.path.c_str()));
         file->data.__size = static_cast<int>(size);

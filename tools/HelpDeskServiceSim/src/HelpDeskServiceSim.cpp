@@ -69,7 +69,7 @@ struct Server::Impl : public HelpDeskServiceService {
   template <class Body>
   Body* MakeBody(Body* body) {
     if (GetFault() == Fault::NilBody) return nullptr;
-    if (GetFault() == Fault::AccessDenied) body->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_USCOREis_USCOREdenied;
+    if (GetFault() == Fault::AccessDenied) body->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_is_denied;
     return body;
   }
 

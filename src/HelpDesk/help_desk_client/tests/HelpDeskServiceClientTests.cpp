@@ -96,7 +96,7 @@ TEST_F(Client, EventOrderOfEachRequest) {
   answers.deleteConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__DeleteConversation*,
                                    _xHelpDeskServiceNS2__DeleteConversationResponse& out) {
     out.DeleteConversationResponseBODY = soap_new_xHelpDeskServiceNS2__DeleteConversationResponseBODY(s.soap);
-    out.DeleteConversationResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_USCOREis_USCOREdenied;
+    out.DeleteConversationResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_is_denied;
     return SOAP_OK;
   };
   LoopbackService service(answers);

@@ -253,7 +253,7 @@ TEST_F(WebOperations, OutcomesOfTheList) {
       if (c.first == kFault) return s.soap_receiverfault("down", nullptr);
       if (c.first == kNilBody) return SOAP_OK;
       auto* body = soap_new_xHelpDeskServiceNS2__GetConversationListResponseBODY(s.soap);
-      if (c.first == kDenied) body->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_USCOREis_USCOREdenied;
+      if (c.first == kDenied) body->AuthStatus = xHelpDeskServiceNS2__AuthStatus__access_is_denied;
       body->conversations = soap_new_xHelpDeskServiceNS2__conversations(s.soap);
       auto* conversation = soap_new_xHelpDeskServiceNS2__conversation(s.soap);
       conversation->id = "c1";
@@ -321,7 +321,7 @@ TEST_F(WebOperations, CreateConversationTakesTheNewIds) {
   answers.deleteConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__DeleteConversation*,
                                    _xHelpDeskServiceNS2__DeleteConversationResponse& out) {
     out.DeleteConversationResponseBODY = soap_new_xHelpDeskServiceNS2__DeleteConversationResponseBODY(s.soap);
-    out.DeleteConversationResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__invalid_USCOREmachine_USCOREid;
+    out.DeleteConversationResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__invalid_machine_id;
     return SOAP_OK;
   };
   LoopbackService service(answers);

@@ -88,7 +88,7 @@ TEST_F(Proxy, EveryOperationMakesItsRoundTrip) {
   answers.getMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetMessage* in,
                            _xHelpDeskServiceNS2__GetMessageResponse& out) {
     out.GetMessageResponseBODY = soap_new_xHelpDeskServiceNS2__GetMessageResponseBODY(s.soap);
-    out.GetMessageResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__invalid_USCOREmachine_USCOREid;
+    out.GetMessageResponseBODY->AuthStatus = xHelpDeskServiceNS2__AuthStatus__invalid_machine_id;
     out.GetMessageResponseBODY->conversationid = in->GetMessageRequest->messageid + "-conv";
     return SOAP_OK;
   };
@@ -155,7 +155,7 @@ TEST_F(Proxy, EveryOperationMakesItsRoundTrip) {
   read->GetMessageRequest->messageid = "m1";
   _xHelpDeskServiceNS2__GetMessageResponse readAnswer;
   ASSERT_EQ(proxy.GetMessage(read, &readAnswer), SOAP_OK);
-  EXPECT_EQ(readAnswer.GetMessageResponseBODY->AuthStatus, xHelpDeskServiceNS2__AuthStatus__invalid_USCOREmachine_USCOREid);
+  EXPECT_EQ(readAnswer.GetMessageResponseBODY->AuthStatus, xHelpDeskServiceNS2__AuthStatus__invalid_machine_id);
   EXPECT_EQ(readAnswer.GetMessageResponseBODY->conversationid, "m1-conv");
   EXPECT_EQ(readAnswer.GetMessageResponseBODY->message, nullptr);  // sent nil, read as null
 

@@ -127,7 +127,7 @@ TEST(Wire, RequestLineHeadersAndBodyAreThoseOfTheService) {
   _xHelpDeskServiceNS2__GetMessageResponse answer;
   ASSERT_EQ(proxy.GetMessage(read, &answer), SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
   ASSERT_NE(answer.GetMessageResponseBODY, nullptr);
-  EXPECT_EQ(answer.GetMessageResponseBODY->AuthStatus, xHelpDeskServiceNS2__AuthStatus__access_USCOREis_USCOREdenied);
+  EXPECT_EQ(answer.GetMessageResponseBODY->AuthStatus, xHelpDeskServiceNS2__AuthStatus__access_is_denied);
   EXPECT_EQ(answer.GetMessageResponseBODY->ActionResult, xHelpDeskServiceNS2__ActionResult__error);
   EXPECT_EQ(answer.GetMessageResponseBODY->message, nullptr);
 
@@ -266,7 +266,7 @@ TEST(Wire, TwoAttachmentsTravelAsDimeRecordsInOrder) {
   for (int i = 0; i < 2; ++i) {
     auto* file = soap_new_xHelpDeskServiceNS2__FileAttachment(c);
     file->name = "file" + std::to_string(i);
-    file->create_USCOREdate = "2026-12-19";
+    file->create_date = "2026-12-19";
     file->data.__ptr = reinterpret_cast<unsigned char*>(contents[i].data());
     file->data.__size = static_cast<int>(contents[i].size());
     // The second has neither identifier nor type: it must still go as an attachment.
