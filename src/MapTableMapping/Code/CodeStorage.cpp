@@ -3,6 +3,7 @@
 #include "Orm/Datasource/SessionFunctions.h"
 #include "Orm/Datasource/SharedDatabaseFile.h"
 #include "Orm/Query/Predicates.h"
+#include "Utils/Paths/ProgramPaths.h"
 
 #include <boost/make_shared.hpp>
 
@@ -45,8 +46,12 @@ const std::vector<std::wstring>& CodeDatabaseScript() {
 
 void SetDataDirectory(const std::wstring& folder) { SharedFile().SetDataDirectory(folder); }
 std::wstring GetDatabasePath() { return SharedFile().GetPath(); }
-boost::shared_ptr<uorm::IDbWrapper> OpenCodeDatabase() { return SharedFile().Open(); }
-bool CreateCodeDatabase(const std::wstring& path) { return SharedFile().Create(path); }
+boost::shared_ptr<uorm::IDbWrapper> OpenCodeDatabase() {
+  // Used before the data-access start-up named the folder, the file is still the data folder's.
+  if (SharedFile().GetPath().empty()) SharedFile().SetDataDirectory(Util::GetDataDirectory());
+  return SharedFile().Open();
+}
+void CreateCodeDatabase(const std::wstring& path) { SharedFile().Create(path); }
 void CloseCodeDatabase() { SharedFile().Close(); }
 
 }  // namespace CodeDB

@@ -14,16 +14,16 @@
 
 namespace CodeDB {
 
-// The folder of "Code.db3"; the data-access start-up sets it beside the one of "CodeAttr.db3".
-// Changing it closes the shared connection.
+// The folder of "Code.db3"; the data-access start-up sets it beside the one of "CodeAttr.db3",
+// and until then it is the program's data folder. Changing it closes the shared connection.
 void SetDataDirectory(const std::wstring& folder);
 std::wstring GetDatabasePath();
 // The shared connection, opened (and the file made with its script) on first use; empty when the
 // file cannot be had, and the next call tries again.
 boost::shared_ptr<uorm::IDbWrapper> OpenCodeDatabase();
 // Makes the file at `path` with the table and its unique name index, under a temporary name
-// first; an existing file is never replaced. False when it could not.
-bool CreateCodeDatabase(const std::wstring& path);
+// first; an existing file is never replaced. A failure is not reported: the next open tries again.
+void CreateCodeDatabase(const std::wstring& path);
 void CloseCodeDatabase();
 // The creation script, statement by statement.
 const std::vector<std::wstring>& CodeDatabaseScript();

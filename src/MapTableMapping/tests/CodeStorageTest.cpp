@@ -8,11 +8,14 @@
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
+#include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/uuid/random_generator.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <type_traits>
@@ -60,6 +63,21 @@ TEST_F(CodeFile, FirstUseMakesTheFileWithItsExactScriptAndASecondOpenRunsNone) {
   }
 }
 
+TEST_F(CodeFile, WithoutAFolderNamedTheFileIsTheDataFoldersOwn) {
+  CodeDB::SetDataDirectory(L"");
+  const char* const before = std::getenv("YQ_DATA_DIR");
+  const std::string kept = before ? before : "";
+  ::setenv("YQ_DATA_DIR", (temp.Path() / "data").string().c_str(), 1);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  EXPECT_TRUE(CodeDB::OpenCodeDatabase());
+  EXPECT_TRUE(std::filesystem::is_regular_file(temp.Path() / "data" / "Code.db3"));
+  CodeDB::SetDataDirectory(L"");
+  if (before) ::setenv("YQ_DATA_DIR", kept.c_str(), 1); else ::unsetenv("YQ_DATA_DIR");
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+}
+
 TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
   ASSERT_TRUE(storage.Insert(NewCode("FENCE", 4)));
   EXPECT_FALSE(storage.Insert(NewCode("FENCE", 5)));
@@ -76,6 +94,7 @@ TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
   EXPECT_EQ(0, storage.Count());
   // A code nobody stored: the statements run, report 1 and change nothing.
   static_assert(std::is_same<int, decltype(storage.Update(nullptr))>::value, "callers count on 1 and 0");
+  static_assert(std::is_same<void, decltype(CodeDB::CreateCodeDatabase(L""))>::value, "the creation reports nothing");
   ASSERT_TRUE(storage.Insert(NewCode("KEPT", 7)));
   EXPECT_EQ(1, storage.Update(NewCode("NONE")));
   EXPECT_EQ(1, storage.Delete(NewCode("NONE")));
