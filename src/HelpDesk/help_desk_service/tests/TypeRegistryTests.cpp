@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,46 @@ TEST(TypeRegistry, Base64DataReadIntoAGivenObjectKeepsItsAttachmentFields) {
   EXPECT_EQ(created->id, nullptr);
   EXPECT_EQ(created->soap, c);
   c->is = nullptr;
+  ExtgSOAP::SoapCleanup(c);
+}
+
+// Each type's copy function assigns the source to the target: texts and lists are copied, the
+// objects they refer to are shared.
+TEST(TypeRegistry, CopyFunctionsAssignTheSource) {
+  HelpDeskProxy proxy;
+  soap* c = proxy.soap;
+  auto* owner = soap_new_xHelpDeskServiceNS2__user(c);
+  auto* source = soap_new_xHelpDeskServiceNS2__message(c);
+  source->id = "m1";
+  source->owner = owner;
+  xHelpDeskServiceNS2__message target;
+  soap_copy_xHelpDeskServiceNS2__message(c, 34, 34, &target, sizeof target, source, sizeof *source);
+  EXPECT_EQ(target.id, "m1");
+  EXPECT_EQ(target.owner, owner);
+
+  std::vector<xHelpDeskServiceNS2__message*> list{source}, copied;
+  soap_copy_std__vectorTemplateOfPointerToxHelpDeskServiceNS2__message(c, 92, 92, &copied, 0, &list, 0);
+  ASSERT_EQ(copied.size(), 1u);
+  EXPECT_EQ(copied[0], source);
+
+  const std::string text = "t";
+  std::string copiedText;
+  soap_copy_std__string(c, 8, 8, &copiedText, sizeof copiedText, &text, sizeof text);
+  EXPECT_EQ(copiedText, "t");
+
+  unsigned char bytes[] = {1, 2};
+  xsd__base64Binary data, copiedData;
+  data.__ptr = bytes;
+  data.__size = 2;
+  soap_copy_xsd__base64Binary(c, 10, 10, &copiedData, sizeof copiedData, &data, sizeof data);
+  EXPECT_EQ(copiedData.__ptr, bytes);
+  EXPECT_EQ(copiedData.__size, 2);
+
+  __xHelpDeskServiceNS1__GetMessage operation{}, copiedOperation{};
+  operation.xHelpDeskServiceNS2__GetMessage = soap_new__xHelpDeskServiceNS2__GetMessage(c);
+  soap_copy___xHelpDeskServiceNS1__GetMessage(c, 140, 140, &copiedOperation, sizeof copiedOperation, &operation,
+                                              sizeof operation);
+  EXPECT_EQ(copiedOperation.xHelpDeskServiceNS2__GetMessage, operation.xHelpDeskServiceNS2__GetMessage);
   ExtgSOAP::SoapCleanup(c);
 }
 
