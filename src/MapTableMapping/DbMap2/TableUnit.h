@@ -68,9 +68,18 @@ constexpr const char* kSpacedWhere = " where ";
 // Entry operations over the table object T. Update and Delete report whether the statement ran to
 // its end, as R: true or false for the map tables, 1 or 0 for the feature codes; the rows it
 // changed are the connection's ChangedRows() right after the call.
+// Each insert builds its table and key descriptions and its statement afresh and releases them
+// when it returns: nothing of a table stays behind on the connection between calls.
 template <class T>
 bool Insert(uorm::IDbWrapper& db, typename T::interface_type& row) {
-  return Mapper::DB::Insert<T>(db, row);
+  T table;
+  boost::shared_ptr<uorm::IDbCommand> command = Mapper::DB::MakeInsertCommand(db, table);
+  if (!command) return false;
+  Mapper::DB::BindInsertValues(*command, row, table);
+  if (!command->ExecuteNonQuery()) return false;
+  typename T::primary_key_info keyInfo;
+  Mapper::DB::StoreGeneratedKey(table, keyInfo, row, command->LastInsertRowId());
+  return true;
 }
 template <class T, class R = bool>
 R UpdateByKey(uorm::IDbWrapper& db, const typename T::interface_type& row, const typename T::iprimary_key& key) {

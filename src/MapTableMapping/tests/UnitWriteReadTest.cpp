@@ -4,10 +4,14 @@
 
 #include "MapDatabase/Repositories/CodeAttribute.h"
 #include "MapDatabase/Repositories/Coordinate.h"
+#include "MapDatabase/Repositories/CoordinateSystem.h"
 #include "MapDatabase/Repositories/Parameter.h"
 #include "MapDatabase/Repositories/PolyShapeComponent.h"
+#include "MapDatabase/Repositories/Resource.h"
 #include "MapDatabase/Repositories/Shape.h"
 #include "MapFileFixture.h"
+
+#include <sqlite3.h>
 
 namespace MapTableMappingTest {
 namespace {
@@ -44,6 +48,19 @@ TEST_F(UnitWriteRead, RefusedInsertChangesNothingAndTheNextInsertStillRuns) {
   twin.SetID(NewId());
   EXPECT_TRUE(DbMap2::Coords::Insert(*orm, twin));
   EXPECT_EQ("2", Text("SELECT count(*) FROM Coords"));
+}
+
+TEST_F(UnitWriteRead, AnInsertLeavesNoStatementOnTheConnection) {
+  CoordinateSystem system;
+  system.SetID(NewId());
+  system.SetSys("CSL_TEST");
+  ASSERT_TRUE(DbMap2::CoordSystems::Insert(*orm, system));
+  Resource resource;
+  resource.SetID(NewId());
+  resource.SetName("r");
+  resource.SetPath("/p");
+  ASSERT_TRUE(DbMap2::Resources::Insert(*orm, resource));
+  EXPECT_EQ(nullptr, sqlite3_next_stmt(orm->Handle(), nullptr));
 }
 
 TEST_F(UnitWriteRead, AParameterOfNoValueTypeThrowsBeforeAnythingIsWritten) {
