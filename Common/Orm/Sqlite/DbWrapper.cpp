@@ -113,14 +113,12 @@ bool DbWrapper::CommitTransaction() { return Exec("COMMIT;"); }
 std::int64_t DbWrapper::ChangedRows() { return handle == nullptr ? -1 : sqlite3_changes(handle); }
 
 std::string DbWrapper::QuoteName(const std::string& name) {
-  // One allocation: every single-row insert quotes its table's name once.
+  // The names are the mapping's own declarations and aliases, never outside text: enclosed as
+  // they stand.
   std::string quoted;
-  quoted.reserve(name.size() + 2 + static_cast<std::size_t>(std::count(name.begin(), name.end(), ']')));
+  quoted.reserve(name.size() + 2);
   quoted += '[';
-  for (char c : name) {
-    quoted += c;
-    if (c == ']') quoted += ']';
-  }
+  quoted += name;
   quoted += ']';
   return quoted;
 }

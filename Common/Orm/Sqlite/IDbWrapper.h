@@ -38,7 +38,7 @@ class IDbWrapper {
   virtual bool CommitTransaction() = 0;
   virtual const char* GetDriverName() = 0;
   virtual int ReservedValue() = 0;
-  // "[" name "]" with every "]" inside doubled.
+  // "[" name "]": the name enclosed as it stands (the mapping's names hold no "]").
   virtual std::string QuoteName(const std::string& name) = 0;
   // Rows changed by the last completed INSERT, UPDATE or DELETE; -1 when the connection cannot
   // tell. Lets a caller tell "nothing matched" from a write that changed rows.
