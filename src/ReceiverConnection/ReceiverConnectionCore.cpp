@@ -30,8 +30,8 @@ ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::s
       dispatcher_(&state.GetEpochSource()),
       replies_(clock_) {
   reading_.AddListener(ReceiverModelMode::Stream, &raw_);
-  Subscribe(&replies_, "BWX", KordaReplyId);
-  Subscribe(&replies_, "BWX", KordaErrorId);
+  Subscribe(&replies_, "BWX", "RE");
+  Subscribe(&replies_, "BWX", "ER");
 }
 
 ReceiverConnectionCore::~ReceiverConnectionCore() {

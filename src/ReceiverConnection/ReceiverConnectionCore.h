@@ -25,7 +25,7 @@
 #include "ReceiverConnection/RawStreamBuffer.h"
 #include "ReceiverConnection/ReadingThread.h"
 #include "ReceiverConnection/ReceiverModelState.h"
-#include "ReceiverConnection/ReplyAssembler.h"
+#include "ReceiverConnection/KordaReplyListener.h"
 #include "Utils/Time/WaitClock.h"
 #include "ReceiverData/Parsers/IParserData.h"
 
@@ -113,7 +113,7 @@ class ReceiverConnectionCore {
   // --- replies
   void AddReplyListener(IReplyListener* listener) { replies_.AddListener(listener); }
   void RemoveReplyListener(IReplyListener* listener) { replies_.RemoveListener(listener); }
-  ReplyAssembler& GetReplyAssembler() { return replies_; }
+  KordaReplyListener& GetReplyListener() { return replies_; }
 
   // --- commands
   // Up to three attempts with one tag; the reply body (or the error text) in `reply`.
@@ -162,7 +162,7 @@ class ReceiverConnectionCore {
   PortChannel channel_;
   ReadingThread reading_;
   MessageDispatcher dispatcher_;
-  ReplyAssembler replies_;
+  KordaReplyListener replies_;
   RawStreamBuffer raw_;
   ParserFeed feed_;
   boost::intrusive_ptr<ReceiverStreamParser> parser_;

@@ -1,22 +1,23 @@
-#include "ReceiverConnection/ReplyAssembler.h"
+#include "ReceiverConnection/KordaReplyListener.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "ReceiverConnection/CommandLanguage.h"
 #include "Utils/Ports/ReplyFrame.h"
 
 namespace WQRM {
 
-ReplyAssembler::ReplyAssembler(std::shared_ptr<Util::IWaitClock> clock) : clock_(std::move(clock)) {}
+KordaReplyListener::KordaReplyListener(std::shared_ptr<Util::IWaitClock> clock) : clock_(std::move(clock)) {}
 
-void ReplyAssembler::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
+void KordaReplyListener::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
   if (!message) return;
   int size = 0;
   const char* bytes = message->GetDataPointer(size);
   OnFrame(bytes, size);
 }
 
-int ReplyAssembler::BraceBalance(const std::string& text) {
+int KordaReplyListener::BraceBalance(const std::string& text) {
   int balance = 0;
   for (char c : text) {
     if (c == '{') ++balance;
@@ -38,10 +39,13 @@ int ReplyAssembler::BraceBalance(const std::string& text) {
   return balance;
 }
 
-void ReplyAssembler::OnFrame(const char* bytes, int length) {
+void KordaReplyListener::OnFrame(const char* bytes, int length) {
   if (listeners_.IsEmpty() || bytes == nullptr) return;
   Communication::ReplyFrame frame;
-  const bool split = Communication::SplitReplyFrame(bytes, length < 0 ? 0 : static_cast<std::size_t>(length), frame);
+  const std::size_t size = length < 0 ? 0 : static_cast<std::size_t>(length);
+  const bool split = Communication::SplitReplyFrame(bytes, size, frame);
+  // Any id but the reply's is an error reply: the subscription brings only "RE" and "ER".
+  frame.error = std::string(bytes, std::min<std::size_t>(size, 2)) != KordaReplyId;
   if (frame.error) ++errorReplies_;
   if (!split) return;
 
@@ -85,27 +89,27 @@ void ReplyAssembler::OnFrame(const char* bytes, int length) {
   }
 }
 
-void ReplyAssembler::Deliver(const Reply& reply) {
+void KordaReplyListener::Deliver(const Reply& reply) {
   listeners_.Notify([&](IReplyListener& l) {
     l.OnReply(reply.tag.c_str(), !reply.error, reply.text.c_str(), static_cast<int>(reply.text.size()));
   });
 }
 
-void ReplyAssembler::ExpireOld(std::int64_t nowMs) {
+void KordaReplyListener::ExpireOld(std::int64_t nowMs) {
   pending_.remove_if([&](const Reply& r) { return nowMs - r.firstPartMs > kPendingLifeMs; });
 }
 
-void ReplyAssembler::ForgetPending(const std::string& tag) {
+void KordaReplyListener::ForgetPending(const std::string& tag) {
   std::lock_guard<std::mutex> guard(pendingLock_);
   pending_.remove_if([&](const Reply& r) { return r.tag == tag; });
 }
 
-std::size_t ReplyAssembler::GetPendingCount() const {
+std::size_t KordaReplyListener::GetPendingCount() const {
   std::lock_guard<std::mutex> guard(pendingLock_);
   return pending_.size();
 }
 
-void ReplyAssembler::NotifyDisconnect() {
+void KordaReplyListener::NotifyDisconnect() {
   listeners_.Notify([](IReplyListener& l) { l.OnDisconnected(); });
 }
 
