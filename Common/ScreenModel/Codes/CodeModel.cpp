@@ -72,7 +72,7 @@ int CodeModel::ValidateCode(const _CodeNS_::Code& code) const {
 
 bool CodeModel::AddCode(const _CodeNS_::Code& code) {
   auto added = boost::make_shared<_CodeNS_::Code>(code);
-  added->SetUuid(NewCodeUuid());
+  added->SetUUID(NewCodeUuid());
   _CodeNS_::CodeStorage storage;
   // A code the file refused stays out of the library: listed, it would look stored, be gone at
   // the next start, and its later changes would go to an identifier no row has.
@@ -88,7 +88,7 @@ bool CodeModel::AddCode(const _CodeNS_::Code& code) {
 bool CodeModel::UpdateCode(_CodeNS_::Code code) {
   auto found = codes.find(code.GetName());
   if (found == codes.end()) return false;
-  code.SetUuid(found->second->GetUuid());
+  code.SetUUID(found->second->GetUUID());
   auto written = boost::make_shared<_CodeNS_::Code>(code);
   _CodeNS_::CodeStorage storage;
   if (!storage.Update(written)) {

@@ -43,8 +43,8 @@
   ACCESSOR(std::string, Attribute_Value_4, AttrValue4) \
   ACCESSOR(std::string, Attribute_Value_5, AttrValue5)
 
-// The columns whose name differs from their accessor's: the table description and the key bind
-// the column-named pair, which forwards to the code's own accessor.
+// The columns whose short name differs from the column's: the record's operations are named as
+// the columns (the table description and the key bind them); the short pair forwards to them.
 #define CODEDB_CODE_COLUMN_ALIASES(ALIAS)                                       \
   ALIAS(boost::uuids::uuid, UUID, Uuid)                                         \
   ALIAS(std::string, Attribute_Name_1, AttrName1)                               \
@@ -59,16 +59,16 @@
   ALIAS(std::string, Attribute_Value_5, AttrValue5)
 
 #define CODEDB_DECLARE_ACCESSOR(T, Column, Name)                         \
-  virtual ::DbMap2::unit::Pass<T>::type Get##Name() const = 0;           \
-  virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;
+  virtual ::DbMap2::unit::Pass<T>::type Get##Column() const = 0;         \
+  virtual void Set##Column(::DbMap2::unit::Pass<T>::type value) = 0;
 #define CODEDB_COLUMN_ALIAS(T, Column, Name)                                             \
-  ::DbMap2::unit::Pass<T>::type Get##Column() const { return Get##Name(); }              \
-  void Set##Column(::DbMap2::unit::Pass<T>::type value) { Set##Name(value); }
+  ::DbMap2::unit::Pass<T>::type Get##Name() const { return Get##Column(); }              \
+  void Set##Name(::DbMap2::unit::Pass<T>::type value) { Set##Column(value); }
 #define CODEDB_DEFINE_ACCESSOR(T, Column, Name)                                          \
-  ::DbMap2::unit::Pass<T>::type Get##Name() const override { return m##Name; }            \
-  void Set##Name(::DbMap2::unit::Pass<T>::type value) override { m##Name = value; }
+  ::DbMap2::unit::Pass<T>::type Get##Column() const override { return m##Name; }          \
+  void Set##Column(::DbMap2::unit::Pass<T>::type value) override { m##Name = value; }
 #define CODEDB_MEMBER(T, Column, Name) T m##Name{};
-#define CODEDB_COPY(T, Column, Name) m##Name = other.Get##Name();
+#define CODEDB_COPY(T, Column, Name) m##Name = other.Get##Column();
 
 namespace CodeDB {
 namespace Code {

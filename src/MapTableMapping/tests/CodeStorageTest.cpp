@@ -78,6 +78,24 @@ TEST_F(CodeFile, WithoutAFolderNamedTheFileIsTheDataFoldersOwn) {
   Util::ResetProgramPaths();
 }
 
+// The record's operations are those the table binds: a code that answers its own identifier and
+// first attribute name is stored with them.
+class OwnAnswers : public _CodeNS_::Code {
+ public:
+  const boost::uuids::uuid& GetUUID() const override { return id; }
+  const std::string& GetAttribute_Name_1() const override { return attribute; }
+  boost::uuids::uuid id{{1, 2, 3}};
+  std::string attribute = "height";
+};
+
+TEST_F(CodeFile, TheTableReadsTheRecordThroughItsColumnNamedOperations) {
+  auto code = boost::make_shared<OwnAnswers>();
+  code->SetName("POLE");
+  ASSERT_TRUE(storage.Insert(code));
+  CodeDB::CloseCodeDatabase();
+  EXPECT_EQ("010203|height\n", Sqlite("\"SELECT substr(hex(UUID), 1, 6) || '|' || Attribute_Name_1 FROM Code\""));
+}
+
 TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
   ASSERT_TRUE(storage.Insert(NewCode("FENCE", 4)));
   EXPECT_FALSE(storage.Insert(NewCode("FENCE", 5)));
