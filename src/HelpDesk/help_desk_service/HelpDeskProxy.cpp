@@ -14,14 +14,10 @@ bool HelpDeskProxy::SetEndpoint(const std::string& endpoint, const char* caBundl
 int HelpDeskProxy::send_CreateMessage(const char* endpoint, const char* action,
                                       _xHelpDeskServiceNS2__CreateMessage* request) {
   bool attachments = false;
-  if (request && request->CreateMessageRequest) {
-    static char anyType[] = "*/*";
-    for (xHelpDeskServiceNS2__FileAttachment* file : request->CreateMessageRequest->FileAttachments) {
-      if (file == nullptr || file->data.__ptr == nullptr) continue;
-      if (file->data.id == nullptr && file->data.type == nullptr) file->data.type = anyType;
-      attachments = true;
-    }
-  }
+  if (request && request->CreateMessageRequest)
+    for (xHelpDeskServiceNS2__FileAttachment* file : request->CreateMessageRequest->FileAttachments)
+      if (file != nullptr && file->data.__ptr != nullptr && (file->data.id != nullptr || file->data.type != nullptr))
+        attachments = true;
   if (attachments) soap_set_omode(soap, SOAP_ENC_DIME);
   return HelpDeskServiceProxy::send_CreateMessage(endpoint, action, request);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The help-desk service proxy as the program uses it: the generated proxy with time-outs on every
-// connection, an endpoint it owns (http or https with certificate verification), and attachments
-// that always travel as DIME records.
+// connection and an endpoint it owns (http or https with certificate verification).
 
 #include "cppHelpDeskServiceNSHelpDeskServiceProxy.h"
 
@@ -21,9 +20,9 @@ class HelpDeskProxy : public HelpDeskServiceProxy {
   bool SetEndpoint(const std::string& endpoint, const char* caBundle = ExtgSOAP::kSystemCaBundle);
   const std::string& GetEndpoint() const { return endpoint_; }
 
-  // Attachments with data but neither identifier nor type would be written inline as base64 of
-  // whatever __ptr points to (a streaming handle, not the data): every attachment gets the type
-  // "*/*" when it has none, and the message goes out as DIME.
+  // In literal style the runtime marks nothing unless the output mode asks for DIME, so data
+  // that is to travel as an attachment (it has an identifier or a type) would go inline: such a
+  // message goes out as DIME. Data with neither goes inline as base64 text.
   int send_CreateMessage(const char* endpoint, const char* action, _xHelpDeskServiceNS2__CreateMessage* request) override;
 
  private:

@@ -31,6 +31,14 @@ const std::string kBodyStart =
     "conversationid=\"c1\">";
 const std::string kBodyEnd = "</ns:GetMessageResponseBODY></ns:GetMessageResponse>";
 
+// Reads answers from memory through the receive half of an operation, which only a derived class
+// reaches.
+class AnswerReader : public HelpDeskProxy {
+ public:
+  using HelpDeskServiceProxy::recv_GetConversation;
+  using HelpDeskServiceProxy::recv_GetMessage;
+};
+
 struct AnswerRead {
   int result;
   bool body;
@@ -38,7 +46,7 @@ struct AnswerRead {
 };
 
 AnswerRead ReadAnswer(const std::string& xml, bool strict) {
-  HelpDeskProxy proxy;
+  AnswerReader proxy;
   if (strict) soap_set_mode(proxy.soap, SOAP_XML_STRICT);
   std::istringstream in(xml);
   proxy.soap->is = &in;
@@ -155,7 +163,7 @@ TEST(AnswerReading, AnIgnoreHookExemptsNothingFromRefusal) {
   static int calls = 0;
   for (const Case& c : cases) {
     calls = 0;
-    HelpDeskProxy proxy;
+    AnswerReader proxy;
     if (c.strict) soap_set_mode(proxy.soap, SOAP_XML_STRICT);
     proxy.soap->fignore = [](soap*, const char*) {
       ++calls;
@@ -192,7 +200,7 @@ TEST(AnswerReading, AListBeyondTheRuntimesBoundIsRefused) {
       "<ns:GetConversationResponse><ns:GetConversationResponseBODY AuthStatus=\"successful\" ActionResult=\"ok\">"
       "<ns:conversation><ns:messages>" + messages +
       "</ns:messages></ns:conversation></ns:GetConversationResponseBODY></ns:GetConversationResponse>");
-  HelpDeskProxy proxy;
+  AnswerReader proxy;
   std::istringstream in(xml);
   proxy.soap->is = &in;
   _xHelpDeskServiceNS2__GetConversationResponse response;
@@ -226,7 +234,7 @@ TEST(AnswerReading, EnumerationsWithoutContentKeepTheirValueAndNumbersAreTaken) 
       {"a word outside the table", withStatus("<ns:status>Bad</ns:status>"), SOAP_TYPE, 0},
   };
   for (const Case& c : cases) {
-    HelpDeskProxy proxy;
+    AnswerReader proxy;
     std::istringstream in(c.answer);
     proxy.soap->is = &in;
     _xHelpDeskServiceNS2__GetMessageResponse response;
@@ -248,7 +256,7 @@ TEST(AnswerReading, EnumerationsWithoutContentKeepTheirValueAndNumbersAreTaken) 
       "<ns:GetMessageResponse><ns:GetMessageResponseBODY AuthStatus=\"7\" ActionResult=\"ok\" conversationid=\"c1\">" +
       kMessage + kBodyEnd);
   for (const bool strict : {false, true}) {
-    HelpDeskProxy proxy;
+    AnswerReader proxy;
     if (strict) soap_set_mode(proxy.soap, SOAP_XML_STRICT);
     std::istringstream in(denied);
     proxy.soap->is = &in;

@@ -269,7 +269,7 @@ TEST(Wire, TwoAttachmentsTravelAsDimeRecordsInOrder) {
     file->create_date = "2026-12-19";
     file->data.__ptr = reinterpret_cast<unsigned char*>(contents[i].data());
     file->data.__size = static_cast<int>(contents[i].size());
-    // The second has neither identifier nor type: it must still go as an attachment.
+    // The second has neither identifier nor type: its bytes go inline, as base64 text.
     file->data.id = i == 0 ? ids[0] : nullptr;
     post->CreateMessageRequest->FileAttachments.push_back(file);
   }
@@ -280,14 +280,15 @@ TEST(Wire, TwoAttachmentsTravelAsDimeRecordsInOrder) {
   const std::string request = peer.Request(1);
   EXPECT_EQ(Header(request, "Content-Type"), "application/dime");
   const auto records = ParseDime(BodyOf(request));
-  ASSERT_EQ(records.size(), 3u);
+  ASSERT_EQ(records.size(), 2u);
   EXPECT_NE(records[0].data.find("<xHelpDeskServiceNS2:create_date>2026-12-19</xHelpDeskServiceNS2:create_date>"),
             std::string::npos);
   EXPECT_NE(records[0].data.find("href=\"photo-1\""), std::string::npos);
+  EXPECT_NE(records[0].data.find("<xHelpDeskServiceNS2:data>c2Vjb25kIGZpbGUsIGxvbmdlciB0aGFuIHRoZSBmaXJzdA==<"),
+            std::string::npos)
+      << records[0].data;
   EXPECT_EQ(records[1].id, "photo-1");
   EXPECT_EQ(records[1].data, contents[0]);
-  EXPECT_EQ(records[2].data, contents[1]);
-  EXPECT_EQ(records[2].type, "*/*");
   ExtgSOAP::SoapCleanup(c);
 }
 
@@ -326,6 +327,26 @@ std::string DimeListing(const fs::path& dir, const std::string& request) {
                               (dir / "streamed.bin").string() + "' > '" + (dir / "listing.txt").string() + "'";
   if (std::system(command.c_str()) != 0) return "broken";
   return ReadFile(dir / "listing.txt");
+}
+
+// Streamed, the data pointer is the file's path, never the bytes: an attachment with neither
+// identifier nor type still goes as an attachment of any type, read from the file.
+TEST(Wire, AStreamedAttachmentWithoutIdentifierOrTypeStillTravelsAsARecord) {
+  RecordingPeer peer(Envelope("<ns:CreateMessageResponse/>"));
+  const fs::path a = peer.Dir() / "a.jpg";
+  std::ofstream(a, std::ios::binary) << std::string(100, 'a');
+  ExtgSOAP::HelpDeskServiceProxy proxy;
+  ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
+  _xHelpDeskServiceNS2__CreateMessage* post = StreamedRequest(proxy.soap, {a});
+  post->CreateMessageRequest->FileAttachments[0]->data.id = nullptr;
+  post->CreateMessageRequest->FileAttachments[0]->data.type = nullptr;
+  _xHelpDeskServiceNS2__CreateMessageResponse answer;
+  ASSERT_EQ(proxy.CreateMessage(post, &answer), SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
+  const auto records = ParseDime(BodyOf(peer.Request(1)));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].type, "*/*");
+  EXPECT_EQ(records[1].data, std::string(100, 'a'));
+  ExtgSOAP::SoapCleanup(proxy.soap);
 }
 
 TEST(Wire, AttachmentFilesAreStreamedFromDiskWithProgressOverTheWholeUpload) {
