@@ -65,14 +65,13 @@ void CKP4ApplicationLockControl::Unlock() {
   SetObjectFlagDeep(this, true, 0);
   SetInvisibleDeep(true);
   if (GetParent()) GetParent()->InvalidateArea();
-  // A completion belongs to the one lock that set it: taken here, it never runs for a later one.
-  const CGUICommandPtr completion = completion_;
-  completion_ = CGUICommandPtr();
   if (IsCounting()) {
     CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
     countdown_ = 0;
     return;
   }
+  // Held for the run: the command may lock the box again with another completion.
+  const CGUICommandPtr completion = completion_;
   if (completion) completion->Do();
 }
 
@@ -105,12 +104,12 @@ void CKP4ApplicationLockControl::DoAnimate(const eC_Value&) {
   --countdown_;
   OnCountdownStep(countdown_);
   if (countdown_ >= 0) return;
-  // Taken before the unlock, which would otherwise drop it unrun while the countdown is on.
+  // Held for the run: the command may replace the completion or close the screen's box, which
+  // destroys this one. The count is ended before it runs, so that a new count it starts (the next
+  // prompt of a walk) keeps its seconds; nothing of the box is touched after it.
   const CGUICommandPtr completion = completion_;
-  completion_ = CGUICommandPtr();
   Unlock();
   countdown_ = 0;
-  // The command may close the screen's box, which destroys this one: nothing follows it.
   if (completion) completion->Do();
 }
 

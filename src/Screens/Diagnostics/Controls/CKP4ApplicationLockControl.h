@@ -6,7 +6,8 @@
 //
 // Countdown: started with N seconds it steps N-1, ..., 0, -1; on -1 the box hides and the
 // completion command runs. Unlock on a counting box stops the count without the completion
-// command; on a box without a countdown it runs it. The box owns its completion command.
+// command; on a box without a countdown it runs it. The box owns its completion command and keeps
+// it until a LockWithCompletion replaces it: every Unlock of a box that is not counting runs it.
 
 #include <vector>
 

@@ -99,6 +99,7 @@ void CKP4CompassTestScreen::Discard(Box*& box) {
 }
 
 void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
+  ClearHintFlag();
   GridLayout& grid = builder->GetGrid();
   AddInstructionsAndStart(kContext, layout.GetButtonHeightHalf(), false);
   grid.SetRowGapNormal();
@@ -114,8 +115,7 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   verdict->SetAutoTestId("CompassVerdict");
   builder->AddToGrid(verdict);
   resultLabel_ = verdict;
-  // The results are shown once the stored ones have been read (OnActivate): a verdict worked out
-  // here, from measurements not read yet, would stay beside a later "Undefined".
+  UpdateResults();
   grid.SetRowGapNormal();
   grid.NextRow();
 
@@ -129,11 +129,6 @@ void CKP4CompassTestScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap&
   CKP4LocalTestScreenBase::CollectAutoTestObjects(objects);
   if (calibrationBox_) AutoTests::AddAutoTestDescendants(objects, *calibrationBox_);
   if (measurementBox_) AutoTests::AddAutoTestDescendants(objects, *measurementBox_);
-}
-
-void CKP4CompassTestScreen::OnActivate() {
-  CKP4LocalTestScreenBase::OnActivate();
-  UpdateResults();
 }
 
 void CKP4CompassTestScreen::ShowCalibration() {

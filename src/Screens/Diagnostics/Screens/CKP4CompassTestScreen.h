@@ -28,12 +28,11 @@ class CKP4CompassTestScreen : public CKP4LocalTestScreenBase {
   ~CKP4CompassTestScreen() override;
 
   void CreateContent(CKP4BaseScreenDtoPtr dto) override;
-  // Reads the stored results (the base) and shows them.
-  void OnActivate() override;
   // The base's objects, then the buttons of the box shown ("Start Calibration", "Measure").
   void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   void ShowCalibration();
   void ShowMeasurement();
+  // Shown when the content is built and after the fourth measurement.
   void UpdateResults();
 
   // "(271°) (181°) (92°) (1°)": each azimuth without its fraction; "(NaN°)" for one never read.

@@ -2,6 +2,8 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Window/CKP4Window.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -74,8 +76,13 @@ void CKP4LocalTestScreenBase::OnActivate() { CKP4LocalTestsModel::GetInstance().
 
 void CKP4LocalTestScreenBase::OnDeactivate() { CKP4LocalTestsModel::GetInstance().Save(true); }
 
+void CKP4LocalTestScreenBase::ClearHintFlag() {
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
+}
+
 void CKP4LocalTestScreenBase::CreateContent(CKP4BaseScreenDtoPtr) {
   if (!template_) return;
+  ClearHintFlag();
   GridLayout& grid = builder->GetGrid();
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   builder->PushColumnWidth(layout.GetButtonWidthWhole());

@@ -65,6 +65,9 @@ class CKP4LocalTestScreenBase : public CKP4BaseScreen {
   static eC_String Translated(const char* text);
 
  protected:
+  // The bottom line keeps its own text while the screen is shown instead of the focused
+  // control's hint; the next screen switch turns hints on again.
+  void ClearHintFlag();
   // For screens that build their own content: the template's instruction lines (an empty one is
   // left out) translated in `context`, each followed by a normal or small gap, then "Start" with
   // the template's start command as the Start button, on a row the caller ends.

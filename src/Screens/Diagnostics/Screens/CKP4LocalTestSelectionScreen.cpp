@@ -1,6 +1,8 @@
 #include "Screens/Diagnostics/Screens/CKP4LocalTestSelectionScreen.h"
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Window/CKP4Window.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
@@ -17,6 +19,8 @@ const bool registered = RegisterScreen(CKP4LocalTestSelectionScreen::kScreenId, 
 }  // namespace
 
 CKP4LocalTestSelectionScreen::CKP4LocalTestSelectionScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  // The bottom line keeps its own text here, not the hint of the focused test button.
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight() * 0.8333333333333334f);
   if (Core::GetControllingMode() == 1) {

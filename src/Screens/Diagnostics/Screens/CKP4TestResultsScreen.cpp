@@ -48,6 +48,7 @@ CKP4TestResultsScreen::Colour CKP4TestResultsScreen::ColourOf(int testId, int pa
 }
 
 void CKP4TestResultsScreen::CreateContent(CKP4BaseScreenDtoPtr) {
+  ClearHintFlag();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
   builder->PushRowHeight(layout.GetButtonHeightHalf());

@@ -165,6 +165,7 @@ TEST_F(CompassTestScreenTest, FourMeasurementsAQuarterTurnApartPassAndNaNShowsAs
 TEST_F(CompassTestScreenTest, AnUndefinedResultKeepsTheVerdictOfTheLastRun) {
   for (std::size_t i = 0; i < 4; ++i)
     TestResultsIni().SetValue(L"Compass Test", L"Measurement #" + std::to_wstring(i + 1), std::to_wstring(300 - 90 * i));
+  Model()->Load(false);
   Show(70);
   ASSERT_NE(Screen(), nullptr);
   ASSERT_EQ(Verdict(), L"OK");
@@ -176,29 +177,20 @@ TEST_F(CompassTestScreenTest, AnUndefinedResultKeepsTheVerdictOfTheLastRun) {
   EXPECT_EQ(Verdict(), L"OK");
 }
 
-TEST_F(CompassTestScreenTest, TheFirstLookShowsTheStoredMeasurementsWhateverTheModelHeld) {
-  struct Case {
-    std::vector<std::wstring> stored;
-    std::wstring caption, verdict;
-  };
-  const Case cases[] = {
-      {{}, L"Undefined", L""},
-      {{L"300", L"210", L"120", L"30"}, L"(300\u00B0) (210\u00B0) (120\u00B0) (30\u00B0)", L"OK"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
-    // A run nobody stored: what the models hold before any screen read the results.
-    for (auto& partial : Model()->GetPartials())
-      dynamic_cast<Models::CKP4CompassTestResultPartialModel&>(*partial).SetAzimuth(0);
-    TestResultsIni().Clear();
-    for (std::size_t i = 0; i < c.stored.size(); ++i)
-      TestResultsIni().SetValue(L"Compass Test", L"Measurement #" + std::to_wstring(i + 1), c.stored[i]);
-    Show(70);
-    ASSERT_NE(Screen(), nullptr);
-    EXPECT_EQ(ResultsCaption(), c.caption);
-    EXPECT_EQ(Verdict(), c.verdict);
-    Show(380);
+TEST_F(CompassTestScreenTest, TheResultsShownAreThoseHeldWhenTheContentIsBuilt) {
+  // The models hold a run that the in-memory document does not: the screen shows the run, and
+  // the reading of the document on activation does not redraw it.
+  TestResultsIni().Clear();
+  double azimuth = 300;
+  for (auto& partial : Model()->GetPartials()) {
+    dynamic_cast<Models::CKP4CompassTestResultPartialModel&>(*partial).SetAzimuth(azimuth);
+    azimuth -= 90;
   }
+  Show(70);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(ResultsCaption(), L"(300\u00B0) (210\u00B0) (120\u00B0) (30\u00B0)");
+  EXPECT_EQ(Verdict(), L"OK");
+  EXPECT_EQ(Model()->GetResult(), Incomplete) << "activation read the empty document";
 }
 
 }  // namespace

@@ -102,4 +102,23 @@ TEST_F(DiagnosticsListAndGridTest, GridCellsAreWhiteGreenOrRed) {
   ResetResults();
 }
 
+TEST_F(DiagnosticsListAndGridTest, TheTestScreensShowNoHintOfTheFocusedButtonOnTheBottomLine) {
+  // 78, 82, the compass screen and a screen of the plain pattern (the LED test).
+  for (const int id : {78, 82, 70, 76}) {
+    SCOPED_TRACE(id);
+    Show(380);
+    ASSERT_TRUE(window_->GetHintFlag()) << "a switch turns hints on";
+    Show(id);
+    EXPECT_FALSE(window_->GetHintFlag());
+    CKP4ButtonControl* button = nullptr;
+    for (CKP4ButtonControl* candidate : Buttons())
+      if (candidate->IsFocussable() && !candidate->IsDisabled() && !candidate->IsGrayedOut()) button = candidate;
+    if (!button) continue;
+    const eC_String before = window_->GetBottomLine()->GetCaption();
+    button->SetTextAndHint(button->GetCaption(), eC_String("A hint"));
+    ASSERT_TRUE(button->FocusFirst());
+    EXPECT_EQ(window_->GetBottomLine()->GetCaption(), before);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The test screen base and the lock box on real screens: the countdown's steps, the verdict
 // buttons, the navigation row, Home, and the box's countdown, unlock rules and button layout.
 
+#include <functional>
+
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -36,6 +38,15 @@ class CountingCommand : public CGUICommand {
 
  private:
   int* runs_;
+};
+
+class HandlerCommand : public CGUICommand {
+ public:
+  explicit HandlerCommand(std::function<void()> handler) : handler_(std::move(handler)) {}
+  void Do() override { handler_(); }
+
+ private:
+  std::function<void()> handler_;
 };
 
 // Stand-ins on ids of their own, without result models: a timed template of three seconds and an
@@ -136,7 +147,7 @@ TEST_F(TestScreenBaseTest, HomeReturnsToTheDiagnosticsEntryOrHome) {
   EXPECT_EQ(CurrentId(), 78);
 }
 
-TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
+TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndKeepsItsCompletionForEveryLaterUnlock) {
   Show(kPlainId);
   CKP4LocalTestScreenBase* screen = Screen();
   int runs = 0;
@@ -161,25 +172,50 @@ TEST_F(TestScreenBaseTest, TheLockBoxCountsDownAndRunsItsCompletionOnce) {
   box->Unlock();
   EXPECT_EQ(runs, 1) << "unlocking a counting box stops it without the completion";
   EXPECT_EQ(box->GetCountdown(), 0);
+  box->Unlock();
+  EXPECT_EQ(runs, 2) << "a second unlock finds no count and completes";
   box->LockWithCompletion(L"No count", 0, completion);
   EXPECT_FALSE(box->IsCounting());
   box->Unlock();
-  EXPECT_EQ(runs, 2) << "unlocking a box without a countdown completes it";
-  // A later lock without a completion runs none of the earlier ones.
+  EXPECT_EQ(runs, 3) << "unlocking a box without a countdown completes it";
+  // Only LockWithCompletion replaces the command: later locks keep the one set before.
   box->LockWithMessage(L"Plain");
   box->Unlock();
-  box->LockWithCompletion(L"Counting", 5, completion);
-  box->Unlock();
-  box->LockWithMessage(L"Plain");
-  box->Unlock();
-  box->LockWithCompletion(L"Once", 1, completion);
+  EXPECT_EQ(runs, 4);
+  box->LockWithCountdown(L"Counting", 1);
   Tick();
   Tick();
-  box->LockWithMessage(L"Plain");
+  EXPECT_EQ(runs, 5) << "the end of a plain countdown runs the kept command";
+  box->LockWithCompletion(L"None", 0, CGUICommandPtr());
   box->Unlock();
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(runs, 5);
   screen->HideApplicationLock();
   EXPECT_EQ(screen->GetLockControl(), nullptr);
+}
+
+TEST_F(TestScreenBaseTest, ACompletionThatLocksAgainKeepsItsNewCount) {
+  Show(kPlainId);
+  CKP4LocalTestScreenBase* screen = Screen();
+  int runs = 0;
+  // The next prompt of a walk, shown by the time-out of the one before.
+  const CGUICommandPtr relock(new HandlerCommand([&] {
+    ++runs;
+    if (runs == 1) screen->ShowApplicationLock(L"Next", 3, CGUICommandPtr(new CountingCommand(&runs)));
+  }));
+  screen->ShowApplicationLock(L"First", 1, relock);
+  Controls::CKP4ApplicationLockControl* box = screen->GetLockControl();
+  Tick();
+  Tick();
+  ASSERT_EQ(runs, 1);
+  EXPECT_TRUE(box->IsLocked());
+  EXPECT_EQ(box->GetCountdown(), 3);
+  Tick();
+  Tick();
+  Tick();
+  EXPECT_EQ(runs, 1) << "the new prompt waits its own three seconds";
+  Tick();
+  EXPECT_EQ(runs, 2);
+  screen->HideApplicationLock();
 }
 
 TEST_F(TestScreenBaseTest, OneButtonSitsCentredAtTheBottomWithTheStandardWidth) {
