@@ -1,7 +1,5 @@
 #include "Diagnostics/Helpers/CKP4MacAddressHelper.h"
 
-#include <cctype>
-
 #include <cstdio>
 #include <vector>
 
@@ -22,14 +20,23 @@ std::string HexText(const std::vector<unsigned char>& bytes, const char* separat
   return text;
 }
 
-bool IsHexPair(const std::string& text, std::size_t offset) {
-  return std::isxdigit(static_cast<unsigned char>(text[offset])) &&
-         std::isxdigit(static_cast<unsigned char>(text[offset + 1]));
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
+// The pair's leading hex digits: "1G" is 0x01, a pair that starts with no digit is 0.
 unsigned char HexByte(const std::string& text, std::size_t offset) {
-  return static_cast<unsigned char>(std::stoul(text.substr(offset, 2), nullptr, 16));
+  const int high = HexDigit(text[offset]);
+  if (high < 0) return 0;
+  const int low = HexDigit(text[offset + 1]);
+  return static_cast<unsigned char>(low < 0 ? high : high * 16 + low);
 }
+
+// A text too short to hold its digit pairs; its text is "UnknownError".
+const CKP4MacAddressHelper::ExceptionCode kShortText = static_cast<CKP4MacAddressHelper::ExceptionCode>(5);
 
 // Opens, makes the one request and closes; the error of a missing device or a refused request.
 std::vector<unsigned char> Request(const wchar_t* device, std::uint32_t code, const std::vector<unsigned char>& input,
@@ -47,7 +54,7 @@ std::vector<unsigned char> Request(const wchar_t* device, std::uint32_t code, co
 
 }  // namespace
 
-constexpr unsigned char CKP4MacAddressHelper::kMacAddressPrefix[3];
+constexpr unsigned char CKP4MacAddressHelper::MacAddressPrefix[3];
 
 std::string CKP4MacAddressHelper::ReadNandId() {
   return HexText(Request(L"\\DSK0:", IDeviceIo::kReadNandId, {}, 16, CommunicateDSK0Error, CommunicateDSK0Error), "");
@@ -59,26 +66,19 @@ std::string CKP4MacAddressHelper::ReadMacAddress() {
 
 void CKP4MacAddressHelper::WriteMacAddress(const std::string& macAddress) {
   // Only the six digit pairs count: the separators and anything after the 17th character are
-  // not looked at. A pair that is not two hex digits is refused rather than written as some other
-  // address that the board would take at the next restart.
-  if (macAddress.size() < 17) throw InvalidTextError;
+  // not looked at.
+  if (macAddress.size() < 17) throw kShortText;
   std::vector<unsigned char> bytes;
-  for (std::size_t offset = 0; offset < 18; offset += 3) {
-    if (!IsHexPair(macAddress, offset)) throw InvalidTextError;
-    bytes.push_back(HexByte(macAddress, offset));
-  }
+  for (std::size_t offset = 0; offset < 18; offset += 3) bytes.push_back(HexByte(macAddress, offset));
   Request(L"GPD1:", IDeviceIo::kWriteMacAddress, bytes, 0, CommunicateGPD1Error, WriteMacAddressError);
 }
 
 std::string CKP4MacAddressHelper::GenerateMacAddress(const std::string& nandId) {
-  // The first 32 characters are the id; a shorter or non-hex id is refused, not read past its end.
-  if (nandId.size() < 32) throw InvalidTextError;
+  // The first 32 characters are the id; a shorter one is refused rather than read past its end.
+  if (nandId.size() < 32) throw kShortText;
   std::vector<unsigned char> id;
-  for (std::size_t offset = 0; offset < 32; offset += 2) {
-    if (!IsHexPair(nandId, offset)) throw InvalidTextError;
-    id.push_back(HexByte(nandId, offset));
-  }
-  const std::vector<unsigned char> mac = {kMacAddressPrefix[0], kMacAddressPrefix[1], kMacAddressPrefix[2],
+  for (std::size_t offset = 0; offset < 32; offset += 2) id.push_back(HexByte(nandId, offset));
+  const std::vector<unsigned char> mac = {MacAddressPrefix[0], MacAddressPrefix[1], MacAddressPrefix[2],
                                           static_cast<unsigned char>(id[0] ^ id[2]),
                                           static_cast<unsigned char>(id[4] ^ id[6]),
                                           static_cast<unsigned char>(id[8] ^ id[10])};

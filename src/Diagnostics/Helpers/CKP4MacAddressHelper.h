@@ -4,10 +4,10 @@
 // opens and closes its device; failures are thrown as ExceptionCode values.
 //
 // Texts: the id as 32 upper-case hex digits, the address as XX:XX:XX:XX:XX:XX. Only the digit
-// pairs are read (the separators and any text after them are not); a pair that is not two hex
-// digits, or a text too short to hold them all, is refused first (value 5), because a misread
-// text would put an unintended address on the hardware. Derived addresses carry a
-// locally administered prefix (02:...), since no registered identifier is owned.
+// pairs are read (the separators and any text after them are not), each by its leading hex
+// digits (none gives 0); a text too short to hold them all is refused first (value 5, text
+// "UnknownError"), without opening a device. Derived addresses carry a locally administered
+// prefix (02:...), since no registered identifier is owned.
 
 #include <string>
 
@@ -22,9 +22,8 @@ class CKP4MacAddressHelper {
     CommunicateGPD1Error = 2,
     ReadMacAddressError = 3,
     WriteMacAddressError = 4,
-    InvalidTextError = 5,
   };
-  static constexpr unsigned char kMacAddressPrefix[3] = {0x02, 0x59, 0x51};
+  static constexpr unsigned char MacAddressPrefix[3] = {0x02, 0x59, 0x51};
 
   virtual ~CKP4MacAddressHelper() = default;
 

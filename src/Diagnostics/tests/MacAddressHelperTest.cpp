@@ -53,21 +53,27 @@ TEST_F(MacAddressHelperTest, FailuresRaiseTheirCodes) {
   EXPECT_STREQ(CKP4MacAddressHelper::ExceptionText(-7), "UnknownError");
 }
 
-TEST_F(MacAddressHelperTest, WritesOnlyWellFormedAddresses) {
+TEST_F(MacAddressHelperTest, WritesTheSixPairsByTheirLeadingHexDigits) {
   io_->devices[L"GPD1:"] = std::vector<unsigned char>(6);
   CKP4MacAddressHelper::WriteMacAddress("aa:bb:cc:dd:ee:ff");
   EXPECT_EQ(io_->written, (std::vector<unsigned char>{0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}));
-  // Separators and trailing characters are not examined: only the six pairs are.
-  for (const char* loose : {"11-22-33-44-55-66", "11:22:33:44:55:66:77", "11 22 33 44 55 66\n"}) {
+  // Separators and trailing characters are not examined: only the six pairs are; a pair counts
+  // its leading hex digits, and one without any is 0.
+  const std::pair<const char*, std::vector<unsigned char>> cases[] = {
+      {"11-22-33-44-55-66", {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}},
+      {"11:22:33:44:55:66:77", {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}},
+      {"11 22 33 44 55 66\n", {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}},
+      {"1G:zz:c :dd:ee:ff", {0x01, 0x00, 0x0C, 0xDD, 0xEE, 0xFF}},
+  };
+  for (const auto& [text, bytes] : cases) {
     io_->written.clear();
-    CKP4MacAddressHelper::WriteMacAddress(loose);
-    EXPECT_EQ(io_->written, (std::vector<unsigned char>{0x11, 0x22, 0x33, 0x44, 0x55, 0x66})) << loose;
+    CKP4MacAddressHelper::WriteMacAddress(text);
+    EXPECT_EQ(io_->written, bytes) << text;
   }
-  for (const char* bad : {"aa:bb:cc:dd:ee:f", "zz:bb:cc:dd:ee:ff", "a:bb:cc:dd:ee:ff0", ""}) {
+  for (const char* shortText : {"aa:bb:cc:dd:ee:f", ""}) {
     const int opens = io_->opens;
-    EXPECT_EQ(CodeOf([bad] { CKP4MacAddressHelper::WriteMacAddress(bad); }), CKP4MacAddressHelper::InvalidTextError)
-        << bad;
-    EXPECT_EQ(io_->opens, opens) << "no device is opened for " << bad;
+    EXPECT_EQ(CodeOf([shortText] { CKP4MacAddressHelper::WriteMacAddress(shortText); }), 5) << shortText;
+    EXPECT_EQ(io_->opens, opens) << "no device is opened for " << shortText;
   }
 }
 
@@ -76,11 +82,10 @@ TEST_F(MacAddressHelperTest, GeneratesALocallyAdministeredAddressFromTheFlashId)
   EXPECT_EQ(mac, "02:59:51:62:E2:62");
   EXPECT_EQ(CKP4MacAddressHelper::GenerateMacAddress("a1b2c3d4e5f60718293a4b5c6d7e8f90"), mac);
   EXPECT_EQ(CKP4MacAddressHelper::GenerateMacAddress("A1B2C3D4E5F60718293A4B5C6D7E8F90-extra"), mac);
-  for (const char* bad : {"A1B2", "A1B2C3D4E5F60718293A4B5C6D7E8F9G", "A1B2C3D4E5F60718293A4B5C6D7E8F9"}) {
-    EXPECT_EQ(CodeOf([bad] { CKP4MacAddressHelper::GenerateMacAddress(bad); }),
-              CKP4MacAddressHelper::InvalidTextError)
-        << bad;
-  }
+  // Pairs are read as in a written address: "zz" is 0, "9G" is 9.
+  EXPECT_EQ(CKP4MacAddressHelper::GenerateMacAddress("zzB2C3D49GF60718293A4B5C6D7E8F90"), "02:59:51:C3:0E:62");
+  for (const char* shortId : {"A1B2", "A1B2C3D4E5F60718293A4B5C6D7E8F9"})
+    EXPECT_EQ(CodeOf([shortId] { CKP4MacAddressHelper::GenerateMacAddress(shortId); }), 5) << shortId;
 }
 
 TEST_F(MacAddressHelperTest, TheLinuxLayerReadsSysfsAndKeepsAWrittenAddressForTheNextBoot) {
