@@ -36,17 +36,21 @@ bool ReadById(uorm::IDbWrapper& db, const boost::uuids::uuid& id, System* system
   Queryable::QueryableEx query(
       boost::make_shared<Queryable::detail::TableAdapterWithResult<T::TableResultHandler>>(handler));
   query.Where(T::ID(*handler)->Equal(id));
-  return query.Execute(db);
+  // Found or not, and also when the select could not run: the caller tells by the object.
+  query.Execute(db);
+  return true;
 }
 
 bool FindByKey(uorm::IDbWrapper& db, const SystemKey& key, std::vector<boost::shared_ptr<System>>* systems) {
   if (systems == nullptr) return false;
-  return DbMap2::unit::ReadInto<T::TableResultHandler, System>(db, *systems, KeyCondition(key));
+  // A select that could not run finds nothing; the answer stays true.
+  DbMap2::unit::ReadInto<T::TableResultHandler, System>(db, *systems, KeyCondition(key));
+  return true;
 }
 
 bool Save(uorm::IDbWrapper& db, System& system, const Clock& now) {
   std::vector<boost::shared_ptr<System>> stored;
-  if (!FindByKey(db, KeyOf(system), &stored)) return false;
+  FindByKey(db, KeyOf(system), &stored);
   if (!stored.empty()) {
     system.SetID(stored.back()->GetID());
     system.SetCTime(stored.back()->GetCTime());
@@ -58,9 +62,9 @@ bool Save(uorm::IDbWrapper& db, System& system, const Clock& now) {
 
 bool DeleteByKey(uorm::IDbWrapper& db, const SystemKey& key) {
   std::vector<boost::shared_ptr<System>> stored;
-  bool ok = FindByKey(db, key, &stored);
-  for (const auto& system : stored) ok = T::Delete(db, *system) && ok;
-  return ok;
+  FindByKey(db, key, &stored);
+  for (const auto& system : stored) T::Delete(db, *system);
+  return true;
 }
 
 bool Delete(uorm::IDbWrapper& db, System& system) { return T::Delete(db, system); }

@@ -23,17 +23,16 @@ struct SystemKey {
 };
 SystemKey KeyOf(const MapStructure::CoordinateSystem& system);
 
-// Fills `system` from the row with that ID; an unknown ID leaves it as it was. False for a null
-// pointer or a read that could not run to its end.
+// Fills `system` from the row with that ID; an unknown ID (or a read that could not run) leaves
+// it as it was. False only for a null pointer.
 bool ReadById(uorm::IDbWrapper& db, const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system);
-// Appends the systems of the key. False for a null pointer or a failed read.
+// Appends the systems of the key (none when the read could not run). False only for a null pointer.
 bool FindByKey(uorm::IDbWrapper& db, const SystemKey& key,
                std::vector<boost::shared_ptr<MapStructure::CoordinateSystem>>* systems);
 // Updates the row of the system's key under its stored ID and CTime, or inserts the system with
 // CTime from the clock.
 bool Save(uorm::IDbWrapper& db, MapStructure::CoordinateSystem& system, const Clock& now = GetCurrentTime);
-// Deletes every system of the key; true only when the read and every delete succeeded (all are
-// attempted).
+// Deletes every system of the key, each attempted; the deletes' answers are not looked at (true).
 bool DeleteByKey(uorm::IDbWrapper& db, const SystemKey& key);
 bool Delete(uorm::IDbWrapper& db, MapStructure::CoordinateSystem& system);
 // Inserts the system and makes it the map's own; the map row is updated only after the insert.

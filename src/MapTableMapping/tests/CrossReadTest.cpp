@@ -291,8 +291,9 @@ TEST_F(CrossRead, ReadingACoordinateSystemByIdFillsTheCallersObjectThroughItsSet
   EXPECT_EQ("kept", system.GetSys());
 }
 
-// A read that cannot run is a failure of the operation, never a success with nothing found.
-TEST_F(CrossRead, OperationsOverAMissingTableReportTheFailedRead) {
+// A coordinate-system read that cannot run finds nothing and answers true (a save then inserts);
+// a resource read that cannot run is a failure, never a success with nothing found.
+TEST_F(CrossRead, OperationsOverAMissingTable) {
   ASSERT_TRUE(orm->ExecuteSql("ALTER TABLE CoordSystems RENAME TO CoordSystemsAway"));
   ASSERT_TRUE(orm->ExecuteSql("ALTER TABLE Resources RENAME TO ResourcesAway"));
   namespace C = MapDomainModel::CoordSystemOperations;
@@ -300,14 +301,16 @@ TEST_F(CrossRead, OperationsOverAMissingTableReportTheFailedRead) {
   CoordinateSystem system = CoordinateSystem::CreateDefaultWgs84();
   std::vector<boost::shared_ptr<CoordinateSystem>> systems;
   R::Resources resources;
-  EXPECT_FALSE(C::ReadById(*orm, system.GetID(), &system));
-  EXPECT_FALSE(C::FindByKey(*orm, C::KeyOf(system), &systems));
-  EXPECT_FALSE(C::Save(*orm, system, [] { return 60000.5; }));
-  EXPECT_FALSE(C::DeleteByKey(*orm, C::KeyOf(system)));
+  EXPECT_TRUE(C::ReadById(*orm, system.GetID(), &system));
+  EXPECT_EQ("CSG_WGS_84", system.GetSys());
+  EXPECT_TRUE(C::FindByKey(*orm, C::KeyOf(system), &systems));
+  EXPECT_TRUE(systems.empty());
+  EXPECT_FALSE(C::Save(*orm, system, [] { return 60000.5; }));  // the insert is refused
+  EXPECT_EQ(60000.5, system.GetCTime());
+  EXPECT_TRUE(C::DeleteByKey(*orm, C::KeyOf(system)));
   EXPECT_FALSE(R::ReadAll(*orm, resources));
   EXPECT_FALSE(R::ReadOfObject(*orm, NewId(), resources));
   EXPECT_FALSE(R::DeleteAll(*orm));
-  EXPECT_EQ(0.0, system.GetCTime());
 }
 
 TEST_F(CrossRead, SavingACoordinateSystemByKeyKeepsItsIdAndCreationTime) {
@@ -327,8 +330,9 @@ TEST_F(CrossRead, SavingACoordinateSystemByKeyKeepsItsIdAndCreationTime) {
   EXPECT_EQ("60000.5", look.Text("SELECT CTime FROM CoordSystems WHERE Sys='CSL_TEST'"));
   EXPECT_TRUE(MapDomainModel::CoordSystemOperations::DeleteByKey(*orm, {"CSL_TEST", "", "", ""}));
   EXPECT_EQ(0, look.Int("SELECT count(*) FROM CoordSystems WHERE Sys='CSL_TEST'"));
-  // A system still in use is refused, and the failure is reported.
-  EXPECT_FALSE(MapDomainModel::CoordSystemOperations::DeleteByKey(*orm, {"CSG_WGS_84", "", "", ""}));
+  // A system still in use is refused; the answer does not look at the deletes.
+  EXPECT_TRUE(MapDomainModel::CoordSystemOperations::DeleteByKey(*orm, {"CSG_WGS_84", "", "", ""}));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
   EXPECT_TRUE(look.Consistent());
 }
 

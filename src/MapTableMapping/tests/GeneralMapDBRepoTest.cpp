@@ -182,6 +182,16 @@ TEST_F(GeneralFile, ObjectsInATimeSpanNameTheirMapOncePerObjectWithTheBoundsCutT
   EXPECT_TRUE(Look().Consistent());
 }
 
+TEST_F(GeneralFile, AMapFoundByANameTwoRowsHaveIsTheFirstOfThem) {
+  MakeWithStore();
+  Look().Exec("DROP INDEX ind_Maps_Name");
+  Look().Exec("UPDATE Maps SET Name = 'Twin'");
+  GeneralMapDBRepo repo(temp.Wide());
+  boost::shared_ptr<GeneralMap> found;
+  ASSERT_TRUE(repo.FindMapByName("Twin", found));
+  EXPECT_EQ(ids[0].ToUuid(), found->GetID());
+}
+
 TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   MakeWithStore();
   Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Operator', 2, 3, CAST('Ann' AS BLOB))");
