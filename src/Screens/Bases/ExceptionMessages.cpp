@@ -1,9 +1,5 @@
 #include "Screens/Bases/ExceptionMessages.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "GuiKit/Core/CGUIException.h"
@@ -32,15 +28,10 @@ void ShowAndLog(const std::wstring& text) {
 
 }  // namespace
 
-std::wstring DemangledTypeName(const std::exception& exception) {
-  const char* mangled = typeid(exception).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  return Util::Utf8ToWide(status == 0 && name ? name.get() : mangled);
-}
+std::wstring RuntimeTypeName(const std::exception& exception) { return Util::Utf8ToWide(typeid(exception).name()); }
 
 std::wstring FormatExceptionText(const std::wstring& format, const std::exception& exception, const wchar_t* place) {
-  const std::string type = Util::WideToUtf8(DemangledTypeName(exception));
+  const std::string type = Util::WideToUtf8(RuntimeTypeName(exception));
   try {
     return Format(format, place, type, exception.what());
   } catch (const std::exception&) {

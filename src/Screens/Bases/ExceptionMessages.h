@@ -4,9 +4,10 @@
 // box and, except for the structured-exception forms, written to the log. GUI thread; none of
 // them rethrows.
 //
-// The standard form formats the translation of "%1% %2%:\n%3%" with the place, the demangled
-// type name ("std::runtime_error") and what(); a translation that cannot be formatted falls back
-// to the untranslated template, so a bad language file never throws from the reporter.
+// The standard form formats the translation of "%1% %2%:\n%3%" with the place, the run-time
+// type's name as the type information gives it ("St13runtime_error") and what(); a translation
+// that cannot be formatted falls back to the untranslated template, so a bad language file never
+// throws from the reporter (it runs inside the handlers of a failed screen creation).
 
 #include <exception>
 #include <string>
@@ -31,5 +32,5 @@ namespace Diagnostics {
 std::wstring StdExceptionText(const std::exception& exception, const wchar_t* place);
 // The standard form's text from a (translated) template; the original template when it fails.
 std::wstring FormatExceptionText(const std::wstring& format, const std::exception& exception, const wchar_t* place);
-std::wstring DemangledTypeName(const std::exception& exception);
+std::wstring RuntimeTypeName(const std::exception& exception);
 }  // namespace Diagnostics

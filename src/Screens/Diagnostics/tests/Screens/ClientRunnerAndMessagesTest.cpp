@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <typeinfo>
 
 #include "Core/Controllers/MainControllerServices.h"
 #include "DeviceManager/WQKP4PortManager.h"
@@ -22,6 +23,7 @@
 #include "Screens/Diagnostics/TestRunner/TestRunnerScreen.h"
 #include "Support/WaitFor.h"
 #include "Utils/NetworkClients/KP4TestClient.h"
+#include "Utils/Text/TextConversion.h"
 
 using namespace Diagnostics;
 
@@ -120,10 +122,13 @@ TEST_F(ClientScreenTest, ACaptionPostedForAClosedScreenIsSkipped) {
 class MessagesTest : public DiagnosticsScreensTest {};
 
 TEST_F(MessagesTest, ExceptionTexts) {
+  // The type's name as the platform's type information spells it.
+  const std::wstring runtimeError = Util::Utf8ToWide(typeid(std::runtime_error).name());
+  ASSERT_EQ(runtimeError, L"St13runtime_error");
   ShowStdExceptionMessage(std::runtime_error("disk full"), L"Save");
-  EXPECT_EQ(MessageText(), L"Save std::runtime_error:\ndisk full");
+  EXPECT_EQ(MessageText(), L"Save " + runtimeError + L":\ndisk full");
   ShowExceptionMessage(std::out_of_range("index"), L"Read");
-  EXPECT_EQ(MessageText(), L"Read std::out_of_range:\nindex");
+  EXPECT_EQ(MessageText(), L"Read " + Util::Utf8ToWide(typeid(std::out_of_range).name()) + L":\nindex");
   ShowExceptionMessage(L"Opening the map");
   EXPECT_EQ(MessageText(), L"Opening the map exception:\n");
   ShowGuiExceptionMessage(CGUIException(eC_String(L"no image")), L"Draw");
@@ -137,9 +142,9 @@ TEST(ExceptionFormatTest, ABrokenTranslationFallsBackToTheOriginalFormat) {
   for (const wchar_t* format : {L"%1% %2%:\n%3%", L"%2% in %1%: %3%", L"%4%", L"100% %1%", L"%1%"}) {
     const std::wstring text = FormatExceptionText(format, error, L"Load");
     if (std::wstring(format) == L"%2% in %1%: %3%") {
-      EXPECT_EQ(text, L"std::runtime_error in Load: boom");
+      EXPECT_EQ(text, L"St13runtime_error in Load: boom");
     } else {
-      EXPECT_EQ(text, L"Load std::runtime_error:\nboom") << format;
+      EXPECT_EQ(text, L"Load St13runtime_error:\nboom") << format;
     }
   }
 }
