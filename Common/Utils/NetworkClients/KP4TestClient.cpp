@@ -82,7 +82,7 @@ bool KP4TestClient::StartWorker(boost::function<void()> loop) {
   if (worker_ && worker_->GetState() != Util::Thread::Finished) return false;
   stop_ = false;
   // The thread keeps its body alive, also if it must be left running after a stop.
-  worker_ = std::make_unique<Util::Thread>("KP4TestClient", std::make_shared<LoopBody>(std::move(loop)));
+  worker_ = std::make_unique<Util::Thread>(std::string(), std::make_shared<LoopBody>(std::move(loop)));
   worker_->Start();
   return true;
 }

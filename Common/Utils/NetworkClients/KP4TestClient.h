@@ -49,7 +49,7 @@ class KP4TestClient {
   void SetConnected(bool connected);
   bool IsConnected() const;
 
-  // Runs the loop on the worker thread "KP4TestClient"; false when a worker is running already.
+  // Runs the loop on an unnamed worker thread; false when a worker is running already.
   // The loop ends when IsStopRequested answers true.
   bool StartWorker(boost::function<void()> loop);
   bool IsStopRequested() const;

@@ -3,18 +3,19 @@
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQKP4PortManager.h"
 #include "Diagnostics/Helpers/CKP4DataFileHelper.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/NetworkClients/KP4TestClient.h"
-#include "Utils/Ports/CTcpClientPort.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace Diagnostics {
@@ -49,11 +50,6 @@ WQKP4PortManager* ProgramPorts() {
   static auto* fallback = new WQKP4PortManager;  // a worker may still use it at exit
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
   return manager ? &manager->GetPortManager() : fallback;
-}
-
-void LogDroppedLine() {
-  Util::Log("(KP4TestClient) a request line longer than " + std::to_string(KP4TestClientService::kMaxLineBytes) +
-            " bytes was dropped");
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ bool KP4TestClientService::Start() {
   auto started = std::make_shared<std::promise<void>>();
   std::future<void> done = started->get_future();
   if (!client_.StartWorker([this, started] { Run(started); })) return false;
-  done.wait_for(std::chrono::milliseconds(kStartWaitMs));
+  done.wait();
   if (client_.IsConnected()) return true;
   Stop();
   return false;
@@ -126,20 +122,17 @@ BasicPort* KP4TestClientService::OpenConnection() {
   if (port) {
     if (port->IsOpen()) port->Close();
     ports->SetPortConfig(WQKP4PortManager::CCOMConfig(address), 0);
-    if (!address.host.empty() && address.tcpPort > 0 && port->Open() && port->IsOpen()) port_ = port;
+    if (port->Open() && port->IsOpen()) port_ = port;
   }
-  if (port_) {
-    Communication::PortConnection* connection = port_->GetPort();
-    auto* tcp = connection ? dynamic_cast<Communication::CTcpClientPort*>(connection->GetPortObject()) : nullptr;
-    client_.SetWorkerSocket(tcp ? tcp->GetSocket() : -1);
-  }
+  // No socket is handed to Stop to shut down: the port closes its socket when the server goes
+  // away while the worker keeps reading, and the number may by then name another socket. A
+  // read returns within its time-out, well inside Stop's wait.
   client_.SetConnected(port_ != nullptr);
   return port_;
 }
 
 void KP4TestClientService::EndConnection() {
   std::lock_guard<std::mutex> guard(connectionLock_);
-  client_.SetWorkerSocket(-1);
   // The port stays with the port manager; the next connection closes it before it opens.
   if (port_) port_->Close();
   port_ = nullptr;
@@ -147,44 +140,42 @@ void KP4TestClientService::EndConnection() {
 }
 
 void KP4TestClientService::Run(const std::shared_ptr<std::promise<void>>& started) {
-  BasicPort* port = OpenConnection();
+  BasicPort* port = nullptr;
+  try {
+    port = OpenConnection();
+  } catch (...) {
+    // Start is waiting for the attempt to be over, whatever its outcome.
+  }
   started->set_value();
-  std::string pending;
-  bool dropping = false;
-  bool open = port != nullptr;
-  while (open && !client_.IsStopRequested()) {
-    std::vector<unsigned char> bytes;
-    port->Read(bytes, kReadTimeoutMs);
-    if (!port->IsOpen()) break;  // the server closed or the line failed
-    pending.append(bytes.begin(), bytes.end());
-    if (dropping) {
-      const std::size_t end = pending.find("\r\n");
-      pending.erase(0, end == std::string::npos ? pending.size() : end + 2);
-      dropping = end == std::string::npos;
-    }
-    std::size_t end;
-    while (open && (end = pending.find("\r\n")) != std::string::npos) {
-      const std::string line = pending.substr(0, end + 2);
-      pending.erase(0, end + 2);
-      if (line.size() > kMaxLineBytes + 2) {
-        LogDroppedLine();
-      } else {
-        open = HandleLine(line);
+  try {
+    // Bytes of a port read beyond the read size wait for the next pass, as they would in the
+    // port had the read asked for no more.
+    std::string unread;
+    while (port && client_.IsConnected() && !client_.IsStopRequested()) {
+      if (unread.empty()) {
+        std::vector<unsigned char> bytes;
+        port->Read(bytes, kReadTimeoutMs);
+        unread.assign(bytes.begin(), bytes.end());
       }
+      if (unread.empty()) continue;
+      const std::size_t size = std::min(unread.size(), kReadSize);
+      const std::string received = unread.substr(0, size);
+      unread.erase(0, size);
+      const Decision decision = Decide(received);
+      if (decision == Decision::End) break;
+      if (decision == Decision::Unknown) std::this_thread::sleep_for(std::chrono::milliseconds(kUnknownPauseMs));
     }
-    if (pending.size() > kMaxLineBytes) {
-      LogDroppedLine();
-      // The rest of the long line, up to its line end, is dropped as well.
-      dropping = true;
-      pending.clear();
-    }
+  } catch (...) {
+    // An exception ends the connection the same way a request to close does.
   }
   EndConnection();
 }
 
-bool KP4TestClientService::HandleLine(const std::string& line) {
-  // The received text up to its first zero byte is the request.
-  const std::string text = line.substr(0, line.find('\0'));
+KP4TestClientService::Decision KP4TestClientService::Decide(const std::string& received) {
+  // The received text up to its first zero byte is the request; the text of one read is one
+  // request, whatever line ends it holds.
+  const std::string text = received.substr(0, received.find('\0'));
+  if (text.find("\r\n") == std::string::npos) return Decision::Dropped;
   if (text.find("S/N?") != std::string::npos) {
     client_.NotifyRequestReceived(text);
     Write(Util::WideToUtf8(environment_.setting(kReceiverNameSetting)) + "\r\n");
@@ -197,9 +188,11 @@ bool KP4TestClientService::HandleLine(const std::string& line) {
     client_.NotifyRequestReceived(text);
     SendTestData(text);
   } else if (text.find("CloseConnection?") != std::string::npos) {
-    return false;
+    return Decision::End;
+  } else {
+    return Decision::Unknown;
   }
-  return true;
+  return Decision::Answered;
 }
 
 void KP4TestClientService::SendTestData(const std::string& request) {

@@ -1,19 +1,19 @@
 #pragma once
 // The conversation of the network test client with its test server, on the client's worker:
 // it connects a TCP port of the port manager ("TCPIP:<address>:<port>") and answers the
-// server's line requests until the server asks to close, the server goes away or Stop is
-// called.
+// server's requests until the server asks to close or Stop is called.
 //
-// Requests are lines ending in CR LF, gathered across reads (at most 2000 bytes; a longer line
-// is dropped with a log line). In each line the first of "S/N?", "Ping?", "TestData?" and
+// Each read of at most 2000 bytes is one request text, taken up to its first zero byte: a text
+// without CR LF is dropped, otherwise the first of "S/N?", "Ping?", "TestData?" and
 // "CloseConnection?" found anywhere in it decides: the receiver name, "OK", the test data file
-// (its bytes unchanged, line by line, then "=== End Of Data ==="), or the end of the
-// connection. A line without a keyword gets no answer. The end of the stream or a read error
-// ends the connection.
+// (line by line, then "=== End Of Data ==="), or the end of the connection. A text without a
+// keyword gets no answer and a pause of 500 ms. A server that goes away is not noticed: the
+// worker keeps reading until Stop.
 //
-// The connect is bounded by the TCP port's time-out and Start never waits much longer. Address
-// octets are read as decimal ("192.168.001.010" is 192.168.1.10); the unspecified address
-// 0.0.0.0 names no server and is not connected to.
+// Start waits until the connection attempt is over, which the TCP port's connect bounds.
+// Address octets are read as decimal ("192.168.001.010" is 192.168.1.10, where the resolver
+// would read "010" as octal); the unspecified address 0.0.0.0 names no server and is not
+// connected to (Linux would connect it to this device itself).
 
 #include <functional>
 #include <future>
@@ -35,9 +35,9 @@ class KP4TestClient;
 
 class KP4TestClientService {
  public:
-  static constexpr std::size_t kMaxLineBytes = 2000;
+  static constexpr std::size_t kReadSize = 2000;
   static constexpr int kReadTimeoutMs = 500;
-  static constexpr int kStartWaitMs = 12000;
+  static constexpr int kUnknownPauseMs = 500;
   static constexpr const char* kEndOfData = "=== End Of Data ===\r\n";
 
   struct Environment {
@@ -73,8 +73,8 @@ class KP4TestClientService {
   void Run(const std::shared_ptr<std::promise<void>>& started);
   BasicPort* OpenConnection();
   void EndConnection();
-  // False when the connection is to end.
-  bool HandleLine(const std::string& line);
+  enum class Decision { Dropped, Answered, Unknown, End };
+  Decision Decide(const std::string& received);
   void SendTestData(const std::string& request);
   void Write(const std::string& text);
 

@@ -161,28 +161,27 @@ TEST_F(TestClientServiceTest, AnswersEachRequestFormAndClosesOnRequest) {
   EXPECT_EQ(server_.ReceiveUntil("\r\n"), "Empf\xC3\xA4nger 7\r\n");
   server_.Send("xxPing?yy\r\n");
   EXPECT_EQ(server_.ReceiveUntil("\r\n"), "OK\r\n");
-  server_.Send("Ping? S/N?\r\n");
-  EXPECT_EQ(server_.ReceiveUntil("\r\n"), "Empf\xC3\xA4nger 7\r\n") << "the receiver name is looked for first";
-  // Split over reads, and two requests in one read.
-  server_.Send("Pi");
-  server_.Send("ng?\r\nPing?\r\n");
-  EXPECT_EQ(server_.ReceiveUntil("OK\r\nOK\r\n"), "OK\r\nOK\r\n");
-  server_.Send("hello\r\n");
-  server_.Send("Ping?");
+  // One read is one request: the receiver name is looked for first, and the second line of the
+  // same read gets no answer of its own.
+  server_.Send("Ping? S/N?\r\nPing?\r\n");
+  EXPECT_EQ(server_.ReceiveUntil("\r\n"), "Empf\xC3\xA4nger 7\r\n");
+  // A read takes at most 2000 bytes: the first 2000 hold no line end and are dropped, the rest
+  // is a request of its own.
   server_.Send(std::string(2100, 'x') + "Ping?\r\n");
-  server_.Send("Ping?\r\n");
-  EXPECT_EQ(server_.ReceiveUntil("\r\n"), "OK\r\n") << "only the last line is answered";
+  EXPECT_EQ(server_.ReceiveUntil("\r\n"), "OK\r\n");
   server_.Send("CloseConnection?\r\n");
   EXPECT_TRUE(server_.PeerClosed());
-  EXPECT_EQ(server_.Pending(), "") << "no answer to the lines without a keyword or too long";
-  ASSERT_TRUE(subscriber_.WaitForCount(14));
+  EXPECT_EQ(server_.Pending(), "") << "no answer beyond the ones above";
+  ASSERT_TRUE(subscriber_.WaitForCount(10));
   const std::vector<std::string> events = subscriber_.Events();
   EXPECT_EQ(events.front(), "connected");
   EXPECT_EQ(events[1], "request S/N?\r\n");
   EXPECT_EQ(events[2], "answered ");
   EXPECT_EQ(events[3], "request xxPing?yy\r\n");
+  EXPECT_EQ(events[5], "request Ping? S/N?\r\nPing?\r\n");
+  EXPECT_EQ(events[7], "request " + std::string(100, 'x') + "Ping?\r\n");
   EXPECT_EQ(events.back(), "disconnected");
-  EXPECT_EQ(events.size(), 14u);
+  EXPECT_EQ(events.size(), 10u);
   EXPECT_TRUE(TestSupport::WaitFor([&] { return !client_.IsConnected(); }));
 }
 
@@ -204,12 +203,20 @@ TEST_F(TestClientServiceTest, TestDataSendsTheFileBytesLineByLine) {
   EXPECT_EQ(server_.ReceiveUntil("\r\n"), "OK\r\n") << "the connection stays";
 }
 
-TEST_F(TestClientServiceTest, TheServerClosingEndsTheConnection) {
+TEST_F(TestClientServiceTest, TheServerClosingIsNotNoticedUntilStop) {
   Connect();
   server_.Drop();
-  ASSERT_TRUE(subscriber_.WaitForCount(2));
-  EXPECT_EQ(subscriber_.Events()[1], "disconnected");
-  EXPECT_TRUE(TestSupport::WaitFor([&] { return !client_.IsConnected(); }));
+  // The port itself sees the end of the stream; the client keeps reading it.
+  BasicPort* port = ports_.GetPort(L"TCPIP:127.000.000.001:" + std::to_wstring(server_.Port()));
+  ASSERT_NE(port, nullptr);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return !port->IsOpen(); }));
+  // Several of the worker's reads of the closed port go by without the connection ending.
+  EXPECT_FALSE(TestSupport::WaitFor([&] { return !client_.IsConnected(); }, 1000));
+  EXPECT_TRUE(client_.IsWorkerRunning());
+  EXPECT_EQ(subscriber_.Events(), std::vector<std::string>{"connected"});
+  service_->Stop();
+  EXPECT_EQ(subscriber_.Events(), (std::vector<std::string>{"connected", "disconnected"}));
+  EXPECT_FALSE(client_.IsConnected());
 }
 
 TEST_F(TestClientServiceTest, StartingAgainEndsTheOpenConnectionFirst) {
