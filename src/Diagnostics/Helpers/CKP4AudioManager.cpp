@@ -1,16 +1,19 @@
 #include "Diagnostics/Helpers/CKP4AudioManager.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Sound/AlsaWaveIn.h"
 #include "Sound/IAudioPlayback.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
@@ -132,7 +135,11 @@ int CKP4AudioManager::CaptureBuffer(Sound::WaveInBuffer& header, int deviceId, c
   if (IsFailure(result)) return fail("waveInStart failed. mr=%08x\r\n", result);
   // The device blocks until the buffer is full instead of being asked again and again.
   result = device->WaitAndUnprepare(header);
-  if (IsFailure(result)) return fail("waveInUnprepareHeader failed. mr=%08x\r\n", result);
+  if (IsFailure(result)) {
+    device->Close();
+    return result;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   Debug("Finished audio capturing from input device.\r\n");
   device->Close();
   return result;
@@ -145,9 +152,12 @@ int CKP4AudioManager::WriteWaveFile(const std::wstring& path, const Sound::WaveF
   const int openError = errno;
   Debug("Wave file created. Writing... %s\r\n", narrowPath.c_str());
   if (!file) {
-    Debug("Error opening %s. Error code = 0x%08x\n", narrowPath.c_str(), static_cast<unsigned>(openError));
+    Debug("Error opening %s. Error code = 0x%08x\n", narrowPath.c_str(),
+          static_cast<unsigned>(Util::ErrorFromErrno(openError)));
     return 1;
   }
+  // Each write goes to the file at once, so that a full disk fails the write it hits.
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
   const std::uint32_t fmtLength = 18 + static_cast<std::uint32_t>(format.extra.size());
   std::vector<std::uint8_t> riff{'R', 'I', 'F', 'F'};
   PutLe(riff, fmtLength + dataLength + 20, 4);
@@ -184,11 +194,6 @@ int CKP4AudioManager::WriteWaveFile(const std::wstring& path, const Sound::WaveF
       Debug("%s", step.failure);
       return 1;
     }
-  }
-  // A full disk shows only when the buffered bytes go out.
-  if (std::fflush(file.get()) != 0) {
-    Debug("%s", "Error writing PCM data\r\n");
-    return 1;
   }
   Debug("Wave file sucessfully saved.\r\n");
   return 0;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -135,7 +136,8 @@ TEST_F(AudioManagerTest, EveryFailingCaptureStepEndsWithItsCodeAndTextAndNoFile)
       {2, 11, "waveInPrepareHeader failed. mr=0000000b\r\n", 1},
       {3, 5, "IsErrorMediaResult failed. mr=00000005\r\n", 1},
       {4, 1, "waveInStart failed. mr=00000001\r\n", 1},
-      {5, 19, "waveInUnprepareHeader failed. mr=00000013\r\n", 1},
+      // The wait has no text of its own: only the summary names its code.
+      {5, 19, nullptr, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -146,7 +148,11 @@ TEST_F(AudioManagerTest, EveryFailingCaptureStepEndsWithItsCodeAndTextAndNoFile)
     EXPECT_EQ(CKP4AudioManager::RecordWave(Util::Utf8ToWide(out), -1, CKP4AudioManager::RecordingFormat(), 100), c.code);
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(closes_, c.closes);
-    EXPECT_NE(debug_.find(c.text), std::string::npos) << debug_;
+    if (c.text) {
+      EXPECT_NE(debug_.find(c.text), std::string::npos) << debug_;
+    } else {
+      EXPECT_EQ(debug_.find("failed. mr="), std::string::npos) << debug_;
+    }
     char summary[64];
     std::snprintf(summary, sizeof summary, "RecordWaveBuffer failed, mr=%08x\r\n", static_cast<unsigned>(c.code));
     EXPECT_NE(debug_.find(summary), std::string::npos);
@@ -172,12 +178,29 @@ TEST_F(AudioManagerTest, BufferThatCannotBeHadAndUnwritableFiles) {
       << debug_;
   EXPECT_NE(debug_.find("RecordWaveBuffer failed, mr=00000001\r\n"), std::string::npos);
 
-  // A full device takes the header but not the samples.
+  // A folder in the file's place: the system's error code for a refused access.
+  debug_.clear();
+  EXPECT_FALSE(CKP4AudioManager::RecordToFile(Util::Utf8ToWide(root_), 10));
+  EXPECT_NE(debug_.find("Error opening " + root_ + ". Error code = 0x00000005\n"), std::string::npos) << debug_;
+
+  // A full device fails the first write, the RIFF header.
   debug_.clear();
   const std::uint8_t data[4] = {1, 2, 3, 4};
   EXPECT_EQ(CKP4AudioManager::WriteWaveFile(L"/dev/full", CKP4AudioManager::RecordingFormat(), 4, data), 1);
-  EXPECT_NE(debug_.find("Error writing"), std::string::npos) << debug_;
+  EXPECT_NE(debug_.find("Error writing file header\r\n"), std::string::npos) << debug_;
   EXPECT_EQ(debug_.find("sucessfully"), std::string::npos);
+}
+
+TEST_F(AudioManagerTest, TheCaptureEndsFiftyMillisecondsAfterTheBufferIsFull) {
+  UseFake(0, 0);
+  Sound::WaveInBuffer header;
+  std::vector<std::uint8_t> buffer(44);
+  header.data = buffer.data();
+  header.length = buffer.size();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(CKP4AudioManager::CaptureBuffer(header, -1, CKP4AudioManager::RecordingFormat()), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_NE(debug_.find("Finished audio capturing from input device.\r\n"), std::string::npos);
 }
 
 TEST_F(AudioManagerTest, ExtraFormatBytesLengthenTheFormatRecord) {
