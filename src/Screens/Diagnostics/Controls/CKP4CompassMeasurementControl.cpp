@@ -26,11 +26,11 @@ void CKP4CompassMeasurementControl::StartMeasurements() {
 }
 
 void CKP4CompassMeasurementControl::OnMeasure() {
-  auto* measurement = dynamic_cast<Models::CKP4CompassTestResultPartialModel*>(model_->GetCurrentPartial());
-  // A fifth press (a double tap) finds no measurement left.
-  if (!measurement) return;
   const double azimuth = Helpers::GetReceiverAccess().GetHeading();
   Util::Log(L"(CKP4CompassMeasurementControl) OnMeasure: Azimuth = " + Util::ToWString(azimuth), true, 0);
+  auto* measurement = dynamic_cast<Models::CKP4CompassTestResultPartialModel*>(model_->GetCurrentPartial());
+  // A fifth press (a double tap) finds no measurement left to store into.
+  if (!measurement) return;
   measurement->SetAzimuth(azimuth);
   SetMessage(eC_String(kRotatePrompt));
   InvalidateArea();

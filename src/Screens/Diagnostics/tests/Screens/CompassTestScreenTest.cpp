@@ -4,6 +4,7 @@
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
+#include "LoggedLines.h"
 #include "ScriptedReceiver.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassCalibrationControl.h"
 #include "Screens/Diagnostics/Controls/CKP4CompassMeasurementControl.h"
@@ -149,6 +150,14 @@ TEST_F(CompassTestScreenTest, FourMeasurementsAQuarterTurnApartPassAndNaNShowsAs
   EXPECT_FALSE(box->IsLocked());
   EXPECT_EQ(ResultsCaption(), L"(300\u00B0) (210\u00B0) (120\u00B0) (30\u00B0)");
   EXPECT_EQ(Verdict(), L"OK");
+  {
+    // A fifth press (a double tap) reads and logs the heading, and finds nothing to store into.
+    TestSupportLog::LoggedLines log;
+    Press(box->GetMeasureButton());
+    EXPECT_EQ(log.Count("(CKP4CompassMeasurementControl) OnMeasure: Azimuth = "), 1u) << log.Text();
+    Screen()->UpdateResults();
+    EXPECT_EQ(ResultsCaption(), L"(300\u00B0) (210\u00B0) (120\u00B0) (30\u00B0)");
+  }
 
   // A new run replaces the box; a heading the receiver never gave fails its measurement.
   receiver_->headings = {271.4, 181, 92.9};
