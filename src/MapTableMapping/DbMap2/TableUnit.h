@@ -219,8 +219,12 @@ class PreparedRead : private boost::noncopyable {
   void Reset##Name() override { m##Name.reset(); }
 #define DBMAP2_MEMBER_COLUMN(T, Name, code, size) T m##Name{};
 #define DBMAP2_MEMBER_NULLABLE(T, Name, code, size) boost::shared_ptr<T> m##Name;
-// Copy through the other row's getters (a nullable value gets its own copy).
-#define DBMAP2_COPY_COLUMN(T, Name, code, size) m##Name = other.Get##Name();
+// Copy through the other row's getters (a nullable value gets its own copy): the identifiers and
+// texts first, then the numbers, then the nullable columns, each pass in column order.
+#define DBMAP2_COPY_NON_NUMBER(T, Name, code, size) \
+  if constexpr (!std::is_arithmetic<T>::value) m##Name = other.Get##Name();
+#define DBMAP2_COPY_NUMBER(T, Name, code, size) \
+  if constexpr (std::is_arithmetic<T>::value) m##Name = other.Get##Name();
 #define DBMAP2_COPY_NULLABLE(T, Name, code, size)                                  \
   {                                                                                \
     boost::shared_ptr<T> value = other.Get##Name();                                \
@@ -261,7 +265,9 @@ class PreparedRead : private boost::noncopyable {
                                                                                             \
  private:                                                                                   \
   void Assign(const detail::interface_type& other) {                                        \
-    COLUMNS(DBMAP2_COPY_COLUMN, DBMAP2_COPY_NULLABLE)                                       \
+    COLUMNS(DBMAP2_COPY_NON_NUMBER, DBMAP2_NO_COLUMN)                                       \
+    COLUMNS(DBMAP2_COPY_NUMBER, DBMAP2_NO_COLUMN)                                           \
+    COLUMNS(DBMAP2_NO_COLUMN, DBMAP2_COPY_NULLABLE)                                         \
   }                                                                                         \
   COLUMNS(DBMAP2_MEMBER_COLUMN, DBMAP2_MEMBER_NULLABLE)
 

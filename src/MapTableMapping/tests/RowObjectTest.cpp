@@ -42,6 +42,37 @@ TEST(RowObjects, NullableValuesAreSharedCopiesThatASetOrResetDoesNotChange) {
   EXPECT_FALSE(map.GetBriefName());
 }
 
+// A source that notes which of its getters a copy calls, in order.
+class NotedResource : public DbMap2::Resources::object_type {
+ public:
+  const boost::uuids::uuid& GetID() const override { return Note("ID", object_type::GetID()); }
+  const std::string& GetPath() const override { return Note("Path", object_type::GetPath()); }
+  std::int64_t GetOType() const override { return Note("OType", std::int64_t(object_type::GetOType())); }
+  std::int64_t GetDataSource() const override {
+    return Note("DataSource", std::int64_t(object_type::GetDataSource()));
+  }
+  boost::shared_ptr<boost::uuids::uuid> GetObjID() const override {
+    return Note("ObjID", boost::shared_ptr<boost::uuids::uuid>(object_type::GetObjID()));
+  }
+  mutable std::vector<std::string> called;
+
+ private:
+  template <class V>
+  V&& Note(const char* name, V&& value) const {
+    called.push_back(name);
+    return std::forward<V>(value);
+  }
+};
+
+TEST(RowObjects, ACopyReadsIdentifiersAndTextsThenNumbersThenNullableColumns) {
+  NotedResource source;
+  source.SetObjID(boost::uuids::uuid{{7}});
+  DbMap2::Resources::object_type copy(static_cast<const DbMap2::Resources::detail::interface_type&>(source));
+  EXPECT_EQ((std::vector<std::string>{"ID", "Path", "OType", "DataSource", "ObjID"}), source.called);
+  ASSERT_TRUE(copy.GetObjID());
+  EXPECT_EQ(boost::uuids::uuid{{7}}, *copy.GetObjID());
+}
+
 TEST(RowObjects, MapOfTheDomainIsOfMapTypeOneAndCarriesItsBriefName) {
   Map unnamed;
   EXPECT_EQ(1, unnamed.GetMapType());
