@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "Services/Curl/CurlLibrary.h"
@@ -18,18 +20,6 @@ File OpenFile(const std::wstring& path, const char* mode) {
   return File(std::fopen(Util::WideToUtf8(path).c_str(), mode), &std::fclose);
 }
 
-// One path segment, percent-encoded; empty (and the reason) when it is refused.
-std::string Segment(const std::wstring& id, const wchar_t* what, std::wstring& error) {
-  if (id.empty() || id.find(L'/') != std::wstring::npos || id.find(L"..") != std::wstring::npos) {
-    error = std::wstring(what) + L" must not be empty or hold \"/\" or \"..\".";
-    return std::string();
-  }
-  const std::string text = Util::WideToUtf8(id);
-  std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())),
-                                                 &curl_free);
-  return escaped ? escaped.get() : std::string();
-}
-
 size_t ReadFromFile(char* buffer, size_t size, size_t count, void* file) {
   return std::fread(buffer, size, count, static_cast<FILE*>(file));
 }
@@ -39,8 +29,9 @@ size_t WriteToFile(char* buffer, size_t size, size_t count, void* file) {
 }
 
 bool Perform(CURL* curl) {
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, FileTransferTrial::kConnectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, FileTransferTrial::kTransferTimeoutSeconds);
+  // With a time-out set libcurl would otherwise arm an alarm signal, which is unsafe in a
+  // program with threads.
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_cleanup(curl);
@@ -53,18 +44,33 @@ void FileTransferTrial::InitializeLibrary() {
   YQService::CurlLibrary::Initialise();
 }
 
-std::string FileTransferTrial::UploadUrl(const std::wstring& sessionId, std::wstring& error) const {
-  const std::string session = Segment(sessionId, L"Session ID", error);
-  if (session.empty()) return std::string();
-  return "http://127.0.0.1:" + std::to_string(port_) + "/yq/file_transfer_test/save/" + session + "/";
+std::string FileTransferTrial::Segment(const std::wstring& id) {
+  static const char kKept[] = "-._~!$&'()*+,;=:@";
+  static const char kHex[] = "0123456789ABCDEF";
+  const std::string text = Util::WideToUtf8(id);
+  const bool dotSegment = text == "." || text == "..";
+  std::string segment;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool kept = (byte < 0x80 && std::isalnum(byte) != 0) || (c != '\0' && std::strchr(kKept, c) != nullptr);
+    if (kept && !(dotSegment && c == '.')) {
+      segment += c;
+    } else {
+      segment += '%';
+      segment += kHex[byte >> 4];
+      segment += kHex[byte & 15];
+    }
+  }
+  return segment;
 }
 
-std::string FileTransferTrial::DownloadUrl(const std::wstring& sessionId, const std::wstring& fileId,
-                                           std::wstring& error) const {
-  const std::string session = Segment(sessionId, L"Session ID", error);
-  const std::string file = session.empty() ? std::string() : Segment(fileId, L"File ID", error);
-  if (file.empty()) return std::string();
-  return "http://127.0.0.1:" + std::to_string(port_) + "/yq/file_transfer_test/get/" + session + "/" + file + "/";
+std::string FileTransferTrial::UploadUrl(const std::wstring& sessionId) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + "/yq/file_transfer_test/save/" + Segment(sessionId) + "/";
+}
+
+std::string FileTransferTrial::DownloadUrl(const std::wstring& sessionId, const std::wstring& fileId) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + "/yq/file_transfer_test/get/" + Segment(sessionId) + "/" +
+         Segment(fileId) + "/";
 }
 
 bool FileTransferTrial::Upload(const std::string& url, const std::wstring& path) const {

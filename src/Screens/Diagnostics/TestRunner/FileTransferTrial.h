@@ -3,10 +3,14 @@
 // 8888: the upload POSTs a file's bytes to ".../save/<session>/", the download GETs
 // ".../get/<session>/<file>/" into a file (whatever body comes back, error pages included).
 //
-// The session and file ids are settings anyone can edit, so each is one percent-encoded path
-// segment; an id holding "/" or "..", or an empty one, is refused. libcurl's global set-up runs
-// once for the process and is never undone under other users of the library. Transfers are
-// bounded: 10 s to connect, 60 s in all.
+// The session and file ids go into the path as they stand, with two exceptions that would
+// otherwise break the request: a character a path segment cannot hold (a blank, "/", "?", "#",
+// "%", a control or non-ASCII byte) is percent-encoded, since libcurl refuses a URL with a blank
+// and "?" or "#" would cut the path; and an id "." or ".." has its dots encoded, since libcurl
+// would resolve it and send the request to another path of the service. libcurl's global
+// set-up runs once for the process: a global clean-up here would pull it from under the other
+// users of the library on other threads. A transfer is bounded by 60 s in all: without a bound
+// a service that accepts and never answers would hold the GUI thread for good.
 
 #include <string>
 
@@ -15,15 +19,15 @@ namespace TestRunner {
 
 class FileTransferTrial {
  public:
-  static constexpr long kConnectTimeoutSeconds = 10;
   static constexpr long kTransferTimeoutSeconds = 60;
   static constexpr int kDefaultPort = 8888;
 
   explicit FileTransferTrial(int port = kDefaultPort) : port_(port) {}
 
-  // Empty when an id is refused (the reason in `error`).
-  std::string UploadUrl(const std::wstring& sessionId, std::wstring& error) const;
-  std::string DownloadUrl(const std::wstring& sessionId, const std::wstring& fileId, std::wstring& error) const;
+  std::string UploadUrl(const std::wstring& sessionId) const;
+  std::string DownloadUrl(const std::wstring& sessionId, const std::wstring& fileId) const;
+  // The id as one path segment.
+  static std::string Segment(const std::wstring& id);
 
   // False when the file cannot be opened or nothing could be transferred.
   bool Upload(const std::string& url, const std::wstring& path) const;

@@ -1,13 +1,11 @@
 #include "Screens/Diagnostics/TestRunner/TestRunnerScreen.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "Commands/BasicCommand.h"
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Controllers/MainControllerServices.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -85,7 +83,7 @@ TestRunnerScreen::MessageChannel TestRunnerScreen::GetMessageChannel() {
 void TestRunnerScreen::SetTransferPort(int port) { TransferPort() = port; }
 
 TestRunnerScreen::TestRunnerScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), self_(std::make_shared<TestRunnerScreen*>(this)) {
+    : CKP4BaseScreen(args) {
   bottomLine.SetFirstOption(true);
   GridLayout& grid = builder->GetGrid();
   grid.NextRow();
@@ -104,61 +102,17 @@ TestRunnerScreen::TestRunnerScreen(const ScreenCreateArgs& args)
   grid.Arrange();
 }
 
-TestRunnerScreen::~TestRunnerScreen() {
-  self_.reset();
-  WaitForTransfer();
-}
+TestRunnerScreen::~TestRunnerScreen() = default;
 
-void TestRunnerScreen::WaitForTransfer() {
-  if (transfer_.joinable()) transfer_.join();
-}
-
+// The transfers run on the GUI thread and are bounded by the trial's time-out.
 void TestRunnerScreen::OnSendFile() {
-  if (IsTransferring()) return;
   const Diagnostics::TestRunner::FileTransferTrial trial(TransferPort());
-  std::wstring error;
-  const std::string url = trial.UploadUrl(Setting(kSessionId), error);
-  if (url.empty()) {
-    ShowMessageBox(eC_String(error), 0, 1);
-    return;
-  }
-  const std::wstring path = Util::GetDataDirectory() + L"/YQ_TRACE.txt";
-  RunTransfer([trial, url, path] { trial.Upload(url, path); });
+  trial.Upload(trial.UploadUrl(Setting(kSessionId)), Util::GetDataDirectory() + L"/YQ_TRACE.txt");
 }
 
 void TestRunnerScreen::OnGetFile() {
-  if (IsTransferring()) return;
   const Diagnostics::TestRunner::FileTransferTrial trial(TransferPort());
-  std::wstring error;
-  const std::string url = trial.DownloadUrl(Setting(kSessionId), Setting(kFileId), error);
-  if (url.empty()) {
-    ShowMessageBox(eC_String(error), 0, 1);
-    return;
-  }
-  const std::wstring path = Util::GetDataDirectory() + L"/http_get.bin";
-  RunTransfer([trial, url, path] { trial.Download(url, path); });
-}
-
-void TestRunnerScreen::RunTransfer(std::function<void()> work) {
-  WaitForTransfer();
-  for (CKP4ButtonControl* button : {sendFile_, getFile_}) button->SetGrayedOut(true);
-  done_->store(false);
-  const std::weak_ptr<TestRunnerScreen*> handle = self_;
-  const std::shared_ptr<std::atomic<bool>> done = done_;
-  transfer_ = std::thread([work = std::move(work), handle, done] {
-    work();
-    done->store(true);
-    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([handle] {
-      if (const auto screen = handle.lock()) (*screen)->OnTransferDone();
-    })));
-  });
-}
-
-void TestRunnerScreen::OnTransferDone() {
-  for (CKP4ButtonControl* button : {sendFile_, getFile_}) {
-    button->SetGrayedOut(false);
-    button->InvalidateArea();
-  }
+  trial.Download(trial.DownloadUrl(Setting(kSessionId), Setting(kFileId)), Util::GetDataDirectory() + L"/http_get.bin");
 }
 
 bool TestRunnerScreenRegistered() { return registered; }

@@ -4,14 +4,11 @@
 // received from it, uploads the program trace to the loopback file-transfer test service and
 // downloads a file from it into "http_get.bin" of the data folder.
 //
-// The transfers run on a worker of their own; while one runs both transfer buttons are greyed
-// out, and the end is handed back to the GUI thread through a weak handle. A refused id shows
-// its reason.
+// Everything runs on the GUI thread: a transfer holds it until it ends (at most the trial's
+// time-out). The files lie in the data folder.
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
@@ -38,22 +35,13 @@ class TestRunnerScreen : public CKP4BaseScreen {
 
   void OnSendFile();
   void OnGetFile();
-  bool IsTransferring() const { return transfer_.joinable() && !done_->load(); }
-  // Waits for a running transfer (tests).
-  void WaitForTransfer();
 
   CKP4ButtonControl* GetSendButton() const { return send_; }
   CKP4ButtonControl* GetSendFileButton() const { return sendFile_; }
   CKP4ButtonControl* GetGetFileButton() const { return getFile_; }
 
  private:
-  void RunTransfer(std::function<void()> work);
-  void OnTransferDone();
-
   CKP4ButtonControl* send_ = nullptr;
   CKP4ButtonControl* sendFile_ = nullptr;
   CKP4ButtonControl* getFile_ = nullptr;
-  std::thread transfer_;
-  std::shared_ptr<std::atomic<bool>> done_ = std::make_shared<std::atomic<bool>>(true);
-  std::shared_ptr<TestRunnerScreen*> self_;
 };

@@ -206,14 +206,11 @@ TEST_F(RunnerTest, UploadPostsTheTraceFile) {
   Show(408);
   ASSERT_NE(Runner(), nullptr);
   Run(Runner()->GetSendFileButton()->GetCommand());
-  Runner()->WaitForTransfer();
   const std::string request = server.Request();
   EXPECT_EQ(request.rfind("POST /yq/file_transfer_test/save/Run%207/ HTTP/1.1\r\n", 0), 0u) << request;
   EXPECT_NE(request.find("Content-Length: 14\r\n"), std::string::npos);
   EXPECT_EQ(request.substr(request.size() - 14), "line 1\nline 2\n");
   EXPECT_EQ(request.find("User-Agent"), std::string::npos);
-  RunUntilIdle();
-  EXPECT_FALSE(Runner()->GetSendFileButton()->IsGrayedOut());
 }
 
 TEST_F(RunnerTest, DownloadWritesWhateverTheServerAnswers) {
@@ -224,19 +221,21 @@ TEST_F(RunnerTest, DownloadWritesWhateverTheServerAnswers) {
   Settings::SetValueTextById("Stng/RemoteControl/Research/FileID", L"a?b#c", 0);
   Show(408);
   Run(Runner()->GetGetFileButton()->GetCommand());
-  Runner()->WaitForTransfer();
+  // The transfer is over when the command returns: it ran on this (the GUI) thread.
+  EXPECT_EQ(ReadWhole(root_ + "/data/http_get.bin"), "not found");
   const std::string request = server.Request();
   EXPECT_EQ(request.rfind("GET /yq/file_transfer_test/get/S/a%3Fb%23c/ HTTP/1.1\r\n", 0), 0u) << request;
   EXPECT_NE(request.find("User-Agent: libcurl-agent/1.0\r\n"), std::string::npos);
-  EXPECT_EQ(ReadWhole(root_ + "/data/http_get.bin"), "not found");
 }
 
-TEST_F(RunnerTest, RefusedIdsAndAnInactiveChannelSendNothing) {
+TEST_F(RunnerTest, IdsGoIntoThePathAsTheyStandAndAnInactiveChannelSendsNothing) {
+  std::ofstream(root_ + "/data/YQ_TRACE.txt", std::ios::binary) << "x";
   Settings::SetValueTextById("Stng/RemoteControl/Research/SessionID", L"../admin", 0);
+  HttpResponder server("");
+  TestRunnerScreen::SetTransferPort(server.Port());
   Show(408);
   Run(Runner()->GetSendFileButton()->GetCommand());
-  EXPECT_FALSE(Runner()->IsTransferring());
-  EXPECT_NE(MessageText().find(L"Session ID"), std::wstring::npos);
+  EXPECT_FALSE(MessageShown()) << "an id is not refused";
   EXPECT_TRUE(Runner()->GetSendButton()->GetInnerButton()->IsGrayedOut() || Runner()->GetSendButton()->IsGrayedOut())
       << "no remote control";
   std::vector<std::string> sent;
@@ -249,10 +248,19 @@ TEST_F(RunnerTest, RefusedIdsAndAnInactiveChannelSendNothing) {
   EXPECT_EQ(sent, std::vector<std::string>{"gr\xC3\xBC\xC3\x9F"});
   TestRunnerScreen::SetMessageChannel({});
   const TestRunner::FileTransferTrial trial;
-  std::wstring error;
-  EXPECT_EQ(trial.UploadUrl(L"Session ID", error), "http://127.0.0.1:8888/yq/file_transfer_test/save/Session%20ID/");
-  EXPECT_EQ(trial.DownloadUrl(L"S", L"a/b", error), "");
-  EXPECT_EQ(trial.DownloadUrl(L"", L"b", error), "");
+  EXPECT_EQ(trial.UploadUrl(L"Session ID"), "http://127.0.0.1:8888/yq/file_transfer_test/save/Session%20ID/");
+  EXPECT_EQ(trial.DownloadUrl(L"", L"b"), "http://127.0.0.1:8888/yq/file_transfer_test/get//b/");
+  const struct {
+    const wchar_t* id;
+    const char* segment;
+  } cases[] = {{L"Run-7_a.b~c", "Run-7_a.b~c"}, {L"a+b=c;d,e:f@g!h$i&j'k(l)m*", "a+b=c;d,e:f@g!h$i&j'k(l)m*"},
+               {L"a..b", "a..b"},          {L"..", "%2E%2E"},
+               {L".", "%2E"},              {L"../admin", "..%2Fadmin"},
+               {L"50%", "50%25"},          {L"ü", "%C3%BC"}};
+  for (const auto& c : cases) EXPECT_EQ(TestRunner::FileTransferTrial::Segment(c.id), c.segment) << c.segment;
+  // "../admin" went out as one segment of the save path.
+  const std::string request = server.Request();
+  EXPECT_EQ(request.rfind("POST /yq/file_transfer_test/save/..%2Fadmin/ HTTP/1.1\r\n", 0), 0u) << request;
 }
 
 class RecordingRemoteHost : public Core::IRemoteControlHost {
