@@ -44,6 +44,9 @@ class DialogModel {
   void OnRunEnded() { running_ = false; }
   void SetBusy(bool busy) { busy_ = busy; }
   bool IsBusy() const { return busy_ || running_; }
+  // A run holds the whole dialog from its start to its end, except while it copies the image
+  // (busy): then, as after the run, the drop-down and Select react again.
+  bool IsHeld() const { return running_ && !busy_; }
 
  private:
   void ShowFolderCheck();

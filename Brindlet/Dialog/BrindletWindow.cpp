@@ -2,6 +2,8 @@
 
 #include "RecoveryTexts.h"
 
+#include <glib/gstdio.h>
+
 #include <vector>
 
 namespace Brindlet {
@@ -38,9 +40,9 @@ void BrindletWindow::Build() {
   GtkWidget* fixed = gtk_fixed_new();
   gtk_widget_set_size_request(fixed, across(kDialogWidthUnits), down(kDialogHeightUnits));
   gtk_container_add(GTK_CONTAINER(window_), fixed);
-  const auto place = [&](GtkWidget* widget, int x, int y, int width, int height) {
+  const auto place = [&](GtkWidget* widget, int x, int y, int width, int height, GtkWidget* holder = nullptr) {
     gtk_widget_set_size_request(widget, across(width), height < 0 ? -1 : down(height));
-    gtk_fixed_put(GTK_FIXED(fixed), widget, across(x), down(y));
+    gtk_fixed_put(GTK_FIXED(fixed), holder ? holder : widget, across(x), down(y));
   };
   const auto text = [](const char* words) {
     GtkWidget* label = gtk_label_new(words);
@@ -55,13 +57,15 @@ void BrindletWindow::Build() {
   for (const CardChoice& card : model_.Cards())
     gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(cards_), card.label.c_str());
   g_signal_connect(cards_, "changed", G_CALLBACK(CardChanged), this);
-  place(cards_, 9, 18, kCardListWidthUnits, -1);
+  cardsShield_ = Shield(cards_);
+  place(cards_, 9, 18, kCardListWidthUnits, -1, cardsShield_);
   select_ = gtk_button_new_with_label("Select");
   g_signal_connect(select_, "clicked", G_CALLBACK(SelectClicked), this);
   // Select is the dialog's default button: Enter presses it wherever the focus is not on another
   // button.
   gtk_widget_set_can_default(select_, TRUE);
-  place(select_, 9 + kFolderWidthUnits + kSelectGapUnits, 48, kButtonWidthUnits, 14);
+  selectShield_ = Shield(select_);
+  place(select_, 9 + kFolderWidthUnits + kSelectGapUnits, 48, kButtonWidthUnits, 14, selectShield_);
   cancel_ = gtk_button_new_with_label("Cancel");
   g_signal_connect(cancel_, "clicked", G_CALLBACK(CancelClicked), this);
   place(cancel_, 9, 118, kButtonWidthUnits, 14);
@@ -95,7 +99,7 @@ void BrindletWindow::Build() {
   TakeOutOfTabOrder(cards_, nullptr);
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
   GList* chain = nullptr;
-  for (GtkWidget* button : {select_, cancel_, create_, exit_}) chain = g_list_append(chain, button);
+  for (GtkWidget* button : {selectShield_, cancel_, create_, exit_}) chain = g_list_append(chain, button);
   gtk_container_set_focus_chain(GTK_CONTAINER(fixed), chain);
   g_list_free(chain);
   G_GNUC_END_IGNORE_DEPRECATIONS
@@ -107,6 +111,23 @@ void BrindletWindow::Show() {
   gtk_widget_grab_focus(select_);
   if (!options_.presetFolder.empty()) model_.OnFolderPicked(options_.presetFolder);
   if (options_.autoRun) g_idle_add(AutoRun, this);
+}
+
+GtkWidget* BrindletWindow::Shield(GtkWidget* widget) {
+  // An invisible box around the control: raised above it while a run holds the dialog, it takes
+  // the pointer's presses so that the control does not react.
+  GtkWidget* box = gtk_event_box_new();
+  gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+  gtk_container_add(GTK_CONTAINER(box), widget);
+  for (const char* signal : {"button-press-event", "button-release-event", "scroll-event"})
+    g_signal_connect(box, signal, G_CALLBACK(SwallowWhileHeld), this);
+  return box;
+}
+
+void BrindletWindow::UpdateHold() {
+  const gboolean held = model_.IsHeld();
+  gtk_event_box_set_above_child(GTK_EVENT_BOX(cardsShield_), held);
+  gtk_event_box_set_above_child(GTK_EVENT_BOX(selectShield_), held);
 }
 
 void BrindletWindow::SetStatusVisible(bool visible) { gtk_widget_set_visible(status_, visible); }
@@ -132,26 +153,70 @@ void BrindletWindow::SetProgress(int position) {
 }
 void BrindletWindow::EndRun() {
   model_.OnRunEnded();
+  UpdateHold();
   gtk_widget_hide(create_);
   gtk_widget_hide(cancel_);
   gtk_widget_show(exit_);
   succeeded_ = lastStatus_ == Texts::kSuccess;
   if (!options_.screenshotPath.empty()) g_timeout_add(200, Screenshot, this);
 }
-void BrindletWindow::SetBusy(bool busy) { model_.SetBusy(busy); }
+void BrindletWindow::SetBusy(bool busy) {
+  model_.SetBusy(busy);
+  UpdateHold();
+}
 
 void BrindletWindow::OnSelect() {
-  GtkWidget* chooser =
-      gtk_file_chooser_dialog_new("Browse...", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-                                  "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+  if (model_.IsHeld()) return;
+  // The folder browser is a window of its own, owned by no other: the dialog stays live while
+  // it is open.
+  GtkWidget* chooser = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(chooser), "Browse...");
+  gtk_window_set_default_size(GTK_WINDOW(chooser), 640, 420);
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
+  gtk_container_set_border_width(GTK_CONTAINER(column), 6);
+  gtk_container_add(GTK_CONTAINER(chooser), column);
+  GtkWidget* browser = gtk_file_chooser_widget_new(GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER);
+  gtk_box_pack_start(GTK_BOX(column), browser, TRUE, TRUE, 0);
+  GtkWidget* buttons = gtk_button_box_new(GTK_ORIENTATION_HORIZONTAL);
+  gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
+  gtk_box_set_spacing(GTK_BOX(buttons), 6);
+  gtk_box_pack_start(GTK_BOX(column), buttons, FALSE, FALSE, 0);
+  GtkWidget* cancel = gtk_button_new_with_mnemonic("_Cancel");
+  GtkWidget* pick = gtk_button_new_with_mnemonic("_Select");
+  gtk_container_add(GTK_CONTAINER(buttons), cancel);
+  gtk_container_add(GTK_CONTAINER(buttons), pick);
+
+  struct Browse {
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    bool picked = false;
+  } browse;
+  const auto quit = +[](GtkWidget*, gpointer data) { g_main_loop_quit(static_cast<Browse*>(data)->loop); };
+  const auto accept = +[](GtkWidget*, gpointer data) {
+    static_cast<Browse*>(data)->picked = true;
+    g_main_loop_quit(static_cast<Browse*>(data)->loop);
+  };
+  g_signal_connect(cancel, "clicked", G_CALLBACK(quit), &browse);
+  g_signal_connect(pick, "clicked", G_CALLBACK(accept), &browse);
+  g_signal_connect(browser, "file-activated", G_CALLBACK(accept), &browse);
+  const gulong closed = g_signal_connect(chooser, "delete-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer data) {
+    g_main_loop_quit(static_cast<Browse*>(data)->loop);
+    return gboolean(TRUE);
+  }), &browse);
+  gtk_widget_show_all(chooser);
+  g_main_loop_run(browse.loop);
+  g_main_loop_unref(browse.loop);
+  g_signal_handler_disconnect(chooser, closed);
+
   std::string picked;
-  if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
-    if (gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) {
+  if (browse.picked) {
+    if (gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser))) {
       picked = path;
       g_free(path);
     }
   }
   gtk_widget_destroy(chooser);
+  // The picked folder becomes the program's current folder as well.
+  if (!picked.empty()) (void)g_chdir(picked.c_str());
   model_.OnFolderPicked(picked);
 }
 
@@ -182,8 +247,14 @@ void BrindletWindow::StartCommand(const CardChoice& card, const std::string& fol
     return;
   }
   model_.OnRunStarted();
+  UpdateHold();
   GIOChannel* channel = g_io_channel_unix_new(out);
   g_io_channel_set_close_on_unref(channel, TRUE);
+  // Raw bytes, one read at a time, never waiting: a buffered read would wait for a full buffer
+  // and show the command's lines only in blocks of it.
+  g_io_channel_set_encoding(channel, nullptr, nullptr);
+  g_io_channel_set_buffered(channel, FALSE);
+  g_io_channel_set_flags(channel, G_IO_FLAG_NONBLOCK, nullptr);
   g_io_add_watch(channel, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OutputReady, this);
   g_io_channel_unref(channel);
 }
@@ -231,9 +302,15 @@ gboolean BrindletWindow::DeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
   return TRUE;  // the model decides whether the window closes
 }
 gboolean BrindletWindow::KeyPressed(GtkWidget*, GdkEventKey* event, gpointer self) {
+  auto* window = static_cast<BrindletWindow*>(self);
+  // While a run holds the dialog no key reaches a control (Enter would press Select).
+  if (window->model_.IsHeld()) return TRUE;
   if (event->keyval != GDK_KEY_Escape) return FALSE;
-  static_cast<BrindletWindow*>(self)->model_.OnCancel();
+  window->model_.OnCancel();
   return TRUE;
+}
+gboolean BrindletWindow::SwallowWhileHeld(GtkWidget*, GdkEvent*, gpointer self) {
+  return static_cast<BrindletWindow*>(self)->model_.IsHeld();
 }
 gboolean BrindletWindow::OutputReady(GIOChannel* channel, GIOCondition condition, gpointer self) {
   auto* window = static_cast<BrindletWindow*>(self);

@@ -60,6 +60,9 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   void StartCommand(const CardChoice& card, const std::string& folder);
   void OnCommandOutput(GIOChannel* channel);
   void SaveScreenshot();
+  GtkWidget* Shield(GtkWidget* widget);
+  // Raises or lowers the shields by whether a run holds the dialog.
+  void UpdateHold();
 
   static void TakeOutOfTabOrder(GtkWidget* widget, gpointer);
   static void SelectClicked(GtkButton*, gpointer self);
@@ -69,6 +72,7 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   static gboolean DeleteEvent(GtkWidget*, GdkEvent*, gpointer self);
   // Escape is Cancel.
   static gboolean KeyPressed(GtkWidget*, GdkEventKey* event, gpointer self);
+  static gboolean SwallowWhileHeld(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean OutputReady(GIOChannel* channel, GIOCondition, gpointer self);
   static gboolean AutoRun(gpointer self);
   static gboolean Screenshot(gpointer self);
@@ -88,6 +92,8 @@ class BrindletWindow : public IDialogView, public IRecoveryDisplay {
   GtkWidget* cancel_ = nullptr;
   GtkWidget* create_ = nullptr;
   GtkWidget* exit_ = nullptr;
+  GtkWidget* cardsShield_ = nullptr;
+  GtkWidget* selectShield_ = nullptr;
   GPid child_ = 0;
 };
 

@@ -76,17 +76,22 @@ TEST_F(Dialog, CancelAndCreateAreInertFromTheStartOfARunToItsEnd) {
   model.OnSelectionChanged(0);
   model.OnFolderPicked((dir / "image").string());
   ASSERT_TRUE(model.OnCreate(card, folder));
+  EXPECT_FALSE(model.IsHeld());
   model.OnRunStarted();
   // Formatting: the card is being erased, so the window must not go away under it.
+  EXPECT_TRUE(model.IsHeld()) << "the drop-down and Select wait too";
   model.OnCancel();
   EXPECT_FALSE(view.closed);
   EXPECT_FALSE(model.OnCreate(card, folder));
-  // The copy's busy state ends before the run does.
+  // The copy's busy state ends before the run does; while it lasts the drop-down and Select react.
   model.SetBusy(true);
+  EXPECT_FALSE(model.IsHeld());
   model.SetBusy(false);
+  EXPECT_TRUE(model.IsHeld());
   model.OnCancel();
   EXPECT_FALSE(view.closed);
   model.OnRunEnded();
+  EXPECT_FALSE(model.IsHeld());
   model.OnCancel();
   EXPECT_TRUE(view.closed);
 }

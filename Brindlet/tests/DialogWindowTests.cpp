@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <cstring>
 #include <vector>
@@ -321,6 +322,174 @@ TEST(DialogWindow, CreateStartsTheRunWithoutAQuestion) {
     return std::string("asked=") + (asked ? "1" : "0") + " ended=" + (gtk_widget_get_visible(exit) ? "1" : "0");
   });
   EXPECT_EQ(described, "asked=0 ended=1");
+}
+
+// A top-level window of the program with this title, or null.
+GtkWindow* WindowTitled(const std::string& title) {
+  GtkWindow* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next) {
+    const gchar* name = gtk_window_get_title(GTK_WINDOW(item->data));
+    if (name && title == name && gtk_widget_get_visible(GTK_WIDGET(item->data))) found = GTK_WINDOW(item->data);
+  }
+  g_list_free(windows);
+  return found;
+}
+
+GtkWidget* FindOfType(GtkWidget* top, GType type) {
+  for (GtkWidget* widget : AllWidgets(top))
+    if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) return widget;
+  return nullptr;
+}
+
+// Select opens the folder browser as a window owned by no other, so the dialog stays live while
+// it is open; the picked folder goes into the folder field and becomes the current folder.
+TEST(DialogWindow, TheFolderBrowserHasNoOwnerAndItsFolderBecomesTheCurrentOne) {
+  VirtualDisplay display;
+  if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
+  ScratchDir dir;
+  MakeImageFolder(dir / "image");
+  const std::string folder = fs::canonical(dir / "image").string();
+  const std::string described = InGtkChild(display.Name(), [&folder] {
+    Brindlet::BrindletWindow window({{"Image file card.img", "/nonexistent/card.img", true}}, {});
+    window.Show();
+    Pump();
+    static std::string seen;
+    static std::string wanted;
+    wanted = folder;
+    const guint answer = g_timeout_add(
+        50,
+        [](gpointer) -> gboolean {
+          GtkWindow* browser = WindowTitled("Browse...");
+          if (browser == nullptr) return G_SOURCE_CONTINUE;
+          GtkWidget* chooser = FindOfType(GTK_WIDGET(browser), GTK_TYPE_FILE_CHOOSER);
+          if (chooser == nullptr) return G_SOURCE_CONTINUE;
+          if (seen.empty()) {
+            seen = std::string("owner=") + (gtk_window_get_transient_for(browser) ? "1" : "0") +
+                   " modal=" + (gtk_window_get_modal(browser) ? "1" : "0");
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), wanted.c_str());
+          }
+          gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+          const bool there = current && wanted == current;
+          g_free(current);
+          if (!there) return G_SOURCE_CONTINUE;
+          gtk_button_clicked(GTK_BUTTON(Find(GTK_WIDGET(browser), "_Select")));
+          return G_SOURCE_REMOVE;
+        },
+        nullptr);
+    gtk_button_clicked(GTK_BUTTON(Find(window.Toplevel(), "Select")));
+    if (WindowTitled("Browse...")) g_source_remove(answer);
+    GtkWidget* entry = nullptr;
+    for (GtkWidget* widget : AllWidgets(window.Toplevel()))
+      if (GTK_IS_ENTRY(widget) && !gtk_widget_get_ancestor(widget, GTK_TYPE_COMBO_BOX)) entry = widget;
+    gchar* cwd = g_get_current_dir();
+    const std::string text = seen + " field=" + (entry && folder == gtk_entry_get_text(GTK_ENTRY(entry)) ? "1" : "0") +
+                             " cwd=" + (cwd && folder == cwd ? "1" : "0");
+    g_free(cwd);
+    return text;
+  });
+  EXPECT_EQ(described, "owner=0 modal=0 field=1 cwd=1");
+}
+
+// From Create to the end of the run the drop-down and Select do not react to the pointer, nor
+// does any key reach them, except while the run copies the image (busy): then Select opens the
+// browser again. The command here is a stand-in that waits for a file before each step.
+TEST(DialogWindow, ARunHoldsTheDropDownAndSelectExceptWhileItCopies) {
+  if (::access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed";
+  VirtualDisplay display;
+  if (display.Name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
+  ScratchDir dir;
+  MakeImageFolder(dir / "image");
+  const fs::path command = dir / "stand-in";
+  {
+    std::ofstream script(command);
+    script << "#!/bin/sh\n"
+           << "echo 'status Formatting'\n"
+           << "while [ ! -e '" << (dir / "copy").string() << "' ]; do sleep 0.05; done\n"
+           << "echo 'busy 1'\n"
+           << "while [ ! -e '" << (dir / "done").string() << "' ]; do sleep 0.05; done\n"
+           << "echo 'busy 0'\necho 'end'\n";
+  }
+  fs::permissions(command, fs::perms::owner_all);
+  const std::string folder = (dir / "image").string();
+  const fs::path copyMark = dir / "copy", doneMark = dir / "done";
+  const std::string described = InGtkChild(display.Name(), [&] {
+    Brindlet::WindowOptions options;
+    options.commandPath = command.string();
+    options.presetFolder = folder;
+    Brindlet::BrindletWindow window({{"Image file card.img", "/nonexistent/card.img", true}}, options);
+    window.Show();
+    GtkWidget* top = window.Toplevel();
+    while (!gtk_widget_get_mapped(top)) gtk_main_iteration();
+    Pump();
+    GtkWidget* cards = FindOfType(top, GTK_TYPE_COMBO_BOX);
+    GtkWidget* select = Find(top, "Select");
+    // Whatever opens is counted and closed again, so that no nested loop holds the test.
+    static int browsers = 0, popups = 0;
+    static GtkWidget* dropDown = nullptr;
+    dropDown = cards;
+    g_timeout_add(
+        50,
+        [](gpointer) -> gboolean {
+          if (GtkWindow* browser = WindowTitled("Browse...")) {
+            ++browsers;
+            gtk_button_clicked(GTK_BUTTON(Find(GTK_WIDGET(browser), "_Cancel")));
+          }
+          gboolean shown = FALSE;
+          g_object_get(dropDown, "popup-shown", &shown, nullptr);
+          if (shown) {
+            ++popups;
+            gtk_combo_box_popdown(GTK_COMBO_BOX(dropDown));
+          }
+          return G_SOURCE_CONTINUE;
+        },
+        nullptr);
+    GdkWindow* surface = gtk_widget_get_window(top);
+    const auto click = [&](GtkWidget* widget) {
+      GtkAllocation a;
+      gtk_widget_get_allocation(widget, &a);
+      int x = 0, y = 0;
+      gtk_widget_translate_coordinates(widget, top, a.width / 2, a.height / 2, &x, &y);
+      int left = 0, upper = 0;
+      gdk_window_get_origin(surface, &left, &upper);
+      const std::string xdotool = "/usr/bin/xdotool mousemove " + std::to_string(left + x) + " " +
+                                  std::to_string(upper + y) + " click 1";
+      const bool sent = std::system(xdotool.c_str()) == 0;
+      // xdotool has ended, so the server has made every event of the click: they are all here
+      // once the round trip is done.
+      gdk_display_sync(gdk_window_get_display(surface));
+      Pump();
+      return sent;
+    };
+    gtk_combo_box_set_active(GTK_COMBO_BOX(cards), 0);
+    gtk_button_clicked(GTK_BUTTON(Find(top, "Create")));
+    if (!click(select) || !click(cards)) return std::string("no input");
+    if (std::system("/usr/bin/xdotool key Return") != 0) return std::string("no input");
+    gdk_display_sync(gdk_window_get_display(surface));
+    Pump();
+    // The clicks and keys have been handled: a browser would have opened (and been counted) inside
+    // their handling, and a drop-down opens its list at the press.
+    gboolean shown = FALSE;
+    g_object_get(cards, "popup-shown", &shown, nullptr);
+    if (shown) ++popups;
+    std::string text = "held: browsers=" + std::to_string(browsers) + " popups=" + std::to_string(popups);
+    std::ofstream(copyMark.string()).put('\n');
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (browsers == 0 && std::chrono::steady_clock::now() < deadline) click(select);
+    text += "; copying: browsers=" + std::to_string(browsers);
+    std::ofstream(doneMark.string()).put('\n');
+    GtkWidget* exit = Find(top, "Exit");
+    while (!gtk_widget_get_visible(exit) && std::chrono::steady_clock::now() < deadline) gtk_main_iteration();
+    text += std::string("; ended=") + (gtk_widget_get_visible(exit) ? "1" : "0");
+    // After the run the drop-down opens its list again.
+    click(cards);
+    g_object_get(cards, "popup-shown", &shown, nullptr);
+    if (shown) ++popups;
+    text += " popups=" + std::to_string(popups);
+    return text;
+  });
+  if (described == "no input") GTEST_SKIP() << "the X server takes no simulated input";
+  EXPECT_EQ(described, "held: browsers=0 popups=0; copying: browsers=1; ended=1 popups=1");
 }
 
 #else
