@@ -15,17 +15,15 @@ namespace {
 
 const wchar_t* const kContext = L"No name group";
 
-// Runs the test's start command and the timer-started command, then the countdown.
-class CKP4TimerStartCommandWrapper : public CGUICommand {
- public:
-  CKP4TimerStartCommandWrapper(CKP4LocalTestScreenBase* screen) : screen_(screen) {}
-  void Do() override { screen_->StartCountdown(); }
-
- private:
-  CKP4LocalTestScreenBase* screen_;
-};
-
 }  // namespace
+
+CKP4LocalTestScreenBase::CKP4TimerStartCommandWrapper::CKP4TimerStartCommandWrapper(
+    CKP4LocalTestScreenBase* screen, CGUICommandPtr startCommand, CKP4TestScreenTemplate::TimerPtr timerStartedCommand)
+    : screen_(screen), startCommand_(std::move(startCommand)), timerStartedCommand_(std::move(timerStartedCommand)) {}
+
+void CKP4LocalTestScreenBase::CKP4TimerStartCommandWrapper::Do() {
+  screen_->StartCountdown(startCommand_, timerStartedCommand_);
+}
 
 eC_String CKP4LocalTestScreenBase::Translated(const char* text) {
   return Localization::Translate(eC_String(text), eC_String(kContext)).Text;
@@ -98,8 +96,10 @@ void CKP4LocalTestScreenBase::CreateContent(CKP4BaseScreenDtoPtr) {
   builder->PushRowHeight(layout.GetButtonHeight());
   CKP4ButtonControl* start = nullptr;
   if (template_->IsTimed()) {
-    start = builder->AddCommandButton(Localization::Translate(eC_String("Start"), eC_String(kContext)),
-                                      CGUICommandPtr(new CKP4TimerStartCommandWrapper(this)));
+    start = builder->AddCommandButton(
+        Localization::Translate(eC_String("Start"), eC_String(kContext)),
+        CGUICommandPtr(new CKP4TimerStartCommandWrapper(this, template_->GetStartCommand(),
+                                                        template_->GetTimerStartedCommand())));
     grid.SetRowGapNormal();
     grid.NextRow();
     countdownDisplay_ = builder->AddMenuButton(
@@ -216,15 +216,16 @@ void CKP4LocalTestScreenBase::ShowCountdown(const eC_String& text) {
   countdownDisplay_->InvalidateArea();
 }
 
-void CKP4LocalTestScreenBase::StartCountdown() {
+void CKP4LocalTestScreenBase::StartCountdown(const CGUICommandPtr& startCommand,
+                                             const CKP4TestScreenTemplate::TimerPtr& timerStartedCommand) {
   if (!template_) return;
   secondsLeft_ = template_->GetTimerSeconds();
   ShowCountdown(Translated(std::to_string(secondsLeft_).c_str()));
   if (startButton_) startButton_->SetGrayedOut(true);
-  if (template_->GetStartCommand()) template_->GetStartCommand()->Do();
-  if (const auto& started = template_->GetTimerStartedCommand()) {
-    started->SetSeconds(0);
-    started->Do();
+  if (startCommand) startCommand->Do();
+  if (timerStartedCommand) {
+    timerStartedCommand->SetSeconds(0);
+    timerStartedCommand->Do();
   }
   CGUITimer::Instance().AddAnimationCallback(this, kCountdownPeriodMs);
 }

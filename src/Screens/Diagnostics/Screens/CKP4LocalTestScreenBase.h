@@ -33,6 +33,20 @@ class CKP4LocalTestScreenBase : public CKP4BaseScreen {
     void Do() override;
   };
 
+  // The command of a timed template's "Start": the test's start command and the timer-started
+  // command, held by it, then the countdown.
+  class CKP4TimerStartCommandWrapper : public CGUICommand {
+   public:
+    CKP4TimerStartCommandWrapper(CKP4LocalTestScreenBase* screen, CGUICommandPtr startCommand,
+                                 CKP4TestScreenTemplate::TimerPtr timerStartedCommand);
+    void Do() override;
+
+   private:
+    CKP4LocalTestScreenBase* screen_;
+    CGUICommandPtr startCommand_;
+    CKP4TestScreenTemplate::TimerPtr timerStartedCommand_;
+  };
+
   explicit CKP4LocalTestScreenBase(const ScreenCreateArgs& args);
   ~CKP4LocalTestScreenBase() override;
 
@@ -58,8 +72,8 @@ class CKP4LocalTestScreenBase : public CKP4BaseScreen {
   Controls::CKP4ApplicationLockControl* GetLockControl() const { return lockControl_; }
   int GetSecondsLeft() const { return secondsLeft_; }
 
-  // What "Start" of a timed template runs.
-  void StartCountdown();
+  // What "Start" of a timed template runs, with the commands its wrapper holds.
+  void StartCountdown(const CGUICommandPtr& startCommand, const CKP4TestScreenTemplate::TimerPtr& timerStartedCommand);
   void OnCountdownTick();
 
   static eC_String Translated(const char* text);

@@ -107,6 +107,23 @@ TEST_F(TestScreenBaseTest, TheCountdownShowsEachSecondAndRunsTheTimerCommands) {
   EXPECT_EQ(Steps().size(), 4u) << "the countdown is over";
 }
 
+TEST_F(TestScreenBaseTest, StartOfATimedTemplateIsTheWrapperOfItsTwoCommands) {
+  Steps().clear();
+  Show(kTimedId);
+  CKP4LocalTestScreenBase* screen = Screen();
+  const auto* wrapper =
+      dynamic_cast<const CKP4LocalTestScreenBase::CKP4TimerStartCommandWrapper*>(screen->GetStartButton()->GetCommand().get());
+  ASSERT_NE(wrapper, nullptr);
+  // A wrapper runs the commands it was given.
+  int starts = 0;
+  CGUICommandPtr own(new CKP4LocalTestScreenBase::CKP4TimerStartCommandWrapper(
+      screen, CGUICommandPtr(new CountingCommand(&starts)), CKP4TestScreenTemplate::TimerPtr(new StepCommand(screen, "started"))));
+  Run(own);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"started 0 grey"}));
+  EXPECT_EQ(screen->GetSecondsLeft(), 3);
+}
+
 TEST_F(TestScreenBaseTest, TheLastVerdictReachesTheFileWhenTheScreenIsLeft) {
   Show(83);
   Run(ButtonNamed(L"Passed")->GetCommand());
