@@ -24,6 +24,9 @@ CKP4LocalTestsModel& CKP4LocalTestsModel::GetInstance() {
 }
 
 CKP4LocalTestsModel::CKP4LocalTestsModel(int controllingMode) {
+  const auto AddModel = [this](int id, std::unique_ptr<CKP4LocalTestModelBase> model) {
+    if (this->AddModel(id, model.get())) model.release();
+  };
   AddModel(68, Plain(L"Bottom Camera Test"));
   AddModel(69, Plain(L"Charger Test"));
   AddModel(70, std::make_unique<Models::CKP4CompassTestResultCombinedModel>(L"Compass Test"));
@@ -64,9 +67,9 @@ bool CKP4LocalTestsModel::LoadFromFile() {
   return TestResultsIni().Load(Helpers::CKP4DataFileHelper::GetDataFilePath());
 }
 
-bool CKP4LocalTestsModel::AddModel(int id, std::unique_ptr<CKP4LocalTestModelBase> model) {
+bool CKP4LocalTestsModel::AddModel(int id, CKP4LocalTestModelBase* model) {
   if (!model || models_.count(id)) return false;
-  models_.emplace(id, std::move(model));
+  models_.emplace(id, std::unique_ptr<CKP4LocalTestModelBase>(model));
   return true;
 }
 

@@ -27,8 +27,8 @@ class CKP4LocalTestsModel : public ISerializableModel {
   // Empties the results document, then reads the file into it; false when it cannot be read.
   virtual bool LoadFromFile();
 
-  // Takes the model when the id is free and the model is not null.
-  bool AddModel(int id, std::unique_ptr<CKP4LocalTestModelBase> model);
+  // Takes the model when the id is free and the model is not null; on false the caller keeps it.
+  bool AddModel(int id, CKP4LocalTestModelBase* model);
   CKP4LocalTestModelBase* GetModel(int id) const;
   template <class Model>
   Model* GetModelAs(int id) const {

@@ -61,8 +61,13 @@ TEST_F(ResultsStoreTest, ResultsRoundTripThroughTheFileAndAddModelKeepsTheFirst)
   ASSERT_NE(keypads, nullptr);
   EXPECT_EQ(keypads->GetPartials().size(), 9u) << "no Power key and no F1 to F5 outside mode 1";
   EXPECT_EQ(keypads->FindPartial(20), nullptr);
-  EXPECT_FALSE(store.AddModel(80, std::make_unique<CKP4LocalTestModelBase>(L"Other")));
+  // Refused, the model stays the caller's.
+  CKP4LocalTestModelBase other(L"Other");
+  EXPECT_FALSE(store.AddModel(80, &other));
   EXPECT_FALSE(store.AddModel(90, nullptr));
+  auto* taken = new CKP4LocalTestModelBase(L"Taken");
+  EXPECT_TRUE(store.AddModel(90, taken));
+  EXPECT_EQ(store.GetModel(90), taken);
   EXPECT_STREQ(store.GetModel(80)->GetName(), L"Speaker Test");
 
   store.GetModel(80)->SetResult(Passed);
