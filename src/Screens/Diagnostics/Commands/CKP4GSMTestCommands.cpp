@@ -48,18 +48,20 @@ void TestSlot(const ScreenHandle& handle, Models::CKP4GSMTestPartialModel* parti
   Post(handle, [partial](Screens::CKP4GSMTestScreen& screen) { screen.ClearSimResults(*partial); });
   const SlotOutcome outcome =
       CKP4StartCommand::Do(slot, *Helpers::GetGsmDevices(), *Helpers::GetGsmSleeper());
-  Post(handle, [partial, outcome](Screens::CKP4GSMTestScreen& screen) {
-    StoreOutcome(*partial, outcome);
-    screen.ShowSimResults(*partial);
-  });
+  // The record goes to the model on the GUI thread, which also saves the models, and reaches the
+  // model also when the screen has gone meanwhile; only the lines need the screen.
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new ::Commands::CommandWithHandler([handle, partial, outcome] {
+        StoreOutcome(*partial, outcome);
+        if (const auto screen = handle.lock()) (*screen)->ShowSimResults(*partial);
+      })));
 }
 
 void RestartConnection() {
   try {
     Helpers::GetGsmDevices()->StartGsmConnection();
-  } catch (const std::exception& error) {
-    LogLine(std::wstring(kPrefix) + L"the GSM connection did not restart: " +
-            std::wstring(error.what(), error.what() + std::char_traits<char>::length(error.what())));
+  } catch (...) {
+    // The run goes on to close its lock box: one left standing would hold the screen for good.
   }
 }
 
@@ -105,12 +107,16 @@ class CombinedRun : public IRunnable {
       Models::CKP4GSMTestCombinedModel* model = model_;
       Models::CKP4GSMTestPartialModel* slot = slots[i];
       const bool first = i == 0;
-      Post(handle_, [text, model, slot, first](Screens::CKP4GSMTestScreen& screen) {
-        // The model's position is the GUI thread's: the worker only names the slot.
-        model->SelectPartial(slot);
-        screen.ShowApplicationLock(text, 0, CGUICommandPtr());
-        if (first) screen.EnableTestButtons(false);
-      });
+      const ScreenHandle handle = handle_;
+      CGUICommandHandler::Instance().AddCommand(
+          CGUICommandPtr(new ::Commands::CommandWithHandler([handle, text, model, slot, first] {
+            // The model's position is the GUI thread's: the worker only names the slot.
+            model->SelectPartial(slot);
+            if (const auto screen = handle.lock()) {
+              (*screen)->ShowApplicationLock(text, 0, CGUICommandPtr());
+              if (first) (*screen)->EnableTestButtons(false);
+            }
+          })));
       TestSlot(handle_, slots[i]);
       if (i + 1 < slots.size()) Post(handle_, [](Screens::CKP4GSMTestScreen& screen) { screen.HideApplicationLock(); });
     }

@@ -22,7 +22,7 @@ class CKP4GSMTestScreen : public CKP4LocalTestScreenBase {
  public:
   static constexpr int kScreenId = 72;
   static constexpr int kLines = 7;
-  static constexpr eC_Value kGapUnderLines = 6;
+  static constexpr eC_Value kGapUnderLines = -5;
 
   explicit CKP4GSMTestScreen(const ScreenCreateArgs& args);
   ~CKP4GSMTestScreen() override;

@@ -3,6 +3,8 @@
 // lines per slot, the buttons and the restart of the connection.
 
 #include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
@@ -38,6 +40,8 @@ struct ScriptedGsm : Helpers::IKP4GsmDevices {
   std::vector<std::string> calls;
   TestSupport::HeldGate* gate = nullptr;
   bool throwOnVendor = false;
+  TestSupport::HeldGate* restartGate = nullptr;
+  bool throwOnRestart = false;
 
   SlotScript& Current() { return slots[current]; }
   void Note(const std::string& call) {
@@ -77,7 +81,11 @@ struct ScriptedGsm : Helpers::IKP4GsmDevices {
   std::wstring GetSerialNumber() override { return L"356938035643809"; }
   std::wstring GetOperator() override { return L"Vodafone"; }
   void SwitchModule(int module, bool on) override { Note("module " + std::to_string(module) + (on ? " on" : " off")); }
-  void StartGsmConnection() override { Note("restart on " + std::to_string(current)); }
+  void StartGsmConnection() override {
+    Note("restart on " + std::to_string(current));
+    if (restartGate) restartGate->Enter();
+    if (throwOnRestart) throw std::runtime_error("no modem");
+  }
   std::vector<std::string> Calls() {
     std::lock_guard<std::mutex> guard(lock);
     return calls;
@@ -265,6 +273,40 @@ TEST_F(GsmTestScreenTest, ASingleRunLocksWithItsOwnTextAndRestartsOnTheTestedSlo
   EXPECT_EQ(Slot(1)->GetResult(), Passed);
   EXPECT_EQ(Slot(0)->GetResult(), NotTested);
   EXPECT_EQ(Lines(2)[2], L"     RSSI: -90");
+}
+
+TEST_F(GsmTestScreenTest, ARunsAnswersReachTheModelAlsoWhenTheScreenWentMeanwhile) {
+  Show(72);
+  const std::weak_ptr<Screens::CKP4GSMTestScreen*> handle = Screen()->GetHandle();
+  TestSupport::HeldGate gate;
+  gsm_->restartGate = &gate;
+  gsm_->throwOnRestart = true;
+  const TestSupportLog::LoggedLines log;
+  Run(Screen()->GetSim1Button()->GetCommand());
+  // The slot's answers are posted; the run waits in the restart of the connection.
+  gate.WaitEntered();
+  // Let the run end only once the screen is going: its lines are gone, the answers are not.
+  std::thread release([&] {
+    TestSupport::WaitFor([&] { return handle.expired(); });
+    gate.Release();
+  });
+  Show(380);
+  release.join();
+  ASSERT_TRUE(TestSupport::WaitFor([this] {
+    RunUntilIdle();
+    return Slot(0)->GetResult() == Passed;
+  }));
+  EXPECT_EQ(Slot(0)->GetRssi(), -73);
+  EXPECT_EQ(log.Count("Commands::GSMTest"), 0u) << "a failed restart is not logged: " << log.Text();
+}
+
+TEST_F(GsmTestScreenTest, TheNavigationRowStandsFivePointsIntoTheLastLine) {
+  Show(72);
+  CKP4LabelControl* last = Screen()->GetSimLabel(1, 6);
+  CKP4LabelControl* above = Screen()->GetSimLabel(1, 5);
+  ASSERT_NE(ButtonNamed(L"Back"), nullptr);
+  EXPECT_EQ(last->GetAbsYPos() - (above->GetAbsYPos() + above->GetHeight()), -4);
+  EXPECT_EQ(ButtonNamed(L"Back")->GetAbsYPos() - (last->GetAbsYPos() + last->GetHeight()), -5);
 }
 
 }  // namespace
