@@ -14,10 +14,10 @@ typedef MapStructure::CoordinateSystem System;
 
 DbMap2::unit::Condition<T::TableResultHandler> KeyCondition(const SystemKey& key) {
   return [key](const T::TableResultHandler& h) {
-    std::unique_ptr<Queryable::IPredicate> condition(T::Sys(h)->Equal(key.sys));
-    Queryable::AddPredicate(condition, T::Zone(h)->Equal(key.zone));
-    Queryable::AddPredicate(condition, T::VSys(h)->Equal(key.vsys));
-    Queryable::AddPredicate(condition, T::VZone(h)->Equal(key.vzone));
+    std::unique_ptr<Queryable::IPredicate> condition(h.Sys()->Equal(key.sys));
+    Queryable::AddPredicate(condition, h.Zone()->Equal(key.zone));
+    Queryable::AddPredicate(condition, h.VSys()->Equal(key.vsys));
+    Queryable::AddPredicate(condition, h.VZone()->Equal(key.vzone));
     return condition.release();
   };
 }
@@ -35,7 +35,7 @@ bool ReadById(uorm::IDbWrapper& db, const boost::uuids::uuid& id, System* system
   auto handler = boost::make_shared<T::TableResultHandler>(boost::make_shared<Iterator>(system));
   Queryable::QueryableEx query(
       boost::make_shared<Queryable::detail::TableAdapterWithResult<T::TableResultHandler>>(handler));
-  query.Where(T::ID(*handler)->Equal(id));
+  query.Where(handler->ID()->Equal(id));
   // Found or not, and also when the select could not run: the caller tells by the object.
   query.Execute(db);
   return true;

@@ -36,10 +36,10 @@ GeneralCoordinateSystem DefaultSystem() {
 DbMap2::unit::Condition<GC::TableResultHandler> KeyIs(const std::string& sys, const std::string& zone,
                                                       const std::string& vsys, const std::string& vzone) {
   return [=](const GC::TableResultHandler& h) {
-    std::unique_ptr<Queryable::IPredicate> condition(GC::Sys(h)->Equal(sys));
-    Queryable::AddPredicate(condition, GC::Zone(h)->Equal(zone));
-    Queryable::AddPredicate(condition, GC::VSys(h)->Equal(vsys));
-    Queryable::AddPredicate(condition, GC::VZone(h)->Equal(vzone));
+    std::unique_ptr<Queryable::IPredicate> condition(h.Sys()->Equal(sys));
+    Queryable::AddPredicate(condition, h.Zone()->Equal(zone));
+    Queryable::AddPredicate(condition, h.VSys()->Equal(vsys));
+    Queryable::AddPredicate(condition, h.VZone()->Equal(vzone));
     return condition.release();
   };
 }
@@ -106,7 +106,7 @@ boost::shared_ptr<GeneralMap> GeneralMapDBRepo::GetCurrentMap() {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return boost::shared_ptr<GeneralMap>();
   return DbMap2::unit::ReadOne<GM::TableResultHandler, GeneralMap>(
-      *db, [](const GM::TableResultHandler& h) { return GM::Current(h)->Equal(std::int64_t(1)); });
+      *db, [](const GM::TableResultHandler& h) { return h.Current()->Equal(std::int64_t(1)); });
 }
 
 GeneralMapDBRepo::Maps GeneralMapDBRepo::GetMaps() {
@@ -122,7 +122,7 @@ bool GeneralMapDBRepo::FindMapByName(const std::string& name, boost::shared_ptr<
   // The first row of that name (several only in a file without the name's unique index).
   Maps rows;
   DbMap2::unit::ReadInto<GM::TableResultHandler, GeneralMap>(
-      *db, rows, [&name](const GM::TableResultHandler& h) { return GM::Name(h)->Equal(name); });
+      *db, rows, [&name](const GM::TableResultHandler& h) { return h.Name()->Equal(name); });
   out = rows.empty() ? boost::shared_ptr<GeneralMap>() : rows.front();
   return static_cast<bool>(out);
 }
@@ -190,7 +190,7 @@ bool GeneralMapDBRepo::DeleteObjectsOfMap(const std::string& name) {
   std::vector<boost::shared_ptr<GeneralObject>> objects;
   const boost::uuids::uuid id = map->GetID();
   DbMap2::unit::ReadInto<GO::TableResultHandler, GeneralObject>(
-      *db, objects, [&id](const GO::TableResultHandler& h) { return GO::MapID(h)->Equal(id); });
+      *db, objects, [&id](const GO::TableResultHandler& h) { return h.MapID()->Equal(id); });
   for (const auto& object : objects) DeleteObjectRow(*object);
   return true;
 }
@@ -211,9 +211,9 @@ void SelectMapsWithObjectsBetween(Queryable::QueryableEx& query, GM::TableResult
   auto objects = boost::make_shared<GO::table>();
   objects->alias = "obj";
   query.AddJoin(new Queryable::JoinEntryWithoutResult<GO::table>(Queryable::InnerJoin, objects,
-                                                                 GM::ID(maps)->FieldEqual(GO::MapID(*objects))));
-  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Less, to));
-  query.Where(DbMap2::unit::CompareReal(GO::CTime(*objects), Queryable::Greater, from));
+                                                                 maps.ID()->FieldEqual(objects->MapID())));
+  query.Where(DbMap2::unit::CompareReal(objects->CTime(), Queryable::Less, to));
+  query.Where(DbMap2::unit::CompareReal(objects->CTime(), Queryable::Greater, from));
 }
 
 }  // namespace
@@ -282,7 +282,7 @@ boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::str
   if (!db) return boost::shared_ptr<std::string>();
   // By name alone: of the rows of several owners the last one read answers.
   auto row = DbMap2::unit::ReadOne<GP::TableResultHandler, GP::object_type>(
-      *db, [&name](const GP::TableResultHandler& h) { return GP::Name(h)->Equal(name); });
+      *db, [&name](const GP::TableResultHandler& h) { return h.Name()->Equal(name); });
   if (!row) return boost::shared_ptr<std::string>();
   MapStructure::Parameter parameter;
   parameter.SetObjID(row->GetObjID());

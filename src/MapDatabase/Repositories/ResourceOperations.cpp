@@ -40,12 +40,12 @@ bool ReadAll(uorm::IDbWrapper& db, Resources& resources) {
 
 bool ReadOfObject(uorm::IDbWrapper& db, const boost::uuids::uuid& objectId, Resources& resources) {
   return DbMap2::unit::ReadInto<T::TableResultHandler, Row>(
-      db, resources, [&objectId](const T::TableResultHandler& h) { return T::ObjID(h)->Equal(objectId); });
+      db, resources, [&objectId](const T::TableResultHandler& h) { return h.ObjID()->Equal(objectId); });
 }
 
 boost::shared_ptr<Row> ReadOne(uorm::IDbWrapper& db, const boost::uuids::uuid& id) {
   return DbMap2::unit::ReadOne<T::TableResultHandler, Row>(
-      db, [&id](const T::TableResultHandler& h) { return T::ID(h)->Equal(id); });
+      db, [&id](const T::TableResultHandler& h) { return h.ID()->Equal(id); });
 }
 
 namespace {

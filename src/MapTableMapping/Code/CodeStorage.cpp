@@ -68,7 +68,7 @@ std::recursive_mutex& Lock() { return CodeDB::SharedFile().Lock(); }
 
 // The text goes into the pattern as it is: "%" and "_" in it are wildcards of LIKE too.
 Queryable::IPredicate* NameLike(const T::TableResultHandler& handler, const std::string& pattern, bool negated) {
-  const Queryable::ColumnRef column = T::Name(handler);
+  const Queryable::ColumnRef column = handler.Name();
   return negated ? Queryable::NotLike(column, pattern) : Queryable::Like(column, pattern);
 }
 
@@ -91,7 +91,7 @@ Codes CodeStorage::SelectByName(const std::string& text) {
   if (!db) return codes;
   const std::string starts = text + "%";
   const std::string holds = "%" + text + "%";
-  const auto byName = [](const T::TableResultHandler& h) { return T::Name(h)->OrderBy(false); };
+  const auto byName = [](const T::TableResultHandler& h) { return h.Name()->OrderBy(false); };
   DbMap2::unit::ReadInto<T::TableResultHandler, Code>(
       *db, codes, [&](const T::TableResultHandler& h) { return NameLike(h, starts, false); },
       byName);

@@ -271,6 +271,10 @@ class PreparedRead : private boost::noncopyable {
   }                                                                                         \
   COLUMNS(DBMAP2_MEMBER_COLUMN, DBMAP2_MEMBER_NULLABLE)
 
+// The table object's accessor of a column, named as the column: a new predicate builder over it,
+// owned by the caller.
+#define DBMAP2_MEMBER_COLUMN_REF(T, Name, code, size) \
+  Queryable::ColumnRef Name() const { return Queryable::Column(*this, #Name); }
 // Column reference by the column's own name, over any table object or handler of the unit.
 #define DBMAP2_COLUMN_REF(T, Name, code, size)          \
   template <class Handler>                              \
@@ -360,8 +364,8 @@ class PreparedRead : private boost::noncopyable {
     AddKeyColumn("Name", uorm::FieldType::String, 32, &iprimary_key::GetName);                         \
   }                                                                                                    \
   Queryable::IPredicate* table::key_condition(const table& handler, const detail::iprimary_key& key) { \
-    std::unique_ptr<Queryable::IPredicate> condition(ObjID(handler)->Equal(key.GetObjID()));           \
-    Queryable::AddPredicate(condition, Name(handler)->Equal(key.GetName()));                           \
+    std::unique_ptr<Queryable::IPredicate> condition(handler.ObjID()->Equal(key.GetObjID()));           \
+    Queryable::AddPredicate(condition, handler.Name()->Equal(key.GetName()));                           \
     return condition.release();                                                                        \
   }                                                                                                    \
   Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key) {     \
@@ -379,6 +383,7 @@ class PreparedRead : private boost::noncopyable {
     static constexpr const char* update_where = WHERE;                                                \
     /* The condition that selects the row of the key (MakeKeyCondition); the caller owns it. */      \
     Queryable::IPredicate* MakeKeyPredicate(const detail::iprimary_key& key) const;                   \
+    COLUMNS(DBMAP2_MEMBER_COLUMN_REF, DBMAP2_MEMBER_COLUMN_REF)                                       \
     __VA_ARGS__                                                                                       \
   };                                                                                                  \
   struct TableResultHandler : uorm::interface_mapper::BasicTableResultHandler<table> {                \

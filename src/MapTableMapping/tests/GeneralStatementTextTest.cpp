@@ -18,6 +18,7 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include <functional>
+#include <sstream>
 
 namespace MapTableMappingTest {
 namespace {
@@ -99,6 +100,16 @@ TEST_F(GeneralTexts, EveryTableWritesItsPinnedTextsAndTheyPrepareOnTheStoredFile
       EXPECT_NE("", Look().Text("EXPLAIN " + text)) << text;
     }
   }
+}
+
+TEST_F(GeneralTexts, TheTableObjectsOfferAnAccessorPerColumnNamedAsTheColumn) {
+  GeneralDbMap2::Objects::table objects;
+  GeneralDbMap2::Params::TableResultHandler params;
+  std::unique_ptr<Queryable::IPredicate> condition(objects.MapID()->Equal(boost::uuids::uuid{}));
+  Queryable::AddPredicate(condition, params.Size()->Equal(std::int64_t(3)));
+  std::stringstream text;
+  condition->WriteTo(*orm, text);
+  EXPECT_EQ("[Objects].[MapID]=? AND [Params].[Size]=?", text.str());
 }
 
 TEST_F(GeneralTexts, NullableColumnsBindNullAndTheKeyFollowsTheColumns) {
