@@ -8,6 +8,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Diagnostics/Models/CKP4LocalTestsModel.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Logging/Log.h"
 
 namespace Diagnostics {
@@ -40,7 +41,8 @@ CKP4EthernetTestScreen::CKP4EthernetTestScreen(const ScreenCreateArgs& args) : C
 }
 
 std::string CKP4EthernetTestScreen::ExceptionHandler(CKP4MacAddressHelper::ExceptionCode code) {
-  const int lastError = errno;
+  // The system's error number in the form the device reports it (2 for a missing driver).
+  const std::uint32_t lastError = Util::ErrorFromErrno(errno);
   const std::string text = std::string(CKP4MacAddressHelper::ExceptionText(code)) + "(" + std::to_string(lastError) + ")";
   Util::Log("CKP4EthernetTestScreen::ExceptionHandler() - " + text, true, 0);
   return text;
@@ -98,12 +100,6 @@ void CKP4EthernetTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 }
 
 void CKP4EthernetTestScreen::OnGenerate() {
-  // Rewriting the hardware address is not undone by leaving the screen: the user confirms it.
-  ShowMessageBoxWithCommands(Tr("Write the new MAC address?").Text, CGUICommandPtr(),
-                             CGUICommandPtr(new ::Commands::CommandWithHandler([this] { WriteGeneratedAddress(); })));
-}
-
-void CKP4EthernetTestScreen::WriteGeneratedAddress() {
   Display(macAddressDisplay_, "");
   Display(nandIdDisplay_, "");
   std::string nandId;
@@ -113,9 +109,8 @@ void CKP4EthernetTestScreen::WriteGeneratedAddress() {
     Display(nandIdDisplay_, ExceptionHandler(code));
     return;
   }
-  std::string macAddress;
+  const std::string macAddress = CKP4MacAddressHelper::GenerateMacAddress(nandId);
   try {
-    macAddress = CKP4MacAddressHelper::GenerateMacAddress(nandId);
     CKP4MacAddressHelper::WriteMacAddress(macAddress);
   } catch (CKP4MacAddressHelper::ExceptionCode code) {
     Display(macAddressDisplay_, ExceptionHandler(code));

@@ -1,7 +1,7 @@
 #pragma once
 // Screen 71 "Ethernet Test": the MAC address and the flash's unique id, and "Generate", which
-// derives a MAC address from the id and writes it once the user has confirmed. A driver that is
-// missing or refuses shows its error text in place of the value.
+// derives a MAC address from the id and writes it. A driver that is missing or refuses shows its
+// error text in place of the value.
 
 #include <string>
 
@@ -18,10 +18,8 @@ class CKP4EthernetTestScreen : public CKP4LocalTestScreenBase {
   explicit CKP4EthernetTestScreen(const ScreenCreateArgs& args);
 
   void CreateContent(CKP4BaseScreenDtoPtr dto) override;
-  // Reads the id and asks before the derived address is written.
+  // Reads the id, derives the address from it and writes it.
   void OnGenerate();
-  // Derives the address from the id and writes it.
-  void WriteGeneratedAddress();
   // "CommunicateGPD1Error(2)": the code's name and the system's last error; logged.
   static std::string ExceptionHandler(Helpers::CKP4MacAddressHelper::ExceptionCode code);
 

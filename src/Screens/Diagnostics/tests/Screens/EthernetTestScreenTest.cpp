@@ -1,5 +1,4 @@
-// The Ethernet test over a fake device layer: both values shown, the confirmation before a
-// write, the written address derived from the flash id, and the error texts of missing or
+// The Ethernet test over a fake device layer: both values shown, the written address derived from the flash id, and the error texts of missing or
 // refusing drivers.
 
 #include <cerrno>
@@ -19,7 +18,7 @@ namespace {
 // Devices by name with what they read; a missing one sets errno 2 like a failed open.
 struct FakeDevices : Helpers::IDeviceIo {
   std::map<std::wstring, std::vector<unsigned char>> present;
-  bool refuse = false;
+  int refuse = 0;  // the errno of a refused request
   std::vector<std::vector<unsigned char>> writes;
   std::vector<std::wstring> names;
   int Open(const std::wstring& device) override {
@@ -33,7 +32,7 @@ struct FakeDevices : Helpers::IDeviceIo {
   bool Control(int handle, std::uint32_t code, const std::vector<unsigned char>& input,
                std::vector<unsigned char>& output) override {
     if (refuse) {
-      errno = EIO;
+      errno = refuse;
       return false;
     }
     if (code == kWriteMacAddress) {
@@ -65,11 +64,10 @@ class EthernetTestScreenTest : public DiagnosticsScreensTest {
   std::wstring Mac() { return Screen()->GetMacAddressDisplay()->GetCaption().ToWide(); }
   std::wstring Nand() { return Screen()->GetNandIdDisplay()->GetCaption().ToWide(); }
   void Generate() { Run(Screen()->GetGenerateButton()->GetCommand()); }
-  void AnswerYes() { Run(window_->GetFirstMessageBox().GetYesButton()->GetCommand()); }
   std::shared_ptr<FakeDevices> devices_;
 };
 
-TEST_F(EthernetTestScreenTest, GenerateWritesTheDerivedAddressOnlyAfterYes) {
+TEST_F(EthernetTestScreenTest, GenerateWritesTheDerivedAddressAtOnce) {
   Show(71);
   EXPECT_EQ(Mac(), L"00:11:22:33:44:55");
   EXPECT_EQ(Nand(), L"101112131415161718191A1B1C1D1E1F");
@@ -78,10 +76,7 @@ TEST_F(EthernetTestScreenTest, GenerateWritesTheDerivedAddressOnlyAfterYes) {
     EXPECT_FALSE(display->IsGrayedOut()) << "a value, not a greyed-out button";
   }
   Generate();
-  EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(MessageText(), L"Write the new MAC address?");
-  EXPECT_TRUE(devices_->writes.empty());
-  AnswerYes();
+  EXPECT_FALSE(MessageShown()) << "nothing is asked";
   // 02:59:51, then the id's bytes 0^2, 4^6 and 8^10.
   const std::vector<unsigned char> expected = {0x02, 0x59, 0x51, 0x10 ^ 0x12, 0x14 ^ 0x16, 0x18 ^ 0x1A};
   ASSERT_EQ(devices_->writes.size(), 1u);
@@ -90,7 +85,6 @@ TEST_F(EthernetTestScreenTest, GenerateWritesTheDerivedAddressOnlyAfterYes) {
   EXPECT_EQ(Nand(), L"101112131415161718191A1B1C1D1E1F");
   // The address follows from the id alone.
   Generate();
-  AnswerYes();
   ASSERT_EQ(devices_->writes.size(), 2u);
   EXPECT_EQ(devices_->writes[1], expected);
 }
@@ -100,16 +94,15 @@ TEST_F(EthernetTestScreenTest, MissingAndRefusingDriversShowTheirErrors) {
   Show(71);
   EXPECT_EQ(Mac(), L"CommunicateGPD1Error(2)");
   Generate();
-  AnswerYes();
   EXPECT_EQ(Mac(), L"CommunicateGPD1Error(2)");
   EXPECT_EQ(Nand(), L"");
 
-  devices_->refuse = true;
+  // The system's error number as the device reports it: a refused access is 5, not errno 13.
+  devices_->refuse = EACCES;
   Show(380);
   Show(71);
   EXPECT_EQ(Nand(), L"CommunicateDSK0Error(5)");
   Generate();
-  AnswerYes();
   EXPECT_EQ(Nand(), L"CommunicateDSK0Error(5)");
   EXPECT_EQ(Mac(), L"");
   EXPECT_TRUE(devices_->writes.empty());
