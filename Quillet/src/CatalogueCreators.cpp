@@ -33,10 +33,7 @@ __attribute__((no_sanitize("vptr"))) Settings::ISettingObjectBuilderBase* MakeIt
   return created;
 }
 
-Settings::ISettingView* MakeBareView() {
-  Settings::Factory::ISettingViewFactory* views = KeptViewFactory();
-  return views ? views->CreateView() : nullptr;
-}
+Settings::ISettingView* MakeBareView() { return KeptViewFactory()->CreateView(); }
 
 template <std::size_t N>
 Settings::ISettingObjectBuilderBase* ValueCreator() {
@@ -53,7 +50,7 @@ Settings::ISettingView* EmptyViewCreator(const Settings::SettingsTranslator&) { 
 // A value list without choices: only the empty format is set.
 Settings::ISettingView* EmptyFormatViewCreator(const Settings::SettingsTranslator&) {
   Settings::ISettingView* view = MakeBareView();
-  if (view != nullptr) view->SetFormat(L"");
+  view->SetFormat(L"");
   return view;
 }
 

@@ -14,14 +14,12 @@ struct ReleaseText {
   void operator()(Dll::ITString<wchar_t>* text) const { text->Release(); }
 };
 
-// The translator's text, copied out before its object is released. A translator that gives no
-// object leaves the source text, as a missing translation does.
+// The translator's text, copied out before its object is released. The program's translator
+// always gives a text object.
 std::wstring Translate(const Settings::SettingsTranslator& translate, const wchar_t* source,
                        const wchar_t* context) {
   std::unique_ptr<Dll::ITString<wchar_t>, ReleaseText> translated(translate(source, context));
-  if (!translated) return source;
-  const wchar_t* text = translated->GetString();
-  return text ? std::wstring(text) : std::wstring();
+  return std::wstring(translated->GetString());
 }
 
 void AddChoices(Settings::ISettingView& view, const ViewCreatorSpec& spec,
@@ -34,7 +32,7 @@ void AddChoices(Settings::ISettingView& view, const ViewCreatorSpec& spec,
     // The view keeps a copy; the one made here is ours to delete.
     std::unique_ptr<Settings::IValueEnumerator> item(
         views.CreateValueEnumerator(choice.name, choice.unitKind, caption.c_str(), parentCaption.c_str()));
-    if (item) view.AddItem(item.get());
+    view.AddItem(item.get());
   }
 }
 
@@ -78,9 +76,8 @@ Settings::SettingViewCreator TableViewCreatorOf(std::size_t index) { return kTab
 Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec,
                                        Settings::Factory::ISettingViewFactory* views,
                                        const Settings::SettingsTranslator& translate) {
-  if (views == nullptr) return nullptr;
+  // The export keeps the factory before its first registration, so no creator runs without one.
   std::unique_ptr<Settings::ISettingView> view(views->CreateView());
-  if (!view) return nullptr;
   // A translator that fails (an empty function, a language look-up that throws) fails the request:
   // the half-filled view is destroyed here and nothing reaches the caller's cache, so the next
   // request builds the view again instead of showing an empty list for the rest of the run.

@@ -266,9 +266,24 @@ TEST_F(TableViews, TheEmptyValueListSetsOnlyTheEmptyFormat) {
   EXPECT_EQ(views_.calls, (CallLog{"CreateView", "SetFormat()"}));
 }
 
-TEST(TableViewBuilder, NoFactoryGivesNoView) {
-  const Settings::SettingsTranslator translate;
-  EXPECT_EQ(Views::BuildTableView(Views::kViewCreators[0], nullptr, translate), nullptr);
+// The creators test none of their inputs for null: the program's translator always gives a text
+// object and the factory is kept before any creator can run, so a null of either is a caller's
+// fault that surfaces at once instead of an empty view that hides it.
+TEST(TableViewBuilder, ANullFactoryOrTextObjectIsNotTestedFor) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  RecordingViewFactory views;
+  const Views::ViewCreatorSpec plain{Views::ViewShape::Plain, L"Name", L"N", L"", 1, 1.0, L"Stng::Name", 0, 0};
+  const Settings::SettingsTranslator noText = [](const wchar_t*, const wchar_t*) -> Dll::ITString<wchar_t>* {
+    return nullptr;
+  };
+  const Settings::SettingsTranslator translate = [](const wchar_t* source, const wchar_t*) -> Dll::ITString<wchar_t>* {
+    return new Dll::TString<wchar_t>(source);
+  };
+  EXPECT_DEATH(Views::BuildTableView(plain, nullptr, translate), "");
+  EXPECT_DEATH(delete Views::BuildTableView(plain, &views, noText), "");
+  std::unique_ptr<Settings::ISettingView> view(Views::BuildTableView(plain, &views, translate));
+  ASSERT_NE(view, nullptr);
+  EXPECT_STREQ(view->GetCaption(), L"Name");
 }
 
 }  // namespace
