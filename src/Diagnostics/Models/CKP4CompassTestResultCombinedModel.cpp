@@ -12,9 +12,10 @@ void CKP4CompassTestResultPartialModel::Save(bool) {
   TestResultsIni().SetValue(GetTestName(), GetName(), Util::ToWString(azimuth_));
 }
 
-void CKP4CompassTestResultPartialModel::Load(bool) {
+int CKP4CompassTestResultPartialModel::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   azimuth_ = WStringToDouble(TestResultsIni().GetValue(GetTestName(), GetName(), L"-1"));
+  return StoredResult();
 }
 
 double CKP4CompassTestResultPartialModel::GetAzimuth() const {

@@ -14,7 +14,7 @@ class CKP4CompassTestResultPartialModel : public CKP4LocalTestPartialModelBase {
   using CKP4LocalTestPartialModelBase::CKP4LocalTestPartialModelBase;
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
 
   double GetAzimuth() const;
   void SetAzimuth(double azimuth);

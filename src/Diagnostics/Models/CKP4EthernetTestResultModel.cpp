@@ -29,10 +29,11 @@ void CKP4EthernetTestResultModel::Save(bool) {
   TestResultsIni().SetValue(L"Mac Address", L"Ethernet", macAddress_);
 }
 
-void CKP4EthernetTestResultModel::Load(bool) {
+int CKP4EthernetTestResultModel::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   nandId_ = TestResultsIni().GetValue(L"NAND", L"ID", L"");
   macAddress_ = TestResultsIni().GetValue(L"Mac Address", L"Ethernet", L"");
+  return StoredResult();
 }
 
 std::wstring CKP4EthernetTestResultModel::GetNandId() const {

@@ -13,7 +13,7 @@ class CKP4EthernetTestResultModel : public CKP4LocalTestModelBase {
   using CKP4LocalTestModelBase::CKP4LocalTestModelBase;
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
 
   std::wstring GetNandId() const;
   std::wstring GetMacAddress() const;

@@ -33,7 +33,7 @@ void CKP4GSMTestPartialModel::Save(bool) {
   ini.SetValue(section, part + L" Result", std::to_wstring(GetResult()));
 }
 
-void CKP4GSMTestPartialModel::Load(bool) {
+int CKP4GSMTestPartialModel::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   const Util::IniFile& ini = TestResultsIni();
   const std::wstring& section = GetTestName();
@@ -46,6 +46,7 @@ void CKP4GSMTestPartialModel::Load(bool) {
   serialNumber_ = ini.GetValue(section, part + L" Serial Number", L"N/A");
   operatorName_ = ini.GetValue(section, part + L" Operator", L"N/A");
   SetResult(ParseResultText(ini.GetValue(section, part + L" Result", L"-2")));
+  return StoredResult();
 }
 
 std::wstring CKP4GSMTestPartialModel::GetSimStatus() const {
@@ -134,9 +135,10 @@ void CKP4GSMTestCombinedModel::Save(bool) {
   SaveCombined();
 }
 
-void CKP4GSMTestCombinedModel::Load(bool) {
+int CKP4GSMTestCombinedModel::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   for (const auto& partial : GetPartials()) partial->Load(false);
+  return StoredResult();
 }
 
 }  // namespace Models

@@ -13,7 +13,7 @@ class CKP4GSMTestPartialModel : public CKP4LocalTestPartialModelBase {
   using CKP4LocalTestPartialModelBase::CKP4LocalTestPartialModelBase;
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
 
   std::wstring GetSimStatus() const;
   void SetSimStatus(const std::wstring& text);
@@ -47,7 +47,7 @@ class CKP4GSMTestCombinedModel : public CKP4LocalTestCombinedModelBase {
 
   void Save(bool toFile) override;
   // The parts only: the own "Result" is not read.
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
   void CreatePartialModels() override;
 };
 

@@ -50,9 +50,10 @@ void CKP4LocalTestCombinedModelBase::Save(bool) {
   SaveCombined();
 }
 
-void CKP4LocalTestCombinedModelBase::Load(bool) {
+int CKP4LocalTestCombinedModelBase::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   LoadCombined();
+  return StoredResult();
 }
 
 bool CKP4LocalTestCombinedModelBase::SetCurrentPartialResult(int partId, int result) {

@@ -18,7 +18,7 @@ class CKP4LocalTestCombinedModelBase : public CKP4LocalTestModelBase {
   explicit CKP4LocalTestCombinedModelBase(std::wstring name);
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
   int GetResult() override;
   virtual void CreatePartialModels() {}
   // Only when the current part has this id; `current` does not move.

@@ -11,12 +11,13 @@ void CKP4LocalTestCombinedModelWithCalibrationBase::Save(bool) {
   SaveCombined();
 }
 
-void CKP4LocalTestCombinedModelWithCalibrationBase::Load(bool) {
+int CKP4LocalTestCombinedModelWithCalibrationBase::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   const std::wstring calibration = TestResultsIni().GetValue(GetName(), L"Calibration", L"-2");
   calibrated_ = calibration != L"-2";
   calibrationFailed_ = calibration != L"1";
   LoadCombined();
+  return StoredResult();
 }
 
 }  // namespace Diagnostics

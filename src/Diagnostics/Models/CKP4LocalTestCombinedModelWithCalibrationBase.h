@@ -11,7 +11,7 @@ class CKP4LocalTestCombinedModelWithCalibrationBase : public CKP4LocalTestCombin
   using CKP4LocalTestCombinedModelBase::CKP4LocalTestCombinedModelBase;
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
 
   bool IsCalibrated() const { return calibrated_; }
   void SetCalibrated(bool on) { calibrated_ = on; }

@@ -9,9 +9,10 @@ void CKP4LocalTestModelBase::Save(bool) {
   SaveResult(name_, L"Result", result_);
 }
 
-void CKP4LocalTestModelBase::Load(bool) {
+int CKP4LocalTestModelBase::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   result_ = LoadResult(name_, L"Result");
+  return result_;
 }
 
 int CKP4LocalTestModelBase::GetResult() {

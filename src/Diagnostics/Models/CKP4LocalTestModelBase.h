@@ -17,7 +17,7 @@ class CKP4LocalTestModelBase : public ISerializableModel {
   virtual ~CKP4LocalTestModelBase() = default;
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
   virtual int GetResult();
   // "OK" for 1, "!" for -1, "?" for anything else.
   virtual const wchar_t* GetResultText();

@@ -9,9 +9,10 @@ void CKP4LocalTestPartialModelBase::Save(bool) {
   SaveResult(testName_, GetName(), StoredResult());
 }
 
-void CKP4LocalTestPartialModelBase::Load(bool) {
+int CKP4LocalTestPartialModelBase::Load(bool) {
   ResultsGuard guard(TestResultsLock());
   SetResult(LoadResult(testName_, GetName()));
+  return StoredResult();
 }
 
 }  // namespace Diagnostics

@@ -22,7 +22,7 @@ class CKP4LocalTestPartialModelBase : public CKP4LocalTestModelBase {
         focusedIconId_(focusedIconId) {}
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
 
   int GetId() const { return id_; }
   const std::wstring& GetTestName() const { return testName_; }

@@ -51,10 +51,11 @@ void CKP4LocalTestsModel::Save(bool toFile) {
   if (toFile) SaveToFile();
 }
 
-void CKP4LocalTestsModel::Load(bool fromFile) {
+int CKP4LocalTestsModel::Load(bool fromFile) {
   ResultsGuard guard(TestResultsLock());
   if (fromFile) LoadFromFile();
   for (const auto& entry : models_) entry.second->Load(false);
+  return 0;
 }
 
 bool CKP4LocalTestsModel::SaveToFile() {

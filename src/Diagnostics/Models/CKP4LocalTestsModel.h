@@ -22,7 +22,7 @@ class CKP4LocalTestsModel : public ISerializableModel {
   virtual ~CKP4LocalTestsModel();
 
   void Save(bool toFile) override;
-  void Load(bool fromFile) override;
+  int Load(bool fromFile) override;
   virtual bool SaveToFile();
   // Empties the results document, then reads the file into it; false when it cannot be read.
   virtual bool LoadFromFile();

@@ -103,6 +103,10 @@ TEST_F(ResultsStoreTest, StoredTextsThatAreNoNumbersReadAsTheLargestInt) {
   EXPECT_EQ(store.GetModel(76)->GetResult(), 2147483647);
   EXPECT_STREQ(store.GetModel(76)->GetResultText(), L"?");
   EXPECT_EQ(store.GetModel(69)->GetResult(), NotTested) << "an empty text";
+  // A load also returns the number it read.
+  EXPECT_EQ(store.GetModel(76)->Load(false), 2147483647);
+  EXPECT_EQ(store.GetModel(69)->Load(false), NotTested);
+  EXPECT_EQ(store.GetModelAs<CKP4LocalTestCombinedModelBase>(75)->FindPartial(3)->Load(false), 2147483647);
   auto* gsm = store.GetModelAs<Models::CKP4GSMTestCombinedModel>(72);
   auto* sim1 = static_cast<Models::CKP4GSMTestPartialModel*>(gsm->FindPartial(1));
   EXPECT_EQ(sim1->GetRssi(), 2147483647);
