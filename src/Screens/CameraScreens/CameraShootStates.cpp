@@ -139,16 +139,31 @@ void GiveCameraBack() {
 // once it was black, or the frame, as the machine's load happened to let the grabber in. It is
 // drawn once the frame is there, as a user sees it a moment after opening it; a camera that does
 // not run or a picture not shown leave nothing to wait for.
-bool VideoSettingsReady(CKP4BaseScreen& screen) {
-  auto* settings = dynamic_cast<CKP4CameraPictureSettingsScreen*>(&screen);
+bool HasLiveFrame(CKP4CameraVideoControl* video) {
   WQCamera* camera = CameraViews::GetCamera();
-  CKP4CameraVideoControl* video = settings ? settings->GetVideo() : nullptr;
   if (camera == nullptr || video == nullptr || video->IsInvisible() || !camera->IsRunning()) return true;
   video->DoAnimate(CKP4CameraVideoControl::kFramePeriodMs);
   return video->HasFrame();
 }
 
-[[maybe_unused]] const bool videoSettingsReady = ShootStates::RegisterReady(CameraScreens::kVideoSettingsId, &VideoSettingsReady);
+bool VideoSettingsReady(CKP4BaseScreen& screen) {
+  auto* settings = dynamic_cast<CKP4CameraPictureSettingsScreen*>(&screen);
+  return HasLiveFrame(settings ? settings->GetVideo() : nullptr);
+}
+
+// The calibration's live picture is the same kind of grab: after a run it is the target's picture
+// from the gallery camera, which its grabber hands over a moment after the two refreshes of the
+// state; the first look streams the device's camera the same way. Drawn at once, the picture was
+// black or the frame as the machine's load let the grabber in: it is drawn once the frame is there.
+bool CalibrateCameraReady(CKP4BaseScreen& screen) {
+  auto* calibrate = dynamic_cast<CKP4CalibrateCamera*>(&screen);
+  return HasLiveFrame(calibrate ? calibrate->GetVideo() : nullptr);
+}
+
+[[maybe_unused]] const bool videoReady[] = {
+    ShootStates::RegisterReady(CameraScreens::kVideoSettingsId, &VideoSettingsReady),
+    ShootStates::RegisterReady(CameraScreens::kCalibrateCameraId, &CalibrateCameraReady),
+};
 
 [[maybe_unused]] const bool givenBack[] = {
     ShootStates::RegisterLeave(CameraScreens::kCalibrationManagerId, &GiveCameraBack),
