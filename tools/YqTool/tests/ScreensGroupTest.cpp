@@ -267,7 +267,7 @@ TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   const std::filesystem::path folder = root / "late";
   const std::filesystem::path values = root / "late.values";
   std::string out;
-  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 21,25,382,386 --out '" + folder.string() +
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 21,25,382,384,386 --out '" + folder.string() +
           "' --values '" + values.string() + "'",
       &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
@@ -318,9 +318,10 @@ TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   EXPECT_EQ(shown["386 initial"].find("Check Internet Connection"), std::string::npos) << shown["386 initial"];
   EXPECT_NE(shown["386 failed"].find("Check Internet Connection"), std::string::npos) << shown["386 failed"];
   EXPECT_EQ(shown["386 filled"].find("Check Internet Connection"), std::string::npos) << shown["386 filled"];
-  // Both lists draw their indicator at its first frame, over the same empty rows.
-  ASSERT_EQ(busyTiles.size(), 2u);
+  // The lists draw their indicator at its first frame, over the same empty rows.
+  ASSERT_EQ(busyTiles.size(), 3u);
   EXPECT_EQ(busyTiles[382], busyTiles[386]);
+  EXPECT_EQ(busyTiles[384], busyTiles[386]);
 }
 
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {

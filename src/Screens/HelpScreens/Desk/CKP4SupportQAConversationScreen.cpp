@@ -1,6 +1,7 @@
 #include "Screens/HelpScreens/Desk/CKP4SupportQAConversationScreen.h"
 
 #include <mutex>
+#include <utility>
 
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -69,7 +70,7 @@ NSHelpDeskServiceClasses::CMessage GalleryMessage(const char* id, const char* te
 }
 
 // The gallery's conversation: the device's message, an unread answer, an update record.
-void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
+void PlantState(CKP4BaseScreen& screen, bool filled, bool busy) {
   auto& conversation = dynamic_cast<Screen&>(screen);
   CKP4HelpDeskScreenModel& model = conversation.GetModel();
   {
@@ -85,8 +86,47 @@ void GalleryState(CKP4BaseScreen& screen, bool filled, bool busy) {
   conversation.RefreshFromModel(true);
 }
 
+// The screen asks the help desk for the conversation (or reads the stored messages) as it is
+// built; the answer is read at the poll's next tick, a second later, and reloads the list, which
+// takes a planted state's rows and waiting indicator away. Drawn as the two raced, a state showed
+// its rows or the answer's as the machine's load let the poll in. A state is set once the answer
+// and the reading it starts have been read.
+ShootStates::Prepare& PendingState() {
+  static ShootStates::Prepare pending;
+  return pending;
+}
+
+void GalleryState(CKP4BaseScreen&, bool filled, bool busy) {
+  PendingState() = [filled, busy](CKP4BaseScreen& screen) { PlantState(screen, filled, busy); };
+}
+
 const bool galleryStates =
     HelpScreens::RegisterDeskStates(Screen::kScreenId, &GalleryState, L"Can't create message!", kTechnicalContext);
+
+const bool galleryReady = ShootStates::RegisterReady(Screen::kScreenId, [](CKP4BaseScreen& base) {
+  auto* conversation = dynamic_cast<Screen*>(&base);
+  if (conversation == nullptr) return true;
+  CKP4HelpDeskScreenModel& model = conversation->GetModel();
+  const Client* client = model.GetServiceClient();
+  if (client && client->IsBusy()) return false;
+  // The answer read now rather than at the poll's next tick; a failed fetch starts the reading of
+  // the stored messages, whose answer is waited for in turn.
+  conversation->DoAnimate(eC_Value(1));
+  if (client && client->IsBusy()) return false;
+  if (!model.TryLock()) return false;
+  const bool read = model.isRead;
+  model.Unlock();
+  if (!read) return false;
+  if (PendingState()) {
+    std::exchange(PendingState(), nullptr)(base);
+    // The picture follows on a later turn, once the state has been drawn.
+    return false;
+  }
+  // The waiting indicator turns from the screen's making on: "busy" is drawn at its first frame,
+  // which the picture is taken on straight after this test, whatever the answer's delay.
+  const CKP4Waiting* waiting = conversation->GetWaiting();
+  return waiting == nullptr || waiting->IsInvisible() || waiting->GetCurrentFrame() == 0;
+});
 
 }  // namespace
 
@@ -387,4 +427,4 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   }
 }
 
-bool ConversationScreenRegistered() { return registered && galleryStates; }
+bool ConversationScreenRegistered() { return registered && galleryStates && galleryReady; }
