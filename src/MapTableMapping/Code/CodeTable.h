@@ -82,6 +82,8 @@ class interface_type {
 };
 struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
   table_info();
+  // Fills the description: the table "Code" and its sixteen columns.
+  void DefineColumns();
 };
 }  // namespace detail
 

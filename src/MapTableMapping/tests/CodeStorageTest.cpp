@@ -113,6 +113,8 @@ TEST_F(CodeFile, DuplicateNameIsRefusedAndReported) {
   // A code nobody stored: the statements run, report 1 and change nothing.
   static_assert(std::is_same<int, decltype(storage.Update(nullptr))>::value, "callers count on 1 and 0");
   static_assert(std::is_same<void, decltype(CodeDB::CreateCodeDatabase(L""))>::value, "the creation reports nothing");
+  static_assert(std::is_same<void (CodeDB::Code::detail::table_info::*)(), decltype(&CodeDB::Code::detail::table_info::DefineColumns)>::value,
+                "the description is filled by DefineColumns");
   ASSERT_TRUE(storage.Insert(NewCode("KEPT", 7)));
   EXPECT_EQ(1, storage.Update(NewCode("NONE")));
   EXPECT_EQ(1, storage.Delete(NewCode("NONE")));
