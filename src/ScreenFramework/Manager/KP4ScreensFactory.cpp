@@ -65,11 +65,8 @@ void KP4ScreensFactory::DestroyInstance() {
 }
 
 bool KP4ScreensFactory::RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
-                                       std::uint8_t flag, const char* sourceFile) {
-  return screens_
-      .emplace(screenId, ScreenRegistration{creator, styleNumber, title, flag,
-                                            ScreenModuleOfSource(sourceFile ? sourceFile : "")})
-      .second;
+                                       std::uint8_t flag) {
+  return screens_.emplace(screenId, ScreenRegistration{creator, styleNumber, title, flag}).second;
 }
 
 CKP4BaseScreen* KP4ScreensFactory::CreateScreen(int screenId, CGUICompositeObject* parent, ObjectHandle_t objectId,
@@ -117,16 +114,11 @@ int KP4ScreensFactory::GetScreenIdByTitle(const eC_String& title) const {
   return 0;
 }
 
-bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber, std::uint8_t flag,
-                    const char* sourceFile) {
-  return KP4ScreensFactory::Instance()->RegisterScreen(screenId, title, creator, styleNumber, flag, sourceFile);
+bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber, std::uint8_t flag) {
+  return KP4ScreensFactory::Instance()->RegisterScreen(screenId, title, creator, styleNumber, flag);
 }
 
-std::string ScreenModuleOfSource(const std::string& sourceFile) {
-  const std::size_t slash = sourceFile.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : sourceFile.substr(0, slash);
-  const std::size_t src = ("/" + folder + "/").rfind("/src/");
-  if (src == std::string::npos) return folder;
-  // Positions in the padded text are one ahead of the folder's.
-  return src + 4 >= folder.size() + 1 ? std::string() : folder.substr(src + 4);
+bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber, std::uint8_t flag,
+                    const char*) {
+  return RegisterScreen(screenId, title, creator, styleNumber, flag);
 }

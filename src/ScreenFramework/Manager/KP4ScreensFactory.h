@@ -27,19 +27,15 @@ class KP4ScreensFactory {
     int styleNumber = 0;
     eC_String title;
     std::uint8_t flag = 0;
-    // The program module that registered the screen: its source folder below src/ (for
-    // instance "Screens/MessageScreen"), for the screen listings of the developer tool.
-    std::string module;
   };
 
   static KP4ScreensFactory* Instance();
   // The exit handler's work: destroys the registry and marks it destroyed.
   static void DestroyInstance();
 
-  // False (the earlier entry kept) when the id is registered already. `sourceFile` names the
-  // registering source file; callers leave it to its default, the file of the call.
+  // False (the earlier entry kept) when the id is registered already.
   bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
-                      std::uint8_t flag, const char* sourceFile = __builtin_FILE());
+                      std::uint8_t flag);
   // Null when the id is not registered or its creator failed; failures are reported here.
   CKP4BaseScreen* CreateScreen(int screenId, CGUICompositeObject* parent, ObjectHandle_t objectId,
                                ScreenArgsPtr args);
@@ -78,9 +74,8 @@ constexpr int kLanguage = 9;
 //   RegisterScreen(MyScreen::kScreenId, L"Title", &CreateScreen<MyScreen>, ScreenStyles::kSettings, 0)
 // The title is stored as given; screens translate their captions in its context.
 bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
-                    std::uint8_t flag, const char* sourceFile = __builtin_FILE());
-
-// The module part of a source path: the folders between the last "src/" and the file name
-// ("/top/src/Screens/MessageScreen/CKP4MessageScreen.cpp" gives "Screens/MessageScreen"); the
-// folder of the file when the path holds no "src/".
-std::string ScreenModuleOfSource(const std::string& sourceFile);
+                    std::uint8_t flag);
+// The same for the page registrations that still hand over the name of their source file; the
+// name is not kept.
+bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
+                    std::uint8_t flag, const char* sourceFile);

@@ -29,7 +29,7 @@ std::string GalleryHtml(const std::vector<ScreenShot>& shots) {
   html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>YQ screens</title>\n"
        << "<style>body{font-family:sans-serif}td{padding:4px 8px;vertical-align:top}"
        << "img{width:200px;height:120px;border:1px solid #888}.error{color:#b00}</style></head><body>\n"
-       << "<h1>YQ screens</h1>\n<table>\n<tr><th>picture</th><th>id</th><th>title</th><th>state</th><th>module</th></tr>\n";
+       << "<h1>YQ screens</h1>\n<table>\n<tr><th>picture</th><th>id</th><th>title</th><th>state</th></tr>\n";
   for (const ScreenShot& shot : shots) {
     html << "<tr><td>";
     if (!shot.file.empty())
@@ -38,7 +38,7 @@ std::string GalleryHtml(const std::vector<ScreenShot>& shots) {
     if (!shot.error.empty()) html << "<div class=\"error\">" << Escape(shot.error) << "</div>";
     if (!shot.note.empty()) html << "<div class=\"note\">" << Escape(shot.note) << "</div>";
     html << "</td><td>" << shot.screenId << "</td><td>" << Escape(shot.title) << "</td><td>" << Escape(shot.state)
-         << "</td><td>" << Escape(shot.module) << "</td></tr>\n";
+         << "</td></tr>\n";
   }
   html << "</table>\n</body></html>\n";
   return html.str();

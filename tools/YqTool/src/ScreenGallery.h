@@ -1,6 +1,6 @@
 #pragma once
-// The gallery page of a screen run: one row per screen and state with its thumbnail, id, title,
-// state and module, or the reason it has no picture.
+// The gallery page of a screen run: one row per screen and state with its thumbnail, id, title
+// and state, or the reason it has no picture.
 
 #include <filesystem>
 #include <string>

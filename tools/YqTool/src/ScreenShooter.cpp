@@ -491,12 +491,12 @@ std::vector<ScreenShot> ShootScreens(const std::vector<int>& ids, const fs::path
     std::vector<ShootStates::State> states{{id, ShootStates::kInitialState, {}}};
     for (ShootStates::State& state : ShootStates::ForScreen(id)) states.push_back(std::move(state));
     for (ShootStates::State& state : states) {
-      shots.push_back({id, registration.title.ToUtf8(), registration.module, state.name, {}, {}, {}});
+      shots.push_back({id, registration.title.ToUtf8(), state.name, {}, {}, {}});
       plan->targets.push_back({id, std::move(state)});
     }
   }
   for (const int id : ids)
-    if (!registrations.count(id)) shots.push_back({id, {}, {}, ShootStates::kInitialState, {}, "no screen is registered under this id", {}});
+    if (!registrations.count(id)) shots.push_back({id, {}, ShootStates::kInitialState, {}, "no screen is registered under this id", {}});
   if (plan->targets.empty()) return shots;
 
   const GalleryRoot root;

@@ -15,7 +15,6 @@ namespace YqTool {
 struct ScreenShot {
   int screenId = 0;
   std::string title;   // the registry's untranslated title, UTF-8
-  std::string module;  // the registering module
   std::string state;   // "initial" or a registered state's name
   std::string file;    // the PNG's file name inside the output folder; empty when none was written
   std::string error;   // why the screen has no picture, or why the picture counts as failed

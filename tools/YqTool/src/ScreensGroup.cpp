@@ -33,7 +33,7 @@ int List(std::ostream& out) {
   // The screens the program registers at its start besides the static ones.
   AppStartup::RegisterStandInScreens();
   for (const auto& [id, registration] : KP4ScreensFactory::Instance()->GetRegistrations())
-    out << id << "\t" << registration.title.ToUtf8() << "\t" << registration.module << "\n";
+    out << id << "\t" << registration.title.ToUtf8() << "\n";
   return 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // `yq-tool screens <subcommand>`: the registered screens of the program.
 //
-//   list                              id, untranslated title and module of every registered
-//                                     screen, tab-separated, by id
+//   list                              id and untranslated title of every registered screen,
+//                                     tab-separated, by id
 //   shoot [--out DIR] [--ids A,B,..]  runs the program headless (800 x 480) over a temporary
 //                                     device root and draws every registered screen (or the
 //                                     listed ids) in its first look and in every state that

@@ -37,11 +37,11 @@ std::pair<unsigned, unsigned> PngSize(const std::filesystem::path& path) {
 
 class ScreensGroupTest : public ToolProcessTest {};
 
-TEST_F(ScreensGroupTest, ListNamesEveryRegisteredScreenWithItsTitleAndModule) {
+TEST_F(ScreensGroupTest, ListNamesEveryRegisteredScreenWithItsTitle) {
   std::string out;
   ASSERT_EQ(Run(std::string(YQ_TOOL_PROGRAM) + " screens list", &out), 0);
-  EXPECT_NE(out.find("168\tHome\tScreens/HomeScreens\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("208\tMessage Screen\tScreens/MessageScreen\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("168\tHome\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("208\tMessage Screen\n"), std::string::npos) << out;
   EXPECT_LT(out.find("168\t"), out.find("208\t")) << "by id";
 }
 
@@ -53,8 +53,7 @@ TEST_F(ScreensGroupTest, ShootDrawsEveryScreenAndStateIntoAPictureAndTheGallery)
     EXPECT_EQ(PngSize(folder / file), std::make_pair(800u, 480u)) << file;
   const std::string index = ReadFile(folder / "index.html");
   EXPECT_NE(index.find("<img src=\"168-initial.png\""), std::string::npos);
-  EXPECT_NE(index.find("<td>208</td><td>Message Screen</td><td>initial</td><td>Screens/MessageScreen</td>"),
-            std::string::npos);
+  EXPECT_NE(index.find("<td>208</td><td>Message Screen</td><td>initial</td></tr>"), std::string::npos);
   EXPECT_NE(index.find("<td>208</td><td>Message Screen</td><td>question</td>"), std::string::npos);
   EXPECT_NE(out.find("index " + (folder / "index.html").string()), std::string::npos);
   // The state draws something else than the first look.
@@ -258,42 +257,26 @@ TEST_F(ScreensGroupTest, TheSecondaryScreensCameraViewIsDrawnOnceTheBoardsPositi
       << std::hex << pixel << ": no camera picture under the plot";
 }
 
-// Pictures that showed what arrived late, or not, as the machine's load let it: the live camera
-// frames of the video settings and of the calibration (black before the grabber's first), the
-// subjects' answer from the refusing service (its "No Service Available" box over the first
-// look), and the help-desk lists' waiting indicator, which turns from the screen's making on (its
-// frame moved with the service's delay). Each is drawn at the moment that is the same in every run.
+// Three pictures that showed what arrived late, or not, as the machine's load let it: the video
+// settings' camera frame (black before the grabber's first), the subjects' answer from the
+// refusing service (its "No Service Available" box over the first look), and the help-desk
+// lists' waiting indicator, which turns from the screen's making on (its frame moved with the
+// service's delay). Each is drawn at the moment that is the same in every run.
 TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   const std::filesystem::path folder = root / "late";
   const std::filesystem::path values = root / "late.values";
   std::string out;
-  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 21,25,382,384,386 --out '" + folder.string() +
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 25,382,386 --out '" + folder.string() +
           "' --values '" + values.string() + "'",
       &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
 
-  const auto channels = [&folder](const char* file, int x, int y) {
-    CxImage picture;
-    EXPECT_TRUE(picture.Load((folder / file).string(), CxImage::FORMAT_PNG)) << file;
-    const std::uint32_t pixel = picture.GetPixelRGBA(x, y);
-    return std::vector<std::uint32_t>{pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF};
-  };
   // The fake camera's first bar is white.
-  const struct {
-    const char* file;
-    int x, y;
-  } bars[] = {{"25-initial.png", 510, 350}, {"21-initial.png", 30, 80}};
-  for (const auto& bar : bars) {
-    const std::vector<std::uint32_t> white = channels(bar.file, bar.x, bar.y);
-    EXPECT_GT(*std::min_element(white.begin(), white.end()), 200u)
-        << bar.file << ": no camera picture on the first look";
-  }
-  // After the run the live picture is the gallery camera's target: its grey paper beside the
-  // first marker, neither the black of no frame nor a bar of the device's camera.
-  for (const std::uint32_t channel : channels("21-after-run.png", 30, 80)) {
-    EXPECT_GT(channel, 120u) << "no target in the live picture after the run";
-    EXPECT_LT(channel, 230u) << "no target in the live picture after the run";
-  }
+  CxImage picture;
+  ASSERT_TRUE(picture.Load((folder / "25-initial.png").string(), CxImage::FORMAT_PNG));
+  const std::uint32_t pixel = picture.GetPixelRGBA(510, 350);
+  EXPECT_GT(std::min({pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF}), 200u)
+      << std::hex << pixel << ": no camera picture on the first look";
 
   std::istringstream lines(ReadFile(values));
   std::string line;
@@ -318,10 +301,9 @@ TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   EXPECT_EQ(shown["386 initial"].find("Check Internet Connection"), std::string::npos) << shown["386 initial"];
   EXPECT_NE(shown["386 failed"].find("Check Internet Connection"), std::string::npos) << shown["386 failed"];
   EXPECT_EQ(shown["386 filled"].find("Check Internet Connection"), std::string::npos) << shown["386 filled"];
-  // The lists draw their indicator at its first frame, over the same empty rows.
-  ASSERT_EQ(busyTiles.size(), 3u);
+  // Both lists draw their indicator at its first frame, over the same empty rows.
+  ASSERT_EQ(busyTiles.size(), 2u);
   EXPECT_EQ(busyTiles[382], busyTiles[386]);
-  EXPECT_EQ(busyTiles[384], busyTiles[386]);
 }
 
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {

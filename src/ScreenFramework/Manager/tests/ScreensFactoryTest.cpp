@@ -62,14 +62,14 @@ TEST_F(ScreensFactoryTest, FailedCreationsYieldNullAndAreReported) {
   delete screen;
 }
 
-TEST_F(ScreensFactoryTest, EachRegistrationKnowsTheModuleThatMadeIt) {
-  EXPECT_EQ(Factory().GetRegistrations().at(kPlainA).module, "ScreenFramework/Manager/tests");
-  EXPECT_EQ(ScreenModuleOfSource("/top/src/Screens/MessageScreen/CKP4MessageScreen.cpp"), "Screens/MessageScreen");
-  EXPECT_EQ(ScreenModuleOfSource("src/MyGUI/Home.cpp"), "MyGUI");
-  EXPECT_EQ(ScreenModuleOfSource("/a/src/b/src/Screens/X/Y.cpp"), "Screens/X") << "the last src/ counts";
-  EXPECT_EQ(ScreenModuleOfSource("/top/src/Screen.cpp"), "");
-  EXPECT_EQ(ScreenModuleOfSource("/top/tools/Sim/Screen.cpp"), "/top/tools/Sim");
-  EXPECT_EQ(ScreenModuleOfSource("Screen.cpp"), "");
+// An entry is the creator, the title, the style and the flag: nothing else of the caller is kept
+// (the binding below takes exactly four members).
+TEST_F(ScreensFactoryTest, AnEntryHoldsTheCreatorTitleStyleAndFlag) {
+  const auto& [creator, styleNumber, title, flag] = Factory().GetRegistrations().at(kPlainA);
+  EXPECT_NE(creator, nullptr);
+  EXPECT_EQ(title.ToWide(), L"Screen A");
+  EXPECT_EQ(styleNumber, 8);
+  EXPECT_EQ(flag, 0);
 }
 
 TEST(ScreensFactoryLifetimeTest, AUseAfterTheExitHandlerThrowsOnceThenStartsAfresh) {
