@@ -6,6 +6,7 @@
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Controllers/MainControllerServices.h"
+#include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -100,9 +101,18 @@ TestRunnerScreen::TestRunnerScreen(const ScreenCreateArgs& args)
   getFile_ = builder->AddCommandButton(Caption(L"Get file"),
                                        CGUICommandPtr(new Commands::CommandWithHandler([this] { OnGetFile(); })));
   grid.Arrange();
+  CGUITimer::Instance().AddAnimationCallback(this, kSendStateCheckMs);
 }
 
-TestRunnerScreen::~TestRunnerScreen() = default;
+TestRunnerScreen::~TestRunnerScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+
+void TestRunnerScreen::DoAnimate(const eC_Value&) {
+  // The remote controller comes and goes without telling the screens: "Send" is greyed out
+  // exactly while there is none.
+  const MessageChannel channel = GetMessageChannel();
+  const bool active = channel.isActive && channel.isActive();
+  if (send_ && send_->IsGrayedOut() == active) send_->Refresh();
+}
 
 // The transfers run on the GUI thread and are bounded by the trial's time-out.
 void TestRunnerScreen::OnSendFile() {

@@ -17,6 +17,7 @@ class CKP4ButtonControl;
 class TestRunnerScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 408;
+  static constexpr int kSendStateCheckMs = 1000;
 
   // How "Send" reaches the remote automation service. By default (and after an empty channel is
   // set) the program's remote-control host, looked up at each use; while no host has an open
@@ -41,6 +42,8 @@ class TestRunnerScreen : public CKP4BaseScreen {
   CKP4ButtonControl* GetGetFileButton() const { return getFile_; }
 
  private:
+  void DoAnimate(const eC_Value& tickFactor) override;
+
   CKP4ButtonControl* send_ = nullptr;
   CKP4ButtonControl* sendFile_ = nullptr;
   CKP4ButtonControl* getFile_ = nullptr;

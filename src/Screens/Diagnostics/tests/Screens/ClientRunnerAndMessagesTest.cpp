@@ -284,8 +284,14 @@ TEST_F(RunnerTest, SendGoesToTheProgramsRemoteControlHostWhileItsConnectionIsOpe
   Settings::SetValueTextById("Stng/RemoteControl/Research/OutcomeMssage", L"done", 0);
   Show(408);
   EXPECT_FALSE(TestRunnerScreen::GetMessageChannel().isActive()) << "no connection open";
+  EXPECT_TRUE(Runner()->GetSendButton()->IsGrayedOut());
   host.active = true;
   ASSERT_TRUE(TestRunnerScreen::GetMessageChannel().isActive());
+  for (int turn = 0; turn < 2; ++turn) {
+    clock_.Advance(1000);
+    Step();
+  }
+  EXPECT_FALSE(Runner()->GetSendButton()->IsGrayedOut()) << "Send follows the connection";
   Run(Runner()->GetSendButton()->GetCommand());
   EXPECT_EQ(host.sent, std::vector<std::string>{"done"});
   Core::SetRemoteControlHost(nullptr);
