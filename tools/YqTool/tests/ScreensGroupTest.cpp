@@ -257,26 +257,42 @@ TEST_F(ScreensGroupTest, TheSecondaryScreensCameraViewIsDrawnOnceTheBoardsPositi
       << std::hex << pixel << ": no camera picture under the plot";
 }
 
-// Three pictures that showed what arrived late, or not, as the machine's load let it: the video
-// settings' camera frame (black before the grabber's first), the subjects' answer from the
-// refusing service (its "No Service Available" box over the first look), and the help-desk
-// lists' waiting indicator, which turns from the screen's making on (its frame moved with the
-// service's delay). Each is drawn at the moment that is the same in every run.
+// Pictures that showed what arrived late, or not, as the machine's load let it: the live camera
+// frames of the video settings and of the calibration (black before the grabber's first), the
+// subjects' answer from the refusing service (its "No Service Available" box over the first
+// look), and the help-desk lists' waiting indicator, which turns from the screen's making on (its
+// frame moved with the service's delay). Each is drawn at the moment that is the same in every run.
 TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   const std::filesystem::path folder = root / "late";
   const std::filesystem::path values = root / "late.values";
   std::string out;
-  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 25,382,386 --out '" + folder.string() +
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 21,25,382,384,386 --out '" + folder.string() +
           "' --values '" + values.string() + "'",
       &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
 
+  const auto channels = [&folder](const char* file, int x, int y) {
+    CxImage picture;
+    EXPECT_TRUE(picture.Load((folder / file).string(), CxImage::FORMAT_PNG)) << file;
+    const std::uint32_t pixel = picture.GetPixelRGBA(x, y);
+    return std::vector<std::uint32_t>{pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF};
+  };
   // The fake camera's first bar is white.
-  CxImage picture;
-  ASSERT_TRUE(picture.Load((folder / "25-initial.png").string(), CxImage::FORMAT_PNG));
-  const std::uint32_t pixel = picture.GetPixelRGBA(510, 350);
-  EXPECT_GT(std::min({pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF}), 200u)
-      << std::hex << pixel << ": no camera picture on the first look";
+  const struct {
+    const char* file;
+    int x, y;
+  } bars[] = {{"25-initial.png", 510, 350}, {"21-initial.png", 30, 80}};
+  for (const auto& bar : bars) {
+    const std::vector<std::uint32_t> white = channels(bar.file, bar.x, bar.y);
+    EXPECT_GT(*std::min_element(white.begin(), white.end()), 200u)
+        << bar.file << ": no camera picture on the first look";
+  }
+  // After the run the live picture is the gallery camera's target: its grey paper beside the
+  // first marker, neither the black of no frame nor a bar of the device's camera.
+  for (const std::uint32_t channel : channels("21-after-run.png", 30, 80)) {
+    EXPECT_GT(channel, 120u) << "no target in the live picture after the run";
+    EXPECT_LT(channel, 230u) << "no target in the live picture after the run";
+  }
 
   std::istringstream lines(ReadFile(values));
   std::string line;
@@ -301,9 +317,10 @@ TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   EXPECT_EQ(shown["386 initial"].find("Check Internet Connection"), std::string::npos) << shown["386 initial"];
   EXPECT_NE(shown["386 failed"].find("Check Internet Connection"), std::string::npos) << shown["386 failed"];
   EXPECT_EQ(shown["386 filled"].find("Check Internet Connection"), std::string::npos) << shown["386 filled"];
-  // Both lists draw their indicator at its first frame, over the same empty rows.
-  ASSERT_EQ(busyTiles.size(), 2u);
+  // The lists draw their indicator at its first frame, over the same empty rows.
+  ASSERT_EQ(busyTiles.size(), 3u);
   EXPECT_EQ(busyTiles[382], busyTiles[386]);
+  EXPECT_EQ(busyTiles[384], busyTiles[386]);
 }
 
 TEST(ScreenGalleryTest, FramesDrawAlikeWhenOnlyTheirTopRowsDiffer) {
