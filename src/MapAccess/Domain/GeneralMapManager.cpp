@@ -87,7 +87,7 @@ bool GeneralMapManager::IndexObject(const MapStructure::Shape& shape, const boos
 bool GeneralMapManager::ReindexObject(const MapStructure::Shape& shape, const boost::uuids::uuid& mapId) {
   MapStructure::GeneralObject row = IndexRow(shape, mapId);
   // A shape the index never heard of (made while the index was unavailable) is added now.
-  return repository_->UpdateObjectRow(row) || repository_->AddObject(row);
+  return repository_->UpdateOrAddObject(row);
 }
 
 bool GeneralMapManager::UnindexObject(const boost::uuids::uuid& objectId) {

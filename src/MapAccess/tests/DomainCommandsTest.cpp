@@ -265,6 +265,7 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_EQ(Assigned, read->HasPictures.GetState());
   EXPECT_TRUE(read->HasPictures.Value);
   read->Name = L"Again";
+  General().Exec("DELETE FROM Objects WHERE ID = " + Hex(point));  // the index lost the shape
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(read, true, true, true)));
   EXPECT_EQ(3, Site().Int("SELECT PicturesCount FROM GeometryObjects WHERE Name = 'Again'"));
   EXPECT_EQ(2, Site().Int("SELECT COUNT(*) FROM Coords"));

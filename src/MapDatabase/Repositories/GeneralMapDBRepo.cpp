@@ -199,6 +199,13 @@ bool GeneralMapDBRepo::DeleteObjectsOfMap(const std::string& name) {
 
 bool GeneralMapDBRepo::AddObject(GeneralObject& object) { return InsertObjectRow(object); }
 
+bool GeneralMapDBRepo::UpdateOrAddObject(GeneralObject& object) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db || !UpdateObjectRow(object)) return false;
+  // An update that ran without touching a row is no sign of the row: it is added now.
+  return db->ChangedRows() > 0 || InsertObjectRow(object);
+}
+
 namespace {
 
 // Maps (alias "map") joined with their objects (alias "obj", no columns of their own) whose CTime

@@ -72,6 +72,8 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
 
   // --- object index ---
   bool AddObject(GeneralObject& object);
+  // The object's row rewritten, or added when the index holds none of its ID.
+  bool UpdateOrAddObject(GeneralObject& object);
   // The maps holding objects created after `from` and before `to`, both cut to whole days (so a
   // span names days: 61390.7 to 61391.2 finds the objects of day 61390), a map once for each
   // of its objects in the span.
