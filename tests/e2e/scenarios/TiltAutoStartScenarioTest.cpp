@@ -102,6 +102,13 @@ TEST_F(TiltAutoStartScenario, ALevelStillPoleStartsThePointAndATiltEndsIt) {
 
   // Tilted past the limit: the point ends by itself and is stored; the starter stays armed.
   ASSERT_NO_FATAL_FAILURE(HoldBoard(30, 0));
+  // The map is read only once the point has ended. The store writes it as the survey stops, on the
+  // GUI thread, before the epoch tile clears; a look at the file while that write commits holds a
+  // read lock the write cannot get past, and the point is lost (the store has no busy wait).
+  ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
+                           [](const std::string& v) { return v.find_first_of("0123456789") == std::string::npos; },
+                           60))
+      << "the tilt did not end the point: " << session_->Value("Epoch Number - Short", "EpochNumber");
   const fs::path map = CurrentMapFile();
   EXPECT_TRUE(WaitFor([&] { return Sql(map, "SELECT count(*) FROM GeometryObjects;") == "1\n"; }, 30))
       << map << ": " << Sql(map, "SELECT Name FROM GeometryObjects;")
