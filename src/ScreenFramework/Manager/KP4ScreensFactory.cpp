@@ -1,7 +1,5 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
-#include <boost/core/demangle.hpp>
-
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
@@ -29,13 +27,25 @@ void ShowAndLog(const eC_String& text) {
   Util::Log(text.ToUtf8(), true, Util::LogDefault);
 }
 
+const wchar_t kStdFormat[] = L"%1% %2%:\n%3%";
+
+eC_String StdExceptionText(const Localization::TranslatedText& format, const std::exception& e) {
+  // The run-time type as its type information spells it, as the exception messages name it.
+  return (Localization::GuilianiStringBuilder::FromTranslatedText(format) % eC_String(kPlace)
+          % eC_String(std::string(typeid(e).name()), eC_String::Utf8)
+          % eC_String(std::string(e.what()), eC_String::Utf8))
+      .GetString();
+}
+
 void ReportStdException(const std::exception& e) {
-  const Localization::TranslatedText format =
-      Localization::Translate(eC_String(L"%1% %2%:\n%3%"), eC_String(L"No name group"));
-  const eC_String text = (Localization::GuilianiStringBuilder::FromTranslatedText(format) % eC_String(kPlace)
-                          % eC_String(boost::core::demangle(typeid(e).name()), eC_String::Utf8)
-                          % eC_String(std::string(e.what()), eC_String::Utf8))
-                             .GetString();
+  eC_String text;
+  try {
+    text = StdExceptionText(Localization::Translate(eC_String(kStdFormat), eC_String(L"No name group")), e);
+  } catch (const std::exception&) {
+    // A translation that breaks the format: this runs inside the guard's handler, where nothing
+    // may be thrown, so the original template is used.
+    text = StdExceptionText(Localization::TranslatedText(eC_String(kStdFormat)), e);
+  }
   ShowAndLog(text);
 }
 
