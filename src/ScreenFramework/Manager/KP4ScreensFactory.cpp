@@ -128,7 +128,3 @@ bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator,
   return KP4ScreensFactory::Instance()->RegisterScreen(screenId, title, creator, styleNumber, flag);
 }
 
-bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber, std::uint8_t flag,
-                    const char*) {
-  return RegisterScreen(screenId, title, creator, styleNumber, flag);
-}

@@ -75,7 +75,3 @@ constexpr int kLanguage = 9;
 // The title is stored as given; screens translate their captions in its context.
 bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
                     std::uint8_t flag);
-// The same for the page registrations that still hand over the name of their source file; the
-// name is not kept.
-bool RegisterScreen(int screenId, const eC_String& title, ScreenCreator creator, int styleNumber,
-                    std::uint8_t flag, const char* sourceFile);

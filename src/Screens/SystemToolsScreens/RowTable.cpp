@@ -176,12 +176,12 @@ std::vector<CGUIObject*> AddRows(ScreenBuilder& builder, const std::vector<Row>&
   return controls;
 }
 
-bool RegisterPage(Page page, const char* sourceFile) {
+bool RegisterPage(Page page) {
   const int id = page.id;
   const wchar_t* title = page.title;
   const std::uint8_t flag = page.flag;
   if (!Pages().emplace(id, std::move(page)).second) return false;
-  return RegisterScreen(id, title, &CreatePageScreen, ScreenStyles::kSettings, flag, sourceFile);
+  return RegisterScreen(id, title, &CreatePageScreen, ScreenStyles::kSettings, flag);
 }
 
 const Page* FindPage(int id) {

@@ -119,7 +119,7 @@ struct Page {
 };
 
 // Registers the page's screen (style 8); false when the id is taken.
-bool RegisterPage(Page page, const char* sourceFile = __builtin_FILE());
+bool RegisterPage(Page page);
 // The registered page of the id, or null.
 const Page* FindPage(int id);
 
