@@ -27,5 +27,4 @@ void LanguageSettingFollower::ApplyLanguageSetting() {
   if (Localization::IsKnownLanguage(code))
     if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
       provider->SetLanguage(code.c_str());
-  if (Settings::ISettingViewModel* views = Settings::GetViewModel()) views->ClearCache();
 }

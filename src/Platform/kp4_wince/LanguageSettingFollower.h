@@ -20,9 +20,9 @@ class LanguageSettingFollower final : public Settings::IObjectObserver {
 
   void OnChanged(Settings::ISettingObject* object) override;
 
-  // Empties the view cache, hands the setting's language to the string resource provider and
-  // empties the cache again, so that a view built while the language files loaded keeps no old
-  // text. A text that names no language of the program is not handed over.
+  // Empties the view cache, then hands the setting's language to the string resource provider, so
+  // that the next request builds each view with the new texts. A text that names no language of
+  // the program is not handed over.
   static void ApplyLanguageSetting();
 
  private:

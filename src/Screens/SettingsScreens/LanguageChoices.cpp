@@ -34,6 +34,7 @@ bool IsListedLanguage(const std::wstring& code) {
 }
 
 void ApplyLanguageSetting() {
+  // Emptied before the translator switches: the next request builds each view with the new texts.
   if (Settings::ISettingViewModel* views = Settings::GetViewModel()) views->ClearCache();
   const std::wstring code = Settings::GetValue<std::wstring>(kLanguageSetting);
   if (!IsListedLanguage(code)) {
@@ -42,9 +43,6 @@ void ApplyLanguageSetting() {
   }
   if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
     provider->SetLanguage(code.c_str());
-  // A view asked for while the language files were loading (another thread, a language event's
-  // handler) was built with the old texts: it must not outlive the switch in the cache.
-  if (Settings::ISettingViewModel* views = Settings::GetViewModel()) views->ClearCache();
 }
 
 }  // namespace SettingsScreens

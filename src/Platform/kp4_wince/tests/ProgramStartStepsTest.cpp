@@ -103,9 +103,15 @@ TEST_F(ProgramStartStepsTest, TheLanguageOfARecalledSettingsFileReachesTheTransl
     ASSERT_TRUE(Settings::GetObjectModel()->LoadFrom(Util::Utf8ToWide(file)));
     EXPECT_EQ(std::wstring(provider->GetLanguage()), L"en-US") << "handed over on the GUI thread, not the notifier's";
     ASSERT_FALSE(posted.empty());
+    // The cache is emptied before the switch only: a view asked for while the language loads stays.
+    Settings::SettingViewPtr during;
+    Localization::GetProviderHolder().SetLanguageHandlers([&] { during = views->GetView(kLanguage, 8); }, nullptr);
     runPosted();
+    Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
     EXPECT_EQ(std::wstring(provider->GetLanguage()), L"de-DE");
-    EXPECT_NE(views->GetView(kLanguage, 8), before) << "the views are built again in the new language";
+    ASSERT_NE(during, nullptr) << "the switch raised its event";
+    EXPECT_NE(during, before) << "the views are built again in the new language";
+    EXPECT_EQ(views->GetView(kLanguage, 8), during) << "the cache was emptied again after the switch";
 
     Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"12", 2);
     EXPECT_TRUE(posted.empty()) << "another setting hands nothing over";

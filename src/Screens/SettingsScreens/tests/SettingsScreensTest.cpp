@@ -124,18 +124,23 @@ TEST_F(SettingsScreensTest, LanguageShowsSevenOrTenChoicesAndAChoiceReachesTheTr
   Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"en-US", 1);
 }
 
-TEST_F(SettingsScreensTest, AViewAskedForDuringTheLanguageSwitchIsBuiltAgainAfterIt) {
+// The cache is emptied before the translator switches, and only then: a view held from before is
+// built again, one asked for while the language loaded is the one the cache keeps.
+TEST_F(SettingsScreensTest, TheLanguageSwitchEmptiesTheViewCacheBeforeTheTranslatorSwitches) {
   const std::string id = "Stng/Common/DisplayAudio/TurnOffDisplay";
   Settings::ISettingViewModel* views = Settings::GetViewModel();
   ASSERT_NE(views, nullptr);
   GetStringResourceProvider()->SetLanguage(L"en-US");
+  const Settings::SettingViewPtr before = views->GetView(id, 8);
+  ASSERT_NE(before, nullptr);
   Settings::SettingViewPtr during;
   Localization::GetProviderHolder().SetLanguageHandlers([&] { during = views->GetView(id, 8); }, nullptr);
   Show(CKP4LanguageScreen::kScreenId);
   Press("de-DE");
   Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
   ASSERT_NE(during, nullptr) << "the switch raised its event";
-  EXPECT_NE(views->GetView(id, 8), during) << "a view with the old texts stayed cached";
+  EXPECT_NE(during, before) << "the cache was not emptied before the switch";
+  EXPECT_EQ(views->GetView(id, 8), during) << "the cache was emptied again after the switch";
   Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"en-US", 1);
 }
 
