@@ -103,13 +103,18 @@ std::wstring SecurityText(const std::wstring& value) {
   return Settings::GetDisplayTextById("Stng/Connection/WiFi/Profile/SecurityType", true);
 }
 
-// Joins the network named on 337 with its key; the adapter's own answer is shown.
+// Joins the network named on 337 with the profile's security, cipher and key; the adapter's own
+// answer is shown.
 std::function<std::wstring()> JoinAction() {
   const std::wstring ssid = Settings::GetValueTextById(CKP4WiFiNetworksScreen::kNetworkNameId);
   const std::wstring key = Settings::GetValueTextById("Stng/Connection/WiFi/Profile/Key");
-  return [ssid, key] {
+  const int authMode =
+      NetworkScreens::ProfileAuthMode(Settings::GetValueTextById("Stng/Connection/WiFi/Profile/SecurityType"));
+  const int privacy =
+      NetworkScreens::ProfilePrivacy(Settings::GetValueTextById("Stng/Connection/WiFi/Profile/EncriptionType"));
+  return [ssid, authMode, key, privacy] {
     std::wstring result;
-    NetworkScreens::JoinWiFiNetwork(ssid, key, result);
+    NetworkScreens::JoinWiFiNetwork(ssid, authMode, key, privacy, result);
     return result;
   };
 }

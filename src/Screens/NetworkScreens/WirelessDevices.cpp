@@ -109,7 +109,19 @@ FoundDevice ChosenBluetoothDevice() {
   return {Util::Utf8ToWide(ReadDeviceNameSetting()), std::wstring(), ReadDeviceBTAddressSetting()};
 }
 
-bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wstring& result) {
+int ProfileAuthMode(const std::wstring& securityType) {
+  if (securityType == L"Open") return 0;
+  if (securityType == L"Shared") return 1;
+  return 4;  // "WPA_PSK", the profile's default
+}
+
+int ProfilePrivacy(const std::wstring& encryptionType) {
+  if (encryptionType == L"AES") return 6;
+  return 4;  // "TKIP", the profile's default
+}
+
+bool JoinWiFiNetwork(const std::wstring& ssid, int authMode, const std::wstring& key, int privacy,
+                     std::wstring& result) {
   Devices::WQWiFi* wifi = CurrentWiFi();
   if (!wifi) {
     result = Devices::WiFiModel::GetErrorText(Devices::WiFiModel::NoCard);
@@ -121,10 +133,12 @@ bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wst
     Devices::WiFiNetwork network = model.GetNetworkSlot(i);
     if (network.ssid != ssid) continue;
     model.SetSelectedNetwork(i);
-    if (!model.AddToPreferredList(wifi->GetAdapterName(), ssid, network.authMode, key, network.privacy)) {
+    if (!model.AddToPreferredList(wifi->GetAdapterName(), ssid, authMode, key, privacy)) {
       result = Devices::WiFiModel::GetErrorText(model.GetLastError());
       return false;
     }
+    network.authMode = authMode;
+    network.privacy = privacy;
     network.key = key;
     wifi->AddPreferred(network);
     wifi->SavePreferredList();

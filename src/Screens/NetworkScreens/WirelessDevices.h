@@ -39,9 +39,15 @@ SearchResult SearchBluetoothDevices();
 void SelectBluetoothDevice(const std::string& addressText);
 // The device a connection goes to: the one picked from the last search, else the stored one.
 FoundDevice ChosenBluetoothDevice();
-// The network must be in reach (its security is the one it announces); the key is kept in the
-// preferred list only when the adapter took it. The result text is shown as it stands.
-bool JoinWiFiNetwork(const std::wstring& ssid, const std::wstring& key, std::wstring& result);
+// The 802.11 authentication mode and privacy of the Wi-Fi profile's security and cipher texts
+// ("Open" 0, "Shared" 1, "WPA_PSK" 4; "TKIP" 4, "AES" 6).
+int ProfileAuthMode(const std::wstring& securityType);
+int ProfilePrivacy(const std::wstring& encryptionType);
+// The network must be in reach; it is joined with the profile's authentication mode, privacy and
+// key, which the preferred list keeps only when the adapter took them. The result text is shown
+// as it stands.
+bool JoinWiFiNetwork(const std::wstring& ssid, int authMode, const std::wstring& key, int privacy,
+                     std::wstring& result);
 // Powers the module and restarts the stack, pairs when `secure`, then binds the serial port to
 // the device.
 bool PairBluetoothDevice(const std::string& addressText, const std::wstring& pin, bool secure);

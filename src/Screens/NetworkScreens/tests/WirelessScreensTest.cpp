@@ -21,6 +21,7 @@
 #include "ScreenFramework/Work/GuiBoundWork.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Instruments/TotalStationConnectionModel.h"
+#include "Screens/NetworkScreens/WirelessDevices.h"
 #include "Screens/NetworkScreens/WirelessSearchScreens.h"
 #include "Screens/NetworkScreens/tests/NetworkScreensFixture.h"
 #include "Utils/Text/TextConversion.h"
@@ -104,32 +105,58 @@ TEST_F(WirelessScreensTest, ScannedNetworksArePagedAndAPickNamesTheNetworkToJoin
   EXPECT_EQ(Value(CKP4WiFiNetworksScreen::kNetworkNameId), L"Office %s");
 }
 
-TEST_F(WirelessScreensTest, JoiningTakesTheAnnouncedSecurityAndKeepsOnlyAKeyTheAdapterTook) {
+// The network must be in reach; it is joined with the profile's security and cipher, whatever it
+// announces ("Office %s" announces WPA2-PSK with AES, "Net0" an open network).
+TEST_F(WirelessScreensTest, JoiningTakesTheProfilesSecurityAndKeepsOnlyAKeyTheAdapterTook) {
   struct Case {
     const wchar_t* ssid;
+    const wchar_t* security;
+    const wchar_t* cipher;
     const wchar_t* key;
     const char* shown;
-    bool kept;
+    std::size_t kept;
   };
   const Case cases[] = {
-      {L"Office %s", L"short", "The network key is invalid.", false},
-      {L"Elsewhere", L"any-pass-phrase", "The value is out of range.", false},
-      {L"Office %s", L"office-pass-phrase", "The operation completed successfully.", true},
+      {L"Office %s", L"WPA_PSK", L"AES", L"short", "The network key is invalid.", 0},
+      {L"Elsewhere", L"WPA_PSK", L"AES", L"any-pass-phrase", "The value is out of range.", 0},
+      {L"Office %s", L"WPA_PSK", L"AES", L"office-pass-phrase", "The operation completed successfully.", 1},
+      {L"Net0", L"Shared", L"TKIP", L"short", "The network key is invalid.", 1},
+      {L"Net0", L"Shared", L"TKIP", L"net-pass-phrase", "The operation completed successfully.", 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Util::WideToUtf8(c.ssid) + " / " + Util::WideToUtf8(c.key));
+    SCOPED_TRACE(Util::WideToUtf8(c.ssid) + " / " + Util::WideToUtf8(c.security) + " / " + Util::WideToUtf8(c.key));
     Write(CKP4WiFiNetworksScreen::kNetworkNameId, c.ssid);
+    Write("Stng/Connection/WiFi/Profile/SecurityType", c.security);
+    Write("Stng/Connection/WiFi/Profile/EncriptionType", c.cipher);
     Write("Stng/Connection/WiFi/Profile/Key", c.key);
     Open(kPlainA);
     Open(CKP4WiFiScreen::kScreenId);
     TapOn("Join");
     EXPECT_TRUE(WaitForProperty("ActionState", c.shown)) << Property("ActionState");
-    EXPECT_EQ(wifi_->GetPreferredList().size(), c.kept ? 1u : 0u);
+    EXPECT_EQ(wifi_->GetPreferredList().size(), c.kept);
   }
-  ASSERT_EQ(service_->Preferred().size(), 1u);
-  EXPECT_EQ(service_->Preferred()[0].ssid, "Office %s");
-  EXPECT_EQ(service_->Preferred()[0].authMode, AuthWpa2Psk);
+  const std::vector<PreferredNetwork> pushed = service_->Preferred();
+  ASSERT_EQ(pushed.size(), 2u);
+  const auto codes = [&pushed](const std::string& ssid) {
+    for (const PreferredNetwork& network : pushed)
+      if (network.ssid == ssid) return std::make_pair(network.authMode, network.privacy);
+    return std::make_pair(-1, -1);
+  };
+  EXPECT_EQ(codes("Office %s"), std::make_pair(int(AuthWpaPsk), int(PrivacyAes)));
+  EXPECT_EQ(codes("Net0"), std::make_pair(int(AuthShared), int(PrivacyTkip)));
+  for (const Devices::WiFiNetwork& kept : wifi_->GetPreferredList()) {
+    if (kept.ssid != L"Net0") continue;
+    EXPECT_EQ(std::make_pair(kept.authMode, kept.privacy), std::make_pair(1, 4)) << "the list keeps them";
+  }
   EXPECT_TRUE(std::filesystem::exists(folder_ / "PrefereedList.ini"));
+}
+
+TEST(WiFiProfileCodesTest, TheProfilesTextsGiveThe80211Codes) {
+  EXPECT_EQ(NetworkScreens::ProfileAuthMode(L"Open"), AuthOpen);
+  EXPECT_EQ(NetworkScreens::ProfileAuthMode(L"Shared"), AuthShared);
+  EXPECT_EQ(NetworkScreens::ProfileAuthMode(L"WPA_PSK"), AuthWpaPsk);
+  EXPECT_EQ(NetworkScreens::ProfilePrivacy(L"TKIP"), PrivacyTkip);
+  EXPECT_EQ(NetworkScreens::ProfilePrivacy(L"AES"), PrivacyAes);
 }
 
 // The settings keep the device last connected: a pick and a failed pairing leave them, a
