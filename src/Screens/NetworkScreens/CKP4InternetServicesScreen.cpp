@@ -30,9 +30,14 @@ CKP4InternetServicesScreen::CKP4InternetServicesScreen(const ScreenCreateArgs& a
   builder->AddValueButton(ScreenBases::Text(L"Service", kContext), kClientTypeId, 0);
   status_ = builder->AddLabel(Localization::TranslatedText());
   rows_.AddAll(*builder, controlTemplates, RowsOf(clientType_), kContext);
-  // The FTP pusher is a service of its own beside the chosen one.
-  rows_.Add(*builder, controlTemplates,
-            {L"FTP Pusher", std::string(), RowKind::Link, EntryKind::None, CKP4FtpPusherScreen::kScreenId}, kContext);
+  // The FTP pusher, the office-server client and the DDNS client are services of their own beside
+  // the chosen one: their ways share the last row, which the longest service's rows leave free.
+  grid.NextRow();
+  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
+  builder->AddMenuButton(ScreenBases::Text(L"FTP Pusher", kContext), CKP4FtpPusherScreen::kScreenId);
+  builder->AddMenuButton(ScreenBases::Text(L"Office Server Client", kContext), CKP4OfficeServerClientScreen::kScreenId);
+  builder->AddMenuButton(ScreenBases::Text(L"DDNS Client", kContext), CKP4DdnsClientScreen::kScreenId);
+  builder->PopColumnWidth();
   grid.Arrange();
   UpdateStatus();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);

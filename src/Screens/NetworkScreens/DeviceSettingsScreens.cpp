@@ -234,6 +234,25 @@ CKP4FtpPusherScreen::CKP4FtpPusherScreen(const ScreenCreateArgs& args)
                              Secret(L"Password", "Stng/Communication/NetworkServices/ftp_pusher/settings/Password"),
                              Value(L"Folder", "Stng/Communication/NetworkServices/ftp_pusher/settings/Folder")}) {}
 
+CKP4OfficeServerClientScreen::CKP4OfficeServerClientScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"Office Server Client",
+                            {Switch(L"Enabled", "Stng/Communication/NetworkServices/fenwic_client/isEnabled"),
+                             Value(L"IP Address", "Stng/Communication/NetworkServices/fenwic_client/settings/IPAddress"),
+                             Value(L"TCP Port", "Stng/Communication/NetworkServices/fenwic_client/settings/TCPport",
+                                   EntryKind::Port)}) {}
+
+CKP4DdnsClientScreen::CKP4DdnsClientScreen(const ScreenCreateArgs& args)
+    : CKP4SettingRowsScreen(args, L"DDNS Client",
+                            {Switch(L"Enabled", "Stng/Communication/NetworkServices/ddns_client/isEnabled"),
+                             Value(L"Provider", "Stng/Communication/NetworkServices/ddns_client/client_selector"),
+                             Value(L"Username", "Stng/Communication/NetworkServices/ddns_client/DynDNS/Username"),
+                             Secret(L"Password", "Stng/Communication/NetworkServices/ddns_client/DynDNS/Password"),
+                             Value(L"Hostname", "Stng/Communication/NetworkServices/ddns_client/DynDNS/Hostname"),
+                             Switch(L"Custom DNS", "Stng/Communication/NetworkServices/ddns_client/DynDNS/CustomDNS/isEnabled"),
+                             Value(L"E-mail Address", "Stng/Communication/NetworkServices/ddns_client/TZO/EmailAddress"),
+                             Secret(L"TZO Password", "Stng/Communication/NetworkServices/ddns_client/TZO/TZOPassword"),
+                             Value(L"Domain Name", "Stng/Communication/NetworkServices/ddns_client/TZO/DomainName")}) {}
+
 CKP4BluetoothScreen::CKP4BluetoothScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, kBluetoothContext,
                             {Value(L"Device Name", "Stng/Connection/Bluetooth/DeviceName"),
@@ -295,6 +314,10 @@ namespace {
     RegisterScreen(CKP4SimCard2Screen::kScreenId, L"SIM Card 2", &CreateScreen<CKP4SimCard2Screen>,
                    ScreenStyles::kSettings, 0) &&
     RegisterScreen(CKP4FtpPusherScreen::kScreenId, L"FTP Pusher", &CreateScreen<CKP4FtpPusherScreen>,
+                   ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4OfficeServerClientScreen::kScreenId, L"Office Server Client",
+                   &CreateScreen<CKP4OfficeServerClientScreen>, ScreenStyles::kSettings, 0) &&
+    RegisterScreen(CKP4DdnsClientScreen::kScreenId, L"DDNS Client", &CreateScreen<CKP4DdnsClientScreen>,
                    ScreenStyles::kSettings, 0) &&
     RegisterScreen(CKP4BluetoothScreen::kScreenId, L"Bluetooth", &CreateScreen<CKP4BluetoothScreen>,
                    ScreenStyles::kSettings, 0) &&

@@ -65,6 +65,22 @@ class CKP4FtpPusherScreen : public CKP4SettingRowsScreen {
   explicit CKP4FtpPusherScreen(const ScreenCreateArgs& args);
 };
 
+// 347 "Office Server Client": the switch, address and TCP port of the office server the client
+// connects to; opened by Network Services.
+class CKP4OfficeServerClientScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 347;
+  explicit CKP4OfficeServerClientScreen(const ScreenCreateArgs& args);
+};
+
+// 358 "DDNS Client": the switch, the dynamic DNS provider (DynDNS or TZO) and each provider's
+// account; opened by Network Services.
+class CKP4DdnsClientScreen : public CKP4SettingRowsScreen {
+ public:
+  static constexpr int kScreenId = 358;
+  explicit CKP4DdnsClientScreen(const ScreenCreateArgs& args);
+};
+
 // 264 "Bluetooth": the device to use (name and address), its PIN and this device's visibility.
 class CKP4BluetoothScreen : public CKP4SettingRowsScreen {
  public:

@@ -1,8 +1,9 @@
 // The communication settings screens end to end, reached as a user does from Home, "Settings",
 // "Communication": the Wi-Fi screen names WPA with a pre-shared key "WPA-Personal", the LAN screen
 // labels its address "IP" and its mask "Net Mask", the second SIM card's access point is typed on
-// its own screen, and the FTP pusher's server on the screen that Network Services leads to; the
-// settings file holds what was typed once the walk leaves to Home.
+// its own screen, and the servers of the FTP pusher, the office-server client and the DDNS client
+// on the screens that Network Services leads to; the settings file holds what was typed once the
+// walk leaves to Home.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ class CommunicationScreensScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-TEST_F(CommunicationScreensScenario, AdapterLabelsWiFiSecuritySimCardsAndTheFtpPusherAsTheUserSeesThem) {
+TEST_F(CommunicationScreensScenario, AdapterLabelsWiFiSecuritySimCardsAndTheNetworkServicesAsTheUserSeesThem) {
   ASSERT_NO_FATAL_FAILURE(ToCommunication());
   ASSERT_NO_FATAL_FAILURE(TapTo("Wi-Fi", 337));
   EXPECT_EQ(session_->Value("Security", "Value"), "WPA-Personal");
@@ -74,6 +75,20 @@ TEST_F(CommunicationScreensScenario, AdapterLabelsWiFiSecuritySimCardsAndTheFtpP
   ASSERT_EQ(session_->CurrentScreenId(), 345);
   session_->Shot("345-e2e");
 
+  ASSERT_NO_FATAL_FAILURE(ToCommunication());
+  ASSERT_NO_FATAL_FAILURE(TapTo("Network Services", 296));
+  ASSERT_NO_FATAL_FAILURE(TapTo("Office Server Client", 347));
+  ASSERT_TRUE(session_->EnterString("IP Address", "192.0.2.30").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 347);
+  session_->Shot("347-e2e");
+
+  ASSERT_NO_FATAL_FAILURE(ToCommunication());
+  ASSERT_NO_FATAL_FAILURE(TapTo("Network Services", 296));
+  ASSERT_NO_FATAL_FAILURE(TapTo("DDNS Client", 358));
+  ASSERT_TRUE(session_->EnterString("Hostname", "rover.example.net").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 358);
+  session_->Shot("358-e2e");
+
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
   EXPECT_EQ(session_->Ini("Stng/Connection/LAN/netmask").value_or("<none>"), "255.255.0.0");
   EXPECT_EQ(session_->Ini("Stng/Communication/GSM_GPRS/SimCard2/Profile/GPRS/APName").value_or("<none>"),
@@ -83,6 +98,10 @@ TEST_F(CommunicationScreensScenario, AdapterLabelsWiFiSecuritySimCardsAndTheFtpP
       << "the first card keeps its own access point";
   EXPECT_EQ(session_->Ini("Stng/Communication/NetworkServices/ftp_pusher/settings/IPAddress").value_or("<none>"),
             "192.0.2.21");
+  EXPECT_EQ(session_->Ini("Stng/Communication/NetworkServices/fenwic_client/settings/IPAddress").value_or("<none>"),
+            "192.0.2.30");
+  EXPECT_EQ(session_->Ini("Stng/Communication/NetworkServices/ddns_client/DynDNS/Hostname").value_or("<none>"),
+            "rover.example.net");
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
        "Password", "Stng/Communication/GSM_GPRS/SimCard2/Profile/GPRS/Password"},
       {CKP4FtpPusherScreen::kScreenId, {"Server IP", "TCP Port", "Username", "Folder"}, "Password",
        "Stng/Communication/NetworkServices/ftp_pusher/settings/Password"},
+      {CKP4OfficeServerClientScreen::kScreenId, {"Enabled", "IP Address", "TCP Port"}, nullptr, nullptr},
+      {CKP4DdnsClientScreen::kScreenId, {"Enabled", "Provider", "Username", "Hostname", "Custom DNS", "E-mail Address",
+                                         "TZO Password", "Domain Name"},
+       "Password", "Stng/Communication/NetworkServices/ddns_client/DynDNS/Password"},
       {CKP4BluetoothScreen::kScreenId, {"Device Name", "Device Address", "Secure Connection", "Visible", "Search", "Pair"}, "PIN",
        "Stng/Connection/Bluetooth/Profile/PIN"},
       {CKP4GnssConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port for commands:", "Port for raw data:",
@@ -76,8 +80,9 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
 }
 
 // Each SIM card has its own screen, reached from GSM/GPRS, whose rows edit that card's keys; the
-// FTP pusher's server is set on its screen, reached from Network Services.
-TEST_F(DeviceSettingsScreensTest, EachSimCardAndTheFtpPusherHaveTheirScreen) {
+// FTP pusher's, the office-server client's and the DDNS client's servers are set on their screens,
+// reached from Network Services.
+TEST_F(DeviceSettingsScreensTest, EachSimCardAndEachNetworkServiceHaveTheirScreen) {
   struct Case {
     int from;
     const char* link;
@@ -94,6 +99,10 @@ TEST_F(DeviceSettingsScreensTest, EachSimCardAndTheFtpPusherHaveTheirScreen) {
        "Stng/Communication/GSM_GPRS/SimCard2/Profile/GSM/RecieveTimeOut"},
       {CKP4InternetServicesScreen::kScreenId, "FTP Pusher", CKP4FtpPusherScreen::kScreenId, "Server IP", L"192.0.2.21",
        "Stng/Communication/NetworkServices/ftp_pusher/settings/IPAddress"},
+      {CKP4InternetServicesScreen::kScreenId, "Office Server Client", CKP4OfficeServerClientScreen::kScreenId, "TCP Port",
+       L"8010", "Stng/Communication/NetworkServices/fenwic_client/settings/TCPport"},
+      {CKP4InternetServicesScreen::kScreenId, "DDNS Client", CKP4DdnsClientScreen::kScreenId, "Domain Name",
+       L"rover.example.org", "Stng/Communication/NetworkServices/ddns_client/TZO/DomainName"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
