@@ -94,7 +94,7 @@ void CKP4GSMTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
       builder->AddToGrid(label);
       simLabels_[slot][static_cast<std::size_t>(line)] = label;
     }
-    // The lines stand close together, the navigation row as close under the last one.
+    // The lines stand close together; the navigation row keeps clear of the last one.
     grid.SetRowGap(line + 1 < kLines ? -4 : kGapUnderLines);
     grid.NextRow();
   }

@@ -22,7 +22,9 @@ class CKP4GSMTestScreen : public CKP4LocalTestScreenBase {
  public:
   static constexpr int kScreenId = 72;
   static constexpr int kLines = 7;
-  static constexpr eC_Value kGapUnderLines = -5;
+  // Clear of the last line: standing 5 into it, the navigation row's centre picture lies over the
+  // line's text ("Operator: N/A").
+  static constexpr eC_Value kGapUnderLines = 6;
 
   explicit CKP4GSMTestScreen(const ScreenCreateArgs& args);
   ~CKP4GSMTestScreen() override;

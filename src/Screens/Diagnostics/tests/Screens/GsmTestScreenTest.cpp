@@ -300,13 +300,13 @@ TEST_F(GsmTestScreenTest, ARunsAnswersReachTheModelAlsoWhenTheScreenWentMeanwhil
   EXPECT_EQ(log.Count("Commands::GSMTest"), 0u) << "a failed restart is not logged: " << log.Text();
 }
 
-TEST_F(GsmTestScreenTest, TheNavigationRowStandsFivePointsIntoTheLastLine) {
+TEST_F(GsmTestScreenTest, TheLinesStandCloseAndTheNavigationRowKeepsClearOfTheLast) {
   Show(72);
   CKP4LabelControl* last = Screen()->GetSimLabel(1, 6);
   CKP4LabelControl* above = Screen()->GetSimLabel(1, 5);
   ASSERT_NE(ButtonNamed(L"Back"), nullptr);
   EXPECT_EQ(last->GetAbsYPos() - (above->GetAbsYPos() + above->GetHeight()), -4);
-  EXPECT_EQ(ButtonNamed(L"Back")->GetAbsYPos() - (last->GetAbsYPos() + last->GetHeight()), -5);
+  EXPECT_EQ(ButtonNamed(L"Back")->GetAbsYPos() - (last->GetAbsYPos() + last->GetHeight()), 6);
 }
 
 }  // namespace
