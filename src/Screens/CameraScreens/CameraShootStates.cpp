@@ -160,9 +160,17 @@ bool CalibrateCameraReady(CKP4BaseScreen& screen) {
   return HasLiveFrame(calibrate ? calibrate->GetVideo() : nullptr);
 }
 
+// The zoom control's live picture above its still is streamed the same way, in its first look
+// and when zoomed.
+bool ZoomControlReady(CKP4BaseScreen& screen) {
+  auto* zoom = dynamic_cast<CameraZoomControlScreen*>(&screen);
+  return HasLiveFrame(zoom ? zoom->GetVideo() : nullptr);
+}
+
 [[maybe_unused]] const bool videoReady[] = {
     ShootStates::RegisterReady(CameraScreens::kVideoSettingsId, &VideoSettingsReady),
     ShootStates::RegisterReady(CameraScreens::kCalibrateCameraId, &CalibrateCameraReady),
+    ShootStates::RegisterReady(CameraScreens::kZoomControlId, &ZoomControlReady),
 };
 
 [[maybe_unused]] const bool givenBack[] = {

@@ -266,7 +266,7 @@ TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   const std::filesystem::path folder = root / "late";
   const std::filesystem::path values = root / "late.values";
   std::string out;
-  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 21,25,382,384,386 --out '" + folder.string() +
+  Run(std::string(YQ_TOOL_PROGRAM) + " screens check --jobs 1 --ids 21,25,27,382,384,386 --out '" + folder.string() +
           "' --values '" + values.string() + "'",
       &out);
   ASSERT_NE(out.find(" pictures checked)"), std::string::npos) << out;
@@ -281,7 +281,7 @@ TEST_F(ScreensGroupTest, LateArrivalsAreDrawnAtTheSameMomentInEveryRun) {
   const struct {
     const char* file;
     int x, y;
-  } bars[] = {{"25-initial.png", 510, 350}, {"21-initial.png", 30, 80}};
+  } bars[] = {{"25-initial.png", 510, 350}, {"21-initial.png", 30, 80}, {"27-initial.png", 30, 90}};
   for (const auto& bar : bars) {
     const std::vector<std::uint32_t> white = channels(bar.file, bar.x, bar.y);
     EXPECT_GT(*std::min_element(white.begin(), white.end()), 200u)
