@@ -3,7 +3,8 @@
 # soapcpp2 2.8.124 no longer writes a copy function per type: every class, operation structure,
 # list, standard string and base64 value gets soap_copy_X (context, source and target type
 # identifiers, target, its size, source, its size), which assigns the source to the target with
-# the type's copy assignment; the identifiers and sizes are not used. The runtime of this
+# the type's copy assignment; the identifiers and sizes are not used. An operation element's
+# class (its name begins with one underscore) takes the context, the target and the source. The runtime of this
 # generator completes forward references through its own insertion hook, so nothing here calls
 # them. The text must be there: a generator that writes it otherwise fails the build here.
 file(READ "${HEADER}" header)
@@ -18,10 +19,16 @@ foreach(creator IN LISTS creators)
   if(name MATCHES "^SOAP_ENV__")
     continue()
   endif()
-  string(APPEND copies
-         "\ninline void soap_copy_${name}(struct soap *soap, int st, int tt, void *p, size_t len, const void *q, size_t n)\n"
-         "{\t(void)soap; (void)st; (void)tt; (void)len; (void)n;\n"
-         "\t*static_cast<${type} *>(p) = *static_cast<const ${type} *>(q);\n}\n")
+  if(name MATCHES "^_[A-Za-z]")
+    string(APPEND copies
+           "\ninline void soap_copy_${name}(struct soap *soap, ${type} *p, const ${type} *q)\n"
+           "{\t(void)soap;\n\t*p = *q;\n}\n")
+  else()
+    string(APPEND copies
+           "\ninline void soap_copy_${name}(struct soap *soap, int st, int tt, void *p, size_t len, const void *q, size_t n)\n"
+           "{\t(void)soap; (void)st; (void)tt; (void)len; (void)n;\n"
+           "\t*static_cast<${type} *>(p) = *static_cast<const ${type} *>(q);\n}\n")
+  endif()
   math(EXPR count "${count} + 1")
 endforeach()
 set(end "\n} // namespace ${NS}\n")

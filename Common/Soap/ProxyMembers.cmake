@@ -5,8 +5,10 @@
 # constructor, copy assignment and copy(), a constructor on a given context with an endpoint,
 # reset(), the fault's subcode, a forced close and fault printers to a stream and to a buffer.
 # They are taken out (copying is refused); the header and the fault are handed out read-only,
-# and each operation's full overload comes before its short one in the virtual table. The text
-# must be there: a generator that writes it otherwise fails the build here.
+# and each operation's full overload comes before its short one in the virtual table. A proxy
+# that owns its context frees it without emptying it first: what the context holds is its user's
+# to empty (destroy(), or soap_destroy and soap_end) before the proxy goes. The text must be
+# there: a generator that writes it otherwise fails the build here.
 file(READ "${HEADER}" header)
 file(READ "${SOURCE}" source)
 
@@ -70,6 +72,8 @@ cut(source "void ${P}::reset()\n" "}\n\n" "${SOURCE}: reset()")
 cut(source "const char *${P}::soap_fault_subcode()\n" "}\n\n" "${SOURCE}: the fault's subcode")
 cut(source "int ${P}::soap_force_close_socket()\n" "}\n\n" "${SOURCE}: the forced close")
 cut(source "#ifndef WITH_LEAN\n#ifndef WITH_COMPAT\nvoid ${P}::soap_stream_fault(" "len);\n}\n#endif\n\n" "${SOURCE}: the fault printers")
+swap(source "${P}::~${P}()\n{\tif (this->soap_own)\n\t{\t${P}::destroy();\n\t\tsoap_free(this->soap);\n\t}\n}\n"
+     "${P}::~${P}()\n{\tif (this->soap_own)\n\t\tsoap_free(this->soap);\n}\n" "${SOURCE}: the destructor")
 swap(source "::SOAP_ENV__Header *${P}::soap_header()" "const ::SOAP_ENV__Header *${P}::soap_header()" "${SOURCE}: soap_header()")
 swap(source "::SOAP_ENV__Fault *${P}::soap_fault()" "const ::SOAP_ENV__Fault *${P}::soap_fault()" "${SOURCE}: soap_fault()")
 

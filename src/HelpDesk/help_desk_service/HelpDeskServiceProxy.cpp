@@ -9,14 +9,6 @@ HelpDeskServiceProxy::HelpDeskServiceProxy(const Timeouts& timeouts) : cppHelpDe
 
 int HelpDeskServiceProxy::CreateMessage(cppHelpDeskServiceNS::_xHelpDeskServiceNS2__CreateMessage* request,
                                         cppHelpDeskServiceNS::_xHelpDeskServiceNS2__CreateMessageResponse* response) {
-  // An attachment with neither identifier nor type would go inline as base64 of __size bytes read
-  // from its path's text: it goes as an attachment of any type, streamed like the others.
-  if (request != nullptr && request->CreateMessageRequest != nullptr) {
-    static char anyType[] = "*/*";
-    for (cppHelpDeskServiceNS::xHelpDeskServiceNS2__FileAttachment* file : request->CreateMessageRequest->FileAttachments)
-      if (file != nullptr && file->data.__ptr != nullptr && file->data.id == nullptr && file->data.type == nullptr)
-        file->data.type = anyType;
-  }
   Plugin::DimeReader::Register(soap, this);
   // The generated short form calls the full one through the virtual table.
   return cppHelpDeskServiceNS::HelpDeskServiceProxy::CreateMessage(request, response);

@@ -35,7 +35,8 @@ class HelpDeskServiceProxy : public cppHelpDeskServiceNS::HelpDeskProxy,
   void SetSentBytes(std::uint64_t sent) { sentBytes = sent; }
   std::uint64_t GetSentBytes() const { return sentBytes; }
 
-  // Streams the attachments (every data pointer a NUL-terminated path) with the message.
+  // Streams the attachments with the message: the data pointer of one with an identifier or a
+  // type is a NUL-terminated path; data with neither goes inline, its bytes as base64 text.
   using cppHelpDeskServiceNS::HelpDeskProxy::CreateMessage;
   int CreateMessage(cppHelpDeskServiceNS::_xHelpDeskServiceNS2__CreateMessage* request,
                     cppHelpDeskServiceNS::_xHelpDeskServiceNS2__CreateMessageResponse* response) override;

@@ -191,11 +191,12 @@ TEST(AnswerReading, AFailedReadKeepsThePartlyReadObjects) {
   EXPECT_EQ(read.messageId, "m1");
 }
 
-// A peer's answer cannot make the device hold an unbounded list: a sequence of more than the
-// runtime's bound (100 001 entries) is refused (SOAP_OCCURS), also outside strict mode.
-TEST(AnswerReading, AListBeyondTheRuntimesBoundIsRefused) {
+// A list has no upper bound: one longer than the runtime's own bound on repeated elements
+// (100 001 entries) is read whole.
+TEST(AnswerReading, AListLongerThanTheRuntimesBoundIsReadWhole) {
+  const int count = 100002;
   std::string messages;
-  for (int i = 0; i < 100002; ++i) messages += "<ns:message/>";
+  for (int i = 0; i < count; ++i) messages += "<ns:message/>";
   const std::string xml = AnswerEnvelope(
       "<ns:GetConversationResponse><ns:GetConversationResponseBODY AuthStatus=\"successful\" ActionResult=\"ok\">"
       "<ns:conversation><ns:messages>" + messages +
@@ -204,7 +205,11 @@ TEST(AnswerReading, AListBeyondTheRuntimesBoundIsRefused) {
   std::istringstream in(xml);
   proxy.soap->is = &in;
   _xHelpDeskServiceNS2__GetConversationResponse response;
-  EXPECT_EQ(proxy.recv_GetConversation(&response), SOAP_OCCURS);
+  ASSERT_EQ(proxy.recv_GetConversation(&response), SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
+  ASSERT_NE(response.GetConversationResponseBODY, nullptr);
+  ASSERT_NE(response.GetConversationResponseBODY->conversation, nullptr);
+  ASSERT_NE(response.GetConversationResponseBODY->conversation->messages, nullptr);
+  EXPECT_EQ(response.GetConversationResponseBODY->conversation->messages->message.size(), std::size_t(count));
   proxy.soap->is = nullptr;
   ExtgSOAP::SoapCleanup(proxy.soap);
 }

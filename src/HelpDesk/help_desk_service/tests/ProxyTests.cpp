@@ -282,8 +282,9 @@ static_assert(std::is_same_v<decltype(std::declval<HelpDeskServiceProxy&>().soap
               "the header is read-only");
 
 // A proxy on a context it is given speaks with the default modes, whatever the context held, and
-// leaves the context to its owner; one on its own context frees everything in it, also what its
-// user did not empty (a leak check of the sanitizer build would name the message's text).
+// leaves the context to its owner; one on its own context frees the context and nothing more:
+// what the context still holds is its user's to empty first (destroy(), or soap_destroy and
+// soap_end), as the help-desk client does after every call.
 TEST(ProxyContext, AGivenContextGetsTheDefaultModesAndOutlivesTheProxy) {
   soap* context = soap_new();
   soap_set_mode(context, SOAP_XML_STRICT | SOAP_XML_NIL | SOAP_C_NILSTRING);
@@ -301,9 +302,28 @@ TEST(ProxyContext, AGivenContextGetsTheDefaultModesAndOutlivesTheProxy) {
   soap_end(context);
   soap_free(context);
 
-  HelpDeskServiceProxy owning;
-  EXPECT_TRUE(owning.soap_own);
-  soap_new_xHelpDeskServiceNS2__message(owning.soap)->text.assign(4096, 'x');
+  static int deletions;
+  deletions = 0;
+  const auto count = [](soap*, soap_clist*) {
+    ++deletions;
+    return SOAP_OK;
+  };
+  {
+    HelpDeskServiceProxy owning;
+    EXPECT_TRUE(owning.soap_own);
+    soap_clist* record = soap_link(owning.soap, SOAP_TYPE_cppHelpDeskServiceNS_xHelpDeskServiceNS2__message, -1, count);
+    ASSERT_NE(record, nullptr);
+    record->ptr = &deletions;
+  }
+  EXPECT_EQ(deletions, 0) << "freeing the context emptied it";
+  {
+    HelpDeskServiceProxy owning;
+    soap_clist* record = soap_link(owning.soap, SOAP_TYPE_cppHelpDeskServiceNS_xHelpDeskServiceNS2__message, -1, count);
+    ASSERT_NE(record, nullptr);
+    record->ptr = &deletions;
+    owning.destroy();
+  }
+  EXPECT_EQ(deletions, 1);
 }
 
 // A server that accepts and then either says nothing or hangs up at once.

@@ -162,6 +162,56 @@ TEST(TypeRegistry, CopyFunctionsAssignTheSource) {
   ExtgSOAP::SoapCleanup(c);
 }
 
+template <class T, class F>
+constexpr bool CopiesTargetFromSource(F*) {
+  return std::is_same_v<F, void(soap*, T*, const T*)>;
+}
+
+template <class T, class F>
+void CopyElement(F* copy, soap* c, T* target, const T* source) {
+  if constexpr (std::is_same_v<F, void(soap*, T*, const T*)>) copy(c, target, source);
+}
+
+// An operation element's copy takes the context, the target and the source, and copies the
+// reference and the context, never the body.
+TEST(TypeRegistry, ElementCopiesTakeTheContextTargetAndSource) {
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__GetConversationList>(soap_copy__xHelpDeskServiceNS2__GetConversationList)) << "_xHelpDeskServiceNS2__GetConversationList";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__GetConversationListResponse>(soap_copy__xHelpDeskServiceNS2__GetConversationListResponse)) << "_xHelpDeskServiceNS2__GetConversationListResponse";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__GetConversation>(soap_copy__xHelpDeskServiceNS2__GetConversation)) << "_xHelpDeskServiceNS2__GetConversation";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__GetConversationResponse>(soap_copy__xHelpDeskServiceNS2__GetConversationResponse)) << "_xHelpDeskServiceNS2__GetConversationResponse";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__CreateConversation>(soap_copy__xHelpDeskServiceNS2__CreateConversation)) << "_xHelpDeskServiceNS2__CreateConversation";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__CreateConversationResponse>(soap_copy__xHelpDeskServiceNS2__CreateConversationResponse)) << "_xHelpDeskServiceNS2__CreateConversationResponse";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__DeleteConversation>(soap_copy__xHelpDeskServiceNS2__DeleteConversation)) << "_xHelpDeskServiceNS2__DeleteConversation";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__DeleteConversationResponse>(soap_copy__xHelpDeskServiceNS2__DeleteConversationResponse)) << "_xHelpDeskServiceNS2__DeleteConversationResponse";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__GetMessage>(soap_copy__xHelpDeskServiceNS2__GetMessage)) << "_xHelpDeskServiceNS2__GetMessage";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__GetMessageResponse>(soap_copy__xHelpDeskServiceNS2__GetMessageResponse)) << "_xHelpDeskServiceNS2__GetMessageResponse";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__CreateMessage>(soap_copy__xHelpDeskServiceNS2__CreateMessage)) << "_xHelpDeskServiceNS2__CreateMessage";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__CreateMessageResponse>(soap_copy__xHelpDeskServiceNS2__CreateMessageResponse)) << "_xHelpDeskServiceNS2__CreateMessageResponse";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__DeleteMessage>(soap_copy__xHelpDeskServiceNS2__DeleteMessage)) << "_xHelpDeskServiceNS2__DeleteMessage";
+  EXPECT_TRUE(CopiesTargetFromSource<_xHelpDeskServiceNS2__DeleteMessageResponse>(soap_copy__xHelpDeskServiceNS2__DeleteMessageResponse)) << "_xHelpDeskServiceNS2__DeleteMessageResponse";
+  HelpDeskProxy proxy;
+  soap* c = proxy.soap;
+  auto* source = soap_new__xHelpDeskServiceNS2__GetMessage(c);
+  source->GetMessageRequest = soap_new_xHelpDeskServiceNS2__GetMessageRequest(c);
+  _xHelpDeskServiceNS2__GetMessage target;
+  CopyElement(soap_copy__xHelpDeskServiceNS2__GetMessage, c, &target, source);
+  EXPECT_EQ(target.GetMessageRequest, source->GetMessageRequest);
+  EXPECT_EQ(target.soap, c);
+  ExtgSOAP::SoapCleanup(c);
+}
+
+// An operation structure is made without setting its member: the proxy sets it before each call
+// and the reader clears it before it reads.
+TEST(TypeRegistry, OperationStructuresLeaveTheirMemberUnset) {
+  EXPECT_TRUE(std::is_trivially_default_constructible_v<__xHelpDeskServiceNS1__GetConversationList>) << "GetConversationList";
+  EXPECT_TRUE(std::is_trivially_default_constructible_v<__xHelpDeskServiceNS1__GetConversation>) << "GetConversation";
+  EXPECT_TRUE(std::is_trivially_default_constructible_v<__xHelpDeskServiceNS1__CreateConversation>) << "CreateConversation";
+  EXPECT_TRUE(std::is_trivially_default_constructible_v<__xHelpDeskServiceNS1__DeleteConversation>) << "DeleteConversation";
+  EXPECT_TRUE(std::is_trivially_default_constructible_v<__xHelpDeskServiceNS1__GetMessage>) << "GetMessage";
+  EXPECT_TRUE(std::is_trivially_default_constructible_v<__xHelpDeskServiceNS1__CreateMessage>) << "CreateMessage";
+  EXPECT_TRUE(std::is_trivially_default_constructible_v<__xHelpDeskServiceNS1__DeleteMessage>) << "DeleteMessage";
+}
+
 // With SOAP encoding, an object met twice in the marking pass goes out as a reference to its id
 // and then as an independent element: the reference's cell is registered, not the object.
 TEST(TypeRegistry, AnIndependentReferenceRegistersItsCell) {

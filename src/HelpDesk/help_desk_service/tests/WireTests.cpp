@@ -329,24 +329,30 @@ std::string DimeListing(const fs::path& dir, const std::string& request) {
   return ReadFile(dir / "listing.txt");
 }
 
-// Streamed, the data pointer is the file's path, never the bytes: an attachment with neither
-// identifier nor type still goes as an attachment of any type, read from the file.
-TEST(Wire, AStreamedAttachmentWithoutIdentifierOrTypeStillTravelsAsARecord) {
+// The streaming proxy streams what travels as an attachment (data with an identifier or a type);
+// data with neither goes inline as base64 text of its bytes, as through the plain proxy.
+TEST(Wire, StreamedDataWithoutIdentifierOrTypeGoesInline) {
   RecordingPeer peer(Envelope("<ns:CreateMessageResponse/>"));
-  const fs::path a = peer.Dir() / "a.jpg";
-  std::ofstream(a, std::ios::binary) << std::string(100, 'a');
   ExtgSOAP::HelpDeskServiceProxy proxy;
   ASSERT_TRUE(proxy.SetEndpoint(peer.Endpoint()));
-  _xHelpDeskServiceNS2__CreateMessage* post = StreamedRequest(proxy.soap, {a});
-  post->CreateMessageRequest->FileAttachments[0]->data.id = nullptr;
-  post->CreateMessageRequest->FileAttachments[0]->data.type = nullptr;
+  soap* c = proxy.soap;
+  auto* post = soap_new__xHelpDeskServiceNS2__CreateMessage(c);
+  post->CreateMessageRequest = soap_new_xHelpDeskServiceNS2__CreateMessageRequest(c);
+  auto* file = soap_new_xHelpDeskServiceNS2__FileAttachment(c);
+  std::string bytes = "inline bytes";
+  file->data.__ptr = reinterpret_cast<unsigned char*>(bytes.data());
+  file->data.__size = static_cast<int>(bytes.size());
+  post->CreateMessageRequest->FileAttachments.push_back(file);
   _xHelpDeskServiceNS2__CreateMessageResponse answer;
-  ASSERT_EQ(proxy.CreateMessage(post, &answer), SOAP_OK) << ExtgSOAP::FaultText(proxy.soap);
-  const auto records = ParseDime(BodyOf(peer.Request(1)));
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1].type, "*/*");
-  EXPECT_EQ(records[1].data, std::string(100, 'a'));
-  ExtgSOAP::SoapCleanup(proxy.soap);
+  ASSERT_EQ(proxy.CreateMessage(post, &answer), SOAP_OK) << ExtgSOAP::FaultText(c);
+  ASSERT_TRUE(peer.WaitForRequest(1));
+  const std::string request = peer.Request(1);
+  EXPECT_NE(Header(request, "Content-Type"), "application/dime");
+  EXPECT_NE(BodyOf(request).find("<xHelpDeskServiceNS2:data>aW5saW5lIGJ5dGVz</xHelpDeskServiceNS2:data>"),
+            std::string::npos)
+      << BodyOf(request);
+  EXPECT_EQ(file->data.type, nullptr);
+  ExtgSOAP::SoapCleanup(c);
 }
 
 TEST(Wire, AttachmentFilesAreStreamedFromDiskWithProgressOverTheWholeUpload) {
