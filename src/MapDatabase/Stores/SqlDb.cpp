@@ -156,8 +156,18 @@ int SqlDb::Create() {
     // The file is ours and half made: it would only block the next attempt.
     Close();
     fs::remove(file, ec);
+    return rc;
   }
+  WaitForOtherReaders();
   return rc;
+}
+
+void SqlDb::WaitForOtherReaders() {
+  // Without a wait a commit that meets a reader's lock fails at once with SQLITE_BUSY and is
+  // rolled back: a surveyed point stopped while a card reader looked at the file was lost. The
+  // checks of Open stay immediate, so a file another program holds is still refused at once.
+  constexpr int kOtherReadersWaitMs = 5000;
+  sqlite3_busy_timeout(db_, kOtherReadersWaitMs);
 }
 
 int SqlDb::ClassifyOpenFailure(int code) const {
@@ -195,8 +205,15 @@ int SqlDb::Open() {
   }
   if (rc != Result::Ok) return rc;
   rc = ClassifyOpenFailure(CheckVersion());
-  if (rc == Result::VersionOlder && upgradeOnOpen) return Upgrade();
-  if (rc == Result::Ok) AddMissingIndices();
+  if (rc == Result::VersionOlder && upgradeOnOpen) {
+    rc = Upgrade();
+    if (rc == Result::Ok) WaitForOtherReaders();
+    return rc;
+  }
+  if (rc == Result::Ok) {
+    AddMissingIndices();
+    WaitForOtherReaders();
+  }
   if (rc == Result::VersionNewer) {
     Util::Log(L"Map database " + FilePath() + L" is of a newer version; left unchanged", true,
               Util::LogMapsDatabase);

@@ -281,6 +281,9 @@ class SqlDb {
  private:
   int CreateFolders();
   int OpenConnection(bool create);
+  // Once the file is taken as the store's, a write that finds another connection reading (a PC
+  // reading the card, a tool looking at the map) waits for it instead of failing.
+  void WaitForOtherReaders();
   int RunUpgradeSteps();
   int RunUpgradeStep(const UpgradeStep& step);
   void RestoreIndices();

@@ -1,7 +1,10 @@
 // The store base: creating and opening files, refusing files it must not touch, parameters,
 // statement building, record images and sort orders.
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,40 @@ TEST_F(MapFile, FileLockedByAnotherConnectionIsBusy) {
   EXPECT_EQ(Result::FileBusy, store.Open());
   store.Close();
   other.Exec("ROLLBACK");
+}
+
+// A reader of the file (a PC looking at the card) holds its lock while the store writes: the
+// write waits for the reader to end instead of failing and losing what it wrote.
+TEST_F(MapFile, AWriteWaitsForAnotherConnectionsReadToEnd) {
+  ASSERT_EQ(Result::Ok, map.Open());
+  FileLook reader(File());
+  reader.Exec("BEGIN");
+  EXPECT_GE(reader.Int("SELECT count(*) FROM Params"), 0);
+  int written = Result::SqliteFailed;
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    written = map.SetOrganization(L"Nord");
+    done = true;
+  });
+  // The writer holds the file's reserved lock while it waits for the reader: a third connection
+  // cannot take it then. A writer that gave up has let it go again and is done.
+  FileLook probe(File());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool writerWaits = false;
+  while (!done && !writerWaits && std::chrono::steady_clock::now() < deadline) {
+    const int rc = sqlite3_exec(probe.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_exec(probe.Db(), "ROLLBACK", nullptr, nullptr, nullptr);
+      std::this_thread::yield();
+    } else {
+      writerWaits = rc == SQLITE_BUSY;
+    }
+  }
+  reader.Exec("COMMIT");
+  writer.join();
+  EXPECT_TRUE(writerWaits);
+  EXPECT_EQ(Result::Ok, written);
+  EXPECT_EQ("Nord", reader.Text("SELECT Value FROM Params WHERE Name = 'Organization'"));
 }
 
 TEST_F(MapFile, ParamsAreInsertedThenUpdatedInPlace) {
