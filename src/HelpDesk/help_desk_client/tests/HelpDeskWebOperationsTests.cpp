@@ -4,6 +4,7 @@
 #include "CategoryLog.h"
 #include "HelpDesk/help_desk_client/HelpDeskWebOperations.h"
 #include "LoopbackService.h"
+#include "SpawnedPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
 
 namespace {
@@ -273,6 +276,61 @@ TEST_F(WebOperations, OutcomesOfTheList) {
     } else {
       EXPECT_EQ(1u, conversations.size());  // no body: the list is left as it was
     }
+  }
+}
+
+class RequestCounters : public NSHelpDeskServiceClasses::IHelpDeskCounters {
+ public:
+  void Add(Counter counter, int amount) override { values[counter] += amount; }
+  void Set(Counter counter, int value) override { values[counter] = value; }
+  int Get(Counter counter) override { return values[counter]; }
+  std::map<int, int> values;
+};
+
+// An answer whose Body is empty is no answer: the request is a failed one (SOAP_ER), its fault is
+// kept and no "SOAP_OK" is logged. The runtime's fault reader finds nothing in an empty Body and
+// answers SOAP_OK; a proxy handing that on would make the call an answered one without a body,
+// the way an answer element without its body is: "SOAP_OK" logged and nothing counted as failed.
+TEST_F(WebOperations, AnEmptyBodyIsAFailedRequestNotAnAnswer) {
+  const struct {
+    const char* body;
+    int failed;
+    const char* log;
+  } cases[] = {
+      {"", 1, ""},
+      {"<ns:GetConversationListResponse/>", 0,
+       "SOAP_OK\nError: there is not any valid response. res->GetConversationListResponseBODY\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const std::filesystem::path dir = root / "peer";
+    std::filesystem::create_directories(dir);
+    const std::string envelope =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+                    "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                    "xmlns:ns=\"http://helpdesk.kelvo.example/schemas/soap/HelpDeskService\"><SOAP-ENV:Body>") +
+        c.body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    std::ofstream(dir / "answer.xml", std::ios::binary) << envelope;
+    pid_t pid = -1;
+    const int port = HelpDeskTest::SpawnAndReadPort(
+        {"/usr/bin/python3", HELPDESK_RECORDING_PEER, dir.string(), (dir / "answer.xml").string()}, pid);
+    ASSERT_NE(port, 0);
+    HelpDeskWebOperations client("http://127.0.0.1:" + std::to_string(port) + "/cgi-bin/wqgnss/cgi", "SYS-42", registry);
+    RequestCounters counters;
+    client.SetCounters(&counters);
+    std::string text;
+    std::vector<CConversation> conversations;
+    {
+      HelpDeskTest::CategoryLog lines(Util::LogSurveyManager);
+      EXPECT_EQ(WebOutcome::Error, client.GetConversations(conversations));
+      text = lines.Text();
+    }
+    HelpDeskTest::KillSpawned(pid);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(counters.values[RequestCounters::kRequests], 1);
+    EXPECT_EQ(counters.values[RequestCounters::kFailedRequests], c.failed);
+    EXPECT_EQ(client.LastFault().empty(), c.failed == 0) << client.LastFault();
+    EXPECT_EQ(text, c.log);
   }
 }
 

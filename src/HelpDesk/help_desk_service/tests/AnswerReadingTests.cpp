@@ -191,6 +191,29 @@ TEST(AnswerReading, AFailedReadKeepsThePartlyReadObjects) {
   EXPECT_EQ(read.messageId, "m1");
 }
 
+// An empty Body holds neither the answer nor a fault. The runtime's fault reader finds nothing
+// there and answers SOAP_OK; the call fails with the reading error, SOAP_NO_TAG, and no fault.
+TEST(AnswerReading, AnEmptyBodyFailsWithItsReadingErrorThoughTheFaultReaderFindsNothing) {
+  const std::string empty = AnswerEnvelope("");
+  {
+    AnswerReader proxy;
+    std::istringstream in(empty);
+    proxy.soap->is = &in;
+    soap* s = proxy.soap;
+    ASSERT_EQ(soap_begin_recv(s) || soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s), 0);
+    _xHelpDeskServiceNS2__GetMessageResponse response;
+    response.soap_get(s, "xHelpDeskServiceNS2:GetMessageResponse", nullptr);
+    EXPECT_EQ(s->error, SOAP_NO_TAG);
+    EXPECT_EQ(soap_recv_fault(s, 0), SOAP_OK);
+    EXPECT_EQ(proxy.soap_fault(), nullptr);
+    proxy.soap->is = nullptr;
+    ExtgSOAP::SoapCleanup(s);
+  }
+  const AnswerRead read = ReadAnswer(empty, false);
+  EXPECT_EQ(read.result, SOAP_NO_TAG);
+  EXPECT_FALSE(read.body);
+}
+
 // A list has no upper bound: one longer than the runtime's own bound on repeated elements
 // (100 001 entries) is read whole.
 TEST(AnswerReading, AListLongerThanTheRuntimesBoundIsReadWhole) {
