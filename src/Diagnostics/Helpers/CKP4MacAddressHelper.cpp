@@ -28,10 +28,11 @@ int HexDigit(char c) {
 }
 
 // The pair's leading hex digits: "1G" is 0x01, a pair that starts with no digit is 0.
+// A pair past the text's end is not read: the access raises std::out_of_range.
 unsigned char HexByte(const std::string& text, std::size_t offset) {
-  const int high = HexDigit(text[offset]);
+  const int high = HexDigit(text.at(offset));
   if (high < 0) return 0;
-  const int low = HexDigit(text[offset + 1]);
+  const int low = HexDigit(text.at(offset + 1));
   return static_cast<unsigned char>(low < 0 ? high : high * 16 + low);
 }
 
@@ -74,8 +75,7 @@ void CKP4MacAddressHelper::WriteMacAddress(const std::string& macAddress) {
 }
 
 std::string CKP4MacAddressHelper::GenerateMacAddress(const std::string& nandId) {
-  // The first 32 characters are the id; a shorter one is refused rather than read past its end.
-  if (nandId.size() < 32) throw kShortText;
+  // The first 32 characters are the id; anything after them is not looked at.
   std::vector<unsigned char> id;
   for (std::size_t offset = 0; offset < 32; offset += 2) id.push_back(HexByte(nandId, offset));
   const std::vector<unsigned char> mac = {MacAddressPrefix[0], MacAddressPrefix[1], MacAddressPrefix[2],

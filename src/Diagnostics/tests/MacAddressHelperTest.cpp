@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "DiagnosticsCoreFixture.h"
 #include "Diagnostics/Helpers/CKP4MacAddressHelper.h"
@@ -84,8 +85,9 @@ TEST_F(MacAddressHelperTest, GeneratesALocallyAdministeredAddressFromTheFlashId)
   EXPECT_EQ(CKP4MacAddressHelper::GenerateMacAddress("A1B2C3D4E5F60718293A4B5C6D7E8F90-extra"), mac);
   // Pairs are read as in a written address: "zz" is 0, "9G" is 9.
   EXPECT_EQ(CKP4MacAddressHelper::GenerateMacAddress("zzB2C3D49GF60718293A4B5C6D7E8F90"), "02:59:51:C3:0E:62");
+  // A shorter id fails in the text's own access, not with a code of the device operations.
   for (const char* shortId : {"A1B2", "A1B2C3D4E5F60718293A4B5C6D7E8F9"})
-    EXPECT_EQ(CodeOf([shortId] { CKP4MacAddressHelper::GenerateMacAddress(shortId); }), 5) << shortId;
+    EXPECT_THROW(CKP4MacAddressHelper::GenerateMacAddress(shortId), std::out_of_range) << shortId;
 }
 
 TEST_F(MacAddressHelperTest, TheLinuxLayerReadsSysfsAndKeepsAWrittenAddressForTheNextBoot) {
