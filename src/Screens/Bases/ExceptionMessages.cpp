@@ -31,12 +31,7 @@ void ShowAndLog(const std::wstring& text) {
 std::wstring RuntimeTypeName(const std::exception& exception) { return Util::Utf8ToWide(typeid(exception).name()); }
 
 std::wstring FormatExceptionText(const std::wstring& format, const std::exception& exception, const wchar_t* place) {
-  const std::string type = Util::WideToUtf8(RuntimeTypeName(exception));
-  try {
-    return Format(format, place, type, exception.what());
-  } catch (const std::exception&) {
-    return Format(kStdFormat, place, type, exception.what());
-  }
+  return Format(format, place, Util::WideToUtf8(RuntimeTypeName(exception)), exception.what());
 }
 
 std::wstring StdExceptionText(const std::exception& exception, const wchar_t* place) {
@@ -46,10 +41,6 @@ std::wstring StdExceptionText(const std::exception& exception, const wchar_t* pl
 }  // namespace Diagnostics
 
 void ShowExceptionMessage(const wchar_t* place) { Diagnostics::ShowAndLog(std::wstring(place) + L" exception:\n"); }
-
-void ShowExceptionMessage(const std::exception& exception, const wchar_t* place) {
-  ShowStdExceptionMessage(exception, place);
-}
 
 void ShowGuiExceptionMessage(const CGUIException& exception, const wchar_t* place) {
   Diagnostics::ShowAndLog(std::wstring(place) + L" GUILIANI exception:\n" + exception.GetText().ToWide());

@@ -5,9 +5,7 @@
 // them rethrows.
 //
 // The standard form formats the translation of "%1% %2%:\n%3%" with the place, the run-time
-// type's name as the type information gives it ("St13runtime_error") and what(); a translation
-// that cannot be formatted falls back to the untranslated template, so a bad language file never
-// throws from the reporter (it runs inside the handlers of a failed screen creation).
+// type's name as the type information gives it ("St13runtime_error") and what().
 
 #include <exception>
 #include <string>
@@ -20,7 +18,6 @@ class SehReport;
 
 // place + " exception:\n"
 void ShowExceptionMessage(const wchar_t* place);
-void ShowExceptionMessage(const std::exception& exception, const wchar_t* place);
 void ShowGuiExceptionMessage(const CGUIException& exception, const wchar_t* place);
 void ShowStdExceptionMessage(const std::exception& exception, const wchar_t* place);
 // place + " SEH:\n" + the report without the module name; not logged.
@@ -30,7 +27,8 @@ void ShowSehExceptionMessage(const wchar_t* place);
 namespace Diagnostics {
 // The texts the functions above show, for their callers' tests.
 std::wstring StdExceptionText(const std::exception& exception, const wchar_t* place);
-// The standard form's text from a (translated) template; the original template when it fails.
+// The standard form's text from a (translated) template; a template that cannot be formatted
+// raises the formatter's error.
 std::wstring FormatExceptionText(const std::wstring& format, const std::exception& exception, const wchar_t* place);
 std::wstring RuntimeTypeName(const std::exception& exception);
 }  // namespace Diagnostics

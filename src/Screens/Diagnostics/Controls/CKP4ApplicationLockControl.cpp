@@ -9,7 +9,6 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Diagnostics/Screens/CKP4LocalTestScreenBase.h"
-#include "Utils/Time/ProgramPause.h"
 
 namespace Diagnostics {
 namespace Controls {
@@ -64,7 +63,6 @@ bool CKP4ApplicationLockControl::IsCounting() const { return CGUITimer::Instance
 void CKP4ApplicationLockControl::Unlock() {
   SetObjectFlagDeep(this, true, 0);
   SetInvisibleDeep(true);
-  if (GetParent()) GetParent()->InvalidateArea();
   if (IsCounting()) {
     CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
     countdown_ = 0;
@@ -97,7 +95,7 @@ void CKP4ApplicationLockControl::LockWithCompletion(const eC_String& text, int s
 void CKP4ApplicationLockControl::StartCountdown(int seconds) {
   countdown_ = seconds;
   if (seconds > 0 && !IsCounting())
-    CGUITimer::Instance().AddAnimationCallback(this, Util::ProgramPauseMs(kCountdownPeriodMs));
+    CGUITimer::Instance().AddAnimationCallback(this, kCountdownPeriodMs);
 }
 
 void CKP4ApplicationLockControl::DoAnimate(const eC_Value&) {

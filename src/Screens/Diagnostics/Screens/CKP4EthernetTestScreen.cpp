@@ -55,6 +55,7 @@ void CKP4EthernetTestScreen::Display(CKP4ButtonControl* display, const std::stri
 }
 
 void CKP4EthernetTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
+  ClearHintFlag();
   GridLayout& grid = builder->GetGrid();
   const StylesGen::ILabel label = controlTemplates.GetLabel();
   builder->PushRowHeight(layout.GetButtonHeightHalf());

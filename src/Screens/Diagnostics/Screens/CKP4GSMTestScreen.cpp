@@ -67,6 +67,7 @@ void CKP4GSMTestScreen::OnActivate() {
 }
 
 void CKP4GSMTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
+  ClearHintFlag();
   GridLayout& grid = builder->GetGrid();
   AddInstructionsAndStart(kContext, layout.GetButtonHeightHalf() - 5, true);
   grid.AddSpacer(layout.GetButtonWidthQuarter(), layout.GetButtonHeight());

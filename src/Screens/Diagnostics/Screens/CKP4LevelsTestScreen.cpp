@@ -72,6 +72,7 @@ eC_String CKP4LevelsTestScreen::PromptText(const Models::CKP4LevelAreaTestPartia
 }
 
 void CKP4LevelsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
+  ClearHintFlag();
   GridLayout& grid = builder->GetGrid();
   AddInstructionsAndStart(kContext, layout.GetButtonHeightHalf(), false);
   grid.SetRowGapNormal();

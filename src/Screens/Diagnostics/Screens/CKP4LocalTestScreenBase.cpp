@@ -65,11 +65,6 @@ void CKP4LocalTestScreenBase::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
 }
 
-bool CKP4LocalTestScreenBase::FocusFirst() {
-  if (startButton_ && startButton_->IsShown() && !startButton_->IsGrayedOut() && startButton_->FocusFirst()) return true;
-  return CKP4BaseScreen::FocusFirst();
-}
-
 void CKP4LocalTestScreenBase::OnActivate() { CKP4LocalTestsModel::GetInstance().Load(false); }
 
 void CKP4LocalTestScreenBase::OnDeactivate() { CKP4LocalTestsModel::GetInstance().Save(true); }
@@ -240,7 +235,7 @@ void CKP4LocalTestScreenBase::OnCountdownTick() {
     tick->SetSeconds(secondsLeft_);
     tick->Do();
   }
-  if (secondsLeft_ > 0) return;
+  if (secondsLeft_ != 0) return;
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (startButton_) startButton_->SetGrayedOut(false);
   if (const auto& finished = template_->GetTimerFinishedCommand()) {

@@ -51,8 +51,6 @@ class CKP4LocalTestScreenBase : public CKP4BaseScreen {
   ~CKP4LocalTestScreenBase() override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
-  // The Start button (the screen's action) first, wherever the grid put it.
-  bool FocusFirst() override;
   void OnActivate() override;
   void OnDeactivate() override;
   void DoAnimate(const eC_Value& tickFactor) override;

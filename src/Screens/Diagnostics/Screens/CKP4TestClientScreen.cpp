@@ -45,6 +45,7 @@ CKP4TestClientScreen::~CKP4TestClientScreen() {
 }
 
 void CKP4TestClientScreen::CreateContent(CKP4BaseScreenDtoPtr) {
+  ClearHintFlag();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetLabelHeight());

@@ -9,7 +9,9 @@
 
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "Core/Controllers/MainControllerServices.h"
 #include "DeviceManager/WQKP4PortManager.h"
@@ -75,10 +77,18 @@ using NetworkClients::KP4TestClientService;
 TEST_F(ClientScreenTest, TheCaptionFollowsTheConnection) {
   Show(81);
   EXPECT_EQ(Caption(), L"Start Test Client");
-  // The action button has the focus, although the two value buttons stand before it.
+  // Opened without a saved focus, the screen's focus is the window navigation's choice, which
+  // not the action button; a closing message box asks the screen the same.
   CGUIObject* focused = CGUIFocus::GetFocussedObject();
   CKP4ButtonControl* action = dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetStartButton();
-  EXPECT_TRUE(focused && (focused == action || focused->IsDescendantOf(action)));
+  ASSERT_NE(focused, nullptr);
+  EXPECT_FALSE(focused == action || focused->IsDescendantOf(action));
+  CGUIFocus::SetFocussedObject(nullptr);
+  ASSERT_TRUE(Current()->FocusFirst());
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), focused);
+  CGUIFocus::SetFocussedObject(nullptr);
+  ASSERT_TRUE(Current()->CKP4BaseScreen::FocusFirst());
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), focused);
   Run(dynamic_cast<CKP4LocalTestScreenBase*>(Current())->GetStartButton()->GetCommand());
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageText(), L"Can not connect to the Test Server.") << "the default address names no server";
@@ -127,7 +137,7 @@ TEST_F(MessagesTest, ExceptionTexts) {
   ASSERT_EQ(runtimeError, L"St13runtime_error");
   ShowStdExceptionMessage(std::runtime_error("disk full"), L"Save");
   EXPECT_EQ(MessageText(), L"Save " + runtimeError + L":\ndisk full");
-  ShowExceptionMessage(std::out_of_range("index"), L"Read");
+  ShowStdExceptionMessage(std::out_of_range("index"), L"Read");
   EXPECT_EQ(MessageText(), L"Read " + Util::Utf8ToWide(typeid(std::out_of_range).name()) + L":\nindex");
   ShowExceptionMessage(L"Opening the map");
   EXPECT_EQ(MessageText(), L"Opening the map exception:\n");
@@ -137,16 +147,21 @@ TEST_F(MessagesTest, ExceptionTexts) {
   EXPECT_EQ(MessageText().rfind(L"Worker SEH:\nExceptionCode = ", 0), 0u);
 }
 
-TEST(ExceptionFormatTest, ABrokenTranslationFallsBackToTheOriginalFormat) {
+// The standard form is called by its own name only.
+template <class E, class = void>
+struct PlainFormTakesAnException : std::false_type {};
+template <class E>
+struct PlainFormTakesAnException<E, std::void_t<decltype(ShowExceptionMessage(std::declval<const E&>(), L""))>>
+    : std::true_type {};
+static_assert(!PlainFormTakesAnException<std::exception>::value, "the plain form takes a place only");
+
+TEST(ExceptionFormatTest, TheTranslatedFormatIsFormattedAsItIs) {
   const std::runtime_error error("boom");
-  for (const wchar_t* format : {L"%1% %2%:\n%3%", L"%2% in %1%: %3%", L"%4%", L"100% %1%", L"%1%"}) {
-    const std::wstring text = FormatExceptionText(format, error, L"Load");
-    if (std::wstring(format) == L"%2% in %1%: %3%") {
-      EXPECT_EQ(text, L"St13runtime_error in Load: boom");
-    } else {
-      EXPECT_EQ(text, L"Load St13runtime_error:\nboom") << format;
-    }
-  }
+  EXPECT_EQ(FormatExceptionText(L"%1% %2%:\n%3%", error, L"Load"), L"Load St13runtime_error:\nboom");
+  EXPECT_EQ(FormatExceptionText(L"%2% in %1%: %3%", error, L"Load"), L"St13runtime_error in Load: boom");
+  // No other template stands in for one that cannot be formatted.
+  for (const wchar_t* format : {L"%4%", L"100% %1%", L"%1%"})
+    EXPECT_ANY_THROW(FormatExceptionText(format, error, L"Load")) << format;
 }
 
 // One HTTP exchange on loopback: the request as received, a fixed answer.

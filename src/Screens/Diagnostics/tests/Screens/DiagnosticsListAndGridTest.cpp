@@ -103,8 +103,9 @@ TEST_F(DiagnosticsListAndGridTest, GridCellsAreWhiteGreenOrRed) {
 }
 
 TEST_F(DiagnosticsListAndGridTest, TheTestScreensShowNoHintOfTheFocusedButtonOnTheBottomLine) {
-  // 78, 82, the compass screen and a screen of the plain pattern (the LED test).
-  for (const int id : {78, 82, 70, 76}) {
+  // 78, 82, the compass screen, a screen of the plain pattern (the LED test) and the screens that
+  // build their own content: levels, GSM, Ethernet and the test client.
+  for (const int id : {78, 82, 70, 76, 77, 72, 71, 81}) {
     SCOPED_TRACE(id);
     Show(380);
     ASSERT_TRUE(window_->GetHintFlag()) << "a switch turns hints on";

@@ -1,6 +1,8 @@
 // The test screen base and the lock box on real screens: the countdown's steps, the verdict
 // buttons, the navigation row, Home, and the box's countdown, unlock rules and button layout.
 
+#include <stdlib.h>
+
 #include <functional>
 
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -13,6 +15,10 @@
 using namespace Diagnostics;
 
 namespace {
+
+// The walks' switch that shortens the program's waits for a hand or a device, set before anything
+// reads it: the lock box's countdown is not one of those waits.
+const bool pausesShortened = ::setenv("YQ_PAUSE_DIVISOR", "10", 1) == 0;
 
 std::vector<std::string>& Steps() {
   static std::vector<std::string> steps;
@@ -53,6 +59,7 @@ class HandlerCommand : public CGUICommand {
 // untimed one.
 constexpr int kTimedId = 9083;
 constexpr int kPlainId = 9084;
+constexpr int kZeroId = 9085;
 class TimedScreen : public CKP4LocalTestScreenBase {
  public:
   explicit TimedScreen(const ScreenCreateArgs& args) : CKP4LocalTestScreenBase(args) {
@@ -72,8 +79,20 @@ class PlainScreen : public CKP4LocalTestScreenBase {
   }
 };
 
+// A timed template of no seconds: its count passes 0 before any tick reaches it.
+class ZeroSecondsScreen : public CKP4LocalTestScreenBase {
+ public:
+  explicit ZeroSecondsScreen(const ScreenCreateArgs& args) : CKP4LocalTestScreenBase(args) {
+    SetTemplate(std::make_unique<CKP4TestScreenTemplate>(nullptr, "One.", "Two.", CGUICommandPtr(), CGUICommandPtr(),
+                                                         CGUICommandPtr(), CGUICommandPtr(), nullptr,
+                                                         new StepCommand(this, "tick"),
+                                                         new StepCommand(this, "finished"), 0, 0, 0));
+  }
+};
+
 const bool registered[] = {RegisterScreen(kTimedId, L"Timed Stand-in", &CreateScreen<TimedScreen>, 8, 1),
-                           RegisterScreen(kPlainId, L"Plain Stand-in", &CreateScreen<PlainScreen>, 8, 1)};
+                           RegisterScreen(kPlainId, L"Plain Stand-in", &CreateScreen<PlainScreen>, 8, 1),
+                           RegisterScreen(kZeroId, L"Zero Stand-in", &CreateScreen<ZeroSecondsScreen>, 8, 1)};
 
 class TestScreenBaseTest : public DiagnosticsScreensTest {
  protected:
@@ -105,6 +124,20 @@ TEST_F(TestScreenBaseTest, TheCountdownShowsEachSecondAndRunsTheTimerCommands) {
   EXPECT_FALSE(screen->GetStartButton()->IsGrayedOut());
   Tick();
   EXPECT_EQ(Steps().size(), 4u) << "the countdown is over";
+}
+
+TEST_F(TestScreenBaseTest, ACountdownOfNoSecondsEndsOnlyWhenItsCountIsZero) {
+  ASSERT_TRUE(registered[2]);
+  Steps().clear();
+  Show(kZeroId);
+  CKP4LocalTestScreenBase* screen = Screen();
+  Run(screen->GetStartButton()->GetCommand());
+  Tick();
+  Tick();
+  EXPECT_EQ(screen->GetCountdownDisplay()->GetCaption().ToWide(), L"-2");
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"tick -1 grey", "tick -2 grey"}));
+  EXPECT_TRUE(screen->GetStartButton()->IsGrayedOut());
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(screen));
 }
 
 TEST_F(TestScreenBaseTest, StartOfATimedTemplateIsTheWrapperOfItsTwoCommands) {
@@ -266,6 +299,33 @@ TEST_F(TestScreenBaseTest, LockAndUnlockShowAndHideTheBoxWithEveryChild) {
   box->LockWithMessage(L"Again");
   EXPECT_FALSE(button->IsInvisible());
   EXPECT_FALSE(box->GetMessageLabel()->IsInvisible());
+  Current()->RemoveObject(box);
+  delete box;
+}
+
+TEST_F(TestScreenBaseTest, TheBoxCountsWholeSecondsAlsoUnderTheWalksPauseSwitch) {
+  ASSERT_TRUE(pausesShortened);
+  Show(kPlainId);
+  auto* box = new Controls::CKP4ApplicationLockControl(Current(), 300, 100);
+  box->LockWithCountdown(L"Counting", 3);
+  EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(box, 1000));
+  clock_.Advance(500);
+  Step();
+  EXPECT_EQ(box->GetCountdown(), 3);
+  Current()->RemoveObject(box);
+  delete box;
+}
+
+TEST_F(TestScreenBaseTest, UnlockRedrawsTheBoxsAreaAlone) {
+  Show(kPlainId);
+  auto* box = new Controls::CKP4ApplicationLockControl(Current(), 300, 100);
+  box->Lock();
+  gfx_->BeginRedraw();
+  gfx_->EndRedraw();
+  box->Unlock();
+  const CGUIRect area = gfx_->GetInvalidatedRect();
+  const CGUIRect own = box->GetAbsRect();
+  EXPECT_EQ((std::vector<float>{area.x1, area.y1, area.x2, area.y2}), (std::vector<float>{own.x1, own.y1, own.x2, own.y2}));
   Current()->RemoveObject(box);
   delete box;
 }
