@@ -48,9 +48,6 @@ class DiagnosticsCompassScenario : public ::testing::Test {
   void SetUp() override {
     E2e::SessionOptions options;
     options.boardArguments = {"--power-control", kControl};
-    // The calibration's 24 one-second steps, a pace for a hand turning the device, at a tenth of
-    // a second each: the walk waits for the board's switch off, not for the clock.
-    options.programEnvironment = {{"YQ_PAUSE_DIVISOR", "10"}};
     session_ = std::make_unique<E2e::E2eSession>(options);
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -102,7 +99,8 @@ TEST_F(DiagnosticsCompassScenario, FourQuarterTurnsAfterTheCalibrationPass) {
   ASSERT_TRUE(WaitFor([&] { return session_->Tap("Start Calibration").Ok(); }, 20))
       << session_->Run("GetControlsIds()").text;
   session_->Shot("70-compass-calibrating");
-  // The calibration runs its 24 steps and switches the board's compass calibration off again.
+  // The calibration runs its 24 one-second steps, a pace for a hand turning the device, and
+  // switches the board's compass calibration off again: the walk waits for that switch.
   ASSERT_TRUE(WaitFor(
       [&] {
         const std::string transcript = session_->Transcript();
