@@ -4,6 +4,7 @@
 #include "MapDatabase/Repositories/MapDomainConstants.h"
 #include "MapDatabase/Repositories/Parameter.h"
 #include "MapDatabase/Stores/GeneralMapsDb.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapTableMapping/GeneralDbMap2/Params.h"
 #include "Orm/Sqlite/DbWrapper.h"
@@ -74,23 +75,27 @@ boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::GetConnection() {
     openResult = MapsDb::Result::FileBusy;
     return connection;
   }
-  // A missing file gets the general schema: an empty one would hold no table to register a map in.
-  if (!exists) {
-    openResult = store.Create();
-    if (store.IsOpen()) store.Close();
-    if (openResult != MapsDb::Result::Ok) return connection;
-  }
+  if (!exists) std::filesystem::create_directory(file.parent_path(), error);
   // An existing file is opened as it stands: no version check, no PRAGMA.
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
   if (!opened->Open(file.string())) {
     openResult = MapsDb::Result::NoConnection;
     return connection;
   }
+  if (!exists) {
+    // A missing file gets the general tables, each statement on its own; no version is written,
+    // so the SQL store takes the file for one of an unknown version and makes its own anew, the
+    // maps coming back from their folders.
+    for (const char* statement : MapsDb::GeneralCreationStatements()) {
+      if (!opened->ExecuteSql(statement)) {
+        openResult = MapsDb::Result::SqliteFailed;
+        return connection;
+      }
+    }
+  }
   openResult = MapsDb::Result::Ok;
   connection = opened;
   if (!exists) {
-    // The SQL store's creation already wrote a row of the default key: saving by key rewrites it
-    // with this side's definition under its stored ID and CTime, as every new map file has it.
     GeneralCoordinateSystem system = DefaultSystem();
     if (!StoreCoordinateSystem(system)) {
       openResult = MapsDb::Result::SqliteFailed;
@@ -298,9 +303,11 @@ boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::str
   parameter.SetSize(row->GetSize());
   if (row->GetValue()) parameter.SetValue(*row->GetValue());
   if (parameter.GetType() != 2) return boost::shared_ptr<std::string>();
-  // All of the value's bytes, whatever Size says: the SQL store writes a text given as UTF-16 with
-  // Size 0 and its other texts with the terminator counted, so Size would cut the store's texts.
-  return parameter.GetStringValue();
+  boost::shared_ptr<std::string> text = parameter.GetStringValue();
+  // Size is how much of the value the text occupies; a value shorter than that is taken whole.
+  const std::int64_t size = row->GetSize();
+  if (text && size < static_cast<std::int64_t>(text->size())) text->resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  return text;
 }
 
 boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return GetTextParameter(OrganizationParamName()); }

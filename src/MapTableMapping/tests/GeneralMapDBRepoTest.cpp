@@ -2,6 +2,9 @@
 // store.
 
 #include "MapDatabase/Repositories/GeneralMapDBRepo.h"
+#include "MapDatabase/Maps/MapsStore.h"
+#include "MapDatabase/Stores/ResourceRoot.h"
+#include "Utils/Text/TextConversion.h"
 #include "MapDatabase/Stores/GeneralMapsDb.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/uuid/random_generator.hpp>
+
+#include <set>
 
 namespace MapTableMappingTest {
 namespace {
@@ -126,16 +131,40 @@ TEST_F(GeneralFile, AMissingFileIsMadeThatTheSqlStoreOpensAndAStartupMapIsChosen
   EXPECT_EQ("9C61CD097B400E4EB02E195FC33C803D/WSG84/CSG_WGS_84/1/551",
             Look().Text("SELECT hex(ID) || '/' || Name || '/' || Sys || '/' || CoordSysType || '/' || "
                         "length(Transform) FROM CoordSystems"));
-  EXPECT_EQ(MapsDb::kGeneralSchemaVersion, Look().Text("SELECT Value FROM Params WHERE Name = 'DBVersion'"));
-
-  MapsDb::GeneralMapsDb store;
-  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide()));
-  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
-  MapsDb::MapRow row;
-  ASSERT_EQ(MapsDb::Result::Ok, store.ReadCurrentMap(row));
-  EXPECT_EQ(L"new map", row.name);
-  store.Close();
+  // The tables alone: neither a version nor a byte order is written.
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Params"));
+  EXPECT_EQ(static_cast<long long>(MapsDb::GeneralCreationStatements().size()),
+            Look().Int("SELECT count(*) FROM sqlite_master WHERE sql IS NOT NULL"));
   EXPECT_TRUE(Look().Consistent());
+}
+
+// The SQL store takes a file made here for one it cannot use and makes its own anew; every map
+// comes back from its folder.
+TEST_F(GeneralFile, TheSqlStoreListsEveryMapOverAFileMadeHere) {
+  {
+    MapsDb::MapsStore sql;
+    ASSERT_EQ(MapsDb::Result::Ok, sql.OpenAtDataFolder(temp.Wide("Data")));
+    for (const wchar_t* name : {L"North", L"South"}) {
+      ASSERT_EQ(MapsDb::Result::Ok, sql.CreateMap(name));
+      sql.CurrentMap().Close();
+    }
+    sql.General().Close();
+    const std::filesystem::path general(Util::WideToUtf8(sql.General().FilePath()));
+    ASSERT_TRUE(std::filesystem::remove(general));
+    GeneralMapDBRepo repo(sql.MapsRoot());
+    ASSERT_TRUE(repo.GetConnection());
+    EXPECT_EQ(0, MapsDbTest::FileLook(general).Int("SELECT count(*) FROM Params"));
+  }
+  MapsDb::MapsStore sql;
+  ASSERT_EQ(MapsDb::Result::Ok, sql.OpenAtDataFolder(temp.Wide("Data")));
+  std::vector<MapsDb::MapRow> list;
+  ASSERT_EQ(MapsDb::Result::Ok, sql.General().ReadMapList(list, 0));
+  std::set<std::wstring> names;
+  for (const auto& row : list) names.insert(row.name);
+  EXPECT_EQ((std::set<std::wstring>{L"North", L"South"}), names);
+  if (sql.CurrentMap().IsOpen()) sql.CurrentMap().Close();
+  sql.General().Close();
+  MapsDb::SetResourceRoot(L"");
 }
 
 // An existing file is used as it stands: its version is not checked.
@@ -205,6 +234,16 @@ TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   EXPECT_FALSE(repo.GetOrganization());
   ASSERT_TRUE(repo.GetTextParameter("Operator"));
   EXPECT_EQ("Ann", *repo.GetTextParameter("Operator"));
+  // The text is as long as Size says, never longer than the value it is cut from.
+  Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Short', 2, 2, CAST('Annex' AS BLOB))");
+  Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Long', 2, 9, CAST('Ann' AS BLOB))");
+  Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'None', 2, 0, CAST('Ann' AS BLOB))");
+  Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Below', 2, -1, CAST('Ann' AS BLOB))");
+  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+           {"Short", "An"}, {"Long", "Ann"}, {"None", ""}, {"Below", ""}}) {
+    ASSERT_TRUE(repo.GetTextParameter(name)) << name;
+    EXPECT_EQ(text, *repo.GetTextParameter(name)) << name;
+  }
 
   MapDomainModel::MapStructure::GeneralCoordinateSystem system;
   system.SetID(boost::uuids::random_generator()());
