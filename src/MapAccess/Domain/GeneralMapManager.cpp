@@ -36,6 +36,16 @@ bool GeneralMapManager::AddMap(const MapStructure::Map& map) {
   return repository_->AddMap(row);
 }
 
+bool GeneralMapManager::AddNewMap(const MapStructure::Map& map) {
+  GeneralMap row;
+  row.SetID(map.GetID());
+  row.SetName(map.GetName());
+  if (map.GetBriefName()) row.SetBriefName(*map.GetBriefName());
+  row.SetCoordSysID(map.GetCoordSysID());
+  row.SetCurrent(1);
+  return repository_->AddMap(row);
+}
+
 bool GeneralMapManager::SetCurMap(const std::string& name) { return repository_->SetCurrentGeneralMap(name); }
 
 bool GeneralMapManager::DeleteMap(const std::string& name) {

@@ -24,6 +24,9 @@ class GeneralMapManager {
   bool ReadMapByName(const std::string& name, boost::shared_ptr<MapStructure::GeneralMap>* out);
   // Registers the map with its own Current flag; a current one takes the mark from the old one.
   bool AddMap(const MapStructure::Map& map);
+  // Registers a map just made by a command, current: its ID, Name, BriefName (when set) and
+  // CoordSysID; times, type, scale and centre keep their defaults.
+  bool AddNewMap(const MapStructure::Map& map);
   // Every row is written: the named map marked current, every other one not; a refused write does
   // not stop the rest and makes the answer false.
   bool SetCurMap(const std::string& name);

@@ -163,7 +163,7 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
   auto manager = boost::make_shared<MapManager>(folder);
   if (!manager->CreateMap(name, briefName, layerColour)) return false;
   // The general row follows only once the map's own file committed.
-  const bool added = general_->AddMap(*manager->GetMap());
+  const bool added = general_->AddNewMap(*manager->GetMap());
   bool ok = added;
   // Every parameter is tried once the map is registered, also after one failed.
   for (const char* const* parameter = MetaDataNames(); added && *parameter != nullptr; ++parameter) {

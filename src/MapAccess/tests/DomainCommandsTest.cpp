@@ -108,6 +108,15 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1"));
   EXPECT_EQ("Later", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
   EXPECT_FALSE(Maps().FindMapManager("Later"));
+  // The general row names the map and its system; times, type, scale and centre stay unset.
+  EXPECT_EQ("L/0.0/0.0/0/0.0/0.0/0.0",
+            General().Text("SELECT BriefName||'/'||CTime||'/'||ATime||'/'||MapType||'/'||Scale||'/'||CentreR1||'/'||"
+                           "CentreR2 FROM Maps WHERE Name = 'Later'"));
+  {
+    MapsDbTest::FileLook later(MapsRoot() / "Later" / "data.db3");
+    EXPECT_EQ(later.Text("SELECT hex(ID)||hex(CoordSysID) FROM Maps"),
+              General().Text("SELECT hex(ID)||hex(CoordSysID) FROM Maps WHERE Name = 'Later'"));
+  }
   EXPECT_EQ("new map", Maps().CurMapName());
   ASSERT_TRUE(Maps().ChooseCurMapByName("Later"));
   EXPECT_TRUE(Maps().FindMapManager("Later"));
