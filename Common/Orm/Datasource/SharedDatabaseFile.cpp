@@ -7,9 +7,8 @@
 #include "Utils/Text/TextConversion.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace uorm {
@@ -60,17 +59,15 @@ bool SharedDatabaseFile::RunSchema(const std::wstring& path) {
   return query.execute(L"COMMIT");
 }
 
-bool SharedDatabaseFile::Create(const std::wstring& path) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path staging = target.string() + ".new-" + std::to_string(getpid());
-  std::error_code ignored;
-  fs::remove(staging, ignored);
-  bool made = RunSchema(staging.wstring());
-  // A hard link never replaces a file that appeared meanwhile: the existing one wins.
-  if (made && link(staging.c_str(), target.c_str()) != 0) made = false;
-  fs::remove(staging, ignored);
-  return made;
+void SharedDatabaseFile::Create(const std::wstring& path) {
+  // Made only where the file was just found missing; a file of that name is replaced.
+  { std::ofstream(std::filesystem::path(path), std::ios::binary | std::ios::trunc); }
+  SilentErrors errors;
+  Database::Mutex mutex;
+  Database database(mutex, path, &errors);
+  Query query(database);
+  // Each statement on its own: a file left without the main table gets it on the next open.
+  for (const std::wstring& statement : schema) query.execute(statement);
 }
 
 int SharedDatabaseFile::MainTableState(sqlite::DbWrapper& db) {
@@ -95,7 +92,7 @@ boost::shared_ptr<IDbWrapper> SharedDatabaseFile::Open() {
   const bool exists = std::filesystem::exists(std::filesystem::path(path), error);
   // Whether it exists is unknown: never make a file over one that may be there.
   if (error) return connection;
-  if (!exists && !Create(path)) return connection;
+  if (!exists) Create(path);
   boost::shared_ptr<sqlite::DbWrapper> opened = sqlite::DbWrapper::Create();
   if (!opened->Open(Util::WideToUtf8(path))) return connection;
   const int state = MainTableState(*opened);

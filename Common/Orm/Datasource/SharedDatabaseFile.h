@@ -3,9 +3,8 @@
 // with its schema when missing. The connection is made under a lock and every statement run on it
 // holds the same lock (Lock()), so storages on any thread may use it.
 //
-// A missing file is made under a temporary name and linked into place, so a failed creation leaves
-// no half-made file and an existing file is never truncated. A file without its main table gets
-// the schema on open; a file that is not a database is left alone and reported.
+// A missing file is made in place, its statements run one by one. A file without its main table
+// gets the schema on open; a file that is not a database is left alone and reported.
 
 #include "Orm/Sqlite/IDbWrapper.h"
 
@@ -36,8 +35,9 @@ class SharedDatabaseFile : private boost::noncopyable {
   // had, and the next call tries again.
   boost::shared_ptr<IDbWrapper> Open();
   void Close();
-  // Makes the file at `path` with the schema; false (and nothing at `path`) when it could not.
-  bool Create(const std::wstring& path);
+  // Makes the file at `path`, replacing any file of that name, and runs the schema's statements on
+  // it; whatever fails is not told.
+  void Create(const std::wstring& path);
 
   std::recursive_mutex& Lock() { return lock; }
 

@@ -191,6 +191,22 @@ TEST_F(CodeFile, AFileWithoutTheTableGetsItAndAFileThatIsNoDatabaseIsLeftAlone) 
   EXPECT_EQ(4096u, std::filesystem::file_size(File()));
 }
 
+// The creation makes the file anew: one already at the path, database or not, is replaced.
+TEST_F(CodeFile, CreationReplacesAFileOfThatName) {
+  std::string script;
+  for (const std::wstring& statement : CodeDB::CodeDatabaseScript()) script += std::string(statement.begin(), statement.end()) + "\n";
+  ASSERT_TRUE(storage.Insert(NewCode("OLD")));
+  CodeDB::CloseCodeDatabase();
+  const std::filesystem::path other = temp.Path() / "Other.db3";
+  { std::ofstream(other.string(), std::ios::binary) << std::string(4096, 'x'); }
+  for (const std::filesystem::path& path : {File(), other}) {
+    CodeDB::CreateCodeDatabase(path.wstring());
+    EXPECT_EQ(script, Shell("sqlite3 '" + path.string() + "' .schema")) << path;
+    EXPECT_EQ("0\n", Shell("sqlite3 '" + path.string() + "' 'SELECT count(*) FROM Code'")) << path;
+  }
+  EXPECT_EQ(0, storage.Count());
+}
+
 // The file's failures are told by the results alone: none of them writes a log line.
 TEST_F(CodeFile, FailuresOfTheFileAreToldByResultsAloneAndLogNothing) {
   Util::Logger& logger = Util::Logger::Instance();
