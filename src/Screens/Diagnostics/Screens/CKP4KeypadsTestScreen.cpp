@@ -52,12 +52,9 @@ void CKP4KeypadsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
   Keys* model = dynamic_cast<Keys*>(GetTemplate()->GetModel());
   if (!model) return;
-  // A seventh of the width holds a key's 64 px icon and "OK" beside it; the row is lower than
-  // the icon, which would then stand over the icons of the rows around it, so it grows to hold
-  // the icon whole.
-  IconCellSize cell{layout.GetButtonWidthWhole() / 7, layout.GetButtonHeight() - 5};
-  for (auto& partial : model->GetPartials())
-    cell.height = IconHeightFor(cell.height, static_cast<Key*>(partial.get())->GetIconId());
+  // A seventh of the width holds a key's icon and "OK" beside it; the icon button fits a taller
+  // icon into its own frame, which stays within the small gap between the rows.
+  const IconCellSize cell{layout.GetButtonWidthWhole() / 7, layout.GetButtonHeight() - 5};
   builder->PushColumnWidth(cell.width);
   builder->PushRowHeight(cell.height);
   int inRow = 0;

@@ -57,20 +57,18 @@ class KeypadsTestScreenTest : public DiagnosticsScreensTest {
   }
 };
 
-// Each key's cell is a seventh of the whole width; its row is the button height less 5, grown
-// only as far as the key's icon needs to stand whole in it.
-TEST_F(KeypadsTestScreenTest, KeyCellsAreASeventhWideAndHoldTheirIconWhole) {
-  // The program's key pictures are 64 px square.
+// Each key's cell is a seventh of the whole width and the button height less 5 high, also with
+// the program's 64 px key pictures: the icon button fits them into its own frame.
+TEST_F(KeypadsTestScreenTest, KeyCellsAreASeventhWideAndTheButtonHeightLessFiveHigh) {
   for (auto& key : Model()->GetPartials()) gfx_->SetImageSize(key->GetIconId(), 64, 64);
   Show(kHome);
   Show(75);
   const auto& layout = Current()->GetBuilder().GetLayout();
-  ASSERT_LT(layout.GetButtonHeight() - 5, 68.0f) << "the rows no longer need to grow";
   for (auto& key : Model()->GetPartials()) {
     auto* button = dynamic_cast<CKP4IconButtonControl*>(key->GetControl());
     ASSERT_NE(button, nullptr);
     EXPECT_FLOAT_EQ(button->GetWidth(), layout.GetButtonWidthWhole() / 7);
-    EXPECT_FLOAT_EQ(button->GetHeight(), 68.0f);
+    EXPECT_FLOAT_EQ(button->GetHeight(), layout.GetButtonHeight() - 5);
   }
 }
 
