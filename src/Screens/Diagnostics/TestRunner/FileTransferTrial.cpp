@@ -28,12 +28,28 @@ size_t WriteToFile(char* buffer, size_t size, size_t count, void* file) {
   return std::fwrite(buffer, size, count, static_cast<FILE*>(file));
 }
 
-bool Perform(CURL* curl) {
+// libcurl's global set-up for one transfer. The process-wide start comes first, so that the
+// memory functions it installs stay those of the library; this set-up and its clean-up then only
+// count up and down, and the clean-up tears nothing down under the other users of libcurl.
+class GlobalScope {
+ public:
+  GlobalScope() {
+    FileTransferTrial::InitializeLibrary();
+    curl_global_init(CURL_GLOBAL_ALL);
+  }
+  ~GlobalScope() { curl_global_cleanup(); }
+  GlobalScope(const GlobalScope&) = delete;
+  GlobalScope& operator=(const GlobalScope&) = delete;
+};
+
+// Runs the transfer, then closes the file and releases the handle.
+bool Perform(CURL* curl, File& file) {
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, FileTransferTrial::kTransferTimeoutSeconds);
   // With a time-out set libcurl would otherwise arm an alarm signal, which is unsafe in a
   // program with threads.
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   const CURLcode result = curl_easy_perform(curl);
+  file.reset();
   curl_easy_cleanup(curl);
   return result == CURLE_OK;
 }
@@ -74,33 +90,39 @@ std::string FileTransferTrial::DownloadUrl(const std::wstring& sessionId, const 
 }
 
 bool FileTransferTrial::Upload(const std::string& url, const std::wstring& path) const {
-  InitializeLibrary();
   File file = OpenFile(path, "rb");
   if (!file) return false;
   std::fseek(file.get(), 0, SEEK_END);
   const long size = std::ftell(file.get());
   std::fseek(file.get(), 0, SEEK_SET);
+  const GlobalScope global;
   CURL* curl = curl_easy_init();
-  if (!curl) return false;
+  if (!curl) {
+    file.reset();
+    return false;
+  }
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadFromFile);
   curl_easy_setopt(curl, CURLOPT_READDATA, file.get());
   curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size < 0 ? 0 : size));
   curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  return Perform(curl);
+  return Perform(curl, file);
 }
 
 bool FileTransferTrial::Download(const std::string& url, const std::wstring& path) const {
-  InitializeLibrary();
   File file = OpenFile(path, "wb");
   if (!file) return false;
+  const GlobalScope global;
   CURL* curl = curl_easy_init();
-  if (!curl) return false;
+  if (!curl) {
+    file.reset();
+    return false;
+  }
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteToFile);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, file.get());
   curl_easy_setopt(curl, CURLOPT_USERAGENT, "libcurl-agent/1.0");
-  return Perform(curl);
+  return Perform(curl, file);
 }
 
 }  // namespace TestRunner

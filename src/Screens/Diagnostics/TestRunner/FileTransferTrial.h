@@ -7,9 +7,10 @@
 // otherwise break the request: a character a path segment cannot hold (a blank, "/", "?", "#",
 // "%", a control or non-ASCII byte) is percent-encoded, since libcurl refuses a URL with a blank
 // and "?" or "#" would cut the path; and an id "." or ".." has its dots encoded, since libcurl
-// would resolve it and send the request to another path of the service. libcurl's global
-// set-up runs once for the process: a global clean-up here would pull it from under the other
-// users of the library on other threads. A transfer is bounded by 60 s in all: without a bound
+// would resolve it and send the request to another path of the service. Each transfer sets up
+// libcurl's globals and cleans them up again, after the process-wide start
+// (`YQService::CurlLibrary`), which keeps one set-up for the process: the clean-up only counts
+// down and pulls nothing from under the other users of the library on other threads. A transfer is bounded by 60 s in all: without a bound
 // a service that accepts and never answers would hold the GUI thread for good.
 
 #include <string>

@@ -2,16 +2,23 @@
 // runner's requests against a loopback HTTP responder.
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "Core/Controllers/MainControllerServices.h"
 #include "DeviceManager/WQKP4PortManager.h"
@@ -28,6 +35,59 @@
 #include "Utils/Text/TextConversion.h"
 
 using namespace Diagnostics;
+
+// The libcurl calls of the runner's transfers, in order, recorded while `recording` is set; every
+// call goes on to libcurl itself.
+namespace CurlCalls {
+std::mutex lock;
+bool recording = false;
+std::vector<std::string> calls;
+
+void Note(const char* call) {
+  std::lock_guard<std::mutex> guard(lock);
+  if (recording) calls.emplace_back(call);
+}
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+std::vector<std::string> During(const std::function<void()>& action) {
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    calls.clear();
+    recording = true;
+  }
+  action();
+  std::lock_guard<std::mutex> guard(lock);
+  recording = false;
+  return calls;
+}
+}  // namespace CurlCalls
+
+extern "C" {
+CURLcode curl_global_init(long flags) {
+  CurlCalls::Note(flags == CURL_GLOBAL_ALL ? "global init all" : "global init");
+  static const auto next = CurlCalls::Next<CURLcode (*)(long)>("curl_global_init");
+  return next(flags);
+}
+void curl_global_cleanup(void) {
+  CurlCalls::Note("global cleanup");
+  static const auto next = CurlCalls::Next<void (*)(void)>("curl_global_cleanup");
+  next();
+}
+CURL* curl_easy_init(void) {
+  CurlCalls::Note("easy init");
+  static const auto next = CurlCalls::Next<CURL* (*)(void)>("curl_easy_init");
+  return next();
+}
+void curl_easy_cleanup(CURL* handle) {
+  CurlCalls::Note("easy cleanup");
+  static const auto next = CurlCalls::Next<void (*)(CURL*)>("curl_easy_cleanup");
+  next(handle);
+}
+}
 
 namespace {
 
@@ -241,6 +301,26 @@ TEST_F(RunnerTest, DownloadWritesWhateverTheServerAnswers) {
   const std::string request = server.Request();
   EXPECT_EQ(request.rfind("GET /yq/file_transfer_test/get/S/a%3Fb%23c/ HTTP/1.1\r\n", 0), 0u) << request;
   EXPECT_NE(request.find("User-Agent: libcurl-agent/1.0\r\n"), std::string::npos);
+}
+
+// Each transfer sets libcurl's globals up and cleans them up again around its handle; a file
+// that cannot be opened leaves libcurl alone.
+TEST_F(RunnerTest, EachTransferSetsUpAndCleansUpLibcurlsGlobals) {
+  const std::vector<std::string> transfer{"global init all", "easy init", "easy cleanup", "global cleanup"};
+  std::ofstream(root_ + "/data/YQ_TRACE.txt", std::ios::binary) << "x";
+  Show(408);
+  for (int round = 0; round < 2; ++round) {
+    HttpResponder upload("");
+    TestRunnerScreen::SetTransferPort(upload.Port());
+    EXPECT_EQ(CurlCalls::During([&] { Run(Runner()->GetSendFileButton()->GetCommand()); }), transfer);
+    EXPECT_NE(upload.Request().find("POST "), std::string::npos) << "the transfer still runs in round " << round;
+    HttpResponder download("body");
+    TestRunnerScreen::SetTransferPort(download.Port());
+    EXPECT_EQ(CurlCalls::During([&] { Run(Runner()->GetGetFileButton()->GetCommand()); }), transfer);
+    EXPECT_EQ(ReadWhole(root_ + "/data/http_get.bin"), "body");
+  }
+  std::remove((root_ + "/data/YQ_TRACE.txt").c_str());
+  EXPECT_TRUE(CurlCalls::During([&] { Run(Runner()->GetSendFileButton()->GetCommand()); }).empty());
 }
 
 TEST_F(RunnerTest, IdsGoIntoThePathAsTheyStandAndAnInactiveChannelSendsNothing) {
