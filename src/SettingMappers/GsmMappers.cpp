@@ -38,7 +38,7 @@ class GsmSimCardMapper : public SettingMapper {
     // The switch power-cycles the phone: a GSM self-test's run keeps its card until it ends.
     Core::SwitchGsmModule([slot] {
       WQKP4DeviceManager* current = WQKP4DeviceManager::GetInstance();
-      if (WQComBoard* board = current ? current->GetComBoard() : nullptr) board->SelectSim(slot);
+      if (WQComBoard* board = current ? current->GetComBoard() : nullptr) board->SwitchSim(slot);
     });
   }
 };

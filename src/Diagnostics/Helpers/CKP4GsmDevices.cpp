@@ -16,7 +16,7 @@ namespace {
 class DeviceManagerGsm : public IKP4GsmDevices {
  public:
   void StopModem() override { Modem().Stop(); }
-  bool SwitchSim(int slot) override { return Board().SelectSim(slot); }
+  bool SwitchSim(int slot) override { return Board().SwitchSim(slot); }
   void OpenDataStream() override { Modem().GetDataStream(); }
   bool IsResponding() override { return Modem().IsResponding(); }
   std::wstring GetSimStatus() override { return Modem().GetSimStatus(); }

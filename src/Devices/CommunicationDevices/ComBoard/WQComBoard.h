@@ -41,7 +41,7 @@ class WQComBoard {
   void ReadModuleStates(std::wstring& states) { states = model_->GetTestState(); }
   // Module 0 the UHF modem, 1 the phone, 2 the Bluetooth and Wi-Fi power, 3 Bluetooth, 4 Wi-Fi.
   bool IsModuleOn(int module, const std::wstring& states) { return model_->IsModuleOnInState(module, states); }
-  bool SelectSim(int n) { return model_->SelectSim(n); }
+  bool SwitchSim(int n) { return model_->SelectSim(n); }
   int GetSimSlot() const { return model_->GetCurrentSim(); }
   // The software information behind its ten-character head (" 1.4 Rev 02 B7" of "FW Version
   // 1.4 Rev 02 B7"), asked a second time when the first reply holds no "FW Version"; empty when

@@ -52,7 +52,7 @@ TEST_F(ProgramGsmConnectionTest, TheCallOfTheFormatsStartsOnTheBoardsSlotOnceAnd
   ASSERT_NE(modem, nullptr);
   EXPECT_FALSE(devices.GsmNeedsStart()) << "no corrections over GSM";
 
-  ASSERT_TRUE(sim_.manager->GetComBoard()->SelectSim(2));
+  ASSERT_TRUE(sim_.manager->GetComBoard()->SwitchSim(2));
   Settings::SetValueTextById("Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number", L"111", 0);
   Settings::SetValueTextById("Stng/Communication/GSM_GPRS/SimCard2/Profile/GSM/Number", L"555", 0);
   modem->SetDataFormats(WQGsmModem::kNoFormat, 7);

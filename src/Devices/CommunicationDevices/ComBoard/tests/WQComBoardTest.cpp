@@ -32,6 +32,9 @@ TEST(WQComBoard, UpdateAndRestart) {
   WQComBoard device(std::move(setup));
   EXPECT_EQ(L" 1.4 Rev 02 B7", device.GetFirmwareVersionText());
   EXPECT_EQ(1, device.GetSimSlot());
+  EXPECT_TRUE(device.SwitchSim(2));
+  EXPECT_EQ(2, device.GetSimSlot());
+  EXPECT_TRUE(device.SwitchSim(1));
 
   char path[] = "/tmp/comboard-image-XXXXXX";
   const int fd = mkstemp(path);
