@@ -43,14 +43,12 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
   void SetText16(const std::string& name, const char* text, int bytes) override {
     if (dropped) return;
     const auto& setter = Setter(name);
-    interface_type* row = iterator->Current();
-    if (row == nullptr) return;
-    const std::string value(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0);
+    // The converter's kind is checked before the current row is asked for, so a column declared
+    // with another kind throws whether or not a row is open.
     if (setter.IsNullable()) {
-      uorm::interface_mapper::AccessorAs<typename Kinds::NullableTextStore>(setter.GetAccessor())
-          ->Store(*row, value);
+      Store(uorm::interface_mapper::AccessorAs<typename Kinds::NullableTextStore>(setter.GetAccessor()), text, bytes);
     } else {
-      uorm::interface_mapper::AccessorAs<typename Kinds::TextStore>(setter.GetAccessor())->Store(*row, value);
+      Store(uorm::interface_mapper::AccessorAs<typename Kinds::TextStore>(setter.GetAccessor()), text, bytes);
     }
   }
   void SetUuid(const std::string& name, const boost::uuids::uuid& value) override {
@@ -88,6 +86,13 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
     if (dropped) return;
     Apply<typename Kinds::TextSetter>(
         name, std::string(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0));
+  }
+
+  template <class Converter>
+  void Store(const Converter& converter, const char* text, int bytes) {
+    interface_type* row = iterator->Current();
+    if (row == nullptr) return;
+    converter->Store(*row, std::string(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0));
   }
 
   // A dropped row takes nothing more: its later columns are not even looked at.

@@ -382,6 +382,8 @@ TEST(ResultStorages, TableStorageKindsAndNulls) {
   Mapper::SelectVectorResultEx<Sample::table::table_info> storage(&table.info, &iterator);
   EXPECT_EQ(7, storage.GetFieldCount());
   EXPECT_EQ(uorm::FieldType::Blob, storage.GetFieldType("Data"));
+  // A converted text for a column without a converter is refused before any row is asked for.
+  EXPECT_THROW(storage.SetText16("Name", "x", 1), boost::bad_get);
   storage.BeginRow();
   storage.SetInt64("ID", 4);
   storage.SetText1("Name", "abc", 2);
