@@ -14,7 +14,7 @@ detail::table_info::table_info() : FieldSet("Coords") {
 }
 DBMAP2_UUID_KEY_INFO(Coords, ID)
 DBMAP2_KEY_CONDITION()
-DBMAP2_TABLE_OPERATIONS()
+DBMAP2_TABLE_OPERATIONS_AS(int)
 
 }  // namespace Coords
 }  // namespace DbMap2

@@ -21,7 +21,7 @@ class object_type : public detail::interface_type {
   DBMAP2_ROW_OBJECT(DBMAP2_GEOMOBJECTINFO_COLUMNS)
 };
 
-DBMAP2_TABLE_OBJECTS(DBMAP2_GEOMOBJECTINFO_COLUMNS, ::DbMap2::unit::kSpacedWhere, )
+DBMAP2_TABLE_OBJECTS_AS(DBMAP2_GEOMOBJECTINFO_COLUMNS, ::DbMap2::unit::kSpacedWhere, int, )
 
 }  // namespace GeomObjectInfo
 }  // namespace DbMap2

@@ -35,7 +35,7 @@ class object_type : public detail::interface_type {
   DBMAP2_ROW_OBJECT(DBMAP2_GEOMETRYOBJECTS_COLUMNS)
 };
 
-DBMAP2_TABLE_OBJECTS(DBMAP2_GEOMETRYOBJECTS_COLUMNS, ::DbMap2::unit::kSpacedWhere, )
+DBMAP2_TABLE_OBJECTS_AS(DBMAP2_GEOMETRYOBJECTS_COLUMNS, ::DbMap2::unit::kSpacedWhere, int, )
 
 }  // namespace GeometryObjects
 }  // namespace DbMap2

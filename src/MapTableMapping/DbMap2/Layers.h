@@ -27,7 +27,7 @@ class object_type : public detail::interface_type {
   DBMAP2_ROW_OBJECT(DBMAP2_LAYERS_COLUMNS)
 };
 
-DBMAP2_TABLE_OBJECTS(DBMAP2_LAYERS_COLUMNS, ::DbMap2::unit::kSpacedWhere, )
+DBMAP2_TABLE_OBJECTS_AS(DBMAP2_LAYERS_COLUMNS, ::DbMap2::unit::kSpacedWhere, int, )
 
 }  // namespace Layers
 }  // namespace DbMap2

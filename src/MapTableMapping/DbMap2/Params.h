@@ -23,7 +23,7 @@ class object_type : public detail::interface_type {
   DBMAP2_ROW_OBJECT(DBMAP2_PARAMS_COLUMNS)
 };
 
-DBMAP2_TABLE_OBJECTS(DBMAP2_PARAMS_COLUMNS, ::DbMap2::unit::kSpacedWhere, DBMAP2_OBJID_NAME_KEY_CONDITION_DECL)
+DBMAP2_TABLE_OBJECTS_AS(DBMAP2_PARAMS_COLUMNS, ::DbMap2::unit::kSpacedWhere, int, DBMAP2_OBJID_NAME_KEY_CONDITION_DECL)
 
 }  // namespace Params
 }  // namespace DbMap2

@@ -66,8 +66,9 @@ void SetNullable(boost::shared_ptr<T>& member, const T& value) {
 constexpr const char* kSpacedWhere = " where ";
 
 // Entry operations over the table object T. Update and Delete report whether the statement ran to
-// its end, as R: true or false for the map tables, 1 or 0 for the feature codes; the rows it
-// changed are the connection's ChangedRows() right after the call.
+// its end, as R: 1 or 0 for the eight tables of a map file and the feature codes, true or false
+// for coordinate systems, resources and the general maps; the rows it changed are the
+// connection's ChangedRows() right after the call.
 // Each insert builds its table and key descriptions and its statement afresh and releases them
 // when it returns: nothing of a table stays behind on the connection between calls.
 template <class T>

@@ -10,6 +10,14 @@
 #include "MapDatabase/Repositories/Resource.h"
 #include "MapDatabase/Repositories/Shape.h"
 #include "MapFileFixture.h"
+#include "MapTableMapping/DbMap2/Coords.h"
+#include "MapTableMapping/DbMap2/GeomObjectInfo.h"
+#include "MapTableMapping/DbMap2/GeometryObjects.h"
+#include "MapTableMapping/DbMap2/Layers.h"
+#include "MapTableMapping/DbMap2/Maps.h"
+#include "MapTableMapping/DbMap2/ObjectSets.h"
+#include "MapTableMapping/DbMap2/Params.h"
+#include "MapTableMapping/DbMap2/Styles.h"
 
 #include <sqlite3.h>
 
@@ -160,12 +168,33 @@ TEST_F(UnitWriteRead, AValueOfAnotherKindReadsAsSqliteConvertsIt) {
   EXPECT_EQ("hi", *shapes[0]->GetCodeName());
 }
 
+// The update and delete of the per-map tables report 1 when the statement ran to its end and 0
+// otherwise, as an int.
+template <class Row, int (*Update)(uorm::IDbWrapper&, Row&), int (*Delete)(uorm::IDbWrapper&, Row&)>
+constexpr bool ReportsAnInt = true;
+static_assert(ReportsAnInt<DbMap2::Maps::detail::interface_type, DbMap2::Maps::Update, DbMap2::Maps::Delete>, "");
+static_assert(ReportsAnInt<DbMap2::Params::detail::interface_type, DbMap2::Params::Update, DbMap2::Params::Delete>, "");
+static_assert(ReportsAnInt<DbMap2::GeometryObjects::detail::interface_type, DbMap2::GeometryObjects::Update,
+                           DbMap2::GeometryObjects::Delete>,
+              "");
+static_assert(ReportsAnInt<DbMap2::ObjectSets::detail::interface_type, DbMap2::ObjectSets::Update,
+                           DbMap2::ObjectSets::Delete>,
+              "");
+static_assert(ReportsAnInt<DbMap2::GeomObjectInfo::detail::interface_type, DbMap2::GeomObjectInfo::Update,
+                           DbMap2::GeomObjectInfo::Delete>,
+              "");
+static_assert(ReportsAnInt<DbMap2::Coords::detail::interface_type, DbMap2::Coords::Update, DbMap2::Coords::Delete>, "");
+static_assert(ReportsAnInt<DbMap2::Styles::detail::interface_type, DbMap2::Styles::Update, DbMap2::Styles::Delete>, "");
+static_assert(ReportsAnInt<DbMap2::Layers::detail::interface_type, DbMap2::Layers::Update, DbMap2::Layers::Delete>, "");
+
 TEST_F(UnitWriteRead, AMissingTableFailsEveryOperationWithoutThrowing) {
-  ASSERT_TRUE(orm->ExecuteSql("DROP TABLE GeomObjectInfo"));
   CodeAttribute attribute;
+  EXPECT_EQ(1, DbMap2::GeomObjectInfo::Update(*orm, attribute));
+  EXPECT_EQ(1, DbMap2::GeomObjectInfo::Delete(*orm, attribute));
+  ASSERT_TRUE(orm->ExecuteSql("DROP TABLE GeomObjectInfo"));
   EXPECT_FALSE(DbMap2::GeomObjectInfo::Insert(*orm, attribute));
-  EXPECT_FALSE(DbMap2::GeomObjectInfo::Update(*orm, attribute));
-  EXPECT_FALSE(DbMap2::GeomObjectInfo::Delete(*orm, attribute));
+  EXPECT_EQ(0, DbMap2::GeomObjectInfo::Update(*orm, attribute));
+  EXPECT_EQ(0, DbMap2::GeomObjectInfo::Delete(*orm, attribute));
   std::vector<boost::shared_ptr<CodeAttribute>> rows;
   EXPECT_FALSE((unit::ReadInto<DbMap2::GeomObjectInfo::TableResultHandler, CodeAttribute>(*orm, rows)));
   EXPECT_TRUE(rows.empty());
