@@ -176,10 +176,14 @@ void HelpDeskServiceClient::doCreateConversation() {
 
 void HelpDeskServiceClient::doDeleteMessage() {
   Send<Traits::kSTART_DELETE_MESSAGE>();
-  // The local copy goes only with the service's own: after a failed call the message would
-  // come back with the next conversation read, and the user would think it gone.
   const WebOutcome outcome = operations.DeleteMessage(m_requestMessage);
-  if (SendFailure<Traits::kERROR_DELETE_MESSAGE, Traits::kAUTH_ERROR_DELETE_MESSAGE>(outcome)) return;
+  if (outcome == WebOutcome::Error && operations.LastCallFailed()) {
+    // The user asked for the message to go: an unreachable service does not keep it on the
+    // device (the next conversation read brings back what the service still holds).
+    Send<Traits::kERROR_DELETE_MESSAGE>();
+  } else if (SendFailure<Traits::kERROR_DELETE_MESSAGE, Traits::kAUTH_ERROR_DELETE_MESSAGE>(outcome)) {
+    return;
+  }
   Send<Traits::kFINISH_DELETE_MESSAGE>();
   doDeleteMessageFromDB();
 }

@@ -25,6 +25,14 @@ xHelpDeskServiceNS2__HelpDeskService* Identity(soap* context, const std::string&
   return identity;
 }
 
+// Stands in for an endpoint that cannot be used; the connection is refused before any lookup.
+const char* const kUnusableEndpoint = "http://invalid.invalid/cgi-bin/wqgnss/cgi";
+
+SOAP_SOCKET RefuseConnection(soap* context, const char*, const char*, int) {
+  soap_set_sender_error(context, "invalid endpoint", nullptr, SOAP_TCP_ERROR);
+  return SOAP_INVALID_SOCKET;
+}
+
 // Every answered call but the delete says so in the same words; the delete names itself.
 void LogAnswered() { Util::Log("SOAP_OK", true, Util::LogSurveyManager); }
 
@@ -80,20 +88,23 @@ void HelpDeskWebOperations::CountRequest() {
 template <class Call>
 WebOutcome HelpDeskWebOperations::Run(Call call) {
   ExtgSOAP::HelpDeskServiceProxy proxy(timeouts);
-  WebOutcome outcome = WebOutcome::Error;
   lastFault.clear();
   if (!proxy.SetEndpoint(endpoint, caBundle.c_str())) {
-    lastFault = "invalid endpoint";
-  } else {
-    if (connectionSetup) connectionSetup(proxy.soap);
-    int result = SOAP_OK;
-    counted = false;
-    outcome = call(proxy, proxy.soap, result);
-    if (result != SOAP_OK) {
-      if (counters != nullptr && counted) counters->Add(IHelpDeskCounters::kFailedRequests, 1);
-      lastFault = ExtgSOAP::FaultText(proxy.soap);
-      outcome = WebOutcome::Error;
-    }
+    // The request still goes its whole way and fails where it would connect, as with a service
+    // that cannot be reached: counted, failed and reported alike.
+    proxy.soap->fopen = &RefuseConnection;
+    proxy.soap_endpoint = kUnusableEndpoint;
+  } else if (connectionSetup) {
+    connectionSetup(proxy.soap);
+  }
+  int result = SOAP_OK;
+  counted = false;
+  WebOutcome outcome = call(proxy, proxy.soap, result);
+  lastCallFailed = result != SOAP_OK;
+  if (lastCallFailed) {
+    if (counters != nullptr && counted) counters->Add(IHelpDeskCounters::kFailedRequests, 1);
+    lastFault = ExtgSOAP::FaultText(proxy.soap);
+    outcome = WebOutcome::Error;
   }
   ExtgSOAP::SoapCleanup(proxy.soap);
   return outcome;
@@ -305,12 +316,7 @@ bool HelpDeskWebOperations::StoreMessage(const CConversation& conversation, cons
   // The id is the message's only key here: marking it read, deleting it and finding it again at
   // the next read all go by it, so a message without one would be a row nothing can reach, and a
   // second such message would be taken for the first.
-  if (message.messageId.empty()) {
-    Util::Log("HelpDeskWebOperations: a message of conversation \"" + conversation.id +
-                  "\" without an id is not stored",
-              true, Util::LogSurveyManager);
-    return false;
-  }
+  if (message.messageId.empty()) return false;
   BoundMessage record(registry);
   record->SetConversationID(Util::Utf8ToWide(conversation.id));
   record->SetMessageID(Util::Utf8ToWide(message.messageId));

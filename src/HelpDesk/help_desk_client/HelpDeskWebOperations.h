@@ -50,11 +50,14 @@ class HelpDeskWebOperations {
   };
   UnreadCounts SetMessageIsRead(const CMessage& message);
   UnreadCounts CountUnread();
-  // False, logged and nothing stored for a message without an id (missing in the answer, empty,
+  // False and nothing stored for a message without an id (missing in the answer, empty,
   // or dropped by the parser for a wrong namespace).
   bool StoreMessage(const CConversation& conversation, const CMessage& message);
 
   const std::string& LastFault() const { return lastFault; }
+  // True when the last call failed on the way (transport, HTTP or SOAP fault), not when it was
+  // answered without a body or refused.
+  bool LastCallFailed() const { return lastCallFailed; }
   // Counts every web call (19) and every one that failed on the way (20); none when null.
   void SetCounters(IHelpDeskCounters* counters_) { counters = counters_; }
   // The device's id asked afresh for every request (the receiver's serial number is known only
@@ -83,6 +86,7 @@ class HelpDeskWebOperations {
   WQDomHelpDesk::HelpDeskDataBaseRegistry& registry;
   ExtgSOAP::Timeouts timeouts;
   std::string lastFault;
+  bool lastCallFailed = false;
   std::string caBundle = ExtgSOAP::kSystemCaBundle;
   IHelpDeskCounters* counters = nullptr;
   bool counted = false;  // a failure is counted (20) only for a call that was counted

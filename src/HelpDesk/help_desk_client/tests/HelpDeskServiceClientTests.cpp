@@ -137,15 +137,18 @@ TEST_F(Client, EventOrderOfEachRequest) {
   // The list request has no answer set: the service faults.
   ASSERT_EQ(0, client.GetConversations());
   EXPECT_EQ((std::vector<int>{0, 1}), done(1));
+  // A delete the service did not take still goes on as finished: the local copy goes too.
   ASSERT_EQ(0, client.DeleteMessage(m1));
-  EXPECT_EQ((std::vector<int>{20, 21}), done(21));
+  EXPECT_EQ((std::vector<int>{20, 21, 23, 28}), done(28));
   deleteFails = false;
+  ASSERT_EQ(0, client.GetConversation(CConversation{"c1", "", "", ""}));
+  EXPECT_EQ((std::vector<int>{4, 28, 7}), done(7));
   ASSERT_EQ(0, client.DeleteMessage(m1));
   EXPECT_EQ((std::vector<int>{20, 23, 28}), done(28));
   ASSERT_EQ(0, client.DeleteConversation(CConversation{"c1", "", "", ""}));
   EXPECT_EQ((std::vector<int>{24, 26}), done(26));
-  EXPECT_EQ((std::vector<std::size_t>{0, 1, 0}), recorder.loadedCounts);
-  EXPECT_EQ((std::vector<std::size_t>{1}), storedAtFinish.counts);
+  EXPECT_EQ((std::vector<std::size_t>{0, 1, 0, 0, 0}), recorder.loadedCounts);
+  EXPECT_EQ((std::vector<std::size_t>{1, 1}), storedAtFinish.counts);
   client.Unsubscribe(&storedAtFinish);
   client.Unsubscribe(&recorder);
 }

@@ -177,7 +177,14 @@ TEST_F(WebOperations, MessagesWithoutAnIdAreNotStored) {
   LoopbackService service(answers);
   HelpDeskWebOperations client = Client(service);
   CConversation conversation;
-  ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation)) << client.LastFault();
+  std::string text;
+  {
+    HelpDeskTest::CategoryLog lines(Util::LogSurveyManager);
+    ASSERT_EQ(WebOutcome::Finished, client.GetConversation(conversation)) << client.LastFault();
+    text = lines.Text();
+  }
+  // Each received message is logged as it comes, and nothing more is said of those left out.
+  EXPECT_EQ(std::string::npos, text.find("not stored")) << text;
   const std::vector<CMessage> stored = Stored();
   ASSERT_EQ(2u, stored.size());
   EXPECT_EQ("m2", stored[0].messageId);
@@ -334,7 +341,7 @@ TEST_F(WebOperations, AnEmptyBodyIsAFailedRequestNotAnAnswer) {
   }
 }
 
-TEST_F(WebOperations, FailedDeleteKeepsTheLocalMessage) {
+TEST_F(WebOperations, DeleteRemovesOnlyTheServiceCopy) {
   LoopbackAnswers answers;
   bool fail = true;
   answers.getConversation = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__GetConversation*,
@@ -402,6 +409,23 @@ TEST_F(WebOperations, UnreachableServiceFailsQuickly) {
   EXPECT_EQ(WebOutcome::Error, client.GetMessage(message));
   EXPECT_FALSE(client.LastFault().empty());
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// An address the runtime cannot use fails like a service that cannot be reached: the request is
+// counted (19) and so is its failure (20).
+TEST_F(WebOperations, UnusableEndpointIsACountedFailedRequest) {
+  for (const char* endpoint : {"ftp://127.0.0.1/cgi-bin/wqgnss/cgi", "http:///cgi-bin/wqgnss/cgi", ""}) {
+    SCOPED_TRACE(endpoint);
+    HelpDeskWebOperations client(endpoint, "SYS-42", registry);
+    RequestCounters counters;
+    client.SetCounters(&counters);
+    std::vector<CConversation> conversations;
+    EXPECT_EQ(WebOutcome::Error, client.GetConversations(conversations));
+    EXPECT_TRUE(client.LastCallFailed());
+    EXPECT_NE(std::string::npos, client.LastFault().find("invalid endpoint")) << client.LastFault();
+    EXPECT_EQ(counters.values[RequestCounters::kRequests], 1);
+    EXPECT_EQ(counters.values[RequestCounters::kFailedRequests], 1);
+  }
 }
 
 TEST_F(WebOperations, StalledServiceFailsWithinTheTimeOut) {
