@@ -54,10 +54,10 @@ HelpDeskDataBase::VersionState HelpDeskDataBase::ReadVersion() const {
   }
   Util::Log("Test(version) Connected!");
   Query query(probe);
-  if (query.get_result(L"select count(*) from sqlite_master where type='table' and name='Version'") == nullptr) {
+  if (query.get_result(L"select name from sqlite_master where name='Version'") == nullptr) {
     return IsTransient(query.GetErrorCode()) ? VersionState::Unreadable : VersionState::Mismatch;
   }
-  const bool hasTable = query.NextRow() && query.GetColumnInt64(0) > 0;
+  const bool hasTable = query.NextRow();
   query.ReleaseResult();
   if (!hasTable) return VersionState::Mismatch;
   if (query.get_result(L"select version from Version") == nullptr) {
@@ -72,10 +72,7 @@ HelpDeskDataBase::Outcome HelpDeskDataBase::CheckFile() {
   const fs::path file = HostPath(path);
   std::error_code error;
   if (!fs::exists(file, error)) {
-    if (error) {
-      Util::Log("Can not test(version) connect to the DB!");
-      return Outcome::Refused;
-    }
+    error.clear();
     fs::create_directories(file.parent_path(), error);
     if (error) {
       Util::Log("Error:Can not create dir");
@@ -105,18 +102,17 @@ HelpDeskDataBase::Outcome HelpDeskDataBase::CheckFile() {
 }
 
 bool HelpDeskDataBase::CreateFromTemplate() {
-  const fs::path target = HostPath(path);
-  const fs::path partial = target.string() + ".partial";
+  const fs::path source = HostPath(templateFile);
+  // The template's folder is the program's: without one the copy is still tried, but the
+  // creation is not trusted.
+  const bool folderKnown = !source.parent_path().empty();
+  if (!folderKnown) Util::Log("Error:Can not obtain current dir");
   std::error_code error;
-  // Copied under another name first, so an interrupted copy never looks like a database.
-  fs::copy_file(HostPath(templateFile), partial, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(partial, target, error);
+  fs::copy_file(source, HostPath(path), fs::copy_options::overwrite_existing, error);
   if (error) {
-    std::error_code ignored;
-    fs::remove(partial, ignored);
     Util::Log("Error:Can not create HelpDeskDB");
     Util::Log("Error code is:" + std::to_string(error.value()));
     return false;
   }
-  return true;
+  return folderKnown;
 }

@@ -92,9 +92,23 @@ TEST(HelpDeskDataBase, LockedFileIsKeptWithItsMessages) {
 
 TEST(HelpDeskDataBase, MissingTemplateFails) {
   DataFolder folder;
+  HelpDeskTest::CategoryLog lines(0);
   HelpDeskDataBase database(folder.Wide(), (folder.root / "nowhere" / "HelpDesk.db3").wstring());
   EXPECT_EQ(HelpDeskDataBase::Outcome::Failed, database.GetOutcome());
-  EXPECT_FALSE(fs::exists(fs::path(folder.DbFile().string() + ".partial")));
+  EXPECT_EQ(0u, lines.Text().find("Error:Can not create HelpDeskDB\nError code is:")) << lines.Text();
+  // The copy goes straight onto the database file: nothing else is left in the folder.
+  EXPECT_TRUE(fs::is_empty(folder.DbFile().parent_path()));
+}
+
+// A template without a folder (the program's folder could not be found): the copy is tried and
+// the creation still fails.
+TEST(HelpDeskDataBase, TemplateWithoutAFolderFails) {
+  DataFolder folder;
+  HelpDeskTest::CategoryLog lines(0);
+  HelpDeskDataBase database(folder.Wide(), L"HelpDesk-template-that-is-nowhere.db3");
+  EXPECT_EQ(HelpDeskDataBase::Outcome::Failed, database.GetOutcome());
+  EXPECT_EQ(0u, lines.Text().find("Error:Can not obtain current dir\nError:Can not create HelpDeskDB\nError code is:"))
+      << lines.Text();
 }
 
 // The stale file is removed before the template is copied: without a template nothing is left
