@@ -8,12 +8,13 @@ namespace WQDomHelpDesk {
 namespace {
 
 const std::wstring kSelectAll = std::wstring(L"select ") + HelpDeskDB::HelpDeskMessage::kColumns + L" from HelpDeskMessage";
-const wchar_t kCountUnreadAll[] = L"select count(*) from HelpDeskMessage where IsRead is not 'Yes'";
-const wchar_t kCountUnreadFromHelpDesk[] =
-    L"select count(*) from HelpDeskMessage where IsRead is not 'Yes' and Type = 'FromKelvo'";
-const wchar_t kCountUnreadOther[] =
-    L"select count(*) from HelpDeskMessage where IsRead is not 'Yes' and Type in ('Customer', 'Support', "
-    L"'System Record', 'Update', 'ToKelvo', 'CommunitySend', 'CommunityReceive', 'HealthReport')";
+const std::wstring kCountUnreadAll = L"select ID from HelpDeskMessage where IsRead != 'Yes' ";
+const std::wstring kCountUnreadFromHelpDesk =
+    L"select ID from HelpDeskMessage where IsRead != 'Yes' and Type = 'FromKelvo' ";
+const std::wstring kCountUnreadOther =
+    L"select ID from HelpDeskMessage where IsRead != 'Yes' and (Type = 'Customer' or Type = 'Support' or "
+    L"Type = 'System Record' or Type = 'Update' or Type = 'ToKelvo' or Type = 'CommunitySend' or "
+    L"Type = 'CommunityReceive' or Type = 'HealthReport')  ";
 
 // Messages the user wrote are read from the start.
 bool IsOwnType(const std::wstring& type) {
@@ -66,10 +67,11 @@ int HelpDeskMessage::LoadById(const std::wstring& id) {
   return 1;
 }
 
-int HelpDeskMessage::Count(const wchar_t* sql) {
+int HelpDeskMessage::Count(const std::wstring& sql) {
   if (!IsConnected()) return 0;
-  Query query(*database);
-  return query.QueryInt(sql);
+  List list;
+  LoadList(list, database, sql);
+  return static_cast<int>(list.size());
 }
 
 int HelpDeskMessage::CountUnreadAll(int& count) {

@@ -41,7 +41,7 @@ class HelpDeskMessage : public CTemplRecord<HelpDeskDB::HelpDeskMessage>,
  private:
   typedef boost::ptr_vector<HelpDeskMessage> List;
   static void LoadList(List& list, Database* db, const std::wstring& sql);
-  int Count(const wchar_t* sql);
+  int Count(const std::wstring& sql);
 };
 
 }  // namespace WQDomHelpDesk

@@ -174,8 +174,13 @@ TEST_F(MessageStore, CountsGroupUnreadMessagesByType) {
   counter.CountUnreadAll(all);
   counter.CountUnreadFromHelpDesk(fromHelpDesk);
   counter.CountUnreadOther(other);
-  EXPECT_EQ(4, all);
+  // An empty read state is unread; a row with none at all (written by no code of ours) is not
+  // counted by the comparison.
+  EXPECT_EQ(3, all);
   EXPECT_EQ(2, fromHelpDesk);
+  EXPECT_EQ(0, other);
+  Rows("update HelpDeskMessage set IsRead='No' where MessageID='c'");
+  counter.CountUnreadOther(other);
   EXPECT_EQ(1, other);
 }
 
