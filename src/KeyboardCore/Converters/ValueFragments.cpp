@@ -76,7 +76,11 @@ bool FillInt(CKP4TextBuffer& buffer, const std::wstring& text) {
   if (!ok) value = 0;
   if (format.sign) buffer.Append(SignField(value < 0));
   std::wstring digits;
-  ok = DataFormats::FormatZeroPadded(value, digits, format.integerMinLength, format.integerMaxLength) && ok;
+  // A value too wide for the field shows as a bare "0", not padded to the field's minimum.
+  if (!DataFormats::FormatZeroPadded(value, digits, format.integerMinLength, format.integerMaxLength)) {
+    digits = L"0";
+    ok = false;
+  }
   buffer.Append(NumberField(digits, format.integerMinLength, format.integerMaxLength));
   // Without a sign field a negative value cannot be shown as it is.
   return ok && (format.sign || value >= 0);
@@ -88,9 +92,11 @@ bool FillFloat(CKP4TextBuffer& buffer, const std::wstring& text) {
   bool ok = IsNumber(value);
   if (!ok) value = 0.0;
   std::wstring integer, fraction;
-  ok = DataFormats::FormatFixed(value, integer, fraction, format.integerMinLength, format.integerMaxLength,
-                                format.fractionMinLength, format.fractionMaxLength) &&
-       ok;
+  if (!DataFormats::FormatFixed(value, integer, fraction, format.integerMinLength, format.integerMaxLength,
+                                format.fractionMinLength, format.fractionMaxLength)) {
+    integer = L"0";
+    ok = false;
+  }
   if (format.sign) buffer.Append(SignField(value < 0));
   buffer.Append(NumberField(integer, format.integerMinLength, format.integerMaxLength));
   CKP4TextFragment point = ValueField(L".", 1, 1);

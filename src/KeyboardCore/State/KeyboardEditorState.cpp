@@ -23,8 +23,7 @@ std::function<void(const CGUICommandPtr&)>& CommandPoster() {
 
 void ShowMessage(const std::wstring& text) {
   if (MessagePresenter()) return MessagePresenter()(text);
-  if (KP4Keyboard::IKeyboardScreens* screens = KP4Keyboard::GetKeyboardScreens()) return screens->ShowMessage(text);
-  Util::Log(L"Keyboard: " + text, true, Util::LogUserClickActivity);
+  if (KP4Keyboard::IKeyboardScreens* screens = KP4Keyboard::GetKeyboardScreens()) screens->ShowMessage(text);
 }
 
 void Post(const CGUICommandPtr& command) {
@@ -66,22 +65,10 @@ void KeyboardEditorState::ResetBuffer() {
   textBuffer.format = format;
 }
 
-void KeyboardEditorState::Remember() {
-  filledTexts_.clear();
-  for (const auto& fragment : textBuffer.GetFragments()) filledTexts_.push_back(fragment.text);
-}
-
-bool KeyboardEditorState::Unchanged() const {
-  if (filledTexts_.size() != textBuffer.Count()) return false;
-  for (std::size_t i = 0; i < filledTexts_.size(); ++i)
-    if (filledTexts_[i] != textBuffer.At(i).text) return false;
-  return true;
-}
-
 KP4Keyboard::CKP4TextBuffer& KeyboardEditorState::ReloadText() {
   ResetBuffer();
+  loadedFromOutside_ = false;
   if (converter) converter->Fill(textBuffer);
-  Remember();
   return textBuffer;
 }
 
@@ -99,8 +86,7 @@ std::wstring KeyboardEditorState::GetShownValueText() {
 
 bool KeyboardEditorState::LoadText(const std::wstring& text) {
   ResetBuffer();
-  // What the user would have typed: nothing is "unchanged" about a text from outside.
-  filledTexts_.clear();
+  loadedFromOutside_ = true;
   bool ok = converter && converter->FillFromText(textBuffer, text);
   if (validation) {
     // The final check judges the text as it came, before the live check may correct it.
@@ -120,12 +106,12 @@ KeyboardEditorState::AcceptResult KeyboardEditorState::Accept(std::uint64_t toke
   // The live check has judged the text after each key; only the final check runs now.
   if (validation) validation->FinalCheck(textBuffer);
   // A text from outside that was no value stays refused whatever the checks say.
-  if (!wasValid && filledTexts_.empty()) textBuffer.valid = false;
+  if (!wasValid && loadedFromOutside_) textBuffer.valid = false;
   if (!textBuffer.valid) {
     ShowMessage(textBuffer.message);
     return AcceptResult::kInvalid;
   }
-  if (converter && !Unchanged()) converter->Apply(textBuffer);
+  if (converter) converter->Apply(textBuffer);
   const std::wstring logged = secret ? std::wstring(L"***") : GetValueText();
   Util::Log(L"\"" + logged + L"\" typed by user", true, Util::LogUserClickActivity);
   Post(okCommand);

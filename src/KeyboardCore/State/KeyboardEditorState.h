@@ -67,8 +67,8 @@ class KeyboardEditorState {
   // False (valid flag off) when the text is no value of the request's kind or a check fails.
   bool LoadText(const std::wstring& text);
 
-  // Both checks, then the value is stored (unless the text is the one the buffer was filled with),
-  // logged and the OK command posted; else the buffer's message is shown and nothing is stored.
+  // The final check, then the value is stored, logged and the OK command posted; else the
+  // buffer's message is shown and nothing is stored.
   // `token` is the request the caller shows; 0 means the current one.
   AcceptResult Accept(std::uint64_t token = 0);
   void Cancel();
@@ -97,12 +97,10 @@ class KeyboardEditorState {
 
  private:
   void ResetBuffer();
-  void Remember();
-  bool Unchanged() const;
 
   std::uint64_t token_ = 0;
-  // The fragment texts right after the last fill: accepting them unchanged writes nothing.
-  std::vector<std::wstring> filledTexts_;
+  // The buffer holds a text from outside (LoadText), not the stored value.
+  bool loadedFromOutside_ = false;
 };
 
 // The program's one state (created on first use, lives until exit).

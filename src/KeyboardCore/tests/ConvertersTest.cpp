@@ -65,6 +65,7 @@ TEST(ConvertersTest, NumbersShowAsTheirFormatSays) {
       {L"-5", L"VER01:########0", {L"5"}},
       {L"1234567890", L"VER01:+########0", {L"+", L"0"}},
       {L"42", L"VER01:+0000", {L"+", L"0042"}},
+      {L"12345", L"VER01:000", {L"0"}},
   };
   for (const Case& c : integers) {
     SCOPED_TRACE(c.stored);
@@ -74,6 +75,7 @@ TEST(ConvertersTest, NumbersShowAsTheirFormatSays) {
       {L"12.5", L"VER01:+########0.0##", {L"+", L"12", L".", L"5"}},
       {L"3.14159", L"VER01:#0.0", {L"3", L".", L"1"}},
       {L"123.4", L"VER01:#0.0", {L"0", L".", L"0"}},
+      {L"123.4", L"VER01:00.0", {L"0", L".", L"0"}},
       {L"x", L"", {L"+", L"0", L".", L"0"}},
   };
   for (const Case& c : reals) {

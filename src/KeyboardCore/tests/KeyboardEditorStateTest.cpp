@@ -92,7 +92,7 @@ TEST_F(KeyboardEditorStateTest, AnUnfilledRequestGivesTheDefaults) {
   EXPECT_TRUE(dynamic_cast<BackCommand*>(state.cancelCommand.get()));
 }
 
-TEST_F(KeyboardEditorStateTest, WithoutPresentersARefusalGoesToTheScreensAndWithoutScreensOnlyToTheLog) {
+TEST_F(KeyboardEditorStateTest, WithoutPresentersARefusalGoesToTheScreensAndWithoutScreensNowhere) {
   KeyboardEditorState::SetPresenters(nullptr, [this](const CGUICommandPtr& command) { posted.push_back(command); });
   const char* id = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
   ASSERT_TRUE(Prepare(id, 512));
@@ -108,7 +108,7 @@ TEST_F(KeyboardEditorStateTest, WithoutPresentersARefusalGoesToTheScreensAndWith
   log.clear();
   EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
   EXPECT_EQ(screens.shown.size(), 1u);
-  EXPECT_NE(log.find(L"Keyboard: " + State().textBuffer.message), std::wstring::npos) << Util::WideToUtf8(log);
+  EXPECT_EQ(log, L"") << "a refusal writes no log line";
   EXPECT_TRUE(posted.empty());
   EXPECT_TRUE(messages.empty());
 }
@@ -220,14 +220,17 @@ TEST_F(KeyboardEditorStateTest, AReplacedRequestCannotBeAccepted) {
   EXPECT_TRUE(posted.empty());
 }
 
-TEST_F(KeyboardEditorStateTest, AcceptingTheShownLengthWritesNothing) {
+// Accept applies the text as shown, also when nothing was typed: the setting and its observers see
+// the value the user confirmed.
+TEST_F(KeyboardEditorStateTest, AcceptingTheShownLengthStoresItAsShown) {
   const char* id = "Stng/Antenna/measured_height";
   Settings::SetValueTextById("Stng/Units/Distance", L"LENGTH_US_FEET", Settings::kDeferChange);
   Settings::SetValueTextById(id, L"100", Settings::kDeferChange);
   ASSERT_TRUE(Prepare(id, 8192));
   EXPECT_EQ(State().textBuffer.Join(1, 4), L"328.083");
   EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
-  EXPECT_EQ(Setting(id)->GetValue(), L"100");
+  EXPECT_NEAR(std::stod(Setting(id)->GetValue()), 328.083 * 0.3048006096012192, 1e-9);
+  EXPECT_NE(Setting(id)->GetValue(), L"100");
 
   State().ReloadText();
   State().textBuffer.At(1).text = L"10";
