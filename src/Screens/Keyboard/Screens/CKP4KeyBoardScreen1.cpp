@@ -37,6 +37,7 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   editor_ = CreateTextEditor(int(state_.insertMode));
   validation_ = state_.validation;
 
+  HideBars();
   bottomLine = BottomLineRecords::MakeBackApply();
   bottomLine.left.SetCommand(CGUICommandPtr(new CKP4MinusCommand()));
   bottomLine.right.SetCommand(CGUICommandPtr(new CKP4PlusCommand()));
@@ -56,9 +57,9 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   builder->PopRowHeight();
   builder->PopColumnWidth();
   // The status bar stays over the screen's top unless the multi-line mode hides it: the text
-  // stands below it, never under it.
+  // stands below it, never under it. The multi-line text starts at the screen's left edge.
   const float top = (multiLine ? 0.0f : layout.GetStatusBarHeight()) + margin;
-  output_->SetXPos(margin);
+  output_->SetXPos(multiLine ? 0.0f : margin);
   output_->SetYPos(top);
   output_->SetTextBuffer(buffer_);
   output_->SetInsertMode(int(state_.insertMode));
@@ -85,24 +86,18 @@ void CKP4KeyBoardScreen1::BuildKeys(int layoutId, int language) {
   if (const CKP4TextFragment* fragment = buffer_->Current()) keys_->DisableKeys(fragment->disabledKeys);
 }
 
-void CKP4KeyBoardScreen1::ShowBars(bool shown) {
+// The screen manager shows both bars again before it builds the next screen.
+void CKP4KeyBoardScreen1::HideBars() {
   if (CKP4BottomLine* bar = GetBottomLine()) {
-    bar->SetInvisible(!shown);
-    bar->SetDisabled(!shown);
+    bar->SetInvisible(true);
+    bar->SetDisabled(true);
   }
   if (state_.multiLine != 1) return;
   if (CGUICompositeObject* status = GetStatusBar()) {
-    status->SetInvisible(!shown);
-    status->SetDisabled(!shown);
+    status->SetDisabled(true);
+    status->SetInvisible(true);
   }
 }
-
-void CKP4KeyBoardScreen1::OnActivate() {
-  ShowBars(false);
-  keys_->FocusFirst();
-}
-
-void CKP4KeyBoardScreen1::OnDeactivate() { ShowBars(true); }
 
 void CKP4KeyBoardScreen1::OnKeyboardKeyDown(std::wstring keyId, CKP4KeySwitch keySwitch) {
   if (buffer_->Empty() && keyId != L"done" && keyId != L"esc") return;

@@ -37,8 +37,6 @@ class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::I
   void OnKeyboardKeyDown(std::wstring keyId, CKP4KeySwitch keySwitch) override;
   std::wstring GetEnteredText() const override;
   void DoAnimate(const eC_Value& tick) override;
-  void OnActivate() override;
-  void OnDeactivate() override;
 
   CKP4KeySetControl* GetKeySetControl() const { return keys_; }
   CKP4BaseOutputControl* GetOutputControl() const { return output_; }
@@ -62,7 +60,7 @@ class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::I
   void ApplyKey();
   void HandleKey();
   void BuildKeys(int layoutId, int language);
-  void ShowBars(bool shown);
+  void HideBars();
   void SetText(const std::wstring& text) override;
   bool Confirm(std::wstring& message) override;
 

@@ -9,6 +9,7 @@
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Keyboard/Screens/CKP4MultilineOutputControl.h"
 #include "Screens/Keyboard/Screens/CKP4OutputControls.h"
@@ -240,12 +241,25 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     view->SetKind(kind);
     view->SetCaption(L"Setup name");
     ASSERT_TRUE(SetKeyboardEditorForSetting(Settings::GetObjectById("Stng/Setup/SetupName"), view));
+    // Built, as the manager builds it before it shows it: the bars are gone already.
+    CKP4BaseScreen* built = GetScreensFactory()->CreateScreen(174, window_, NO_HANDLE, nullptr);
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(bottomLine->IsInvisible());
+    EXPECT_TRUE(bottomLine->IsDisabled());
+    EXPECT_EQ(statusBar->IsInvisible(), kind == Settings::kMultilineTextView);
+    window_->RemoveObject(built);
+    delete built;
+    window_->RestoreBars();
     manager_->SwitchToScreen(174, nullptr, 0);
     RunUntilIdle();
     ASSERT_NE(Keyboard(), nullptr);
     // The screen's builder made the output: one of the screen's kit ids, the kind the view asks for.
     const CKP4BaseOutputControl* output = Keyboard()->GetOutputControl();
     EXPECT_NE(output->GetID(), 0);
+    // A note's text starts at the screen's left edge.
+    if (kind == Settings::kMultilineTextView) {
+      EXPECT_EQ(output->GetRelXPos(), 0.0f);
+    }
     EXPECT_EQ(dynamic_cast<const CKP4MultilineOutputControl*>(output) != nullptr, kind == Settings::kMultilineTextView);
     // A styled container, so automation finds it among the screen's objects.
     AutoTests::AutoTestObjectMap objects;
