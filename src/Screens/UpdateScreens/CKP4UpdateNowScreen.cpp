@@ -1,7 +1,5 @@
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
 
-#include <algorithm>
-
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
@@ -37,11 +35,7 @@ constexpr Place kProgress{200, 110, 220, 28};
 // stands in the free band between the status bar and the status's first line, above the header,
 // left of the spinner, over no text.
 constexpr Place kBar{10, 58, 170, 20};
-// Readability: over the table's middle, at (375, 215), the spinner stood on the foot of the third
-// row's version "3.6.7.0" (its box over the letters' lowest 3 rows); here it stands between the
-// status or the download's percentage and Update/Cancel, above the table's header, clear of
-// every text.
-constexpr Place kWaiting{450, 56, 48, 48};
+constexpr Place kWaiting{375, 215, 50, 50};
 constexpr int kLabelFont = 60;
 
 // "Reset": the controller checks the power and starts the reset.
@@ -73,12 +67,8 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
                                             [this] { return controller_->MakeCancelCommand(); }}) {
   bottomLine = BottomLineRecords::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
-  // Higher rows, but "Update" not under the status bar, which would hide its top edge; what the bar
-  // keeps of the raise comes off the gap below it, so the table and the labels placed over it keep
-  // their places.
-  const float raised = grid.area.y1 - 8;
-  grid.area.y1 = std::max(raised, layout.GetStatusBarHeight());
-  grid.SetRowGap(std::max(0.0f, layout.GetVerticalGapSmall() - (grid.area.y1 - raised)));
+  grid.area.y1 -= 8;
+  grid.SetRowGapSmall();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
 
@@ -122,8 +112,6 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   grid.SetRowAlignment(0);
   releaseNotes_ = builder->AddMenuButton(Caption(L"Release Notes"), UpdateScreenIds::kReleaseNotes);
   builder->AddLabel(Caption(L""));
-  levelRow_ = grid.currentRow;
-  levelCells_ = grid.GetRows().at(levelRow_);
   AddLevelButtons();
   grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
@@ -146,21 +134,17 @@ void CKP4UpdateNowScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     for (const wchar_t* name : {L"software / firmware", L"current", L"", L"update", L"size"})
       tableModel_->AddColumn(eC_String(Translate(name)));
   }
-  // The widths are set before the model reaches the table, which lays out its header then: set
-  // later, the first look kept equal columns and cut "software / firmware".
+  table_->GetColumnModel()->SetTableModel(tableModel_.get());
+  table_->SetModel(tableModel_.get());
+  table_->SetRowsValue(false);
   const float widths[] = {348, 150, 30, 150, 114};
   for (int column = 0; column < 5; ++column) table_->GetColumnModel()->SetColumnWidth(column, widths[column]);
-  TableModelChanged();
-  table_->SetRowsValue(false);
-  // The level may have changed since the screen was made (a cached screen, the hidden mode).
-  if (ProgramHiddenModeState().GetUpdateLevel() != updateLevel_) ApplyUpdateLevel(ProgramHiddenModeState().GetUpdateLevel());
   mediator_.DisableButtons();
   GetModel().CheckForUpdates();
 }
 
 void CKP4UpdateNowScreen::AddLevelButtons() {
-  // The row's last cells, after "Release Notes" and the spacer; they wait for the next refresh.
-  const float previous = builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  // The row's last cells, after "Release Notes" and the spacer.
   if (updateLevel_ == 1 || updateLevel_ == 2) {
     reset_ = builder->AddCommandButton(Caption(L"Reset"), CGUICommandPtr(new ResetCmd(this)));
     third_ = builder->AddMenuButton(Caption(L"Settings"), UpdateScreenIds::kConfigureUpdate);
@@ -168,32 +152,6 @@ void CKP4UpdateNowScreen::AddLevelButtons() {
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     third_ = builder->AddMenuButton(Caption(L"Select Software"), UpdateScreenIds::kApplicationChoosing);
   }
-  builder->PushColumnWidth(previous);
-  for (CKP4ButtonControl* button : {reset_, third_}) {
-    if (!button) continue;
-    button->SetGrayedOut(true);
-    button->SetDisabled(true);
-  }
-}
-
-void CKP4UpdateNowScreen::ApplyUpdateLevel(int level) {
-  if (level == updateLevel_) return;
-  updateLevel_ = level;
-  for (CKP4ButtonControl** button : {&reset_, &third_}) {
-    if (!*button) continue;
-    RemoveObject(*button);
-    delete *button;
-    *button = nullptr;
-  }
-  GridLayout& grid = builder->GetGrid();
-  GridLayout::Rows rows = grid.GetRows();
-  rows[levelRow_] = levelCells_;
-  grid.SetRows(rows);
-  const int lastRow = grid.currentRow;
-  grid.currentRow = levelRow_;
-  AddLevelButtons();
-  grid.currentRow = lastRow;
-  grid.Arrange();
 }
 
 void CKP4UpdateNowScreen::DoAnimate(const eC_Value&) {

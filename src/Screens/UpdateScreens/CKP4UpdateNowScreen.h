@@ -54,11 +54,9 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
 
   Mediator& GetMediator() { return mediator_; }
   UpdateNowScreenController& GetController() { return *controller_; }
+  // The program's update level when the screen was made: 1 or 2 "Reset" and "Settings", 3
+  // "Select Software", 0 neither.
   int GetUpdateLevel() const { return updateLevel_; }
-  // Makes the bottom row of that level: 1 or 2 "Reset" and "Settings", 3 "Select Software", 0
-  // neither; the buttons of the level before go. The screen reads the program's level when made
-  // and again when shown (a cached screen).
-  void ApplyUpdateLevel(int level);
   CKP4LabelControl* GetStatusLabel() const { return status_; }
   CKP4LabelControl* GetProgressLabel() const { return progress_; }
   CKP4ButtonControl* GetUpdateButton() const { return update_; }
@@ -83,9 +81,6 @@ class CKP4UpdateNowScreen : public BaseScreenWithModel<CKP4UpdateNowScreenModel>
   CKP4ButtonControl* reset_ = nullptr;
   // "Settings" at level 1 or 2, "Select Software" at level 3.
   CKP4ButtonControl* third_ = nullptr;
-  // The bottom row without the level's buttons, and its number in the grid.
-  GridLayout::Row levelCells_;
-  int levelRow_ = 0;
   CKP4ButtonControl* releaseNotes_ = nullptr;
   CKP4ProgressBar* bar_ = nullptr;
   bool firstRefresh_ = true;

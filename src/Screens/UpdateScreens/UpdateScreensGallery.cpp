@@ -6,6 +6,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Core/Controllers/DeviceKind.h"
+#include "DeviceManager/HiddenModeState.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/UpdateScreens/CKP4ApplicationChoosing.h"
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
@@ -87,11 +88,17 @@ void SetStates(Model& model, int manager, int managerCode, int client, int clien
   model.updateServiceClientState.errors.clear();
 }
 
-// The two offers listed, at an update level of the screen's bottom row.
+// The two offers listed on the screen made again at an update level; the screen reads the level
+// when it is made, and the device's own level is back for every later screen.
 ShootStates::Prepare UpdateNowAtLevel(int level) {
   const ShootStates::Prepare listed = UpdateNowState([](Model& m) { SetStates(m, 1, 1, 1, 1); });
   return [listed, level](CKP4BaseScreen& base) {
-    if (auto* screen = dynamic_cast<CKP4UpdateNowScreen*>(&base)) screen->ApplyUpdateLevel(level);
+    HiddenModeState& hidden = ProgramHiddenModeState();
+    const bool on = hidden.IsOn();
+    const int own = hidden.GetUpdateLevel();
+    hidden.Set(on, level);
+    Commands::SwitchToScreen(base.GetScreenId(), ScreenArgsPtr(), Commands::kNoAnimation).Do();
+    hidden.Set(on, own);
     listed(base);
   };
 }

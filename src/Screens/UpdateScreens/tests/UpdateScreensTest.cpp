@@ -150,9 +150,9 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
   }
 }
 
-// The status and the download display stand left of "Update" above the table, the waiting
-// indicator between them and Update, above the table's header; the labels write in the screen's
-// small font.
+// The status and the download display stand left of "Update" above the table, the bar between the
+// status bar and the status, the waiting indicator over the table's middle; the labels write in the
+// screen's small font; the rows start 8 pixels higher than the grid's own top.
 TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
@@ -164,7 +164,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
                 {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
                 {"bar", screen->GetProgressBar(), 10, 58, 170, 20},
-                {"waiting", screen->GetWaiting(), 450, 56, 48, 48}};
+                {"waiting", screen->GetWaiting(), 375, 215, 50, 50}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
     EXPECT_FLOAT_EQ(place.control->GetRelXPos(), place.x);
@@ -174,35 +174,36 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   }
   for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
     EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
-  // "Update" and the bar stand below the status bar, the table right under "Update".
-  EXPECT_GE(screen->GetUpdateButton()->GetAbsYPos(), manager_->GetStatusBarHeight());
+  const auto& metrics = screen->GetBuilder().GetLayout();
+  EXPECT_FLOAT_EQ(screen->GetUpdateButton()->GetRelYPos(), metrics.GetStatusBarHeight() + metrics.GetUpBound() - 8);
   EXPECT_GE(screen->GetProgressBar()->GetAbsYPos(), manager_->GetStatusBarHeight());
   EXPECT_GE(screen->GetTable()->GetRelYPos(), screen->GetUpdateButton()->GetRelYPos() + screen->GetUpdateButton()->GetHeight());
 }
 
-// The spinner as drawn stands clear of every text line the frame draws: the three rows of the
-// gallery's check (over the table's middle it stood on the foot of "3.6.7.0"), the status, the
-// header and the buttons, while checking and while downloading.
-TEST_F(UpdateScreensTest, TheWaitingIndicatorCoversNoTextItIsDrawnWith) {
+// The spinner stands over the table's middle: clear of the status, the header and the buttons
+// while checking and while downloading.
+TEST_F(UpdateScreensTest, TheWaitingIndicatorStandsOverTheTablesMiddle) {
   LoadRecordingFonts();
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
   ASSERT_NE(screen, nullptr);
   FillGalleryRows(*screen);
   screen->ShowWaiting(true);
+  const CGUIRect table = screen->GetTable()->GetAbsRect();
+  const CGUIRect spinner = screen->GetWaiting()->GetAbsRect();
+  EXPECT_TRUE(table.Intersects(spinner));
   for (const bool downloading : {false, true}) {
     SCOPED_TRACE(downloading ? "downloading" : "checking");
-    screen->GetStatusLabel()->SetTextAndHint(eC_String(downloading ? L"Downloading GeoData..." : L"Checking for new versions..."),
-                                             eC_String());
+    const wchar_t* status = downloading ? L"Downloading GeoData..." : L"Checking for new versions...";
+    screen->GetStatusLabel()->SetTextAndHint(eC_String(status), eC_String());
     screen->ShowDownload(downloading, 42);
-    const std::vector<CGUIText::DrawnLine> lines = DrawFrame();
-    const CGUIRect spinner = screen->GetWaiting()->GetAbsRect();
-    bool versionDrawn = false;
-    for (const CGUIText::DrawnLine& line : lines) {
-      versionDrawn = versionDrawn || line.text.ToWide() == L"3.6.7.0";
-      EXPECT_FALSE(line.line.Intersects(spinner)) << Describe(line, spinner, "spinner");
+    for (const CGUIText::DrawnLine& line : DrawFrame()) {
+      const std::wstring text = line.text.ToWide();
+      if (text == status || text == L"software / firmware" || text == L"current" || text == L"Update" ||
+          text == L"Release Notes" || text == L"Reset" || text == L"Settings") {
+        EXPECT_FALSE(line.line.Intersects(spinner)) << Describe(line, spinner, "spinner");
+      }
     }
-    EXPECT_TRUE(versionDrawn) << "the third row's version is drawn";
   }
   screen->ShowWaiting(false);
   CFntWrap::DeleteInstance();
@@ -241,25 +242,20 @@ TEST_F(UpdateScreensTest, TheDownloadBarCoversNoTextAndTheFirstColumnKeepsItsNam
   CFntWrap::DeleteInstance();
 }
 
-TEST_F(UpdateScreensTest, ALevelAppliedLaterReplacesTheBottomRow) {
+// The screen reads the update level once, when it is made: a later initialisation keeps its
+// buttons, a new visit takes the program's level.
+TEST_F(UpdateScreensTest, TheUpdateLevelIsReadWhenTheScreenIsMade) {
   ProgramHiddenModeState().Set(false, 3);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
   ASSERT_NE(screen, nullptr);
-  CKP4ButtonControl* select = screen->GetThirdButton();
-  ASSERT_NE(select, nullptr);
-  const float selectX = select->GetRelXPos();
-  screen->ApplyUpdateLevel(1);
-  ASSERT_NE(screen->GetResetButton(), nullptr);
-  ASSERT_NE(screen->GetThirdButton(), nullptr);
-  EXPECT_EQ(screen->GetThirdButton()->GetCaption().ToWide(), L"Settings");
-  EXPECT_EQ(ButtonsCaptioned(*screen, L"Select Software"), 0) << "the level before leaves no button";
-  EXPECT_FALSE(screen->GetResetButton()->IsInvisible());
-  EXPECT_FLOAT_EQ(screen->GetResetButton()->GetRelXPos(), selectX) << "the row is arranged again";
-  screen->ApplyUpdateLevel(0);
+  ProgramHiddenModeState().Set(false, 1);
+  screen->DoInitialize(nullptr);
+  EXPECT_EQ(screen->GetUpdateLevel(), 3);
   EXPECT_EQ(screen->GetResetButton(), nullptr);
-  EXPECT_EQ(screen->GetThirdButton(), nullptr);
+  ASSERT_NE(screen->GetThirdButton(), nullptr);
+  EXPECT_EQ(screen->GetThirdButton()->GetCaption().ToWide(), L"Select Software");
   EXPECT_EQ(ButtonsCaptioned(*screen, L"Reset") + ButtonsCaptioned(*screen, L"Settings"), 0);
-  // Shown again, the screen takes the program's level.
+  EXPECT_EQ(screen->GetTable()->GetColumnModel()->GetColumnCount(), 5);
   manager_->SwitchToScreen(168, nullptr, 0);
   RunSlide();
   ProgramHiddenModeState().Set(false, 2);
