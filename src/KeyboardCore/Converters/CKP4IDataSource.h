@@ -29,18 +29,18 @@ class CKP4PointerSource : public CKP4IDataSource {
   std::shared_ptr<std::wstring> target_;
 };
 
-// A setting, read and written in the user's units (lengths in the chosen foot unit). It holds a
-// reference on the setting, so a run-time setting outlives the editing. Without a setting it reads
-// empty and writes nothing.
+// A setting, read and written in the user's units (lengths in the chosen foot unit). It takes no
+// reference on the setting: the settings model keeps every setting object alive while it runs.
+// Without a setting it reads empty and writes nothing.
 class CKP4SettingsSource : public CKP4IDataSource {
  public:
-  void SetSetting(const Settings::SettingObjectPtr& setting) { setting_ = setting; }
-  const Settings::SettingObjectPtr& GetSetting() const { return setting_; }
+  void SetSetting(const Settings::SettingObjectPtr& setting) { setting_ = setting.get(); }
+  Settings::ISettingObject* GetSetting() const { return setting_; }
   std::wstring Read() const override;
   void Write(const std::wstring& text) override;
 
  private:
-  Settings::SettingObjectPtr setting_;
+  Settings::ISettingObject* setting_ = nullptr;
 };
 
 }  // namespace KP4Keyboard

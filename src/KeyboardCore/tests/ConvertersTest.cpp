@@ -196,3 +196,47 @@ TEST(ConvertersTest, TheIdleConverterDoesNothing) {
   EXPECT_EQ(buffer.Count(), 0u);
   EXPECT_EQ(idle.GetValueText(), L"");
 }
+
+namespace {
+
+// A setting that counts the references taken on it.
+class CountedSetting final : public Settings::ISettingObject {
+ public:
+  void AddRef() override { ++references; }
+  void Release() override { --references; }
+  const Settings::TObjectId<std::string>& GetId() const override { return id_; }
+  int GetFlags() const override { return 0; }
+  const std::wstring& GetDefault() const override { return value; }
+  std::wstring GetValue() override { return value; }
+  void SetValue(const wchar_t* text, int) override { value = text; }
+  void SetEnabled(bool) override {}
+  bool IsEnabled() override { return true; }
+  void SetPersistent(bool) override {}
+  bool IsPersistent() override { return false; }
+  void ReloadValue() override {}
+  int GetValueType() const override { return 4; }
+  int GetUnitKind() const override { return 0; }
+
+  int references = 0;
+  std::wstring value = L"North";
+
+ private:
+  const Settings::TObjectId<std::string> id_{};
+};
+
+}  // namespace
+
+// The settings model keeps its objects; the source only points at the one it edits.
+TEST(ConvertersTest, ASettingsSourceTakesNoReferenceOnItsSetting) {
+  CountedSetting setting;
+  {
+    CKP4TextConverter<CKP4StringConverter, CKP4SettingsSource> converter;
+    converter.GetSource().SetSetting(Settings::SettingObjectPtr(&setting));
+    EXPECT_EQ(setting.references, 0);
+    EXPECT_EQ(converter.GetValueText(), L"North");
+    converter.SetValueText(L"South");
+    EXPECT_EQ(setting.value, L"South");
+    EXPECT_EQ(setting.references, 0);
+  }
+  EXPECT_EQ(setting.references, 0);
+}
