@@ -57,7 +57,6 @@ void KeyboardEditorState::Reset() {
   secret = false;
   converter = std::make_shared<KP4Keyboard::CKP4IdleConverter>();
   validation = std::make_shared<KP4Keyboard::CKP4WithoutValidation>();
-  ++token_;
 }
 
 void KeyboardEditorState::ResetBuffer() {
@@ -100,8 +99,7 @@ bool KeyboardEditorState::LoadText(const std::wstring& text) {
   return ok;
 }
 
-KeyboardEditorState::AcceptResult KeyboardEditorState::Accept(std::uint64_t token) {
-  if (token != 0 && token != token_) return AcceptResult::kStale;
+KeyboardEditorState::AcceptResult KeyboardEditorState::Accept() {
   const bool wasValid = textBuffer.valid;
   // The live check has judged the text after each key; only the final check runs now.
   if (validation) validation->FinalCheck(textBuffer);

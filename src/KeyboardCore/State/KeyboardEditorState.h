@@ -3,10 +3,6 @@
 // KeyboardEditorArgs (or lets SetKeyboardEditorForSetting fill the state from a setting) and
 // switches to the keyboard screen, which reads the state when it is created; Accept and Cancel end
 // the editing by posting the request's OK or Cancel command. GUI thread only.
-//
-// Every request gets a new token: a keyboard screen remembers the token of the request it shows,
-// and an Accept with an older token is refused, so a request made while the keyboard is shown can
-// never apply the old text through the new converter.
 
 #include <cstdint>
 #include <functional>
@@ -49,10 +45,10 @@ struct KeyboardEditorArgs {
 
 class KeyboardEditorState {
  public:
-  enum class AcceptResult { kStored, kInvalid, kStale };
+  enum class AcceptResult { kStored, kInvalid };
 
   // A new request: the idle converter, no validation, layout 1, replace mode, single line, the
-  // untranslated caption. The buffer and the commands are left alone. A new token.
+  // untranslated caption. The buffer and the commands are left alone.
   void Reset();
   // Empties the buffer, gives it the request's format and fills it from the stored value.
   KP4Keyboard::CKP4TextBuffer& ReloadText();
@@ -69,14 +65,12 @@ class KeyboardEditorState {
 
   // The final check, then the value is stored, logged and the OK command posted; else the
   // buffer's message is shown and nothing is stored.
-  // `token` is the request the caller shows; 0 means the current one.
-  AcceptResult Accept(std::uint64_t token = 0);
+  AcceptResult Accept();
   void Cancel();
 
   void SetOkCommand(const CGUICommandPtr& command) { okCommand = command; }
   void SetCancelCommand(const CGUICommandPtr& command) { cancelCommand = command; }
   void SetValidation(const std::shared_ptr<KP4Keyboard::CKP4ITextValidation>& value) { validation = value; }
-  std::uint64_t GetToken() const { return token_; }
 
   // Where messages and commands go; the defaults are the main window's message box and the GUI
   // kit's command queue. Tests replace them.
@@ -98,7 +92,6 @@ class KeyboardEditorState {
  private:
   void ResetBuffer();
 
-  std::uint64_t token_ = 0;
   // The buffer holds a text from outside (LoadText), not the stored value.
   bool loadedFromOutside_ = false;
 };

@@ -207,17 +207,18 @@ TEST_F(KeyboardEditorStateTest, SecretsAreNeverLoggedNorShown) {
   EXPECT_NE(log.find(L"\"***\" typed by user"), std::wstring::npos);
 }
 
-TEST_F(KeyboardEditorStateTest, AReplacedRequestCannotBeAccepted) {
+// A new request replaces the state whole: the buffer reloaded from the new setting is accepted into
+// it, and the earlier setting keeps what it had.
+TEST_F(KeyboardEditorStateTest, ANewRequestReplacesTheEarlierOne) {
   ASSERT_TRUE(Prepare("Stng/Setup/SetupName", 2));
-  const std::uint64_t shown = State().GetToken();
   State().textBuffer.At(1).text = L"OLD";
-  ASSERT_TRUE(SetKeyboardEditorForSetting(Setting("Stng/Antenna/internal/name"), View(2)));
-  log.clear();
-  EXPECT_EQ(State().Accept(shown), KeyboardEditorState::AcceptResult::kStale);
-  EXPECT_EQ(log, L"") << "a refused accept of a replaced request writes no log line";
-  EXPECT_EQ(Setting("Stng/Antenna/internal/name")->GetValue(), L"OrvAnt");
+  ASSERT_TRUE(Prepare("Stng/Antenna/internal/name", 2));
+  EXPECT_EQ(State().textBuffer.At(1).text, L"OrvAnt");
+  State().textBuffer.At(1).text = L"NEW";
+  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_EQ(Setting("Stng/Antenna/internal/name")->GetValue(), L"NEW");
   EXPECT_EQ(Setting("Stng/Setup/SetupName")->GetValue(), L"SUR");
-  EXPECT_TRUE(posted.empty());
+  EXPECT_EQ(posted.size(), 1u);
 }
 
 // Accept applies the text as shown, also when nothing was typed: the setting and its observers see

@@ -17,23 +17,15 @@ std::int64_t Now() { return CGUITimer::Instance().NowMs(); }
 
 bool Repeats(const std::wstring& key) { return key == L"left" || key == L"right" || key == L"delete"; }
 
-CKP4KeyBoardScreen1* Shown() { return dynamic_cast<CKP4KeyBoardScreen1*>(GetCurrentScreen()); }
-
 }  // namespace
 
-void CKP4KeyBoardScreen1::CKP4PlusCommand::Do() {
-  if (CKP4KeyBoardScreen1* screen = Shown()) {
-    screen->Accept();
-  } else {
-    GetKeyboardEditorState().Accept();
-  }
-}
+void CKP4KeyBoardScreen1::CKP4PlusCommand::Do() { GetKeyboardEditorState().Accept(); }
 
 void CKP4KeyBoardScreen1::CKP4MinusCommand::Do() { GetKeyboardEditorState().Cancel(); }
 
 CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
     : CKP4BaseKeyEditorScreen(args), state_(GetKeyboardEditorState()), buffer_(&state_.ReloadText()),
-      token_(state_.GetToken()), pressedAt_(Now()), caption_(state_.caption) {
+      pressedAt_(Now()), caption_(state_.caption) {
   editor_ = CreateTextEditor(int(state_.insertMode));
   validation_ = state_.validation;
 
@@ -164,22 +156,13 @@ void CKP4KeyBoardScreen1::ShowLayout(int layoutId, int language) {
   BuildKeys(layoutId, language);
 }
 
-KeyboardEditorState::AcceptResult CKP4KeyBoardScreen1::Accept() {
-  const KeyboardEditorState::AcceptResult result = state_.Accept(token_);
-  InvalidateArea();
-  return result;
-}
+KeyboardEditorState::AcceptResult CKP4KeyBoardScreen1::Accept() { return state_.Accept(); }
 
-void CKP4KeyBoardScreen1::Cancel() {
-  if (state_.GetToken() == token_) state_.Cancel();
-}
+void CKP4KeyBoardScreen1::Cancel() { state_.Cancel(); }
 
-std::wstring CKP4KeyBoardScreen1::GetEnteredText() const {
-  return state_.GetToken() == token_ ? state_.GetShownValueText() : std::wstring();
-}
+std::wstring CKP4KeyBoardScreen1::GetEnteredText() const { return state_.GetShownValueText(); }
 
 void CKP4KeyBoardScreen1::SetText(const std::wstring& text) {
-  if (state_.GetToken() != token_) return;
   state_.LoadText(text);
   output_->InvalidateArea();
 }

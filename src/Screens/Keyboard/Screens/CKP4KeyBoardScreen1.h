@@ -3,8 +3,7 @@
 // the keys of the requested layout below; a key acts once when released ("left", "right" and
 // "delete" also repeat while held: first after 1.0 s, then every 100 ms), the text is checked
 // after every key, "done" stores it through the request and "esc" cancels. Layout keys rebuild the
-// keys and focus the key at the same place. The screen remembers the request it shows: after
-// another request it stores nothing.
+// keys and focus the key at the same place.
 
 #include <cstdint>
 #include <memory>
@@ -66,7 +65,6 @@ class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::I
 
   KeyboardEditorState& state_;
   CKP4TextBuffer* buffer_;
-  std::uint64_t token_;
   std::wstring pendingKey_;
   CKP4KeySwitch pendingSwitch_;
   bool pending_ = false;

@@ -217,6 +217,24 @@ TEST_F(KeyboardScreenTest, KeysTakeTheStylesKeySizeInEveryRow) {
   }
 }
 
+// The screen reads the program's one request: its "EnteredText" and its Apply follow whichever
+// request the state holds now.
+TEST_F(KeyboardScreenTest, TheScreenActsOnTheRequestTheStateHolds) {
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  Settings::SettingViewPtr view(new Settings::SettingView());
+  view->SetKind(2);
+  ASSERT_TRUE(SetKeyboardEditorForSetting(Settings::GetObjectById("Stng/Antenna/internal/name"), view));
+  EXPECT_EQ(Keyboard()->GetAutoTestProperties().at("EnteredText"), "OrvAnt");
+  GetKeyboardEditorState().ReloadText();
+  GetKeyboardEditorState().textBuffer.At(1).text = L"Pole";
+  CGUICommandHandler::Instance().AddCommand(Keyboard()->GetBottomLineButtons().right.command);
+  RunUntilIdle();
+  EXPECT_EQ(Value("Stng/Antenna/internal/name"), L"Pole");
+  EXPECT_EQ(Value("Stng/Setup/SetupName"), L"SUR");
+}
+
 TEST_F(KeyboardScreenTest, SecretsAreMasked) {
   Settings::SetValueTextById("Stng/Connection/WiFi/Profile/Key", L"topsecret", Settings::kDeferChange);
   OpenFor("Stng/Connection/WiFi/Profile/Key");
