@@ -179,7 +179,7 @@ bool CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
   // (a nil key would break the file's reference to its coordinate systems).
   Apply(r.CoordSysID, [&](const uuid& v) {
     if (v.is_nil()) {
-      c.ResetCoordSysID();
+      c.ClearCoordSysID();
     } else {
       c.SetCoordSysID(v);
     }

@@ -82,7 +82,7 @@ bool AddMapStyleCommand_CurMap::Execute() {
   MS::Layer layer;
   // A style without an identifier gets one of its own, never another layer's.
   layer.Style.SetID(uuid{});
-  layer.ResetStyleID();
+  layer.ClearStyleID();
   CopyToDomain(*style_, layer);
   if (!Maps().AddMapStyle(layer)) return false;
   AddEvent(EDatabaseEventType::ObjectAdded)

@@ -41,7 +41,7 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   EXPECT_EQ(5, shape.Components[0]->GetObjNum());
 
   shape.SetCodeID(4294967296LL);
-  shape.ResetCodeName();
+  shape.ClearCodeName();
   ShapeObject back;
   back.CodeName.Load(L"before");
   CopyFromDomain(shape, back);

@@ -19,7 +19,7 @@ void Layer::SetStyleID(const boost::uuids::uuid& value) {
   Style.SetID(value);
 }
 
-void Layer::ResetStyleID() { SetStyleID(boost::uuids::uuid{}); }
+void Layer::ClearStyleID() { SetStyleID(boost::uuids::uuid{}); }
 
 bool Layer::IsVisible() const { return (GetState() & 1) != 0; }
 

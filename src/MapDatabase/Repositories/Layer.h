@@ -18,7 +18,7 @@ class Layer : public DbMap2::Layers::object_type {
 
   void SetStyleID(const boost::uuids::uuid& value) override;
   // Clears to the nil identifier, never to NULL.
-  void ResetStyleID() override;
+  void ClearStyleID() override;
 
   bool IsVisible() const;
   // Showing keeps the other state bits; hiding clears them all.

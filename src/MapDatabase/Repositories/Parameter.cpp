@@ -30,7 +30,7 @@ void Parameter::SetValue(const uorm::interface_mapper::Bytes& value) {
 }
 
 // The bytes stay, so a NULL value keeps its size (a row read with a NULL value its declared one).
-void Parameter::ResetValue() { isNull = true; }
+void Parameter::ClearValue() { isNull = true; }
 
 void Parameter::SetIntValue(std::int32_t value) {
   SetType(1);

@@ -35,7 +35,7 @@ class Parameter : public DbMap2::Params::detail::interface_type {
   boost::shared_ptr<uorm::interface_mapper::Bytes> GetValue() const override;
   void SetValue(const uorm::interface_mapper::Bytes& value) override;
   // NULL, keeping the bytes.
-  void ResetValue() override;
+  void ClearValue() override;
 
   void SetIntValue(std::int32_t value);
   void SetStringValue(const std::string& value);

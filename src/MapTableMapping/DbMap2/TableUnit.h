@@ -196,8 +196,9 @@ class PreparedRead : private boost::noncopyable {
 }  // namespace unit
 }  // namespace DbMap2
 
-// Row interface: pure accessors of each column; a nullable column adds its Reset, also called
-// Clear (the table mappings' name for it), which goes through the row's own Reset.
+// Row interface: pure accessors of each column; a nullable column adds the operation that makes
+// it NULL: Clear<Column> in the eight tables of a map file, Reset<Column> in the others (where
+// Clear<Column> goes through the row's own Reset).
 #define DBMAP2_DECLARE_COLUMN(T, Name, code, size)                          \
   virtual ::DbMap2::unit::Pass<T>::type Get##Name() const = 0;              \
   virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;
@@ -206,6 +207,10 @@ class PreparedRead : private boost::noncopyable {
   virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;          \
   virtual void Reset##Name() = 0;                                           \
   void Clear##Name() { Reset##Name(); }
+#define DBMAP2_DECLARE_CLEARED(T, Name, code, size)                         \
+  virtual boost::shared_ptr<T> Get##Name() const = 0;                       \
+  virtual void Set##Name(::DbMap2::unit::Pass<T>::type value) = 0;          \
+  virtual void Clear##Name() = 0;
 
 // Row object: the accessors over one member per column (a nullable one behind a shared pointer,
 // replaced on every set so that a value handed out earlier keeps what it read).
@@ -218,6 +223,12 @@ class PreparedRead : private boost::noncopyable {
     ::DbMap2::unit::SetNullable<object_type>(m##Name, value);                            \
   }                                                                                      \
   void Reset##Name() override { m##Name.reset(); }
+#define DBMAP2_DEFINE_CLEARED(T, Name, code, size)                                      \
+  boost::shared_ptr<T> Get##Name() const override { return m##Name; }                    \
+  void Set##Name(::DbMap2::unit::Pass<T>::type value) override {                         \
+    ::DbMap2::unit::SetNullable<object_type>(m##Name, value);                            \
+  }                                                                                      \
+  void Clear##Name() override { m##Name.reset(); }
 #define DBMAP2_MEMBER_COLUMN(T, Name, code, size) T m##Name{};
 #define DBMAP2_MEMBER_NULLABLE(T, Name, code, size) boost::shared_ptr<T> m##Name;
 // Copy through the other row's getters (a nullable value gets its own copy): the identifiers and
@@ -238,13 +249,16 @@ class PreparedRead : private boost::noncopyable {
   AddColumn(#Name, code, size, true, &interface_type::Get##Name, &interface_type::Set##Name);
 #define DBMAP2_NO_COLUMN(T, Name, code, size)
 
-// The row interface of a column list and the table description over it.
-#define DBMAP2_ROW_INTERFACE(COLUMNS)                                  \
+// The row interface of a column list and the table description over it (DBMAP2_ROW_INTERFACE:
+// Reset<Column>; DBMAP2_CLEARING_ROW_INTERFACE: Clear<Column>).
+#define DBMAP2_ROW_INTERFACE(COLUMNS) DBMAP2_ROW_INTERFACE_AS(COLUMNS, DBMAP2_DECLARE_NULLABLE)
+#define DBMAP2_CLEARING_ROW_INTERFACE(COLUMNS) DBMAP2_ROW_INTERFACE_AS(COLUMNS, DBMAP2_DECLARE_CLEARED)
+#define DBMAP2_ROW_INTERFACE_AS(COLUMNS, NULLABLE)                     \
   namespace detail {                                                   \
   class interface_type {                                               \
    public:                                                             \
     virtual ~interface_type() = default;                               \
-    COLUMNS(DBMAP2_DECLARE_COLUMN, DBMAP2_DECLARE_NULLABLE)            \
+    COLUMNS(DBMAP2_DECLARE_COLUMN, NULLABLE)                           \
   };                                                                   \
   struct table_info : uorm::interface_mapper::FieldSet<interface_type> { \
     table_info();                                                      \
@@ -252,8 +266,10 @@ class PreparedRead : private boost::noncopyable {
   }
 
 // The row object of a column list: default values, a copy from any row of the interface, and
-// assignment from one.
-#define DBMAP2_ROW_OBJECT(COLUMNS)                                                          \
+// assignment from one (DBMAP2_CLEARING_ROW_OBJECT over a DBMAP2_CLEARING_ROW_INTERFACE).
+#define DBMAP2_ROW_OBJECT(COLUMNS) DBMAP2_ROW_OBJECT_AS(COLUMNS, DBMAP2_DEFINE_NULLABLE)
+#define DBMAP2_CLEARING_ROW_OBJECT(COLUMNS) DBMAP2_ROW_OBJECT_AS(COLUMNS, DBMAP2_DEFINE_CLEARED)
+#define DBMAP2_ROW_OBJECT_AS(COLUMNS, NULLABLE)                                             \
  public:                                                                                    \
   object_type() = default;                                                                  \
   object_type(const detail::interface_type& other) { Assign(other); }                       \
@@ -262,7 +278,7 @@ class PreparedRead : private boost::noncopyable {
     Assign(other);                                                                          \
     return *this;                                                                           \
   }                                                                                         \
-  COLUMNS(DBMAP2_DEFINE_COLUMN, DBMAP2_DEFINE_NULLABLE)                                     \
+  COLUMNS(DBMAP2_DEFINE_COLUMN, NULLABLE)                                                   \
                                                                                             \
  private:                                                                                   \
   void Assign(const detail::interface_type& other) {                                        \

@@ -224,7 +224,7 @@ TEST_F(CrossRead, NullEmptyTextAndEmptyBlobStayApart) {
   empty.SetStringValue("");
   Parameter null = empty;
   null.SetName("Null");
-  null.ResetValue();
+  null.ClearValue();
   ASSERT_TRUE(DbMap2::Params::Insert(*orm, empty));
   ASSERT_TRUE(DbMap2::Params::Insert(*orm, null));
   auto look = Look();
@@ -240,7 +240,7 @@ TEST_F(CrossRead, NullEmptyTextAndEmptyBlobStayApart) {
   ASSERT_TRUE(DbMap2::Maps::Update(*orm, map));
   EXPECT_EQ(1, orm->ChangedRows());
   EXPECT_EQ("text", look.Text("SELECT typeof(BriefName) FROM Maps WHERE Name='Other'"));
-  map.ResetBriefName();
+  map.ClearBriefName();
   ASSERT_TRUE(DbMap2::Maps::Update(*orm, map));
   EXPECT_EQ("null", look.Text("SELECT typeof(BriefName) FROM Maps WHERE Name='Other'"));
   // A duplicate name is refused and changes nothing; an unknown ID updates nothing, and says so.

@@ -43,7 +43,7 @@ TEST_F(LayersWithStyles, EachLayerCarriesItsStyleAndALayerWithoutStyleIsNotListe
   shared.SetStyleID(styled.Style.GetID());
   ASSERT_TRUE(DbMap2::Layers::Insert(*orm, shared));
   Layer bare = NewLayer(6, "unused");
-  bare.DbMap2::Layers::object_type::ResetStyleID();
+  bare.DbMap2::Layers::object_type::ClearStyleID();
   ASSERT_TRUE(DbMap2::Layers::Insert(*orm, bare));
   ASSERT_EQ("null", Look().Text("SELECT typeof(StyleID) FROM Layers WHERE LayerNum=6"));
   Layer dangling = NewLayer(10, "unused");  // names a style that has no row

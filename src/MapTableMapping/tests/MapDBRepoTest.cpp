@@ -550,7 +550,7 @@ TEST(PolyShapeComponentRow, ANewComponentHoldsNilIdsNullTypesAndZeros) {
   component.SetSetOType(0);
   ASSERT_TRUE(component.GetSetOType());
   EXPECT_EQ(0, *component.GetSetOType());
-  component.ResetSetOType();
+  component.ClearSetOType();
   EXPECT_FALSE(component.GetSetOType());
 }
 

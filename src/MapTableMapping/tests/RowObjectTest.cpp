@@ -29,7 +29,7 @@ TEST(RowObjects, NullableValuesAreSharedCopiesThatASetOrResetDoesNotChange) {
   EXPECT_TRUE(shape.Coordinates.empty() && shape.Components.empty() && shape.CodeAttributes.empty());
   shape.SetCodeName("A");
   auto before = shape.GetCodeName();
-  shape.ResetCodeName();
+  shape.ClearCodeName();
   EXPECT_FALSE(shape.GetCodeName());
   EXPECT_EQ("A", *before);
   shape.SetOType(std::int64_t(1) << 40);
@@ -63,6 +63,31 @@ class NotedResource : public DbMap2::Resources::object_type {
     return std::forward<V>(value);
   }
 };
+
+// Making a nullable column NULL is the row interface's own Clear<Column> operation: a class over a
+// row object can replace it, and a call through the interface reaches that replacement.
+struct WatchedMap : DbMap2::Maps::object_type {
+  void ClearBriefName() override {
+    ++cleared;
+    object_type::ClearBriefName();
+  }
+  int cleared = 0;
+};
+
+TEST(RowObjects, ClearingANullableColumnIsARowInterfaceOperation) {
+  WatchedMap map;
+  map.SetBriefName("b");
+  DbMap2::Maps::detail::interface_type& row = map;
+  row.ClearBriefName();
+  EXPECT_EQ(1, map.cleared);
+  EXPECT_FALSE(map.GetBriefName());
+  // A layer clears its style to the nil identifier, also when cleared through the interface.
+  Layer layer;
+  layer.SetStyleID(boost::uuids::uuid{{1}});
+  static_cast<DbMap2::Layers::detail::interface_type&>(layer).ClearStyleID();
+  ASSERT_TRUE(layer.GetStyleID());
+  EXPECT_TRUE(layer.GetStyleID()->is_nil());
+}
 
 TEST(RowObjects, ACopyReadsIdentifiersAndTextsThenNumbersThenNullableColumns) {
   NotedResource source;
@@ -165,12 +190,12 @@ TEST(RowObjects, LayerDefaultsAndStyleBits) {
   layer.SetVisible(true);
   EXPECT_EQ(7, layer.GetState());
 
-  layer.ResetStyleID();
+  layer.ClearStyleID();
   ASSERT_TRUE(layer.GetStyleID());
   EXPECT_TRUE(layer.GetStyleID()->is_nil());
   DbMap2::Layers::object_type plain;
   plain.SetStyleID(boost::uuids::uuid{{1}});
-  plain.ResetStyleID();
+  plain.ClearStyleID();
   EXPECT_FALSE(plain.GetStyleID());
   // Clear is Reset by its other name, the layer's own included.
   layer.SetStyleID(boost::uuids::uuid{{2}});
@@ -235,7 +260,7 @@ TEST(RowObjects, ParameterValueIsTypedAndSizeFollowsIt) {
   EXPECT_EQ(Bytes({1, 2, 3, 4}), *p.GetValue());
   p.SetIntValue(-1);
   EXPECT_EQ(Bytes({255, 255, 255, 255}), *p.GetValue());
-  p.ResetValue();
+  p.ClearValue();
   EXPECT_FALSE(p.GetValue());
   EXPECT_EQ(4, p.GetSize());
 
@@ -258,7 +283,7 @@ TEST(RowObjects, ParameterValueIsTypedAndSizeFollowsIt) {
   Parameter nullRead;
   nullRead.SetType(1);
   nullRead.SetSize(4);
-  nullRead.ResetValue();
+  nullRead.ClearValue();
   EXPECT_FALSE(nullRead.GetValue());
   EXPECT_EQ(4, nullRead.GetSize());
   // A size set on a value makes it that many zero bytes, the low 32 bits of the size counted.
