@@ -37,12 +37,11 @@ void CalculatorKeyboardRequest::Install() {
   state.SetOkCommand(nullptr);
   state.SetCancelCommand(nullptr);
   state.ReloadText();
-  token_ = state.GetToken();
 }
 
 bool CalculatorKeyboardRequest::Installed() const {
   const KeyboardEditorState& state = GetKeyboardEditorState();
-  return token_ != 0 && converter_->GetSource().entry && state.GetToken() == token_ && state.converter == converter_;
+  return converter_->GetSource().entry && state.converter == converter_;
 }
 
 void CalculatorKeyboardRequest::Detach() {

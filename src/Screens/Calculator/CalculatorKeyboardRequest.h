@@ -29,7 +29,7 @@ class CalculatorKeyboardRequest {
   explicit CalculatorKeyboardRequest(Entry entry);
   ~CalculatorKeyboardRequest();
 
-  // Makes this the state's request (a new one, with a new token).
+  // Makes this the state's request (a new one).
   void Install();
   // True while the state still holds this request and the calculator is there.
   bool Installed() const;
@@ -54,7 +54,6 @@ class CalculatorKeyboardRequest {
   Entry entry_;
   std::shared_ptr<Converter> converter_;
   std::shared_ptr<ErrorCheck> check_;
-  std::uint64_t token_ = 0;
 };
 
 }  // namespace KP4Calculator

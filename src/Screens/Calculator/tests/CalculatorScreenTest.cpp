@@ -264,11 +264,11 @@ TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorOnceAutomationTy
 
   // Showing it again without typing leaves a request made meanwhile in place.
   SetKeyboardEditorArgs(KeyboardEditorArgs());
-  const std::uint64_t request = state.GetToken();
+  const auto request = state.converter;
   manager_->SwitchToScreen(CKP4CalculatorScreen::kScreenId, nullptr, 0);
   RunSlide();
   ASSERT_NE(Screen(), nullptr);
-  EXPECT_EQ(state.GetToken(), request);
+  EXPECT_EQ(state.converter, request);
   KeyboardEditorState::SetPresenters(nullptr, nullptr);
   state.Reset();
 }
