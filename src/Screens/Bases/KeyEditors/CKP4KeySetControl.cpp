@@ -23,13 +23,12 @@ eC_String Kit(const std::wstring& text) { return eC_String(text); }
 
 }  // namespace
 
-void CKP4KeyCommand::Do() {
-  if (!screen_) return;
-  if (down_) {
-    screen_->OnKeyboardKeyDown(keyId_, keySwitch_);
-  } else {
-    screen_->OnKeyboardKeyUp(keyId_, keySwitch_);
-  }
+void CKP4KeyDownCommand::Do() {
+  if (screen_) screen_->OnKeyboardKeyDown(keyId_, keySwitch_);
+}
+
+void CKP4KeyUpCommand::Do() {
+  if (screen_) screen_->OnKeyboardKeyUp(keyId_, keySwitch_);
 }
 
 CKP4KeySetControl::KeyMetrics CKP4KeySetControl::MetricsOf(const StylesGen::IKeyControl& style) {
@@ -91,8 +90,8 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
   const StylesGen::StyleGroup* style = key.colour == kBlackKey ? &white.Storage() : nullptr;
   builder_.PushColumnWidth(Width(key.width, keys_));
   builder_.PushRowHeight(Height(key.height, keys_));
-  const CGUICommandPtr up(new CKP4KeyCommand(false, key.keyId, key.keySwitch, screen));
-  const CGUICommandPtr down(new CKP4KeyCommand(true, key.keyId, key.keySwitch, screen));
+  const CGUICommandPtr up(new CKP4KeyUpCommand(key.keyId, screen, key.keySwitch));
+  const CGUICommandPtr down(new CKP4KeyDownCommand(key.keyId, screen, key.keySwitch));
   CKP4ButtonControl* button = nullptr;
   if (key.kind == kLabelKey) {
     const auto& label = static_cast<const CKP4LabelKeyDescription&>(key);

@@ -20,17 +20,30 @@ class ScreenBuilder;
 
 namespace KP4Keyboard {
 
-class CKP4KeyCommand : public CGUICommand {
+// What a key button posts when it is pressed (key down) and when it is released (key up): the key's
+// id and switch for the key-editor screen.
+class CKP4KeyDownCommand : public CGUICommand {
  public:
-  CKP4KeyCommand(bool down, std::wstring keyId, CKP4KeySwitch keySwitch, CKP4BaseKeyEditorScreen* screen)
-      : down_(down), keyId_(std::move(keyId)), keySwitch_(std::move(keySwitch)), screen_(screen) {}
+  CKP4KeyDownCommand(std::wstring keyId, CKP4BaseKeyEditorScreen* screen, CKP4KeySwitch keySwitch)
+      : keyId_(std::move(keyId)), screen_(screen), keySwitch_(std::move(keySwitch)) {}
   void Do() override;
 
  private:
-  bool down_;
   std::wstring keyId_;
-  CKP4KeySwitch keySwitch_;
   CKP4BaseKeyEditorScreen* screen_;
+  CKP4KeySwitch keySwitch_;
+};
+
+class CKP4KeyUpCommand : public CGUICommand {
+ public:
+  CKP4KeyUpCommand(std::wstring keyId, CKP4BaseKeyEditorScreen* screen, CKP4KeySwitch keySwitch)
+      : keyId_(std::move(keyId)), screen_(screen), keySwitch_(std::move(keySwitch)) {}
+  void Do() override;
+
+ private:
+  std::wstring keyId_;
+  CKP4BaseKeyEditorScreen* screen_;
+  CKP4KeySwitch keySwitch_;
 };
 
 class CKP4KeySetControl : public CGUICompositeObject {

@@ -194,6 +194,21 @@ TEST_F(KeyboardScreenTest, LanguageKeysChooseTheNationalFormOfTheLayoutShown) {
 
 // Keys take the style's key metrics as they stand (W x H, gaps G and V), whatever room the key
 // area has: w units are w*W + (w-1)*G wide, row i starts 8 + i*(H+V) from the area's top.
+// Every key button posts a key-down command when pressed and a key-up command when released.
+TEST_F(KeyboardScreenTest, KeyButtonsCarryTheKeyDownAndKeyUpCommands) {
+  OpenFor("Stng/Setup/SetupName");
+  RunUntilIdle();
+  ASSERT_NE(Keyboard(), nullptr);
+  const auto& buttons = Keyboard()->GetKeySetControl()->GetKeyButtons();
+  ASSERT_FALSE(buttons.empty());
+  for (CGUIObject* object : buttons) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(object);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(dynamic_cast<CKP4KeyUpCommand*>(button->GetCommand().get()), nullptr);
+    EXPECT_NE(dynamic_cast<CKP4KeyDownCommand*>(button->GetInnerButton()->GetPressCommand().get()), nullptr);
+  }
+}
+
 TEST_F(KeyboardScreenTest, KeysTakeTheStylesKeySizeInEveryRow) {
   OpenFor("Stng/Setup/SetupName");
   RunUntilIdle();
