@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace NSHelpDeskServiceClasses {
@@ -31,7 +33,7 @@ std::vector<CAttachment> MakeAttachments(const std::vector<std::string>& paths, 
     attachment.type = type;
     attachment.path = path;
     attachment.name = std::filesystem::path(path).filename().string();
-    attachment.size = error ? 0 : static_cast<std::int64_t>(size);
+    attachment.size = error ? 0 : static_cast<std::int32_t>(std::min<std::uintmax_t>(size, INT32_MAX));
     std::int64_t created = 0;
     bool dated = false;
     if (FileCreationTime(path, created))

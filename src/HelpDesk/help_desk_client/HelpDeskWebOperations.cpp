@@ -272,13 +272,14 @@ WebOutcome HelpDeskWebOperations::CreateMessage(const CConversation& conversatio
         // length that is actually streamed.
         std::error_code error;
         const auto measured = std::filesystem::file_size(attachment.path, error);
-        const std::uint64_t size = error ? static_cast<std::uint64_t>(std::max<std::int64_t>(attachment.size, 0)) : measured;
+        const std::uint64_t size = error ? static_cast<std::uint64_t>(std::max<std::int32_t>(attachment.size, 0)) : measured;
         if (size > static_cast<std::uint64_t>(INT_MAX)) {
-          // A DIME record of this runtime holds at most 2 GiB - 1; a wrapped length would corrupt the message.
-          Util::Log("attachment too large: " + attachment.path, true, Util::LogSurveyManager);
-          CountRequest();  // a message that cannot be sent is a failed request
+          // A DIME record of this runtime holds at most 2 GiB - 1; a wrapped length would corrupt
+          // the message. It fails as the runtime's own refusal would.
+          CountRequest();
+          soap_set_sender_error(c, "attachment too large", attachment.path.c_str(), SOAP_EOM);
           result = SOAP_EOM;
-          c->error = SOAP_EOM;
+          Util::Log("inform about gSOAP ERROR", true, Util::LogSurveyManager);
           return WebOutcome::Error;
         }
         total += size;

@@ -32,8 +32,9 @@ enum AttachmentType : std::int32_t { kUserImage = 1, kUserAudio = 2 };
 struct CAttachment {
   std::string path;
   std::string name;
-  // 64-bit: recordings and images beyond 2 GiB must not turn negative on the wire.
-  std::int64_t size = 0;
+  // Bytes; a file beyond what 32 bits hold is listed with the largest value (a message measures
+  // its files again when it is sent).
+  std::int32_t size = 0;
   std::string createDate;
   AttachmentType type = kUserImage;
 

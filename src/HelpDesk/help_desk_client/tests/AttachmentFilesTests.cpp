@@ -64,12 +64,13 @@ TEST(Attachment, FilesBecomeRecordsInOrder) {
   EXPECT_EQ("a.jpg", made[2].name);
   EXPECT_EQ('\n', made[2].createDate.back());
   EXPECT_TRUE(MakeAttachments({a}, static_cast<AttachmentType>(3)).empty());
-  // A recording of 3 GiB (sparse here) keeps its size: 32 bits would make it negative.
+  // A recording of 3 GiB (sparse here) is listed with the largest size 32 bits hold, never a
+  // negative one.
   const std::string big = (folder / "long.wav").string();
   std::ofstream(big).close();
   std::filesystem::resize_file(big, std::uintmax_t{3} << 30);
   const std::vector<CAttachment> recordings = MakeAttachments({big}, kUserAudio);
   ASSERT_EQ(1u, recordings.size());
-  EXPECT_EQ(std::int64_t{3} << 30, recordings[0].size);
+  EXPECT_EQ(INT32_MAX, recordings[0].size);
   std::filesystem::remove_all(folder);
 }

@@ -428,6 +428,44 @@ TEST_F(WebOperations, UnusableEndpointIsACountedFailedRequest) {
   }
 }
 
+// A file beyond what one DIME record holds fails the message as a refused call: counted, failed,
+// and told like every other failed message, before anything reaches the service.
+TEST_F(WebOperations, AnAttachmentBeyondTwoGigabytesFailsTheMessage) {
+  bool reached = false;
+  LoopbackAnswers answers;
+  answers.createMessage = [&](HelpDeskServiceService& s, _xHelpDeskServiceNS2__CreateMessage*,
+                              _xHelpDeskServiceNS2__CreateMessageResponse& out) {
+    reached = true;
+    out.CreateMessageResponseBODY = soap_new_xHelpDeskServiceNS2__CreateMessageResponseBODY(s.soap);
+    return SOAP_OK;
+  };
+  LoopbackService service(answers);
+  HelpDeskWebOperations client = Client(service);
+  RequestCounters counters;
+  client.SetCounters(&counters);
+  NSHelpDeskServiceClasses::CAttachment big;
+  big.path = (root / "long.wav").string();
+  big.name = "long.wav";
+  big.type = NSHelpDeskServiceClasses::kUserAudio;
+  std::ofstream(big.path).close();
+  std::filesystem::resize_file(big.path, std::uintmax_t{2} << 30);  // sparse
+  big.size = INT32_MAX;
+  const std::vector<NSHelpDeskServiceClasses::CAttachment> attachments{big};
+  std::string text;
+  std::string messageId;
+  {
+    HelpDeskTest::CategoryLog lines(Util::LogSurveyManager);
+    EXPECT_EQ(WebOutcome::Error,
+              client.CreateMessage(CConversation(), CMessage(), &attachments, nullptr, nullptr, messageId));
+    text = lines.Text();
+  }
+  EXPECT_EQ("inform about gSOAP ERROR\n", text);
+  EXPECT_FALSE(reached);
+  EXPECT_TRUE(client.LastCallFailed());
+  EXPECT_EQ(counters.values[RequestCounters::kRequests], 1);
+  EXPECT_EQ(counters.values[RequestCounters::kFailedRequests], 1);
+}
+
 TEST_F(WebOperations, StalledServiceFailsWithinTheTimeOut) {
   // A listener that never accepts: the connection is queued by the kernel and no answer comes.
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
