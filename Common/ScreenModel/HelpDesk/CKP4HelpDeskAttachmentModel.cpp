@@ -55,10 +55,18 @@ void CKP4HelpDeskAttachmentModel::doOnModuleEvent(const IModuleEvent& event) {
       return;
     }
     case 29:  // a listing under way
+      if (dynamic_cast<const Client::Templ_ModuleEvent<29>*>(&event) == nullptr) {
+        Util::Log("Warning" + Location("ProcessModule_DynamicCast", __LINE__) + "ptr is NULL", true, 0);
+        return;
+      }
       lastEventCode = 29;
       isBusy = true;
       return;
     case 30:  // the service is unavailable
+      if (dynamic_cast<const Client::Templ_ModuleEvent<30>*>(&event) == nullptr) {
+        Util::Log("Warning" + Location("ProcessModule_DynamicCast", __LINE__) + "ptr is NULL", true, 0);
+        return;
+      }
       lastEventCode = 30;
       isBusy = false;
       return;

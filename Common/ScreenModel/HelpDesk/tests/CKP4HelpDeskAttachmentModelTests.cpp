@@ -2,6 +2,7 @@
 
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,28 @@ TEST(HelpDeskAttachmentModel, SelectedFilesAreCountedPerKindAndClearedTogether) 
   model.ClearSelected();
   EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 0);
   EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 0);
+}
+
+// 29 marks a listing under way, 30 an unavailable service; an event that carries either code
+// without being of its class is logged like a wrong listing result and changes nothing more.
+TEST(HelpDeskAttachmentModel, StartAndUnavailableCodesAreCheckedLikeTheListingResult) {
+  ModuleEventEmitter client;
+  CKP4HelpDeskAttachmentModel model(&client);
+  client.Emit(HelpDeskServiceClient::Templ_ModuleEvent<29>());
+  EXPECT_EQ(model.lastEventCode, 29);
+  EXPECT_TRUE(model.isBusy);
+  for (int code : {30, 29}) {
+    TestSupport::LogCapture log;
+    client.Emit(CModuleEvent<kHelpDeskModuleType, HelpDeskServiceClient::Traits::TE_EventCode>(code));
+    EXPECT_EQ(0u, log.Text().find(L"Warning[SCREEN_MODEL::CKP4HelpDeskAttachmentModel::ProcessModule_DynamicCast at "))
+        << code;
+    EXPECT_NE(std::wstring::npos, log.Text().find(L"]ptr is NULL\n")) << code;
+    EXPECT_EQ(model.lastEventCode, 29);
+    EXPECT_TRUE(model.isBusy);
+  }
+  client.Emit(HelpDeskServiceClient::Templ_ModuleEvent<30>());
+  EXPECT_EQ(model.lastEventCode, 30);
+  EXPECT_FALSE(model.isBusy);
 }
 
 TEST(HelpDeskAttachmentModel, NoEventReachesADestroyedModel) {

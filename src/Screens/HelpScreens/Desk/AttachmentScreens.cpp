@@ -219,11 +219,13 @@ void CKP4SupportQAAttachmentsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     rows_->AddColumn(eC_String(L"File"));
   }
   NSHelpDeskServiceClasses::AttachmentType kind = NSHelpDeskServiceClasses::kUserImage;
+  std::vector<NSHelpDeskServiceClasses::CAttachment> available;
   {
     std::lock_guard<AttachmentModel> lock(GetModel());
     kind = GetModel().attachmentKind;
+    available = GetModel().availableAttachments;
   }
-  if (Client* client = Desk().GetServiceClient()) client->GetAvailableAttachments({}, kind);
+  if (Client* client = Desk().GetServiceClient()) client->GetAvailableAttachments(available, kind);
   list_->SetModel(rows_.get());
   list_->SetRowsValue(false);
   list_->GetColumnModel()->SetColumnWidth(0, 24);
