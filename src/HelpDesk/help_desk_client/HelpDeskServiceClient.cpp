@@ -235,8 +235,7 @@ void HelpDeskServiceClient::doCreateMessage() {
       operations.CreateMessage(m_requestConversation, m_requestMessage,
                                m_hasRequestAttachments ? &m_requestAttachments : nullptr, stateSource, &notifier, messageId);
   if (SendFailure<Traits::kERROR_CREATE_MESSAGE, Traits::kAUTH_ERROR_CREATE_MESSAGE>(outcome)) {
-    if (outcome == WebOutcome::Error && !operations.LastFault().empty())
-      Util::Log(operations.LastFault());
+    if (outcome == WebOutcome::Error && operations.LastCallFailed()) LogSoapFault(true);
     return;
   }
   m_message.messageId = messageId;
@@ -245,6 +244,10 @@ void HelpDeskServiceClient::doCreateMessage() {
   m_conversation.subject = m_requestConversation.subject;
   m_conversation.stage = m_requestConversation.stage;
   Emit(EvFinishCreateMessage(&m_conversation, &m_message));
+}
+
+void HelpDeskServiceClient::LogSoapFault(bool enabled) {
+  if (enabled && !operations.LastFault().empty()) Util::Log(operations.LastFault(), true, Util::LogDefault);
 }
 
 void HelpDeskServiceClient::doCreateAlarmMessage() {

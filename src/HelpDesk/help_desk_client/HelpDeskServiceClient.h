@@ -173,6 +173,8 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   void doCreateMessage();
   void doCreateAlarmMessage();
   void doGetAvailableAttachments();
+  // The last web call's SOAP fault into the default log category; nothing when enabled is false.
+  void LogSoapFault(bool enabled);
 
  protected:
   using ServiceClient<HelpDeskServiceClient>::Run;
