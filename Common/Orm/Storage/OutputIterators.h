@@ -36,8 +36,13 @@ template <class X, class I>
 class SimpleOutputIteratorWithFactory<boost::shared_ptr<X>, I> : public IOutputIterator<I> {
  public:
   typedef boost::function<boost::shared_ptr<X>()> Factory;
-  SimpleOutputIteratorWithFactory(boost::shared_ptr<X>* target, Factory factory)
-      : target(target), factory(factory) {}
+  // Takes the factory over: the caller's function object is left empty.
+  SimpleOutputIteratorWithFactory(boost::shared_ptr<X>* target, Factory& factory) : target(target) {
+    this->factory.swap(factory);
+  }
+  SimpleOutputIteratorWithFactory(boost::shared_ptr<X>* target, Factory&& factory) : target(target) {
+    this->factory.swap(factory);
+  }
   void NewObject() override { *target = factory(); }
   I* Current() override { return target->get(); }
   void Discard() override { target->reset(); }
@@ -52,8 +57,14 @@ template <class X, class I>
 class SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<X>>, I> : public IOutputIterator<I> {
  public:
   typedef boost::function<boost::shared_ptr<X>()> Factory;
-  SimpleOutputIteratorWithFactory(std::vector<boost::shared_ptr<X>>* target, Factory factory)
-      : target(target), factory(factory) {}
+  // Takes the factory over: the caller's function object is left empty.
+  SimpleOutputIteratorWithFactory(std::vector<boost::shared_ptr<X>>* target, Factory& factory) : target(target) {
+    this->factory.swap(factory);
+  }
+  SimpleOutputIteratorWithFactory(std::vector<boost::shared_ptr<X>>* target, Factory&& factory)
+      : target(target) {
+    this->factory.swap(factory);
+  }
   void NewObject() override { target->push_back(factory()); }
   I* Current() override { return target->empty() ? nullptr : target->back().get(); }
   void Discard() override {

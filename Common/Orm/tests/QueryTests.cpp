@@ -421,10 +421,14 @@ TEST(ResultStorages, TableStorageKindsAndNulls) {
   EXPECT_EQ("kept", single.name);
   EXPECT_EQ(7, single.id);
 
+  // The iterator takes the caller's factory over and leaves it empty.
   boost::shared_ptr<Sample::object_type> last;
-  Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<Sample::object_type>,
-                                                  Sample::detail::interface_type>
-      latest(&last, &boost::make_shared<Sample::object_type>);
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<Sample::object_type>,
+                                                          Sample::detail::interface_type>
+      Latest;
+  Latest::Factory make = &boost::make_shared<Sample::object_type>;
+  Latest latest(&last, make);
+  EXPECT_TRUE(make.empty());
   latest.NewObject();
   Sample::detail::interface_type* first = latest.Current();
   latest.NewObject();
