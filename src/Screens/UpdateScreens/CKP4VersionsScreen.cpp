@@ -96,12 +96,10 @@ VersionSources VersionSources::Program() {
   sources.device[2] = powerBoard(&WQPowerBoard::GetMainBoardHWVersionText);
   sources.device[9] = powerBoard(&WQPowerBoard::GetFWVersionText);
   sources.device[16] = powerBoard(&WQPowerBoard::GetHWVersionText);
-  // The FQ915 radio's and the external receiver's radio's answer as it comes; any other radio's as
-  // its version number, "N/A" when it gives none.
   sources.device[15] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
-    return modem ? modem->GetVersionText() : std::wstring();
+    return modem ? Util::Utf8ToWide(modem->GetFWVersionText()) : std::wstring();
   };
   // The radio's hardware text comes with its firmware query (cell 15, read before this one).
   sources.device[17] = [] {
@@ -150,7 +148,7 @@ CKP4ValueButtonControl* CKP4VersionsScreen::GetCell(int id) const {
 void CKP4VersionsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
   StartWaitOperation([this] { ReadVersions(); },
-                     [] { ShowWaitMessage(UpdateScreenTexts::Caption(L"Reading versions...", kContext).Text); }, 0, {});
+                     [] { ShowWaitMessage(eC_String(L"Reading versions...")); }, 0, {});
 }
 
 bool CKP4VersionsScreen::DoDraw() {

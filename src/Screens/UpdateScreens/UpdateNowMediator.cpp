@@ -38,7 +38,7 @@ void UpdateNowMediator::FillTable() {
     const CKP4UpdateNowScreenModel::Application& application = entry.second;
     if (application.GetName().empty()) continue;
     const int row = table.AddRow();
-    table.SetItem(row, 0, new CKP4ModelItemText(eC_String(Util::Utf8ToWide(application.GetName()))));
+    table.SetItem(row, 0, new CKP4ModelItemText(TranslateShown(Util::Utf8ToWide(application.GetName()))));
     const Util::CVersion& installed = application.GetCurrentVersion();
     table.SetItem(row, 1,
                   new CKP4ModelItemText(TranslateShown(IsShownVersion(installed) ? installed.ToString() : L"N/A"), kGrey));

@@ -7,6 +7,8 @@
 
 #include "Commands/DelegatedCommand.h"
 #include "Controls/Tables/ModelItems.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "Screens/UpdateScreens/ShowConfirmationCmd.h"
 #include "Screens/UpdateScreens/UpdateNowMediator.h"
 #include "Screens/UpdateScreens/UpdateNowTexts.h"
@@ -263,6 +265,26 @@ TEST_F(UpdateNowMediatorTest, TableListsNamedApplicationsInKeyOrderAndCountsTheU
   EXPECT_EQ(red->GetColor(), (StyleColor{200, 5, 5, 255}));
   EXPECT_EQ(view_.status, L"3 updates are available.") << "the unnamed one counts";
   EXPECT_TRUE(view_.buttons[IUpdateNowView::kUpdateButton].enabled);
+}
+
+// Every cell the table shows is translated in the screen's context, the name column too.
+TEST_F(UpdateNowMediatorTest, TheTableCellsAreTranslatedInTheScreensContext) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Update Software Now", Entry("GeoData", "Geodaten") +
+                                                                                           Entry("N/A", "k. A."))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  model_->OnApplicationsReceived({MakeApplication(1, "GeoData", L"0.0.0.0", L"2.0.0.0", 0)});
+  States(1, 1);
+  mediator_.Update();
+  const std::wstring name = Cell(0, 0);
+  const std::wstring current = Cell(0, 1);
+  // The next test starts from a provider without a language.
+  Localization::GetProviderHolder().Release();
+  EXPECT_EQ(name, L"Geodaten");
+  EXPECT_EQ(current, L"k. A.");
 }
 
 TEST_F(UpdateNowMediatorTest, AnOfferTheRepositoryNoLongerHoldsKeepsItsRow) {

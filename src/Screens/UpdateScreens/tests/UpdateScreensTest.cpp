@@ -39,6 +39,8 @@
 #include "Screens/UpdateScreens/ShowConfirmationCmd.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"
 #include "Screens/UpdateScreens/UpdateScreensRegistration.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "UpdateNowFixtures.h"
 
 namespace {
@@ -418,6 +420,32 @@ TEST_F(UpdateScreensTest, VersionsAreReadBehindTheBoxAndEmptyAnswersKeepTheCells
   EXPECT_FALSE(MessageShown());
 }
 
+// The captions are translated in the context "Versions"; the box shows its text as it is given.
+TEST_F(UpdateScreensTest, VersionCaptionsAreTranslatedAndTheBoxTextIsShownAsGiven) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Versions", Entry("App.SW", "Programm") +
+                                                                                Entry("Reading versions...", "Lese..."))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  CKP4VersionsScreen::SetSources([] { return VersionSources(); });
+  auto* screen = Open<CKP4VersionsScreen>(UpdateScreenIds::kVersions);
+  std::wstring caption;
+  std::wstring box;
+  if (screen) {
+    caption = screen->GetCell(0)->GetCaption().ToWide();
+    screen->DoInitialize(nullptr);
+    screen->DoDraw();
+    box = MessageText();
+    screen->ReadVersions();
+  }
+  Localization::GetProviderHolder().Release();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(caption, L"Programm");
+  EXPECT_EQ(box, L"Reading versions...");
+}
+
 // The program's own sources: a power board that answers shows its firmware ("major.minor" of its
 // bytes) under "Power FW", its hardware under "Power HW" and the main board's under "MTHR HW";
 // the cells of devices the device manager does not answer for stay empty.
@@ -434,10 +462,15 @@ TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsTextsFromTheDeviceManager) {
     std::wstring GetHardwareVersionText() override { return L"PB-3"; }
     std::wstring GetMainBoardHardwareVersionText() override { return L"MB-1.1"; }
   };
-  // A UHF radio that gives no answer.
+  // A UHF radio that answers its firmware text only.
   class SilentRadio : public IUhfDevices {
    public:
-    SilentRadio() { host_.type = 1; }
+    SilentRadio() {
+      host_.type = 1;
+      auto model = std::make_unique<UhfDeviceTest::FakeModel>();
+      model->info[3] = "2.05B1 UHF";
+      modem_->SetModel(std::move(model));
+    }
     std::shared_ptr<WQUhfModem> GetUhfModemByType(int) override { return modem_; }
     void ReleaseUhfModem(int) override {}
     WQLBandModem* GetLBandModem() override { return nullptr; }
@@ -466,7 +499,7 @@ TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsTextsFromTheDeviceManager) {
   EXPECT_EQ(value(16), L"PB-3");
   EXPECT_EQ(value(2), L"MB-1.1");
   for (int id : {1, 4, 7, 11, 14}) EXPECT_EQ(value(id), L"") << "cell " << id;
-  EXPECT_EQ(screen->GetCell(15)->GetValueText().ToWide(), L"N/A") << "a UHF radio that gives no version";
+  EXPECT_EQ(screen->GetCell(15)->GetValueText().ToWide(), L"2.05B1 UHF") << "the radio's firmware text as it comes";
   manager_->SwitchToScreen(168, nullptr, 0);
   RunSlide();
   devices.Close();
