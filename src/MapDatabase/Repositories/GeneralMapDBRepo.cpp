@@ -124,11 +124,10 @@ GeneralMapDBRepo::Maps GeneralMapDBRepo::GetMaps() {
 bool GeneralMapDBRepo::FindMapByName(const std::string& name, boost::shared_ptr<GeneralMap>& out) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
-  // The first row of that name (several only in a file without the name's unique index).
-  Maps rows;
-  DbMap2::unit::ReadInto<GM::TableResultHandler, GeneralMap>(
-      *db, rows, [&name](const GM::TableResultHandler& h) { return h.Name()->Equal(name); });
-  out = rows.empty() ? boost::shared_ptr<GeneralMap>() : rows.front();
+  // Of several rows of that name (only in a file without the name's unique index) the last one
+  // delivered stays.
+  out = DbMap2::unit::ReadOne<GM::TableResultHandler, GeneralMap>(
+      *db, [&name](const GM::TableResultHandler& h) { return h.Name()->Equal(name); });
   return static_cast<bool>(out);
 }
 

@@ -15,7 +15,6 @@
 #include "MapTableMapping/DbMap2/Params.h"
 #include "MapTableMapping/DbMap2/Resources.h"
 #include "Orm/Sqlite/DbWrapper.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/uuid/random_generator.hpp>
@@ -24,11 +23,6 @@
 #include <filesystem>
 
 namespace MapDomainModel {
-namespace {
-
-void Log(const std::wstring& text) { Util::Log(L"MapDBRepo " + text, true, Util::LogMapsDatabase); }
-
-}  // namespace
 
 MapDBRepo::MapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
 
@@ -62,7 +56,6 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
     boost::shared_ptr<uorm::sqlite::DbWrapper> made = uorm::sqlite::DbWrapper::Create();
     if (!made->Open(Util::WideToUtf8(creatingFile)) || !made->ExecuteSql("PRAGMA foreign_keys = ON")) {
       openResult = MapsDb::Result::NoConnection;
-      Log(L"cannot make " + creatingFile + L": " + Util::Utf8ToWide(made->GetLastError()));
       return connection;
     }
     openResult = MapsDb::Result::Ok;
@@ -76,14 +69,10 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   if (openResult == MapsDb::Result::Ok) openResult = store.Open();
   const std::wstring path = store.FilePath();
   if (store.IsOpen()) store.Close();
-  if (openResult != MapsDb::Result::Ok) {
-    Log(L"refuses " + path + L" (result " + std::to_wstring(openResult) + L"); left unchanged");
-    return connection;
-  }
+  if (openResult != MapsDb::Result::Ok) return connection;
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
   if (!opened->Open(Util::WideToUtf8(path)) || !opened->ExecuteSql("PRAGMA foreign_keys = ON")) {
     openResult = MapsDb::Result::NoConnection;
-    Log(L"cannot open " + path + L": " + Util::Utf8ToWide(opened->GetLastError()));
     return connection;
   }
   connection = opened;
@@ -142,19 +131,22 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
   creatingFile = path;
   {
     uorm::common::TransactionScope scope(*this);
-    ok = scope.Begun() && InitializeDatabase(RepositoryMapCreationStatements());
+    ok = scope.Begun() && InitializeNewDatabase();
     MapStructure::Map map(name, briefName);
     map.SetCoordSysID(MapStructure::CoordinateSystem::DefaultWgs84Id());
     map.MarkCurrent();
     ok = ok && AddMap(map);
-    for (int number = 0; ok && number < 10; ++number) {
-      MapStructure::Layer layer;
-      layer.SetName(kDefaultLayerNamePrefix + std::to_string(number));
-      layer.SetLayerNum(number);
-      layer.SetMapID(map.GetID());
-      layer.SetCoordSysID(map.GetCoordSysID());
-      if (layerColour) layer.Style.SetColor(static_cast<std::int32_t>(*layerColour));
-      ok = AddLayer(layer);
+    if (ok) {
+      // Every layer is attempted; one refused fails the creation all the same.
+      for (int number = 0; number < 10; ++number) {
+        MapStructure::Layer layer;
+        layer.SetName(kDefaultLayerNamePrefix + std::to_string(number));
+        layer.SetLayerNum(number);
+        layer.SetMapID(map.GetID());
+        layer.SetCoordSysID(map.GetCoordSysID());
+        if (layerColour) layer.Style.SetColor(static_cast<std::int32_t>(*layerColour));
+        ok = AddLayer(layer) && ok;
+      }
     }
     ok = ok && scope.Commit();
   }
@@ -226,10 +218,16 @@ bool MapDBRepo::RenameMap(const std::string& name, const std::string& briefName)
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   // A file of several map rows is not told apart here: which one is the map is not renamed on a
-  // guess.
-  std::vector<boost::shared_ptr<MapStructure::Map>> maps;
-  DbMap2::unit::ReadInto<DbMap2::Maps::TableResultHandler, MapStructure::Map>(*db, maps);
-  if (maps.size() != 1) return false;
+  // guess. Every row counts, one whose values cannot be read as well (its element stays empty).
+  namespace M = DbMap2::Maps;
+  typedef std::vector<boost::shared_ptr<MapStructure::Map>> Rows;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Rows, M::TableResultHandler::interface_type> Iterator;
+  Rows maps;
+  auto handler =
+      boost::make_shared<M::TableResultHandler>(boost::make_shared<Iterator>(&maps, &boost::make_shared<MapStructure::Map>));
+  Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<M::TableResultHandler>>(handler));
+  query.Execute(*db);
+  if (maps.size() != 1 || !maps.front()) return false;
   const boost::shared_ptr<MapStructure::Map>& map = maps.front();
   map->SetName(name);
   map->SetBriefName(briefName);
@@ -319,9 +317,8 @@ bool MapDBRepo::DeleteCoordinateSystem(boost::shared_ptr<MapStructure::Coordinat
 
 bool MapDBRepo::AddCoordinateSystemToMap(MapStructure::Map& map, MapStructure::CoordinateSystem& system) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  uorm::common::TransactionScope scope(*this);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return scope.Begun() && db && CoordSystemOperations::AddToMap(*db, system, map) && scope.Commit();
+  return db && CoordSystemOperations::AddToMap(*db, system, map);
 }
 
 bool MapDBRepo::ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Resource>>& resources) {

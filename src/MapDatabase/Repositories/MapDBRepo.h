@@ -6,8 +6,8 @@
 //
 // One lock serialises the repository's connection between threads (the GUI thread and the map
 // loader's); every operation holds it. Multi-row writes (a shape with its children, replacing a
-// shape's lists, a layer with its style, removing a shape) run in one transaction: a failure leaves
-// nothing half written. Callers may open a transaction around several operations with
+// shape's lists, removing a shape) run in one transaction: a failure leaves nothing half written.
+// A layer with its style and a map's new coordinate system are written statement by statement. Callers may open a transaction around several operations with
 // `uorm::common::TransactionScope`.
 
 #include <cstdint>
@@ -67,10 +67,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
 
   // --- initialisation ---
   // A new file in the folder (with the map's resource folders), in one transaction: the per-map
-  // creation list (`InitializeDatabase`), the map's own row (`AddMap`: map type 1, current, in
+  // creation list (`InitializeNewDatabase`), the map's own row (`AddMap`: map type 1, current, in
   // the default coordinate system), then the ten layers "Layer 0" to "Layer 9" in the map's
-  // coordinate system, their styles in `layerColour` (none: the layer's own default style).
-  // False (and no file) when any step failed.
+  // coordinate system, their styles in `layerColour` (none: the layer's own default style), all
+  // ten attempted. False (and no file) when any step failed.
   bool CreateNewMap(const std::string& name, const std::string& briefName,
                     std::optional<std::uint32_t> layerColour = kNewMapLayerColour);
   // The statements in order, the first failure ending it; then the version text, the byte-order
@@ -90,8 +90,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // name the map lacks or a NULL value, `value` then unchanged. A parameter that is no text
   // throws std::logic_error "wrong parameter type".
   bool ReadParamValue(const std::string& name, std::string* value);
+  // The largest ObjNum of ObjectSets, whatever set it is in; 0 for a table without rows.
+  std::int64_t ReadMaxObjNum();
   // The set's highest member number; -1 for a set without members.
-  std::int64_t ReadMaxObjNum(const boost::uuids::uuid& setId);
+  std::int64_t ReadHighestMemberNumber(const boost::uuids::uuid& setId);
   // The GeometryObjects row with its lists empty; `withLists` also reads its coordinates,
   // components and code attributes.
   ShapePtr ReadShape(const boost::uuids::uuid& id, bool withLists = false);
@@ -147,6 +149,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // The style, then the layer (nil IDs get new ones, CTime now), as two statements: outside a
   // caller's transaction a refused layer leaves its style row behind.
   bool AddLayer(MapStructure::Layer& layer);
+  // The layer's row, then (only when it was written) its style's; true when both were. No
+  // transaction of its own: a refused style leaves the layer's row as written.
   bool UpdateLayer(MapStructure::Layer& layer);
   // A Styles row of its own for the layer's style (a nil ID gets a new one); the layer is not
   // written.
@@ -160,9 +164,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
                                const std::string& vzone);
   // The row of the system's ID; false for an empty pointer. The pointer is released on return.
   bool DeleteCoordinateSystem(boost::shared_ptr<MapStructure::CoordinateSystem> system);
-  // Inserts the system, then gives `map` its ID as CoordSysID and writes the map's row back, in
-  // one transaction (a refused row write leaves no system row behind, so the add can be retried).
-  // False, the map untouched, when the system cannot be inserted.
+  // Inserts the system, then gives `map` its ID as CoordSysID and writes the map's row back. No
+  // transaction of its own: a refused row write leaves the system row stored. False, the map
+  // untouched, when the system cannot be inserted.
   bool AddCoordinateSystemToMap(MapStructure::Map& map, MapStructure::CoordinateSystem& system);
 
   // --- map row and parameters ---

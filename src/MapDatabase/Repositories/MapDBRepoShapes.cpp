@@ -57,7 +57,23 @@ MapDBRepo::PreparedReads* MapDBRepo::Reads() {
   return reads.get();
 }
 
-std::int64_t MapDBRepo::ReadMaxObjNum(const boost::uuids::uuid& setId) {
+std::int64_t MapDBRepo::ReadMaxObjNum() {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return 0;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<S::object_type>,
+                                                          S::TableResultHandler::interface_type>
+      Iterator;
+  boost::shared_ptr<S::object_type> row;
+  auto handler = boost::make_shared<S::TableResultHandler>(boost::make_shared<Iterator>(&row, &boost::make_shared<S::object_type>));
+  Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<S::TableResultHandler>>(handler));
+  query.AddOrderBy(S::ObjNum(*handler)->OrderBy(true));
+  query.SetLimit(1);
+  query.Execute(*db);
+  return row ? row->GetObjNum() : 0;
+}
+
+std::int64_t MapDBRepo::ReadHighestMemberNumber(const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return -1;
@@ -190,7 +206,7 @@ bool MapDBRepo::InsertComponents(Shape& shape) {
   if (shape.Components.empty()) return true;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
-  std::int64_t next = ReadMaxObjNum(shape.GetID()) + 1;
+  std::int64_t next = ReadHighestMemberNumber(shape.GetID()) + 1;
   for (const auto& component : shape.Components) {
     if (!component) continue;
     component->SetSetID(shape.GetID());
@@ -350,7 +366,7 @@ bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::u
   PolyShapeComponent link;
   link.SetSetID(setId);
   link.SetObjID(pointId);
-  link.SetObjNum(ReadMaxObjNum(setId) + 1);
+  link.SetObjNum(ReadHighestMemberNumber(setId) + 1);
   PreparedInserts* prepared = Inserts();
   if (prepared == nullptr || !prepared->links.Insert(link)) {
     ForgetMembers();
@@ -418,10 +434,9 @@ bool MapDBRepo::AddLayerStyle(MapStructure::Layer& layer) {
 
 bool MapDBRepo::UpdateLayer(MapStructure::Layer& layer) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  uorm::common::TransactionScope scope(*this);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return scope.Begun() && db && DbMap2::Layers::Update(*db, layer) && DbMap2::Styles::Update(*db, layer.Style) &&
-         scope.Commit();
+  // The style only after its layer; a refused style leaves the layer row as written.
+  return db && DbMap2::Layers::Update(*db, layer) && DbMap2::Styles::Update(*db, layer.Style);
 }
 
 }  // namespace MapDomainModel

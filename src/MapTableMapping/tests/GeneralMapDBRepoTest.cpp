@@ -211,14 +211,19 @@ TEST_F(GeneralFile, ObjectsInATimeSpanNameTheirMapOncePerObjectWithTheBoundsCutT
   EXPECT_TRUE(Look().Consistent());
 }
 
-TEST_F(GeneralFile, AMapFoundByANameTwoRowsHaveIsTheFirstOfThem) {
+// Of two rows of one name the one delivered last answers, so the rename and the delete by name
+// act on that map.
+TEST_F(GeneralFile, AMapFoundByANameTwoRowsHaveIsTheLastOfThem) {
   MakeWithStore();
   Look().Exec("DROP INDEX ind_Maps_Name");
   Look().Exec("UPDATE Maps SET Name = 'Twin'");
   GeneralMapDBRepo repo(temp.Wide());
   boost::shared_ptr<GeneralMap> found;
   ASSERT_TRUE(repo.FindMapByName("Twin", found));
-  EXPECT_EQ(ids[0].ToUuid(), found->GetID());
+  EXPECT_EQ(ids[1].ToUuid(), found->GetID());
+  ASSERT_TRUE(repo.DeleteMap("Twin"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE ID = " + MapsDbTest::BlobLiteral(ids[0])));
 }
 
 TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {

@@ -1,5 +1,6 @@
-// A layer's style is written only together with its layer: a refused style keeps the layer out,
-// and a layer update that does not complete leaves its style as stored.
+// A layer's style and the layer are written statement by statement: a refused style keeps a new
+// layer out, a layer update that does not complete leaves its style as stored, and a refused
+// style update leaves the layer's row as written.
 
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/tests/TestSupport.h"
@@ -39,6 +40,15 @@ TEST(LayerStyleWrites, ARefusedStyleKeepsTheLayerOutAndAFailedLayerUpdateLeavesT
   look.Exec("DROP TRIGGER refuse_layer_update");
   EXPECT_TRUE(repo.UpdateLayer(changed));
   EXPECT_EQ(1, look.Int("SELECT count(*) FROM Styles WHERE Font = 'FNT_99'"));
+
+  // The style's update does not complete: the layer's row keeps what was written before it.
+  look.Exec("CREATE TRIGGER refuse_style_update BEFORE UPDATE ON Styles BEGIN SELECT RAISE(ABORT, 'no'); END");
+  changed.SetName("renamed");
+  changed.Style.SetFont("FNT_7");
+  EXPECT_FALSE(repo.UpdateLayer(changed));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM Layers WHERE Name = 'renamed'"));
+  EXPECT_EQ(0, look.Int("SELECT count(*) FROM Styles WHERE Font = 'FNT_7'"));
+  look.Exec("DROP TRIGGER refuse_style_update");
 }
 
 }  // namespace

@@ -47,14 +47,14 @@ class RowWrites : public ::testing::Test {
 };
 
 TEST_F(RowWrites, AComponentIsStoredAsGivenAndCountsForTheNextMemberNumber) {
-  EXPECT_EQ(-1, repo.ReadMaxObjNum(line));  // remembered: the set has no member
+  EXPECT_EQ(-1, repo.ReadHighestMemberNumber(line));  // remembered: the set has no member
   PolyShapeComponent component;
   component.SetSetID(line);
   component.SetObjID(point);
   component.SetObjNum(5);
   ASSERT_TRUE(repo.AddPolyShapeComponent(component));
   EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = 5"));
-  EXPECT_EQ(5, repo.ReadMaxObjNum(line));
+  EXPECT_EQ(5, repo.ReadHighestMemberNumber(line));
   ASSERT_TRUE(repo.LinkPointToSet(point, line));
   EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = 6"));
   // A link to a shape the map does not hold is refused by the file.

@@ -109,7 +109,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   ASSERT_EQ(2u, line->Components.size());
   EXPECT_EQ(points[0].ToUuid(), line->Components[0]->GetObjID());
   EXPECT_EQ(points[1].ToUuid(), line->Components[1]->GetObjID());
-  EXPECT_EQ(1, repo.ReadMaxObjNum(lineId.ToUuid()));
+  EXPECT_EQ(1, repo.ReadHighestMemberNumber(lineId.ToUuid()));
 
   auto point = repo.ReadShape(points[0].ToUuid(), true);
   ASSERT_TRUE(point);
@@ -200,7 +200,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     EXPECT_EQ(attribute->GetName(), reread->CodeAttributes[0]->GetName());
     EXPECT_EQ(attribute->GetValue(), reread->CodeAttributes[0]->GetValue());
     ASSERT_TRUE(repo.LinkPointToSet(point.GetID(), lineId.ToUuid()));
-    EXPECT_EQ(2, repo.ReadMaxObjNum(lineId.ToUuid()));
+    EXPECT_EQ(2, repo.ReadHighestMemberNumber(lineId.ToUuid()));
     added = MapsDb::Guid::FromUuid(point.GetID());
     // The link row keeps a new row's defaults: no object types, link time 0.
     const std::string link = "FROM ObjectSets WHERE ObjID = " + MapsDbTest::BlobLiteral(added);
@@ -250,15 +250,15 @@ TEST_F(SharedMap, MemberNumbersFollowTheFileAfterOtherWritersAndRollbacks) {
   {
     uorm::common::TransactionScope scope(repo);
     ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
-    EXPECT_EQ(2, repo.ReadMaxObjNum(lineId.ToUuid()));
+    EXPECT_EQ(2, repo.ReadHighestMemberNumber(lineId.ToUuid()));
   }  // rolled back
-  EXPECT_EQ(1, repo.ReadMaxObjNum(lineId.ToUuid()));
+  EXPECT_EQ(1, repo.ReadHighestMemberNumber(lineId.ToUuid()));
   ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
   // Another connection appends: the repository numbers after it.
   Look().Exec("INSERT INTO ObjectSets VALUES (" + MapsDbTest::BlobLiteral(lineId) + ",5," +
               MapsDbTest::BlobLiteral(points[0]) + ",1,7,0)");
   ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
-  EXPECT_EQ(8, repo.ReadMaxObjNum(lineId.ToUuid()));
+  EXPECT_EQ(8, repo.ReadHighestMemberNumber(lineId.ToUuid()));
   EXPECT_EQ(8, Look().Int("SELECT max(ObjNum) FROM ObjectSets"));
 }
 
@@ -337,13 +337,15 @@ TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
   EXPECT_EQ(fresh.GetID(), map->GetCoordSysID());
   EXPECT_EQ(fresh.GetID(), repo.ReadMapRow()->GetCoordSysID());
 
-  // A map row that cannot take the new system leaves no row behind to block the next attempt.
+  // A map row that cannot take the new system: the system's row, written first, stays stored and
+  // the map's row keeps the system it had.
   Look().Exec("CREATE TRIGGER refuse_map_update BEFORE UPDATE ON Maps BEGIN SELECT RAISE(ABORT, 'no'); END");
   CoordinateSystem refused;
   refused.SetID(RandomId());
   refused.SetDefinition("CSL_REFUSED", "", "", "", "", 1);
   EXPECT_FALSE(repo.AddCoordinateSystemToMap(*map, refused));
-  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_REFUSED'"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_REFUSED'"));
+  EXPECT_EQ(fresh.GetID(), repo.ReadMapRow()->GetCoordSysID());
   Look().Exec("DROP TRIGGER refuse_map_update");
   EXPECT_TRUE(Look().Consistent());
 }

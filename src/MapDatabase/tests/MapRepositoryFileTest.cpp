@@ -1,0 +1,94 @@
+// The map repository over the mapping library against what a file holds: a file it refuses is left
+// as it was, a rename counts every map row, one it cannot read included, and the highest member
+// number is read over the whole table or over one set.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "TestSupport.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
+
+namespace MapsDbTest {
+namespace {
+using MapDomainModel::MapDBRepo;
+
+// A file the repository refuses (damaged, or from a newer release) is left as it was, and the
+// refusal is its answer alone: the repository writes no log line of its own.
+TEST(MapRepositoryOpen, ARefusedFileIsLeftAsItWasAndNothingIsLogged) {
+  TempFolder temp;
+  std::filesystem::create_directories(temp.Path() / "Broken");
+  const std::filesystem::path file = temp.Path() / "Broken" / "data.db3";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "not a database at all, but long enough to be read as one and refused";
+  }
+  const auto size = std::filesystem::file_size(file);
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
+  {
+    MapDBRepo repo(temp.Wide("Broken"));
+    EXPECT_FALSE(repo.GetConnection());
+    EXPECT_NE(MapsDb::Result::Ok, repo.LastOpenResult());
+    EXPECT_FALSE(repo.IsOpen());
+  }
+  EXPECT_EQ(std::wstring::npos, log.Text().find(L"MapDBRepo")) << log.Text();
+  EXPECT_EQ(size, std::filesystem::file_size(file));
+}
+
+// A second Maps row whose name is NULL (a file whose table lost its NOT NULL, as damaged files
+// have): it is no map to read, but it is a row, so the file is not renamed.
+TEST(MapRepositoryRename, ARowThatCannotBeReadStillCountsAsASecondMapRow) {
+  TempFolder temp;
+  {
+    MapDBRepo made(temp.Wide("Field"));
+    ASSERT_TRUE(made.CreateNewMap("Field", "F"));
+  }
+  const std::filesystem::path file = temp.Path() / "Field" / "data.db3";
+  {
+    FileLook look(file);
+    look.Exec("PRAGMA writable_schema = ON");
+    look.Exec("UPDATE sqlite_master SET sql = replace(sql, '[Name] NVARCHAR NOT NULL', '[Name] NVARCHAR NULL') "
+              "WHERE type = 'table' AND name = 'Maps'");
+    look.Exec("PRAGMA writable_schema = OFF");
+  }
+  MapDBRepo repo(temp.Wide("Field"));
+  ASSERT_TRUE(repo.GetConnection());
+  FileLook look(file);
+  look.Exec("INSERT INTO Maps SELECT randomblob(16), NULL, CTime, ATime, BriefName, MapType, 0, CoordSysID, Scale, "
+            "CentreR1, CentreR2 FROM Maps");
+  ASSERT_EQ(1, look.Int("SELECT count(*) FROM Maps WHERE Name IS NULL"));
+  EXPECT_FALSE(repo.RenameMap("Renamed", "R"));
+  EXPECT_EQ(0, look.Int("SELECT count(*) FROM Maps WHERE Name = 'Renamed'"));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM Maps WHERE Name = 'Field'"));
+  look.Exec("DELETE FROM Maps WHERE Name IS NULL");
+  EXPECT_TRUE(repo.RenameMap("Renamed", "R"));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM Maps WHERE Name = 'Renamed'"));
+}
+
+TEST(MapRepositoryReads, TheLargestMemberNumberIsTheTablesOrTheSets) {
+  TempFolder temp;
+  MapDBRepo repo(temp.Wide("Field"));
+  ASSERT_TRUE(repo.CreateNewMap("Field", "F"));
+  EXPECT_EQ(0, repo.ReadMaxObjNum());
+  boost::uuids::uuid first{}, second{};
+  first.data[0] = 1;
+  second.data[0] = 2;
+  {
+    // Rows of sets the file does not hold: this connection does not check the foreign keys.
+    FileLook look(temp.Path() / "Field" / "data.db3");
+    look.Exec("INSERT INTO ObjectSets VALUES (X'01000000000000000000000000000000', NULL, X'0A', NULL, 3, 0),"
+              " (X'02000000000000000000000000000000', NULL, X'0B', NULL, 7, 0),"
+              " (X'02000000000000000000000000000000', NULL, X'0C', NULL, 2, 0)");
+  }
+  EXPECT_EQ(7, repo.ReadMaxObjNum());
+  EXPECT_EQ(3, repo.ReadHighestMemberNumber(first));
+  EXPECT_EQ(7, repo.ReadHighestMemberNumber(second));
+  EXPECT_EQ(-1, repo.ReadHighestMemberNumber(boost::uuids::uuid{}));
+}
+
+}  // namespace
+}  // namespace MapsDbTest
