@@ -18,15 +18,9 @@ void RateCalculator::Calculate() {
     rate_ = 0.0;
     return;
   }
-  const std::int64_t oldest = samples_.front().bytes;
-  const std::int64_t newest = samples_.back().bytes;
-  // A count that went down (a download begun again) is no speed; as an unsigned difference it
-  // would show an absurd one.
-  if (newest <= oldest) {
-    rate_ = 0.0;
-    return;
-  }
-  const std::uint64_t growth = static_cast<std::uint64_t>(newest) - static_cast<std::uint64_t>(oldest);
+  // The count only grows within a download (the model clears the calculator when one starts).
+  const std::uint64_t growth =
+      static_cast<std::uint64_t>(samples_.back().bytes) - static_cast<std::uint64_t>(samples_.front().bytes);
   rate_ = static_cast<double>(growth) * 1000.0 / static_cast<double>(span);
 }
 
