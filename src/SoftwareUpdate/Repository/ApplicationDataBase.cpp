@@ -60,10 +60,9 @@ boost::shared_ptr<uorm::sqlite::DbWrapper> ApplicationDataBase::OpenConnection()
 
 ApplicationDataBase::VersionState ApplicationDataBase::ReadFailure(uorm::sqlite::DbWrapper& connection) const {
   // A read that another connection holds up says nothing about the version; wiping the
-  // repository for it would lose every record and download.
+  // repository for it would lose every record and download. The trace then ends at the
+  // connection's line, without the greeting.
   if (!IsTransient(sqlite3_extended_errcode(connection.Handle()))) return VersionState::Mismatch;
-  Util::Log("ApplicationDB: " + hostPath + " is busy or unreadable; left as it is (" +
-            sqlite3_errmsg(connection.Handle()) + ")");
   return VersionState::Unreadable;
 }
 

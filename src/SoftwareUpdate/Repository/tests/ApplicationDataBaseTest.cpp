@@ -161,8 +161,17 @@ TEST_F(ApplicationDataBaseTest, ALockedFileIsLeftAlone) {
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(DbFile().c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  ApplicationDataBase database(Location());
-  EXPECT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Refused);
+  std::string text;
+  {
+    TraceFile trace(root / "locked.txt");
+    ApplicationDataBase database(Location());
+    EXPECT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Refused);
+    text = trace.Text();
+  }
+  // The check's own line closes the trace: no greeting, no line of its own for the lock.
+  const std::string last = "\nTest(version) Connected!\n";
+  ASSERT_GE(text.size(), last.size()) << text;
+  EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   EXPECT_EQ(Sql("SELECT Version FROM Version"), "8\n");
