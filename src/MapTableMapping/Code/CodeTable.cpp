@@ -11,6 +11,7 @@ void detail::table_info::DefineColumns() {
 DBMAP2_UUID_KEY_INFO(Code, UUID)
 DBMAP2_KEY_CONDITION()
 DBMAP2_TABLE_OPERATIONS_AS(int)
+DBMAP2_FREE_KEY_MAKERS_DEF()
 
 }  // namespace Code
 }  // namespace CodeDB

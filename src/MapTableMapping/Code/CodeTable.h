@@ -107,6 +107,7 @@ class object_type : public detail::interface_type {
 
 // Update and Delete report 1 when their statement ran to its end, 0 otherwise.
 DBMAP2_TABLE_OBJECTS_AS(CODEDB_CODE_COLUMNS, " where", int, )
+DBMAP2_FREE_KEY_MAKERS()
 
 }  // namespace Code
 }  // namespace CodeDB

@@ -34,6 +34,7 @@ class object_type : public detail::interface_type {
 };
 
 DBMAP2_TABLE_OBJECTS(DBMAP2_RESOURCES_COLUMNS, " where", )
+DBMAP2_FREE_KEY_MAKERS()
 
 }  // namespace Resources
 }  // namespace DbMap2

@@ -299,8 +299,23 @@ class PreparedRead : private boost::noncopyable {
     return Queryable::Column(handler, #Name);           \
   }
 
+// The key description makes the keys: one over a row (what Update and Delete address), and one
+// that holds its own values, given through ivalue_based_primary_key's setters.
+#define DBMAP2_KEY_MAKERS_DECL                                                                   \
+  boost::shared_ptr<iprimary_key> create_interface_based_key(const detail::interface_type& row) const; \
+  boost::shared_ptr<ivalue_based_primary_key> create_value_based_key() const;
+#define DBMAP2_KEY_MAKERS_DEF                                                                               \
+  boost::shared_ptr<detail::iprimary_key> detail::primary_key_info::create_interface_based_key(          \
+      const detail::interface_type& row) const {                                                          \
+    return boost::make_shared<interface_based_primary_key>(&row);                                         \
+  }                                                                                                       \
+  boost::shared_ptr<ivalue_based_primary_key> detail::primary_key_info::create_value_based_key() const { \
+    return boost::make_shared<value_based_primary_key>();                                                 \
+  }
+
 // Key classes of a table whose key is one identifier column.
 #define DBMAP2_UUID_KEY_CLASSES(KeyColumn)                                                        \
+  class ivalue_based_primary_key;                                                                 \
   namespace detail {                                                                              \
   class iprimary_key : public Mapper::DB::IUniqueKey {                                            \
    public:                                                                                        \
@@ -316,6 +331,7 @@ class PreparedRead : private boost::noncopyable {
   };                                                                                              \
   struct primary_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {                      \
     primary_key_info();                                                                           \
+    DBMAP2_KEY_MAKERS_DECL                                                                        \
   };                                                                                              \
   }                                                                                               \
   class ivalue_based_primary_key : public detail::iprimary_key {                                  \
@@ -335,6 +351,7 @@ class PreparedRead : private boost::noncopyable {
 
 // Key classes of a table keyed by an owner identifier and a name (the Params tables).
 #define DBMAP2_OBJID_NAME_KEY_CLASSES()                                                       \
+  class ivalue_based_primary_key;                                                             \
   namespace detail {                                                                          \
   class iprimary_key : public Mapper::DB::IUniqueKey {                                        \
    public:                                                                                    \
@@ -352,6 +369,7 @@ class PreparedRead : private boost::noncopyable {
   };                                                                                          \
   struct primary_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {                  \
     primary_key_info();                                                                       \
+    DBMAP2_KEY_MAKERS_DECL                                                                    \
   };                                                                                          \
   }                                                                                           \
   class ivalue_based_primary_key : public detail::iprimary_key {                              \
@@ -380,6 +398,7 @@ class PreparedRead : private boost::noncopyable {
     AddKeyColumn("ObjID", uorm::FieldType::Uuid, 0, &iprimary_key::GetObjID);                          \
     AddKeyColumn("Name", uorm::FieldType::String, 32, &iprimary_key::GetName);                         \
   }                                                                                                    \
+  DBMAP2_KEY_MAKERS_DEF                                                                                \
   Queryable::IPredicate* table::key_condition(const table& handler, const detail::iprimary_key& key) { \
     std::unique_ptr<Queryable::IPredicate> condition(handler.ObjID()->Equal(key.GetObjID()));           \
     Queryable::AddPredicate(condition, handler.Name()->Equal(key.GetName()));                           \
@@ -410,8 +429,6 @@ class PreparedRead : private boost::noncopyable {
   COLUMNS(DBMAP2_COLUMN_REF, DBMAP2_COLUMN_REF)                                                       \
   /* The key columns equal the key's values, joined with AND in key order; the caller owns it. */    \
   Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key);     \
-  boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row);        \
-  boost::shared_ptr<ivalue_based_primary_key> MakeValueKey();                                         \
   /* The key description: the key columns read through the key interface. */                         \
   detail::primary_key_info MakePrimaryKey();                                                          \
   bool Insert(uorm::IDbWrapper& db, detail::interface_type& row);                                     \
@@ -421,25 +438,34 @@ class PreparedRead : private boost::noncopyable {
   R Delete(uorm::IDbWrapper& db, detail::interface_type& row);                                        \
   R DeleteByKey(uorm::IDbWrapper& db, const detail::iprimary_key& key);
 
+// The unit-level key makers of the tables outside a map file's eight (coordinate systems,
+// resources, the general tables, the feature codes): declared after DBMAP2_TABLE_OBJECTS, defined
+// after DBMAP2_TABLE_OPERATIONS.
+#define DBMAP2_FREE_KEY_MAKERS()                                                                \
+  boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row); \
+  boost::shared_ptr<ivalue_based_primary_key> MakeValueKey();
+#define DBMAP2_FREE_KEY_MAKERS_DEF()                                                             \
+  boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row) {  \
+    return detail::primary_key_info().create_interface_based_key(row);                           \
+  }                                                                                              \
+  boost::shared_ptr<ivalue_based_primary_key> MakeValueKey() {                                   \
+    return detail::primary_key_info().create_value_based_key();                                  \
+  }
+
 // Definitions for the unit's .cpp file.
 #define DBMAP2_TABLE_INFO(Table, COLUMNS)                                     \
   detail::table_info::table_info() : FieldSet(#Table) { COLUMNS(DBMAP2_ADD_COLUMN, DBMAP2_ADD_NULLABLE) }
 #define DBMAP2_UUID_KEY_INFO(Table, KeyColumn)                                                \
   detail::primary_key_info::primary_key_info() : FieldSet(#Table "::primary_key") {           \
     AddKeyColumn(#KeyColumn, uorm::FieldType::Uuid, 0, &iprimary_key::Get##KeyColumn);        \
-  }
+  }                                                                                           \
+  DBMAP2_KEY_MAKERS_DEF
 #define DBMAP2_KEY_CONDITION()                                                                          \
   Queryable::IPredicate* MakeKeyCondition(const table& handler, const detail::iprimary_key& key) {      \
     return Mapper::DB::MakeKeyPredicate(handler, key);                                                  \
   }
 #define DBMAP2_TABLE_OPERATIONS() DBMAP2_TABLE_OPERATIONS_AS(bool)
 #define DBMAP2_TABLE_OPERATIONS_AS(R)                                                                   \
-  boost::shared_ptr<detail::iprimary_key> MakeInterfaceKey(const detail::interface_type& row) {         \
-    return boost::make_shared<detail::interface_based_primary_key>(&row);                               \
-  }                                                                                                     \
-  boost::shared_ptr<ivalue_based_primary_key> MakeValueKey() {                                          \
-    return boost::make_shared<detail::value_based_primary_key>();                                       \
-  }                                                                                                     \
   detail::primary_key_info MakePrimaryKey() { return detail::primary_key_info(); }                      \
   Queryable::IPredicate* table::MakeKeyPredicate(const detail::iprimary_key& key) const {               \
     return MakeKeyCondition(*this, key);                                                                \

@@ -16,6 +16,7 @@ class object_type : public detail::interface_type {
 };
 
 DBMAP2_TABLE_OBJECTS(DBMAP2_COORDSYSTEMS_COLUMNS, " where", )
+DBMAP2_FREE_KEY_MAKERS()
 
 }  // namespace CoordSystems
 }  // namespace GeneralDbMap2

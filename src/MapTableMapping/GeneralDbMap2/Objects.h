@@ -24,6 +24,7 @@ class object_type : public detail::interface_type {
 };
 
 DBMAP2_TABLE_OBJECTS(GENERALDBMAP2_OBJECTS_COLUMNS, " where", )
+DBMAP2_FREE_KEY_MAKERS()
 
 }  // namespace Objects
 }  // namespace GeneralDbMap2

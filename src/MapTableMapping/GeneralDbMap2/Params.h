@@ -16,6 +16,7 @@ class object_type : public detail::interface_type {
 };
 
 DBMAP2_TABLE_OBJECTS(DBMAP2_PARAMS_COLUMNS, " where", DBMAP2_OBJID_NAME_KEY_CONDITION_DECL)
+DBMAP2_FREE_KEY_MAKERS()
 
 }  // namespace Params
 }  // namespace GeneralDbMap2

@@ -143,6 +143,21 @@ TEST(RowObjects, AnInterfaceKeyFollowsItsRowAndAValueKeyKeepsItsCopy) {
   map.SetID(second);
   EXPECT_EQ(first, kept.GetID());
 
+  // The key description makes both kinds: one that reads its row, one that keeps what it is given.
+  const DbMap2::Maps::detail::primary_key_info mapKey;
+  const boost::shared_ptr<DbMap2::Maps::detail::iprimary_key> overMap = mapKey.create_interface_based_key(map);
+  EXPECT_EQ(second, overMap->GetID());
+  map.SetID(first);
+  EXPECT_EQ(first, overMap->GetID());
+  const auto byValue = mapKey.create_value_based_key();
+  EXPECT_TRUE(byValue->GetID().is_nil());
+  byValue->SetID(second);
+  EXPECT_EQ(second, byValue->GetID());
+  const auto paramsKey = DbMap2::Params::detail::primary_key_info().create_value_based_key();
+  EXPECT_TRUE(paramsKey->GetObjID().is_nil());
+  EXPECT_EQ("", paramsKey->GetName());
+  EXPECT_EQ("Division", DbMap2::Params::detail::primary_key_info().create_interface_based_key(parameter)->GetName());
+
   const GeneralMap general;
   EXPECT_TRUE(general.GetID().is_nil() && general.GetCoordSysID().is_nil());
   EXPECT_EQ(0, general.GetMapType());
@@ -180,8 +195,9 @@ TEST(RowObjects, LayerDefaultsAndStyleBits) {
   EXPECT_EQ(65533, layer.Style.GetFlags());
   layer.SetStyleFlag0(false);
   EXPECT_EQ(65532, layer.Style.GetFlags());
+  // Stored as the default is: the 32-bit value taken as a signed number.
   layer.SetStyleColor(4278255360u);
-  EXPECT_EQ(4278255360, layer.Style.GetColor());
+  EXPECT_EQ(-16711936, layer.Style.GetColor());
   EXPECT_EQ(65280u, layer.GetStyleColor());
   layer.SetState(7);
   layer.SetVisible(false);
