@@ -61,14 +61,9 @@ void CKP4CaseEditorScreen::Rebuild() {
     delete button;
   }
   buttons_.clear();
-  current_ = nullptr;
   builder->GetGrid().Clear();
   SetupColumns();
   BuildCaseButtons();
-}
-
-void CKP4CaseEditorScreen::OnActivate() {
-  if (current_) current_->FocusFirst();
 }
 
 void CKP4CaseEditorScreen::SetupColumns() {
@@ -102,6 +97,7 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
           builder->AddValueTextButton(Localization::TranslatedText(caption, eC_String(L"No hint"), eC_String(L"Units"), caption),
                                       eC_String(Text(item->GetParentCaption())), command, nullptr);
       buttons_.push_back(button);
+      if (button && Text(item->GetName()) == current) button->FocusFirst();
       // Without a description beside it the caption stands in the middle of its button.
       if (button && Text(item->GetParentCaption()).empty()) {
         for (bool active : {false, true}) {
@@ -115,11 +111,9 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
         }
       }
       if (decorator_ && button) decorator_(button, Text(item->GetName()));
-      if (Text(item->GetName()) == current) current_ = button;
     }
   }
   grid.Arrange();
-  if (current_) current_->FocusFirst();
   if (callback_) callback_();
 }
 

@@ -23,8 +23,6 @@ class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen,
 
   eC_String GetTitle() const override;
   bool IsValueEditor() const override { return true; }
-  // The current case takes the focus again once the screen shows.
-  void OnActivate() override;
 
   void SetCallback(const std::function<void()>& callback) override { callback_ = callback; }
   void SetFollowUpCommand(const CGUICommandPtr& command) override { followUp_ = command; }
@@ -47,7 +45,6 @@ class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen,
   std::function<void()> callback_;
   EntryDecorator decorator_;
   std::vector<CKP4ValueButtonControl*> buttons_;
-  CKP4ValueButtonControl* current_ = nullptr;
 };
 
 class CKP4CaseEditorScreen_SixLines : public CKP4CaseEditorScreen {

@@ -1,6 +1,7 @@
 // Screens 29 and 30 over the real catalogue: a setting's cases as buttons, the current one
 // focused, a tap stores the case and goes back.
 
+#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Wrappers/TextStyling.h"
 #include "Core/Settings/DisplayText.h"
@@ -38,9 +39,28 @@ TEST_F(CaseEditorScreenTest, TheCasesOfTheSettingAreButtonsAndATapStoresOne) {
   const auto& buttons = Editor()->GetCaseButtons();
   ASSERT_EQ(buttons.size(), 3u);
   EXPECT_TRUE(Focused(buttons[0])) << "the current case";
+  // Each case button clicks through the program's click behaviour (its log line, double-click mode).
+  for (CKP4ValueButtonControl* button : buttons)
+    EXPECT_NE(dynamic_cast<ClickBehaviour*>(button->GetCaptionButton()->GetBehaviour()), nullptr);
   TapButton(buttons[1]);
   EXPECT_EQ(CurrentId(), kPlainA);
   EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
+}
+
+// The current case has the focus as its button is made, before the opener's callback sees it.
+TEST_F(CaseEditorScreenTest, TheCurrentCaseIsFocusedBeforeTheCallbackSeesIt) {
+  std::vector<std::pair<std::wstring, bool>> seen;
+  BindingCommand open(0, "Stng/Units/Distance");
+  open.SetEntryDecorator([&seen](CKP4ValueButtonControl* button, const std::wstring& name) {
+    seen.emplace_back(name, Focused(button));
+  });
+  open.Do();
+  RunUntilIdle();
+  ASSERT_NE(Editor(), nullptr);
+  const std::vector<std::pair<std::wstring, bool>> expected = {
+      {L"LENGTH_METRIC", true}, {L"LENGTH_US_FEET", false}, {L"LENGTH_INT_FEET", false}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(Focused(Editor()->GetCaseButtons()[0]));
 }
 
 TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowRows) {
