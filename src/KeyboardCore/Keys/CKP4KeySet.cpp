@@ -47,10 +47,15 @@ int AutomaticImage(const std::wstring& keyId) {
   return 0;
 }
 
+CKP4KeySet::~CKP4KeySet() {
+  for (Row& row : rows)
+    for (CKP4SimpleKeyDescription* key : row) delete key;
+}
+
 const CKP4SimpleKeyDescription* CKP4KeySet::Find(const std::wstring& keyId) const {
   for (const Row& row : rows)
-    for (const auto& key : row)
-      if (key && key->keyId == keyId) return key.get();
+    for (const CKP4SimpleKeyDescription* key : row)
+      if (key && key->keyId == keyId) return key;
   return nullptr;
 }
 

@@ -76,10 +76,16 @@ struct CKP4ImageKeyDescription : CKP4SimpleKeyDescription {
 std::wstring AutomaticLabel(const std::wstring& keyId);
 int AutomaticImage(const std::wstring& keyId);
 
-// Rows of keys, row 0 at the top; owns its descriptions.
+// Rows of keys, row 0 at the top. The set owns its descriptions and destroys them with itself; the
+// rows hold plain pointers and never delete.
 class CKP4KeySet {
  public:
-  using Row = std::vector<std::unique_ptr<CKP4SimpleKeyDescription>>;
+  using Row = std::vector<CKP4SimpleKeyDescription*>;
+  CKP4KeySet() = default;
+  CKP4KeySet(const CKP4KeySet&) = delete;
+  CKP4KeySet& operator=(const CKP4KeySet&) = delete;
+  ~CKP4KeySet();
+
   std::vector<Row> rows;
 
   // The first key with the id, null when there is none.

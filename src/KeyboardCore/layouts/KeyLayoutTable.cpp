@@ -210,7 +210,7 @@ std::unique_ptr<CKP4SimpleKeyDescription> Make(const KeyEntry& key) {
 }
 
 void AppendRow(CKP4KeySet& set, std::size_t row, const std::vector<KeyEntry>& keys) {
-  for (const KeyEntry& key : keys) set.rows[row].push_back(Make(key));
+  for (const KeyEntry& key : keys) set.rows[row].push_back(Make(key).release());
 }
 
 // Pages 7 and 8 as national 12 and 13: the page key and "ABC" stay in the language, and

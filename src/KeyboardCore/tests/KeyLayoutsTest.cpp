@@ -260,3 +260,31 @@ TEST(KeyLayoutsTest, NationalLettersAreTheLettersTheirNamesSay) {
                                          << ": unexpected U+" << std::hex << int(letter);
   }
 }
+
+namespace {
+
+// A key that counts how often it is destroyed.
+struct CountedKey : CKP4SimpleKeyDescription {
+  explicit CountedKey(int& destroyed) : CKP4SimpleKeyDescription(L"k", {255, 255, 255, 255}, 1, 1, 0, 0), destroyed(destroyed) {}
+  ~CountedKey() override { ++destroyed; }
+  int& destroyed;
+};
+
+}  // namespace
+
+// The key set owns the descriptions its rows point at: the last pointer to it destroys each once.
+TEST(KeyLayoutsTest, TheLastPointerToAKeySetDestroysItsKeysOnce) {
+  int destroyed = 0;
+  KeySetPtr set;
+  ResetKeySet(set);
+  set->rows.resize(2);
+  set->rows[0].push_back(new CountedKey(destroyed));
+  set->rows[0].push_back(new CountedKey(destroyed));
+  set->rows[1].push_back(new CountedKey(destroyed));
+  KeySetPtr copy = set;
+  set.reset();
+  EXPECT_EQ(destroyed, 0);
+  EXPECT_EQ(copy->KeyCount(), 3u);
+  copy.reset();
+  EXPECT_EQ(destroyed, 3);
+}
