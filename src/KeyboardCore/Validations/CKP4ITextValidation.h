@@ -6,11 +6,16 @@
 
 namespace KP4Keyboard {
 
+// No virtual destructor: a validation is made for its own class (std::make_shared of the concrete
+// class) and that shared pointer destroys it, also after conversion to the interface. Deleting
+// through the interface does not compile.
 class CKP4ITextValidation {
  public:
-  virtual ~CKP4ITextValidation() = default;
   virtual void LiveCheck(CKP4TextBuffer& buffer) = 0;
   virtual void FinalCheck(CKP4TextBuffer& buffer) = 0;
+
+ protected:
+  ~CKP4ITextValidation() = default;
 };
 
 // Accepts everything.

@@ -35,8 +35,8 @@ class CKP4DegreeValidation : public CKP4WithoutValidation {
 };
 
 // While typing, an octet of 255 or more (or no number) becomes "255" once the cursor has left it.
-// On accept an octet above 255 or without a number is an error (an address is never stored with
-// an octet it did not have); the others are written plainly ("007" becomes "7").
+// On accept such an octet is "255" as well and the others are written plainly ("007" becomes "7",
+// "+5" becomes "5"); an address is never refused.
 class CKP4IPValidation : public CKP4WithoutValidation {
  public:
   void LiveCheck(CKP4TextBuffer& buffer) override;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <type_traits>
 
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "KeyboardCore/Converters/KeyboardTextStyle.h"
@@ -195,4 +197,22 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
   validation.FinalCheck(empty);
   EXPECT_FALSE(empty.valid);
   EXPECT_EQ(empty.message, kFileAlreadyExists);
+}
+
+// A validation is destroyed through the shared pointer made for its own class, also once it is
+// held as the interface.
+TEST(ValidationsTest, AValidationGoesWithTheSharedPointerOfItsOwnClass) {
+  static_assert(!std::has_virtual_destructor<CKP4ITextValidation>::value, "the interface has no virtual destructor");
+  struct Counted : CKP4WithoutValidation {
+    explicit Counted(int& destroyed) : destroyed(destroyed) {}
+    ~Counted() { ++destroyed; }
+    int& destroyed;
+  };
+  int destroyed = 0;
+  std::shared_ptr<CKP4ITextValidation> held = std::make_shared<Counted>(destroyed);
+  std::shared_ptr<CKP4ITextValidation> copy = held;
+  held.reset();
+  EXPECT_EQ(destroyed, 0);
+  copy.reset();
+  EXPECT_EQ(destroyed, 1);
 }
