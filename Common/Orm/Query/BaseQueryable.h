@@ -32,11 +32,11 @@ class BaseQueryable : private boost::noncopyable {
   BaseQueryable& AddJoin(IJoinEntry* entry);
   template <class T>
   BaseQueryable& Join(const boost::shared_ptr<T>& table, IPredicate* condition) {
-    return AddJoin(new JoinEntry<T>(InnerJoin, table, condition));
+    return AddJoin(new JoinEntry<T>(JoinInner, table, condition));
   }
   template <class T>
   BaseQueryable& LeftJoin(const boost::shared_ptr<T>& table, IPredicate* condition) {
-    return AddJoin(new JoinEntry<T>(LeftOuterJoin, table, condition));
+    return AddJoin(new JoinEntry<T>(JoinLeftOuter, table, condition));
   }
   void SetLimit(std::int32_t count) { limit = Limit(count); }
   void SetLimit(std::int32_t offset, std::int32_t count) { limit = Limit(offset, count); }

@@ -9,7 +9,7 @@
 
 namespace Queryable {
 
-enum JoinType { InnerJoin = 1, LeftOuterJoin = 3 };
+enum JoinType { JoinInner = 1, JoinLeftOuter = 3 };
 
 class IJoinEntry {
  public:
@@ -66,9 +66,9 @@ class JoinEntryWithoutResult : public virtual IJoinEntry, private boost::noncopy
 
   void WriteJoinClause(uorm::IDbWrapper& connection, std::stringstream& text) override {
     text << " ";
-    if (type == InnerJoin) {
+    if (type == JoinInner) {
       text << "inner";
-    } else if (type == LeftOuterJoin) {
+    } else if (type == JoinLeftOuter) {
       text << "left outer";
     } else {
       throw std::logic_error("uormEngine: undefined type of join");

@@ -261,7 +261,7 @@ TEST_F(QueryBuilderTest, JoinParametersComeBeforeTheWherePredicate) {
   styles->alias = "s";
   auto query = LayerQuery();
   query->AddJoin(new Queryable::JoinEntryWithoutResult<Style::table>(
-      Queryable::InnerJoin, styles,
+      Queryable::JoinInner, styles,
       Queryable::Column(*layers, "StyleID")
           ->FieldEqual(Queryable::Column(*styles, "ID"))
           ->And(Queryable::Column(*styles, "Color")->Equal(std::int64_t(255)))));

@@ -221,7 +221,7 @@ void SelectMapsWithObjectsBetween(Queryable::QueryableEx& query, GM::TableResult
   maps.alias = "map";
   auto objects = boost::make_shared<GO::table>();
   objects->alias = "obj";
-  query.AddJoin(new Queryable::JoinEntryWithoutResult<GO::table>(Queryable::InnerJoin, objects,
+  query.AddJoin(new Queryable::JoinEntryWithoutResult<GO::table>(Queryable::JoinInner, objects,
                                                                  maps.ID()->FieldEqual(objects->MapID())));
   query.Where(DbMap2::unit::CompareReal(objects->CTime(), Queryable::Less, to));
   query.Where(DbMap2::unit::CompareReal(objects->CTime(), Queryable::Greater, from));
