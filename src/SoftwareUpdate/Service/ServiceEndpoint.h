@@ -1,7 +1,8 @@
 #pragma once
 // Where the update service is and how it is reached: the address (a setting, so tests and https
 // work; its default ends in the service's path), the CA file for https (the system's store when
-// empty), and the time-outs of every connection.
+// empty), and the time-outs of every connection: none for the connect and the send, a receive
+// waits at most the receive wait.
 
 #include "Soap/SoapEndpoint.h"
 
@@ -17,8 +18,8 @@ std::string DefaultServiceAddress();
 struct ServiceEndpoint {
   std::string address;
   std::string caFile;
-  ExtgSOAP::Timeouts timeouts;
   int receiveWaitMs = 10000;
+  ExtgSOAP::Timeouts timeouts{0, 0, 10};
 
   // The two settings, or their defaults while no settings model runs.
   static ServiceEndpoint FromSettings();

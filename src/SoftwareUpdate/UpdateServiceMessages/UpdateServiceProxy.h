@@ -1,6 +1,6 @@
 #pragma once
-// The update-service client as the update code uses it: the generated proxy with time-outs on
-// every connection, a bounded wait on every receive, an endpoint it owns (http, or https with
+// The update-service client as the update code uses it: the generated proxy without a connect or
+// send time-out, a bounded wait on every receive, an endpoint it owns (http, or https with
 // certificate and host-name checks), and the attachments of a DownloadUpdate answer streamed
 // into files of a download folder while progress is reported and a cancel test is honoured.
 //
@@ -27,8 +27,10 @@ class UpdateServiceProxy : public cppUpdateServiceNS::UpdateServiceProxy,
  public:
   using CancelTest = std::function<bool()>;
   static constexpr int kDefaultReceiveWaitMs = 10000;
+  // No connect or send time-out; the context's own receive bound is the receive wait's.
+  static constexpr Timeouts kServiceTimeouts{0, 0, kDefaultReceiveWaitMs / 1000};
 
-  explicit UpdateServiceProxy(const Timeouts& timeouts = Timeouts());
+  explicit UpdateServiceProxy(const Timeouts& timeouts = kServiceTimeouts);
   ~UpdateServiceProxy() override;
 
   // http:// or https://; for https the server is checked against the CA file (the system's

@@ -90,6 +90,19 @@ TEST_F(UpdateServiceCommandsTest, UpdateInfoOffersOnlyNewVersionsAndSendsTheCred
             std::string::npos);
 }
 
+// The service's connections set no connect or send time-out; a receive waits at most 10 s.
+TEST_F(UpdateServiceCommandsTest, ConnectionsHaveNoConnectOrSendTimeOut) {
+  const ServiceEndpoint endpoint = ServiceEndpoint::FromSettings();
+  for (ExtgSOAP::UpdateServiceProxy* proxy :
+       {new ExtgSOAP::UpdateServiceProxy(endpoint.timeouts), new ExtgSOAP::UpdateServiceProxy()}) {
+    EXPECT_EQ(proxy->soap->connect_timeout, 0);
+    EXPECT_EQ(proxy->soap->send_timeout, 0);
+    EXPECT_EQ(proxy->soap->recv_timeout, 10);
+    delete proxy;
+  }
+  EXPECT_EQ(endpoint.receiveWaitMs, 10000);
+}
+
 TEST_F(UpdateServiceCommandsTest, UpdateInfoFailuresBecomeTexts) {
   MakeOffer("1.0.0.0");
   const struct {
