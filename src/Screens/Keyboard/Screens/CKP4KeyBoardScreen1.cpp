@@ -122,7 +122,6 @@ void CKP4KeyBoardScreen1::ApplyKey() {
   if (validation_) validation_->LiveCheck(*buffer_);
   output_->SetShowLastTyped(pendingKey_.size() == 1);
   output_->RestartCursor();
-  output_->InvalidateArea();
   HandleKey();
 }
 
