@@ -80,7 +80,7 @@ PelmorCassiniSoldner::PelmorCassiniSoldner(double latitudeOfOrigin, double longi
 bool PelmorCassiniSoldner::forward(double latitude, double longitude, double h, double& northing,
                                    double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const ForwardTerms t = forwardTerms(a_, e2_, M0_, lambda0_, latitude, longitude, true);
   return Projection::accept(fn_ + t.arcTerm, fe_ + t.easting, northing, easting, height);
 }
@@ -88,7 +88,7 @@ bool PelmorCassiniSoldner::forward(double latitude, double longitude, double h, 
 bool PelmorCassiniSoldner::inverse(double northing, double easting, double h, double& latitude,
                                    double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   double phi, lambda;
   inverseFromFootpoint(a_, e2_, e1_, lambda0_, M0_ + (northing - fn_), easting - fe_, true, phi, lambda);
   return Projection::accept(phi, lambda, latitude, longitude, height);
@@ -114,7 +114,7 @@ PelmorHyperbolicCassiniSoldner::PelmorHyperbolicCassiniSoldner(double latitudeOf
 bool PelmorHyperbolicCassiniSoldner::forward(double latitude, double longitude, double h, double& northing,
                                              double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const ForwardTerms t = forwardTerms(a_, e2_, M0_, lambda0_, latitude, longitude, false);
   const double s = std::sin(latitude);
   const double w = 1.0 - e2_ * s * s;
@@ -127,7 +127,7 @@ bool PelmorHyperbolicCassiniSoldner::forward(double latitude, double longitude, 
 bool PelmorHyperbolicCassiniSoldner::inverse(double northing, double easting, double h, double& latitude,
                                              double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double dN = northing - fn_;
   const double phiGuess = phi0_ + dN * kHyperbolicLatitudeStep;
   const double s = std::sin(phiGuess);

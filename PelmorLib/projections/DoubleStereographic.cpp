@@ -26,11 +26,15 @@ double sphereRadius(double a, double e2, double phi0) {
   return a * std::sqrt(1.0 - e2) / (1.0 - e2 * s * s);
 }
 
-// (w - 1)/(w + 1) written so that w = infinity gives 1.
-double sineFromW(double w) { return 1.0 - 2.0 / (w + 1.0); }
+double sineFromW(double w) { return (w - 1.0) / (w + 1.0); }
 
-// Isometric latitude of the ellipsoid, valid on both hemispheres.
-double isometricLatitude(double sinPhi, double e) { return std::atanh(sinPhi) - e * std::atanh(e * sinPhi); }
+// base^exponent as the formulation writes every power.
+double power(double base, double exponent) { return std::exp(exponent * std::log(base)); }
+
+// ln((1 + x)/(1 - x)) / 2 on [0, 1); -1 elsewhere (the formulation is drawn for northern latitudes).
+double halfLogRatio(double x) { return x >= 0.0 && x < 1.0 ? 0.5 * std::log((1.0 + x) / (1.0 - x)) : -1.0; }
+
+double isometricLatitude(double sinPhi, double e) { return halfLogRatio(sinPhi) - e * halfLogRatio(e * sinPhi); }
 
 }  // namespace
 
@@ -48,7 +52,7 @@ PelmorObliqueStereographic70::PelmorObliqueStereographic70(double latitudeOfOrig
   const double s0 = std::sin(phi0_);
   const double S1 = (1.0 + s0) / (1.0 - s0);
   const double S2 = (1.0 - e_ * s0) / (1.0 + e_ * s0);
-  const double w1 = std::exp(n_ * (std::log(S1) + e_ * std::log(S2)));
+  const double w1 = power(S1 * power(S2, e_), n_);
   const double sinChiPrime = sineFromW(w1);
   c_ = (n_ + s0) * (1.0 - sinChiPrime) / ((n_ - s0) * (1.0 + sinChiPrime));
   sinChi0_ = sineFromW(c_ * w1);
@@ -58,11 +62,11 @@ PelmorObliqueStereographic70::PelmorObliqueStereographic70(double latitudeOfOrig
 bool PelmorObliqueStereographic70::forward(double latitude, double longitude, double h, double& northing,
                                            double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double s = std::sin(latitude);
   const double Sa = (1.0 + s) / (1.0 - s);
   const double Sb = (1.0 - e_ * s) / (1.0 + e_ * s);
-  const double w = c_ * std::exp(n_ * (std::log(Sa) + e_ * std::log(Sb)));
+  const double w = c_ * power(Sa * power(Sb, e_), n_);
   const double sinChi = sineFromW(w);
   const double cosChi = std::sqrt(1.0 - sinChi * sinChi);
   const double dL = n_ * (longitude - lambda0_);
@@ -75,8 +79,9 @@ bool PelmorObliqueStereographic70::forward(double latitude, double longitude, do
 bool PelmorObliqueStereographic70::inverse(double northing, double easting, double h, double& latitude,
                                            double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
-  if (cosChi0_ == 0.0) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
+  // A polar origin: its constants are 0/0 (w1 is infinite), so cos chi0 is NaN rather than 0.
+  if (!(cosChi0_ > 0.0)) return false;
   const double chi0 = std::atan2(sinChi0_, cosChi0_);
   const double twoRk = 2.0 * R_ * k0_;
   const double g = twoRk * std::tan(kQuarterPi - 0.5 * chi0);
@@ -120,7 +125,7 @@ PelmorStereographicNetherlands::PelmorStereographicNetherlands(double latitudeOf
                           semiMajorAxis, flattening, primeMeridian) {
   Projection::eccentricities(f_, e2_, e_);
   const double s0 = std::sin(phi0_);
-  b0_ = std::atan2(s0 * std::sqrt((1.0 - e2_) / (1.0 - e2_ * s0 * s0)), std::cos(phi0_));
+  b0_ = std::atan(s0 * std::sqrt((1.0 - e2_) / (1.0 - e2_ * s0 * s0)) / std::cos(phi0_));
   cosB0_ = std::cos(b0_);
   sinB0_ = std::sin(b0_);
   R_ = sphereRadius(a_, e2_, phi0_);
@@ -133,7 +138,7 @@ PelmorStereographicNetherlands::PelmorStereographicNetherlands(double latitudeOf
 bool PelmorStereographicNetherlands::forward(double latitude, double longitude, double h, double& northing,
                                              double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double q = isometricLatitude(std::sin(latitude), e_);
   const double b = 2.0 * std::atan(std::exp(n_ * q + m_)) - kHalfPi;
   const double dL = n_ * (longitude - lambda0_);
@@ -142,7 +147,9 @@ bool PelmorStereographicNetherlands::forward(double latitude, double longitude, 
   const double sinHalfDb = std::sin(0.5 * (b - b0_));
   const double H = cosB0_ * sinHalfL * sinHalfL * cosB + sinHalfDb * sinHalfDb;  // sin^2(psi/2)
   const double cosPsi = (1.0 - H) - H;
-  // 2 sin(psi/2) cos(psi/2): exact near the origin, where sqrt(1 - cos^2) loses all digits.
+  // 2 sin(psi/2) cos(psi/2): from the cosine, sqrt(1 - cos^2 psi) is exactly 0 within some 6.7 cm
+  // of the origin (cos psi rounds to 1) and the point would be given the origin's coordinates;
+  // out to about a metre it keeps only a few digits (1 % of the distance at 0.3 m).
   const double sinPsi = 2.0 * std::sqrt(H * (1.0 - H));
   double sinAlpha = 0.0, cosAlpha = 1.0, tanHalfPsi = 0.0;
   if (sinPsi > kZeroDistance) {
@@ -157,7 +164,7 @@ bool PelmorStereographicNetherlands::forward(double latitude, double longitude, 
 bool PelmorStereographicNetherlands::inverse(double northing, double easting, double h, double& latitude,
                                              double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double y = northing - fn_, x = easting - fe_;
   const double rr = x * x + y * y;
   double r = 0.0, cosAlpha = 1.0, sinAlpha = 0.0;
@@ -169,16 +176,16 @@ bool PelmorStereographicNetherlands::inverse(double northing, double easting, do
   const double psi = 2.0 * std::atan(r / (2.0 * k0_ * R_));
   const double sinPsi = std::sin(psi), cosPsi = std::cos(psi);
   const double sinB = cosB0_ * sinPsi * cosAlpha + cosPsi * sinB0_;
-  // The longitude on the sphere from both of its components, valid beyond 90 degrees as well.
-  const double dL = std::atan2(sinPsi * sinAlpha, cosB0_ * cosPsi - sinB0_ * sinPsi * cosAlpha);
+  const double cosB = std::cos(std::asin(sinB));
+  const double dL = std::asin(sinPsi * sinAlpha / cosB);  // within a quarter turn of the meridian
   const double lambda = lambda0_ + dL / n_;
-  const double q = (std::atanh(sinB) - m_) / n_;
+  const double q = (halfLogRatio(sinB) - m_) / n_;
   const auto next = [this, q](double phi) {
     const double es = e_ * std::sin(phi);
     return 2.0 * std::atan(std::exp(q + 0.5 * e_ * std::log((1.0 + es) / (1.0 - es)))) - kHalfPi;
   };
   // From 0, to the tolerance or for at most 100 steps; the latitude reached is the answer either
-  // way (a NaN step leaves NaN, which fails).
+  // way (a NaN step leaves NaN).
   double phi = 0.0;
   for (int step = 0; step < kMaxIterations; ++step) {
     const double value = next(phi);

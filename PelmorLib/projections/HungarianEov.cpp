@@ -117,8 +117,8 @@ bool PelmorHungarianEovProjection::inverse(double northing, double easting, doub
   height = h;
   if (std::isnan(northing) || std::isnan(easting) || !grid_) return false;
   const Grids::GridGeometry& g = grid_->geometry;
-  // From a zero correction, so that a point near the edge of the grid is looked up inside it.
-  double dE = 0, dN = 0;
+  // From the largest corrections the grid admits.
+  double dE = grid_->limitA, dN = grid_->limitB;
   bool fallbackUsed = false, settled = false;
   for (int step = 0; step < kMaxIterations && !settled; ++step) {
     const double previousE = dE, previousN = dN;
@@ -146,10 +146,7 @@ bool PelmorHungarianEovProjection::inverse(double northing, double easting, doub
   const double d = phiP - phiS_;
   const double phi = phiE_ + kD1 * d - kD2 * d * d + kD3 * d * d * d;
   const double lambda = lambda0_ + lambdaP / kN;
-  if (!finite2(phi, lambda)) return false;
-  latitude = phi;
-  longitude = lambda;
-  return true;
+  return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
 PelmorHungarianEovProjection* PelmorHungarianEovProjection::clone() const {

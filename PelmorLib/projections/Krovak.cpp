@@ -80,8 +80,10 @@ Outcome fromCone(const KrovakConstants& k, double Xp, double Yp, double& phi, do
   const double V = std::asin(sinV);
   const double t = std::pow(std::tan(0.5 * U + kQuarterPi) / k.t0, 1.0 / k.B);
   // The latitude is the value the last step started from, so a centre latitude U within the
-  // tolerance of 0 runs no step and gives 0. The step cap ends the loop with that value too (an
-  // uncapped loop could cycle for ever on a degenerate ellipsoid).
+  // tolerance of 0 runs no step and gives 0, and a step that gives NaN ends the loop with the
+  // last number. The step cap ends it with that value too: on an ellipsoid of flattening 0.9999
+  // (a script's value is not checked) a point near the sphere's equator is still unsettled after
+  // ten million steps, and the caller's thread would hang.
   double previous = 0.0;
   double current = U;
   for (int step = 0; step < kMaxIterations && std::fabs(previous - current) > kLatitudeTolerance; ++step) {
@@ -89,7 +91,6 @@ Outcome fromCone(const KrovakConstants& k, double Xp, double Yp, double& phi, do
     const double es = k.e * std::sin(previous);
     current = 2.0 * std::atan(t * std::pow((1.0 + es) / (1.0 - es), 0.5 * k.e)) - kHalfPi;
   }
-  if (std::isnan(current)) return Outcome::Refused;  // a step that breaks down is no latitude
   phi = previous;
   lambda = k.lambda0 - V / k.B;
   return Outcome::Done;
@@ -144,7 +145,7 @@ PelmorKrovakObliqueConicConformal::PelmorKrovakObliqueConicConformal(
 bool PelmorKrovakObliqueConicConformal::forward(double latitude, double longitude, double h, double& southing,
                                                 double& westing, double& height) const {
   copyPoint(latitude, longitude, h, southing, westing, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const KrovakConstants k{lambda0_, phiP_, e_, B_, n_, r0_, t0_, cosAlpha_, sinAlpha_};
   double Xp = 0.0, Yp = 0.0;
   const Outcome outcome = toCone(k, latitude, longitude, Xp, Yp);
@@ -154,7 +155,7 @@ bool PelmorKrovakObliqueConicConformal::forward(double latitude, double longitud
 bool PelmorKrovakObliqueConicConformal::inverse(double southing, double westing, double h, double& latitude,
                                                 double& longitude, double& height) const {
   copyPoint(southing, westing, h, latitude, longitude, height);
-  if (!finite2(southing, westing)) return false;
+  if (!Projection::bothNumbers(southing, westing)) return false;
   const KrovakConstants k{lambda0_, phiP_, e_, B_, n_, r0_, t0_, cosAlpha_, sinAlpha_};
   double phi = 0.0, lambda = 0.0;
   const Outcome outcome = fromCone(k, southing - fn_, westing - fe_, phi, lambda);
@@ -193,7 +194,7 @@ PelmorKrovakObliqueConicConformalV2::~PelmorKrovakObliqueConicConformalV2() = de
 bool PelmorKrovakObliqueConicConformalV2::forward(double latitude, double longitude, double h,
                                                   double& southing, double& westing, double& height) const {
   copyPoint(latitude, longitude, h, southing, westing, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const KrovakConstants k{lambda0_, phiP_, e_, B_, n_, r0_, t0_, cosAlpha_, sinAlpha_};
   double Xp = 0.0, Yp = 0.0;
   const Outcome outcome = toCone(k, latitude, longitude, Xp, Yp);
@@ -205,7 +206,7 @@ bool PelmorKrovakObliqueConicConformalV2::forward(double latitude, double longit
 bool PelmorKrovakObliqueConicConformalV2::inverse(double southing, double westing, double h, double& latitude,
                                                   double& longitude, double& height) const {
   copyPoint(southing, westing, h, latitude, longitude, height);
-  if (!finite2(southing, westing)) return false;
+  if (!Projection::bothNumbers(southing, westing)) return false;
   const KrovakConstants k{lambda0_, phiP_, e_, B_, n_, r0_, t0_, cosAlpha_, sinAlpha_};
   const double Xp = southing - fn_;
   const double Yp = westing - fe_;

@@ -86,7 +86,7 @@ PelmorLambertAzimuthalEqualArea::PelmorLambertAzimuthalEqualArea(double latitude
 bool PelmorLambertAzimuthalEqualArea::forward(double latitude, double longitude, double h, double& northing,
                                               double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double sigma = originSign(phi0_);
   const double q = authalicQ(std::sin(latitude), e_, e2_);
   const double dL = longitude - lambda0_;
@@ -110,7 +110,7 @@ bool PelmorLambertAzimuthalEqualArea::forward(double latitude, double longitude,
 bool PelmorLambertAzimuthalEqualArea::inverse(double northing, double easting, double h, double& latitude,
                                               double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double sigma = originSign(phi0_);
   const double y = northing - fn_, x = easting - fe_;
   double phi = 0.0;
@@ -158,7 +158,7 @@ bool PelmorLambertAzimuthalEqualAreaSpherical::forward(double latitude, double l
                                                        double& northing, double& easting,
                                                        double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double dL = longitude - lambda0_;
   const double R = a_;
   if (!(std::fabs(phi0_ - std::copysign(kHalfPi, phi0_)) < kSphericalPolar)) {
@@ -177,7 +177,7 @@ bool PelmorLambertAzimuthalEqualAreaSpherical::inverse(double northing, double e
                                                        double& latitude, double& longitude,
                                                        double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double y = northing - fn_, x = easting - fe_;
   const double rho = std::hypot(x, y);
   if (rho < kSphericalOrigin) return Projection::accept(phi0_, lambda0_, latitude, longitude, height);

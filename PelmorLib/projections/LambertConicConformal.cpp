@@ -45,14 +45,37 @@ void tangentCone(double phi0, double e2, double e, double a, double k0, double& 
   r0 = a * k0 * F * std::pow(t0, n);
 }
 
-// r = aF t^n as aF exp(-n psi): one logarithm and one exponential in place of a tangent and two
-// powers. The apex pole gives exactly 0, the other pole infinity (a failure).
+bool nearPole(double phi, double tolerance) { return std::fabs(std::fabs(phi) - kHalfPi) < tolerance; }
+
+// The pole away from the apex (the south pole of a northern cone) lies at infinity on the cone.
+// Its t, from tan(pi/2) in double precision, is about 1.6e16 and its radius a huge finite number
+// (some 4e11 m on the Jamaica cone) that the program's conversions would show and store as the
+// pole's grid coordinates: it is given as infinite, which fails.
+bool farPole(double phi, double n) { return std::fabs(std::sin(phi)) == 1.0 && phi * n < 0.0; }
+
+// r = aF t^n of the forwards; the apex pole (t = 0) gives exactly 0.
 double coneRadius(double phi, double e, double n, double aF) {
-  const double psi = isometricLatitude(std::sin(phi), std::cos(phi), e);
-  return aF * std::exp(-n * psi);
+  if (farPole(phi, n)) return HUGE_VAL;
+  const double t = conformalT(phi, e);
+  return t != 0.0 ? aF * std::pow(t, n) : 0.0;
 }
 
-bool nearPole(double phi, double tolerance) { return std::fabs(std::fabs(phi) - kHalfPi) < tolerance; }
+// phi <- pi/2 - 2 atan(t ((1 - e sin)/(1 + e sin))^(e/2)) from pi/2 - 2 atan t, at least one step
+// and until a step changes phi by no more than the tolerance; a NaN step ends it with NaN. The
+// step cap: on an ellipsoid of flattening 0.9999 (a script's value is not checked) a latitude
+// near the sphere's equator is still unsettled after ten million steps, and the caller's thread
+// would hang. False after the cap.
+bool latitudeByIteration(double t, double e, double tolerance, double& phi) {
+  phi = kHalfPi - 2.0 * std::atan(t);
+  for (int step = 0; step < kMaxIterations; ++step) {
+    const double es = e * std::sin(phi);
+    const double value = kHalfPi - 2.0 * std::atan(t * std::pow((1.0 - es) / (1.0 + es), 0.5 * e));
+    const double change = std::fabs(value - phi);
+    phi = value;
+    if (!(change > tolerance)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -66,32 +89,35 @@ PelmorLambertConicConformal1sp::PelmorLambertConicConformal1sp(double latitudeOf
     : PelmorNaturalOrigin(latitudeOfOrigin, longitudeOfOrigin, scaleFactor, falseEasting, falseNorthing,
                           semiMajorAxis, flattening, primeMeridian) {
   eccentricities(f_, e2_, e_);
-  toGeodetic_ = conformalLatitudeSeries(f_);
   tangentCone(phi0_, e2_, e_, a_, k0_, m0_, t0_, n_, F_, r0_);
 }
 
 bool PelmorLambertConicConformal1sp::forward(double latitude, double longitude, double h, double& northing,
                                              double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double r = coneRadius(latitude, e_, n_, a_ * k0_ * F_);
-  double sinTheta, cosTheta;
-  sinCos(n_ * (longitude - lambda0_), sinTheta, cosTheta);
-  return accept(fn_ + r0_ - r * cosTheta, fe_ + r * sinTheta, northing, easting, height);
+  const double theta = n_ * (longitude - lambda0_);
+  return accept(fn_ + r0_ - r * std::cos(theta), fe_ + r * std::sin(theta), northing, easting, height);
 }
 
 bool PelmorLambertConicConformal1sp::inverse(double northing, double easting, double h, double& latitude,
                                              double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double dE = easting - fe_;
   const double d = r0_ - (northing - fn_);
-  const double r = std::copysign(std::hypot(dE, d), n_);
-  double lambda = coneAngle(dE, d, n_) / n_ + lambda0_;
-  const double t = std::pow(r / (a_ * k0_ * F_), 1.0 / n_);
+  const double r = std::copysign(std::sqrt(dE * dE + d * d), n_);
+  // A southern cone (n < 0) takes the direction from the mirrored axes, so that its inverse gives
+  // the longitude its forward was given.
+  const double theta = n_ < 0.0 ? coneAngle(dE, d, n_) : (d != 0.0 ? std::atan2(dE, d) : 0.0);
+  double lambda = theta / n_ + lambda0_;
+  // The apex of a southern cone is the south pole: there t' is infinite (latitude -pi/2), where 0
+  // would give the north pole.
+  const double t = (r != 0.0 || n_ < 0.0) ? std::pow(r / (a_ * k0_ * F_), 1.0 / n_) : 0.0;
   double phi;
-  if (!latitudeFromT(toGeodetic_, t, e_, kOneParallelTolerance, phi)) return fail(latitude, longitude, height);
-  if (nearPole(phi, kPoleTolerance)) lambda = lambda0_;
+  if (!latitudeByIteration(t, e_, kOneParallelTolerance, phi)) return fail(latitude, longitude, height);
+  if (std::fabs(phi - kHalfPi) < kPoleTolerance) lambda = lambda0_;  // the north pole only
   return accept(phi, lambda, latitude, longitude, height);
 }
 
@@ -125,26 +151,35 @@ bool PelmorLambertConicConformalWestOrientated::forward(double latitude, double 
                                                         double& northing, double& westing,
                                                         double& height) const {
   copyPoint(latitude, longitude, h, northing, westing, height);
-  if (!finite2(latitude, longitude)) return false;
-  const double r = coneRadius(latitude, e_, n_, a_ * k0_ * F_);
-  double sinTheta, cosTheta;
-  sinCos(n_ * (longitude - lambda0_), sinTheta, cosTheta);
-  return accept(fn_ + r0_ - r * cosTheta, fw_ - r * sinTheta, northing, westing, height);
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
+  const double r = farPole(latitude, n_) ? HUGE_VAL : a_ * k0_ * F_ * std::pow(conformalT(latitude, e_), n_);
+  const double theta = n_ * (longitude - lambda0_);
+  return accept(fn_ + r0_ - r * std::cos(theta), fw_ - r * std::sin(theta), northing, westing, height);
 }
 
 bool PelmorLambertConicConformalWestOrientated::inverse(double northing, double westing, double h,
                                                         double& latitude, double& longitude,
                                                         double& height) const {
   copyPoint(northing, westing, h, latitude, longitude, height);
-  if (!finite2(northing, westing)) return false;
+  if (!Projection::bothNumbers(northing, westing)) return false;
   const double d = r0_ - (northing - fn_);
   const double w = fw_ - westing;
-  const double r = std::copysign(std::hypot(w, d), n_);
+  const double root = std::sqrt(w * w + d * d);
+  const double r = n_ >= 0.0 ? root : -root;
+  double theta = 0.0;
+  if (n_ < 0.0) {
+    theta = coneAngle(w, d, n_);  // mirrored axes: the inverse gives the forward's longitude
+  } else if (d != 0.0) {
+    theta = std::atan(w / d) + (d < 0.0 ? kPi : 0.0);
+  }
   const double t = std::pow(r / (a_ * k0_ * F_), 1.0 / n_);
-  const double lambda = coneAngle(w, d, n_) / n_ + lambda0_;
-  // A fixed number of steps: each shrinks the error by about e^2, so 20 are far more than enough.
-  double phi;
-  latitudeFromT(t, e_, 0.0, kWestOrientatedSteps, phi);
+  const double lambda = theta / n_ + lambda0_;
+  // A fixed number of steps and no tolerance: each shrinks the error by about e^2.
+  double phi = kHalfPi - 2.0 * std::atan(t);
+  for (int step = 0; step < kWestOrientatedSteps; ++step) {
+    const double es = e_ * std::sin(phi);
+    phi = kHalfPi - 2.0 * std::atan(t * std::pow((1.0 - es) / (1.0 + es), 0.5 * e_));
+  }
   return accept(phi, lambda, latitude, longitude, height);
 }
 
@@ -172,7 +207,6 @@ PelmorLambertConicConformal2sp::PelmorLambertConicConformal2sp(
       f_(flattening),
       primeMeridian_(primeMeridian) {
   eccentricities(f_, e2_, e_);
-  toGeodetic_ = conformalLatitudeSeries(f_);
   m1_ = parallelRatio(phi1_, e2_);
   m2_ = parallelRatio(phi2_, e2_);
   t1_ = Projection::conformalT(phi1_, e_);
@@ -186,23 +220,22 @@ PelmorLambertConicConformal2sp::PelmorLambertConicConformal2sp(
 bool PelmorLambertConicConformal2sp::forward(double latitude, double longitude, double h, double& northing,
                                              double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
-  const double r = coneRadius(latitude, e_, n_, a_ * F_);
-  double sinTheta, cosTheta;
-  sinCos(n_ * (longitude - lambdaF_), sinTheta, cosTheta);
-  return accept(nF_ + rF_ - r * cosTheta, eF_ + r * sinTheta, northing, easting, height);
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
+  const double r = farPole(latitude, n_) ? HUGE_VAL : a_ * F_ * std::pow(conformalT(latitude, e_), n_);
+  const double theta = n_ * (longitude - lambdaF_);
+  return accept(nF_ + rF_ - r * std::cos(theta), eF_ + r * std::sin(theta), northing, easting, height);
 }
 
 bool PelmorLambertConicConformal2sp::inverse(double northing, double easting, double h, double& latitude,
                                              double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double dE = easting - eF_;
   const double x = rF_ - (northing - nF_);
-  const double r = std::copysign(std::hypot(x, dE), n_);
-  const double t = std::pow(r / a_ / F_, 1.0 / n_);
+  const double r = std::copysign(std::sqrt(x * x + dE * dE), n_);
+  const double t = std::pow(1.0 / a_ / F_ * r, 1.0 / n_);
   double phi;
-  if (!latitudeFromT(toGeodetic_, t, e_, kTwoParallelTolerance, phi)) return fail(latitude, longitude, height);
+  if (!latitudeByIteration(t, e_, kTwoParallelTolerance, phi)) return fail(latitude, longitude, height);
   if (nearPole(phi, kPoleTolerance)) return accept(phi, lambdaF_, latitude, longitude, height);
   const bool awayFromApex = std::fabs(x) >= kApexDistance || std::fabs(dE) >= kApexDistance;
   const double theta = awayFromApex ? coneAngle(dE, x, n_) : 0.0;
@@ -253,7 +286,7 @@ double PelmorLambertConicConformal2spBelgium::conformalT(double s) const {
 bool PelmorLambertConicConformal2spBelgium::forward(double latitude, double longitude, double h,
                                                     double& northing, double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double s = std::sin(latitude);
   if (std::fabs(std::fabs(s) - 1.0) < 1e-12) return false;
   const double r = F_ * a_ * std::pow(conformalT(s), n_);
@@ -265,10 +298,10 @@ bool PelmorLambertConicConformal2spBelgium::inverse(double northing, double east
                                                     double& latitude, double& longitude,
                                                     double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double x = rF_ - (northing - nF_);
   const double dE = easting - eF_;
-  const double r = std::copysign(std::hypot(dE, x), n_);
+  const double r = std::copysign(std::sqrt(dE * dE + x * x), n_);
   const double theta = coneAngle(dE, x, n_);
   const double t = std::exp(std::log(r / a_ / F_) / n_);
   const auto next = [this, t](double p) {

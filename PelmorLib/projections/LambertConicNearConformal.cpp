@@ -53,8 +53,8 @@ PelmorLambertConicNearConformal::PelmorLambertConicNearConformal(double latitude
   arcC_ = (15.0 / 16.0) * a_ * (eta2_ - eta3 + 0.75 * (eta4 - eta5));
   arcD_ = (35.0 / 48.0) * a_ * eta2_ * (eta_ - eta2_ * (1.0 - (11.0 / 16.0) * eta_));
   arcE_ = (315.0 / 512.0) * a_ * eta4 * (1.0 - eta_);
-  // Southern origins give the mirrored cone with a negative radius; on the equator it is infinite.
-  r0_ = k0_ * nu0_ / std::tan(phi0_);
+  // The method is drawn for northern cones: an origin on or south of the equator has no radius.
+  r0_ = phi0_ > 0.0 ? k0_ * nu0_ / std::tan(phi0_) : -1.0;
   s0_ = arc(phi0_);
 }
 
@@ -66,7 +66,7 @@ double PelmorLambertConicNearConformal::arc(double phi) const {
 bool PelmorLambertConicNearConformal::forward(double latitude, double longitude, double h, double& northing,
                                               double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double M = arc(latitude) - s0_;
   const double Mk = k0_ * (1.0 + A_ * M * M) * M;
   const double r = r0_ - Mk;
@@ -79,10 +79,10 @@ bool PelmorLambertConicNearConformal::forward(double latitude, double longitude,
 bool PelmorLambertConicNearConformal::inverse(double northing, double easting, double h, double& latitude,
                                               double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double d = r0_ - (northing - fn_);
   const double dE = easting - fe_;
-  const double theta = n_ < 0.0 ? std::atan2(-dE, -d) : std::atan2(dE, d);
+  const double theta = std::atan(dE / d);  // the cone angle within a quarter turn of the meridian
   const double r = std::copysign(std::hypot(dE, d), phi0_);
   const double Mk = r0_ - r;
   // k0 (M + A M^3) = M' by Newton's method; the cubic term is tiny, four steps reach rounding.

@@ -32,29 +32,23 @@ PelmorMercator1sp::PelmorMercator1sp(double latitudeOfOrigin, double longitudeOf
 bool PelmorMercator1sp::forward(double latitude, double longitude, double h, double& northing,
                                 double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
-  const double psi = Projection::isometricLatitude(std::sin(latitude), std::cos(latitude), e_);
-  return Projection::accept(fn_ + K_ * psi, fe_ + (longitude - lambda0_) * K_, northing, easting, height);
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
+  const double s = std::sin(latitude);
+  const double es = e_ * s;
+  const double y = 0.5 * std::log((1.0 + s) / (1.0 - s) * std::pow((1.0 - es) / (1.0 + es), e_));
+  // The poles' northings are infinite: they fail (see Projection::accept).
+  return Projection::accept(fn_ + K_ * y, fe_ + (longitude - lambda0_) * K_, northing, easting, height);
 }
 
 bool PelmorMercator1sp::inverse(double northing, double easting, double h, double& latitude,
                                 double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const double lambda = (easting - fe_) / K_ + lambda0_;
   const double t = std::exp(-(northing - fn_) / K_);
+  // The fixed point from pi/2 - 2 atan t, at least one step, while a step changes the latitude by
+  // 1.5e-10 rad or more (on the sphere the first step changes nothing).
   double phi;
-  // On the sphere the conformal latitude is the latitude: chi = atan2(1 - t^2, 2t), the closed
-  // form's ratio without its common factor 1 / (1 + t^2), and no series after it. This is the map's
-  // own system (EPSG:3857), where the arc tangent is most of the inverse's time. A t^2 that
-  // overflows (northings beyond any map) keeps the general path and its answer.
-  const double t2 = t * t;
-  if (e_ == 0.0 && t >= 0.0 && t2 <= std::numeric_limits<double>::max()) {
-    phi = Projection::arcTangent2(1.0 - t2, 2.0 * t);
-    return Projection::accept(phi, lambda, latitude, longitude, height);
-  }
-  // On the ellipsoid the fixed point from pi/2 - 2 atan t, to its tolerance: the latitudes it gives
-  // (a few 1e-13 rad from the exact inverse) are those recorded coordinates were computed with.
   if (!Projection::latitudeFromT(t, e_, kLatitudeTolerance, phi))
     return Projection::fail(latitude, longitude, height);
   return Projection::accept(phi, lambda, latitude, longitude, height);

@@ -129,7 +129,7 @@ PelmorHotineObliqueMercator::PelmorHotineObliqueMercator(double latitudeOfCentre
 bool PelmorHotineObliqueMercator::forward(double latitude, double longitude, double h, double& northing,
                                           double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   double u, v;
   toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
   return acceptSkew(u, v, rotationCos_, rotationSin_, n0_, e0_, northing, easting, height);
@@ -138,7 +138,7 @@ bool PelmorHotineObliqueMercator::forward(double latitude, double longitude, dou
 bool PelmorHotineObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
                                           double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   double u, v;
   gridToSkew(northing - n0_, easting - e0_, rotationCos_, rotationSin_, u, v);
   return acceptFromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,
@@ -165,7 +165,7 @@ PelmorObliqueMercator::PelmorObliqueMercator(double latitudeOfCentre, double lon
 bool PelmorObliqueMercator::forward(double latitude, double longitude, double h, double& northing,
                                     double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   if (std::fabs(latitude - std::copysign(kHalfPi, latitude)) < kPoleTolerance) return false;
   double u, v;
   toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
@@ -176,7 +176,7 @@ bool PelmorObliqueMercator::forward(double latitude, double longitude, double h,
 bool PelmorObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
                                     double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   double u, v;
   gridToSkew(northing - n0_, easting - e0_, rotationCos_, rotationSin_, u, v);
   u += std::copysign(std::fabs(uc_), phiC_);
@@ -236,7 +236,7 @@ PelmorObliqueMercator2Points::PelmorObliqueMercator2Points(
 bool PelmorObliqueMercator2Points::forward(double latitude, double longitude, double h, double& northing,
                                            double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   double u, v;
   if (std::fabs(latitude - std::copysign(kHalfPi, latitude)) <= kTwoPointPoleTolerance) {
     // The limit of the general formulas at a pole, where t(phi) leaves the numbers.
@@ -252,7 +252,7 @@ bool PelmorObliqueMercator2Points::forward(double latitude, double longitude, do
 bool PelmorObliqueMercator2Points::inverse(double northing, double easting, double h, double& latitude,
                                            double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   double u, v;
   gridToSkew(northing - nC_, easting - eC_, cosAlpha_, sinAlpha_, u, v);
   return acceptFromSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <cmath>
-#include <cstddef>
 
-#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "core/IterationLimits.h"
 #include "core/Nan.h"
 #include "core/NumericFunctions.h"
-#include "projections/ElementaryFunctions.h"
 
 // Helpers shared by the map projections: the conformal functions of the ellipsoid, the capped
-// latitude iterations and the rule that a result which is not finite is a failure.
+// latitude iterations and the rule for results that are not finite.
 namespace SpacialReferencing::Projection {
 
 inline double eccentricitySquared(double f) { return (2.0 - f) * f; }
@@ -34,37 +31,18 @@ inline double conformalT(double phi, double e) {
   return std::tan(kQuarterPi - 0.5 * phi) / std::pow((1.0 - es) / (1.0 + es), 0.5 * e);
 }
 
-// e atanh(e x) for |x| <= 1. For e up to 0.1 by its series, (e x)^2 to the 7th power (the
-// remainder below 1e-17 relative), summed by Estrin's scheme: pairs of terms first, so that few
-// steps wait on each other. Beyond, by the library.
-inline double eAtanhE(double e, double x) {
-  if (!(e <= 0.1)) return e * std::atanh(e * x);
-  const double u = e * x, w = u * u, w2 = w * w, w4 = w2 * w2;
-  const double p = (1.0 + w * (1.0 / 3)) + w2 * (1.0 / 5 + w * (1.0 / 7)) +
-                   w4 * ((1.0 / 9 + w * (1.0 / 11)) + w2 * (1.0 / 13 + w * (1.0 / 15)));
-  return e * u * p;
-}
-
-// The isometric latitude psi = atanh(sin phi) - e atanh(e sin phi) from sin and cos of phi; the
-// t(phi) of conformalT is exp(-psi). atanh(sin phi) is ln((1 + |sin|)/cos) with the sign of sin,
-// which keeps 1 + sin clear of cancellation south of the equator. The poles give infinities of
-// their sign, a cosine below 0 (|phi| beyond pi/2) NaN.
-inline double isometricLatitude(double sinPhi, double cosPhi, double e) {
-  if (std::fabs(sinPhi) == 1.0) return std::copysign(HUGE_VAL, sinPhi);
-  return std::copysign(std::log((1.0 + std::fabs(sinPhi)) / cosPhi), sinPhi) - eAtanhE(e, sinPhi);
-}
-
 // Runs phi <- next(phi) from the phi given until a step changes it by no more than the tolerance.
-// At least one step runs. False when it does not settle within maxSteps, or when a step gives NaN
-// (phi then keeps the last number it had).
+// At least one step runs. A step that gives NaN ends it with NaN (no comparison holds for it),
+// which is returned with success. False when it does not settle within maxSteps: on an ellipsoid
+// of flattening 0.9999 (a script's value is not checked) a latitude near the sphere's equator is
+// still unsettled after ten million steps, and without a cap the caller's thread would hang.
 template <typename Step>
 bool iterateLatitude(Step next, double tolerance, int maxSteps, double& phi) {
   for (int step = 0; step < maxSteps; ++step) {
     const double value = next(phi);
-    if (std::isnan(value)) return false;
-    const bool settled = std::fabs(value - phi) <= tolerance;
+    const bool moving = std::fabs(value - phi) > tolerance;
     phi = value;
-    if (settled) return true;
+    if (!moving) return true;
   }
   return false;
 }
@@ -85,59 +63,19 @@ inline bool latitudeFromT(double t, double e, double tolerance, double& phi) {
   return latitudeFromT(t, e, tolerance, kMaxIterations, phi);
 }
 
-// c[0] + c[1] x + c[2] x^2 + ... by Horner's rule.
-template <std::size_t N>
-double polynomial(const double (&c)[N], double x) {
-  double v = 0.0;
-  for (std::size_t i = N; i-- > 0;) v = v * x + c[i];
-  return v;
-}
-
-// sum c_j sin(2j x) for j = 1..6 from sin 2x and cos 2x (Clenshaw's recurrence).
-inline double sineSum(const double (&c)[6], double sin2x, double cos2x) {
-  const double a = 2.0 * cos2x;
-  double y1 = c[5], y2 = 0.0;
-  for (int k = 4; k >= 0; --k) {
-    const double y = a * y1 + (c[k] - y2);  // the constant joins y_{k+2} off the dependent chain
-    y2 = y1;
-    y1 = y;
-  }
-  return y1 * sin2x;
-}
-
-// The series of the geodetic latitude in the conformal one for the ellipsoid of flattening f.
-// Beyond n = 0.01 (f about 0.02, ten times the earth's) its n^7 remainder would pass 1e-14 rad.
-ConformalLatitudeSeries conformalLatitudeSeries(double f);
-
-// phi from the conformal latitude chi, given sin 2chi and cos 2chi as well.
-inline double geodeticFromConformal(const ConformalLatitudeSeries& s, double chi, double sin2chi, double cos2chi) {
-  return chi + sineSum(s.d, sin2chi, cos2chi);
-}
-
-// latitudeFromT in closed form where the series is usable: chi = pi/2 - 2 atan t, and phi from chi;
-// otherwise the iteration to the tolerance.
-inline bool latitudeFromT(const ConformalLatitudeSeries& s, double t, double e, double tolerance, double& phi) {
-  if (!s.usable || !(t >= 0.0) || std::isinf(t)) return latitudeFromT(t, e, tolerance, phi);
-  // With t = tan(pi/4 - chi/2): sin chi = (1 - t^2)/(1 + t^2), cos chi = 2t/(1 + t^2).
-  const double t2 = t * t;
-  const double q = 1.0 / (1.0 + t2);
-  const double sinChi = (1.0 - t2) * q, cosChi = 2.0 * t * q;
-  const double chi = std::atan2(sinChi, cosChi);
-  phi = geodeticFromConformal(s, chi, 2.0 * sinChi * cosChi, (cosChi - sinChi) * (cosChi + sinChi));
-  return !std::isnan(phi);
-}
-
-// Writes a computed horizontal pair; a pair that is not finite is a failure with NaN in all three
-// outputs (the height is in y3 already).
-inline bool accept(double v1, double v2, double& y1, double& y2, double& y3) {
-  if (!finite2(v1, v2)) {
-    setNaN(y1, y2, y3);
-    return false;
-  }
+// Writes a computed horizontal pair. NaN results are written and succeed, as the formulas give
+// them: the program's conversions (CS::CoordinateSystem) take a NaN output for a failure. An
+// infinite result fails and leaves the outputs as they were (the inputs): those conversions test
+// for NaN only, and would show or store an infinite northing as a coordinate.
+inline bool accept(double v1, double v2, double& y1, double& y2, double& /*y3*/) {
+  if (std::isinf(v1) || std::isinf(v2)) return false;
   y1 = v1;
   y2 = v2;
   return true;
 }
+
+// Neither of the two horizontal inputs is NaN: the only inputs a projection refuses up front.
+inline bool bothNumbers(double x1, double x2) { return !std::isnan(x1) && !std::isnan(x2); }
 
 // A computation that did not converge: NaN in all three outputs.
 inline bool fail(double& y1, double& y2, double& y3) {

@@ -139,7 +139,7 @@ PelmorObliqueStereographic::PelmorObliqueStereographic(double latitudeOfOrigin, 
 bool PelmorObliqueStereographic::forward(double latitude, double longitude, double h, double& northing,
                                          double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const Origin o{a_, k0_, fe_, fn_, lambda0_, e_, sinPhi0_, m0_, cosChi0_, sinChi0_, polarFactor_};
   const double dLambda = longitude - lambda0_;
   double n, e;
@@ -156,7 +156,7 @@ bool PelmorObliqueStereographic::forward(double latitude, double longitude, doub
 bool PelmorObliqueStereographic::inverse(double northing, double easting, double h, double& latitude,
                                          double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const Origin o{a_, k0_, fe_, fn_, lambda0_, e_, sinPhi0_, m0_, cosChi0_, sinChi0_, polarFactor_};
   const double y = northing - fn_, x = easting - fe_;
   double phi = 0.0, lambda = 0.0;
@@ -205,7 +205,7 @@ PelmorPolarStereographicVariantA::PelmorPolarStereographicVariantA(double latitu
 bool PelmorPolarStereographicVariantA::forward(double latitude, double longitude, double h, double& northing,
                                                double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   const Origin o{a_, k0_, fe_, fn_, lambda0_, e_, sinPhi0_, m0_, cosChi0_, sinChi0_, polarFactor_};
   const double dLambda = longitude - lambda0_;
   double n, e;
@@ -222,7 +222,7 @@ bool PelmorPolarStereographicVariantA::forward(double latitude, double longitude
 bool PelmorPolarStereographicVariantA::inverse(double northing, double easting, double h, double& latitude,
                                                double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   const Origin o{a_, k0_, fe_, fn_, lambda0_, e_, sinPhi0_, m0_, cosChi0_, sinChi0_, polarFactor_};
   double y = northing - fn_, x = easting - fe_;
   double phi = 0.0, lambda = 0.0;

@@ -83,7 +83,7 @@ void PelmorStereographicLebanon::grid(double dPhi, double dLambda, double& north
 bool PelmorStereographicLebanon::forward(double latitude, double longitude, double h, double& northing,
                                          double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!finite2(latitude, longitude)) return false;
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
   double S, U, n, e;
   arcs(latitude, longitude, a_, S, U);
   polynomials(S, U, n, e);
@@ -93,7 +93,7 @@ bool PelmorStereographicLebanon::forward(double latitude, double longitude, doub
 bool PelmorStereographicLebanon::inverse(double northing, double easting, double h, double& latitude,
                                          double& longitude, double& height) const {
   copyPoint(northing, easting, h, latitude, longitude, height);
-  if (!finite2(northing, easting)) return false;
+  if (!Projection::bothNumbers(northing, easting)) return false;
   double dPhi = northing / rho0k_;
   double dLambda = easting / nu0k_;
   for (int step = 0; step < kMaxIterations; ++step) {

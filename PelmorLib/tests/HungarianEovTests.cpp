@@ -99,9 +99,10 @@ TEST_F(HungarianEov, CorrectionsAreAddedForwardAndRemovedInverse) {
   EXPECT_NEAR(lon, 19 * kDeg, 1e-9);
 }
 
-// The iteration starts from no correction: a point a few metres inside the grid edge is found
-// even when the header limits are far larger than the corrections.
-TEST_F(HungarianEov, InverseNearTheGridEdgeStartsInsideTheGrid) {
+// The iteration starts from the header's limits: a point whose first corrected position (N minus
+// the northing limit, E minus the easting limit) leaves the grid fails, though the point itself
+// lies inside; further in, the point is found.
+TEST_F(HungarianEov, InverseStartsFromTheCorrectionLimits) {
   EovGrid grid;
   grid.eastingLimit = grid.northingLimit = 5000;
   grid.easting = [](double, double) { return 2.0f; };
@@ -109,11 +110,13 @@ TEST_F(HungarianEov, InverseNearTheGridEdgeStartsInsideTheGrid) {
   write("edge.grd", grid.bytes());
   const auto eov = make("edge.grd");
   double lat, lon, h, n, e;
-  ASSERT_TRUE(eov->inverse(30010.0, 400010.0, 0, lat, lon, h));
+  EXPECT_FALSE(eov->inverse(30010.0, 400010.0, 0, lat, lon, h));
+  EXPECT_TRUE(std::isnan(lat) && std::isnan(lon));
+  ASSERT_TRUE(eov->inverse(36000.0, 406000.0, 0, lat, lon, h));
   // The latitude polynomials of the two directions agree to about a millimetre.
   ASSERT_TRUE(eov->forward(lat, lon, 0, n, e, h));
-  EXPECT_NEAR(n, 30010.0, 2e-3);
-  EXPECT_NEAR(e, 400010.0, 2e-3);
+  EXPECT_NEAR(n, 36000.0, 2e-3);
+  EXPECT_NEAR(e, 406000.0, 2e-3);
   // Beyond the grid there is nothing to remove.
   EXPECT_FALSE(eov->inverse(29990.0, 500000.0, 0, lat, lon, h));
   EXPECT_TRUE(std::isnan(lat) && std::isnan(lon));

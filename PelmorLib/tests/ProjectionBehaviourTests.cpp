@@ -115,22 +115,20 @@ const Sample kAll[] = {
 
 std::unique_ptr<PelmorBase> own(PelmorBase* p) { return std::unique_ptr<PelmorBase>(p); }
 
-bool finite3(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+bool noInfinity(double a, double b) { return !std::isinf(a) && !std::isinf(b); }
 
-TEST(Projections, RefuseNaNAndInfiniteCoordinatesWithTheInputsInTheOutputs) {
+TEST(Projections, RefuseNaNCoordinatesWithTheInputsInTheOutputs) {
   for (const Sample& s : kAll) {
     const auto p = own(s.make());
-    for (double bad : {kNaN, kInf, -kInf}) {
-      double y1 = 0, y2 = 0, y3 = 0;
-      EXPECT_FALSE(p->forward(bad, 0.1, 5, y1, y2, y3)) << s.element;
-      EXPECT_TRUE(std::isnan(bad) ? std::isnan(y1) : y1 == bad) << s.element;
-      EXPECT_EQ(y2, 0.1) << s.element;
-      EXPECT_EQ(y3, 5) << s.element;
-      EXPECT_FALSE(p->forward(0.1, bad, 5, y1, y2, y3)) << s.element;
-      EXPECT_FALSE(p->inverse(bad, 1000, 5, y1, y2, y3)) << s.element;
-      EXPECT_EQ(y2, 1000) << s.element;
-      EXPECT_FALSE(p->inverse(1000, bad, 5, y1, y2, y3)) << s.element;
-    }
+    double y1 = 0, y2 = 0, y3 = 0;
+    EXPECT_FALSE(p->forward(kNaN, 0.1, 5, y1, y2, y3)) << s.element;
+    EXPECT_TRUE(std::isnan(y1)) << s.element;
+    EXPECT_EQ(y2, 0.1) << s.element;
+    EXPECT_EQ(y3, 5) << s.element;
+    EXPECT_FALSE(p->forward(0.1, kNaN, 5, y1, y2, y3)) << s.element;
+    EXPECT_FALSE(p->inverse(kNaN, 1000, 5, y1, y2, y3)) << s.element;
+    EXPECT_EQ(y2, 1000) << s.element;
+    EXPECT_FALSE(p->inverse(1000, kNaN, 5, y1, y2, y3)) << s.element;
     // The height takes no part: NaN passes through a successful call.
     double n, e, h, lat, lon;
     ASSERT_TRUE(p->forward(s.latitude * kDeg, s.longitude * kDeg, kNaN, n, e, h)) << s.element;
@@ -142,14 +140,18 @@ TEST(Projections, RefuseNaNAndInfiniteCoordinatesWithTheInputsInTheOutputs) {
   }
 }
 
-// Poles, antipodes, far-off grid points and the objects made by create: every call ends at once,
-// and a success always carries finite coordinates (a non-finite result is a failure with NaN).
-TEST(Projections, NeverHangAndNeverReportNonFiniteResultsAsSuccess) {
+// Poles, antipodes, far-off and infinite inputs and the objects made by create: every call ends
+// at once. Infinite inputs are not refused up front: they go through the formulas. A success may
+// carry NaN (which the program's conversions take for a failure) but never an infinity, and
+// keeps the height; a failure leaves the inputs in the outputs, or NaN in all three where an
+// iteration did not settle.
+TEST(Projections, NeverHangAndNeverReportInfiniteResultsAsSuccess) {
   const double latitudes[] = {
-      PelmorTest::kPi / 2, -PelmorTest::kPi / 2, 1.5707963, -1.5707963, 0.0, 1e300, -1e300};
-  const double longitudes[] = {0.0, PelmorTest::kPi, -PelmorTest::kPi, 3.0, 1e300};
-  const double grid[] = {0.0, 1e7, -1e7, 6e7, 1e300, -1e300};
+      PelmorTest::kPi / 2, -PelmorTest::kPi / 2, 1.5707963, -1.5707963, 0.0, 1e300, -1e300, kInf, -kInf};
+  const double longitudes[] = {0.0, PelmorTest::kPi, -PelmorTest::kPi, 3.0, 1e300, kInf, -kInf};
+  const double grid[] = {0.0, 1e7, -1e7, 6e7, 1e300, -1e300, kInf, -kInf};
   // A call that never ends is a hang the test run's own time-out reports.
+  const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
   for (const Sample& s : kAll) {
     const auto objects = {own(s.make()), own(own(s.make())->create())};
     for (const auto& p : objects) {
@@ -157,10 +159,12 @@ TEST(Projections, NeverHangAndNeverReportNonFiniteResultsAsSuccess) {
         for (double lon : longitudes) {
           double y1, y2, y3;
           if (p->forward(lat, lon, 1, y1, y2, y3)) {
-            EXPECT_TRUE(finite3(y1, y2)) << s.element << " forward " << lat << " " << lon;
+            EXPECT_TRUE(noInfinity(y1, y2)) << s.element << " forward " << lat << " " << lon;
+            EXPECT_EQ(y3, 1) << s.element;
           } else {
-            EXPECT_TRUE((y1 == lat && y2 == lon) || (std::isnan(y1) && std::isnan(y2) && std::isnan(y3)))
-                << s.element;
+            EXPECT_TRUE((same(y1, lat) && same(y2, lon) && y3 == 1) ||
+                        (std::isnan(y1) && std::isnan(y2) && (std::isnan(y3) || y3 == 1)))
+                << s.element << " forward " << lat << " " << lon;
           }
         }
       }
@@ -168,7 +172,8 @@ TEST(Projections, NeverHangAndNeverReportNonFiniteResultsAsSuccess) {
         for (double e : grid) {
           double y1, y2, y3;
           if (p->inverse(n, e, 1, y1, y2, y3)) {
-            EXPECT_TRUE(finite3(y1, y2)) << s.element << " inverse " << n << " " << e;
+            EXPECT_TRUE(noInfinity(y1, y2)) << s.element << " inverse " << n << " " << e;
+            EXPECT_EQ(y3, 1) << s.element;
           }
         }
       }
@@ -214,9 +219,6 @@ TEST(Projections, ScriptElementsBuildTheirClasses) {
 
 // ---- Lambert conic conformal ----
 
-// The longitude of a quarter turn of cone angle on the cone touching the parallel phi0.
-static double quarterTurnLongitude(double phi0) { return PelmorTest::kPi / 2 / std::sin(phi0); }
-
 TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
   const PelmorLambertConicConformal1sp one(18 * kDeg, -77 * kDeg, 1.0, 250000.0, 150000.0, WGS.a, WGS.f, 0.0);
   double n, e, h, lat, lon;
@@ -225,28 +227,41 @@ TEST(LambertConicConformal, ApexPolesAndLongitudeReduction) {
   ASSERT_TRUE(one.inverse(n, e, 0, lat, lon, h));
   EXPECT_EQ(lat, PelmorTest::kPi / 2);
   EXPECT_EQ(lon, -77 * kDeg);
-  // The other pole lies at infinity on the cone: a failure, not a huge finite grid point.
+  // The other pole lies at infinity on the cone: a failure with the inputs kept, not a huge
+  // finite grid point.
   EXPECT_FALSE(one.forward(-PelmorTest::kPi / 2, 1.0, 0, n, e, h));
-  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
-  // A grid point level with the apex lies a quarter turn of cone angle from the central meridian.
+  EXPECT_EQ(n, -PelmorTest::kPi / 2);
+  EXPECT_EQ(e, 1.0);
+  // On the apex's parallel (d = 0) the direction is taken as 0: the central meridian, whatever
+  // the easting.
   {
     const PelmorLambertConicConformal1sp steep(60 * kDeg, 0.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
-    double apexN, apexE, nBack, eBack;
+    double apexN, apexE;
     ASSERT_TRUE(steep.forward(PelmorTest::kPi / 2, 0.0, 0, apexN, apexE, h));
     ASSERT_TRUE(steep.inverse(apexN, 1e6, 0, lat, lon, h));
-    EXPECT_NEAR(lon, quarterTurnLongitude(60 * kDeg), 1e-12);
-    ASSERT_TRUE(steep.forward(lat, lon, 0, nBack, eBack, h));
-    EXPECT_NEAR(nBack, apexN, 1e-6);
-    EXPECT_NEAR(eBack, 1e6, 1e-6);
+    EXPECT_EQ(lon, 0.0);
+    EXPECT_LT(lat, PelmorTest::kPi / 2);
+  }
+  // A southern cone's apex is the south pole, also in the inverse, and only the north pole is
+  // given the longitude of origin.
+  {
+    const PelmorLambertConicConformal1sp southern(-35 * kDeg, 2.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
+    double apexN, apexE;
+    ASSERT_TRUE(southern.forward(-PelmorTest::kPi / 2, 2.0, 0, apexN, apexE, h));
+    ASSERT_TRUE(southern.inverse(apexN, apexE, 0, lat, lon, h));
+    EXPECT_EQ(lat, -PelmorTest::kPi / 2);
+    EXPECT_EQ(lon, 2.0);
   }
 
-  // Beyond 90 degrees of cone angle from the central meridian a quotient's arctangent would fold.
+  // West orientated: the direction is atan(w/d), plus pi where d < 0. Behind the apex east of
+  // the central meridian that is the forward's angle; west of it the angle plus a full turn.
   const PelmorLambertConicConformalWestOrientated west(60 * kDeg, 0.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
-  for (double lon0 : {150.0, -150.0}) {  // behind the apex on either side of the central meridian
-    ASSERT_TRUE(west.forward(40 * kDeg, lon0 * kDeg, 0, n, e, h));
-    ASSERT_TRUE(west.inverse(n, e, 0, lat, lon, h));
-    EXPECT_NEAR(lon, lon0 * kDeg, 1e-12) << lon0;
-  }
+  ASSERT_TRUE(west.forward(40 * kDeg, 150 * kDeg, 0, n, e, h));
+  ASSERT_TRUE(west.inverse(n, e, 0, lat, lon, h));
+  EXPECT_NEAR(lon, 150 * kDeg, 1e-12);
+  ASSERT_TRUE(west.forward(40 * kDeg, -150 * kDeg, 0, n, e, h));
+  ASSERT_TRUE(west.inverse(n, e, 0, lat, lon, h));
+  EXPECT_NEAR(lon, -150 * kDeg + 2 * PelmorTest::kPi / std::sin(60 * kDeg), 1e-12);
   ASSERT_TRUE(west.forward(40 * kDeg, 10 * kDeg, 0, n, e, h));
   EXPECT_LT(e, 0.0);  // east of the meridian the westing falls
 
@@ -276,36 +291,35 @@ TEST(LambertConicConformal, BelgianInverseEndsAfterTwentyStepsWithItsLatitude) {
 // ---- near-conformal ----
 
 TEST(LambertConicNearConformal, RoundTripsOriginAndSouthernCone) {
-  for (double phi0 : {34.65 * kDeg, -34.65 * kDeg}) {
-    const PelmorLambertConicNearConformal p(phi0, 0.65, 0.9996256, 3e5, 3e5, IGN.a, IGN.f, 0.0);
-    double n, e, h, lat, lon;
-    ASSERT_TRUE(p.forward(phi0, 0.65, 0, n, e, h));
-    EXPECT_EQ(e, 3e5);
-    EXPECT_NEAR(n, 3e5, 1e-9);
-    for (double dLat : {-20.0, -5.0, 10.0, 20.0}) {
-      for (double dLon : {-20.0, 3.0, 20.0}) {
-        const double lat0 = phi0 + dLat * kDeg, lon0 = 0.65 + dLon * kDeg;
-        ASSERT_TRUE(p.forward(lat0, lon0, 0, n, e, h));
-        ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
-        EXPECT_NEAR(lat, lat0, 1e-12) << phi0 << " " << dLat << " " << dLon;
-        EXPECT_NEAR(lon, lon0, 1e-12) << phi0 << " " << dLat << " " << dLon;
-      }
+  const double phi0 = 34.65 * kDeg;
+  const PelmorLambertConicNearConformal p(phi0, 0.65, 0.9996256, 3e5, 3e5, IGN.a, IGN.f, 0.0);
+  double n, e, h, lat, lon;
+  ASSERT_TRUE(p.forward(phi0, 0.65, 0, n, e, h));
+  EXPECT_EQ(e, 3e5);
+  EXPECT_NEAR(n, 3e5, 1e-9);
+  for (double dLat : {-20.0, -5.0, 10.0, 20.0}) {
+    for (double dLon : {-20.0, 3.0, 20.0}) {
+      const double lat0 = phi0 + dLat * kDeg, lon0 = 0.65 + dLon * kDeg;
+      ASSERT_TRUE(p.forward(lat0, lon0, 0, n, e, h));
+      ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
+      EXPECT_NEAR(lat, lat0, 1e-12) << dLat << " " << dLon;
+      EXPECT_NEAR(lon, lon0, 1e-12) << dLat << " " << dLon;
     }
   }
-  // Beyond 90 degrees of cone angle (170 degrees of longitude here) the apex lies between the
-  // point and the origin: the angle keeps its quadrant, where a quotient's arctangent would fold.
-  {
-    const PelmorLambertConicNearConformal p(34.65 * kDeg, 0.65, 0.9996256, 3e5, 3e5, IGN.a, IGN.f, 0.0);
-    double n, e, h, lat, lon;
-    ASSERT_TRUE(p.forward(30 * kDeg, 0.65 - 170 * kDeg, 0, n, e, h));
-    ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
-    EXPECT_NEAR(lat, 30 * kDeg, 1e-10);
-    EXPECT_NEAR(lon, 0.65 - 170 * kDeg, 1e-10);
+  // The cone angle comes back by the arctangent of a quotient: beyond a quarter turn (170 degrees
+  // of longitude here) it folds by half a turn of cone angle.
+  const double sinPhi0 = std::sin(phi0);
+  ASSERT_TRUE(p.forward(30 * kDeg, 0.65 - 170 * kDeg, 0, n, e, h));
+  ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h));
+  EXPECT_NEAR(lon, NormalizeAngle(0.65 + (-170 * kDeg * sinPhi0 + PelmorTest::kPi) / sinPhi0), 1e-10);
+  // An origin on or south of the equator has the origin radius -1: at the origin's latitude the
+  // easting is FE - sin(n dLon) whatever the distance.
+  for (double south : {0.0, -34.65 * kDeg}) {
+    const PelmorLambertConicNearConformal q(south, 0.65, 0.9996256, 3e5, 3e5, IGN.a, IGN.f, 0.0);
+    ASSERT_TRUE(q.forward(south, 0.65 + 0.5, 0, n, e, h)) << south;
+    EXPECT_NEAR(e, 3e5 - std::sin(0.5 * std::sin(south)), 1e-9) << south;
+    EXPECT_NEAR(n, 3e5 - 2 * std::pow(std::sin(0.25 * std::sin(south)), 2), 1e-9) << south;
   }
-  // On the equator the cone degenerates; it fails rather than answering infinities.
-  const PelmorLambertConicNearConformal flat(0.0, 0.0, 1.0, 0.0, 0.0, IGN.a, IGN.f, 0.0);
-  double n, e, h;
-  EXPECT_FALSE(flat.forward(0.1, 0.1, 0, n, e, h));
 }
 
 // ---- Mercator ----
@@ -316,8 +330,10 @@ TEST(Mercator, OriginPolesAndUnreducedLongitudes) {
   ASSERT_TRUE(p.forward(0.0, 1.0, 0, n, e, h));
   EXPECT_EQ(n, 200.0);
   EXPECT_EQ(e, 100.0);
-  EXPECT_FALSE(p.forward(PelmorTest::kPi / 2, 1.0, 0, n, e, h));  // infinite northing
-  EXPECT_TRUE(std::isnan(n));
+  // The pole's northing is infinite, which the program's conversions would take for a number:
+  // a failure, the inputs left in the outputs.
+  EXPECT_FALSE(p.forward(PelmorTest::kPi / 2, 1.0, 0, n, e, h));
+  EXPECT_EQ(n, PelmorTest::kPi / 2);
   ASSERT_TRUE(p.inverse(200.0, 100.0 + 4 * PelmorTest::kPi * WGS.a, 0, lat, lon, h));
   EXPECT_EQ(lat, 0.0);
   EXPECT_NEAR(lon, 1.0 + 4 * PelmorTest::kPi, 1e-12);
@@ -418,8 +434,8 @@ TEST(Krovak, DegenerateConeApexAndModifiedCorrection) {
 }
 
 // With the cone axis on the meridian (azimuth 0) the south pole lies where sin T = -1, the point
-// opposite the apex: its cone radius is infinite, a failed computation with NaN in all three.
-TEST(Krovak, ThePointOppositeTheApexFailsWithNaNInAllThree) {
+// opposite the apex, with an infinite cone radius.
+TEST(Krovak, ThePointOppositeTheApexGivesNaN) {
   for (bool modified : {false, true}) {
     const std::unique_ptr<PelmorBase> axisOnMeridian(
         modified ? static_cast<PelmorBase*>(new PelmorKrovakObliqueConicConformalV2(
@@ -427,8 +443,17 @@ TEST(Krovak, ThePointOppositeTheApexFailsWithNaNInAllThree) {
                  : new PelmorKrovakObliqueConicConformal(0.8639, 0.4334, 0.0, 1.3701, 0.9999, 0.0, 0.0, BES.a,
                                                          BES.f, 0.0));
     double x = 0, y = 0, h = 0;
-    EXPECT_FALSE(axisOnMeridian->forward(-PelmorTest::kPi / 2, 0.3, 7, x, y, h)) << modified;
-    EXPECT_TRUE(std::isnan(x) && std::isnan(y) && std::isnan(h)) << modified;
+    // The plain southing comes out infinite, which fails with the inputs kept; the correction of
+    // the modified class turns it into NaN, which comes back with success.
+    if (modified) {
+      EXPECT_TRUE(axisOnMeridian->forward(-PelmorTest::kPi / 2, 0.3, 7, x, y, h));
+      EXPECT_TRUE(std::isnan(x) && std::isnan(y));
+    } else {
+      EXPECT_FALSE(axisOnMeridian->forward(-PelmorTest::kPi / 2, 0.3, 7, x, y, h));
+      EXPECT_EQ(x, -PelmorTest::kPi / 2);
+      EXPECT_EQ(y, 0.3);
+    }
+    EXPECT_EQ(h, 7) << modified;
   }
 }
 
@@ -464,36 +489,47 @@ TEST(TransverseMercator, SouthOrientatedZonesPrimeMeridianAndPole) {
     EXPECT_NEAR(e2 - 5e4, -(e1 - 5e4), 1e-8) << lonDeg;
     EXPECT_EQ(h, 7);
     ASSERT_TRUE(south.inverse(n2, e2, 7, lat, lon, h));
-    EXPECT_NEAR(lat, -30 * kDeg, 1e-12);
-    EXPECT_NEAR(lon, lonDeg * kDeg, 1e-12);
+    EXPECT_NEAR(lat, -30 * kDeg, 2e-11);  // the round trip of the series, some 0.1 mm
+    EXPECT_NEAR(lon, lonDeg * kDeg, 2e-11);
   }
   EXPECT_GT(n2, 1e5);  // south of the origin: a southing beyond the false southing
   EXPECT_LT(e2, 5e4);  // east of the central meridian: a westing below the false westing
-  // The pole: every meridian meets on the central one.
+  // The pole: every meridian meets on the central one; an inverse whose footpoint is the pole
+  // gives the pole on the central meridian whatever the easting.
   ASSERT_TRUE(south.forward(-PelmorTest::kPi / 2, 0.3, 0, n2, e2, h));
   EXPECT_NEAR(e2, 5e4, 1e-6);
-  ASSERT_TRUE(south.inverse(n2, 5e4, 0, lat, lon, h));
-  EXPECT_EQ(lat, -PelmorTest::kPi / 2);
-  EXPECT_EQ(lon, 29 * kDeg);
+  for (const double westing : {5e4, 1.5e5, -2e5}) {
+    ASSERT_TRUE(south.inverse(n2, westing, 0, lat, lon, h)) << westing;
+    EXPECT_EQ(lat, -PelmorTest::kPi / 2) << westing;
+    EXPECT_EQ(lon, 29 * kDeg) << westing;
+  }
 
   // Six-degree zones from the first central meridian 3 E: a point picks its zone's meridian and
-  // false easting, and the easting brings the inverse back to the same zone.
+  // false easting (the half step east of a meridian falls into the next zone), and the easting
+  // brings the inverse back to the same zone, west of the first zone as well.
   const PelmorTransverseMercatorMultiZonal zones(0.0, 3 * kDeg, 6 * kDeg, 1.0, 1.5e6, 1e6, 0.0, WGS.a, WGS.f,
                                                  0.0);
   struct {
     double longitude, centralMeridian, falseEasting;
   } picks[] = {{37, 39, 7.5e6},   {6, 9, 2.5e6},     {5.99, 3, 1.5e6},  {0.1, 3, 1.5e6},
-               {-0.1, -3, 0.5e6}, {-5.9, -3, 0.5e6}, {-6.1, -9, -0.5e6}};
+               {-0.1, -3, 0.5e6}, {-5.9, -3, 0.5e6}, {-6.1, -9, -0.5e6}, {-12.1, -15, -1.5e6}};
   for (const auto& pick : picks) {
     const PelmorTransverseMercator zone(0.0, pick.centralMeridian * kDeg, 1.0, pick.falseEasting, 0.0, WGS.a,
                                         WGS.f, 0.0);
     ASSERT_TRUE(zones.forward(55 * kDeg, pick.longitude * kDeg, 0, n1, e1, h));
     ASSERT_TRUE(zone.forward(55 * kDeg, pick.longitude * kDeg, 0, n2, e2, h));
-    EXPECT_NEAR(n1, n2, 1e-6) << pick.longitude;
-    EXPECT_NEAR(e1, e2, 1e-6) << pick.longitude;
+    EXPECT_EQ(n1, n2) << pick.longitude;
+    EXPECT_EQ(e1, e2) << pick.longitude;
     ASSERT_TRUE(zones.inverse(n1, e1, 0, lat, lon, h));
-    EXPECT_NEAR(lon, pick.longitude * kDeg, 1e-9) << pick.longitude;
+    ASSERT_TRUE(zone.inverse(n2, e2, 0, n2, e2, h));
+    EXPECT_EQ(lat, n2) << pick.longitude;
+    EXPECT_EQ(lon, e2) << pick.longitude;
   }
+  // Any zone number a 32-bit integer holds is a zone; beyond, and an infinite longitude, none.
+  EXPECT_TRUE(zones.forward(0.9, 3 * kDeg + 1.5e9 * 6 * kDeg, 0, n1, e1, h));
+  EXPECT_FALSE(zones.forward(0.9, 3 * kDeg + 3e9 * 6 * kDeg, 0, n1, e1, h));
+  EXPECT_FALSE(zones.forward(0.9, kInf, 0, n1, e1, h));
+  EXPECT_EQ(n1, 0.9);
 
   // Longitudes refer to the prime meridian (Paris here); the central meridian to Greenwich.
   const double paris = 2.5969213 * 0.9 * kDeg;
@@ -505,16 +541,25 @@ TEST(TransverseMercator, SouthOrientatedZonesPrimeMeridianAndPole) {
   EXPECT_NEAR(e1, e2, 1e-6);
   ASSERT_TRUE(fromParis.inverse(n1, e1, 0, lat, lon, h));
   EXPECT_NEAR(lon, 1 * kDeg, 1e-11);
-  // At the pole every meridian meets: the central meridian itself, without the prime meridian.
+  // At the pole every meridian meets: the central meridian itself, without the prime meridian,
+  // for any easting.
   ASSERT_TRUE(fromParis.forward(PelmorTest::kPi / 2, 0.3, 0, n1, e1, h));
   EXPECT_NEAR(e1, 5e5, 1e-6);
-  ASSERT_TRUE(fromParis.inverse(n1, 5e5, 0, lat, lon, h));
+  ASSERT_TRUE(fromParis.inverse(n1, 6e5, 0, lat, lon, h));
   EXPECT_EQ(lat, PelmorTest::kPi / 2);
   EXPECT_EQ(lon, 3 * kDeg);
+  // Longitude differences are not reduced: the longitude and the same plus 2 pi map apart.
+  ASSERT_TRUE(fromGreenwich.forward(48 * kDeg, 1 * kDeg + 2 * PelmorTest::kPi, 0, n2, e2, h));
+  EXPECT_GT(std::fabs(e2 - 5e5), 1e6);
 
+  // A scale factor not above 0 refuses, outputs as inputs; a NaN one is no such number: the
+  // formulas run and give NaN.
   const std::unique_ptr<PelmorBase> empty(plain.create());
   EXPECT_FALSE(empty->forward(0.5, 0.1, 0, n1, e1, h));
   EXPECT_EQ(n1, 0.5);
+  const PelmorTransverseMercator nanScale(0.0, 3 * kDeg, kNaN, 5e5, 0.0, WGS.a, WGS.f, 0.0);
+  EXPECT_TRUE(nanScale.forward(0.5, 0.1, 0, n1, e1, h));
+  EXPECT_TRUE(std::isnan(n1));
 }
 
 // ---- oblique Mercator ----
@@ -593,12 +638,12 @@ TEST(Stereographic, GeneralPolarInverseEndsAfterTwentySteps) {
   EXPECT_NEAR(lon, 30 * kDeg, 1e-12);
 }
 
-TEST(DoubleStereographic, TheTwoFormulationsAgreeOnBothHemispheres) {
-  for (double phi0 : {52.156 * kDeg, -34 * kDeg, -75 * kDeg}) {
+TEST(DoubleStereographic, TheTwoFormulationsAgreeNorthOfTheEquator) {
+  for (double phi0 : {52.156 * kDeg, 5 * kDeg, 75 * kDeg}) {
     const PelmorObliqueStereographic70 epsg(phi0, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);
     const PelmorStereographicNetherlands dutch(phi0, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);
     for (double dLat : {-4.0, 0.0, 3.0}) {
-      for (double dLon : {-5.0, 0.0, 120.0}) {
+      for (double dLon : {-5.0, 0.0, 20.0}) {
         double n1, e1, n2, e2, h, lat, lon;
         const double lat0 = phi0 + dLat * kDeg, lon0 = 0.1 + dLon * kDeg;
         ASSERT_TRUE(epsg.forward(lat0, lon0, 0, n1, e1, h));
@@ -607,18 +652,41 @@ TEST(DoubleStereographic, TheTwoFormulationsAgreeOnBothHemispheres) {
         EXPECT_NEAR(e1, e2, 1e-6) << phi0 << " " << dLat << " " << dLon;
         ASSERT_TRUE(dutch.inverse(n2, e2, 0, lat, lon, h));
         EXPECT_NEAR(lat, lat0, 1e-11);
-        EXPECT_NEAR(lon, lon0, 1e-11);  // also beyond 90 degrees on the sphere
+        EXPECT_NEAR(lon, lon0, 1e-11);
       }
     }
+  }
+  // South of the equator the Dutch isometric latitude takes -1 for a negative sine: the two part.
+  {
+    const PelmorObliqueStereographic70 epsg(-34 * kDeg, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);
+    const PelmorStereographicNetherlands dutch(-34 * kDeg, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);
+    double n1, e1, n2, e2, h;
+    ASSERT_TRUE(epsg.forward(-30 * kDeg, 0.2, 0, n1, e1, h));
+    ASSERT_TRUE(dutch.forward(-30 * kDeg, 0.2, 0, n2, e2, h));
+    EXPECT_GT(std::hypot(n1 - n2, e1 - e2), 1000.0);
+  }
+  // The Dutch inverse takes the longitude on the sphere by an arcsine: beyond a quarter turn of
+  // the meridian it folds back.
+  {
+    const PelmorStereographicNetherlands dutch(52.156 * kDeg, 0.1, 0.9999, 1e5, 2e5, BES.a, BES.f, 0.0);
+    double n, e, h, lat, lon;
+    ASSERT_TRUE(dutch.forward(40 * kDeg, 0.1 + 120 * kDeg, 0, n, e, h));
+    ASSERT_TRUE(dutch.inverse(n, e, 0, lat, lon, h));
+    EXPECT_GT(std::fabs(lon - (0.1 + 120 * kDeg)), 0.1);
   }
   const PelmorStereographicNetherlands rd(0.9103, 0.094, 0.9999079, 1.55e5, 4.63e5, BES.a, BES.f, 0.0);
   double n, e, h;
   ASSERT_TRUE(rd.forward(0.9103, 0.094, 0, n, e, h));
   EXPECT_EQ(n, 4.63e5);
   EXPECT_EQ(e, 1.55e5);
+  // A polar origin has no inverse (its constants are 0/0); the pole itself comes out as NaN.
   const PelmorObliqueStereographic70 polar(PelmorTest::kPi / 2, 0.0, 1.0, 0.0, 0.0, BES.a, BES.f, 0.0);
   double lat, lon;
   EXPECT_FALSE(polar.inverse(1000.0, 1000.0, 0, lat, lon, h));
+  EXPECT_EQ(lat, 1000.0);
+  const PelmorObliqueStereographic70 stereo70(46 * kDeg, 25 * kDeg, 0.99975, 5e5, 5e5, 6378245.0, 1 / 298.3, 0.0);
+  ASSERT_TRUE(stereo70.forward(PelmorTest::kPi / 2, 0.3, 0, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
 }
 
 // Within metres of the origin the Dutch forward keeps the direction of the point: its sine of the

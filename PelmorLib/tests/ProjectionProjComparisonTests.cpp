@@ -213,45 +213,6 @@ const Case kSameMethod[] = {
      {48, 56, 0, 11},
      kTenthMm,
      kTenthMm},
-    {"Dutch double stereographic, southern origin",
-     make<PelmorStereographicNetherlands>(-34 * kDeg, 18.5 * kDeg, 0.9999, 0.0, 0.0, WGS.a, WGS.f, 0.0),
-     "+proj=sterea +lat_0=-34 +lon_0=18.5 +k=0.9999 +x_0=0 +y_0=0 +ellps=WGS84",
-     {-40, -28, 12, 25},
-     kTenthMm,
-     kTenthMm},
-    // Krüger's series to n^6 against PROJ's tmerc (the same method): measured 0.000002 mm forward and
-    // 0.000003 mm inverse out to 15 degrees from the central meridian (latitudes 0 to 80).
-    {"TM Krueger series, UTM 32 within 3 deg",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {0, 80, 6, 12},
-     kTenthMm,
-     kTenthMm},
-    {"TM Krueger series, UTM 32 out to 10 deg both sides",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {0, 80, -1, 19},
-     kTenthMm,
-     kTenthMm},
-    {"TM Krueger series, UTM 32 southern hemisphere out to 10 deg",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {-80, 0, -1, 19},
-     kTenthMm,
-     kTenthMm},
-    {"TM Krueger series, UTM 32 at 15 deg",
-     kUtm32,
-     "+proj=utm +zone=32 +ellps=WGS84",
-     {0, 80, 24, 24},
-     kTenthMm,
-     kTenthMm},
-    {"TM south orientated, Lo29",
-     make<PelmorTransverseMercatorSouthOrientated>(0.0, 29 * kDeg, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0),
-     "+proj=tmerc +axis=wsu +lat_0=0 +lon_0=29 +k=1 +x_0=0 +y_0=0 +ellps=WGS84",
-     {-35, -22, 27, 31},
-     kTenthMm,
-     kTenthMm,
-     Axes::SouthWest},
     {"Lambert azimuthal equal-area, sphere",
      make<PelmorLambertAzimuthalEqualAreaSpherical>(45 * kDeg, -100 * kDeg, 0.0, 0.0, 6370997.0, 0.0, 0.0),
      "+proj=laea +lat_0=45 +lon_0=-100 +x_0=0 +y_0=0 +R=6370997",
@@ -302,14 +263,48 @@ const Case kDifferentFormulas[] = {
      0.4e-3,
      0.4e-3,
      Axes::SouthWest},
-    // PROJ's +approx is the USGS series (meridian arc to e^6): 0.016 / 0.010 mm from ours near the
-    // central meridian, the error of that series.
-    {"TM Krueger series vs PROJ approx, UTM 32 within 3 deg",
+    // The USGS series of EPSG Guidance Note 7-2 against PROJ's tmerc (Krueger's series to n^6,
+    // exact to nanometres): the error of the series. Measured on WGS 84, forward / inverse: 0.94 /
+    // 0.38 mm within 3 degrees of the central meridian, 0.94 / 2.7 mm at 3 to 4, 0.40 / 1.74 m out
+    // to 10; PROJ's +approx (the same series on an exact meridian arc) 0.93 / 0.38 mm; Lo29 0.07 /
+    // 0.09 mm.
+    {"TM USGS series, UTM 32 within 3 deg",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {0, 80, 6, 12},
+     1.0e-3,
+     0.4e-3},
+    {"TM USGS series, UTM 32 at 3 to 4 deg",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {0, 80, 12, 13},
+     1.0e-3,
+     2.8e-3},
+    {"TM USGS series, UTM 32 southern hemisphere within 3 deg",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {-80, 0, 6, 12},
+     1.0e-3,
+     0.4e-3},
+    {"TM USGS series, UTM 32 out to 10 deg",
+     kUtm32,
+     "+proj=utm +zone=32 +ellps=WGS84",
+     {0, 80, -1, 19},
+     0.41,
+     1.75},
+    {"TM USGS series vs PROJ approx, UTM 32 within 3 deg",
      kUtm32,
      "+proj=utm +approx +zone=32 +ellps=WGS84",
      {0, 80, 6, 12},
      1.0e-3,
      0.4e-3},
+    {"TM south orientated, Lo29",
+     make<PelmorTransverseMercatorSouthOrientated>(0.0, 29 * kDeg, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0),
+     "+proj=tmerc +axis=wsu +lat_0=0 +lon_0=29 +k=1 +x_0=0 +y_0=0 +ellps=WGS84",
+     {-35, -22, 27, 31},
+     kTenthMm,
+     kTenthMm,
+     Axes::SouthWest},
     // The EPSG series (inverse in D to D^5) against PROJ: forward 0.0002 / 0.012 mm, inverse 0.03 mm
     // (Trinidad) and 0.80 mm (1.5 degrees from the central meridian). The hyperbolic inverse is
     // EPSG's two-step approximation: 16.4 mm over Vanua Levu.
@@ -363,6 +358,15 @@ const Case kDifferentFormulas[] = {
 
 TEST(ProjectionAgainstProj, DifferentFormulasStayWithinTheirMeasuredDifference) {
   for (const Case& c : kDifferentFormulas) expectAgreesWithProj(c, 5);
+}
+
+TEST(ProjectionAgainstProj, TransverseMercatorIsTheUsgsSeriesNotKruegers) {
+  // Ten degrees from the central meridian the USGS series is decimetres from Krueger's, which
+  // PROJ's tmerc computes to nanometres; an exact transverse Mercator would agree with it there.
+  const Differences d = compareWithProj(*kUtm32(), "+proj=utm +zone=32 +ellps=WGS84", {0, 80, 18, 19},
+                                        Axes::NorthEast, 6378137.0, 0.0);
+  EXPECT_GT(d.forward, 0.3);
+  EXPECT_GT(d.inverse, 1.0);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "PelmorLib/PelmorProjectionOrigin.h"
 
 namespace SpacialReferencing {
@@ -9,11 +8,13 @@ namespace SpacialReferencing {
 // on it (EPSG method 9801, IOGP Guidance Note 7-2). forward: (latitude, longitude, h) ->
 // (northing, easting, h); inverse the reverse. Longitudes are in the reference of the longitude
 // of origin (the prime meridian is kept, not applied); inverse longitudes are not reduced.
-// Southern cones (latitude of origin below 0) are handled like northern ones.
+// Southern cones (latitude of origin below 0) are handled like northern ones. The inverse takes
+// the direction 0 on the apex's parallel (d = 0), iterates the latitude to 1e-11 rad and gives
+// the longitude of origin at the north pole.
 //
-// A NaN or infinite first or second input fails with the inputs in the outputs. The latitude
-// iteration of the inverse stops at 1e-11 rad or after 100 steps; non-convergence or a result
-// that is not finite fails with NaN in all three outputs.
+// A NaN first or second input fails with the inputs in the outputs; so does a result with an
+// infinity (the pole away from the apex). NaN results are returned with success. A latitude
+// iteration unsettled after 100 steps fails with NaN in all three outputs.
 class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorNaturalOrigin {
  public:
   PelmorLambertConicConformal1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
@@ -30,7 +31,6 @@ class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorNaturalOrigin 
 
  private:
   double e2_, e_, m0_, t0_, n_, F_, r0_;
-  ConformalLatitudeSeries toGeodetic_;
 };
 
 }  // namespace SpacialReferencing

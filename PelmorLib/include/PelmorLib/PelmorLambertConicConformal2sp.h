@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PelmorLib/ConformalLatitudeSeries.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -9,9 +8,9 @@ namespace SpacialReferencing {
 // forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse, with the
 // longitude reduced to -pi..pi. The prime meridian is kept, not applied.
 //
-// A NaN or infinite first or second input fails with the inputs in the outputs. The latitude
-// iteration stops at 1e-12 rad or after 100 steps; non-convergence or a result that is not
-// finite fails with NaN in all three outputs.
+// A NaN first or second input fails with the inputs in the outputs; so does a result with an
+// infinity (the pole away from the apex). NaN results are returned with success. The latitude
+// iteration stops at 1e-12 rad; unsettled after 100 steps it fails with NaN in all three outputs.
 class PELMORLIB_API PelmorLambertConicConformal2sp : public PelmorBase {
  public:
   PelmorLambertConicConformal2sp(double latitudeOfFalseOrigin, double longitudeOfFalseOrigin,
@@ -30,7 +29,6 @@ class PELMORLIB_API PelmorLambertConicConformal2sp : public PelmorBase {
  private:
   [[maybe_unused]] double phiF_, lambdaF_, phi1_, phi2_, eF_, nF_, a_, f_, primeMeridian_;
   double e2_, e_, m1_, m2_, t1_, t2_, tF_, n_, F_, rF_;
-  ConformalLatitudeSeries toGeodetic_;
 };
 
 }  // namespace SpacialReferencing

@@ -10,9 +10,9 @@ namespace SpacialReferencing {
 // forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse (longitude not
 // reduced).
 //
-// A NaN or infinite first or second input, and a latitude at a pole, fail with the inputs in the
-// outputs. The inverse latitude iteration stops at 1e-12 rad or after 20 steps; non-convergence
-// or a result that is not finite fails with NaN in all three outputs.
+// A NaN first or second input, a latitude at a pole and a result with an infinity fail with the
+// inputs in the outputs; NaN results are returned with success. The inverse latitude iteration
+// stops at 1e-12 rad or after 20 steps with the latitude reached.
 class PELMORLIB_API PelmorLambertConicConformal2spBelgium : public PelmorBase {
  public:
   PelmorLambertConicConformal2spBelgium(double latitudeOfFalseOrigin, double longitudeOfFalseOrigin,

@@ -9,8 +9,10 @@ namespace SpacialReferencing {
 // The false easting is the westing at the origin. The inverse runs 20 latitude steps, which
 // settle far below 1e-12 rad for any terrestrial ellipsoid; longitudes are not reduced.
 //
-// A NaN or infinite first or second input fails with the inputs in the outputs; a result that
-// is not finite fails with NaN in all three outputs.
+// The direction is atan(w/d), plus pi where d < 0, and 0 on the apex's parallel (d = 0).
+//
+// A NaN first or second input fails with the inputs in the outputs; so does a result with an
+// infinity (the pole away from the apex). NaN results are returned with success.
 class PELMORLIB_API PelmorLambertConicConformalWestOrientated : public PelmorBase {
  public:
   PelmorLambertConicConformalWestOrientated(double latitudeOfOrigin, double longitudeOfOrigin,

@@ -7,12 +7,12 @@ namespace SpacialReferencing {
 // Lambert conic near-conformal (EPSG method 9817): the meridional arc as a series in the third
 // flattening to sin 8phi, the cone radius reduced by the cubic term A M^3. forward: (latitude,
 // longitude, h) -> (northing, easting, h); inverse the reverse, solving the cubic and the arc by a
-// fixed number of Newton and fixed-point steps; inverse longitudes are reduced to -pi..pi.
-// A latitude of origin south of the equator gives the mirrored southern cone; on the equator the
-// cone degenerates and every call fails.
+// fixed number of Newton and fixed-point steps; the cone angle by the arctangent of E'/d (no
+// quadrant correction); inverse longitudes are reduced to -pi..pi. A latitude of origin on or
+// south of the equator gives the origin radius -1 and meaningless coordinates.
 //
-// A NaN or infinite first or second input fails with the inputs in the outputs; a result that is
-// not finite fails with NaN in all three outputs.
+// A NaN first or second input fails with the inputs in the outputs; a result with an infinity
+// fails the same way; NaN results are returned with success.
 class PELMORLIB_API PelmorLambertConicNearConformal : public PelmorNaturalOrigin {
  public:
   PelmorLambertConicNearConformal(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,

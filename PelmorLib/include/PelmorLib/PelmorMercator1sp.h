@@ -9,10 +9,11 @@ namespace SpacialReferencing {
 // being k0 times that parallel's). forward: (latitude, longitude, h) -> (northing, easting, h);
 // inverse the reverse, longitudes not reduced.
 //
-// A NaN or infinite first or second input fails with the inputs in the outputs. The poles have
-// no image: they fail with NaN in all three outputs, as does any result that is not finite. The
-// inverse latitude iteration (from pi/2 - 2 atan t) runs at least one step and stops at the first
-// step that changes the latitude by less than 1.5e-10 rad; it fails after 100 steps.
+// A NaN first or second input fails with the inputs in the outputs. The poles' northings are
+// infinite: they fail the same way. NaN results are returned with success. The inverse latitude
+// iteration (from pi/2 - 2 atan t) runs at least one step and stops at the first step that
+// changes the latitude by less than 1.5e-10 rad; it fails with NaN in all three outputs after
+// 100 steps.
 class PELMORLIB_API PelmorMercator1sp : public PelmorNaturalOrigin {
  public:
   PelmorMercator1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,

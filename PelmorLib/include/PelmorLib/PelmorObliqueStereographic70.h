@@ -10,9 +10,10 @@ namespace SpacialReferencing {
 // forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse, longitudes
 // not reduced.
 //
-// A NaN or infinite first or second input fails with the inputs in the outputs, and so does
-// every inverse of a polar origin. The inverse latitude iteration stops at 1e-12 rad or after 100
-// steps; non-convergence or a result that is not finite fails with NaN in all three outputs.
+// A NaN first or second input fails with the inputs in the outputs, and so does every inverse of
+// a polar origin and a result with an infinity; NaN results (the poles themselves, where
+// (w - 1)/(w + 1) is inf/inf) are returned with success. The inverse latitude iteration stops at
+// 1e-12 rad; unsettled after 100 steps it fails with NaN in all three outputs.
 class PELMORLIB_API PelmorObliqueStereographic70 : public PelmorNaturalOrigin {
  public:
   PelmorObliqueStereographic70(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,

@@ -6,13 +6,14 @@ namespace SpacialReferencing {
 
 // The double stereographic projection written with isometric latitudes, the spherical distance
 // and the azimuth from the origin, as for the Dutch RD grid. It gives the coordinates of
-// PelmorObliqueStereographic70 (within 1e-7 m), north and south of the equator.
-// forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse, longitudes
-// not reduced.
+// PelmorObliqueStereographic70 (within 1e-7 m) north of the equator; its isometric latitudes take
+// ln((1 + x)/(1 - x))/2 as -1 for a negative x, so south of the equator they part. forward:
+// (latitude, longitude, h) -> (northing, easting, h); inverse the reverse, the longitude on the
+// sphere by an arcsine (within a quarter turn of the meridian), longitudes not reduced.
 //
-// A NaN or infinite first or second input fails with the inputs in the outputs. The inverse
-// latitude iteration stops at 2e-11 rad or after 100 steps with the latitude reached; a result
-// that is not finite (the antipode of the origin) fails with NaN in all three outputs.
+// A NaN first or second input fails with the inputs in the outputs; so does a result with an
+// infinity; NaN results are returned with success. The inverse latitude iteration stops at 2e-11
+// rad or after 100 steps with the latitude reached.
 class PELMORLIB_API PelmorStereographicNetherlands : public PelmorNaturalOrigin {
  public:
   PelmorStereographicNetherlands(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,

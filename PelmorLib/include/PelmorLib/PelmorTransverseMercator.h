@@ -1,27 +1,20 @@
 #pragma once
 
 #include "PelmorLib/PelmorProjectionOrigin.h"
-#include "PelmorLib/TransverseMercatorSeries.h"
 
 namespace SpacialReferencing {
 
-// Transverse Mercator (EPSG method 9807) by Krüger's series in the third flattening n to n^6, the
-// method of PROJ's default tmerc (Karney 2011, "Transverse Mercator with an accuracy of a few
-// nanometers", eqs. 7-9, 11, 35 and 36): the geodetic latitude goes to the conformal one in closed
-// form, the sphere's transverse Mercator follows, and the alpha series maps it to the ellipsoid;
-// the inverse runs the beta series and returns to the geodetic latitude by its series in n (no
-// iteration). The latitude of origin enters as its meridian arc (the rectifying latitude times A).
-// forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse. Input and
-// output longitudes refer to the prime meridian (its Greenwich longitude is added forward and
-// subtracted inverse); the central meridian is counted from Greenwich. Inverse longitudes are
-// not reduced.
+// Transverse Mercator (EPSG method 9807) in the USGS form of EPSG Guidance Note 7-2: the meridian
+// arc to e^6, the forward series in A to A^6, the footpoint latitude by the rectifying-latitude
+// series in e1 = n to e1^4, the inverse series in D to D^6.
+// forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse; the height
+// passes through. Input and output longitudes refer to the prime meridian (its Greenwich longitude
+// is added forward and subtracted inverse); the central meridian is counted from Greenwich.
+// Longitude differences and inverse longitudes are not reduced. An inverse whose footpoint lies
+// within 1e-12 rad of a pole gives that pole (the sign of northing - FN) on the central meridian.
 //
-// Accuracy against PROJ's tmerc on WGS 84: a few nanometres within 10 degrees of the central
-// meridian, both ways (the series' own error stays below 5 nm out to 4000 km from it).
-//
-// A scale factor not above 0 (also the object made by create) and a NaN or infinite first or
-// second input fail with the inputs in the outputs; a result that is not finite fails with NaN
-// in all three outputs.
+// A scale factor not above 0 (also the object made by create) and a NaN first or second input
+// fail with the inputs in the outputs.
 class PELMORLIB_API PelmorTransverseMercator : public PelmorNaturalOrigin {
  public:
   PelmorTransverseMercator(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
@@ -37,14 +30,15 @@ class PELMORLIB_API PelmorTransverseMercator : public PelmorNaturalOrigin {
   PelmorTransverseMercator* create() const override;
 
  protected:
-  // orientation -1 reverses both grid axes about the false origin (the south-orientated form).
-  PelmorTransverseMercator(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
-                           double falseEasting, double falseNorthing, double semiMajorAxis, double flattening,
-                           double primeMeridian, double orientation);
+  // The series themselves, after the checks of forward and inverse.
+  bool planeForward(double latitude, double longitude, double& northing, double& easting, double& height) const;
+  bool planeInverse(double northing, double easting, double& latitude, double& longitude, double& height) const;
 
  private:
-  TransverseMercatorSeries series_;
-  double M0_;
+  double eccentricitySquared_;        // (2 - f) f
+  double secondEccentricitySquared_;  // e^2 / (1 - e^2)
+  double thirdFlattening_;            // f / (2 - f), the e1 of the footpoint series
+  double meridianArcAtOrigin_;        // M0
 };
 
 }  // namespace SpacialReferencing

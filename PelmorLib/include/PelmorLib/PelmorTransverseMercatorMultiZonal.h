@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PelmorLib/PelmorBase.h"
-#include "PelmorLib/TransverseMercatorSeries.h"
 
 namespace SpacialReferencing {
 
@@ -10,7 +9,10 @@ namespace SpacialReferencing {
 // z falseEastingStep. forward picks the zone from the input longitude (without the prime
 // meridian), inverse from the easting, both as the nearest whole number of steps (floor of the
 // offset plus 0.5), so every zone spans half a step either side of its central meridian, west
-// of the first zone as well. The zone number is not returned. The two steps must not be 0.
+// of the first zone as well, and an easting finds the zone its longitude was given in. The
+// meridian arc of the latitude of origin is computed at
+// every call. The zone number is not returned. The two steps must not be 0; an offset outside
+// the 32-bit zone numbers fails.
 //
 // Failures as PelmorTransverseMercator.
 class PELMORLIB_API PelmorTransverseMercatorMultiZonal : public PelmorBase {
@@ -30,8 +32,7 @@ class PELMORLIB_API PelmorTransverseMercatorMultiZonal : public PelmorBase {
 
  private:
   [[maybe_unused]] double phi0_, lambdaInit_, lambdaStep_, k0_, feInit_, feStep_, fn_, a_, f_, primeMeridian_;
-  TransverseMercatorSeries series_;
-  double M0_;
+  double eccentricitySquared_, secondEccentricitySquared_, thirdFlattening_;
 };
 
 }  // namespace SpacialReferencing
