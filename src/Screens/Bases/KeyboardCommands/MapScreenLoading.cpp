@@ -2,6 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "Commands/CommandFunctions.h"
 #include "Commands/SwitchToScreen.h"
 #include "Utils/Generic/CommandWithDelegate.h"
 
@@ -20,7 +21,7 @@ bool StartShapesLoading(Util::ICommandHandler& loader, const Hooks& hooks) {
 
 void GoBack() {
   const CGUICommandPtr back(new Commands::BackScreenCommand());
-  back->Do();
+  Commands::CallCommandDo(back);
 }
 
 bool IsLoaderBusy(Util::ICommandHandler& loader) { return !loader.IsIdle(); }
