@@ -7,6 +7,7 @@
 #include <boost/noncopyable.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace Mapper {
@@ -138,6 +139,18 @@ class MemberOutputIteratorOne : public Mapper::IOutputIterator<I>, private boost
   M O::*member;
   IAccessorDelegate<O>* delegate;
 };
+
+// An iterator that fills the member `member` (seen as I) of the last owner in `target`, the owners
+// being made by another storage of the same row.
+template <class I, class O, class M>
+boost::shared_ptr<Mapper::IOutputIterator<I>> MakeMemberOutputIterator(std::vector<boost::shared_ptr<O>>& target,
+                                                                      M O::*member) {
+  std::unique_ptr<AccessorDelegate<std::vector<boost::shared_ptr<O>>>> delegate(
+      new AccessorDelegate<std::vector<boost::shared_ptr<O>>>(&target));
+  boost::shared_ptr<Mapper::IOutputIterator<I>> iterator(new MemberOutputIteratorOne<I, O, M>(member, delegate.get()));
+  delegate.release();
+  return iterator;
+}
 
 }  // namespace datasource_helper
 }  // namespace uorm

@@ -453,6 +453,21 @@ TEST(ResultStorages, TableStorageKindsAndNulls) {
   making.DropObject();
   ASSERT_EQ(1u, untouched.size());
   EXPECT_FALSE(untouched[0]);
+
+  // The member iterator made over a vector fills the member of its last owner and makes none.
+  struct Owner {
+    Sample::object_type part;
+  };
+  std::vector<boost::shared_ptr<Owner>> owners;
+  auto members = uorm::datasource_helper::MakeMemberOutputIterator<Sample::detail::interface_type>(owners, &Owner::part);
+  members->NewObject();
+  EXPECT_TRUE(owners.empty());
+  EXPECT_EQ(nullptr, members->Current());
+  owners.push_back(boost::make_shared<Owner>());
+  EXPECT_EQ(&owners.back()->part, members->Current());
+  members->Discard();
+  ASSERT_EQ(1u, owners.size());
+  EXPECT_FALSE(owners[0]);
 }
 
 }  // namespace

@@ -35,14 +35,11 @@ bool ReadLayersWithStyles(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<La
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<LayerT>>,
                                                           Layers::detail::interface_type>
       LayerIterator;
-  typedef uorm::datasource_helper::MemberOutputIteratorOne<Styles::detail::interface_type, LayerT,
-                                                           Styles::object_type>
-      StyleIterator;
   auto layerTable = boost::make_shared<Layers::TableResultHandler>(
       boost::make_shared<LayerIterator>(&layers, &boost::make_shared<LayerT>));
   layerTable->alias = "layer";
-  auto styleTable = boost::make_shared<Styles::TableResultHandler>(boost::make_shared<StyleIterator>(
-      &LayerT::Style, new uorm::datasource_helper::AccessorDelegate<std::vector<boost::shared_ptr<LayerT>>>(&layers)));
+  auto styleTable = boost::make_shared<Styles::TableResultHandler>(
+      uorm::datasource_helper::MakeMemberOutputIterator<Styles::detail::interface_type>(layers, &LayerT::Style));
   styleTable->alias = styleTable->info.GetName();
   Queryable::QueryableEx query(
       boost::make_shared<Queryable::detail::TableAdapterWithResult<Layers::TableResultHandler>>(layerTable));
