@@ -95,49 +95,6 @@ int runProgram(const std::string& request, const std::string& answer) {
   return WEXITSTATUS(status);
 }
 
-// The cs2cs program on PATH, or empty when PROJ's tools are not installed.
-std::string findCs2cs() {
-  const char* path = std::getenv("PATH");
-  std::string folders = path != nullptr ? path : "";
-  for (std::size_t from = 0; from <= folders.size();) {
-    const std::size_t to = std::min(folders.find(':', from), folders.size());
-    const std::string candidate = folders.substr(from, to - from) + "/cs2cs";
-    if (to > from && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-    from = to + 1;
-  }
-  return std::string();
-}
-
-// cs2cs's first two coordinates (in the EPSG system's axis order) for each point (latitude,
-// longitude in degrees) from WGS 84, as PROJ chooses the operation at each point; empty when it
-// did not run.
-std::vector<std::pair<double, double>> cs2csResults(const std::string& program, const std::string& targetCrs,
-                                                 const std::vector<std::pair<double, double>>& points) {
-  PelmorToolTests::TempFolder folder;
-  std::string input;
-  for (const auto& [latitude, longitude] : points)
-    input += std::to_string(latitude) + " " + std::to_string(longitude) + "\n";
-  writeFile(folder.file("in.txt"), input);
-  const std::string in = folder.file("in.txt");
-  const std::string out = folder.file("out.txt");
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const char* argv[] = {program.c_str(), "-d", "10", "EPSG:4326", targetCrs.c_str(), nullptr};
-  pid_t child = 0;
-  int status = 0;
-  const bool ran = posix_spawn(&child, program.c_str(), &files, nullptr, const_cast<char**>(argv), environ) == 0 &&
-                   waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  posix_spawn_file_actions_destroy(&files);
-  std::vector<std::pair<double, double>> results;
-  if (!ran) return results;
-  std::istringstream lines(readFile(out));
-  double first = 0.0, second = 0.0, height = 0.0;
-  while (lines >> first >> second >> height) results.emplace_back(first, second);
-  return results;
-}
-
 // The catalogue's id of a geographic EPSG system: the well-known keys of the program, the EPSG
 // scheme for the others.
 std::string geodeticId(const std::string& code) {
@@ -253,16 +210,6 @@ class GeneratedCatalogue : public ::testing::Test {
     return point;
   }
 
-  // What cs2cs gives for the point: PROJ's operation for the two systems, chosen at the point.
-  std::optional<PJ_COORD> atPoint(const End& source, const End& target, double latitude, double longitude) {
-    Pj operation = normalised(proj_create_crs_to_crs(context_, ("EPSG:" + source.code).c_str(),
-                                                     ("EPSG:" + target.code).c_str(), nullptr));
-    if (!operation) return std::nullopt;
-    PJ_COORD point = proj_coord(longitude, latitude, 0, 0);
-    if (source.projected()) point = proj_trans(projection(source).get(), PJ_FWD, point);
-    return proj_trans(operation.get(), PJ_FWD, point);
-  }
-
   void checkRequest(const End& source, const End& target,
                     const std::vector<std::pair<double, double>>& points, std::size_t minimumEntries) {
     TempFolder folder;
@@ -277,10 +224,8 @@ class GeneratedCatalogue : public ::testing::Test {
       selected += entry.selected ? 1 : 0;
       SCOPED_TRACE(entry.name);
       ASSERT_NE(entry.name, "No transformation");
-      // The choice per point is held against PROJ's own choice at each point.
-      const bool byArea = entry.name.find(" or by area of use") != std::string::npos;
       std::optional<Catalogue::Shift> shift;
-      if (source.baseCode != target.baseCode && !byArea) {
+      if (source.baseCode != target.baseCode) {
         // The shift is the part of the name that is neither end's projection.
         std::string name = entry.name;
         for (std::size_t at; (at = name.find(" / ")) != std::string::npos;) {
@@ -305,7 +250,7 @@ class GeneratedCatalogue : public ::testing::Test {
           std::tie(x1, x2) = source.grid(projected);
         }
         const std::optional<PJ_COORD> expected =
-            byArea ? atPoint(source, target, latitude, longitude) : reference(source, target, shift, latitude, longitude);
+            reference(source, target, shift, latitude, longitude);
         ASSERT_TRUE(expected.has_value());
         double y1, y2, y3;
         ASSERT_TRUE(transformation->forward(x1, x2, 0.0, y1, y2, y3));
@@ -435,9 +380,10 @@ TEST_F(GeneratedCatalogue, SelectedEntryIsPROJsChoice) {
       // Hamburg: BETA2007 covers the area ETRS89 and the zone share and is used at the point too.
       {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01, C::AtPoint},
       {{"4258", "4258"}, {"31467", "4314"}, 53.55, 9.99, 0.01, C::ForSharedArea},
-      // Barcelona: of the ED50 shifts the selected entry takes the one for the point's area, the
-      // Spanish one, as cs2cs does (the one for all of Europe lies some 4 m away).
-      {{"4230", "4230"}, {"32631", "4326"}, 41.39, 2.17, 0.01, C::AtPoint},
+      // Barcelona: the selected entry is the pair's preferable ED50 shift, the one for all of
+      // Europe (10 m), as PROJ ranks them for the area the two systems share; the Spanish one,
+      // which cs2cs takes at the point (some 4 m away), is an entry of its own.
+      {{"4230", "4230"}, {"32631", "4326"}, 41.39, 2.17, 0.01, C::ForSharedArea},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source.code + " -> " + c.target.code);
@@ -445,143 +391,36 @@ TEST_F(GeneratedCatalogue, SelectedEntryIsPROJsChoice) {
   }
 }
 
-// WGS 84 to ED50 / UTM zone 31N and to ED50 itself side by side with cs2cs over Spain, France and
-// Portugal, where ED50 has national shifts more accurate than the one for all of Europe: the
-// selected entry takes, per point, the shift cs2cs takes (for the zone, among the shifts meeting
-// its area only, so Portugal's own shift is not one of them).
-TEST_F(GeneratedCatalogue, SelectedShiftAgreesWithCs2csAtEachPoint) {
-  const std::string cs2cs = findCs2cs();
-  if (cs2cs.empty()) GTEST_SKIP() << "cs2cs (Debian proj-bin) is not installed";
+// WGS 84 to ED50 / UTM zone 31N and to ED50 itself over Spain, France and Portugal, where ED50
+// has national shifts more accurate than the one for all of Europe: the selected entry is the
+// pair's preferable shift at every point (PROJ's first operation for the area the two systems
+// share), whatever shift holds the point.
+TEST_F(GeneratedCatalogue, SelectedShiftIsThePreferableOneAtEveryPoint) {
   const std::vector<std::pair<double, double>> points = {
       {40.42, -3.70}, {41.39, 2.17}, {37.39, -5.98}, {43.26, -2.93}, {39.47, -0.38}, {42.88, -8.54},  // Spain
       {48.85, 2.35},  {45.76, 4.84}, {44.84, -0.58}, {48.58, 7.75},  {43.30, 5.37},  {48.39, -4.49},  // France
       {38.72, -9.14}, {41.15, -8.61}, {37.02, -7.93}, {40.21, -8.43},                                  // Portugal
   };
-  constexpr double kTolerance = 0.1;  // metres
   for (const End& target : {End{"23031", "4230"}, End{"4230", "4230"}}) {
     SCOPED_TRACE(target.code);
-    const std::vector<std::pair<double, double>> expected = cs2csResults(cs2cs, "EPSG:" + target.code, points);
-    ASSERT_EQ(expected.size(), points.size());
-
-    std::unique_ptr<PelmorBase> transformation;
-    ASSERT_NO_FATAL_FAILURE(selectedEntry(End{"4326", "4326"}, target, transformation));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const auto [latitude, longitude] = points[i];
+    for (const auto& [latitude, longitude] : points) {
+      // The zone within 6 degrees of its meridian only: beyond, its projection itself parts from
+      // PROJ's by centimetres.
+      if (target.projected() && std::fabs(longitude - 3.0) > 6.0) continue;
       SCOPED_TRACE(std::to_string(latitude) + ", " + std::to_string(longitude));
-      double y1, y2, y3;
-      ASSERT_TRUE(transformation->forward(latitude * kDegree, longitude * kDegree, 0.0, y1, y2, y3));
-      if (target.projected()) {  // cs2cs: easting, northing
-        EXPECT_NEAR(y2, expected[i].first, kTolerance);
-        EXPECT_NEAR(y1, expected[i].second, kTolerance);
-      } else {  // cs2cs: latitude, longitude in degrees
-        constexpr double kEarthRadius = 6.371e6;
-        EXPECT_NEAR(y1, expected[i].first * kDegree, kTolerance / kEarthRadius);
-        EXPECT_NEAR(y2, expected[i].second * kDegree, kTolerance / kEarthRadius);
-      }
+      checkSelected(End{"4326", "4326"}, target, latitude, longitude, 0.01, Choice::ForSharedArea);
     }
   }
 }
 
-// The areas of use the selected entry chooses among (radians: south, north, west, east), read
-// from its script.
-std::vector<std::array<double, 4>> areasOfUse(const std::string& script) {
-  std::vector<std::array<double, 4>> areas;
-  const auto value = [&](std::size_t from, const char* name) {
-    const std::string key = std::string(name) + "=\"";
-    const std::size_t at = script.find(key, from);
-    return at == std::string::npos ? std::nan("") : std::strtod(script.c_str() + at + key.size(), nullptr);
-  };
-  for (std::size_t at = script.find("<AREA_OF_USE "); at != std::string::npos;
-       at = script.find("<AREA_OF_USE ", at + 1)) {
-    const std::size_t end = script.find('>', at);
-    if (script.substr(at, end - at).find("SOUTH=") == std::string::npos) continue;  // the fallback
-    areas.push_back({value(at, "SOUTH"), value(at, "NORTH"), value(at, "WEST"), value(at, "EAST")});
-  }
-  return areas;
-}
-
-// WGS 84 to ED50 / UTM zone 31N and to ED50 at 56 places over Spain, the Balearics, France,
-// Corsica and Portugal, and on a grid over every area of use the selected entry chooses among:
-// where two shifts are equally accurate the entry takes the one cs2cs takes (Palma and Ibiza,
-// where the shifts for mainland Spain and for the Balearics overlap; Oviedo, Leon and Valladolid,
-// where those for Spain's northwest and the rest of the mainland do; off Ireland, where an
-// offshore shift is the first PROJ finds and no other may displace it).
-TEST_F(GeneratedCatalogue, ChosenShiftAgreesWithCs2csOnEqualAccuracies) {
-  const std::string cs2cs = findCs2cs();
-  if (cs2cs.empty()) GTEST_SKIP() << "cs2cs (Debian proj-bin) is not installed";
+// Of the ED50 shifts each is an entry of its own, converting as PROJ's operation of the same
+// code, over Spain, the Balearics, France, Corsica and Portugal: no entry chooses among them.
+TEST_F(GeneratedCatalogue, EachShiftOfAPairIsAnEntryOfItsOwn) {
   const std::vector<std::pair<double, double>> places = {
-      // Spain, mainland
-      {40.42, -3.70}, {41.39, 2.17}, {37.39, -5.98}, {43.26, -2.93}, {39.47, -0.38}, {42.88, -8.54},
-      {43.36, -5.85}, {42.60, -5.57}, {41.65, -4.72}, {41.65, -0.88}, {36.72, -4.42}, {37.98, -1.13},
-      {38.35, -0.48}, {37.88, -4.78}, {37.18, -3.60}, {40.97, -5.66}, {42.34, -3.70}, {42.82, -1.64},
-      {43.32, -1.98}, {43.46, -3.80}, {43.36, -8.41}, {42.24, -8.72}, {43.01, -7.56}, {38.88, -6.97},
-      {36.53, -6.29}, {41.98, 2.82},  {41.12, 1.25},  {41.62, 0.62},  {36.84, -2.46}, {39.86, -4.02},
-      // the Balearics
-      {39.57, 2.65}, {38.91, 1.43}, {39.89, 4.27}, {39.85, 3.12},
-      // France and Corsica
-      {48.85, 2.35}, {45.76, 4.84}, {44.84, -0.58}, {48.58, 7.75}, {43.30, 5.37}, {48.39, -4.49},
-      {50.63, 3.06}, {43.60, 1.44}, {47.22, -1.55}, {43.70, 7.27}, {43.61, 3.88}, {48.11, -1.68},
-      {45.78, 3.08}, {47.32, 5.04}, {41.93, 8.74}, {42.70, 9.45},
-      // Portugal
-      {38.72, -9.14}, {41.15, -8.61}, {37.02, -7.93}, {40.21, -8.43}, {41.55, -8.42}, {38.57, -7.91},
+      {40.42, -3.70}, {41.39, 2.17}, {43.36, -5.85}, {39.57, 2.65}, {38.91, 1.43},
+      {48.85, 2.35},  {43.30, 5.37}, {41.93, 8.74},  {38.72, -9.14}, {41.15, -8.61},
   };
-  ASSERT_EQ(places.size(), 56u);
-  // PROJ undoes a shift's rotations with the transposed small-angle matrix, the library with the
-  // exact inverse: for the arcsecond rotations of ED50's Spanish shifts the two part by up to
-  // 0.14 mm, whatever shift is chosen, while two different shifts part by metres.
-  constexpr double kTolerance = 2e-4;  // metres
-  constexpr double kEarthRadius = 6.371e6;
-  for (const End& target : {End{"23031", "4230"}, End{"4230", "4230"}}) {
-    SCOPED_TRACE(target.code);
-    TempFolder folder;
-    writeFile(folder.file("intrans.txt"), std::string(PELMOR_GENERATED_CATALOGUE) + "\nCSG_WGS_84\n\n\n\n\n" +
-                                              target.systemId() + "\n\n\n\n\nen-US\n");
-    ASSERT_EQ(runProgram(folder.file("intrans.txt"), folder.file("outtrans.txt")), 0);
-    const std::vector<Entry> entries = entriesOf(readFile(folder.file("outtrans.txt")));
-    const auto selected = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.selected; });
-    ASSERT_NE(selected, entries.end());
-    const auto areas = areasOfUse(selected->body);
-    ASSERT_GE(areas.size(), 2u);
-    const std::string script = "<TRANSFORM_LIST>\n<TRANSFORM>\n" + selected->body + "</TRANSFORM>\n</TRANSFORM_LIST>\n";
-    std::unique_ptr<PelmorBase> transformation(PelmorFactory::createUtf8(script.c_str()));
-    ASSERT_NE(transformation, nullptr);
-
-    // Inside each box, off its edges (where a box's edge and PROJ's may round apart).
-    std::vector<std::pair<double, double>> points = places;
-    constexpr int kSteps = 6;
-    for (const auto& [south, north, west, east] : areas) {
-      const double width = east >= west ? east - west : east - west + 2.0 * M_PI;
-      for (int i = 0; i < kSteps; ++i) {
-        for (int j = 0; j < kSteps; ++j) {
-          const double latitude = south + (north - south) * (i + 0.5) / kSteps;
-          double longitude = west + width * (j + 0.5) / kSteps;
-          if (longitude > M_PI) longitude -= 2.0 * M_PI;
-          // As the points reach cs2cs: in whole millionths of a degree.
-          points.emplace_back(std::round(latitude / kDegree * 1e6) / 1e6, std::round(longitude / kDegree * 1e6) / 1e6);
-        }
-      }
-    }
-    const std::vector<std::pair<double, double>> expected = cs2csResults(cs2cs, "EPSG:" + target.code, points);
-    ASSERT_EQ(expected.size(), points.size());
-    int differing = 0;
-    double largest = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const auto [latitude, longitude] = points[i];
-      SCOPED_TRACE(std::to_string(latitude) + ", " + std::to_string(longitude));
-      double y1, y2, y3;
-      ASSERT_TRUE(transformation->forward(latitude * kDegree, longitude * kDegree, 0.0, y1, y2, y3));
-      const bool agrees = target.projected()
-                              ? std::fabs(y2 - expected[i].first) <= kTolerance &&
-                                    std::fabs(y1 - expected[i].second) <= kTolerance
-                              : std::fabs(y1 - expected[i].first * kDegree) <= kTolerance / kEarthRadius &&
-                                    std::fabs(y2 - expected[i].second * kDegree) <= kTolerance / kEarthRadius;
-      const double d1 = target.projected() ? y2 - expected[i].first : (y1 - expected[i].first * kDegree) * kEarthRadius;
-      const double d2 = target.projected() ? y1 - expected[i].second : (y2 - expected[i].second * kDegree) * kEarthRadius;
-      largest = std::max({largest, std::fabs(d1), std::fabs(d2)});
-      if (!agrees && ++differing <= 10) ADD_FAILURE() << "off cs2cs by " << d1 << " m, " << d2 << " m";
-    }
-    EXPECT_EQ(differing, 0) << "of " << points.size() << " points, largest difference " << largest << " m";
-  }
+  checkRequest({"4326", "4326"}, {"4230", "4230"}, places, 2);
 }
 
 TEST_F(GeneratedCatalogue, GridShiftsAgreeWithPROJsGridOperation) {

@@ -65,15 +65,6 @@ struct PrimeMeridianRecord {
   std::string Remarks;
 };
 
-// The bounding box of an area of use, radians.
-struct GeographicAreaRecord {
-  std::string AreaID;
-  double SouthBoundLat = 0.0;
-  double NorthBoundLat = 0.0;
-  double WestBoundLon = 0.0;
-  double EastBoundLon = 0.0;
-};
-
 struct TransformationParameterRecord {
   std::string TransformationModelID;
   std::string TransformationParameterID;
@@ -95,6 +86,5 @@ inline bool found(const TransformationRecord& r) { return !r.TransformationID.em
 inline bool found(const CoordinateSystemRecord& r) { return !r.CoordinateSystemID.empty(); }
 inline bool found(const EllipsoidRecord& r) { return !r.EllipsoidID.empty(); }
 inline bool found(const PrimeMeridianRecord& r) { return !r.PrimeMeridianID.empty(); }
-inline bool found(const GeographicAreaRecord& r) { return !r.AreaID.empty(); }
 
 }  // namespace SpacialReferencing::CrsAdapters

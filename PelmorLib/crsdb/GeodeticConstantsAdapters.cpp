@@ -12,20 +12,6 @@ const char kPrimeMeridians[] =
 
 }  // namespace
 
-void readRow(const Statement& row, GeographicAreaRecord& r) {
-  r.AreaID = row.text(0);
-  r.SouthBoundLat = row.real(1);
-  r.NorthBoundLat = row.real(2);
-  r.WestBoundLon = row.real(3);
-  r.EastBoundLon = row.real(4);
-}
-
-std::string GeographicAreaByIDAdapter::sql() const {
-  return "select AreaID,SouthBoundLat,NorthBoundLat,WestBoundLon,EastBoundLon from GeographicAreas where AreaID=?1";
-}
-
-bool GeographicAreaByIDAdapter::bind(std::string_view areaId) { return bindKeys({areaId}); }
-
 void readRow(const Statement& row, EllipsoidRecord& r) {
   r.EllipsoidID = row.text(0);
   r.SemiMajorAxis = row.real(1);

@@ -5,12 +5,10 @@
 
 namespace SpacialReferencing::CrsAdapters {
 
-// Ellipsoids and prime meridians, the constants a coordinate system names, and the areas of use
-// systems and transformations name.
+// Ellipsoids and prime meridians, the constants a coordinate system names.
 
 void readRow(const Statement& row, EllipsoidRecord& record);
 void readRow(const Statement& row, PrimeMeridianRecord& record);
-void readRow(const Statement& row, GeographicAreaRecord& record);
 
 class EllipsoidsAdapter : public RecordAdapter<EllipsoidRecord> {
  protected:
@@ -33,14 +31,6 @@ class PrimeMeridiansAdapter : public RecordAdapter<PrimeMeridianRecord> {
 class PrimeMeridianByIDAdapter : public PrimeMeridiansAdapter {
  public:
   bool bind(std::string_view primeMeridianId);
-
- protected:
-  std::string sql() const override;
-};
-
-class GeographicAreaByIDAdapter : public RecordAdapter<GeographicAreaRecord> {
- public:
-  bool bind(std::string_view areaId);
 
  protected:
   std::string sql() const override;

@@ -18,7 +18,6 @@ void forEachAdapter(PelmorFactoryExtension& holder, Action action) {
   action(holder.transformationById);
   action(holder.ellipsoidById);
   action(holder.primeMeridianById);
-  action(holder.areaById);
   action(holder.parametersByModelId);
   action(holder.valueByParameterId);
 }
@@ -81,21 +80,6 @@ CrsAdapters::PrimeMeridianRecord PelmorFactoryExtension::findPrimeMeridian(std::
 CrsAdapters::TransformationRecord PelmorFactoryExtension::findTransformation(
     std::string_view transformationId) {
   return fetchOne<CrsAdapters::TransformationRecord>(transformationById, transformationId);
-}
-
-CrsAdapters::GeographicAreaRecord PelmorFactoryExtension::findArea(std::string_view areaId) {
-  return fetchOne<CrsAdapters::GeographicAreaRecord>(areaById, areaId);
-}
-
-std::optional<double> PelmorFactoryExtension::findValue(std::string_view transformationId,
-                                                        std::string_view modelId,
-                                                        std::string_view parameterId) {
-  CrsAdapters::TransformationValueRecord value;
-  valueByParameterId.bind(transformationId, modelId, parameterId);
-  const bool hasValue = valueByParameterId.fetch(value);
-  valueByParameterId.reset();
-  if (!hasValue) return std::nullopt;
-  return value.DoubleValue;
 }
 
 void PelmorFactoryExtension::listTransformationsFrom(std::string_view systemId, std::string_view systemZn,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +33,6 @@ class PelmorFactoryExtension {
   CrsAdapters::EllipsoidRecord findEllipsoid(std::string_view ellipsoidId);
   CrsAdapters::PrimeMeridianRecord findPrimeMeridian(std::string_view primeMeridianId);
   CrsAdapters::TransformationRecord findTransformation(std::string_view transformationId);
-  CrsAdapters::GeographicAreaRecord findArea(std::string_view areaId);
-  // A number stored for a transformation outside its model's parameters ("PAR_ACCURACY").
-  std::optional<double> findValue(std::string_view transformationId, std::string_view modelId,
-                                  std::string_view parameterId);
 
   // Append every matching row, preferable rows first, then newer RevisionDate first.
   void listTransformationsFrom(std::string_view systemId, std::string_view systemZn,
@@ -67,7 +62,6 @@ class PelmorFactoryExtension {
   CrsAdapters::TransformationByIDAdapter transformationById;
   CrsAdapters::EllipsoidByIDAdapter ellipsoidById;
   CrsAdapters::PrimeMeridianByIDAdapter primeMeridianById;
-  CrsAdapters::GeographicAreaByIDAdapter areaById;
   CrsAdapters::TransformationParametersByTransformationModelIDAdapter parametersByModelId;
   CrsAdapters::TransformationValueByParameterIDAdapter valueByParameterId;
 };

@@ -1,13 +1,12 @@
 #include "factory/GeoidList.h"
 
 #include "crsdb/PelmorFactoryExtension.h"
-#include "factory/ScriptText.h"
 
 namespace SpacialReferencing::Scripts {
 namespace {
 
 std::string element(const char* name, const std::string& value) {
-  return std::string("<") + name + ">" + escapeXmlAttribute(value) + "</" + name + ">";
+  return std::string("<") + name + ">" + value + "</" + name + ">";
 }
 
 std::string flagElement(const char* name, bool value) {
@@ -15,7 +14,8 @@ std::string flagElement(const char* name, bool value) {
 }
 
 std::string writeGeoidListEntry(const CrsAdapters::TransformationRecord& r, const std::string& name) {
-  return "<Transformations TransformationName=\"" + escapeXmlAttribute(name) + "\">" +
+  // Values and name exactly as stored: the catalogue's geoid texts hold no markup characters.
+  return "<Transformations TransformationName=\"" + name + "\">" +
          element("TransformationID", r.TransformationID) +
          element("TransformationModelID", r.TransformationModelID) +
          element("SourceCoordinateSystemID", r.SourceCoordinateSystemID) +

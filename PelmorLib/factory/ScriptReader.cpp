@@ -128,8 +128,11 @@ void startElement(ScriptReaderState& state, const char* name, const char** attri
     return;
   }
   if (element == "AREA_OF_USE") {
-    // A candidate only inside a choice; anywhere else it would be a chain that ignores its area.
-    if (parent != ElementKind::ShiftByArea) return fail(state);
+    // A candidate only inside a choice; anywhere else an element the reader does not know.
+    if (parent != ElementKind::ShiftByArea) {
+      push(state, nullptr, ElementKind::Inactive);
+      return;
+    }
     push(state, std::make_unique<PelmorJointAdapter>(), ElementKind::AreaOfUse, areaOf(parameters));
     return;
   }

@@ -2,10 +2,7 @@
 
 #include <locale.h>
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace SpacialReferencing::Scripts {
 
@@ -39,11 +36,9 @@ std::string escapeXmlAttribute(std::string_view text) {
 
 void replaceAll(std::string& text, std::string_view what, std::string_view with) {
   if (what.empty()) return;
-  std::size_t position = 0;
-  while ((position = text.find(what, position)) != std::string::npos) {
+  // From the start each time: a replacement that completes a new occurrence is replaced too.
+  for (std::size_t position; (position = text.find(what)) != std::string::npos;)
     text.replace(position, what.size(), with);
-    position += with.size();
-  }
 }
 
 std::string formatNumber(double value) {
@@ -55,20 +50,6 @@ std::string formatNumber(double value) {
   const int length = std::snprintf(buffer, sizeof buffer, "%.15lg", value);
   if (previous != nullptr) uselocale(previous);
   return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
-
-std::string formatExactNumber(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  // The fewest digits that read back as the same double, placed as "%.15lg" places them: fixed
-  // notation from 1e-4 up to below 1e15, exponent form beyond.
-  char buffer[400];
-  const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  const std::string text(buffer, scientific.ptr);
-  const int exponent = std::atoi(text.c_str() + text.find('e') + 1);
-  if (exponent < -4 || exponent >= 15) return text;
-  const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, fixed.ptr);
 }
 
 const char* flagText(bool flag) { return flag ? "true" : "false"; }

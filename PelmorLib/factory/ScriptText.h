@@ -9,24 +9,18 @@ namespace SpacialReferencing::Scripts {
 
 // Text helpers shared by the script writer, the chain writer and the list builder.
 
-// Every &, <, >, " and ' replaced by its entity; other bytes (UTF-8 included) unchanged. Every
-// value that comes from the catalogue or from a request goes through it before it reaches a
-// document.
+// Every &, <, >, " and ' replaced by its entity; other bytes (UTF-8 included) unchanged. Display
+// names and text parameter values go through it before they reach a document.
 std::string escapeXmlAttribute(std::string_view text);
 
-// Replaces every occurrence of `what` (not empty) by `with`, left to right, never re-reading
-// replaced text.
+// Replaces the first occurrence of `what` (not empty) by `with`, searching from the start each
+// time, until none is left; `with` must not contain `what`.
 void replaceAll(std::string& text, std::string_view what, std::string_view with);
 
 // A number as scripts carry it: printf's "%.15lg" (15 significant digits, trailing zeros dropped,
 // exponent form below 1e-4 and from 1e15 on: "4.8e-07"), "." as the decimal separator whatever the
 // process locale. Every number of every script goes through it.
 std::string formatNumber(double value);
-
-// The fewest significant digits that read back as the same double, placed as formatNumber places
-// them: for the area bounds of a choice of shifts by area, whose edges must meet the catalogue's
-// to the last bit.
-std::string formatExactNumber(double value);
 
 const char* flagText(bool flag);
 

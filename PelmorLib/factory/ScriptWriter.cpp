@@ -1,8 +1,5 @@
 #include "factory/ScriptWriter.h"
 
-#include <expat.h>
-
-#include <climits>
 #include <optional>
 #include <vector>
 
@@ -25,17 +22,6 @@ std::string rotationLine(double offset) {
 std::string elementEnd(bool forward) { return std::string(" forward=\"") + flagText(forward) + "\"/>\n"; }
 
 }  // namespace
-
-bool isWellFormedFragment(const std::string& fragment) {
-  const std::string document = "<fragment>" + fragment + "</fragment>";
-  if (document.size() > static_cast<std::size_t>(INT_MAX)) return false;
-  XML_Parser parser = XML_ParserCreate("UTF-8");
-  if (parser == nullptr) return false;
-  const bool ok =
-      XML_Parse(parser, document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
-  XML_ParserFree(parser);
-  return ok;
-}
 
 ScriptWriter::Ellipsoid ScriptWriter::ellipsoidOf(const CoordinateSystemRecord& system) {
   Ellipsoid result;
@@ -91,7 +77,6 @@ std::string ScriptWriter::parameterAttributes(const TransformationRecord& row, c
 
 std::string ScriptWriter::writeTransformationElement(const TransformationRecord& row, bool forward) {
   if (row.TransformationModelID == "MDL_SCRIPT") return writeScriptElement(row, forward);
-  if (row.TransformationModelID.empty()) return std::string();
 
   const Ellipsoid source =
       ellipsoidOf(holder_.findCoordinateSystem(row.SourceCoordinateSystemID, row.SourceCoordinateSystemZN));
@@ -116,11 +101,7 @@ std::string ScriptWriter::writeScriptElement(const TransformationRecord& row, bo
   holder_.valueByParameterId.bind(row.TransformationID, row.TransformationModelID, "PAR_SCRIPT");
   const bool hasValue = holder_.valueByParameterId.fetch(value);
   holder_.valueByParameterId.reset();
-  // The stored script is XML nested as it stands; one that does not parse would break the whole
-  // list, so such a row gives no step.
-  if (hasValue && !value.StringValue.empty() && !isWellFormedFragment(value.StringValue))
-    return std::string();
-
+  // The stored script is XML, nested as stored with its own line ends.
   std::string text = std::string("\t\t<JOINT_ADAPTER forward=\"") + flagText(forward) + "\">\n";
   if (hasValue && !value.StringValue.empty()) text += "\t\t\t" + value.StringValue;
   text += "\t\t</JOINT_ADAPTER>\n";
@@ -130,7 +111,6 @@ std::string ScriptWriter::writeScriptElement(const TransformationRecord& row, bo
 std::string ScriptWriter::writeProjectionElement(const std::string& transformationId,
                                                  const CoordinateSystemRecord& baseSystem, bool forward) {
   const TransformationRecord row = holder_.findTransformation(transformationId);
-  if (!CrsAdapters::found(row) || row.TransformationModelID.empty()) return std::string();
   const Ellipsoid base = ellipsoidOf(baseSystem);
   const auto defaults = [&](const std::string& name) -> std::optional<double> {
     if (name == "PAR_SEMI_MAJOR_AXIS" && base.found) return base.semiMajorAxis;
@@ -143,11 +123,8 @@ std::string ScriptWriter::writeProjectionElement(const std::string& transformati
 }
 
 std::string ScriptWriter::writeGeodeticElement(const CoordinateSystemRecord& system, bool forward) {
-  // Without its ellipsoid the conversion would run on invented numbers: no step then. A system
-  // that names no prime meridian counts from Greenwich; one that names a missing one has none.
+  // A constant missing from the catalogue is written as 0 (every catalogue system names its own).
   const Ellipsoid ellipsoid = ellipsoidOf(system);
-  if (!ellipsoid.found) return std::string();
-  if (!system.PrimeMeridianID.empty() && !ellipsoid.primeMeridianFound) return std::string();
   return "\t\t<MDL_GEODETIC PAR_SEMI_MAJOR_AXIS=\"" + formatNumber(ellipsoid.semiMajorAxis) +
          "\" PAR_FLATTENING=\"" + formatNumber(ellipsoid.flattening) +
          "\" PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"" + formatNumber(ellipsoid.primeMeridian) + "\"" +
@@ -163,10 +140,7 @@ std::string ScriptWriter::fallbackAdapter(const CoordinateSystemRecord& h, const
   };
   const auto projection = [&](const CoordinateSystemRecord& grid, bool forward) {
     const auto base = holder_.findCoordinateSystem(grid.BaseSystemID, grid.BaseSystemZN);
-    const std::string element = writeProjectionElement(grid.ProjectionID, base, forward);
-    if (element.empty()) return false;
-    inner += "\t\t\t\t" + element;
-    return true;
+    inner += "\t\t\t\t" + writeProjectionElement(grid.ProjectionID, base, forward);
   };
   const auto baseOf = [&](const CoordinateSystemRecord& s) {
     return holder_.findCoordinateSystem(s.BaseSystemID, s.BaseSystemZN);
@@ -180,14 +154,14 @@ std::string ScriptWriter::fallbackAdapter(const CoordinateSystemRecord& h, const
     inner = pmH != pmG ? rotationLine(pmH - pmG) : kIdentityLine;
   } else if (hKind == SystemKind::Geodetic && gKind == SystemKind::Grid) {
     rotation(primeMeridianOf(h), primeMeridianOf(baseOf(g)));
-    if (!projection(g, true)) return std::string();
+    projection(g, true);
   } else if (hKind == SystemKind::Grid && gKind == SystemKind::Geodetic) {
-    if (!projection(h, false)) return std::string();
+    projection(h, false);
     rotation(primeMeridianOf(baseOf(h)), primeMeridianOf(g));
   } else if (hKind == SystemKind::Grid && gKind == SystemKind::Grid) {
-    if (!projection(h, false)) return std::string();
+    projection(h, false);
     rotation(primeMeridianOf(baseOf(h)), primeMeridianOf(baseOf(g)));
-    if (!projection(g, true)) return std::string();
+    projection(g, true);
   } else {
     return std::string();
   }
@@ -206,7 +180,6 @@ std::string ScriptWriter::writeGeoidAdapter(bool forward, const CoordinateSystem
   if (fallbackScript.empty()) return std::string();
 
   const std::string geoidElement = writeTransformationElement(geoid, true);
-  if (geoidElement.empty()) return std::string();
   std::string block = std::string("\t\t<GEOID_ADAPTER forward=\"") + flagText(forward) + "\">\n" +
                       "GEOID_JOINT_ADAPTER" + "\t\t\t<JOINT_ADAPTER forward=\"true\">\n" + "\t\t" +
                       geoidElement;

@@ -11,9 +11,9 @@ class PelmorFactoryExtension;
 namespace SpacialReferencing::Scripts {
 
 // Writes one step of a transformation script from catalogue rows, in the grammar the script
-// reader accepts. Each operation returns an empty text when the step cannot be written (a row
-// it needs is missing); callers then make no step. Values are written as stored: numbers with 15
-// significant digits ("%.15lg"), texts escaped.
+// reader accepts. A missing row never fails a writer: it only leaves the values that depend on it
+// empty (the geoid block alone is dropped when it has no source or no vertical step). Values are
+// written as stored: numbers with 15 significant digits ("%.15lg"), text values escaped.
 class ScriptWriter {
  public:
   explicit ScriptWriter(PelmorFactoryExtension& holder) : holder_(holder) {}
@@ -58,9 +58,5 @@ class ScriptWriter {
 
   PelmorFactoryExtension& holder_;
 };
-
-// True when the text is a well-formed XML fragment (elements and text, balanced), the test a
-// stored script must pass before it is nested into a document.
-bool isWellFormedFragment(const std::string& fragment);
 
 }  // namespace SpacialReferencing::Scripts

@@ -1,5 +1,7 @@
 #include "factory/SearchTree.h"
 
+#include <memory>
+
 #include "crsdb/PelmorFactoryExtension.h"
 #include "factory/ScriptText.h"
 #include "factory/ScriptWriter.h"
@@ -14,11 +16,22 @@ TransformationChainNode* addChildNode(
     const CoordinateSystemRecord& fromVerticalSystem, const CoordinateSystemRecord& toSystem,
     const CoordinateSystemRecord& toVerticalSystem, const CoordinateSystemRecord& geoidSystem,
     const std::string& geoidFallbackScript, const std::string& script, const std::string& name) {
+  if (parent == nullptr) {
+    // A new root, the caller's; none when it cannot be made.
+    try {
+      auto root = std::make_unique<TransformationChainNode>(fromSystem, fromVerticalSystem, toSystem,
+                                                            toVerticalSystem, geoidFallbackScript, script, name);
+      root->geoidSystem = geoidSystem;
+      root->forward = forward;
+      return root.release();
+    } catch (...) {
+      return nullptr;
+    }
+  }
   TransformationChainNode node(fromSystem, fromVerticalSystem, toSystem, toVerticalSystem,
                                geoidFallbackScript, script, name);
   node.geoidSystem = geoidSystem;
   node.forward = forward;
-  if (parent == nullptr) return nullptr;  // roots are made by the caller as values
 
   for (const auto& sibling : parent->children) {
     if (sibling.endsLike(node)) return nullptr;
@@ -36,25 +49,21 @@ TransformationChainNode* addChildNode(
 }
 
 TreeExpander::TreeExpander(PelmorFactoryExtension& holder, ScriptWriter& writer,
-                           const std::string& languageId, const std::string& geoidId,
-                           const SearchLimits& limits)
-    : holder_(holder), writer_(writer), languageId_(languageId), geoidId_(geoidId), limits_(limits) {}
+                           const std::string& languageId, const std::string& geoidId)
+    : holder_(holder), writer_(writer), languageId_(languageId), geoidId_(geoidId) {}
 
 void TreeExpander::addAndExpand(TransformationChainNode& node, const CoordinateSystemRecord& toSystem,
                                 const CoordinateSystemRecord& toVerticalSystem,
                                 const CoordinateSystemRecord& geoidSystem, const std::string& fallback,
                                 const std::string& script, const std::string& name) {
-  if (nodes_ >= limits_.maxNodes) return;
   TransformationChainNode* child =
       addChildNode(&node, node.forward, node.toSystem, node.toVerticalSystem, toSystem, toVerticalSystem,
                    geoidSystem, fallback, script, name);
   if (child == nullptr) return;
-  ++nodes_;
   expand(*child);
 }
 
 void TreeExpander::expand(TransformationChainNode& node) {
-  if (node.depth() >= limits_.maxDepth || nodes_ >= limits_.maxNodes) return;
   // Copies: children are added to node.children while these are in use.
   const CoordinateSystemRecord t = node.toSystem;
   const CoordinateSystemRecord v = node.toVerticalSystem;

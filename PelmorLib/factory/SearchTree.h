@@ -14,17 +14,9 @@ namespace SpacialReferencing::Scripts {
 
 class ScriptWriter;
 
-// Bounds of one search. A catalogue is outside input: without bounds a large or cyclic one could
-// keep the list tool (and the program that waits for it) busy for ever.
-struct SearchLimits {
-  int maxDepth = 12;              // steps from a root
-  std::size_t maxNodes = 4096;    // nodes per tree
-  std::size_t maxEntries = 1000;  // entries per list
-};
-
-// Appends a child to parent and returns it. Roots are plain values made by the caller; with a
-// null parent nothing is made. A child is refused (null) when a sibling or an ancestor above the
-// parent already ends in the same pair.
+// Appends a child to parent and returns it; with a null parent it returns a new root, which the
+// caller owns (null when it cannot be made). A child is refused (null) when a sibling or an
+// ancestor above the parent already ends in the same pair.
 TransformationChainNode* addChildNode(TransformationChainNode* parent, bool forward,
                                       const CrsAdapters::CoordinateSystemRecord& fromSystem,
                                       const CrsAdapters::CoordinateSystemRecord& fromVerticalSystem,
@@ -35,13 +27,14 @@ TransformationChainNode* addChildNode(TransformationChainNode* parent, bool forw
                                       const std::string& name);
 
 // Grows the tree below node depth first: geoid, projection, geodetic and stored-transformation
-// steps towards more basic systems, within the limits. Exceptions (out of memory) propagate.
+// steps towards more basic systems, until no step leads to an end pair not yet on the path (a
+// finite catalogue gives a finite tree). Exceptions (out of memory) propagate: a tree that lost a
+// branch must not pass for the whole search.
 class TreeExpander {
  public:
   TreeExpander(PelmorFactoryExtension& holder, ScriptWriter& writer, const std::string& languageId,
-               const std::string& geoidId, const SearchLimits& limits);
+               const std::string& geoidId);
   void expand(TransformationChainNode& node);
-  std::size_t nodeCount() const { return nodes_; }
 
  private:
   void addAndExpand(TransformationChainNode& node, const CrsAdapters::CoordinateSystemRecord& toSystem,
@@ -54,8 +47,6 @@ class TreeExpander {
   ScriptWriter& writer_;
   const std::string& languageId_;
   const std::string& geoidId_;
-  SearchLimits limits_;
-  std::size_t nodes_ = 1;
 };
 
 // The node and then, child by child, the nodes below it.

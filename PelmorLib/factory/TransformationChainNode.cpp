@@ -59,10 +59,4 @@ bool TransformationChainNode::endsLike(const TransformationChainNode& other) con
   return sameSystem(toSystem, other.toSystem) && sameSystem(toVerticalSystem, other.toVerticalSystem);
 }
 
-int TransformationChainNode::depth() const {
-  int steps = 0;
-  for (const TransformationChainNode* node = parent; node != nullptr; node = node->parent) ++steps;
-  return steps;
-}
-
 }  // namespace SpacialReferencing::Scripts

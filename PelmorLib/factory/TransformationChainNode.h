@@ -25,8 +25,6 @@ struct TransformationChainNode {
 
   // Same end pair: both toSystem and both toVerticalSystem keys equal.
   bool endsLike(const TransformationChainNode& other) const;
-  // Steps from the root to this node.
-  int depth() const;
 
   CrsAdapters::CoordinateSystemRecord fromSystem;
   CrsAdapters::CoordinateSystemRecord fromVerticalSystem;

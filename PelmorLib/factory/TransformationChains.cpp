@@ -1,12 +1,8 @@
 #include "factory/TransformationChains.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "crsdb/PelmorFactoryExtension.h"
 #include "factory/ScriptText.h"
 #include "factory/ScriptWriter.h"
-#include "factory/ShiftByAreaWriter.h"
 
 namespace SpacialReferencing::Scripts {
 
@@ -19,7 +15,6 @@ const char kIdentityName[] = "Identical Transformation";
 const char kIdentityScript[] = "\t\t<MDL_IDENTICAL />\n";
 const char kPlaceholder[] = "GEOID_JOINT_ADAPTER";
 const char kSevenParameterModel[] = "MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION";
-const char kByAreaSuffix[] = " or by area of use";
 
 bool isEmpty(const CoordinateSystemRecord& system) { return system.CoordinateSystemID.empty(); }
 
@@ -68,36 +63,7 @@ std::string firstGeoidAdapter(const Chain& chain, std::size_t geoidIndex) {
          "\t\t</JOINT_ADAPTER>\n";
 }
 
-const TransformationChainNode& rootOf(const TransformationChainNode& node) {
-  const TransformationChainNode* root = &node;
-  while (root->parent != nullptr) root = root->parent;
-  return *root;
-}
-
 }  // namespace
-
-std::optional<CrsAdapters::GeographicAreaRecord> ChainWriter::requestArea(const TransformationChainNode& source,
-                                                                         const TransformationChainNode& target) {
-  // The roots of the two trees are the request's own systems.
-  const CrsAdapters::GeographicAreaRecord a = holder_.findArea(rootOf(source).toSystem.AreaID);
-  const CrsAdapters::GeographicAreaRecord b = holder_.findArea(rootOf(target).toSystem.AreaID);
-  if (!CrsAdapters::found(a)) return CrsAdapters::found(b) ? std::optional(b) : std::nullopt;
-  if (!CrsAdapters::found(b)) return a;
-  // Latitudes are cut to the shared band; longitudes are taken from the narrower box, which is
-  // enough to tell which shifts meet the request's area.
-  CrsAdapters::GeographicAreaRecord shared = a;
-  shared.SouthBoundLat = std::max(a.SouthBoundLat, b.SouthBoundLat);
-  shared.NorthBoundLat = std::min(a.NorthBoundLat, b.NorthBoundLat);
-  const auto width = [](const CrsAdapters::GeographicAreaRecord& r) {
-    const double w = r.EastBoundLon - r.WestBoundLon;
-    return w < 0.0 ? w + 2.0 * M_PI : w;
-  };
-  const CrsAdapters::GeographicAreaRecord& narrower = width(a) <= width(b) ? a : b;
-  shared.WestBoundLon = narrower.WestBoundLon;
-  shared.EastBoundLon = narrower.EastBoundLon;
-  if (shared.SouthBoundLat > shared.NorthBoundLat) return std::nullopt;
-  return shared;
-}
 
 Chain pathOf(const TransformationChainNode& node) {
   Chain chain;
@@ -141,26 +107,10 @@ std::vector<TransformationChainNode> ChainWriter::findConnections(const Transfor
                                                                   const TransformationChainNode& target,
                                                                   const std::string& language) {
   std::vector<TransformationChainNode> connections;
-  std::vector<ShiftByAreaCandidate> shiftsOfPair;
   const auto connectRow = [&](const TransformationRecord& row, bool forward) {
-    const std::string script = writer_.writeTransformationElement(row, forward);
-    if (script.empty()) return;
     connections.emplace_back(source.toSystem, source.toVerticalSystem, target.toSystem,
-                             target.toVerticalSystem, std::string(), script,
+                             target.toVerticalSystem, std::string(), writer_.writeTransformationElement(row, forward),
                              writer_.localizedName(row.TransformationID, language));
-    if (row.TransformationModelID == kSevenParameterModel) shiftsOfPair.push_back({row, script});
-  };
-  // Where the pair has several shifts, the one that picks among them per point comes first and
-  // is thus the selected entry; the single shifts follow.
-  const auto withChoiceFirst = [&](bool earthCentredEnds) {
-    const std::string choice = writeShiftByArea(holder_, shiftsOfPair, earthCentredEnds, requestArea(source, target));
-    if (choice.empty()) return connections;
-    const std::string name =
-        writer_.localizedName(shiftsOfPair[*fallbackShift(shiftsOfPair)].row.TransformationID, language) +
-        kByAreaSuffix;
-    connections.emplace(connections.begin(), source.toSystem, source.toVerticalSystem, target.toSystem,
-                        target.toVerticalSystem, std::string(), choice, name);
-    return connections;
   };
   const CoordinateSystemRecord& a = source.toSystem;
   const CoordinateSystemRecord& av = source.toVerticalSystem;
@@ -188,7 +138,7 @@ std::vector<TransformationChainNode> ChainWriter::findConnections(const Transfor
       systemKind(a) == SystemKind::Ecef && systemKind(b) == SystemKind::Ecef && isEmpty(av) && isEmpty(bv);
   const bool bothFromGeodetic = systemKind(source.fromSystem) == SystemKind::Geodetic &&
                                 systemKind(target.fromSystem) == SystemKind::Geodetic;
-  if (!earthCentred || bothFromGeodetic) return withChoiceFirst(false);
+  if (!earthCentred || bothFromGeodetic) return connections;
 
   // Seven-parameter shifts are stored between the geodetic systems; between earth-centred ends
   // they run on the earth-centred systems themselves, whose ellipsoid defaults they then take.
@@ -217,21 +167,19 @@ std::vector<TransformationChainNode> ChainWriter::findConnections(const Transfor
   };
   shifts(a, b, true);
   shifts(b, a, false);
-  return withChoiceFirst(true);
+  return connections;
 }
 
 void ChainWriter::appendEntriesForPair(const TransformationChainNode& source,
                                        const TransformationChainNode& target,
                                        std::vector<std::string>& entries, bool& selected,
-                                       const std::string& language, std::size_t maxEntries) {
+                                       const std::string& language) {
   if (isEmpty(source.toSystem) || isEmpty(target.toSystem)) return;
-  if (entries.size() >= maxEntries) return;
   const std::vector<TransformationChainNode> connections = findConnections(source, target, language);
   if (connections.empty()) return;
   const Chain sourcePath = pathOf(source);
   const Chain targetPath = pathOf(target);
   for (const auto& connection : connections) {
-    if (entries.size() >= maxEntries) return;
     Chain chain = sourcePath;
     const bool identity = connection.script.find("<MDL_IDENTICAL") != std::string::npos;
     if (!identity || (sourcePath.empty() && targetPath.empty())) chain.push_back(&connection);

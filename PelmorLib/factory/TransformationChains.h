@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,17 +27,11 @@ class ChainWriter {
   std::vector<TransformationChainNode> findConnections(const TransformationChainNode& source,
                                                        const TransformationChainNode& target,
                                                        const std::string& language);
-  // Appends one entry per connection (at most `maxEntries` in the list); the first entry of a
-  // request is the selected one.
+  // Appends one entry per connection; the first entry of a request is the selected one.
   void appendEntriesForPair(const TransformationChainNode& source, const TransformationChainNode& target,
-                            std::vector<std::string>& entries, bool& selected, const std::string& language,
-                            std::size_t maxEntries);
+                            std::vector<std::string>& entries, bool& selected, const std::string& language);
 
  private:
-  // The area the request's two systems share, as far as the catalogue knows their areas.
-  std::optional<CrsAdapters::GeographicAreaRecord> requestArea(const TransformationChainNode& source,
-                                                               const TransformationChainNode& target);
-
   PelmorFactoryExtension& holder_;
   ScriptWriter& writer_;
 };

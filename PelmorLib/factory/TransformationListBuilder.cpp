@@ -1,6 +1,7 @@
 #include "factory/TransformationListBuilder.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "crsdb/PelmorFactoryExtension.h"
@@ -37,18 +38,18 @@ std::string writeListHeader(PelmorFactoryExtension* holder, const Transformation
       {"SOURCE_COORDINATE_SYSTEM_NAME",
        systemName(holder, r.sourceSystemId, r.sourceSystemZn, r.sourceVerticalSystemId,
                   r.sourceVerticalSystemZn, r.languageId)},
-      {"SOURCE_COORDINATE_SYSTEM_ID", escapeXmlAttribute(r.sourceSystemId)},
-      {"SOURCE_COORDINATE_SYSTEM_ZN", escapeXmlAttribute(r.sourceSystemZn)},
-      {"SOURCE_VERTICAL_SYSTEM_ID", escapeXmlAttribute(r.sourceVerticalSystemId)},
-      {"SOURCE_VERTICAL_SYSTEM_ZN", escapeXmlAttribute(r.sourceVerticalSystemZn)},
+      {"SOURCE_COORDINATE_SYSTEM_ID", r.sourceSystemId},
+      {"SOURCE_COORDINATE_SYSTEM_ZN", r.sourceSystemZn},
+      {"SOURCE_VERTICAL_SYSTEM_ID", r.sourceVerticalSystemId},
+      {"SOURCE_VERTICAL_SYSTEM_ZN", r.sourceVerticalSystemZn},
       {"TARGET_COORDINATE_SYSTEM_NAME",
        systemName(holder, r.targetSystemId, r.targetSystemZn, r.targetVerticalSystemId,
                   r.targetVerticalSystemZn, r.languageId)},
-      {"TARGET_COORDINATE_SYSTEM_ID", escapeXmlAttribute(r.targetSystemId)},
-      {"TARGET_COORDINATE_SYSTEM_ZN", escapeXmlAttribute(r.targetSystemZn)},
-      {"TARGET_VERTICAL_SYSTEM_ID", escapeXmlAttribute(r.targetVerticalSystemId)},
-      {"TARGET_VERTICAL_SYSTEM_ZN", escapeXmlAttribute(r.targetVerticalSystemZn)},
-      {"LANGUAGE_ID", escapeXmlAttribute(r.languageId)},
+      {"TARGET_COORDINATE_SYSTEM_ID", r.targetSystemId},
+      {"TARGET_COORDINATE_SYSTEM_ZN", r.targetSystemZn},
+      {"TARGET_VERTICAL_SYSTEM_ID", r.targetVerticalSystemId},
+      {"TARGET_VERTICAL_SYSTEM_ZN", r.targetVerticalSystemZn},
+      {"LANGUAGE_ID", r.languageId},
   };
   std::string header = "<TRANSFORM_LIST \n";
   for (const auto& [name, value] : attributes) header += std::string("\t") + name + "=\"" + value + "\" \n";
@@ -56,43 +57,46 @@ std::string writeListHeader(PelmorFactoryExtension* holder, const Transformation
   return header;
 }
 
-void findEntries(PelmorFactoryExtension& holder, const TransformationRequest& r, const SearchLimits& limits,
-                 std::vector<std::string>& entries, bool& selected) {
+// False when a root cannot be made: then there is no list at all.
+bool findEntries(PelmorFactoryExtension& holder, const TransformationRequest& r, std::vector<std::string>& entries,
+                 bool& selected) {
   const CoordinateSystemRecord s = holder.findCoordinateSystem(r.sourceSystemId, r.sourceSystemZn);
   const CoordinateSystemRecord sv =
       holder.findCoordinateSystem(r.sourceVerticalSystemId, r.sourceVerticalSystemZn);
   const CoordinateSystemRecord t = holder.findCoordinateSystem(r.targetSystemId, r.targetSystemZn);
   const CoordinateSystemRecord tv =
       holder.findCoordinateSystem(r.targetVerticalSystemId, r.targetVerticalSystemZn);
-  if (!CrsAdapters::found(s) || !CrsAdapters::found(t)) return;
+  if (!CrsAdapters::found(s) || !CrsAdapters::found(t)) return true;
 
   ScriptWriter writer(holder);
   const CoordinateSystemRecord none;
-  TransformationChainNode sourceRoot(none, none, s, sv, std::string(), std::string(), std::string());
-  sourceRoot.forward = true;
-  TreeExpander(holder, writer, r.languageId, r.sourceGeoidId, limits).expand(sourceRoot);
-  TransformationChainNode targetRoot(none, none, t, tv, std::string(), std::string(), std::string());
-  targetRoot.forward = false;
-  TreeExpander(holder, writer, r.languageId, r.targetGeoidId, limits).expand(targetRoot);
+  const std::unique_ptr<TransformationChainNode> sourceRoot(
+      addChildNode(nullptr, true, none, none, s, sv, none, std::string(), std::string(), std::string()));
+  if (sourceRoot == nullptr) return false;
+  TreeExpander(holder, writer, r.languageId, r.sourceGeoidId).expand(*sourceRoot);
+  const std::unique_ptr<TransformationChainNode> targetRoot(
+      addChildNode(nullptr, false, none, none, t, tv, none, std::string(), std::string(), std::string()));
+  if (targetRoot == nullptr) return false;
+  TreeExpander(holder, writer, r.languageId, r.targetGeoidId).expand(*targetRoot);
 
   std::vector<TransformationChainNode*> a;
   std::vector<TransformationChainNode*> b;
-  collectNodes(sourceRoot, a);
-  pruneAtMeetingPoints(targetRoot, a);
-  collectNodes(targetRoot, b);
-  pruneAtMeetingPoints(sourceRoot, b);
+  collectNodes(*sourceRoot, a);
+  pruneAtMeetingPoints(*targetRoot, a);
+  collectNodes(*targetRoot, b);
+  pruneAtMeetingPoints(*sourceRoot, b);
   a.clear();
   b.clear();
-  collectNodes(sourceRoot, a);
-  collectNodes(targetRoot, b);
+  collectNodes(*sourceRoot, a);
+  collectNodes(*targetRoot, b);
 
   ChainWriter chains(holder, writer);
   for (const TransformationChainNode* sourceNode : a) {
     for (const TransformationChainNode* targetNode : b) {
-      chains.appendEntriesForPair(*sourceNode, *targetNode, entries, selected, r.languageId,
-                                  limits.maxEntries);
+      chains.appendEntriesForPair(*sourceNode, *targetNode, entries, selected, r.languageId);
     }
   }
+  return true;
 }
 
 void normaliseSelection(std::vector<std::string>& entries) {
@@ -114,23 +118,23 @@ void normaliseSelection(std::vector<std::string>& entries) {
 }  // namespace
 
 std::optional<std::string> buildTransformationList(PelmorFactoryExtension* holder,
-                                                   const TransformationRequest& request,
-                                                   const SearchLimits& limits) {
+                                                   const TransformationRequest& request) {
+  std::string document = kDeclaration;
   try {
     std::vector<std::string> entries;
     bool selected = true;
-    if (holder != nullptr && holder->isOpen()) findEntries(*holder, request, limits, entries, selected);
+    if (holder != nullptr && holder->isOpen() && !findEntries(*holder, request, entries, selected))
+      return std::nullopt;
     if (selected) entries.push_back(ScriptWriter::writeNoTransformationEntry(true));
     normaliseSelection(entries);
 
-    std::string document = kDeclaration;
     document += writeListHeader(holder, request);
     for (const auto& entry : entries) document += entry;
     document += "</TRANSFORM_LIST>\n";
-    return document;
   } catch (...) {
-    return std::nullopt;
+    // What was written so far: without its root element no reader takes it for a list.
   }
+  return document;
 }
 
 }  // namespace SpacialReferencing::Scripts

@@ -29,10 +29,10 @@ struct TransformationRequest {
 // The TRANSFORM_LIST document of every transformation from the request's source pair to its
 // target pair: entries in byte order of their text, duplicates removed, exactly one selected
 // (the first one found, or "No transformation" when nothing was found). A holder without a
-// catalogue answers "No transformation". Nothing (no document) when the build fails part-way:
-// a document without its root or with half of its entries must never pass as an answer.
+// catalogue answers "No transformation". A build that fails part-way (out of memory) gives what
+// was written so far, normally the XML declaration alone; nothing when a tree's root cannot be
+// made.
 std::optional<std::string> buildTransformationList(PelmorFactoryExtension* holder,
-                                                   const TransformationRequest& request,
-                                                   const SearchLimits& limits = SearchLimits());
+                                                   const TransformationRequest& request);
 
 }  // namespace SpacialReferencing::Scripts

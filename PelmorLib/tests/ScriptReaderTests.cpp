@@ -342,10 +342,19 @@ TEST(ScriptReader, ShiftByAreaPlacesEarthCentredPoints) {
   }
 }
 
-// A candidate outside a choice would be a chain that ignores its area: the reading fails. A choice
-// without a candidate for the point fails the call.
+// A candidate outside a choice is an element the reader does not know: it is skipped with its
+// contents. A choice without a candidate for the point fails the call.
 TEST(ScriptReader, ShiftByAreaCandidatesBelongToAChoice) {
-  EXPECT_EQ(read(list(transform(heightStep(1)))), nullptr);
+  {
+    // The skipped candidate's step adds 1 m; the step after it adds 2 m.
+    const Result skipped = read(list(transform(
+        heightStep(1) +
+        "<MDL_UNIT_OF_MEASURE PAR_X_FACTOR=\"1\" PAR_Y_FACTOR=\"1\" PAR_Z_FACTOR=\"1\" PAR_Z_OFFSET=\"2\"/>")));
+    ASSERT_NE(skipped, nullptr);
+    double y1, y2, y3;
+    ASSERT_TRUE(skipped->forward(0.1, 0.2, 10.0, y1, y2, y3));
+    EXPECT_DOUBLE_EQ(y3, 12.0);
+  }
   const Result onlyRegional =
       read(list(transform("<SHIFT_BY_AREA>" + heightStep(1, bounds(0.5, 0.6, 0.0, 0.1)) + "</SHIFT_BY_AREA>")));
   ASSERT_NE(onlyRegional, nullptr);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -27,9 +28,18 @@ using SpacialReferencing::Scripts::ScriptWriter;
 TEST(ScriptText, EscapesEveryMarkupCharacter) {
   using namespace SpacialReferencing::Scripts;
   EXPECT_EQ(escapeXmlAttribute("a&b<c>\"d'\xc3\xa9"), "a&amp;b&lt;c&gt;&quot;d&apos;\xc3\xa9");
-  std::string text = "aXbXX";
-  replaceAll(text, "X", "XY");
-  EXPECT_EQ(text, "aXYbXYXY");
+  // Each search starts afresh, so a replacement that completes a new occurrence is replaced too.
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"aXbXX", "X", "Y", "aYbYY"},
+      {"aab", "ab", "b", "b"},
+      {"CSE_CSE_X", "CSE_", "CSG_", "CSG_CSG_X"},
+      {"none", "X", "Y", "none"},
+  };
+  for (const auto& [before, what, with, after] : cases) {
+    std::string text = before;
+    replaceAll(text, what, with);
+    EXPECT_EQ(text, after) << before;
+  }
 }
 
 // Numbers come out as "%.15lg" writes them: 15 significant digits, trailing zeros dropped, fixed
@@ -84,23 +94,29 @@ TEST_F(ScriptWriterTest, WritesParametersInNameOrderWithEllipsoidDefaults) {
   EXPECT_NE(third.find(" PAR_Y_AXIS_TRANSLATION=\"\""), std::string::npos);
 }
 
-TEST_F(ScriptWriterTest, StoredScriptsAreNestedOnlyWhenTheyParse) {
+TEST_F(ScriptWriterTest, StoredScriptsAreNestedExactlyAsStored) {
   EXPECT_EQ(writer.writeTransformationElement(holder.findTransformation("TRF_SCRIPT_EMPTY"), true),
             "\t\t<JOINT_ADAPTER forward=\"true\">\n\t\t</JOINT_ADAPTER>\n");
-  EXPECT_EQ(writer.writeTransformationElement(holder.findTransformation("TRF_SCRIPT_BAD"), true), "");
+  EXPECT_EQ(writer.writeTransformationElement(holder.findTransformation("TRF_SCRIPT_BAD"), false),
+            "\t\t<JOINT_ADAPTER forward=\"false\">\n\t\t\t<MDL_NONE></TRANSFORM>\t\t</JOINT_ADAPTER>\n");
 }
 
-TEST_F(ScriptWriterTest, GeodeticAndProjectionStepsNeedTheirRows) {
+// A missing row fails no writer: the geodetic step keeps its three attributes, a projection
+// without its row keeps its frame.
+TEST_F(ScriptWriterTest, MissingRowsOnlyLeaveTheirValuesOut) {
   const auto wgs = holder.findCoordinateSystem("CSG_WGS_84", "");
   EXPECT_EQ(writer.writeGeodeticElement(wgs, true),
             "\t\t<MDL_GEODETIC PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.00335281066474748\""
             " PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" forward=\"true\"/>\n");
-  EXPECT_EQ(writer.writeGeodeticElement(holder.findCoordinateSystem("CSG_NO_ELLIPSOID", ""), true), "");
-  EXPECT_EQ(writer.writeGeodeticElement(holder.findCoordinateSystem("CSG_ABSENT", ""), true), "");
+  const std::string zeros =
+      "\t\t<MDL_GEODETIC PAR_SEMI_MAJOR_AXIS=\"0\" PAR_FLATTENING=\"0\""
+      " PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" forward=\"true\"/>\n";
+  EXPECT_EQ(writer.writeGeodeticElement(holder.findCoordinateSystem("CSG_NO_ELLIPSOID", ""), true), zeros);
+  EXPECT_EQ(writer.writeGeodeticElement(holder.findCoordinateSystem("CSG_ABSENT", ""), true), zeros);
   const std::string projection = writer.writeProjectionElement("PRJ_UTM31", wgs, false);
   EXPECT_NE(projection.find(" PAR_SEMI_MAJOR_AXIS=\"6378137\""), std::string::npos);
   EXPECT_NE(projection.find(" PAR_SCALE_FACTOR_AT_NATURAL_ORIGIN=\"0.9996\""), std::string::npos);
-  EXPECT_EQ(writer.writeProjectionElement("PRJ_ABSENT", wgs, false), "");
+  EXPECT_EQ(writer.writeProjectionElement("PRJ_ABSENT", wgs, false), "\t\t< forward=\"false\"/>\n");
 }
 
 // The geoid of the fixture is defined on the Paris meridian. A point on Greenwich reaches it

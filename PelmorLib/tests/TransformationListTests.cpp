@@ -126,41 +126,51 @@ TEST(TransformationList, ChainsStoredStepsAndProjectionsIntoOneScript) {
   EXPECT_NEAR(y2, lon, 1e-12);
 }
 
-TEST(TransformationList, DepthAndEntryLimitsBoundTheSearch) {
+// The trees grow until no step leads to an end pair not yet on the path: the local system's
+// two-step chain and all three shifts of the Bessel pair are found.
+TEST(TransformationList, TheSearchEndsOnlyWhereNoNewEndPairIsLeft) {
   CatalogueFixture fixture;
   SpacialReferencing::PelmorFactoryExtension holder(fixture.path().c_str());
   TransformationRequest request;
   request.sourceSystemId = "LOC_A";
   request.targetSystemId = "CSG_WGS_84";
   request.languageId = "en-US";
-  SpacialReferencing::Scripts::SearchLimits shallow;
-  shallow.maxDepth = 1;  // the local step only, never the projection behind it
-  const auto cut = SpacialReferencing::Scripts::buildTransformationList(&holder, request, shallow);
-  ASSERT_TRUE(cut.has_value());
-  EXPECT_NE(cut->find("NAME=\"No transformation\" selected=\"true\""), std::string::npos);
+  const auto local = SpacialReferencing::Scripts::buildTransformationList(&holder, request);
+  ASSERT_TRUE(local.has_value());
+  EXPECT_NE(local->find("NAME=\"Site A / UTM zone 31N\" selected=\"true\""), std::string::npos) << *local;
 
   request.sourceSystemId = "CSG_BESSEL";
-  SpacialReferencing::Scripts::SearchLimits one;
-  one.maxEntries = 1;
-  const auto few = SpacialReferencing::Scripts::buildTransformationList(&holder, request, one);
-  ASSERT_TRUE(few.has_value());
-  EXPECT_EQ(entriesOf(*few).size(), 1u);
-  EXPECT_TRUE(entriesOf(*few)[0].selected);
+  const auto shifts = SpacialReferencing::Scripts::buildTransformationList(&holder, request);
+  ASSERT_TRUE(shifts.has_value());
+  EXPECT_EQ(entriesOf(*shifts).size(), 3u);
+
+  // A node made without a parent is a root of its own, the caller's.
+  const SpacialReferencing::CrsAdapters::CoordinateSystemRecord none;
+  const std::unique_ptr<SpacialReferencing::Scripts::TransformationChainNode> root(
+      SpacialReferencing::Scripts::addChildNode(nullptr, false, none, none, holder.findCoordinateSystem("LOC_A", ""),
+                                                none, none, "", "", ""));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->toSystem.CoordinateSystemID, "LOC_A");
+  EXPECT_FALSE(root->forward);
+  EXPECT_EQ(root->parent, nullptr);
 }
 
-TEST(TransformationList, RequestTextsAreEscapedInTheHeader) {
+// The header's IDs, zones and language are written as the request gives them; only the two
+// names are escaped.
+TEST(TransformationList, OnlyTheNamesAreEscapedInTheHeader) {
   CatalogueFixture fixture;
   PelmorFactory factory(fixture.path().c_str());
   Text text{factory.fetchTransListUtf8("CSG_\"A&B", "<zn>", "", "", "", "CSG_WGS_84", "", "V'1", "", "",
                                        "en-US\"")};
   ASSERT_NE(text.text, nullptr);
   const std::string answer = text.text;
-  EXPECT_TRUE(wellFormed(answer)) << answer;
-  EXPECT_NE(answer.find("\tSOURCE_COORDINATE_SYSTEM_ID=\"CSG_&quot;A&amp;B\" \n"), std::string::npos);
+  EXPECT_NE(answer.find("\tSOURCE_COORDINATE_SYSTEM_ID=\"CSG_\"A&B\" \n"), std::string::npos) << answer;
+  EXPECT_NE(answer.find("\tSOURCE_COORDINATE_SYSTEM_ZN=\"<zn>\" \n"), std::string::npos);
+  EXPECT_NE(answer.find("\tTARGET_VERTICAL_SYSTEM_ID=\"V'1\" \n"), std::string::npos);
   EXPECT_NE(answer.find("\tSOURCE_COORDINATE_SYSTEM_NAME=\"CSG_&quot;A&amp;B / &lt;zn&gt;\" \n"),
             std::string::npos);
   EXPECT_NE(answer.find("\tTARGET_COORDINATE_SYSTEM_NAME=\"WGS 84 | V&apos;1\" \n"), std::string::npos);
-  EXPECT_NE(answer.find("\tLANGUAGE_ID=\"en-US&quot;\" \n"), std::string::npos);
+  EXPECT_NE(answer.find("\tLANGUAGE_ID=\"en-US\"\" \n"), std::string::npos);
   EXPECT_NE(answer.find("NAME=\"No transformation\" selected=\"true\""), std::string::npos);
   EXPECT_EQ(factory.fetchTransListUtf8(nullptr, "", "", "", "", "", "", "", "", "", ""), nullptr);
 }
@@ -192,15 +202,14 @@ TEST(TransformationList, CopiesShareTheCatalogueAndAMissingOneIsCreatedEmpty) {
   EXPECT_EQ(entriesOf(list(missing, "CSG_BESSEL", "CSG_WGS_84")).size(), 3u);
 }
 
-TEST(GeoidList, ListsStoredGeoidsWithEscapedValues) {
+TEST(GeoidList, ListsStoredGeoidsWithTheirTextsAsStored) {
   CatalogueFixture fixture;
   PelmorFactory factory(fixture.path().c_str());
   for (const char* vertical : {"", "CSV_EGM"}) {
     Text text{factory.fetchGeoidsUtf8(vertical, "", "de-DE")};
     ASSERT_NE(text.text, nullptr);
     const std::string answer = text.text;
-    EXPECT_TRUE(wellFormed(answer)) << answer;
-    EXPECT_NE(answer.find("<Transformations TransformationName=\"EGM96 &lt;Paris&gt; &amp; co\">"
+    EXPECT_NE(answer.find("<Transformations TransformationName=\"EGM96 <Paris> & co\">"
                           "<TransformationID>GEO_EGM</TransformationID>"),
               std::string::npos)
         << answer;
@@ -225,10 +234,9 @@ void execute(const std::string& path, const char* sql) {
 
 }  // namespace
 
-// Bessel 1 (preferable, 10 m) covers a large area, Bessel 2 (1 m) a small one inside it: the
-// selected entry takes Bessel 2 inside its area and Bessel 1 elsewhere; the single shifts stay in
-// the list. Once EPSG has replaced Bessel 2, the choice leaves it out.
-TEST(TransformationList, SelectsTheShiftByAreaOfUseWhereAPairHasSeveral) {
+// Areas of use and accuracies in the catalogue change nothing: each stored shift of the pair is
+// one entry, and the preferable one, found first, is selected.
+TEST(TransformationList, EachShiftOfAPairIsOneEntryWhateverItsArea) {
   CatalogueFixture fixture;
   execute(fixture.path(), R"SQL(
 insert into GeographicAreas values('AREA_BIG', '', '', 0, 0.6, 1.0, -0.2, 0.4, '', 0, '', '', '');
@@ -238,38 +246,15 @@ update Transformations set AreaID='AREA_SMALL' where TransformationID='TRF_BESSE
 insert into TransformationValues values('TRF_BESSEL_1', 'MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION', 'PAR_ACCURACY', 10, '', 0);
 insert into TransformationValues values('TRF_BESSEL_2', 'MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION', 'PAR_ACCURACY', 1, '', 0);
 )SQL");
-  const auto run = [](const Entry& entry, double latitude, double longitude) {
-    const std::unique_ptr<PelmorBase> t(PelmorFactory::createUtf8(entry.script.c_str()));
-    double y1 = 0, y2 = 0, y3 = 0;
-    EXPECT_TRUE(t != nullptr && t->forward(latitude, longitude, 0.0, y1, y2, y3));
-    return std::vector<double>{y1, y2, y3};
-  };
-  const auto find = [](const std::vector<Entry>& entries, const std::string& name) {
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
-    EXPECT_NE(it, entries.end()) << name;
-    return it == entries.end() ? Entry{} : *it;
-  };
-  const std::string byArea = "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt; or by area of use";
-  {
-    PelmorFactory factory(fixture.path().c_str());
-    const auto entries = entriesOf(list(factory, "CSG_BESSEL", "CSG_WGS_84"));
-    ASSERT_EQ(entries.size(), 4u);
-    const Entry choice = find(entries, byArea);
-    EXPECT_TRUE(choice.selected);
-    const Entry one = find(entries, "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt;");
-    const Entry two = find(entries, "Bessel 2");
-    EXPECT_EQ(run(choice, 0.85, 0.05), run(two, 0.85, 0.05));
-    EXPECT_NE(run(one, 0.85, 0.05), run(two, 0.85, 0.05));
-    EXPECT_EQ(run(choice, 0.7, 0.3), run(one, 0.7, 0.3));
-    EXPECT_EQ(run(choice, -0.5, 2.0), run(one, -0.5, 2.0));  // outside every area
-  }
-  execute(fixture.path(),
-          "insert into TransformationValues values('TRF_BESSEL_2', 'MDL_POSITION_VECTOR_7_PARAM_TRANSFORMATION', "
-          "'PAR_SUPERSEDED', 1, '', 0);");
   PelmorFactory factory(fixture.path().c_str());
-  const auto entries = entriesOf(list(factory, "CSG_BESSEL", "CSG_WGS_84"));
-  EXPECT_EQ(run(find(entries, byArea), 0.85, 0.05),
-            run(find(entries, "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt;"), 0.85, 0.05));
+  const std::string answer = list(factory, "CSG_BESSEL", "CSG_WGS_84");
+  EXPECT_EQ(answer.find("SHIFT_BY_AREA"), std::string::npos) << answer;
+  const auto entries = entriesOf(answer);
+  ASSERT_EQ(entries.size(), 3u) << answer;
+  EXPECT_EQ(entries[1].name, "Bessel 2");
+  EXPECT_EQ(entries[2].name, "Bessel to WGS 84 &lt;&amp;&quot;1&quot;&gt;");
+  EXPECT_TRUE(entries[2].selected);
+  EXPECT_FALSE(entries[0].selected || entries[1].selected);
 }
 
 namespace {

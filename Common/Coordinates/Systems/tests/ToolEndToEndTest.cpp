@@ -101,9 +101,6 @@ class ToolEndToEnd : public SystemsTest::TempRoots {
 
     Pj shift;
     const std::string name = Util::WideToUtf8(selected.name);
-    // A choice of shift per point is held against PROJ's own choice at each point.
-    const bool byArea = name.find(" or by area of use") != std::string::npos;
-    if (byArea) baseCode = "4326";
     if (std::string(baseCode) != "4326") {
       const std::string code = ShiftCode(name.substr(0, name.find(" / ")));
       ASSERT_FALSE(code.empty()) << name;
