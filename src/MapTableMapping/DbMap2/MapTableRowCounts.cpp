@@ -10,6 +10,9 @@
 #include "MapTableMapping/DbMap2/Params.h"
 #include "MapTableMapping/DbMap2/Resources.h"
 #include "MapTableMapping/DbMap2/Styles.h"
+#include "MapTableMapping/Query/LayersWithStyles.h"
+
+#include <set>
 
 namespace DbMap2 {
 namespace {
@@ -24,6 +27,24 @@ TableRowCount Count(uorm::IDbWrapper& db) {
   return count;
 }
 
+// Styles have no read of their own: they arrive inside the layers that name them.
+struct LayerWithStyle : Layers::object_type {
+  Styles::object_type Style;
+};
+
+TableRowCount CountStylesOfLayers(uorm::IDbWrapper& db) {
+  std::vector<boost::shared_ptr<LayerWithStyle>> layers;
+  TableRowCount count;
+  count.readToEnd = ReadLayersWithStyles(db, layers);
+  count.table = Styles::TableResultHandler().info.GetName();
+  std::set<boost::uuids::uuid> styles;
+  for (const auto& layer : layers) {
+    if (layer) styles.insert(layer->Style.GetID());
+  }
+  count.rows = static_cast<std::int64_t>(styles.size());
+  return count;
+}
+
 }  // namespace
 
 std::vector<TableRowCount> ReadAllTables(uorm::IDbWrapper& db) {
@@ -33,7 +54,7 @@ std::vector<TableRowCount> ReadAllTables(uorm::IDbWrapper& db) {
           Count<ObjectSets::TableResultHandler, ObjectSets::object_type>(db),
           Count<GeomObjectInfo::TableResultHandler, GeomObjectInfo::object_type>(db),
           Count<Coords::TableResultHandler, Coords::object_type>(db),
-          Count<Styles::TableResultHandler, Styles::object_type>(db),
+          CountStylesOfLayers(db),
           Count<Layers::TableResultHandler, Layers::object_type>(db),
           Count<CoordSystems::TableResultHandler, CoordSystems::object_type>(db),
           Count<Resources::TableResultHandler, Resources::object_type>(db)};

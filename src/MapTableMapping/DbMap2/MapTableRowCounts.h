@@ -19,7 +19,8 @@ struct TableRowCount {
 };
 
 // In the order Maps, Params, GeometryObjects, ObjectSets, GeomObjectInfo, Coords, Styles, Layers,
-// CoordSystems, Resources.
+// CoordSystems, Resources. Styles are read as the program reads them, joined into the layers: the
+// count is that of the styles some layer names.
 std::vector<TableRowCount> ReadAllTables(uorm::IDbWrapper& db);
 
 }  // namespace DbMap2

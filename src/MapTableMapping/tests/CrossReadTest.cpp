@@ -84,12 +84,19 @@ class CrossRead : public MapFile {
 
 TEST_F(CrossRead, EveryTableReadsTheRowCountSqliteCounts) {
   auto look = Look();
+  // A style no layer names is not read: styles arrive only inside their layers.
+  look.Exec("INSERT INTO Styles(ID, Name, Font, Line, Color, Flags) VALUES (X'00112233445566778899AABBCCDDEEFF', "
+            "'orphan', 'FNT_16', ';1', 0, 0)");
   const auto counts = DbMap2::ReadAllTables(*orm);
   ASSERT_EQ(10u, counts.size());
   for (const auto& count : counts) {
     EXPECT_TRUE(count.readToEnd) << count.table;
-    EXPECT_EQ(look.Int("SELECT count(*) FROM [" + count.table + "]"), count.rows) << count.table;
+    const std::string rows = count.table == "Styles"
+                                 ? "SELECT count(DISTINCT Styles.ID) FROM Layers JOIN Styles ON Styles.ID = Layers.StyleID"
+                                 : "SELECT count(*) FROM [" + count.table + "]";
+    EXPECT_EQ(look.Int(rows), count.rows) << count.table;
   }
+  EXPECT_EQ(look.Int("SELECT count(*) FROM Styles") - 1, counts[6].rows);
   EXPECT_EQ("Resources", counts.back().table);
   EXPECT_EQ(3, counts[2].rows);
 }
