@@ -90,5 +90,31 @@ TEST(MapRepositoryReads, TheLargestMemberNumberIsTheTablesOrTheSets) {
   EXPECT_EQ(-1, repo.ReadHighestMemberNumber(boost::uuids::uuid{}));
 }
 
+// A layer's colour set through the layer is stored as a new layer's default is, and as the SQL store
+// writes it: the 32-bit value as a signed number.
+TEST(MapRepositoryWrites, ALayerColourIsStoredAsASigned32BitNumber) {
+  TempFolder temp;
+  MapDBRepo repo(temp.Wide("Field"));
+  ASSERT_TRUE(repo.CreateNewMap("Field", "F"));
+  const boost::shared_ptr<MapDomainModel::MapStructure::Layer> first = repo.ReadLayers().front();
+  MapDomainModel::MapStructure::Layer coloured;
+  coloured.SetName("Green");
+  coloured.SetLayerNum(20);
+  coloured.SetMapID(first->GetMapID());
+  coloured.SetCoordSysID(first->GetCoordSysID());
+  coloured.SetStyleColor(0xFF00FF00u);
+  ASSERT_TRUE(repo.AddLayer(coloured));
+  MapDomainModel::MapStructure::Layer plain;
+  plain.SetName("Default");
+  plain.SetLayerNum(21);
+  plain.SetMapID(first->GetMapID());
+  plain.SetCoordSysID(first->GetCoordSysID());
+  ASSERT_TRUE(repo.AddLayer(plain));
+  FileLook look(temp.Path() / "Field" / "data.db3");
+  const std::string colour = "SELECT s.Color FROM Layers l JOIN Styles s ON s.ID = l.StyleID WHERE l.Name = ";
+  EXPECT_EQ(-16711936, look.Int(colour + "'Green'"));
+  EXPECT_EQ(-16776961, look.Int(colour + "'Default'"));
+}
+
 }  // namespace
 }  // namespace MapsDbTest
