@@ -64,7 +64,7 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
 bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks,
                      bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result) {
   std::lock_guard<std::recursive_mutex> guard(repository.Lock());
-  if (!repository.GetConnection()) return false;
+  if (!repository.GetConnection()) return true;
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
   // A row of a damaged file comes back as an empty element: it is no layer to select.
   layers.erase(std::remove(layers.begin(), layers.end(), boost::shared_ptr<MapStructure::Layer>()), layers.end());

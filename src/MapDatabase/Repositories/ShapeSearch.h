@@ -63,8 +63,9 @@ struct ShapeSearchProgress {
 // tests and attribute conditions. A NULL code text compares as the empty text.
 bool MatchesShapesFilter(const MapStructure::Shape& shape, const ShapesFilterCriteria& criteria);
 
-// Appends the matching shapes in preselection order. False when stopped through `progress` (the
-// shapes found stay) or when the map's file cannot be had.
+// Appends the matching shapes in preselection order. False only when stopped through `progress`
+// (the shapes found stay); a map whose file cannot be had preselects nothing and answers true, so
+// a search over every open map goes on with the next one.
 bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, ShapeSearchProgress* progress,
                      bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result);
 

@@ -481,7 +481,9 @@ TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
   EXPECT_FALSE(repo.AddShape(shape));
   MapDomainModel::ShapesFilterCriteria criteria;
   MapDBRepo::Shapes found;
-  EXPECT_FALSE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, found));
+  // Nothing is preselected, and the search is no failure: one across maps goes on with the next.
+  EXPECT_TRUE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, found));
+  EXPECT_TRUE(found.empty());
   EXPECT_EQ(before, FileBytes(File()));
 }
 
