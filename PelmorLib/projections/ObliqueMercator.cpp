@@ -24,25 +24,39 @@ struct Aposphere {
   double e, B, A, H, cosGamma0, sinGamma0, lambda0;
 };
 
+Aposphere aposphereOf(const ObliqueMercatorLine& l) {
+  return {l.e, l.B, l.A, l.H, l.cosGamma0, l.sinGamma0, l.lambda0};
+}
+
 double parallelFactorD(double B, double e2, double phiC) {
   const double s = std::sin(phiC);
   return B * std::sqrt(1.0 - e2) / (std::cos(phiC) * std::sqrt(1.0 - e2 * s * s));
 }
 
-// Skew coordinates (u along the initial line from the natural origin, v across it).
-void toSkew(const Aposphere& p, double phi, double lambda, double& u, double& v) {
+// The skew coordinates of the Hotine forward: Q, S, T, V, U and v, and the numerator and
+// denominator whose angle is u (A/B times it). The longitude difference is reduced to -pi..pi
+// first: B is not 1, so unreduced, a point just across the antimeridian from a line that crosses
+// it would be turned by (B - 1) 2 pi on the aposphere. On the two-point line (0.4, 3.0)-(0.6,
+// -3.0) the point (0.5, -3.1) would come back from its grid coordinates at (0.5025, -3.1088),
+// 16 km north and 56 km west of itself.
+struct Skew {
+  double S, V, U, v, uNumerator, uDenominator;
+};
+
+Skew skewOf(const Aposphere& p, double phi, double lambda) {
   const double dLambda = NormalizeAngle(lambda - p.lambda0);
   const double Q = p.H / std::pow(Projection::conformalT(phi, p.e), p.B);
   const double S = 0.5 * (Q - 1.0 / Q);
   const double T = 0.5 * (Q + 1.0 / Q);
   const double V = std::sin(p.B * dLambda);
   const double U = (S * p.sinGamma0 - V * p.cosGamma0) / T;
-  v = p.A / p.B * 0.5 * std::log((1.0 - U) / (1.0 + U));
-  u = p.A / p.B * std::atan2(S * p.cosGamma0 + V * p.sinGamma0, std::cos(p.B * dLambda));
+  return {S, V, U, p.A / p.B * 0.5 * std::log((1.0 - U) / (1.0 + U)), S * p.cosGamma0 + V * p.sinGamma0,
+          std::cos(p.B * dLambda)};
 }
 
-// The reverse of toSkew. False when the latitude iteration does not settle.
-bool fromSkew(const Aposphere& p, double u, double v, double& phi, double& lambda) {
+// The reverse of the forwards. quotientAngle: W by the arctangent of the quotient (variant B),
+// otherwise by atan2. A latitude iteration unsettled after its cap is false.
+bool fromSkew(const Aposphere& p, double u, double v, bool quotientAngle, double& phi, double& lambda) {
   const double Q = std::exp(-p.B * v / p.A);
   const double S = 0.5 * (Q - 1.0 / Q);
   const double T = 0.5 * (Q + 1.0 / Q);
@@ -57,7 +71,8 @@ bool fromSkew(const Aposphere& p, double u, double v, double& phi, double& lambd
       return false;
     }
   }
-  const double W = std::atan2(S * p.cosGamma0 - V * p.sinGamma0, std::cos(p.B * u / p.A));
+  const double y = S * p.cosGamma0 - V * p.sinGamma0, x = std::cos(p.B * u / p.A);
+  const double W = quotientAngle ? std::atan(y / x) : std::atan2(y, x);
   lambda = NormalizeAngle(p.lambda0 - W / p.B);
   return true;
 }
@@ -75,16 +90,44 @@ bool acceptSkew(double u, double v, double c, double s, double n0, double e0, do
 }
 
 // The inverse result from skew (u, v): a latitude that does not settle is a failure.
-bool acceptFromSkew(const Aposphere& p, double u, double v, double& latitude, double& longitude,
-                    double& height) {
+bool acceptFromSkew(const Aposphere& p, double u, double v, bool quotientAngle, double& latitude,
+                    double& longitude, double& height) {
   double phi = 0.0, lambda = 0.0;
-  if (!fromSkew(p, u, v, phi, lambda)) return Projection::fail(latitude, longitude, height);
+  if (!fromSkew(p, u, v, quotientAngle, phi, lambda)) return Projection::fail(latitude, longitude, height);
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
 }  // namespace
 
-// ---- variant A ----
+// ---- variants A and B ----
+
+
+
+ObliqueMercatorLine::ObliqueMercatorLine(double phiC, double lambdaC, double alphaC, double gammaC, double kC,
+                                         double a, double f) {
+  Projection::eccentricities(f, e2, e);
+  cosPhiC = std::cos(phiC);
+  sinPhiC = std::sin(phiC);
+  rotationCos = std::cos(gammaC);
+  rotationSin = std::sin(gammaC);
+  B = std::sqrt(1.0 + e2 * std::pow(cosPhiC, 4) / (1.0 - e2));
+  A = a * B * kC * std::sqrt(1.0 - e2) / (1.0 - e2 * sinPhiC * sinPhiC);
+  t0 = Projection::conformalT(phiC, e);
+  D = cosPhiC > kCentreCosine ? parallelFactorD(B, e2, phiC) : 0.0;
+  const double D2 = D * D < 1.0 ? 1.0 : D * D;
+  const double R = std::sqrt(D2 - 1.0);
+  F = D + std::copysign(R, phiC);
+  H = F * std::pow(t0, B);
+  G = 0.5 * (F - 1.0 / F);
+  sinGamma0 = D > 0.0 ? std::sin(alphaC) / D : 0.0;
+  const double c2 = 1.0 - sinGamma0 * sinGamma0;
+  cosGamma0 = c2 > 0.0 ? std::sqrt(c2) : c2;
+  lambda0 = cosGamma0 != 0.0 ? lambdaC - std::asin(G * sinGamma0 / cosGamma0) / B : 0.0;
+  uc = A * (lambdaC - lambda0);
+  if (1.0 - std::fabs(std::sin(alphaC)) > 0.0) {
+    uc = std::copysign(A / B * std::atan(R / std::cos(alphaC)), phiC);
+  }
+}
 
 PelmorHotineObliqueMercator::PelmorHotineObliqueMercator(double latitudeOfCentre, double longitudeOfCentre,
                                                          double azimuthOfInitialLine,
@@ -101,38 +144,17 @@ PelmorHotineObliqueMercator::PelmorHotineObliqueMercator(double latitudeOfCentre
       n0_(falseNorthing),
       a_(semiMajorAxis),
       f_(flattening),
-      primeMeridian_(primeMeridian) {
-  Projection::eccentricities(f_, e2_, e_);
-  cosPhiC_ = std::cos(phiC_);
-  sinPhiC_ = std::sin(phiC_);
-  rotationCos_ = std::cos(gammaC_);
-  rotationSin_ = std::sin(gammaC_);
-  B_ = std::sqrt(1.0 + e2_ * std::pow(cosPhiC_, 4) / (1.0 - e2_));
-  A_ = a_ * B_ * kC_ * std::sqrt(1.0 - e2_) / (1.0 - e2_ * sinPhiC_ * sinPhiC_);
-  t0_ = Projection::conformalT(phiC_, e_);
-  D_ = cosPhiC_ > kCentreCosine ? parallelFactorD(B_, e2_, phiC_) : 0.0;
-  const double D2 = D_ * D_ < 1.0 ? 1.0 : D_ * D_;
-  const double R = std::sqrt(D2 - 1.0);
-  F_ = D_ + std::copysign(R, phiC_);
-  H_ = F_ * std::pow(t0_, B_);
-  G_ = 0.5 * (F_ - 1.0 / F_);
-  sinGamma0_ = D_ > 0.0 ? std::sin(alphaC_) / D_ : 0.0;
-  const double c2 = 1.0 - sinGamma0_ * sinGamma0_;
-  cosGamma0_ = c2 > 0.0 ? std::sqrt(c2) : c2;
-  lambda0_ = cosGamma0_ != 0.0 ? lambdaC_ - std::asin(G_ * sinGamma0_ / cosGamma0_) / B_ : 0.0;
-  uc_ = A_ * (lambdaC_ - lambda0_);
-  if (1.0 - std::fabs(std::sin(alphaC_)) > 0.0) {
-    uc_ = std::copysign(A_ / B_ * std::atan(R / std::cos(alphaC_)), phiC_);
-  }
-}
+      primeMeridian_(primeMeridian),
+      line_(phiC_, lambdaC_, alphaC_, gammaC_, kC_, a_, f_) {}
 
 bool PelmorHotineObliqueMercator::forward(double latitude, double longitude, double h, double& northing,
                                           double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!Projection::bothNumbers(latitude, longitude)) return false;
-  double u, v;
-  toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
-  return acceptSkew(u, v, rotationCos_, rotationSin_, n0_, e0_, northing, easting, height);
+  const Aposphere p = aposphereOf(line_);
+  const Skew k = skewOf(p, latitude, longitude);
+  const double u = p.A / p.B * std::atan2(k.uNumerator, k.uDenominator);
+  return acceptSkew(u, k.v, line_.rotationCos, line_.rotationSin, n0_, e0_, northing, easting, height);
 }
 
 bool PelmorHotineObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
@@ -140,9 +162,8 @@ bool PelmorHotineObliqueMercator::inverse(double northing, double easting, doubl
   copyPoint(northing, easting, h, latitude, longitude, height);
   if (!Projection::bothNumbers(northing, easting)) return false;
   double u, v;
-  gridToSkew(northing - n0_, easting - e0_, rotationCos_, rotationSin_, u, v);
-  return acceptFromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,
-                        height);
+  gridToSkew(northing - n0_, easting - e0_, line_.rotationCos, line_.rotationSin, u, v);
+  return acceptFromSkew(aposphereOf(line_), u, v, false, latitude, longitude, height);
 }
 
 PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::clone() const { return Projection::copyOf(*this); }
@@ -151,26 +172,33 @@ PelmorHotineObliqueMercator* PelmorHotineObliqueMercator::create() const {
   return Projection::blankOf<PelmorHotineObliqueMercator, 10>();
 }
 
-// ---- variant B ----
-
 PelmorObliqueMercator::PelmorObliqueMercator(double latitudeOfCentre, double longitudeOfCentre,
                                              double azimuthOfInitialLine, double rectifiedToSkewAngle,
                                              double scaleFactorOnInitialLine, double eastingAtCentre,
                                              double northingAtCentre, double semiMajorAxis, double flattening,
                                              double primeMeridian)
-    : PelmorHotineObliqueMercator(latitudeOfCentre, longitudeOfCentre, azimuthOfInitialLine,
-                                  rectifiedToSkewAngle, scaleFactorOnInitialLine, eastingAtCentre,
-                                  northingAtCentre, semiMajorAxis, flattening, primeMeridian) {}
+    : phiC_(latitudeOfCentre),
+      lambdaC_(longitudeOfCentre),
+      alphaC_(azimuthOfInitialLine),
+      gammaC_(rectifiedToSkewAngle),
+      kC_(scaleFactorOnInitialLine),
+      eC_(eastingAtCentre),
+      nC_(northingAtCentre),
+      a_(semiMajorAxis),
+      f_(flattening),
+      primeMeridian_(primeMeridian),
+      line_(phiC_, lambdaC_, alphaC_, gammaC_, kC_, a_, f_) {}
 
 bool PelmorObliqueMercator::forward(double latitude, double longitude, double h, double& northing,
                                     double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
-  if (!Projection::bothNumbers(latitude, longitude)) return false;
   if (std::fabs(latitude - std::copysign(kHalfPi, latitude)) < kPoleTolerance) return false;
-  double u, v;
-  toSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
-  u -= std::copysign(std::fabs(uc_), phiC_);
-  return acceptSkew(u, v, rotationCos_, rotationSin_, n0_, e0_, northing, easting, height);
+  if (!Projection::bothNumbers(latitude, longitude)) return false;
+  const Aposphere p = aposphereOf(line_);
+  const Skew k = skewOf(p, latitude, longitude);
+  const double u =
+      p.A / p.B * std::atan(k.uNumerator / k.uDenominator) - std::copysign(std::fabs(line_.uc), phiC_);
+  return acceptSkew(u, k.v, line_.rotationCos, line_.rotationSin, nC_, eC_, northing, easting, height);
 }
 
 bool PelmorObliqueMercator::inverse(double northing, double easting, double h, double& latitude,
@@ -178,10 +206,9 @@ bool PelmorObliqueMercator::inverse(double northing, double easting, double h, d
   copyPoint(northing, easting, h, latitude, longitude, height);
   if (!Projection::bothNumbers(northing, easting)) return false;
   double u, v;
-  gridToSkew(northing - n0_, easting - e0_, rotationCos_, rotationSin_, u, v);
-  u += std::copysign(std::fabs(uc_), phiC_);
-  return acceptFromSkew({e_, B_, A_, H_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,
-                        height);
+  gridToSkew(northing - nC_, easting - eC_, line_.rotationCos, line_.rotationSin, u, v);
+  u += std::copysign(std::fabs(line_.uc), phiC_);
+  return acceptFromSkew(aposphereOf(line_), u, v, true, latitude, longitude, height);
 }
 
 PelmorObliqueMercator* PelmorObliqueMercator::clone() const { return Projection::copyOf(*this); }
@@ -237,15 +264,31 @@ bool PelmorObliqueMercator2Points::forward(double latitude, double longitude, do
                                            double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!Projection::bothNumbers(latitude, longitude)) return false;
-  double u, v;
-  if (std::fabs(latitude - std::copysign(kHalfPi, latitude)) <= kTwoPointPoleTolerance) {
-    // The limit of the general formulas at a pole, where t(phi) leaves the numbers.
-    const double U = std::copysign(sinGamma0_, latitude);
-    v = A_ / B_ * 0.5 * std::log((1.0 - U) / (1.0 + U));
-    u = A_ * latitude / B_;
+  const Aposphere p{e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_};
+  const bool pole = !(std::fabs(latitude - std::copysign(kHalfPi, latitude)) > kTwoPointPoleTolerance);
+  double S = 0.0, V = 0.0, v;
+  if (!pole) {
+    const Skew k = skewOf(p, latitude, longitude);
+    S = k.S;
+    V = k.V;
+    v = std::fabs(std::fabs(k.U) - 1.0) > kEdgeTolerance ? k.v : 0.0;
   } else {
-    toSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, latitude, longitude, u, v);
+    double sHalf = 0.0, cHalf = 1.0;
+    if (1.0 - cosGamma0_ != 0.0) {
+      sHalf = std::sqrt(0.5 * (1.0 - cosGamma0_));
+      cHalf = sinGamma0_ / (2.0 * sHalf);
+    }
+    const double signedS = std::copysign(sHalf, latitude);
+    v = A_ / B_ * std::log((cHalf - signedS) / (cHalf + signedS));
   }
+  // u by the arctangent of the quotient, with the longitude difference reduced inside the cosine.
+  // At a pole u is A phi / B, the limit of the points around it: the quotient's 0 there would put
+  // the pole some 10 000 km (A pi / 2B) from points 6 cm from it. Near a quarter turn from the
+  // natural origin's meridian the quotient stays finite (B is not 1), and a special value
+  // A B (lambda - lambda0) there would lie some 16 km from points a millimetre away.
+  const double dLambda = NormalizeAngle(longitude - lambda0_);
+  const double u =
+      pole ? A_ * latitude / B_ : A_ / B_ * std::atan((S * cosGamma0_ + V * sinGamma0_) / std::cos(B_ * dLambda));
   return acceptSkew(u, v, cosAlpha_, sinAlpha_, nC_, eC_, northing, easting, height);
 }
 
@@ -255,7 +298,7 @@ bool PelmorObliqueMercator2Points::inverse(double northing, double easting, doub
   if (!Projection::bothNumbers(northing, easting)) return false;
   double u, v;
   gridToSkew(northing - nC_, easting - eC_, cosAlpha_, sinAlpha_, u, v);
-  return acceptFromSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, u, v, latitude, longitude,
+  return acceptFromSkew({e_, B_, A_, E_, cosGamma0_, sinGamma0_, lambda0_}, u, v, false, latitude, longitude,
                         height);
 }
 

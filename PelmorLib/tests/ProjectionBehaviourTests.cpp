@@ -570,12 +570,20 @@ TEST(ObliqueMercator, PolesAndAntimeridianLine) {
   EXPECT_FALSE(centre.forward(PelmorTest::kPi / 2, 2.0, 0, n, e, h));
   EXPECT_EQ(n, PelmorTest::kPi / 2);
 
-  // Two points across the antimeridian: the second longitude moves by a turn, copies keep it.
+  // Two points across the antimeridian: the second longitude moves by a turn (the line is the
+  // one through the moved point), copies keep it.
   const PelmorObliqueMercator2Points across(0.5, 0.4, 3.0, 0.6, -3.0, 1.0, 0.0, 0.0, WGS.a, WGS.f, 0.0);
-  EXPECT_DOUBLE_EQ(across.longitudeOfSecondPoint(), -3.0 + 2 * PelmorTest::kPi);
+  const PelmorObliqueMercator2Points moved(0.5, 0.4, 3.0, 0.6, -3.0 + 2 * PelmorTest::kPi, 1.0, 0.0, 0.0, WGS.a,
+                                           WGS.f, 0.0);
   const std::unique_ptr<PelmorObliqueMercator2Points> copy(across.clone());
-  EXPECT_EQ(copy->longitudeOfSecondPoint(), across.longitudeOfSecondPoint());
+  double n2, e2, n3, e3;
   ASSERT_TRUE(across.forward(0.5, -3.1, 0, n, e, h));
+  ASSERT_TRUE(moved.forward(0.5, -3.1, 0, n2, e2, h));
+  ASSERT_TRUE(copy->forward(0.5, -3.1, 0, n3, e3, h));
+  EXPECT_EQ(n, n2);
+  EXPECT_EQ(e, e2);
+  EXPECT_EQ(n, n3);
+  EXPECT_EQ(e, e3);
   ASSERT_TRUE(across.inverse(n, e, 0, lat, lon, h));
   EXPECT_NEAR(lat, 0.5, 1e-11);
   EXPECT_NEAR(lon, -3.1, 1e-11);
@@ -585,10 +593,30 @@ TEST(ObliqueMercator, PolesAndAntimeridianLine) {
                                                WGS.f, 0.0);
   double nPole, ePole, nNear, eNear;
   ASSERT_TRUE(twoPoints.forward(PelmorTest::kPi / 2, 0.0, 0, nPole, ePole, h));
-  ASSERT_TRUE(twoPoints.forward(PelmorTest::kPi / 2 - 1e-8, 0.7, 0, nNear, eNear, h));
+  ASSERT_TRUE(twoPoints.forward(PelmorTest::kPi / 2 - 1e-8, -1.5, 0, nNear, eNear, h));
   EXPECT_LT(std::hypot(nPole - nNear, ePole - eNear), 0.1);
   ASSERT_TRUE(twoPoints.inverse(nPole, ePole, 0, lat, lon, h));
   EXPECT_NEAR(lat, PelmorTest::kPi / 2, 1e-8);
+
+  // Longitude differences are reduced: a longitude and the same plus 2 pi map alike, in all
+  // three classes.
+  const PelmorHotineObliqueMercator hotine(0.0698, 2.007, 0.9306, 0.9273, 0.99984, 0.0, 0.0, WGS.a, WGS.f, 0.0);
+  for (const PelmorBase* p : {static_cast<const PelmorBase*>(&hotine), static_cast<const PelmorBase*>(&centre),
+                              static_cast<const PelmorBase*>(&twoPoints)}) {
+    const double lon0 = p == &twoPoints ? -1.5 : 2.0;
+    ASSERT_TRUE(p->forward(0.1, lon0, 0, n, e, h));
+    ASSERT_TRUE(p->forward(0.1, lon0 + 2 * PelmorTest::kPi, 0, n2, e2, h));
+    EXPECT_NEAR(n, n2, 1e-6);
+    EXPECT_NEAR(e, e2, 1e-6);
+  }
+  // Variant B takes u and the inverse's W by the arctangent of a quotient: beyond a quarter turn
+  // of the aposphere from the natural origin the inverse folds back by pi / B.
+  ASSERT_TRUE(centre.forward(0.05, 2.007 - 2.0, 0, n, e, h));
+  ASSERT_TRUE(centre.inverse(n, e, 0, lat, lon, h));
+  EXPECT_GT(std::fabs(lon - (2.007 - 2.0)), 0.5);
+  // The Hotine forward at a pole: t(phi) is 0, U is NaN, and so are the coordinates (success).
+  ASSERT_TRUE(hotine.forward(PelmorTest::kPi / 2, 2.0, 0, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
 }
 
 // ---- stereographic ----

@@ -5,9 +5,10 @@
 namespace SpacialReferencing {
 
 // Hotine oblique Mercator, variant B (EPSG method 9815): as PelmorHotineObliqueMercator, but u is
-// measured from the projection centre and the easting and northing at the centre are given.
-// The poles fail with the inputs in the outputs; other failures as the variant A class.
-class PELMORLIB_API PelmorObliqueMercator : public PelmorHotineObliqueMercator {
+// measured from the projection centre and the easting and northing at the centre are given; u
+// and the inverse's W come from the arctangent of their quotient (not atan2). The poles fail with
+// the inputs in the outputs; other failures as the variant A class.
+class PELMORLIB_API PelmorObliqueMercator : public PelmorBase {
  public:
   PelmorObliqueMercator(double latitudeOfCentre, double longitudeOfCentre, double azimuthOfInitialLine,
                         double rectifiedToSkewAngle, double scaleFactorOnInitialLine, double eastingAtCentre,
@@ -21,6 +22,10 @@ class PELMORLIB_API PelmorObliqueMercator : public PelmorHotineObliqueMercator {
                double& height) const override;
   PelmorObliqueMercator* clone() const override;
   PelmorObliqueMercator* create() const override;
+
+ private:
+  [[maybe_unused]] double phiC_, lambdaC_, alphaC_, gammaC_, kC_, eC_, nC_, a_, f_, primeMeridian_;
+  ObliqueMercatorLine line_;
 };
 
 }  // namespace SpacialReferencing

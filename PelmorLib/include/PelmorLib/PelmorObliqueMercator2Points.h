@@ -9,8 +9,9 @@ namespace SpacialReferencing {
 // points; u is measured from the natural origin and (u, v) are rotated by the azimuth at the
 // centre. forward: (latitude, longitude, h) -> (northing, easting, h); inverse the reverse,
 // longitudes reduced to -pi..pi. When the two longitudes are more than pi apart the second is
-// moved by 2 pi (the moved value is kept). The poles map to u = A phi / B on the initial line's
-// normal.
+// moved by 2 pi (the moved value is kept). The longitude difference is reduced to -pi..pi; u
+// comes from the arctangent of a quotient (it folds beyond a quarter turn from the natural
+// origin's meridian); the poles map to u = A phi / B.
 //
 // Failures as PelmorHotineObliqueMercator.
 class PELMORLIB_API PelmorObliqueMercator2Points : public PelmorBase {
@@ -28,9 +29,6 @@ class PELMORLIB_API PelmorObliqueMercator2Points : public PelmorBase {
                double& height) const override;
   PelmorObliqueMercator2Points* clone() const override;
   PelmorObliqueMercator2Points* create() const override;
-
-  // The second longitude as the constructor kept it.
-  double longitudeOfSecondPoint() const { return lambda2_; }
 
  private:
   [[maybe_unused]] double phiC_, phi1_, lambda1_, phi2_, lambda2_, kC_, eC_, nC_, a_, f_, primeMeridian_;
