@@ -21,10 +21,13 @@ constexpr double kFeetPerMetre = 3.2808333333333244;
 constexpr double kFeetPerArcSecond = 101.2794065;  // of rectifying latitude on the meridian
 constexpr double kArcSecondsPerFoot = 0.009873675553;
 
-// Longitude difference in seconds, reduced to -180..180 degrees, so that a zone next to the
-// antimeridian (Alaska 10) takes longitudes of either sign.
+// Longitude difference in seconds, lambda'' - Lc. A difference beyond half a turn only arises
+// across the antimeridian (Attu, at 172.9 E, in Alaska 10 with its meridian at 176 W): it is
+// taken the short way round, where the series hold, instead of 349 degrees round the cone.
 double secondsFrom(double lambda, double meridianSeconds) {
-  return normalizeAngle(lambda - meridianSeconds * kRadiansPerSecond) * kSecondsPerRadian;
+  constexpr double kHalfTurn = 648000.0, kTurn = 1296000.0;
+  const double d = lambda * kSecondsPerRadian - meridianSeconds;
+  return std::fabs(d) <= kHalfTurn ? d : d - kTurn * std::round(d / kTurn);
 }
 
 // Rectifying latitude (seconds) of a latitude x (radians).
@@ -183,7 +186,7 @@ constexpr double kC0 = 0.00447599131;
 constexpr double kC0OverB = 0.0044746499319740975;
 
 void obliqueForward(double phi, double lambda, double& northing, double& easting) {
-  const double beta = kB * normalizeAngle(-lambda - kLambdaWest0);
+  const double beta = kB * (-lambda - kLambdaWest0);
   const double V = std::sin(beta);
   const double sp = std::sin(phi);
   const double psi =

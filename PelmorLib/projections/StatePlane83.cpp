@@ -12,6 +12,10 @@ namespace {
 
 using StatePlane::kSpc83Parameters;
 
+// lambda - lambda0 as it stands; beyond half a turn (a point across the antimeridian from the
+// Aleutian zone's meridian at 176 W) taken the short way round, where the series hold.
+double shortWayRound(double d) { return std::fabs(d) <= M_PI ? d : normalizeAngle(d); }
+
 constexpr int kUnitScaleZone = 5105;  // Hawaii 5: scale exactly 1, stored as denominator 0
 
 struct Ellipsoid {
@@ -62,7 +66,7 @@ struct TransverseMercator {
     const double t = std::tan(phi), t2 = t * t, t4 = t2 * t2;
     const double eta2 = g.ep2 * c * c;
     const double R = k0 * g.a / std::sqrt(1.0 - g.e2 * s * s);
-    const double L = normalizeAngle(lambda - lambda0) * c, L2 = L * L;
+    const double L = shortWayRound(lambda - lambda0) * c, L2 = L * L;
     const double A2 = R * t / 2.0;
     const double A3 = (1.0 - t2 + eta2) / 6.0;
     const double A4 = (5.0 - t2 + eta2 * (9.0 + 4.0 * eta2)) / 12.0;
@@ -128,7 +132,7 @@ struct Lambert {
 
   void forward(const Ellipsoid& g, double phi, double lambda, double& northing, double& easting) const {
     const double R = K / std::exp(isometric(g, phi) * kappa);
-    const double gamma = normalizeAngle(lambda - lambda0) * kappa;
+    const double gamma = shortWayRound(lambda - lambda0) * kappa;
     northing = Rb + fn - R * std::cos(gamma);
     easting = fe + R * std::sin(gamma);
   }
@@ -177,7 +181,7 @@ struct HotineObliqueMercator {
 
   void forward(const Ellipsoid& g, double phi, double lambda, double& northing, double& easting) const {
     const double x = B * isometric(g, phi) + C;
-    const double gg = B * normalizeAngle(lambda0 - lambda);
+    const double gg = B * (lambda0 - lambda);
     const double sh = std::sinh(x), ch = std::cosh(x), sg = std::sin(gg);
     const double u = H * std::atan((sh * cosA0 - sg * sinA0) / std::cos(gg));
     const double v = H / 2.0 * std::log((ch - sh * sinA0 - sg * cosA0) / (ch + sh * sinA0 + sg * cosA0));

@@ -291,7 +291,9 @@ TEST(StatePlane27, TellingPointsOfTheZoneTable) {
 
   const PelmorStdSpc27 losAngeles("CA_7", 0, 0, 0);
   ASSERT_TRUE(losAngeles.forward(dms(34, 8), -dms(118, 20), 0, n, e, h));
-  EXPECT_DOUBLE_EQ(e, 4186692.58 * 0.30480060960122);
+  // The meridian's difference is taken in seconds (lambda'' - Lc), so the degrees of the input
+  // leave a few nanometres.
+  EXPECT_NEAR(e, 4186692.58 * 0.30480060960122, 1e-8);
 
   // Points on the central meridian get the false easting exactly, whatever the method.
   for (const char* zone : {"AL_E", "NJ__", "AR_N", "SA__", "AK_2"}) {
@@ -370,6 +372,30 @@ TEST(StatePlane83, TellingPointsAndRoundTrips) {
     ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h)) << s.zone;
     EXPECT_NEAR(lat, s.latitude * kDeg, 2e-5 / kGrs80A) << s.zone;
     EXPECT_NEAR(lon, s.longitude * kDeg, 2e-5 / kGrs80A) << s.zone;
+  }
+}
+
+// Only a longitude difference beyond half a turn is taken the short way round (the Aleutian zone
+// across the antimeridian). The oblique Alaska zone 1 takes its angle as it stands: a longitude
+// and its twin a turn away are different inputs to it.
+TEST(StatePlane, OnlyTheAleutianSideOfTheAntimeridianIsTakenTheShortWay) {
+  const PelmorStdSpc27 oblique27("AK_1", 0, 0, 0);
+  const PelmorStdSpc83 oblique83("AK_1", kGrs80A, kGrs80F, 0);
+  double n1, e1, n2, e2, h;
+  for (const PelmorBase* zone : {static_cast<const PelmorBase*>(&oblique27), static_cast<const PelmorBase*>(&oblique83)}) {
+    ASSERT_TRUE(zone->forward(57.5 * kDeg, -134.5 * kDeg, 0, n1, e1, h));
+    ASSERT_TRUE(zone->forward(57.5 * kDeg, (360 - 134.5) * kDeg, 0, n2, e2, h));
+    EXPECT_GT(std::hypot(n1 - n2, e1 - e2), 1.0);
+  }
+  // Attu, 172.9 E, in the Aleutian zones of both datums: as its twin at 187.1 W.
+  const PelmorStdSpc27 aleutians27("AK10", 0, 0, 0);
+  const PelmorStdSpc83 aleutians83("AK10", kGrs80A, kGrs80F, 0);
+  for (const PelmorBase* zone :
+       {static_cast<const PelmorBase*>(&aleutians27), static_cast<const PelmorBase*>(&aleutians83)}) {
+    ASSERT_TRUE(zone->forward(52.9 * kDeg, 172.9 * kDeg, 0, n1, e1, h));
+    ASSERT_TRUE(zone->forward(52.9 * kDeg, -187.1 * kDeg, 0, n2, e2, h));
+    EXPECT_NEAR(n1, n2, 1e-6);
+    EXPECT_NEAR(e1, e2, 1e-6);
   }
 }
 
